@@ -1,0 +1,28 @@
+# One static library per top folder of src/, built from every source below
+# it that is not a test; the tests beside the code go into one test program
+# per library.
+
+function(duva_library name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+endfunction()
+
+function(duva_tests library)
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(NOT tests)
+    return()
+  endif()
+  set(test_program ${library}_tests)
+  add_executable(${test_program} ${tests})
+  target_link_libraries(${test_program} PRIVATE ${library} GTest::gtest_main)
+  # Every test gets its own user folders, so no test touches the real home.
+  gtest_discover_tests(${test_program}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT
+      "DUVA_HOME=${CMAKE_BINARY_DIR}/test_home/${library};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;DUVA_TESTDATA=${CMAKE_CURRENT_SOURCE_DIR}")
+endfunction()
