@@ -1,0 +1,100 @@
+#include "platform/data_device.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+std::vector<uint8_t> bytes_of(const MEMORY_DEVICE& d)
+{
+    return std::vector<uint8_t>(d.data(), d.data() + d.size());
+}
+
+TEST(DataDevice, IntegersAreStoredLeastSignificantByteFirstAndReversedUnderSwap)
+{
+    MEMORY_DEVICE plain;
+    ASSERT_TRUE(write_long(&plain, 287454020));  // 0x11223344
+    EXPECT_EQ(bytes_of(plain), (std::vector<uint8_t>{0x44, 0x33, 0x22, 0x11}));
+
+    MEMORY_DEVICE swapped;
+    swapped.swap = 1;
+    int32_t value = 287454020;
+    ASSERT_TRUE(write_long(&swapped, value));
+    EXPECT_EQ(value, 287454020) << "the caller's value must not change";
+    EXPECT_EQ(bytes_of(swapped), (std::vector<uint8_t>{0x11, 0x22, 0x33, 0x44}));
+
+    swapped.seek(0, false);
+    int32_t back = 0;
+    ASSERT_TRUE(read_long(&swapped, &back));
+    EXPECT_EQ(back, 287454020);
+
+    MEMORY_DEVICE shorts;
+    shorts.swap = 1;
+    write_short(&shorts, 0x0102);
+    write_char(&shorts, uint8_t(0xAB));  // single bytes are never swapped
+    EXPECT_EQ(bytes_of(shorts), (std::vector<uint8_t>{0x01, 0x02, 0xAB}));
+}
+
+TEST(DataDevice, FloatsRoundTripUnderSwapAndReadReversedWithoutIt)
+{
+    MEMORY_DEVICE d;
+    d.swap = 1;
+    ASSERT_TRUE(write_float(&d, 3.14159f));
+    ASSERT_TRUE(write_double(&d, -2.718281828459045));
+    d.seek(0, false);
+    float f = 0;
+    double g = 0;
+    ASSERT_TRUE(read_float(&d, &f));
+    ASSERT_TRUE(read_double(&d, &g));
+    EXPECT_EQ(f, 3.14159f);
+    EXPECT_EQ(g, -2.718281828459045);
+
+    d.swap = 0;
+    d.seek(4, false);
+    double raw = 0;
+    ASSERT_TRUE(read_double(&d, &raw));
+    uint8_t expected[8], got[8];
+    double original = -2.718281828459045;
+    std::memcpy(expected, &original, 8);
+    std::memcpy(got, &raw, 8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(got[i], expected[7 - i]);
+}
+
+TEST(DataDevice, PartialTransferCountsAsSuccessAndNoneAsError)
+{
+    const uint8_t two[] = {0x34, 0x12};
+    MEMORY_DEVICE d(two, 2);
+    int32_t value = 0;
+    EXPECT_TRUE(read_long(&d, &value));
+    EXPECT_EQ(d.error, 0);
+    EXPECT_EQ(value, 0x1234);
+
+    EXPECT_FALSE(read_long(&d, &value));
+    EXPECT_EQ(d.error, 1);
+    EXPECT_EQ(d.remaining(), 0);
+}
+
+class RECORD : public DATA_DEVICE_CLIENT {
+public:
+    bool ok = true;
+    bool get_from_data_device(DATA_DEVICE*) override { return ok; }
+    bool put_to_data_device(DATA_DEVICE*) override { return ok; }
+};
+
+TEST(DataDevice, RecordHelpersLeaveTheInverseResultInTheErrorFlag)
+{
+    MEMORY_DEVICE d;
+    RECORD r;
+    r.ok = false;
+    EXPECT_FALSE(DATA_DEVICE_CLIENT::put_to_data_device(&r, &d));
+    EXPECT_EQ(d.error, 1);
+    r.ok = true;
+    EXPECT_TRUE(DATA_DEVICE_CLIENT::get_from_data_device(&r, &d));
+    EXPECT_EQ(d.error, 0);
+    delete_client(nullptr);
+}
+
+}  // namespace
