@@ -1,0 +1,8 @@
+#include "platform/sys/entry.h"
+#include "ui/app/app_framework.h"
+
+int main(int argc, char** argv)
+{
+    register_application();
+    return kelm_main(argc, argv);
+}

@@ -1,0 +1,3 @@
+#include "platform/app_settings.h"
+
+APPLICATION_SETTINGS application_settings;

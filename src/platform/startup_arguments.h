@@ -1,0 +1,8 @@
+#pragma once
+// The final argument list the application receives: the split command line
+// followed by the lines of the argument file next to the program, with the
+// platform's own "--kelm" options taken out.
+
+// With arguments: builds the list and returns it through the out parameters;
+// it stays valid until the call without arguments (null array) frees it.
+void process_startup_arguments(int count, char** args, int* out_count, char*** out_args);

@@ -1,0 +1,28 @@
+#pragma once
+// The program's start-up, main loop and shutdown. The platform cannot call
+// the application, so the application registers what the entry runs before
+// kelm_main starts.
+
+struct APP_HOOKS {
+    // Takes the single-instance mutex, reads the options and starts the
+    // application, which opens the window.
+    void (*init_app)(int count, char** args);
+    // One frame; false ends the main loop.
+    bool (*monitor)();
+    // Saves and frees everything of the application.
+    void (*shutdown)();
+    // Deletes the server-mode object when there is one.
+    void (*delete_server)();
+    // Releases the single-instance mutex when it is held.
+    void (*release_mutex)();
+    bool (*web_server_mode)();
+    // Serves one waiting web request.
+    void (*web_server_step)();
+};
+
+void register_app_hooks(const APP_HOOKS& hooks);
+
+// The whole run of the program: start-up, main loop, shutdown. Returns the
+// exit status (0). Setting DUVA_LOG_SHUTDOWN=1 copies the shutdown steps,
+// one "shutdown: <step>" line each, to standard error.
+int kelm_main(int argc, char** argv);

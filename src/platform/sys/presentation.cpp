@@ -1,0 +1,3 @@
+#include "platform/sys/presentation.h"
+
+bool gdi_only = false;

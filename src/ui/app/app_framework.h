@@ -1,0 +1,26 @@
+#pragma once
+// The application: its start-up, the per-frame monitor the entry's main loop
+// calls, and its shutdown.
+
+#include <cstdint>
+
+class APP_FRAMEWORK {
+public:
+    static void startup(int16_t count, char** args);
+    static bool monitor();
+    static void shutdown();
+    // Asked by the window on a close request (code 0) and at log-off (-1):
+    // it records the request and lets the next monitor end the loop.
+    static bool close_handler(int code);
+};
+
+// Called by the entry with the final argument list; takes the single-instance
+// lock, reads the server options and runs APP_FRAMEWORK::startup.
+void init_app(int count, char** args);
+
+// Wires the application into the platform's entry; main() calls it first.
+void register_application();
+
+extern bool gs_web_server_mode;
+// "--test-frames N": run N frames, then shut down as on a close request.
+extern int32_t gs_test_frames;

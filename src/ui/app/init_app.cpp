@@ -1,0 +1,100 @@
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+#include "online/online_server.h"
+#include "online/web_server.h"
+#include "platform/app_settings.h"
+#include "platform/sys/entry.h"
+#include "platform/sys/message_box.h"
+#include "platform/sys/named_mutex.h"
+#include "platform/sys/presentation.h"
+#include "platform/sys/window.h"
+#include "ui/app/app_framework.h"
+#include "ui/wm/wm_setup.h"
+
+namespace {
+
+ONLINE_SERVER* server = nullptr;
+bool mutex_held = false;
+
+void delete_server()
+{
+    delete server;
+    server = nullptr;
+}
+
+void release_mutex()
+{
+    if (mutex_held) {
+        release_named_mutex();
+        mutex_held = false;
+    }
+}
+
+bool web_server_mode() { return gs_web_server_mode; }
+
+// Options are read in order; the server options only count once
+// "run_as_server" has made the server object.
+void read_init_options(int count, char** args, bool* use_opengl_blit)
+{
+    for (int i = 0; i < count; ++i) {
+        const char* a = args[i];
+        if (!a)
+            continue;
+        if (!server && strncasecmp(a, "run_as_server", 13) == 0) {
+            server = new ONLINE_SERVER();
+            break;
+        }
+        if (strncasecmp(a, "use_opengl_blit", 15) == 0)
+            *use_opengl_blit = true;
+    }
+    if (!server)
+        return;
+    for (int i = 0; i < count; ++i) {
+        const char* a = args[i];
+        if (!a)
+            continue;
+        if (strncasecmp(a, "server_id=", 10) == 0)
+            server->server_id = std::atoi(a + 10);
+        else if (strncasecmp(a, "wait_time=", 10) == 0)
+            server->wait_time = std::max(10, std::atoi(a + 10));
+    }
+}
+
+}  // namespace
+
+void init_app(int count, char** args)
+{
+    int lock = acquire_named_mutex("DUVA 14 Mutex");
+    if (lock == 0) {
+        close_main_window();
+        fatal_application_exit("Duvanelle Baseball is already running...");
+    }
+    mutex_held = lock > 0;
+
+    bool use_opengl_blit = false;
+    read_init_options(count, args, &use_opengl_blit);
+    server_mode_no_display = server != nullptr;
+    if (!use_opengl_blit)
+        gdi_only = true;
+
+    APP_FRAMEWORK::startup(int16_t(count), args);
+}
+
+void register_application()
+{
+    application_settings.application_name = "Duvanelle Baseball";
+    wm_static_setup();
+
+    APP_HOOKS hooks{};
+    hooks.init_app = &init_app;
+    hooks.monitor = &APP_FRAMEWORK::monitor;
+    hooks.shutdown = &APP_FRAMEWORK::shutdown;
+    hooks.delete_server = &delete_server;
+    hooks.release_mutex = &release_mutex;
+    hooks.web_server_mode = &web_server_mode;
+    hooks.web_server_step = &web_server_handle_request;
+    register_app_hooks(hooks);
+}

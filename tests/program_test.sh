@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Starts the real program headless: it must run its frames and shut down in
+# order, and a second copy must refuse to start while the first runs.
+set -u
+program="$1"
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+export DUVA_HOME="$home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy DUVA_LOG_SHUTDOWN=1
+fail() { echo "FAIL: $*"; exit 1; }
+
+out="$("$program" --test-frames 30 2>&1)" || fail "exit code $? with output: $out"
+steps="$(printf '%s\n' "$out" | sed -n 's/^shutdown: //p' | tr '\n' '|')"
+expected="exit callback|application shutdown|delete server|release mutex|close window|free console|font shutdown|restore cursor|build information|free file buffer pool|free startup arguments|remove temp folder|"
+[ "$steps" = "$expected" ] || fail "shutdown order was '$steps', expected '$expected'"
+
+"$program" --test-frames 100000 >/dev/null 2>&1 &
+first=$!
+for _ in $(seq 50); do
+  [ -e "$home/DUVA_14_Mutex.lock" ] && break
+  sleep 0.1
+done
+sleep 0.5
+second="$("$program" --test-frames 1 2>&1)"
+code=$?
+kill "$first" 2>/dev/null
+wait "$first" 2>/dev/null
+[ $code -ne 0 ] || fail "second instance exited 0"
+printf '%s\n' "$second" | grep -q "Duvanelle Baseball is already running..." ||
+  fail "second instance said: $second"
+echo "ok"
