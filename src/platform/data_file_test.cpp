@@ -165,12 +165,12 @@ TEST_F(DataFile, HeaderByteAndPositions)
     DATA_FILE* file = open_data_file(&folder, "header.dat", DATA_FILE_WRITE, DATA_FILE_HEADER);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->tell(), 0);
-    EXPECT_TRUE(write_long(file, 0x04030201));
+    EXPECT_TRUE(write_long(file, 287454020));  // 0x11223344
     EXPECT_EQ(file->tell(), 4);
     EXPECT_EQ(file->get_length(), 4);
     close_data_file(&file);
     EXPECT_EQ(file, nullptr);
-    EXPECT_EQ(file_bytes("header.dat"), (std::vector<uint8_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(file_bytes("header.dat"), (std::vector<uint8_t>{0, 0x44, 0x33, 0x22, 0x11}));
 
     file = open_data_file(&folder, "header.dat", DATA_FILE_READ, DATA_FILE_HEADER);
     ASSERT_NE(file, nullptr);
@@ -183,15 +183,15 @@ TEST_F(DataFile, HeaderByteAndPositions)
     file->seek(-2, true);
     uint8_t byte = 0;
     EXPECT_TRUE(read_char(file, &byte));
-    EXPECT_EQ(byte, 3);
+    EXPECT_EQ(byte, 0x22);
     file->seek(0, false);
     EXPECT_TRUE(read_char(file, &byte));
-    EXPECT_EQ(byte, 1);  // the second byte of the file
+    EXPECT_EQ(byte, 0x44);  // the second byte of the file
     file->seek(-5, false);  // before the data: the start of the data
     EXPECT_EQ(file->tell(), 0);
     int32_t value = 0;
     EXPECT_TRUE(read_long(file, &value));
-    EXPECT_EQ(value, 0x04030201);
+    EXPECT_EQ(value, 287454020);
     close_data_file(&file);
 
     // Without the header the same bytes are all data.
