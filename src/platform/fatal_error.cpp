@@ -38,12 +38,24 @@ const ERROR_ENTRY error_table[] = {
     {108, "Two page tool managers declared", true},
 };
 
-const ERROR_ENTRY* find_error(int code)
+const ERROR_ENTRY warning_table[] = {
+    {3, "Sound layer was unable to start", false},
+};
+
+constexpr int sound_layer_warning = 3;
+
+template <size_t N>
+const ERROR_ENTRY* find_entry(const ERROR_ENTRY (&table)[N], int code)
 {
-    for (const ERROR_ENTRY& e : error_table)
+    for (const ERROR_ENTRY& e : table)
         if (e.code == code)
             return &e;
     return nullptr;
+}
+
+const ERROR_ENTRY* find_error(int code)
+{
+    return find_entry(error_table, code);
 }
 
 }  // namespace
@@ -57,11 +69,23 @@ const char* fatal_error_text(int code)
 void show_error_box(const char* text, const char* caption, const char* further_information)
 {
     char box[4096];
+    if (text == nullptr)
+        text = "";
     if (further_information)
         std::snprintf(box, sizeof box, "%s\n\nDo you require more information?", text);
     else
         std::snprintf(box, sizeof box, "%s", text);
     system_message_box(caption, box, MESSAGE_BOX_WARNING);
+}
+
+void show_warning(const char* detail)
+{
+    char text[4096];
+    if (const ERROR_ENTRY* e = find_entry(warning_table, sound_layer_warning))
+        std::snprintf(text, sizeof text, "WARNING: %04X:\n%s %s", sound_layer_warning, e->text, detail ? detail : "");
+    else
+        std::snprintf(text, sizeof text, "WARNING: Undefined warning encountered");
+    show_error_box(text, "Warning", nullptr);
 }
 
 void fatal_error(int code)

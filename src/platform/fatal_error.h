@@ -4,6 +4,10 @@
 
 [[noreturn]] void fatal_error(int code);
 
+// The warning that the sound layer could not start, with the detail text
+// appended; the program goes on.
+void show_warning(const char* detail);
+
 // Shows a warning box (stderr without a display); the further-information
 // text, when given, only adds the question whether more is wanted.
 void show_error_box(const char* text, const char* caption, const char* further_information);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "platform/sys/window.h"
 
@@ -21,6 +22,69 @@ bool display_can_show_boxes()
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
+Uint32 sdl_icon_flags(MESSAGE_BOX_ICON icon)
+{
+    return icon == MESSAGE_BOX_ERROR     ? SDL_MESSAGEBOX_ERROR
+           : icon == MESSAGE_BOX_WARNING ? SDL_MESSAGEBOX_WARNING
+                                         : SDL_MESSAGEBOX_INFORMATION;
+}
+
+struct BUTTON_SET {
+    int count;
+    int answers[3];
+    const char* labels[3];
+};
+
+const BUTTON_SET button_sets[] = {
+    {1, {MESSAGE_BOX_ANSWER_OK}, {"OK"}},
+    {2, {MESSAGE_BOX_ANSWER_OK, MESSAGE_BOX_ANSWER_CANCEL}, {"OK", "Cancel"}},
+    {2, {MESSAGE_BOX_ANSWER_YES, MESSAGE_BOX_ANSWER_NO}, {"Yes", "No"}},
+    {3, {MESSAGE_BOX_ANSWER_YES, MESSAGE_BOX_ANSWER_NO, MESSAGE_BOX_ANSWER_CANCEL}, {"Yes", "No", "Cancel"}},
+};
+
+const BUTTON_SET& get_button_set(int button_set)
+{
+    if (button_set < 0 || button_set >= int(std::size(button_sets)))
+        button_set = MESSAGE_BOX_BUTTONS_OK;
+    return button_sets[button_set];
+}
+
+// Closing the box without a button counts as Cancel where there is one.
+int closed_answer(const BUTTON_SET& set)
+{
+    for (int i = 0; i < set.count; ++i)
+        if (set.answers[i] == MESSAGE_BOX_ANSWER_CANCEL)
+            return MESSAGE_BOX_ANSWER_CANCEL;
+    return set.answers[0];
+}
+
+// The SDL box; false when it could not be shown.
+bool show_sdl_box(const char* caption, const char* text, MESSAGE_BOX_ICON icon, const BUTTON_SET& set,
+                  int* answer)
+{
+    SDL_MessageBoxButtonData buttons[3] = {};
+    for (int i = 0; i < set.count; ++i) {
+        buttons[i].buttonid = set.answers[i];
+        buttons[i].text = set.labels[i];
+        if (i == 0)
+            buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (set.answers[i] == closed_answer(set))
+            buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    }
+    SDL_MessageBoxData data{};
+    data.flags = sdl_icon_flags(icon);
+    data.window = nullptr;
+    data.title = caption;
+    data.message = text;
+    data.numbuttons = set.count;
+    data.buttons = buttons;
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0)
+        return false;
+    *answer = pressed < 0 ? closed_answer(set) : pressed;
+    return true;
+}
+
 }  // namespace
 
 void set_message_box_answer_provider(MESSAGE_BOX_ANSWER_PROVIDER provider)
@@ -28,25 +92,44 @@ void set_message_box_answer_provider(MESSAGE_BOX_ANSWER_PROVIDER provider)
     answer_provider = provider;
 }
 
+bool message_box_answer_provider_installed()
+{
+    return answer_provider != nullptr;
+}
+
+bool message_box_set_offers(int button_set, int answer)
+{
+    const BUTTON_SET& set = get_button_set(button_set);
+    for (int i = 0; i < set.count; ++i)
+        if (set.answers[i] == answer)
+            return true;
+    return false;
+}
+
 void system_message_box(const char* caption, const char* text, MESSAGE_BOX_ICON icon)
+{
+    system_message_box_ask(caption, text, icon, MESSAGE_BOX_BUTTONS_OK);
+}
+
+int system_message_box_ask(const char* caption, const char* text, MESSAGE_BOX_ICON icon, int button_set)
 {
     if (!caption)
         caption = "";
     if (!text)
         text = "";
+    const BUTTON_SET& set = get_button_set(button_set);
     if (answer_provider) {
-        answer_provider(caption, text);
-        return;
+        int answer = answer_provider(caption, text);
+        return message_box_set_offers(button_set, answer) ? answer : set.answers[0];
     }
     if (display_can_show_boxes()) {
-        Uint32 flags = icon == MESSAGE_BOX_ERROR     ? SDL_MESSAGEBOX_ERROR
-                       : icon == MESSAGE_BOX_WARNING ? SDL_MESSAGEBOX_WARNING
-                                                     : SDL_MESSAGEBOX_INFORMATION;
-        if (SDL_ShowSimpleMessageBox(flags, caption, text, nullptr) == 0)
-            return;
+        int answer = set.answers[0];
+        if (show_sdl_box(caption, text, icon, set, &answer))
+            return answer;
     }
     std::fprintf(stderr, "%s: %s\n", caption, text);
     std::fflush(stderr);
+    return set.answers[0];
 }
 
 void fatal_application_exit(const char* text)

@@ -5,12 +5,37 @@
 
 enum MESSAGE_BOX_ICON { MESSAGE_BOX_INFORMATION, MESSAGE_BOX_WARNING, MESSAGE_BOX_ERROR };
 
-// Given the caption and the text of a box, returns the button to press.
+// The button sets of a box that asks, and the answer each button gives.
+enum MESSAGE_BOX_BUTTONS {
+    MESSAGE_BOX_BUTTONS_OK = 0,
+    MESSAGE_BOX_BUTTONS_OK_CANCEL = 1,
+    MESSAGE_BOX_BUTTONS_YES_NO = 2,
+    MESSAGE_BOX_BUTTONS_YES_NO_CANCEL = 3,
+};
+enum MESSAGE_BOX_ANSWER {
+    MESSAGE_BOX_ANSWER_OK = 0,
+    MESSAGE_BOX_ANSWER_CANCEL = 1,
+    MESSAGE_BOX_ANSWER_YES = 2,
+    MESSAGE_BOX_ANSWER_NO = 3,
+};
+
+// Given the caption and the text of a box, returns the answer of the button
+// to press (a MESSAGE_BOX_ANSWER).
 using MESSAGE_BOX_ANSWER_PROVIDER = int (*)(const char* caption, const char* text);
 void set_message_box_answer_provider(MESSAGE_BOX_ANSWER_PROVIDER provider);
+bool message_box_answer_provider_installed();
 
 // Shows a box with an OK button and returns when it is closed.
 void system_message_box(const char* caption, const char* text, MESSAGE_BOX_ICON icon);
+
+// Shows a box with the buttons of the set (any other set number is OK alone)
+// and returns the answer of the button pressed. An answer the set does not
+// offer, and any box that nobody can answer (no display, no provider), give
+// the set's first button, the one Enter presses.
+int system_message_box_ask(const char* caption, const char* text, MESSAGE_BOX_ICON icon, int button_set);
+
+// True when the answer is one of the set's buttons.
+bool message_box_set_offers(int button_set, int answer);
 
 // Shows the text and ends the process at once (no shutdown step runs).
 [[noreturn]] void fatal_application_exit(const char* text);

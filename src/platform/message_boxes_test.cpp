@@ -1,0 +1,173 @@
+#include "platform/message_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/debug_stream.h"
+#include "platform/kelm_string.h"
+#include "platform/log_file.h"
+
+namespace {
+
+std::vector<std::string> boxes;
+int provider_answer = MESSAGE_BOX_ANSWER_OK;
+
+int answer_box(const char* caption, const char* text)
+{
+    boxes.push_back(std::string(caption) + "|" + text);
+    return provider_answer;
+}
+
+struct HANDLER_CALL {
+    std::string title, text, second_text, box_name;
+    int button_set = -1;
+    int auto_close = 0;
+};
+std::vector<HANDLER_CALL> handler_calls;
+int handler_answer = MESSAGE_BOX_ANSWER_OK;
+
+int game_box(const char* title, const char* text, int button_set, const char* second_text, const char* box_name,
+             int auto_close_seconds)
+{
+    handler_calls.push_back(
+        {title, text, second_text ? second_text : "(null)", box_name, button_set, auto_close_seconds});
+    return handler_answer;
+}
+
+class MessageBoxesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        boxes.clear();
+        handler_calls.clear();
+        provider_answer = MESSAGE_BOX_ANSWER_OK;
+        set_message_box_answer_provider(answer_box);
+    }
+
+    void TearDown() override
+    {
+        set_message_box_answer_provider(nullptr);
+        set_game_message_box_handler(nullptr);
+    }
+};
+
+TEST_F(MessageBoxesTest, ButtonSetsGiveTheirAnswers)
+{
+    // The answer of a button the set does not offer becomes its first button.
+    struct CASE {
+        int button_set;
+        int pressed;
+        int result;
+    } cases[] = {
+        {MESSAGE_BOX_BUTTONS_OK, MESSAGE_BOX_ANSWER_OK, 0},
+        {MESSAGE_BOX_BUTTONS_OK, MESSAGE_BOX_ANSWER_CANCEL, 0},
+        {MESSAGE_BOX_BUTTONS_OK, MESSAGE_BOX_ANSWER_YES, 0},
+        {MESSAGE_BOX_BUTTONS_OK_CANCEL, MESSAGE_BOX_ANSWER_OK, 0},
+        {MESSAGE_BOX_BUTTONS_OK_CANCEL, MESSAGE_BOX_ANSWER_CANCEL, 1},
+        {MESSAGE_BOX_BUTTONS_OK_CANCEL, MESSAGE_BOX_ANSWER_NO, 0},
+        {MESSAGE_BOX_BUTTONS_YES_NO, MESSAGE_BOX_ANSWER_YES, 2},
+        {MESSAGE_BOX_BUTTONS_YES_NO, MESSAGE_BOX_ANSWER_NO, 3},
+        {MESSAGE_BOX_BUTTONS_YES_NO, MESSAGE_BOX_ANSWER_CANCEL, 2},
+        {MESSAGE_BOX_BUTTONS_YES_NO, MESSAGE_BOX_ANSWER_OK, 2},
+        {MESSAGE_BOX_BUTTONS_YES_NO_CANCEL, MESSAGE_BOX_ANSWER_YES, 2},
+        {MESSAGE_BOX_BUTTONS_YES_NO_CANCEL, MESSAGE_BOX_ANSWER_NO, 3},
+        {MESSAGE_BOX_BUTTONS_YES_NO_CANCEL, MESSAGE_BOX_ANSWER_CANCEL, 1},
+        {MESSAGE_BOX_BUTTONS_YES_NO_CANCEL, MESSAGE_BOX_ANSWER_OK, 2},
+        {MESSAGE_BOX_BUTTONS_YES_NO_CANCEL, -1, 2},
+        {7, MESSAGE_BOX_ANSWER_CANCEL, 0},  // an unknown set is OK alone
+        {-1, MESSAGE_BOX_ANSWER_OK, 0},
+    };
+    for (const CASE& c : cases) {
+        provider_answer = c.pressed;
+        EXPECT_EQ(msgbox("Question", "Sure?", c.button_set), c.result) << c.button_set << " " << c.pressed;
+    }
+    ASSERT_EQ(boxes.size(), std::size(cases));
+    EXPECT_EQ(boxes[0], "Question|Sure?");
+}
+
+TEST_F(MessageBoxesTest, TheGameBoxIsUsedOnlyWhenNobodyAnswersForTheUser)
+{
+    set_game_message_box_handler(game_box);
+    provider_answer = MESSAGE_BOX_ANSWER_NO;
+    EXPECT_EQ(msgbox("Trade", "Accept?", MESSAGE_BOX_BUTTONS_YES_NO, "Second line"), MESSAGE_BOX_ANSWER_NO);
+    EXPECT_TRUE(handler_calls.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Trade|Accept?\n\nSecond line");
+
+    set_message_box_answer_provider(nullptr);
+    handler_answer = MESSAGE_BOX_ANSWER_YES;
+    EXPECT_EQ(msgbox("Trade", "Accept?", MESSAGE_BOX_BUTTONS_YES_NO, nullptr, nullptr, 5), MESSAGE_BOX_ANSWER_YES);
+    EXPECT_EQ(msgbox("Trade", "Accept?", MESSAGE_BOX_BUTTONS_YES_NO_CANCEL, "more", "trade_box"),
+              MESSAGE_BOX_ANSWER_YES);
+    ASSERT_EQ(handler_calls.size(), 2u);
+    EXPECT_EQ(handler_calls[0].title, "Trade");
+    EXPECT_EQ(handler_calls[0].text, "Accept?");
+    EXPECT_EQ(handler_calls[0].second_text, "(null)");
+    EXPECT_EQ(handler_calls[0].box_name, "Trade");  // the name defaults to the title
+    EXPECT_EQ(handler_calls[0].button_set, MESSAGE_BOX_BUTTONS_YES_NO);
+    EXPECT_EQ(handler_calls[0].auto_close, 5);
+    EXPECT_EQ(handler_calls[1].second_text, "more");
+    EXPECT_EQ(handler_calls[1].box_name, "trade_box");
+    EXPECT_EQ(handler_calls[1].auto_close, -1);
+
+    // A game box that cannot show itself leaves it to the system box, which
+    // without a display and without a provider answers with the first button.
+    handler_answer = -1;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(msgbox("Trade", "Accept?", MESSAGE_BOX_BUTTONS_YES_NO), MESSAGE_BOX_ANSWER_YES);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Trade: Accept?\n");
+}
+
+TEST_F(MessageBoxesTest, ErrorBoxShowsThenLogsForced)
+{
+    DEBUG_STREAM console("message box test console");
+    console.flags = DEBUG_WRITE_TO_CONSOLE;
+    DEBUG_STREAM* saved_stream = gs_trace_stream;
+    const bool saved_mode = gs_trace_mode;
+    gs_trace_stream = &console;
+    gs_trace_mode = false;
+
+    testing::internal::CaptureStdout();
+    error_msgbox("Could not save", "league.dat");
+    error_msgbox("Only this");
+    error_msgbox("");
+    error_msgbox(nullptr, "extra");
+    std::string text = testing::internal::GetCapturedStdout();
+    gs_trace_stream = saved_stream;
+    gs_trace_mode = saved_mode;
+
+    std::vector<std::string> expected = {
+        "Error|Could not save\n\nleague.dat",
+        "Error|Only this",
+        "Error|error_msgbox() called with invalid parameters!",
+        "Error|error_msgbox() called with invalid parameters!",
+    };
+    EXPECT_EQ(boxes, expected);
+    const std::string stamp = "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ";
+    EXPECT_TRUE(std::regex_match(text, std::regex(stamp + "error_msgbox: Could not save\n" + stamp +
+                                                  "error_msgbox: league.dat\n" + stamp +
+                                                  "error_msgbox: Only this\n")))
+        << text;
+}
+
+TEST_F(MessageBoxesTest, SystemErrorBoxFormatsWithin4096Bytes)
+{
+    system_error_msgbox("%s has %d players", "Team", 25);
+    std::string long_text(5000, 'z');
+    system_error_msgbox("%s", long_text.c_str());
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Error|Team has 25 players");
+    EXPECT_EQ(boxes[1], "Error|" + std::string(4095, 'z'));
+}
+
+TEST(MessageBoxesDeathTest, FatalExitShowsTheTextAndEnds)
+{
+    EXPECT_EXIT(fatal_error_exit("Duvanelle Baseball is already running..."), testing::ExitedWithCode(EXIT_FAILURE),
+                "Error: Duvanelle Baseball is already running\\.\\.\\.\n");
+}
+
+}  // namespace
