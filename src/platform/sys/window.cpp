@@ -12,6 +12,7 @@
 #include "platform/debug_stream.h"
 #include "platform/folder.h"
 #include "platform/sys/input.h"
+#include "platform/sys/presentation.h"
 #include "platform/sys/pump.h"
 
 extern char** environ;
@@ -190,7 +191,7 @@ bool create_main_window(const WINDOW_SETTINGS* settings)
         SDL_SetWindowTitle(main_window, title);
     } else {
         Uint32 flags = SDL_WINDOW_HIDDEN | (borderless ? SDL_WINDOW_BORDERLESS : 0);
-        main_window = SDL_CreateWindow(title, x, y, place.width, place.height, flags);
+        main_window = create_sdl_main_window(title, x, y, place.width, place.height, flags);
         if (!main_window) {
             platform_debug_printf(DEBUG_PLATFORM, "Unable to open window!\n");
             return false;
@@ -215,7 +216,7 @@ void close_main_window()
 {
     if (!main_window)
         return;
-    // The OpenGL context goes with the window once presentation owns one.
+    release_opengl_blit();
     if (full_screen_active) {
         SDL_SetWindowFullscreen(main_window, 0);
         full_screen_active = false;

@@ -98,8 +98,10 @@ protected:
     void TearDown() override
     {
         close_main_window();
-        screen_resize_hook = nullptr;
+        screen_resize_hook = saved_resize_hook;
     }
+    // The screen image's own hook is installed for the whole test program.
+    void (*saved_resize_hook)(int16_t, int16_t) = screen_resize_hook;
 };
 
 int16_t resized_width = 0, resized_height = 0;
