@@ -8,10 +8,19 @@ trap 'rm -rf "$home"' EXIT
 export DUVA_HOME="$home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy DUVA_LOG_SHUTDOWN=1
 fail() { echo "FAIL: $*"; exit 1; }
 
-out="$("$program" --test-frames 30 2>&1)" || fail "exit code $? with output: $out"
+documents="$home/documents/Duvanelle Developments/DUVA Baseball 14"
+mkdir -p "$documents/temp/left_over"
+touch "$documents/temp/left_over/file"
+
+out="$("$program" --test-frames 30 --screenshot "$home/shot.png" 2>&1)" || fail "exit code $? with output: $out"
 steps="$(printf '%s\n' "$out" | sed -n 's/^shutdown: //p' | tr '\n' '|')"
 expected="exit callback|application shutdown|delete server|release mutex|close window|free console|font shutdown|restore cursor|build information|free file buffer pool|free startup arguments|remove temp folder|"
 [ "$steps" = "$expected" ] || fail "shutdown order was '$steps', expected '$expected'"
+
+[ ! -e "$documents/temp" ] || fail "the temp folder outlived the run"
+[ -d "$documents/saved_games" ] || fail "the documents folder lost what it holds"
+[ "$(head -c 8 "$home/shot.png" | od -An -tx1 | tr -d ' ')" = "89504e470d0a1a0a" ] ||
+  fail "no PNG screenshot"
 
 "$program" --test-frames 100000 >/dev/null 2>&1 &
 first=$!

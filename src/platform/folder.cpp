@@ -209,6 +209,8 @@ bool is_known_macro(const char* name)
     return kind != MACRO_UNKNOWN || find_registered_macro(name) != nullptr;
 }
 
+char resolved_documents_folder[FOLDER_PATH_SIZE] = "";
+
 // The application's folder below a known folder; created with the create flag.
 bool resolve_known_folder(int known_folder, bool create, char* out)
 {
@@ -220,7 +222,11 @@ bool resolve_known_folder(int known_folder, bool create, char* out)
         return false;
     if (!normalize_absolute_path(joined, out, FOLDER_PATH_SIZE))
         return false;
-    return create ? make_folders(out) : FOLDER::is_directory(out);
+    bool found = create ? make_folders(out) : FOLDER::is_directory(out);
+    // The program's documents folder is tidied at exit when the run used it.
+    if (found && known_folder == CSIDL_PERSONAL)
+        copy_text(resolved_documents_folder, sizeof resolved_documents_folder, out);
+    return found;
 }
 
 // The "data" folder in $APP, else in the nearest ancestor of $APP that has
@@ -1007,4 +1013,9 @@ const char* get_size_text(int64_t size)
     else
         snprintf(text, sizeof text, "%.1lf %s", static_cast<double>(size), "b");
     return text;
+}
+
+bool get_resolved_documents_folder(FOLDER* folder)
+{
+    return resolved_documents_folder[0] && folder->set_path_if_exists(resolved_documents_folder);
 }

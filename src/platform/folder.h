@@ -98,6 +98,9 @@ void add_path_macro(const char* name, const FOLDER* folder);
 // The folder "$APP" and "$BASE" denote and the application name
 // ("vendor/product") used below the user's folders.
 void set_base_folder(const FOLDER* folder, const char* application_name);
+
+// The program's folder in the user's documents, when the run resolved it.
+bool get_resolved_documents_folder(FOLDER* folder);
 // Writes every built-in macro's resolution to the path trace channel.
 void list_default_paths();
 

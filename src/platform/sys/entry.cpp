@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/app_settings.h"
 #include "platform/data_file.h"
 #include "platform/debug_stream.h"
 #include "platform/encoders.h"
 #include "platform/folder.h"
+#include "platform/font.h"
 #include "platform/startup_arguments.h"
 #include "platform/sys/command_line.h"
 #include "platform/sys/input.h"
@@ -46,6 +48,20 @@ char** program_arguments(int argc, char** argv, int* count)
         args[i] = argv[i];
     *count = total;
     return args;
+}
+
+// The documents folder keeps nothing of a run in "temp"; the folder itself
+// goes too when nothing else is in it.
+void remove_documents_temp_folder()
+{
+    FOLDER documents;
+    if (!get_resolved_documents_folder(&documents))
+        return;
+    if (documents.file_exists("temp"))
+        documents.delete_sub_folder("temp", true);
+    std::string name = documents.get_name();
+    if (documents.go_up())
+        documents.delete_sub_folder(name.c_str(), false);
 }
 
 void select_arrow_cursor()
@@ -91,10 +107,10 @@ void shut_down()
     close_main_window();
 
     log_shutdown_step("free console");
-    // free_console() once the debug console exists.
+    free_console();
 
     log_shutdown_step("font shutdown");
-    // shutdown_fonts() once the font system exists.
+    shutdown_font_system();
 
     log_shutdown_step("restore cursor");
     if (cursor_kind != 255) {
@@ -113,8 +129,7 @@ void shut_down()
     process_startup_arguments(0, nullptr, nullptr, nullptr);
 
     log_shutdown_step("remove temp folder");
-    // remove_documents_temp_folder() once the folder code records whether
-    // the documents folder was resolved during the run.
+    remove_documents_temp_folder();
 
     if (SDL_WasInit(0))
         SDL_Quit();
@@ -133,7 +148,7 @@ int kelm_main(int argc, char** argv)
     FOLDER module_folder;
     get_module_folder(module_name, int32_t(sizeof(module_name)), &module_folder);
 
-    // register_builtin_fonts() goes here once the font system exists.
+    start_font_system();
 
     int count = 0;
     char** args = program_arguments(argc, argv, &count);

@@ -1,20 +1,33 @@
 #include "ui/app/app_framework.h"
 
 #include <cstdio>
+#include <new>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
 
+#include <unistd.h>
+
+#include <string>
+
 #include "platform/data_file.h"
+#include "platform/debug_stream.h"
 #include "platform/folder.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
 #include "platform/kelm_string.h"
+#include "platform/log_file.h"
 #include "platform/ptrarray.h"
+#include "platform/sys/presentation.h"
+#include "platform/text_draw.h"
 #include "platform/sys/message_box.h"
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
 
 bool gs_web_server_mode = false;
 int32_t gs_test_frames = -1;
+const char* gs_screenshot_file = nullptr;
+int32_t gs_server_id = -1;
 
 namespace {
 
@@ -39,6 +52,19 @@ void set_process_settings()
     init_file_buffer_pool(10);
 }
 
+// "--name value" or "--name=value".
+const char* option_value(const char* arg, const char* name, int count, char** args, int i)
+{
+    size_t n = std::strlen(name);
+    if (std::strncmp(arg, name, n) != 0)
+        return nullptr;
+    if (arg[n] == '=')
+        return arg + n + 1;
+    if (arg[n] == 0 && i + 1 < count)
+        return args[i + 1];
+    return nullptr;
+}
+
 void read_switches(int count, char** args)
 {
     for (int i = 1; i < count; ++i) {
@@ -47,11 +73,21 @@ void read_switches(int count, char** args)
             continue;
         if (strcasestr(a, "web_server_mode"))
             gs_web_server_mode = true;
-        if (std::strncmp(a, "--test-frames", 13) == 0) {
-            const char* value = a[13] == '=' ? a + 14 : (a[13] == 0 && i + 1 < count ? args[i + 1] : nullptr);
-            if (value)
-                gs_test_frames = std::atoi(value);
+        if (strncasecmp(a, "tracemode", 9) == 0 || strncasecmp(a, "trace_mode", 10) == 0) {
+            gs_trace_mode = true;
+            gs_startup_log.append("gs_trace_mode set to TRUE\n");
+        } else if (strncasecmp(a, "ftptracemode", 12) == 0 || strncasecmp(a, "ftp_trace_mode", 14) == 0) {
+            gs_ftp_trace_mode = true;
+            gs_startup_log.append("gs_ftp_trace_mode set to TRUE\n");
+        } else if (strncasecmp(a, "storylinetracemode", 18) == 0 ||
+                   strncasecmp(a, "storyline_trace_mode", 20) == 0) {
+            gs_sl_trace_mode = true;
+            gs_startup_log.append("gs_sl_trace_mode set to TRUE\n");
         }
+        if (const char* value = option_value(a, "--test-frames", count, args, i))
+            gs_test_frames = std::atoi(value);
+        if (const char* value = option_value(a, "--screenshot", count, args, i))
+            gs_screenshot_file = value;
     }
 }
 
@@ -100,6 +136,76 @@ void register_path_macros()
         add_path_macro("$FONTDATA", &fonts);
 }
 
+DEBUG_STREAM* create_trace_stream(const char* name, bool on, const char* failure)
+{
+    char full_name[64];
+    if (gs_server_id >= 0)
+        std::snprintf(full_name, sizeof full_name, "%s_%d", name, int(gs_server_id));
+    else
+        std::snprintf(full_name, sizeof full_name, "%s", name);
+    auto* stream = new (std::nothrow) DEBUG_STREAM(full_name);
+    if (!stream) {
+        system_message_box("Error", failure, MESSAGE_BOX_ERROR);
+        return nullptr;
+    }
+    // Write to the file, emptied at the first write of the run.
+    stream->flags = on ? 12 : 0;
+    return stream;
+}
+
+void create_trace_streams()
+{
+    gs_trace_stream = create_trace_stream("duva_trace", gs_trace_mode, "Could not create duva debug stream!");
+    gs_ftp_trace_stream =
+        create_trace_stream("ftp_trace", gs_ftp_trace_mode, "Could not create ftp debug stream!");
+    gs_sl_trace_stream =
+        create_trace_stream("storyline_trace", gs_sl_trace_mode, "Could not create storyline debug stream!");
+    if (!gs_startup_log.is_empty()) {
+        add_to_log_file("startup", gs_startup_log.c_str());
+        gs_startup_log.set("");
+    }
+}
+
+void delete_trace_streams()
+{
+    delete gs_trace_stream;
+    delete gs_ftp_trace_stream;
+    delete gs_sl_trace_stream;
+    gs_trace_stream = gs_ftp_trace_stream = gs_sl_trace_stream = nullptr;
+}
+
+// Until the window manager draws pages, a frame shows the program's name.
+void draw_frame()
+{
+    if (!screen_image.pixels)
+        return;
+    screen_image.clear(0xFF1B2A41u, true);
+    draw_text(&screen_image, 40, 40, "Duvanelle Baseball", 10, 32, 32, 0xFFFFFFFFu, 0, 0);
+    draw_text(&screen_image, 40, 90, "Version 14.7.42", 10, 16, 16, 0xFFC8D2E0u, 0, 0);
+}
+
+// "--screenshot FILE": the last frame as a PNG, for tests and reviewers.
+void save_screenshot()
+{
+    if (!gs_screenshot_file || !screen_image.pixels)
+        return;
+    std::string path = gs_screenshot_file;
+    if (path.empty())
+        return;
+    if (path[0] != '/') {
+        char cwd[4096];
+        if (!getcwd(cwd, sizeof cwd))
+            return;
+        path = std::string(cwd) + "/" + path;
+    }
+    size_t slash = path.rfind('/');
+    std::string folder_path = slash == 0 ? "/" : path.substr(0, slash);
+    FOLDER folder;
+    if (!folder.set_path_if_exists(folder_path.c_str()) ||
+        !save_png_image_file(&screen_image, &folder, path.c_str() + slash + 1))
+        std::fprintf(stderr, "Could not save the screenshot %s\n", gs_screenshot_file);
+}
+
 void create_window()
 {
     WINDOW_SETTINGS settings{};
@@ -135,18 +241,26 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     ::close_handler = &APP_FRAMEWORK::close_handler;
     if (!server_mode_no_display)
         create_window();
+    create_trace_streams();
 }
 
 bool APP_FRAMEWORK::monitor()
 {
     if (quit_request)
         return false;
+    if (frames_run == 0)
+        draw_frame();
+    present_screen(0);
     ++frames_run;
-    if (gs_test_frames >= 0 && frames_run >= gs_test_frames)
+    if (gs_test_frames >= 0 && frames_run >= gs_test_frames) {
+        save_screenshot();
         return false;
+    }
     return true;
 }
 
 void APP_FRAMEWORK::shutdown()
 {
+    // The trace streams go last: everything before may still log.
+    delete_trace_streams();
 }

@@ -24,3 +24,7 @@ void register_application();
 extern bool gs_web_server_mode;
 // "--test-frames N": run N frames, then shut down as on a close request.
 extern int32_t gs_test_frames;
+// "--screenshot FILE": with --test-frames, the last frame is saved as a PNG.
+extern const char* gs_screenshot_file;
+// The server number in server mode, -1 otherwise; it names the trace files.
+extern int32_t gs_server_id;

@@ -77,6 +77,8 @@ void init_app(int count, char** args)
     bool use_opengl_blit = false;
     read_init_options(count, args, &use_opengl_blit);
     server_mode_no_display = server != nullptr;
+    if (server)
+        gs_server_id = server->server_id;
     if (!use_opengl_blit)
         gdi_only = true;
 
