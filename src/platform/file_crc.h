@@ -1,0 +1,14 @@
+#pragma once
+// The standard CRC-32 (ISO-HDLC, as zlib's crc32) of blocks and of files.
+
+#include <cstdint>
+
+class FOLDER;
+
+// Start with 0 and pass each result on to chain blocks.
+uint32_t update_crc32(uint32_t crc, int32_t length, const void* bytes);
+
+// The CRC-32 of a data file's data: the file is opened with its byte-order
+// byte, which is left out. False, with the CRC 0, when the file cannot be
+// opened.
+bool get_file_crc32(const char* file_name, uint32_t* crc, const FOLDER* folder);

@@ -1,0 +1,155 @@
+#include "platform/gzip_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/folder.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_file(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Runs a program (no shell) with its standard output going to a file.
+int run(const std::vector<std::string>& arguments, const std::string& output_path)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child;
+    int status = -1;
+    bool started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (started && waitpid(child, &status, 0) == child && WIFEXITED(status))
+        return WEXITSTATUS(status);
+    return -1;
+}
+
+class GzipFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* home = std::getenv("DUVA_HOME");
+        std::string base = home && home[0] ? home : "/tmp";
+        fs::create_directories(base);
+        std::string pattern = base + "/gzip_file_test_XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        directory = name.data();
+        ASSERT_TRUE(folder.set_path_if_exists(directory.c_str()));
+        // Compressible and not: text lines and a stretch of varied bytes.
+        for (int i = 0; i < 2000; ++i)
+            data += "line " + std::to_string(i) + " of the league file\n";
+        for (int i = 0; i < 100000; ++i)
+            data.push_back(char((i * 2654435761u) >> 24));
+    }
+    void TearDown() override { fs::remove_all(directory); }
+
+    std::string at(const std::string& name) const { return directory + "/" + name; }
+
+    std::string directory;
+    FOLDER folder;
+    std::string data;
+};
+
+TEST_F(GzipFile, GzipReadsOursAndWeReadGzips)
+{
+    if (!fs::exists("/usr/bin/gzip") && !fs::exists("/bin/gzip"))
+        GTEST_SKIP() << "gzip is not installed";
+    write_file(at("league.tar"), data);
+
+    ASSERT_TRUE(gzip_file("league.tar", &folder, nullptr));
+    std::string packed = read_file(at("league.tar.gz"));
+    ASSERT_GE(packed.size(), 2u);
+    EXPECT_EQ(packed.substr(0, 2), "\x1F\x8B");
+    EXPECT_LT(packed.size(), data.size());
+    ASSERT_EQ(run({"gzip", "-d", "-c", at("league.tar.gz")}, at("by_gzip.tar")), 0);
+    EXPECT_EQ(read_file(at("by_gzip.tar")), data);
+
+    ASSERT_EQ(run({"gzip", "-9", "-c", at("league.tar")}, at("from_gzip.gz")), 0);
+    ASSERT_TRUE(gunzip_file("unpacked.tar", "from_gzip.gz", &folder));
+    EXPECT_EQ(read_file(at("unpacked.tar")), data);
+
+    // A named target, and an empty file both ways.
+    write_file(at("empty.txt"), "");
+    ASSERT_TRUE(gzip_file("empty.txt", &folder, "e.gz"));
+    ASSERT_EQ(run({"gzip", "-d", "-c", at("e.gz")}, at("e_by_gzip.txt")), 0);
+    EXPECT_EQ(read_file(at("e_by_gzip.txt")), "");
+    ASSERT_TRUE(gunzip_file("e_back.txt", "e.gz", &folder));
+    EXPECT_TRUE(fs::exists(at("e_back.txt")));
+    EXPECT_EQ(read_file(at("e_back.txt")), "");
+}
+
+TEST_F(GzipFile, BadArgumentsAndBadSources)
+{
+    write_file(at("plain.txt"), "not compressed");
+    write_file(at("old.tar"), "keep me");
+    EXPECT_FALSE(gzip_file("missing.txt", &folder, nullptr));
+    EXPECT_FALSE(fs::exists(at("missing.txt.gz")));
+    EXPECT_FALSE(gzip_file(nullptr, &folder, nullptr));
+    EXPECT_FALSE(gzip_file("plain.txt", &folder, "plain.txt"));
+    EXPECT_EQ(read_file(at("plain.txt")), "not compressed");
+
+    EXPECT_FALSE(gunzip_file(nullptr, "x.gz", &folder));
+    EXPECT_FALSE(gunzip_file("x", nullptr, &folder));
+    EXPECT_FALSE(gunzip_file("", "x.gz", &folder));
+    EXPECT_FALSE(gunzip_file("same.gz", "same.gz", &folder));
+    EXPECT_FALSE(gunzip_file("out.txt", "missing.gz", &folder));
+    EXPECT_FALSE(fs::exists(at("out.txt")));
+    // Data that is not gzip leaves the target alone: names given the wrong
+    // way round must not overwrite the archive.
+    EXPECT_FALSE(gunzip_file("plain.txt", "old.tar", &folder));
+    EXPECT_EQ(read_file(at("plain.txt")), "not compressed");
+}
+
+TEST_F(GzipFile, DamagedStreamsFailAndLeaveNoPartialFile)
+{
+    write_file(at("league.tar"), data);
+    ASSERT_TRUE(gzip_file("league.tar", &folder, "good.gz"));
+    std::string packed = read_file(at("good.gz"));
+
+    write_file(at("cut.gz"), packed.substr(0, packed.size() / 2));
+    EXPECT_FALSE(gunzip_file("cut.tar", "cut.gz", &folder));
+    EXPECT_FALSE(fs::exists(at("cut.tar")));
+
+    std::string wrong_check = packed;
+    wrong_check[wrong_check.size() - 6] ^= 0x55;  // the stored CRC-32
+    write_file(at("crc.gz"), wrong_check);
+    EXPECT_FALSE(gunzip_file("crc.tar", "crc.gz", &folder));
+    EXPECT_FALSE(fs::exists(at("crc.tar")));
+
+    std::string garbage = packed.substr(0, 20) + std::string(200, '\xAA');
+    write_file(at("garbage.gz"), garbage);
+    EXPECT_FALSE(gunzip_file("garbage.tar", "garbage.gz", &folder));
+}
+
+}  // namespace
