@@ -1,0 +1,208 @@
+#include "platform/system_information_text.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "platform/config_file.h"
+#include "platform/folder.h"
+#include "platform/sys/system_information.h"
+
+namespace {
+
+// Placeholders under the reserved ".invalid" domain: a deployment that has
+// not set its posting services gets addresses that go nowhere.
+const char DEFAULT_NEWS_POST_ADDRESS[] = "https://news-post.duvanelle.invalid/";
+const char DEFAULT_SHORT_NEWS_POST_ADDRESS[] = "https://news-post.duvanelle.invalid/";
+
+// The base address from app.cfg, ending in "/".
+void get_posting_address(const char* key, const char* default_address, KELM_STRING* out)
+{
+    out->set(default_address);
+    FOLDER folder;
+    if (folder.set_to_macro("$MYPREFDATA", false, nullptr, true) && folder.file_exists("app.cfg")) {
+        CONFIG_FILE settings(&folder, "app.cfg", false);
+        char value[CONFIG_VALUE_SIZE];
+        if (settings.get_value(key, value) && value[0] != '\0')
+            out->set(value);
+    }
+    out->trim();
+    if (out->length() > 0 && out->c_str()[out->length() - 1] != '/')
+        out->append("/");
+}
+
+// Percent forms for a query value: line feed, blank and the ASCII
+// punctuation, and the 8-bit characters the posting service expects
+// encoded. Letters, digits and the other bytes pass unchanged.
+bool needs_percent_form(uint8_t c)
+{
+    struct RANGE {
+        uint8_t first;
+        uint8_t last;
+    };
+    static const RANGE encoded[] = {
+        {0x0A, 0x0A}, {0x20, 0x2F}, {0x3A, 0x40}, {0x5B, 0x60}, {0x7B, 0x7E}, {0x80, 0x80},
+        {0x82, 0x8C}, {0x8E, 0x8E}, {0x91, 0x97}, {0x99, 0x9C}, {0x9E, 0x9F}, {0xA1, 0xA3},
+        {0xA5, 0xD6}, {0xD8, 0xDD}, {0xE0, 0xF6}, {0xF8, 0xFE},
+    };
+    for (const RANGE& range : encoded)
+        if (c >= range.first && c <= range.last)
+            return true;
+    return false;
+}
+
+void append_url_encoded(KELM_STRING* out, const char* text)
+{
+    if (text == nullptr)
+        return;
+    // One append for the whole value: each encoded character at most 3 bytes.
+    size_t length = std::strlen(text);
+    char* encoded = static_cast<char*>(std::malloc(length * 3 + 1));
+    if (encoded == nullptr)
+        return;
+    char* p = encoded;
+    for (const char* c = text; *c != '\0'; ++c) {
+        uint8_t byte = uint8_t(*c);
+        if (needs_percent_form(byte)) {
+            std::snprintf(p, 4, "%%%02X", byte);
+            p += 3;
+        } else {
+            *p++ = char(byte);
+        }
+    }
+    *p = '\0';
+    out->append(encoded);
+    std::free(encoded);
+}
+
+bool is_given(const char* text)
+{
+    return text != nullptr && text[0] != '\0';
+}
+
+// Decimal with "," between groups of three digits.
+const char* int_to_text_with_commas(int32_t value)
+{
+    static char text[32];
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value < 0 ? -int64_t(value) : value));
+    char* p = text;
+    if (value < 0)
+        *p++ = '-';
+    size_t count = std::strlen(digits);
+    for (size_t n = 0; n < count; ++n) {
+        if (n > 0 && (count - n) % 3 == 0)
+            *p++ = ',';
+        *p++ = digits[n];
+    }
+    *p = '\0';
+    return text;
+}
+
+void append_megabytes(KELM_STRING* text, const char* label, int32_t megabytes)
+{
+    text->append(label);
+    text->append(int_to_text_with_commas(megabytes));
+    text->append(" MB\n");
+}
+
+// Windows releases have names; elsewhere the platform and the kernel's
+// release say more than a version code could.
+void append_operating_system(KELM_STRING* text, const SYSTEM_INFORMATION* info)
+{
+    text->append("Operating System: ");
+    if (info->platform == SYSTEM_PLATFORM_WINDOWS || info->os_build == nullptr) {
+        text->append(get_os_version_name(info->os_version));
+    } else {
+        text->append(get_platform_name(info->platform));
+        char release[128];
+        std::snprintf(release, sizeof release, " %s", info->os_build);
+        if (char* blank = std::strchr(release + 1, ' '))
+            *blank = '\0';
+        text->append(release);
+    }
+    text->append("\n");
+}
+
+}  // namespace
+
+KELM_STRING get_system_info_text(const SYSTEM_INFORMATION* info)
+{
+    KELM_STRING text;
+    if (info == nullptr)
+        return text;
+    append_operating_system(&text, info);
+
+    text.append("CPU: ");
+    if (info->cpu_type == SYSTEM_CPU_INTEL)
+        text.append("Intel or AMD, ");
+    else if (info->cpu_type == SYSTEM_CPU_POWERPC)
+        text.append("PPC, ");
+    if (info->cpu_count > 1) {
+        text.append_int(info->cpu_count);
+        text.append(" CPUs, ");
+    }
+    text.append_int(info->cpu_speeds != nullptr && info->cpu_count > 0 ? info->cpu_speeds[0] : 0);
+    text.append(" MHz\n");
+
+    FOLDER data_folder;
+    int drive = data_folder.set_to_macro("$MYCUSTDATA", false, nullptr, true) ? data_folder.get_drive_index() : -1;
+    if (info->disk_free_mb != nullptr && drive >= 0 && drive < info->disk_count)
+        append_megabytes(&text, "Free disk space: ", info->disk_free_mb[drive]);
+
+    append_megabytes(&text, "Physical memory: ", info->physical_mb);
+    append_megabytes(&text, "Free physical memory: ", info->free_physical_mb);
+    append_megabytes(&text, "Virtual memory: ", info->virtual_mb);
+    append_megabytes(&text, "Free virtual memory: ", info->free_virtual_mb);
+    return text;
+}
+
+KELM_STRING get_system_info_text()
+{
+    auto* info = new (std::nothrow) SYSTEM_INFORMATION;
+    if (info == nullptr)
+        return KELM_STRING();
+    collect_system_info(info);
+    KELM_STRING text = get_system_info_text(info);
+    delete info;
+    return text;
+}
+
+bool build_news_post_address(KELM_STRING* out, const NEWS_POST_WORLD* world, const NEWS_POST_MESSAGE* message)
+{
+    out->empty();
+    if (message == nullptr)
+        return true;
+    get_posting_address("news_post_address", DEFAULT_NEWS_POST_ADDRESS, out);
+    out->append("zidodovirave2.raz?subject=");
+    append_url_encoded(out, message->subject);
+    out->append("&news=");
+    append_url_encoded(out, message->body);
+    if (world != nullptr) {
+        if (is_given(world->picture_address)) {
+            out->append("&picture=");
+            append_url_encoded(out, world->picture_address);
+        }
+        if (is_given(world->link)) {
+            out->append("&link=");
+            append_url_encoded(out, world->link);
+        }
+        if (is_given(world->caption)) {
+            out->append("&caption=");
+            append_url_encoded(out, world->caption);
+        }
+    }
+    return true;
+}
+
+bool build_short_news_post_address(KELM_STRING* out, const NEWS_POST_MESSAGE* message)
+{
+    out->empty();
+    if (message == nullptr)
+        return true;
+    get_posting_address("short_news_post_address", DEFAULT_SHORT_NEWS_POST_ADDRESS, out);
+    out->append("postduvanews.php?subject=%23duva14%20");
+    append_url_encoded(out, message->subject);
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Two small text builders: a few lines about the computer for the About
+// text, and the web addresses that publish a news message on two social
+// networks through the maker's posting service (the caller opens them in the
+// browser). The services' base addresses are settings of the deployment,
+// read from app.cfg ("news_post_address", "short_news_post_address").
+
+#include "platform/kelm_string.h"
+
+class SYSTEM_INFORMATION;
+
+// What the builders take of a news message: its subject and body as plain
+// text, link marks already reduced to their visible text.
+struct NEWS_POST_MESSAGE {
+    const char* subject = nullptr;
+    const char* body = nullptr;
+};
+
+// The world's three news-post texts; empty or null ones are left out.
+struct NEWS_POST_WORLD {
+    const char* picture_address = nullptr;
+    const char* link = nullptr;
+    const char* caption = nullptr;
+};
+
+// Operating system, processors, free disk space and memory, one item a line.
+KELM_STRING get_system_info_text();
+// The same for a record already filled.
+KELM_STRING get_system_info_text(const SYSTEM_INFORMATION* info);
+
+// The address for the first network, with picture, link and caption when the
+// world gives them. Empty without a message. Always true.
+bool build_news_post_address(KELM_STRING* out, const NEWS_POST_WORLD* world, const NEWS_POST_MESSAGE* message);
+// The address for the second network, subject only. Empty without a message.
+// Always true.
+bool build_short_news_post_address(KELM_STRING* out, const NEWS_POST_MESSAGE* message);
