@@ -211,6 +211,37 @@ bool is_known_macro(const char* name)
 
 char resolved_documents_folder[FOLDER_PATH_SIZE] = "";
 
+// Open FOLDER_TRUSTED_READ scopes; folder records are untrusted at 0.
+int trusted_read_depth = 0;
+
+// Whether the steps after a macro name ever go above the macro's folder.
+bool climbs_above_root(const char* rest)
+{
+    int depth = 0;
+    while (*rest != '\0') {
+        size_t length = strcspn(rest, "/");
+        if (length == 2 && strncmp(rest, "..", 2) == 0) {
+            if (--depth < 0)
+                return true;
+        } else if (length > 0 && !(length == 1 && rest[0] == '.')) {
+            ++depth;
+        }
+        rest += length;
+        if (*rest == '/')
+            ++rest;
+    }
+    return false;
+}
+
+// A macro path from a file written elsewhere: no way back out of its
+// macro's folder. Drive roots stay allowed: every folder that no other
+// macro covers (the saved games among them) is stored below one.
+bool is_contained_macro_path(const char* text)
+{
+    size_t length = strcspn(text, "/");
+    return !climbs_above_root(text + length);
+}
+
 // The application's folder below a known folder; created with the create flag.
 bool resolve_known_folder(int known_folder, bool create, char* out)
 {
@@ -500,10 +531,12 @@ bool FOLDER::get_from_data_device(DATA_DEVICE* device)
         size_t length = strcspn(text, "/");
         snprintf(name, sizeof name, "%.*s", static_cast<int>(length), text);
         // A path that no longer resolves all the way is not kept half-way.
-        if (text[0] != '$' || !is_known_macro(name) || !set_path(text))
+        bool acceptable = text[0] == '$' && is_known_macro(name) &&
+                          (trusted_read_depth > 0 || is_contained_macro_path(text));
+        if (!acceptable || !set_path(text))
             set_to_macro("$APP", false);
     } else if (marker == MARKER_ABSOLUTE_PATH) {
-        if (text[0] != '/' || !set_path_if_exists(text))
+        if (trusted_read_depth == 0 || text[0] != '/' || !set_path_if_exists(text))
             set_to_macro("$APP", false);
     } else {
         set_to_macro("$APP", false);
@@ -511,6 +544,22 @@ bool FOLDER::get_from_data_device(DATA_DEVICE* device)
     if (!is_directory(path))
         set_to_macro("$APP", false);
     return true;
+}
+
+FOLDER_TRUSTED_READ::FOLDER_TRUSTED_READ()
+{
+    ++trusted_read_depth;
+}
+
+FOLDER_TRUSTED_READ::~FOLDER_TRUSTED_READ()
+{
+    --trusted_read_depth;
+}
+
+bool read_folder_from_settings(FOLDER* folder, DATA_DEVICE* device)
+{
+    FOLDER_TRUSTED_READ trusted;
+    return folder->get_from_data_device(device);
 }
 
 // ---------------------------------------------------------------------------

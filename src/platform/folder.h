@@ -43,6 +43,10 @@ public:
     ~FOLDER() override = default;
 
     // Stored form: marker 255 and the folder's macro path in 2048 bytes.
+    // Reading trusts only what this machine wrote for itself: outside a
+    // FOLDER_TRUSTED_READ scope (league and online files, which come from
+    // other machines) an absolute path ("!") and a macro path whose ".."
+    // climbs above its macro's folder read as "$APP".
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
 
@@ -91,6 +95,19 @@ public:
 
     char path[FOLDER_PATH_SIZE];
 };
+
+// While one of these lives, folder records are read as the program's own
+// local settings: absolute paths and any macro path are taken as written.
+class FOLDER_TRUSTED_READ {
+public:
+    FOLDER_TRUSTED_READ();
+    ~FOLDER_TRUSTED_READ();
+    FOLDER_TRUSTED_READ(const FOLDER_TRUSTED_READ&) = delete;
+    FOLDER_TRUSTED_READ& operator=(const FOLDER_TRUSTED_READ&) = delete;
+};
+
+// Reads one folder record of the local settings (inside a trusted scope).
+bool read_folder_from_settings(FOLDER* folder, DATA_DEVICE* device);
 
 // Registers a macro (name with its leading "$", case-sensitive) or changes the
 // path of an existing one. A registered name replaces a built-in one.

@@ -281,9 +281,12 @@ TEST_F(FolderTest, StoredFormMarkersAndDamage)
         return std::string(folder.path);
     };
     bool result = false;
-    EXPECT_EQ(read_back('!', root.string(), FOLDER_STORED_SIZE, &result), root.string());
-    EXPECT_TRUE(result);
-    EXPECT_EQ(read_back('!', "relative", FOLDER_STORED_SIZE, &result), app.string());
+    {
+        FOLDER_TRUSTED_READ trusted;  // absolute paths come only from local settings
+        EXPECT_EQ(read_back('!', root.string(), FOLDER_STORED_SIZE, &result), root.string());
+        EXPECT_TRUE(result);
+        EXPECT_EQ(read_back('!', "relative", FOLDER_STORED_SIZE, &result), app.string());
+    }
     EXPECT_EQ(read_back(7, root.string(), FOLDER_STORED_SIZE, &result), app.string());
     EXPECT_EQ(read_back(255, "$APP/data", FOLDER_STORED_SIZE, &result), (app / "data").string());
     // A damaged record naming an unknown macro, or with no terminator at all.
@@ -573,3 +576,64 @@ TEST(FolderSizeText, Units)
 }
 
 }  // namespace
+
+// Folder records from league and online files were written on other machines;
+// only the local settings may point anywhere.
+class FolderRecordTrustTest : public FolderTest {
+protected:
+    std::string read_record(uint8_t marker, const std::string& text, bool trusted)
+    {
+        std::string bytes(FOLDER_STORED_SIZE, '\0');
+        bytes[0] = static_cast<char>(marker);
+        bytes.replace(1, text.size(), text);
+        MEMORY_DEVICE device(bytes.data(), FOLDER_STORED_SIZE);
+        FOLDER folder = folder_at(root);
+        bool read = trusted ? read_folder_from_settings(&folder, &device) : folder.get_from_data_device(&device);
+        EXPECT_TRUE(read) << text;
+        EXPECT_EQ(device.remaining(), 0) << text;
+        return folder.path;
+    }
+};
+
+TEST_F(FolderRecordTrustTest, UntrustedRecordsStayInsideTheirMacroFolder)
+{
+    fs::create_directories(app / "data" / "skins");
+    fs::create_directories(root / "app" / "x");
+    fs::create_directories(root / "outside");
+    struct CASE {
+        uint8_t marker;
+        std::string text;
+        fs::path untrusted;  // what a league file gets
+        fs::path trusted;    // what the local settings get
+    };
+    const CASE cases[] = {
+        {'!', root.string(), app, root},
+        {'!', (root / "outside").string(), app, root / "outside"},
+        // Folders no other macro covers are stored below a drive root.
+        {255, "$ROOT0" + (root / "outside").string(), root / "outside", root / "outside"},
+        {255, "$APP/data/skins", app / "data" / "skins", app / "data" / "skins"},
+        {255, "$APP/data/skins/..", app / "data", app / "data"},
+        {255, "$APP/data/../data/./skins", app / "data" / "skins", app / "data" / "skins"},
+        {255, "$APP/..", app, root / "app"},
+        {255, "$APP/../x", app, root / "app" / "x"},
+        {255, "$APP/data/../../x", app, root / "app" / "x"},
+        {255, "$APP/./..//x", app, root / "app" / "x"},
+        {255, "$APPDATA/../..", app, root / "app"},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(read_record(c.marker, c.text, false), c.untrusted.string()) << c.text;
+        EXPECT_EQ(read_record(c.marker, c.text, true), c.trusted.string()) << c.text;
+    }
+}
+
+TEST_F(FolderRecordTrustTest, TrustLastsOnlyWhileTheScopeLives)
+{
+    {
+        FOLDER_TRUSTED_READ outer;
+        {
+            FOLDER_TRUSTED_READ inner;
+        }
+        EXPECT_EQ(read_record('!', root.string(), false), root.string());
+    }
+    EXPECT_EQ(read_record('!', root.string(), false), app.string());
+}
