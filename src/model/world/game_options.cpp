@@ -1,0 +1,88 @@
+#include "model/world/game_options.h"
+
+#include "model/league/league.h"
+
+GAME_SCREEN_CHOICES game_screen_choices;
+
+bool GAME_OPTIONS::get_from_data_device(DATA_DEVICE*)
+{
+    return true;
+}
+
+bool GAME_OPTIONS::put_to_data_device(DATA_DEVICE*)
+{
+    return true;
+}
+
+void GAME_OPTIONS::fill(GAME_START start, const GAME_FACTS& facts)
+{
+    *this = GAME_OPTIONS();
+
+    const bool spring_training = facts.game_type == 2;
+    park_id = spring_training && start != START_AS_COPY ? facts.spring_ballpark_id : facts.home_park_id;
+    use_dh = sub_league_uses_dh(facts.league, facts.home_sub_league_id) ? 1 : 0;
+
+    if (start != START_ON_GAME_SCREEN)
+        return;
+    background_game = 0;
+    pitcher_warmup = game_screen_choices.pitcher_warmup;
+    for (int side = 0; side < GAME_SIDES; side++) {
+        // A computer side is run by the computer whatever the menus say.
+        if (!facts.human_team[side])
+            continue;
+        human_control[side] = 1;
+        for (int which = 0; which < GAME_SWITCHES; which++)
+            *get_switch(side, which) = game_screen_choices.switches[which];
+    }
+}
+
+void GAME_OPTIONS::fill_from_real_time_state(int32_t stored_park_id, uint8_t stored_use_dh)
+{
+    *this = GAME_OPTIONS();
+    park_id = stored_park_id;
+    use_dh = stored_use_dh;
+    pitcher_warmup = game_screen_choices.pitcher_warmup;
+}
+
+uint8_t* GAME_OPTIONS::get_switch(int side, int which)
+{
+    if (side < 0 || side >= GAME_SIDES)
+        return nullptr;
+    switch (which) {
+    case SWITCH_OFFENSE: return &computer_offense[side];
+    case SWITCH_DEFENSE: return &computer_defense[side];
+    case SWITCH_PITCHING: return &computer_pitching[side];
+    case SWITCH_SUBSTITUTIONS: return &computer_substitutions[side];
+    case SWITCH_BASERUNNING: return &computer_baserunning[side];
+    default: return nullptr;
+    }
+}
+
+bool GAME_OPTIONS::choose_switch(int side, int which, uint8_t value)
+{
+    uint8_t* field = get_switch(side, which);
+    if (!field)
+        return false;
+    *field = value;
+    game_screen_choices.switches[which] = value;
+    return true;
+}
+
+void GAME_OPTIONS::choose_pitcher_warmup(uint8_t value)
+{
+    pitcher_warmup = value;
+    game_screen_choices.pitcher_warmup = value;
+}
+
+bool sub_league_uses_dh(const LEAGUE* league, int32_t sub_league_id)
+{
+    if (!league)
+        return false;
+    // Ids need not be unique: a later sub-league with the id may still have the flag.
+    for (int32_t i = 0; i < league->sub_leagues.count; i++) {
+        const SUB_LEAGUE* sub_league = league->get_sub_league(i);
+        if (sub_league && sub_league->id == sub_league_id && sub_league->designated_hitter)
+            return true;
+    }
+    return false;
+}

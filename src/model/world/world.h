@@ -1,0 +1,207 @@
+#pragma once
+// The top of a loaded game's league data. The DATABASE owns one WORLD; the
+// world owns the language table, the geography, the schools, the
+// ethnicities, the leagues, the associations, the scheduled games, the league
+// events, the games in progress and the real-time score updates, and carries
+// the current date and every game-wide setting. Every id turns into its
+// record through the world.
+
+#include <cstdint>
+
+#include "model/world/transfer_settings.h"
+#include "model/world/world_settings.h"
+#include "platform/calendar_date.h"
+#include "platform/data_device.h"
+#include "platform/kelm_string.h"
+#include "platform/ptrarray.h"
+
+class CITY;
+class CONTINENT;
+class DATABASE;
+class IMAGE;
+class LEAGUE;
+class NATION;
+class PERSON_ETHNICITY;
+class REGION;
+class SCHEDULED_GAME;
+class SCHOOL;
+class STATE;
+class STORYLINE_ENGINE;
+
+// One entry of the language (name-pool) table.
+struct WORLD_LANGUAGE {
+    int32_t id = 0;
+    KELM_STRING name;
+};
+
+constexpr int32_t LEAGUE_CACHE_SIZE = 200;
+constexpr int32_t NATION_NAME_CACHE_SIZE = 20;
+constexpr int32_t WORLD_KEY_LENGTH = 50;
+
+class WORLD : public DATA_DEVICE_CLIENT {
+public:
+    explicit WORLD(DATABASE* database);
+    ~WORLD() override;
+    WORLD(const WORLD&) = delete;
+    WORLD& operator=(const WORLD&) = delete;
+
+    // The world.dat record. Not readable or writable yet: both return false.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // ---- Adding. A record id of 0 or below gets the highest id of its list
+    // plus one (1 for an empty list). False only for a missing argument.
+    bool add_continent(CONTINENT* continent);
+    bool add_nation(NATION* nation);
+    bool add_state(STATE* state, NATION* nation);
+    bool add_city(NATION* nation, CITY* city, STATE* state);
+    bool add_region(REGION* region);
+    bool add_ethnicity(PERSON_ETHNICITY* ethnicity);
+    bool add_school(SCHOOL* school);  // keeps the school's own id
+    void delete_ethnicities();
+    // Africa, Asia, Europe, North America, Oceania, South America with ids 1
+    // to 6, only when there is no continent yet.
+    void add_default_continents();
+
+    // ---- Finding by id; none when not found.
+    CONTINENT* get_continent(int32_t id) const;
+    NATION* get_nation(int32_t id) const;
+    NATION* get_nation_at(int32_t index) const;
+    STATE* get_state(int32_t id);  // sorts the states by id on first use
+    CITY* find_city_by_id(int32_t id) const;
+    CITY* get_city(int32_t nation_id, int32_t city_id) const;
+    REGION* get_region(int32_t id) const;
+    SCHOOL* get_school(int32_t school_id) const;
+    LEAGUE* get_league(int32_t league_id);
+    // The first nation flagged as the USA; 0 when none is.
+    int32_t get_usa_nation_id() const;
+
+    // ---- Finding by name, without regard to case; 0 or none when a name is
+    // missing, empty or not found.
+    int32_t get_nation_id_by_name(const char* name);
+    int32_t get_continent_id_by_name(const char* name) const;
+    int32_t get_region_id_by_name(const char* name) const;
+    REGION* find_region(const char* name) const;
+    int32_t get_state_id_by_name(const char* name) const;
+    int32_t get_state_id_by_name_in_nation(const NATION* nation, const char* name) const;
+    // Searches the current world (the one being read, or last read).
+    static STATE* find_state_by_name(const char* name);
+    int32_t get_city_id_by_name(const char* city_name, int32_t nation_id) const;
+
+    // ---- Texts and pictures of a nation. Each text getter writes the next of
+    // its three result slots: a caller may hold three results of one getter.
+    const KELM_STRING& get_nation_name(int32_t id);
+    const KELM_STRING& get_nation_abbreviation(int32_t id);
+    const KELM_STRING& get_nation_demonym(int32_t id);
+    // No such nation: a shared empty picture while the world has nations.
+    const IMAGE* get_nation_flag(int32_t id) const;
+
+    // ---- Lists of references; the caller owns the list, not the records.
+    void copy_nations(PTRARRAY* list) const;
+    void get_states_of_nation(PTRARRAY* list, int32_t nation_id) const;
+    void get_nations_of_region(PTRARRAY* list, int32_t region_id) const;
+    void get_cities_of_region(PTRARRAY* list, const REGION* region) const;
+    void get_region_cities_of_nation(PTRARRAY* list, const NATION* nation, const REGION* region) const;
+
+    // ---- League summaries.
+    bool league_has_human_team(int32_t league_id);
+    // Average number of affiliates per team of the league, rounded.
+    int32_t count_league_affiliates(int32_t league_id);
+
+    // ---- Random choices for person creation.
+    // Kinds: 0 and 5 default players, 1 draft pool, 2 international
+    // amateurs, 3 international established players, 4 default players half
+    // the time (always in a league with a home region), else the league's
+    // nation. A feeder league always uses its default table.
+    int32_t pick_birth_nation(int32_t kind, int32_t league_id);
+    // The exclusion lists hold PLAYER_ORIGIN entries (either may be null).
+    int32_t pick_nation_by_quality(int32_t excluded_nation_id, const PTRARRAY* excluded_1,
+                                   const PTRARRAY* excluded_2) const;
+    SCHOOL* pick_school(int32_t city_id, bool college, int32_t league_id, int32_t nation_id);
+
+    // ---- Sorts of the nation table (each clears nations_sorted_by_id).
+    void sort_nations_by_name(bool ascending);
+    void sort_nations_by_abbreviation(bool ascending);
+    void sort_nations_by_continent(bool ascending);
+    void sort_nations_by_population(bool ascending);
+    void sort_nations_by_quality(bool ascending);
+    void sort_nations_by_demonym();
+    // Descending by id; lets get_nation search by halves.
+    void sort_nations_by_id();
+    void sort_cities_by_population();
+    void sort_regions();
+
+    // Deletes every score update; nothing is shown of the ticker afterwards.
+    void clear_score_updates();
+
+    // ---- Members, in declaration order.
+    PTRARRAY languages;            // WORLD_LANGUAGE, owned; sorted by name
+    PTRARRAY continents;           // owned
+    PTRARRAY nations;              // owned
+    PTRARRAY nation_name_cache;    // references, at most NATION_NAME_CACHE_SIZE
+    PTRARRAY states;               // owned
+    PTRARRAY cities;               // owned
+    PTRARRAY regions;              // owned
+    PTRARRAY schools;              // owned
+    PTRARRAY ethnicities;          // PERSON_ETHNICITY, owned
+    DATABASE* database = nullptr;  // the owner
+    LEAGUE* league_cache[LEAGUE_CACHE_SIZE] = {};
+    uint8_t nation_cache_seeded = 0;
+    uint8_t usa_cached = 0;
+    uint8_t commissioner_logged_in = 0;  // never stored
+    KELM_STRING world_key;
+    uint8_t clock_jumped = 0;
+    CALENDAR_DATE current_date;
+    CALENDAR_DATE last_automation_date;
+    CALENDAR_DATE reserved_date;
+    PTRARRAY leagues;              // owned
+    PTRARRAY scheduled_games;      // owned; id = 1-based slot
+    PTRARRAY league_events;        // owned; id = 1-based slot
+    PTRARRAY coach_candidates;     // retired players, references; never stored
+    PTRARRAY associations;         // owned; id = 1-based slot
+    WORLD_SETTINGS settings;
+    FTP_SETTINGS ftp_league_file_upload;
+    FTP_SETTINGS ftp_league_file_download;
+    FTP_SETTINGS ftp_report_upload;
+    FTP_SETTINGS ftp_team_file_upload;
+    EMAIL_SETTINGS email;
+    MYSQL_SETTINGS mysql;
+    KELM_STRING commissioner_password;      // enciphered, hexadecimal
+    KELM_STRING commissioner_password_key;
+    // Set by the caller only for one world.dat read or write.
+    STORYLINE_ENGINE* storyline_engine = nullptr;
+    PTRARRAY games_in_progress;    // GAME, owned
+    PTRARRAY score_updates;        // SCORE_UPDATE, owned
+
+    // Real-time day simulation state.
+    uint8_t rts_running = 0;
+    int32_t rts_speed = 1;                  // simulated seconds per real second
+    int32_t rts_saved_speed = 1;
+    int32_t rts_last_shown_update = -1;
+    int32_t rts_clock = 0;                  // seconds of the simulated day
+    uint32_t rts_last_tick = 0;
+    uint32_t rts_last_refresh = 0;
+    uint32_t rts_last_broadcast = 0;
+    int32_t rts_kept_value = 60;
+    SCHEDULED_GAME* rts_watched_game = nullptr;
+
+    CALENDAR_DATE latest_date_simulated;
+    uint8_t nations_sorted_by_id = 0;  // nations descending by id while set
+    uint8_t states_sorted_by_id = 0;   // states ascending by id while set
+
+private:
+    void make_world_key();
+    void build_language_table();
+    void set_transfer_defaults();
+    NATION* find_usa_nation() const;
+    void seed_nation_name_cache();
+    const KELM_STRING& next_nation_text(int which, int32_t id);
+
+    // Three rotating result slots for each nation text getter.
+    KELM_STRING nation_text_slots[3][3];
+    uint8_t nation_text_next[3] = {};
+};
+
+// The world being read from world.dat, or last read; the geographic readers
+// and the region lookups resolve ids through it. Null when none.
+extern WORLD* current_world;
