@@ -1,0 +1,37 @@
+#pragma once
+// The renumbering map of a purge or a template import: for each kind of id
+// a list of pairs {new id, old id}. Records that hold ids of other records
+// look their ids up through map_changed_id (database/id_updates.h).
+
+#include <cstdint>
+#include <vector>
+
+// The kinds of id the map keeps a list for (kind 7 has none).
+constexpr int ID_KIND_PLAYER = 1;
+constexpr int ID_KIND_TEAM = 2;
+constexpr int ID_KIND_PARK = 3;
+constexpr int ID_KIND_LEAGUE = 4;
+constexpr int ID_KIND_COACH = 6;
+constexpr int ID_KIND_NATION = 8;
+constexpr int ID_KIND_CITY = 13;
+constexpr int ID_KIND_LAST = 14;
+
+struct ID_PAIR {
+    int32_t new_id = 0;
+    int32_t old_id = 0;
+};
+
+class ID_CHANGE_MAP {
+public:
+    ID_CHANGE_MAP() = default;
+
+    // Appends a pair to the list of the kind; false for a kind without one.
+    bool add_pair(int kind, int32_t new_id, int32_t old_id);
+    // Null for a kind without a list (7, or outside 1..14).
+    const std::vector<ID_PAIR>* get_pairs(int kind) const;
+
+private:
+    static int list_index(int kind);
+
+    std::vector<ID_PAIR> lists[13];
+};

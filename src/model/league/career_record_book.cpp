@@ -1,0 +1,269 @@
+#include "model/league/career_record_book.h"
+
+#include "model/database/database.h"
+#include "model/database/id_updates.h"
+#include "model/exchange/id_change_map.h"
+#include "model/league/league.h"
+#include "model/season/stat_leaders.h"
+#include "model/world/world.h"
+
+const int32_t career_record_stat_codes[CAREER_RECORD_STAT_COUNT] = {
+    505, 509, 510, 511, 516, 515, 514, 512,  // batting
+    603, 625, 607,                           // pitching
+};
+
+namespace {
+
+// date 7, player 4, team 4, extra 4, value 2
+constexpr int32_t STORED_ENTRY_SIZE = 21;
+
+void delete_entry(void* item) { delete static_cast<CAREER_RECORD_ENTRY*>(item); }
+
+// Value descending; on equal values the later date first.
+int compare_entries(const void* a, const void* b, void*)
+{
+    const auto* x = static_cast<const CAREER_RECORD_ENTRY*>(a);
+    const auto* y = static_cast<const CAREER_RECORD_ENTRY*>(b);
+    if (x->value != y->value)
+        return x->value > y->value ? -1 : 1;
+    if (x->date.is_later_than(y->date))
+        return -1;
+    if (y->date.is_later_than(x->date))
+        return 1;
+    return 0;
+}
+
+WORLD* current_world_of_game()
+{
+    return current_database ? current_database->world : nullptr;
+}
+
+LEAGUE* find_league(int32_t league_id)
+{
+    WORLD* world = current_world_of_game();
+    return world ? world->get_league(league_id) : nullptr;
+}
+
+CALENDAR_DATE current_game_date()
+{
+    WORLD* world = current_world_of_game();
+    return world ? world->current_date : CALENDAR_DATE();
+}
+
+int32_t seasons_recorded(const LEAGUE* league)
+{
+    return league ? league->histories.count : 0;
+}
+
+bool read_entry(DATA_DEVICE* device, CAREER_RECORD_ENTRY* entry)
+{
+    return entry->date.get_from_data_device(device) && read_long(device, &entry->player_id) &&
+           read_long(device, &entry->team_id) && read_long(device, &entry->entry_extra) &&
+           read_short(device, &entry->value);
+}
+
+bool write_entry(DATA_DEVICE* device, CAREER_RECORD_ENTRY* entry)
+{
+    return entry->date.put_to_data_device(device) && write_long(device, entry->player_id) &&
+           write_long(device, entry->team_id) && write_long(device, entry->entry_extra) &&
+           write_short(device, entry->value);
+}
+
+int16_t to_record_value(double value)
+{
+    if (value >= 32767.0)
+        return 32767;
+    if (value <= -32768.0)
+        return -32768;
+    return static_cast<int16_t>(value);
+}
+
+}  // namespace
+
+CAREER_RECORD_BOOK::CAREER_RECORD_BOOK()
+{
+    for (PTRARRAY& list : lists)
+        list.delete_callback = delete_entry;
+}
+
+CAREER_RECORD_BOOK::~CAREER_RECORD_BOOK() = default;
+
+int32_t CAREER_RECORD_BOOK::capacity_of(int32_t list_index)
+{
+    return list_index < CAREER_RECORD_STAT_COUNT ? SEASON_RECORD_CAPACITY : CAREER_RECORD_CAPACITY;
+}
+
+CAREER_RECORD_ENTRY* CAREER_RECORD_BOOK::get_entry(int32_t list_index, int32_t place) const
+{
+    if (list_index < 0 || list_index >= CAREER_RECORD_LIST_COUNT)
+        return nullptr;
+    return static_cast<CAREER_RECORD_ENTRY*>(lists[list_index].get(place));
+}
+
+void CAREER_RECORD_BOOK::sort_list(int32_t list_index)
+{
+    lists[list_index].sort(compare_entries);
+}
+
+void CAREER_RECORD_BOOK::clear()
+{
+    for (PTRARRAY& list : lists)
+        list.remove_all();
+}
+
+bool CAREER_RECORD_BOOK::get_from_data_device(DATA_DEVICE* device)
+{
+    for (int32_t k = 0; k < CAREER_RECORD_LIST_COUNT; ++k) {
+        int32_t count = 0;
+        if (!read_long(device, &count))
+            return false;
+        if (count < 0 || count > device->remaining() / STORED_ENTRY_SIZE)
+            return false;
+        for (int32_t i = 0; i < count; ++i) {
+            auto* entry = new CAREER_RECORD_ENTRY;
+            if (!read_entry(device, entry) || !lists[k].add(entry)) {
+                delete entry;
+                return false;
+            }
+        }
+        sort_list(k);
+    }
+    return true;
+}
+
+bool CAREER_RECORD_BOOK::put_to_data_device(DATA_DEVICE* device)
+{
+    for (PTRARRAY& list : lists) {
+        if (!write_long(device, list.count))
+            return false;
+        for (int32_t i = 0; i < list.count; ++i)
+            if (!write_entry(device, static_cast<CAREER_RECORD_ENTRY*>(list.get(i))))
+                return false;
+    }
+    return true;
+}
+
+bool CAREER_RECORD_BOOK::add_entry(int32_t list_index, int32_t player_id, int32_t team_id,
+                                   double value, const CALENDAR_DATE& date)
+{
+    auto* entry = new CAREER_RECORD_ENTRY;
+    entry->player_id = player_id;
+    entry->team_id = team_id;
+    entry->value = to_record_value(value);
+    entry->date = date;
+    if (lists[list_index].add(entry))
+        return true;
+    delete entry;
+    return false;
+}
+
+void CAREER_RECORD_BOOK::rebuild()
+{
+    LEAGUE* league = find_league(league_id);
+    if (!league || league->parent_league_id != 0)
+        return;
+    clear();
+    CALENDAR_DATE today = current_game_date();
+    PTRARRAY leaders;
+    for (int32_t k = 0; k < CAREER_RECORD_LIST_COUNT; ++k) {
+        int32_t code = career_record_stat_codes[k % CAREER_RECORD_STAT_COUNT];
+        if (k < CAREER_RECORD_STAT_COUNT)
+            get_stat_leaders(league, code, &leaders);
+        else
+            get_career_leaders(league, code, &leaders);
+        int32_t taken = leaders.count < capacity_of(k) ? leaders.count : capacity_of(k);
+        for (int32_t i = 0; i < taken; ++i) {
+            const auto* leader = static_cast<const STAT_LEADER*>(leaders.get(i));
+            if (leader)
+                add_entry(k, leader->player_id, leader->team_id, leader->value, today);
+        }
+        sort_list(k);
+    }
+}
+
+bool CAREER_RECORD_BOOK::update(int32_t player_id, int32_t team_id, int32_t list_index,
+                                int32_t value, CAREER_RECORD_RESULT* result)
+{
+    CAREER_RECORD_RESULT scratch;
+    CAREER_RECORD_RESULT& out = result ? *result : scratch;
+    out = CAREER_RECORD_RESULT();
+    if (list_index < 0 || list_index >= CAREER_RECORD_LIST_COUNT)
+        return false;
+
+    // Career totals pass 255 easily; the entry holds up to 32767.
+    int16_t v = static_cast<int16_t>(value < 0 ? 0 : value > 32767 ? 32767 : value);
+    PTRARRAY& list = lists[list_index];
+    int32_t capacity = capacity_of(list_index);
+    if (list.count >= capacity &&
+        v < static_cast<CAREER_RECORD_ENTRY*>(list.get(list.count - 1))->value)
+        return false;
+
+    CAREER_RECORD_ENTRY* entry = nullptr;
+    int32_t old_rank = 0;
+    bool old_tie = false;
+    for (int32_t i = 0; i < list.count; ++i) {
+        auto* candidate = static_cast<CAREER_RECORD_ENTRY*>(list.get(i));
+        if (candidate->player_id != player_id)
+            continue;
+        entry = candidate;
+        old_rank = i + 1;
+        const auto* next = static_cast<const CAREER_RECORD_ENTRY*>(list.get(i + 1));
+        old_tie = next && next->value == candidate->value;
+        break;
+    }
+    bool created = !entry;
+    if (created)
+        entry = new CAREER_RECORD_ENTRY;
+    entry->player_id = player_id;
+    entry->value = v;
+    entry->date = current_game_date();
+    entry->team_id = team_id;
+    if (created && !list.add(entry)) {
+        delete entry;
+        return false;
+    }
+    sort_list(list_index);
+
+    int32_t rank = 0;
+    while (list.get(rank) != entry)
+        ++rank;
+    ++rank;
+    const auto* next = static_cast<const CAREER_RECORD_ENTRY*>(list.get(rank));
+    if (next) {
+        out.next_player_id = next->player_id;
+        out.tie = next->value == v;
+    }
+    int16_t entry_year = entry->date.year;
+
+    if (list.count > capacity)
+        list.remove_at(capacity);  // may be the player's own entry
+    if (rank > capacity) {
+        out = CAREER_RECORD_RESULT();
+        return false;
+    }
+    out.rank = static_cast<uint8_t>(rank);
+
+    LEAGUE* league = find_league(league_id);
+    int32_t seasons = seasons_recorded(league);
+    bool season_list = list_index < CAREER_RECORD_STAT_COUNT;
+    int32_t seasons_needed = season_list ? 1 : 10;
+    if (rank == 1 && old_tie && list.count > 1 &&
+        static_cast<const CAREER_RECORD_ENTRY*>(list.get(1))->date.year != entry_year &&
+        seasons >= seasons_needed)
+        out.new_record = 1;
+
+    if (v < 5 || (rank >= old_rank && !old_tie))
+        return false;
+    return (seasons >= 1 && season_list) || seasons >= 10;
+}
+
+void CAREER_RECORD_BOOK::renumber_ids(const ID_CHANGE_MAP* map)
+{
+    for (PTRARRAY& list : lists) {
+        for (int32_t i = 0; i < list.count; ++i) {
+            auto* entry = static_cast<CAREER_RECORD_ENTRY*>(list.get(i));
+            entry->player_id = map_changed_id(entry->player_id, ID_KIND_PLAYER, map);
+            entry->team_id = map_changed_id(entry->team_id, ID_KIND_TEAM, map);
+        }
+    }
+}

@@ -1,0 +1,540 @@
+#pragma once
+// One league of the world. A league does not hold its TEAM objects: its
+// sub-leagues and divisions hold team ids into a DATABASE's team list, and
+// the structure queries walk that tree and resolve the ids.
+//
+// The members come in groups: identity and links, season state and dates,
+// structure, playoffs, drafts, records and logs, then the rules, finances,
+// computer-manager tendencies, historical options, calibration and player
+// origins. Everything is public: the setup pages, the season code and the
+// stored form read and write the members directly. Members marked "not
+// stored" live only while the game runs.
+//
+// The drafts, record books and statistics lines are records of their own
+// subsystems; the league owns one of each, created by the constructor and
+// never null afterwards, and holds them by pointer so this header needs only
+// their names.
+
+#include <cstdint>
+
+#include "platform/calendar_date.h"
+#include "platform/data_device.h"
+#include "platform/kelm_string.h"
+#include "platform/ptrarray.h"
+
+class BATTING_STATS;
+class CAREER_RECORD_BOOK;
+class DATABASE;
+class DRAFT;
+class FIELDING_STATS;
+class LEAGUE_HISTORY;
+class PITCHING_STATS;
+class RECORD_BOOK;
+class RULE5_DRAFT;
+
+constexpr int LEAGUE_PLAYOFF_ROUNDS = 50;        // per-round tables
+constexpr int LEAGUE_STORED_BEST_OF = 46;        // round_best_of elements kept in the record
+constexpr int LEAGUE_QUALIFIER_SUB_LEAGUES = 2;  // playoff_qualifiers: sub-leagues
+constexpr int LEAGUE_QUALIFIER_ROWS = 51;        // 50 division rows, then the wild-card row
+constexpr int LEAGUE_QUALIFIER_POSITIONS = 50;   // standings positions 0 to 49
+constexpr int LEAGUE_BRACKET_ENTRIES = 512;
+constexpr int LEAGUE_BRACKET_MATCHUPS = 10;
+constexpr int LEAGUE_BRACKET_SIDES = 2;
+constexpr int LEAGUE_DAILY_SEEDS = 5;
+constexpr int LEAGUE_BATTING_LINES = 13;   // line 0 all batters, line n position n
+constexpr int LEAGUE_FIELDING_LINES = 10;  // fielding positions 0 to 9
+constexpr int LEAGUE_PLAYER_SALARIES = 8;  // "Poor" to "Super Star"
+constexpr int LEAGUE_POSITION_CLASSES = 14;
+constexpr int LEAGUE_EVOLUTION_KINDS = 29;
+
+// A division of a sub-league: its teams, by id.
+class DIVISION {
+public:
+    DIVISION();
+    ~DIVISION();
+    DIVISION(const DIVISION&) = delete;
+    DIVISION& operator=(const DIVISION&) = delete;
+
+    // Appends a separately allocated copy of the id.
+    bool add_team_id(int32_t team_id);
+    int32_t get_team_id(int32_t index) const;  // 0 outside the list
+
+    int32_t id = 0;
+    KELM_STRING name;
+    PTRARRAY team_ids;  // owned int32_t values, in order
+    int32_t reserved = 0;
+};
+
+class SUB_LEAGUE {
+public:
+    SUB_LEAGUE();
+    ~SUB_LEAGUE();
+    SUB_LEAGUE(const SUB_LEAGUE&) = delete;
+    SUB_LEAGUE& operator=(const SUB_LEAGUE&) = delete;
+
+    DIVISION* get_division(int32_t index) const;  // null outside the list
+
+    int32_t id = 0;
+    KELM_STRING name;
+    KELM_STRING abbr;
+    int32_t reserved = 0;
+    uint8_t designated_hitter = 0;
+    PTRARRAY divisions;  // DIVISION, owned, in order
+};
+
+// One entry of a player origin table: where new players come from.
+struct PLAYER_ORIGIN {
+    int32_t nation_id = 0;  // first field: read as a nation id by the exclusion lists
+    double percent = 0.0;
+};
+
+// One side of a first-round matchup of a custom bracket: which team fills it,
+// by its place in the standings.
+struct PLAYOFF_SLOT {
+    int16_t seed = 0;  // place in seeding order, from 1
+    uint8_t sub_league = 0;
+    uint8_t division = 0;
+    uint8_t position = 0;
+    uint8_t wildcard = 0;   // 0: not a wild card
+    int32_t league_id = 0;  // not stored with the league
+    uint8_t bye = 0;        // 1: the slot holds no team
+};
+
+// A club the expansion code is about to add; never stored.
+struct EXPANSION_TEAM {
+    KELM_STRING name{"New Team"};
+    KELM_STRING nickname{"Stars"};
+    KELM_STRING abbr{"NT"};
+    int32_t placement = -1;  // sub-league index * 100 + division index
+};
+
+class LEAGUE : public DATA_DEVICE_CLIENT {
+public:
+    LEAGUE();
+    ~LEAGUE() override;
+    LEAGUE(const LEAGUE&) = delete;
+    LEAGUE& operator=(const LEAGUE&) = delete;
+
+    // The stored form, in the league record's own file.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    SUB_LEAGUE* get_sub_league(int32_t index) const;  // null outside the list
+    // Null when either index is negative or beyond its list.
+    DIVISION* get_division(int32_t sub_league_index, int32_t division_index) const;
+    // The first history entry of that season; null when there is none.
+    LEAGUE_HISTORY* find_history(int32_t year) const;
+
+    // The league's teams in tree order (sub-league by sub-league, division by
+    // division, id by id), resolved in the current database; ids that do not
+    // resolve are skipped. With clear set the list is emptied first,
+    // otherwise the teams are appended to what it holds.
+    void get_teams(PTRARRAY* list, bool clear) const;
+    // Always empties the list; resolves the ids in the creation database.
+    void get_teams_from_creation_database(PTRARRAY* list) const;
+
+    // Deletes both player value lists.
+    void clear_league_values();
+    // Deletes the playoff series; the champion goes with them.
+    void clear_playoff_series();
+    // Draws the five daily seeds again, one draw each, in order.
+    void draw_daily_seeds();
+    // Fills the four roster composition targets; with the season code.
+    void set_roster_composition_targets();
+
+    // ---- Identity and links.
+    int32_t league_id = 0;
+    KELM_STRING name;  // "League Name"
+    KELM_STRING abbr;  // "League Abbreviation"
+    int32_t nation_id = 0;
+    int32_t language_id = 0;
+    int32_t gender = 0;
+    int32_t association_id = 0;     // 1-based slot in the world's associations; 0 none
+    int32_t parent_league_id = 0;   // 0: a top league
+    int16_t feeding_league_id = 0;  // a college or high-school feeder's draft league
+    int16_t feeding_into_league_id = 0;
+    // 1 major, 2 AAA, 3 AA, 4 A, 5 short season A, 6 rookie, 7 international,
+    // 8 winter, 9 college, 10 high school.
+    uint8_t league_level = 0;
+    uint8_t historical_league = 0;
+    int16_t historical_year = 2013;
+    KELM_STRING historical_import_path;
+    uint8_t deleted = 0;
+    uint8_t structure_changed = 0;
+    KELM_STRING logo_file;     // not stored
+    KELM_STRING players_path;  // not stored
+    uint32_t background_color = 0;  // 0xAARRGGBB
+    uint32_t text_color = 0;
+    uint8_t was_duva6 = 0;
+    uint8_t was_65 = 0;
+    int16_t foreigner_percentage = 0;
+    int32_t stats_detail = 3;  // 0 low to 3 very high
+    uint8_t rts_broadcast = 0;
+    int32_t extra_setting_60 = 0;
+    uint8_t extra_flag_12 = 0;
+    uint8_t extra_flag_38 = 0;
+    int32_t region_id = 0;  // 0: no home region; not stored
+
+    // ---- Season state and dates.
+    uint8_t league_state = 0;  // 0 preseason, 1 spring, 2 regular, 3 playoffs, 4 offseason
+    int32_t season_year = 2013;
+    CALENDAR_DATE start_date;
+    CALENDAR_DATE preferred_start_date;
+    CALENDAR_DATE draft_date;          // 5 June 2013
+    CALENDAR_DATE rule_5_draft_date;   // 1 December 2013
+    CALENDAR_DATE roster_expand_date;  // 1 September 2013
+    CALENDAR_DATE trade_deadline_date;
+    CALENDAR_DATE allstar_date;
+    CALENDAR_DATE intl_fa_reveal_date;  // 1 July 2013
+    int32_t days_until_deadline = -1;
+    int32_t next_draft_type = 0;
+    uint8_t trading_deadline = 0;
+    uint8_t winter_meetings = 0;
+    uint8_t arbitration_offering = 0;
+    uint8_t show_draft_pool = 0;
+    uint8_t rosters_expanded = 0;
+    uint8_t start_fantasy_draft = 0;
+    uint8_t fictional_players = 0;  // not stored
+    uint8_t contracts_renewed = 0;
+    uint8_t awards_chosen = 0;
+    uint8_t draft_signing_period = 0;
+    uint8_t draft_has_supplemental_round = 0;
+    uint8_t regenerate_schedule = 0;
+    uint8_t schedule_length_changed = 0;
+    int32_t daily_seeds[LEAGUE_DAILY_SEEDS] = {};  // 1 to 10,000,000, drawn by the constructor
+    int32_t champion_team_id = 0;
+    int32_t allstar_winner_sub_league = 0;  // 0 or 1
+
+    // ---- Award names.
+    KELM_STRING pitcher_award_name;
+    KELM_STRING hitter_award_name;
+    KELM_STRING rookie_award_name;
+    KELM_STRING defense_award_name;
+    KELM_STRING custom_award_name;
+
+    // ---- Structure.
+    PTRARRAY sub_leagues;  // SUB_LEAGUE, owned, in order
+    uint8_t allstar_game = 1;
+    uint8_t auto_schedule_allstar = 1;
+    int32_t allstar_team_id0 = 0;
+    int32_t allstar_team_id1 = 0;
+    KELM_STRING schedule_file_1;
+    KELM_STRING schedule_file_2;
+
+    // ---- Playoffs.
+    uint8_t playoffs_disabled = 0;
+    uint16_t playoff_mode = 0;  // 0 division winners, 1 plus wild cards
+    uint16_t playoff_round = 0;
+    uint16_t playoff_rounds = 0;
+    uint16_t playoff_wildcards = 0;
+    uint16_t round_best_of[LEAGUE_PLAYOFF_ROUNDS] = {};       // 5 for round 1, then 7
+    uint16_t round_home_pattern[LEAGUE_PLAYOFF_ROUNDS] = {};  // 3
+    uint16_t round_matchup[LEAGUE_PLAYOFF_ROUNDS] = {};       // [0]: 0 position, 1 seeding
+    KELM_STRING round_names[LEAGUE_PLAYOFF_ROUNDS];           // "Round 1" ...
+    uint8_t split_season = 0;
+    uint8_t asg_home_field = 0;
+    uint8_t custom_playoffs = 0;
+    // Per sub-league, per division row (the wild-card row after them), per
+    // standings position: 1 = that team qualifies.
+    uint8_t playoff_qualifiers[LEAGUE_QUALIFIER_SUB_LEAGUES][LEAGUE_QUALIFIER_ROWS]
+                              [LEAGUE_QUALIFIER_POSITIONS] = {};
+    PLAYOFF_SLOT playoff_bracket[LEAGUE_BRACKET_ENTRIES][LEAGUE_BRACKET_MATCHUPS]
+                                [LEAGUE_BRACKET_SIDES] = {};
+    int32_t later_rounds_reseed = 0;  // 0 fixed, 1 re-order by seed each round
+    uint8_t wildcards_seeded_lowest = 0;
+    PTRARRAY playoff_series;  // PLAYOFF_SERIES, owned
+
+    // ---- Drafts (owned; they carry this league's id).
+    DRAFT* amateur_draft = nullptr;     // type 0
+    DRAFT* inaugural_draft = nullptr;   // type 1, also the expansion draft
+    DRAFT* free_agent_draft = nullptr;  // type 3
+    RULE5_DRAFT* rule5_draft = nullptr;
+
+    // ---- Records, histories and logs (owned lists).
+    PTRARRAY histories;                // LEAGUE_HISTORY, one per finished season
+    PTRARRAY accomplishments;          // LEAGUE_ACCOMPLISHMENT
+    PTRARRAY transactions;             // LEAGUE_TRANS
+    PTRARRAY historical_transactions;  // LEAGUE_HISTORICAL_TRANSACTION
+    PTRARRAY historical_lineups;       // LEAGUE_HISTORICAL_LINEUP
+    PTRARRAY history_notes;            // LEAGUE_HISTORY_NOTE
+    RECORD_BOOK* season_records = nullptr;  // owner id = league_id
+    RECORD_BOOK* game_records = nullptr;
+    CAREER_RECORD_BOOK* career_records = nullptr;
+    PTRARRAY logo_images;        // IMAGE, owned; not stored
+    PTRARRAY player_list_cache;  // not stored; filled and emptied by the leader lists
+    PTRARRAY waiver_players{500};      // PLAYER references; not stored
+    PTRARRAY free_agent_players{1000}; // PLAYER references; not stored
+    PTRARRAY signing_candidates{500};  // PLAYER references; not stored
+
+    // ---- Rules: rosters, service time, trades, drafts, schedule.
+    uint8_t rules_rule_5 = 1;
+    uint8_t rules_minor_league_options = 1;
+    uint8_t rules_trading = 1;
+    uint8_t rules_draft_pick_trading = 0;
+    uint8_t rules_financials = 1;
+    uint8_t rules_amateur_draft = 1;
+    uint8_t rules_fa_compensation = 1;
+    uint8_t rules_schedule_balanced = 0;
+    uint8_t rules_schedule_inter_league = 0;
+    uint8_t rules_schedule_force_start_day = 0;
+    uint16_t rules_schedule_preferred_start_day = 2;  // 0 Sunday to 6 Saturday
+    uint8_t rules_trades_other_leagues = 1;
+    uint8_t rules_free_agents_from_other_leagues = 1;
+    uint8_t rules_free_agents_leave_other_leagues = 1;
+    uint8_t allstar_rule_old = 0;
+    uint8_t rules_spring_training = 0;
+    uint8_t draft_additional_players = 0;
+    uint16_t rules_active_roster_limit = 25;
+    uint16_t rules_secondary_roster_limit = 40;
+    uint16_t rules_expanded_roster_limit = 40;
+    uint16_t reserve_roster_limit = 0;
+    uint16_t rules_min_service_days = 172;
+    uint16_t rules_waiver_period_length = 3;
+    uint16_t rules_dfa_period_length = 10;
+    uint16_t rules_fa_minimum_years = 6;
+    uint16_t rules_salary_arbitration_minimum_years = 3;
+    uint16_t rules_minor_league_fa_minimum_years = 6;
+    int16_t rules_foreigner_limit = 0;
+    uint16_t rules_foreigner_pitcher_limit = 0;
+    uint16_t rules_foreigner_hitter_limit = 0;
+    uint8_t foreign_limit_by_team_nation = 1;
+    uint16_t rules_schedule_games_per_team = 0;
+    uint16_t rules_schedule_typical_series = 0;
+    uint16_t rules_amateur_draft_rounds = 0;
+    uint8_t draft_generate_rounds = 0;
+    uint8_t dl_minimum_days = 15;
+    uint8_t draft_pool_reveal_days = 30;
+    uint8_t refuse_assignment_disabled = 0;
+    uint8_t allow_ghost_players = 0;
+    uint8_t block_fictional_players = 0;
+    uint8_t trade_recently_drafted = 0;
+    uint8_t veteran_trade_veto = 1;
+    uint8_t predefined_draft_value = 0;
+    uint8_t advanced_draftee_signing = 1;
+    int32_t slot_bonus_baseline = 1500000;
+    uint8_t cba_2012_rules = 0;
+    uint8_t postseason_roster_rules = 1;
+    uint8_t roster_age_minimum = 0;
+    uint8_t roster_age_maximum = 0;
+    uint8_t created_age_minimum = 0;
+    uint8_t created_age_maximum = 0;
+    int32_t intl_complex_limit = 50;
+    uint8_t intl_amateur_fa_amount = 2;  // 0 none to 4 a lot
+    uint8_t intl_discoveries_amount = 2;
+    uint8_t intl_established_fa_amount = 2;
+    int32_t independent_fa_amount = 2;
+    int32_t intl_amateur_signing_cap = 3000000;
+    uint8_t expansion_protected_players = 25;
+    uint8_t expansion_pick_limit = 0;
+    uint8_t expansion_auto_protect_years = 3;
+    uint8_t reserve_clause_era = 0;
+    uint8_t cut_salary_owed = 0;  // 0 none, 1 10%, 2 15%, 3 20%, 4 50%
+    uint8_t multi_year_contracts = 0;  // 0 none, 1 star players, 2 random
+    uint8_t guaranteed_contracts = 0;
+    uint8_t rules_schedule_auto_adjust_dates = 1;
+
+    // ---- Finances.
+    uint32_t rules_minimum_salary = 490000;
+    uint32_t rules_salary_cap = 0;  // 0: no cap
+    // rules_player_salary[0] to [7]: "Poor" ... "Super Star".
+    uint32_t rules_player_salary[LEAGUE_PLAYER_SALARIES] = {
+        750000, 1000000, 2500000, 4000000, 6000000, 9000000, 13000000, 16000000};
+    uint32_t rules_average_coach_salary = 200000;
+    uint32_t average_scouting_budget = 4000000;
+    uint32_t average_development_budget = 6000000;
+    uint32_t average_merchandising_revenue = 10000000;
+    uint32_t rules_average_attendance = 30000;
+    uint32_t average_local_media_contract = 25000000;
+    uint32_t rules_average_national_media_contract = 25000000;
+    uint32_t rules_cash_maximum = 10000000;
+    double rules_average_ticket_price = 25.0;
+    uint8_t rules_national_media_contract_fixed = 0;
+    uint8_t rules_owner_decides_budget = 1;
+    uint8_t rules_revenue_sharing = 0;  // 0 none, 1 luxury tax, 2 share of income
+    uint8_t soft_cap_percent = 120;
+    uint8_t tax_percent = 20;
+    uint8_t visiting_gate_share = 20;
+    double demand_factor = 1.0;
+    int32_t money_rounding_unit = 100;  // not stored: follows rules_minimum_salary
+    int32_t payroll_baseline = 0;
+
+    // ---- Computer-manager tendencies: -2 very rarely ... 2 very often.
+    int16_t strategy_relievers = 2;
+    int16_t strategy_closers = 2;
+    int16_t strategy_stamina = -1;
+    int16_t strategy_ph_pitchers = 2;
+    int16_t strategy_ph_position = -1;
+    int16_t strategy_stealing = 0;
+    int16_t strategy_hit_and_run = -1;
+    int16_t strategy_bunting = -1;
+    int16_t strategy_defensive_subs = 0;
+    int16_t strategy_extra_1 = 0;
+    int16_t strategy_extra_2 = 0;
+    int16_t rotation_size = 5;  // 1 to 6
+    int16_t rotation_mode = 0;  // 0 default, 1 highest rested, 2 strict, 3 strict mostly
+    int16_t starters_in_relief = 0;
+    int16_t relievers_non_dh = 0;
+    int16_t position_players_non_dh = 0;
+    int16_t relievers_dh = 0;
+    int16_t position_players_dh = 0;
+
+    // ---- Historical and progressing options.
+    uint8_t rules_historical_import_rookies = 1;
+    uint8_t historical_totals_switch = 0;
+    uint8_t auto_import_creation_modifiers = 0;
+    uint8_t auto_adjust_totals_modifiers = 0;
+    uint8_t recalc_ratings = 0;
+    uint8_t use_historical_transactions = 0;
+    uint8_t use_historical_lineups = 0;
+    uint8_t auto_expand = 0;
+    uint8_t expansion_mode = 0;  // 1: hold an expansion draft
+    uint8_t auto_adjust_strategy = 0;
+    uint8_t import_financial_settings = 0;
+    uint8_t ratings_base_neutralized = 0;
+    uint8_t roles_on_real_stats = 0;
+    uint8_t double_weight_current_year = 0;
+    uint8_t potential_base = 0;
+    uint8_t skip_potential_recalc = 0;
+    uint8_t rookies_as_free_agents = 0;
+    uint8_t random_rookies_all_eras = 0;
+    uint8_t ratings_recalc_base = 0;   // 0 1 year, 1 3 years, 2 5 years
+    uint8_t rookie_fielding_base = 1;  // 0 season, 1 3-year period, 2 career
+    uint8_t pitcher_stamina_base = 1;
+    uint8_t retire_by_history = 0;
+    uint8_t miss_seasons_by_history = 0;
+    uint8_t control_engine = 0;
+    uint8_t evolution_enabled = 0;
+    uint8_t evolution_kinds[LEAGUE_EVOLUTION_KINDS] = {};
+    int32_t evolution_last_year[LEAGUE_EVOLUTION_KINDS] = {};
+    uint8_t hof_disabled = 0;
+    int16_t hof_waiting_years = 5;
+    int16_t hof_hits = 3000;
+    int16_t hof_homeruns = 500;
+    int16_t hof_wins = 250;
+    int16_t hof_saves = 500;
+    int16_t hof_vorp = 700;
+    int16_t hof_era_wins = 200;
+    int16_t hof_avg_hits = 2000;
+    double hof_era = 4.0;
+    double hof_avg = 0.3;
+
+    // ---- Statistical calibration and league averages.
+    int32_t league_totals_ab = 0;
+    int32_t league_totals_h = 0;
+    int32_t league_totals_d = 0;
+    int32_t league_totals_t = 0;
+    int32_t league_totals_hr = 0;
+    int32_t league_totals_bb = 0;
+    int32_t league_totals_hp = 0;
+    int32_t league_totals_k = 0;
+    int32_t league_totals_pa = 0;  // ab + bb + hp after every load
+    double league_totals_babip = 0.0;
+    double league_totals_mod_h = 1.0;
+    double league_totals_mod_d = 1.0;
+    double league_totals_mod_t = 1.0;
+    double league_totals_mod_hr = 1.0;
+    double league_totals_mod_bb = 1.0;
+    double league_totals_mod_hp = 1.0;
+    double league_totals_mod_k = 1.0;
+    double league_totals_mod_babip = 1.0;
+    double mod_error = 1.0;
+    double mod_sp_stamina = 1.0;
+    double mod_rp_stamina = 1.0;
+    double mod_groundball = 1.0;
+    double mod_wild_pitch = 1.0;
+    double mod_passed_ball = 1.0;
+    double mod_balk = 1.0;
+    double mod_sac_bunt = 1.0;
+    double mod_sac_fly = 1.0;
+    double mod_sb_attempt = 1.0;
+    double mod_sb_success = 1.0;
+    double mod_grounder_dp = 1.0;
+    double mod_of_assist = 1.0;
+    double mod_line_drive_dp = 1.0;
+    double mod_position_range[LEAGUE_FIELDING_LINES] = {1.0, 1.0, 1.0, 1.0, 1.0,
+                                                        1.0, 1.0, 1.0, 1.0, 1.0};
+    double mod_position_error[LEAGUE_FIELDING_LINES] = {1.0, 1.0, 1.0, 1.0, 1.0,
+                                                        1.0, 1.0, 1.0, 1.0, 1.0};
+    double ml_equivalencies_avg = 1.0;
+    double ml_equivalencies_hr = 1.0;
+    double ml_equivalencies_eb = 1.0;
+    double ml_equivalencies_bb = 1.0;
+    double ml_equivalencies_k = 1.0;
+    double ml_equivalencies_hp = 1.0;
+    double player_creation_modifier_contact = 1.0;
+    double player_creation_modifier_gap = 1.0;
+    double player_creation_modifier_power = 1.0;
+    double player_creation_modifier_eye = 1.0;
+    double player_creation_modifier_strikeouts = 1.0;
+    double player_creation_modifier_stuff = 1.0;
+    double player_creation_modifier_movement = 1.0;
+    double player_creation_modifier_control = 1.0;
+    double player_creation_modifier_speed = 1.0;
+    double player_creation_modifier_fielding = 1.0;
+    double player_creation_modifier_stamina = 1.0;  // kept within 0.1 to 2 at load
+    int32_t avg_rating_contact = 0;
+    int32_t avg_rating_gap = 0;
+    int32_t avg_rating_power = 0;
+    int32_t avg_rating_eye = 0;
+    int32_t avg_rating_strikeouts = 0;
+    int32_t avg_rating_stuff = 0;
+    int32_t avg_rating_movement = 0;
+    int32_t avg_rating_control = 0;
+    int32_t avg_rating_fielding[LEAGUE_FIELDING_LINES] = {};  // per position 0 to 9
+    int32_t avg_rating_overall = 0;
+    double avg_rating_age = 0.0;
+    uint8_t avg_rating_babip = 0;
+    int32_t avg_talent_contact = 0;
+    int32_t avg_talent_gap = 0;
+    int32_t avg_talent_power = 0;
+    int32_t avg_talent_eye = 0;
+    int32_t avg_talent_strikeouts = 0;
+    int32_t avg_talent_stuff = 0;
+    int32_t avg_talent_movement = 0;
+    int32_t avg_talent_control = 0;
+    int32_t avg_talent_overall = 0;
+    double avg_rating_power_exact = 0.0;
+    double avg_rating_movement_exact = 0.0;
+    int32_t recalc_avg_power = 0;
+    int32_t recalc_avg_movement = 0;
+    int16_t position_value_avg[LEAGUE_POSITION_CLASSES] = {};
+    int16_t position_potential_avg[LEAGUE_POSITION_CLASSES] = {};
+    int16_t position_potential_ref[LEAGUE_POSITION_CLASSES] = {};
+    int16_t position_value_extra[LEAGUE_POSITION_CLASSES] = {};  // not stored
+    PTRARRAY league_values_current{1000};    // LEAGUE_VALUE, owned
+    PTRARRAY league_values_potential{1000};  // LEAGUE_VALUE, owned
+    // The regular season's totals of the league's games.
+    BATTING_STATS* season_batting[LEAGUE_BATTING_LINES] = {};
+    PITCHING_STATS* season_pitching = nullptr;
+    FIELDING_STATS* season_fielding[LEAGUE_FIELDING_LINES] = {};
+    int32_t outfield_assists_count = 0;
+    int32_t line_drive_dp_count = 0;  // not stored
+    // Working lines, none stored: the ratings baseline, the season totals
+    // that calc_season_totals refills, and a further fielding set.
+    BATTING_STATS* stats_baseline_batting = nullptr;
+    FIELDING_STATS* stats_baseline_fielding[LEAGUE_FIELDING_LINES] = {};
+    BATTING_STATS* total_batting = nullptr;
+    PITCHING_STATS* total_pitching = nullptr;
+    FIELDING_STATS* total_fielding = nullptr;
+    FIELDING_STATS* working_fielding[LEAGUE_FIELDING_LINES] = {};
+
+    // ---- Player origins and generated free agents. Tables of PLAYER_ORIGIN,
+    // owned.
+    PTRARRAY origin_default;
+    PTRARRAY origin_draft_pool;
+    PTRARRAY origin_intl_established;
+    PTRARRAY origin_intl;
+    double origin_default_random = 0.0;
+    double origin_draft_pool_random = 0.0;
+    double origin_intl_established_random = 0.0;
+    double origin_intl_random = 0.0;
+    int32_t origin_withheld_1 = 0;
+    int32_t origin_withheld_2 = 0;
+    int32_t origin_withheld_3 = 0;
+    uint8_t origin_flag_1 = 0;
+    uint8_t origin_flag_2 = 0;
+};
+
+// The league of the id in the database's world, or its parent when it has
+// one; null without a database or world, or for an unknown id.
+LEAGUE* get_parent_league(int32_t league_id, DATABASE* database);

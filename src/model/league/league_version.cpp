@@ -1,0 +1,3 @@
+#include "model/league/league_version.h"
+
+int32_t loaded_league_version = LEAGUE_RECORD_VERSION;

@@ -1,0 +1,359 @@
+#include "model/player/pitching_stats.h"
+
+#include "model/database/database.h"
+#include "model/database/database_lookups.h"
+#include "model/league/league.h"
+#include "model/league/league_history.h"
+#include "model/player/rates.h"
+#include "model/player/stat_helpers.h"
+#include "model/player/stat_records.h"
+#include "model/world/world.h"
+
+using namespace stat_helpers;
+
+namespace {
+
+using COUNTER = int32_t PITCHING_STATS::*;
+using RATE = double PITCHING_STATS::*;
+
+// Every counter but the innings (ip, ipf), in stored order.
+constexpr COUNTER COUNTERS[] = {
+    &PITCHING_STATS::ab,  &PITCHING_STATS::tb,  &PITCHING_STATS::ha,  &PITCHING_STATS::k,
+    &PITCHING_STATS::bf,  &PITCHING_STATS::rs,  &PITCHING_STATS::bb,  &PITCHING_STATS::r,
+    &PITCHING_STATS::er,  &PITCHING_STATS::gb,  &PITCHING_STATS::fb,  &PITCHING_STATS::pi,
+    &PITCHING_STATS::g,   &PITCHING_STATS::gs,  &PITCHING_STATS::w,   &PITCHING_STATS::l,
+    &PITCHING_STATS::s,   &PITCHING_STATS::sa,  &PITCHING_STATS::da,  &PITCHING_STATS::sh,
+    &PITCHING_STATS::sf,  &PITCHING_STATS::ta,  &PITCHING_STATS::hra, &PITCHING_STATS::bk,
+    &PITCHING_STATS::ci,  &PITCHING_STATS::iw,  &PITCHING_STATS::wp,  &PITCHING_STATS::hp,
+    &PITCHING_STATS::gf,  &PITCHING_STATS::dp,  &PITCHING_STATS::qs,  &PITCHING_STATS::svo,
+    &PITCHING_STATS::bs,  &PITCHING_STATS::ra,  &PITCHING_STATS::cg,  &PITCHING_STATS::sho,
+    &PITCHING_STATS::sb,  &PITCHING_STATS::cs,  &PITCHING_STATS::hld,
+};
+
+// The doubles of the stored form, in stored order.
+constexpr RATE STORED_RATES[] = {
+    &PITCHING_STATS::r9,   &PITCHING_STATS::avg,   &PITCHING_STATS::obp,   &PITCHING_STATS::slg,
+    &PITCHING_STATS::ops,  &PITCHING_STATS::h9,    &PITCHING_STATS::k9,    &PITCHING_STATS::hr9,
+    &PITCHING_STATS::bb9,  &PITCHING_STATS::cgp,   &PITCHING_STATS::fip,   &PITCHING_STATS::qsp,
+    &PITCHING_STATS::rsg,  &PITCHING_STATS::svp,   &PITCHING_STATS::bsvp,  &PITCHING_STATS::gfp,
+    &PITCHING_STATS::era,  &PITCHING_STATS::pig,   &PITCHING_STATS::kbb,   &PITCHING_STATS::ws,
+    &PITCHING_STATS::winp, &PITCHING_STATS::whip,  &PITCHING_STATS::gbfbp, &PITCHING_STATS::babip,
+    &PITCHING_STATS::vorp,
+};
+
+// Season highs: lower is better, and a 0 in the highs counts as no value.
+constexpr RATE LOWER_QUALIFIED[] = {
+    &PITCHING_STATS::avg, &PITCHING_STATS::obp, &PITCHING_STATS::slg, &PITCHING_STATS::ops,
+    &PITCHING_STATS::babip, &PITCHING_STATS::h9, &PITCHING_STATS::hr9, &PITCHING_STATS::bb9,
+    &PITCHING_STATS::fip, &PITCHING_STATS::era, &PITCHING_STATS::whip,
+};
+constexpr RATE HIGHER_QUALIFIED[] = {
+    &PITCHING_STATS::k9, &PITCHING_STATS::cgp, &PITCHING_STATS::kbb, &PITCHING_STATS::winp,
+};
+constexpr RATE HIGHER_UNQUALIFIED[] = {
+    &PITCHING_STATS::qsp, &PITCHING_STATS::rsg, &PITCHING_STATS::svp, &PITCHING_STATS::bsvp,
+    &PITCHING_STATS::gfp, &PITCHING_STATS::pig, &PITCHING_STATS::ws, &PITCHING_STATS::gbfbp,
+    &PITCHING_STATS::era_plus, &PITCHING_STATS::vorp,
+};
+
+WORLD* world_of_current_database()
+{
+    return current_database ? current_database->world : nullptr;
+}
+
+LEAGUE* find_league(int32_t league_id)
+{
+    WORLD* world = world_of_current_database();
+    return world ? world->get_league(league_id) : nullptr;
+}
+
+// Which of the per-start rates a derivation writes.
+enum class PER_START { ALL, WITHOUT_RUN_SUPPORT, NONE };
+
+void carry_thirds(PITCHING_STATS& x)
+{
+    if (x.ipf >= 3) {
+        add_to(x.ip, 1);
+        x.ipf -= 3;
+    }
+}
+
+// The rates from the counters as they stand; a rate whose divisor is 0
+// keeps its value.
+void derive_rates(PITCHING_STATS& x, PER_START per_start, bool write_tb)
+{
+    const double ha = x.ha, bb = x.bb, hp = x.hp, k = x.k, hra = x.hra, ab = x.ab, sf = x.sf;
+    if (int64_t(x.ip) + x.ipf > 0) {
+        const double innings = x.ip + 0.333 * x.ipf;
+        x.era = x.er * 9.0 / innings;
+        x.h9 = ha * 9 / innings;
+        x.hr9 = hra * 9 / innings;
+        x.bb9 = bb * 9 / innings;
+        x.k9 = k * 9 / innings;
+        x.r9 = (ha + bb + hp) * 9 / innings;
+        x.fip = (13 * hra + 3 * (bb + hp - x.iw) - 2 * k) / innings + 3.2;
+        if (x.fip < 0)
+            x.fip = 0;
+        x.whip = (ha + bb) / innings;
+    }
+    if (x.bb > 0)
+        x.kbb = k / bb;
+    if (x.g > 0)
+        x.pig = double(x.pi) / x.g;
+    if (per_start != PER_START::NONE && x.gs > 0) {
+        x.qsp = double(x.qs) / x.gs;
+        x.cgp = double(x.cg) / x.gs;
+        if (per_start == PER_START::ALL)
+            x.rsg = double(x.rs) / x.gs;
+    }
+    if (int64_t(x.gb) + x.fb > 0)
+        x.gbfbp = double(x.gb) / (double(x.gb) + x.fb);
+    const double tb = ha + x.da + 2.0 * x.ta + 3 * hra;
+    if (write_tb)
+        x.tb = wrap(int64_t(x.ha) + x.da + 2 * int64_t(x.ta) + 3 * int64_t(x.hra));
+    if (x.ab != 0) {
+        x.avg = ha / ab;
+        x.slg = tb / ab;
+        if (ab - k - hra > 0)
+            x.babip = (ha - hra) / (ab - k - hra);
+    }
+    if (ab + bb + hp + sf > 0)
+        x.obp = (ha + bb + hp) / (ab + bb + hp + sf);
+    x.ops = x.slg + x.obp;
+    if (int64_t(x.w) + x.l > 0)
+        x.winp = double(x.w) / (double(x.w) + x.l);
+    if (int64_t(x.s) + x.bs > 0) {
+        x.svp = double(x.s) / (double(x.s) + x.bs);
+        if (x.svo > 0)
+            x.bsvp = double(x.bs) / x.svo;
+    }
+}
+
+void take_identity(PITCHING_STATS& total, int16_t year, int32_t team_id, int32_t game_id,
+                   int32_t league_id, uint8_t level_id, uint8_t split_id)
+{
+    total.level_id = level_id;
+    total.game_id = game_id;
+    total.league_id = league_id;
+    total.team_id = team_id;
+    total.split_id = split_id;
+    total.year = year;
+}
+
+}  // namespace
+
+// ---- The stored form
+
+bool PITCHING_STATS::get_from_data_device(DATA_DEVICE* device)
+{
+    if (!(get16(device, &year) && get32(device, &team_id) && get32(device, &game_id) &&
+          get32(device, &league_id) && get8(device, &level_id) && get8(device, &split_id) &&
+          get32(device, &ip)))
+        return false;
+    // ipf sits between pi and g in the stored form.
+    for (COUNTER counter : COUNTERS) {
+        if (counter == &PITCHING_STATS::g && !get32(device, &ipf))
+            return false;
+        if (!get32(device, &(this->*counter)))
+            return false;
+    }
+    for (RATE rate : STORED_RATES)
+        if (!get_double(device, &(this->*rate)))
+            return false;
+    return true;
+}
+
+bool PITCHING_STATS::put_to_data_device(DATA_DEVICE* device)
+{
+    if (!(put16(device, year) && put32(device, team_id) && put32(device, game_id) &&
+          put32(device, league_id) && put8(device, level_id) && put8(device, split_id) &&
+          put32(device, ip)))
+        return false;
+    for (COUNTER counter : COUNTERS) {
+        if (counter == &PITCHING_STATS::g && !put32(device, ipf))
+            return false;
+        if (!put32(device, this->*counter))
+            return false;
+    }
+    for (RATE rate : STORED_RATES)
+        if (!put_double(device, this->*rate))
+            return false;
+    return true;
+}
+
+// ---- Filling a line
+
+void PITCHING_STATS::clear()
+{
+    take_identity(*this, 0, 0, 0, 0, 0, 0);
+    ip = ipf = 0;
+    for (COUNTER counter : COUNTERS)
+        this->*counter = 0;
+    for (RATE rate : STORED_RATES)
+        this->*rate = 0;
+    era_plus = war = 0;
+    historical_team_id.free_buffer();
+}
+
+PITCHING_STATS& PITCHING_STATS::add_game_stats(const BASIC_PITCHING_STATS& line)
+{
+    take_identity(*this, line.year, line.team_id, line.game_id, line.league_id, line.level_id,
+                  line.split_id);
+    copy_text(historical_team_id, line.historical_team_id);
+    add_to(ip, line.ip);
+    add_to(ipf, line.ipf);
+    carry_thirds(*this);
+    add_to(ab, line.ab);
+    add_to(tb, line.tb);
+    add_to(ha, line.ha);
+    add_to(k, line.k);
+    add_to(bf, line.bf);
+    add_to(rs, line.rs);
+    add_to(bb, line.bb);
+    add_to(r, line.r);
+    add_to(er, line.er);
+    add_to(gb, line.gb);
+    add_to(fb, line.fb);
+    add_to(pi, line.pi);
+    add_to(g, line.g);
+    add_to(gs, line.gs);
+    add_to(w, line.w);
+    add_to(l, line.l);
+    add_to(s, line.s);
+    add_to(sa, line.sa);
+    add_to(da, line.da);
+    add_to(sh, line.sh);
+    add_to(sf, line.sf);
+    add_to(ta, line.ta);
+    add_to(hra, line.hra);
+    add_to(bk, line.bk);
+    add_to(ci, line.ci);
+    add_to(iw, line.iw);
+    add_to(wp, line.wp);
+    add_to(hp, line.hp);
+    add_to(gf, line.gf);
+    add_to(dp, line.dp);
+    add_to(qs, line.qs);
+    add_to(svo, line.svo);
+    add_to(bs, line.bs);
+    add_to(ra, line.ra);
+    add_to(cg, line.cg);
+    add_to(sho, line.sho);
+    add_to(sb, line.sb);
+    add_to(cs, line.cs);
+    add_to(hld, line.hld);
+    vorp += line.vorp;
+    derive_rates(*this, PER_START::ALL, true);
+    return *this;
+}
+
+PITCHING_STATS& PITCHING_STATS::add_stats(const PITCHING_STATS& line)
+{
+    take_identity(*this, line.year, line.team_id, line.game_id, line.league_id, line.level_id,
+                  line.split_id);
+    copy_text(historical_team_id, line.historical_team_id);
+    // ERA+ is weighted by exact innings.
+    const double line_innings = line.ip + line.ipf / 3.0;
+    if (line_innings > 0) {
+        const double own_innings = ip + ipf / 3.0;
+        const double weight = line_innings + own_innings;
+        if (weight != 0)
+            era_plus = (line_innings * line.era_plus + own_innings * era_plus) / weight;
+    }
+    add_to(ip, line.ip);
+    add_to(ipf, line.ipf);
+    carry_thirds(*this);
+    for (COUNTER counter : COUNTERS)
+        add_to(this->*counter, line.*counter);
+    vorp += line.vorp;
+    war += line.war;
+    derive_rates(*this, PER_START::ALL, true);
+    return *this;
+}
+
+PITCHING_STATS& PITCHING_STATS::add_rates(const PITCHING_RATES& rates)
+{
+    const int32_t whole = truncate_to_int(rates.innings);
+    add_to(ip, whole);
+    add_to(ipf, round_half_away((rates.innings - whole) * 3));
+    carry_thirds(*this);
+    add_to(ab, round_half_away(rates.at_bats));
+    add_to(ha, round_half_away(rates.hits));
+    add_to(k, round_half_away(rates.strikeouts));
+    add_to(bf, round_half_away(rates.plate_appearances));
+    add_to(bb, round_half_away(rates.walks));
+    add_to(hra, round_half_away(rates.home_runs));
+    add_to(bk, round_half_away(rates.balks));
+    add_to(wp, round_half_away(rates.wild_pitches));
+    add_to(hp, round_half_away(rates.hit_batsmen));
+    add_to(er, truncate_to_int(rates.era * rates.innings / 9));
+    derive_rates(*this, PER_START::NONE, true);
+    return *this;
+}
+
+void PITCHING_STATS::calc_rates()
+{
+    derive_rates(*this, PER_START::WITHOUT_RUN_SUPPORT, false);
+}
+
+// ---- Measures against the league
+
+void PITCHING_STATS::calc_era_plus()
+{
+    era_plus = 100;
+    const LEAGUE* league = find_league(league_id);
+    if (!league)
+        return;
+    double league_era = 0;
+    if (const LEAGUE_HISTORY* history = league->find_history(year)) {
+        int32_t index = get_team_sub_league_index(team_id);
+        if (index < 0 || index >= LEAGUE_HISTORY_SUB_LEAGUES)
+            index = 0;
+        league_era = history->pitching[index].era;
+    } else if (league->season_pitching) {
+        league_era = league->season_pitching->era;
+    }
+    if (league_era == 0)
+        return;
+    era_plus = era == 0 ? 999 : league_era / era * 100;
+}
+
+void PITCHING_STATS::merge_season_highs(PITCHING_STATS& highs)
+{
+    WORLD* world = world_of_current_database();
+    if (world && !world->get_league(league_id) && world->leagues.count > 0)
+        if (const LEAGUE* first = static_cast<const LEAGUE*>(world->leagues.get(0)))
+            league_id = first->league_id;
+
+    // Rate highs need the league's games per team in whole innings, a
+    // quarter of that for a pitcher who mostly relieved.
+    bool qualified = false;
+    if (const LEAGUE* league = find_league(league_id)) {
+        int32_t needed = league->rules_schedule_games_per_team;
+        if (int64_t(g) - gs > g / 2)
+            needed /= 4;
+        qualified = ip >= needed;
+    }
+
+    if (ip + 0.3 * ipf > highs.ip + 0.3 * highs.ipf) {
+        highs.ip = ip;
+        highs.ipf = ipf;
+    }
+    for (COUNTER counter : COUNTERS)
+        if (this->*counter > highs.*counter)
+            highs.*counter = this->*counter;
+    if (war > highs.war)
+        highs.war = war;
+
+    for (RATE rate : LOWER_QUALIFIED)
+        if (qualified && (highs.*rate == 0 || highs.*rate > this->*rate))
+            highs.*rate = this->*rate;
+    if (highs.r9 == 0 || highs.r9 > r9)
+        highs.r9 = r9;
+    for (RATE rate : HIGHER_QUALIFIED)
+        if (qualified && this->*rate > highs.*rate)
+            highs.*rate = this->*rate;
+    for (RATE rate : HIGHER_UNQUALIFIED)
+        if (this->*rate > highs.*rate)
+            highs.*rate = this->*rate;
+}

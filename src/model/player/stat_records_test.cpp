@@ -1,0 +1,455 @@
+#include "model/player/stat_records.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "model/player/batting_stats.h"
+#include "model/player/fielding_stats.h"
+#include "model/player/pitching_stats.h"
+
+namespace {
+
+using BYTES = std::vector<uint8_t>;
+
+BYTES bytes_of(DATA_DEVICE_CLIENT& record)
+{
+    MEMORY_DEVICE device;
+    EXPECT_TRUE(record.put_to_data_device(&device));
+    return BYTES(device.data(), device.data() + device.size());
+}
+
+// Reads the bytes into the record; returns the number of bytes consumed, or
+// -1 when the read failed.
+int32_t read_into(DATA_DEVICE_CLIENT& record, const BYTES& bytes)
+{
+    MEMORY_DEVICE device(bytes.data(), int32_t(bytes.size()));
+    if (!record.get_from_data_device(&device)) {
+        EXPECT_TRUE(device.error);
+        return -1;
+    }
+    return device.tell();
+}
+
+BYTES without(BYTES bytes, size_t from, size_t count)
+{
+    bytes.erase(bytes.begin() + from, bytes.begin() + from + count);
+    return bytes;
+}
+
+// Sets the three versions for one test and restores them.
+class RecordVersions {
+public:
+    RecordVersions(int32_t batting, int32_t pitching, int32_t fielding)
+    {
+        batting_stats_record_version = batting;
+        pitching_stats_record_version = pitching;
+        fielding_stats_record_version = fielding;
+    }
+    ~RecordVersions()
+    {
+        batting_stats_record_version = 1;
+        pitching_stats_record_version = 1;
+        fielding_stats_record_version = 1;
+    }
+};
+
+RecordVersions newest()
+{
+    return RecordVersions(BATTING_STATS_RECORD_VERSION, PITCHING_STATS_RECORD_VERSION,
+                          FIELDING_STATS_RECORD_VERSION);
+}
+
+// Every member distinct and non-zero, so a swapped or skipped field shows.
+BASIC_BATTING_STATS full_batting_line()
+{
+    BASIC_BATTING_STATS x;
+    x.year = 2011;
+    x.team_id = 70001;
+    x.game_id = 70002;
+    x.league_id = 70003;
+    x.level_id = 4;
+    x.split_id = 21;
+    x.position = 6;
+    x.stint = 2;
+    x.ab = 501;
+    x.h = 152;
+    x.k = 103;
+    x.pa = 580;
+    x.pitches_seen = 2301;
+    x.r = 91;
+    x.rbi = 88;
+    x.bb = 61;
+    x.sb = 17;
+    x.g = 150;
+    x.gs = 148;
+    x.d = 33;
+    x.t = 4;
+    x.hr = 25;
+    x.cs = 6;
+    x.ibb = 7;
+    x.gdp = 11;
+    x.sh = 2;
+    x.sf = 5;
+    x.hp = 8;
+    x.ci = 1;
+    x.vorp = 31.25;
+    x.historical_team_id.set("NYA");
+    return x;
+}
+
+BASIC_PITCHING_STATS full_pitching_line()
+{
+    BASIC_PITCHING_STATS x;
+    x.historical_team_id.set("BOS");
+    x.year = 2012;
+    x.team_id = 80001;
+    x.game_id = 80002;
+    x.league_id = 80003;
+    x.level_id = 2;
+    x.split_id = 3;
+    x.stint = 1;
+    int16_t value = 200;
+    for (int16_t* field : {&x.ip, &x.ab, &x.tb, &x.ha, &x.k, &x.bf, &x.rs, &x.bb, &x.r, &x.er,
+                           &x.gb, &x.fb, &x.pi})
+        *field = value++;
+    uint8_t small = 1;
+    for (uint8_t* field : {&x.ipf, &x.g, &x.gs, &x.w, &x.l, &x.s, &x.sa, &x.da, &x.sh, &x.sf,
+                           &x.ta, &x.hra, &x.bk, &x.ci, &x.iw, &x.wp, &x.hp, &x.gf, &x.dp, &x.qs,
+                           &x.svo, &x.bs, &x.ra, &x.cg, &x.sho, &x.sb, &x.cs, &x.hld})
+        *field = small++;
+    x.vorp = -2.5;
+    return x;
+}
+
+BASIC_FIELDING_STATS full_fielding_line()
+{
+    BASIC_FIELDING_STATS x;
+    x.year = 2009;
+    x.team_id = 90001;
+    x.league_id = 90002;
+    x.level_id = 1;
+    x.split_id = 1;
+    x.position = 6;
+    int16_t value = 300;
+    for (int16_t* field : {&x.tc, &x.a, &x.po, &x.er, &x.ip, &x.g, &x.gs, &x.e, &x.dp, &x.tp,
+                           &x.pb, &x.sba, &x.rto, &x.ipf, &x.plays, &x.plays_base, &x.roe})
+        *field = value++;
+    x.historical_team_id.set("CHN");
+    return x;
+}
+
+}  // namespace
+
+// ---- Compact batting line
+
+TEST(BasicBattingStats, NewestFormIs58BytesPlusTextAndReadsBackEqual)
+{
+    auto versions = newest();
+    BASIC_BATTING_STATS line = full_batting_line();
+    BYTES bytes = bytes_of(line);
+    EXPECT_EQ(bytes.size(), 58u + 4u + 3u);
+
+    BASIC_BATTING_STATS copy;
+    EXPECT_EQ(read_into(copy, bytes), int32_t(bytes.size()));
+    EXPECT_EQ(bytes_of(copy), bytes);
+    EXPECT_STREQ(copy.historical_team_id.c_str(), "NYA");
+}
+
+TEST(BasicBattingStats, OlderFormsLackStintAndText)
+{
+    BASIC_BATTING_STATS line = full_batting_line();
+    BYTES newest_bytes = bytes_of(line);
+    const size_t stint_offset = 17;
+    const size_t text_size = 4 + 3;
+    BYTES no_text = without(newest_bytes, newest_bytes.size() - text_size, text_size);
+    BYTES no_stint = without(no_text, stint_offset, 1);
+
+    struct CASE {
+        int32_t version;
+        const BYTES& bytes;
+        uint8_t stint;
+        const char* text;
+    } cases[] = {
+        {1, no_stint, 0, ""},
+        {2, no_stint, 0, ""},
+        {3, no_text, 2, ""},
+        {4, newest_bytes, 2, "NYA"},
+    };
+    for (const CASE& c : cases) {
+        RecordVersions versions(c.version, 1, 1);
+        BASIC_BATTING_STATS copy;
+        EXPECT_EQ(read_into(copy, c.bytes), int32_t(c.bytes.size())) << c.version;
+        EXPECT_EQ(copy.stint, c.stint) << c.version;
+        EXPECT_STREQ(copy.historical_team_id.c_str(), c.text) << c.version;
+        // Everything else as written.
+        copy.stint = line.stint;
+        copy.historical_team_id.set("NYA");
+        EXPECT_EQ(bytes_of(copy), newest_bytes) << c.version;
+    }
+    EXPECT_EQ(no_stint.size(), 57u);
+}
+
+TEST(BasicBattingStats, ZeroPlateAppearancesAreCountedBackWithInterference)
+{
+    auto versions = newest();
+    BASIC_BATTING_STATS line;
+    line.ab = 4;
+    line.bb = 1;
+    line.ci = 1;
+    BASIC_BATTING_STATS copy;
+    ASSERT_GT(read_into(copy, bytes_of(line)), 0);
+    EXPECT_EQ(copy.pa, 6);
+
+    // The aggregated line's record leaves interference out.
+    BATTING_STATS total;
+    total.ab = 4;
+    total.bb = 1;
+    total.ci = 1;
+    BATTING_STATS total_copy;
+    ASSERT_GT(read_into(total_copy, bytes_of(total)), 0);
+    EXPECT_EQ(total_copy.pa, 5);
+
+    // A stored count is kept.
+    line.pa = 3;
+    ASSERT_GT(read_into(copy, bytes_of(line)), 0);
+    EXPECT_EQ(copy.pa, 3);
+}
+
+TEST(BasicBattingStats, AddKeepsIdentityAndWrapsInEachWidth)
+{
+    BASIC_BATTING_STATS total = full_batting_line();
+    BASIC_BATTING_STATS increments;
+    increments.year = 1999;
+    increments.team_id = 1;
+    increments.position = 2;
+    increments.stint = 9;
+    increments.historical_team_id.set("XXX");
+    increments.ab = 1;
+    increments.h = 1;
+    increments.hr = 250;  // 25 + 250 passes the byte
+    increments.pa = 1;
+    increments.ci = 1;
+    increments.g = 1;
+    increments.vorp = 0.75;
+    total.add(increments);
+
+    BASIC_BATTING_STATS expected = full_batting_line();
+    EXPECT_EQ(total.year, expected.year);
+    EXPECT_EQ(total.team_id, expected.team_id);
+    EXPECT_EQ(total.position, expected.position);
+    EXPECT_EQ(total.stint, expected.stint);
+    EXPECT_STREQ(total.historical_team_id.c_str(), "NYA");
+    EXPECT_EQ(total.ab, 502);
+    EXPECT_EQ(total.h, 153);
+    EXPECT_EQ(total.pa, 581);
+    EXPECT_EQ(total.ci, 2);
+    EXPECT_EQ(total.g, 151);
+    EXPECT_EQ(total.hr, (25 + 250) % 256);
+    EXPECT_EQ(total.d, expected.d);
+    EXPECT_DOUBLE_EQ(total.vorp, 32.0);
+}
+
+// ---- Compact pitching line
+
+TEST(BasicPitchingStats, RoundTripAtEveryVersion)
+{
+    BASIC_PITCHING_STATS line = full_pitching_line();
+    BYTES newest_bytes = bytes_of(line);
+    EXPECT_EQ(newest_bytes.size(), 79u + 4u + 3u);
+    const size_t stint_offset = 16;
+    BYTES no_text = without(newest_bytes, newest_bytes.size() - 7, 7);
+    BYTES no_stint = without(no_text, stint_offset, 1);
+
+    struct CASE {
+        int32_t version;
+        const BYTES& bytes;
+        uint8_t stint;
+        const char* text;
+    } cases[] = {
+        {1, no_stint, 0, ""},
+        {2, no_stint, 0, ""},
+        {3, no_text, 1, ""},
+        {4, newest_bytes, 1, "BOS"},
+    };
+    for (const CASE& c : cases) {
+        RecordVersions versions(1, c.version, 1);
+        BASIC_PITCHING_STATS copy;
+        EXPECT_EQ(read_into(copy, c.bytes), int32_t(c.bytes.size())) << c.version;
+        EXPECT_EQ(copy.stint, c.stint) << c.version;
+        EXPECT_STREQ(copy.historical_team_id.c_str(), c.text) << c.version;
+        copy.stint = line.stint;
+        copy.historical_team_id.set("BOS");
+        EXPECT_EQ(bytes_of(copy), newest_bytes) << c.version;
+    }
+}
+
+TEST(BasicPitchingStats, AddCarriesThirdsOnceAndTakesTheText)
+{
+    BASIC_PITCHING_STATS total;
+    total.year = 2001;
+    total.stint = 3;
+    total.ip = 5;
+    total.ipf = 2;
+    total.k = 4;
+    total.hld = 255;
+    BASIC_PITCHING_STATS increments;
+    increments.year = 1990;
+    increments.stint = 7;
+    increments.ip = 1;
+    increments.ipf = 2;
+    increments.k = 3;
+    increments.hld = 2;
+    increments.vorp = 1.5;
+    increments.historical_team_id.set("SEA");
+    total.add(increments);
+
+    EXPECT_EQ(total.ip, 7);
+    EXPECT_EQ(total.ipf, 1);
+    EXPECT_EQ(total.k, 7);
+    EXPECT_EQ(total.hld, 1);  // wraps in its byte
+    EXPECT_DOUBLE_EQ(total.vorp, 1.5);
+    EXPECT_EQ(total.year, 2001);
+    EXPECT_EQ(total.stint, 3);
+    EXPECT_STREQ(total.historical_team_id.c_str(), "SEA");
+}
+
+TEST(BasicPitchingStats, AddingPlaysOfOneTeamDoesNotAllocate)
+{
+    BASIC_PITCHING_STATS total;
+    BASIC_PITCHING_STATS play;
+    play.ipf = 1;
+    for (int i = 0; i < 10; ++i)
+        total.add(play);
+    EXPECT_EQ(total.historical_team_id.text, nullptr);
+
+    play.historical_team_id.set("OAK");
+    total.add(play);
+    const char* buffer = total.historical_team_id.text;
+    for (int i = 0; i < 10; ++i)
+        total.add(play);
+    EXPECT_EQ(total.historical_team_id.text, buffer);
+    EXPECT_EQ(total.ip, 7);
+    EXPECT_EQ(total.ipf, 0);
+}
+
+// ---- Compact fielding line
+
+TEST(BasicFieldingStats, RoundTripAtEveryVersion)
+{
+    BASIC_FIELDING_STATS line = full_fielding_line();
+    BYTES v5 = bytes_of(line);
+    EXPECT_EQ(v5.size(), 48u + 4u + 3u);
+    BYTES v4 = without(v5, 48, 7);
+    BYTES v3 = without(v4, 46, 2);
+    BYTES v2 = without(v3, 42, 4);
+
+    struct CASE {
+        int32_t version;
+        const BYTES& bytes;
+        bool plays, roe, text;
+    } cases[] = {
+        {1, v2, false, false, false}, {2, v2, false, false, false}, {3, v3, true, false, false},
+        {4, v4, true, true, false},   {5, v5, true, true, true},
+    };
+    for (const CASE& c : cases) {
+        RecordVersions versions(1, 1, c.version);
+        BASIC_FIELDING_STATS copy;
+        EXPECT_EQ(read_into(copy, c.bytes), int32_t(c.bytes.size())) << c.version;
+        EXPECT_EQ(copy.plays, c.plays ? line.plays : 0) << c.version;
+        EXPECT_EQ(copy.plays_base, c.plays ? line.plays_base : 0) << c.version;
+        EXPECT_EQ(copy.roe, c.roe ? line.roe : 0) << c.version;
+        EXPECT_STREQ(copy.historical_team_id.c_str(), c.text ? "CHN" : "") << c.version;
+        copy.plays = line.plays;
+        copy.plays_base = line.plays_base;
+        copy.roe = line.roe;
+        copy.historical_team_id.set("CHN");
+        EXPECT_EQ(bytes_of(copy), v5) << c.version;
+    }
+}
+
+// ---- Plate appearance and opponent records
+
+TEST(ShortBattingStats, FixedSizeRecordsRoundTrip)
+{
+    SHORT_BATTING_STATS pa;
+    pa.game_id = 123456;
+    pa.opponent_player_id = 654321;
+    pa.team_id = 60000;
+    pa.sac = 1;
+    pa.spot = 9;
+    pa.balls = 3;
+    pa.strikes = 2;
+    pa.result = PA_RESULT_OUT_FLY;
+    pa.base1 = 1;
+    pa.base3 = 1;
+    pa.close = 1;
+    pa.pinch = 1;
+    pa.inning = 11;
+    pa.outs = 2;
+    pa.sb = 1;
+    pa.cs = 2;
+    pa.rbi = 3;
+    pa.r = 4;
+    BYTES bytes = bytes_of(pa);
+    EXPECT_EQ(bytes.size(), 26u);
+    SHORT_BATTING_STATS copy;
+    EXPECT_EQ(read_into(copy, bytes), 26);
+    EXPECT_EQ(bytes_of(copy), bytes);
+    EXPECT_EQ(copy.team_id, 60000);
+
+    SHORT_BATTING_STATS empty;
+    EXPECT_EQ(bytes_of(empty), BYTES(26, 0));
+
+    INDIVIDUAL_BATTING_STATS opponent;
+    opponent.opponent_id = 4242;
+    opponent.ab = 200;
+    opponent.h = 61;
+    opponent.hr = 7;
+    bytes = bytes_of(opponent);
+    EXPECT_EQ(bytes, (BYTES{0x92, 0x10, 0, 0, 200, 61, 7}));
+    INDIVIDUAL_BATTING_STATS opponent_copy;
+    EXPECT_EQ(read_into(opponent_copy, bytes), 7);
+    EXPECT_EQ(bytes_of(opponent_copy), bytes);
+}
+
+// ---- Damaged data
+
+TEST(StatRecords, EveryRecordCutShortFails)
+{
+    auto versions = newest();
+    BASIC_BATTING_STATS batting = full_batting_line();
+    BASIC_PITCHING_STATS pitching = full_pitching_line();
+    BASIC_FIELDING_STATS fielding = full_fielding_line();
+    SHORT_BATTING_STATS pa;
+    INDIVIDUAL_BATTING_STATS opponent;
+    BATTING_STATS batting_total;
+    PITCHING_STATS pitching_total;
+    FIELDING_STATS fielding_total;
+    DATA_DEVICE_CLIENT* records[] = {&batting,       &pitching,       &fielding,
+                                     &pa,            &opponent,       &batting_total,
+                                     &pitching_total, &fielding_total};
+    for (DATA_DEVICE_CLIENT* record : records) {
+        BYTES bytes = bytes_of(*record);
+        for (size_t cut = 0; cut < bytes.size(); ++cut) {
+            BYTES short_bytes(bytes.begin(), bytes.begin() + cut);
+            EXPECT_EQ(read_into(*record, short_bytes), -1) << bytes.size() << " cut at " << cut;
+        }
+        EXPECT_EQ(read_into(*record, bytes), int32_t(bytes.size()));
+    }
+}
+
+TEST(StatRecords, AnAbsurdTextLengthFailsWithoutReading)
+{
+    auto versions = newest();
+    BASIC_BATTING_STATS line = full_batting_line();
+    BYTES bytes = bytes_of(line);
+    const size_t length_offset = 58;
+    for (uint32_t length : {0x7fffffffu, 0xffffffffu, 4u}) {
+        std::memcpy(&bytes[length_offset], &length, 4);
+        BASIC_BATTING_STATS copy;
+        EXPECT_EQ(read_into(copy, bytes), -1) << length;
+        EXPECT_TRUE(copy.historical_team_id.is_empty());
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A league's leader lists of one statistic: the season leaders and the
+// career leaders, best first.
+//
+// Incomplete: the model has no players yet, so both lists are empty. When
+// players arrive these become the league's own leader queries, which walk the
+// players and fill their statistics caches.
+
+#include <cstdint>
+
+class LEAGUE;
+class PTRARRAY;
+
+// One place of a leader list.
+struct STAT_LEADER {
+    int32_t player_id = 0;
+    int32_t team_id = 0;  // the player's team in the league; 0 when none
+    double value = 0.0;   // his value of the statistic
+};
+
+// Each fills the list with owned STAT_LEADER entries, best first; the list
+// is emptied first and gets the delete callback of its entries.
+void get_stat_leaders(LEAGUE* league, int32_t code, PTRARRAY* list);
+void get_career_leaders(LEAGUE* league, int32_t code, PTRARRAY* list);

@@ -1,0 +1,137 @@
+#pragma once
+// A league's draft: the order of every pick of every round, the current
+// pick, the supplemental round and the queued pick changes. A league owns
+// three: the first-year player draft (type 0), the inaugural and expansion
+// draft (type 1, or 2 while an expansion draft runs) and the free agent
+// draft (type 3). This file holds the record, its stored form and the pick
+// lookups; running a draft lives with the draft operations.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/data_device.h"
+#include "platform/kelm_string.h"
+#include "platform/ptrarray.h"
+
+class ID_CHANGE_MAP;
+class TEAM;
+
+enum DRAFT_TYPE : int32_t {
+    DRAFT_TYPE_FIRST_YEAR = 0,
+    DRAFT_TYPE_INAUGURAL = 1,
+    DRAFT_TYPE_EXPANSION = 2,
+    DRAFT_TYPE_FREE_AGENT = 3,
+};
+
+// League versions at which the stored draft grew.
+constexpr int32_t DRAFT_EXTRA_PICKS_VERSION = 27;
+constexpr int32_t DRAFT_SUPPLEMENTAL_FLAG_VERSION = 47;
+constexpr int32_t DRAFT_ASSOCIATION_VERSION = 53;
+
+struct DRAFT_PICK {
+    int32_t round = 0;
+    int32_t pick_in_round = 0;  // from 1, without gaps within a round
+    int32_t team_id = 0;        // the team that makes the pick
+    uint8_t supplemental = 0;
+};
+
+struct PICK_TRANSFER {
+    int32_t from_team_id = 0;
+    int32_t to_team_id = 0;  // 0: the pick is forfeited
+    int16_t round = 0;
+    uint8_t any_pick = 0;    // may take a protected first-round pick too
+    uint8_t reserved = 0;
+};
+
+struct COMPENSATION_PICK {
+    int32_t team_id = 0;
+    int32_t order_value = 0;
+};
+
+// Two tables every draft record stores although nothing uses them. Table A
+// (200 x 300) is kept only while it holds a value other than 0, so a league
+// does not carry a quarter of a megabyte per draft for nothing.
+struct DRAFT_RESERVED_TABLES {
+    static constexpr int32_t A_ROWS = 200;
+    static constexpr int32_t A_COLUMNS = 300;
+    static constexpr int32_t B_ROWS = 200;
+    static constexpr int32_t B_COLUMNS = 10;
+
+    int32_t get_a(int32_t row, int32_t column) const;
+    void set_a(int32_t row, int32_t column, int32_t value);
+
+    // Table A row by row, then the first b_rows rows of table B; the other
+    // rows of table B keep their values.
+    bool get_from_data_device(DATA_DEVICE* device, int32_t b_rows);
+    bool put_to_data_device(DATA_DEVICE* device, int32_t b_rows) const;
+
+    std::vector<int32_t> table_a;  // A_ROWS x A_COLUMNS, or empty: all 0
+    int32_t table_b[B_ROWS][B_COLUMNS] = {};
+};
+
+class DRAFT : public DATA_DEVICE_CLIENT {
+public:
+    DRAFT();
+    ~DRAFT() override;
+    DRAFT(const DRAFT&) = delete;
+    DRAFT& operator=(const DRAFT&) = delete;
+
+    // The stored form of a league version; the four lists are emptied
+    // first. False as soon as a read fails or a count exceeds what is left
+    // of the data; the entries read until then stay.
+    bool get_from_data_device(DATA_DEVICE* device, int32_t league_version);
+    // As above with loaded_league_version.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    // Always the layout of the current league version.
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // Each deletes the entries of one list and empties it.
+    void clear_picks();
+    void clear_compensation_picks();
+    void clear_pick_transfers();
+    void clear_extra_picks();
+
+    // The team of the current pick: in the supplemental round the
+    // compensation entry supplemental_index (1-based), otherwise the pick of
+    // current_round and current_pick; 0 when there is none.
+    int32_t get_current_team_id() const;
+    // That team in the current database; null for 0 or an unknown id.
+    TEAM* get_current_team() const;
+    DRAFT_PICK* find_pick(int32_t round, int32_t pick_in_round) const;
+    // With use_supplemental during the supplemental round: compensation
+    // entry pick_in_round (1-based); otherwise the pick's team. 0 for none.
+    int32_t get_pick_team_id(int32_t round, int32_t pick_in_round, bool use_supplemental) const;
+    // With display_numbering the rounds count as the draft screen shows
+    // them: round 1, the supplemental round (or round 1 again when there are
+    // no compensation picks), then round k - 1 as round k.
+    int32_t count_picks_in_round(int32_t round, bool display_numbering) const;
+    // The team's picks of the round, supplemental picks not counted.
+    int32_t count_team_picks_in_round(int32_t team_id, int32_t round) const;
+
+    // league_id through the league pairs; the team ids of every
+    // compensation pick, pick, extra pick and transfer through the team
+    // pairs. Nothing changes without a map.
+    void remap_ids(const ID_CHANGE_MAP* map);
+
+    KELM_STRING name;  // always empty; stored
+    int16_t current_round = 0;
+    int16_t rounds = 0;
+    uint16_t reserved_1 = 0;
+    uint16_t reserved_2 = 0;
+    int16_t current_pick = 0;
+    uint8_t started = 0;
+    uint8_t finished = 0;
+    int32_t draft_type = DRAFT_TYPE_FIRST_YEAR;
+    int32_t serpentine = 0;  // 1: even rounds run from the last pick to the first
+    uint8_t in_supplemental_round = 0;
+    int32_t supplemental_index = 0;  // 1-based, into compensation_picks
+    DRAFT_RESERVED_TABLES reserved;
+    int32_t league_id = 0;
+    int32_t association_id = 0;  // a common draft's association, else 0
+    int32_t last_drafted_player_id = 0;
+    PTRARRAY eligible_players;    // PLAYER, not owned, not stored
+    PTRARRAY pick_transfers;      // PICK_TRANSFER, owned
+    PTRARRAY picks;               // DRAFT_PICK, owned, in no particular order
+    PTRARRAY compensation_picks;  // COMPENSATION_PICK, owned
+    PTRARRAY extra_picks;         // DRAFT_PICK, owned
+};
