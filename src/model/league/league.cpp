@@ -299,3 +299,17 @@ int TEAM::count_affiliates() const
             ++n;
     return n;
 }
+
+bool PLAYOFF_SLOT::get_from_data_device(DATA_DEVICE* device)
+{
+    return read_long(device, &league_id) && read_short(device, &seed) && read_char(device, &sub_league)
+        && read_char(device, &division) && read_char(device, &position) && read_char(device, &wildcard)
+        && read_char(device, &bye);
+}
+
+bool PLAYOFF_SLOT::put_to_data_device(DATA_DEVICE* device) const
+{
+    return write_long(device, league_id) && write_short(device, seed) && write_char(device, sub_league)
+        && write_char(device, division) && write_char(device, position) && write_char(device, wildcard)
+        && write_char(device, bye);
+}

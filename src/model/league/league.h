@@ -27,6 +27,8 @@ class CAREER_RECORD_BOOK;
 class DATABASE;
 class DRAFT;
 class FIELDING_STATS;
+class FOLDER;
+class IMAGE;
 class LEAGUE_HISTORY;
 class PITCHING_STATS;
 class RECORD_BOOK;
@@ -91,6 +93,11 @@ struct PLAYER_ORIGIN {
 // One side of a first-round matchup of a custom bracket: which team fills it,
 // by its place in the standings.
 struct PLAYOFF_SLOT {
+    // The form of a slot inside a list (an association's): 11 bytes,
+    // league_id, seed, sub_league, division, position, wildcard, bye.
+    bool get_from_data_device(DATA_DEVICE* device);
+    bool put_to_data_device(DATA_DEVICE* device) const;
+
     int16_t seed = 0;  // place in seeding order, from 1
     uint8_t sub_league = 0;
     uint8_t division = 0;
@@ -99,6 +106,8 @@ struct PLAYOFF_SLOT {
     int32_t league_id = 0;  // not stored with the league
     uint8_t bye = 0;        // 1: the slot holds no team
 };
+
+constexpr int32_t PLAYOFF_SLOT_RECORD_SIZE = 11;
 
 // A club the expansion code is about to add; never stored.
 struct EXPANSION_TEAM {
@@ -132,6 +141,15 @@ public:
     void get_teams(PTRARRAY* list, bool clear) const;
     // Always empties the list; resolves the ids in the creation database.
     void get_teams_from_creation_database(PTRARRAY* list) const;
+    // The ids listed in the divisions of the sub-league (-1: of all), not
+    // resolved; 0 for an index that names no sub-league.
+    int32_t count_teams(int32_t sub_league_index) const;
+    // Some league of the current world that is not deleted has this one as
+    // its parent and is not a feeder.
+    bool has_minor_leagues() const;
+    // The latest day of the league's regular-season games in the current
+    // world, played or not; never earlier than start_date.
+    CALENDAR_DATE get_last_scheduled_game_date() const;
 
     // Deletes both player value lists.
     void clear_league_values();
@@ -141,6 +159,23 @@ public:
     void draw_daily_seeds();
     // Fills the four roster composition targets; with the season code.
     void set_roster_composition_targets();
+
+    // The shape of the league that a schedule file must match (see
+    // schedule_keys.h). sub_league_index -1 (any negative) asks for all.
+    KELM_STRING get_schedule_key(int32_t sub_league_index, bool separated, bool detailed) const;
+
+    // ---- Logo pictures (league_logo.cpp).
+    // Decodes logo_file (PNG or JPG) from the folder into logo_images and
+    // writes the missing sized copies; with create_missing, a league without
+    // a readable picture gets a custom or a random logo. Never fails loudly:
+    // a missing or damaged file just leaves the league without a picture.
+    void load_logo(const FOLDER* league_logo_folder, bool create_missing);
+    // Takes ownership and replaces every cached image of the same size. An
+    // image without a positive width and height is refused (false) and stays
+    // the caller's.
+    bool add_logo_image(IMAGE* image);
+    // The cached image of that size, or null.
+    IMAGE* get_logo_image(int32_t width, int32_t height);
 
     // ---- Identity and links.
     int32_t league_id = 0;

@@ -113,6 +113,14 @@ public:
     // pairs. Nothing changes without a map.
     void remap_ids(const ID_CHANGE_MAP* map);
 
+    // The pick order of every round by the teams' records (the teams of the
+    // whole association when its amateur draft is shared).
+    void create_draft_order();
+    // The pick order of every round by a random shuffle of the teams.
+    void create_random_draft_order();
+    // Refills eligible_players with the players this draft may take.
+    void build_eligible_player_list();
+
     KELM_STRING name;  // always empty; stored
     int16_t current_round = 0;
     int16_t rounds = 0;

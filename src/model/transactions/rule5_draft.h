@@ -58,6 +58,10 @@ public:
     // team pairs. Nothing changes without a map.
     void remap_ids(const ID_CHANGE_MAP* map);
 
+    // The pick order by the teams' records (the teams of the whole
+    // association when it shares its Rule 5 draft).
+    void create_draft_order();
+
     KELM_STRING name;  // always empty; stored
     int16_t current_round = 0;
     int16_t rounds = RULE5_DRAFT_DEFAULT_ROUNDS;

@@ -20,6 +20,7 @@ class CONTINENT;
 class DATABASE;
 class IMAGE;
 class LEAGUE;
+class LEAGUE_EVENT;
 class NATION;
 class PERSON_ETHNICITY;
 class REGION;
@@ -133,6 +134,40 @@ public:
 
     // Deletes every score update; nothing is shown of the ticker afterwards.
     void clear_score_updates();
+
+    // ---- League events and scheduled games (world_calendar.cpp). Neither
+    // list ever loses a slot: removal sets a mark, the next add reuses the
+    // first marked slot, and an id is the 1-based slot. A league id of 0
+    // means any league where noted.
+    void add_event(const CALENDAR_DATE& date, int32_t type, int32_t league_id, const char* text);
+    // Type -1: any type below 29 (not the periodic awards).
+    bool is_event_today(bool include_finished, int32_t league_id, int32_t type);
+    bool is_draft_on_date(int32_t league_id, const CALENDAR_DATE& date);
+    // within_days 0: no limit.
+    bool is_event_upcoming(int32_t type, int32_t league_id, int32_t within_days);
+    LEAGUE_EVENT* find_event(int32_t league_id, int32_t type);
+    LEAGUE_EVENT* find_event_today(int32_t league_id);
+    LEAGUE_EVENT* find_event_on_date(int32_t league_id, const CALENDAR_DATE& date);
+    bool mark_events_over_today(int32_t type, int32_t league_id);
+    bool mark_events_done(int32_t league_id, int32_t type);
+    bool delete_event(int32_t event_id);
+
+    void add_scheduled_game(SCHEDULED_GAME* game);  // takes ownership
+    // additions_only: only spring-training, playoff and added-later games.
+    void delete_league_games(int32_t league_id, bool additions_only);
+    void delete_spring_training_games(int32_t league_id);
+    bool league_has_games(int32_t league_id);
+    bool generate_league_schedule(int32_t league_id, int32_t games_per_team, const CALENDAR_DATE& start_date,
+                                  int32_t series_length, bool balanced, bool interleague, int32_t game_type,
+                                  bool check_format);
+    // Games of other leagues against the league's teams belong to it too.
+    void get_games_on_date(PTRARRAY* list, int32_t league_id, const CALENDAR_DATE& date);
+    uint16_t count_games_on_date(int32_t league_id, const CALENDAR_DATE& date);
+    SCHEDULED_GAME* find_all_star_game(int32_t league_id);
+    bool team_has_game_on_date(const CALENDAR_DATE& date, int32_t team_id);
+    void get_playoff_games_between(PTRARRAY* list, int32_t team_a, int32_t team_b);
+    int32_t count_unplayed_games_before(int32_t team_id, const CALENDAR_DATE& date);
+    int32_t count_days_without_game(const CALENDAR_DATE& end_date, int32_t team_id);
 
     // ---- Members, in declaration order.
     PTRARRAY languages;            // WORLD_LANGUAGE, owned; sorted by name

@@ -1,0 +1,41 @@
+#pragma once
+// Standings of a league's teams: division standings, wild-card standings and
+// the playoff-qualification marks. Every result lives in the teams' standings
+// fields; the operations are simply run again whenever fresh values are
+// needed. Teams are resolved in the current database.
+
+#include <cstdint>
+
+class CALENDAR_DATE;
+class LEAGUE;
+class TEAM;
+
+constexpr int16_t NO_MAGIC_NUMBER = 1000;
+
+// The two orders of division and wild-card lists. By percentage: higher pct,
+// more wins, more games, the name greater by unsigned bytes, the higher id.
+// By games behind: lower gb, then the percentage order.
+bool standings_before_by_pct(const TEAM* a, const TEAM* b);
+bool standings_before_by_gb(const TEAM* a, const TEAM* b);
+
+// Games behind of a team against a reference team.
+double games_behind(const TEAM* team, const TEAM* reference);
+
+// pct, gb, pos, magic_number and standings_mark of every division.
+void calculate_standings(LEAGUE* league);
+// The division standings, then the wild-card race of every sub-league in gb,
+// pos, magic_number and standings_mark.
+void calculate_wildcard_standings(LEAGUE* league);
+// Clears and sets clinch_prefix, clinch_state and race_games_behind of every
+// team of the league; with clinched_only clear, as if the season ended today.
+// Leaves the division standings in place.
+void mark_playoff_teams(LEAGUE* league, bool clinched_only);
+// alternate_pct and alternate_gb of every division from the regular-season
+// games of each team's own league played on or before that date.
+void calculate_standings_on_date(LEAGUE* league, const CALENDAR_DATE& date);
+// Percent of the season played, by the team with the most games; 0 when the
+// league plays no games.
+int32_t get_season_progress(const LEAGUE* league);
+
+// Byes that complete a custom first round of that many qualifiers.
+int32_t count_first_round_byes(int32_t qualifiers);

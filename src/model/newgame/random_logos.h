@@ -1,0 +1,11 @@
+#pragma once
+// Generated logos for leagues and clubs that have none.
+//
+// Incomplete: the logo painter is not built yet.
+
+class DATABASE;
+class LEAGUE;
+
+// Paints a logo for the league, saves it as the league's logo file and
+// installs it; true on success. Not built yet: always false.
+bool create_random_league_logo(DATABASE* database, LEAGUE* league);

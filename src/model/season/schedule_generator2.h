@@ -1,0 +1,25 @@
+#pragma once
+// Makes a league's regular-season or spring-training schedule when no
+// ready-made schedule file is used, and adds the games to the world's list.
+// Not built yet: generation makes no games and reports success.
+
+#include <cstdint>
+
+#include "platform/calendar_date.h"
+
+class SCHEDULE_GENERATOR2 {
+public:
+    SCHEDULE_GENERATOR2(int32_t league_id, int32_t games_per_team, const CALENDAR_DATE& start_date,
+                        int32_t series_length, int32_t game_type);
+    SCHEDULE_GENERATOR2(const SCHEDULE_GENERATOR2&) = delete;
+    SCHEDULE_GENERATOR2& operator=(const SCHEDULE_GENERATOR2&) = delete;
+
+    // True when done or when there was nothing to do.
+    bool generate();
+
+    int32_t league_id = 0;
+    int32_t games_per_team = 0;
+    CALENDAR_DATE start_date;
+    int32_t series_length = 0;
+    int32_t game_type = 0;
+};

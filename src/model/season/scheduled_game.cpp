@@ -1,0 +1,132 @@
+#include "model/season/scheduled_game.h"
+
+#include <cstring>
+
+#include "platform/game_random.h"
+
+namespace {
+
+// low + the integer part of r / 32767 x (high - low + 1), kept in low..high.
+int32_t draw_in_range(int32_t low, int32_t high)
+{
+    auto value = low + static_cast<int32_t>(duva_rand() / static_cast<double>(DUVA_RAND_MAX) * (high - low + 1));
+    return value > high ? high : value;
+}
+
+bool read_side(DATA_DEVICE* device, SCHEDULED_GAME& game, int side)
+{
+    if (!read_long(device, &game.starter[side]) || !read_char(device, &game.runs[side])
+        || !read_char(device, &game.hits[side]) || !read_char(device, &game.errors[side])
+        || !read_char(device, &game.side_count_a[side]) || !read_char(device, &game.side_count_b[side]))
+        return false;
+    for (uint8_t& runs : game.line_score[side]) {
+        if (!read_char(device, &runs))
+            return false;
+    }
+    return true;
+}
+
+bool write_side(DATA_DEVICE* device, const SCHEDULED_GAME& game, int side)
+{
+    if (!write_long(device, game.starter[side]) || !write_char(device, game.runs[side])
+        || !write_char(device, game.hits[side]) || !write_char(device, game.errors[side])
+        || !write_char(device, game.side_count_a[side]) || !write_char(device, game.side_count_b[side]))
+        return false;
+    for (uint8_t runs : game.line_score[side]) {
+        if (!write_char(device, runs))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SCHEDULED_GAME::get_from_data_device(DATA_DEVICE* device)
+{
+    if (!read_long(device, &game_id) || !read_long(device, &attendance) || !read_long(device, &league_id)
+        || !read_long(device, &away_team) || !read_long(device, &home_team) || !read_char(device, &day)
+        || !read_char(device, &month) || !read_short(device, &year) || !read_ushort(device, &time)
+        || !read_long(device, &winning_pitcher) || !read_long(device, &losing_pitcher)
+        || !read_long(device, &save_pitcher) || !read_short(device, &game_type) || !read_char(device, &innings)
+        || !read_char(device, &flag_a) || !read_char(device, &flag_b) || !read_char(device, &played)
+        || !read_char(device, &dh) || !read_char(device, &deleted) || !read_char(device, &extra_game))
+        return false;
+    if (!read_side(device, *this, 0) || !read_side(device, *this, 1))
+        return false;
+    int32_t reserved = 0;
+    if (!recap_text.get_from_data_device(device) || !read_char(device, &box_score_saved)
+        || !read_char(device, &in_progress) || !read_long(device, &reserved))
+        return false;
+    // A game that lost a team cannot be played or counted.
+    if (home_team == 0 || away_team == 0)
+        deleted = 1;
+    return true;
+}
+
+bool SCHEDULED_GAME::put_to_data_device(DATA_DEVICE* device)
+{
+    return write_long(device, game_id) && write_long(device, attendance) && write_long(device, league_id)
+        && write_long(device, away_team) && write_long(device, home_team) && write_char(device, day)
+        && write_char(device, month) && write_short(device, year) && write_ushort(device, time)
+        && write_long(device, winning_pitcher) && write_long(device, losing_pitcher)
+        && write_long(device, save_pitcher) && write_short(device, game_type) && write_char(device, innings)
+        && write_char(device, flag_a) && write_char(device, flag_b) && write_char(device, played)
+        && write_char(device, dh) && write_char(device, deleted) && write_char(device, extra_game)
+        && write_side(device, *this, 0) && write_side(device, *this, 1)
+        && recap_text.put_to_data_device(device) && write_char(device, box_score_saved)
+        && write_char(device, in_progress) && write_long(device, 0);
+}
+
+CALENDAR_DATE SCHEDULED_GAME::get_date() const
+{
+    CALENDAR_DATE date;
+    if (day != 0 && month != 0 && year != 0)
+        date.set_date(month, year, day);
+    return date;
+}
+
+void SCHEDULED_GAME::set_random_start_time()
+{
+    CALENDAR_DATE date = get_date();
+    int weekday = date.is_set() ? date.get_weekday() : 0;
+    if (weekday == 7) {
+        if (random_1_to_n(4) != 1) {
+            time = 1305;
+            return;
+        }
+        if (percent_chance(50)) {
+            time = static_cast<uint16_t>(1305 + 100 * draw_in_range(1, 3));
+            return;
+        }
+    } else if (weekday == 1) {
+        if (percent_chance(50)) {
+            time = static_cast<uint16_t>(1205 + 100 * draw_in_range(1, 3));
+            return;
+        }
+    }
+    if (random_1_to_n(7) == 1)
+        time = static_cast<uint16_t>(1205 + 100 * draw_in_range(1, 2));
+    else
+        time = 1905;
+}
+
+void SCHEDULED_GAME::clear_result()
+{
+    recap_text.empty();
+    innings = 0;
+    played = 0;
+    flag_a = 0;
+    flag_b = 0;
+    winning_pitcher = 0;
+    losing_pitcher = 0;
+    save_pitcher = 0;
+    for (int side = 0; side < 2; ++side) {
+        starter[side] = 0;
+        runs[side] = 0;
+        hits[side] = 0;
+        errors[side] = 0;
+        side_count_a[side] = 0;
+        side_count_b[side] = 0;
+        std::memset(line_score[side], 0, sizeof line_score[side]);
+    }
+}

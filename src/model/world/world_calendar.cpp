@@ -1,0 +1,437 @@
+// The world's league events and scheduled games: adding with reuse of
+// removed slots, the questions the season code, the day loop and the pages
+// ask of the two lists, and the (re)generation of a league's schedule.
+
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/league/league_event.h"
+#include "model/season/schedule_generator2.h"
+#include "model/season/scheduled_game.h"
+#include "model/season/season_schedule.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/message_boxes.h"
+
+namespace {
+
+constexpr int32_t FIRST_PERIODIC_AWARD_TYPE = 29;
+constexpr int32_t LAST_PERIODIC_AWARD_TYPE = 32;
+
+LEAGUE_EVENT* event_at(const WORLD& world, int32_t index)
+{
+    return static_cast<LEAGUE_EVENT*>(world.league_events.get(index));
+}
+
+SCHEDULED_GAME* game_at(const WORLD& world, int32_t index)
+{
+    return static_cast<SCHEDULED_GAME*>(world.scheduled_games.get(index));
+}
+
+bool league_matches(int32_t wanted, int32_t league_id)
+{
+    return wanted == 0 || wanted == league_id;
+}
+
+bool game_is_on(const SCHEDULED_GAME& game, const CALENDAR_DATE& date)
+{
+    return game.day == date.day && game.month == date.month && game.year == date.year;
+}
+
+bool team_plays(const SCHEDULED_GAME& game, int32_t team_id)
+{
+    return game.home_team == team_id || game.away_team == team_id;
+}
+
+// Puts the record into the first slot whose record carries the removed mark
+// (deleting that record) or appends it; returns the record's 1-based slot.
+template <class RECORD>
+int32_t place_in_first_free_slot(PTRARRAY& list, RECORD* record)
+{
+    for (int32_t i = 0; i < list.count; ++i) {
+        auto* old = static_cast<RECORD*>(list.data[i]);
+        if (old && old->deleted) {
+            list.free_item(i);
+            list.data[i] = record;
+            return i + 1;
+        }
+    }
+    list.add(record);
+    return list.count;
+}
+
+// A game of the date belongs to the league when the league holds it or when
+// either of its teams plays in the league (interleague and exhibition games).
+bool game_belongs_to(const WORLD& world, const SCHEDULED_GAME& game, int32_t league_id)
+{
+    if (league_id == 0 || game.league_id == league_id)
+        return true;
+    if (!world.database)
+        return false;
+    const TEAM* home = world.database->get_team(game.home_team);
+    if (home && home->league_id == league_id)
+        return true;
+    const TEAM* away = world.database->get_team(game.away_team);
+    return away && away->league_id == league_id;
+}
+
+// The league's live games before a regeneration deletes them, kept so that a
+// refused regeneration can put the schedule back as it was.
+struct SAVED_GAME {
+    int32_t slot = 0;
+    SCHEDULED_GAME* original = nullptr;
+    MEMORY_DEVICE copy;
+};
+
+bool same_bytes(const MEMORY_DEVICE& a, const MEMORY_DEVICE& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), static_cast<size_t>(a.size())) == 0;
+}
+
+class SAVED_SCHEDULE {
+public:
+    SAVED_SCHEDULE(const WORLD& world, int32_t league_id)
+    {
+        for (int32_t i = 0; i < world.scheduled_games.count; ++i) {
+            SCHEDULED_GAME* game = game_at(world, i);
+            bool live = game && !game->deleted;
+            was_live.push_back(live);
+            if (!live || game->league_id != league_id)
+                continue;
+            SAVED_GAME& saved = games.emplace_back();
+            saved.slot = i;
+            saved.original = game;
+            game->put_to_data_device(&saved.copy);
+        }
+    }
+
+    // Marks deleted whatever was added since (an add only ever takes a
+    // deleted slot or appends), then brings the saved games back into their
+    // own slots: the record itself when it is still there unchanged, else a
+    // copy.
+    void restore(WORLD& world)
+    {
+        PTRARRAY& list = world.scheduled_games;
+        for (int32_t i = 0; i < list.count; ++i) {
+            SCHEDULED_GAME* game = game_at(world, i);
+            if (game && (i >= static_cast<int32_t>(was_live.size()) || !was_live[static_cast<size_t>(i)]))
+                game->deleted = 1;
+        }
+        for (SAVED_GAME& saved : games) {
+            if (saved.slot >= list.count)
+                continue;
+            SCHEDULED_GAME* game = game_at(world, saved.slot);
+            if (game == saved.original) {
+                MEMORY_DEVICE now;
+                uint8_t mark = game->deleted;
+                game->deleted = 0;
+                if (game->put_to_data_device(&now) && same_bytes(now, saved.copy))
+                    continue;
+                game->deleted = mark;
+            }
+            auto* copy = new SCHEDULED_GAME;
+            saved.copy.seek(0, false);
+            if (!copy->get_from_data_device(&saved.copy)) {
+                delete copy;
+                continue;
+            }
+            list.free_item(saved.slot);
+            list.data[saved.slot] = copy;
+        }
+    }
+
+private:
+    std::vector<bool> was_live;  // per slot
+    std::deque<SAVED_GAME> games;
+};
+
+}  // namespace
+
+// ---- Events -----------------------------------------------------------------
+
+void WORLD::add_event(const CALENDAR_DATE& date, int32_t type, int32_t league_id, const char* text)
+{
+    auto* event = new LEAGUE_EVENT;
+    event->start_date = date;
+    event->type = type;
+    event->league_id = league_id;
+    event->name.set(text ? text : "");
+    event->needs_human_action = league_event_type_needs_human_action(type) ? 1 : 0;
+    event->event_id = place_in_first_free_slot(league_events, event);
+}
+
+bool WORLD::is_event_today(bool include_finished, int32_t league_id, int32_t type)
+{
+    for (int32_t i = 0; i < league_events.count; ++i) {
+        const LEAGUE_EVENT* event = event_at(*this, i);
+        if (!event || !event->start_date.equals(current_date) || !league_matches(league_id, event->league_id))
+            continue;
+        bool type_matches = type == -1 ? event->type < FIRST_PERIODIC_AWARD_TYPE : event->type == type;
+        if (!type_matches)
+            continue;
+        if (include_finished || (!event->deleted && !event->event_over))
+            return true;
+    }
+    return false;
+}
+
+bool WORLD::is_draft_on_date(int32_t league_id, const CALENDAR_DATE& date)
+{
+    for (int32_t i = 0; i < league_events.count; ++i) {
+        const LEAGUE_EVENT* event = event_at(*this, i);
+        if (event && !event->deleted && event->type == LEAGUE_EVENT_FIRST_YEAR_DRAFT
+            && league_matches(league_id, event->league_id) && event->start_date.equals(date))
+            return true;
+    }
+    return false;
+}
+
+bool WORLD::is_event_upcoming(int32_t type, int32_t league_id, int32_t within_days)
+{
+    for (int32_t i = 0; i < league_events.count; ++i) {
+        const LEAGUE_EVENT* event = event_at(*this, i);
+        if (!event || event->deleted || event->event_over || event->type != type
+            || !league_matches(league_id, event->league_id) || !event->start_date.is_later_than(current_date))
+            continue;
+        if (within_days == 0 || event->start_date.days_since(current_date) <= within_days)
+            return true;
+    }
+    return false;
+}
+
+LEAGUE_EVENT* WORLD::find_event(int32_t league_id, int32_t type)
+{
+    LEAGUE_EVENT* found = nullptr;
+    for (int32_t i = 0; i < league_events.count; ++i) {
+        LEAGUE_EVENT* event = event_at(*this, i);
+        if (event && event->type == type && league_matches(league_id, event->league_id))
+            found = event;
+    }
+    return found;
+}
+
+LEAGUE_EVENT* WORLD::find_event_today(int32_t league_id)
+{
+    for (int32_t i = 0; i < league_events.count; ++i) {
+        LEAGUE_EVENT* event = event_at(*this, i);
+        if (event && event->start_date.equals(current_date) && league_matches(league_id, event->league_id)
+            && event->type < FIRST_PERIODIC_AWARD_TYPE)
+            return event;
+    }
+    return nullptr;
+}
+
+LEAGUE_EVENT* WORLD::find_event_on_date(int32_t league_id, const CALENDAR_DATE& date)
+{
+    for (int32_t i = 0; i < league_events.count; ++i) {
+        LEAGUE_EVENT* event = event_at(*this, i);
+        if (event && event->start_date.equals(date) && league_matches(league_id, event->league_id)
+            && (event->type < FIRST_PERIODIC_AWARD_TYPE || event->type > LAST_PERIODIC_AWARD_TYPE))
+            return event;
+    }
+    return nullptr;
+}
+
+bool WORLD::mark_events_over_today(int32_t type, int32_t league_id)
+{
+    for (int32_t i = 0; i < league_events.count; ++i) {
+        LEAGUE_EVENT* event = event_at(*this, i);
+        if (event && !event->deleted && !event->event_over && event->type == type
+            && league_matches(league_id, event->league_id) && event->start_date.equals(current_date))
+            event->event_over = 1;
+    }
+    return false;
+}
+
+bool WORLD::mark_events_done(int32_t league_id, int32_t type)
+{
+    for (int32_t i = 0; i < league_events.count; ++i) {
+        LEAGUE_EVENT* event = event_at(*this, i);
+        if (event && event->league_id == league_id && event->type == type)
+            event->deleted = 1;
+    }
+    return true;
+}
+
+bool WORLD::delete_event(int32_t event_id)
+{
+    LEAGUE_EVENT* event = event_at(*this, event_id - 1);
+    if (event) {
+        event->event_over = 1;
+        event->deleted = 1;
+    }
+    return true;
+}
+
+// ---- Scheduled games --------------------------------------------------------
+
+void WORLD::add_scheduled_game(SCHEDULED_GAME* game)
+{
+    if (game)
+        game->game_id = place_in_first_free_slot(scheduled_games, game);
+}
+
+void WORLD::delete_league_games(int32_t league_id, bool additions_only)
+{
+    for (int32_t i = 0; i < scheduled_games.count; ++i) {
+        SCHEDULED_GAME* game = game_at(*this, i);
+        if (!game || game->deleted || game->league_id != league_id)
+            continue;
+        if (!additions_only || game->game_type == GAME_TYPE_SPRING_TRAINING || game->game_type == GAME_TYPE_PLAYOFF
+            || game->extra_game)
+            game->deleted = 1;
+    }
+}
+
+void WORLD::delete_spring_training_games(int32_t league_id)
+{
+    for (int32_t i = 0; i < scheduled_games.count; ++i) {
+        SCHEDULED_GAME* game = game_at(*this, i);
+        if (game && !game->deleted && game->league_id == league_id
+            && game->game_type == GAME_TYPE_SPRING_TRAINING)
+            game->deleted = 1;
+    }
+}
+
+bool WORLD::league_has_games(int32_t league_id)
+{
+    for (int32_t i = 0; i < scheduled_games.count; ++i) {
+        const SCHEDULED_GAME* game = game_at(*this, i);
+        if (game && !game->deleted && game->league_id == league_id)
+            return true;
+    }
+    return false;
+}
+
+bool WORLD::generate_league_schedule(int32_t league_id, int32_t games_per_team, const CALENDAR_DATE& start_date,
+                                     int32_t series_length, bool balanced, bool interleague, int32_t game_type,
+                                     bool check_format)
+{
+    bool regular_season = game_type == GAME_TYPE_REGULAR_SEASON;
+    // A refused regeneration must not cost the league the schedule it had.
+    SAVED_SCHEDULE saved(*this, regular_season ? league_id : -1);
+    if (regular_season)
+        delete_league_games(league_id, false);
+
+    LEAGUE* league = get_league(league_id);
+    if (regular_season && league) {
+        CALENDAR_DATE old_start = league->start_date;
+        CALENDAR_DATE old_preferred_start = league->preferred_start_date;
+        if (load_default_schedule(league, false)) {
+            league->structure_changed = 0;
+            return true;
+        }
+        league->start_date = old_start;
+        league->preferred_start_date = old_preferred_start;
+    }
+
+    if (check_format && (interleague || !balanced)) {
+        if (regular_season)
+            saved.restore(*this);
+        error_msgbox("Cannot generate schedule for league with interleague play enabled or with unbalanced "
+                     "schedule.\nSet 'Interleague Play' to Off, and 'Use Balanced Schedule Format' to On in the "
+                     "league settings.");
+        return false;
+    }
+
+    if (regular_season)
+        delete_league_games(league_id, false);
+
+    bool generated;
+    {
+        SCHEDULE_GENERATOR2 generator(league_id, games_per_team, start_date, series_length, game_type);
+        generated = generator.generate();
+    }
+    if (regular_season && league)
+        create_season_events(league, true);
+    if (generated && league)
+        league->structure_changed = 0;
+    return generated;
+}
+
+void WORLD::get_games_on_date(PTRARRAY* list, int32_t league_id, const CALENDAR_DATE& date)
+{
+    if (!list)
+        return;
+    list->remove_all();
+    for (int32_t i = 0; i < scheduled_games.count; ++i) {
+        SCHEDULED_GAME* game = game_at(*this, i);
+        if (game && !game->deleted && game_is_on(*game, date) && game_belongs_to(*this, *game, league_id))
+            list->add(game);
+    }
+}
+
+uint16_t WORLD::count_games_on_date(int32_t league_id, const CALENDAR_DATE& date)
+{
+    uint16_t count = 0;
+    for (int32_t i = 0; i < scheduled_games.count; ++i) {
+        const SCHEDULED_GAME* game = game_at(*this, i);
+        if (game && !game->deleted && game_is_on(*game, date) && game_belongs_to(*this, *game, league_id))
+            ++count;
+    }
+    return count;
+}
+
+SCHEDULED_GAME* WORLD::find_all_star_game(int32_t league_id)
+{
+    for (int32_t i = 0; i < scheduled_games.count; ++i) {
+        SCHEDULED_GAME* game = game_at(*this, i);
+        if (game && !game->deleted && game->league_id == league_id && game->game_type == GAME_TYPE_ALL_STAR)
+            return game;
+    }
+    return nullptr;
+}
+
+bool WORLD::team_has_game_on_date(const CALENDAR_DATE& date, int32_t team_id)
+{
+    for (int32_t i = 0; i < scheduled_games.count; ++i) {
+        const SCHEDULED_GAME* game = game_at(*this, i);
+        if (game && !game->deleted && !game->played && team_plays(*game, team_id) && game_is_on(*game, date))
+            return true;
+    }
+    return false;
+}
+
+void WORLD::get_playoff_games_between(PTRARRAY* list, int32_t team_a, int32_t team_b)
+{
+    if (!list)
+        return;
+    list->remove_all();
+    for (int32_t i = 0; i < scheduled_games.count; ++i) {
+        SCHEDULED_GAME* game = game_at(*this, i);
+        if (game && !game->deleted && game->game_type == GAME_TYPE_PLAYOFF && team_plays(*game, team_a)
+            && team_plays(*game, team_b))
+            list->add(game);
+    }
+}
+
+int32_t WORLD::count_unplayed_games_before(int32_t team_id, const CALENDAR_DATE& date)
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < scheduled_games.count; ++i) {
+        const SCHEDULED_GAME* game = game_at(*this, i);
+        if (!game || game->deleted || game->played || !team_plays(*game, team_id))
+            continue;
+        CALENDAR_DATE midnight;
+        midnight.set_date(game->month, game->year, game->day);
+        if (date.is_later_than(midnight))
+            ++count;
+    }
+    return count;
+}
+
+int32_t WORLD::count_days_without_game(const CALENDAR_DATE& end_date, int32_t team_id)
+{
+    int32_t count = 0;
+    CALENDAR_DATE day = current_date;
+    // An unset date does not move: stop rather than loop for ever.
+    while (day.is_set() && day.is_earlier_than(end_date)) {
+        if (!team_has_game_on_date(day, team_id))
+            ++count;
+        day.add_days(1);
+    }
+    return count;
+}
