@@ -276,6 +276,14 @@ TEST(NumberTexts, IntToTextRingOfTen)
     EXPECT_STREQ(int_to_text(0), "0");
     EXPECT_STREQ(int_to_text(INT32_MIN), "-2147483648");
     EXPECT_STREQ(int_to_text(INT32_MAX), "2147483647");
+
+    const struct {
+        int32_t value;
+        const char* text;
+    } commas[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {-1234567, "-1,234,567"},
+                  {INT32_MIN, "-2,147,483,648"}, {INT32_MAX, "2,147,483,647"}};
+    for (const auto& c : commas)
+        EXPECT_STREQ(int_to_text_with_commas(c.value), c.text) << c.value;
     const char* first = int_to_text(1);
     for (int i = 2; i <= 10; ++i)
         int_to_text(i);

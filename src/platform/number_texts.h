@@ -6,3 +6,7 @@
 
 // Decimal; valid for the next 9 calls.
 const char* int_to_text(int32_t value);
+
+// Decimal with "," between groups of three digits and a leading "-" for
+// negative values; valid for the next 9 calls.
+const char* int_to_text_with_commas(int32_t value);

@@ -7,6 +7,7 @@
 
 #include "platform/config_file.h"
 #include "platform/folder.h"
+#include "platform/number_texts.h"
 #include "platform/sys/system_information.h"
 
 namespace {
@@ -79,25 +80,6 @@ void append_url_encoded(KELM_STRING* out, const char* text)
 bool is_given(const char* text)
 {
     return text != nullptr && text[0] != '\0';
-}
-
-// Decimal with "," between groups of three digits.
-const char* int_to_text_with_commas(int32_t value)
-{
-    static char text[32];
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value < 0 ? -int64_t(value) : value));
-    char* p = text;
-    if (value < 0)
-        *p++ = '-';
-    size_t count = std::strlen(digits);
-    for (size_t n = 0; n < count; ++n) {
-        if (n > 0 && (count - n) % 3 == 0)
-            *p++ = ',';
-        *p++ = digits[n];
-    }
-    *p = '\0';
-    return text;
 }
 
 void append_megabytes(KELM_STRING* text, const char* label, int32_t megabytes)
