@@ -508,14 +508,17 @@ bool KELM_STRING::get_from_data_device(DATA_DEVICE* device)
     if (n == 0)
         return true;
     // A damaged length must not make the string allocate beyond the data.
-    if (n < 0 || n > device->remaining() || n == INT32_MAX)
+    // Every failure leaves the device's error flag set, as a failed
+    // primitive does, so the records around the text stop at once.
+    if (n < 0 || n > device->remaining() || n == INT32_MAX || !reserve(n + 1)) {
+        device->error = 1;
         return false;
-    if (!reserve(n + 1))
-        return false;
+    }
     std::memset(text, 0, static_cast<size_t>(n) + 1);
     if (device->read(text, n) < 1) {
         // A text whose bytes are missing is a damaged file, not an empty text.
         empty();
+        device->error = 1;
         return false;
     }
     text[n] = 0;

@@ -459,6 +459,7 @@ TEST(KelmString, DamagedStoredFormsFailWithoutAllocating)
         MEMORY_DEVICE device(c.bytes.data(), static_cast<int32_t>(c.bytes.size()));
         KELM_STRING s("previous", 0);
         EXPECT_FALSE(s.get_from_data_device(&device));
+        EXPECT_EQ(device.error, 1) << "the records around the text must see the failure";
         EXPECT_TRUE(s.is_empty());
         EXPECT_LT(s.capacity, 16);
     }
