@@ -5,6 +5,9 @@
 // dropped; each setter returns true either way.
 
 #include <cstdint>
+#include <cstdio>
+
+#include "platform/calendar_date.h"
 
 class SQLDB_TABLE {
 public:
@@ -19,4 +22,20 @@ public:
     // as a 32-bit column, so a table that formats text needs nothing more.
     virtual bool set_short(const char* column, int16_t value) { return set_long(column, value); }
     virtual bool set_ushort(const char* column, uint16_t value) { return set_long(column, value); }
+
+    // Unsigned 32-bit columns ("%u"): above 2^31-1 a signed column would
+    // turn negative, so the default writes the text.
+    virtual bool set_ulong(const char* column, uint32_t value)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%u", value);
+        return set_text(column, text);
+    }
+    // Date columns, by default as "YYYY-MM-DD" text ("0000-00-00": no date).
+    virtual bool set_date(const char* column, const CALENDAR_DATE& date)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+        return set_text(column, text);
+    }
 };

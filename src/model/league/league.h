@@ -28,11 +28,13 @@ class DATABASE;
 class DRAFT;
 class FIELDING_STATS;
 class FOLDER;
+class ID_CHANGE_MAP;
 class IMAGE;
 class LEAGUE_HISTORY;
 class PITCHING_STATS;
 class RECORD_BOOK;
 class RULE5_DRAFT;
+class SQLDB_TABLE;
 
 constexpr int LEAGUE_PLAYOFF_ROUNDS = 50;        // per-round tables
 constexpr int LEAGUE_STORED_BEST_OF = 46;        // round_best_of elements kept in the record
@@ -176,6 +178,25 @@ public:
     bool add_logo_image(IMAGE* image);
     // The cached image of that size, or null.
     IMAGE* get_logo_image(int32_t width, int32_t height);
+
+    // ---- Logo files, colours, SQL rows, renumbering (league_logos.cpp,
+    // league_sql.cpp, league_renumber.cpp).
+    // The name with "." removed and blanks made "_", made a valid file name,
+    // ".png" appended on request, all lower case.
+    void get_logo_file_name(KELM_STRING* text, bool with_extension) const;
+    // The cached image of that size; else the sized file of the logo folder
+    // (base_W.ext), made first from the 150 x 150 master when it is missing
+    // and saved as PNG or JPEG 90. Null when neither exists or the save
+    // fails. A null folder sees the cache only.
+    IMAGE* get_logo_image(const FOLDER* logo_folder, int32_t width, int32_t height);
+    uint32_t get_background_color() const { return background_color; }
+    uint32_t get_text_color() const { return text_color; }
+    // The row of the "leagues" dump table; false (with an error box) for a
+    // null table or a table type other than 0.
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE* table, int32_t table_type);
+    // Every player, team, league and nation id the league holds, after the
+    // database's ids were renumbered; ids the map does not hold are kept.
+    void renumber_ids(const ID_CHANGE_MAP* map);
 
     // ---- Identity and links.
     int32_t league_id = 0;
@@ -573,3 +594,6 @@ public:
 // The league of the id in the database's world, or its parent when it has
 // one; null without a database or world, or for an unknown id.
 LEAGUE* get_parent_league(int32_t league_id, DATABASE* database);
+
+// A colour's low 24 bits as "#RRGGBB" (upper-case hexadecimal).
+KELM_STRING league_color_text(uint32_t color);

@@ -9,6 +9,8 @@
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
 
+class SQLDB_TABLE;
+
 enum LEAGUE_EVENT_TYPE : int32_t {
     LEAGUE_EVENT_INAUGURAL_DRAFT = 1,
     LEAGUE_EVENT_FIRST_YEAR_DRAFT = 2,
@@ -57,6 +59,9 @@ public:
     // deleted, needs_human_action.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // The row of the SQL dump (event_id is not exported); false, with an
+    // error box, for a null table. Defined with the league's SQL rows.
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE* table);
 
     int32_t event_id = 0;   // 1-based slot in the world's event list
     int32_t league_id = 0;

@@ -1,0 +1,116 @@
+#pragma once
+// One ballpark: its pictures with the pixel spots at which batters, runners,
+// fielders and batted balls are drawn, the park factors the simulation and
+// the ratings apply, fences, walls, capacity, roof, surface and the average
+// climate of every month. The database keeps the list and stores it in
+// parks.dat; a team names its home park by id.
+
+#include <cstdint>
+
+#include "platform/data_device.h"
+#include "platform/kelm_string.h"
+
+class PTRARRAY;
+class SQLDB_TABLE;
+
+// The parks.dat layout every writer produces.
+constexpr int32_t PARKS_FILE_VERSION = 6;
+// The format version of the parks.dat being read; its loader sets it before
+// reading the records, and a record read without a file is taken as newest.
+extern int32_t park_data_version;
+
+constexpr int32_t PARK_BALL_LOCATIONS = 100;
+constexpr int32_t PARK_DEFAULT_CAPACITY = 42000;
+
+// Pixel spots on one park picture: x grows to the right, y downwards.
+struct PARK_COORDINATES {
+    int16_t dimensions_x = 0;
+    int16_t dimensions_y = 0;
+    int16_t batter_left_x = 0;
+    int16_t batter_left_y = 0;
+    int16_t batter_right_x = 0;
+    int16_t batter_right_y = 0;
+    int16_t bases_x[3] = {};
+    int16_t bases_y[3] = {};
+    int16_t positions_x[10] = {};  // by fielding position 1..9
+    int16_t positions_y[10] = {};
+    int16_t ball_x[PARK_BALL_LOCATIONS] = {};  // by batted-ball location code
+    int16_t ball_y[PARK_BALL_LOCATIONS] = {};
+};
+
+// Where the home team of a park lives, for the climate look-up. Names are
+// compared without regard to case; both empty match nation records only.
+struct PARK_HOME {
+    int32_t nation_id = 0;
+    const char* city_name = "";
+    const char* state_name = "";
+};
+
+class PARK : public DATA_DEVICE_CLIENT {
+public:
+    PARK() = default;
+    ~PARK() override = default;
+
+    // Reads the layout of park_data_version and fills what an older record
+    // lacks; the first failed field ends the read with false.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    // Always the newest layout.
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // A neutral park for a team made by an import; team 0 gets "Field of
+    // Dreams". Team and league come from the current database and world.
+    void create_default_park(int32_t team_id);
+    // A generated park from levels 1..5 (3 the middle). A park that already
+    // has a name keeps name, pictures, roof, surface and wind direction.
+    void create_random_park(int32_t team_id, int32_t attendance_level, int32_t hitting_level, int32_t size_level,
+                            int32_t wall_level, bool reset_coordinates);
+
+    // The monthly climate, wind and wind direction. home is null when no team
+    // plays in the park; weather_list holds WEATHER records in slot order.
+    void assign_weather(const PTRARRAY* weather_list, const PARK_HOME* home);
+
+    // -3 an extreme pitchers' park .. 0 neutral .. +3 a hitters' heaven.
+    int32_t get_park_rating() const;
+
+    // One row of the parks table of the SQL/CSV dump, every value as text;
+    // only the day block's spots without the ball locations go out.
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE* table) const;
+
+    // keep leaves the stored batter, base and fielder spots of the day block;
+    // the day block is then copied into the night block.
+    void set_default_coordinates(bool keep);
+    void set_default_diagram_coordinates();
+
+    PARK_COORDINATES day;
+    PARK_COORDINATES night;
+    PARK_COORDINATES diagram;
+    double avg = 0.0;
+    double avg_l = 0.0;
+    double avg_r = 0.0;
+    double d = 0.0;
+    double t = 0.0;
+    double hr = 0.0;
+    double hr_r = 0.0;
+    double hr_l = 0.0;
+    int16_t temperature[12] = {};  // degrees Fahrenheit, January first
+    int16_t rain[12] = {};         // chance of rain in percent
+    int16_t wind = 0;
+    int16_t wind_direction = 0;   // 1..8; 0 in a dome
+    int16_t distances[7] = {};    // feet: left line .. right line
+    int16_t wall_heights[7] = {};
+    KELM_STRING name;
+    KELM_STRING picture;
+    KELM_STRING picture_night;
+    KELM_STRING picture_diagram;
+    int32_t nation_id = 0;
+    int32_t capacity = 0;
+    int16_t type = 0;  // 0 open, 1 dome, 2 retractable roof
+    int16_t foul_ground = 0;
+    uint8_t turf = 0;  // 0 grass, 1 artificial turf
+    int32_t gender = 0;
+    int32_t reserved[2] = {};
+    double latitude = 0.0;
+    double longitude = 0.0;
+    int32_t park_id = 0;  // 1-based slot in the database's list
+    uint8_t deleted = 0;
+};
