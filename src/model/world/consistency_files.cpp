@@ -18,14 +18,11 @@
 #include "platform/folder.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
-#include "platform/sys/pump.h"
+#include "platform/tools.h"
 
 namespace {
 
 constexpr int32_t DATE_RECORD_SIZE = 7;
-constexpr int OPEN_RETRIES = 5;
-constexpr useconds_t OPEN_RETRY_WAIT_US = 400000;
-constexpr uint32_t PUMP_INTERVAL_MS = 300;
 
 // Day-level comparison: the time of day takes no part.
 bool is_later_day(const CALENDAR_DATE& a, const CALENDAR_DATE& b)
@@ -60,18 +57,6 @@ bool finish_replacement(FILE* stream, const std::string& temp_path, const std::s
     }
     sync_folder_of(target_path);
     return true;
-}
-
-void wait_before_retry()
-{
-    const uint32_t start = get_tick_count();
-    useconds_t waited = 0;
-    while (waited < OPEN_RETRY_WAIT_US) {
-        if (get_tick_count() - last_pump_tick >= PUMP_INTERVAL_MS)
-            pump_messages();
-        usleep(50000);
-        waited = useconds_t(get_tick_count() - start) * 1000;
-    }
 }
 
 void clean_family(const CALENDAR_DATE& game_date, const FOLDER* folder, const char* prefix, int32_t id,
@@ -117,20 +102,10 @@ bool read_last_date_simulated(const FOLDER* settings_folder, CALENDAR_DATE* date
 {
     if (!settings_folder || !date || !settings_folder->file_exists(LAST_DATE_SIMULATED_FILE))
         return false;
-    DATA_FILE* file = open_data_file(settings_folder, LAST_DATE_SIMULATED_FILE, DATA_FILE_READ, 0);
-    for (int retry = 0; !file && retry < OPEN_RETRIES; ++retry) {
-        wait_before_retry();
-        file = open_data_file(settings_folder, LAST_DATE_SIMULATED_FILE, DATA_FILE_READ, 0);
-    }
-    if (!file) {
-        std::string text = "open_data_file_savely - could not open file '";
-        text += settings_folder->get_name();
-        text += "/";
-        text += LAST_DATE_SIMULATED_FILE;
-        text += "'";
-        visible_error_msg(text.c_str());
+    // Another step may still hold the file: retried, and reported when it stays shut.
+    DATA_FILE* file = open_data_file_savely(DATA_FILE_READ, settings_folder, LAST_DATE_SIMULATED_FILE, false);
+    if (!file)
         return false;
-    }
     // Exactly one record: a shorter file was cut while written, a longer one
     // is not ours.
     bool ok = file->remaining() == DATE_RECORD_SIZE;
