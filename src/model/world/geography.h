@@ -245,6 +245,10 @@ public:
     PTRARRAY cities;  // references; the world owns the cities
     uint8_t cities_sorted_by_population = 0;
     int32_t baseball_quality = 0;  // 0..5
+    // Filled by the world page before it sorts by them; never stored.
+    int32_t league_count = 0;
+    int32_t team_count = 0;
+    int32_t player_count = 0;
 
 private:
     bool get_old_layout(DATA_DEVICE* device);

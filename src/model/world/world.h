@@ -125,6 +125,9 @@ public:
     void sort_nations_by_abbreviation(bool ascending);
     void sort_nations_by_continent(bool ascending);
     void sort_nations_by_population(bool ascending);
+    void sort_nations_by_league_count(bool ascending);
+    void sort_nations_by_team_count(bool ascending);
+    void sort_nations_by_player_count(bool ascending);
     void sort_nations_by_quality(bool ascending);
     void sort_nations_by_demonym();
     // Descending by id; lets get_nation search by halves.

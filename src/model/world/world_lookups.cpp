@@ -139,6 +139,21 @@ int compare_nation_populations(const void* a, const void* b, void* user)
     return directed(compare_numbers(as_nation(a)->population, as_nation(b)->population), user);
 }
 
+int compare_nation_league_counts(const void* a, const void* b, void* user)
+{
+    return directed(compare_numbers(as_nation(a)->league_count, as_nation(b)->league_count), user);
+}
+
+int compare_nation_team_counts(const void* a, const void* b, void* user)
+{
+    return directed(compare_numbers(as_nation(a)->team_count, as_nation(b)->team_count), user);
+}
+
+int compare_nation_player_counts(const void* a, const void* b, void* user)
+{
+    return directed(compare_numbers(as_nation(a)->player_count, as_nation(b)->player_count), user);
+}
+
 int compare_nation_qualities(const void* a, const void* b, void* user)
 {
     int result = compare_numbers(as_nation(a)->baseball_quality, as_nation(b)->baseball_quality);
@@ -763,6 +778,24 @@ void WORLD::sort_nations_by_continent(bool ascending)
 void WORLD::sort_nations_by_population(bool ascending)
 {
     nations.sort(compare_nation_populations, &ascending);
+    nations_sorted_by_id = 0;
+}
+
+void WORLD::sort_nations_by_league_count(bool ascending)
+{
+    nations.sort(compare_nation_league_counts, &ascending);
+    nations_sorted_by_id = 0;
+}
+
+void WORLD::sort_nations_by_team_count(bool ascending)
+{
+    nations.sort(compare_nation_team_counts, &ascending);
+    nations_sorted_by_id = 0;
+}
+
+void WORLD::sort_nations_by_player_count(bool ascending)
+{
+    nations.sort(compare_nation_player_counts, &ascending);
     nations_sorted_by_id = 0;
 }
 

@@ -864,11 +864,12 @@ TEST_F(WorldLookups, NationSortsClearTheIdOrder)
         int32_t population;
         int32_t quality;
         const char* demonym;
+        int32_t leagues, teams, players;  // as the world page fills them in
     } rows[] = {
-        {1, "\xC9ire", "IRL", 5, 2, "Irish"},
-        {2, "Cuba", "CUB", 11, 5, "Cuban"},
-        {3, "Aruba", "ARU", 1, 2, "Aruban"},
-        {4, "Japan", "JPN", 125, 5, "Japanese"},
+        {1, "\xC9ire", "IRL", 5, 2, "Irish", 0, 3, 40},
+        {2, "Cuba", "CUB", 11, 5, "Cuban", 2, 0, 900},
+        {3, "Aruba", "ARU", 1, 2, "Aruban", 1, 12, 7},
+        {4, "Japan", "JPN", 125, 5, "Japanese", 4, 30, 2000},
     };
     for (const ROW& row : rows) {
         NATION* n = make_nation(row.id, row.name);
@@ -876,6 +877,9 @@ TEST_F(WorldLookups, NationSortsClearTheIdOrder)
         n->population = row.population;
         n->baseball_quality = row.quality;
         n->demonym.set(row.demonym);
+        n->league_count = row.leagues;
+        n->team_count = row.teams;
+        n->player_count = row.players;
         world.add_nation(n);
     }
     struct CASE {
@@ -886,6 +890,9 @@ TEST_F(WorldLookups, NationSortsClearTheIdOrder)
         {[](WORLD& w) { w.sort_nations_by_name(false); }, {4, 1, 2, 3}},
         {[](WORLD& w) { w.sort_nations_by_abbreviation(true); }, {3, 2, 1, 4}},
         {[](WORLD& w) { w.sort_nations_by_population(false); }, {4, 2, 1, 3}},
+        {[](WORLD& w) { w.sort_nations_by_league_count(true); }, {1, 3, 2, 4}},
+        {[](WORLD& w) { w.sort_nations_by_team_count(false); }, {4, 3, 1, 2}},
+        {[](WORLD& w) { w.sort_nations_by_player_count(true); }, {3, 1, 2, 4}},
         {[](WORLD& w) { w.sort_nations_by_quality(true); }, {3, 1, 2, 4}},
         {[](WORLD& w) { w.sort_nations_by_quality(false); }, {4, 2, 1, 3}},
         {[](WORLD& w) { w.sort_nations_by_demonym(); }, {3, 2, 1, 4}},
