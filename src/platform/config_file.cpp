@@ -176,15 +176,6 @@ bool parse_int(const char* text, int32_t* value)
     return true;
 }
 
-void sync_folder(const FOLDER* folder)
-{
-    int fd = ::open(folder->path, O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        fsync(fd);
-        ::close(fd);
-    }
-}
-
 // A new version of a settings file is written as name + ".tmp" and renamed
 // over the file once it is on disk, so a crash leaves either the old file or
 // the new one whole.
@@ -216,7 +207,7 @@ public:
             folder->delete_file(temp_name);
             return false;
         }
-        sync_folder(folder);
+        folder->sync();
         return true;
     }
 

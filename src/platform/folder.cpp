@@ -389,15 +389,6 @@ bool is_running_executable(const char* path)
            file.st_dev == program.st_dev && file.st_ino == program.st_ino;
 }
 
-bool fsync_folder(const char* path)
-{
-    int descriptor = open(path, O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0)
-        return false;
-    bool synced = fsync(descriptor) == 0;
-    close(descriptor);
-    return synced;
-}
 
 bool write_all(int descriptor, const char* bytes, ssize_t n)
 {
@@ -453,7 +444,7 @@ bool copy_file_safely(const char* source_path, const char* target_folder, const 
         unlink(temporary.c_str());
         return false;
     }
-    fsync_folder(target_folder);
+    FOLDER::sync_path(target_folder);
     return true;
 }
 
@@ -1067,4 +1058,19 @@ const char* get_size_text(int64_t size)
 bool get_resolved_documents_folder(FOLDER* folder)
 {
     return resolved_documents_folder[0] && folder->set_path_if_exists(resolved_documents_folder);
+}
+
+bool FOLDER::sync_path(const char* path)
+{
+    int descriptor = open(path, O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0)
+        return false;
+    bool synced = fsync(descriptor) == 0;
+    close(descriptor);
+    return synced;
+}
+
+bool FOLDER::sync() const
+{
+    return sync_path(path);
 }

@@ -88,6 +88,10 @@ public:
     bool rename_file(const char* name, const FOLDER* target, const char* new_name) const;
     bool copy_file(const char* name, const FOLDER* target, const char* new_name) const;
     bool clear_file_attributes(const char* name) const;
+    // Puts the folder's entries (a file just renamed into it) on disk, the
+    // last step of replacing a file that must not be lost.
+    bool sync() const;
+    static bool sync_path(const char* path);
 
     // Opens path + "/" + name with the C library. A failed "r+b" falls back to
     // "wb" and "r+" to "w", so updating creates a missing file.

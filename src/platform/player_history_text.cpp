@@ -239,9 +239,5 @@ void save_player_history_text(const FOLDER* players_text_folder, int32_t player_
         players_text_folder->delete_file(temp_name);
         return;
     }
-    int descriptor = ::open(players_text_folder->path, O_RDONLY | O_DIRECTORY);
-    if (descriptor >= 0) {
-        fsync(descriptor);
-        ::close(descriptor);
-    }
+    players_text_folder->sync();
 }

@@ -30,18 +30,6 @@ bool is_later_day(const CALENDAR_DATE& a, const CALENDAR_DATE& b)
     return !a.equals(b) && a.is_later_than(b);
 }
 
-bool sync_folder_of(const std::string& file_path)
-{
-    const size_t slash = file_path.rfind('/');
-    const std::string folder_path = slash == std::string::npos ? "." : file_path.substr(0, slash == 0 ? 1 : slash);
-    const int fd = open(folder_path.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    const bool ok = fsync(fd) == 0;
-    close(fd);
-    return ok;
-}
-
 // Flushes and syncs the stream, closes it and renames the temporary file over
 // the target. The temporary file is removed when anything fails.
 bool finish_replacement(FILE* stream, const std::string& temp_path, const std::string& target_path)
@@ -55,7 +43,8 @@ bool finish_replacement(FILE* stream, const std::string& temp_path, const std::s
         unlink(temp_path.c_str());
         return false;
     }
-    sync_folder_of(target_path);
+    const size_t slash = target_path.rfind('/');
+    FOLDER::sync_path(slash == std::string::npos ? "." : target_path.substr(0, slash == 0 ? 1 : slash).c_str());
     return true;
 }
 
