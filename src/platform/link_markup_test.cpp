@@ -1,0 +1,104 @@
+#include "platform/link_markup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/kelm_string.h"
+
+namespace {
+
+std::string to_html(const char* text)
+{
+    KELM_STRING converted(text);
+    convert_link_marks_to_html(&converted);
+    return converted.c_str();
+}
+
+std::string to_marks(const char* text)
+{
+    KELM_STRING converted(text);
+    convert_html_links_to_marks(&converted);
+    return converted.c_str();
+}
+
+std::string plain(const char* text)
+{
+    KELM_STRING converted(text);
+    remove_link_marks(&converted);
+    return converted.c_str();
+}
+
+TEST(LinkMarkup, MarksAndAnchorsBothWays)
+{
+    struct CASE {
+        const char* mark;
+        const char* html;
+    } cases[] = {
+        {"<John Smith:player#12>", "<a href=\"../players/player_12.html\">John Smith</a>"},
+        {"<Boston Reds:team#3>", "<a href=\"../teams/team_3.html\">Boston Reds</a>"},
+        {"<Al Coach:coach#7>", "<a href=\"../coaches/coach_7.html\">Al Coach</a>"},
+        {"<Trading:help#40>", "<a href=\"../../../../../help/help_40.html\">Trading</a>"},
+        {"<A B:player#1>, <C D:player#2>",
+         "<a href=\"../players/player_1.html\">A B</a>, <a href=\"../players/player_2.html\">C D</a>"},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(to_html(c.mark), c.html);
+        EXPECT_EQ(to_marks(c.html), c.mark);
+    }
+}
+
+TEST(LinkMarkup, HtmlSpecialCases)
+{
+    // Managers have no report page.
+    EXPECT_EQ(to_html("GM <Pat Doe:manager#2> said"), "GM Pat Doe said");
+    EXPECT_EQ(to_html("one\ntwo(nl)three"), "one<br>two<br>three");
+    // An unclosed mark stays; the marks before it and other kinds still convert.
+    EXPECT_EQ(to_html("<P:player#1>, <Found:team#5> and <Lost:team#4"),
+              "<a href=\"../players/player_1.html\">P</a>, <a href=\"../teams/team_5.html\">Found</a> and "
+              "<Lost:team#4");
+    // A manager anchor can only come back as a coach mark: they share a page path.
+    EXPECT_EQ(to_marks("<a href=\"../coaches/coach_9.html\">X</a>"), "<X:coach#9>");
+    // An anchor without its end is left alone.
+    EXPECT_EQ(to_marks("<a href=\"../teams/team_1.html\">Open"), "<a href=\"../teams/team_1.html\">Open");
+}
+
+TEST(LinkMarkup, PlainNames)
+{
+    EXPECT_EQ(plain("Note: <John Smith:player#12> signed with <Reds:team#3>."),
+              "Note: John Smith signed with Reds.");
+    EXPECT_EQ(plain("a < b"), "a  b");
+    EXPECT_EQ(plain(""), "");
+}
+
+TEST(HtmlTextHelpers, SetNamesAndOptions)
+{
+    EXPECT_STREQ(stats_set_name(0), "Basic");
+    EXPECT_STREQ(stats_set_name(3), "Opponent");
+    EXPECT_STREQ(stats_set_name(7), "#ERROR - No text found for set!");
+    EXPECT_STREQ(stats_set_options_html(1, true),
+                 "<option value=\"0\">Basic</option><option value=\"1\" selected=\"1\">Expanded</option>");
+    std::string all = stats_set_options_html(9, false);
+    EXPECT_NE(all.find("<option value=\"3\">Opponent</option>"), std::string::npos);
+    EXPECT_EQ(all.find("selected"), std::string::npos);
+}
+
+TEST(HtmlTextHelpers, TextHelpersAndTheirRing)
+{
+    EXPECT_STREQ(encode_url_blanks("a b c"), "a%20b%20c");
+    EXPECT_STREQ(csv_safe_text("say \"hi\", then"), "say 'hi'  then");
+    EXPECT_STREQ(escape_html_text(nullptr), "");
+    EXPECT_STREQ(escape_html_text("a<b"), "a&lt;b");
+
+    const char* first = encode_url_blanks("1");
+    const char* second = encode_url_blanks("2");
+    const char* third = encode_url_blanks("3");
+    EXPECT_STREQ(first, "1");
+    EXPECT_STREQ(second, "2");
+    EXPECT_STREQ(third, "3");
+    encode_url_blanks("4 4");
+    EXPECT_STREQ(first, "4%204");  // the fourth call reuses the first's result
+    EXPECT_STREQ(second, "2");
+}
+
+}  // namespace
