@@ -154,6 +154,11 @@ void show_deleting(const KELM_STRING& text)
 
 }  // namespace
 
+const PROGRESS_DIALOG_HOOKS& registered_progress_dialog_hooks()
+{
+    return progress_hooks;
+}
+
 void set_progress_dialog_hooks(const PROGRESS_DIALOG_HOOKS& hooks)
 {
     progress_hooks = hooks;

@@ -22,8 +22,14 @@ struct PROGRESS_DIALOG_HOOKS {
     void (*set_text)(const char* text, int32_t maximum) = nullptr;
     // Pumps the window at most every 300 ms; true when Escape was pressed.
     bool (*cancelled)() = nullptr;
+    // Advances the bar by one step.
+    void (*step)() = nullptr;
+    void (*close)() = nullptr;
+    // Empties the hint texts under the bar.
+    void (*clear_hints)() = nullptr;
 };
 void set_progress_dialog_hooks(const PROGRESS_DIALOG_HOOKS& hooks);
+const PROGRESS_DIALOG_HOOKS& registered_progress_dialog_hooks();
 
 enum COPY_TREE_RESULT {
     COPY_TREE_DONE = 0,
