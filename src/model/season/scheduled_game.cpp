@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "model/exchange/sqldb_table.h"
 #include "platform/game_random.h"
+#include "platform/message_boxes.h"
 
 namespace {
 
@@ -129,4 +131,39 @@ void SCHEDULED_GAME::clear_result()
         side_count_b[side] = 0;
         std::memset(line_score[side], 0, sizeof line_score[side]);
     }
+}
+
+bool SCHEDULED_GAME::sqldb_copy_values_into_table_object(SQLDB_TABLE* table, int32_t table_type) const
+{
+    if (!table) {
+        error_msgbox("SCHEDULED_GAME::sqldb_copy_values_into_table_object - empty table object");
+        return false;
+    }
+    table->set_long("game_id", game_id);
+    if (table_type != 0) {
+        error_msgbox("SCHEDULED_GAME::sqldb_copy_values_into_table_object - unknown table type");
+        return false;
+    }
+    table->set_long("league_id", league_id);
+    table->set_long("home_team", home_team);
+    table->set_long("away_team", away_team);
+    table->set_long("attendance", attendance);
+    table->set_date("date", get_date());
+    table->set_ushort("time", time);
+    table->set_short("game_type", game_type);
+    table->set_byte("played", played);
+    table->set_byte("dh", dh);
+    table->set_byte("innings", innings);
+    table->set_byte("runs0", runs[0]);
+    table->set_byte("runs1", runs[1]);
+    table->set_byte("hits0", hits[0]);
+    table->set_byte("hits1", hits[1]);
+    table->set_byte("errors0", errors[0]);
+    table->set_byte("errors1", errors[1]);
+    table->set_long("winning_pitcher", winning_pitcher);
+    table->set_long("losing_pitcher", losing_pitcher);
+    table->set_long("save_pitcher", save_pitcher);
+    table->set_long("starter0", starter[0]);
+    table->set_long("starter1", starter[1]);
+    return true;
 }

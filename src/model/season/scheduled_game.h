@@ -19,6 +19,8 @@ enum SCHEDULED_GAME_TYPE : int16_t {
     GAME_TYPE_ALL_STAR = 4,
 };
 
+class SQLDB_TABLE;
+
 constexpr int SCHEDULED_GAME_INNINGS = 40;  // line-score bytes per side
 
 // The start time given to games the season adds later (playoffs, tie-breaks).
@@ -44,6 +46,10 @@ public:
     // A start time from the weekday of the game's date: 1305 to 1605 on
     // weekend afternoons, now and then 1305 or 1405 on other days, else 1905.
     void set_random_start_time();
+
+    // Fills one row of the dump's games table (type 0). False, with a
+    // message box, without a table or for another table type.
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE* table, int32_t table_type) const;
 
     // Empties the result; teams, date, time, type, dh, deleted, extra_game,
     // box_score_saved, in_progress and attendance stay.

@@ -2,10 +2,13 @@
 
 #include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "model/exchange/sqldb_table.h"
 #include "model/season/scheduled_game.h"
 #include "platform/game_random.h"
+#include "platform/sys/message_box.h"
 
 namespace {
 
@@ -252,4 +255,64 @@ TEST(ScheduledGameRecord, ClearResultKeepsTheFixture)
     EXPECT_EQ(game.box_score_saved, 1);
     EXPECT_EQ(game.in_progress, 1);
     EXPECT_EQ(game.attendance, 43210);
+}
+
+namespace {
+
+// Keeps the columns in the order they were set, with their values as text.
+class COLUMN_LIST : public SQLDB_TABLE {
+public:
+    bool set_byte(const char* column, uint8_t value) override { return add(column, std::to_string(value)); }
+    bool set_long(const char* column, int32_t value) override { return add(column, std::to_string(value)); }
+    bool set_double(const char* column, double value) override { return add(column, std::to_string(value)); }
+    bool set_text(const char* column, const char* text) override { return add(column, text); }
+
+    std::vector<std::string> cells;
+
+private:
+    bool add(const char* column, const std::string& value)
+    {
+        cells.push_back(std::string(column) + "=" + value);
+        return true;
+    }
+};
+
+int answer_ok(const char*, const char*)
+{
+    return MESSAGE_BOX_ANSWER_OK;
+}
+
+}  // namespace
+
+TEST(ScheduledGameSql, GamesTableRowInColumnOrder)
+{
+    SCHEDULED_GAME game;
+    game.game_id = 7;
+    game.league_id = 2;
+    game.home_team = 3;
+    game.away_team = 4;
+    game.day = 5;
+    game.month = 4;
+    game.year = 2013;
+    game.time = 1905;
+    game.runs[0] = 2;
+    game.runs[1] = 6;
+    game.starter[1] = 99;
+    COLUMN_LIST row;
+    ASSERT_TRUE(game.sqldb_copy_values_into_table_object(&row, 0));
+    std::vector<std::string> expected = {
+        "game_id=7", "league_id=2", "home_team=3", "away_team=4", "attendance=0", "date=2013-04-05",
+        "time=1905", "game_type=0", "played=0", "dh=0", "innings=0", "runs0=2", "runs1=6", "hits0=0",
+        "hits1=0", "errors0=0", "errors1=0", "winning_pitcher=0", "losing_pitcher=0", "save_pitcher=0",
+        "starter0=0", "starter1=99",
+    };
+    EXPECT_EQ(row.cells, expected);
+
+    // The line-score table is declared elsewhere and not filled by the game.
+    set_message_box_answer_provider(answer_ok);
+    COLUMN_LIST line_scores;
+    EXPECT_FALSE(game.sqldb_copy_values_into_table_object(&line_scores, 1));
+    EXPECT_EQ(line_scores.cells, std::vector<std::string>{"game_id=7"});
+    EXPECT_FALSE(game.sqldb_copy_values_into_table_object(nullptr, 0));
+    set_message_box_answer_provider(nullptr);
 }
