@@ -457,6 +457,11 @@ bool is_plain_name(const char* name)
 
 }  // namespace
 
+bool path_macro_exists(const char* name)
+{
+    return name != nullptr && is_known_macro(name);
+}
+
 // ---------------------------------------------------------------------------
 // Construction and the stored form.
 

@@ -116,6 +116,9 @@ bool read_folder_from_settings(FOLDER* folder, DATA_DEVICE* device);
 // Registers a macro (name with its leading "$", case-sensitive) or changes the
 // path of an existing one. A registered name replaces a built-in one.
 void add_path_macro(const char* name, const FOLDER* folder);
+// True for a built-in macro and for one the application registered; code
+// that may run before the application registers its folders asks first.
+bool path_macro_exists(const char* name);
 // The folder "$APP" and "$BASE" denote and the application name
 // ("vendor/product") used below the user's folders.
 void set_base_folder(const FOLDER* folder, const char* application_name);

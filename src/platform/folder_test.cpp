@@ -637,3 +637,13 @@ TEST_F(FolderRecordTrustTest, TrustLastsOnlyWhileTheScopeLives)
     }
     EXPECT_EQ(read_record('!', root.string(), false), app.string());
 }
+
+TEST(FolderMacros, ExistenceWithoutTouchingTheFolder)
+{
+    EXPECT_TRUE(path_macro_exists("$APP"));
+    EXPECT_FALSE(path_macro_exists("$NOT_REGISTERED_HERE"));
+    EXPECT_FALSE(path_macro_exists(nullptr));
+    FOLDER folder;
+    add_path_macro("$NOW_REGISTERED_HERE", &folder);
+    EXPECT_TRUE(path_macro_exists("$NOW_REGISTERED_HERE"));
+}
