@@ -22,12 +22,17 @@ function(duva_tests library)
     return()
   endif()
   set(test_program ${library}_tests)
-  add_executable(${test_program} ${tests})
-  target_link_libraries(${test_program} PRIVATE ${library} GTest::gtest_main)
+  add_executable(${test_program} ${tests} ${PROJECT_SOURCE_DIR}/tests/test_main.cpp)
+  target_link_libraries(${test_program} PRIVATE ${library} GTest::gtest)
+  target_compile_definitions(${test_program} PRIVATE
+    DUVA_TEST_HOME="${CMAKE_BINARY_DIR}/test_home/${library}"
+    DUVA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
   # Every test gets its own user folders, so no test touches the real home.
   gtest_discover_tests(${test_program}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT
-      "DUVA_HOME=${CMAKE_BINARY_DIR}/test_home/${library};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;DUVA_TESTDATA=${CMAKE_CURRENT_SOURCE_DIR}")
+    # Only DUVA_HOME goes through CTest: a list here would be split into
+    # separate properties. The rest of the environment is set by the test
+    # program's own entry.
+    PROPERTIES ENVIRONMENT "DUVA_HOME=${CMAKE_BINARY_DIR}/test_home/${library}")
 endfunction()
