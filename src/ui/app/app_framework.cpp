@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "platform/config_file.h"
 #include "platform/data_file.h"
 #include "platform/debug_stream.h"
 #include "platform/folder.h"
@@ -20,6 +21,7 @@
 #include "platform/ptrarray.h"
 #include "platform/sys/presentation.h"
 #include "platform/text_draw.h"
+#include "platform/txt_file_cache.h"
 #include "platform/sys/message_box.h"
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
@@ -166,6 +168,21 @@ void create_trace_streams()
     }
 }
 
+void create_txt_file_cache()
+{
+    int32_t setting = 0;
+    FOLDER preferences;
+    if (preferences.set_to_macro("$MYPREFDATA", false, nullptr, true) && preferences.file_exists("app.cfg")) {
+        CONFIG_FILE settings(&preferences, "app.cfg", false);
+        settings.get_int("max_txt_file_cache_size", &setting);
+    }
+    gs_txt_file_cache = new (std::nothrow) TXT_FILE_CACHE(txt_file_cache_capacity(setting));
+    if (gs_txt_file_cache)
+        add_to_log_file("APP_FRAMEWORK::startup", "text file cache created");
+    else
+        silent_error_msg("APP_FRAMEWORK::startup - could not create txt_file_cache");
+}
+
 void delete_trace_streams()
 {
     delete gs_trace_stream;
@@ -242,6 +259,7 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     if (!server_mode_no_display)
         create_window();
     create_trace_streams();
+    create_txt_file_cache();
 }
 
 bool APP_FRAMEWORK::monitor()
@@ -261,6 +279,12 @@ bool APP_FRAMEWORK::monitor()
 
 void APP_FRAMEWORK::shutdown()
 {
+    // Whatever is still queued reaches its file here.
+    if (gs_txt_file_cache) {
+        add_to_log_file("APP_FRAMEWORK::shutdown", "Deleting text file cache");
+        delete gs_txt_file_cache;
+        gs_txt_file_cache = nullptr;
+    }
     // The trace streams go last: everything before may still log.
     delete_trace_streams();
 }
