@@ -9,7 +9,7 @@ bool get_program_key(const char* name, KELM_STRING* value)
 {
     value->empty();
     FOLDER folder;
-    if (!name || !folder.set_to_macro("$MYAPPDATA", false, nullptr, true) ||
+    if (!name || !path_macro_exists("$MYAPPDATA") || !folder.set_to_macro("$MYAPPDATA", false, nullptr, true) ||
         !folder.file_exists("program_keys.cfg")) {
         add_to_log_file("get_program_key", "program_keys.cfg is missing from the program data folder.", true);
         return false;

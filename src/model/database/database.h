@@ -1,37 +1,240 @@
 #pragma once
-// The root object of one game: it owns the lists of the game's records and
-// the WORLD. Every record is addressed by a 1-based id, its position in its
-// list. Only the team and human-manager lists, the world, the active manager
-// and the names are here so far.
+// The root object of one game: it owns the lists of the game's records, the
+// WORLD, the folders of the league folder and the league's settings file.
+// Every record is addressed by a 1-based id, its position in its list; a
+// removed record keeps its slot, marked deleted, until a purge.
 
 #include <cstdint>
 
+#include "platform/data_device.h"
+#include "platform/folder.h"
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
+class ASSOCIATION;
+class COACH;
+class CONFIG_FILE;
+class CONTRACT_OFFER;
 class HUMAN_MANAGER;
+class INJURY;
+class LEAGUE;
+class MAIL_MESSAGE;
+class PARK;
+class PERSON_NAME;
+class PLAYER;
+class SCOUTING_REPORT;
+class STORYLINE_ENGINE;
 class TEAM;
+class TRADE;
+class WEATHER;
 class WORLD;
 
-class DATABASE {
+constexpr int DATABASE_ETHNICITIES = 40;
+constexpr int DATABASE_CUSTOM_FOLDERS = 5;
+
+class DATABASE : public DATA_DEVICE_CLIENT {
 public:
     // name is the league folder's name; a trailing ".lg" (any case) is not
     // part of the league name. Null counts as empty.
     explicit DATABASE(const char* name);
-    virtual ~DATABASE();
+    // Frees every list and object it owns. (Saving an open game on the way
+    // out is the save code's, which is not here yet.)
+    ~DATABASE() override;
     DATABASE(const DATABASE&) = delete;
     DATABASE& operator=(const DATABASE&) = delete;
 
-    // Null for an id below 1 or beyond the list; else the slot, which may be
-    // empty. Deleted teams are returned too.
-    TEAM* get_team(int32_t id) const;
+    // A database is never stored as one record; its parts are stored file
+    // by file.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
 
-    PTRARRAY teams;           // TEAM, owned; id = position + 1
-    PTRARRAY human_managers;  // HUMAN_MANAGER, owned; id = position + 1
-    WORLD* world = nullptr;   // owned
-    HUMAN_MANAGER* active_human_manager = nullptr;
+    // Lookups by id: null for an id below 1 or beyond the list; else the
+    // slot, which may be empty. Deleted records are returned too.
+    TEAM* get_team(int32_t id) const;
+    PLAYER* get_player(int32_t id) const;
+    COACH* get_coach(int32_t id) const;
+    HUMAN_MANAGER* get_human_manager(int32_t id) const;
+    TRADE* get_trade(int32_t id) const;
+    PARK* get_park(int32_t id) const;
+    INJURY* get_injury(int32_t id) const;
+    WEATHER* get_weather(int32_t id) const;
+    MAIL_MESSAGE* get_message(int32_t id) const;
+    LEAGUE* get_league(int32_t league_id) const;
+    ASSOCIATION* get_association(int32_t id) const;
+
+    // Appends the team (owned from then on; no slot is reused) and gives it
+    // the new count as its id. Outside the database being created the team
+    // is marked to have its logo and colours chosen.
+    void add_team(TEAM* team);
+    // The id of the last team with exactly this name and nickname, deleted
+    // ones included; 0 for a missing text, and 0 with an error box when no
+    // team matches.
+    int32_t get_team_id(const char* name, const char* nickname);
+
+    // Team searches: from the last team to the first, exact and
+    // case-sensitive; null for a missing or empty text.
+    TEAM* find_team_by_abbreviation(const char* abbreviation) const;
+    // The active team of current_database named "Houston Astros" in full.
+    static TEAM* find_team_by_fixed_name();
+    TEAM* find_team_by_hist_id(const char* hist_id, int32_t league_id, bool include_deleted) const;
+    TEAM* find_team_by_hist_franchise_id(const char* franchise_id, int32_t league_id,
+                                         bool include_deleted) const;
+    // By the abbreviation a team had in the year; falls back to the
+    // historical id among the league's active teams.
+    TEAM* find_team_by_year_abbreviation(int32_t year, const char* abbreviation, int32_t league_id) const;
+
+    // Frees the almanac entries of the league.
+    void clear_almanac_list();
+
+    // ---- Record slots (database_records.cpp). A removed record keeps its
+    // slot, marked deleted, until a purge; each add below frees the record of
+    // a free slot and puts the new one there, else appends; the record's id
+    // becomes its 1-based slot. Null records are ignored.
+    void add_player(PLAYER* player);  // searches from the last slot back
+    void set_coach(COACH* coach);
+    void add_human_manager(HUMAN_MANAGER* manager);  // active when none is
+    void add_trade(TRADE* trade);  // reuses closed trades no human must answer
+    void set_park(PARK* park);
+    void add_weather(WEATHER* weather);
+    // Frees every report on the player held by a team or a scouting set.
+    void delete_player_scouting_reports(int32_t player_id);
+    // A coach's report goes to his organisation's list; any other to the
+    // scouting set of its scout.
+    void add_scouting_report(SCOUTING_REPORT* report);
+    SCOUTING_REPORT* find_scouting_report(int32_t scout_id, int32_t player_id) const;
+    // Finders skip deleted players; null when nothing matches.
+    PLAYER* find_player_by_hist_id(const char* hist_id) const;
+    PLAYER* find_player_by_full_name(const char* full_name) const;  // the last match
+    // current_league_id, current_team_id and current_scouting_director_id
+    // from the active human manager.
+    void init_current_league_and_team();
+    // These work on current_database.
+    static void delete_player(PLAYER* player);  // keeps his slot and id
+    static PLAYER* clone_player(PLAYER* source);
+    static void add_contract_offer(CONTRACT_OFFER* offer);
+    static CONTRACT_OFFER* get_contract_offer(int32_t id);
+    static int32_t find_spring_ballpark();
+    // The names database (newgame/names_database.cpp). find_name: the first
+    // name of exactly this text, from the back with the flag, in the group
+    // (-1 any). The adders append a name of weight 1 in group 0 whose id is
+    // the new count; null for a null text.
+    static PERSON_NAME* find_name(DATABASE* database, const char* text, bool from_end, int32_t group);
+    static PERSON_NAME* add_first_name(DATABASE* database, const char* text);
+    static PERSON_NAME* add_last_name(DATABASE* database, const char* text);
+    static PERSON_NAME* add_nick_name(DATABASE* database, const char* text);
+    static TRADE* get_or_create_trade(int32_t first_team_id, int32_t second_team_id);
+    static bool player_not_in_open_trade(int32_t player_id);
+    static bool player_offered_in_trade(int32_t player_id, int32_t team_id);
+    static bool player_requested_from_team(int32_t player_id, int32_t team_id);
+    static void clear_trade_answer_flags();
+    static void close_trades_sharing_players(TRADE* trade);
+
+    // The lists, in declared order. "view" lists hold pointers into an
+    // owned list and never delete.
+    PTRARRAY active_players;   // PLAYER, view: neither retired nor deleted
+    PTRARRAY players;          // PLAYER, owned
+    PTRARRAY teams;            // TEAM, owned
+    PTRARRAY coaches;          // COACH, owned
+    PTRARRAY names;            // PERSON_NAME, owned
+    PTRARRAY* last_names_by_ethnicity[DATABASE_ETHNICITIES] = {};   // view
+    PTRARRAY* first_names_by_ethnicity[DATABASE_ETHNICITIES] = {};  // view
+    PTRARRAY human_managers;   // HUMAN_MANAGER, owned
+    PTRARRAY parks;            // PARK, owned
+    PTRARRAY messages;         // MAIL_MESSAGE, owned
+    PTRARRAY message_recipients;  // MESSAGE_RECIPIENT, owned
+    PTRARRAY scouting_sets;    // SCOUTING_SET, owned
+    PTRARRAY contract_offers;  // CONTRACT_OFFER, owned
+    PTRARRAY trades;           // TRADE, owned
+    PTRARRAY trade_history;    // TRADE_LOG, owned
+    PTRARRAY injuries;         // INJURY, owned
+    PTRARRAY off_field_injuries;  // off-field injury kinds, owned
+    PTRARRAY weather;          // WEATHER, owned
+    PTRARRAY park_models;      // park models, owned
+    PTRARRAY shortlist;        // PLAYER, view
+    int32_t name_weight_totals[2 * DATABASE_ETHNICITIES] = {};  // last, then first names
+
+    WORLD* world = nullptr;                          // owned
+    HUMAN_MANAGER* active_human_manager = nullptr;   // view
+    PLAYER* temp_player = nullptr;                   // owned scratch player
+    FOLDER* league_folder = nullptr;
+    FOLDER stats_folder;
+
+    // The league folder's sub-folders and the HTML tree (set up by
+    // set_up_database_folders); owned, null until then.
+    FOLDER* import_export_folder = nullptr;
+    FOLDER* temp_folder = nullptr;
+    FOLDER* ballcaps_folder = nullptr;
+    FOLDER* jerseys_folder = nullptr;
+    FOLDER* settings_folder = nullptr;
+    FOLDER* html_folder = nullptr;
+    FOLDER* real_time_sim_folder = nullptr;
+    FOLDER* html_players_folder = nullptr;
+    FOLDER* html_teams_folder = nullptr;
+    FOLDER* html_coaches_folder = nullptr;
+    FOLDER* html_leagues_folder = nullptr;
+    FOLDER* box_scores_folder = nullptr;
+    FOLDER* replays_folder = nullptr;
+    FOLDER* game_logs_folder = nullptr;
+    FOLDER* reports_folder = nullptr;
+    FOLDER* html_temp_folder = nullptr;
+    FOLDER* history_folder = nullptr;
+    FOLDER* league_text_folder = nullptr;
+    FOLDER* team_text_folder = nullptr;
+    FOLDER* player_text_folder = nullptr;
+    FOLDER* messages_folder = nullptr;
+    FOLDER* images_folder = nullptr;
+    FOLDER* team_logos_folder = nullptr;
+    FOLDER* league_logos_folder = nullptr;
+    FOLDER* person_pictures_folder = nullptr;
+    FOLDER* hof_folder = nullptr;
+    FOLDER* bb_cards_folder = nullptr;
+    FOLDER* profile_pictures_folder = nullptr;
+    FOLDER* kml_folder = nullptr;
+    FOLDER* scripts_folder = nullptr;
+    FOLDER* photos_folder = nullptr;
+    // Optional folders chosen on the database information page: the custom
+    // database folder (searched first for the text tables), jerseys,
+    // ballcaps and two more.
+    FOLDER* custom_folders[DATABASE_CUSTOM_FOLDERS] = {};
+
+    uint8_t prepare_league_logos = 1;
+
+    // Options of the historical draft-pool import and transactions.
+    int32_t hist_import_counts[4] = {300, 50, 40, 10};
+    int32_t hist_import_value = 1;
+    uint8_t hist_import_flags[6] = {1, 0, 0, 0, 1, 0};
+    uint8_t hist_transaction_flags[2] = {1, 1};
+
+    // Last choices of the simulation-module dialog.
+    int32_t sim_module_league_ids[2] = {};
+    int32_t sim_module_team_ids[2] = {};
+    int32_t sim_module_mode = 0;
+    int32_t sim_module_games = 162;
+    int32_t sim_module_options[2] = {1, 1};
+
+    PTRARRAY players_staging;  // PLAYER, view: work lists of the player files
+    PTRARRAY retired_staging;  // PLAYER, view
+    PTRARRAY logo_sizes;       // int32 sizes in pixels, stored in the pointers
+    uint8_t bb_cards_enabled = 1;
+    uint8_t away_uniforms_enabled = 1;
+    STORYLINE_ENGINE* storyline_engine = nullptr;  // owned
+    PTRARRAY almanac_list;     // owned
+    CONFIG_FILE* settings_file = nullptr;  // db.cfg, owned
+    // The lowest and highest team id read from teams.dat, and two marks of
+    // the consistency pass; -1 when unset.
+    int32_t list_file_marks[4] = {-1, -1, -1, -1};
     KELM_STRING league_name;  // the game's name
     KELM_STRING folder_name;  // league_name + ".lg"
+    uint8_t refresh_report_files = 0;
+    uint8_t is_open = 0;
+    int16_t data_platform = 0;  // platform marker of world.dat's header
+    uint8_t storylines_enabled = 1;
+    // Set by the loader for games of the oldest formats: team records end
+    // after their history list, and the game is saved again afterwards.
+    uint8_t legacy_generation = 0;
+    // The lowest and highest league id read from world.dat; -1 when unset.
+    int32_t lowest_league_id = -1;
+    int32_t highest_league_id = -1;
 };
 
 // The game the user plays, and the one being created or imported; either may
@@ -41,3 +244,29 @@ extern DATABASE* creation_database;
 
 // The data version of the world.dat being read or last read; -1 when none.
 extern int32_t loaded_data_version;
+// The result code of the last load; 0 after a database is constructed.
+extern int32_t last_load_result;
+// The league and team the user's screens show by default.
+extern int32_t current_league_id;
+extern int32_t current_team_id;
+
+// Fills a database for a brand-new game: the world with its defaults, the
+// installed tables. Returns the result of the last table read.
+bool construct_database(DATABASE* database);
+// The installed tables, from the game's custom database folder when it has
+// one, else from $MYCUSTDATA/database. False, without a message, when the
+// file is missing.
+bool load_schools(DATABASE* database);
+bool load_weather_table(DATABASE* database);
+
+// Builds the league folder tree and the folder objects, registers $HTML,
+// puts the installed default files in place and opens db.cfg. False when a
+// folder object cannot be made, or when the HTML tree cannot be set up (the
+// rest is still done).
+bool set_up_database_folders(DATABASE* database);
+
+// Points the folder at an existing macro path ("$MYCUSTDATA/stats") without
+// creating anything. False, with the folder at "$APP", when the path does not
+// exist or its macro is not registered: a run that has not registered a
+// macro (tests, tools) must not end the program by naming it.
+bool select_macro_folder(FOLDER* folder, const char* macro_path);

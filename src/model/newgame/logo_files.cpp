@@ -28,3 +28,10 @@ bool write_scaled_logo_copies(DATABASE* database, const FOLDER* folder, const ch
     }
     return true;
 }
+
+bool get_team_logo(DATABASE* database, TEAM* team)
+{
+    (void)database;
+    (void)team;
+    return false;
+}

@@ -14,6 +14,7 @@ class FOLDER;
 class IMAGE;
 class LEAGUE;
 class PTRARRAY;
+class TEAM;
 
 // Looks for a logo of the league among the user's logo files and installs it;
 // true when one was installed. Not built yet: always false.
@@ -25,3 +26,7 @@ bool find_league_logo(DATABASE* database, LEAGUE* league);
 // yet.
 bool write_scaled_logo_copies(DATABASE* database, const FOLDER* folder, const char* logo_file,
                               const IMAGE* source, PTRARRAY* cache, bool delete_old_copies);
+
+// Looks for a logo of the team among the user's custom logo files and
+// installs it; true when one was installed. Not built yet: always false.
+bool get_team_logo(DATABASE* database, TEAM* team);

@@ -6,3 +6,10 @@ bool create_random_league_logo(DATABASE* database, LEAGUE* league)
     (void)league;
     return false;
 }
+
+bool create_random_team_logo(DATABASE* database, TEAM* team)
+{
+    (void)database;
+    (void)team;
+    return false;
+}

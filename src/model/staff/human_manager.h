@@ -1,15 +1,220 @@
 #pragma once
-// The persona of one human player of a league. Only the vacation flag is
-// here so far.
+// The persona of one human player of a league: the person who runs a team
+// as general manager (and, unless he acts as general manager only, as field
+// manager), or who is between jobs. Besides the person part he carries his
+// settings, his login data, his job history, achievements, notes, the job
+// offers he received and the transactions he made as general manager.
+//
+// The password is never kept in a recoverable form: it is held as a salted
+// PBKDF2-HMAC-SHA256 hash text. The text just typed into the set-up dialog
+// is hashed when the manager is set up, and before it reaches a file; a
+// password enciphered by an older build is hashed when it is read.
 
 #include <cstdint>
 
-class HUMAN_MANAGER {
+#include "model/player/person.h"
+#include "platform/calendar_date.h"
+#include "platform/data_device.h"
+#include "platform/kelm_string.h"
+#include "platform/ptrarray.h"
+
+class TEAM_HISTORY;
+class LEAGUE_TRANS;
+
+// The layout under which human_managers.dat records are read; the loader
+// sets it from the file header. Every save writes HUMAN_MANAGERS_FILE_VERSION.
+constexpr int32_t HUMAN_MANAGERS_FILE_VERSION = 23;
+extern int32_t human_managers_file_version;
+
+// First file versions of the later items.
+constexpr int32_t HUMAN_MANAGER_KIND_6_VERSION = 3;
+constexpr int32_t HUMAN_MANAGER_CIPHERED_KEY_VERSION = 4;
+constexpr int32_t HUMAN_MANAGER_VALUE_C_VERSION = 5;
+constexpr int32_t HUMAN_MANAGER_EMAIL_VERSION = 6;
+constexpr int32_t HUMAN_MANAGER_NEWS_KINDS_VERSION = 7;
+constexpr int32_t HUMAN_MANAGER_NOTES_VERSION = 8;
+constexpr int32_t HUMAN_MANAGER_VISITED_VERSION = 9;
+constexpr int32_t HUMAN_MANAGER_ONLINE_NAME_VERSION = 10;
+constexpr int32_t HUMAN_MANAGER_ONLINE_ID_VERSION = 11;
+constexpr int32_t HUMAN_MANAGER_SCRAMBLED_ONLINE_VERSION = 12;
+constexpr int32_t HUMAN_MANAGER_GM_TRANSACTIONS_VERSION = 13;
+constexpr int32_t HUMAN_MANAGER_TIME_ZONE_VERSION = 14;
+constexpr int32_t HUMAN_MANAGER_FLOAT_TIME_ZONE_VERSION = 15;
+constexpr int32_t HUMAN_MANAGER_MINOR_INJURIES_VERSION = 16;
+constexpr int32_t HUMAN_MANAGER_GM_ONLY_VERSION = 17;
+constexpr int32_t HUMAN_MANAGER_NOTE_VALUES_VERSION = 18;
+constexpr int32_t HUMAN_MANAGER_CONTACT_VERSION = 19;
+constexpr int32_t HUMAN_MANAGER_LOGIN_BLOCK_VERSION = 20;
+constexpr int32_t HUMAN_MANAGER_ACHIEVEMENTS_VERSION = 21;
+constexpr int32_t HUMAN_MANAGER_NOTIFY_ACHIEVEMENTS_VERSION = 22;
+constexpr int32_t HUMAN_MANAGER_ACHIEVEMENT_LAST_DATE_VERSION = 23;
+
+constexpr int HUMAN_MANAGER_DECISION_KINDS = 7;  // computer_control kinds 0..6
+constexpr int HUMAN_MANAGER_NEWS_KINDS = 9;
+constexpr int HUMAN_MANAGER_RESERVED_BYTES = 10;
+constexpr int32_t HUMAN_MANAGER_VISITED_MAX = 10;
+constexpr int32_t HUMAN_MANAGER_RANDOM_MAX = 60000;
+constexpr uint8_t HUMAN_MANAGER_SHOP_ALLOWANCE = 3;
+
+// The commissioner test: a code passes when it is a multiple of the modulus.
+constexpr int32_t COMMISSIONER_CODE_MODULUS = 7919;
+
+// One achievement kind that the manager won, with how often.
+class ACHIEVEMENT : public DATA_DEVICE_CLIENT {
 public:
-    HUMAN_MANAGER() = default;
-    virtual ~HUMAN_MANAGER() = default;
+    ACHIEVEMENT() = default;
+    ~ACHIEVEMENT() override = default;
+    ACHIEVEMENT(const ACHIEVEMENT&) = delete;
+    ACHIEVEMENT& operator=(const ACHIEVEMENT&) = delete;
+
+    // The last date only from file version 23 on (human_managers_file_version).
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    CALENDAR_DATE first_date;
+    CALENDAR_DATE last_date;  // unset while won once
+    int32_t kind = 0;         // 1..63
+    int32_t count = 0;
+    KELM_STRING text;         // the description of the last award
+    KELM_STRING second_text;
+};
+
+constexpr int MANAGER_NOTE_VALUES = 4;
+
+// One reminder note.
+class MANAGER_NOTE : public DATA_DEVICE_CLIENT {
+public:
+    MANAGER_NOTE();
+    ~MANAGER_NOTE() override = default;
+    MANAGER_NOTE(const MANAGER_NOTE&) = delete;
+    MANAGER_NOTE& operator=(const MANAGER_NOTE&) = delete;
+
+    // The last two values only from file version 18 on; 0 below.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    CALENDAR_DATE date;  // 1 January 2010 when new
+    uint8_t active = 0;
+    uint8_t repeat = 0;
+    int32_t interval = 7;  // days
+    int32_t countdown = 0; // days
+    KELM_STRING text;
+    KELM_STRING second_text;
+    int32_t values[MANAGER_NOTE_VALUES] = {};
+};
+
+// The date of the last job offer from one team.
+struct MANAGER_JOB_OFFER {
+    CALENDAR_DATE date;
+    int32_t team_id = 0;
+};
+
+class HUMAN_MANAGER : public PERSON {
+public:
+    // The defaults; draws the cipher key, then the two random values.
+    HUMAN_MANAGER();
+    ~HUMAN_MANAGER() override;
     HUMAN_MANAGER(const HUMAN_MANAGER&) = delete;
     HUMAN_MANAGER& operator=(const HUMAN_MANAGER&) = delete;
 
+    // The human_managers.dat record under human_managers_file_version; the
+    // TEAM_HISTORY entries inside follow teams_file_version and the
+    // transaction copies the league version. Shortlist ids resolve through
+    // the current database; ids naming no (or a deleted) record are dropped.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // ---- Access and password.
+    bool is_commissioner() const;
+    // On: the code becomes a random multiple of the modulus. Off: a random
+    // code that always fails. Then his team and league follow the team whose
+    // human general manager he is.
+    void set_commissioner_mode(bool on);
+    // A commissioner controls every team; otherwise only his own team and
+    // its affiliates.
+    bool can_control_team(int32_t team_id) const;
+    // Stores the password as a salted hash; an empty text stores none.
+    // False when no salt could be drawn (the stored password is unchanged).
+    bool set_password(const char* text);
+    // The in-game login: no text fails; a manager without a password, or
+    // with none stored, takes the empty text; otherwise the text must match
+    // the stored password, or the league's main commissioner password when
+    // one is set.
+    bool check_password(const char* text) const;
+    // A fresh cipher key: 21 to 30 random letters 'B' to 'x'.
+    void renew_cipher_key();
+    // The age up to date, shop allowance 3, no new job today.
+    void reset_daily_values();
+
+    // ---- Lists.
+    void clear_job_history();
+    void clear_notes();
+    void clear_achievements();
+    void clear_job_offers();
+    void clear_gm_transactions();
+    void clear_recently_visited();
+    TEAM_HISTORY* get_job_history(int32_t index) const;
+    bool add_recently_visited(int32_t player_id);  // heap copy, owned
+    int32_t get_recently_visited(int32_t index) const;  // 0 outside the list
+    MANAGER_JOB_OFFER* add_job_offer(int32_t team_id, const CALENDAR_DATE& date);
+
+    PTRARRAY job_history;        // TEAM_HISTORY, owned
+    PTRARRAY notes;              // MANAGER_NOTE, owned
+    PTRARRAY recently_visited;   // int32_t player ids, owned, oldest first
+    PTRARRAY achievements;       // ACHIEVEMENT, owned
+    KELM_STRING cipher_key;
+    KELM_STRING email_address;
+    KELM_STRING online_user_name;
+    int32_t online_user_id = 0;  // 1 or more: an account is assigned
+    KELM_STRING forum_user_name;
+    KELM_STRING more_contact_info;
+    KELM_STRING profile_notes;
+    int32_t value_a = 0;
+    uint8_t value_b = 0;
+    // Seasons in his job history; his own count, apart from the person part's.
+    uint8_t experience = 0;
+    uint8_t shop_allowance = HUMAN_MANAGER_SHOP_ALLOWANCE;  // players he may still shop today
+    int32_t value_c = 0;
     uint8_t on_vacation = 0;  // while set, the computer may decide for him
+    // Per decision kind: 1 the computer decides.
+    uint8_t computer_control[HUMAN_MANAGER_DECISION_KINDS] = {};
+    uint8_t vacation_computer_control[HUMAN_MANAGER_DECISION_KINDS] = {};
+    uint8_t notify_dtd_injuries = 0;
+    uint8_t notify_injuries = 1;
+    uint8_t notify_personal_messages = 1;
+    uint8_t notify_trade_proposals = 1;
+    uint8_t notify_off_dl = 1;
+    uint8_t notify_minor_league_injuries = 0;
+    int32_t injury_threshold = 3;  // days out
+    int32_t dtd_threshold = 20;    // percent performance drop
+    KELM_STRING password;          // the hash text; as typed while new_manager is set
+    KELM_STRING password_confirmation;  // never stored
+    uint8_t default_manager = 0;   // made by the loader from the local user's profile
+    uint8_t new_manager = 0;       // team and password still to be applied
+    uint8_t use_password = 0;
+    uint8_t cannot_be_fired = 0;
+    int32_t access_code = 1;       // fails the commissioner test
+    float time_zone = -5.0f;       // hours from UTC
+    int32_t news_subscription = 3;
+    uint8_t shortlist_news = 1;
+    uint8_t new_job_today = 0;     // never stored
+    uint8_t flag_e = 1;
+    uint8_t news_kinds[HUMAN_MANAGER_NEWS_KINDS] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    uint8_t notify_achievements = 1;
+    uint8_t gm_only = 0;           // acts as general manager only
+    int32_t random_value_1 = 0;
+    int32_t random_value_2 = 0;
+    int16_t value_f = 0;
+    PTRARRAY player_shortlist;     // PLAYER, view
+    PTRARRAY coach_shortlist;      // COACH, view
+    PTRARRAY job_offers;           // MANAGER_JOB_OFFER, owned
+    PTRARRAY gm_transactions;      // LEAGUE_TRANS, owned
+
+private:
+    bool get_login_block(DATA_DEVICE* device);
+    bool put_login_block(DATA_DEVICE* device);
+    // The password as a hash text: a password typed for a manager not yet
+    // set up, or one enciphered by an older build, is hashed; an empty or
+    // hashed one is taken as it is. False when no hash could be made.
+    bool hash_stored_password(KELM_STRING& out) const;
 };

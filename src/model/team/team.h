@@ -1,13 +1,72 @@
 #pragma once
 // One club of the game world, addressed by its 1-based team_id in the
-// database's team list. Only the identity, the place in a league, the
-// organisation, the human-control fields and the standings are here so far.
+// database's team list: its names and place in a league, its organisation
+// (parent club and up to 20 affiliates), rosters, staff, lineups, depth
+// charts, pitching staff, strategy table, season statistics, standings, two
+// seasons of finances and the objects it owns. Teams are stored one after the
+// other in teams.dat, each as the record of get_from_data_device /
+// put_to_data_device.
 
 #include <cstdint>
 
+#include "model/player/batting_stats.h"
+#include "model/player/fielding_stats.h"
+#include "model/player/pitching_stats.h"
+#include "model/staff/team_history.h"
+#include "model/team/record_book.h"
+#include "platform/calendar_date.h"
+#include "platform/data_device.h"
 #include "platform/kelm_string.h"
+#include "platform/ptrarray.h"
+
+class FOLDER;
+class IMAGE;
+
+// The teams.dat layout written now.
+constexpr int32_t TEAMS_FILE_VERSION = 33;
+// The layout of the teams.dat being read; the writers always write
+// TEAMS_FILE_VERSION. Team histories are read under it too.
+extern int32_t teams_file_version;
 
 constexpr int TEAM_AFFILIATE_SLOTS = 20;
+
+// The six roster lists, each of TEAM_ROSTER_SLOTS player ids; an empty slot
+// holds 0 and a list is not packed.
+enum TEAM_ROSTER : int {
+    ROSTER_ALL = 0,  // every player signed to the team (the top team also its 60-day DL)
+    ROSTER_ACTIVE = 1,
+    ROSTER_40_MAN = 2,
+    ROSTER_DL60 = 3,
+    ROSTER_PLAYOFF = 4,
+    ROSTER_INTERNATIONAL = 5,
+};
+constexpr int TEAM_ROSTER_LISTS = 6;
+constexpr int TEAM_ROSTER_SLOTS = 200;
+// Only this many slots of the 60-day list are stored; the rest load as 0.
+constexpr int TEAM_DL60_STORED_SLOTS = 166;
+
+// Lineup kinds: 0 versus RHP, 1 versus LHP, 2 versus RHP + DH, 3 versus LHP + DH.
+constexpr int TEAM_LINEUP_KINDS = 4;
+constexpr int TEAM_DEPTH_CHART_POSITIONS = 13;  // indexed by position code 0..12
+constexpr int TEAM_DEPTH_CHART_BACKUPS = 4;
+constexpr int TEAM_LINEUP_SPOTS = 9;
+constexpr int TEAM_SEVEN_DAYS = 7;
+
+constexpr int TEAM_PITCHING_SLOTS = 19;  // 0-5 rotation, then the bullpen groups
+constexpr int TEAM_PAIRED_RELIEF_SLOTS = 2;
+
+constexpr int STRATEGY_PHASES = 4;      // innings 1-3, 4-6, 7-8, 9 and later
+constexpr int STRATEGY_SITUATIONS = 9;  // tied, trailing by 1..4+, leading by 1..4+
+constexpr int STRATEGY_SETTINGS = 23;   // each from -5 to 5
+
+constexpr int TEAM_SCOUT_SLOTS = 5;
+constexpr int TEAM_STAFF_RESERVE = 5;
+constexpr int TEAM_STAFF_CHANGE_FLAGS = 4;
+
+// At most this many trade-list ids are kept on loading.
+constexpr int32_t TEAM_TRADE_LIST_LOAD_LIMIT = 100;
+// A stored nation list longer than this is read and dropped.
+constexpr int32_t TEAM_NATION_LIST_LOAD_LIMIT = 299;
 
 // The season's standings line of a team.
 struct TEAM_STANDING {
@@ -21,36 +80,296 @@ struct TEAM_STANDING {
     int16_t magic_number = 0;  // 1000: none
 };
 
-class TEAM {
+// A depth-chart substitute: the player, how often he starts, and a second
+// value the editing operations keep at 0.
+struct DEPTH_CHART_BACKUP {
+    int32_t player_id = 0;
+    int16_t starts = 0;
+    int16_t second_value = 0;
+};
+
+struct DEPTH_CHART_ENTRY {
+    int32_t starter = 0;
+    DEPTH_CHART_BACKUP backups[TEAM_DEPTH_CHART_BACKUPS];
+};
+
+// A batting-order spot: the player and his position code (0 = none).
+struct LINEUP_SPOT {
+    int32_t player_id = 0;
+    uint8_t position = 0;
+};
+
+struct PAIRED_RELIEF_SLOT {
+    int32_t player_id = 0;
+    uint8_t flag = 0;
+};
+
+// The team's season lines: all pitchers, bullpen and starters apart.
+struct TEAM_SEASON_STATS {
+    BATTING_STATS batting;
+    PITCHING_STATS pitching;
+    PITCHING_STATS bullpen_pitching;
+    PITCHING_STATS starting_pitching;
+    FIELDING_STATS fielding;
+};
+
+// One finished game of the team; the list is emptied at the season rollover.
+class GAME_RESULT : public DATA_DEVICE_CLIENT {
 public:
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    uint8_t day = 0;
+    uint8_t month = 0;
+    int32_t opponent_id = 0;  // team id
+    uint8_t runs_for = 0;
+    uint8_t runs_against = 0;
+    uint8_t at_home = 0;  // 1 when the team was the home side
+};
+
+// One place on the team's draft board: the player at a slot (1 = first
+// choice) of a draft round's list.
+class DRAFT_LIST : public DATA_DEVICE_CLIENT {
+public:
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    int32_t player_id = 0;
+    int32_t round = 0;
+    int32_t slot = 0;
+    uint8_t flag = 0;
+};
+
+class TEAM : public DATA_DEVICE_CLIENT {
+public:
+    // The loaders' team: every default, empty names.
+    TEAM();
+    // name is usually the city. Draws the two seeds.
     TEAM(const char* name, const char* abbr, const char* nickname);
-    virtual ~TEAM();
+    ~TEAM() override;
     TEAM(const TEAM&) = delete;
     TEAM& operator=(const TEAM&) = delete;
 
+    // The teams.dat record under teams_file_version. Stops at the first item
+    // that fails, keeping what was read so far, and leaves the device's error
+    // flag set. A count that the data left cannot hold fails the read.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    // Always the TEAMS_FILE_VERSION layout.
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // ---- Owned lists ---------------------------------------------------------
+    void delete_history();
+    void delete_logo_cache();
+    void delete_scouting_reports();
+    void delete_draft_list();
+    void clear_nation_list();
+
+    // ---- Affiliates and staff (team_staff.cpp) --------------------------------
     // The number of affiliate slots that hold a team id.
     int count_affiliates() const;
+    // Any affiliate slot above 0.
+    bool has_affiliates() const;
+    // The organisation's scouting director: the team's own head_scout, or
+    // its parent's; 0 when the parent id names no team.
+    int32_t get_scouting_director() const;
+    // Empties the list, adds the existing affiliated teams and sorts them:
+    // level ascending, league strength descending, team id descending. The
+    // league strength is left in each affiliate's team_sort_value.
+    void get_affiliate_list(PTRARRAY* list) const;
+    // Appends the existing coaches of the staff slots: head scout, manager,
+    // general manager, pitching and hitting coach, bench coach, doctor, then
+    // the five scouts. The owner is not collected.
+    void collect_staff(PTRARRAY* list) const;
+    // collect_staff of the team, then of each existing affiliate in slot order.
+    void collect_organization_staff(PTRARRAY* list) const;
 
-    int32_t team_id = 0;
+    // ---- Colours (team_colours.cpp) ---------------------------------------------
+    // The team colours as stored. The uniform getters store the default they
+    // fall back to when their colour is not set (0).
+    uint32_t get_background_color() const { return background_color_id; }
+    uint32_t get_third_color() const { return third_color_id; }
+    uint32_t get_text_color() const { return text_color_id; }
+    uint32_t get_ballcaps_main_color();
+    uint32_t get_ballcaps_visor_color();
+    uint32_t get_jersey_main_color();
+    uint32_t get_jersey_away_color();
+    uint32_t get_jersey_secondary_color();
+    uint32_t get_jersey_pin_stripes_color();
+    // Every colour becomes its getter's value with an opaque alpha byte.
+    void make_colors_opaque();
+    // Whether the three team colours still hold the never-chosen 1, 2, 0.
+    bool has_default_colors() const;
+
+    // ---- Logo (team_colours.cpp) ----------------------------------------------
+    // Reads the logo picture of the picture folder into the logo cache, or,
+    // with create set and no picture, has one found or painted; then the
+    // 150 x 150 logo is loaded into the cache. Nothing for a deleted team.
+    void create_logo(const FOLDER* picture_folder, bool create);
+    // The cached logo of that size, or null.
+    IMAGE* get_logo_image(int32_t width, int32_t height);
+    // Puts an image into the logo cache (which then owns it), deleting a
+    // cached image of the same size first. False for a null or empty image.
+    bool drop_logo_cache_entry(IMAGE* image);
+
+    // ---- Identity and placement -------------------------------------------------
     KELM_STRING name;
     KELM_STRING abbr;
     KELM_STRING nickname;
+    KELM_STRING logo_file;
+    int32_t city_id = 0;
+    int32_t park_id = 0;
     int32_t league_id = 0;
     int32_t sub_league_id = 0;
+    int32_t nation_id = 0;
     int32_t parent_team_id = 0;                     // 0: a top-level team
     int32_t affiliates[TEAM_AFFILIATE_SLOTS] = {};  // team ids, 0 = empty slot
-    uint8_t deleted = 0;
+    int32_t level = 0;                              // 1 the highest level
+    int32_t fixed_draft_budget = 0;
+
+    // Working values of the standings and rankings (not stored).
+    int32_t standings_mark = 0;   // 0 none, 1 leads its division, 2 holds a wild card
+    int32_t playoff_marker = 0;
+    uint8_t is_wild_card = 0;
+    double team_sort_value = 0.0;
+    KELM_STRING clinch_prefix;    // "", "x-" or "z-"
+    double alternate_pct = 0.0;   // standings shown for another day
+    double alternate_gb = 0.0;
+    int64_t playoff_sort_key = 0;
+    int64_t division_sort_key = 0;
+
+    uint8_t team_focus = 0;  // 0 Neutral, 1 Win Now, 2 Rebuilding
+    uint8_t focus_set_this_season = 0;
+    RECORD_BOOK record_book;
+    uint8_t prevent_any_moves = 0;
     uint8_t human_team = 0;  // run by a human manager
     int32_t human_id = 0;    // that manager's id
+    int32_t reserve_b = 0;
+    KELM_STRING major_transactions_text;
+    KELM_STRING transactions_text;
+    KELM_STRING league_news_text;
+    KELM_STRING major_league_news_text;
+    int32_t gender = 0;
+    PTRARRAY logo_cache;  // IMAGE, owned
 
-    // Standings and the playoff marks that the league's standings set.
+    // Colours (ARGB). 1, 2 and 0 in the three team colours mark colours never
+    // chosen; 0 in a uniform colour means "derived from the team colours".
+    uint32_t background_color_id = 1;
+    uint32_t third_color_id = 2;
+    uint32_t text_color_id = 0;
+
+    // Status.
+    uint8_t deleted = 0;
+    uint8_t allstar_team = 0;
+    uint8_t draft_page_flag = 0;
+    uint8_t expansion_flag = 0;
+    uint8_t draft_mark = 0;
+    uint8_t players_drafted = 0;
+    uint8_t new_team = 0;  // not stored: build the logo and pictures once
+    uint8_t team_file_flag = 0;
+
+    // Lineups.
+    DEPTH_CHART_ENTRY depth_charts[TEAM_LINEUP_KINDS][TEAM_DEPTH_CHART_POSITIONS];
+    LINEUP_SPOT lineups[TEAM_LINEUP_KINDS][TEAM_LINEUP_SPOTS];
+    LINEUP_SPOT seven_day_lineups[TEAM_SEVEN_DAYS][TEAM_LINEUP_SPOTS];
+    int32_t seven_day_starters[TEAM_SEVEN_DAYS] = {};
+    uint8_t sit_tired_starter = 0;
+    uint8_t use_seven_day_lineups = 0;
+    uint8_t allow_alternative_lineup = 0;
+    uint8_t allow_depth_chart_subs = 0;
+    uint8_t clear_lineup_after_use = 0;
+    uint8_t seven_day_vs_rhp[TEAM_SEVEN_DAYS] = {};
+    LINEUP_SPOT game_lineup[TEAM_LINEUP_SPOTS];   // not stored
+    uint8_t seven_day_uses_dh[TEAM_SEVEN_DAYS] = {};  // not stored
+
+    // Pitching staff.
+    int32_t pitching_slots[TEAM_PITCHING_SLOTS] = {};
+    PAIRED_RELIEF_SLOT paired_relief_slots[TEAM_PAIRED_RELIEF_SLOTS];
+    uint8_t rotation_size = 0;
+    uint8_t next_starter_slot = 0;  // 1-based
+    uint8_t rotation_mode = 0;
+    uint8_t allow_sp_in_relief = 0;
+
+    // In-game strategy: [phase][situation][setting], each -5..5.
+    int32_t strategy[STRATEGY_PHASES][STRATEGY_SITUATIONS][STRATEGY_SETTINGS] = {};
+
+    // Roster strategy of the general manager, each -10..10.
+    uint8_t roster_strategy_reserve[2] = {};
+    int32_t favor_speed_power = 0;
+    int32_t favor_avg_obp = 0;
+    int32_t favor_defense_offense = 0;
+    int32_t favor_pitching_hitting = 0;
+    int32_t favor_veterans_prospects = 0;
+
+    TEAM_SEASON_STATS season_stats;
     TEAM_STANDING standing;
-    int32_t standings_mark = 0;   // 0 none, 1 leads its division, 2 holds a wild card
-    KELM_STRING clinch_prefix;    // "", "x-" or "z-"
-    uint8_t clinch_state = 0;     // 0 open, 1 qualified, 2 wild card, 3 eliminated
+    TEAM_FINANCES finances;
+    TEAM_FINANCES finances_last_season;
+
+    int32_t rosters[TEAM_ROSTER_LISTS][TEAM_ROSTER_SLOTS] = {};
+    int32_t playoff_additions = 0;
+
+    // Staff person ids.
+    int32_t head_scout = 0;  // the scouting director
+    int32_t scouts[TEAM_SCOUT_SLOTS] = {};
+    int32_t manager = 0;
+    int32_t general_manager = 0;
+    int32_t pitching_coach = 0;
+    int32_t hitting_coach = 0;
+    int32_t bench_coach = 0;
+    int32_t owner = 0;
+    int32_t doctor = 0;
+    int32_t staff_reserve[TEAM_STAFF_RESERVE] = {};
+    uint8_t staff_change_flags[TEAM_STAFF_CHANGE_FLAGS] = {};
+
+    // Owned lists.
+    PTRARRAY history;               // TEAM_HISTORY, owned
+    PTRARRAY game_results;          // GAME_RESULT, owned
+    PTRARRAY scouting_reports;      // SCOUTING_REPORT, owned
+    PTRARRAY nation_list;           // heap int32_t nation ids, owned
+    PTRARRAY draft_list;            // DRAFT_LIST, owned
+    PTRARRAY unsigned_draft_picks;  // heap int32_t player ids, owned
+    PTRARRAY trade_list;            // heap int32_t player ids, owned
+
+    int32_t international_pool = 0;
+    int32_t international_pool_left = 0;
+    uint8_t clinch_state = 0;       // 0 open, 1 qualified, 2 wild card, 3 eliminated
     uint8_t race_games_behind = 0;  // games behind, rounded
-    double alternate_pct = 0.0;     // standings shown for another day
-    double alternate_gb = 0.0;
-    int64_t playoff_sort_key = 0;   // working keys of team rankings
-    int64_t division_sort_key = 0;
+    uint8_t clinch_snapshot = 0;
+    int32_t seed_a = 0;  // 1..10,000,000, drawn at construction
+    int32_t seed_b = 0;
+    CALENDAR_DATE team_file_date;  // last team-file export
+    PTRARRAY player_list;       // PLAYER, view
+    PTRARRAY game_roster_list;  // PLAYER, view
+    int32_t projected_budget_override = 0;  // 0 = computed
+    KELM_STRING historical_id;
+    KELM_STRING historical_franchise_id;
+    KELM_STRING spare_text;
+    uint8_t title_mark = 0;
+    int16_t rank_last_week = 0;
+    uint8_t beards_allowed = 1;
+    KELM_STRING logo_source_file;
+    KELM_STRING home_jersey_texture;
+    KELM_STRING home_cap_texture;
+    KELM_STRING away_jersey_texture;
+    KELM_STRING away_cap_texture;
+    uint8_t update_pictures = 1;
+    uint32_t ballcaps_main_color_id = 0;
+    uint32_t ballcaps_visor_color_id = 0;
+    uint32_t jersey_main_color_id = 0;
+    uint32_t jersey_away_color_id = 0;
+    uint32_t jersey_secondary_color_id = 0;
+    uint32_t jersey_pin_stripes_color_id = 0;
+    int16_t home_jersey_template = -1;
+    int16_t away_jersey_template = -1;
+    int16_t home_cap_template = -1;
+    int16_t away_cap_template = -1;
+    int32_t team_id = 0;
+
+private:
+    void set_up_lists();
+    bool transfer(DATA_DEVICE* device, bool reading);
 };
+
+// The affiliate order: level ascending, then team_sort_value descending,
+// then team id descending. -1 when a comes first.
+int compare_affiliates(const TEAM* a, const TEAM* b);

@@ -16,7 +16,7 @@
 #include "platform/game_random.h"
 #include "platform/ptrarray.h"
 
-int32_t park_data_version = PARKS_FILE_VERSION;
+int32_t parks_file_version = PARKS_FILE_VERSION;
 
 namespace {
 
@@ -194,7 +194,7 @@ bool same_text(const KELM_STRING& a, const char* b)
 
 bool PARK::get_from_data_device(DATA_DEVICE* device)
 {
-    const int32_t version = park_data_version;
+    const int32_t version = parks_file_version;
     if (!read_whole(device, &park_id) || !read_whole(device, &deleted) || !read_whole(device, &gender) ||
         !transfer_spots(device, &day, true))
         return false;

@@ -17,7 +17,7 @@ class SQLDB_TABLE;
 constexpr int32_t PARKS_FILE_VERSION = 6;
 // The format version of the parks.dat being read; its loader sets it before
 // reading the records, and a record read without a file is taken as newest.
-extern int32_t park_data_version;
+extern int32_t parks_file_version;
 
 constexpr int32_t PARK_BALL_LOCATIONS = 100;
 constexpr int32_t PARK_DEFAULT_CAPACITY = 42000;
@@ -51,7 +51,7 @@ public:
     PARK() = default;
     ~PARK() override = default;
 
-    // Reads the layout of park_data_version and fills what an older record
+    // Reads the layout of parks_file_version and fills what an older record
     // lacks; the first failed field ends the read with false.
     bool get_from_data_device(DATA_DEVICE* device) override;
     // Always the newest layout.

@@ -137,14 +137,14 @@ class Park : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        park_data_version = PARKS_FILE_VERSION;
+        parks_file_version = PARKS_FILE_VERSION;
         current_database = nullptr;
         current_world = nullptr;
         duva_srand(1);
     }
     void TearDown() override
     {
-        park_data_version = PARKS_FILE_VERSION;
+        parks_file_version = PARKS_FILE_VERSION;
         set_random_script(nullptr, 0);
     }
 
@@ -154,7 +154,7 @@ protected:
     {
         put_old_record(bytes, stored, version);
         bytes->seek(0, false);
-        park_data_version = version;
+        parks_file_version = version;
         PARK park;
         EXPECT_TRUE(park.get_from_data_device(bytes));
         EXPECT_EQ(bytes->remaining(), 0);

@@ -1,5 +1,7 @@
 #include "model/world/weather.h"
 
+int32_t weather_file_version = 2;
+
 namespace {
 
 constexpr int32_t WEATHER_RESERVED_BYTES = 4;

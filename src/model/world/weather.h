@@ -8,6 +8,10 @@
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
 
+// The format version of weather.dat: set from the file's header when it is
+// read, to the written value when it is saved.
+extern int32_t weather_file_version;
+
 class WEATHER : public DATA_DEVICE_CLIENT {
 public:
     WEATHER() = default;

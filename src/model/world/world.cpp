@@ -13,6 +13,7 @@
 #include "model/world/association.h"
 #include "model/world/geography.h"
 #include "model/world/school.h"
+#include "model/world/world_file.h"
 #include "model/world/score_update.h"
 #include "platform/date_texts.h"
 #include "platform/file_helpers.h"
@@ -132,14 +133,14 @@ WORLD::~WORLD()
     log_closing("Finished");
 }
 
-bool WORLD::get_from_data_device(DATA_DEVICE*)
+bool WORLD::get_from_data_device(DATA_DEVICE* device)
 {
-    return false;
+    return read_world_record(this, device);
 }
 
-bool WORLD::put_to_data_device(DATA_DEVICE*)
+bool WORLD::put_to_data_device(DATA_DEVICE* device)
 {
-    return false;
+    return write_world_record(this, device);
 }
 
 void WORLD::make_world_key()

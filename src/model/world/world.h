@@ -46,9 +46,24 @@ public:
     WORLD(const WORLD&) = delete;
     WORLD& operator=(const WORLD&) = delete;
 
-    // The world.dat record. Not readable or writable yet: both return false.
+    // The world.dat record (world_file.cpp). The caller sets
+    // storyline_engine first; both clear it.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // ---- The games-in-progress file's body: the real-time day state, the
+    // running games and the score ticker (world_file.cpp). A loaded day
+    // starts paused.
+    bool write_real_time_state(DATA_DEVICE* device);
+    bool read_real_time_state(DATA_DEVICE* device);
+
+    // ---- Commissioner password (world_file.cpp). Held as a salted slow
+    // hash: commissioner_password_key carries the parameters,
+    // commissioner_password the hash; both empty when there is none.
+    bool commish_password_is_empty() const;
+    // Null or empty removes the password. Sets commissioner_logged_in.
+    void set_commish_password(const char* password);
+    bool check_commish_password(const char* entered);
 
     // ---- Adding. A record id of 0 or below gets the highest id of its list
     // plus one (1 for an empty list). False only for a missing argument.
@@ -204,8 +219,8 @@ public:
     FTP_SETTINGS ftp_team_file_upload;
     EMAIL_SETTINGS email;
     MYSQL_SETTINGS mysql;
-    KELM_STRING commissioner_password;      // enciphered, hexadecimal
-    KELM_STRING commissioner_password_key;
+    KELM_STRING commissioner_password;      // hash, hexadecimal
+    KELM_STRING commissioner_password_key;  // hash parameters
     // Set by the caller only for one world.dat read or write.
     STORYLINE_ENGINE* storyline_engine = nullptr;
     PTRARRAY games_in_progress;    // GAME, owned

@@ -1,0 +1,52 @@
+#pragma once
+// A contract that a team has put in front of a player, with the state of the
+// talks. The database's offer list owns every offer (stored in offers.dat);
+// a player's list of the offers in front of him only points into it.
+
+#include <cstdint>
+
+#include "model/contracts/player_contract.h"
+#include "platform/calendar_date.h"
+
+// The version under which offers.dat is read; its header sets it. Writers
+// always write CONTRACT_OFFERS_FILE_VERSION.
+constexpr int32_t CONTRACT_OFFERS_FILE_VERSION = 5;
+extern int32_t offers_file_version;
+
+// offer_kind values.
+enum : uint8_t {
+    OFFER_KIND_FREE_AGENT = 0,
+    OFFER_KIND_EXTENSION = 1,
+};
+
+class CONTRACT_OFFER : public PLAYER_CONTRACT {
+public:
+    CONTRACT_OFFER() = default;  // the default contract, every offer field 0
+    CONTRACT_OFFER(const CONTRACT_OFFER&) = default;  // offer_id included
+    CONTRACT_OFFER& operator=(const CONTRACT_OFFER&) = default;
+    ~CONTRACT_OFFER() override = default;
+
+    // The contract record, then the offer's fields, under offers_file_version.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // Everything but offer_id.
+    void copy(const CONTRACT_OFFER& other);
+    // Back to the default contract with every state field 0; offer_id and
+    // offer_date stay.
+    void clear();
+    // offer_date = the world's current date (unchanged without a world).
+    void set_offer_date_today();
+
+    uint8_t is_inquiry = 0;  // asks for the player's response only
+    uint8_t answered = 0;
+    uint8_t active = 0;      // submitted and in front of the player
+    int16_t offer_round = 0;
+    int16_t response = 0;    // the player's answer code; 0 while unanswered
+    int16_t response_gap = 0;
+    int16_t response_reason = 0;
+    CALENDAR_DATE offer_date;
+    uint8_t offer_kind = 0;  // OFFER_KIND_
+    int32_t offer_id = 0;    // 1-based slot in the database's offer list
+    uint8_t withdrawn = 0;   // dead; its slot is reused
+};

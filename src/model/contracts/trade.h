@@ -1,0 +1,111 @@
+#pragma once
+// A trade between two organisations (TRADE: side 0 the proposer, side 1 its
+// partner) and the permanent record of an executed one (TRADE_LOG). The
+// database owns one list of each; both are stored in trades.dat.
+
+#include <cstdint>
+
+#include "model/player/batting_stats.h"
+#include "model/player/pitching_stats.h"
+#include "platform/calendar_date.h"
+#include "platform/data_device.h"
+#include "platform/kelm_string.h"
+
+class ID_CHANGE_MAP;
+class SQLDB_TABLE;
+
+// The version under which trades.dat is read; its header sets it. Writers
+// always write TRADES_FILE_VERSION.
+constexpr int32_t TRADES_FILE_VERSION = 4;
+extern int32_t trades_file_version;
+
+// Player slots per side; only the first TRADE_PLAYERS_USED are ever filled.
+constexpr int TRADE_PLAYER_SLOTS = 10;
+constexpr int TRADE_PLAYERS_USED = 5;
+constexpr int TRADE_PICK_SLOTS = 5;
+
+class TRADE : public DATA_DEVICE_CLIENT {
+public:
+    TRADE() = default;  // all zero, date unset
+    ~TRADE() override = default;
+    TRADE(const TRADE&) = default;
+    TRADE& operator=(const TRADE&) = default;
+
+    // The record under trades_file_version.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // Empties the players, picks and cash of both sides; the teams, flags,
+    // date, id and pending days stay.
+    void clear();
+    // Into the first empty used slot of the side; false when all are taken
+    // (or the side is not 0 or 1).
+    bool add_player(int side, int32_t player_id);
+    bool has_player(int32_t player_id) const;
+    // Clears every used slot of both sides that holds the player.
+    void remove_player(int32_t player_id);
+    int get_player_count(int side) const;
+    // Any player, pick or cash on either side.
+    bool has_content() const;
+
+    int32_t team_id[2] = {};
+    int32_t player_id[2][TRADE_PLAYER_SLOTS] = {};  // 0: empty slot
+    int32_t draft_round[2][TRADE_PICK_SLOTS] = {};  // 1: first round; 0: empty
+    int32_t cash[2] = {};
+    uint8_t waiting_for_waivers = 0;
+    uint8_t ai_offer = 0;  // a computer team's offer waiting for the human's answer
+    CALENDAR_DATE date;
+    uint8_t proposed = 0;
+    uint8_t answered = 0;
+    uint8_t accepted = 0;
+    int32_t days_pending = 0;
+    int32_t trade_id = 0;  // 1-based slot in the database's trade list
+    uint8_t closed = 0;
+};
+
+// A team's standings at the moment of a trade.
+struct TRADE_LOG_STANDINGS {
+    uint16_t g = 0;
+    uint16_t w = 0;
+    uint16_t l = 0;
+    uint16_t pos = 0;
+    double pct = 0.0;
+    double gb = 0.0;
+    uint16_t streak = 0;
+    uint16_t magic_number = 0;
+};
+
+class TRADE_LOG : public DATA_DEVICE_CLIENT {
+public:
+    TRADE_LOG() = default;
+    ~TRADE_LOG() override = default;
+    TRADE_LOG(const TRADE_LOG&) = delete;
+    TRADE_LOG& operator=(const TRADE_LOG&) = delete;
+
+    // The record under trades_file_version.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // After a purge renumbered records: team ids, the used player slots and
+    // the team and league ids of the statistics lines take their new values.
+    void remap_ids(const ID_CHANGE_MAP* map);
+    // One row of the trade-log dump table; false (with an error message)
+    // without a row.
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE* table) const;
+
+    int32_t team_id[2] = {};
+    int32_t player_id[2][TRADE_PLAYER_SLOTS] = {};
+    int32_t draft_round[2][TRADE_PICK_SLOTS] = {};
+    int32_t cash[2] = {};
+    CALENDAR_DATE date;
+    KELM_STRING summary;
+    int32_t team_focus[2] = {};  // 0 Neutral, 1 Win Now, 2 Rebuilding
+    TRADE_LOG_STANDINGS standings[2];
+    BATTING_STATS batting_stats[2][TRADE_PLAYERS_USED];
+    PITCHING_STATS pitching_stats[2][TRADE_PLAYERS_USED];
+    int32_t salary[2][TRADE_PLAYERS_USED] = {};
+    uint16_t service_days[2][TRADE_PLAYERS_USED] = {};
+    uint16_t prospect_rank[2][TRADE_PLAYERS_USED] = {};  // 0: unranked
+    uint16_t age[2][TRADE_PLAYERS_USED] = {};
+    int32_t message_id = 0;
+};

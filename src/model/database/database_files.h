@@ -1,0 +1,71 @@
+#pragma once
+// The list files of a league folder: players.dat and retired.dat, teams.dat,
+// coaches.dat, human_managers.dat, offers.dat, trades.dat, parks.dat,
+// weather.dat and scouting.dat. Each list has a
+// loader, a saver and a clear operation that frees its records.
+//
+// A list file is the common .dat header (a bare 32-bit record count in
+// leagues whose data version is below 5) followed by the records as their
+// classes write them. Loaders start by clearing their list, so loading twice
+// never duplicates records. A record that does not read, or a count larger
+// than what is left of the file, makes the loader fail: it closes its files
+// and frees what it had read of that list.
+
+#include <cstdint>
+
+class DATABASE;
+
+// Player ids are positions in the list; a file naming an id this far beyond
+// the records it holds is damaged, and filling the gap would allocate
+// millions of blank players.
+constexpr int32_t PLAYER_ID_GAP_LIMIT = 100000;
+
+bool load_players(DATABASE* database);
+bool save_players(DATABASE* database);
+// Fills players_staging and retired_staging from players; always true.
+bool split_players_for_saving(DATABASE* database);
+void clear_player_staging_lists(DATABASE* database);
+void clear_players(DATABASE* database);
+// Gives every id from 1 to the highest id in the sorted players list a slot,
+// with a blank player where none was read.
+void fill_player_id_gaps(DATABASE* database);
+
+bool load_teams(DATABASE* database);
+bool save_teams(DATABASE* database);
+void clear_teams(DATABASE* database);
+
+bool load_coaches(DATABASE* database);
+bool save_coaches(DATABASE* database);
+void clear_coaches(DATABASE* database);
+
+bool load_human_managers(DATABASE* database);
+bool save_human_managers(DATABASE* database);
+void clear_human_managers(DATABASE* database);
+
+bool load_contract_offers(DATABASE* database);
+bool save_contract_offers(DATABASE* database);
+void clear_contract_offers(DATABASE* database);
+
+bool load_trades(DATABASE* database);
+bool save_trades(DATABASE* database);
+void clear_trades(DATABASE* database);
+
+bool load_parks(DATABASE* database);
+bool save_parks(DATABASE* database);
+void clear_parks(DATABASE* database);
+void clear_park_models(DATABASE* database);
+
+bool load_weather(DATABASE* database);
+bool save_weather(DATABASE* database);
+void clear_weather(DATABASE* database);
+
+bool load_scouting_sets(DATABASE* database);
+bool save_scouting_sets(DATABASE* database);
+void clear_scouting_sets(DATABASE* database);
+
+void clear_injuries(DATABASE* database);
+void clear_off_field_injuries(DATABASE* database);
+
+// Logs, twice and even with logging off, that a record of the kind names an
+// id that does not exist; the caller sets the field to 0.
+void validate_record_ids(const char* kind, int32_t id, const char* field, int32_t value);

@@ -1,0 +1,157 @@
+#pragma once
+// The base record of every person of a game world: players, coaches and the
+// user's managers. It carries identity, body, membership, personality, the
+// picture state and the lifecycle flags; the derived records read and write
+// this part first in their own record operations.
+
+#include <cstdint>
+
+#include "platform/calendar_date.h"
+#include "platform/data_device.h"
+
+class DATABASE;
+class FOLDER;
+class KELM_STRING;
+class PERSON_FACE;
+class PERSON_NAME;
+
+// The newest layout of the person part; every save writes it.
+constexpr int32_t PERSON_RECORD_VERSION = 7;
+
+// The layout under which the person part is read. The world file's table of
+// record versions sets it when it is read, and to the newest value when it is
+// written; 1 before any world file is read or written, and for a world file
+// that has no table.
+extern int32_t person_record_version;
+
+// The application setting "facegen_female_faces": new persons are women
+// when it is 1. The application sets it when it reads its settings.
+extern int32_t facegen_female_faces;
+
+// Person kinds (person_type).
+constexpr uint8_t PERSON_TYPE_PLAYER = 0;
+constexpr uint8_t PERSON_TYPE_COACH = 1;
+constexpr uint8_t PERSON_TYPE_MANAGER = 2;
+
+class PERSON : public DATA_DEVICE_CLIENT {
+public:
+    PERSON();
+    // Deletes the owned face.
+    ~PERSON() override;
+    PERSON(const PERSON&) = delete;
+    PERSON& operator=(const PERSON&) = delete;
+
+    // ---- The stored person part, under person_record_version. Both stop at
+    // the first failed transfer and return false; the writer always writes
+    // the newest layout.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // ---- Names. The text of the referenced record; a shared empty string
+    // when there is no record.
+    const KELM_STRING& get_first_name() const;
+    const KELM_STRING& get_last_name() const;
+    const KELM_STRING& get_nick_name() const;
+    // "First Last", or "First 'Nick' Last" with the flag and a non-empty
+    // nickname; "" when either name record is missing. The text lives in a
+    // ring of 5: a caller may hold five results at once.
+    const KELM_STRING& get_full_name(bool with_nickname) const;
+    // Link the person to the first name record of exactly this text (first,
+    // last and nicknames alike), adding one of the wanted kind when there is
+    // none. A null database means current_database. An empty or missing
+    // nickname clears the nickname.
+    void set_first_name(DATABASE* database, const char* text);
+    void set_last_name(DATABASE* database, const char* text);
+    void set_nick_name(const char* text);
+
+    // ---- Languages. A negative slot is free.
+    void add_language(int32_t language_id);
+
+    // ---- Membership.
+    void make_free_agent();
+    // An organisation of 0 makes the team its own organisation.
+    void set_team(int32_t new_team_id, int32_t new_league_id, int32_t new_organization_id);
+
+    // ---- The daily step: the age from the birth date and the game date, and
+    // now and then a greying or a new beard.
+    void update_age();
+
+    // ---- Pictures. "player_", "coach_" or "manager_", the id, "_away" with
+    // the flag and ".png" with the extension flag; a ring of 5 texts.
+    const KELM_STRING& get_picture_file_name(bool with_extension, bool away) const;
+    // Sets the three renewal flags of the face; the face or none.
+    PERSON_FACE* invalidate_picture();
+    void delete_face();
+    // Deletes the face, forgets the picture state and removes the picture
+    // files from the folders given (either may be none).
+    void delete_picture_files(const FOLDER* profile_folder, const FOLDER* standard_folder, bool away);
+
+    // ---- Body and looks (person_face.cpp).
+    // Rolls height and weight when unset; kg / m^2.
+    float get_body_mass_index();
+    float get_bmi_factor();
+    float get_bmi_equivalent(float factor);
+    int32_t roll_hair_color();
+    int32_t age_hair_color(int32_t current_color);
+    int16_t roll_beard();
+    int16_t age_beard(int16_t current_beard);
+    // The picture editor's steps; both return true.
+    bool cycle_hair_color(int32_t color);
+    bool cycle_beard(int16_t style);
+
+    // ---- Members, in declared order.
+    PERSON_NAME* first_name = nullptr;  // shared name records, not owned
+    PERSON_NAME* last_name = nullptr;
+    PERSON_NAME* nick_name = nullptr;
+    int32_t first_name_id = 0;          // stored; the references are rebuilt from them
+    int32_t last_name_id = 0;
+    int32_t nick_name_id = 0;           // 0: no nickname
+    int32_t gender = 0;                 // 0 male, 1 female
+    CALENDAR_DATE date_of_birth;
+    uint8_t retired = 0;
+    uint8_t free_agent = 0;
+    uint8_t is_changed = 1;             // tells the savers and team files what moved
+    int16_t spare_value_a = 0;          // kept through load and save by the player record
+    int32_t league_id = 0;
+    int32_t last_league_id = 0;
+    int32_t team_id = 0;
+    int32_t last_team_id = 0;
+    int32_t organization_id = 0;        // the parent club whose system he belongs to
+    int32_t last_organization_id = 0;
+    int32_t nation_id = 0;
+    int32_t second_nation_id = 0;
+    int32_t city_of_birth_id = 0;       // within nation_id's cities; 0 none
+    int32_t language_ids0 = -1;
+    int32_t language_ids1 = -1;
+    int16_t age = 0;
+    uint8_t bats = 0;                   // 1 right, 2 left, 3 switch
+    uint8_t throws = 0;                 // 1 right, 2 left
+    int16_t weight = 0;                 // pounds; 0 or less: not rolled yet
+    int16_t height = 0;                 // centimetres; 0 or less: not rolled yet
+    int16_t pending_weight_gain = 0;
+    uint8_t uniform_number = 0;
+    int16_t experience = 0;
+    double spare_double = 0.0;          // not stored
+    int32_t picture_status = 0;         // 0 not set, 1 none, 2 has picture, 3 needs fictional; not stored
+    PERSON_FACE* face = nullptr;        // owned
+    int32_t picture_source = 0;         // 0 not set, 1 face render, 2 photofit file, 3 photo
+    uint8_t picture_locked = 0;
+    uint8_t person_type = PERSON_TYPE_PLAYER;
+    uint8_t personality_greed = 0;
+    uint8_t personality_loyalty = 0;
+    uint8_t personality_trait_a = 0;
+    uint8_t personality_play_for_winner = 0;
+    uint8_t personality_trait_b = 0;
+    uint8_t personality_work_ethic = 0;
+    uint8_t personality_trait_c = 0;
+    uint8_t personality_intelligence = 0;
+    uint8_t personality_trait_d = 0;
+    uint8_t personality_leader = 0;
+    uint8_t personality_trait_e = 0;
+    uint8_t personality_trait_f = 0;
+    uint8_t personality_trait_g = 0;
+    uint8_t personality_trait_h = 0;
+    int32_t id = 0;                     // 1-based within the list of his kind
+    uint8_t deleted = 0;
+    int32_t ethnicity = 0;              // 0..6
+};

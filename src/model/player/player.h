@@ -1,0 +1,501 @@
+#pragma once
+// A baseball player of the world: a PERSON with roster status and service
+// time, two contracts, rating groups in several copies, pitch repertoires,
+// the value blocks every computer decision reads, injury and fatigue state,
+// draft data, morale and popularity, per-player seeds, strategy overrides and
+// the owned lists of his statistics and history records.
+//
+// Rating groups exist as internal values (what the simulation, development,
+// valuation and the computer managers use) and as listed values (what pages,
+// reports and exports show). The member names give the SQL column names:
+// batting_ratings_overall.contact is "batting_ratings_overall_contact".
+//
+// The stored form (players.dat, retired.dat) has grown over fifty versions;
+// the reader accepts every one of them, the writer writes the newest.
+
+#include <cstdint>
+
+#include "model/contracts/player_contract.h"
+#include "model/player/batting_stats.h"
+#include "model/player/fielding_stats.h"
+#include "model/player/person.h"
+#include "model/player/pitching_stats.h"
+#include "platform/calendar_date.h"
+#include "platform/kelm_string.h"
+#include "platform/ptrarray.h"
+
+class COACH;
+
+// The newest player record layout; every save writes it.
+constexpr int32_t PLAYER_RECORD_VERSION = 50;
+
+// The layout under which player records are read: the format version of the
+// players.dat or retired.dat header being read. The writer sets it to
+// PLAYER_RECORD_VERSION.
+extern int32_t players_file_version;
+
+// Seeds are drawn from 1 to this.
+constexpr int32_t PLAYER_SEED_RANGE = 10000000;
+
+struct BATTING_RATINGS {
+    uint8_t contact = 0;
+    uint8_t gap = 0;
+    uint8_t eye = 0;
+    uint8_t strikeouts = 0;
+    uint8_t hp = 0;
+    uint8_t babip = 0;
+    int16_t power = 0;
+};
+
+struct PITCHING_RATINGS {
+    uint8_t stuff = 0;
+    uint8_t control = 0;
+    uint8_t movement = 0;
+    uint8_t balk = 0;
+    uint8_t hp = 0;
+    uint8_t wild_pitch = 0;
+};
+
+// One rating per pitch kind in the fixed kind order; 0: not thrown.
+struct PITCH_RATINGS {
+    uint8_t fastball = 0;
+    uint8_t slider = 0;
+    uint8_t curveball = 0;
+    uint8_t screwball = 0;
+    uint8_t forkball = 0;
+    uint8_t changeup = 0;
+    uint8_t sinker = 0;
+    uint8_t splitter = 0;
+    uint8_t knuckleball = 0;
+    uint8_t cutter = 0;
+    uint8_t circlechange = 0;
+    uint8_t knucklecurve = 0;
+};
+
+struct BATTING_MISC_RATINGS {
+    uint8_t bunt = 0;
+    uint8_t bunt_for_hit = 0;
+    uint8_t hitter_type = 0;
+    uint8_t groundball_pct = 0;
+};
+
+struct PITCHING_MISC_RATINGS {
+    uint8_t velocity = 0;
+    uint8_t stamina = 0;
+    uint8_t ground_fly = 0;
+    uint8_t hold = 0;
+    uint8_t pending_stamina = 0;   // what a pitcher returns to after an injury; not stored
+    uint8_t pending_velocity = 0;  // not stored
+};
+
+struct FIELDING_RATINGS {
+    uint8_t infield_range = 0;
+    uint8_t infield_arm = 0;
+    uint8_t turn_doubleplay = 0;
+    uint8_t outfield_range = 0;
+    uint8_t outfield_arm = 0;
+    uint8_t catcher_arm = 0;
+    uint8_t catcher_ability = 0;
+    uint8_t infield_error = 0;
+    uint8_t outfield_error = 0;
+};
+
+struct RUNNING_RATINGS {
+    uint8_t speed = 0;
+    uint8_t stealing = 0;
+    uint8_t baserunning = 0;
+};
+
+constexpr int PLAYER_POSITION_VALUES = 10;
+
+// The value block that every computer decision about a player reads.
+struct PLAYER_VALUES {
+    int16_t offensive_value = 0;
+    int16_t offensive_value_talent = 0;
+    int16_t offensive_value_vsl = 0;
+    int16_t offensive_value_vsr = 0;
+    int16_t pitching_value = 0;
+    int16_t pitching_value_talent = 0;
+    int16_t pitching_value_vsl = 0;
+    int16_t pitching_value_vsr = 0;
+    int16_t position_values[PLAYER_POSITION_VALUES] = {};  // stored; the value computation leaves them
+    int16_t overall_value = 0;
+    int16_t overall_value_vsl = 0;
+    int16_t overall_value_vsr = 0;
+    int16_t talent_value = 0;
+    int16_t career_value = 0;
+    int16_t leadoff_value_vsl = 0;
+    int16_t leadoff_value_vsr = 0;
+    int16_t running_value = 0;
+    int16_t stealing_value = 0;
+    int16_t stats_value = 0;
+    int16_t pitching_stats_value = 0;
+    int16_t stats_mod = 0;
+    int16_t ratings_value = 0;
+    int16_t relief_value = 0;
+    int16_t relief_value_talent = 0;
+    int16_t pitching_value_ratings = 0;
+    int16_t unused_values[2] = {};
+    double season_performance = 0.0;
+    uint8_t unused_bytes[8] = {};
+};
+
+// Written by the contract demands and draft signings.
+struct SIGNING_RECORD {
+    int32_t value1 = 0;
+    uint8_t byte1 = 0;
+    uint8_t byte2 = 0;
+    int32_t value2 = 0;
+    uint8_t byte3 = 0;
+    uint8_t byte4 = 0;
+    uint8_t byte5 = 0;
+    CALENDAR_DATE date;
+};
+
+constexpr int PLAYER_FATIGUE_DAYS = 6;
+constexpr int PLAYER_FIELDING_EXPERIENCE = 10;  // indexed by position 1..9
+constexpr int PLAYER_SEED_LIST = 10;
+
+class PLAYER : public PERSON {
+public:
+    PLAYER();
+    // Deletes every owned line, record and report, then the person part
+    // deletes the face.
+    ~PLAYER() override;
+    PLAYER(const PLAYER&) = delete;
+    PLAYER& operator=(const PLAYER&) = delete;
+
+    // ---- The stored record, under players_file_version. The reader stops at
+    // the first failed transfer with the device's error flag set; what was
+    // read before stays. A count beyond what is left in the data fails before
+    // anything is built. The writer writes the newest layout.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // The team-controlled part of the player that team files of online
+    // leagues carry; one layout. The reader keeps the contract length when
+    // the file's is 0.
+    bool read_team_file_data(DATA_DEVICE* device);
+    bool write_team_file_data(DATA_DEVICE* device);
+
+    // ---- Owned lists.
+    void clear_scouting_reports();
+    void clear_compressed_scouting_reports();
+    void clear_real_fielding_ratings();
+    // Deletes the statistic lines, awards, streaks, events and league-leader
+    // entries; forgets the contract offers (the database's offer list owns
+    // them); empties the game pitch list and the imported fielding ratings.
+    void clear_stat_lists();
+
+    // ---- Contract offers: marks every offer in his list withdrawn, clears
+    // best_contract_offer_id and empties the list.
+    void clear_contract_offers();
+
+    // ---- Platoon splits.
+    // The pitch arsenal factor of the internal current pitches; 1.0 without
+    // pitches, inverted for a left-handed thrower.
+    double calc_pitch_arsenal_factor() const;
+    // Sets the nine ratios from the internal vs-right and vs-left groups; a
+    // ratio whose vs-left rating is 0 keeps its value. neutral takes the
+    // arsenal factor as 1.0.
+    void derive_platoon_splits(bool neutral);
+    // Rebuilds the internal vs-right groups from the vs-left groups through
+    // the ratios (a ratio of 0 leaves its rating), then the overall groups.
+    void apply_platoon_splits();
+    // Incomplete: does nothing yet. Rebuilds the internal overall groups
+    // from the split groups once the rate conversions and the pitch stuff
+    // computation exist.
+    void calc_overall_ratings_from_splits();
+
+    // ---- Values and roles.
+    // Incomplete: does nothing yet; rebuilds the value block (the player's
+    // own when block is none) once the rate conversions exist.
+    void calc_values(COACH* coach = nullptr, PLAYER_VALUES* block = nullptr, bool use_listed = false,
+                     bool by_role = false);
+    // Incomplete: sets expectation to 1 for a player without a league and
+    // changes nothing otherwise, until the league's position value
+    // references exist.
+    void update_expected_role();
+
+    // ---- Members after the person part, in declared order.
+    BATTING_STATS batting_totals;    // caches of the aggregations
+    PITCHING_STATS pitching_totals;
+    FIELDING_STATS fielding_totals;
+
+    uint8_t injury_is_injured = 0;
+    uint8_t injury_dtd_injury = 0;
+    uint8_t injury_career_ending = 0;
+    uint8_t injury_dl_left = 0;
+    int16_t injury_left = 0;              // 1000 while a diagnosis is pending
+    int16_t dtd_injury_effect = 0;
+    int16_t injury_pending_days = 0;
+    int32_t injury_pending_id = 0;
+    uint8_t injury_pending_career_ending = 0;
+    uint8_t injury_pending_dtd = 0;
+    int16_t injury_pending_dtd_effect = 0;
+    int16_t injury_length = 0;
+    int16_t injury_setbacks = 0;
+    int32_t injury_id = 0;
+    uint8_t prone_overall = 0;
+    uint8_t prone_leg = 0;
+    uint8_t prone_back = 0;
+    uint8_t prone_arm = 0;
+    uint16_t fatigue_pitches[PLAYER_FATIGUE_DAYS] = {};  // fatigue_pitches0..5, today last
+    uint16_t fatigue_spare = 0;
+    uint16_t fatigue_points = 0;
+    uint8_t fatigue_played_today = 0;
+
+    // Roster status. The roster's uniform number has a name of its own so
+    // that it cannot hide the person's uniform_number, the one profiles show.
+    uint8_t roster_uniform_number = 0;
+    uint8_t playing_level = 0;
+    uint8_t is_active = 0;
+    uint8_t is_on_secondary = 0;
+    uint8_t is_on_dl = 0;
+    uint8_t is_on_dl60 = 0;
+    uint8_t must_be_active = 0;
+    uint8_t just_signed = 0;
+    uint8_t was_on_active = 0;            // the previous day's flags; not stored
+    uint8_t was_on_secondary = 0;
+    uint8_t was_on_dl = 0;
+    uint8_t mlb_service_years = 0;
+    uint8_t secondary_service_years = 0;
+    uint8_t pro_service_years = 0;
+    int16_t mlb_service_days = 0;
+    int16_t secondary_service_days = 0;
+    int16_t pro_service_days = 0;
+    int16_t mlb_service_days_this_year = 0;
+    int16_t secondary_service_days_this_year = 0;
+    int16_t pro_service_days_this_year = 0;
+    int16_t dl_days_this_year = 0;
+    int16_t years_protected_from_rule_5 = 0;
+    int16_t roster_days_spare = 0;
+    uint8_t is_on_waivers = 0;
+    uint8_t designated_for_assignment = 0;
+    uint8_t irrevocable_waivers = 0;
+    uint8_t days_on_waivers = 0;
+    uint8_t days_on_waivers_left = 0;
+    uint8_t days_on_dfa_left = 0;
+    uint8_t trade_status = 0;
+    int32_t claimed_team_id = 0;
+    int16_t last_day_on_waivers = 0;
+    int16_t options_used = 0;
+    uint8_t option_used_this_year = 0;
+    uint8_t has_received_arbitration = 0;
+    uint8_t was_traded = 0;
+    uint8_t roster_flag_a = 0;
+    uint8_t roster_flag_b = 0;
+    uint8_t days_until_tradeable = 0;
+    uint8_t suspended = 0;
+    int16_t suspension_games = 0;
+    int16_t suspension_count = 0;
+    int32_t arbitration_amount_a = 0;
+    int32_t arbitration_amount_b = 0;
+    uint8_t transaction_flag_a = 0;
+    uint8_t transaction_flag_b = 0;
+    uint8_t transaction_flag_c = 0;
+    uint8_t transaction_flag_d = 0;
+    uint8_t transaction_flag_e = 0;
+    int16_t transaction_days = 0;
+    uint8_t transaction_flag_f = 0;
+    int32_t transaction_value = 0;
+
+    PLAYER_CONTRACT contract;
+    PLAYER_CONTRACT contract_extension;  // starts when the current contract ends
+
+    // Rating block.
+    BATTING_RATINGS batting_ratings_overall;
+    BATTING_RATINGS batting_ratings_vsr;
+    BATTING_RATINGS batting_ratings_vsl;
+    BATTING_RATINGS internal_batting_ratings_overall;
+    BATTING_RATINGS internal_batting_ratings_vsr;
+    BATTING_RATINGS internal_batting_ratings_vsl;
+    BATTING_RATINGS batting_ratings_talent;
+    BATTING_RATINGS internal_batting_ratings_talent;
+    BATTING_RATINGS true_potential_batting;  // hp unused
+    BATTING_MISC_RATINGS internal_batting_ratings_misc;
+    BATTING_MISC_RATINGS batting_ratings_misc;
+    PITCHING_RATINGS pitching_ratings_overall;
+    PITCHING_RATINGS pitching_ratings_vsr;
+    PITCHING_RATINGS pitching_ratings_vsl;
+    PITCHING_RATINGS internal_pitching_ratings_overall;
+    PITCHING_RATINGS internal_pitching_ratings_vsr;
+    PITCHING_RATINGS internal_pitching_ratings_vsl;
+    PITCHING_RATINGS pitching_ratings_talent;
+    PITCHING_RATINGS internal_pitching_ratings_talent;
+    PITCHING_RATINGS true_potential_pitching;  // stuff, control, movement only
+    PITCH_RATINGS pitching_ratings_pitches;
+    PITCH_RATINGS pitching_ratings_pitches_talent;
+    PITCH_RATINGS internal_pitching_ratings_pitches;
+    PITCH_RATINGS internal_pitching_ratings_pitches_talent;
+    PITCH_RATINGS true_potential_pitches;
+    PITCHING_MISC_RATINGS internal_pitching_ratings_misc;
+    PITCHING_MISC_RATINGS pitching_ratings_misc;
+    FIELDING_RATINGS fielding_ratings;
+    FIELDING_RATINGS internal_fielding_ratings;
+    uint8_t fielding_experience[PLAYER_FIELDING_EXPERIENCE] = {};
+    RUNNING_RATINGS running_ratings;
+    RUNNING_RATINGS internal_running_ratings;
+    double split_contact = 1.0;  // platoon split ratios
+    double split_power = 1.0;
+    double split_babip = 1.0;
+    double split_strikeouts = 1.0;
+    double split_gap = 1.0;
+    double split_eye = 1.0;
+    double split_stuff = 1.0;
+    double split_movement = 1.0;
+    double split_control = 1.0;
+    double triples_share = 0.0;  // triples among extra-base hits; 0 not set
+
+    uint8_t position = 0;  // 1 pitcher .. 9 right field
+    uint8_t role = 0;      // pitchers: 11 starter, 12 reliever, 13 closer
+    uint8_t position_spare_a = 0;
+    uint8_t position_spare_b = 0;
+    PLAYER_VALUES values;
+    PLAYER_VALUES scouted_values;  // through a scouting director's eyes; not stored
+
+    // Draft, career and morale block.
+    uint8_t college = 0;
+    uint16_t draft_year = 0;
+    uint16_t draft_overall_pick = 0;
+    uint8_t draft_round = 0;
+    uint8_t draft_pick = 0;
+    uint8_t draft_supplemental = 0;
+    uint8_t draft_eligible = 0;
+    uint8_t hidden = 0;
+    uint8_t is_hot = 0;
+    uint8_t is_cold = 0;
+    int32_t draft_league_id = 0;
+    int32_t draft_team_id = 0;
+    int16_t draft_status = 0;
+    int32_t development_seed1 = 0;
+    int32_t development_seed2 = 0;
+    int32_t contract_rights_value = 0;
+    uint8_t turned_coach = 0;
+    uint8_t career_flag_a = 0;
+    uint8_t retirement_announced = 0;
+    uint8_t hall_of_fame = 0;
+    uint8_t draft_protected = 0;
+    int16_t rust = 0;
+    int16_t inducted = 0;  // year of the induction
+    uint8_t local_pop = 0;
+    uint8_t national_pop = 0;
+    uint8_t expectation = 0;  // expected role; 0 not worked out yet
+    int16_t morale = 0;
+    int16_t morale_player_performance = 0;
+    int16_t morale_team_performance = 0;
+    int16_t morale_team_transactions = 0;
+    int16_t morale_player_role = 0;
+    uint8_t popularity_fixed = 0;
+    uint16_t prospect_rank = 0;
+    uint8_t exclusive_rights_days = 0;
+    int32_t discovered_by_team_id = 0;
+    int32_t amateur_value = 0;
+    uint8_t contract_flag = 0;
+    int16_t draft_value_a = 0;
+    uint8_t amateur_year = 0;
+    int16_t signing_bonus_counter = 0;
+    uint8_t draft_flag_a = 0;
+    uint8_t draft_flag_b = 0;
+    uint8_t draft_class_flag = 0;
+    int16_t retirement_year = 0;
+    uint8_t position_changed = 0;
+    int16_t national_popularity_modifier = 0;
+    int16_t local_popularity_modifier = 0;
+    int16_t international_value = 0;
+    uint8_t international_free_agent = 0;
+    SIGNING_RECORD signing_record_a;
+    SIGNING_RECORD signing_record_b;
+
+    PTRARRAY game_plate_appearances;  // SHORT_BATTING_STATS of the current game, owned; not stored
+
+    // Strategy overrides.
+    uint8_t strategy_override_team = 0;
+    int32_t strategy_stealing = 0;
+    int32_t strategy_running = 0;
+    int32_t strategy_bunt_for_hit = 0;
+    int32_t strategy_sac_bunt = 0;
+    int32_t strategy_hit_run = 0;
+    int32_t strategy_hook_start = 0;
+    int32_t strategy_hook_relief = 0;
+    int32_t strategy_pitch_count = 0;
+    uint8_t strategy_only_allow_single_inning_saves = 0;
+    int32_t strategy_pitch_around = 0;
+    uint8_t strategy_sticky_lineup = 0;
+    uint8_t strategy_sticky_position = 0;
+    uint8_t strategy_no_pinch_if_rested = 0;
+    uint8_t strategy_never_pinch_hit = 0;
+    uint8_t strategy_defensive_sub = 0;
+    uint8_t strategy_never_defensive_sub_for = 0;
+    int16_t unavailable_days = 0;
+    uint8_t lineup_setting_a = 0;
+    uint8_t lineup_setting_b = 0;
+    int16_t pitching_role_values[3] = {};
+
+    // Seeds and working values.
+    int32_t seed1 = 0;
+    int32_t seed2 = 0;
+    int32_t seed3 = 0;
+    int32_t seed4 = 0;
+    int32_t hot_cold_game_id = 0;      // not stored
+    int32_t best_streak_is_open = 0;   // not stored
+    int32_t similarity_score = 0;      // not stored
+    int32_t comparison_position = 0;   // not stored
+    int32_t contract_status_value = 0;
+    int32_t seed_list[PLAYER_SEED_LIST] = {};
+    int32_t extra_amounts[2] = {};
+    uint8_t no_history = 0;            // no history lines for this player
+    uint8_t stats_value_computed = 0;
+    uint8_t pitching_stats_value_computed = 0;
+    uint8_t waiver_revoked_today = 0;  // not stored
+    uint8_t extra_flag_a = 0;
+    uint8_t extra_flag_b = 0;
+    int32_t extra_value = 0;
+    CALENDAR_DATE injury_date;
+    int16_t status_code = 0;  // 0 none, 1 hot, 2 cold, 3 tired, 4 exhausted, 5 injured, 6 day-to-day
+    uint8_t last_added_pitch = 0;  // pitch kind 1..12; 0 none
+    uint8_t editor_flag = 0;
+    int32_t school_id = 0;
+
+    KELM_STRING historical_id;  // empty for a fictional player
+    KELM_STRING historical_team_id;
+    KELM_STRING text_field_c;
+    KELM_STRING text_field_d;
+    KELM_STRING text_field_e;
+    KELM_STRING injury_text;    // used when injury_id names no kind
+
+    // Owned lists.
+    PTRARRAY batting_lines;               // BASIC_BATTING_STATS
+    PTRARRAY real_batting_lines;          // BASIC_BATTING_STATS
+    PTRARRAY neutralized_batting_lines;   // BASIC_BATTING_STATS
+    PTRARRAY batting_game_logs;           // BASIC_BATTING_STATS
+    PTRARRAY batting_vs_pitchers;         // INDIVIDUAL_BATTING_STATS
+    PTRARRAY plate_appearances;           // SHORT_BATTING_STATS
+    PTRARRAY pitching_lines;              // BASIC_PITCHING_STATS
+    PTRARRAY real_pitching_lines;         // BASIC_PITCHING_STATS
+    PTRARRAY neutralized_pitching_lines;  // BASIC_PITCHING_STATS
+    PTRARRAY pitching_game_logs;          // BASIC_PITCHING_STATS
+    PTRARRAY fielding_lines;              // BASIC_FIELDING_STATS
+    PTRARRAY real_fielding_lines;         // BASIC_FIELDING_STATS
+    PTRARRAY neutralized_fielding_lines;  // BASIC_FIELDING_STATS
+    PTRARRAY real_fielding_ratings;       // REAL_FIELDING_RATINGS
+    PTRARRAY awards;                      // PLAYER_AWARD
+    PTRARRAY streaks;                     // PLAYER_STREAK
+    PTRARRAY league_leader_entries;       // PLAYER_LEAGUE_LEADER
+    PTRARRAY events;                      // PLAYER_EVENT
+    PTRARRAY scouting_reports;            // SCOUTING_REPORT
+    PTRARRAY compressed_scouting_reports; // COMPRESSED_SCOUTING_REPORT
+    PTRARRAY game_pitch_list;             // in-game pitches, not owned; not stored
+    PTRARRAY contract_offers;             // CONTRACT_OFFER, the database's; not stored
+    int32_t best_contract_offer_id = 0;   // 0 none
+    int32_t best_position_cache = 0;      // 0 not computed; not stored
+    int32_t scratch_a = 0;                // not stored
+    int32_t scratch_b = 0;                // not stored
+};
+
+// The orders the season lists are kept in after a load: year, split,
+// league, level, then team (and stint for batting and pitching). Each
+// returns -1, 0 or 1 as the array sort expects.
+int compare_batting_lines(const void* a, const void* b, void* user);
+int compare_pitching_lines(const void* a, const void* b, void* user);
+int compare_fielding_lines(const void* a, const void* b, void* user);

@@ -1,0 +1,265 @@
+#pragma once
+// A member of a team's staff (general manager, manager, coaches, scouting
+// director, scouts, trainer, owner) or an unemployed coach: a PERSON with a
+// contract, abilities, game-management tendencies, role values, scouting
+// tasks, a career of seasons and the job offers made to him. The coaches
+// live in the database's coach list, addressed by 1-based id.
+
+#include <cstdint>
+
+#include "model/player/person.h"
+#include "platform/calendar_date.h"
+#include "platform/data_device.h"
+#include "platform/kelm_string.h"
+#include "platform/ptrarray.h"
+
+class ID_CHANGE_MAP;
+class TEAM;
+class TEAM_HISTORY;
+
+// The layout under which coaches.dat records are read; the loader sets it
+// from the file header. Every save writes COACHES_FILE_VERSION.
+constexpr int32_t COACHES_FILE_VERSION = 5;
+extern int32_t coaches_file_version;
+
+// First coaches.dat versions that store the opponent report switches, the
+// coach's text and the random values.
+constexpr int32_t COACH_OPPONENT_REPORTS_VERSION = 3;
+constexpr int32_t COACH_TEXT_VERSION = 4;
+constexpr int32_t COACH_RANDOM_VALUES_VERSION = 5;
+
+constexpr int COACH_RESERVED_BYTES = 71;
+constexpr int COACH_TEAM_FILE_RESERVED_BYTES = 18;
+constexpr int COACH_RANDOM_VALUES = 10;
+constexpr int32_t COACH_RANDOM_VALUE_MAX = 10000000;
+
+// Staff job codes: what a coach holds (occupation), what an offer is for
+// and the team's staff slots.
+constexpr uint8_t STAFF_JOB_NONE = 0;
+constexpr uint8_t STAFF_JOB_GENERAL_MANAGER = 1;
+constexpr uint8_t STAFF_JOB_MANAGER = 2;
+constexpr uint8_t STAFF_JOB_BENCH_COACH = 3;
+constexpr uint8_t STAFF_JOB_PITCHING_COACH = 4;
+constexpr uint8_t STAFF_JOB_HITTING_COACH = 5;
+constexpr uint8_t STAFF_JOB_SCOUTING_DIRECTOR = 6;
+constexpr uint8_t STAFF_JOB_SCOUT_1 = 7;  // scouts 1 to 5: 7 to 11
+constexpr uint8_t STAFF_JOB_SCOUT_5 = 11;
+constexpr uint8_t STAFF_JOB_TRAINER = 12;
+constexpr uint8_t STAFF_JOB_OWNER = 13;
+
+// Coach role codes: what a coach is (position).
+constexpr uint8_t COACH_ROLE_MANAGER = 1;
+constexpr uint8_t COACH_ROLE_BENCH_COACH = 2;
+constexpr uint8_t COACH_ROLE_GENERAL_MANAGER = 3;
+constexpr uint8_t COACH_ROLE_PITCHING_COACH = 4;
+constexpr uint8_t COACH_ROLE_HITTING_COACH = 5;
+constexpr uint8_t COACH_ROLE_SCOUTING_DIRECTOR = 6;
+constexpr uint8_t COACH_ROLE_SCOUT = 7;
+constexpr uint8_t COACH_ROLE_TRAINER = 8;
+constexpr uint8_t COACH_ROLE_OWNER = 9;
+
+// Scouting task kinds (COACH_TASK::type); data holds the subject's id.
+constexpr int32_t COACH_TASK_SCOUT_PLAYER = 0;
+constexpr int32_t COACH_TASK_SCOUT_TEAM = 1;
+constexpr int32_t COACH_TASK_SCOUT_ORGANIZATION = 2;
+constexpr int32_t COACH_TASK_SCOUT_LEAGUE = 3;
+constexpr int32_t COACH_TASK_SCOUT_DRAFT_CLASS = 4;
+constexpr int32_t COACH_TASK_SCOUT_NATION = 5;
+constexpr int32_t COACH_TASK_QUICK_SCOUT_TEAM = 6;
+constexpr int32_t COACH_TASK_QUICK_SCOUT_PLAYER = 7;
+constexpr int32_t COACH_TASK_QUICK_SCOUT_ORGANIZATION = 8;
+constexpr int32_t COACH_TASK_QUICK_SCOUT_LEAGUE = 9;
+constexpr int32_t COACH_TASK_SCOUT_OPPONENT = 10;
+
+// One scouting assignment: 14 bytes stored.
+class COACH_TASK : public DATA_DEVICE_CLIENT {
+public:
+    COACH_TASK() = default;
+    ~COACH_TASK() override = default;
+    COACH_TASK(const COACH_TASK&) = default;
+    COACH_TASK& operator=(const COACH_TASK&) = default;
+
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // Back to idle: every field 0.
+    void reset();
+    // The subject's id through the map of its kind (none for the next
+    // opponent).
+    void remap_ids(const ID_CHANGE_MAP* map);
+
+    uint8_t busy = 0;       // running (meaningful for the current task only)
+    uint8_t task_flag = 0;  // 1 when created; the coach page switches it per task
+    int32_t type = 0;       // COACH_TASK_*
+    int32_t data = 0;       // the subject's id; 0 for the next opponent
+    int32_t days_left = 0;
+};
+
+// One offer of a job or of a contract extension made to a coach: 36 bytes
+// stored; offer_value is not stored.
+class COACH_CONTRACT : public DATA_DEVICE_CLIENT {
+public:
+    COACH_CONTRACT() = default;
+    ~COACH_CONTRACT() override = default;
+    COACH_CONTRACT(const COACH_CONTRACT&) = delete;
+    COACH_CONTRACT& operator=(const COACH_CONTRACT&) = delete;
+
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // The offer's worth to its coach (coach_id in the current database),
+    // stored in offer_value and returned: salary raised by the years and by
+    // his interest in the offering team, times a factor of the job.
+    int32_t compute_value();
+    // The two teams and the coach through the map.
+    void remap_ids(const ID_CHANGE_MAP* map);
+
+    int32_t salary = 0;
+    uint8_t years = 0;
+    int32_t offering_team_id = 0;  // the organisation's top team
+    int32_t job_team_id = 0;       // where the job is: the offering team or an affiliate
+    int32_t coach_id = 0;
+    uint8_t is_extension = 0;      // extends the contract with his own team
+    uint8_t considered = 0;
+    int16_t declined = 0;          // -1 once turned down
+    int16_t times_considered = 0;
+    int16_t days_pending = 0;
+    int32_t job = 0;               // STAFF_JOB_*
+    CALENDAR_DATE offer_date;      // made or last renewed
+    int32_t offer_value = 0;       // not stored; recomputed when ranking and after loading
+};
+
+class COACH : public PERSON {
+public:
+    // Person type coach, the defaults, empty lists and ten fresh random
+    // values (ten draws).
+    COACH();
+    ~COACH() override;
+    COACH(const COACH&) = delete;
+    COACH& operator=(const COACH&) = delete;
+
+    // The coaches.dat record, under coaches_file_version. A short read ends
+    // with false; the list items read before it stay in the lists.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // The coach's section of a team file: membership, contract, tasks and
+    // the report switches. Reading it first empties the task list.
+    bool read_team_file_data(DATA_DEVICE* device);
+    bool write_team_file_data(DATA_DEVICE* device);
+
+    // The lists own their items; these delete them.
+    void clear_task_list();  // also sets task_list_index to 0
+    void clear_offers();
+    void clear_team_histories();
+    // The running task back to idle.
+    void reset_current_task();
+    // No standing task any more (the loader does this for coaches without
+    // a team).
+    void clear_standing_task();
+
+    // The first offer from that team, or null.
+    COACH_CONTRACT* find_offer_from_team(int32_t team_id) const;
+    // Recomputes offer_value of every offer.
+    void compute_offer_values();
+
+    // After a purge or a template import: every team, league, player,
+    // nation and city id he holds, his tasks' subjects, his seasons and his
+    // offers through the map. Ids the map does not know stay.
+    void remap_ids(const ID_CHANGE_MAP* map);
+
+    // How much he wants to work for the team, 0..100; 0 when no team has
+    // that id.
+    int32_t get_team_interest(int32_t team_id) const;
+
+    // Takes him off the team's staff. With fire he becomes a free agent and
+    // the rest of his contract is paid out by the organisation's top team.
+    void remove_from_team(TEAM* team, bool fire);
+
+    COACH_TASK* get_task(int32_t index) const;
+    COACH_CONTRACT* get_offer(int32_t index) const;
+    TEAM_HISTORY* get_team_history(int32_t index) const;
+
+    int32_t contract_salary = 0;
+    int32_t contract_years = 0;            // stored as one byte
+    int32_t contract_extension_salary = 0;
+    int32_t contract_extension_years = 0;  // stored as one byte
+    int16_t scout_amateur = 0;
+    int16_t scout_major = 0;
+    int16_t scout_minor = 0;
+    int16_t scout_international = 0;
+    int16_t scout_amateur_preference = 0;
+    int16_t teach_hitting = 0;
+    int16_t teach_pitching = 0;
+    int16_t teach_fielding = 0;
+    int16_t handle_veterans = 0;
+    int16_t handle_rookies = 0;
+    int16_t handle_players = 0;
+    int16_t strategy_knowledge = 0;
+    int16_t heal_legs = 0;
+    int16_t heal_arms = 0;
+    int16_t heal_back = 0;
+    int16_t heal_other = 0;
+    int16_t heal_rest = 0;
+    int16_t owner_value_1 = 0;  // given to owners only
+    int16_t owner_value_2 = 0;
+    // The manager's tendencies, kept together in this order: a hired
+    // manager's block goes into the team's strategy table.
+    int32_t stealing = 0;
+    int32_t running = 0;
+    int32_t pinchrun = 0;
+    int32_t pinchhit_pos = 0;
+    int32_t pinchhit_pitch = 0;
+    int32_t hook_start = 0;
+    int32_t hook_relief = 0;
+    int32_t closer = 0;
+    int32_t lr_matchup = 0;
+    int32_t bunt_hit = 0;
+    int32_t bunt = 0;
+    int32_t hit_run = 0;
+    int32_t run_hit = 0;
+    int32_t squeeze = 0;
+    int32_t pitch_around = 0;
+    int32_t intentional_walk = 0;
+    int32_t hold_runner = 0;
+    int32_t guard_lines = 0;
+    int32_t infield_in = 0;
+    int32_t outfield_in = 0;
+    int32_t corners_in = 0;
+    int32_t shift_if = 0;
+    int32_t shift_of = 0;
+    // The general manager's philosophy.
+    uint8_t num_pitchers = 0;
+    uint8_t num_hitters = 0;
+    int32_t favor_speed_to_power = 0;
+    int32_t favor_avg_to_obp = 0;
+    int32_t favor_defense_to_offense = 0;
+    int32_t favor_pitching_to_hitting = 0;
+    int32_t favor_veterans_to_prospects = 0;
+    // Role values derived daily from the abilities.
+    uint8_t manager_value = 0;
+    uint8_t pitching_coach_value = 0;
+    uint8_t hitting_coach_value = 0;
+    uint8_t scout_value = 0;
+    uint8_t doctor_value = 0;
+    COACH_TASK current_task;
+    COACH_TASK standing_task;  // fallback when the list is done; type 0 counts as none
+    uint8_t send_opponent_reports = 1;
+    uint8_t opponent_report_mail = 1;
+    uint8_t repeat_task_list = 1;
+    int16_t task_list_index = 0;
+    PTRARRAY task_list;       // COACH_TASK, owned
+    PTRARRAY team_histories;  // TEAM_HISTORY, owned
+    PTRARRAY offer_list;      // COACH_CONTRACT, owned
+    uint8_t position = 0;     // COACH_ROLE_*
+    // Seasons of experience as a coach; his own count, apart from the
+    // person part's.
+    uint8_t experience = 0;
+    uint8_t occupation = 0;   // STAFF_JOB_* of the job he holds
+    int32_t hidden_value_1 = 0;  // make his willingness and contract years repeatable
+    int32_t hidden_value_2 = 0;
+    int32_t former_player_id = 0;
+    int32_t coach_random_values[COACH_RANDOM_VALUES] = {};
+    int16_t quick_left = 0;
+    KELM_STRING coach_text;
+};

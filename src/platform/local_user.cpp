@@ -1,0 +1,3 @@
+#include "platform/local_user.h"
+
+LOCAL_USER local_user;
