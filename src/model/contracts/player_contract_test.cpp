@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include <cstdlib>
 #include <initializer_list>
 #include <vector>
@@ -291,8 +294,10 @@ TEST(PlayerContractLeague, OneYearMinimumContract)
 {
     // The database looks for its installed tables under these folders.
     const char* home = std::getenv("DUVA_HOME");
+    const std::string root = home && home[0] ? home : "/tmp";
+    std::filesystem::create_directories(root);
     FOLDER data;
-    ASSERT_TRUE(data.set_path_if_exists(home && home[0] ? home : "/tmp"));
+    ASSERT_TRUE(data.set_path_if_exists(root.c_str()));
     add_path_macro("$MYCUSTDATA", &data);
     add_path_macro("$MYAPPDATA", &data);
     DATABASE database("Contracts.lg");
