@@ -49,6 +49,12 @@ bool CALENDAR_DATE::get_from_data_device(DATA_DEVICE* device)
     if (!read_char(device, &d) || !read_char(device, &mo) || !read_short(device, &y)
         || !read_char(device, &h) || !read_char(device, &mi) || !read_char(device, &s))
         return false;
+    // The empty date means "no date" in every record; correcting its day to
+    // 1 would change the record at each load and save.
+    if (d == 0 && mo == 0 && y == 0 && h == 0 && mi == 0 && s == 0) {
+        *this = CALENDAR_DATE();
+        return true;
+    }
     set_date_time(mo, y, d, h, mi, s);
     return true;
 }

@@ -316,6 +316,15 @@ TEST(CalendarDate, RecordForm)
     ASSERT_TRUE(from_other.get_from_data_device(&other_order));
     EXPECT_EQ(ymd(from_other), "2012-02-07 14:05:09");
 
+    // The empty date stays empty, so a record without a date reads back as
+    // it was written.
+    const uint8_t empty[7] = {};
+    MEMORY_DEVICE no_date(empty, 7);
+    CALENDAR_DATE read_empty = make_date(3, 3, 2003);
+    ASSERT_TRUE(read_empty.get_from_data_device(&no_date));
+    EXPECT_EQ(ymd(read_empty), "0000-00-00 00:00:00");
+    EXPECT_EQ(read_empty.day, 0);
+
     // A record cut short fails and leaves the date as it was.
     MEMORY_DEVICE short_record(expected, 3);
     CALENDAR_DATE untouched = make_date(1, 1, 2000);
