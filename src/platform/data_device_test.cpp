@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/record_list.h"
+
 #include <cstring>
 #include <vector>
 
@@ -98,3 +100,23 @@ TEST(DataDevice, RecordHelpersLeaveTheInverseResultInTheErrorFlag)
 }
 
 }  // namespace
+
+TEST(RecordList, CountsAreBoundedByWhatIsLeft)
+{
+    MEMORY_DEVICE device;
+    ASSERT_TRUE(write_long(&device, 3));
+    for (int i = 0; i < 3 * 4; ++i)
+        ASSERT_TRUE(write_char(&device, static_cast<uint8_t>(i)));
+    device.seek(0, false);
+    int32_t count = 0;
+    EXPECT_TRUE(read_record_count(&device, &count, 4));
+    EXPECT_EQ(count, 3);
+    device.seek(0, false);
+    EXPECT_FALSE(read_record_count(&device, &count, 5));  // 15 bytes do not fit in 12
+    EXPECT_EQ(device.error, 1);
+
+    MEMORY_DEVICE negative;
+    ASSERT_TRUE(write_long(&negative, -1));
+    negative.seek(0, false);
+    EXPECT_FALSE(read_record_count(&negative, &count, 1));
+}

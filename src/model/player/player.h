@@ -19,6 +19,7 @@
 #include "model/player/batting_stats.h"
 #include "model/player/fielding_stats.h"
 #include "model/player/person.h"
+#include "model/player/rating_groups.h"
 #include "model/player/pitching_stats.h"
 #include "platform/calendar_date.h"
 #include "platform/kelm_string.h"
@@ -72,13 +73,6 @@ struct PITCH_RATINGS {
     uint8_t knucklecurve = 0;
 };
 
-struct BATTING_MISC_RATINGS {
-    uint8_t bunt = 0;
-    uint8_t bunt_for_hit = 0;
-    uint8_t hitter_type = 0;
-    uint8_t groundball_pct = 0;
-};
-
 struct PITCHING_MISC_RATINGS {
     uint8_t velocity = 0;
     uint8_t stamina = 0;
@@ -86,24 +80,6 @@ struct PITCHING_MISC_RATINGS {
     uint8_t hold = 0;
     uint8_t pending_stamina = 0;   // what a pitcher returns to after an injury; not stored
     uint8_t pending_velocity = 0;  // not stored
-};
-
-struct FIELDING_RATINGS {
-    uint8_t infield_range = 0;
-    uint8_t infield_arm = 0;
-    uint8_t turn_doubleplay = 0;
-    uint8_t outfield_range = 0;
-    uint8_t outfield_arm = 0;
-    uint8_t catcher_arm = 0;
-    uint8_t catcher_ability = 0;
-    uint8_t infield_error = 0;
-    uint8_t outfield_error = 0;
-};
-
-struct RUNNING_RATINGS {
-    uint8_t speed = 0;
-    uint8_t stealing = 0;
-    uint8_t baserunning = 0;
 };
 
 constexpr int PLAYER_POSITION_VALUES = 10;

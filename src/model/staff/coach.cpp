@@ -12,6 +12,7 @@
 #include "model/world/world.h"
 #include "model/world/world_settings.h"
 #include "platform/game_random.h"
+#include "platform/record_list.h"
 
 int32_t coaches_file_version = COACHES_FILE_VERSION;
 
@@ -63,50 +64,8 @@ bool read_byte_into(DATA_DEVICE* device, int32_t* value)
 
 // A count read from a file, checked against the bytes that remain for
 // records of at least min_size bytes each.
-bool read_count(DATA_DEVICE* device, int32_t* n, int32_t min_size)
-{
-    if (!read_long(device, n))
-        return false;
-    if (*n < 0 || *n > device->remaining() / min_size) {
-        device->error = 1;
-        return false;
-    }
-    return true;
-}
-
 constexpr int32_t COACH_TASK_SIZE = 14;
 constexpr int32_t COACH_CONTRACT_SIZE = 36;
-
-// Reads n records of a kind into an owned list, one at a time; the one that
-// fails is dropped, those before it stay.
-template <typename RECORD>
-bool read_records(DATA_DEVICE* device, PTRARRAY& list, int32_t min_size)
-{
-    int32_t n = 0;
-    if (!read_count(device, &n, min_size))
-        return false;
-    for (int32_t i = 0; i < n; ++i) {
-        auto* record = new RECORD;
-        if (!record->get_from_data_device(device)) {
-            delete record;
-            device->error = 1;
-            return false;
-        }
-        list.add(record);
-    }
-    return true;
-}
-
-template <typename RECORD>
-bool write_records(DATA_DEVICE* device, const PTRARRAY& list)
-{
-    if (!write_long(device, list.count))
-        return false;
-    for (int32_t i = 0; i < list.count; ++i)
-        if (!static_cast<RECORD*>(list.get(i))->put_to_data_device(device))
-            return false;
-    return true;
-}
 
 template <typename RECORD>
 void delete_items(PTRARRAY& list)
@@ -345,15 +304,15 @@ bool COACH::get_from_data_device(DATA_DEVICE* device)
     if (!read_long(device, &hidden_value_1) || !read_long(device, &hidden_value_2)
         || !read_short(device, &quick_left) || !read_long(device, &former_player_id))
         return false;
-    if (!read_records<COACH_TASK>(device, task_list, COACH_TASK_SIZE))
+    if (!read_record_list<COACH_TASK>(device, task_list, COACH_TASK_SIZE))
         return false;
     if (!standing_task.get_from_data_device(device))
         return false;
     if (!read_char(device, &repeat_task_list) || !read_short(device, &task_list_index))
         return false;
-    if (!read_records<TEAM_HISTORY>(device, team_histories, 1))
+    if (!read_record_list<TEAM_HISTORY>(device, team_histories, 1))
         return false;
-    if (!read_records<COACH_CONTRACT>(device, offer_list, COACH_CONTRACT_SIZE))
+    if (!read_record_list<COACH_CONTRACT>(device, offer_list, COACH_CONTRACT_SIZE))
         return false;
     if (!skip_bytes(device, COACH_RESERVED_BYTES))
         return false;
@@ -417,14 +376,14 @@ bool COACH::put_to_data_device(DATA_DEVICE* device)
     if (!write_long(device, hidden_value_1) || !write_long(device, hidden_value_2)
         || !write_short(device, quick_left) || !write_long(device, former_player_id))
         return false;
-    if (!write_records<COACH_TASK>(device, task_list))
+    if (!write_record_list(device, task_list))
         return false;
     if (!standing_task.put_to_data_device(device))
         return false;
     if (!write_char(device, repeat_task_list) || !write_short(device, task_list_index))
         return false;
-    if (!write_records<TEAM_HISTORY>(device, team_histories)
-        || !write_records<COACH_CONTRACT>(device, offer_list))
+    if (!write_record_list(device, team_histories)
+        || !write_record_list(device, offer_list))
         return false;
     if (!write_zero_bytes(device, COACH_RESERVED_BYTES))
         return false;
@@ -449,7 +408,7 @@ bool COACH::read_team_file_data(DATA_DEVICE* device)
            && read_long(device, &contract_salary) && read_byte_into(device, &contract_years)
            && current_task.get_from_data_device(device) && read_char(device, &position)
            && read_char(device, &occupation) && read_char(device, &repeat_task_list)
-           && read_records<COACH_TASK>(device, task_list, COACH_TASK_SIZE)
+           && read_record_list<COACH_TASK>(device, task_list, COACH_TASK_SIZE)
            && standing_task.get_from_data_device(device)
            && read_short(device, &task_list_index) && read_char(device, &send_opponent_reports)
            && read_char(device, &opponent_report_mail)
@@ -467,7 +426,7 @@ bool COACH::write_team_file_data(DATA_DEVICE* device)
            && write_long(device, contract_salary) && write_char(device, uint8_t(contract_years))
            && current_task.put_to_data_device(device) && write_char(device, position)
            && write_char(device, occupation) && write_char(device, repeat_task_list)
-           && write_records<COACH_TASK>(device, task_list)
+           && write_record_list(device, task_list)
            && standing_task.put_to_data_device(device) && write_short(device, task_list_index)
            && write_char(device, send_opponent_reports) && write_char(device, opponent_report_mail)
            && write_zero_bytes(device, COACH_TEAM_FILE_RESERVED_BYTES)

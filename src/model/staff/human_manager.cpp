@@ -17,6 +17,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
+#include "platform/record_list.h"
 #include "platform/program_keys.h"
 #include "platform/utility_functions.h"
 
@@ -139,45 +140,6 @@ bool verify_password_hash(const char* stored, const char* text)
 
 // ---- Record helpers.
 
-bool read_count(DATA_DEVICE* device, int32_t* n, int32_t min_size)
-{
-    if (!read_long(device, n))
-        return false;
-    if (*n < 0 || *n > device->remaining() / min_size) {
-        device->error = 1;
-        return false;
-    }
-    return true;
-}
-
-template <typename RECORD>
-bool read_records(DATA_DEVICE* device, PTRARRAY& list)
-{
-    int32_t n = 0;
-    if (!read_count(device, &n, 1))
-        return false;
-    for (int32_t i = 0; i < n; ++i) {
-        auto* record = new RECORD;
-        if (!record->get_from_data_device(device)) {
-            delete record;
-            device->error = 1;
-            return false;
-        }
-        list.add(record);
-    }
-    return true;
-}
-
-bool write_records(DATA_DEVICE* device, const PTRARRAY& list)
-{
-    if (!write_long(device, list.count))
-        return false;
-    for (int32_t i = 0; i < list.count; ++i)
-        if (!static_cast<DATA_DEVICE_CLIENT*>(list.get(i))->put_to_data_device(device))
-            return false;
-    return true;
-}
-
 bool read_bytes(DATA_DEVICE* device, uint8_t* values, int n)
 {
     for (int i = 0; i < n; ++i)
@@ -254,7 +216,7 @@ bool read_shortlist(DATA_DEVICE* device, PTRARRAY& list, RECORD* (DATABASE::*loo
 {
     list.remove_all();
     int32_t n = 0;
-    if (!read_count(device, &n, 4))
+    if (!read_record_count(device, &n, 4))
         return false;
     for (int32_t i = 0; i < n; ++i) {
         int32_t id = 0;
@@ -583,13 +545,13 @@ bool HUMAN_MANAGER::get_from_data_device(DATA_DEVICE* device)
     if (!read_shortlist<PLAYER>(device, player_shortlist, &DATABASE::get_player)
         || !read_shortlist<COACH>(device, coach_shortlist, &DATABASE::get_coach))
         return false;
-    if (!read_records<TEAM_HISTORY>(device, job_history))
+    if (!read_record_list<TEAM_HISTORY>(device, job_history))
         return false;
     if (!read_char(device, &notify_off_dl) || !read_char(device, &shop_allowance))
         return false;
 
     int32_t n = 0;
-    if (!read_count(device, &n, 11))
+    if (!read_record_count(device, &n, 11))
         return false;
     for (int32_t i = 0; i < n; ++i) {
         CALENDAR_DATE date;
@@ -620,10 +582,10 @@ bool HUMAN_MANAGER::get_from_data_device(DATA_DEVICE* device)
         return false;
     if (v >= HUMAN_MANAGER_NEWS_KINDS_VERSION && !read_bytes(device, news_kinds, HUMAN_MANAGER_NEWS_KINDS))
         return false;
-    if (v >= HUMAN_MANAGER_NOTES_VERSION && !read_records<MANAGER_NOTE>(device, notes))
+    if (v >= HUMAN_MANAGER_NOTES_VERSION && !read_record_list<MANAGER_NOTE>(device, notes))
         return false;
     if (v >= HUMAN_MANAGER_VISITED_VERSION) {
-        if (!read_count(device, &n, 4))
+        if (!read_record_count(device, &n, 4))
             return false;
         for (int32_t i = 0; i < n; ++i) {
             int32_t player_id = 0;
@@ -650,7 +612,7 @@ bool HUMAN_MANAGER::get_from_data_device(DATA_DEVICE* device)
             || !more_contact_info.get_from_data_device(device)
             || !profile_notes.get_from_data_device(device)))
         return false;
-    if (v >= HUMAN_MANAGER_GM_TRANSACTIONS_VERSION && !read_records<LEAGUE_TRANS>(device, gm_transactions))
+    if (v >= HUMAN_MANAGER_GM_TRANSACTIONS_VERSION && !read_record_list<LEAGUE_TRANS>(device, gm_transactions))
         return false;
     if (v >= HUMAN_MANAGER_FLOAT_TIME_ZONE_VERSION) {
         if (!read_float(device, &time_zone))
@@ -665,7 +627,7 @@ bool HUMAN_MANAGER::get_from_data_device(DATA_DEVICE* device)
         return false;
     if (v >= HUMAN_MANAGER_GM_ONLY_VERSION && !read_char(device, &gm_only))
         return false;
-    if (v >= HUMAN_MANAGER_ACHIEVEMENTS_VERSION && !read_records<ACHIEVEMENT>(device, achievements))
+    if (v >= HUMAN_MANAGER_ACHIEVEMENTS_VERSION && !read_record_list<ACHIEVEMENT>(device, achievements))
         return false;
     if (v >= HUMAN_MANAGER_NOTIFY_ACHIEVEMENTS_VERSION && !read_char(device, &notify_achievements))
         return false;
@@ -703,7 +665,7 @@ bool HUMAN_MANAGER::put_to_data_device(DATA_DEVICE* device)
         return false;
     if (!write_shortlist<PLAYER>(device, player_shortlist) || !write_shortlist<COACH>(device, coach_shortlist))
         return false;
-    if (!write_records(device, job_history))
+    if (!write_record_list(device, job_history))
         return false;
     if (!write_char(device, notify_off_dl) || !write_char(device, shop_allowance))
         return false;
@@ -724,7 +686,7 @@ bool HUMAN_MANAGER::put_to_data_device(DATA_DEVICE* device)
     if (!write_long(device, value_c) || !email_address.put_to_data_device(device)
         || !write_bytes(device, news_kinds, HUMAN_MANAGER_NEWS_KINDS))
         return false;
-    if (!write_records(device, notes))
+    if (!write_record_list(device, notes))
         return false;
     if (!write_long(device, recently_visited.count))
         return false;
@@ -736,12 +698,12 @@ bool HUMAN_MANAGER::put_to_data_device(DATA_DEVICE* device)
     if (!forum_user_name.put_to_data_device(device) || !more_contact_info.put_to_data_device(device)
         || !profile_notes.put_to_data_device(device))
         return false;
-    if (!write_records(device, gm_transactions))
+    if (!write_record_list(device, gm_transactions))
         return false;
     if (!write_float(device, time_zone) || !write_char(device, notify_minor_league_injuries)
         || !write_char(device, gm_only))
         return false;
-    if (!write_records(device, achievements))
+    if (!write_record_list(device, achievements))
         return false;
     return write_char(device, notify_achievements);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "model/player/rating_groups.h"
 #include "platform/calendar_date.h"
 #include "platform/data_device.h"
 #include "platform/ptrarray.h"
@@ -63,28 +64,9 @@ struct SCOUTED_RATINGS {
         uint8_t hp = 0;
         uint8_t wild_pitch = 0;  // not stored for the potential group
     };
-    struct FIELDING_GROUP {
-        uint8_t infield_range = 0;
-        uint8_t infield_arm = 0;
-        uint8_t turn_doubleplay = 0;
-        uint8_t outfield_range = 0;
-        uint8_t outfield_arm = 0;
-        uint8_t catcher_arm = 0;
-        uint8_t catcher_ability = 0;
-        uint8_t infield_error = 0;
-        uint8_t outfield_error = 0;
-    };
-    struct RUNNING_GROUP {
-        uint8_t speed = 0;
-        uint8_t stealing = 0;
-        uint8_t baserunning = 0;
-    };
-    struct BATTING_MISC {
-        uint8_t bunt = 0;
-        uint8_t bunt_for_hit = 0;
-        uint8_t hitter_type = 0;
-        uint8_t groundball_pct = 0;
-    };
+    using FIELDING_GROUP = FIELDING_RATINGS;
+    using RUNNING_GROUP = RUNNING_RATINGS;
+    using BATTING_MISC = BATTING_MISC_RATINGS;
 
     BATTING_GROUP batting_overall;
     BATTING_GROUP batting_vsr;
