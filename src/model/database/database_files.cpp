@@ -19,6 +19,7 @@
 #include "model/world/park.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
+#include "model/world/world_file.h"
 #include "platform/calendar_date.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
@@ -295,6 +296,45 @@ bool save_weather(DATABASE* database)
 {
     return save_list_file<WEATHER>(database, "weather.dat", &weather_file_version, 2, &database->weather,
                                    keep_all<WEATHER>);
+}
+
+bool load_games_in_progress(DATABASE* database)
+{
+    log_line("load_games_in_progress", "Loading games_in_progress");
+    DATA_FILE* file = nullptr;
+    if (open_list_file(database, "games_in_progress.dat", "load_games_in_progress", false, &file) <= 0)
+        return false;
+    int32_t count = 0;
+    bool ok;
+    if (loaded_data_version >= 0 && loaded_data_version < FIRST_HEADER_DATA_VERSION) {
+        ok = read_long(file, &count);  // an old file's count, not used
+    } else {
+        int32_t version = 0;
+        int16_t platform = 0;
+        ok = read_dat_file_header(file, "games_in_progress.dat", version, count, platform);
+        if (ok)
+            loaded_data_version = version;
+    }
+    ok = ok && database->world && database->world->read_real_time_state(file);
+    close_data_file(&file);
+    return ok;
+}
+
+bool save_games_in_progress(DATABASE* database)
+{
+    if (!database->league_folder || !database->world)
+        return false;
+    DATA_FILE* file =
+        open_data_file(database->league_folder, "games_in_progress.dat", DATA_FILE_WRITE, DATA_FILE_HEADER);
+    if (!file)
+        return false;
+    // A game not loaded from files is of the current data version.
+    int32_t version = loaded_data_version >= 0 ? loaded_data_version : WORLD_DATA_VERSION;
+    bool ok = write_dat_file_header(file, "games_in_progress.dat", version, 0, game_date(database)) &&
+              database->world->write_real_time_state(file);
+    file->flush_buffer();
+    close_data_file(&file);
+    return ok;
 }
 
 void clear_injuries(DATABASE* database)

@@ -60,6 +60,10 @@ bool save_weather(DATABASE* database);
 void clear_weather(DATABASE* database);
 
 bool load_scouting_sets(DATABASE* database);
+// games_in_progress.dat: the world's real-time day state behind a header
+// whose format version is the data version itself.
+bool load_games_in_progress(DATABASE* database);
+bool save_games_in_progress(DATABASE* database);
 bool save_scouting_sets(DATABASE* database);
 void clear_scouting_sets(DATABASE* database);
 

@@ -818,3 +818,32 @@ TEST_F(DatabaseFiles, EveryListSavesLoadsAndSavesTheSameBytes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DatabaseFiles, GamesInProgressCarryTheDataVersionAndTheDayState)
+{
+    EXPECT_FALSE(load_games_in_progress(database));  // not optional
+    database->world = new WORLD(database);
+    database->world->rts_clock = 45000;
+    database->world->rts_speed = 4;
+    loaded_data_version = -1;  // a new game writes the current data version
+    ASSERT_TRUE(save_games_in_progress(database));
+    const BYTES bytes = read_file("games_in_progress.dat");
+    // A byte-order byte, then the header; its format version sits at 110.
+    ASSERT_GE(bytes.size(), 173u);
+    EXPECT_EQ(bytes[1 + 110], WORLD_DATA_VERSION);
+
+    database->world->rts_clock = 0;
+    database->world->rts_speed = 1;
+    loaded_data_version = 70;
+    ASSERT_TRUE(load_games_in_progress(database));
+    EXPECT_EQ(loaded_data_version, WORLD_DATA_VERSION);
+    EXPECT_EQ(database->world->rts_clock, 45000);
+    EXPECT_EQ(database->world->rts_running, 0);  // a loaded day starts paused
+
+    write_file("games_in_progress.dat", {});
+    EXPECT_FALSE(load_games_in_progress(database));
+}
+
+}  // namespace
