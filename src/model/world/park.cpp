@@ -12,6 +12,10 @@
 #include "model/world/weather.h"
 #include "model/world/world.h"
 #include "model/exchange/sqldb_table.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
 #include "platform/log_file.h"
 #include "platform/game_random.h"
 #include "platform/ptrarray.h"
@@ -31,17 +35,61 @@ struct SPOT {
     int16_t y;
 };
 
-// The ball spots belong to the shipped default pictures; only the spots
-// known so far are filled, the others wait for the pictures' data and stay
-// at (0, 0).
-struct BALL_TABLE {
-    SPOT first[3];
-    SPOT last;  // location 86
+// Where a batted ball is drawn on the shipped default pictures
+// (default_turf.jpg, default_grass.jpg and default_diagram.png), by location
+// code 0 to 86.
+constexpr SPOT TURF_BALLS[DEFAULT_BALL_LOCATIONS] = {
+    {356, 342}, {344, 359}, {283, 343}, {221, 340}, {319, 364}, {347, 376},
+    {213, 364}, {185, 376}, {245, 387}, {227, 394}, {287, 387}, {305, 394},
+    {393, 297}, {342, 271}, {350, 245}, {319, 295}, {418, 277}, {465, 292},
+    {442, 319}, {415, 304}, {364, 322}, {399, 340}, {309, 250}, {313, 230},
+    {277, 248}, {278, 227}, {276, 272}, {305, 274}, {139, 297}, {190, 271},
+    {182, 245}, {213, 295}, {114, 277}, {67, 292}, {90, 319}, {117, 304},
+    {168, 322}, {133, 340}, {223, 250}, {219, 230}, {255, 248}, {254, 227},
+    {256, 272}, {227, 274}, {158, 152}, {162, 171}, {168, 195}, {156, 142},
+    {107, 174}, {46, 191}, {2, 203}, {56, 210}, {16, 222}, {70, 233},
+    {34, 244}, {114, 194}, {123, 217}, {374, 152}, {370, 171}, {364, 195},
+    {376, 142}, {233, 142}, {234, 160}, {235, 183}, {232, 134}, {299, 142},
+    {298, 160}, {297, 183}, {300, 134}, {425, 174}, {486, 191}, {530, 203},
+    {476, 210}, {516, 222}, {462, 233}, {498, 244}, {418, 194}, {409, 217},
+    {266, 405}, {20, 190}, {113, 156}, {193, 139}, {266, 132}, {339, 139},
+    {419, 156}, {512, 190}, {332, 448},
+};
+constexpr SPOT GRASS_BALLS[DEFAULT_BALL_LOCATIONS] = {
+    {357, 310}, {339, 326}, {276, 313}, {221, 318}, {319, 342}, {347, 354},
+    {213, 342}, {185, 354}, {245, 365}, {227, 372}, {287, 365}, {305, 372},
+    {393, 275}, {342, 249}, {350, 223}, {319, 273}, {418, 255}, {465, 270},
+    {442, 297}, {415, 282}, {364, 300}, {399, 318}, {309, 228}, {313, 208},
+    {277, 226}, {278, 205}, {276, 250}, {305, 252}, {139, 275}, {190, 249},
+    {182, 223}, {213, 273}, {114, 255}, {67, 270}, {90, 297}, {117, 282},
+    {168, 300}, {133, 318}, {223, 228}, {219, 208}, {255, 226}, {254, 205},
+    {256, 250}, {227, 252}, {158, 130}, {162, 149}, {168, 173}, {156, 120},
+    {107, 152}, {46, 169}, {2, 181}, {56, 188}, {16, 200}, {70, 211},
+    {34, 222}, {114, 172}, {123, 195}, {374, 130}, {370, 149}, {364, 173},
+    {376, 120}, {233, 120}, {234, 138}, {235, 161}, {232, 112}, {299, 120},
+    {298, 138}, {297, 161}, {300, 112}, {425, 152}, {486, 169}, {530, 181},
+    {476, 188}, {516, 200}, {462, 211}, {498, 222}, {418, 172}, {409, 195},
+    {266, 383}, {20, 168}, {113, 134}, {193, 117}, {266, 110}, {339, 117},
+    {419, 134}, {512, 168}, {316, 426},
+};
+constexpr SPOT DIAGRAM_BALLS[DEFAULT_BALL_LOCATIONS] = {
+    {331, 360}, {320, 387}, {264, 361}, {206, 407}, {280, 426}, {301, 435},
+    {200, 426}, {179, 435}, {224, 443}, {211, 448}, {256, 443}, {269, 448},
+    {335, 366}, {297, 337}, {303, 305}, {280, 364}, {354, 344}, {389, 361},
+    {372, 388}, {352, 373}, {313, 390}, {339, 406}, {273, 312}, {275, 283},
+    {248, 309}, {249, 280}, {247, 339}, {269, 341}, {145, 366}, {183, 337},
+    {177, 305}, {200, 364}, {126, 344}, {91, 361}, {108, 388}, {128, 373},
+    {167, 390}, {141, 406}, {207, 312}, {205, 283}, {232, 309}, {231, 280},
+    {233, 339}, {211, 341}, {159, 139}, {162, 182}, {167, 228}, {158, 115},
+    {120, 187}, {75, 222}, {42, 242}, {83, 254}, {52, 272}, {93, 289},
+    {66, 303}, {126, 226}, {133, 264}, {321, 139}, {318, 182}, {313, 228},
+    {322, 115}, {215, 114}, {216, 159}, {217, 207}, {215, 93}, {265, 114},
+    {264, 159}, {263, 207}, {265, 93}, {360, 187}, {405, 222}, {438, 242},
+    {397, 254}, {428, 272}, {387, 289}, {414, 303}, {354, 226}, {347, 264},
+    {240, 455}, {56, 219}, {125, 149}, {185, 108}, {240, 88}, {295, 108},
+    {355, 149}, {424, 219}, {298, 512},
 };
 
-constexpr BALL_TABLE TURF_BALLS = {{{356, 342}, {344, 359}, {283, 343}}, {332, 448}};
-constexpr BALL_TABLE GRASS_BALLS = {{{357, 310}, {339, 326}, {276, 313}}, {316, 426}};
-constexpr BALL_TABLE DIAGRAM_BALLS = {{{331, 360}, {320, 387}, {264, 361}}, {298, 512}};
 
 // The shared readers accept a value of which only some bytes arrived; a
 // record cut inside its last value must still fail, so every number of the
@@ -66,18 +114,12 @@ bool read_whole(DATA_DEVICE* device, T* value)
     return true;
 }
 
-void set_default_balls(PARK_COORDINATES* block, const BALL_TABLE& table)
+void set_default_balls(PARK_COORDINATES* block, const SPOT (&table)[DEFAULT_BALL_LOCATIONS])
 {
     for (int32_t i = 0; i < DEFAULT_BALL_LOCATIONS; i++) {
-        block->ball_x[i] = 0;
-        block->ball_y[i] = 0;
+        block->ball_x[i] = table[i].x;
+        block->ball_y[i] = table[i].y;
     }
-    for (int32_t i = 0; i < 3; i++) {
-        block->ball_x[i] = table.first[i].x;
-        block->ball_y[i] = table.first[i].y;
-    }
-    block->ball_x[DEFAULT_BALL_LOCATIONS - 1] = table.last.x;
-    block->ball_y[DEFAULT_BALL_LOCATIONS - 1] = table.last.y;
 }
 
 void set_spots(PARK_COORDINATES* block, SPOT lefty, SPOT righty, const SPOT (&bases)[3], const SPOT (&fielders)[9])
@@ -599,4 +641,31 @@ bool PARK::sqldb_copy_values_into_table_object(SQLDB_TABLE* table) const
     set_formatted(table, "turf", "%hu", uint16_t(turf));
     set_formatted(table, "gender", "%d", gender);
     return true;
+}
+
+PARK::PARK() = default;
+PARK::PARK(PARK&& other) noexcept = default;
+PARK& PARK::operator=(PARK&& other) noexcept = default;
+PARK::~PARK() = default;
+
+void PARK::load_pictures(bool night)
+{
+    FOLDER folder;
+    if (!path_macro_exists("$MYCUSTDATA") || !folder.set_to_macro("$MYCUSTDATA", false, nullptr, true) ||
+        !folder.enter_sub_folder("ballparks", true))
+        return;
+    const KELM_STRING& day_name = night ? picture_night : picture;
+    if (!day_name.is_empty() && folder.file_exists(day_name.c_str())) {
+        auto image = std::make_unique<IMAGE>();
+        if (load_jpeg_image_file(image.get(), 0, 0, true, &folder, day_name.c_str()))
+            day_image = std::move(image);
+    }
+    if (!picture_diagram.is_empty() && folder.file_exists(picture_diagram.c_str())) {
+        auto image = std::make_unique<IMAGE>();
+        DATA_FILE* file = open_data_file(&folder, picture_diagram.c_str(), DATA_FILE_READ, 0);
+        bool decoded = file && read_png(image.get(), file);
+        close_data_file(&file);
+        if (decoded)
+            diagram_image = std::move(image);
+    }
 }

@@ -6,10 +6,12 @@
 // parks.dat; a team names its home park by id.
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
 
+class IMAGE;
 class PTRARRAY;
 class SQLDB_TABLE;
 
@@ -48,8 +50,10 @@ struct PARK_HOME {
 
 class PARK : public DATA_DEVICE_CLIENT {
 public:
-    PARK() = default;
-    ~PARK() override = default;
+    PARK();
+    PARK(PARK&& other) noexcept;
+    PARK& operator=(PARK&& other) noexcept;
+    ~PARK() override;
 
     // Reads the layout of parks_file_version and fills what an older record
     // lacks; the first failed field ends the read with false.
@@ -80,6 +84,9 @@ public:
     // the day block is then copied into the night block.
     void set_default_coordinates(bool keep);
     void set_default_diagram_coordinates();
+    // Loads the day picture (the night one at night) and the diagram from
+    // the ballpark picture folder; a missing file leaves its image as it was.
+    void load_pictures(bool night);
 
     PARK_COORDINATES day;
     PARK_COORDINATES night;
@@ -113,4 +120,7 @@ public:
     double longitude = 0.0;
     int32_t park_id = 0;  // 1-based slot in the database's list
     uint8_t deleted = 0;
+    // The pictures, loaded on demand by load_pictures; null until then.
+    std::unique_ptr<IMAGE> day_image;
+    std::unique_ptr<IMAGE> diagram_image;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,9 @@
 #include "model/database/database.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
+#include "platform/folder.h"
 #include "platform/game_random.h"
+#include "platform/image.h"
 #include "platform/ptrarray.h"
 
 namespace {
@@ -611,6 +615,78 @@ TEST_F(ParkWeather, ParkWithoutTeamOrWeatherOnlyGetsAWindDirection)
     PARK_HOME home{1, "", ""};
     park.assign_weather(&empty, &home);
     EXPECT_EQ(park.wind, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every default ball spot lies on its picture (640 x 480 for the day
+// pictures, 480 x 580 for the diagram); the spots past location 86 stay unset.
+TEST(ParkDefaults, BallSpotsCoverEveryLocationOnThePicture)
+{
+    for (uint8_t turf : {uint8_t(0), uint8_t(1)}) {
+        PARK park;
+        park.turf = turf;
+        park.set_default_coordinates(false);
+        park.set_default_diagram_coordinates();
+        struct BLOCK {
+            const PARK_COORDINATES* block;
+            int16_t width, height;
+        } blocks[] = {{&park.day, 640, 480}, {&park.diagram, 480, 580}};
+        for (const BLOCK& b : blocks) {
+            for (int i = 0; i <= 86; ++i) {
+                EXPECT_GT(b.block->ball_x[i], 0) << i;
+                EXPECT_LT(b.block->ball_x[i], b.width) << i;
+                EXPECT_GT(b.block->ball_y[i], 0) << i;
+                EXPECT_LT(b.block->ball_y[i], b.height) << i;
+            }
+            for (int i = 87; i < PARK_BALL_LOCATIONS; ++i)
+                EXPECT_EQ(b.block->ball_x[i], 0) << i;
+        }
+        // The wall points run from the left-field line to the right-field line.
+        for (int i = 79; i < 85; ++i)
+            EXPECT_LT(park.day.ball_x[i], park.day.ball_x[i + 1]) << i;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParkPictures, TheShippedDefaultsLoadAtTheirSizes)
+{
+    const char* home = std::getenv("DUVA_HOME");
+    const char* testdata = std::getenv("DUVA_TESTDATA");
+    ASSERT_NE(testdata, nullptr);
+    const std::filesystem::path user = std::filesystem::path(home ? home : "/tmp") / "park_pictures";
+    std::filesystem::remove_all(user);
+    std::filesystem::create_directories(user / "ballparks");
+    for (const char* name : {"default_grass.jpg", "default_turf.jpg", "default_diagram.png"})
+        std::filesystem::copy_file(std::filesystem::path(testdata) / "../../data/ballparks" / name,
+                                   user / "ballparks" / name);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(user.c_str()));
+    add_path_macro("$MYCUSTDATA", &folder);
+
+    PARK park;
+    park.picture.set("default_grass.jpg");
+    park.picture_night.set("default_turf.jpg");
+    park.picture_diagram.set("default_diagram.png");
+    park.load_pictures(true);
+    ASSERT_TRUE(park.day_image && park.diagram_image);
+    EXPECT_EQ(park.day_image->width, 640);
+    EXPECT_EQ(park.day_image->height, 480);
+    EXPECT_EQ(park.diagram_image->width, 480);
+    EXPECT_EQ(park.diagram_image->height, 580);
+
+    // A missing picture leaves the image as it was.
+    PARK other;
+    other.picture.set("missing.jpg");
+    other.load_pictures(false);
+    EXPECT_FALSE(other.day_image);
+    EXPECT_FALSE(other.diagram_image);
+    std::filesystem::remove_all(user);
 }
 
 }  // namespace
