@@ -6,6 +6,8 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/trade.h"
+#include "model/mail/mail_message.h"
+#include "model/database/injury_tables.h"
 #include "model/player/person_name.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -84,6 +86,10 @@ DATABASE::DATABASE(const char* name)
     trades.delete_callback = delete_as<TRADE>;
     trade_history.delete_callback = delete_as<TRADE_LOG>;
     weather.delete_callback = delete_as<WEATHER>;
+    messages.delete_callback = delete_as<MAIL_MESSAGE>;
+    message_recipients.delete_callback = delete_as<MESSAGE_RECIPIENT>;
+    injuries.delete_callback = delete_as<INJURY>;
+    off_field_injuries.delete_callback = delete_as<OFF_FIELD_INJURY>;
     for (int i = 0; i < DATABASE_ETHNICITIES; ++i) {
         last_names_by_ethnicity[i] = new PTRARRAY(1000);
         first_names_by_ethnicity[i] = new PTRARRAY(1000);
@@ -115,6 +121,11 @@ DATABASE::~DATABASE()
     // Saving an open game on the way out (and emptying it through the close
     // operation) belongs to the save code; until it exists the lists are
     // freed here directly.
+    if (is_open) {
+        log_closing("Saving database");
+        save_database(true);
+    }
+
     log_closing("Calling clear_database()");
     delete world;
     world = nullptr;
@@ -322,19 +333,6 @@ TEAM* find_team_by_text(const PTRARRAY& teams, KELM_STRING TEAM::*field, const c
     return nullptr;
 }
 
-// The abbreviation the team carried in the year: the first history entry of
-// that year that names one, else the current abbreviation, else a blank.
-// (The team's own get_abbreviation_in_year is not there yet.)
-const char* abbreviation_in_year(const TEAM* team, int32_t year)
-{
-    for (int32_t i = 0; i < team->history.count; ++i) {
-        const TEAM_HISTORY* entry = static_cast<const TEAM_HISTORY*>(team->history.get(i));
-        if (entry && entry->year == year && !entry->abbr.is_empty())
-            return entry->abbr.c_str();
-    }
-    return team->abbr.is_empty() ? " " : team->abbr.c_str();
-}
-
 }  // namespace
 
 TEAM* DATABASE::find_team_by_hist_id(const char* hist_id, int32_t league_id, bool include_deleted) const
@@ -356,7 +354,7 @@ TEAM* DATABASE::find_team_by_year_abbreviation(int32_t year, const char* abbrevi
         TEAM* team = static_cast<TEAM*>(teams.get(i));
         if (!team || team->deleted || team->league_id != league_id)
             continue;
-        if (std::strcmp(abbreviation_in_year(team, year), abbreviation) == 0)
+        if (std::strcmp(team->get_abbreviation_in_year(year), abbreviation) == 0)
             return team;
     }
     return find_team_by_hist_id(abbreviation, league_id, false);

@@ -19,6 +19,7 @@ class HUMAN_MANAGER;
 class INJURY;
 class LEAGUE;
 class MAIL_MESSAGE;
+class MESSAGE_RECIPIENT;
 class PARK;
 class PERSON_NAME;
 class PLAYER;
@@ -86,6 +87,22 @@ public:
     // Frees the almanac entries of the league.
     void clear_almanac_list();
 
+    // Writes the open game to its league folder (database_save.cpp); true
+    // when the league's .dat files were written. With close, a successful
+    // save also closes the game.
+    bool save_database(bool close);
+    // Frees every list of the game and the WORLD and clears is_open
+    // (database_close.cpp). A closed database stays as it is.
+    void close_database();
+
+    // Repairs the cross-references between teams, leagues, players, coaches
+    // and scouting sets (consistency_pass.cpp). Runs after a load and before
+    // a save; reports nothing.
+    void check_consistency();
+
+    // Reads world.dat of the league folder into a new WORLD (database_load.cpp).
+    bool load_world();
+
     // ---- Record slots (database_records.cpp). A removed record keeps its
     // slot, marked deleted, until a purge; each add below frees the record of
     // a free slot and puts the new one there, else appends; the record's id
@@ -114,6 +131,9 @@ public:
     static void add_contract_offer(CONTRACT_OFFER* offer);
     static CONTRACT_OFFER* get_contract_offer(int32_t id);
     static int32_t find_spring_ballpark();
+    // The first injury of current_database with exactly this diagnosis;
+    // null for a missing or empty text (injury_tables.cpp).
+    static INJURY* find_injury_by_name(const char* text);
     // The names database (newgame/names_database.cpp). find_name: the first
     // name of exactly this text, from the back with the flag, in the group
     // (-1 any). The adders append a name of weight 1 in group 0 whose id is
@@ -128,6 +148,57 @@ public:
     static bool player_requested_from_team(int32_t player_id, int32_t team_id);
     static void clear_trade_answer_flags();
     static void close_trades_sharing_players(TRADE* trade);
+
+    // ---- Database-wide lookups and money texts (database_lookups.cpp). The
+    // texts come from a ring of three per operation: copy one before the
+    // same operation is asked three more times. Unknown ids give " " for
+    // names, "-" for abbreviations, 0 for numbers. Without a database
+    // argument the current database is meant.
+    static const char* get_league_name(DATABASE* database, int32_t league_id);
+    static const char* get_league_abbreviation(DATABASE* database, int32_t league_id);
+    static int32_t get_league_level(DATABASE* database, int32_t league_id);
+    // The strongest active top-level league (else the strongest active one);
+    // on equal strength the later league in the world's list.
+    static LEAGUE* get_main_league(DATABASE* database);
+    static const char* get_team_name(int32_t team_id, DATABASE* database, bool with_nickname);
+    static const char* get_team_abbreviation(int32_t team_id, DATABASE* database);
+    static const char* get_team_nickname(int32_t team_id);  // the name when it has none
+    static const char* get_team_name_in_year(int32_t team_id, int32_t year);
+    static const char* get_team_abbreviation_in_year(int32_t team_id, int32_t year);
+    static int32_t get_team_league_id(int32_t team_id);
+    // Active teams that are not all-star teams; league 0 means any league.
+    static int32_t count_teams_of_nation(int32_t league_id, DATABASE* database, int32_t nation_id);
+    static const char* get_player_name(int32_t player_id, bool with_nickname);
+    // "$1,234" / "$-1,234.50": the amount times the world's currency rate.
+    static const char* format_money(DATABASE* database, int32_t amount);
+    static const char* format_money_decimal(DATABASE* database, double amount);
+
+    // ---- Team picture caches (team_picture_caches.cpp).
+    // Frees the cached pictures of every team; nothing for a null database.
+    static void free_team_images(DATABASE* database);
+    // Asks for new face pictures of the team's players, coaches and human
+    // managers that are neither deleted nor retired; while the database has
+    // no players yet only the team's refresh-later flag is set. False for a
+    // null team or database.
+    static bool refresh_team_person_pictures(TEAM* team, DATABASE* database);
+
+    // ---- Mail (mail_store.cpp). Stores the message (owned from then on) in
+    // the first deleted slot, else appends it, and gives it to every human
+    // manager who receives it; returns its id.
+    int32_t add_mail_message(MAIL_MESSAGE* message, uint8_t highlighted);
+    // First deleted slot, else appended; sets the recipient's id.
+    void add_message_recipient(MESSAGE_RECIPIENT* recipient);
+    // The yearly expiry by the world's news retention option.
+    void expire_old_messages();
+    // These work on current_database. Each empties out first (the manager
+    // lookup only when there is an active manager; without one it returns 0
+    // at once), fills it with what the box code selects, oldest day first,
+    // then hype and id descending; the result is the count found.
+    static int32_t get_manager_messages(PTRARRAY* out, int32_t box_code, bool unread_only, int32_t manager_id);
+    static int32_t get_player_messages(int32_t box_code, PTRARRAY* out, int32_t player_id);
+    static int32_t get_team_messages(int32_t box_code, PTRARRAY* out, int32_t team_id);
+    static int32_t get_league_messages(int32_t box_code, PTRARRAY* out, int32_t league_id);
+    static MESSAGE_RECIPIENT* find_manager_message(int32_t message_id, int32_t manager_id);
 
     // The lists, in declared order. "view" lists hold pointers into an
     // owned list and never delete.

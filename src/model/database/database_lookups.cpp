@@ -1,9 +1,258 @@
 #include "model/database/database_lookups.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "model/contracts/trade.h"
 #include "model/database/database.h"
+#include "model/database/id_updates.h"
+#include "model/exchange/id_change_map.h"
 #include "model/league/league.h"
+#include "model/mail/mail_message.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/folder_search.h"
+#include "platform/kelm_string.h"
+
+namespace {
+
+// Money texts longer than this are not shown.
+constexpr size_t MONEY_DIGITS_MAX = 100;
+
+// Three result slots per text operation, used in turn.
+struct TEXT_RING {
+    KELM_STRING slots[3];
+    int16_t next = 0;
+
+    const char* put(const char* text)
+    {
+        KELM_STRING& slot = slots[next];
+        next = static_cast<int16_t>((next + 1) % 3);
+        slot.set(text ? text : "");
+        return slot.c_str();
+    }
+};
+
+DATABASE* or_current(DATABASE* database)
+{
+    return database ? database : current_database;
+}
+
+LEAGUE* league_of(DATABASE* database, int32_t league_id)
+{
+    database = or_current(database);
+    return database && database->world ? database->world->get_league(league_id) : nullptr;
+}
+
+TEAM* team_of(DATABASE* database, int32_t team_id)
+{
+    database = or_current(database);
+    return database ? database->get_team(team_id) : nullptr;
+}
+
+const char* text_or(const KELM_STRING& text, const char* fallback)
+{
+    return text.is_empty() ? fallback : text.c_str();
+}
+
+// The rate money is shown at; 1 without a world.
+double currency_rate(DATABASE* database)
+{
+    database = or_current(database);
+    return database && database->world ? database->world->settings.financial_coefficient : 1.0;
+}
+
+double round_half_away(double value)
+{
+    return value < 0 ? -std::floor(-value + 0.5) : std::floor(value + 0.5);
+}
+
+// Inserts "," before every digit of the whole part (except the first) that
+// is followed by a multiple of three of them; the decimals stay as they are.
+std::string group_digits(const std::string& digits, size_t whole_length)
+{
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && i < whole_length && (whole_length - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+const char* money_text(TEXT_RING& ring, bool negative, const std::string& digits, size_t whole_length)
+{
+    if (digits.size() > MONEY_DIGITS_MAX)
+        return ring.put("#ERROR");
+    std::string text = negative ? "$-" : "$";
+    text += group_digits(digits, whole_length);
+    return ring.put(text.c_str());
+}
+
+// Picks the strongest league among those the filter lets through; on equal
+// strength the later one, and never one rated below 0.
+template <typename FILTER>
+LEAGUE* strongest_league(const PTRARRAY& leagues, FILTER passes)
+{
+    LEAGUE* best = nullptr;
+    int32_t best_rating = 0;
+    for (int32_t i = 0; i < leagues.count; ++i) {
+        LEAGUE* league = static_cast<LEAGUE*>(leagues.get(i));
+        if (!league || league->deleted || !passes(league))
+            continue;
+        if (league->avg_rating_overall >= best_rating) {
+            best = league;
+            best_rating = league->avg_rating_overall;
+        }
+    }
+    return best;
+}
+
+void remove_first(std::string& text, const char* part)
+{
+    size_t at = text.find(part);
+    if (at != std::string::npos)
+        text.erase(at, std::strlen(part));
+}
+
+void remove_all(std::string& text, char c)
+{
+    std::string kept;
+    for (char k : text)
+        if (k != c)
+            kept += k;
+    text.swap(kept);
+}
+
+}  // namespace
+
+// ---- Leagues ------------------------------------------------------------------
+
+const char* DATABASE::get_league_name(DATABASE* database, int32_t league_id)
+{
+    static TEXT_RING ring;
+    const LEAGUE* league = league_of(database, league_id);
+    return ring.put(league ? text_or(league->name, " ") : " ");
+}
+
+const char* DATABASE::get_league_abbreviation(DATABASE* database, int32_t league_id)
+{
+    static TEXT_RING ring;
+    const LEAGUE* league = league_of(database, league_id);
+    return ring.put(league ? text_or(league->abbr, " ") : " ");
+}
+
+int32_t DATABASE::get_league_level(DATABASE* database, int32_t league_id)
+{
+    const LEAGUE* league = league_of(database, league_id);
+    return league ? league->league_level : 0;
+}
+
+LEAGUE* DATABASE::get_main_league(DATABASE* database)
+{
+    database = or_current(database);
+    if (!database || !database->world)
+        return nullptr;
+    const PTRARRAY& leagues = database->world->leagues;
+    LEAGUE* main = strongest_league(leagues, [](const LEAGUE* league) { return league->league_level == 1; });
+    return main ? main : strongest_league(leagues, [](const LEAGUE*) { return true; });
+}
+
+int32_t get_league_season_year(int32_t league_id)
+{
+    DATABASE* database = current_database;
+    if (!database || !database->world)
+        return 0;
+    const LEAGUE* league = database->get_league(league_id);
+    if (!league)
+        league = DATABASE::get_main_league(database);
+    if (!league)
+        league = database->get_league(current_league_id);
+    return league ? league->season_year : database->world->current_date.year;
+}
+
+// ---- Teams --------------------------------------------------------------------
+
+const char* DATABASE::get_team_name(int32_t team_id, DATABASE* database, bool with_nickname)
+{
+    static TEXT_RING ring;
+    const TEAM* team = team_of(database, team_id);
+    if (!team || team->name.is_empty())
+        return ring.put(" ");
+    if (!with_nickname || team->nickname.is_empty())
+        return ring.put(team->name.c_str());
+    std::string text = std::string(team->name.c_str()) + " " + team->nickname.c_str();
+    return ring.put(text.c_str());
+}
+
+const char* get_team_name_and_nickname(const TEAM* team)
+{
+    static TEXT_RING ring;
+    if (!team || team->name.is_empty())
+        return ring.put(" ");
+    std::string text = team->name.c_str();
+    if (!team->nickname.is_empty())
+        text = text + " " + team->nickname.c_str();
+    return ring.put(text.c_str());
+}
+
+const char* DATABASE::get_team_abbreviation(int32_t team_id, DATABASE* database)
+{
+    static TEXT_RING ring;
+    const TEAM* team = team_of(database, team_id);
+    return ring.put(team ? text_or(team->abbr, "-") : "-");
+}
+
+// An unknown team has no nickname and no name: " ", as the names give.
+const char* DATABASE::get_team_nickname(int32_t team_id)
+{
+    static TEXT_RING ring;
+    const TEAM* team = team_of(nullptr, team_id);
+    if (!team)
+        return ring.put(" ");
+    return ring.put(team->nickname.is_empty() ? team->name.c_str() : team->nickname.c_str());
+}
+
+const char* DATABASE::get_team_name_in_year(int32_t team_id, int32_t year)
+{
+    static TEXT_RING ring;
+    const TEAM* team = team_of(nullptr, team_id);
+    return ring.put(team ? team->get_name_in_year(year, true) : "-");
+}
+
+const char* DATABASE::get_team_abbreviation_in_year(int32_t team_id, int32_t year)
+{
+    static TEXT_RING ring;
+    const TEAM* team = team_of(nullptr, team_id);
+    return ring.put(team ? team->get_abbreviation_in_year(year) : "-");
+}
+
+int32_t DATABASE::get_team_league_id(int32_t team_id)
+{
+    const TEAM* team = team_of(nullptr, team_id);
+    return team ? team->league_id : 0;
+}
+
+int32_t DATABASE::count_teams_of_nation(int32_t league_id, DATABASE* database, int32_t nation_id)
+{
+    database = or_current(database);
+    if (!database)
+        return 0;
+    int32_t count = 0;
+    for (int32_t i = 0; i < database->teams.count; ++i) {
+        const TEAM* team = static_cast<const TEAM*>(database->teams.get(i));
+        if (team && !team->deleted && !team->allstar_team && (league_id == 0 || team->league_id == league_id) &&
+            team->nation_id == nation_id)
+            ++count;
+    }
+    return count;
+}
 
 int32_t get_team_sub_league_index(int32_t team_id)
 {
@@ -29,4 +278,120 @@ int32_t get_team_sub_league_index(int32_t team_id)
         }
     }
     return 0;
+}
+
+// ---- Players ------------------------------------------------------------------
+
+const char* DATABASE::get_player_name(int32_t player_id, bool with_nickname)
+{
+    static TEXT_RING ring;
+    const PLAYER* player = current_database ? current_database->get_player(player_id) : nullptr;
+    return ring.put(player ? player->get_full_name(with_nickname).c_str() : " ");
+}
+
+// ---- Money --------------------------------------------------------------------
+
+const char* DATABASE::format_money(DATABASE* database, int32_t amount)
+{
+    static TEXT_RING ring;
+    double product = round_half_away(amount * currency_rate(database));
+    // A rate beyond any sense must not overflow the conversion.
+    if (!std::isfinite(product) || std::fabs(product) >= 9.0e18)
+        return ring.put("#ERROR");
+    long long value = static_cast<long long>(product);
+    bool negative = value < 0;
+    std::string digits = std::to_string(negative ? -value : value);
+    return money_text(ring, negative, digits, digits.size());
+}
+
+const char* DATABASE::format_money_decimal(DATABASE* database, double amount)
+{
+    static TEXT_RING ring;
+    double product = amount * currency_rate(database);
+    if (!std::isfinite(product))
+        return ring.put("#ERROR");
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.2f", std::fabs(product));
+    std::string digits = buffer;
+    size_t point = digits.find('.');
+    return money_text(ring, product < 0, digits, point == std::string::npos ? digits.size() : point);
+}
+
+int32_t parse_money_text(const char* text, DATABASE* database)
+{
+    if (!text || !*text)
+        return 0;
+    std::string rest = text;
+    remove_first(rest, "$");
+    remove_first(rest, "\xA3");
+    remove_all(rest, ',');
+    remove_all(rest, '.');
+    long long value = std::strtoll(rest.c_str(), nullptr, 10);
+    double rate = currency_rate(database);
+    // Without a usable rate the amount is taken as it stands.
+    if (!std::isfinite(rate) || rate == 0.0)
+        rate = 1.0;
+    double amount = round_half_away(static_cast<double>(value) / rate);
+    if (!(amount <= INT32_MAX))
+        return INT32_MAX;
+    if (!(amount >= INT32_MIN))
+        return INT32_MIN;
+    return static_cast<int32_t>(amount);
+}
+
+// ---- Report pictures -------------------------------------------------------------
+
+void refresh_league_report_images()
+{
+    DATABASE* database = current_database;
+    if (!database || !database->images_folder || !path_macro_exists("$MYCUSTDATA"))
+        return;
+    FOLDER source;
+    if (!source.set_to_macro("$MYCUSTDATA", false) || !source.enter_sub_folder("templates", true) ||
+        !source.enter_sub_folder("images", true))
+        return;
+    FOLDER_SEARCH* search = FOLDER_SEARCH::begin(&source, nullptr, false);
+    if (!search)
+        return;
+    FOLDER_SEARCH_ENTRY entry;
+    while (search->get_next(&entry))
+        if (!entry.is_directory && !entry.is_hidden)
+            source.copy_file(entry.name, database->images_folder, entry.name);
+    FOLDER_SEARCH::end(search);
+}
+
+// ---- Id updates after a purge ----------------------------------------------------
+
+void update_ids_in_trades_and_messages(DATABASE* database, const ID_CHANGE_MAP* map)
+{
+    if (!database)
+        return;
+    PTRARRAY& trades = database->trades;
+    for (int32_t i = 0; i < trades.count;) {
+        TRADE* trade = static_cast<TRADE*>(trades.get(i));
+        if (!trade) {
+            ++i;
+            continue;
+        }
+        for (int32_t& team_id : trade->team_id)
+            team_id = map_changed_id(team_id, ID_KIND_TEAM, map);
+        if (!database->get_team(trade->team_id[0]) || !database->get_team(trade->team_id[1])) {
+            // The list owns its trades: removing one frees it.
+            trades.remove_at(i);
+            continue;
+        }
+        for (auto& side : trade->player_id)
+            for (int32_t& player_id : side)
+                player_id = map_changed_id(player_id, ID_KIND_PLAYER, map);
+        ++i;
+    }
+    for (int32_t i = 0; i < database->messages.count; ++i) {
+        MAIL_MESSAGE* message = static_cast<MAIL_MESSAGE*>(database->messages.get(i));
+        if (!message)
+            continue;
+        for (int32_t& player_id : message->player_id)
+            player_id = map_changed_id(player_id, ID_KIND_PLAYER, map);
+        for (int32_t& team_id : message->team_id)
+            team_id = map_changed_id(team_id, ID_KIND_TEAM, map);
+    }
 }

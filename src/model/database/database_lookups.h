@@ -1,9 +1,38 @@
 #pragma once
-// Lookups across the current database's lists.
+// Lookups across the current database's lists, money texts and the id
+// rewrites a purge needs. The lookups of one database by id are DATABASE
+// members (database.h); these are the ones the Parts name as free functions.
 
 #include <cstdint>
+
+class DATABASE;
+class ID_CHANGE_MAP;
+class TEAM;
 
 // The 0-based index, in the team's league, of the sub-league whose
 // divisions list the team (resolved in the current database); 0 when the
 // team, its league or such a division is missing.
 int32_t get_team_sub_league_index(int32_t team_id);
+
+// The season year of the league; else of the main league; else of the
+// league current_league_id names; else the year of the world's date (0
+// without a current database).
+int32_t get_league_season_year(int32_t league_id);
+
+// Name and, when it has one, " " and the nickname; " " for a null team or an
+// empty name. From a ring of three.
+const char* get_team_name_and_nickname(const TEAM* team);
+
+// "$1,234", "£1.234" and the like back to the base unit: the first "$" and
+// the first pound sign, then every "," and "." are dropped, the leading
+// digits taken and divided by the currency rate. 0 for an empty text.
+int32_t parse_money_text(const char* text, DATABASE* database);
+
+// Copies the installed report pictures ($MYCUSTDATA/templates/images) into
+// the current league's images folder, overwriting.
+void refresh_league_report_images();
+
+// After a purge renumbered the records: the open trades take their teams'
+// and players' new ids (a trade whose team is gone is removed and freed),
+// the messages their players' and teams' new ids.
+void update_ids_in_trades_and_messages(DATABASE* database, const ID_CHANGE_MAP* map);

@@ -254,6 +254,30 @@ void LEAGUE::get_teams(PTRARRAY* list, bool clear) const
     append_teams(this, current_database, list);
 }
 
+void LEAGUE::get_teams_of_sub_league(PTRARRAY* list, int32_t sub_league_index) const
+{
+    if (!list)
+        return;
+    list->remove_all();
+    if (sub_league_index < 0) {
+        append_teams(this, current_database, list);
+        return;
+    }
+    const SUB_LEAGUE* sub_league = get_sub_league(sub_league_index);
+    if (!sub_league || !current_database)
+        return;
+    for (int32_t d = 0; d < sub_league->divisions.count; ++d) {
+        const DIVISION* division = sub_league->get_division(d);
+        if (!division)
+            continue;
+        for (int32_t i = 0; i < division->team_ids.count; ++i) {
+            TEAM* team = current_database->get_team(division->get_team_id(i));
+            if (team)
+                list->add(team);
+        }
+    }
+}
+
 void LEAGUE::get_teams_from_creation_database(PTRARRAY* list) const
 {
     if (!list)

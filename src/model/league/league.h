@@ -146,6 +146,10 @@ public:
     // The ids listed in the divisions of the sub-league (-1: of all), not
     // resolved; 0 for an index that names no sub-league.
     int32_t count_teams(int32_t sub_league_index) const;
+    // Empties the list, then appends the teams of the sub-league (-1: of
+    // all) in tree order, resolved in the current database; an index that
+    // names no sub-league leaves it empty.
+    void get_teams_of_sub_league(PTRARRAY* list, int32_t sub_league_index) const;
     // Some league of the current world that is not deleted has this one as
     // its parent and is not a feeder.
     bool has_minor_leagues() const;

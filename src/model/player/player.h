@@ -163,6 +163,11 @@ public:
     // them); empties the game pitch list and the imported fielding ratings.
     void clear_stat_lists();
 
+    // Incomplete: a deleted player loses his scouting reports, full and
+    // compressed; turning a living player's full reports into their
+    // compressed form waits for the scouting subsystem.
+    void compress_scouting_reports();
+
     // ---- Contract offers: marks every offer in his list withdrawn, clears
     // best_contract_offer_id and empties the list.
     void clear_contract_offers();

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "model/database/database.h"
+#include "model/database/team_picture_caches.h"
 #include "model/staff/scouting_report.h"
 #include "platform/game_random.h"
 
@@ -320,6 +321,10 @@ TEAM::~TEAM()
     unsigned_draft_picks.remove_all();
     trade_list.remove_all();
     logo_cache.remove_all();
+    for (CACHED_PICTURE*& picture : texture_pictures) {
+        free_cached_picture(picture, 1);
+        picture = nullptr;
+    }
 }
 
 void TEAM::set_up_lists()
@@ -616,4 +621,60 @@ bool TEAM::transfer(DATA_DEVICE* device, bool reading)
     if (v > 32)
         io.byte(update_pictures);
     return io.ok();
+}
+
+namespace {
+
+// The next of three result slots of one text operation.
+KELM_STRING& next_result(KELM_STRING (&ring)[3], int& next)
+{
+    KELM_STRING& result = ring[next];
+    next = (next + 1) % 3;
+    return result;
+}
+
+}  // namespace
+
+const char* TEAM::get_name_in_year(int32_t year, bool with_nickname) const
+{
+    static KELM_STRING ring[3];
+    static int next = 0;
+    KELM_STRING& result = next_result(ring, next);
+    for (int32_t i = 0; i < history.count; ++i) {
+        const TEAM_HISTORY* entry = static_cast<const TEAM_HISTORY*>(history.get(i));
+        if (!entry || entry->year != year || entry->name.is_empty())
+            continue;
+        result.set(entry->name.c_str());
+        if (with_nickname && !entry->nickname.is_empty()) {
+            result.append(" ");
+            result.append(entry->nickname.c_str());
+        }
+        return result.c_str();
+    }
+    if (name.is_empty()) {
+        result.set(" ");
+        return result.c_str();
+    }
+    result.set(name.c_str());
+    if (with_nickname && !nickname.is_empty()) {
+        result.append(" ");
+        result.append(nickname.c_str());
+    }
+    return result.c_str();
+}
+
+const char* TEAM::get_abbreviation_in_year(int32_t year) const
+{
+    static KELM_STRING ring[3];
+    static int next = 0;
+    KELM_STRING& result = next_result(ring, next);
+    for (int32_t i = 0; i < history.count; ++i) {
+        const TEAM_HISTORY* entry = static_cast<const TEAM_HISTORY*>(history.get(i));
+        if (entry && entry->year == year && !entry->abbr.is_empty()) {
+            result.set(entry->abbr.c_str());
+            return result.c_str();
+        }
+    }
+    result.set(abbr.is_empty() ? " " : abbr.c_str());
+    return result.c_str();
 }

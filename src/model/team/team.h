@@ -21,6 +21,8 @@
 
 class FOLDER;
 class IMAGE;
+class PLAYER;
+struct CACHED_PICTURE;
 
 // The teams.dat layout written now.
 constexpr int32_t TEAMS_FILE_VERSION = 33;
@@ -29,6 +31,7 @@ constexpr int32_t TEAMS_FILE_VERSION = 33;
 extern int32_t teams_file_version;
 
 constexpr int TEAM_AFFILIATE_SLOTS = 20;
+constexpr int TEAM_TEXTURE_PICTURES = 4;
 
 // The six roster lists, each of TEAM_ROSTER_SLOTS player ids; an empty slot
 // holds 0 and a list is not packed.
@@ -164,6 +167,15 @@ public:
     void delete_draft_list();
     void clear_nation_list();
 
+    // ---- Names in a season (team.cpp). Each returns the next of its own
+    // three result slots.
+    // The name (with the nickname when asked and set) of the first history
+    // entry of the year that has a name; else today's name, " " for none.
+    const char* get_name_in_year(int32_t year, bool with_nickname) const;
+    // The abbreviation of the first history entry of the year that has one;
+    // else today's, " " for none.
+    const char* get_abbreviation_in_year(int32_t year) const;
+
     // ---- Affiliates and staff (team_staff.cpp) --------------------------------
     // The number of affiliate slots that hold a team id.
     int count_affiliates() const;
@@ -182,6 +194,17 @@ public:
     void collect_staff(PTRARRAY* list) const;
     // collect_staff of the team, then of each existing affiliate in slot order.
     void collect_organization_staff(PTRARRAY* list) const;
+
+    // ---- Roster lists (team_roster.cpp) ---------------------------------------
+    // Takes the player off the active, 60-day, playoff and international
+    // lists, off the 40-man list and the roster list when asked, and out of
+    // the lineups, the depth charts and the pitching staff. Unless this is an
+    // all-star team his roster status flags go off and his picture is redrawn.
+    // Nothing for a null player.
+    void remove_player_from_roster_lists(bool from_roster_list, PLAYER* player, bool from_40_man);
+    // The same clearing for an id that names no player, in every list and
+    // lineup slot; no player is touched.
+    void remove_id_from_roster_lists(int32_t player_id);
 
     // ---- Colours (team_colours.cpp) ---------------------------------------------
     // The team colours as stored. The uniform getters store the default they
@@ -352,6 +375,12 @@ public:
     KELM_STRING home_cap_texture;
     KELM_STRING away_jersey_texture;
     KELM_STRING away_cap_texture;
+    // Not stored: the pictures of the team's people are to be refreshed once
+    // the database holds people (DATABASE::refresh_team_person_pictures).
+    uint8_t refresh_pictures_later = 0;
+    // The picture renderer's texture pictures (home cap, away cap, home
+    // jersey, away jersey): owned, made on demand, never stored.
+    CACHED_PICTURE* texture_pictures[TEAM_TEXTURE_PICTURES] = {};
     uint8_t update_pictures = 1;
     uint32_t ballcaps_main_color_id = 0;
     uint32_t ballcaps_visor_color_id = 0;

@@ -1,0 +1,185 @@
+#include "model/database/database_init.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/team/team.h"
+#include "model/text/text_engine.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/sys/message_box.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string installed_data_path()
+{
+    const char* test_data = std::getenv("DUVA_TESTDATA");
+    fs::path model = test_data ? test_data : fs::path(__FILE__).parent_path().parent_path();
+    return (model.parent_path().parent_path() / "data").lexically_normal().string();
+}
+
+class SAVED_MACRO {
+public:
+    explicit SAVED_MACRO(const char* name) : name(name) { registered = select_macro_folder(&folder, name); }
+    ~SAVED_MACRO()
+    {
+        if (registered)
+            add_path_macro(name, &folder);
+    }
+    SAVED_MACRO(const SAVED_MACRO&) = delete;
+    SAVED_MACRO& operator=(const SAVED_MACRO&) = delete;
+
+private:
+    const char* name;
+    FOLDER folder;
+    bool registered = false;
+};
+
+int answer_ok(const char*, const char*)
+{
+    return MESSAGE_BOX_ANSWER_OK;
+}
+
+class DatabaseInit : public ::testing::Test {
+protected:
+    SAVED_MACRO saved_custom_data{"$MYCUSTDATA"};
+    SAVED_MACRO saved_app_data{"$MYAPPDATA"};
+
+    void SetUp() override
+    {
+        const char* home = std::getenv("DUVA_HOME");
+        fs::path base = home && home[0] ? home : "/tmp";
+        fs::create_directories(base);
+        std::string pattern = (base / "database_init_XXXXXX").string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        root = name.data();
+        fs::create_directories(root / "custdata");
+        fs::create_directories(root / "Init.lg");
+        fs::copy(fs::path(installed_data_path()) / "text", root / "custdata" / "text", fs::copy_options::recursive);
+        FOLDER custom;
+        ASSERT_TRUE(custom.set_path_if_exists((root / "custdata").c_str()));
+        add_path_macro("$MYCUSTDATA", &custom);
+        add_path_macro("$MYAPPDATA", &custom);
+        set_message_box_answer_provider(answer_ok);
+        saved_league_id = current_league_id;
+        saved_team_id = current_team_id;
+
+        database = new DATABASE("Init.lg");
+        database->league_folder = new FOLDER();
+        ASSERT_TRUE(database->league_folder->set_path_if_exists((root / "Init.lg").c_str()));
+        database->world = new WORLD(database);
+        add_league(1, true);
+        add_league(2, false);
+        add_league(3, false);
+        add_team("Zephyrs", 2);
+        add_team("Arrows", 3);
+        add_team("Comets", 2);
+        add_team("Bisons", 2)->deleted = 1;
+    }
+
+    void TearDown() override
+    {
+        delete database;
+        set_message_box_answer_provider(nullptr);
+        current_league_id = saved_league_id;
+        current_team_id = saved_team_id;
+        fs::remove_all(root);
+    }
+
+    void add_league(int32_t id, bool deleted)
+    {
+        LEAGUE* league = new LEAGUE();
+        league->league_id = id;
+        league->deleted = deleted ? 1 : 0;
+        database->world->leagues.add(league);
+    }
+
+    TEAM* add_team(const char* name, int32_t league_id)
+    {
+        TEAM* team = new TEAM();
+        team->name.set(name);
+        team->league_id = league_id;
+        database->add_team(team);
+        return team;
+    }
+
+    void write_league_text()
+    {
+        fs::create_directories(root / "Init.lg" / "text");
+        std::ofstream(root / "Init.lg" / "text" / "english.xml") << "<TEXT_FILE fileversion=\"league\"></TEXT_FILE>\n";
+    }
+
+    fs::path root;
+    DATABASE* database = nullptr;
+    int32_t saved_league_id = 0;
+    int32_t saved_team_id = 0;
+};
+
+TEST_F(DatabaseInit, ScreensSwitchFromADeletedLeagueToTheFirstActiveOne)
+{
+    current_league_id = 1;
+    current_team_id = 0;
+    initialize_database(database);
+    EXPECT_EQ(current_league_id, 2);
+    // The first by name among the league's teams that are not deleted.
+    EXPECT_EQ(current_team_id, 3);
+    EXPECT_TRUE(database->is_open);
+    EXPECT_STREQ(league_folder_name.c_str(), "Init.lg");
+
+    current_league_id = 9;  // no such league
+    current_team_id = 0;
+    initialize_database(database);
+    EXPECT_EQ(current_league_id, 2);
+}
+
+TEST_F(DatabaseInit, ATeamAlreadyChosenIsKept)
+{
+    current_league_id = 3;
+    current_team_id = 1;
+    initialize_database(database);
+    EXPECT_EQ(current_league_id, 3);
+    EXPECT_EQ(current_team_id, 1);
+}
+
+TEST_F(DatabaseInit, TheLeaguesOwnTextIsUsedWhileItIsThere)
+{
+    initialize_database(database);
+    ASSERT_NE(text_engine, nullptr);
+    EXPECT_TRUE(text_engine->loaded);
+    EXPECT_FALSE(text_engine->specific_file);
+
+    write_league_text();
+    initialize_database(database);
+    EXPECT_TRUE(text_engine->specific_file);
+    EXPECT_STREQ(text_engine->file_version.c_str(), "league");
+
+    fs::remove(root / "Init.lg" / "text" / "english.xml");
+    initialize_database(database);
+    EXPECT_TRUE(text_engine->loaded);
+    EXPECT_FALSE(text_engine->specific_file);
+    EXPECT_STRNE(text_engine->file_version.c_str(), "league");
+}
+
+TEST_F(DatabaseInit, ABrokenLeagueTextFallsBackToTheInstalledOne)
+{
+    fs::create_directories(root / "Init.lg" / "text");
+    std::ofstream(root / "Init.lg" / "text" / "english.xml") << "<TEXT_FILE><CAT></TEXT_FILE>\n";
+    initialize_database(database);
+    ASSERT_NE(text_engine, nullptr);
+    EXPECT_TRUE(text_engine->loaded);
+    EXPECT_FALSE(text_engine->specific_file);
+}
+
+}  // namespace

@@ -1,0 +1,344 @@
+#include "model/database/database_load.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/database/database_files.h"
+#include "model/exchange/dat_file_header.h"
+#include "model/team/team.h"
+#include "model/text/text_engine.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
+#include "model/world/world_file.h"
+#include "platform/config_file.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
+#include "platform/folder_tree.h"
+#include "platform/kelm_string.h"
+#include "platform/sys/message_box.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> boxes;
+// Each progress text with the string minimum in force when it was shown.
+std::vector<std::pair<std::string, int32_t>> steps;
+
+// The offer to repair a game that does not read is declined.
+int record_box(const char* caption, const char* text)
+{
+    std::string title = caption ? caption : "";
+    boxes.push_back(title + "|" + (text ? text : ""));
+    return title == "Database Problem" ? MESSAGE_BOX_ANSWER_CANCEL : MESSAGE_BOX_ANSWER_OK;
+}
+
+bool dialog_open()
+{
+    return true;
+}
+
+void record_step(const char* text, int32_t)
+{
+    steps.emplace_back(text ? text : "", default_string_minimum);
+}
+
+bool style_sheet_installed(DATABASE*)
+{
+    return true;
+}
+
+std::string installed_data_path()
+{
+    const char* test_data = std::getenv("DUVA_TESTDATA");
+    fs::path model = test_data ? test_data : fs::path(__FILE__).parent_path().parent_path();
+    return (model.parent_path().parent_path() / "data").lexically_normal().string();
+}
+
+class SAVED_MACRO {
+public:
+    explicit SAVED_MACRO(const char* name) : name(name) { registered = select_macro_folder(&folder, name); }
+    ~SAVED_MACRO()
+    {
+        if (registered)
+            add_path_macro(name, &folder);
+    }
+    SAVED_MACRO(const SAVED_MACRO&) = delete;
+    SAVED_MACRO& operator=(const SAVED_MACRO&) = delete;
+
+private:
+    const char* name;
+    FOLDER folder;
+    bool registered = false;
+};
+
+class DatabaseLoad : public ::testing::Test {
+protected:
+    SAVED_MACRO saved_custom_data{"$MYCUSTDATA"};
+    SAVED_MACRO saved_app_data{"$MYAPPDATA"};
+    SAVED_MACRO saved_games_macro{"$SAVEDGAMES"};
+    SAVED_MACRO saved_html{"$HTML"};
+
+    void SetUp() override
+    {
+        const char* home = std::getenv("DUVA_HOME");
+        fs::path base = home && home[0] ? home : "/tmp";
+        fs::create_directories(base);
+        std::string pattern = (base / "database_load_XXXXXX").string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        root = name.data();
+        fs::create_directories(root / "saved_games");
+        fs::create_directories(root / "custdata");
+        fs::path installed = installed_data_path();
+        for (const char* sub : {"database", "text", "pictures", "ballcaps", "templates"})
+            fs::copy(installed / sub, root / "custdata" / sub, fs::copy_options::recursive);
+        register_macro("$SAVEDGAMES", root / "saved_games");
+        register_macro("$MYCUSTDATA", root / "custdata");
+        register_macro("$MYAPPDATA", root / "custdata");
+        league = root / "saved_games" / "Fixture.lg";
+
+        saved_version = loaded_data_version;
+        saved_load_result = last_load_result;
+        std::copy(world_class_versions, world_class_versions + WORLD_CLASS_VERSION_COUNT, saved_classes);
+        saved_hooks = registered_progress_dialog_hooks();
+        PROGRESS_DIALOG_HOOKS hooks;
+        hooks.is_open = dialog_open;
+        hooks.set_text = record_step;
+        set_progress_dialog_hooks(hooks);
+        boxes.clear();
+        steps.clear();
+        set_message_box_answer_provider(record_box);
+        saved_league_id = current_league_id;
+        saved_team_id = current_team_id;
+        current_league_id = 0;
+        current_team_id = 0;
+        write_fixture();
+    }
+
+    void TearDown() override
+    {
+        delete loaded;
+        current_database = nullptr;
+        set_database_load_services(DATABASE_LOAD_SERVICES());
+        set_message_box_answer_provider(nullptr);
+        set_progress_dialog_hooks(saved_hooks);
+        loaded_data_version = saved_version;
+        last_load_result = saved_load_result;
+        std::copy(saved_classes, saved_classes + WORLD_CLASS_VERSION_COUNT, world_class_versions);
+        apply_world_class_versions();
+        current_league_id = saved_league_id;
+        current_team_id = saved_team_id;
+        converted_data_pending = 0;
+        fs::remove_all(root);
+    }
+
+    static void register_macro(const char* name, const fs::path& path)
+    {
+        FOLDER folder;
+        ASSERT_TRUE(folder.set_path_if_exists(path.c_str()));
+        add_path_macro(name, &folder);
+    }
+
+    // A small game saved the way the game saves one: two teams and a park in
+    // their list files, the world behind its header.
+    void write_fixture()
+    {
+        DATABASE source("Fixture.lg");
+        ASSERT_TRUE(set_up_database_folders(&source));
+        ASSERT_TRUE(construct_database(&source));
+        for (const char* name : {"Zephyrs", "Arrows"}) {
+            TEAM* team = new TEAM();
+            team->name.set(name);
+            source.add_team(team);
+        }
+        PARK* park = new PARK();
+        source.set_park(park);
+        for (bool (*save)(DATABASE*) : {save_teams, save_parks, save_weather, save_coaches, save_players,
+                                        save_scouting_sets, save_human_managers, save_contract_offers, save_trades})
+            ASSERT_TRUE(save(&source));
+        DATA_FILE* file = open_data_file(source.league_folder, "world.dat", DATA_FILE_WRITE, 0);
+        ASSERT_NE(file, nullptr);
+        ASSERT_TRUE(write_dat_file_header(file, "world.dat", WORLD_DATA_VERSION, 1, &source.world->current_date));
+        source.world->storyline_engine = source.storyline_engine;
+        ASSERT_TRUE(source.world->put_to_data_device(file));
+        close_data_file(&file);
+    }
+
+    DATABASE* load(bool check_world = true)
+    {
+        loaded = new DATABASE("Fixture.lg");
+        current_database = loaded;
+        steps.clear();
+        boxes.clear();
+        load_database(loaded, check_world);
+        return loaded;
+    }
+
+    bool shown(const char* text) const
+    {
+        return std::any_of(steps.begin(), steps.end(), [&](const auto& step) { return step.first == text; });
+    }
+
+    fs::path root, league;
+    DATABASE* loaded = nullptr;
+    int32_t saved_version = -1;
+    int32_t saved_load_result = 0;
+    int32_t saved_classes[WORLD_CLASS_VERSION_COUNT] = {};
+    int32_t saved_league_id = 0;
+    int32_t saved_team_id = 0;
+    PROGRESS_DIALOG_HOOKS saved_hooks;
+};
+
+TEST_F(DatabaseLoad, ASavedGameLoadsAndOpens)
+{
+    DATABASE* database = load();
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED) << (boxes.empty() ? "" : boxes.front());
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_NE(database->world, nullptr);
+    EXPECT_EQ(database->teams.count, 2);
+    EXPECT_EQ(database->parks.count, 1);
+    EXPECT_TRUE(database->is_open);
+    EXPECT_GT(database->injuries.count, 0);
+    ASSERT_NE(text_engine, nullptr);
+    EXPECT_TRUE(text_engine->loaded);
+
+    // Every text of the league files is made at its own length; afterwards
+    // the usual minimum holds again.
+    ASSERT_TRUE(shown("Loading teams"));
+    for (const auto& step : steps) {
+        if (step.first == "Loading teams" || step.first == "Loading trades") {
+            EXPECT_EQ(step.second, 1) << step.first;
+        }
+    }
+    EXPECT_EQ(default_string_minimum, 50);
+}
+
+TEST_F(DatabaseLoad, SettingsMissingFromDbCfgAreWrittenBack)
+{
+    set_database_load_services({nullptr, nullptr, nullptr, nullptr, style_sheet_installed});
+    DATABASE* database = load();
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED);
+    ASSERT_NE(database->settings_file, nullptr);
+    CONFIG_FILE check(database->settings_folder, "db.cfg", false);
+    const std::pair<const char*, int32_t> keys[] = {
+        {"storylines_enabled", 1},  {"bb_cards_enabled", 1},     {"away_uniforms_enabled", 1},
+        {"load_real_pictures", 1},  {"load_photofit_files", 1}, {"styles_css_version", 3},
+    };
+    for (const auto& [key, value] : keys) {
+        int32_t read = -1;
+        EXPECT_TRUE(check.get_int(key, &read)) << key;
+        EXPECT_EQ(read, value) << key;
+    }
+}
+
+TEST_F(DatabaseLoad, SettingsInDbCfgAreTakenAndAFailedStyleUpdateIsTriedAgain)
+{
+    {
+        DATABASE first("Fixture.lg");
+        ASSERT_TRUE(set_up_database_folders(&first));
+        ASSERT_NE(first.settings_file, nullptr);
+        first.settings_file->set_int("bb_cards_enabled", 0);
+        first.settings_file->set_int("storylines_enabled", 0);
+        ASSERT_TRUE(first.settings_file->save_cache());
+    }
+    DATABASE* database = load();
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED);
+    EXPECT_EQ(database->bb_cards_enabled, 0);
+    EXPECT_EQ(database->storylines_enabled, 0);
+    EXPECT_EQ(database->away_uniforms_enabled, 1);
+    int32_t version = -1;
+    EXPECT_FALSE(database->settings_file->get_int("styles_css_version", &version));
+}
+
+TEST_F(DatabaseLoad, AWorldOfAnotherProgramVersionIsRefused)
+{
+    fs::path world = league / "world.dat";
+    std::fstream file(world, std::ios::in | std::ios::out | std::ios::binary);
+    ASSERT_TRUE(file.good());
+    const char older[4] = {13, 0, 0, 0};
+    file.seekp(4);
+    file.write(older, 4);
+    file.close();
+
+    DATABASE* database = load();
+    EXPECT_EQ(last_load_result, LOAD_RESULT_OTHER_VERSION);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Error|DUVA cannot load this database because it has been created with an earlier "
+                        "version of DUVA. Please use the button 'Import DUVA 13' to import the database.");
+    EXPECT_EQ(database->teams.count, 0);
+    EXPECT_FALSE(database->is_open);
+
+    // The start screen's path without the test reads the file all the same.
+    load(false);
+    EXPECT_EQ(last_load_result, LOAD_RESULT_LOADED);
+}
+
+TEST_F(DatabaseLoad, AMissingWorldFileIsRefused)
+{
+    fs::remove(league / "world.dat");
+    load();
+    EXPECT_EQ(last_load_result, LOAD_RESULT_NO_WORLD_FILE);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Error|DUVA cannot load this database because the file world.dat is missing!");
+
+    load(false);
+    EXPECT_EQ(last_load_result, LOAD_RESULT_RESTORE_DECLINED);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Error|An error occurred while loading the database!\n\nCould not load world file");
+}
+
+TEST_F(DatabaseLoad, ADamagedTeamsFileStopsTheLoadBeforeTheParks)
+{
+    fs::path teams = league / "teams.dat";
+    fs::resize_file(teams, 1 + DAT_FILE_HEADER_SIZE + 3);
+
+    loaded = new DATABASE("Fixture.lg");
+    // Reading parks.dat would free this park first.
+    PARK* park = new PARK();
+    loaded->set_park(park);
+    current_database = loaded;
+    EXPECT_FALSE(load_database(loaded, true));
+    EXPECT_EQ(last_load_result, LOAD_RESULT_RESTORE_DECLINED);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Error|An error occurred while loading the database!\n\nCould not load teams file");
+    EXPECT_TRUE(shown("Loading teams"));
+    EXPECT_FALSE(shown("Loading ballparks"));
+    ASSERT_EQ(loaded->parks.count, 1);
+    EXPECT_EQ(loaded->parks.data[0], park);
+    EXPECT_FALSE(loaded->is_open);
+    EXPECT_EQ(default_string_minimum, 50);
+}
+
+TEST_F(DatabaseLoad, ADatabaseWithoutAFolderNameIsNotLoaded)
+{
+    loaded = new DATABASE("Fixture.lg");
+    loaded->folder_name.empty();
+    current_database = loaded;
+    EXPECT_FALSE(load_database(loaded, true));
+    EXPECT_EQ(last_load_result, LOAD_RESULT_NO_FOLDER_NAME);
+}
+
+TEST_F(DatabaseLoad, QuickStartDataGoesIntoTheWorldAndIsConsumed)
+{
+    quick_start_league_data = new QUICK_START_LEAGUE_DATA;
+    quick_start_league_data->league_file_name.set("online.zip");
+    quick_start_league_data->league_file_address.set("https://example.org/league/");
+    DATABASE* database = load();
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED);
+    EXPECT_EQ(quick_start_league_data, nullptr);
+    EXPECT_STREQ(database->world->ftp_league_file_download.league_file_name.c_str(), "online.zip");
+    EXPECT_STREQ(database->world->ftp_league_file_download.files_url.c_str(), "https://example.org/league/");
+}
+
+}  // namespace

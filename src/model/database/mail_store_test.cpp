@@ -1,0 +1,413 @@
+#include "model/database/mail_store.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/database/status_notice.h"
+#include "model/exchange/dat_file_header.h"
+#include "model/mail/mail_message.h"
+#include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/kelm_string.h"
+#include "platform/log_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using BYTES = std::vector<unsigned char>;
+
+class MailStore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* home = std::getenv("DUVA_HOME");
+        std::string base = home && home[0] ? home : "/tmp";
+        fs::create_directories(base);
+        std::string pattern = base + "/mailstore_XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        root = name.data();
+        fs::create_directories(root + "/messages");
+        auto* league_folder = new FOLDER();
+        ASSERT_TRUE(league_folder->set_path_if_exists(root.c_str()));
+        add_path_macro("$MYCUSTDATA", league_folder);
+        add_path_macro("$MYAPPDATA", league_folder);
+        database = new DATABASE("Mail.lg");
+        database->league_folder = league_folder;
+        database->messages_folder = new FOLDER();
+        ASSERT_TRUE(database->messages_folder->set_path_if_exists((root + "/messages").c_str()));
+        database->world = new WORLD(database);
+        database->world->current_date.set_date(1, 2030, 1);
+        saved_version = loaded_data_version;
+        loaded_data_version = 71;
+        saved_text_folder = message_text_folder;
+        message_text_folder = database->messages_folder;
+        current_database = database;
+        status_notice.mode = 0;
+    }
+
+    void TearDown() override
+    {
+        delete database->league_folder;
+        database->league_folder = nullptr;
+        delete database->messages_folder;
+        database->messages_folder = nullptr;
+        delete database;
+        current_database = nullptr;
+        loaded_data_version = saved_version;
+        message_text_folder = saved_text_folder;
+        status_notice.mode = 0;
+        fs::remove_all(root);
+    }
+
+    HUMAN_MANAGER* add_manager(int32_t scope, int32_t team_id, int32_t league_id)
+    {
+        auto* manager = new HUMAN_MANAGER();
+        manager->news_subscription = scope;
+        manager->team_id = team_id;
+        manager->league_id = league_id;
+        manager->organization_id = team_id;
+        manager->shortlist_news = 0;
+        database->add_human_manager(manager);
+        return manager;
+    }
+
+    TEAM* add_team(int32_t league_id)
+    {
+        auto* team = new TEAM();
+        team->league_id = league_id;
+        database->add_team(team);
+        return team;
+    }
+
+    PLAYER* add_player(int32_t team_id, int32_t league_id)
+    {
+        auto* player = new PLAYER();
+        player->team_id = team_id;
+        player->organization_id = team_id;
+        player->league_id = league_id;
+        database->players.add(player);
+        player->id = database->players.count;
+        return player;
+    }
+
+    MAIL_MESSAGE* news(int32_t type, int32_t league_id)
+    {
+        auto* message = new MAIL_MESSAGE();
+        message->importance = 3;
+        message->message_type = type;
+        message->league_id[0] = league_id;
+        message->date = database->world->current_date;
+        message->set_subject("News");
+        return message;
+    }
+
+    // The ids of the managers holding a live recipient record of the message.
+    std::vector<int32_t> receivers(int32_t message_id) const
+    {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < database->message_recipients.count; i++) {
+            auto* r = static_cast<MESSAGE_RECIPIENT*>(database->message_recipients.data[i]);
+            if (r && !r->deleted && r->message_id == message_id)
+                ids.push_back(r->human_manager_id);
+        }
+        return ids;
+    }
+
+    BYTES read_file(const char* name) const
+    {
+        std::ifstream in(root + "/" + name, std::ios::binary);
+        return BYTES(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    void write_file(const char* name, const BYTES& bytes) const
+    {
+        std::ofstream out(root + "/" + name, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+    MAIL_MESSAGE* message(int32_t id) const { return database->get_message(id); }
+
+    std::string root;
+    DATABASE* database = nullptr;
+    int32_t saved_version = -1;
+    const FOLDER* saved_text_folder = nullptr;
+};
+
+}  // namespace
+
+TEST(MailStoreText, DeliveredTextsAreNormalised)
+{
+    struct CASE {
+        const char* in;
+        const char* body;
+        const char* subject;
+    } cases[] = {
+        {"A(nl)B", "A\nB", "A\nB"},
+        {"A\\nB", "A B", "A B"},
+        {"A\n B", "A\nB", "A\nB"},
+        {"A(nl) B", "A\nB", "A\nB"},
+        {"A\n\nB", "A\n\nB", "A\nB"},
+        {"A\n  B", "A\n B", "A\n B"},  // one pass: the blank behind the first stays
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.in);
+        KELM_STRING body(c.in), subject(c.in);
+        normalize_message_body(&body);
+        normalize_message_subject(&subject);
+        EXPECT_STREQ(body.c_str(), c.body);
+        EXPECT_STREQ(subject.c_str(), c.subject);
+    }
+}
+
+TEST_F(MailStore, AddingReusesTheFirstDeletedSlot)
+{
+    for (int i = 0; i < 5; i++)
+        EXPECT_EQ(database->add_mail_message(news(0, 1), 0), i + 1);
+    message(3)->deleted = 1;
+    MAIL_MESSAGE* added = news(0, 1);
+    EXPECT_EQ(database->add_mail_message(added, 0), 3);
+    EXPECT_EQ(message(3), added);
+    EXPECT_EQ(added->message_id, 3);
+    EXPECT_EQ(database->messages.count, 5);
+    EXPECT_EQ(database->add_mail_message(news(0, 1), 0), 6);
+}
+
+TEST_F(MailStore, RecipientRules)
+{
+    add_team(1);                                  // team 1, league 1
+    add_team(2);                                  // team 2, league 2
+    TEAM* affiliate = add_team(3);                // team 3, league 3, organisation 1
+    affiliate->parent_team_id = 1;
+    PLAYER* player_of_2 = add_player(2, 2);
+
+    HUMAN_MANAGER* world_scope = add_manager(5, 1, 1);   // 1
+    HUMAN_MANAGER* team_scope = add_manager(1, 2, 2);    // 2
+    HUMAN_MANAGER* org_scope = add_manager(2, 1, 1);     // 3
+    HUMAN_MANAGER* league_scope = add_manager(4, 2, 2);  // 4
+    HUMAN_MANAGER* jobless = add_manager(3, 0, 0);       // 5
+    jobless->last_league_id = 3;
+    HUMAN_MANAGER* retired = add_manager(3, 2, 2);       // 6
+    retired->retired = 1;
+    league_scope->news_kinds[8] = 0;
+
+    struct CASE {
+        const char* what;
+        MAIL_MESSAGE* message;
+        std::vector<int32_t> expected;
+    };
+    auto personal = news(0, 0);
+    personal->importance = 0;
+    personal->recipient_id = 2;
+    auto about_player = news(1, 0);
+    about_player->player_id[0] = player_of_2->id;
+    auto about_affiliate = news(1, 0);
+    about_affiliate->team_id[0] = 3;
+    auto league_two_injury = news(8, 2);
+    auto league_two_broadcast = news(0, 2);
+    league_two_broadcast->recipient_id = -1;
+    auto league_three = news(0, 3);
+    auto empty_ids = news(0, 0);
+
+    CASE cases[] = {
+        {"personal to 2 only, even with a world-scope manager", personal, {2}},
+        {"player of team 2: team and league scopes", about_player, {1, 2, 4}},
+        {"affiliate of organisation 1", about_affiliate, {1, 3}},
+        {"injury news of league 2 without the type flag", league_two_injury, {1}},
+        {"broadcast to league 2, whatever the scope, retired included", league_two_broadcast, {1, 2, 4, 6}},
+        {"a jobless manager's last league", league_three, {1, 5}},
+        {"no ids: world scope only", empty_ids, {1}},
+    };
+    for (CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        int32_t id = database->add_mail_message(c.message, 0);
+        EXPECT_EQ(receivers(id), c.expected);
+    }
+    (void)team_scope;
+    (void)org_scope;
+    (void)world_scope;
+}
+
+TEST_F(MailStore, FollowedPlayersGiveOneRecordPerMatchAndPersonalMailANotice)
+{
+    add_team(1);
+    PLAYER* a = add_player(1, 1);
+    PLAYER* b = add_player(1, 1);
+    PLAYER* c = add_player(1, 1);
+    HUMAN_MANAGER* follower = add_manager(1, 5, 5);  // scope never matches
+    follower->shortlist_news = 1;
+    follower->player_shortlist.add(a);
+    follower->player_shortlist.add(b);
+    MAIL_MESSAGE* m = news(1, 9);
+    m->player_id[0] = a->id;
+    m->player_id[1] = b->id;
+    m->player_id[2] = c->id;
+    int32_t id = database->add_mail_message(m, 1);
+    EXPECT_EQ(receivers(id), (std::vector<int32_t>{1, 1}));
+    auto* first = static_cast<MESSAGE_RECIPIENT*>(database->message_recipients.data[0]);
+    EXPECT_EQ(first->response_needed, 1);
+    EXPECT_EQ(first->id, 1);
+
+    EXPECT_EQ(status_notice.mode, 0);
+    MAIL_MESSAGE* personal = news(0, 0);
+    personal->importance = 0;
+    personal->recipient_id = follower->id;
+    database->add_mail_message(personal, 0);
+    EXPECT_EQ(status_notice.mode, 1);
+    EXPECT_STREQ(status_notice.text.c_str(), "You have received a personal message!");
+    EXPECT_EQ(status_notice.page_code, 6);
+}
+
+TEST_F(MailStore, ExpiryByRetentionOption)
+{
+    struct CASE {
+        uint8_t option;
+        int16_t year;
+        bool expired;
+    } cases[] = {
+        {2, 2021, false}, {2, 2020, true}, {1, 2029, false}, {1, 2028, true}, {0, 2028, true},
+        {3, 1900, false},
+    };
+    add_manager(5, 1, 1);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.option) + " " + std::to_string(c.year));
+        database->world->settings.keep_news_logs = c.option;
+        MAIL_MESSAGE* m = news(0, 1);
+        m->date.set_date(6, c.year, 1);
+        int32_t id = database->add_mail_message(m, 0);
+        ASSERT_EQ(receivers(id).size(), 1u);
+        database->expire_old_messages();
+        EXPECT_EQ(message(id)->deleted, c.expired ? 1 : 0);
+        EXPECT_EQ(receivers(id).empty(), c.expired);
+        // Expired slots are reused by the next case.
+        message(id)->deleted = 1;
+        for (int32_t i = 0; i < database->message_recipients.count; i++)
+            static_cast<MESSAGE_RECIPIENT*>(database->message_recipients.data[i])->deleted = 1;
+    }
+}
+
+TEST_F(MailStore, LookupsSortByDayThenHypeThenId)
+{
+    add_manager(5, 1, 1);
+    auto dated = [&](int day, uint8_t hype, int32_t type) {
+        MAIL_MESSAGE* m = news(type, 4);
+        m->date.set_date(3, 2030, day);
+        m->hype = hype;
+        m->team_id[0] = 7;
+        return database->add_mail_message(m, 0);
+    };
+    int32_t a = dated(2, 1, 0), b = dated(1, 1, 1), c = dated(2, 3, 2), d = dated(2, 1, 1);
+    PTRARRAY out(10);
+    ASSERT_EQ(DATABASE::get_team_messages(2011, &out, 7), 4);
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < out.count; i++)
+        ids.push_back(static_cast<MAIL_MESSAGE*>(out.data[i])->message_id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{b, c, d, a}));
+
+    EXPECT_EQ(DATABASE::get_team_messages(2012, &out, 7), 2);
+    EXPECT_EQ(DATABASE::get_team_messages(2014, &out, 7), 1);
+    EXPECT_EQ(DATABASE::get_team_messages(2021, &out, 7), 4);
+    EXPECT_EQ(DATABASE::get_league_messages(2021, &out, 4), 3);
+    EXPECT_EQ(DATABASE::get_player_messages(2011, &out, 7), 0);
+
+    database->find_manager_message(b, 1)->read = 1;
+    EXPECT_EQ(DATABASE::get_manager_messages(&out, 2011, false, 0), 3);
+    EXPECT_EQ(DATABASE::get_manager_messages(&out, 2013, false, 0), 1);
+    EXPECT_EQ(DATABASE::get_manager_messages(&out, 2012, true, 0), 1);
+    EXPECT_EQ(DATABASE::find_manager_message(a, 2), nullptr);
+
+    database->active_human_manager = nullptr;
+    EXPECT_EQ(DATABASE::get_manager_messages(&out, 2011, false, 1), 0);
+    EXPECT_EQ(out.count, 1);  // left as it was
+}
+
+TEST_F(MailStore, SaveAndLoadRoundTripWithPlaceholders)
+{
+    add_manager(5, 1, 1);
+    for (int i = 0; i < 3; i++) {
+        MAIL_MESSAGE* m = news(i, 1);
+        m->set_body("Body text");
+        database->add_mail_message(m, 0);
+    }
+    // Empty slots get deleted placeholders on disk.
+    database->messages.add(nullptr);
+    database->message_recipients.add(nullptr);
+    ASSERT_TRUE(save_messages(database));
+    EXPECT_TRUE(fs::exists(root + "/messages/message2.txt"));
+
+    ASSERT_TRUE(load_messages(database));
+    ASSERT_EQ(database->messages.count, 4);
+    EXPECT_EQ(message(4)->deleted, 1);
+    EXPECT_EQ(message(4)->message_id, 4);
+    // The recipient placeholder names no message, so it is not kept.
+    ASSERT_EQ(database->message_recipients.count, 3);
+    EXPECT_EQ(message(2)->message_type, 1);
+    EXPECT_STREQ(message(2)->body_text()->c_str(), "Body text\n");
+
+    ASSERT_TRUE(save_messages(database));
+    BYTES first = read_file("messages.dat");
+    ASSERT_TRUE(load_messages(database));
+    ASSERT_TRUE(save_messages(database));
+    BYTES second = read_file("messages.dat");
+    ASSERT_EQ(first.size(), second.size());
+    // Only the header's save time may differ.
+    for (size_t i = 1 + 110; i < first.size(); i++)
+        ASSERT_EQ(first[i], second[i]) << i;
+}
+
+TEST_F(MailStore, DamagedFiles)
+{
+    add_manager(5, 1, 1);
+    database->add_mail_message(news(0, 1), 0);
+    ASSERT_TRUE(save_messages(database));
+    BYTES good = read_file("messages.dat");
+
+    // No file: an empty store.
+    fs::remove(root + "/messages.dat");
+    EXPECT_TRUE(load_messages(database));
+    EXPECT_EQ(database->messages.count, 0);
+
+    // An unreadable header: an empty store, and the file is kept aside.
+    BYTES bad_header = good;
+    bad_header[1 + 168] ^= 0xff;  // the header's end marker
+    write_file("messages.dat", bad_header);
+    EXPECT_TRUE(load_messages(database));
+    EXPECT_EQ(database->messages.count, 0);
+    EXPECT_EQ(read_file("messages.dat.damaged"), bad_header);
+
+    // Empty or truncated: the load fails with nothing half-read.
+    write_file("messages.dat", BYTES());
+    EXPECT_FALSE(load_messages(database));
+    write_file("messages.dat", BYTES(good.begin(), good.end() - 3));
+    EXPECT_FALSE(load_messages(database));
+    EXPECT_EQ(database->messages.count, 0);
+    EXPECT_EQ(database->message_recipients.count, 0);
+
+    // An absurd recipient count is refused before anything is read.
+    BYTES huge = good;
+    size_t count_at = good.size() - 16 - 4;
+    huge[count_at + 3] = 0x7f;
+    write_file("messages.dat", huge);
+    EXPECT_FALSE(load_messages(database));
+
+    // A recipient of a message that does not exist is dropped.
+    BYTES dangling = good;
+    dangling[good.size() - 8] = 9;  // its message id
+    write_file("messages.dat", dangling);
+    EXPECT_TRUE(load_messages(database));
+    EXPECT_EQ(database->messages.count, 1);
+    EXPECT_EQ(database->message_recipients.count, 0);
+}
