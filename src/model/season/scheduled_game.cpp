@@ -2,7 +2,11 @@
 
 #include <cstring>
 
+#include "model/database/database.h"
 #include "model/exchange/sqldb_table.h"
+#include "model/team/team.h"
+#include "model/world/geography.h"
+#include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/message_boxes.h"
 
@@ -166,4 +170,29 @@ bool SCHEDULED_GAME::sqldb_copy_values_into_table_object(SQLDB_TABLE* table, int
     table->set_long("starter0", starter[0]);
     table->set_long("starter1", starter[1]);
     return true;
+}
+
+int32_t SCHEDULED_GAME::get_universal_start_time(float zone_offset) const
+{
+    int32_t r = time % 100 + 60 * (time / 100);
+    const TEAM* team = current_database ? current_database->get_team(home_team) : nullptr;
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (team && world) {
+        double zone = 0.0;
+        bool known = false;
+        if (const CITY* city = world->get_city(team->nation_id, team->city_id)) {
+            zone = city->get_time_zone();
+            known = true;
+        } else if (const NATION* nation = world->get_nation(team->nation_id)) {
+            zone = nation->time_zone < -14.0f || nation->time_zone > 14.0f ? 0.0 : nation->time_zone;
+            known = true;
+        }
+        if (known) {
+            int32_t universal = static_cast<int32_t>(r - zone * 60.0);
+            r = static_cast<int32_t>(universal + zone_offset * 60.0);
+            if (r < 0)
+                r += 1440;
+        }
+    }
+    return r + 40 * (r / 60);
 }

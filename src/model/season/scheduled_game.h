@@ -47,6 +47,12 @@ public:
     // weekend afternoons, now and then 1305 or 1405 on other days, else 1905.
     void set_random_start_time();
 
+    // The start time (HHMM) on the clock of the given zone, in hours east of
+    // the common clock, moved from the home city's zone (its nation's when
+    // the city is unknown). Not wrapped past midnight: 2305 in a zone five
+    // hours behind gives 2805 on the common clock.
+    int32_t get_universal_start_time(float zone_offset) const;
+
     // Fills one row of the dump's games table (type 0). False, with a
     // message box, without a table or for another table type.
     bool sqldb_copy_values_into_table_object(SQLDB_TABLE* table, int32_t table_type) const;

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "model/database/database.h"
 #include "model/exchange/sqldb_table.h"
 #include "model/season/scheduled_game.h"
+#include "model/team/team.h"
+#include "model/world/geography.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
 #include "platform/game_random.h"
 #include "platform/sys/message_box.h"
 
@@ -315,4 +321,56 @@ TEST(ScheduledGameSql, GamesTableRowInColumnOrder)
     EXPECT_EQ(line_scores.cells, std::vector<std::string>{"game_id=7"});
     EXPECT_FALSE(game.sqldb_copy_values_into_table_object(nullptr, 0));
     set_message_box_answer_provider(nullptr);
+}
+
+TEST(ScheduledGameStartTime, OnTheCommonClock)
+{
+    FOLDER data;
+    const char* home = std::getenv("DUVA_HOME");
+    ASSERT_TRUE(data.set_path_if_exists(home));
+    add_path_macro("$MYCUSTDATA", &data);
+    add_path_macro("$MYAPPDATA", &data);
+    DATABASE database("Clock.lg");
+    database.world = new WORLD(&database);
+    auto* nation = new NATION;
+    nation->id = 1;
+    nation->set_time_zone(15);  // out of range: counts as 0
+    ASSERT_TRUE(database.world->add_nation(nation));
+    auto* state = new STATE;
+    ASSERT_TRUE(database.world->add_state(state, nation));
+    auto* city = new CITY;
+    city->id = 1;
+    ASSERT_TRUE(database.world->add_city(nation, city, state));
+    auto* team = new TEAM();
+    team->nation_id = 1;
+    team->city_id = city->id;
+    database.teams.add(team);
+    team->team_id = 1;
+    current_database = &database;
+
+    SCHEDULED_GAME game;
+    game.home_team = 1;
+    struct CASE {
+        float city_zone;
+        uint16_t time;
+        int32_t expected;
+    } cases[] = {
+        {-5, 1905, 2405},  // five hours behind: not wrapped
+        {2, 1905, 1705},
+        {2, 10, 2210},     // before midnight on the common clock
+    };
+    for (const CASE& c : cases) {
+        city->set_time_zone(c.city_zone);
+        game.time = c.time;
+        EXPECT_EQ(game.get_universal_start_time(0), c.expected) << c.city_zone << " " << c.time;
+    }
+    // Without the city the nation's zone counts, and 15 hours is no zone.
+    team->city_id = 99;
+    game.time = 1905;
+    EXPECT_EQ(game.get_universal_start_time(0), 1905);
+    EXPECT_EQ(game.get_universal_start_time(1), 2005);
+    // An unknown home team keeps the local time.
+    game.home_team = 7;
+    EXPECT_EQ(game.get_universal_start_time(0), 1905);
+    current_database = nullptr;
 }
