@@ -177,6 +177,7 @@ protected:
 
     DATABASE* load(bool check_world = true)
     {
+        delete loaded;
         loaded = new DATABASE("Fixture.lg");
         current_database = loaded;
         steps.clear();
