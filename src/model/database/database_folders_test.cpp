@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "model/database/database_test_support.h"
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -25,13 +26,6 @@ int record_box(const char* caption, const char* text)
     return MESSAGE_BOX_ANSWER_OK;
 }
 
-std::string installed_data_path()
-{
-    const char* test_data = std::getenv("DUVA_TESTDATA");
-    fs::path model = test_data ? test_data : fs::path(__FILE__).parent_path().parent_path();
-    return (model.parent_path().parent_path() / "data").lexically_normal().string();
-}
-
 std::string read_file(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -45,25 +39,6 @@ void write_file(const fs::path& path, const std::string& text)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
 }
-
-// Path macros live for the whole process: a test that points one at its
-// own folder puts the earlier one back afterwards.
-class SAVED_MACRO {
-public:
-    explicit SAVED_MACRO(const char* name) : name(name) { registered = select_macro_folder(&folder, name); }
-    ~SAVED_MACRO()
-    {
-        if (registered)
-            add_path_macro(name, &folder);
-    }
-    SAVED_MACRO(const SAVED_MACRO&) = delete;
-    SAVED_MACRO& operator=(const SAVED_MACRO&) = delete;
-
-private:
-    const char* name;
-    FOLDER folder;
-    bool registered = false;
-};
 
 class DatabaseFolders : public ::testing::Test {
 protected:

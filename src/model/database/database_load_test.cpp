@@ -1,4 +1,5 @@
 #include "model/database/database_load.h"
+#include "model/database/database_test_support.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -56,30 +57,6 @@ bool style_sheet_installed(DATABASE*)
 {
     return true;
 }
-
-std::string installed_data_path()
-{
-    const char* test_data = std::getenv("DUVA_TESTDATA");
-    fs::path model = test_data ? test_data : fs::path(__FILE__).parent_path().parent_path();
-    return (model.parent_path().parent_path() / "data").lexically_normal().string();
-}
-
-class SAVED_MACRO {
-public:
-    explicit SAVED_MACRO(const char* name) : name(name) { registered = select_macro_folder(&folder, name); }
-    ~SAVED_MACRO()
-    {
-        if (registered)
-            add_path_macro(name, &folder);
-    }
-    SAVED_MACRO(const SAVED_MACRO&) = delete;
-    SAVED_MACRO& operator=(const SAVED_MACRO&) = delete;
-
-private:
-    const char* name;
-    FOLDER folder;
-    bool registered = false;
-};
 
 class DatabaseLoad : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "model/database/injury_tables.h"
+#include "model/database/database_test_support.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -22,11 +23,9 @@ namespace {
 
 const char* const TITLE = "Min,Max,DTD,Career,Throw,Run,Collide,Hit,Ill,Part,Diagnosis,Phrase,Freq\n";
 
-std::string installed_data_path()
+std::string installed_database_path()
 {
-    const char* test_data = std::getenv("DUVA_TESTDATA");
-    fs::path model = test_data ? test_data : fs::path(__FILE__).parent_path().parent_path();
-    return (model.parent_path().parent_path() / "data" / "database").lexically_normal().string();
+    return (std::filesystem::path(installed_data_path()) / "database").string();
 }
 
 void write_file(const std::string& path, const std::string& text)
@@ -43,25 +42,6 @@ std::string row(const char* diagnosis, int cause, int min_days, int max_days, in
         text += kind == cause ? ",1" : ",0";
     return text + ",1," + diagnosis + ",phrase," + std::to_string(frequency) + "\n";
 }
-
-// Path macros live for the whole process: the one a test points at its own
-// folder is put back afterwards.
-class SAVED_MACRO {
-public:
-    explicit SAVED_MACRO(const char* name) : name(name) { registered = select_macro_folder(&folder, name); }
-    ~SAVED_MACRO()
-    {
-        if (registered)
-            add_path_macro(name, &folder);
-    }
-    SAVED_MACRO(const SAVED_MACRO&) = delete;
-    SAVED_MACRO& operator=(const SAVED_MACRO&) = delete;
-
-private:
-    const char* name;
-    FOLDER folder;
-    bool registered = false;
-};
 
 class InjuryTables : public ::testing::Test {
 protected:
@@ -429,7 +409,7 @@ TEST_F(InjuryTables, LookupsByIdAndDiagnosis)
 TEST_F(InjuryTables, InstalledTablesCoverEveryCauseAndType)
 {
     FOLDER installed;
-    ASSERT_TRUE(installed.set_path_if_exists(installed_data_path().c_str())) << installed_data_path();
+    ASSERT_TRUE(installed.set_path_if_exists(installed_database_path().c_str())) << installed_database_path();
     fs::remove_all(root + "/custom");
     delete database->custom_folders[0];
     database->custom_folders[0] = new FOLDER(installed);
