@@ -187,6 +187,14 @@ bool load_simple_list(DATABASE* database, const char* name, const char* log_name
 
 }  // namespace
 
+void keep_damaged_file(const FOLDER* folder, const char* name, const char* damaged_name, const char* log_name)
+{
+    bool copied = folder->copy_file(name, folder, damaged_name);
+    std::string text = std::string(name) + " is damaged; " +
+                       (copied ? std::string("a copy was kept as ") + damaged_name : "it could not be copied aside");
+    add_to_log_file(log_name, text.c_str(), true);
+}
+
 void validate_record_ids(const char* kind, int32_t id, const char* field, int32_t value)
 {
     std::string text = std::string("Error, ") + kind + " #" + std::to_string(id) + " has invalid " + field + " #" +

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class DATABASE;
+class FOLDER;
 
 // Player ids are positions in the list; a file naming an id this far beyond
 // the records it holds is damaged, and filling the gap would allocate
@@ -60,6 +61,11 @@ bool save_weather(DATABASE* database);
 void clear_weather(DATABASE* database);
 
 bool load_scouting_sets(DATABASE* database);
+// Copies a damaged list file aside as damaged_name before its readable part
+// is used, and says so in the log (forced), so the next save cannot take the
+// only copy of what could not be read.
+void keep_damaged_file(const FOLDER* folder, const char* name, const char* damaged_name, const char* log_name);
+
 // games_in_progress.dat: the world's real-time day state behind a header
 // whose format version is the data version itself.
 bool load_games_in_progress(DATABASE* database);

@@ -1,8 +1,10 @@
 #include "model/database/faces_file.h"
 
+
 #include <string>
 
 #include "model/database/database.h"
+#include "model/database/database_files.h"
 #include "model/exchange/dat_file_header.h"
 #include "model/player/person.h"
 #include "model/player/person_face.h"
@@ -86,15 +88,6 @@ void attach(PERSON* person, PERSON_FACE* face)
         person->picture_source = face->face_data_flag == 0 ? 1 : 2;
 }
 
-void keep_damaged_file(const FOLDER* folder)
-{
-    bool copied = folder->copy_file(FILE_NAME, folder, DAMAGED_FILE_NAME);
-    std::string text = std::string(FILE_NAME) + " is damaged; " +
-                       (copied ? std::string("a copy was kept as ") + DAMAGED_FILE_NAME
-                               : std::string("it could not be copied aside"));
-    add_to_log_file(LOAD_LOG, text.c_str(), true);
-}
-
 }  // namespace
 
 bool load_faces(DATABASE* database)
@@ -149,7 +142,7 @@ bool load_faces(DATABASE* database)
     }
     close_data_file(&file);
     if (damaged)
-        keep_damaged_file(folder);
+        keep_damaged_file(folder, FILE_NAME, DAMAGED_FILE_NAME, LOAD_LOG);
     return true;
 }
 

@@ -1,10 +1,12 @@
 #include "model/database/mail_store.h"
 
+
 #include <string>
 #include <vector>
 
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
+#include "model/database/database_files.h"
 #include "model/database/status_notice.h"
 #include "model/exchange/dat_file_header.h"
 #include "model/mail/mail_message.h"
@@ -56,14 +58,6 @@ void log_line(const char* name, const char* text) { add_to_log_file(name, text);
 
 // A file that loads only in part is copied aside before the load goes on, so
 // the save that follows cannot replace it unseen.
-void keep_damaged_file(const FOLDER* folder, const char* name, const char* damaged_name, const char* log_name)
-{
-    bool copied = folder->copy_file(name, folder, damaged_name);
-    std::string text = std::string(name) + " is damaged; " +
-                       (copied ? std::string("a copy was kept as ") + damaged_name : "it could not be copied aside");
-    add_to_log_file(log_name, text.c_str(), true);
-}
-
 void replace_all(KELM_STRING* text, const char* find, const char* replacement)
 {
     int32_t position = 0;
