@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/database/database.h"
+#include "model/database/injury_tables.h"
 #include "model/world/school.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
@@ -200,6 +201,8 @@ bool construct_database(DATABASE* database)
     world->settings.starting_year = 2013;
     world->current_date.set_date_time(1, 2013, 1, 0, 0, 0);
 
+    load_injuries(database);
+    load_off_field_injuries(database);
     load_schools(database);
     return load_weather_table(database);
 }

@@ -203,6 +203,8 @@ TEST_F(DatabaseTables, ConstructDatabaseGivesTheWorldItsDefaults)
     EXPECT_EQ(fresh.world->current_date.get_seconds_of_day(), 0);
     EXPECT_EQ(fresh.world->schools.count, 10);
     EXPECT_EQ(fresh.weather.count, 14);
+    EXPECT_GT(fresh.injuries.count, 0);
+    EXPECT_GT(fresh.off_field_injuries.count, 0);
 
     // A world that is already there is kept.
     WORLD* world = fresh.world;
