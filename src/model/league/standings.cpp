@@ -8,6 +8,8 @@
 #include "model/league/league.h"
 #include "model/season/playoffs.h"
 #include "model/season/scheduled_game.h"
+#include "model/staff/human_manager.h"
+#include "model/staff/team_history.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
@@ -74,6 +76,17 @@ int16_t magic_against(const LEAGUE* league, const TEAM* team, const TEAM* chaser
     return static_cast<int16_t>(games_per_team(league) - chaser->standing.l - team->standing.w + 1);
 }
 
+// The staff's and the human manager's season entries follow the standings.
+void record_standing_in_histories(const LEAGUE* league, TEAM* team)
+{
+    team->record_standing_in_staff_history();
+    HUMAN_MANAGER* manager = team->human_team ? current_database->get_human_manager(team->human_id) : nullptr;
+    if (TEAM_HISTORY* entry = manager ? manager->get_team_history(team->team_id, league->season_year, true) : nullptr) {
+        entry->gb = team->standing.gb;
+        entry->pos = team->standing.pos;
+    }
+}
+
 void calculate_division(LEAGUE* league, const DIVISION* division)
 {
     TEAM_LIST list = build_division_list(league, division);
@@ -101,6 +114,9 @@ void calculate_division(LEAGUE* league, const DIVISION* division)
         }
         s.pos = static_cast<int16_t>(s.gb > 0.0 ? k + 1 : 1);
     }
+    if (league->league_state != LEAGUE_STATE_OFFSEASON)
+        for (TEAM* team : list)
+            record_standing_in_histories(league, team);
 }
 
 // The wild-card race of one sub-league. False when a division lists no team,

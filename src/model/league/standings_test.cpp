@@ -8,6 +8,9 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/season/scheduled_game.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/staff/team_history.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
@@ -446,6 +449,72 @@ TEST_F(Standings, SeasonProgress)
     EXPECT_EQ(get_season_progress(&league), 0);
     league.rules_schedule_games_per_team = 0;
     EXPECT_EQ(get_season_progress(&league), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StandingsHistory, StaffAndManagerLinesFollowTheStandings)
+{
+    DATABASE database("History.lg");
+    database.world = new WORLD(&database);
+    auto* league = new LEAGUE;
+    league->league_id = 1;
+    league->season_year = 2014;
+    league->league_state = 2;
+    league->rules_schedule_games_per_team = 162;
+    database.world->leagues.add(league);
+    auto* division = new DIVISION;
+    auto* sub_league = new SUB_LEAGUE;
+    for (int16_t wins : {9, 10}) {
+        TEAM* team = new TEAM("City", "CTY", "Nicks");
+        team->team_id = database.teams.count + 1;
+        team->league_id = 1;
+        team->standing.w = wins;
+        team->standing.l = static_cast<int16_t>(15 - wins);
+        team->standing.g = 15;
+        database.teams.add(team);
+        division->add_team_id(team->team_id);
+    }
+    sub_league->divisions.add(division);
+    league->sub_leagues.add(sub_league);
+    auto* coach = new COACH;
+    coach->id = 1;
+    database.coaches.add(coach);
+    TEAM* first = database.get_team(1);
+    first->manager = 1;
+    auto* manager = new HUMAN_MANAGER;
+    database.human_managers.add(manager);
+    first->human_team = 1;
+    first->human_id = 1;
+    current_database = &database;
+
+    calculate_standings(league);
+    TEAM_HISTORY* staff_line = coach->get_team_history(2014, 1, false);
+    TEAM_HISTORY* manager_line = manager->get_team_history(1, 2014, false);
+    ASSERT_NE(staff_line, nullptr);
+    ASSERT_NE(manager_line, nullptr);
+    EXPECT_EQ(staff_line->pos, 2);
+    EXPECT_DOUBLE_EQ(staff_line->gb, 1.0);
+    EXPECT_EQ(manager_line->pos, 2);
+    EXPECT_DOUBLE_EQ(manager_line->gb, 1.0);
+    EXPECT_EQ(coach->experience, 1);  // his first season with an entry
+
+    // The next computation updates the same lines; the offseason leaves them.
+    first->standing.w = 11;
+    first->standing.l = 4;
+    calculate_standings(league);
+    EXPECT_EQ(coach->team_histories.count, 1);
+    EXPECT_EQ(staff_line->pos, 1);
+    EXPECT_EQ(manager_line->pos, 1);
+    league->league_state = 4;
+    first->standing.l = 9;
+    first->standing.g = 20;
+    calculate_standings(league);
+    EXPECT_EQ(staff_line->pos, 1);
+    EXPECT_DOUBLE_EQ(manager_line->gb, 0.0);
+    current_database = nullptr;
 }
 
 }  // namespace

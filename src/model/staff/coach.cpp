@@ -210,6 +210,12 @@ TEAM_HISTORY* COACH::get_team_history(int32_t index) const
     return static_cast<TEAM_HISTORY*>(team_histories.get(index));
 }
 
+TEAM_HISTORY* COACH::get_team_history(int32_t year, int32_t team_id, bool create)
+{
+    is_changed = 1;
+    return find_or_add_team_history(team_histories, team_id, year, create, &experience);
+}
+
 COACH_CONTRACT* COACH::find_offer_from_team(int32_t team) const
 {
     for (int32_t i = 0; i < offer_list.count; ++i) {

@@ -179,6 +179,10 @@ public:
     COACH_TASK* get_task(int32_t index) const;
     COACH_CONTRACT* get_offer(int32_t index) const;
     TEAM_HISTORY* get_team_history(int32_t index) const;
+    // His season entry of the team and year, newest first; with create, a
+    // new entry (one more season of experience when he has none of that
+    // year). Null when there is none and create is off, or the team is unknown.
+    TEAM_HISTORY* get_team_history(int32_t year, int32_t team_id, bool create);
 
     int32_t contract_salary = 0;
     int32_t contract_years = 0;            // stored as one byte

@@ -340,6 +340,11 @@ TEAM_HISTORY* HUMAN_MANAGER::get_job_history(int32_t index) const
     return static_cast<TEAM_HISTORY*>(job_history.get(index));
 }
 
+TEAM_HISTORY* HUMAN_MANAGER::get_team_history(int32_t team_id, int32_t year, bool create)
+{
+    return find_or_add_team_history(job_history, team_id, year, create, &experience);
+}
+
 bool HUMAN_MANAGER::add_recently_visited(int32_t player_id)
 {
     auto* cell = static_cast<int32_t*>(std::malloc(sizeof(int32_t)));

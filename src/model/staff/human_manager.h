@@ -154,6 +154,10 @@ public:
     void clear_gm_transactions();
     void clear_recently_visited();
     TEAM_HISTORY* get_job_history(int32_t index) const;
+    // His entry of the team and year, newest first; with create, a new
+    // entry (one more season of experience when he has none of that year).
+    // Null when there is none and create is off, or the team is unknown.
+    TEAM_HISTORY* get_team_history(int32_t team_id, int32_t year, bool create);
     bool add_recently_visited(int32_t player_id);  // heap copy, owned
     int32_t get_recently_visited(int32_t index) const;  // 0 outside the list
     MANAGER_JOB_OFFER* add_job_offer(int32_t team_id, const CALENDAR_DATE& date);

@@ -228,3 +228,27 @@ bool TEAM_HISTORY::put_to_data_device(DATA_DEVICE* device)
            && write_long(device, f.development_budget) && write_long(device, f.draft_budget)
            && write_long(device, f.draft_signing_spent) && write_char(device, person_role);
 }
+
+TEAM_HISTORY* find_or_add_team_history(PTRARRAY& entries, int32_t team_id, int32_t year, bool create,
+                                       uint8_t* experience)
+{
+    bool year_seen = false;
+    for (int32_t i = entries.count - 1; i >= 0; --i) {
+        auto* entry = static_cast<TEAM_HISTORY*>(entries.get(i));
+        if (!entry || entry->year != year)
+            continue;
+        if (entry->team_id == team_id)
+            return entry;
+        year_seen = true;
+    }
+    const TEAM* team = current_database ? current_database->get_team(team_id) : nullptr;
+    if (!create || !team)
+        return nullptr;
+    if (!year_seen && experience && *experience < 255)
+        ++*experience;
+    auto* entry = new TEAM_HISTORY(team_id);
+    entry->year = year;
+    entry->league_id = team->league_id;
+    entries.add(entry);
+    return entry;
+}

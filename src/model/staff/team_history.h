@@ -139,3 +139,11 @@ public:
     uint8_t person_role = 0;        // in a coach's entry, his staff job code
     TEAM_HISTORY_SERIES playoff_series[TEAM_HISTORY_SERIES_SLOTS];
 };
+
+// A person's entry of the team and year in his list of season entries,
+// searched from the newest; with create, a new entry for the team (of the
+// team's current league) is appended, and a first entry of that year adds a
+// season to his experience. Null when there is none and create is off, or
+// the team is not in the current database.
+TEAM_HISTORY* find_or_add_team_history(PTRARRAY& entries, int32_t team_id, int32_t year, bool create,
+                                       uint8_t* experience);

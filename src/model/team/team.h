@@ -194,6 +194,9 @@ public:
     void collect_staff(PTRARRAY* list) const;
     // collect_staff of the team, then of each existing affiliate in slot order.
     void collect_organization_staff(PTRARRAY* list) const;
+    // Writes the team's pos and gb into each staff member's season entry of
+    // the league's season year, making the entry when missing.
+    void record_standing_in_staff_history();
 
     // ---- Roster lists (team_roster.cpp) ---------------------------------------
     // Takes the player off the active, 60-day, playoff and international

@@ -2,6 +2,8 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/staff/coach.h"
+#include "model/staff/team_history.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 
@@ -104,5 +106,21 @@ void TEAM::collect_organization_staff(PTRARRAY* list) const
         const TEAM* affiliate = find_team(id);
         if (affiliate != nullptr)
             affiliate->collect_staff(list);
+    }
+}
+
+void TEAM::record_standing_in_staff_history()
+{
+    const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
+    if (!league)
+        return;
+    PTRARRAY staff(16);
+    collect_staff(&staff);
+    for (int32_t i = 0; i < staff.count; ++i) {
+        auto* coach = static_cast<COACH*>(staff.get(i));
+        if (TEAM_HISTORY* entry = coach ? coach->get_team_history(league->season_year, team_id, true) : nullptr) {
+            entry->pos = standing.pos;
+            entry->gb = standing.gb;
+        }
     }
 }
