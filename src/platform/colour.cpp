@@ -6,6 +6,7 @@
 #include <strings.h>
 #include <utility>
 
+#include "platform/encoders.h"
 #include "platform/config_file.h"
 #include "platform/data_device.h"
 #include "platform/debug_stream.h"
@@ -53,17 +54,6 @@ bool is_blank(char c)
     return c == ' ' || c == '\t';
 }
 
-int hex_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // One value of up to two hexadecimal digits, after optional white space.
 bool scan_hex_pair(const char*& p, double* value)
 {
@@ -71,8 +61,8 @@ bool scan_hex_pair(const char*& p, double* value)
         ++p;
     int digits = 0;
     int result = 0;
-    while (digits < 2 && hex_value(*p) >= 0) {
-        result = result * 16 + hex_value(*p++);
+    while (digits < 2 && hex_digit_value(*p) >= 0) {
+        result = result * 16 + hex_digit_value(*p++);
         ++digits;
     }
     *value = result;
@@ -119,8 +109,8 @@ bool scan_hex_word(const char* p, uint32_t* value, int* digits)
 {
     uint32_t result = 0;
     int n = 0;
-    for (; hex_value(*p) >= 0; ++p, ++n)
-        result = result << 4 | static_cast<uint32_t>(hex_value(*p));
+    for (; hex_digit_value(*p) >= 0; ++p, ++n)
+        result = result << 4 | static_cast<uint32_t>(hex_digit_value(*p));
     *value = result;
     *digits = n;
     return n > 0;

@@ -39,3 +39,16 @@ inline char* stristr(char* text, const char* pattern)
 uint64_t translate_text_key(const char* text);
 // The translation of " versus ", or " versus " itself.
 const char* translate_versus(bool* found = nullptr);
+
+// The value 0..15 of a hexadecimal digit of either case; -1 for any other
+// character.
+inline int hex_digit_value(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/colour.h"
+#include "platform/encoders.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/image.h"
@@ -22,17 +23,6 @@ constexpr char COLOUR_SPAN = 0x02;
 constexpr char BACKGROUND_SPAN = 0x03;
 constexpr uint32_t EMBOSS_DARK = 0x64000000;
 constexpr uint32_t EMBOSS_LIGHT = 0x64FFFFFF;
-
-int hex_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 // "alpha,red,green,blue" as a colour; false when the text does not hold four
 // numbers. Each value is held to 0-255 so one cannot spill into the next.
@@ -113,8 +103,8 @@ int32_t next_character(TEXT_WALK* walk)
         }
         int32_t value = 0;
         int digits = 0;
-        while (digits < 4 && hex_value(text[walk->position + digits]) >= 0) {
-            value = value * 16 + hex_value(text[walk->position + digits]);
+        while (digits < 4 && hex_digit_value(text[walk->position + digits]) >= 0) {
+            value = value * 16 + hex_digit_value(text[walk->position + digits]);
             ++digits;
         }
         if (digits == 0) {

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/encoders.h"
+
 namespace {
 
 constexpr uint8_t ESCAPE = 0x01;
@@ -14,23 +16,12 @@ bool is_line_end(int32_t c)
     return c == 10 || c == 13;
 }
 
-int hex_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // The value of four hexadecimal digits at text, or -1.
 int32_t four_hex_digits(const char* text)
 {
     int32_t value = 0;
     for (int i = 0; i < 4; ++i) {
-        int digit = hex_value(text[i]);
+        int digit = hex_digit_value(text[i]);
         if (digit < 0)
             return -1;
         value = value * 16 + digit;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/encoders.h"
 #include "platform/kelm_string.h"
 #include "platform/message_boxes.h"
 
@@ -28,17 +29,6 @@ uint8_t key_byte_of(const char* key)
     for (const char* c = key; *c; ++c)
         sum = static_cast<uint8_t>(sum + static_cast<uint8_t>(*c));
     return sum;
-}
-
-int hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -80,7 +70,7 @@ const char* UTILITY_FUNCTIONS::get_decrypted_string(const char* scrambled, const
     // A group is two hexadecimal digits and the blank after them; a damaged
     // group ends the text instead of producing a wrong character.
     for (size_t i = 0; i + 1 < length; i += 3) {
-        int high = hex_digit(scrambled[i]), low = hex_digit(scrambled[i + 1]);
+        int high = hex_digit_value(scrambled[i]), low = hex_digit_value(scrambled[i + 1]);
         if (high < 0 || low < 0)
             break;
         char c = static_cast<char>((high * 16 + low) ^ key_byte);

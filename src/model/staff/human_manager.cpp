@@ -16,6 +16,7 @@
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/encoders.h"
 #include "platform/game_random.h"
 #include "platform/record_list.h"
 #include "platform/program_keys.h"
@@ -46,17 +47,6 @@ KELM_STRING decipher_text(const char* text, const char* key)
     return KELM_STRING(UTILITY_FUNCTIONS::get_decrypted_string(text, key));
 }
 
-int hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // ---- Password hashes: "pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>".
 
 constexpr const char* HASH_PREFIX = "pbkdf2-sha256$";
@@ -83,8 +73,8 @@ void append_hex(KELM_STRING& out, const uint8_t* bytes, int n)
 bool parse_hex(const char*& p, uint8_t* bytes, int n, char terminator)
 {
     for (int i = 0; i < n; ++i) {
-        int hi = hex_digit(p[0]);
-        int lo = hi < 0 ? -1 : hex_digit(p[1]);
+        int hi = hex_digit_value(p[0]);
+        int lo = hi < 0 ? -1 : hex_digit_value(p[1]);
         if (lo < 0)
             return false;
         bytes[i] = uint8_t(hi << 4 | lo);

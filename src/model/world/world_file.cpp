@@ -38,6 +38,7 @@
 #include "model/world/score_update.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
+#include "platform/encoders.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/log_file.h"
@@ -203,24 +204,13 @@ void to_hex(KELM_STRING* out, const unsigned char* bytes, int32_t n)
     }
 }
 
-int hex_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool from_hex(const char* text, unsigned char* bytes, int32_t n)
 {
     if (static_cast<int32_t>(std::strlen(text)) != 2 * n)
         return false;
     for (int32_t i = 0; i < n; ++i) {
-        int high = hex_value(text[2 * i]);
-        int low = hex_value(text[2 * i + 1]);
+        int high = hex_digit_value(text[2 * i]);
+        int low = hex_digit_value(text[2 * i + 1]);
         if (high < 0 || low < 0)
             return false;
         bytes[i] = static_cast<unsigned char>(high * 16 + low);

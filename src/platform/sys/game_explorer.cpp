@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/encoders.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/kelm_string.h"
@@ -50,17 +51,6 @@ void put_u32(uint8_t* at, uint32_t value)
     put_u16(at + 2, value >> 16);
 }
 
-int hex_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The program's texts are 8-bit, each byte standing for U+0001..U+00FF,
 // with characters above U+00FF carried as ",XXXX" units inside a run opened
 // and closed by 0x01. Writes at most max_units units into out (the rest of
@@ -83,8 +73,8 @@ void text_to_utf16(const char* text, uint8_t* out, int32_t max_units)
         if (*p == ',') {
             uint32_t unit = 0;
             int digits = 0;
-            while (digits < 4 && hex_value(char(p[1 + digits])) >= 0) {
-                unit = unit * 16 + uint32_t(hex_value(char(p[1 + digits])));
+            while (digits < 4 && hex_digit_value(char(p[1 + digits])) >= 0) {
+                unit = unit * 16 + uint32_t(hex_digit_value(char(p[1 + digits])));
                 ++digits;
             }
             if (digits == 4) {
