@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "model/historical/historical_import_settings.h"
 #include "platform/data_device.h"
 #include "platform/folder.h"
 #include "platform/kelm_string.h"
@@ -200,6 +201,16 @@ public:
     static int32_t get_league_messages(int32_t box_code, PTRARRAY* out, int32_t league_id);
     static MESSAGE_RECIPIENT* find_manager_message(int32_t message_id, int32_t manager_id);
 
+    // ---- The day loop (trade_marks.cpp)
+    // Clears the computer-offer mark of every trade: offers of the computer's
+    // trade generator that no human answered stop counting as pending.
+    void clear_ai_trade_marks();
+
+    // ---- New-year steps of the world (team_logo_reload.cpp).
+    // Reads again the logo of every team that is not deleted and names a
+    // logo file.
+    void reload_team_logos();
+
     // The lists, in declared order. "view" lists hold pointers into an
     // owned list and never delete.
     PTRARRAY active_players;   // PLAYER, view: neither retired nor deleted
@@ -306,6 +317,15 @@ public:
     // The lowest and highest league id read from world.dat; -1 when unset.
     int32_t lowest_league_id = -1;
     int32_t highest_league_id = -1;
+    // Not stored: set when an inaugural draft has just ended, so the team
+    // transaction texts of its aftermath are not written; the day loop
+    // clears it every day.
+    uint8_t draft_aftermath = 0;
+    // Not stored: the player most recently shopped to other teams; cleared
+    // every day so that shopping him again on a new day counts as new.
+    int32_t last_shopped_player_id = 0;
+    // Not stored: what the next historical import reads (league_historical_steps.cpp).
+    HISTORICAL_IMPORT_SETTINGS historical_import;
 };
 
 // The game the user plays, and the one being created or imported; either may

@@ -12,3 +12,26 @@ void set_status_notice(uint8_t mode, const char* text, int32_t page_code, int32_
     if (mode != 0)
         status_notice.page_parameter = parameter;
 }
+
+namespace {
+
+INTERFACE_SELECTION_HOOKS selection_hooks;
+
+}  // namespace
+
+void set_interface_selection_hooks(const INTERFACE_SELECTION_HOOKS& hooks)
+{
+    selection_hooks = hooks;
+}
+
+void select_interface_league(int32_t league_id)
+{
+    if (selection_hooks.set_current_league)
+        selection_hooks.set_current_league(league_id);
+}
+
+void select_interface_team(int32_t team_id)
+{
+    if (selection_hooks.set_current_team)
+        selection_hooks.set_current_team(team_id);
+}

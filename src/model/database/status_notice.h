@@ -21,3 +21,15 @@ extern STATUS_NOTICE status_notice;
 // pending notice is never replaced by another of the same mode. The
 // parameter is taken for a mode other than 0.
 void set_status_notice(uint8_t mode, const char* text, int32_t page_code, int32_t parameter);
+
+// The interface's current league and team, moved before a notice about a
+// league event or a team so that the screen opened after it shows them. The
+// application registers the hooks at start-up; a null hook is skipped.
+struct INTERFACE_SELECTION_HOOKS {
+    void (*set_current_league)(int32_t league_id) = nullptr;
+    void (*set_current_team)(int32_t team_id) = nullptr;
+};
+
+void set_interface_selection_hooks(const INTERFACE_SELECTION_HOOKS& hooks);
+void select_interface_league(int32_t league_id);
+void select_interface_team(int32_t team_id);

@@ -119,6 +119,15 @@ struct EXPANSION_TEAM {
     int32_t placement = -1;  // sub-league index * 100 + division index
 };
 
+// A league's place in its season (LEAGUE::league_state).
+enum LEAGUE_STATE : uint8_t {
+    LEAGUE_STATE_PRESEASON = 0,
+    LEAGUE_STATE_SPRING_TRAINING = 1,
+    LEAGUE_STATE_REGULAR_SEASON = 2,
+    LEAGUE_STATE_PLAYOFFS = 3,
+    LEAGUE_STATE_OFFSEASON = 4,
+};
+
 class LEAGUE : public DATA_DEVICE_CLIENT {
 public:
     LEAGUE();
@@ -201,6 +210,133 @@ public:
     // Every player, team, league and nation id the league holds, after the
     // database's ids were renumbered; ids the map does not hold are kept.
     void renumber_ids(const ID_CHANGE_MAP* map);
+
+    // ---- The league's playoff flow (league_playoffs.cpp).
+    // Builds the league's playoff series from the standings; false when the
+    // playoffs cannot start.
+    bool setup_playoffs();
+    // The morning title step of a league in its playoffs: records the
+    // league's champion, then runs the association's playoffs from the
+    // association's first league. True when the league's title is decided.
+    bool record_title_winners();
+    // Ends the league's playoffs and starts its offseason.
+    void start_offseason();
+    // The league's own series of the two teams (either order), else the
+    // association's; null when they share none.
+    class PLAYOFF_SERIES* find_playoff_series(int32_t team_id_a, int32_t team_id_b) const;
+    // The team is a side of one of the league's current series, or of its
+    // association's.
+    bool team_in_playoffs(int32_t team_id) const;
+    // The rank-th team (from 1) of the league by wins; null beyond the end.
+    class TEAM* get_team_by_wins_rank(int32_t rank) const;
+    // The sub-league's wild card of that number (from 1); null when none.
+    class TEAM* get_wildcard_team(int32_t sub_league_index, int32_t number) const;
+    // The team at that place (from 1) of the division's standings; null
+    // when none.
+    class TEAM* get_division_team_at_position(int32_t sub_league_index, int32_t division_index,
+                                              int32_t position) const;
+    // Schedules the games that break ties for a title; false when none is
+    // needed.
+    bool schedule_tie_breakers();
+
+    // ---- Daily league steps of the world (season/league_daily_steps.cpp,
+    // historical/league_historical_replay.cpp).
+    // Rebuilds league_values_current and league_values_potential and the
+    // rating and position averages.
+    void calculate_league_values();
+    // The computer's roster management for every team of the league.
+    void auto_manage_rosters(int32_t mode);
+    // Settles the claims of players whose waiver period ends.
+    void process_waiver_claims();
+    // The computer's daily free-agent moves of the league's teams.
+    void run_ai_free_agency();
+    // With complete scouting or coaching on, every team reviews its staff.
+    void review_staff();
+    // Every team signs its open draft picks.
+    void sign_team_draft_picks();
+    // The daily hiring and freeing of the league's coaches.
+    void daily_coach_step();
+    // The daily trade step of the computer's general managers.
+    void run_ai_trades();
+    // A league that replays historical transactions applies today's.
+    void apply_historical_transactions();
+    // Loads the transactions (line-ups) of historical_year; the number loaded.
+    int32_t load_historical_transactions();
+    int32_t load_historical_lineups();
+
+    // ---- Roster rules of the league (league_roster_rules.cpp).
+    // The team's active roster keeps within the league's own foreigner
+    // limits (total, pitchers, hitters); true without a limit or a team.
+    bool check_team_foreigners(int32_t team_id) const;
+
+    // ---- Season steps of the league events (league_season_steps.cpp,
+    // contracts/league_contract_steps.cpp, historical/league_historical_steps.cpp).
+    // Standings and wild-card standings of a regular-season day.
+    void daily_regular_season_step();
+    // The opening-day set-up of the teams (last season's records, payrolls).
+    void opening_day_step();
+    // The end-of-season financial import, renewals and season-end records.
+    void end_of_season_step();
+    // The two financial season-start steps: budgets, then free budgets.
+    void reset_team_budgets();
+    void update_team_free_budgets();
+    // Deletes the league's spring-training games and makes new ones.
+    void replace_spring_training_games();
+    // Rebuilds the rosters for the expanded roster limit; nothing unless the
+    // league's roster-expansion rule is on.
+    void expand_rosters();
+    // Removes last season's players from the two all-star teams.
+    void empty_allstar_teams();
+    // Selects and announces the all-star rosters.
+    void select_allstars(bool announce);
+    // The season awards, and the monthly and weekly awards.
+    void choose_manager_award();
+    void choose_hitter_award();
+    void choose_pitcher_award();
+    void choose_rookie_award();
+    void choose_defense_award();
+    void choose_player_of_week();
+    void choose_batter_of_month();
+    void choose_pitcher_of_month();
+    void choose_rookie_of_month();
+    // Marks the drafted players who did not sign and went to college.
+    void sign_draft_picks();
+    // Ranks the league's prospects.
+    void rank_prospects();
+    // The regular season's statistics leaders, milestones and achievements.
+    void record_season_leaders();
+    // The league's text reports of the season.
+    void write_team_text_reports();
+    void write_development_report();
+    // League evolution between seasons.
+    void evolve_league();
+    // New free agents for the coming season, and international amateurs.
+    void create_free_agents();
+    void create_international_amateur_free_agents();
+    // The signing-bonus demands of the first-year draft's players.
+    void assign_draft_bonus_demands();
+    // Empties the list, then adds the free agents who may sign with this
+    // league (PLAYER references).
+    void get_free_agents(PTRARRAY* list) const;
+    // The offseason contract steps.
+    void run_salary_arbitration();
+    void renew_contracts_automatically();
+    void release_to_minor_league_free_agency();
+    void offseason_contract_step(const char* text);
+    // Historical leagues: the yearly update, the draft pool, missed seasons,
+    // the era calibration and the real-history imports.
+    void open_historical_database();
+    void create_historical_draft_pool();
+    void mark_missed_seasons();
+    void import_historical_creation_modifiers(int32_t mode);
+    void import_historical_totals();
+    void reset_total_modifiers();
+    void adjust_total_modifiers(bool use_league_totals);
+    void adjust_total_modifiers_from_season();
+    void set_default_era_settings();
+    void advance_historical_stats_year();
+    void calculate_league_totals();
+    void import_ballparks(int32_t year);
 
     // ---- Identity and links.
     int32_t league_id = 0;

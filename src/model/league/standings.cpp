@@ -11,6 +11,7 @@
 #include "model/staff/human_manager.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
+#include "model/world/association.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/ptrarray.h"
@@ -19,7 +20,6 @@ namespace {
 
 using TEAM_LIST = std::vector<TEAM*>;
 
-constexpr uint8_t LEAGUE_STATE_OFFSEASON = 4;
 
 int32_t round_half_away(double value)
 {
@@ -283,62 +283,74 @@ void mark_split_season(LEAGUE* league)
     }
 }
 
-struct DATED_RECORD {
+// The scratch standings of a division (spring training, a past date, the
+// prediction): each team's record comes from `fill`, which also names the
+// games-behind field it goes into. alternate_pct orders the teams (higher
+// first, ties higher id first); with two teams or more, games behind the
+// first, shifted so that the smallest is 0 when some team has a better
+// margin than the percentage leader.
+struct RANKED_TEAM {
     TEAM* team;
-    int32_t wins;
-    int32_t games;
+    WIN_LOSS_RECORD record;
+    double* gb;
 };
 
-DATED_RECORD count_record_on_date(TEAM* team, const CALENDAR_DATE& date)
+template <typename FILL>
+void rank_division(const DIVISION* division, FILL fill)
 {
-    DATED_RECORD record{team, 0, 0};
-    const WORLD* world = current_database ? current_database->world : nullptr;
-    for (int32_t i = 0; world && i < world->scheduled_games.count; ++i) {
-        const auto* game = static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(i));
-        if (!game || !game->played || game->deleted || game->game_type != GAME_TYPE_REGULAR_SEASON ||
-            game->league_id != team->league_id)
-            continue;
-        int side = game->home_team == team->team_id ? 1
-                 : game->away_team == team->team_id ? 0
-                                                    : -1;
-        if (side < 0 || game->get_date().is_later_than(date))
-            continue;
-        ++record.games;
-        record.wins += game->runs[side] > game->runs[1 - side];
-    }
-    return record;
-}
-
-void calculate_division_on_date(const DIVISION* division, const CALENDAR_DATE& date)
-{
-    std::vector<DATED_RECORD> list;
+    std::vector<RANKED_TEAM> list;
     for (int32_t i = 0; i < division->team_ids.count; ++i) {
         if (TEAM* team = current_database->get_team(division->get_team_id(i))) {
-            list.push_back(count_record_on_date(team, date));
-            const DATED_RECORD& r = list.back();
-            team->alternate_pct = r.games > 0 ? static_cast<double>(r.wins) / r.games : 0.0;
+            list.push_back(fill(team));
+            team->alternate_pct = list.back().record.pct;
         }
     }
-    std::sort(list.begin(), list.end(), [](const DATED_RECORD& a, const DATED_RECORD& b) {
+    if (list.size() < 2)
+        return;
+    std::sort(list.begin(), list.end(), [](const RANKED_TEAM& a, const RANKED_TEAM& b) {
         if (a.team->alternate_pct != b.team->alternate_pct)
             return a.team->alternate_pct > b.team->alternate_pct;
         return a.team->team_id > b.team->team_id;
     });
-    if (list.size() < 2)
-        return;
-    const DATED_RECORD& first = list[0];
-    for (DATED_RECORD& r : list)
-        r.team->alternate_gb = (first.wins - r.wins) + (r.games - first.games) / 2.0;
-    std::sort(list.begin(), list.end(), [](const DATED_RECORD& a, const DATED_RECORD& b) {
-        if (a.team->alternate_gb != b.team->alternate_gb)
-            return a.team->alternate_gb < b.team->alternate_gb;
-        return a.team->team_id < b.team->team_id;
-    });
-    double shift = list[0].team->alternate_gb;
-    if (shift < 0.0) {
-        for (DATED_RECORD& r : list)
-            r.team->alternate_gb -= shift;
+    const WIN_LOSS_RECORD& first = list[0].record;
+    double smallest = 0.0;
+    for (RANKED_TEAM& r : list) {
+        *r.gb = (first.wins - r.record.wins) + (r.record.games - first.games) / 2.0;
+        smallest = std::min(smallest, *r.gb);
     }
+    if (smallest < 0.0) {
+        for (RANKED_TEAM& r : list)
+            *r.gb -= smallest;
+    }
+}
+
+template <typename FILL>
+void rank_divisions(LEAGUE* league, FILL fill)
+{
+    if (!league || !current_database)
+        return;
+    for (int32_t s = 0; s < league->sub_leagues.count; ++s) {
+        const SUB_LEAGUE* sub_league = league->get_sub_league(s);
+        for (int32_t d = 0; sub_league && d < sub_league->divisions.count; ++d) {
+            if (const DIVISION* division = sub_league->get_division(d))
+                rank_division(division, fill);
+        }
+    }
+}
+
+// A team's record of the given game type, into alternate_gb.
+RANKED_TEAM ranked_by_split(TEAM* team, int16_t game_type, int32_t split_kind, const CALENDAR_DATE* date)
+{
+    RANKED_TEAM ranked{team, {}, &team->alternate_gb};
+    team->calc_split_record(&ranked.record, game_type, split_kind, 0, date);
+    return ranked;
+}
+
+void calculate_division_on_date(const DIVISION* division, const CALENDAR_DATE& date)
+{
+    rank_division(division, [&date](TEAM* team) {
+        return ranked_by_split(team, GAME_TYPE_REGULAR_SEASON, SPLIT_UP_TO_DATE, &date);
+    });
 }
 
 }  // namespace
@@ -404,6 +416,42 @@ void calculate_wildcard_standings(LEAGUE* league)
     }
 }
 
+namespace {
+
+// The association whose playoffs take this league's qualifiers: the league
+// holds none of its own and the association's are on.
+ASSOCIATION* association_taking_qualifiers(const LEAGUE* league)
+{
+    if (!current_database || league->association_id <= 0 || !league->playoffs_disabled)
+        return nullptr;
+    ASSOCIATION* association = current_database->get_association(league->association_id);
+    return association && !association->disable_playoffs ? association : nullptr;
+}
+
+// The teams that hold a first-round place of the association: by seed over
+// the whole association, otherwise the league's own slots by their rule.
+void mark_association_slots(const LEAGUE* league, ASSOCIATION* association)
+{
+    const bool by_seeding = association->matchup_mode[0] != 0;
+    for (int32_t i = 0; i < association->slots.count; ++i) {
+        auto* slot = static_cast<const PLAYOFF_SLOT*>(association->slots.get(i));
+        if (!slot || slot->bye)
+            continue;
+        if (by_seeding) {
+            if (TEAM* team = association->get_qualifier(slot->seed))
+                team->clinch_state = 1;
+            continue;
+        }
+        if (slot->league_id != league->league_id)
+            continue;
+        bool wildcard = false;
+        if (TEAM* team = association->get_slot_qualifier(slot, &wildcard))
+            team->clinch_state = wildcard ? 2 : 1;
+    }
+}
+
+}  // namespace
+
 void mark_playoff_teams(LEAGUE* league, bool clinched_only)
 {
     if (!league)
@@ -419,8 +467,11 @@ void mark_playoff_teams(LEAGUE* league, bool clinched_only)
     int32_t qualifiers = 0;
     if (!clinched_only && !league->playoffs_disabled && league->custom_playoffs)
         qualifiers = count_custom_qualifiers(league);
+    ASSOCIATION* association = qualifiers > 0 ? nullptr : association_taking_qualifiers(league);
     if (qualifiers > 0)
         mark_custom_bracket(league, qualifiers);
+    else if (association)
+        mark_association_slots(league, association);
     else if (!league->split_season)
         mark_regular(league, clinched_only, teams);
     else if (!clinched_only)
@@ -461,4 +512,18 @@ int32_t count_first_round_byes(int32_t qualifiers)
     while (power <= qualifiers)
         power *= 2;
     return power - qualifiers;
+}
+
+void calculate_spring_training_standings(LEAGUE* league)
+{
+    rank_divisions(league, [](TEAM* team) {
+        return ranked_by_split(team, GAME_TYPE_SPRING_TRAINING, SPLIT_ALL, nullptr);
+    });
+}
+
+void calculate_predicted_standings(LEAGUE* league)
+{
+    rank_divisions(league, [](TEAM* team) {
+        return RANKED_TEAM{team, team->predicted_record, &team->predicted_record.gb};
+    });
 }

@@ -39,3 +39,10 @@ int32_t get_season_progress(const LEAGUE* league);
 
 // Byes that complete a custom first round of that many qualifiers.
 int32_t count_first_round_byes(int32_t qualifiers);
+
+// alternate_pct and alternate_gb of every division from each team's
+// spring-training games.
+void calculate_spring_training_standings(LEAGUE* league);
+// alternate_pct of every division from each team's predicted_record, and
+// that record's gb against the division's predicted leader.
+void calculate_predicted_standings(LEAGUE* league);

@@ -518,3 +518,240 @@ TEST(StandingsHistory, StaffAndManagerLinesFollowTheStandings)
 }
 
 }  // namespace
+
+// ---- Spring-training and predicted standings --------------------------------
+
+namespace {
+
+TEST_F(Standings, SpringTrainingStandings)
+{
+    // Divisions {A B C}, {E F}, {Solo}: ids 1 to 6.
+    build({{{{"A", 0, 0}, {"B", 0, 0}, {"C", 0, 0}}, {{"E", 0, 0}, {"F", 0, 0}}, {{"Solo", 0, 0}}}}, 162);
+    for (int32_t i = 0; i < database.teams.count; ++i)
+        static_cast<TEAM*>(database.teams.get(i))->league_id = 7;
+    database.world = new WORLD(&database);
+    auto add_game = [&](int32_t away, int32_t home, int away_runs, int home_runs) {
+        auto* game = new SCHEDULED_GAME;
+        game->league_id = 7;
+        game->away_team = away;
+        game->home_team = home;
+        game->day = 10;
+        game->month = 3;
+        game->year = 2014;
+        game->game_type = GAME_TYPE_SPRING_TRAINING;
+        game->runs[0] = static_cast<uint8_t>(away_runs);
+        game->runs[1] = static_cast<uint8_t>(home_runs);
+        game->played = 1;
+        database.world->scheduled_games.add(game);
+        return game;
+    };
+    add_game(3, 1, 1, 2);  // A 1-0
+    add_game(2, 3, 3, 1);  // B 3-1, C 1-4
+    add_game(3, 2, 2, 4);
+    add_game(2, 3, 5, 0);
+    add_game(3, 2, 6, 2);
+    add_game(4, 5, 1, 0);  // E 2-2 and F 1-1: level on pct and margin
+    add_game(5, 4, 2, 1);
+    add_game(4, 6, 3, 2);
+    add_game(6, 4, 4, 3);  // Solo 1-1
+    add_game(2, 1, 9, 0)->game_type = GAME_TYPE_REGULAR_SEASON;
+    add_game(2, 1, 9, 0)->played = 0;
+    team("Solo")->alternate_gb = 4.5;
+
+    calculate_spring_training_standings(&league);
+    struct CASE {
+        const char* name;
+        double pct;
+        double gb;
+    };
+    // A leads on pct, but B's 3-1 is half a game better than A's 1-0: the
+    // negative lead is shifted away. Solo, alone in its division, keeps its gb.
+    const CASE cases[] = {
+        {"A", 1.0, 0.5}, {"B", 0.75, 0.0}, {"C", 0.2, 2.5},
+        {"E", 0.5, 0.0}, {"F", 0.5, 0.0}, {"Solo", 0.5, 4.5},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(team(c.name)->alternate_pct, c.pct);
+        EXPECT_DOUBLE_EQ(team(c.name)->alternate_gb, c.gb);
+    }
+}
+
+TEST_F(Standings, PredictedStandings)
+{
+    build({{{{"A", 0, 0}, {"B", 0, 0}, {"C", 0, 0}}, {{"Solo", 0, 0}}}}, 162);
+    team("A")->predicted_record = {162, 100, 62, 0.617, 0.0};
+    team("B")->predicted_record = {85, 60, 25, 0.706, 0.0};  // best pct, smaller margin
+    team("C")->predicted_record = {162, 60, 102, 0.370, 0.0};
+    team("Solo")->predicted_record = {162, 81, 81, 0.5, 7.0};
+    team("A")->alternate_gb = 2.0;
+
+    calculate_predicted_standings(&league);
+    // Against B A is 1.5 games ahead; shifted, A leads and B trails by 1.5.
+    EXPECT_DOUBLE_EQ(team("A")->predicted_record.gb, 0.0);
+    EXPECT_DOUBLE_EQ(team("B")->predicted_record.gb, 1.5);
+    EXPECT_DOUBLE_EQ(team("C")->predicted_record.gb, 40.0);
+    EXPECT_DOUBLE_EQ(team("Solo")->predicted_record.gb, 7.0);
+    EXPECT_DOUBLE_EQ(team("A")->alternate_pct, 0.617);
+    EXPECT_DOUBLE_EQ(team("B")->alternate_pct, 0.706);
+    EXPECT_DOUBLE_EQ(team("Solo")->alternate_pct, 0.5);
+    EXPECT_DOUBLE_EQ(team("A")->alternate_gb, 2.0);
+    EXPECT_EQ(team("A")->predicted_record.wins, 100);
+}
+
+}  // namespace
+
+// ---- Marks of leagues whose qualifiers go to their association's playoffs.
+
+#include "model/season/playoff_series.h"
+#include "model/world/association.h"
+
+namespace {
+
+// Two leagues of one association, one sub-league each: league 1 with two
+// divisions (teams 1, 2 | 3, 4), league 2 with one (teams 5, 6).
+class AssociationMarks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database.world = new WORLD(&database);
+        current_database = &database;
+        association = new ASSOCIATION;
+        association->association_id = 1;
+        association->disable_playoffs = 0;
+        database.world->associations.add(association);
+        first = add_league({{{60, 40}, {50, 50}}, {{55, 45}, {58, 42}}});
+        second = add_league({{{70, 30}, {40, 60}}});
+        calculate_standings(first);
+        calculate_standings(second);
+    }
+
+    void TearDown() override { current_database = nullptr; }
+
+    LEAGUE* add_league(const std::vector<std::vector<std::pair<int16_t, int16_t>>>& divisions)
+    {
+        auto* league = new LEAGUE;
+        league->league_id = database.world->leagues.count + 1;
+        league->association_id = 1;
+        league->playoffs_disabled = 1;
+        league->league_state = 2;
+        league->rules_schedule_games_per_team = 162;
+        auto* sub_league = new SUB_LEAGUE;
+        for (const auto& records : divisions) {
+            auto* division = new DIVISION;
+            for (const auto& record : records) {
+                TEAM* team = new TEAM("City", "CTY", "Nicks");
+                team->team_id = database.teams.count + 1;
+                team->league_id = league->league_id;
+                team->standing.w = record.first;
+                team->standing.l = record.second;
+                team->standing.g = static_cast<int16_t>(record.first + record.second);
+                database.teams.add(team);
+                division->add_team_id(team->team_id);
+            }
+            sub_league->divisions.add(division);
+        }
+        league->sub_leagues.add(sub_league);
+        database.world->leagues.add(league);
+        association->leagues.push_back(league->league_id);
+        return league;
+    }
+
+    PLAYOFF_SLOT* add_slot(int32_t league_id, uint8_t position, uint8_t division = 0, uint8_t wildcard = 0)
+    {
+        auto* slot = new PLAYOFF_SLOT;
+        slot->league_id = league_id;
+        slot->position = position;
+        slot->division = division;
+        slot->wildcard = wildcard;
+        association->slots.add(slot);
+        return slot;
+    }
+
+    // The clinch states of teams 1 to 6 as digits.
+    std::string states() const
+    {
+        std::string text;
+        for (int32_t id = 1; id <= 6; ++id)
+            text += static_cast<char>('0' + database.get_team(id)->clinch_state);
+        return text;
+    }
+
+    DATABASE database{"AssociationMarks.lg"};
+    ASSOCIATION* association = nullptr;
+    LEAGUE* first = nullptr;
+    LEAGUE* second = nullptr;
+};
+
+TEST_F(AssociationMarks, SlotsOfTheLeagueByQualifyingMode)
+{
+    add_slot(1, 1);
+    add_slot(2, 1);
+    add_slot(1, 1, 1);
+    add_slot(1, 0, 0, 1);
+    PLAYOFF_SLOT* bye = add_slot(1, 2);
+    bye->bye = 1;
+    add_slot(2, 2);
+
+    // Mode 0: the champion, else the most wins; league 2's slots are its own.
+    association->qualifying_mode = 0;
+    mark_playoff_teams(first, false);
+    EXPECT_EQ(states(), "100000");
+    first->champion_team_id = 4;
+    mark_playoff_teams(first, true);
+    EXPECT_EQ(states(), "000100");
+    EXPECT_STREQ(database.get_team(4)->clinch_prefix.c_str(), "");
+
+    // Mode 1: position 1 the champion, the others the loser of the final.
+    association->qualifying_mode = 1;
+    auto* final_series = new PLAYOFF_SERIES;
+    final_series->team_id0 = 4;
+    final_series->team_id1 = 3;
+    final_series->result0 = 4;
+    final_series->result1 = 1;
+    first->playoff_series.add(final_series);
+    mark_playoff_teams(first, false);
+    EXPECT_EQ(states(), "001100");
+    first->playoff_series.remove_all();
+    first->champion_team_id = 0;
+    mark_playoff_teams(first, false);
+    EXPECT_EQ(states(), "100100");  // no series: wins rank 2
+
+    // Mode 2: division places and the wild card (status 2).
+    association->qualifying_mode = 2;
+    mark_playoff_teams(first, false);
+    EXPECT_EQ(states(), "102100");
+    mark_playoff_teams(second, false);
+    EXPECT_EQ(states(), "102111");
+    // The division standings are back in place afterwards.
+    EXPECT_EQ(database.get_team(4)->standings_mark, 1);
+}
+
+TEST_F(AssociationMarks, SeededSlotsMarkTheAssociationsQualifiers)
+{
+    association->qualifying_mode = 2;
+    association->matchup_mode[0] = 1;
+    add_slot(1, 1)->seed = 1;
+    add_slot(2, 1)->seed = 3;
+    add_slot(1, 1, 1)->seed = 2;
+    add_slot(2, 2)->seed = 9;  // beyond the qualifiers
+    // Qualifiers by pct: team 5 (.700), team 1 (.600), team 4 (.580), team 6.
+    mark_playoff_teams(first, false);
+    EXPECT_EQ(states(), "100110");
+}
+
+TEST_F(AssociationMarks, WithoutAssociationPlayoffsTheLeagueMarksAsUsual)
+{
+    add_slot(1, 2);
+    association->qualifying_mode = 2;
+    for (int variant = 0; variant < 2; ++variant) {
+        SCOPED_TRACE(variant);
+        association->disable_playoffs = variant == 0;
+        first->playoffs_disabled = variant == 0;
+        mark_playoff_teams(first, false);
+        EXPECT_EQ(states(), "100100");
+        EXPECT_STREQ(database.get_team(1)->clinch_prefix.c_str(), "x-");
+    }
+}
+
+}  // namespace

@@ -198,6 +198,26 @@ public:
     // references exist.
     void update_expected_role();
 
+    // ---- Season steps of the league events (player_season_steps.cpp).
+    // The ability tier 1 (best) to 7 in his league.
+    int32_t get_ability_tier() const;
+
+    // ---- Daily and yearly player steps of the world (player_daily_steps.cpp).
+    // The daily player step: age, injuries, suspensions, rehab counters,
+    // contract status.
+    void daily_update();
+    // Recomputes the season performance modifier for his league.
+    void update_season_performance();
+    // Rebuilds the performance part of the value block, with or without the
+    // latest stat line.
+    void calc_performance_values(bool with_latest_line);
+    // Deletes his dated scouting records.
+    void clear_event_list();
+    // Keeps one dated scouting record of that year (and league, 0 any) and
+    // deletes the others of that year; keep_latest keeps the newest instead
+    // of the oldest.
+    void reduce_scouting_history(int32_t for_league_id, int32_t year, bool keep_latest);
+
     // ---- Members after the person part, in declared order.
     BATTING_STATS batting_totals;    // caches of the aggregations
     PITCHING_STATS pitching_totals;
@@ -472,6 +492,8 @@ public:
     int32_t best_position_cache = 0;      // 0 not computed; not stored
     int32_t scratch_a = 0;                // not stored
     int32_t scratch_b = 0;                // not stored
+    int16_t rehab_days_left = 0;          // days left of a rehab assignment in the minors; not stored
+    uint8_t cleared_waivers = 0;          // went through waivers unclaimed; not stored
 };
 
 // The orders the season lists are kept in after a load: year, split,

@@ -6,19 +6,6 @@
 #include "model/season/scheduled_game.h"
 #include "model/world/world.h"
 
-namespace {
-
-// The world the league's records live in: the current game's, else the one
-// last read.
-WORLD* league_world()
-{
-    if (current_database && current_database->world)
-        return current_database->world;
-    return current_world;
-}
-
-}  // namespace
-
 int32_t LEAGUE::count_teams(int32_t sub_league_index) const
 {
     int32_t n = 0;
@@ -39,7 +26,7 @@ int32_t LEAGUE::count_teams(int32_t sub_league_index) const
 
 bool LEAGUE::has_minor_leagues() const
 {
-    WORLD* world = league_world();
+    WORLD* world = get_game_world();
     if (!world)
         return false;
     for (int32_t i = 0; i < world->leagues.count; ++i) {
@@ -53,7 +40,7 @@ bool LEAGUE::has_minor_leagues() const
 CALENDAR_DATE LEAGUE::get_last_scheduled_game_date() const
 {
     CALENDAR_DATE last = start_date;
-    WORLD* world = league_world();
+    WORLD* world = get_game_world();
     if (!world)
         return last;
     for (int32_t i = 0; i < world->scheduled_games.count; ++i) {

@@ -14,6 +14,11 @@ public:
     bool get_from_data_device(DATA_DEVICE* device);
     bool put_to_data_device(DATA_DEVICE* device) const;
 
+    // The first side with a majority of best_of, team_id0 before team_id1,
+    // takes the series: finished, winner, and the series' unplayed games
+    // deleted. False while neither side has it.
+    bool check_decided();
+
     int32_t team_id0 = 0;  // 0: empty slot
     int32_t team_id1 = 0;  // the side with home-field advantage; 0: empty slot
     int32_t winner = 0;    // team id once decided; a season history's record may hold a year
@@ -26,3 +31,21 @@ public:
 };
 
 constexpr int32_t PLAYOFF_SERIES_RECORD_SIZE = 18;
+
+class CALENDAR_DATE;
+
+// Adds one playoff game to the world's schedule (19:05, playoff type, added
+// later), in the home team's league.
+void schedule_playoff_game(const CALENDAR_DATE& date, int32_t home_team_id, int32_t away_team_id);
+// The home/away format a series of that length gets when the formats are
+// not customised: 3 games 1, 5 and 7 games 3, 9 games 6; other lengths keep
+// the given format.
+int32_t default_series_format(int32_t length, int32_t format);
+// Schedules every game of a series of that length and format from the
+// world's current date on (day 1 is tomorrow); home_side_id hosts the games
+// the format gives the home side. Lengths other than 1, 3, 5, 7 and 9 get no
+// games.
+void schedule_series_games(int32_t length, int32_t format, int32_t home_side_id, int32_t other_side_id);
+// Deletes every unplayed playoff game of the world's schedule between the
+// two teams, either way round, in any league.
+void cancel_remaining_series_games(int32_t team_id_a, int32_t team_id_b);

@@ -184,6 +184,10 @@ public:
     // year). Null when there is none and create is off, or the team is unknown.
     TEAM_HISTORY* get_team_history(int32_t year, int32_t team_id, bool create);
 
+    // ---- Daily step (coach_daily.cpp).
+    // The daily work of the coach: scouting tasks, contract offers.
+    void process_day();
+
     int32_t contract_salary = 0;
     int32_t contract_years = 0;            // stored as one byte
     int32_t contract_extension_salary = 0;

@@ -162,6 +162,16 @@ public:
     int32_t get_recently_visited(int32_t index) const;  // 0 outside the list
     MANAGER_JOB_OFFER* add_job_offer(int32_t team_id, const CALENDAR_DATE& date);
 
+    // ---- Daily manager steps (human_manager_daily.cpp).
+    // Counts the active reminders down one day; a reminder that falls due
+    // becomes the status notice "Reminder: " + its text, then starts again
+    // (repeating) or goes off.
+    void count_down_reminders();
+    // The reputation grade from his team history, 0 (none) to 10.
+    int32_t compute_reputation() const;
+    // The team offered him a job within the last 30 days (by the game date).
+    bool has_job_offer(int32_t team_id, const CALENDAR_DATE& today) const;
+
     PTRARRAY job_history;        // TEAM_HISTORY, owned
     PTRARRAY notes;              // MANAGER_NOTE, owned
     PTRARRAY recently_visited;   // int32_t player ids, owned, oldest first

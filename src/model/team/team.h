@@ -83,6 +83,36 @@ struct TEAM_STANDING {
     int16_t magic_number = 0;  // 1000: none
 };
 
+// A win-loss line counted on demand (a split of the season, a predicted
+// season). pct is wins / (wins + losses), 0 without games.
+struct WIN_LOSS_RECORD {
+    int16_t games = 0;
+    int16_t wins = 0;
+    int16_t losses = 0;
+    double pct = 0.0;
+    double gb = 0.0;  // games behind, where a standings computation sets it
+};
+
+// Which of a team's games a split record counts.
+enum SPLIT_KIND : int32_t {
+    SPLIT_ALL = 0,
+    SPLIT_HOME = 1,
+    SPLIT_AWAY = 2,
+    SPLIT_EXTRA_INNINGS = 3,  // more than 9 innings
+    SPLIT_ONE_RUN = 4,
+    SPLIT_JANUARY = 5,        // 5 to 16: January to December
+    SPLIT_DECEMBER = 16,
+    SPLIT_BEFORE_ALL_STAR = 17,
+    SPLIT_AFTER_ALL_STAR = 18,  // on or after the all-star date
+    SPLIT_VS_LEFTY = 19,        // the opposing starter throws left
+    SPLIT_VS_RIGHTY = 20,
+    SPLIT_LAST_10 = 21,
+    SPLIT_LAST_5 = 22,
+    SPLIT_LAST_20 = 23,
+    SPLIT_UP_TO_DATE = 24,      // on or before the given date
+    SPLIT_LAST_GAME = 25,
+};
+
 // A depth-chart substitute: the player, how often he starts, and a second
 // value the editing operations keep at 0.
 struct DEPTH_CHART_BACKUP {
@@ -236,6 +266,79 @@ public:
     // Puts an image into the logo cache (which then owns it), deleting a
     // cached image of the same size first. False for a null or empty image.
     bool drop_logo_cache_entry(IMAGE* image);
+
+    // ---- Split records (team_split_record.cpp) ----------------------------------
+    // Zeroes the record, then counts the played, not deleted games of the
+    // world's schedule of this team's league and of that game type in which
+    // the team took part, by split kind (SPLIT_KIND), against the opponent
+    // only when one is given (0 = any). date serves SPLIT_UP_TO_DATE, which
+    // counts nothing without one. A game the team did not win is a loss.
+    // Returns wins + losses.
+    int32_t calc_split_record(WIN_LOSS_RECORD* record, int16_t game_type, int32_t split_kind,
+                              int32_t opponent_id = 0, const CALENDAR_DATE* date = nullptr) const;
+
+    // ---- Computer roster decisions and daily team steps (team_daily_steps.cpp,
+    // transactions/team_rehab.cpp, contracts/team_gm_daily.cpp)
+    // The computer's roster management of the team (mode 0 set-up, 1 daily).
+    void ai_manage_roster(int32_t mode, bool flag_a, bool flag_b);
+    // Returns the players whose rehab assignment ends.
+    void return_rehab_players();
+    // The computer puts players on the trading block.
+    void ai_update_trading_block();
+    // The computer's daily search of the available players; true when the
+    // roster changed.
+    bool ai_search_available_players();
+    // The computer's roster review with its releases; true when the roster changed.
+    bool ai_review_roster();
+    // Grants free agency to players whose contract clause allows it (30 days
+    // after the league's start, in the regular season); true when one left.
+    bool grant_clause_free_agency();
+    // True when the team would offer the manager a job.
+    bool willing_to_hire_manager(const class HUMAN_MANAGER* manager) const;
+
+    // ---- Pending decisions: computer control, DFA, working lists
+    // (team_transactions.cpp, team_dfa.cpp, team_lists.cpp)
+    // Whether the computer may take a decision of the kind (0 roster moves,
+    // 1 lineups, 2 minor-league signings, 3 transactions, 4 trades, 5 minor
+    // lineups, 6 minor promotions) for the team. skip_history_check leaves
+    // out the replay of recorded historical transactions.
+    bool ai_may_manage(int32_t kind, bool skip_history_check = false) const;
+    // The computer fills and submits the team's expansion protection list;
+    // draft_page_flag marks the list handed in.
+    void ai_submit_protection_list();
+    // Designates the player for assignment for the league's DFA period.
+    void designate_for_assignment(PLAYER* player);
+    // Players on the playoff roster list.
+    int32_t count_playoff_roster() const;
+    // The working player_list becomes the players of the 60-day DL list.
+    void build_60_day_dl_list();
+    // Releases the team's players whose designation for assignment ran out
+    // and whom no team claimed.
+    void release_expired_dfa_players();
+
+    // ---- Season steps of the league events (team_season_steps.cpp,
+    // contracts/team_contract_steps.cpp, transactions/team_assignments.cpp)
+    // The working player_list becomes the organisation: the team's roster
+    // list and those of its existing affiliates, in slot order.
+    void build_organization_list();
+    // The computer's review of the international complex (computer-run
+    // teams only).
+    void manage_international_complex(bool by_computer);
+    // Re-sorts the organisation's minor-league assignments.
+    void sort_minor_league_assignments();
+    // The computer's contract-extension offers (computer-run teams only).
+    void ai_offer_extensions(bool flag_a, bool flag_b);
+
+    // ---- Playoff rosters, morale, links (transactions/playoff_roster.cpp,
+    // team_links.cpp)
+    // Every player of the roster list (player_list) receives the morale
+    // event of that kind: 8 reaching the playoffs, 10 elimination, 11 title.
+    void apply_morale_event_to_roster(int32_t kind);
+    // The working player_list becomes the players of the roster list.
+    void build_roster_list();
+    // A link mark to the team's page with its name (and nickname when asked
+    // and set). Each call returns the next of three result slots.
+    const char* get_html_link(int32_t with_nickname) const;
 
     // ---- Identity and placement -------------------------------------------------
     KELM_STRING name;
@@ -396,6 +499,18 @@ public:
     int16_t home_cap_template = -1;
     int16_t away_cap_template = -1;
     int32_t team_id = 0;
+    // Not stored: the season line the preseason prediction expects; the
+    // predicted standings write its gb.
+    WIN_LOSS_RECORD predicted_record;
+    uint8_t season_started = 0;  // opening day has come for the team; not stored
+    uint8_t association_wildcard = 0;  // qualified as an association wild card; not stored
+
+    // Not stored: the day's news texts, emptied each morning by the league
+    // checks, and the computer's roster reasoning of the day (four texts),
+    // emptied before the general managers run.
+    KELM_STRING daily_texts[2];
+    KELM_STRING roster_reasoning_texts[4];
+    uint8_t roster_changed_today = 0;  // not stored; cleared each morning
 
 private:
     void set_up_lists();

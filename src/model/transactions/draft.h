@@ -121,6 +121,12 @@ public:
     // Refills eligible_players with the players this draft may take.
     void build_eligible_player_list();
 
+    // ---- Running the draft (draft_run.cpp).
+    // The draft's next set-up step: the rounds of the coming draft.
+    void setup_rounds(bool flag);
+    // Runs the whole draft for the computer ("Please wait..." / "Drafting").
+    void run_computer_draft();
+
     KELM_STRING name;  // always empty; stored
     int16_t current_round = 0;
     int16_t rounds = 0;

@@ -62,6 +62,11 @@ public:
     // association when it shares its Rule 5 draft).
     void create_draft_order();
 
+    // ---- Running the draft (draft_run.cpp).
+    // Runs the whole Rule 5 draft for the computer ("Please wait..." /
+    // "Rule 5 Draft").
+    void run_computer_draft();
+
     KELM_STRING name;  // always empty; stored
     int16_t current_round = 0;
     int16_t rounds = RULE5_DRAFT_DEFAULT_ROUNDS;

@@ -18,18 +18,9 @@ namespace {
 void delete_series(void* item) { delete static_cast<PLAYOFF_SERIES*>(item); }
 void delete_slot(void* item) { delete static_cast<PLAYOFF_SLOT*>(item); }
 
-// The world the member leagues live in: the current game's, else the one
-// being read.
-WORLD* association_world()
-{
-    if (current_database && current_database->world)
-        return current_database->world;
-    return current_world;
-}
-
 LEAGUE* find_league(int32_t league_id)
 {
-    WORLD* world = association_world();
+    WORLD* world = get_game_world();
     return world ? world->get_league(league_id) : nullptr;
 }
 
@@ -369,7 +360,7 @@ void ASSOCIATION::clear_slots()
 
 void ASSOCIATION::sync_league_rules()
 {
-    WORLD* world = association_world();
+    WORLD* world = get_game_world();
     if (!world)
         return;
     PTRARRAY members;

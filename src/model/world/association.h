@@ -73,6 +73,31 @@ public:
     void reset_series();  // clear_series, and no champion
     void clear_slots();
 
+    // ---- The association's playoffs (association_playoffs.cpp).
+    // Builds the first round from the slots; true when the playoffs run.
+    // False with the playoffs disabled, without slots, when a slot by
+    // position names no league or yields no team, and when no real team
+    // qualified at all.
+    bool start_playoffs();
+    // False while a series of the current round is open; otherwise builds
+    // the next round or crowns the champion and returns true. Running
+    // playoffs in which no real team is left end without a champion.
+    bool record_title_winners();
+    // The n-th qualifier (from 1) in seeding order; null when there are
+    // fewer, or a slot names no league.
+    TEAM* get_qualifier(int32_t n);
+    // Appends a series of the current round, home_side_id holding the home
+    // side of the round's format, and schedules all its games.
+    void create_series(int32_t home_side_id, int32_t other_side_id);
+    // A side of any record of the current playoffs, whatever its state.
+    bool team_in_playoffs(int32_t team_id) const;
+    // The first series of the two teams, in either order; null when none.
+    PLAYOFF_SERIES* find_playoff_series(int32_t team_id_a, int32_t team_id_b) const;
+    // The team a first-round slot names under the qualifying mode, with
+    // is_wildcard telling an association wild card; null for a bye, a slot
+    // whose league is unknown, or a rule that finds no team.
+    TEAM* get_slot_qualifier(const PLAYOFF_SLOT* slot, bool* is_wildcard) const;
+
     // ---- Members, in order.
     KELM_STRING name;
     KELM_STRING abbreviation;  // put in front of the names of shared draft events

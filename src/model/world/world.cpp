@@ -22,6 +22,13 @@
 
 WORLD* current_world = nullptr;
 
+WORLD* get_game_world()
+{
+    if (current_database && current_database->world)
+        return current_database->world;
+    return current_world;
+}
+
 namespace {
 
 // The program version written into every world key.

@@ -187,6 +187,58 @@ public:
     int32_t count_unplayed_games_before(int32_t team_id, const CALENDAR_DATE& date);
     int32_t count_days_without_game(const CALENDAR_DATE& end_date, int32_t team_id);
 
+    // ---- The day loop (day_loop.cpp; advance_world is declared in
+    // day_loop.h). Plays the unplayed games of the current date; the average
+    // milliseconds per game, or -1 when none was played.
+    int32_t sim_todays_games(bool show_progress);
+    // Real-time games still running are played to their end and today's
+    // other games silently; games of the watched game's teams stay unplayed.
+    void finish_games_in_progress();
+
+    // ---- Pending user actions (pending_actions.cpp). True when the day may
+    // end; otherwise a status notice names what is open.
+    bool check_unfinished_events();
+    // No regular-season (playoff) game of the league, neither played nor
+    // deleted, is dated today or later.
+    bool regular_season_over(int32_t league_id);
+    bool playoffs_over(int32_t league_id);
+
+    // ---- Periodic steps (periodic_steps.cpp).
+    void update_players_daily();
+    void update_persons_daily();
+    void update_human_managers_daily();
+    void do_daily_league_checks();
+    void run_ai_general_managers();
+    void process_daily_transactions();
+    void run_ai_trades();
+    void do_weekly_rankings();
+    void do_weekly_news();
+    void do_monthly_updates();
+    void do_new_year();
+    void auto_manage_all_rosters(int32_t mode);
+    void update_league_values();
+    // Empties the list, then adds the league transactions (LEAGUE_TRANS,
+    // references) of the team since its league's last offseason.
+    void collect_team_transactions(PTRARRAY* list, int32_t team_id);
+    // A sum of 100 is kept; all 0 become 50, 15, 5, 30; otherwise each
+    // weight becomes its share of 100, halves away from zero.
+    void normalise_evaluation_weights();
+
+    // ---- League events and season milestones (season_events.cpp).
+    void process_season_events();
+    void process_league_events();
+    void start_playoffs();
+
+    // ---- Scouting and retirements of the periodic steps (staff and player
+    // folders: world_scouting.cpp, world_retirements.cpp).
+    // The scouts' reports of the players of one league (0: all); mode 0
+    // during the season, 1 the new year's update.
+    void update_scouting_reports(int32_t league_id, int32_t mode);
+    // The players' retirements and Hall of Fame inductions (null: all leagues).
+    void process_retirements(class LEAGUE* league);
+    // Age-based retirement of the coaches (null: all leagues).
+    void retire_coaches(class LEAGUE* league);
+
     // ---- Members, in declaration order.
     PTRARRAY languages;            // WORLD_LANGUAGE, owned; sorted by name
     PTRARRAY continents;           // owned
@@ -258,3 +310,6 @@ private:
 // The world being read from world.dat, or last read; the geographic readers
 // and the region lookups resolve ids through it. Null when none.
 extern WORLD* current_world;
+
+// The open game's world; else current_world. Null when neither exists.
+WORLD* get_game_world();

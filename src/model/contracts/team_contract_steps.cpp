@@ -1,0 +1,10 @@
+// The teams' contract decisions that the season calendar asks for.
+
+#include "model/team/team.h"
+
+// The computer's extension offers come with the general managers' AI.
+void TEAM::ai_offer_extensions(bool, bool) {}
+
+// The computer's international-complex review comes with the general
+// managers' AI.
+void TEAM::manage_international_complex(bool) {}

@@ -1,0 +1,200 @@
+#include "model/game/sim_a_game.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/season/playoff_series.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/game_random.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Teams 1 (home side of the games below) and 2 in league 1.
+class SimAGame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* home = std::getenv("DUVA_HOME");
+        std::string base = home && home[0] ? home : "/tmp";
+        fs::create_directories(base);
+        FOLDER data;
+        ASSERT_TRUE(data.set_path_if_exists(base.c_str()));
+        add_path_macro("$MYCUSTDATA", &data);
+        add_path_macro("$MYAPPDATA", &data);
+        database = new DATABASE("SimAGame.lg");
+        database->world = new WORLD(database);
+        current_database = database;
+        league = new LEAGUE;
+        league->league_id = 1;
+        database->world->leagues.add(league);
+        for (int i = 0; i < 2; ++i) {
+            TEAM* team = new TEAM("Team", "T", "Nick");
+            team->league_id = 1;
+            database->add_team(team);
+        }
+        home_team = database->get_team(1);
+        away_team = database->get_team(2);
+    }
+
+    void TearDown() override
+    {
+        set_random_script(nullptr, 0);
+        delete database;
+        current_database = nullptr;
+    }
+
+    SCHEDULED_GAME* add_game(int16_t type)
+    {
+        auto* game = new SCHEDULED_GAME;
+        game->league_id = 1;
+        game->home_team = 1;
+        game->away_team = 2;
+        game->day = 10;
+        game->month = 6;
+        game->year = 2015;
+        game->game_type = type;
+        database->world->add_scheduled_game(game);
+        return game;
+    }
+
+    // The next game: the home side scores home_draw's runs (0..9 from the
+    // first draw), the away side the second draw's 0..8, moved past the home
+    // score.
+    void script(int32_t home_draw, int32_t away_draw)
+    {
+        const int32_t values[2] = {home_draw, away_draw};
+        set_random_script(values, 2);
+    }
+
+    DATABASE* database = nullptr;
+    LEAGUE* league = nullptr;
+    TEAM* home_team = nullptr;
+    TEAM* away_team = nullptr;
+};
+
+TEST_F(SimAGame, ScoresNeverTieAndStayWithinNineRuns)
+{
+    struct CASE {
+        int32_t home_draw, away_draw;
+        int home_runs, away_runs;
+    };
+    const CASE cases[] = {
+        {0, 0, 0, 1},           // the away score skips the home score
+        {32767, 32767, 9, 8},
+        {32767, 0, 9, 0},
+        {16384, 16384, 5, 4},   // 5 and 4: no tie to skip
+        {16384, 20000, 5, 6},   // 5 and 5: skipped to 6
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.home_draw);
+        SCHEDULED_GAME* game = add_game(GAME_TYPE_EXHIBITION);
+        script(c.home_draw, c.away_draw);
+        sim_a_game(game);
+        EXPECT_EQ(game->runs[1], c.home_runs);
+        EXPECT_EQ(game->runs[0], c.away_runs);
+    }
+    duva_srand(7);
+    for (int i = 0; i < 500; ++i) {
+        SCHEDULED_GAME* game = add_game(GAME_TYPE_EXHIBITION);
+        sim_a_game(game);
+        ASSERT_NE(game->runs[0], game->runs[1]);
+        ASSERT_LE(game->runs[0], 9);
+        ASSERT_LE(game->runs[1], 9);
+    }
+}
+
+TEST_F(SimAGame, ARegularSeasonGameCountsInTheStandingsAndTheResults)
+{
+    SCHEDULED_GAME* first = add_game(GAME_TYPE_REGULAR_SEASON);
+    script(32767, 0);  // home 9, away 0
+    sim_a_game(first);
+    EXPECT_EQ(first->played, 1);
+    SCHEDULED_GAME* second = add_game(GAME_TYPE_REGULAR_SEASON);
+    script(32767, 0);
+    sim_a_game(second);
+    SCHEDULED_GAME* third = add_game(GAME_TYPE_REGULAR_SEASON);
+    script(0, 0);  // home 0, away 1
+    sim_a_game(third);
+
+    EXPECT_EQ(home_team->standing.g, 3);
+    EXPECT_EQ(home_team->standing.w, 2);
+    EXPECT_EQ(home_team->standing.l, 1);
+    EXPECT_EQ(home_team->standing.streak, -1);
+    EXPECT_EQ(away_team->standing.w, 1);
+    EXPECT_EQ(away_team->standing.l, 2);
+    EXPECT_EQ(away_team->standing.streak, 1);
+
+    ASSERT_EQ(home_team->game_results.count, 3);
+    ASSERT_EQ(away_team->game_results.count, 3);
+    const GAME_RESULT* home_first = static_cast<const GAME_RESULT*>(home_team->game_results.get(0));
+    EXPECT_EQ(home_first->opponent_id, 2);
+    EXPECT_EQ(home_first->runs_for, 9);
+    EXPECT_EQ(home_first->runs_against, 0);
+    EXPECT_EQ(home_first->at_home, 1);
+    EXPECT_EQ(home_first->day, 10);
+    EXPECT_EQ(home_first->month, 6);
+    const GAME_RESULT* away_last = static_cast<const GAME_RESULT*>(away_team->game_results.get(2));
+    EXPECT_EQ(away_last->opponent_id, 1);
+    EXPECT_EQ(away_last->runs_for, 1);
+    EXPECT_EQ(away_last->runs_against, 0);
+    EXPECT_EQ(away_last->at_home, 0);
+
+    // Played or deleted games are left alone.
+    sim_a_game(first);
+    SCHEDULED_GAME* deleted = add_game(GAME_TYPE_REGULAR_SEASON);
+    deleted->deleted = 1;
+    sim_a_game(deleted);
+    sim_a_game(nullptr);
+    EXPECT_EQ(deleted->played, 0);
+    EXPECT_EQ(home_team->standing.g, 3);
+    EXPECT_EQ(home_team->game_results.count, 3);
+}
+
+TEST_F(SimAGame, OtherGamesLeaveTheStandingsAlone)
+{
+    for (int16_t type : {GAME_TYPE_EXHIBITION, GAME_TYPE_SPRING_TRAINING, GAME_TYPE_ALL_STAR}) {
+        sim_a_game(add_game(type));
+    }
+    EXPECT_EQ(home_team->standing.g, 0);
+    EXPECT_EQ(away_team->standing.g, 0);
+    EXPECT_EQ(home_team->game_results.count, 3);
+}
+
+TEST_F(SimAGame, APlayoffGameCountsForTheSeriesUntilItIsDecided)
+{
+    auto* series = new PLAYOFF_SERIES;
+    series->team_id0 = 2;
+    series->team_id1 = 1;
+    series->best_of = 3;
+    league->playoff_series.add(series);
+    SCHEDULED_GAME* later = add_game(GAME_TYPE_PLAYOFF);
+    later->day = 12;
+
+    script(0, 0);  // the away team, team_id0, wins
+    sim_a_game(add_game(GAME_TYPE_PLAYOFF));
+    EXPECT_EQ(series->played, 1);
+    EXPECT_EQ(series->result0, 1);
+    EXPECT_EQ(series->result1, 0);
+    EXPECT_EQ(series->finished, 0);
+
+    script(0, 0);
+    sim_a_game(add_game(GAME_TYPE_PLAYOFF));
+    EXPECT_EQ(series->played, 2);
+    EXPECT_EQ(series->result0, 2);
+    EXPECT_EQ(series->finished, 1);
+    EXPECT_EQ(series->winner, 2);
+    EXPECT_EQ(later->deleted, 1) << "the decided series' remaining game";
+    EXPECT_EQ(home_team->standing.g, 0);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "model/mail/news.h"
+
+#include "model/database/database.h"
+#include "model/mail/mail_message.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/kelm_string.h"
+
+namespace {
+
+// The human manager who runs the team; null for a computer-run team.
+HUMAN_MANAGER* team_human_manager(const DATABASE* database, const TEAM* team)
+{
+    if (database == nullptr || team == nullptr || team->human_id <= 0)
+        return nullptr;
+    HUMAN_MANAGER* manager = database->get_human_manager(team->human_id);
+    return manager != nullptr && !manager->deleted ? manager : nullptr;
+}
+
+}  // namespace
+
+void send_job_offer_message(TEAM* team, HUMAN_MANAGER* manager)
+{
+    // Mails the manager the team's offer ("Job Offer From The " + the team)
+    // once the text categories of the offer letters can be read.
+    (void)team;
+    (void)manager;
+}
+
+void send_weekly_power_rankings_article(LEAGUE* league)
+{
+    // Sends the league's "Weekly Team Power Rankings" once league news exists.
+    (void)league;
+}
+
+void send_weekly_stats_article(LEAGUE* league)
+{
+    // Sends the league's weekly statistics article once league news exists.
+    (void)league;
+}
+
+void send_league_event_news(LEAGUE* league, int32_t event_type)
+{
+    // Sends the announcement of the league event once league news exists.
+    (void)league;
+    (void)event_type;
+}
+
+void send_playoff_roster_message(TEAM* team, const char* association_or_league_name)
+{
+    DATABASE* database = current_database;
+    HUMAN_MANAGER* manager = team_human_manager(database, team);
+    if (manager == nullptr)
+        return;
+    const bool association = association_or_league_name != nullptr && association_or_league_name[0] != 0;
+    KELM_STRING body("Good morning, ");
+    body.append(manager->get_first_name().c_str());
+    body.append(",\n\ncongratulations for reaching the ");
+    if (association) {
+        body.append(association_or_league_name);
+        body.append(" ");
+    }
+    body.append("playoffs! Please review your playoff roster now and make any necessary adjustments.\n\n"
+                "You can find the playoff roster in the transaction section of the team screen, or by "
+                "selecting 'Playoff Roster' from the team menu.\n\nGood luck!");
+
+    auto* message = new MAIL_MESSAGE;
+    message->importance = 0;
+    message->message_type = 0;
+    message->sender_type = 0;
+    message->sender_id = team->team_id;
+    message->recipient_id = manager->id;
+    message->add_team_id(team->team_id);
+    if (database->world != nullptr)
+        message->date = database->world->current_date;
+    message->set_subject("Please Set Your Playoff Roster!");
+    message->set_body(body.c_str());
+    database->add_mail_message(message, 0);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// League news articles and the messages to human managers that the day loop
+// and the season steps send.
+
+#include <cstdint>
+
+class HUMAN_MANAGER;
+class LEAGUE;
+class TEAM;
+
+// "Job Offer From The " + team: the team offers the manager its job.
+void send_job_offer_message(TEAM* team, HUMAN_MANAGER* manager);
+// "Weekly Team Power Rankings" of the league.
+void send_weekly_power_rankings_article(LEAGUE* league);
+// The weekly statistics article of the league.
+void send_weekly_stats_article(LEAGUE* league);
+// The league news of a league event of that type.
+void send_league_event_news(LEAGUE* league, int32_t event_type);
+// "Please Set Your Playoff Roster!" to the team's human manager; the name is
+// the association's (null or empty: the league's own playoffs).
+void send_playoff_roster_message(TEAM* team, const char* association_or_league_name);

@@ -1,0 +1,101 @@
+#include "model/mail/news.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/mail/mail_message.h"
+#include "model/player/person_name.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/kelm_string.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class News : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* home = std::getenv("DUVA_HOME");
+        std::string base = std::string(home && home[0] ? home : "/tmp") + "/news";
+        fs::create_directories(base);
+        FOLDER data;
+        ASSERT_TRUE(data.set_path_if_exists(base.c_str()));
+        add_path_macro("$MYCUSTDATA", &data);
+        add_path_macro("$MYAPPDATA", &data);
+        database = new DATABASE("News.lg");
+        database->world = new WORLD(database);
+        current_database = database;
+        database->world->current_date.set_date(10, 2015, 1);
+        team = new TEAM("Duvanelle", "DUV", "Herons");
+        database->add_team(team);
+    }
+
+    void TearDown() override
+    {
+        delete database;
+        current_database = nullptr;
+    }
+
+    HUMAN_MANAGER* add_manager_for_team()
+    {
+        auto* manager = new HUMAN_MANAGER;
+        database->add_human_manager(manager);
+        name.text.set("Ada");
+        manager->first_name = &name;
+        team->human_team = 1;
+        team->human_id = manager->id;
+        return manager;
+    }
+
+    std::string body_of(MAIL_MESSAGE* message)
+    {
+        KELM_STRING text;
+        message->get_body(&text);
+        return text.c_str();
+    }
+
+    DATABASE* database = nullptr;
+    TEAM* team = nullptr;
+    PERSON_NAME name;
+};
+
+TEST_F(News, PlayoffRosterMessageNamesTheAssociationWhenGiven)
+{
+    HUMAN_MANAGER* manager = add_manager_for_team();
+    send_playoff_roster_message(team, "Continental Association");
+    send_playoff_roster_message(team, nullptr);
+    ASSERT_EQ(database->messages.count, 2);
+    auto* with = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
+    auto* without = static_cast<MAIL_MESSAGE*>(database->messages.get(1));
+    KELM_STRING subject;
+    with->get_subject(&subject);
+    EXPECT_STREQ(subject.c_str(), "Please Set Your Playoff Roster!");
+    EXPECT_EQ(with->importance, 0);
+    EXPECT_EQ(with->recipient_id, manager->id);
+    EXPECT_EQ(with->sender_id, team->team_id);
+    EXPECT_EQ(body_of(with).rfind("Good morning, Ada,\n\ncongratulations for reaching the Continental Association "
+                                  "playoffs! Please review your playoff roster now and make any necessary "
+                                  "adjustments.\n\n",
+                                  0),
+              0u);
+    EXPECT_EQ(body_of(without).rfind("Good morning, Ada,\n\ncongratulations for reaching the playoffs! Please", 0), 0u);
+    EXPECT_NE(body_of(without).find("Good luck!"), std::string::npos);
+    manager->first_name = nullptr;
+}
+
+TEST_F(News, NoPlayoffRosterMessageForAComputerTeam)
+{
+    send_playoff_roster_message(team, "Continental Association");
+    send_playoff_roster_message(nullptr, nullptr);
+    EXPECT_EQ(database->messages.count, 0);
+}
+
+}  // namespace

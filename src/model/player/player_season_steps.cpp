@@ -1,0 +1,10 @@
+// The player queries of the season calendar.
+
+#include "model/player/player.h"
+
+// The tier against the league's value thresholds comes with the league's
+// value tables; until then every player counts as the middle tier.
+int32_t PLAYER::get_ability_tier() const
+{
+    return 4;
+}

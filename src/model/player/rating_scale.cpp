@@ -1,0 +1,78 @@
+#include "model/player/rating_scale.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "model/database/database.h"
+#include "model/world/world.h"
+
+namespace {
+
+constexpr int RATING_TEXT_BUFFERS = 16;
+char rating_texts[RATING_TEXT_BUFFERS][16];
+int next_rating_text = 0;
+
+bool caps_ratings()
+{
+    if (current_database == nullptr || current_database->world == nullptr)
+        return true;
+    return current_database->world->settings.cap_ratings_at_max != 0;
+}
+
+}  // namespace
+
+int32_t get_rating_on_scale(int16_t rating, int32_t scale)
+{
+    if (rating == 0)
+        return 0;
+    int32_t value = 0;
+    int32_t top = 0;
+    switch (scale) {
+    case SCALE_1_TO_5:
+        value = rating / 40 + 1;
+        top = 5;
+        break;
+    case SCALE_1_TO_10:
+        value = rating / 20 + 1;
+        top = 10;
+        break;
+    case SCALE_2_TO_8:
+        value = rating / 31 + 2;
+        top = 8;
+        break;
+    case SCALE_1_TO_20:
+        value = rating / 10 + 1;
+        top = 20;
+        break;
+    case SCALE_20_TO_80: {
+        const auto whole = static_cast<int32_t>(std::lround(rating / 3.33 + 20.0));
+        // To the nearest multiple of 5, halves upwards.
+        value = static_cast<int32_t>(std::floor((whole + 2.5) / 5.0)) * 5;
+        top = 80;
+        break;
+    }
+    case SCALE_1_TO_100:
+        value = rating / 2 + 1;
+        top = 100;
+        break;
+    default:
+        return 0;
+    }
+    if (value > top && caps_ratings())
+        value = top;
+    if (value < 1)
+        value = 1;
+    return value;
+}
+
+const char* get_rating_on_scale_string(int32_t scale, int16_t rating)
+{
+    char* text = rating_texts[next_rating_text];
+    next_rating_text = (next_rating_text + 1) % RATING_TEXT_BUFFERS;
+    const int32_t value = get_rating_on_scale(rating, scale);
+    if (value == 0)
+        std::snprintf(text, sizeof rating_texts[0], "-");
+    else
+        std::snprintf(text, sizeof rating_texts[0], "%d", static_cast<int>(value));
+    return text;
+}

@@ -1,0 +1,137 @@
+// The league's own steps on the dates of its season calendar: the daily
+// regular-season step, the season's start and end, rosters, all-stars,
+// awards, prospects and reports.
+
+#include "model/season/league_season_steps.h"
+
+#include <initializer_list>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/league/standings.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+
+void LEAGUE::daily_regular_season_step()
+{
+    calculate_standings(this);
+    calculate_wildcard_standings(this);
+    // The teams' focus announcements come with the general managers' AI.
+}
+
+// Last season's records and payrolls and the team news come with finances.
+void LEAGUE::opening_day_step() {}
+
+// The season-end financial import, renewals and records come with finances.
+void LEAGUE::end_of_season_step() {}
+
+// Sets up each team's budget once finances exist.
+void LEAGUE::reset_team_budgets() {}
+
+// Computes each team's free budget once finances exist.
+void LEAGUE::update_team_free_budgets() {}
+
+void LEAGUE::replace_spring_training_games()
+{
+    WORLD* world = get_game_world();
+    if (!world)
+        return;
+    world->delete_spring_training_games(league_id);
+    world->generate_league_schedule(league_id, rules_schedule_games_per_team, start_date,
+                                    rules_schedule_typical_series, rules_schedule_balanced != 0,
+                                    rules_schedule_inter_league != 0, GAME_TYPE_SPRING_TRAINING, false);
+}
+
+// Rebuilds every team's roster lists for the expanded limit once roster
+// management exists; the rule being off means nothing to do anyway.
+void LEAGUE::expand_rosters() {}
+
+void LEAGUE::empty_allstar_teams()
+{
+    if (!current_database)
+        return;
+    for (int32_t team_id : {allstar_team_id0, allstar_team_id1}) {
+        TEAM* team = team_id > 0 ? current_database->get_team(team_id) : nullptr;
+        if (!team)
+            continue;
+        for (auto& list : team->rosters)
+            for (int32_t& slot : list)
+                slot = 0;
+        team->player_list.remove_all();
+    }
+}
+
+// Choosing and announcing the all-star rosters comes with the awards.
+void LEAGUE::select_allstars(bool) {}
+
+// Each award chooses its winner from the season statistics, records it and
+// fires its storyline trigger once the award code exists.
+void LEAGUE::choose_manager_award() {}
+void LEAGUE::choose_hitter_award() {}
+void LEAGUE::choose_pitcher_award() {}
+void LEAGUE::choose_rookie_award() {}
+void LEAGUE::choose_defense_award() {}
+void LEAGUE::choose_player_of_week() {}
+void LEAGUE::choose_batter_of_month() {}
+void LEAGUE::choose_pitcher_of_month() {}
+void LEAGUE::choose_rookie_of_month() {}
+
+// Flags the unsigned college draftees once draft signing exists.
+void LEAGUE::sign_draft_picks() {}
+
+// Ranks the prospects ("Named the #" ...) once player values exist.
+void LEAGUE::rank_prospects() {}
+
+// The statistics leaders, career milestones and manager achievements come
+// with the leader lists.
+void LEAGUE::record_season_leaders() {}
+
+// The season's text reports come with the report set.
+void LEAGUE::write_team_text_reports() {}
+void LEAGUE::write_development_report() {}
+
+// League evolution between seasons comes with its own step.
+void LEAGUE::evolve_league() {}
+
+// Creating new free agents comes with person creation.
+void LEAGUE::create_free_agents() {}
+void LEAGUE::create_international_amateur_free_agents() {}
+
+// The bonus demands of the draft class come with draft signing.
+void LEAGUE::assign_draft_bonus_demands() {}
+
+void LEAGUE::get_free_agents(PTRARRAY* list) const
+{
+    if (!list)
+        return;
+    list->remove_all();
+    if (!current_database)
+        return;
+    const PTRARRAY& players = current_database->active_players;
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        if (!player || !player->free_agent || player->retired || player->deleted)
+            continue;
+        // A free agent of another league signs here only when the rules let
+        // players come from other leagues.
+        bool own = player->league_id == league_id || player->last_league_id == league_id
+                   || player->league_id == 0;
+        if (own || rules_free_agents_from_other_leagues)
+            list->add(player);
+    }
+}
+
+// Reloading or mixing the season's schedule comes with the schedule files;
+// a changed schedule length already makes the schedule anew.
+void alter_schedule(LEAGUE* league, bool, bool)
+{
+    WORLD* world = get_game_world();
+    if (!league || !world || !league->schedule_length_changed)
+        return;
+    world->generate_league_schedule(league->league_id, league->rules_schedule_games_per_team, league->start_date,
+                                    league->rules_schedule_typical_series, league->rules_schedule_balanced != 0,
+                                    league->rules_schedule_inter_league != 0, GAME_TYPE_REGULAR_SEASON, false);
+    league->schedule_length_changed = 0;
+}

@@ -1,0 +1,35 @@
+#include "model/team/team.h"
+
+#include "model/database/database.h"
+#include "model/player/player.h"
+
+void TEAM::build_roster_list()
+{
+    player_list.remove_all();
+    if (!current_database)
+        return;
+    for (int32_t player_id : rosters[ROSTER_ALL]) {
+        if (player_id <= 0)
+            continue;
+        if (PLAYER* player = current_database->get_player(player_id))
+            player_list.add(player);
+    }
+}
+
+const char* TEAM::get_html_link(int32_t with_nickname) const
+{
+    static KELM_STRING ring[3];
+    static int next = 0;
+    KELM_STRING& result = ring[next];
+    next = (next + 1) % 3;
+    result.set("<");
+    result.append(name.c_str());
+    if (with_nickname && !nickname.is_empty()) {
+        result.append(" ");
+        result.append(nickname.c_str());
+    }
+    result.append(":team#");
+    result.append_int(team_id);
+    result.append(">");
+    return result.c_str();
+}

@@ -1,0 +1,129 @@
+// A team's win-loss record under a split, counted on demand from the world's
+// schedule. Nothing is kept between calls and nothing is allocated: every
+// caller asks again when it needs fresh numbers.
+
+#include <cstdlib>
+
+#include "model/database/database.h"
+#include "model/league/league_event.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/calendar_date.h"
+
+namespace {
+
+constexpr uint8_t THROWS_RIGHT = 1;
+constexpr uint8_t THROWS_LEFT = 2;
+constexpr int REGULATION_INNINGS = 9;
+
+// Day, month and year folded into one comparable number.
+int32_t date_key(int32_t year, int32_t month, int32_t day)
+{
+    return year * 10000 + month * 100 + day;
+}
+
+// The date splitting the season at the all-star game: the league's last
+// all-star game event, else July 15 of the world's year.
+int32_t all_star_key(WORLD* world, int32_t league_id)
+{
+    if (world->get_league(league_id)) {
+        if (const LEAGUE_EVENT* event = world->find_event(league_id, LEAGUE_EVENT_ALL_STAR_GAME)) {
+            const CALENDAR_DATE& d = event->start_date;
+            return date_key(d.year, d.month, d.day);
+        }
+    }
+    return date_key(world->current_date.year, 7, 15);
+}
+
+// How many of the team's most recent games the kind looks at; 0 for all.
+int32_t recent_games_limit(int32_t split_kind)
+{
+    switch (split_kind) {
+    case SPLIT_LAST_10: return 10;
+    case SPLIT_LAST_5: return 5;
+    case SPLIT_LAST_20: return 20;
+    case SPLIT_LAST_GAME: return 1;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+int32_t TEAM::calc_split_record(WIN_LOSS_RECORD* record, int16_t game_type, int32_t split_kind,
+                                int32_t opponent_id, const CALENDAR_DATE* date) const
+{
+    if (!record)
+        return 0;
+    *record = WIN_LOSS_RECORD{};
+    WORLD* world = current_database ? current_database->world : nullptr;
+    if (!world)
+        return 0;
+    if (split_kind == SPLIT_UP_TO_DATE && !date)
+        return 0;
+
+    const int32_t limit = recent_games_limit(split_kind);
+    const int32_t all_star = split_kind == SPLIT_BEFORE_ALL_STAR || split_kind == SPLIT_AFTER_ALL_STAR
+                                 ? all_star_key(world, league_id)
+                                 : 0;
+    const int32_t last_day = date ? date_key(date->year, date->month, date->day) : 0;
+
+    // Counts every game of the team met in the walk, the most recent being
+    // 0, whether or not the opponent filter takes it: the last ten games
+    // against one opponent are those among the team's last ten.
+    int32_t counter = 0;
+    for (int32_t i = world->scheduled_games.count - 1; i >= 0; --i) {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(i));
+        if (!game || !game->played || game->deleted || game->league_id != league_id ||
+            game->game_type != game_type)
+            continue;
+        const int side = game->home_team == team_id ? 1 : game->away_team == team_id ? 0 : -1;
+        if (side < 0)
+            continue;
+        const int32_t index = counter++;
+        if (limit > 0 && index >= limit)
+            break;
+        const int other = 1 - side;
+        if (opponent_id != 0 && (side == 1 ? game->away_team : game->home_team) != opponent_id)
+            continue;
+
+        bool counts = false;
+        switch (split_kind) {
+        case SPLIT_ALL:
+        case SPLIT_LAST_10:
+        case SPLIT_LAST_5:
+        case SPLIT_LAST_20:
+        case SPLIT_LAST_GAME: counts = true; break;
+        case SPLIT_HOME: counts = side == 1; break;
+        case SPLIT_AWAY: counts = side == 0; break;
+        case SPLIT_EXTRA_INNINGS: counts = game->innings > REGULATION_INNINGS; break;
+        case SPLIT_ONE_RUN: counts = std::abs(game->runs[side] - game->runs[other]) == 1; break;
+        case SPLIT_BEFORE_ALL_STAR: counts = date_key(game->year, game->month, game->day) < all_star; break;
+        case SPLIT_AFTER_ALL_STAR: counts = date_key(game->year, game->month, game->day) >= all_star; break;
+        case SPLIT_VS_LEFTY:
+        case SPLIT_VS_RIGHTY: {
+            const PLAYER* starter = current_database->get_player(game->starter[other]);
+            if (starter)
+                counts = starter->throws == (split_kind == SPLIT_VS_LEFTY ? THROWS_LEFT : THROWS_RIGHT);
+            break;
+        }
+        case SPLIT_UP_TO_DATE: counts = date_key(game->year, game->month, game->day) <= last_day; break;
+        default:
+            counts = split_kind >= SPLIT_JANUARY && split_kind <= SPLIT_DECEMBER &&
+                     game->month == split_kind - SPLIT_JANUARY + 1;
+            break;
+        }
+        if (!counts)
+            continue;
+        ++record->games;
+        if (game->runs[side] > game->runs[other])
+            ++record->wins;
+        else
+            ++record->losses;
+    }
+    const int32_t decisions = record->wins + record->losses;
+    if (decisions > 0)
+        record->pct = static_cast<double>(record->wins) / decisions;
+    return decisions;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The moments at which the simulation offers the storyline engine a chance
+// to start a storyline: a team clinches, a player is traded, a season starts.
+
+#include <cstdint>
+
+class DATABASE;
+class LEAGUE;
+
+// The trigger events fired from the daily league checks.
+constexpr int32_t TRIGGER_TEAM_ELIMINATED_FROM_POSTSEASON = 91;  // "team_eliminated_from_postseason_contention"
+constexpr int32_t TRIGGER_TEAM_CLINCHES_POSTSEASON_BERTH = 92;   // "team_clinches_postseason_berth"
+constexpr int32_t TRIGGER_TEAM_CLINCHES_DIVISION_TITLE = 93;     // "team_clinches_division_title"
+
+// Fires one trigger event with the league and up to three (object,
+// DATA_OBJECT_TYPE) actor pairs; pairs not given are (null, 0). Nothing
+// (false) when storylines are off for the database or it has no engine;
+// true when a storyline started.
+bool trigger_storyline_event(int32_t event, DATABASE* database, LEAGUE* league,
+                             void* object1 = nullptr, int32_t type1 = 0,
+                             void* object2 = nullptr, int32_t type2 = 0,
+                             void* object3 = nullptr, int32_t type3 = 0);
+
+// Watches every trigger that passes the storyline switch; set by tools and
+// tests that follow the events of the day. Null: nothing is called.
+using STORYLINE_TRIGGER_OBSERVER = void (*)(int32_t event, LEAGUE* league, void* object1, int32_t type1);
+extern STORYLINE_TRIGGER_OBSERVER storyline_trigger_observer;

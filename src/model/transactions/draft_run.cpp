@@ -1,0 +1,23 @@
+// Running the drafts: the set-up of the rounds and the computer's draft.
+
+#include "model/transactions/draft.h"
+#include "model/transactions/rule5_draft.h"
+
+// The rounds of the coming draft are set up by the draft operations.
+void DRAFT::setup_rounds(bool) {}
+
+// The computer's picks come with the draft operations; until then the draft
+// is opened and closed so that its event completes.
+void DRAFT::run_computer_draft()
+{
+    started = 1;
+    finished = 1;
+}
+
+// The computer's Rule 5 picks come with the draft operations; until then the
+// draft is opened and closed so that its event completes.
+void RULE5_DRAFT::run_computer_draft()
+{
+    started = 1;
+    finished = 1;
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The playoff roster of a team.
+
+class TEAM;
+
+// Builds the team's playoff roster list from its active roster.
+void fill_playoff_roster(TEAM* team);

@@ -1,0 +1,490 @@
+// The world's daily, weekly, monthly and yearly steps: each walks a list of
+// the world or the database and hands every item to the service that does
+// the work. What is decided here is which items are touched, in which
+// order, on which days and under which conditions.
+
+#include "model/world/periodic_steps.h"
+
+#include "model/creation/development.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/league/league_event.h"
+#include "model/league/league_trans.h"
+#include "model/league/standings.h"
+#include "model/mail/news.h"
+#include "model/player/player.h"
+#include "model/player/rating_scale.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/staff/scouted_ratings.h"
+#include "model/team/team.h"
+#include "model/text/ongoing_story.h"
+#include "model/text/storyline_triggers.h"
+#include "model/world/geography.h"
+#include "model/world/world.h"
+#include "platform/game_random.h"
+#include "platform/kelm_string.h"
+#include "platform/progress_dialog.h"
+#include "platform/ptrarray.h"
+#include "platform/txt_file_cache.h"
+
+namespace {
+
+PERIODIC_STEP_SERVICES periodic_services;
+
+// The last season the historical database covers: a replay that finds
+// nothing for a later year has run out.
+constexpr int32_t LAST_HISTORICAL_SEASON = 2012;
+constexpr int32_t NEW_YEAR_PROGRESS_STEP = 50;
+// Reputation from which a manager is not offered jobs by minor-league teams.
+constexpr int32_t MAJOR_LEAGUE_REPUTATION = 7;
+
+template <typename T>
+T* item_at(const PTRARRAY& list, int32_t index)
+{
+    return static_cast<T*>(list.get(index));
+}
+
+bool is_active_person(const PERSON* person)
+{
+    return person != nullptr && !person->deleted && !person->retired;
+}
+
+bool is_active_league(const LEAGUE* league)
+{
+    return league != nullptr && !league->deleted;
+}
+
+// The two rating sums the development moves: a change in either marks the
+// player's ratings as changed for the savers and team files.
+struct RATING_SUMS {
+    int32_t batting = 0;
+    int32_t pitching = 0;
+
+    bool operator!=(const RATING_SUMS& other) const
+    {
+        return batting != other.batting || pitching != other.pitching;
+    }
+};
+
+RATING_SUMS rating_sums(const PLAYER* player)
+{
+    const BATTING_RATINGS& b = player->internal_batting_ratings_overall;
+    const PITCHING_RATINGS& p = player->internal_pitching_ratings_overall;
+    RATING_SUMS sums;
+    sums.batting = b.contact + b.gap + b.eye + b.strikeouts + b.power;
+    sums.pitching = p.stuff + p.control + p.movement;
+    return sums;
+}
+
+// The storyline trigger of a playoff status of the day; 0 for none.
+int32_t trigger_for_clinch_state(uint8_t state)
+{
+    switch (state) {
+    case 1:
+        return TRIGGER_TEAM_CLINCHES_DIVISION_TITLE;
+    case 2:
+        return TRIGGER_TEAM_CLINCHES_POSTSEASON_BERTH;
+    case 3:
+        return TRIGGER_TEAM_ELIMINATED_FROM_POSTSEASON;
+    default:
+        return 0;
+    }
+}
+
+void append_rating_pair(KELM_STRING& text, const char* label, int16_t current, int16_t potential,
+                        const WORLD_SETTINGS& settings, const char* closing)
+{
+    text.append(label);
+    text.append(get_rating_on_scale_string(settings.actual_ratings_scale, current));
+    text.append(" (");
+    text.append(get_rating_on_scale_string(settings.potential_ratings_scale, potential));
+    text.append(closing);
+}
+
+// "BREKKA scouting updated ratings (potential): " with the player's three
+// main displayed ratings, current and potential.
+void build_scouting_update_text(const PLAYER* player, const WORLD_SETTINGS& settings, KELM_STRING& text)
+{
+    text.set("BREKKA scouting updated ratings (potential): ");
+    if (player->position == 1) {
+        const PITCHING_RATINGS& now = player->pitching_ratings_overall;
+        const PITCHING_RATINGS& pot = player->pitching_ratings_talent;
+        append_rating_pair(text, "Stuff: ", now.stuff, pot.stuff, settings, "); ");
+        append_rating_pair(text, "Movement: ", now.movement, pot.movement, settings, "); ");
+        append_rating_pair(text, "Control: ", now.control, pot.control, settings, ").");
+    } else {
+        const BATTING_RATINGS& now = player->batting_ratings_overall;
+        const BATTING_RATINGS& pot = player->batting_ratings_talent;
+        append_rating_pair(text, "Contact: ", now.contact, pot.contact, settings, "); ");
+        append_rating_pair(text, "Power: ", now.power, pot.power, settings, "); ");
+        append_rating_pair(text, "Eye: ", now.eye, pot.eye, settings, ").");
+    }
+}
+
+// The date from which a team's transactions count: the latest offseason
+// start of its league that has come, else 1 January of the current year.
+CALENDAR_DATE transactions_cut_off(const WORLD* world, int32_t league_id)
+{
+    CALENDAR_DATE cut_off;
+    for (int32_t i = 0; i < world->league_events.count; ++i) {
+        const auto* event = item_at<LEAGUE_EVENT>(world->league_events, i);
+        if (event == nullptr || event->deleted || event->league_id != league_id ||
+            event->type != LEAGUE_EVENT_OFFSEASON_STARTS || !event->start_date.is_set())
+            continue;
+        if (event->start_date.is_later_than(world->current_date))
+            continue;
+        if (!cut_off.is_set() || event->start_date.is_later_than(cut_off))
+            cut_off = event->start_date;
+    }
+    if (!cut_off.is_set())
+        cut_off.set_date(1, world->current_date.year, 1);
+    return cut_off;
+}
+
+}  // namespace
+
+void set_periodic_step_services(const PERIODIC_STEP_SERVICES& services)
+{
+    periodic_services = services;
+}
+
+void WORLD::normalise_evaluation_weights()
+{
+    settings.normalize_evaluation_weights();
+}
+
+void WORLD::update_players_daily()
+{
+    if (database == nullptr)
+        return;
+    const PTRARRAY& players = database->players;
+    const int32_t n = players.count;
+    const int32_t weekday = current_date.get_weekday();
+    const int32_t slice = n / 7;
+    const int32_t first = slice * (weekday - 1);
+    const int32_t last = weekday == 7 ? n - 1 : slice * weekday - 1;
+    const bool mid_month = current_date.day == 1 || current_date.day == 15;
+
+    normalise_evaluation_weights();
+
+    for (int32_t i = 0; i < n; ++i) {
+        auto* player = item_at<PLAYER>(players, i);
+        if (!is_active_person(player))
+            continue;
+        player->daily_update();
+        player->update_season_performance();
+        if (i >= first && i <= last && !settings.development_disabled) {
+            const RATING_SUMS before = rating_sums(player);
+            if (set_development_context(player))
+                develop_player();
+            if (rating_sums(player) != before)
+                player->is_changed = 1;
+        }
+        if (mid_month) {
+            const RATING_SUMS before = rating_sums(player);
+            player->calc_performance_values(true);
+            player->calc_performance_values(false);
+            if (rating_sums(player) != before)
+                player->is_changed = 1;
+        }
+        player->calc_values();
+    }
+}
+
+void WORLD::update_persons_daily()
+{
+    if (database == nullptr)
+        return;
+    for (int32_t i = 0; i < database->coaches.count; ++i) {
+        auto* coach = item_at<COACH>(database->coaches, i);
+        if (is_active_person(coach))
+            coach->process_day();
+    }
+    for (int32_t i = 0; i < database->human_managers.count; ++i) {
+        auto* manager = item_at<HUMAN_MANAGER>(database->human_managers, i);
+        if (manager != nullptr)
+            manager->reset_daily_values();
+    }
+}
+
+void WORLD::update_human_managers_daily()
+{
+    if (database == nullptr || settings.online_league_mode)
+        return;
+    PTRARRAY teams;
+    for (int32_t m = 0; m < database->human_managers.count; ++m) {
+        auto* manager = item_at<HUMAN_MANAGER>(database->human_managers, m);
+        if (!is_active_person(manager) || manager->is_commissioner() || manager->team_id != 0)
+            continue;
+        const int32_t reputation = manager->compute_reputation();
+        for (int32_t l = 0; l < leagues.count; ++l) {
+            auto* league = item_at<LEAGUE>(leagues, l);
+            if (!is_active_league(league) || league->feeding_league_id != 0)
+                continue;
+            league->get_teams(&teams, true);
+            for (int32_t t = 0; t < teams.count; ++t) {
+                auto* team = item_at<TEAM>(teams, t);
+                if (team == nullptr)
+                    continue;
+                if (team->parent_team_id != 0 && reputation >= MAJOR_LEAGUE_REPUTATION)
+                    continue;
+                if (manager->has_job_offer(team->team_id, current_date) || !team->willing_to_hire_manager(manager))
+                    continue;
+                manager->add_job_offer(team->team_id, current_date);
+                send_job_offer_message(team, manager);
+            }
+        }
+    }
+}
+
+void WORLD::do_daily_league_checks()
+{
+    PTRARRAY teams;
+    for (int32_t l = 0; l < leagues.count; ++l) {
+        auto* league = item_at<LEAGUE>(leagues, l);
+        if (!is_active_league(league))
+            continue;
+        if (league->historical_league && league->use_historical_transactions)
+            league->apply_historical_transactions();
+        mark_playoff_teams(league, true);
+        league->get_teams(&teams, true);
+        for (int32_t t = 0; t < teams.count; ++t) {
+            auto* team = item_at<TEAM>(teams, t);
+            if (team == nullptr)
+                continue;
+            if (league->league_state == LEAGUE_STATE_REGULAR_SEASON && team->clinch_snapshot != team->clinch_state &&
+                team->clinch_state != 0) {
+                const int32_t event = trigger_for_clinch_state(team->clinch_state);
+                if (event != 0)
+                    trigger_storyline_event(event, database, league, team, DATA_OBJECT_TEAM);
+                team->clinch_snapshot = team->clinch_state;
+            }
+            team->daily_texts[0].set("");
+            team->daily_texts[1].set("");
+            team->return_rehab_players();
+            team->roster_changed_today = 0;
+            if (team->parent_team_id == 0 && league->rules_dfa_period_length > 0)
+                team->release_expired_dfa_players();
+        }
+    }
+}
+
+void WORLD::run_ai_general_managers()
+{
+    if (database == nullptr)
+        return;
+    PTRARRAY remembered;
+    const bool first_of_month = current_date.day == 1;
+    for (int32_t i = 0; i < database->teams.count; ++i) {
+        auto* team = item_at<TEAM>(database->teams, i);
+        if (team == nullptr)
+            continue;
+        for (KELM_STRING& text : team->roster_reasoning_texts)
+            text.set("");
+        if (team->deleted || team->allstar_team)
+            continue;
+        team->ai_manage_roster(1, false, !first_of_month);
+        team->ai_update_trading_block();
+        remembered.add(team);
+    }
+    while (remembered.count > 0) {
+        const int32_t pick = random_1_to_n(remembered.count) - 1;
+        auto* team = item_at<TEAM>(remembered, pick);
+        const bool searched = team->ai_search_available_players();
+        const bool reviewed = team->ai_review_roster();
+        const bool released = team->grant_clause_free_agency();
+        if (searched || reviewed || released)
+            team->ai_manage_roster(1, false, false);
+        remembered.remove_at(pick);
+    }
+}
+
+void WORLD::process_daily_transactions()
+{
+    for (int32_t l = 0; l < leagues.count; ++l) {
+        auto* league = item_at<LEAGUE>(leagues, l);
+        if (!is_active_league(league) || league->next_draft_type == 1)
+            continue;
+        mark_playoff_teams(league, true);
+        league->process_waiver_claims();
+        league->run_ai_free_agency();
+        league->review_staff();
+        league->sign_team_draft_picks();
+        league->daily_coach_step();
+    }
+}
+
+void WORLD::run_ai_trades()
+{
+    for (int32_t l = 0; l < leagues.count; ++l) {
+        auto* league = item_at<LEAGUE>(leagues, l);
+        if (is_active_league(league) && league->next_draft_type != 1)
+            league->run_ai_trades();
+    }
+}
+
+void WORLD::do_weekly_rankings()
+{
+    for (int32_t l = 0; l < leagues.count; ++l) {
+        auto* league = item_at<LEAGUE>(leagues, l);
+        if (!is_active_league(league) || (league->league_state != LEAGUE_STATE_SPRING_TRAINING &&
+                                          league->league_state != LEAGUE_STATE_REGULAR_SEASON))
+            continue;
+        league->calculate_league_values();
+        if (periodic_services.make_league_team_power_rankings_page != nullptr)
+            periodic_services.make_league_team_power_rankings_page(league->league_id, false);
+        send_weekly_power_rankings_article(league);
+    }
+}
+
+void WORLD::do_weekly_news()
+{
+    for (int32_t l = 0; l < leagues.count; ++l) {
+        auto* league = item_at<LEAGUE>(leagues, l);
+        if (is_active_league(league) && league->league_state != LEAGUE_STATE_PRESEASON)
+            send_weekly_stats_article(league);
+    }
+}
+
+void WORLD::do_monthly_updates()
+{
+    const int32_t month = current_date.month;
+    const int32_t updates = settings.scouting_report_updates;
+    if ((updates == 0 || (updates == 1 && month % 2 == 0)) && month != 1)
+        update_scouting_reports(0, 0);
+    if (database == nullptr)
+        return;
+    for (int32_t i = 0; i < database->players.count; ++i) {
+        auto* player = item_at<PLAYER>(database->players, i);
+        if (is_active_person(player))
+            player->update_expected_role();
+    }
+}
+
+void WORLD::do_new_year()
+{
+    if (database == nullptr)
+        return;
+    DATABASE::free_team_images(database);
+    database->reload_team_logos();
+
+    const PTRARRAY& players = database->players;
+    const int32_t past_season = current_date.year - 1;
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = item_at<PLAYER>(players, i);
+        if (player == nullptr)
+            continue;
+        if (settings.scouting_report_history == 2)
+            player->clear_event_list();
+        else if (settings.scouting_report_history == 0)
+            player->reduce_scouting_history(0, past_season, false);
+    }
+
+    update_scouting_reports(0, 1);
+
+    KELM_STRING text;
+    KELM_STRING line;
+    for (int32_t i = 0; i < players.count; ++i) {
+        if (i % NEW_YEAR_PROGRESS_STEP == 0)
+            step_progress_bar();
+        auto* player = item_at<PLAYER>(players, i);
+        if (player == nullptr)
+            continue;
+        if (!player->hidden) {
+            load_scouted_ratings(player->id, player->organization_id > 0 ? player->organization_id : -1);
+            build_scouting_update_text(player, settings, text);
+            if (!text.is_empty() && !player->no_history) {
+                player->is_changed = 1;
+                line.set("[S");
+                line.append("]");
+                line.append(text.c_str());
+                if (gs_txt_file_cache != nullptr)
+                    gs_txt_file_cache->add_line_to_txt_file(line.c_str(), TXT_PLAYER_HISTORY, player->id,
+                                                            &current_date);
+            }
+        }
+        // Counters stop at their top rather than wrap.
+        if (player->pro_service_days_this_year > 0 && player->pro_service_years < UINT8_MAX)
+            ++player->pro_service_years;
+        if (player->experience < INT16_MAX)
+            ++player->experience;
+        player->pro_service_days_this_year = 0;
+        if (!player->hidden) {
+            for (int32_t n = 0; n < nations.count; ++n) {
+                auto* nation = item_at<NATION>(nations, n);
+                if (nation != nullptr)
+                    nation->remove_player_id(player->id);
+            }
+        }
+    }
+
+    close_progress_bar_dialog();
+    database->expire_old_messages();
+    process_retirements(nullptr);
+    retire_coaches(nullptr);
+
+    if (settings.player_pictures_for != 0 && settings.update_player_pictures == 2 &&
+        periodic_services.generate_player_pictures != nullptr)
+        periodic_services.generate_player_pictures();
+
+    for (int32_t l = 0; l < leagues.count; ++l) {
+        auto* league = item_at<LEAGUE>(leagues, l);
+        if (league == nullptr)
+            continue;
+        const int16_t year = league->historical_year;
+        ++league->historical_year;
+        if (league->historical_league && league->use_historical_transactions) {
+            if (league->load_historical_transactions() == 0 && current_date.year > LAST_HISTORICAL_SEASON)
+                league->use_historical_transactions = 0;
+        }
+        if (league->historical_league && league->use_historical_lineups) {
+            if (league->load_historical_lineups() == 0 && current_date.year > LAST_HISTORICAL_SEASON)
+                league->use_historical_lineups = 0;
+        }
+        league->historical_year = year;
+    }
+}
+
+void WORLD::auto_manage_all_rosters(int32_t mode)
+{
+    if (database == nullptr)
+        return;
+    for (int32_t i = 0; i < database->teams.count; ++i) {
+        auto* team = item_at<TEAM>(database->teams, i);
+        if (team != nullptr && !team->deleted && !team->allstar_team)
+            team->ai_manage_roster(mode, false, true);
+    }
+}
+
+void WORLD::update_league_values()
+{
+    for (int32_t l = 0; l < leagues.count; ++l) {
+        auto* league = item_at<LEAGUE>(leagues, l);
+        if (is_active_league(league))
+            league->calculate_league_values();
+    }
+}
+
+void WORLD::collect_team_transactions(PTRARRAY* list, int32_t team_id)
+{
+    if (list == nullptr)
+        return;
+    list->remove_all();
+    if (database == nullptr)
+        return;
+    const TEAM* team = database->get_team(team_id);
+    const CALENDAR_DATE cut_off = transactions_cut_off(this, team != nullptr ? team->league_id : 0);
+    for (int32_t l = 0; l < leagues.count; ++l) {
+        auto* league = item_at<LEAGUE>(leagues, l);
+        if (!is_active_league(league))
+            continue;
+        for (int32_t i = 0; i < league->transactions.count; ++i) {
+            auto* record = item_at<LEAGUE_TRANS>(league->transactions, i);
+            if (record == nullptr || (record->team_id != team_id && record->other_team_id != team_id))
+                continue;
+            if (record->date.is_later_or_equal(cut_off))
+                list->add(record);
+        }
+    }
+}

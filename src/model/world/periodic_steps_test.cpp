@@ -1,0 +1,598 @@
+#include "model/world/periodic_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/creation/development.h"
+#include "model/database/database.h"
+#include "model/database/status_notice.h"
+#include "model/league/league.h"
+#include "model/league/league_event.h"
+#include "model/league/league_trans.h"
+#include "model/player/player.h"
+#include "model/player/rating_scale.h"
+#include "model/staff/human_manager.h"
+#include "model/staff/scouting_report.h"
+#include "model/staff/world_scouting.h"
+#include "model/team/team.h"
+#include "model/text/ongoing_story.h"
+#include "model/text/storyline_triggers.h"
+#include "model/world/geography.h"
+#include "model/world/world.h"
+#include "platform/calendar_date.h"
+#include "platform/folder.h"
+#include "platform/txt_file_cache.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<int32_t> developed;                           // player ids
+std::vector<std::pair<int32_t, void*>> triggers;          // event, first actor
+std::vector<std::pair<int32_t, int32_t>> scouting_runs;  // league id, mode
+
+CALENDAR_DATE date_of(int day, int month, int year)
+{
+    CALENDAR_DATE date;
+    date.set_date(month, year, day);
+    return date;
+}
+
+class PeriodicSteps : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* home = std::getenv("DUVA_HOME");
+        std::string base = std::string(home && home[0] ? home : "/tmp") + "/periodic_steps";
+        fs::create_directories(base);
+        FOLDER data;
+        ASSERT_TRUE(data.set_path_if_exists(base.c_str()));
+        add_path_macro("$MYCUSTDATA", &data);
+        add_path_macro("$MYAPPDATA", &data);
+        database = new DATABASE("Periodic.lg");
+        database->world = new WORLD(database);
+        current_database = database;
+        world().current_date = date_of(10, 6, 2015);
+
+        developed.clear();
+        triggers.clear();
+        scouting_runs.clear();
+        development_observer = [](PLAYER* player) { developed.push_back(player->id); };
+        storyline_trigger_observer = [](int32_t event, LEAGUE*, void* object, int32_t) {
+            triggers.emplace_back(event, object);
+        };
+        scouting_update_observer = [](int32_t league_id, int32_t mode) { scouting_runs.emplace_back(league_id, mode); };
+    }
+
+    void TearDown() override
+    {
+        development_observer = nullptr;
+        storyline_trigger_observer = nullptr;
+        scouting_update_observer = nullptr;
+        delete database;
+        current_database = nullptr;
+    }
+
+    WORLD& world() { return *database->world; }
+
+    PLAYER* add_player()
+    {
+        auto* player = new PLAYER;
+        database->add_player(player);
+        return player;
+    }
+
+    LEAGUE* add_league(int32_t id)
+    {
+        auto* league = new LEAGUE;
+        league->league_id = id;
+        world().leagues.add(league);
+        return league;
+    }
+
+    // One sub-league of divisions, each a list of (name, wins, losses).
+    using TEAM_ROW = std::pair<const char*, std::pair<int16_t, int16_t>>;
+    void add_divisions(LEAGUE* league, const std::vector<std::vector<TEAM_ROW>>& divisions)
+    {
+        auto* sub_league = new SUB_LEAGUE;
+        for (const auto& division_rows : divisions) {
+            auto* division = new DIVISION;
+            for (const TEAM_ROW& row : division_rows) {
+                TEAM* team = add_team(row.first, league->league_id);
+                team->standing.w = row.second.first;
+                team->standing.l = row.second.second;
+                team->standing.g = static_cast<int16_t>(team->standing.w + team->standing.l);
+                division->add_team_id(team->team_id);
+            }
+            sub_league->divisions.add(division);
+        }
+        league->sub_leagues.add(sub_league);
+    }
+
+    TEAM* add_team(const char* name, int32_t league_id)
+    {
+        auto* team = new TEAM(name, "T", "Nick");
+        team->league_id = league_id;
+        database->add_team(team);
+        return team;
+    }
+
+    TEAM* team(const char* name) const
+    {
+        for (int32_t i = 0; i < database->teams.count; ++i) {
+            auto* t = static_cast<TEAM*>(database->teams.get(i));
+            if (t->name.equals(name))
+                return t;
+        }
+        ADD_FAILURE() << "no team " << name;
+        return nullptr;
+    }
+
+    HUMAN_MANAGER* add_manager()
+    {
+        auto* manager = new HUMAN_MANAGER;
+        database->add_human_manager(manager);
+        return manager;
+    }
+
+    DATABASE* database = nullptr;
+};
+
+// ---- Daily player step -----------------------------------------------------------
+
+TEST_F(PeriodicSteps, EveryPlayerDevelopsOnceAWeekWithTheRemainderOnSaturday)
+{
+    for (int i = 0; i < 10; ++i)
+        add_player();
+    // 7 June 2015 is a Sunday.
+    const std::vector<std::vector<int32_t>> expected = {{1}, {2}, {3}, {4}, {5}, {6}, {7, 8, 9, 10}};
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        world().current_date = date_of(7 + weekday, 6, 2015);
+        ASSERT_EQ(world().current_date.get_weekday(), weekday + 1);
+        developed.clear();
+        world().update_players_daily();
+        EXPECT_EQ(developed, expected[weekday]) << "weekday " << weekday + 1;
+    }
+}
+
+TEST_F(PeriodicSteps, RetiredDeletedAndDisabledDevelopmentDevelopNobody)
+{
+    for (int i = 0; i < 7; ++i) {
+        PLAYER* player = add_player();
+        player->date_of_birth = date_of(1, 1, 1990);
+    }
+    static_cast<PLAYER*>(database->players.get(0))->retired = 1;
+    world().current_date = date_of(7, 6, 2015);  // Sunday: index 0, retired
+    world().update_players_daily();
+    EXPECT_TRUE(developed.empty());
+
+    world().settings.development_disabled = 1;
+    for (int day = 8; day <= 13; ++day) {
+        world().current_date = date_of(day, 6, 2015);
+        world().update_players_daily();
+    }
+    EXPECT_TRUE(developed.empty());
+    // The daily step still ran for the active players (their age is set)
+    // but not for the retired one.
+    EXPECT_EQ(static_cast<PLAYER*>(database->players.get(0))->age, 0);
+    for (int32_t i = 1; i < database->players.count; ++i)
+        EXPECT_EQ(static_cast<PLAYER*>(database->players.get(i))->age, 25) << i;
+}
+
+TEST_F(PeriodicSteps, ARatingChangeByTheDevelopmentMarksThePlayer)
+{
+    PLAYER* moved = add_player();
+    PLAYER* kept = add_player();
+    for (int i = 0; i < 5; ++i)
+        add_player();  // 7 players: one a day
+    moved->is_changed = 0;
+    kept->is_changed = 0;
+    development_observer = [](PLAYER* player) {
+        developed.push_back(player->id);
+        if (player->id == 1)
+            player->internal_pitching_ratings_overall.stuff++;
+    };
+    world().current_date = date_of(7, 6, 2015);  // Sunday: player 1
+    world().update_players_daily();
+    world().current_date = date_of(8, 6, 2015);  // Monday: player 2
+    world().update_players_daily();
+    EXPECT_EQ(developed, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(moved->is_changed, 1);
+    EXPECT_EQ(kept->is_changed, 0);
+}
+
+TEST_F(PeriodicSteps, EvaluationWeightsAreNormalisedBeforeTheDailyUpdate)
+{
+    world().settings.current_year_stats_weight = 0;
+    world().settings.previous_year_stats_weight = 0;
+    world().settings.two_years_ago_stats_weight = 0;
+    world().settings.ratings_weight = 0;
+    world().update_players_daily();
+    EXPECT_EQ(world().settings.current_year_stats_weight, 50);
+    EXPECT_EQ(world().settings.previous_year_stats_weight, 15);
+    EXPECT_EQ(world().settings.two_years_ago_stats_weight, 5);
+    EXPECT_EQ(world().settings.ratings_weight, 30);
+}
+
+// ---- Persons and managers -----------------------------------------------------------
+
+TEST_F(PeriodicSteps, ManagersGetTheirDailyAllowanceBack)
+{
+    HUMAN_MANAGER* manager = add_manager();
+    manager->shop_allowance = 0;
+    manager->new_job_today = 1;
+    world().update_persons_daily();
+    EXPECT_EQ(manager->shop_allowance, 3);
+    EXPECT_EQ(manager->new_job_today, 0);
+}
+
+TEST_F(PeriodicSteps, JobOffersGoOnlyToManagersWithoutATeamOutsideOnlineMode)
+{
+    LEAGUE* league = add_league(1);
+    add_divisions(league, {{{"Open", {0, 0}}, {"Staffed", {0, 0}}}});
+    team("Staffed")->manager = 5;
+    HUMAN_MANAGER* free_manager = add_manager();
+    HUMAN_MANAGER* employed = add_manager();
+    employed->team_id = team("Staffed")->team_id;
+
+    world().settings.online_league_mode = 1;
+    world().update_human_managers_daily();
+    EXPECT_EQ(free_manager->job_offers.count, 0);
+
+    world().settings.online_league_mode = 0;
+    world().update_human_managers_daily();
+    ASSERT_EQ(free_manager->job_offers.count, 1);
+    EXPECT_EQ(static_cast<MANAGER_JOB_OFFER*>(free_manager->job_offers.get(0))->team_id, team("Open")->team_id);
+    EXPECT_EQ(employed->job_offers.count, 0);
+
+    // The offer stands: the next day brings no second one from the team.
+    world().current_date.add_days(1);
+    world().update_human_managers_daily();
+    EXPECT_EQ(free_manager->job_offers.count, 1);
+}
+
+TEST_F(PeriodicSteps, ADueReminderBecomesTheStatusNotice)
+{
+    HUMAN_MANAGER* manager = add_manager();
+    auto* note = new MANAGER_NOTE;
+    note->active = 1;
+    note->repeat = 1;
+    note->interval = 3;
+    note->countdown = 2;
+    note->text.set("Call the agent");
+    manager->notes.add(note);
+    status_notice.mode = 0;
+    manager->count_down_reminders();
+    EXPECT_EQ(status_notice.mode, 0);
+    manager->count_down_reminders();
+    EXPECT_EQ(status_notice.mode, 1);
+    EXPECT_STREQ(status_notice.text.c_str(), "Reminder: Call the agent");
+    EXPECT_EQ(note->countdown, 3);  // a repeating reminder starts again
+    status_notice.mode = 0;
+    status_notice.text.set("");
+}
+
+// ---- Daily league checks ----------------------------------------------------------------
+
+TEST_F(PeriodicSteps, AStatusChangeFiresItsTriggerOnceDuringTheRegularSeason)
+{
+    // Season over (10 games): A and D win their divisions, B holds the wild
+    // card, F and C are out.
+    LEAGUE* league = add_league(1);
+    league->rules_schedule_games_per_team = 10;
+    league->playoff_wildcards = 1;
+    league->league_state = 2;
+    add_divisions(league, {{{"A", {8, 2}}, {"B", {6, 4}}, {"C", {3, 7}}}, {{"D", {7, 3}}, {"F", {5, 5}}}});
+    team("A")->clinch_snapshot = 2;  // reported the berth, now the title
+    team("B")->clinch_snapshot = 2;
+    team("C")->clinch_snapshot = 3;
+    team("D")->clinch_snapshot = 1;
+    team("A")->daily_texts[0].set("old");
+    team("A")->roster_changed_today = 1;
+
+    world().do_daily_league_checks();
+    const std::vector<std::pair<int32_t, void*>> expected = {
+        {TRIGGER_TEAM_CLINCHES_DIVISION_TITLE, team("A")},
+        {TRIGGER_TEAM_ELIMINATED_FROM_POSTSEASON, team("F")},
+    };
+    EXPECT_EQ(triggers, expected);
+    EXPECT_EQ(team("A")->clinch_snapshot, 1);
+    EXPECT_EQ(team("F")->clinch_snapshot, 3);
+    EXPECT_TRUE(team("A")->daily_texts[0].is_empty());
+    EXPECT_EQ(team("A")->roster_changed_today, 0);
+
+    triggers.clear();
+    world().do_daily_league_checks();
+    EXPECT_TRUE(triggers.empty());
+}
+
+TEST_F(PeriodicSteps, NoTriggersOutsideTheRegularSeasonOrWithStorylinesOff)
+{
+    LEAGUE* league = add_league(1);
+    league->rules_schedule_games_per_team = 10;
+    add_divisions(league, {{{"A", {8, 2}}, {"B", {2, 8}}}});
+    league->league_state = 3;
+    world().do_daily_league_checks();
+    EXPECT_TRUE(triggers.empty());
+    EXPECT_EQ(team("A")->clinch_snapshot, 0);
+
+    league->league_state = 2;
+    database->storylines_enabled = 0;
+    world().do_daily_league_checks();
+    EXPECT_TRUE(triggers.empty());
+    EXPECT_EQ(team("A")->clinch_snapshot, 1);  // still reported as seen
+}
+
+TEST_F(PeriodicSteps, TheInauguralDraftHoldsTheDailyTransactions)
+{
+    LEAGUE* drafting = add_league(1);
+    drafting->rules_schedule_games_per_team = 10;
+    drafting->next_draft_type = 1;
+    add_divisions(drafting, {{{"A", {8, 2}}, {"B", {2, 8}}}});
+    LEAGUE* playing = add_league(2);
+    playing->rules_schedule_games_per_team = 10;
+    add_divisions(playing, {{{"C", {8, 2}}, {"D", {2, 8}}}});
+    world().process_daily_transactions();
+    world().run_ai_trades();
+    // Only the playing league's standings marks were brought up to date.
+    EXPECT_EQ(team("A")->clinch_state, 0);
+    EXPECT_EQ(team("C")->clinch_state, 1);
+    EXPECT_EQ(team("D")->clinch_state, 3);
+}
+
+// ---- Monthly and yearly ------------------------------------------------------------------
+
+TEST_F(PeriodicSteps, ScoutingUpdatesFollowTheirSetting)
+{
+    struct CASE {
+        int32_t setting;
+        std::vector<int> months;
+    };
+    const CASE cases[] = {
+        {0, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {1, {2, 4, 6, 8, 10, 12}},
+        {2, {}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.setting);
+        world().settings.scouting_report_updates = c.setting;
+        std::vector<int> months;
+        for (int month = 1; month <= 12; ++month) {
+            scouting_runs.clear();
+            world().current_date = date_of(1, month, 2015);
+            world().do_monthly_updates();
+            if (!scouting_runs.empty())
+                months.push_back(month);
+        }
+        EXPECT_EQ(months, c.months);
+    }
+}
+
+TEST_F(PeriodicSteps, NewYearWritesTheScoutingLineAndCountsServiceYears)
+{
+    TXT_FILE_CACHE cache(20);
+    TXT_FILE_CACHE* saved_cache = gs_txt_file_cache;
+    gs_txt_file_cache = &cache;
+    world().current_date = date_of(1, 1, 2016);
+    world().settings.actual_ratings_scale = SCALE_1_TO_20;
+    world().settings.potential_ratings_scale = SCALE_20_TO_80;
+
+    PLAYER* pitcher = add_player();
+    pitcher->position = 1;
+    pitcher->pitching_ratings_overall.stuff = 100;
+    pitcher->pitching_ratings_overall.movement = 55;
+    pitcher->pitching_ratings_overall.control = 199;
+    pitcher->pitching_ratings_talent.stuff = 150;
+    pitcher->pitching_ratings_talent.movement = 0;
+    pitcher->pitching_ratings_talent.control = 200;
+    pitcher->pro_service_days_this_year = 40;
+    pitcher->pro_service_years = 2;
+    pitcher->experience = 3;
+    pitcher->is_changed = 0;
+
+    PLAYER* hitter = add_player();
+    hitter->position = 6;
+    hitter->batting_ratings_overall.contact = 80;
+    hitter->batting_ratings_overall.power = 250;
+    hitter->batting_ratings_overall.eye = 9;
+    hitter->batting_ratings_talent.contact = 120;
+    hitter->batting_ratings_talent.power = 250;
+    hitter->batting_ratings_talent.eye = 30;
+
+    PLAYER* hidden = add_player();
+    hidden->hidden = 1;
+    PLAYER* quiet = add_player();
+    quiet->no_history = 1;
+
+    auto* nation = new NATION;
+    ASSERT_TRUE(world().add_nation(nation));
+    nation->player_ids = {hitter->id, hidden->id};
+
+    world().do_new_year();
+
+    std::vector<std::string> lines;
+    std::vector<int32_t> owners;
+    for (int32_t i = 0; i < cache.used; ++i) {
+        lines.emplace_back(cache.items[i].buffer, static_cast<size_t>(cache.items[i].length));
+        owners.push_back(cache.items[i].owner);
+        EXPECT_EQ(cache.items[i].kind, TXT_PLAYER_HISTORY);
+    }
+    const std::vector<std::string> expected = {
+        "20160101\t[S]BREKKA scouting updated ratings (potential): Stuff: 11 (65); Movement: 6 (-); "
+        "Control: 20 (80).\n",
+        "20160101\t[S]BREKKA scouting updated ratings (potential): Contact: 9 (55); Power: 20 (80); "
+        "Eye: 1 (30).\n",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(owners, (std::vector<int32_t>{pitcher->id, hitter->id}));
+    EXPECT_EQ(pitcher->is_changed, 1);
+
+    EXPECT_EQ(pitcher->pro_service_years, 3);
+    EXPECT_EQ(pitcher->pro_service_days_this_year, 0);
+    EXPECT_EQ(pitcher->experience, 4);
+    EXPECT_EQ(hitter->pro_service_years, 0);  // no service days last year
+    EXPECT_EQ(hitter->experience, 1);
+    EXPECT_EQ(hidden->experience, 1);
+    // The national team lists drop the players who are not hidden.
+    EXPECT_EQ(nation->player_ids, (std::vector<int32_t>{hidden->id}));
+    ASSERT_EQ(scouting_runs.size(), 1u);
+    EXPECT_EQ(scouting_runs[0], std::make_pair(0, 1));
+
+    cache.clear_player_history(-1);
+    gs_txt_file_cache = saved_cache;
+}
+
+TEST_F(PeriodicSteps, NewYearKeepsTheScoutingHistoryTheSettingAsksFor)
+{
+    struct CASE {
+        int32_t setting;
+        std::vector<int> kept;  // the marks of the records left, in list order
+    };
+    // Records marked 1 (May 2014), 101 (March 2015), 102 (June 2015, another
+    // league) and 103 (September 2015).
+    const CASE cases[] = {
+        {0, {1, 101}},  // one record of the past season stays, the first
+        {1, {1, 101, 102, 103}},
+        {2, {}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.setting);
+        PLAYER* player = add_player();
+        const int days[][3] = {{1, 5, 2014}, {1, 3, 2015}, {1, 6, 2015}, {1, 9, 2015}};
+        for (int i = 0; i < 4; ++i) {
+            auto* report = new COMPRESSED_SCOUTING_REPORT;
+            report->date = date_of(days[i][0], days[i][1], days[i][2]);
+            report->league_id = i == 2 ? 2 : 1;
+            report->rating_20_80 = static_cast<uint8_t>(i == 0 ? 1 : 100 + i);
+            player->compressed_scouting_reports.add(report);
+        }
+        world().settings.scouting_report_history = c.setting;
+        world().current_date = date_of(1, 1, 2016);
+        world().do_new_year();
+        std::vector<int> kept;
+        for (int32_t i = 0; i < player->compressed_scouting_reports.count; ++i)
+            kept.push_back(
+                static_cast<COMPRESSED_SCOUTING_REPORT*>(player->compressed_scouting_reports.get(i))->rating_20_80);
+        EXPECT_EQ(kept, c.kept);
+    }
+}
+
+TEST_F(PeriodicSteps, NewYearStopsAnExhaustedHistoricalReplayAfter2012)
+{
+    LEAGUE* late = add_league(1);
+    late->historical_league = 1;
+    late->use_historical_transactions = 1;
+    late->use_historical_lineups = 1;
+    late->historical_year = 2015;
+    world().current_date = date_of(1, 1, 2016);
+    world().do_new_year();
+    EXPECT_EQ(late->use_historical_transactions, 0);
+    EXPECT_EQ(late->use_historical_lineups, 0);
+    EXPECT_EQ(late->historical_year, 2015);  // restored
+
+    late->use_historical_transactions = 1;
+    world().current_date = date_of(1, 1, 2012);
+    world().do_new_year();
+    EXPECT_EQ(late->use_historical_transactions, 1);
+}
+
+// ---- Team transactions ----------------------------------------------------------------------
+
+TEST_F(PeriodicSteps, TeamTransactionsSinceTheLastOffseasonOrTheYearsStart)
+{
+    LEAGUE* league = add_league(1);
+    add_divisions(league, {{{"A", {0, 0}}, {"B", {0, 0}}}});
+    const int32_t a = team("A")->team_id;
+    const int32_t b = team("B")->team_id;
+    struct RECORD {
+        int day, month, year;
+        int32_t team_id, other_team_id;
+    };
+    const RECORD records[] = {
+        {31, 12, 2014, a, 0},   // 0: last year
+        {1, 1, 2015, a, 0},     // 1
+        {20, 3, 2015, b, a},    // 2: a trade with A as the second team
+        {21, 3, 2015, b, 0},    // 3: another team's
+        {5, 6, 2015, a, 0},     // 4
+    };
+    for (const RECORD& r : records) {
+        auto* record = new LEAGUE_TRANS;
+        record->date = date_of(r.day, r.month, r.year);
+        record->team_id = r.team_id;
+        record->other_team_id = r.other_team_id;
+        league->transactions.add(record);
+    }
+    auto listed = [&](PTRARRAY& list) {
+        std::vector<int32_t> indexes;
+        for (int32_t i = 0; i < list.count; ++i)
+            for (int32_t k = 0; k < league->transactions.count; ++k)
+                if (list.get(i) == league->transactions.get(k))
+                    indexes.push_back(k);
+        return indexes;
+    };
+
+    PTRARRAY list;
+    list.add(league);  // emptied first
+    world().collect_team_transactions(&list, a);
+    EXPECT_EQ(listed(list), (std::vector<int32_t>{1, 2, 4}));
+
+    // An offseason that started on 21 March 2015 moves the cut-off; one still
+    // to come does not.
+    auto add_offseason = [&](int day, int month, int year) {
+        auto* event = new LEAGUE_EVENT;
+        event->league_id = 1;
+        event->type = LEAGUE_EVENT_OFFSEASON_STARTS;
+        event->start_date = date_of(day, month, year);
+        world().league_events.add(event);
+    };
+    add_offseason(21, 3, 2015);
+    add_offseason(1, 10, 2015);
+    world().collect_team_transactions(&list, a);
+    EXPECT_EQ(listed(list), (std::vector<int32_t>{4}));
+    world().collect_team_transactions(&list, b);
+    EXPECT_EQ(listed(list), (std::vector<int32_t>{3}));
+}
+
+// ---- Computer general managers --------------------------------------------------------------
+
+TEST_F(PeriodicSteps, GeneralManagersClearTheReasoningOfEveryTeam)
+{
+    LEAGUE* league = add_league(1);
+    add_divisions(league, {{{"A", {0, 0}}, {"Stars", {0, 0}}, {"C", {0, 0}}}});
+    team("Stars")->allstar_team = 1;
+    for (const char* name : {"A", "Stars", "C"})
+        for (KELM_STRING& text : team(name)->roster_reasoning_texts)
+            text.set("why");
+    world().run_ai_general_managers();
+    for (const char* name : {"A", "Stars", "C"})
+        for (const KELM_STRING& text : team(name)->roster_reasoning_texts)
+            EXPECT_TRUE(text.is_empty()) << name;
+}
+
+// ---- Rating scales ---------------------------------------------------------------------------
+
+TEST(RatingScale, ValuesOnEachScale)
+{
+    struct CASE {
+        int32_t scale;
+        int16_t rating;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {SCALE_1_TO_5, 0, "-"},   {SCALE_1_TO_5, 39, "1"},    {SCALE_1_TO_5, 200, "5"},
+        {SCALE_1_TO_5, 250, "5"}, {SCALE_1_TO_10, 199, "10"}, {SCALE_2_TO_8, 1, "2"},
+        {SCALE_2_TO_8, 250, "8"}, {SCALE_1_TO_20, 100, "11"}, {SCALE_1_TO_20, 250, "20"},
+        {SCALE_20_TO_80, 1, "20"}, {SCALE_20_TO_80, 100, "50"}, {SCALE_20_TO_80, 150, "65"},
+        {SCALE_20_TO_80, 250, "80"}, {SCALE_1_TO_100, 250, "100"}, {SCALE_NONE, 100, "-"},
+        {9, 100, "-"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_STREQ(get_rating_on_scale_string(c.scale, c.rating), c.text) << c.scale << " " << c.rating;
+}
+
+}  // namespace

@@ -1,0 +1,645 @@
+#include "model/world/season_events.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/league/league_event.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/text/ongoing_story.h"
+#include "model/text/storyline_engine.h"
+#include "model/text/storyline_triggers.h"
+#include "model/transactions/draft.h"
+#include "model/transactions/rule5_draft.h"
+#include "model/world/association.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/game_random.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::pair<int32_t, LEAGUE*>> fired_triggers;
+std::vector<int32_t> predicted_leagues;
+
+// A world on 1 March 2013 with leagues of one division of four clubs each;
+// the first club has the best record, the last the worst.
+class SeasonEvents : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* home = std::getenv("DUVA_HOME");
+        std::string base = std::string(home && home[0] ? home : "/tmp") + "/season_events";
+        fs::create_directories(base);
+        FOLDER data;
+        ASSERT_TRUE(data.set_path_if_exists(base.c_str()));
+        add_path_macro("$MYCUSTDATA", &data);
+        add_path_macro("$MYAPPDATA", &data);
+
+        database = new DATABASE("SeasonEvents.lg");
+        world = new WORLD(database);
+        database->world = world;
+        current_database = database;
+        world->current_date.set_date(3, 2013, 1);
+    }
+
+    void TearDown() override
+    {
+        storyline_trigger_observer = nullptr;
+        set_season_event_services(SEASON_EVENT_SERVICES());
+        set_random_script(nullptr, 0);
+        delete database;
+        current_database = nullptr;
+    }
+
+    LEAGUE* add_league(int16_t best_wins = 60)
+    {
+        auto* league = new LEAGUE;
+        league->league_id = world->leagues.count + 1;
+        league->name.set(("League " + std::to_string(league->league_id)).c_str());
+        league->season_year = 2012;
+        league->league_state = 4;
+        auto* sub_league = new SUB_LEAGUE;
+        auto* division = new DIVISION;
+        for (int i = 0; i < 4; ++i) {
+            TEAM* team = new TEAM("City", "CTY", "Nicks");
+            database->teams.add(team);
+            team->team_id = database->teams.count;
+            team->league_id = league->league_id;
+            team->standing.w = static_cast<int16_t>(best_wins - 5 * i);
+            team->standing.l = static_cast<int16_t>(100 - team->standing.w);
+            team->standing.g = 100;
+            team->standing.pct = team->standing.w / 100.0;
+            division->add_team_id(team->team_id);
+        }
+        sub_league->divisions.add(division);
+        league->sub_leagues.add(sub_league);
+        world->leagues.add(league);
+        return league;
+    }
+
+    ASSOCIATION* add_association(const std::vector<LEAGUE*>& leagues)
+    {
+        auto* association = new ASSOCIATION;
+        world->associations.add(association);
+        association->association_id = world->associations.count;
+        association->disable_playoffs = 0;
+        for (LEAGUE* league : leagues) {
+            association->leagues.push_back(league->league_id);
+            league->association_id = association->association_id;
+        }
+        return association;
+    }
+
+    // A regular-season game of the league's first two clubs, today or later.
+    SCHEDULED_GAME* add_game(const LEAGUE* league, int32_t days_ahead)
+    {
+        PTRARRAY teams;
+        league->get_teams(&teams, true);
+        auto* game = new SCHEDULED_GAME;
+        CALENDAR_DATE date = world->current_date;
+        date.add_days(days_ahead);
+        game->league_id = league->league_id;
+        game->home_team = static_cast<TEAM*>(teams.get(0))->team_id;
+        game->away_team = static_cast<TEAM*>(teams.get(1))->team_id;
+        game->day = date.day;
+        game->month = date.month;
+        game->year = date.year;
+        game->game_type = GAME_TYPE_REGULAR_SEASON;
+        world->add_scheduled_game(game);
+        return game;
+    }
+
+    LEAGUE_EVENT* add_event_today(const LEAGUE* league, int32_t type, const char* name = "event")
+    {
+        world->add_event(world->current_date, type, league->league_id, name);
+        return static_cast<LEAGUE_EVENT*>(world->league_events.get(world->league_events.count - 1));
+    }
+
+    void next_day() { world->current_date.add_days(1); }
+
+    // The live events of the league of that type.
+    std::vector<LEAGUE_EVENT*> events_of(const LEAGUE* league, int32_t type) const
+    {
+        std::vector<LEAGUE_EVENT*> found;
+        for (int32_t i = 0; i < world->league_events.count; ++i) {
+            auto* event = static_cast<LEAGUE_EVENT*>(world->league_events.get(i));
+            if (event && !event->deleted && event->league_id == league->league_id && event->type == type)
+                found.push_back(event);
+        }
+        return found;
+    }
+
+    TEAM* first_team(const LEAGUE* league) const
+    {
+        PTRARRAY teams;
+        league->get_teams(&teams, true);
+        return static_cast<TEAM*>(teams.get(0));
+    }
+
+    HUMAN_MANAGER* give_team_to_manager(TEAM* team)
+    {
+        auto* manager = new HUMAN_MANAGER;
+        database->add_human_manager(manager);
+        database->active_human_manager = manager;
+        manager->team_id = team->team_id;
+        team->human_team = 1;
+        team->human_id = manager->id;
+        return manager;
+    }
+
+    DATABASE* database = nullptr;
+    WORLD* world = nullptr;
+};
+
+// The computer runs a league's draft at the end of the draft's day only
+// when no human runs a club of the league; a manager on vacation does not
+// count.
+TEST_F(SeasonEvents, ComputerDraftsOnlyWithoutHumanTeam)
+{
+    struct CASE {
+        int32_t type;
+        bool human_team;
+        bool on_vacation;
+        bool finished;
+    };
+    const CASE cases[] = {
+        {LEAGUE_EVENT_FIRST_YEAR_DRAFT, true, false, false},
+        {LEAGUE_EVENT_FIRST_YEAR_DRAFT, true, true, true},
+        {LEAGUE_EVENT_FIRST_YEAR_DRAFT, false, false, true},
+        {LEAGUE_EVENT_INAUGURAL_DRAFT, true, false, false},
+        {LEAGUE_EVENT_INAUGURAL_DRAFT, true, true, true},
+        {LEAGUE_EVENT_EXPANSION_DRAFT, true, false, false},
+        {LEAGUE_EVENT_FREE_AGENT_DRAFT, true, false, false},
+        {LEAGUE_EVENT_FREE_AGENT_DRAFT, false, false, true},
+        {LEAGUE_EVENT_RULE_5_DRAFT, true, false, false},
+        {LEAGUE_EVENT_RULE_5_DRAFT, true, true, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + " human " + std::to_string(c.human_team) + " vacation "
+                     + std::to_string(c.on_vacation));
+        LEAGUE* league = add_league();
+        if (c.human_team)
+            give_team_to_manager(first_team(league))->on_vacation = c.on_vacation ? 1 : 0;
+        else
+            database->active_human_manager = nullptr;
+        add_event_today(league, c.type);
+        world->process_league_events();
+        uint8_t finished = 0;
+        switch (c.type) {
+        case LEAGUE_EVENT_FIRST_YEAR_DRAFT: finished = league->amateur_draft->finished; break;
+        case LEAGUE_EVENT_FREE_AGENT_DRAFT: finished = league->free_agent_draft->finished; break;
+        case LEAGUE_EVENT_RULE_5_DRAFT: finished = league->rule5_draft->finished; break;
+        default: finished = league->inaugural_draft->finished; break;
+        }
+        EXPECT_EQ(finished != 0, c.finished);
+        // Each case has its own league; the event is spent.
+        world->mark_events_done(league->league_id, c.type);
+    }
+}
+
+TEST_F(SeasonEvents, EventsOfDeletedLeagueAreIgnored)
+{
+    LEAGUE* league = add_league();
+    league->deleted = 1;
+    league->league_state = 1;
+    int32_t seeds[LEAGUE_DAILY_SEEDS];
+    std::copy(std::begin(league->daily_seeds), std::end(league->daily_seeds), seeds);
+    add_event_today(league, LEAGUE_EVENT_REGULAR_SEASON_BEGINS);
+    add_event_today(league, LEAGUE_EVENT_TRADING_DEADLINE);
+    add_event_today(league, LEAGUE_EVENT_WINTER_MEETINGS_START);
+
+    world->process_season_events();
+    world->start_playoffs();
+    world->process_league_events();
+
+    EXPECT_EQ(league->league_state, 1);
+    EXPECT_EQ(league->trading_deadline, 0);
+    EXPECT_EQ(league->winter_meetings, 0);
+    EXPECT_TRUE(std::equal(std::begin(seeds), std::end(seeds), std::begin(league->daily_seeds)));
+}
+
+// A due event is one of today that is neither done nor removed.
+TEST_F(SeasonEvents, OnlyDueEventsAct)
+{
+    LEAGUE* league = add_league();
+    add_event_today(league, LEAGUE_EVENT_WINTER_MEETINGS_START)->event_over = 1;
+    add_event_today(league, LEAGUE_EVENT_WINTER_MEETINGS_START)->deleted = 1;
+    CALENDAR_DATE tomorrow = world->current_date;
+    tomorrow.add_days(1);
+    world->add_event(tomorrow, LEAGUE_EVENT_WINTER_MEETINGS_START, league->league_id, "later");
+    world->process_season_events();
+    EXPECT_EQ(league->winter_meetings, 0);
+
+    add_event_today(league, LEAGUE_EVENT_WINTER_MEETINGS_START);
+    world->process_season_events();
+    EXPECT_EQ(league->winter_meetings, 1);
+    add_event_today(league, LEAGUE_EVENT_WINTER_MEETINGS_END);
+    world->process_league_events();
+    EXPECT_EQ(league->winter_meetings, 0);
+}
+
+// The three operations alone walk a league through its states.
+TEST_F(SeasonEvents, LeagueStateWalk)
+{
+    LEAGUE* league = add_league();
+    league->rules_spring_training = 1;
+    league->trade_deadline_date.set_date(7, 2012, 31);
+    league->roster_expand_date.set_date(9, 2012, 1);
+
+    add_event_today(league, LEAGUE_EVENT_PRESEASON_BEGINS);
+    world->process_season_events();
+    EXPECT_EQ(league->league_state, 0);
+    EXPECT_EQ(league->season_year, 2013);
+    EXPECT_EQ(league->trade_deadline_date.year, 2013);
+    EXPECT_EQ(league->roster_expand_date.year, 2013);
+
+    next_day();
+    SCHEDULED_GAME* old_spring_game = add_game(league, 5);
+    old_spring_game->game_type = GAME_TYPE_SPRING_TRAINING;
+    add_event_today(league, LEAGUE_EVENT_SPRING_TRAINING_BEGINS);
+    world->process_season_events();
+    EXPECT_EQ(league->league_state, 1);
+    EXPECT_EQ(league->rosters_expanded, 1);
+    EXPECT_EQ(old_spring_game->deleted, 1);
+
+    next_day();
+    add_game(league, 1);
+    add_event_today(league, LEAGUE_EVENT_REGULAR_SEASON_BEGINS);
+    world->process_season_events();
+    EXPECT_EQ(league->league_state, 2);
+    EXPECT_EQ(league->rosters_expanded, 0);
+    EXPECT_EQ(first_team(league)->season_started, 1);
+
+    // A game still to come keeps the regular season going.
+    world->start_playoffs();
+    EXPECT_EQ(league->league_state, 2);
+    EXPECT_TRUE(events_of(league, LEAGUE_EVENT_PLAYOFFS_BEGIN).empty());
+
+    next_day();
+    next_day();
+    world->start_playoffs();
+    EXPECT_EQ(league->league_state, 3);
+    std::vector<LEAGUE_EVENT*> begin = events_of(league, LEAGUE_EVENT_PLAYOFFS_BEGIN);
+    ASSERT_EQ(begin.size(), 1u);
+    EXPECT_STREQ(begin[0]->name.c_str(), "2013 PLAYOFFS BEGIN");
+    EXPECT_TRUE(begin[0]->start_date.equals(world->current_date));
+
+    next_day();
+    add_event_today(league, LEAGUE_EVENT_OFFSEASON_STARTS);
+    league->trading_deadline = 1;
+    world->process_season_events();
+    EXPECT_EQ(league->league_state, 4);
+    EXPECT_EQ(league->trading_deadline, 0);
+}
+
+// Without playoffs the best percentage takes the title (the first club's
+// record is beaten by the second's here) and the offseason follows.
+TEST_F(SeasonEvents, NoPlayoffsChampionByPct)
+{
+    LEAGUE* league = add_league();
+    league->playoffs_disabled = 1;
+    league->league_state = 2;
+    PTRARRAY teams;
+    league->get_teams(&teams, true);
+    auto* second = static_cast<TEAM*>(teams.get(1));
+    second->standing.w = 70;
+    second->standing.l = 30;
+    second->standing.pct = 0.7;
+
+    world->start_playoffs();
+    EXPECT_EQ(league->champion_team_id, second->team_id);
+    EXPECT_TRUE(events_of(league, LEAGUE_EVENT_PLAYOFFS_BEGIN).empty());
+    std::vector<LEAGUE_EVENT*> offseason = events_of(league, LEAGUE_EVENT_OFFSEASON_STARTS);
+    ASSERT_EQ(offseason.size(), 1u);
+
+    world->current_date = offseason[0]->start_date;
+    world->process_season_events();
+    EXPECT_EQ(league->league_state, 4);
+}
+
+// Two leagues without playoffs in an association whose playoffs cannot
+// start: the first league waits for the second, then both enter the
+// offseason together.
+TEST_F(SeasonEvents, AssociationLeaguesEnterOffseasonTogether)
+{
+    LEAGUE* first = add_league();
+    LEAGUE* second = add_league();
+    for (LEAGUE* league : {first, second}) {
+        league->playoffs_disabled = 1;
+        league->league_state = 2;
+    }
+    add_association({first, second});
+    SCHEDULED_GAME* last_game = add_game(second, 0);
+
+    // Day 1: the second league still plays today.
+    world->start_playoffs();
+    EXPECT_GT(first->champion_team_id, 0);
+    EXPECT_EQ(second->champion_team_id, 0);
+    EXPECT_TRUE(events_of(first, LEAGUE_EVENT_OFFSEASON_STARTS).empty());
+    EXPECT_TRUE(events_of(second, LEAGUE_EVENT_OFFSEASON_STARTS).empty());
+
+    // Day 2: the second league is done. The first league sees every league
+    // finished; no association playoffs can start, so both start their
+    // offseason, and the second crowns its champion the same morning.
+    last_game->played = 1;
+    next_day();
+    world->start_playoffs();
+    EXPECT_GT(second->champion_team_id, 0);
+    std::vector<LEAGUE_EVENT*> a = events_of(first, LEAGUE_EVENT_OFFSEASON_STARTS);
+    std::vector<LEAGUE_EVENT*> b = events_of(second, LEAGUE_EVENT_OFFSEASON_STARTS);
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_TRUE(a[0]->start_date.equals(b[0]->start_date));
+
+    // Another morning before the offseason adds nothing.
+    next_day();
+    world->start_playoffs();
+    EXPECT_EQ(events_of(first, LEAGUE_EVENT_OFFSEASON_STARTS).size(), 1u);
+    EXPECT_EQ(events_of(second, LEAGUE_EVENT_OFFSEASON_STARTS).size(), 1u);
+
+    world->current_date = a[0]->start_date;
+    world->process_season_events();
+    EXPECT_EQ(first->league_state, 4);
+    EXPECT_EQ(second->league_state, 4);
+}
+
+TEST_F(SeasonEvents, DailySeedsAreRolledEveryMorning)
+{
+    LEAGUE* league = add_league();
+    league->league_state = 4;
+    const int32_t draws[] = {0, 1, 16384, 32766, 32767, 5, 6, 7, 8, 9};
+    set_random_script(draws, 10);
+    world->start_playoffs();
+    EXPECT_EQ(league->daily_seeds[0], 1);
+    EXPECT_EQ(league->daily_seeds[1], 1 + 10000000 / 32767);
+    EXPECT_EQ(league->daily_seeds[2], 1 + static_cast<int32_t>(16384LL * 10000000 / 32767));
+    EXPECT_EQ(league->daily_seeds[3], 1 + static_cast<int32_t>(32766LL * 10000000 / 32767));
+    EXPECT_EQ(league->daily_seeds[4], 10000000);
+    next_day();
+    world->start_playoffs();
+    for (int i = 0; i < LEAGUE_DAILY_SEEDS; ++i)
+        EXPECT_EQ(league->daily_seeds[i], 1 + static_cast<int32_t>((5LL + i) * 10000000 / 32767));
+}
+
+TEST_F(SeasonEvents, DraftOfTheLeagueRule)
+{
+    LEAGUE* first = add_league();
+    LEAGUE* second = add_league();
+    LEAGUE* alone = add_league();
+    ASSOCIATION* association = add_association({first, second});
+    struct CASE {
+        const char* what;
+        LEAGUE* league;
+        int32_t draft_association;
+        bool shared_amateur;
+        bool shared_rule5;
+        bool rule5;
+        bool runs;
+    };
+    const int32_t id = association->association_id;
+    const CASE cases[] = {
+        {"own draft", second, 0, true, true, false, true},
+        {"not shared", second, id, false, true, false, true},
+        {"first league", first, id, true, true, false, true},
+        {"second league, shared", second, id, true, false, false, false},
+        {"rule 5 not shared", second, id, true, false, true, true},
+        {"rule 5 shared", second, id, false, true, true, false},
+        {"rule 5 first league", first, id, false, true, true, true},
+        {"no association", alone, id, true, true, false, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        association->shared_amateur_draft = c.shared_amateur ? 1 : 0;
+        association->shared_rule5_draft = c.shared_rule5 ? 1 : 0;
+        EXPECT_EQ(league_runs_draft(world, c.league, c.draft_association, c.rule5), c.runs);
+    }
+}
+
+// The second league of a shared draft neither orders nor runs it.
+TEST_F(SeasonEvents, SharedDraftRunsFromTheFirstLeagueOnly)
+{
+    LEAGUE* first = add_league();
+    LEAGUE* second = add_league();
+    ASSOCIATION* association = add_association({first, second});
+    association->shared_rule5_draft = 1;
+    first->rule5_draft->association_id = association->association_id;
+    second->rule5_draft->association_id = association->association_id;
+    add_event_today(first, LEAGUE_EVENT_RULE_5_DRAFT);
+    add_event_today(second, LEAGUE_EVENT_RULE_5_DRAFT);
+    world->process_season_events();
+    EXPECT_EQ(first->show_draft_pool, 1);
+    EXPECT_EQ(second->show_draft_pool, 1);
+    world->process_league_events();
+    EXPECT_EQ(first->rule5_draft->finished, 1);
+    EXPECT_EQ(second->rule5_draft->finished, 0);
+}
+
+// Expansion protection lists: the computer hands in the lists it may; a
+// club it may not act for keeps the deadline open until it has.
+TEST_F(SeasonEvents, ProtectionListDeadline)
+{
+    LEAGUE* league = add_league();
+    LEAGUE_EVENT* event = add_event_today(league, LEAGUE_EVENT_EXPANSION_PROTECTION_DEADLINE);
+    TEAM* human = first_team(league);
+    give_team_to_manager(human);
+    world->process_season_events();
+    EXPECT_EQ(event->event_over, 0);
+
+    world->current_date.add_days(1);
+    event->start_date = world->current_date;
+    human->draft_page_flag = 1;
+    world->process_season_events();
+    EXPECT_EQ(event->event_over, 1);
+}
+
+// At the trading deadline the league's players that no team claimed come
+// off waivers having cleared them; claimed or still waiting players stay.
+TEST_F(SeasonEvents, TradingDeadlineClearsUnclaimedWaivers)
+{
+    LEAGUE* league = add_league();
+    LEAGUE* other = add_league();
+    struct CASE {
+        const char* what;
+        const LEAGUE* league;
+        uint8_t days_left;
+        int32_t claimed_by;
+        bool cleared;
+    };
+    const CASE cases[] = {
+        {"unclaimed", league, 0, 0, true},
+        {"days left", league, 2, 0, false},
+        {"claimed", league, 0, 3, false},
+        {"other league", other, 0, 0, false},
+    };
+    std::vector<PLAYER*> players;
+    for (const CASE& c : cases) {
+        auto* player = new PLAYER;
+        database->players.add(player);
+        player->organization_id = first_team(c.league)->team_id;
+        player->is_on_waivers = 1;
+        player->days_on_waivers_left = c.days_left;
+        player->claimed_team_id = c.claimed_by;
+        players.push_back(player);
+    }
+    add_event_today(league, LEAGUE_EVENT_TRADING_DEADLINE);
+    world->process_league_events();
+    EXPECT_EQ(league->trading_deadline, 1);
+    EXPECT_EQ(other->trading_deadline, 0);
+    for (size_t i = 0; i < players.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(players[i]->cleared_waivers != 0, cases[i].cleared);
+        EXPECT_EQ(players[i]->is_on_waivers != 0, !cases[i].cleared);
+    }
+}
+
+// The morning of an event of type 20 or less offers the storyline engine
+// the event's trigger, with the league as actor; later types fire none.
+TEST_F(SeasonEvents, MorningFiresTheEventTrigger)
+{
+    if (!database->storyline_engine)
+        database->storyline_engine = new STORYLINE_ENGINE(database, nullptr);
+    database->storylines_enabled = 1;
+    database->storyline_engine->enabled = 1;
+    storyline_trigger_observer = [](int32_t event, LEAGUE* league, void* object, int32_t type) {
+        EXPECT_EQ(object, league);
+        EXPECT_EQ(type, DATA_OBJECT_LEAGUE);
+        fired_triggers.emplace_back(event, league);
+    };
+    const std::pair<int32_t, int32_t> cases[] = {
+        {LEAGUE_EVENT_TRADING_DEADLINE, 33},   {LEAGUE_EVENT_ARBITRATION_HEARINGS, 3},
+        {LEAGUE_EVENT_REGULAR_SEASON_ENDS, 29}, {LEAGUE_EVENT_PLAYOFFS_BEGIN, 19},
+        {LEAGUE_EVENT_FREE_AGENCY_FILING, 9},  {LEAGUE_EVENT_WINTER_MEETINGS_START, 36},
+        {LEAGUE_EVENT_WINTER_MEETINGS_END, 35}, {LEAGUE_EVENT_ALL_STAR_GAME, 2},
+        {LEAGUE_EVENT_MANAGER_AWARD, 0},       {LEAGUE_EVENT_PLAYER_OF_WEEK, 0},
+    };
+    LEAGUE* league = add_league();
+    for (const auto& [type, trigger] : cases) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        fired_triggers.clear();
+        add_event_today(league, type);
+        world->process_season_events();
+        world->mark_events_done(league->league_id, type);
+        if (trigger == 0) {
+            EXPECT_TRUE(fired_triggers.empty());
+            continue;
+        }
+        ASSERT_EQ(fired_triggers.size(), 1u);
+        EXPECT_EQ(fired_triggers[0].first, trigger);
+        EXPECT_EQ(fired_triggers[0].second, league);
+    }
+}
+
+// The small steps of the morning and of the end of the day.
+TEST_F(SeasonEvents, EventDayFlags)
+{
+    LEAGUE* league = add_league();
+    league->rule5_draft->started = 1;
+    league->rule5_draft->finished = 1;
+    add_event_today(league, LEAGUE_EVENT_RULE_5_DRAFT);
+    world->process_season_events();
+    EXPECT_EQ(league->show_draft_pool, 1);
+    EXPECT_EQ(league->rule5_draft->started, 0);
+    EXPECT_EQ(league->rule5_draft->finished, 0);
+
+    next_day();
+    league->amateur_draft->started = 1;
+    league->amateur_draft->finished = 1;
+    league->next_draft_type = 3;
+    add_event_today(league, LEAGUE_EVENT_FIRST_YEAR_DRAFT);
+    world->process_season_events();
+    EXPECT_EQ(league->amateur_draft->league_id, league->league_id);
+    EXPECT_EQ(league->amateur_draft->finished, 0);
+    EXPECT_EQ(league->next_draft_type, 0);
+
+    next_day();
+    league->allstar_date.set_date(7, 2013, 15);
+    add_event_today(league, LEAGUE_EVENT_ALL_STAR_TEAMS_ANNOUNCED);
+    add_event_today(league, LEAGUE_EVENT_ROSTER_EXPANSION);
+    LEAGUE_EVENT* signing = add_event_today(league, LEAGUE_EVENT_DRAFT_SIGNING_DEADLINE);
+    world->process_season_events();
+    EXPECT_EQ(league->allstar_date.year, 2014);
+    EXPECT_EQ(league->rosters_expanded, 1);
+    EXPECT_EQ(signing->event_over, 0);
+    world->process_league_events();
+    EXPECT_EQ(signing->event_over, 1);
+}
+
+TEST_F(SeasonEvents, OffseasonFreeAgentRule)
+{
+    LEAGUE* parent = add_league();
+    LEAGUE* league = add_league();
+    struct CASE {
+        const char* what;
+        bool feeder;
+        bool has_parent;
+        bool amateur_draft;
+        bool import_rookies;
+        int16_t historical_year;
+        bool parent_historical;
+        bool parent_imports;
+        bool parent_rookies_as_free_agents;
+        int32_t runs;
+    };
+    const CASE cases[] = {
+        {"feeder", true, true, true, true, 2000, false, false, false, 2},
+        {"top, draft", false, false, true, false, 2013, false, false, false, 0},
+        {"top, no draft", false, false, false, false, 2013, false, false, false, 1},
+        {"top, imports 2012", false, false, false, true, 2012, false, false, false, 0},
+        {"top, import after 2012", false, false, false, true, 2013, false, false, false, 1},
+        {"minor, historical parent", false, true, false, false, 2013, true, true, false, 1},
+        {"minor, parent rookies as FA", false, true, false, false, 2013, true, true, true, 0},
+        {"minor, parent not historical", false, true, false, false, 2013, false, true, false, 0},
+        {"minor, parent imports none", false, true, false, false, 2013, true, false, false, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        league->feeding_league_id = c.feeder ? static_cast<int16_t>(parent->league_id) : 0;
+        league->parent_league_id = c.has_parent ? parent->league_id : 0;
+        league->rules_amateur_draft = c.amateur_draft;
+        league->rules_historical_import_rookies = c.import_rookies;
+        league->historical_year = c.historical_year;
+        parent->historical_league = c.parent_historical;
+        parent->rules_historical_import_rookies = c.parent_imports;
+        parent->rookies_as_free_agents = c.parent_rookies_as_free_agents;
+        EXPECT_EQ(offseason_free_agent_runs(world, league), c.runs);
+    }
+}
+
+// Opening day asks the report set for the preseason prediction of a top
+// league, unless predictions are made on demand.
+TEST_F(SeasonEvents, OpeningDayPreseasonPrediction)
+{
+    SEASON_EVENT_SERVICES services;
+    services.make_league_preseason_prediction_report = [](LEAGUE* league) {
+        predicted_leagues.push_back(league->league_id);
+    };
+    set_season_event_services(services);
+    predicted_leagues.clear();
+    LEAGUE* top = add_league();
+    LEAGUE* minor = add_league();
+    minor->parent_league_id = top->league_id;
+    add_event_today(top, LEAGUE_EVENT_REGULAR_SEASON_BEGINS);
+    add_event_today(minor, LEAGUE_EVENT_REGULAR_SEASON_BEGINS);
+    world->process_season_events();
+    ASSERT_EQ(predicted_leagues.size(), 1u);
+    EXPECT_EQ(predicted_leagues[0], top->league_id);
+
+    next_day();
+    world->settings.preseason_predictions_on_demand = 1;
+    add_event_today(top, LEAGUE_EVENT_REGULAR_SEASON_BEGINS);
+    world->process_season_events();
+    EXPECT_EQ(predicted_leagues.size(), 1u);
+}
+
+}  // namespace
