@@ -201,11 +201,6 @@ public:
     static int32_t get_league_messages(int32_t box_code, PTRARRAY* out, int32_t league_id);
     static MESSAGE_RECIPIENT* find_manager_message(int32_t message_id, int32_t manager_id);
 
-    // ---- The day loop (trade_marks.cpp)
-    // Clears the computer-offer mark of every trade: offers of the computer's
-    // trade generator that no human answered stop counting as pending.
-    void clear_ai_trade_marks();
-
     // ---- New-year steps of the world (team_logo_reload.cpp).
     // Reads again the logo of every team that is not deleted and names a
     // logo file.

@@ -20,7 +20,6 @@ namespace {
 
 using TEAM_LIST = std::vector<TEAM*>;
 
-
 int32_t round_half_away(double value)
 {
     return static_cast<int32_t>(value < 0.0 ? value - 0.5 : value + 0.5);
@@ -308,9 +307,7 @@ void rank_division(const DIVISION* division, FILL fill)
     if (list.size() < 2)
         return;
     std::sort(list.begin(), list.end(), [](const RANKED_TEAM& a, const RANKED_TEAM& b) {
-        if (a.team->alternate_pct != b.team->alternate_pct)
-            return a.team->alternate_pct > b.team->alternate_pct;
-        return a.team->team_id > b.team->team_id;
+        return standings_before_by_alternate_pct(a.team, b.team);
     });
     const WIN_LOSS_RECORD& first = list[0].record;
     double smallest = 0.0;
@@ -377,6 +374,13 @@ bool standings_before_by_gb(const TEAM* a, const TEAM* b)
     if (a->standing.gb != b->standing.gb)
         return a->standing.gb < b->standing.gb;
     return standings_before_by_pct(a, b);
+}
+
+bool standings_before_by_alternate_pct(const TEAM* a, const TEAM* b)
+{
+    if (a->alternate_pct != b->alternate_pct)
+        return a->alternate_pct > b->alternate_pct;
+    return a->team_id > b->team_id;
 }
 
 double games_behind(const TEAM* team, const TEAM* reference)

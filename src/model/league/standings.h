@@ -17,6 +17,8 @@ constexpr int16_t NO_MAGIC_NUMBER = 1000;
 // By games behind: lower gb, then the percentage order.
 bool standings_before_by_pct(const TEAM* a, const TEAM* b);
 bool standings_before_by_gb(const TEAM* a, const TEAM* b);
+// The scratch order of alternate_pct: higher first, then the higher id.
+bool standings_before_by_alternate_pct(const TEAM* a, const TEAM* b);
 
 // Games behind of a team against a reference team.
 double games_behind(const TEAM* team, const TEAM* reference);

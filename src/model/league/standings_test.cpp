@@ -7,11 +7,13 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
+#include "model/world/association.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 
@@ -599,14 +601,7 @@ TEST_F(Standings, PredictedStandings)
     EXPECT_EQ(team("A")->predicted_record.wins, 100);
 }
 
-}  // namespace
-
 // ---- Marks of leagues whose qualifiers go to their association's playoffs.
-
-#include "model/season/playoff_series.h"
-#include "model/world/association.h"
-
-namespace {
 
 // Two leagues of one association, one sub-league each: league 1 with two
 // divisions (teams 1, 2 | 3, 4), league 2 with one (teams 5, 6).

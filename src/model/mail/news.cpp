@@ -20,31 +20,25 @@ HUMAN_MANAGER* team_human_manager(const DATABASE* database, const TEAM* team)
 
 }  // namespace
 
-void send_job_offer_message(TEAM* team, HUMAN_MANAGER* manager)
+void send_job_offer_message(TEAM*, HUMAN_MANAGER*)
 {
     // Mails the manager the team's offer ("Job Offer From The " + the team)
     // once the text categories of the offer letters can be read.
-    (void)team;
-    (void)manager;
 }
 
-void send_weekly_power_rankings_article(LEAGUE* league)
+void send_weekly_power_rankings_article(LEAGUE*)
 {
     // Sends the league's "Weekly Team Power Rankings" once league news exists.
-    (void)league;
 }
 
-void send_weekly_stats_article(LEAGUE* league)
+void send_weekly_stats_article(LEAGUE*)
 {
     // Sends the league's weekly statistics article once league news exists.
-    (void)league;
 }
 
-void send_league_event_news(LEAGUE* league, int32_t event_type)
+void send_league_event_news(LEAGUE*, int32_t)
 {
     // Sends the announcement of the league event once league news exists.
-    (void)league;
-    (void)event_type;
 }
 
 void send_playoff_roster_message(TEAM* team, const char* association_or_league_name)

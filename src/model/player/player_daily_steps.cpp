@@ -16,11 +16,10 @@ void PLAYER::update_season_performance()
     // once the modifier rules exist.
 }
 
-void PLAYER::calc_performance_values(bool with_latest_line)
+void PLAYER::calc_performance_values(bool)
 {
     // Rebuilds the performance values from the stat lines once the value
     // weights are in place.
-    (void)with_latest_line;
 }
 
 void PLAYER::clear_event_list()
@@ -30,25 +29,21 @@ void PLAYER::clear_event_list()
 
 void PLAYER::reduce_scouting_history(int32_t for_league_id, int32_t year, bool keep_latest)
 {
+    auto in_scope = [&](const COMPRESSED_SCOUTING_REPORT* report) {
+        return report != nullptr && report->date.year == year &&
+               (for_league_id == 0 || report->league_id == for_league_id);
+    };
     // The kept record: the oldest (or newest) of the year, in list order.
     int32_t kept = -1;
     for (int32_t i = 0; i < compressed_scouting_reports.count; ++i) {
-        const auto* report = static_cast<const COMPRESSED_SCOUTING_REPORT*>(compressed_scouting_reports.get(i));
-        if (report == nullptr || report->date.year != year)
-            continue;
-        if (for_league_id != 0 && report->league_id != for_league_id)
-            continue;
-        if (kept < 0 || keep_latest)
+        if (in_scope(static_cast<const COMPRESSED_SCOUTING_REPORT*>(compressed_scouting_reports.get(i))) &&
+            (kept < 0 || keep_latest))
             kept = i;
     }
     if (kept < 0)
         return;
     for (int32_t i = compressed_scouting_reports.count - 1; i >= 0; --i) {
-        auto* report = static_cast<COMPRESSED_SCOUTING_REPORT*>(compressed_scouting_reports.get(i));
-        if (i == kept || report == nullptr || report->date.year != year)
-            continue;
-        if (for_league_id != 0 && report->league_id != for_league_id)
-            continue;
-        compressed_scouting_reports.remove_at(i);
+        if (i != kept && in_scope(static_cast<const COMPRESSED_SCOUTING_REPORT*>(compressed_scouting_reports.get(i))))
+            compressed_scouting_reports.remove_at(i);
     }
 }

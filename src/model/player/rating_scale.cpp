@@ -1,16 +1,12 @@
 #include "model/player/rating_scale.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "model/database/database.h"
 #include "model/world/world.h"
+#include "platform/number_texts.h"
 
 namespace {
-
-constexpr int RATING_TEXT_BUFFERS = 16;
-char rating_texts[RATING_TEXT_BUFFERS][16];
-int next_rating_text = 0;
 
 bool caps_ratings()
 {
@@ -67,12 +63,6 @@ int32_t get_rating_on_scale(int16_t rating, int32_t scale)
 
 const char* get_rating_on_scale_string(int32_t scale, int16_t rating)
 {
-    char* text = rating_texts[next_rating_text];
-    next_rating_text = (next_rating_text + 1) % RATING_TEXT_BUFFERS;
     const int32_t value = get_rating_on_scale(rating, scale);
-    if (value == 0)
-        std::snprintf(text, sizeof rating_texts[0], "-");
-    else
-        std::snprintf(text, sizeof rating_texts[0], "%d", static_cast<int>(value));
-    return text;
+    return value == 0 ? "-" : int_to_text(value);
 }

@@ -9,5 +9,5 @@
 // database's world caps ratings (every world does when none is open).
 int32_t get_rating_on_scale(int16_t rating, int32_t scale);
 // The same value as decimal text, "-" for rating 0 or an unknown code. The
-// text lives in the next of 16 rotating buffers.
+// text lives in int_to_text's ring: valid for the next 9 number texts.
 const char* get_rating_on_scale_string(int32_t scale, int16_t rating);

@@ -2,16 +2,14 @@
 
 #include "model/world/world.h"
 
-void WORLD::process_retirements(LEAGUE* league)
+void WORLD::process_retirements(LEAGUE*)
 {
     // Retires players by age and decline and inducts Hall of Famers once
     // career evaluation exists.
-    (void)league;
 }
 
-void WORLD::retire_coaches(LEAGUE* league)
+void WORLD::retire_coaches(LEAGUE*)
 {
     // Retires coaches by age (chances from 60 on, certain above 75) once
     // coach careers are kept.
-    (void)league;
 }

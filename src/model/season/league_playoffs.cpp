@@ -16,17 +16,14 @@ namespace {
 
 constexpr int32_t DEFAULT_FINAL_LENGTH = 7;
 
-PLAYOFF_SERIES* find_series_in(const PTRARRAY& list, int32_t team_id_a, int32_t team_id_b)
+std::vector<TEAM*> teams_of(const LEAGUE* league)
 {
-    for (int32_t i = 0; i < list.count; ++i) {
-        auto* series = static_cast<PLAYOFF_SERIES*>(list.get(i));
-        if (!series)
-            continue;
-        if ((series->team_id0 == team_id_a && series->team_id1 == team_id_b)
-            || (series->team_id0 == team_id_b && series->team_id1 == team_id_a))
-            return series;
-    }
-    return nullptr;
+    PTRARRAY teams;
+    league->get_teams(&teams, true);
+    std::vector<TEAM*> list;
+    for (int32_t i = 0; i < teams.count; ++i)
+        list.push_back(static_cast<TEAM*>(teams.get(i)));
+    return list;
 }
 
 ASSOCIATION* association_of(const LEAGUE* league)
@@ -53,14 +50,6 @@ int32_t decided_champion(const LEAGUE* league)
     return final_series ? final_series->winner : 0;
 }
 
-void start_offseason_of_all(const ASSOCIATION* association)
-{
-    PTRARRAY leagues;
-    association->get_leagues(&leagues);
-    for (int32_t i = 0; i < leagues.count; ++i)
-        static_cast<LEAGUE*>(leagues.get(i))->start_offseason();
-}
-
 // Every member league has played its regular season out and knows its
 // champion, unless it holds no playoffs of its own.
 bool members_ready_for_playoffs(const ASSOCIATION* association, WORLD* world)
@@ -83,14 +72,10 @@ bool LEAGUE::setup_playoffs()
 {
     if (playoffs_disabled)
         return false;
-    PTRARRAY teams;
-    get_teams(&teams, true);
-    if (teams.count < 2 || !get_game_world())
+    std::vector<TEAM*> order = teams_of(this);
+    if (order.size() < 2 || !get_game_world())
         return false;
     calculate_standings(this);
-    std::vector<TEAM*> order;
-    for (int32_t i = 0; i < teams.count; ++i)
-        order.push_back(static_cast<TEAM*>(teams.get(i)));
     std::stable_sort(order.begin(), order.end(), standings_before_by_pct);
     int32_t length = round_best_of[0] ? round_best_of[0] : DEFAULT_FINAL_LENGTH;
     // A length the series formats do not know would never be decided.
@@ -119,11 +104,7 @@ bool LEAGUE::record_title_winners()
         return false;
     WORLD* world = get_game_world();
     ASSOCIATION* association = association_of(this);
-    if (!association || !world) {
-        start_offseason();
-        return true;
-    }
-    if (association->disable_playoffs) {
+    if (!association || !world || association->disable_playoffs) {
         start_offseason();
         return true;
     }
@@ -132,7 +113,7 @@ bool LEAGUE::record_title_winners()
     if (association->playoffs_running && association->champion_id == 0)
         association->record_title_winners();
     if (association->playoffs_running && association->champion_id > 0) {
-        start_offseason_of_all(association);
+        association->start_league_offseasons();
         association->playoffs_running = 0;
         return true;
     }
@@ -140,7 +121,7 @@ bool LEAGUE::record_title_winners()
         || world->is_event_today(true, league_id, LEAGUE_EVENT_OFFSEASON_STARTS))
         return true;
     if (members_ready_for_playoffs(association, world) && !association->start_playoffs())
-        start_offseason_of_all(association);
+        association->start_league_offseasons();
     return true;
 }
 
@@ -163,7 +144,7 @@ void LEAGUE::start_offseason()
 
 PLAYOFF_SERIES* LEAGUE::find_playoff_series(int32_t team_id_a, int32_t team_id_b) const
 {
-    if (PLAYOFF_SERIES* series = find_series_in(playoff_series, team_id_a, team_id_b))
+    if (PLAYOFF_SERIES* series = find_series_between(playoff_series, team_id_a, team_id_b))
         return series;
     ASSOCIATION* association = association_of(this);
     return association ? association->find_playoff_series(team_id_a, team_id_b) : nullptr;
@@ -171,11 +152,8 @@ PLAYOFF_SERIES* LEAGUE::find_playoff_series(int32_t team_id_a, int32_t team_id_b
 
 bool LEAGUE::team_in_playoffs(int32_t team_id) const
 {
-    for (int32_t i = 0; i < playoff_series.count; ++i) {
-        auto* series = static_cast<const PLAYOFF_SERIES*>(playoff_series.get(i));
-        if (series && (series->team_id0 == team_id || series->team_id1 == team_id))
-            return true;
-    }
+    if (series_list_holds_team(playoff_series, team_id))
+        return true;
     ASSOCIATION* association = association_of(this);
     return association && association->team_in_playoffs(team_id);
 }
@@ -183,11 +161,7 @@ bool LEAGUE::team_in_playoffs(int32_t team_id) const
 TEAM* LEAGUE::get_team_by_wins_rank(int32_t rank) const
 {
     // Will break ties of wins head to head; the standings order stands in.
-    PTRARRAY teams;
-    get_teams(&teams, true);
-    std::vector<TEAM*> order;
-    for (int32_t i = 0; i < teams.count; ++i)
-        order.push_back(static_cast<TEAM*>(teams.get(i)));
+    std::vector<TEAM*> order = teams_of(this);
     std::stable_sort(order.begin(), order.end(), [](const TEAM* a, const TEAM* b) {
         if (a->standing.w != b->standing.w)
             return a->standing.w > b->standing.w;

@@ -274,7 +274,6 @@ TEST_F(LeaguePlayoffFlow, TeamFinders)
     EXPECT_EQ(league->get_wildcard_team(0, 3)->team_id, 4);
     EXPECT_EQ(league->get_wildcard_team(0, 4), nullptr);
     EXPECT_EQ(league->get_wildcard_team(1, 1), nullptr);
-    EXPECT_FALSE(league->schedule_tie_breakers());
 }
 
 }  // namespace

@@ -30,9 +30,10 @@ bool LEAGUE::check_team_foreigners(int32_t team_id) const
     if (!team)
         return true;
 
-    // Home nations: those of the league's region, else the league's nation.
+    // Home nations: those of the league's region, else the league's nation;
+    // not needed when each team's own nation is home.
     PTRARRAY home_nations;
-    if (region_id > 0 && database->world)
+    if (!foreign_limit_by_team_nation && region_id > 0 && database->world)
         database->world->get_nations_of_region(&home_nations, region_id);
     const bool by_region = home_nations.count > 0;
 

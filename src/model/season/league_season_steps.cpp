@@ -14,6 +14,18 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 
+namespace {
+
+// The league's games of that type, made anew from its schedule rules.
+void generate_schedule(WORLD* world, const LEAGUE& league, int32_t game_type)
+{
+    world->generate_league_schedule(league.league_id, league.rules_schedule_games_per_team, league.start_date,
+                                    league.rules_schedule_typical_series, league.rules_schedule_balanced != 0,
+                                    league.rules_schedule_inter_league != 0, game_type, false);
+}
+
+}  // namespace
+
 void LEAGUE::daily_regular_season_step()
 {
     calculate_standings(this);
@@ -39,9 +51,7 @@ void LEAGUE::replace_spring_training_games()
     if (!world)
         return;
     world->delete_spring_training_games(league_id);
-    world->generate_league_schedule(league_id, rules_schedule_games_per_team, start_date,
-                                    rules_schedule_typical_series, rules_schedule_balanced != 0,
-                                    rules_schedule_inter_league != 0, GAME_TYPE_SPRING_TRAINING, false);
+    generate_schedule(world, *this, GAME_TYPE_SPRING_TRAINING);
 }
 
 // Rebuilds every team's roster lists for the expanded limit once roster
@@ -130,8 +140,6 @@ void alter_schedule(LEAGUE* league, bool, bool)
     WORLD* world = get_game_world();
     if (!league || !world || !league->schedule_length_changed)
         return;
-    world->generate_league_schedule(league->league_id, league->rules_schedule_games_per_team, league->start_date,
-                                    league->rules_schedule_typical_series, league->rules_schedule_balanced != 0,
-                                    league->rules_schedule_inter_league != 0, GAME_TYPE_REGULAR_SEASON, false);
+    generate_schedule(world, *league, GAME_TYPE_REGULAR_SEASON);
     league->schedule_length_changed = 0;
 }

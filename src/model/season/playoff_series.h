@@ -33,6 +33,13 @@ public:
 constexpr int32_t PLAYOFF_SERIES_RECORD_SIZE = 18;
 
 class CALENDAR_DATE;
+class PTRARRAY;
+
+// The first series of the list between the two teams, in either order; null
+// when none.
+PLAYOFF_SERIES* find_series_between(const PTRARRAY& list, int32_t team_id_a, int32_t team_id_b);
+// The team is a side of some series of the list, whatever its state.
+bool series_list_holds_team(const PTRARRAY& list, int32_t team_id);
 
 // Adds one playoff game to the world's schedule (19:05, playoff type, added
 // later), in the home team's league.

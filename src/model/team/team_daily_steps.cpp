@@ -1,15 +1,11 @@
 // The computer's roster management of a team and the team's hiring view.
 
-#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 
-void TEAM::ai_manage_roster(int32_t mode, bool flag_a, bool flag_b)
+void TEAM::ai_manage_roster(int32_t, bool, bool)
 {
     // Sets the active roster, line-ups, depth charts and pitching staff from
     // the organisation once the roster AI exists.
-    (void)mode;
-    (void)flag_a;
-    (void)flag_b;
 }
 
 bool TEAM::willing_to_hire_manager(const HUMAN_MANAGER* manager) const

@@ -1,20 +1,6 @@
 #include "model/team/team.h"
 
-#include "model/database/database.h"
-#include "model/player/player.h"
-
-void TEAM::build_roster_list()
-{
-    player_list.remove_all();
-    if (!current_database)
-        return;
-    for (int32_t player_id : rosters[ROSTER_ALL]) {
-        if (player_id <= 0)
-            continue;
-        if (PLAYER* player = current_database->get_player(player_id))
-            player_list.add(player);
-    }
-}
+#include "platform/kelm_string.h"
 
 const char* TEAM::get_html_link(int32_t with_nickname) const
 {

@@ -4,6 +4,19 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 
+namespace {
+
+void add_roster_players(PTRARRAY* list, const TEAM& team, int roster)
+{
+    for (int32_t player_id : team.rosters[roster]) {
+        PLAYER* player = player_id > 0 ? current_database->get_player(player_id) : nullptr;
+        if (player)
+            list->add(player);
+    }
+}
+
+}  // namespace
+
 int32_t TEAM::count_playoff_roster() const
 {
     int32_t count = 0;
@@ -13,16 +26,29 @@ int32_t TEAM::count_playoff_roster() const
     return count;
 }
 
+void TEAM::build_roster_list()
+{
+    player_list.remove_all();
+    if (current_database)
+        add_roster_players(&player_list, *this, ROSTER_ALL);
+}
+
 void TEAM::build_60_day_dl_list()
 {
     player_list.remove_all();
-    DATABASE* database = current_database;
-    if (!database)
+    if (current_database)
+        add_roster_players(&player_list, *this, ROSTER_DL60);
+}
+
+void TEAM::build_organization_list()
+{
+    player_list.remove_all();
+    if (!current_database)
         return;
-    for (int32_t id : rosters[ROSTER_DL60]) {
-        if (id <= 0)
-            continue;
-        if (PLAYER* player = database->get_player(id))
-            player_list.add(player);
+    add_roster_players(&player_list, *this, ROSTER_ALL);
+    for (int32_t affiliate_id : affiliates) {
+        const TEAM* affiliate = affiliate_id > 0 ? current_database->get_team(affiliate_id) : nullptr;
+        if (affiliate && affiliate != this)
+            add_roster_players(&player_list, *affiliate, ROSTER_ALL);
     }
 }

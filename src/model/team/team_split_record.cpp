@@ -18,23 +18,18 @@ constexpr uint8_t THROWS_RIGHT = 1;
 constexpr uint8_t THROWS_LEFT = 2;
 constexpr int REGULATION_INNINGS = 9;
 
-// Day, month and year folded into one comparable number.
-int32_t date_key(int32_t year, int32_t month, int32_t day)
+// The calendar day splitting the season at the all-star game: the league's
+// last all-star game event, else July 15 of the world's year. The event's
+// time of day is dropped, as games are compared by day.
+CALENDAR_DATE all_star_day(WORLD* world, int32_t league_id)
 {
-    return year * 10000 + month * 100 + day;
-}
-
-// The date splitting the season at the all-star game: the league's last
-// all-star game event, else July 15 of the world's year.
-int32_t all_star_key(WORLD* world, int32_t league_id)
-{
+    CALENDAR_DATE day;
+    day.set_date(7, world->current_date.year, 15);
     if (world->get_league(league_id)) {
-        if (const LEAGUE_EVENT* event = world->find_event(league_id, LEAGUE_EVENT_ALL_STAR_GAME)) {
-            const CALENDAR_DATE& d = event->start_date;
-            return date_key(d.year, d.month, d.day);
-        }
+        if (const LEAGUE_EVENT* event = world->find_event(league_id, LEAGUE_EVENT_ALL_STAR_GAME))
+            day.set_date(event->start_date.month, event->start_date.year, event->start_date.day);
     }
-    return date_key(world->current_date.year, 7, 15);
+    return day;
 }
 
 // How many of the team's most recent games the kind looks at; 0 for all.
@@ -64,10 +59,9 @@ int32_t TEAM::calc_split_record(WIN_LOSS_RECORD* record, int16_t game_type, int3
         return 0;
 
     const int32_t limit = recent_games_limit(split_kind);
-    const int32_t all_star = split_kind == SPLIT_BEFORE_ALL_STAR || split_kind == SPLIT_AFTER_ALL_STAR
-                                 ? all_star_key(world, league_id)
-                                 : 0;
-    const int32_t last_day = date ? date_key(date->year, date->month, date->day) : 0;
+    CALENDAR_DATE all_star;
+    if (split_kind == SPLIT_BEFORE_ALL_STAR || split_kind == SPLIT_AFTER_ALL_STAR)
+        all_star = all_star_day(world, league_id);
 
     // Counts every game of the team met in the walk, the most recent being
     // 0, whether or not the opponent filter takes it: the last ten games
@@ -99,8 +93,8 @@ int32_t TEAM::calc_split_record(WIN_LOSS_RECORD* record, int16_t game_type, int3
         case SPLIT_AWAY: counts = side == 0; break;
         case SPLIT_EXTRA_INNINGS: counts = game->innings > REGULATION_INNINGS; break;
         case SPLIT_ONE_RUN: counts = std::abs(game->runs[side] - game->runs[other]) == 1; break;
-        case SPLIT_BEFORE_ALL_STAR: counts = date_key(game->year, game->month, game->day) < all_star; break;
-        case SPLIT_AFTER_ALL_STAR: counts = date_key(game->year, game->month, game->day) >= all_star; break;
+        case SPLIT_BEFORE_ALL_STAR: counts = game->get_date().is_earlier_than(all_star); break;
+        case SPLIT_AFTER_ALL_STAR: counts = !game->get_date().is_earlier_than(all_star); break;
         case SPLIT_VS_LEFTY:
         case SPLIT_VS_RIGHTY: {
             const PLAYER* starter = current_database->get_player(game->starter[other]);
@@ -108,7 +102,7 @@ int32_t TEAM::calc_split_record(WIN_LOSS_RECORD* record, int16_t game_type, int3
                 counts = starter->throws == (split_kind == SPLIT_VS_LEFTY ? THROWS_LEFT : THROWS_RIGHT);
             break;
         }
-        case SPLIT_UP_TO_DATE: counts = date_key(game->year, game->month, game->day) <= last_day; break;
+        case SPLIT_UP_TO_DATE: counts = !game->get_date().is_later_than(*date); break;
         default:
             counts = split_kind >= SPLIT_JANUARY && split_kind <= SPLIT_DECEMBER &&
                      game->month == split_kind - SPLIT_JANUARY + 1;

@@ -92,7 +92,7 @@ protected:
 TEST_F(TeamSplitRecord, CountsEachSplitKind)
 {
     CALENDAR_DATE may_15;
-    may_15.set_date(5, 2014, 15);
+    may_15.set_date_time(5, 2014, 15, 12, 0, 0);  // the day's game counts whatever the hour
     struct CASE {
         int32_t kind;
         int32_t opponent;
@@ -147,7 +147,7 @@ TEST_F(TeamSplitRecord, CountsEachSplitKind)
 TEST_F(TeamSplitRecord, AllStarGameEventSplitsTheSeason)
 {
     CALENDAR_DATE date;
-    date.set_date(7, 2014, 10);
+    date.set_date_time(7, 2014, 10, 19, 5, 0);
     world->add_event(date, LEAGUE_EVENT_ALL_STAR_GAME, LEAGUE_ID, "All-Star Game");
     WIN_LOSS_RECORD record;
     us()->calc_split_record(&record, GAME_TYPE_REGULAR_SEASON, SPLIT_BEFORE_ALL_STAR);

@@ -6,13 +6,8 @@
 STORYLINE_TRIGGER_OBSERVER storyline_trigger_observer = nullptr;
 
 bool trigger_storyline_event(int32_t event, DATABASE* database, LEAGUE* league, void* object1,
-                             int32_t type1, void* object2, int32_t type2, void* object3,
-                             int32_t type3)
+                             int32_t type1, void*, int32_t, void*, int32_t)
 {
-    (void)object2;
-    (void)type2;
-    (void)object3;
-    (void)type3;
     if (database == nullptr || !database->storylines_enabled || database->storyline_engine == nullptr)
         return false;
     if (!database->storyline_engine->enabled)

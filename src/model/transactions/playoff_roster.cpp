@@ -11,9 +11,8 @@ void fill_playoff_roster(TEAM* team)
         team->rosters[ROSTER_PLAYOFF][slot] = team->rosters[ROSTER_ACTIVE][slot];
 }
 
-void TEAM::apply_morale_event_to_roster(int32_t kind)
+void TEAM::apply_morale_event_to_roster(int32_t)
 {
     // Will give every player of player_list the morale event of the kind once
     // players keep morale events.
-    (void)kind;
 }

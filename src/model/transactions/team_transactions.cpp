@@ -15,7 +15,6 @@ bool user_move_override = false;
 
 namespace {
 
-
 // A chain of parent clubs longer than this is damaged data (a loop); the
 // parent's rights are then not asked.
 constexpr int MAX_PARENT_DEPTH = 8;
@@ -24,16 +23,9 @@ constexpr int MAX_PARENT_DEPTH = 8;
 // computer must not make its own.
 bool replays_historical_transactions(const TEAM& team, DATABASE* database)
 {
-    const LEAGUE* league = database->get_league(team.league_id);
-    if (!league)
-        return false;
-    if (league->parent_league_id > 0)
-        if (const LEAGUE* parent = database->get_league(league->parent_league_id))
-            league = parent;
-    if (!league->historical_league)
-        return false;
     const LEAGUE* top = get_parent_league(team.league_id, database);
-    return top && top->use_historical_transactions && top->historical_transactions.count > 0;
+    return top && top->historical_league && top->use_historical_transactions &&
+           top->historical_transactions.count > 0;
 }
 
 bool may_manage(const TEAM& team, int32_t kind, bool skip_history_check, int depth)

@@ -93,6 +93,8 @@ public:
     bool team_in_playoffs(int32_t team_id) const;
     // The first series of the two teams, in either order; null when none.
     PLAYOFF_SERIES* find_playoff_series(int32_t team_id_a, int32_t team_id_b) const;
+    // Every member league starts its offseason.
+    void start_league_offseasons() const;
     // The team a first-round slot names under the qualifying mode, with
     // is_wildcard telling an association wild card; null for a bye, a slot
     // whose league is unknown, or a rule that finds no team.

@@ -13,7 +13,6 @@
 #include "model/transactions/playoff_roster.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
-#include "platform/number_texts.h"
 #include "platform/txt_file_cache.h"
 
 namespace {
@@ -145,17 +144,15 @@ void crown_champion(ASSOCIATION* association, TEAM* champion)
     champion->apply_morale_event_to_roster(MORALE_TITLE);
     const int32_t round = std::min<int32_t>(association->current_round, ASSOCIATION_PLAYOFF_ROUNDS - 1);
     const int32_t year = world ? world->current_date.year : 0;
-    KELM_STRING text("Won the ");
-    text.append(int_to_text(year));
-    text.append(" ");
-    text.append(association->name.c_str());
-    text.append(" ");
-    text.append(association->round_names[round].c_str());
-    text.append(" with the ");
-    text.append(champion->get_html_link(1));
-    text.append("!");
-    KELM_STRING line("[A]");
-    line.append(text.c_str());
+    KELM_STRING line("[A]Won the ");
+    line.append_int(year);
+    line.append(" ");
+    line.append(association->name.c_str());
+    line.append(" ");
+    line.append(association->round_names[round].c_str());
+    line.append(" with the ");
+    line.append(champion->get_html_link(1));
+    line.append("!");
     for (int32_t i = 0; i < champion->player_list.count; ++i) {
         auto* player = static_cast<PLAYER*>(champion->player_list.get(i));
         if (!player || player->no_history)
@@ -171,10 +168,7 @@ void crown_champion(ASSOCIATION* association, TEAM* champion)
         copy->winner = year;
         association->playoff_history.add(copy);
     }
-    PTRARRAY members;
-    association->get_leagues(&members);
-    for (int32_t i = 0; i < members.count; ++i)
-        static_cast<LEAGUE*>(members.get(i))->start_offseason();
+    association->start_league_offseasons();
     association->playoffs_running = 0;
 }
 
@@ -319,11 +313,7 @@ TEAM* ASSOCIATION::get_qualifier(int32_t n)
         teams.push_back(team);
     }
     if (qualifying_mode >= 2 && wildcards_seeded_lowest) {
-        std::stable_sort(teams.begin(), teams.end(), [](const TEAM* a, const TEAM* b) {
-            if (a->alternate_pct != b->alternate_pct)
-                return a->alternate_pct > b->alternate_pct;
-            return a->team_id > b->team_id;
-        });
+        std::stable_sort(teams.begin(), teams.end(), standings_before_by_alternate_pct);
     } else {
         std::stable_sort(teams.begin(), teams.end(), standings_before_by_pct);
     }
@@ -374,7 +364,7 @@ bool ASSOCIATION::start_playoffs()
                 continue;
             if (by_position) {
                 bool wildcard = false;
-                sides[side] = find_league(slot->league_id) ? get_slot_qualifier(slot, &wildcard) : nullptr;
+                sides[side] = get_slot_qualifier(slot, &wildcard);
                 if (!sides[side]) {
                     // The playoffs do not run: the games of the matchups made
                     // so far must not be played.
@@ -457,10 +447,7 @@ bool ASSOCIATION::record_title_winners()
         if (!playoffs_running)
             return true;
         playoffs_running = 0;
-        PTRARRAY members;
-        get_leagues(&members);
-        for (int32_t i = 0; i < members.count; ++i)
-            static_cast<LEAGUE*>(members.get(i))->start_offseason();
+        start_league_offseasons();
         return true;
     }
     ++current_round;
@@ -519,20 +506,10 @@ bool ASSOCIATION::record_title_winners()
     return true;
 }
 
-bool ASSOCIATION::team_in_playoffs(int32_t team_id) const
+PLAYOFF_SERIES* find_series_between(const PTRARRAY& list, int32_t team_id_a, int32_t team_id_b)
 {
-    for (int32_t i = 0; i < series.count; ++i) {
-        auto* record = static_cast<const PLAYOFF_SERIES*>(series.get(i));
-        if (record && (record->team_id0 == team_id || record->team_id1 == team_id))
-            return true;
-    }
-    return false;
-}
-
-PLAYOFF_SERIES* ASSOCIATION::find_playoff_series(int32_t team_id_a, int32_t team_id_b) const
-{
-    for (int32_t i = 0; i < series.count; ++i) {
-        auto* record = static_cast<PLAYOFF_SERIES*>(series.get(i));
+    for (int32_t i = 0; i < list.count; ++i) {
+        auto* record = static_cast<PLAYOFF_SERIES*>(list.get(i));
         if (!record)
             continue;
         if ((record->team_id0 == team_id_a && record->team_id1 == team_id_b)
@@ -540,4 +517,32 @@ PLAYOFF_SERIES* ASSOCIATION::find_playoff_series(int32_t team_id_a, int32_t team
             return record;
     }
     return nullptr;
+}
+
+bool series_list_holds_team(const PTRARRAY& list, int32_t team_id)
+{
+    for (int32_t i = 0; i < list.count; ++i) {
+        auto* record = static_cast<const PLAYOFF_SERIES*>(list.get(i));
+        if (record && (record->team_id0 == team_id || record->team_id1 == team_id))
+            return true;
+    }
+    return false;
+}
+
+bool ASSOCIATION::team_in_playoffs(int32_t team_id) const
+{
+    return series_list_holds_team(series, team_id);
+}
+
+PLAYOFF_SERIES* ASSOCIATION::find_playoff_series(int32_t team_id_a, int32_t team_id_b) const
+{
+    return find_series_between(series, team_id_a, team_id_b);
+}
+
+void ASSOCIATION::start_league_offseasons() const
+{
+    PTRARRAY members;
+    get_leagues(&members);
+    for (int32_t i = 0; i < members.count; ++i)
+        static_cast<LEAGUE*>(members.get(i))->start_offseason();
 }

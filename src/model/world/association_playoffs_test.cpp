@@ -108,7 +108,7 @@ protected:
         return static_cast<PLAYOFF_SERIES*>(association->series.get(index));
     }
 
-    // The first open series of the current round is won by the side given.
+    // The series is won by the side given.
     void win_series(PLAYOFF_SERIES* record, int32_t winner_id)
     {
         const uint8_t needed = static_cast<uint8_t>(record->best_of / 2 + 1);
@@ -137,6 +137,17 @@ protected:
     }
 
     TEAM* team(int32_t id) const { return database.get_team(id); }
+
+    // A decided record of round 0 won by the team as its only side; 0 gives
+    // a record without teams.
+    void add_won_record(int32_t winner_id)
+    {
+        auto* record = new PLAYOFF_SERIES;
+        record->finished = 1;
+        record->winner = winner_id;
+        record->team_id0 = winner_id;
+        association->series.add(record);
+    }
 
     DATABASE database{"Association.lg"};
     WORLD* world = nullptr;
@@ -351,7 +362,7 @@ TEST_F(AssociationPlayoffs, ByesThroughTheRoundsToTheChampion)
     EXPECT_EQ(series(1)->finished, 1);
     EXPECT_EQ(team(1)->playoff_sort_key, 1);
     EXPECT_EQ(team(2)->playoff_sort_key, 0);
-    EXPECT_TRUE(world->scheduled_games.count == 0);
+    EXPECT_EQ(world->scheduled_games.count, 0);
 
     // The empty record's placeholder hands team 1 a bye in round 2.
     ASSERT_TRUE(association->record_title_winners());
@@ -527,16 +538,8 @@ TEST_F(AssociationPlayoffs, SeededFinalistsLevelOnRecordDrawTheHomeSide)
         association->series.remove_all();
         association->current_round = 0;
         world->scheduled_games.remove_all();
-        auto* one = new PLAYOFF_SERIES;
-        one->finished = 1;
-        one->winner = 1;
-        one->team_id0 = 1;
-        association->series.add(one);
-        auto* two = new PLAYOFF_SERIES;
-        two->finished = 1;
-        two->winner = 3;
-        two->team_id0 = 3;
-        association->series.add(two);
+        add_won_record(1);
+        add_won_record(3);
         set_random_script(&draw, 1);
         ASSERT_TRUE(association->record_title_winners());
         ASSERT_EQ(association->series.count, 3);
@@ -570,13 +573,8 @@ TEST_F(AssociationPlayoffs, HomeSideOfLaterRoundsByPosition)
             winners.push_back(5);
             winners.push_back(6);
         }
-        for (int32_t id : winners) {
-            auto* record = new PLAYOFF_SERIES;
-            record->finished = 1;
-            record->winner = id;
-            record->team_id0 = id;
-            association->series.add(record);
-        }
+        for (int32_t id : winners)
+            add_won_record(id);
         ASSERT_TRUE(association->record_title_winners());
         auto* first_new = series(static_cast<int32_t>(winners.size()));
         ASSERT_NE(first_new, nullptr);
@@ -607,13 +605,8 @@ TEST_F(AssociationPlayoffs, ReseedingPairsLastWithFirst)
         association->wildcards_seeded_lowest = c.wildcards_lowest;
         association->series.remove_all();
         association->current_round = 0;
-        for (int32_t id : {2, 4, 1, 3}) {
-            auto* record = new PLAYOFF_SERIES;
-            record->finished = 1;
-            record->winner = id;
-            record->team_id0 = id;
-            association->series.add(record);
-        }
+        for (int32_t id : {2, 4, 1, 3})
+            add_won_record(id);
         ASSERT_TRUE(association->record_title_winners());
         ASSERT_EQ(association->series.count, 6);
         EXPECT_EQ(series(4)->team_id1, c.pairs[0]);
@@ -630,11 +623,8 @@ TEST_F(AssociationPlayoffs, NoRealTeamLeftEndsWithoutAChampion)
     EXPECT_TRUE(association->record_title_winners());
     EXPECT_FALSE(world->is_event_upcoming(LEAGUE_EVENT_OFFSEASON_STARTS, 1, 1));
     association->playoffs_running = 1;
-    for (int i = 0; i < 2; ++i) {
-        auto* record = new PLAYOFF_SERIES;
-        record->finished = 1;
-        association->series.add(record);
-    }
+    add_won_record(0);
+    add_won_record(0);
     ASSERT_TRUE(association->record_title_winners());
     EXPECT_EQ(association->champion_id, 0);
     EXPECT_EQ(association->playoffs_running, 0);

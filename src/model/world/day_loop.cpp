@@ -40,26 +40,10 @@ enum AUTO_SAVE_FREQUENCY : uint8_t {
 
 constexpr int MONDAY = 2;
 
-bool is_todays_game(const SCHEDULED_GAME* game, const CALENDAR_DATE& today)
-{
-    return game && !game->played && !game->deleted && game->day == today.day && game->month == today.month
-           && game->year == today.year;
-}
-
 bool shares_team(const SCHEDULED_GAME* game, const SCHEDULED_GAME* watched)
 {
     return game->home_team == watched->home_team || game->home_team == watched->away_team
            || game->away_team == watched->home_team || game->away_team == watched->away_team;
-}
-
-// By day, month and year only: the time of day plays no part.
-bool date_after(const CALENDAR_DATE& a, const CALENDAR_DATE& b)
-{
-    if (a.year != b.year)
-        return a.year > b.year;
-    if (a.month != b.month)
-        return a.month > b.month;
-    return a.day > b.day;
 }
 
 void save_game(DATABASE* database)
@@ -133,6 +117,12 @@ void append_record(KELM_STRING* text, const TEAM* team, int32_t wins, int32_t lo
 
 }  // namespace
 
+bool is_open_game_of_day(const SCHEDULED_GAME* game, const CALENDAR_DATE& day)
+{
+    return game && !game->played && !game->deleted && game->day == day.day && game->month == day.month
+           && game->year == day.year;
+}
+
 void set_day_loop_services(const DAY_LOOP_SERVICES& new_services)
 {
     services = new_services;
@@ -188,18 +178,18 @@ void make_sim_status_text(WORLD* world, KELM_STRING* text)
 
 int32_t WORLD::sim_todays_games(bool show_progress)
 {
-    int32_t count = 0;
-    for (int32_t i = 0; i < scheduled_games.count; i++) {
-        if (is_todays_game(static_cast<const SCHEDULED_GAME*>(scheduled_games.get(i)), current_date))
-            count++;
-    }
     uint32_t start_tick = get_tick_count();
-    int32_t steps = count / GAMES_PER_PROGRESS_STEP;
-    if (steps == 0 && count > 0)
-        steps = 1;
-
-    // The text is built only for a dialog that shows it.
+    // The count and the text serve only a dialog that shows them.
+    int32_t steps = 0;
     if (show_progress) {
+        int32_t count = 0;
+        for (int32_t i = 0; i < scheduled_games.count; i++) {
+            if (is_open_game_of_day(static_cast<const SCHEDULED_GAME*>(scheduled_games.get(i)), current_date))
+                count++;
+        }
+        steps = count / GAMES_PER_PROGRESS_STEP;
+        if (steps == 0 && count > 0)
+            steps = 1;
         KELM_STRING status;
         make_sim_status_text(this, &status);
         open_progress_bar_dialog("Simulating (ESC for exit)", status.c_str(), steps, false);
@@ -211,7 +201,7 @@ int32_t WORLD::sim_todays_games(bool show_progress)
     // change the list while it is walked.
     for (int32_t i = 0; i < scheduled_games.count; i++) {
         SCHEDULED_GAME* game = static_cast<SCHEDULED_GAME*>(scheduled_games.get(i));
-        if (!is_todays_game(game, current_date))
+        if (!is_open_game_of_day(game, current_date))
             continue;
         LEAGUE* league = get_league(game->league_id);
         if (league && league->deleted) {
@@ -258,7 +248,6 @@ bool advance_world(WORLD* world, bool show_progress)
     // Null without a profiler; every stamp on null does nothing.
     LAP_SEQUENCE* laps = start_lap_sequence("advance_world");
 
-    // Today's games.
     world->finish_games_in_progress();
     world->sim_todays_games(show_progress);
     add_lap_stamp(laps);
@@ -271,14 +260,12 @@ bool advance_world(WORLD* world, bool show_progress)
     world->clock_jumped = 0;
     add_lap_stamp(laps);
 
-    // Storylines.
     if (database && database->storylines_enabled) {
         for (int32_t i = 0; i < world->leagues.count; i++) {
             LEAGUE* league = static_cast<LEAGUE*>(world->leagues.get(i));
             if (!league || league->deleted)
                 continue;
-            int32_t r = duva_rand();
-            if (static_cast<int32_t>(r / static_cast<double>(DUVA_RAND_MAX) * 100.0) < STORYLINE_CHANCE)
+            if (percent_chance(STORYLINE_CHANCE))
                 start_random_storyline(league, database);
         }
         while (process_due_ongoing_stories(database)) {
@@ -288,7 +275,7 @@ bool advance_world(WORLD* world, bool show_progress)
     }
     add_lap_stamp(laps);
 
-    // The end of the day just played.
+    // Until the date moves on, the steps see the day just played.
     world->process_league_events();
     add_lap_stamp(laps);
     write_last_date_simulated(world, database ? database->settings_folder : nullptr);
@@ -301,11 +288,11 @@ bool advance_world(WORLD* world, bool show_progress)
             create_season_almanac(year);
     }
 
-    // The new date. A date reached before (an earlier state restored) keeps
-    // the real-time state and the upload connection.
+    // A date reached before (an earlier state restored) keeps the real-time
+    // state and the upload connection. The time of day does not count.
     world->current_date.add_days(1);
     const CALENDAR_DATE& today = world->current_date;
-    if (date_after(today, world->latest_date_simulated)) {
+    if (!today.equals(world->latest_date_simulated) && today.is_later_than(world->latest_date_simulated)) {
         world->latest_date_simulated = today;
         world->rts_running = 0;
         if (services.ftp_upload_reset)
@@ -335,7 +322,6 @@ bool advance_world(WORLD* world, bool show_progress)
     world->process_season_events();
     add_lap_stamp(laps);
 
-    // The daily updates.
     world->do_daily_league_checks();
     add_lap_stamp(laps);
     world->start_playoffs();
@@ -349,7 +335,6 @@ bool advance_world(WORLD* world, bool show_progress)
     world->update_persons_daily();
     settings.game_just_created = 0;
 
-    // Weekly and monthly work.
     if (today.get_weekday() == MONDAY) {
         world->do_weekly_rankings();
         world->do_weekly_news();
@@ -360,16 +345,14 @@ bool advance_world(WORLD* world, bool show_progress)
         world->do_monthly_updates();
         if (settings.auto_save_frequency == AUTO_SAVE_MONTHLY)
             save_game(database);
-        if (today.month % 2 == 0 && database)
-            database->clear_ai_trade_marks();
+        if (today.month % 2 == 0)
+            DATABASE::clear_trade_answer_flags();
     }
 
-    // The manager's reminders.
     if (database && database->active_human_manager)
         database->active_human_manager->count_down_reminders();
     add_lap_stamp(laps);
 
-    // Transactions, trades, the yearly save.
     world->process_daily_transactions();
     add_lap_stamp(laps);
     world->run_ai_trades();

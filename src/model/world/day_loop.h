@@ -6,8 +6,10 @@
 
 #include <cstdint>
 
+class CALENDAR_DATE;
 class DATABASE;
 class KELM_STRING;
+class SCHEDULED_GAME;
 class WORLD;
 
 // The services above the model that a day uses; the application registers
@@ -34,3 +36,7 @@ bool advance_world(WORLD* world, bool show_progress);
 // state of the active manager's league and, in spring training or the
 // regular season, his team's record ("Name: 90-72, .556, 3.5 GB, 2nd").
 void make_sim_status_text(WORLD* world, KELM_STRING* text);
+
+// A game of the day: neither played nor deleted, and dated that day. False
+// for null.
+bool is_open_game_of_day(const SCHEDULED_GAME* game, const CALENDAR_DATE& day);

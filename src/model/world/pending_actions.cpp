@@ -15,8 +15,10 @@
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
-#include "model/transactions/team_transactions.h"
 #include "model/transactions/draft.h"
+#include "model/transactions/team_transactions.h"
+#include "model/world/day_loop.h"
+#include "model/world/season_events.h"
 #include "model/world/world.h"
 
 namespace {
@@ -31,8 +33,6 @@ constexpr int32_t PAGE_SCHEDULE_EDITOR = 38;
 constexpr int32_t VIEW_ROSTER = 5;
 constexpr int32_t VIEW_DFA_AND_WAIVERS = 8;
 constexpr int32_t VIEW_INTERNATIONAL_COMPLEX = 44;
-
-
 
 const char* const TEXT_EVENT_NOT_FINISHED = "The following event has not been finished yet: \n";
 const char* const TEXT_TO_DRAFT_SCREEN =
@@ -69,17 +69,17 @@ void post_team_notice(const TEAM* team, const std::string& text, int32_t view)
     post_notice(text, PAGE_TEAM, view);
 }
 
+// "The " + the team's name + the rest of the sentence.
+void post_the_team_notice(const TEAM* team, const char* name, const char* rest, int32_t view)
+{
+    post_team_notice(team, std::string("The ") + name + rest, view);
+}
+
 void replace_first(std::string& text, const char* placeholder, const char* value)
 {
     const std::string::size_type at = text.find(placeholder);
     if (at != std::string::npos)
         text.replace(at, std::char_traits<char>::length(placeholder), value);
-}
-
-bool has_submitted_protection_list(const TEAM* team)
-{
-    // A new expansion club protects nobody.
-    return team->draft_page_flag || team->expansion_flag;
 }
 
 int32_t count_filled(const int32_t (&slots)[TEAM_ROSTER_SLOTS])
@@ -118,11 +118,9 @@ bool no_games_left(const WORLD& world, int32_t league_id, int16_t game_type)
 
 bool game_of_today_unplayed(const WORLD& world)
 {
-    const CALENDAR_DATE& today = world.current_date;
     for (int32_t i = 0; i < world.scheduled_games.count; ++i) {
-        const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(world.scheduled_games.get(i));
-        if (game && !game->played && !game->deleted && game->day == today.day && game->month == today.month &&
-            game->year == today.year)
+        if (is_open_game_of_day(static_cast<const SCHEDULED_GAME*>(world.scheduled_games.get(i)),
+                                world.current_date))
             return true;
     }
     return false;
@@ -130,21 +128,10 @@ bool game_of_today_unplayed(const WORLD& world)
 
 // ---- League events --------------------------------------------------------------------
 
-// The computer hands in the lists of the teams it may act for; the event is
-// done once every team has one in.
+// The event is done once every team has a list in.
 void complete_protection_lists(LEAGUE* league, LEAGUE_EVENT* event)
 {
-    PTRARRAY teams;
-    league->get_teams(&teams, true);
-    bool all_submitted = true;
-    for (int32_t i = 0; i < teams.count; ++i) {
-        TEAM* team = static_cast<TEAM*>(teams.get(i));
-        if (team->ai_may_manage(AI_KIND_TRANSACTIONS))
-            team->ai_submit_protection_list();
-        if (!has_submitted_protection_list(team))
-            all_submitted = false;
-    }
-    if (all_submitted)
+    if (submit_protection_lists(league))
         event->event_over = 1;
     league->show_draft_pool = 1;
 }
@@ -267,24 +254,21 @@ bool structure_altered(LEAGUE* league)
     return true;
 }
 
+// Asked only while the league plays (regular season or playoffs).
 bool roster_rule_broken(LEAGUE* league, const PTRARRAY& teams)
 {
-    if (league->league_state != LEAGUE_STATE_REGULAR_SEASON && league->league_state != LEAGUE_STATE_PLAYOFFS)
-        return false;
     for (int32_t i = 0; i < teams.count; ++i) {
         const TEAM* team = static_cast<const TEAM*>(teams.get(i));
         if (!team->human_team)
             continue;
         if (league->intl_complex_limit > 0 &&
             count_filled(team->rosters[ROSTER_INTERNATIONAL]) > league->intl_complex_limit) {
-            post_team_notice(team, std::string("The ") + get_team_name_and_nickname(team) +
-                                       TEXT_INTERNATIONAL_COMPLEX_FULL,
-                             VIEW_INTERNATIONAL_COMPLEX);
+            post_the_team_notice(team, get_team_name_and_nickname(team), TEXT_INTERNATIONAL_COMPLEX_FULL,
+                                 VIEW_INTERNATIONAL_COMPLEX);
             return true;
         }
         if (!league->check_team_foreigners(team->team_id)) {
-            post_team_notice(team, std::string("The ") + get_team_name_and_nickname(team) + TEXT_TOO_MANY_FOREIGNERS,
-                             VIEW_ROSTER);
+            post_the_team_notice(team, get_team_name_and_nickname(team), TEXT_TOO_MANY_FOREIGNERS, VIEW_ROSTER);
             return true;
         }
     }
@@ -308,8 +292,7 @@ bool dl_activation_due(WORLD& world, LEAGUE* league, const PTRARRAY& teams)
         for (int32_t k = 0; k < team->player_list.count; ++k) {
             const PLAYER* player = static_cast<const PLAYER*>(team->player_list.get(k));
             if (player->injury_dl_left == 0 && !player->injury_is_injured) {
-                post_team_notice(team, std::string("The ") + get_team_name_and_nickname(team) + TEXT_DL_ACTIVATION,
-                                 VIEW_ROSTER);
+                post_the_team_notice(team, get_team_name_and_nickname(team), TEXT_DL_ACTIVATION, VIEW_ROSTER);
                 return true;
             }
         }
@@ -368,9 +351,8 @@ bool assignment_period_ends(WORLD& world, LEAGUE* league)
                 if (!team->human_team || team->ai_may_manage(AI_KIND_TRANSACTIONS)) {
                     team->release_expired_dfa_players();
                 } else {
-                    post_team_notice(team, std::string("The ") +
-                                               DATABASE::get_team_name(team->team_id, database, true) + TEXT_DFA_ENDS,
-                                     VIEW_DFA_AND_WAIVERS);
+                    post_the_team_notice(team, DATABASE::get_team_name(team->team_id, database, true),
+                                         TEXT_DFA_ENDS, VIEW_DFA_AND_WAIVERS);
                     return true;
                 }
             }

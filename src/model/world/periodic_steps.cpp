@@ -394,10 +394,9 @@ void WORLD::do_new_year()
         if (!player->hidden) {
             load_scouted_ratings(player->id, player->organization_id > 0 ? player->organization_id : -1);
             build_scouting_update_text(player, settings, text);
-            if (!text.is_empty() && !player->no_history) {
+            if (!player->no_history) {
                 player->is_changed = 1;
-                line.set("[S");
-                line.append("]");
+                line.set("[S]");
                 line.append(text.c_str());
                 if (gs_txt_file_cache != nullptr)
                     gs_txt_file_cache->add_line_to_txt_file(line.c_str(), TXT_PLAYER_HISTORY, player->id,

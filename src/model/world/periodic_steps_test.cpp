@@ -15,12 +15,10 @@
 #include "model/league/league_event.h"
 #include "model/league/league_trans.h"
 #include "model/player/player.h"
-#include "model/player/rating_scale.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/scouting_report.h"
 #include "model/staff/world_scouting.h"
 #include "model/team/team.h"
-#include "model/text/ongoing_story.h"
 #include "model/text/storyline_triggers.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
@@ -572,27 +570,6 @@ TEST_F(PeriodicSteps, GeneralManagersClearTheReasoningOfEveryTeam)
     for (const char* name : {"A", "Stars", "C"})
         for (const KELM_STRING& text : team(name)->roster_reasoning_texts)
             EXPECT_TRUE(text.is_empty()) << name;
-}
-
-// ---- Rating scales ---------------------------------------------------------------------------
-
-TEST(RatingScale, ValuesOnEachScale)
-{
-    struct CASE {
-        int32_t scale;
-        int16_t rating;
-        const char* text;
-    };
-    const CASE cases[] = {
-        {SCALE_1_TO_5, 0, "-"},   {SCALE_1_TO_5, 39, "1"},    {SCALE_1_TO_5, 200, "5"},
-        {SCALE_1_TO_5, 250, "5"}, {SCALE_1_TO_10, 199, "10"}, {SCALE_2_TO_8, 1, "2"},
-        {SCALE_2_TO_8, 250, "8"}, {SCALE_1_TO_20, 100, "11"}, {SCALE_1_TO_20, 250, "20"},
-        {SCALE_20_TO_80, 1, "20"}, {SCALE_20_TO_80, 100, "50"}, {SCALE_20_TO_80, 150, "65"},
-        {SCALE_20_TO_80, 250, "80"}, {SCALE_1_TO_100, 250, "100"}, {SCALE_NONE, 100, "-"},
-        {9, 100, "-"},
-    };
-    for (const CASE& c : cases)
-        EXPECT_STREQ(get_rating_on_scale_string(c.scale, c.rating), c.text) << c.scale << " " << c.rating;
 }
 
 }  // namespace

@@ -21,12 +21,12 @@
 #include "model/season/scheduled_game.h"
 #include "model/season/season_schedule.h"
 #include "model/team/team.h"
-#include "model/transactions/team_transactions.h"
 #include "model/team/team_season_steps.h"
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_triggers.h"
 #include "model/transactions/draft.h"
 #include "model/transactions/rule5_draft.h"
+#include "model/transactions/team_transactions.h"
 #include "model/world/association.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
@@ -167,22 +167,6 @@ void delete_preseason_prediction_report(WORLD& world, const LEAGUE* league)
                            "_preseason_prediction_report.html");
 }
 
-void submit_protection_lists(const LEAGUE* league)
-{
-    for (TEAM* team : teams_of(league))
-        if (team->ai_may_manage(AI_KIND_TRANSACTIONS))
-            team->ai_submit_protection_list();
-}
-
-// Every team of the league has handed in one of its two protection lists.
-bool all_protection_lists_submitted(const LEAGUE* league)
-{
-    for (const TEAM* team : teams_of(league))
-        if (!team->draft_page_flag && !team->expansion_flag)
-            return false;
-    return true;
-}
-
 // The rookies of the coming real season join the game: the importer of the
 // container file when the league's folder has one, else the one of the
 // comma-separated files.
@@ -207,13 +191,11 @@ void import_historical_rookies(WORLD& world, LEAGUE* league)
                      && folder.set_path_if_exists(league->historical_import_path.c_str())
                      && folder.file_exists("historical_database.hvx");
     if (container) {
-        auto* importer = new DB_HISTORICAL_IMPORTER(database);
-        importer->import_rookies(settings.import_first_year);
-        delete importer;
+        DB_HISTORICAL_IMPORTER importer(database);
+        importer.import_rookies(settings.import_first_year);
     } else {
-        auto* importer = new HISTORICAL_IMPORTER(database);
-        importer->import_rookies(settings.import_first_year);
-        delete importer;
+        HISTORICAL_IMPORTER importer(database);
+        importer.import_rookies(settings.import_first_year);
     }
 }
 
@@ -439,8 +421,7 @@ void run_morning_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
         submit_protection_lists(league);
         break;
     case LEAGUE_EVENT_EXPANSION_PROTECTION_DEADLINE:
-        submit_protection_lists(league);
-        if (all_protection_lists_submitted(league))
+        if (submit_protection_lists(league))
             event->event_over = 1;
         break;
     case LEAGUE_EVENT_REGULAR_SEASON_BEGINS:
@@ -653,6 +634,23 @@ bool league_runs_draft(WORLD* world, const LEAGUE* league, int32_t draft_associa
         return true;
     const LEAGUE* first = association->get_first_league();
     return !first || first->league_id == league->league_id;
+}
+
+bool has_submitted_protection_list(const TEAM* team)
+{
+    return team->draft_page_flag || team->expansion_flag;
+}
+
+bool submit_protection_lists(const LEAGUE* league)
+{
+    bool all_submitted = true;
+    for (TEAM* team : teams_of(league)) {
+        if (team->ai_may_manage(AI_KIND_TRANSACTIONS))
+            team->ai_submit_protection_list();
+        if (!has_submitted_protection_list(team))
+            all_submitted = false;
+    }
+    return all_submitted;
 }
 
 int32_t offseason_free_agent_runs(WORLD* world, const LEAGUE* league)

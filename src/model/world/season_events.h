@@ -1,12 +1,14 @@
 #pragma once
 // The season calendar of the leagues (the three WORLD operations are
-// declared in world.h): the hooks into reports, and the rule that says
-// which league runs a draft that an association may hold for all its
-// leagues together.
+// declared in world.h): the hooks into reports, the rule that says which
+// league runs a draft that an association may hold for all its leagues
+// together, and the expansion protection lists, which the morning and the
+// stop check of the day both complete.
 
 #include <cstdint>
 
 class LEAGUE;
+class TEAM;
 class WORLD;
 
 // Calls up into the report set. Null hooks are skipped.
@@ -29,3 +31,10 @@ bool league_runs_draft(WORLD* world, const LEAGUE* league, int32_t draft_associa
 // once for a minor league whose parent is a historical league that imports
 // its rookies into the draft (not as free agents); otherwise never.
 int32_t offseason_free_agent_runs(WORLD* world, const LEAGUE* league);
+
+// The team has handed in one of its two expansion protection lists; a new
+// expansion club protects nobody and counts as done.
+bool has_submitted_protection_list(const TEAM* team);
+// The computer hands in the protection lists of the league's teams it may
+// act for. True when every team of the league has one in.
+bool submit_protection_lists(const LEAGUE* league);
