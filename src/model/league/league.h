@@ -119,6 +119,10 @@ struct EXPANSION_TEAM {
     int32_t placement = -1;  // sub-league index * 100 + division index
 };
 
+// The last season the historical records describe; a historical league
+// plays on past it with made-up seasons.
+constexpr int32_t LAST_HISTORICAL_SEASON = 2012;
+
 // A league's place in its season (LEAGUE::league_state).
 enum LEAGUE_STATE : uint8_t {
     LEAGUE_STATE_PRESEASON = 0,

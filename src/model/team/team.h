@@ -308,6 +308,8 @@ public:
     void ai_submit_protection_list();
     // Designates the player for assignment for the league's DFA period.
     void designate_for_assignment(PLAYER* player);
+    // The filled slots of one roster list (TEAM_ROSTER); 0 for no such list.
+    int32_t count_roster(int32_t list) const;
     // Players on the playoff roster list.
     int32_t count_playoff_roster() const;
     // The working player_list becomes the players of the 60-day DL list.

@@ -17,13 +17,20 @@ void add_roster_players(PTRARRAY* list, const TEAM& team, int roster)
 
 }  // namespace
 
-int32_t TEAM::count_playoff_roster() const
+int32_t TEAM::count_roster(int32_t list) const
 {
+    if (list < 0 || list >= TEAM_ROSTER_LISTS)
+        return 0;
     int32_t count = 0;
-    for (int32_t id : rosters[ROSTER_PLAYOFF])
+    for (int32_t id : rosters[list])
         if (id != 0)
             ++count;
     return count;
+}
+
+int32_t TEAM::count_playoff_roster() const
+{
+    return count_roster(ROSTER_PLAYOFF);
 }
 
 void TEAM::build_roster_list()

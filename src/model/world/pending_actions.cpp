@@ -82,15 +82,6 @@ void replace_first(std::string& text, const char* placeholder, const char* value
         text.replace(at, std::char_traits<char>::length(placeholder), value);
 }
 
-int32_t count_filled(const int32_t (&slots)[TEAM_ROSTER_SLOTS])
-{
-    int32_t count = 0;
-    for (int32_t id : slots)
-        if (id != 0)
-            ++count;
-    return count;
-}
-
 LEAGUE* live_league(WORLD& world, int32_t league_id)
 {
     LEAGUE* league = world.get_league(league_id);
@@ -262,7 +253,7 @@ bool roster_rule_broken(LEAGUE* league, const PTRARRAY& teams)
         if (!team->human_team)
             continue;
         if (league->intl_complex_limit > 0 &&
-            count_filled(team->rosters[ROSTER_INTERNATIONAL]) > league->intl_complex_limit) {
+            team->count_roster(ROSTER_INTERNATIONAL) > league->intl_complex_limit) {
             post_the_team_notice(team, get_team_name_and_nickname(team), TEXT_INTERNATIONAL_COMPLEX_FULL,
                                  VIEW_INTERNATIONAL_COMPLEX);
             return true;

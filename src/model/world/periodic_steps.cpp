@@ -34,7 +34,6 @@ PERIODIC_STEP_SERVICES periodic_services;
 
 // The last season the historical database covers: a replay that finds
 // nothing for a later year has run out.
-constexpr int32_t LAST_HISTORICAL_SEASON = 2012;
 constexpr int32_t NEW_YEAR_PROGRESS_STEP = 50;
 // Reputation from which a manager is not offered jobs by minor-league teams.
 constexpr int32_t MAJOR_LEAGUE_REPUTATION = 7;

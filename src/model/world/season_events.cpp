@@ -38,7 +38,6 @@ SEASON_EVENT_SERVICES season_event_services;
 constexpr int16_t RUST_AT_SPRING_TRAINING = 25;
 constexpr int32_t LAST_TRIGGERED_TYPE = 20;
 constexpr int32_t LAST_NEWS_TYPE = 19;
-constexpr int32_t LAST_MODERN_HISTORICAL_YEAR = 2012;
 constexpr int32_t FIRST_NEUTRAL_ERA_YEAR = 2013;
 constexpr int32_t ROOKIE_IMPORT_POTENTIAL_BASE = 2;
 constexpr int32_t ROOKIE_IMPORT_THRESHOLDS[4] = {250, 50, 30, 10};
@@ -343,7 +342,7 @@ void open_new_season(WORLD& world, LEAGUE* league)
     league->evolve_league();
     alter_schedule(league, true, false);
     create_season_events(league, false);
-    if (league->historical_league && league->historical_year <= LAST_MODERN_HISTORICAL_YEAR)
+    if (league->historical_league && league->historical_year <= LAST_HISTORICAL_SEASON)
         import_uniform_numbers(league);
     world.auto_manage_all_rosters(1);
 }
@@ -661,7 +660,7 @@ int32_t offseason_free_agent_runs(WORLD* world, const LEAGUE* league)
         return 2;
     if (!has_parent(league)) {
         bool imports_rookies = league->rules_historical_import_rookies
-                               && league->historical_year <= LAST_MODERN_HISTORICAL_YEAR;
+                               && league->historical_year <= LAST_HISTORICAL_SEASON;
         return league->rules_amateur_draft || imports_rookies ? 0 : 1;
     }
     const LEAGUE* parent = world ? world->get_league(league->parent_league_id) : nullptr;
