@@ -12,6 +12,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/association.h"
+#include "model/world/season_test_world.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 
@@ -40,18 +41,8 @@ protected:
         league->rules_schedule_games_per_team = 162;
         auto* sub_league = new SUB_LEAGUE;
         auto* division = new DIVISION;
-        for (const RECORD& record : records) {
-            TEAM* team = new TEAM("City", "CTY", "Nicks");
-            team->team_id = database.teams.count + 1;
-            team->name.set(("Team" + std::to_string(team->team_id)).c_str());
-            team->league_id = league->league_id;
-            team->standing.w = record.first;
-            team->standing.l = record.second;
-            team->standing.g = static_cast<int16_t>(record.first + record.second);
-            team->standing.pct = static_cast<double>(record.first) / team->standing.g;
-            database.teams.add(team);
-            division->add_team_id(team->team_id);
-        }
+        for (const RECORD& record : records)
+            add_test_team(&database, league->league_id, division, record.first, record.second);
         sub_league->divisions.add(division);
         league->sub_leagues.add(sub_league);
         world->leagues.add(league);

@@ -254,48 +254,51 @@ bool legacy_generation_load()
 
 // ---- GAME_RESULT and DRAFT_LIST ----------------------------------------------
 
+namespace {
+
+// One field order for reading and writing each record.
+bool transfer_game_result(GAME_RESULT& result, DATA_DEVICE* device, bool reading)
+{
+    TEAM_RECORD_IO io(device, reading);
+    io.byte(result.day);
+    io.byte(result.month);
+    io.int32(result.opponent_id);
+    io.byte(result.runs_for);
+    io.byte(result.runs_against);
+    io.byte(result.at_home);
+    return io.ok();
+}
+
+bool transfer_draft_list(DRAFT_LIST& entry, DATA_DEVICE* device, bool reading)
+{
+    TEAM_RECORD_IO io(device, reading);
+    io.int32(entry.player_id);
+    io.int32(entry.round);
+    io.int32(entry.slot);
+    io.byte(entry.flag);
+    return io.ok();
+}
+
+}  // namespace
+
 bool GAME_RESULT::get_from_data_device(DATA_DEVICE* device)
 {
-    TEAM_RECORD_IO io(device, true);
-    io.byte(day);
-    io.byte(month);
-    io.int32(opponent_id);
-    io.byte(runs_for);
-    io.byte(runs_against);
-    io.byte(at_home);
-    return io.ok();
+    return transfer_game_result(*this, device, true);
 }
 
 bool GAME_RESULT::put_to_data_device(DATA_DEVICE* device)
 {
-    TEAM_RECORD_IO io(device, false);
-    io.byte(day);
-    io.byte(month);
-    io.int32(opponent_id);
-    io.byte(runs_for);
-    io.byte(runs_against);
-    io.byte(at_home);
-    return io.ok();
+    return transfer_game_result(*this, device, false);
 }
 
 bool DRAFT_LIST::get_from_data_device(DATA_DEVICE* device)
 {
-    TEAM_RECORD_IO io(device, true);
-    io.int32(player_id);
-    io.int32(round);
-    io.int32(slot);
-    io.byte(flag);
-    return io.ok();
+    return transfer_draft_list(*this, device, true);
 }
 
 bool DRAFT_LIST::put_to_data_device(DATA_DEVICE* device)
 {
-    TEAM_RECORD_IO io(device, false);
-    io.int32(player_id);
-    io.int32(round);
-    io.int32(slot);
-    io.byte(flag);
-    return io.ok();
+    return transfer_draft_list(*this, device, false);
 }
 
 // ---- TEAM ----------------------------------------------------------------------

@@ -19,6 +19,23 @@
 #include "platform/calendar_date.h"
 #include "platform/folder.h"
 
+// A team named "Team<id>" of the league, with the next id of the database's
+// list and the season record given, put into the division.
+inline TEAM* add_test_team(DATABASE* database, int32_t league_id, DIVISION* division, int16_t wins, int16_t losses)
+{
+    auto* team = new TEAM("City", "CTY", "Nicks");
+    team->team_id = database->teams.count + 1;
+    team->name.set(("Team" + std::to_string(team->team_id)).c_str());
+    team->league_id = league_id;
+    team->standing.w = wins;
+    team->standing.l = losses;
+    team->standing.g = static_cast<int16_t>(wins + losses);
+    team->standing.pct = team->standing.g ? static_cast<double>(wins) / team->standing.g : 0.0;
+    database->teams.add(team);
+    division->add_team_id(team->team_id);
+    return team;
+}
+
 class SEASON_TEST_WORLD {
 public:
     // A database with its world dated 1 January of the year, the folders of
@@ -63,14 +80,8 @@ public:
         league->rules_spring_training = 0;
         auto* sub_league = new SUB_LEAGUE;
         auto* division = new DIVISION;
-        for (int32_t i = 0; i < team_count; ++i) {
-            std::string name = "Team " + std::to_string(database->teams.count + 1);
-            auto* team = new TEAM(name.c_str(), "TM", "Nicks");
-            team->team_id = database->teams.count + 1;
-            team->league_id = league->league_id;
-            database->teams.add(team);
-            division->add_team_id(team->team_id);
-        }
+        for (int32_t i = 0; i < team_count; ++i)
+            add_test_team(database, league->league_id, division, 0, 0);
         sub_league->divisions.add(division);
         league->sub_leagues.add(sub_league);
         world->leagues.add(league);
