@@ -15,6 +15,34 @@ function(duva_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
+# The test suites a test file defines, in the order they first appear, and
+# the number of its tests.
+function(duva_test_suites file out count)
+  file(READ ${file} text)
+  string(REGEX MATCHALL "(^|\n)[ \t]*TEST(_F)?[ \t\r\n]*\\([ \t\r\n]*[A-Za-z_][A-Za-z0-9_]*"
+         heads "${text}")
+  set(suites)
+  foreach(head IN LISTS heads)
+    string(REGEX REPLACE ".*\\([ \t\r\n]*" "" suite "${head}")
+    list(APPEND suites ${suite})
+  endforeach()
+  list(LENGTH heads test_count)
+  list(REMOVE_DUPLICATES suites)
+  set(${out} ${suites} PARENT_SCOPE)
+  set(${count} ${test_count} PARENT_SCOPE)
+endfunction()
+
+# Each test file is one CTest entry that runs the file's suites in one
+# process of the library's test program: starting a process per test cost
+# more than most tests. The entry is named after the file and its suites,
+# so "ctest -R auto_save" or "ctest -R AutoSave" picks that group; a failing
+# test is still named, with its file and line, in the program's output.
+# Every entry gets its own user folders below build/test_home, so entries
+# running side by side never share a home.
+#
+# Nothing here puts an absolute path into a compile: the test programs get
+# their folders from the environment CTest sets (or find them from where
+# they lie), so a clone in another folder hits the compiler cache.
 function(duva_tests library)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -24,15 +52,47 @@ function(duva_tests library)
   set(test_program ${library}_tests)
   add_executable(${test_program} ${tests} ${PROJECT_SOURCE_DIR}/tests/test_main.cpp)
   target_link_libraries(${test_program} PRIVATE ${library} GTest::gtest)
+  file(RELATIVE_PATH binary_folder ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  file(RELATIVE_PATH source_folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${test_program} PRIVATE
-    DUVA_TEST_HOME="${CMAKE_BINARY_DIR}/test_home/${library}"
-    DUVA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
-  # Every test gets its own user folders, so no test touches the real home.
-  gtest_discover_tests(${test_program}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    # Only DUVA_HOME goes through CTest: a list here would be split into
-    # separate properties. The rest of the environment is set by the test
-    # program's own entry.
-    PROPERTIES ENVIRONMENT "DUVA_HOME=${CMAKE_BINARY_DIR}/test_home/${library}")
+    DUVA_TEST_LIBRARY="${library}"
+    DUVA_TEST_BINARY_FOLDER="${binary_folder}"
+    DUVA_TEST_SOURCE_FOLDER="${source_folder}")
+
+  set(grouped)
+  foreach(test_file IN LISTS tests)
+    duva_test_suites(${test_file} suites test_count)
+    if(NOT suites)
+      continue()
+    endif()
+    file(RELATIVE_PATH stem ${CMAKE_CURRENT_SOURCE_DIR} ${test_file})
+    string(REGEX REPLACE "_test\\.cpp$" "" stem "${stem}")
+    set(filter)
+    foreach(suite IN LISTS suites)
+      list(APPEND filter "${suite}.*")
+    endforeach()
+    list(APPEND grouped ${filter})
+    string(REPLACE ";" " " suite_names "${suites}")
+    string(REPLACE ";" ":" filter "${filter}")
+    duva_test_entry(${library} "${stem}" "${library}/${stem} (${suite_names})" "${filter}"
+                    ${test_count})
+  endforeach()
+
+  # Whatever a test file defines in a form the scan above missed still runs,
+  # in one entry of its own.
+  string(REPLACE ";" ":" grouped "${grouped}")
+  duva_test_entry(${library} "other" "${library}/other tests" "-${grouped}" 1)
+endfunction()
+
+function(duva_test_entry library home_name name filter cost)
+  # The number of tests a file holds is the first guess of its cost, so
+  # CTest starts the big groups first on a fresh build.
+  add_test(NAME "${name}"
+           COMMAND ${library}_tests --gtest_brief=1 "--gtest_filter=${filter}"
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  string(REPLACE "/" "." home_name "${home_name}")
+  set_tests_properties("${name}" PROPERTIES
+    LABELS ${library}
+    COST ${cost}
+    ENVIRONMENT "DUVA_HOME=${CMAKE_BINARY_DIR}/test_home/${library}/${home_name};DUVA_TESTDATA=${CMAKE_CURRENT_SOURCE_DIR}")
 endfunction()

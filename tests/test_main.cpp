@@ -1,6 +1,9 @@
 // The entry of every test program. The environment the tests need is set
-// here rather than through CTest, so a test program run by hand behaves as
-// under CTest; a value already in the environment wins.
+// here rather than only through CTest, so a test program run by hand behaves
+// as under CTest; a value already in the environment wins.
+//
+// The folders are found at run time, never built into the program, so that
+// a clone in another folder compiles to the same objects.
 
 #include <gtest/gtest.h>
 
@@ -8,16 +11,66 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/kelm_string.h"
+#include "platform/log_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The build folder: the test program lies in DUVA_TEST_BINARY_FOLDER below it.
+fs::path build_folder()
+{
+    std::error_code error;
+    fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    for (const auto& part : fs::path(DUVA_TEST_BINARY_FOLDER)) {
+        if (!part.empty() && part != ".")
+            folder = folder.parent_path();
+    }
+    return folder;
+}
+
+// The source folder of the library's tests: the first folder at or above the
+// build folder that holds it (the build folder usually lies in the sources).
+fs::path source_folder(const fs::path& build)
+{
+    std::error_code error;
+    for (fs::path folder = build; !folder.empty(); folder = folder.parent_path()) {
+        fs::path candidate = folder / DUVA_TEST_SOURCE_FOLDER;
+        if (fs::is_directory(candidate, error) && fs::exists(folder / "CMakeLists.txt", error))
+            return candidate;
+        if (folder == folder.parent_path())
+            break;
+    }
+    return {};
+}
+
+// Lines logged while no log stream is open wait in the start-up log; in a
+// test program none is ever open, so each test starts with it empty rather
+// than with every earlier test's lines.
+class FRESH_STARTUP_LOG : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { gs_startup_log.set(""); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    setenv("DUVA_HOME", DUVA_TEST_HOME, 0);
-    setenv("DUVA_TESTDATA", DUVA_TEST_DATA, 0);
+    const fs::path build = build_folder();
+    const std::string home = (build / "test_home" / DUVA_TEST_LIBRARY).string();
+    setenv("DUVA_HOME", home.c_str(), 0);
+    if (std::getenv("DUVA_TESTDATA") == nullptr) {
+        const fs::path data = source_folder(build);
+        if (!data.empty())
+            setenv("DUVA_TESTDATA", data.string().c_str(), 0);
+    }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // Tests may run in any order, each in its own process: none may count
-    // on another to have made the home folder.
+    // Groups of tests may run in any order: none may count on another to
+    // have made the home folder.
     std::error_code ignored;
     std::filesystem::create_directories(std::getenv("DUVA_HOME"), ignored);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FRESH_STARTUP_LOG);
     return RUN_ALL_TESTS();
 }

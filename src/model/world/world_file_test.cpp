@@ -910,6 +910,8 @@ TEST_F(WorldFile, EveryTruncatedFileIsRejected)
     for (size_t n = 0; n < bytes.size(); ++n) {
         EXPECT_FALSE(read(bytes.substr(0, n))) << n;
         worlds.clear();
+        // Each refusal logs; left to pile up, the log costs more than the reads.
+        gs_startup_log.set("");
     }
     WORLD full(&database);
     populate(&full, &engine);
@@ -917,6 +919,7 @@ TEST_F(WorldFile, EveryTruncatedFileIsRejected)
     for (size_t n = 0; n < large.size(); n += n < 4096 || large.size() - n < 4096 ? 1 : 4093) {
         EXPECT_FALSE(read(large.substr(0, n))) << n;
         worlds.clear();
+        gs_startup_log.set("");
     }
 }
 
