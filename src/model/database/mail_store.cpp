@@ -432,21 +432,22 @@ bool save_messages(DATABASE* database)
         return false;
     messages_file_version = MESSAGES_FILE_VERSION;
     const CALENDAR_DATE* date = database->world ? &database->world->current_date : nullptr;
+    auto message_placeholder = [](int32_t id) {
+        auto* placeholder = new MAIL_MESSAGE();
+        placeholder->message_id = id;
+        placeholder->deleted = 1;
+        return placeholder;
+    };
+    auto recipient_placeholder = [](int32_t id) {
+        auto* placeholder = new MESSAGE_RECIPIENT();
+        placeholder->id = id;
+        placeholder->deleted = 1;
+        return placeholder;
+    };
     bool written = write_dat_file_header(file, FILE_NAME, MESSAGES_FILE_VERSION, database->messages.count, date) &&
-                   write_slots<MAIL_MESSAGE>(&database->messages, file,
-                                             [](int32_t id) {
-                                                 auto* placeholder = new MAIL_MESSAGE();
-                                                 placeholder->message_id = id;
-                                                 placeholder->deleted = 1;
-                                                 return placeholder;
-                                             }) &&
+                   write_slots<MAIL_MESSAGE>(&database->messages, file, message_placeholder) &&
                    write_long(file, database->message_recipients.count) &&
-                   write_slots<MESSAGE_RECIPIENT>(&database->message_recipients, file, [](int32_t id) {
-                       auto* placeholder = new MESSAGE_RECIPIENT();
-                       placeholder->id = id;
-                       placeholder->deleted = 1;
-                       return placeholder;
-                   });
+                   write_slots<MESSAGE_RECIPIENT>(&database->message_recipients, file, recipient_placeholder);
     if (!close_written_data_file(&file, written)) {
         add_to_log_file("save_messages", "Could not write messages.dat", true);
         return false;
