@@ -22,6 +22,15 @@ expected="exit callback|application shutdown|delete server|release mutex|close w
 [ "$(head -c 8 "$home/shot.png" | od -An -tx1 | tr -d ' ')" = "89504e470d0a1a0a" ] ||
   fail "no PNG screenshot"
 
+# A screenshot that cannot be written is a failed run, whatever the reason.
+for target in /dev/full "$home/no_such_folder/shot.png"; do
+  out="$("$program" --test-frames 2 --screenshot "$target" 2>&1)" &&
+    fail "a screenshot to $target exited 0: $out"
+  printf '%s\n' "$out" | grep -q "Could not save the screenshot $target" ||
+    fail "no word about the screenshot to $target: $out"
+done
+[ -c /dev/full ] || fail "/dev/full is no longer the device"
+
 "$program" --test-frames 100000 >/dev/null 2>&1 &
 first=$!
 for _ in $(seq 50); do

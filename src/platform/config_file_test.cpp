@@ -1,7 +1,11 @@
 #include "platform/config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -333,6 +337,32 @@ TEST_F(ConfigFileTest, WritesReplaceTheFileOnlyWhenComplete)
     EXPECT_EQ(last_error_code, CONFIG_ERROR_OPEN);
     EXPECT_TRUE(fs::is_directory(root / "dir.cfg"));
     EXPECT_FALSE(fs::exists(root / "dir.cfg.tmp"));
+}
+
+// A settings file that cannot be written whole is not taken as written, in
+// either mode, and the old file stays as it was.
+TEST_F(ConfigFileTest, AWriteCutByTheFileSizeLimitFailsAndKeepsTheOldFile)
+{
+    constexpr rlim_t LIMIT = 512;
+    write_file("# settings\nk\n\told\n");
+    const std::string long_value(2 * LIMIT, 'v');
+    for (bool cached : {false, true}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{LIMIT, LIMIT};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            CONFIG_FILE config(&folder, "test.cfg", cached);
+            _exit(config.set_value("k", long_value.c_str()) ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << (cached ? "cached" : "uncached") << " write taken as done";
+        EXPECT_EQ(read_file(), "# settings\nk\n\told\n");
+        EXPECT_TRUE(no_temp_file_left());
+    }
 }
 
 TEST(ConfigFileErrors, TextsByCode)

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "platform/fatal_error.h"
 
 namespace {
@@ -101,10 +103,8 @@ DATA_FILE::~DATA_FILE()
 {
     // A file deleted without close_data_file still keeps its data and does
     // not leave its stream open.
-    if (stream) {
-        flush_buffer();
-        std::fclose(stream);
-    }
+    if (stream)
+        close();
     if (pool_slot >= 0 && pool_generation == pool.generation)
         pool.in_use[pool_slot] = 0;
     else
@@ -117,6 +117,11 @@ bool DATA_FILE::open(const FOLDER* in_folder, const char* file_name, int32_t ope
     static const char* const c_modes[3] = {"rb", "wb", "r+b"};
     if (stream || !in_folder || !file_name || !file_name[0] || open_mode < 0 || open_mode > 2)
         return false;
+    // Anything at the name, even a link to nowhere, is not this file's to
+    // delete after a failed write.
+    struct stat info;
+    const bool existed =
+        open_mode == DATA_FILE_READ || lstat(in_folder->get_file_path(file_name), &info) == 0;
     FILE* f = in_folder->open_file(c_modes[open_mode], file_name);
     if (!f)
         return false;
@@ -136,6 +141,8 @@ bool DATA_FILE::open(const FOLDER* in_folder, const char* file_name, int32_t ope
         return false;
     }
     stream = f;
+    failed = 0;
+    created = existed ? 0 : 1;
     has_header = header_option == DATA_FILE_HEADER ? 1 : 0;
     swap = has_header ? 0 : header_option;
     const uint8_t native_order = 0;
@@ -155,7 +162,8 @@ bool DATA_FILE::open(const FOLDER* in_folder, const char* file_name, int32_t ope
     case DATA_FILE_WRITE:
         end_mark = window_start = 0;
         if (has_header) {
-            std::fwrite(&native_order, 1, 1, stream);
+            if (std::fwrite(&native_order, 1, 1, stream) != 1)
+                failed = 1;
             end_mark = window_start = 1;
         }
         break;
@@ -167,6 +175,8 @@ bool DATA_FILE::open(const FOLDER* in_folder, const char* file_name, int32_t ope
                     swap = order != 0;
             } else if (std::fwrite(&native_order, 1, 1, stream) == 1) {
                 length = 1;
+            } else {
+                failed = 1;
             }
         }
         std::fseek(stream, 0, SEEK_END);
@@ -186,7 +196,10 @@ bool DATA_FILE::open(const FOLDER* in_folder, const char* file_name, int32_t ope
 // keeps the stream at the window whatever happened before.
 bool DATA_FILE::seek_stream(int32_t file_position)
 {
-    return std::fseek(stream, file_position, SEEK_SET) == 0;
+    if (std::fseek(stream, file_position, SEEK_SET) == 0)
+        return true;
+    failed = 1;
+    return false;
 }
 
 int32_t DATA_FILE::tell()
@@ -227,13 +240,17 @@ void DATA_FILE::seek(int32_t position, bool from_end)
     window_start = file_target;
 }
 
-void DATA_FILE::flush_buffer()
+bool DATA_FILE::flush_buffer()
 {
     if (!stream)
-        return;
+        return !failed;
     int32_t old_start = window_start;
-    if (dirty && buffer_length > 0 && seek_stream(window_start))
-        std::fwrite(buffer, 1, size_t(buffer_length), stream);
+    // The C library keeps a tail of what it is given; pushing it out here
+    // makes a full disk show at this flush, not only at the close.
+    if (dirty && buffer_length > 0 && seek_stream(window_start) &&
+        (std::fwrite(buffer, 1, size_t(buffer_length), stream) != size_t(buffer_length) ||
+         std::fflush(stream) != 0))
+        failed = 1;
     window_start += buffer_length;
     end_mark = std::max(end_mark, window_start);
     if (buffer_position < buffer_length) {
@@ -243,6 +260,20 @@ void DATA_FILE::flush_buffer()
     buffer_length = 0;
     buffer_position = 0;
     dirty = 0;
+    return !failed;
+}
+
+bool DATA_FILE::close()
+{
+    if (!stream)
+        return !failed;
+    flush_buffer();
+    if (mode != DATA_FILE_READ && (std::fflush(stream) != 0 || std::ferror(stream)))
+        failed = 1;
+    if (std::fclose(stream) != 0)
+        failed = 1;
+    stream = nullptr;
+    return !failed;
 }
 
 int32_t DATA_FILE::refill()
@@ -292,8 +323,12 @@ int32_t DATA_FILE::write(const void* source, int32_t n)
         return 0;
     if (mode != DATA_FILE_WRITE && mode != DATA_FILE_UPDATE)
         fatal_error(FATAL_WRITE_ON_READ_FILE);
-    if (buffer_position + int64_t(n) >= buffer_size)
-        flush_buffer();
+    // After a lost write nothing more is taken: the bytes would land behind
+    // a hole, and the writer learns of the failure at its next value.
+    if (failed)
+        return 0;
+    if (buffer_position + int64_t(n) >= buffer_size && !flush_buffer())
+        return 0;
     if (n < buffer_size) {
         std::memcpy(buffer + buffer_position, source, size_t(n));
         buffer_position += n;
@@ -304,6 +339,8 @@ int32_t DATA_FILE::write(const void* source, int32_t n)
     if (!seek_stream(window_start))
         return 0;
     int32_t written = int32_t(std::fwrite(source, 1, size_t(n), stream));
+    if (written != n)
+        failed = 1;
     window_start += written;
     end_mark = std::max(end_mark, window_start);
     return written;
@@ -322,10 +359,41 @@ DATA_FILE* open_data_file(const FOLDER* folder, const char* name, int32_t mode,
     return file;
 }
 
-void close_data_file(DATA_FILE** file)
+bool close_data_file(DATA_FILE** file)
+{
+    if (!file || !*file)
+        return true;
+    bool closed = (*file)->close();
+    delete *file;
+    *file = nullptr;
+    return closed;
+}
+
+void discard_data_file(DATA_FILE** file)
 {
     if (!file || !*file)
         return;
-    delete *file;  // flushes and closes
+    DATA_FILE* data_file = *file;
+    data_file->close();
+    // Only a plain file this very open made goes; a device or a link that
+    // stood at the name stays whatever happened.
+    struct stat info;
+    if (data_file->created && lstat(data_file->folder.get_file_path(data_file->name.c_str()), &info) == 0 &&
+        S_ISREG(info.st_mode))
+        data_file->folder.delete_file(data_file->name.c_str());
+    delete data_file;
     *file = nullptr;
+}
+
+bool close_written_data_file(DATA_FILE** file, bool written)
+{
+    if (!file || !*file)
+        return false;
+    if (written && (*file)->close()) {
+        delete *file;
+        *file = nullptr;
+        return true;
+    }
+    discard_data_file(file);
+    return false;
 }

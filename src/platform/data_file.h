@@ -7,6 +7,11 @@
 // A file opened with the header option starts with one byte giving the byte
 // order of the rest: 0 as this system writes it, anything else sets the swap
 // flag. Every position a caller sees skips that byte.
+//
+// A file remembers the first transfer with its stream that moved fewer bytes
+// than asked (a write, a seek, the flush of the window, the final close): the
+// window lets a full disk go unnoticed until the bytes leave it, so only the
+// file as a whole can say whether everything written reached the disk.
 
 #include <cstdint>
 #include <cstdio>
@@ -35,7 +40,8 @@ public:
     // enough, else the file gets its own.
     explicit DATA_FILE(int32_t buffer_size = DATA_FILE_BUFFER_SIZE);
     // Flushes and closes a stream still open, and returns the block to the
-    // pool.
+    // pool. A failure is kept in the file but reaches nobody: writers close
+    // through close_data_file.
     ~DATA_FILE() override;
     DATA_FILE(const DATA_FILE&) = delete;
     DATA_FILE& operator=(const DATA_FILE&) = delete;
@@ -49,8 +55,14 @@ public:
     int32_t remaining() override;
     int32_t get_length();
     // Writes the window when it holds unwritten bytes and empties it,
-    // keeping the position callers see.
-    void flush_buffer();
+    // keeping the position callers see. False once any transfer of this file
+    // has failed.
+    bool flush_buffer();
+    // Flushes the window and the stream and closes it; false when this or
+    // any earlier transfer of the file failed. The object stays, without a
+    // stream.
+    bool close();
+    bool has_error() const { return failed != 0; }
 
     uint8_t* buffer = nullptr;
     int32_t buffer_position = 0;
@@ -65,6 +77,8 @@ public:
     int32_t end_mark = 0;      // largest file position known to hold data
     int32_t window_start = 0;  // file position of the window's first byte
     int16_t pool_slot = -1;    // -1: the block is the file's own
+    uint8_t failed = 0;        // a transfer moved fewer bytes than asked; sticky
+    uint8_t created = 0;       // opening made the file: nothing was at its name
 
 private:
     bool seek_stream(int32_t file_position);
@@ -82,5 +96,15 @@ void init_file_buffer_pool(int32_t n);
 DATA_FILE* open_data_file(const FOLDER* folder, const char* name, int32_t mode,
                           uint8_t header_option);
 // Flushes, closes and destroys the file and nulls the pointer; nothing for a
-// null pointer.
-void close_data_file(DATA_FILE** file);
+// null pointer. False when any write, seek, flush or the close of the file
+// failed: what was written did not all reach the file.
+bool close_data_file(DATA_FILE** file);
+// For a writer that failed: closes and destroys the file like
+// close_data_file and, when opening it made a new file, deletes that file,
+// so no partial file is left where there was none. A file that was already
+// there (an update, or a name that points elsewhere) is left alone.
+void discard_data_file(DATA_FILE** file);
+// The end of every writer: with written true, closes the file and returns
+// whether everything reached it; otherwise, or when the close fails, the
+// file is discarded as above and the result is false.
+bool close_written_data_file(DATA_FILE** file, bool written);

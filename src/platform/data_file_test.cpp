@@ -560,3 +560,82 @@ TEST_F(DataFile, WrongDirectionIsFatal)
         },
         ::testing::ExitedWithCode(EXIT_FAILURE), "ERROR: 000F");
 }
+
+// A full disk shows in the file however the bytes leave it: through the
+// window, straight from a large write, or held back by the C library.
+TEST_F(DataFile, AFullDeviceFailsTheFlushAndTheClose)
+{
+    ASSERT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    FOLDER dev;
+    ASSERT_TRUE(dev.set_path_if_exists("/dev"));
+    const struct {
+        const char* name;
+        int32_t chunk;
+        int32_t total;
+    } cases[] = {
+        {"more than a window in small writes", 1000, 600000},
+        {"more than a window in one write", 600000, 600000},
+        {"a few bytes", 100, 100},
+    };
+    std::vector<uint8_t> bytes(600000, 0x5A);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DATA_FILE* file = open_data_file(&dev, "full", DATA_FILE_WRITE, DATA_FILE_HEADER);
+        ASSERT_NE(file, nullptr);
+        EXPECT_FALSE(file->created);
+        int32_t taken = 0;
+        for (int32_t done = 0; done < c.total; done += c.chunk)
+            taken += file->write(bytes.data(), c.chunk);
+        EXPECT_FALSE(file->flush_buffer());
+        EXPECT_TRUE(file->has_error());
+        // Nothing more is taken once bytes were lost.
+        EXPECT_EQ(file->write(bytes.data(), 1), 0);
+        if (c.total > DATA_FILE_BUFFER_SIZE) {
+            EXPECT_LT(taken, c.total);
+        }
+        EXPECT_FALSE(close_data_file(&file));
+        EXPECT_EQ(file, nullptr);
+    }
+    // A writer that gives up never removes what stood at the name.
+    DATA_FILE* file = open_data_file(&dev, "full", DATA_FILE_WRITE, 0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(close_written_data_file(&file, false));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+TEST_F(DataFile, AWriterThatFailsRemovesOnlyAFileItsOpenMade)
+{
+    auto write_and_give_up = [&](const char* name, int32_t mode) {
+        DATA_FILE* file = open_data_file(&folder, name, mode, DATA_FILE_HEADER);
+        ASSERT_NE(file, nullptr);
+        write_long(file, 7);
+        EXPECT_FALSE(close_written_data_file(&file, false));
+        EXPECT_EQ(file, nullptr);
+    };
+    write_and_give_up("new.dat", DATA_FILE_WRITE);
+    EXPECT_FALSE(exists("new.dat"));
+    write_and_give_up("new_update.dat", DATA_FILE_UPDATE);
+    EXPECT_FALSE(exists("new_update.dat"));
+
+    make_file("old.dat", {1, 2, 3});
+    write_and_give_up("old.dat", DATA_FILE_WRITE);
+    EXPECT_TRUE(exists("old.dat"));
+    make_file("old_update.dat", {0, 9});
+    write_and_give_up("old_update.dat", DATA_FILE_UPDATE);
+    EXPECT_EQ(file_bytes("old_update.dat"), (std::vector<uint8_t>{0, 9, 7, 0, 0, 0}));
+
+    make_file("target.dat", {});
+    std::filesystem::create_symlink(path("target.dat"), path("link.dat"));
+    write_and_give_up("link.dat", DATA_FILE_WRITE);
+    EXPECT_TRUE(std::filesystem::is_symlink(path("link.dat")));
+    EXPECT_TRUE(exists("target.dat"));
+
+    // A writer that succeeded keeps its file and hears so.
+    DATA_FILE* file = open_data_file(&folder, "good.dat", DATA_FILE_WRITE, DATA_FILE_HEADER);
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->created);
+    write_short(file, 0x0102);
+    EXPECT_TRUE(file->flush_buffer());
+    EXPECT_TRUE(close_written_data_file(&file, true));
+    EXPECT_EQ(file_bytes("good.dat"), (std::vector<uint8_t>{0, 2, 1}));
+}

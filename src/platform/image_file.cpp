@@ -147,9 +147,12 @@ bool save_jpeg_image_file(const IMAGE* image, int32_t quality, bool progressive,
     DATA_FILE* file = open_data_file(folder, name, DATA_FILE_WRITE, 0);
     if (file == nullptr)
         return false;
-    const bool ok = write_jpeg(image, file, quality, progressive);
-    close_data_file(&file);
-    return ok;
+    // A quality the coder refuses writes nothing: the file stays, empty.
+    if (quality > 100) {
+        close_data_file(&file);
+        return false;
+    }
+    return close_written_data_file(&file, write_jpeg(image, file, quality, progressive));
 }
 
 bool save_png_image_file(const IMAGE* image, const FOLDER* folder, const char* name)
@@ -157,7 +160,5 @@ bool save_png_image_file(const IMAGE* image, const FOLDER* folder, const char* n
     DATA_FILE* file = open_data_file(folder, name, DATA_FILE_WRITE, 0);
     if (file == nullptr)
         return false;
-    const bool ok = write_png(file, image);
-    close_data_file(&file);
-    return ok;
+    return close_written_data_file(&file, write_png(file, image));
 }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <csetjmp>
@@ -544,6 +549,76 @@ TEST_F(ImageFiles, NothingToLoad)
     // A name too long for the probes is still tried as it is.
     const std::string long_name(300, 'x');
     EXPECT_FALSE(load_image(&image, &folder, long_name.c_str(), -1, -1));
+}
+
+// Opaque noise: no coder squeezes it much.
+void fill_noise(IMAGE* image)
+{
+    uint32_t state = 12345;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            state = state * 1103515245u + 12345u;
+            image->pixels[y * image->stride + x] = 0xFF000000u | state >> 8;
+        }
+}
+
+// The two writers of pictures, as the rest of the program calls them.
+struct PICTURE_WRITER {
+    const char* name;
+    bool (*save)(const IMAGE* image, const FOLDER* folder, const char* name);
+};
+const PICTURE_WRITER picture_writers[] = {
+    {"png", [](const IMAGE* image, const FOLDER* folder, const char* name) {
+         return save_png_image_file(image, folder, name);
+     }},
+    {"jpeg", [](const IMAGE* image, const FOLDER* folder, const char* name) {
+         return save_jpeg_image_file(image, 90, false, folder, name);
+     }},
+};
+
+TEST_F(ImageFiles, APictureThatDoesNotReachTheDiskIsNotSaved)
+{
+    FOLDER dev;
+    ASSERT_TRUE(dev.set_path_if_exists("/dev"));
+    // A few bytes that stay in the buffers, and a picture larger than the
+    // data file's window.
+    IMAGE small(4, 4);
+    fill_pattern(&small);
+    IMAGE large(1200, 700);
+    fill_noise(&large);
+    for (const PICTURE_WRITER& writer : picture_writers) {
+        SCOPED_TRACE(writer.name);
+        EXPECT_TRUE(writer.save(&small, &folder, "fine"));
+        EXPECT_FALSE(writer.save(&small, &dev, "full"));
+        EXPECT_FALSE(writer.save(&large, &dev, "full"));
+        EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    }
+}
+
+// A file size limit cuts a new picture: the writer says so and leaves no
+// half picture behind.
+TEST_F(ImageFiles, APictureCutByTheFileSizeLimitLeavesNoFile)
+{
+    IMAGE image(64, 64);
+    fill_noise(&image);
+    for (const PICTURE_WRITER& writer : picture_writers) {
+        SCOPED_TRACE(writer.name);
+        ASSERT_TRUE(writer.save(&image, &folder, "measure"));
+        ASSERT_GT(std::filesystem::file_size(path("measure")), 2048u);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{1024, 1024};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const bool saved = writer.save(&image, &folder, "cut");
+            _exit(saved ? 1 : std::filesystem::exists(path("cut")) ? 2 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: taken as saved, 2: a partial file was left";
+    }
 }
 
 }  // namespace

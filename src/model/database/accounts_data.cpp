@@ -150,8 +150,7 @@ bool write_body(DATA_DEVICE* device, const KELM_STRING& key, const WORLD* world,
 // Everything buffered reaches the disk before the file may replace the old one.
 bool flush_to_disk(DATA_FILE* file)
 {
-    file->flush_buffer();
-    return !file->error && file->stream && std::fflush(file->stream) == 0 && !std::ferror(file->stream) &&
+    return file->flush_buffer() && file->stream && std::fflush(file->stream) == 0 && !std::ferror(file->stream) &&
            fsync(fileno(file->stream)) == 0;
 }
 
@@ -314,7 +313,7 @@ bool save_accounts_data(DATABASE* database, bool commissioner, bool force)
     if (!ok)
         add_to_log_file(SAVE_LOG, "Could not write file header!");
     ok = ok && write_body(file, key, database->world, commissioner) && flush_to_disk(file);
-    close_data_file(&file);
+    ok = close_data_file(&file) && ok;
     if (ok) {
         char temp_path[FOLDER_PATH_SIZE];
         std::snprintf(temp_path, sizeof temp_path, "%s", folder->get_file_path(temp_name.c_str()));

@@ -367,9 +367,7 @@ bool save_world(DATABASE* database)
         written = world->put_to_data_device(file);
         world->storyline_engine = nullptr;
     }
-    file->flush_buffer();
-    close_data_file(&file);
-    return written;
+    return close_written_data_file(&file, written);
 }
 
 bool save_critical_database_files(DATABASE* database)

@@ -129,9 +129,32 @@ bool read_records(DATA_FILE* file, int32_t count, PTRARRAY* list, const char* lo
     return true;
 }
 
+// Each record the filter keeps, in list order; false at the first that
+// does not write.
+template <class RECORD, class KEEP>
+bool write_records(DATA_FILE* file, const PTRARRAY* list, KEEP keep)
+{
+    for (int32_t i = 0; i < list->count; i++) {
+        RECORD* record = static_cast<RECORD*>(list->data[i]);
+        if (keep(record) && !DATA_DEVICE_CLIENT::put_to_data_device(record, file))
+            return false;
+    }
+    return true;
+}
+
+// The end of a saver: a file whose writing or closing failed is never taken
+// as saved, and a new file it left half written is removed.
+bool finish_list_file(DATA_FILE** file, bool written, const char* name)
+{
+    if (close_written_data_file(file, written))
+        return true;
+    std::string text = std::string("Could not write file ") + name;
+    add_to_log_file("save_list_file", text.c_str(), true);
+    return false;
+}
+
 // The common saver: header with the kind's version (which the kind's global
-// takes first), then each record the filter keeps. A record that does not
-// write leaves the file's error flag set and writing goes on.
+// takes first), then each record the filter keeps.
 template <class RECORD, class KEEP>
 bool save_list_file(DATABASE* database, const char* name, int32_t* version, int32_t written_version,
                     const PTRARRAY* list, KEEP keep)
@@ -145,18 +168,9 @@ bool save_list_file(DATABASE* database, const char* name, int32_t* version, int3
     for (int32_t i = 0; i < list->count; i++)
         count += keep(static_cast<RECORD*>(list->data[i])) ? 1 : 0;
     *version = written_version;
-    if (!write_dat_file_header(file, name, written_version, count, game_date(database))) {
-        close_data_file(&file);
-        return false;
-    }
-    for (int32_t i = 0; i < list->count; i++) {
-        RECORD* record = static_cast<RECORD*>(list->data[i]);
-        if (keep(record))
-            DATA_DEVICE_CLIENT::put_to_data_device(record, file);
-    }
-    file->flush_buffer();
-    close_data_file(&file);
-    return true;
+    bool written = write_dat_file_header(file, name, written_version, count, game_date(database)) &&
+                   write_records<RECORD>(file, list, keep);
+    return finish_list_file(&file, written, name);
 }
 
 template <class RECORD>
@@ -340,9 +354,7 @@ bool save_games_in_progress(DATABASE* database)
     int32_t version = loaded_data_version >= 0 ? loaded_data_version : WORLD_DATA_VERSION;
     bool ok = write_dat_file_header(file, "games_in_progress.dat", version, 0, game_date(database)) &&
               database->world->write_real_time_state(file);
-    file->flush_buffer();
-    close_data_file(&file);
-    return ok;
+    return finish_list_file(&file, ok, "games_in_progress.dat");
 }
 
 void clear_injuries(DATABASE* database)
@@ -596,16 +608,23 @@ bool save_players(DATABASE* database)
         if (k == 1)
             step_progress();
         players_file_version = PLAYER_RECORD_VERSION;
-        if (!write_dat_file_header(files[k], names[k], PLAYER_RECORD_VERSION, lists[k]->count, game_date(database))) {
-            ok = false;
-            break;
-        }
-        for (int32_t i = 0; i < lists[k]->count; i++)
-            DATA_DEVICE_CLIENT::put_to_data_device(static_cast<PLAYER*>(lists[k]->data[i]), files[k]);
-        files[k]->flush_buffer();
+        ok = write_dat_file_header(files[k], names[k], PLAYER_RECORD_VERSION, lists[k]->count, game_date(database)) &&
+             write_records<PLAYER>(files[k], lists[k], keep_all<PLAYER>);
     }
-    close_data_file(&file);
-    close_data_file(&retired_file);
+    // The two files are one list: when either did not reach the disk, new
+    // files of this save are removed together.
+    if (ok) {
+        ok = file->close();
+        ok = retired_file->close() && ok;
+    }
+    if (ok) {
+        close_data_file(&file);
+        close_data_file(&retired_file);
+    } else {
+        add_to_log_file("save_players", "Could not write players.dat and retired.dat", true);
+        discard_data_file(&file);
+        discard_data_file(&retired_file);
+    }
     clear_player_staging_lists(database);
     stop_performance_timer("save_players", ok ? 1 : 0);
     return ok;
@@ -956,18 +975,12 @@ bool save_trades(DATABASE* database)
     if (!file)
         return false;
     trades_file_version = TRADES_FILE_VERSION;
-    if (!write_dat_file_header(file, "trades.dat", TRADES_FILE_VERSION, database->trades.count, game_date(database))) {
-        close_data_file(&file);
-        return false;
-    }
-    for (int32_t i = 0; i < database->trades.count; i++)
-        DATA_DEVICE_CLIENT::put_to_data_device(static_cast<TRADE*>(database->trades.data[i]), file);
-    write_long(file, database->trade_history.count);
-    for (int32_t i = 0; i < database->trade_history.count; i++)
-        DATA_DEVICE_CLIENT::put_to_data_device(static_cast<TRADE_LOG*>(database->trade_history.data[i]), file);
-    file->flush_buffer();
-    close_data_file(&file);
-    return true;
+    bool written =
+        write_dat_file_header(file, "trades.dat", TRADES_FILE_VERSION, database->trades.count, game_date(database)) &&
+        write_records<TRADE>(file, &database->trades, keep_all<TRADE>) &&
+        write_long(file, database->trade_history.count) &&
+        write_records<TRADE_LOG>(file, &database->trade_history, keep_all<TRADE_LOG>);
+    return finish_list_file(&file, written, "trades.dat");
 }
 
 // ---- Human managers ---------------------------------------------------

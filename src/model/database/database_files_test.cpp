@@ -1,9 +1,12 @@
 #include "model/database/database_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +17,10 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/trade.h"
+#include "model/database/auto_save.h"
 #include "model/database/database.h"
+#include "model/database/faces_file.h"
+#include "model/database/mail_store.h"
 #include "model/exchange/dat_file_header.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -844,6 +850,122 @@ TEST_F(DatabaseFiles, GamesInProgressCarryTheDataVersionAndTheDayState)
 
     write_file("games_in_progress.dat", {});
     EXPECT_FALSE(load_games_in_progress(database));
+}
+
+}  // namespace
+
+namespace {
+
+// Every writer of a league file, by each file it writes.
+struct LEAGUE_SAVER {
+    const char* file;
+    bool (*save)(DATABASE*);
+};
+const LEAGUE_SAVER league_savers[] = {
+    {"players.dat", save_players},
+    {"retired.dat", save_players},
+    {"teams.dat", save_teams},
+    {"coaches.dat", save_coaches},
+    {"human_managers.dat", save_human_managers},
+    {"offers.dat", save_contract_offers},
+    {"trades.dat", save_trades},
+    {"parks.dat", save_parks},
+    {"weather.dat", save_weather},
+    {"scouting.dat", save_scouting_sets},
+    {"games_in_progress.dat", save_games_in_progress},
+    {"world.dat", save_world},
+    {"messages.dat", save_messages},
+    {"faces.dat", save_faces},
+};
+
+// Each saver writes its file where there is room, and reports the file it
+// could not write: a name that leads to a full device.
+TEST_F(DatabaseFiles, EverySaverReportsAFullDisk)
+{
+    database->world = new WORLD(database);
+    database->world->current_date.set_date(6, 2031, 2);
+    add_player(1);
+    add_player(2, 1);
+    add_team()->name.set("Harbor");
+    add_park("North Field", 40);
+    add_weather(1, "Boston", 30);
+    COACH* coach = new COACH();
+    coach->team_id = 1;
+    database->set_coach(coach);
+    database->add_human_manager(new HUMAN_MANAGER());
+    TRADE* trade = new TRADE();
+    trade->team_id[0] = 1;
+    database->add_trade(trade);
+
+    for (const LEAGUE_SAVER& saver : league_savers) {
+        SCOPED_TRACE(saver.file);
+        ASSERT_TRUE(saver.save(database));
+        fs::remove(path(saver.file));
+        fs::create_symlink("/dev/full", path(saver.file));
+        EXPECT_FALSE(saver.save(database));
+        // What stood at the name is not the saver's to remove.
+        EXPECT_TRUE(fs::is_symlink(path(saver.file)));
+        fs::remove(path(saver.file));
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// A real write failure, the file size limit of the process: the save of a
+// list is not taken as done, and the new files it began are gone, the pair
+// of player files together.
+TEST_F(DatabaseFiles, AListFileCutByTheFileSizeLimitIsNotSavedAndLeavesNoFile)
+{
+    constexpr rlim_t LIMIT = 4096;
+    for (int32_t id = 1; id <= 80; id++)
+        add_player(id, id == 80 ? 1 : 0);
+    for (int i = 0; i < 30; i++)
+        add_team()->name.set("Harbor");
+    for (int i = 0; i < 80; i++) {
+        TRADE* trade = new TRADE();
+        trade->team_id[0] = 1;
+        database->add_trade(trade);
+    }
+    const struct {
+        const char* file;
+        const char* partner;
+        bool (*save)(DATABASE*);
+    } savers[] = {
+        {"players.dat", "retired.dat", save_players},
+        {"teams.dat", nullptr, save_teams},
+        {"trades.dat", nullptr, save_trades},
+    };
+    for (const auto& saver : savers) {
+        ASSERT_TRUE(saver.save(database)) << saver.file;
+        ASSERT_GT(fs::file_size(path(saver.file)), LIMIT) << saver.file;
+        fs::remove(path(saver.file));
+        if (saver.partner) {
+            ASSERT_LT(fs::file_size(path(saver.partner)), LIMIT);
+            fs::remove(path(saver.partner));
+        }
+    }
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{LIMIT, LIMIT};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        int code = 0;
+        for (const auto& saver : savers) {
+            ++code;
+            if (saver.save(database))
+                _exit(code * 10 + 1);
+            if (fs::exists(path(saver.file)) || (saver.partner && fs::exists(path(saver.partner))))
+                _exit(code * 10 + 2);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    // Tens: the saver in the table's order; units: 1 taken as saved, 2 a
+    // partial file left.
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

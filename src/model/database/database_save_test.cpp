@@ -194,4 +194,23 @@ TEST_F(DatabaseSave, NoAccountsFileWithoutAnOnlineCommissioner)
     }
 }
 
+// A list file that does not reach the disk makes the whole save fail, with
+// the writer's box, and nothing after the league files is written.
+TEST_F(DatabaseSave, AFileThatDoesNotReachTheDiskFailsTheSave)
+{
+    const int32_t saved_mode = gs_dat_file_mode;
+    gs_dat_file_mode = ODFM_IN_PLACE;  // the writers write over the league's own names
+    fs::create_symlink("/dev/full", league + "/teams.dat");
+    EXPECT_FALSE(database->save_database(false));
+    gs_dat_file_mode = saved_mode;
+    EXPECT_EQ(database->is_open, 1);
+    EXPECT_FALSE(written("games_in_progress.dat"));
+    bool shown = false;
+    for (const BOX& box : boxes)
+        shown = shown || box.text == "DATABASE::save_database - could not save teams file";
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(fs::is_symlink(league + "/teams.dat"));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
 }  // namespace

@@ -164,7 +164,7 @@ bool save_faces(DATABASE* database)
     faces_file_version = FACES_FILE_VERSION;
     const CALENDAR_DATE* date = database->world ? &database->world->current_date : nullptr;
     if (!write_dat_file_header(file, FILE_NAME, FACES_FILE_VERSION, count, date)) {
-        close_data_file(&file);
+        discard_data_file(&file);
         log_line(SAVE_LOG, "Could not write file header!");
         return false;
     }
@@ -178,11 +178,13 @@ bool save_faces(DATABASE* database)
     });
     if (!ok) {
         log_line(SAVE_LOG, "Could not write record!");
-        close_data_file(&file);
+        discard_data_file(&file);
         return false;
     }
-    file->flush_buffer();
-    close_data_file(&file);
+    if (!close_written_data_file(&file, true)) {
+        log_line(SAVE_LOG, "Could not write file faces.dat!");
+        return false;
+    }
     return true;
 }
 

@@ -112,13 +112,15 @@ bool read_recipients(DATABASE* database, DATA_FILE* file)
 // Every slot gets a record: an empty one is given a deleted placeholder
 // carrying the slot's id.
 template <class RECORD, class MAKE>
-void write_slots(PTRARRAY* list, DATA_FILE* file, MAKE make_placeholder)
+bool write_slots(PTRARRAY* list, DATA_FILE* file, MAKE make_placeholder)
 {
     for (int32_t i = 0; i < list->count; i++) {
         if (!list->data[i])
             list->data[i] = make_placeholder(i + 1);
-        DATA_DEVICE_CLIENT::put_to_data_device(static_cast<RECORD*>(list->data[i]), file);
+        if (!DATA_DEVICE_CLIENT::put_to_data_device(static_cast<RECORD*>(list->data[i]), file))
+            return false;
     }
+    return true;
 }
 
 // ---- Delivery
@@ -407,14 +409,21 @@ bool save_messages(DATABASE* database)
 {
     message_text_folder = database->messages_folder;
     int32_t saved_texts = 0;
+    bool texts_saved = true;
     for (int32_t i = 0; i < database->messages.count; i++) {
         auto* message = static_cast<MAIL_MESSAGE*>(database->messages.data[i]);
         if (message && message->text_is_modified) {
-            message->save_text();
-            saved_texts++;
+            // A text that did not reach its file stays marked for the next
+            // save; this save is not a whole one.
+            if (message->save_text())
+                saved_texts++;
+            else
+                texts_saved = false;
         }
     }
     log_line("save_messages", ("Saved message text files: " + std::to_string(saved_texts)).c_str());
+    if (!texts_saved)
+        add_to_log_file("save_messages", "Could not write every message text file", true);
 
     if (!database->league_folder)
         return false;
@@ -423,26 +432,27 @@ bool save_messages(DATABASE* database)
         return false;
     messages_file_version = MESSAGES_FILE_VERSION;
     const CALENDAR_DATE* date = database->world ? &database->world->current_date : nullptr;
-    if (!write_dat_file_header(file, FILE_NAME, MESSAGES_FILE_VERSION, database->messages.count, date)) {
-        close_data_file(&file);
-        return false;
-    }
-    write_slots<MAIL_MESSAGE>(&database->messages, file, [](int32_t id) {
+    auto message_placeholder = [](int32_t id) {
         auto* placeholder = new MAIL_MESSAGE();
         placeholder->message_id = id;
         placeholder->deleted = 1;
         return placeholder;
-    });
-    write_long(file, database->message_recipients.count);
-    write_slots<MESSAGE_RECIPIENT>(&database->message_recipients, file, [](int32_t id) {
+    };
+    auto recipient_placeholder = [](int32_t id) {
         auto* placeholder = new MESSAGE_RECIPIENT();
         placeholder->id = id;
         placeholder->deleted = 1;
         return placeholder;
-    });
-    file->flush_buffer();
-    close_data_file(&file);
-    return true;
+    };
+    bool written = write_dat_file_header(file, FILE_NAME, MESSAGES_FILE_VERSION, database->messages.count, date) &&
+                   write_slots<MAIL_MESSAGE>(&database->messages, file, message_placeholder) &&
+                   write_long(file, database->message_recipients.count) &&
+                   write_slots<MESSAGE_RECIPIENT>(&database->message_recipients, file, recipient_placeholder);
+    if (!close_written_data_file(&file, written)) {
+        add_to_log_file("save_messages", "Could not write messages.dat", true);
+        return false;
+    }
+    return texts_saved;
 }
 
 void clear_messages(DATABASE* database)

@@ -147,6 +147,26 @@ protected:
     const FOLDER* saved_text_folder = nullptr;
 };
 
+// A message text is a stream write of the save like messages.dat itself.
+TEST_F(MailStore, AMessageTextThatDoesNotReachItsFileFailsTheSave)
+{
+    MAIL_MESSAGE* message = news(0, 1);
+    const int32_t id = database->add_mail_message(message, 0);
+    ASSERT_EQ(id, 1);
+    ASSERT_EQ(message->text_is_modified, 1);
+    const std::string text_path = root + "/messages/message1.txt";
+    fs::create_symlink("/dev/full", text_path);
+    EXPECT_FALSE(save_messages(database));
+    // Kept for the next save, which finds room again.
+    EXPECT_EQ(message->text_is_modified, 1);
+    EXPECT_TRUE(fs::is_symlink(text_path));
+    fs::remove(text_path);
+    EXPECT_TRUE(save_messages(database));
+    EXPECT_EQ(message->text_is_modified, 0);
+    EXPECT_TRUE(fs::is_regular_file(text_path));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
 }  // namespace
 
 TEST(MailStoreText, DeliveredTextsAreNormalised)

@@ -74,8 +74,7 @@ SAVED_GAME_FILE* find_listed_game(const char* game_name)
 // Everything buffered reaches the disk before the file may replace the old one.
 bool flush_to_disk(DATA_FILE* file)
 {
-    file->flush_buffer();
-    return !file->error && file->stream != nullptr && std::fflush(file->stream) == 0 &&
+    return file->flush_buffer() && file->stream != nullptr && std::fflush(file->stream) == 0 &&
            !std::ferror(file->stream) && fsync(fileno(file->stream)) == 0;
 }
 
@@ -222,7 +221,7 @@ bool save_saved_games_list(PTRARRAY* list, const FOLDER* folder)
         return false;
     saved_game_file_version = SAVED_GAMES_FILE_VERSION;
     bool ok = write_list(file, list) && flush_to_disk(file);
-    close_data_file(&file);
+    ok = close_data_file(&file) && ok;
     if (ok) {
         char temp_path[FOLDER_PATH_SIZE];
         std::snprintf(temp_path, sizeof temp_path, "%s", folder->get_file_path(SAVED_GAMES_TEMP_FILE));

@@ -1,8 +1,11 @@
 #include "model/database/saved_games.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -546,6 +549,42 @@ TEST_F(SavedGameOfDatabase, LeagueFolderOfTheCurrentGame)
     current_database = nullptr;
     EXPECT_FALSE(set_to_league_folder(&folder));
     EXPECT_FALSE(set_to_league_folder(nullptr));
+}
+
+// The list is written beside the old one and replaces it only when whole: a
+// write cut by the file size limit keeps the old list and leaves no copy.
+TEST_F(SavedGames, AListCutByTheFileSizeLimitKeepsTheOldOne)
+{
+    constexpr rlim_t LIMIT = 1024;
+    auto add_entry = [&](const std::string& name) {
+        auto* game = new SAVED_GAME_FILE();
+        game->game_name.set(name.c_str());
+        game->folder_name.set((name + ".lg").c_str());
+        saved_games_list->add(game);
+    };
+    add_entry("Alpha");
+    ASSERT_TRUE(save_saved_games_list(saved_games_list, &saves_folder));
+    const BYTES old_list = read_bytes(saves / "saved_games.dat");
+    for (int i = 0; i < 40; ++i)
+        add_entry("League number " + std::to_string(i));
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{LIMIT, LIMIT};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(save_saved_games_list(saved_games_list, &saves_folder) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a cut list was taken as saved";
+    EXPECT_EQ(read_bytes(saves / "saved_games.dat"), old_list);
+    EXPECT_FALSE(fs::exists(saves / "saved_games.dat.tmp"));
+    // With room the whole list is written.
+    ASSERT_TRUE(save_saved_games_list(saved_games_list, &saves_folder));
+    EXPECT_GT(fs::file_size(saves / "saved_games.dat"), LIMIT);
 }
 
 }  // namespace

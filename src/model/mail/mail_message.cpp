@@ -161,19 +161,22 @@ void MAIL_MESSAGE::load_text()
     text_is_modified = 0;
 }
 
-void MAIL_MESSAGE::save_text()
+bool MAIL_MESSAGE::save_text()
 {
+    // Without a messages folder the texts have no place on disk to miss.
     if (!message_text_folder)
-        return;
+        return true;
     ensure_text();
     TEXT_FILE file;
     if (!file.open(message_text_folder, text_file_name(message_id).c_str(), TEXT_FILE_WRITE, false))
-        return;
+        return false;
     bool ok = file.write_text(subject->c_str()) && file.write_text("\n") && file.write_text(body->c_str());
     // A text that did not reach the disk stays marked, so the next save
     // tries again.
-    if (file.close() && ok)
+    ok = file.close() && ok;
+    if (ok)
         text_is_modified = 0;
+    return ok;
 }
 
 void MAIL_MESSAGE::ensure_text()

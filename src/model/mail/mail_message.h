@@ -45,7 +45,9 @@ public:
     // The text file: line 1 the subject, every further line a body line
     // followed by "\n". A missing file leaves the texts as they are.
     void load_text();
-    void save_text();
+    // False when the text did not reach its file; it then stays marked as
+    // modified.
+    bool save_text();
     // Setters load the text first when it is absent and mark it modified;
     // null counts as empty. append_body ignores null.
     void get_subject(KELM_STRING* out);

@@ -23,6 +23,7 @@
 namespace {
 
 APP_HOOKS app_hooks{};
+int exit_status = 0;
 
 // Reviewers and tests follow the shutdown order through these lines.
 void log_shutdown_step(const char* step)
@@ -142,6 +143,11 @@ void register_app_hooks(const APP_HOOKS& hooks)
     app_hooks = hooks;
 }
 
+void set_exit_status(int status)
+{
+    exit_status = status;
+}
+
 int kelm_main(int argc, char** argv)
 {
     char module_name[256];
@@ -167,5 +173,5 @@ int kelm_main(int argc, char** argv)
     // Kept to the end: when the merged list could not be made, the
     // application was handed this very array.
     std::free(args);
-    return 0;
+    return exit_status;
 }

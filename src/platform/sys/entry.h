@@ -23,6 +23,11 @@ struct APP_HOOKS {
 void register_app_hooks(const APP_HOOKS& hooks);
 
 // The whole run of the program: start-up, main loop, shutdown. Returns the
-// exit status (0). Setting DUVA_LOG_SHUTDOWN=1 copies the shutdown steps,
-// one "shutdown: <step>" line each, to standard error.
+// exit status: 0 unless the application set another. Setting
+// DUVA_LOG_SHUTDOWN=1 copies the shutdown steps, one "shutdown: <step>" line
+// each, to standard error.
 int kelm_main(int argc, char** argv);
+
+// The status kelm_main returns after an orderly shutdown, for a run that
+// did not do all it was asked (a file it could not write).
+void set_exit_status(int status);

@@ -23,6 +23,7 @@
 #include "platform/text_draw.h"
 #include "platform/txt_file_cache.h"
 #include "platform/sys/message_box.h"
+#include "platform/sys/entry.h"
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
 
@@ -202,25 +203,33 @@ void draw_frame()
 }
 
 // "--screenshot FILE": the last frame as a PNG, for tests and reviewers.
-void save_screenshot()
+bool write_screenshot()
 {
-    if (!gs_screenshot_file || !screen_image.pixels)
-        return;
+    if (!screen_image.pixels)
+        return false;
     std::string path = gs_screenshot_file;
     if (path.empty())
-        return;
+        return false;
     if (path[0] != '/') {
         char cwd[4096];
         if (!getcwd(cwd, sizeof cwd))
-            return;
+            return false;
         path = std::string(cwd) + "/" + path;
     }
     size_t slash = path.rfind('/');
     std::string folder_path = slash == 0 ? "/" : path.substr(0, slash);
     FOLDER folder;
-    if (!folder.set_path_if_exists(folder_path.c_str()) ||
-        !save_png_image_file(&screen_image, &folder, path.c_str() + slash + 1))
-        std::fprintf(stderr, "Could not save the screenshot %s\n", gs_screenshot_file);
+    return folder.set_path_if_exists(folder_path.c_str()) &&
+           save_png_image_file(&screen_image, &folder, path.c_str() + slash + 1);
+}
+
+void save_screenshot()
+{
+    if (!gs_screenshot_file || write_screenshot())
+        return;
+    std::fprintf(stderr, "Could not save the screenshot %s\n", gs_screenshot_file);
+    // A script that asked for the picture must not take the run as good.
+    set_exit_status(1);
 }
 
 void create_window()
