@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -151,48 +153,83 @@ bool is_kept_file(const std::string& name)
     return false;
 }
 
-// ---- The transaction's steps ------------------------------------------------
+// ---- Putting files in place -------------------------------------------------
 
-// Puts the file into "auto-save" under its own name, replacing the copy of
-// the save before in one rename. A hard link makes it cheap; where links
-// are not possible the file is copied.
-bool stage_file(const FOLDER* league, const FOLDER* auto_save, const std::string& name)
+bool same_file(const struct stat& a, const struct stat& b)
 {
-    if (fault(SAVE_FAULT_STAGE, name.c_str()))
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool same_bytes(const std::string& first_path, const std::string& second_path)
+{
+    FILE* first = std::fopen(first_path.c_str(), "rb");
+    FILE* second = first != nullptr ? std::fopen(second_path.c_str(), "rb") : nullptr;
+    bool same = second != nullptr;
+    char first_buffer[8192], second_buffer[8192];
+    while (same) {
+        size_t n = std::fread(first_buffer, 1, sizeof first_buffer, first);
+        same = std::fread(second_buffer, 1, sizeof second_buffer, second) == n &&
+               std::memcmp(first_buffer, second_buffer, n) == 0;
+        if (n < sizeof first_buffer) {
+            same = same && !std::ferror(first) && !std::ferror(second) && std::fgetc(second) == EOF;
+            break;
+        }
+    }
+    if (second != nullptr)
+        std::fclose(second);
+    if (first != nullptr)
+        std::fclose(first);
+    return same;
+}
+
+// Makes target/name hold the file source/name, replacing the target's file
+// in one rename, so the target is always either its old file or the new one.
+// A hard link shares the data and needs no new blocks, which is what lets a
+// save roll back on a full disk; where the file system cannot link, the file
+// is copied. A file that stays in the league folder after a save may be
+// written in place later, so it never shares its data: it is copied, and not
+// even that when the target already holds the same bytes.
+bool put_file(const FOLDER* source, const FOLDER* target, const std::string& name)
+{
+    std::string source_path = path_of(source, name);
+    std::string target_path = path_of(target, name);
+    struct stat source_status, target_status;
+    if (stat(source_path.c_str(), &source_status) != 0 || !S_ISREG(source_status.st_mode))
         return false;
-    std::string staged = "." + name + ".staged";
-    std::string staged_path = path_of(auto_save, staged);
-    unlink(staged_path.c_str());
-    // A file that stays in the league folder may be written in place later,
-    // so it must not share its data with the copy.
-    bool linked = !is_kept_file(name) && link(path_of(league, name).c_str(), staged_path.c_str()) == 0;
-    if (!linked && !league->copy_file(name.c_str(), auto_save, staged.c_str()))
-        return false;
-    if (rename(staged_path.c_str(), path_of(auto_save, name).c_str()) != 0) {
-        unlink(staged_path.c_str());
+    bool target_exists = stat(target_path.c_str(), &target_status) == 0;
+    if (target_exists && same_file(source_status, target_status))
+        return true;
+    if (is_kept_file(name)) {
+        if (target_exists && S_ISREG(target_status.st_mode) && same_bytes(source_path, target_path))
+            return true;
+        return source->copy_file(name.c_str(), target, name.c_str());
+    }
+    std::string linked_path = path_of(target, "." + name + ".staged");
+    unlink(linked_path.c_str());
+    if (fault(SAVE_FAULT_LINK, name.c_str()) || link(source_path.c_str(), linked_path.c_str()) != 0)
+        return source->copy_file(name.c_str(), target, name.c_str());
+    // The data may never have been synced by whoever wrote it.
+    if (!sync_file(target, "." + name + ".staged") || rename(linked_path.c_str(), target_path.c_str()) != 0) {
+        unlink(linked_path.c_str());
         return false;
     }
     return true;
 }
 
-// Makes "auto-save" hold exactly the league's current .dat files. The league
-// folder is not touched: until the flag file exists it is the good game.
+// ---- The transaction's steps ------------------------------------------------
+
+// Puts the league's current .dat files into "auto-save", each replacing the
+// copy of the save before. The league folder is not touched: until the flag
+// file exists it is the good game. A file that only "auto-save" holds stays
+// there, so a restore brings it back.
 bool stage_league_files(const FOLDER* league, const FOLDER* auto_save, const std::vector<std::string>& names)
 {
     for (const std::string& name : names) {
-        if (!stage_file(league, auto_save, name)) {
+        if (fault(SAVE_FAULT_STAGE, name.c_str()) || !put_file(league, auto_save, name)) {
             log_line(SAVE_LOG, "Transaction start ERROR. Could not move file: ", name);
             return false;
         }
         log_line(SAVE_LOG, "Moved file: ", name);
-    }
-    // A file of an older save that this game no longer has must not come
-    // back with a restore.
-    for (const std::string& name : list_dat_files(auto_save)) {
-        if (!contains_name(names, name)) {
-            auto_save->delete_file(name.c_str());
-            log_line(SAVE_LOG, "Deleted file from folder 'auto-save': ", name);
-        }
     }
     return auto_save->sync();
 }
@@ -265,16 +302,17 @@ bool sync_league_files(const FOLDER* league)
     return league->sync() && synced;
 }
 
-// Copies every .dat file of "auto-save" over the league folder's; with
+// Puts every .dat file of "auto-save" back into the league folder; with
 // delete_extras, league files the save before did not have go too (they
-// come from the save that failed). True when every copy succeeded.
+// come from the save that failed; no save writes a kept file, so those
+// stay). True when every file is back and on disk.
 bool copy_back(const FOLDER* league, const FOLDER* auto_save, bool delete_extras, const char* log_name,
                const char* restored_text, const char* failed_text)
 {
     bool all_copied = true;
     std::vector<std::string> saved = list_dat_files(auto_save);
     for (const std::string& name : saved) {
-        if (auto_save->copy_file(name.c_str(), league, name.c_str())) {
+        if (!fault(SAVE_FAULT_RESTORE, name.c_str()) && put_file(auto_save, league, name)) {
             log_line(log_name, restored_text, name);
         } else {
             log_line(log_name, failed_text, name);
@@ -283,12 +321,15 @@ bool copy_back(const FOLDER* league, const FOLDER* auto_save, bool delete_extras
     }
     if (delete_extras && all_copied) {
         for (const std::string& name : list_dat_files(league)) {
-            if (!contains_name(saved, name) && league->delete_file(name.c_str()))
-                log_line(log_name, "Deleted: ", name);
+            if (contains_name(saved, name) || is_kept_file(name))
+                continue;
+            log_line(log_name, "Deleted: ", name);
+            // A file left from the failed save would be read with the old game.
+            if (!league->delete_file(name.c_str()))
+                all_copied = false;
         }
     }
-    league->sync();
-    return all_copied;
+    return league->sync() && all_copied;
 }
 
 bool roll_back(const FOLDER* league, const FOLDER* auto_save)
@@ -390,8 +431,11 @@ bool save_critical_database_files(DATABASE* database)
         }
     }
 
-    if (settings != nullptr && settings->file_exists(FLAG_FILE) && !settings->delete_file(FLAG_FILE))
-        add_to_log_file(SAVE_LOG, "Could not delete existing db_save_flag.txt");
+    // A flag file left behind means an earlier save or roll back did not
+    // finish: the league folder may be damaged, and "auto-save" holds the
+    // last good save. The flag stays until the league folder holds a whole
+    // game again, so no save ever fills "auto-save" from a damaged folder.
+    bool flag_found = settings != nullptr && settings->file_exists(FLAG_FILE);
 
     const char* message = nullptr;
     bool result = true;
@@ -399,19 +443,30 @@ bool save_critical_database_files(DATABASE* database)
     bool transaction = gs_dat_file_mode == ODFM_AUTO_SAVE;
     if (transaction) {
         add_to_log_file(SAVE_LOG, "'auto backup' mode active. DUVA will save the .dat files in a transaction.");
-        std::vector<std::string> names = list_dat_files(league);
-        add_to_log_file(SAVE_LOG, "Transaction starts, moving .dat files to auto-save folder");
-        if (!stage_league_files(league, &auto_save, names)) {
-            // Nothing of the game has been touched: the save stops here
-            // rather than write over files it has no copy of.
-            message = "Error moving league files to the 'auto-save' folder!";
-            result = false;
-        } else if (!create_flag_file(settings)) {
-            add_to_log_file(SAVE_LOG, "Could not create db_save_flag.txt");
-            result = false;
-        } else {
+        if (flag_found) {
+            add_to_log_file(SAVE_LOG, "db_save_flag.txt found: the last save did not finish. Restoring the league "
+                                      "files from folder 'auto-save', which is kept as it is");
             files_taken = true;
-            if (!take_away_league_files(league, names)) {
+            if (!copy_back(league, &auto_save, true, SAVE_LOG, "Restored from folder 'auto-save': ",
+                           "Could not restore from folder 'auto-save': "))
+                result = false;
+        } else {
+            add_to_log_file(SAVE_LOG, "Transaction starts, moving .dat files to auto-save folder");
+            if (!stage_league_files(league, &auto_save, list_dat_files(league))) {
+                // Nothing of the game has been touched: the save stops here
+                // rather than write over files it has no copy of.
+                message = "Error moving league files to the 'auto-save' folder!";
+                result = false;
+            } else if (!create_flag_file(settings)) {
+                add_to_log_file(SAVE_LOG, "Could not create db_save_flag.txt");
+                result = false;
+            } else {
+                files_taken = true;
+            }
+        }
+        if (result) {
+            // "auto-save" now holds every file of the league folder.
+            if (!take_away_league_files(league, list_dat_files(league))) {
                 message = "Error moving league files to the 'auto-save' folder!";
                 result = false;
             } else {
@@ -428,7 +483,8 @@ bool save_critical_database_files(DATABASE* database)
     if (result && transaction && !sync_league_files(league))
         result = false;
 
-    bool keep_flag = false;
+    // Whether the league folder holds a whole game at the end.
+    bool whole = result;
     if (result) {
         add_to_log_file(SAVE_LOG, "Successfully saved database files. Transaction ended!");
     } else {
@@ -439,13 +495,17 @@ bool save_critical_database_files(DATABASE* database)
         if (files_taken) {
             error_msgbox(message, "DUVA tries to roll back the transaction");
             // A league folder the roll back could not mend keeps its flag, so
-            // the next load offers the restore again.
-            keep_flag = !roll_back(league, &auto_save);
+            // the next load offers the restore again and the next save
+            // restores before it writes.
+            whole = roll_back(league, &auto_save);
         } else {
             error_msgbox(message);
+            // The transaction stopped before the league folder was touched;
+            // in place, a failed writer leaves it damaged.
+            whole = transaction;
         }
     }
-    if (!keep_flag)
+    if (whole)
         delete_flag_file(settings);
     return result;
 }

@@ -9,7 +9,9 @@
 // The auto-save folder only ever changes while the league folder still holds
 // a whole game and no flag file exists, and the flag file exists on disk
 // before the first league file goes: whenever the flag is found, the
-// auto-save folder holds the last good save in full.
+// auto-save folder holds the last good save in full. The flag goes only once
+// the league folder holds a whole game again; a save that finds it restores
+// the league folder from "auto-save" before it writes.
 
 #include <cstdint>
 
@@ -52,15 +54,18 @@ int32_t recover_unfinished_save(DATABASE* database);
 // result that ends the load.
 int32_t recover_unreadable_league(DATABASE* database);
 
-// For tests: asked before each file operation of the transaction (the step
-// kind and the file name); false makes that operation fail. The hook may
-// damage the file first, as a half-done write would.
+// For tests: asked before each file operation of the transaction, the roll
+// back and the restore (the step kind and the file name); false makes that
+// operation fail. The hook may damage the file first, as a half-done write
+// would, or end the process there.
 enum SAVE_FAULT_STEP : int32_t {
-    SAVE_FAULT_STAGE = 0,   // putting a league file into "auto-save"
-    SAVE_FAULT_FLAG = 1,    // creating the flag file
-    SAVE_FAULT_MOVE = 2,    // taking a league file away before its writer runs
-    SAVE_FAULT_WRITE = 3,   // a writer
-    SAVE_FAULT_SYNC = 4,    // putting the written files on disk
+    SAVE_FAULT_STAGE = 0,    // putting a league file into "auto-save"
+    SAVE_FAULT_FLAG = 1,     // creating the flag file
+    SAVE_FAULT_MOVE = 2,     // taking a league file away before its writer runs
+    SAVE_FAULT_WRITE = 3,    // a writer
+    SAVE_FAULT_SYNC = 4,     // putting the written files on disk
+    SAVE_FAULT_RESTORE = 5,  // putting a file of "auto-save" back (roll back, restore)
+    SAVE_FAULT_LINK = 6,     // sharing a file by a hard link; false: the file system cannot link
 };
 using SAVE_FAULT_HOOK = bool (*)(int32_t step, const char* file_name);
 void set_save_fault_hook(SAVE_FAULT_HOOK hook);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,10 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/contracts/player_contract.h"
@@ -52,15 +55,30 @@ int record_box(const char* title, const char* text, int, const char* second, con
 }
 
 // The fault plan: the operation with this number (counted from 1) fails;
-// with kill_process the process dies there instead.
+// with kill_process the process dies there instead. The listed operations
+// fail every time they come; the process also dies at the kill_nth
+// operation of the kind kill_step.
 int fault_at = 0;
 int fault_calls = 0;
 bool kill_process = false;
+bool links_refused = false;  // as on a file system without hard links
+std::vector<std::pair<int32_t, std::string>> failing_steps;
+int32_t kill_step = -1;
+int kill_nth = 0;
+int kill_count = 0;
 std::string fault_league_path;
 
 bool planned_fault(int32_t step, const char* name)
 {
-    if (++fault_calls != fault_at)
+    // Refusing a link is no failure: the file is copied instead.
+    if (step == SAVE_FAULT_LINK)
+        return !links_refused;
+    if (step == kill_step && ++kill_count == kill_nth)
+        kill(getpid(), SIGKILL);
+    bool listed = false;
+    for (const auto& [failing_step, failing_name] : failing_steps)
+        listed = listed || (failing_step == step && name != nullptr && failing_name == name);
+    if (++fault_calls != fault_at && !listed)
         return true;
     // A writer that stops half way leaves a damaged file behind.
     if (step == SAVE_FAULT_WRITE && name != nullptr) {
@@ -104,6 +122,18 @@ std::string names_of(const FILES& files)
     for (const auto& [name, bytes] : files)
         names += name + " ";
     return names;
+}
+
+ino_t inode_of(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+std::string text_of(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class AutoSave : public ::testing::Test {
@@ -154,6 +184,11 @@ protected:
         fault_at = 0;
         fault_calls = 0;
         kill_process = false;
+        links_refused = false;
+        failing_steps.clear();
+        kill_step = -1;
+        kill_nth = 0;
+        kill_count = 0;
         fault_league_path = league;
         set_save_fault_hook(planned_fault);
     }
@@ -205,6 +240,30 @@ protected:
     }
 
     bool flag_exists() const { return fs::exists(league + "/settings/db_save_flag.txt"); }
+
+    // Runs the action in a child process, which must die by SIGKILL on the
+    // way (the plan in kill_step and kill_nth).
+    void run_until_killed(const std::function<void()>& action)
+    {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            kill_count = 0;
+            action();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed";
+    }
+
+    std::vector<std::string> box_names() const
+    {
+        std::vector<std::string> names;
+        for (const BOX& box : boxes)
+            names.push_back(box.name);
+        return names;
+    }
 
     // Puts the league folder and its auto-save folder back to a saved state.
     void put_back(const std::map<std::string, FILES>& state)
@@ -417,6 +476,12 @@ TEST_F(AutoSave, InPlaceModeWritesNoAutoSaveFolderAndNoFlag)
     EXPECT_FALSE(save());
     EXPECT_FALSE(fs::exists(league + "/auto-save"));
     EXPECT_FALSE(flag_exists());
+    // A flag found by a save that then fails stays: the folder is no whole
+    // game, and a later transaction must not take it for one.
+    std::ofstream(league + "/settings/db_save_flag.txt") << "left behind";
+    EXPECT_FALSE(save());
+    EXPECT_TRUE(flag_exists());
+    boxes.erase(boxes.begin());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "DATABASE::save_database - could not save teams file");
     EXPECT_TRUE(boxes[0].second.empty());
@@ -493,6 +558,188 @@ TEST_F(AutoSave, UnreadableLeagueDialogs)
         if (c.result == 0) {
             EXPECT_EQ(read_dat_files(league)["teams.dat"], old_state.at("/auto-save").at("teams.dat"));
         }
+    }
+}
+
+TEST_F(AutoSave, AFileOnlyAutoSaveHoldsOutlivesLaterSavesAndComesBackWithARollBackOrARestore)
+{
+    play_a_day(1);
+    ASSERT_TRUE(save());
+    std::ofstream(league + "/notes.dat") << "notes";
+    for (int day = 2; day <= 4; ++day) {
+        SCOPED_TRACE("save of day " + std::to_string(day));
+        play_a_day(day);
+        ASSERT_TRUE(save());
+        EXPECT_FALSE(fs::exists(league + "/notes.dat"));
+        EXPECT_EQ(text_of(league + "/auto-save/notes.dat"), "notes");
+    }
+
+    failing_steps = {{SAVE_FAULT_WRITE, "teams.dat"}};
+    play_a_day(5);
+    EXPECT_FALSE(save());
+    EXPECT_EQ(box_names().back(), "database_files_restored");
+    EXPECT_EQ(text_of(league + "/notes.dat"), "notes");
+    EXPECT_EQ(read_dat_files(league), read_dat_files(league + "/auto-save"));
+
+    failing_steps.clear();
+    ASSERT_TRUE(save());
+    fs::remove(league + "/notes.dat");
+    ASSERT_TRUE(restore_from_auto_save_folder(database));
+    EXPECT_EQ(text_of(league + "/notes.dat"), "notes");
+}
+
+TEST_F(AutoSave, StagingAndRollingBackShareTheFilesByLinksWhereTheFileSystemAllows)
+{
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "links refused" : "links allowed");
+        fs::remove_all(league);
+        fs::create_directories(league + "/settings");
+        links_refused = refused;
+        play_a_day(1);
+        ASSERT_TRUE(save());
+        // No writer renews names.dat: it stays in the league folder, so it
+        // never shares its data with the copy in auto-save.
+        std::ofstream(league + "/names.dat") << "names";
+        play_a_day(2);
+        ASSERT_TRUE(save());
+        ino_t teams = inode_of(league + "/teams.dat");
+        ino_t names = inode_of(league + "/names.dat");
+        play_a_day(3);
+        ASSERT_TRUE(save());
+        EXPECT_EQ(inode_of(league + "/auto-save/teams.dat") == teams, !refused);
+        EXPECT_NE(inode_of(league + "/auto-save/names.dat"), names);
+        EXPECT_EQ(text_of(league + "/auto-save/names.dat"), "names");
+        EXPECT_EQ(inode_of(league + "/names.dat"), names);
+
+        FILES before = read_dat_files(league);
+        failing_steps = {{SAVE_FAULT_WRITE, "teams.dat"}};
+        play_a_day(4);
+        EXPECT_FALSE(save());
+        failing_steps.clear();
+        EXPECT_EQ(read_dat_files(league), before);
+        EXPECT_EQ(inode_of(league + "/teams.dat") == inode_of(league + "/auto-save/teams.dat"), !refused);
+        // Its bytes were never taken away: it was left where it was.
+        EXPECT_EQ(inode_of(league + "/names.dat"), names);
+        EXPECT_EQ(box_names().back(), "database_files_restored");
+        for (const char* sub : {"", "/auto-save"})
+            for (const auto& entry : fs::directory_iterator(league + sub))
+                EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+        boxes.clear();
+    }
+}
+
+TEST_F(AutoSave, AFailedRollBackKeepsTheFlagAndTheLastGoodGameWhateverTheNextSaveDoes)
+{
+    make_old_game();
+    const FILES& good = old_state.at("");
+    failing_steps = {{SAVE_FAULT_WRITE, "teams.dat"}, {SAVE_FAULT_RESTORE, "teams.dat"}};
+    EXPECT_FALSE(save());
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "DATABASE::save_database - could not save teams file");
+    EXPECT_EQ(boxes[0].second, "DUVA tries to roll back the transaction");
+    EXPECT_EQ(boxes[1].title, "Please read");
+    EXPECT_EQ(boxes[1].name, "could_not_restore_database_files");
+    EXPECT_TRUE(flag_exists());
+    EXPECT_NE(read_dat_files(league), good);
+    EXPECT_EQ(read_dat_files(league + "/auto-save"), good);
+    const std::map<std::string, FILES> damaged = snapshot();
+    auto back_to_the_failed_roll_back = [&] {
+        put_back(damaged);
+        std::ofstream(league + "/settings/db_save_flag.txt") << "x";
+        boxes.clear();
+        failing_steps.clear();
+    };
+
+    struct NEXT {
+        const char* what;
+        std::vector<std::pair<int32_t, std::string>> failing;
+        bool saved;
+        std::vector<std::string> boxes;
+        bool flag;
+    };
+    const NEXT nexts[] = {
+        {"a save failing at another writer", {{SAVE_FAULT_WRITE, "weather.dat"}}, false,
+         {"Error", "database_files_restored"}, false},
+        {"a save failing the same way", {{SAVE_FAULT_WRITE, "teams.dat"}, {SAVE_FAULT_RESTORE, "teams.dat"}}, false,
+         {"Error", "could_not_restore_database_files"}, true},
+        {"a save that cannot restore before writing", {{SAVE_FAULT_RESTORE, "parks.dat"}}, false,
+         {"Error", "could_not_restore_database_files"}, true},
+        {"a save that succeeds", {}, true, {}, false},
+    };
+    for (const NEXT& next : nexts) {
+        SCOPED_TRACE(next.what);
+        back_to_the_failed_roll_back();
+        failing_steps = next.failing;
+        EXPECT_EQ(save(), next.saved);
+        failing_steps.clear();
+        EXPECT_EQ(box_names(), next.boxes);
+        EXPECT_EQ(flag_exists(), next.flag);
+        EXPECT_EQ(read_dat_files(league + "/auto-save"), good);
+        if (next.saved) {
+            // world.dat holds values drawn afresh at each save.
+            FILES now = read_dat_files(league), expected = new_files;
+            EXPECT_EQ(now.count("world.dat"), 1u);
+            now.erase("world.dat");
+            expected.erase("world.dat");
+            EXPECT_EQ(now, expected);
+        } else if (!next.flag) {
+            EXPECT_EQ(read_dat_files(league), good);
+        }
+        if (next.flag) {
+            // The next load restores the last good game.
+            boxes.clear();
+            ASSERT_EQ(recover_unfinished_save(database), 0);
+            EXPECT_EQ(read_dat_files(league), good);
+            EXPECT_FALSE(flag_exists());
+        }
+    }
+
+    // A save killed anywhere: the flag stays and the load restores.
+    const std::pair<int32_t, int> kill_points[] = {
+        {SAVE_FAULT_RESTORE, 1}, {SAVE_FAULT_RESTORE, 6}, {SAVE_FAULT_MOVE, 1},
+        {SAVE_FAULT_WRITE, 3},   {SAVE_FAULT_SYNC, 1},
+    };
+    for (const auto& [step, nth] : kill_points) {
+        SCOPED_TRACE("a save killed at step " + std::to_string(step) + " #" + std::to_string(nth));
+        back_to_the_failed_roll_back();
+        kill_step = step;
+        kill_nth = nth;
+        run_until_killed([&] { save(); });
+        kill_step = -1;
+        EXPECT_TRUE(flag_exists());
+        EXPECT_EQ(read_dat_files(league + "/auto-save"), good);
+        ASSERT_EQ(recover_unfinished_save(database), 0);
+        EXPECT_EQ(read_dat_files(league), good) << names_of(read_dat_files(league));
+        EXPECT_FALSE(flag_exists());
+    }
+}
+
+TEST_F(AutoSave, AProcessKilledInARollBackOrInTheLoadsRestoreLeavesTheLastGoodGame)
+{
+    make_old_game();
+    const FILES& good = old_state.at("");
+    int files = int(old_state.at("").size());
+    for (int nth : {1, files / 2, files}) {
+        SCOPED_TRACE("killed at restored file " + std::to_string(nth));
+        put_back(old_state);
+        kill_step = SAVE_FAULT_RESTORE;
+        kill_nth = nth;
+        failing_steps = {{SAVE_FAULT_WRITE, "teams.dat"}};
+        run_until_killed([&] { save(); });
+        failing_steps.clear();
+        EXPECT_TRUE(flag_exists());
+        EXPECT_EQ(read_dat_files(league + "/auto-save"), good);
+
+        // The load's restore is killed as well.
+        run_until_killed([&] { recover_unfinished_save(database); });
+        kill_step = -1;
+        EXPECT_TRUE(flag_exists());
+
+        boxes.clear();
+        ASSERT_EQ(recover_unfinished_save(database), 0);
+        EXPECT_EQ(box_names(), (std::vector<std::string>{"db_save_flag_is_set", "last_successful_save_restored"}));
+        EXPECT_EQ(read_dat_files(league), good) << names_of(read_dat_files(league));
+        EXPECT_FALSE(flag_exists());
     }
 }
 

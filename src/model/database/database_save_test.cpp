@@ -1,18 +1,29 @@
 #include "model/database/database_save.h"
+#include "model/database/database_test_support.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "model/contracts/player_contract.h"
 #include "model/database/auto_save.h"
 #include "model/database/database.h"
+#include "model/database/database_files.h"
+#include "model/database/database_load.h"
 #include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "model/world/world_file.h"
@@ -211,6 +222,193 @@ TEST_F(DatabaseSave, AFileThatDoesNotReachTheDiskFailsTheSave)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(fs::is_symlink(league + "/teams.dat"));
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+using FILE_BYTES = std::map<std::string, std::string>;
+
+FILE_BYTES read_dat_files(const fs::path& folder)
+{
+    FILE_BYTES files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".dat")
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+// Runs the action in a child process in which no file may grow past the
+// limit, as on a full disk, and returns what the action wrote into its text.
+std::string run_on_a_full_disk(rlim_t limit, const std::function<void(std::string*)>& action)
+{
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0)
+        return "no pipe";
+    pid_t child = fork();
+    if (child == 0) {
+        close(pipe_ends[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit size_limit;
+        getrlimit(RLIMIT_FSIZE, &size_limit);
+        size_limit.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &size_limit);
+        std::string text;
+        action(&text);
+        for (size_t done = 0; done < text.size();) {
+            ssize_t n = write(pipe_ends[1], text.data() + done, text.size() - done);
+            if (n <= 0)
+                _exit(2);
+            done += size_t(n);
+        }
+        _exit(0);
+    }
+    close(pipe_ends[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, size_t(n));
+    close(pipe_ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        text += "the child did not finish";
+    return text;
+}
+
+class SaveOnAFullDisk : public ::testing::Test {
+protected:
+    SAVED_MACRO saved_custom_data{"$MYCUSTDATA"};
+    SAVED_MACRO saved_app_data{"$MYAPPDATA"};
+    SAVED_MACRO saved_games_macro{"$SAVEDGAMES"};
+    SAVED_MACRO saved_html{"$HTML"};
+
+    void SetUp() override
+    {
+        const char* home = std::getenv("DUVA_HOME");
+        fs::path base = home && home[0] ? home : "/tmp";
+        fs::create_directories(base);
+        std::string pattern = (base / "full_disk_XXXXXX").string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        root = name.data();
+        fs::create_directories(root / "saved_games");
+        fs::create_directories(root / "custdata");
+        fs::path installed = installed_data_path();
+        for (const char* sub : {"database", "text", "pictures", "ballcaps", "templates"})
+            fs::copy(installed / sub, root / "custdata" / sub, fs::copy_options::recursive);
+        for (const auto& [macro, path] : {std::pair<const char*, fs::path>{"$SAVEDGAMES", root / "saved_games"},
+                                          {"$MYCUSTDATA", root / "custdata"},
+                                          {"$MYAPPDATA", root / "custdata"}}) {
+            FOLDER folder;
+            ASSERT_TRUE(folder.set_path_if_exists(path.c_str()));
+            add_path_macro(macro, &folder);
+        }
+        league = root / "saved_games" / "Full.lg";
+
+        saved_version = loaded_data_version;
+        saved_load_result = last_load_result;
+        std::copy(world_class_versions, world_class_versions + WORLD_CLASS_VERSION_COUNT, saved_classes);
+        saved_contract_version = contract_record_version;
+        set_game_message_box_handler(record_box);
+        boxes.clear();
+
+        game = new DATABASE("Full.lg");
+        current_database = game;
+        ASSERT_TRUE(set_up_database_folders(game));
+        ASSERT_TRUE(construct_database(game));
+        loaded_data_version = WORLD_DATA_VERSION;
+        std::copy(world_class_versions_written, world_class_versions_written + WORLD_CLASS_VERSION_COUNT,
+                  world_class_versions);
+        apply_world_class_versions();
+        contract_record_version = PLAYER_CONTRACT_VERSION;
+        for (int i = 0; i < 40; ++i) {
+            TEAM* team = new TEAM();
+            team->name.set(("Team " + std::to_string(i)).c_str());
+            game->add_team(team);
+        }
+        game->set_park(new PARK());
+        game->add_player(new PLAYER());
+        game->is_open = 1;
+    }
+
+    void TearDown() override
+    {
+        set_game_message_box_handler(nullptr);
+        if (game != nullptr)
+            game->is_open = 0;
+        delete game;
+        current_database = nullptr;
+        loaded_data_version = saved_version;
+        last_load_result = saved_load_result;
+        std::copy(saved_classes, saved_classes + WORLD_CLASS_VERSION_COUNT, world_class_versions);
+        apply_world_class_versions();
+        contract_record_version = saved_contract_version;
+        fs::remove_all(root);
+    }
+
+    // The result and the boxes of one save in a child on a full disk.
+    std::string save_on_a_full_disk(rlim_t limit)
+    {
+        return run_on_a_full_disk(limit, [&](std::string* text) {
+            boxes.clear();
+            *text += game->save_database(false) ? "saved\n" : "not saved\n";
+            for (const BOX& box : boxes)
+                *text += box.title + "|" + box.text + "|" + box.second + "|" + box.name + "\n";
+        });
+    }
+
+    fs::path root, league;
+    DATABASE* game = nullptr;
+    int32_t saved_version = -1;
+    int32_t saved_load_result = 0;
+    int32_t saved_classes[WORLD_CLASS_VERSION_COUNT] = {};
+    int32_t saved_contract_version = 0;
+};
+
+TEST_F(SaveOnAFullDisk, AFailedWriteRollsBackToTheOldGameAndASaveWithRoomLoads)
+{
+    ASSERT_TRUE(game->save_database(false));
+    ASSERT_TRUE(game->save_database(false));
+    const FILE_BYTES old_game = read_dat_files(league);
+    // Players, retired players and coaches fit; teams.dat does not.
+    rlim_t limit = rlim_t(fs::file_size(league / "teams.dat") / 2);
+    for (const char* name : {"players.dat", "retired.dat", "coaches.dat"})
+        ASSERT_LT(fs::file_size(league / name), limit) << name;
+    for (int i = 0; i < 3; ++i)
+        game->add_player(new PLAYER());
+
+
+    const std::string rolled_back = "not saved\n"
+                                    "Error|DATABASE::save_database - could not save teams file|DUVA tries to roll "
+                                    "back the transaction|Error\n"
+                                    "Please read|DUVA successfully restored the database files. Your database is NOT "
+                                    "saved yet. Please check the disk space and the league folder, then try "
+                                    "again.||database_files_restored\n";
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE("save on the full disk #" + std::to_string(attempt));
+        EXPECT_EQ(save_on_a_full_disk(limit), rolled_back);
+        EXPECT_TRUE(read_dat_files(league) == old_game);
+        EXPECT_TRUE(read_dat_files(league / "auto-save") == old_game);
+        EXPECT_FALSE(fs::exists(league / "settings" / "db_save_flag.txt"));
+    }
+
+    // With room again.
+    ASSERT_TRUE(game->save_database(false));
+    EXPECT_TRUE(read_dat_files(league) != old_game);
+    EXPECT_TRUE(read_dat_files(league / "auto-save") == old_game);
+    int32_t players = game->players.count;
+    game->is_open = 0;
+    delete game;
+    game = new DATABASE("Full.lg");
+    current_database = game;
+    boxes.clear();
+    ASSERT_TRUE(load_database(game, true));
+    EXPECT_EQ(last_load_result, LOAD_RESULT_LOADED);
+    EXPECT_EQ(game->players.count, players);
+    EXPECT_EQ(game->teams.count, 40);
 }
 
 }  // namespace
