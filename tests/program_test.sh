@@ -22,6 +22,17 @@ expected="exit callback|application shutdown|delete server|release mutex|close w
 [ "$(head -c 8 "$home/shot.png" | od -An -tx1 | tr -d ' ')" = "89504e470d0a1a0a" ] ||
   fail "no PNG screenshot"
 
+# Start-up makes the saved-games list; one it cannot read is kept aside and
+# made again from the league folders.
+saves="$documents/saved_games"
+[ -s "$saves/saved_games.dat" ] || fail "start-up made no saved-games list"
+mkdir -p "$saves/Kept.lg"
+echo w > "$saves/Kept.lg/world.dat"
+printf 'not a list' > "$saves/saved_games.dat"
+out="$("$program" --test-frames 1 2>&1)" || fail "exit code $? with a damaged list: $out"
+[ "$(cat "$saves/saved_games.dat.damaged")" = "not a list" ] || fail "the damaged list was not kept aside"
+grep -q "Kept" "$saves/saved_games.dat" || fail "the list was not made again from the league folders"
+
 "$program" --test-frames 100000 >/dev/null 2>&1 &
 first=$!
 for _ in $(seq 50); do
