@@ -30,6 +30,16 @@ for target in /dev/full "$home/no_such_folder/shot.png"; do
     fail "no word about the screenshot to $target: $out"
 done
 [ -c /dev/full ] || fail "/dev/full is no longer the device"
+# Start-up makes the saved-games list; one it cannot read is kept aside and
+# made again from the league folders.
+saves="$documents/saved_games"
+[ -s "$saves/saved_games.dat" ] || fail "start-up made no saved-games list"
+mkdir -p "$saves/Kept.lg"
+echo w > "$saves/Kept.lg/world.dat"
+printf 'not a list' > "$saves/saved_games.dat"
+out="$("$program" --test-frames 1 2>&1)" || fail "exit code $? with a damaged list: $out"
+[ "$(cat "$saves/saved_games.dat.damaged")" = "not a list" ] || fail "the damaged list was not kept aside"
+grep -q "Kept" "$saves/saved_games.dat" || fail "the list was not made again from the league folders"
 
 "$program" --test-frames 100000 >/dev/null 2>&1 &
 first=$!

@@ -1,14 +1,18 @@
 #include "platform/gzip_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/folder.h"
+
+int64_t gunzip_output_limit = DEFAULT_GUNZIP_OUTPUT_LIMIT;
 
 namespace {
 
@@ -19,15 +23,85 @@ bool is_empty(const char* text)
     return text == nullptr || text[0] == '\0';
 }
 
-// Both streams' data reached the disk's file: no failed write, no failed close.
-bool close_output(FILE* stream, bool ok)
-{
-    if (std::fclose(stream) != 0)
-        ok = false;
-    return ok;
-}
+// A new target is written under a temporary name in the target's folder and
+// takes the target's name only once it is whole on disk: until then an
+// existing target stays as it was, and whatever is not renamed is removed.
+class OUTPUT_FILE {
+public:
+    OUTPUT_FILE() = default;
+    ~OUTPUT_FILE() { discard(); }
+    OUTPUT_FILE(const OUTPUT_FILE&) = delete;
+    OUTPUT_FILE& operator=(const OUTPUT_FILE&) = delete;
+
+    bool open_beside(const std::string& target_path)
+    {
+        temp_path = target_path + ".XXXXXX";
+        descriptor = mkstemp(temp_path.data());
+        if (descriptor < 0) {
+            temp_path.clear();
+            return false;
+        }
+        // mkstemp makes the file private; the target gets the mode any new
+        // file of the program gets.
+        const mode_t mask = umask(0);
+        umask(mask);
+        (void)fchmod(descriptor, 0666 & ~mask);
+        return true;
+    }
+
+    bool write(const char* data, size_t size)
+    {
+        while (size > 0) {
+            const ssize_t n = ::write(descriptor, data, size);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            data += n;
+            size -= size_t(n);
+        }
+        return true;
+    }
+
+    bool replace(const std::string& target_path)
+    {
+        bool ok = fsync(descriptor) == 0;
+        ok = close(descriptor) == 0 && ok;
+        descriptor = -1;
+        if (!ok || std::rename(temp_path.c_str(), target_path.c_str()) != 0) {
+            discard();
+            return false;
+        }
+        temp_path.clear();
+        const size_t slash = target_path.rfind('/');
+        if (slash != std::string::npos)
+            FOLDER::sync_path(slash == 0 ? "/" : target_path.substr(0, slash).c_str());
+        return true;
+    }
+
+private:
+    void discard()
+    {
+        if (descriptor >= 0)
+            close(descriptor);
+        descriptor = -1;
+        if (!temp_path.empty())
+            unlink(temp_path.c_str());
+        temp_path.clear();
+    }
+
+    int descriptor = -1;
+    std::string temp_path;
+};
 
 }  // namespace
+
+int64_t gunzip_output_limit_from_setting(int32_t megabytes)
+{
+    if (megabytes < 1 || megabytes > MAX_GUNZIP_OUTPUT_MB)
+        return DEFAULT_GUNZIP_OUTPUT_LIMIT;
+    return int64_t(megabytes) << 20;
+}
 
 bool gzip_file(const char* file_name, const FOLDER* folder, const char* target_name)
 {
@@ -68,7 +142,7 @@ bool gunzip_file(const char* target_name, const char* gzip_name, const FOLDER* f
     if (source == nullptr)
         return false;
     // zlib would copy data that is not gzip unchanged; such a file is no
-    // archive of ours, and checking before the target is opened keeps a file
+    // archive of ours, and checking before anything is written keeps a file
     // given in the wrong place from being overwritten.
     unsigned char magic[2] = {};
     if (std::fread(magic, 1, 2, source) != 2 || magic[0] != 0x1F || magic[1] != 0x8B ||
@@ -76,8 +150,9 @@ bool gunzip_file(const char* target_name, const char* gzip_name, const FOLDER* f
         std::fclose(source);
         return false;
     }
-    FILE* target = folder->open_file("wb", target_name);
-    if (target == nullptr) {
+    const std::string target_path = folder->get_file_path(target_name);
+    OUTPUT_FILE output;
+    if (!output.open_beside(target_path)) {
         std::fclose(source);
         return false;
     }
@@ -87,20 +162,20 @@ bool gunzip_file(const char* target_name, const char* gzip_name, const FOLDER* f
     if (in == nullptr) {
         if (descriptor >= 0)
             close(descriptor);
-        return close_output(target, true);  // an empty target
+        return output.replace(target_path);  // an empty target
     }
     std::vector<char> block(GZIP_BLOCK_SIZE);
     bool ok = true;
+    int64_t written = 0;
     int n = 0;
-    while (ok && (n = gzread(in, block.data(), unsigned(block.size()))) > 0)
-        ok = std::fwrite(block.data(), 1, size_t(n), target) == size_t(n);
+    while (ok && (n = gzread(in, block.data(), unsigned(block.size()))) > 0) {
+        written += n;
+        ok = written <= gunzip_output_limit && output.write(block.data(), size_t(n));
+    }
     if (n < 0)
         ok = false;
     // A stream cut short shows only at the close.
     if (gzclose(in) != Z_OK)
         ok = false;
-    ok = close_output(target, ok);
-    if (!ok)
-        folder->delete_file(target_name);
-    return ok;
+    return ok && output.replace(target_path);
 }

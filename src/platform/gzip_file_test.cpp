@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +79,16 @@ protected:
     void TearDown() override { fs::remove_all(directory); }
 
     std::string at(const std::string& name) const { return directory + "/" + name; }
+
+    // The names in the folder, sorted: a temporary file left behind shows.
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> result;
+        for (const auto& entry : fs::directory_iterator(directory))
+            result.push_back(entry.path().filename().string());
+        std::sort(result.begin(), result.end());
+        return result;
+    }
 
     std::string directory;
     FOLDER folder;
@@ -150,6 +164,99 @@ TEST_F(GzipFile, DamagedStreamsFailAndLeaveNoPartialFile)
     std::string garbage = packed.substr(0, 20) + std::string(200, '\xAA');
     write_file(at("garbage.gz"), garbage);
     EXPECT_FALSE(gunzip_file("garbage.tar", "garbage.gz", &folder));
+}
+
+TEST_F(GzipFile, AFailedUnpackLeavesTheOldTargetAsItWas)
+{
+    write_file(at("league.tar"), data);
+    ASSERT_TRUE(gzip_file("league.tar", &folder, "good.gz"));
+    const std::string packed = read_file(at("good.gz"));
+    std::string wrong_check = packed;
+    wrong_check[wrong_check.size() - 6] ^= 0x55;  // the stored CRC-32
+    struct BAD_STREAM {
+        const char* what;
+        std::string bytes;
+    } bad_streams[] = {
+        {"cut in half", packed.substr(0, packed.size() / 2)},
+        {"cut by one byte", packed.substr(0, packed.size() - 1)},
+        {"a wrong check value", wrong_check},
+        {"garbage after the header", packed.substr(0, 20) + std::string(200, '\xAA')},
+    };
+    for (const BAD_STREAM& bad : bad_streams) {
+        write_file(at("t.txt"), "KEEP");
+        write_file(at("bad.gz"), bad.bytes);
+        EXPECT_FALSE(gunzip_file("t.txt", "bad.gz", &folder)) << bad.what;
+        EXPECT_EQ(read_file(at("t.txt")), "KEEP") << bad.what;
+        EXPECT_EQ(names(), (std::vector<std::string>{"bad.gz", "good.gz", "league.tar", "t.txt"})) << bad.what;
+    }
+
+    // A whole stream replaces the old target.
+    ASSERT_TRUE(gunzip_file("t.txt", "good.gz", &folder));
+    EXPECT_EQ(read_file(at("t.txt")), data);
+    EXPECT_EQ(names(), (std::vector<std::string>{"bad.gz", "good.gz", "league.tar", "t.txt"}));
+}
+
+TEST_F(GzipFile, OutputBeyondTheLimitFailsAndLeavesNoFile)
+{
+    const int64_t saved_limit = gunzip_output_limit;
+    write_file(at("zeros"), std::string(10 << 20, '\0'));
+    ASSERT_TRUE(gzip_file("zeros", &folder, "zeros.gz"));
+    fs::remove(at("zeros"));
+
+    gunzip_output_limit = gunzip_output_limit_from_setting(1);
+    EXPECT_EQ(gunzip_output_limit, 1 << 20);
+    EXPECT_FALSE(gunzip_file("zeros", "zeros.gz", &folder));
+    EXPECT_EQ(names(), std::vector<std::string>{"zeros.gz"});
+    // An old target stays.
+    write_file(at("zeros"), "KEEP");
+    EXPECT_FALSE(gunzip_file("zeros", "zeros.gz", &folder));
+    EXPECT_EQ(read_file(at("zeros")), "KEEP");
+
+    // Exactly the limit is allowed.
+    gunzip_output_limit = 10 << 20;
+    EXPECT_TRUE(gunzip_file("zeros", "zeros.gz", &folder));
+    EXPECT_EQ(fs::file_size(at("zeros")), uintmax_t(10 << 20));
+    gunzip_output_limit = (10 << 20) - 1;
+    EXPECT_FALSE(gunzip_file("zeros", "zeros.gz", &folder));
+    EXPECT_EQ(fs::file_size(at("zeros")), uintmax_t(10 << 20));
+    gunzip_output_limit = saved_limit;
+
+    struct SETTING {
+        int32_t megabytes;
+        int64_t limit;
+    } settings[] = {
+        {0, DEFAULT_GUNZIP_OUTPUT_LIMIT},
+        {-5, DEFAULT_GUNZIP_OUTPUT_LIMIT},
+        {MAX_GUNZIP_OUTPUT_MB + 1, DEFAULT_GUNZIP_OUTPUT_LIMIT},
+        {1024, int64_t(1) << 30},
+        {MAX_GUNZIP_OUTPUT_MB, int64_t(MAX_GUNZIP_OUTPUT_MB) << 20},
+    };
+    for (const SETTING& setting : settings)
+        EXPECT_EQ(gunzip_output_limit_from_setting(setting.megabytes), setting.limit) << setting.megabytes;
+    EXPECT_EQ(DEFAULT_GUNZIP_OUTPUT_LIMIT, int64_t(1) << 30);
+}
+
+// A write that fails half way (the file size limit of a child process) is a
+// failed unpack: the old target stays and the temporary file is removed.
+TEST_F(GzipFile, AFailedWriteLeavesTheOldTarget)
+{
+    write_file(at("league.tar"), data);
+    ASSERT_TRUE(gzip_file("league.tar", &folder, "good.gz"));
+    write_file(at("t.txt"), "KEEP");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(gunzip_file("t.txt", "good.gz", &folder) ? 1 : 0);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_file(at("t.txt")), "KEEP");
+    EXPECT_EQ(names(), (std::vector<std::string>{"good.gz", "league.tar", "t.txt"}));
 }
 
 }  // namespace

@@ -132,6 +132,14 @@ bool write_mysql_block(DATA_DEVICE* device, const KELM_STRING& key, const MYSQL_
            write_long(device, BLOCK_END);
 }
 
+// The two access texts of the league's online registration. world.dat keeps
+// them out, so they live here beside the other secrets (version 5 on).
+bool write_access_block(DATA_DEVICE* device, const KELM_STRING& key, const WORLD_SETTINGS& settings)
+{
+    return write_text(device, key, settings.online_access_text_1) &&
+           write_text(device, key, settings.online_access_text_2) && write_long(device, BLOCK_END);
+}
+
 bool write_body(DATA_DEVICE* device, const KELM_STRING& key, const WORLD* world, bool commissioner)
 {
     KELM_STRING check_word;
@@ -144,7 +152,7 @@ bool write_body(DATA_DEVICE* device, const KELM_STRING& key, const WORLD* world,
                write_ftp_block(device, key, world->ftp_team_file_upload);
     return write_ftp_block(device, key, world->ftp_league_file_upload) &&
            write_ftp_block(device, key, world->ftp_report_upload) && write_email_block(device, key, world->email) &&
-           write_mysql_block(device, key, world->mysql);
+           write_mysql_block(device, key, world->mysql) && write_access_block(device, key, world->settings);
 }
 
 // Everything buffered reaches the disk before the file may replace the old one.
@@ -227,6 +235,12 @@ bool read_mysql_block(DATA_DEVICE* device, const KELM_STRING& key, MYSQL_SETTING
     return read_end_marker(device);
 }
 
+bool read_access_block(DATA_DEVICE* device, const KELM_STRING& key, WORLD_SETTINGS* settings)
+{
+    return read_text(device, key, &settings->online_access_text_1) &&
+           read_text(device, key, &settings->online_access_text_2) && read_end_marker(device);
+}
+
 const char* league_folder_name(const DATABASE* database)
 {
     if (!database->folder_name.is_empty())
@@ -246,7 +260,12 @@ bool read_blocks(DATA_DEVICE* device, const KELM_STRING& key, DATABASE* database
         !read_ftp_block(device, key, &world->ftp_report_upload, nullptr) ||
         !read_email_block(device, key, &world->email))
         return false;
-    return version < 2 || read_mysql_block(device, key, &world->mysql, version);
+    if (version < 2)
+        return true;
+    if (!read_mysql_block(device, key, &world->mysql, version))
+        return false;
+    // Older files leave the access texts as world.dat gave them.
+    return version < 5 || read_access_block(device, key, &world->settings);
 }
 
 // Reads an opened, non-empty file; the caller closes it.

@@ -1,8 +1,9 @@
 #pragma once
 // The league's network accounts (FTP, e-mail, MySQL) live outside world.dat,
 // in two files of the league's settings folder: accountsdata_commish.dat for
-// the accounts only the commissioner uses, accountsdata_gms.dat for those he
-// hands to the general managers. Every text in them is scrambled with a
+// the accounts only the commissioner uses, and from its version 5 the two
+// access texts of the league's online registration (world.dat stores them
+// empty), accountsdata_gms.dat for those he hands to the general managers. Every text in them is scrambled with a
 // per-league key: the db.cfg value "key_commish" or "key_gms" (an installed
 // default is written there when it is empty) plus a fixed installed suffix.
 // Neither key nor any account text is ever logged.
@@ -14,7 +15,7 @@
 
 class DATABASE;
 
-constexpr int32_t ACCOUNTS_COMMISH_FILE_VERSION = 4;
+constexpr int32_t ACCOUNTS_COMMISH_FILE_VERSION = 5;
 constexpr int32_t ACCOUNTS_GMS_FILE_VERSION = 2;
 
 extern const char* const accounts_commish_file_name;  // "accountsdata_commish.dat"

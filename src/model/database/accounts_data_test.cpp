@@ -373,6 +373,52 @@ TEST_F(AccountsData, OlderCommissionerFiles)
     EXPECT_STREQ(database->world->mysql.host.c_str(), "localhost");
 }
 
+// The registration's access texts follow the MySQL block from version 5 on;
+// an older file leaves them as world.dat gave them.
+TEST_F(AccountsData, TheOnlineAccessTextsAreKeptFromVersionFive)
+{
+    fill_world();
+    WORLD_SETTINGS& settings = database->world->settings;
+    settings.online_access_text_1.set("access-one-Zq8");
+    settings.online_access_text_2.set("access-two-Lm3");
+    ASSERT_TRUE(save_accounts_data(database, true, false));
+    const std::string bytes = file_bytes(accounts_commish_file_name);
+    EXPECT_EQ(bytes.find("access-one"), std::string::npos);
+    EXPECT_EQ(bytes.find("access-two"), std::string::npos);
+    EXPECT_EQ(mode_of(accounts_commish_file_name), 0600u);
+
+    replace_world();
+    ASSERT_TRUE(load_accounts_data_file(database, true));
+    EXPECT_STREQ(database->world->settings.online_access_text_1.c_str(), "access-one-Zq8");
+    EXPECT_STREQ(database->world->settings.online_access_text_2.c_str(), "access-two-Lm3");
+
+    // Cut inside the access block: false, as any cut file.
+    {
+        std::ofstream out(file_path(accounts_commish_file_name), std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size() - 4));
+    }
+    EXPECT_FALSE(load_accounts_data_file(database, true));
+
+    // Version 4 ends after the MySQL block.
+    replace_world();
+    database->world->settings.online_access_text_1.set("from world.dat");
+    {
+        FIXTURE_WRITER w(this, accounts_commish_file_name, 4, true);
+        w.text(installed_key("accounts_check_word").c_str());
+        w.text(database->world->world_key.c_str());
+        w.ftp("up", "up-file");
+        w.ftp("report", "report-file");
+        w.email(465);
+        for (const char* part : {"db", "host", "3306", "user", "secret", "http://r/", "/path", "name"})
+            w.text(part);
+        w.number(1234);
+    }
+    ASSERT_TRUE(load_accounts_data_file(database, true));
+    EXPECT_STREQ(database->world->mysql.reports_folder_name.c_str(), "name");
+    EXPECT_STREQ(database->world->settings.online_access_text_1.c_str(), "from world.dat");
+    EXPECT_TRUE(database->world->settings.online_access_text_2.is_empty());
+}
+
 TEST_F(AccountsData, OlderGeneralManagersFile)
 {
     {

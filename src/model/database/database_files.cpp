@@ -1,5 +1,7 @@
 #include "model/database/database_files.h"
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -22,9 +24,12 @@
 #include "model/world/world_file.h"
 #include "platform/calendar_date.h"
 #include "platform/data_file.h"
+#include "platform/date_texts.h"
+#include "platform/file_helpers.h"
 #include "platform/folder.h"
 #include "platform/local_user.h"
 #include "platform/log_file.h"
+#include "platform/message_boxes.h"
 #include "platform/profiler.h"
 #include "platform/progress_dialog.h"
 #include "platform/ptrarray.h"
@@ -37,6 +42,17 @@ const char* const EMPTY_FILE_TEXT =
 // Below this data version the list files carry a bare record count instead
 // of the common header.
 constexpr int32_t FIRST_HEADER_DATA_VERSION = 5;
+
+// Damaged copies of one file found within the same second: more means a
+// loop, not a user.
+constexpr int32_t MAX_DAMAGED_COPIES_PER_SECOND = 1000;
+
+// Any entry of that name, a link or folder too, keeps a copy from taking it.
+bool name_taken(const FOLDER* folder, const char* name)
+{
+    struct stat info;
+    return lstat(folder->get_file_path(name), &info) == 0;
+}
 
 void log_line(const char* name, const char* text) { add_to_log_file(name, text); }
 
@@ -201,12 +217,50 @@ bool load_simple_list(DATABASE* database, const char* name, const char* log_name
 
 }  // namespace
 
-void keep_damaged_file(const FOLDER* folder, const char* name, const char* damaged_name, const char* log_name)
+KELM_STRING unused_damaged_file_name(const FOLDER* folder, const char* name, bool plain_first)
 {
-    bool copied = folder->copy_file(name, folder, damaged_name);
-    std::string text = std::string(name) + " is damaged; " +
-                       (copied ? std::string("a copy was kept as ") + damaged_name : "it could not be copied aside");
-    add_to_log_file(log_name, text.c_str(), true);
+    KELM_STRING plain(name);
+    plain.append(".damaged");
+    if (plain_first && !name_taken(folder, plain.c_str()))
+        return plain;
+    // The time the damage was found, as the incident folders carry it; two
+    // finds within one second get a number.
+    KELM_STRING stamp = get_current_date_string(15);
+    make_valid_file_name(&stamp, false);
+    KELM_STRING stamped(plain);
+    stamped.append("_");
+    stamped.append(stamp.c_str());
+    KELM_STRING candidate(stamped);
+    for (int32_t number = 2; name_taken(folder, candidate.c_str()); ++number) {
+        if (number > MAX_DAMAGED_COPIES_PER_SECOND)
+            return KELM_STRING();
+        candidate.set(stamped.c_str());
+        candidate.append("_");
+        candidate.append(std::to_string(number).c_str());
+    }
+    return candidate;
+}
+
+void report_damaged_file(const FOLDER* folder, const char* name, const char* kept_name, const char* log_name)
+{
+    const bool kept = kept_name != nullptr && kept_name[0] != '\0';
+    std::string log_text = std::string(name) + " is damaged; " +
+                           (kept ? std::string("it was kept as ") + kept_name : "it could not be kept aside");
+    add_to_log_file(log_name, log_text.c_str(), true);
+    std::string text = "The file " + std::string(name) + " could not be read completely. ";
+    if (kept)
+        text += "It has been kept as '" + std::string(kept_name) + "' in the folder " + folder->path + ".";
+    else
+        text += "DUVA could not keep a copy of it.";
+    msgbox("Warning", text.c_str(), MESSAGE_BOX_BUTTONS_OK, nullptr, "damaged_file_kept");
+}
+
+bool keep_damaged_file(const FOLDER* folder, const char* name, const char* log_name)
+{
+    KELM_STRING kept = unused_damaged_file_name(folder, name, false);
+    const bool copied = !kept.is_empty() && folder->copy_file(name, folder, kept.c_str());
+    report_damaged_file(folder, name, copied ? kept.c_str() : nullptr, log_name);
+    return copied;
 }
 
 void validate_record_ids(const char* kind, int32_t id, const char* field, int32_t value)

@@ -15,6 +15,7 @@
 
 class DATABASE;
 class FOLDER;
+class KELM_STRING;
 
 // Player ids are positions in the list; a file naming an id this far beyond
 // the records it holds is damaged, and filling the gap would allocate
@@ -61,10 +62,21 @@ bool save_weather(DATABASE* database);
 void clear_weather(DATABASE* database);
 
 bool load_scouting_sets(DATABASE* database);
-// Copies a damaged list file aside as damaged_name before its readable part
-// is used, and says so in the log (forced), so the next save cannot take the
-// only copy of what could not be read.
-void keep_damaged_file(const FOLDER* folder, const char* name, const char* damaged_name, const char* log_name);
+// Copies a damaged file aside before its readable part is used, so the next
+// save cannot take the only copy of what could not be read. The copy is
+// named by unused_damaged_file_name (time-stamped, so an earlier copy is
+// never overwritten) and reported by report_damaged_file. False when no copy
+// could be made.
+bool keep_damaged_file(const FOLDER* folder, const char* name, const char* log_name);
+// A name no entry of the folder has: the name followed by ".damaged" (only
+// with plain_first, while it is free), else by ".damaged_" and the current
+// time as the incident folders carry it ("2025-03-01 14_05_09"), with "_2",
+// "_3" ... when that is taken too. Empty when no name is free.
+KELM_STRING unused_damaged_file_name(const FOLDER* folder, const char* name, bool plain_first);
+// Says in the log (forced) and in one "Warning" box (box name
+// "damaged_file_kept") that the file could not be read completely, and
+// where it was kept (kept_name null or empty: that it could not be kept).
+void report_damaged_file(const FOLDER* folder, const char* name, const char* kept_name, const char* log_name);
 
 // games_in_progress.dat: the world's real-time day state behind a header
 // whose format version is the data version itself.

@@ -13,6 +13,7 @@
 #include "model/database/injury_tables.h"
 #include "model/database/load_switches.h"
 #include "model/database/mail_store.h"
+#include "model/database/saved_games.h"
 #include "model/exchange/dat_file_header.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -222,6 +223,7 @@ bool read_league_files(DATABASE* database, const char** error_text)
         *error_text = "Could not load world file";
         return false;
     }
+    take_online_league_of_world(database);
     for (const LIST_FILE_STEP& step : list_file_steps) {
         progress_step(step.step_text);
         if (!step.load(database)) {
@@ -251,6 +253,27 @@ void refresh_flagged_team_pictures(DATABASE* database)
             team->refresh_pictures_later = 0;
             DATABASE::refresh_team_person_pictures(team, database);
         }
+    }
+}
+
+// Every save writes the account files from the world, so every load reads
+// them back: a save never replaces them with the world's defaults. The
+// commissioner's file also brings back the online access texts, which
+// world.dat leaves out. A file that does not read is kept aside first, as
+// the next save will replace it.
+void read_account_files(DATABASE* database)
+{
+    const char* const log_name = "load_accounts_data";
+    for (bool commissioner : {true, false}) {
+        const char* name = commissioner ? accounts_commish_file_name : accounts_gms_file_name;
+        if (load_accounts_data_file(database, commissioner)) {
+            log_line(log_name, commissioner ? "Successfully loaded commish accounts data"
+                                            : "Successfully loaded GM accounts data");
+            continue;
+        }
+        log_line(log_name, commissioner ? "Could not load commish accounts data" : "Could not load GM accounts data");
+        if (database->settings_folder)
+            keep_damaged_file(database->settings_folder, name, log_name);
     }
 }
 
@@ -399,6 +422,9 @@ bool load_database(DATABASE* database, bool check_world)
         if (loaded)
             initialize_database(database);
     }
+
+    if (loaded)
+        read_account_files(database);
 
     if (database->world && (quick_start_league_data || quick_start_server_settings)) {
         if (quick_start_league_data) {

@@ -8,13 +8,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/accounts_data.h"
 #include "model/database/database_files.h"
+#include "model/database/saved_games.h"
 #include "model/exchange/dat_file_header.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/text/text_engine.h"
 #include "model/world/park.h"
@@ -25,6 +29,7 @@
 #include "platform/folder.h"
 #include "platform/folder_tree.h"
 #include "platform/kelm_string.h"
+#include "platform/ptrarray.h"
 #include "platform/sys/message_box.h"
 
 namespace fs = std::filesystem;
@@ -161,6 +166,16 @@ protected:
         boxes.clear();
         load_database(loaded, check_world);
         return loaded;
+    }
+
+    // Frees the loaded game without the save its destructor makes.
+    void close_loaded()
+    {
+        if (loaded != nullptr)
+            loaded->is_open = 0;
+        delete loaded;
+        loaded = nullptr;
+        current_database = nullptr;
     }
 
     bool shown(const char* text) const
@@ -317,6 +332,101 @@ TEST_F(DatabaseLoad, QuickStartDataGoesIntoTheWorldAndIsConsumed)
     EXPECT_EQ(quick_start_league_data, nullptr);
     EXPECT_STREQ(database->world->ftp_league_file_download.league_file_name.c_str(), "online.zip");
     EXPECT_STREQ(database->world->ftp_league_file_download.files_url.c_str(), "https://example.org/league/");
+}
+
+std::string bytes_of(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The game's entry in the saved-games list takes the world's online league.
+TEST_F(DatabaseLoad, TheSavedGamesEntryTakesTheOnlineLeague)
+{
+    PTRARRAY* saved_list = saved_games_list;
+    saved_games_list = new PTRARRAY();
+    DATABASE* database = load();
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED);
+    SAVED_GAME_FILE* entry = find_saved_game_by_folder("Fixture");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->online_league, 0);
+    EXPECT_EQ(entry->online_league_id, 0);
+
+    database->world->settings.online_league_mode = 1;
+    database->world->settings.online_world_id = 4711;
+    ASSERT_TRUE(database->save_database(false));
+    delete_all_and_clear(saved_games_list);
+    load();
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED);
+    ASSERT_EQ(count_saved_games(), 1);
+    entry = find_saved_game_by_folder("Fixture");
+    EXPECT_EQ(entry->online_league, 1);
+    EXPECT_EQ(entry->online_league_id, 4711);
+
+    delete_all_and_clear(saved_games_list);
+    delete saved_games_list;
+    saved_games_list = saved_list;
+}
+
+// The registration's access texts are kept in the commissioner's accounts
+// file, not in world.dat, and come back with the game.
+TEST_F(DatabaseLoad, OnlineAccessTextsComeBackFromTheCommissionersFile)
+{
+    fs::copy_file(fs::path(installed_data_path()) / "program_keys.cfg", root / "custdata" / "program_keys.cfg");
+    const char* first = "first-access-7Yq";
+    const char* second = "second-access-Kp2";
+    DATABASE* database = load();
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED);
+    ASSERT_NE(database->active_human_manager, nullptr);
+    database->active_human_manager->set_commissioner_mode(true);
+    WORLD_SETTINGS& settings = database->world->settings;
+    settings.online_registered = 1;
+    settings.online_access_text_1.set(first);
+    settings.online_access_text_2.set(second);
+    ASSERT_TRUE(database->save_database(false));
+
+    const fs::path accounts = league / "settings" / accounts_commish_file_name;
+    ASSERT_TRUE(fs::exists(accounts));
+    EXPECT_EQ(fs::status(accounts).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    for (const fs::path& file : {league / "world.dat", accounts}) {
+        const std::string bytes = bytes_of(file);
+        EXPECT_EQ(bytes.find(first), std::string::npos) << file;
+        EXPECT_EQ(bytes.find(second), std::string::npos) << file;
+    }
+
+    database = load();
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED);
+    ASSERT_NE(database->active_human_manager, nullptr);
+    EXPECT_STREQ(database->world->settings.online_access_text_1.c_str(), first);
+    EXPECT_STREQ(database->world->settings.online_access_text_2.c_str(), second);
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front());
+
+    // world.dat alone holds neither, in any form. (Freeing an open game
+    // saves it: it goes first.)
+    close_loaded();
+    const std::string kept_accounts = bytes_of(accounts);
+    fs::remove(accounts);
+    database = load();
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED);
+    EXPECT_TRUE(database->world->settings.online_access_text_1.is_empty());
+    EXPECT_TRUE(database->world->settings.online_access_text_2.is_empty());
+
+    // A commissioner's file that does not read is kept aside, private, before
+    // a save can replace it, and the user is told once.
+    close_loaded();
+    std::ofstream(accounts, std::ios::binary) << kept_accounts.substr(0, kept_accounts.size() - 3);
+    fs::permissions(accounts, fs::perms::owner_read | fs::perms::owner_write);
+    database = load();
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED);
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(league / "settings"))
+        if (entry.path().filename().string().rfind("accountsdata_commish.dat.damaged_", 0) == 0)
+            copies.push_back(entry.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(bytes_of(copies[0]), kept_accounts.substr(0, kept_accounts.size() - 3));
+    EXPECT_EQ(fs::status(copies[0]).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(copies[0].filename().string()), std::string::npos) << boxes[0];
 }
 
 }  // namespace

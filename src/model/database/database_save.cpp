@@ -71,13 +71,20 @@ void save_follow_up_files(DATABASE* database, KELM_STRING* warnings)
         log_save("Could not write file 'games_in_progress.dat'");
     }
 
-    if (database->world->settings.online_league_mode && database->active_human_manager != nullptr &&
-        database->active_human_manager->is_commissioner()) {
+    const WORLD_SETTINGS& settings = database->world->settings;
+    if (database->active_human_manager == nullptr || !database->active_human_manager->is_commissioner())
+        return;
+    if (settings.online_league_mode) {
         log_save("Saving gm accounts data...");
         if (!save_accounts_data(database, false, false)) {
             warnings->append("Could not write file 'accountsdata_gms.dat'.\n");
             log_save("Could not write file 'accountsdata_gms.dat'");
         }
+    }
+    // The commissioner's file is also the only place of the registration's
+    // access texts, which world.dat leaves out.
+    if (settings.online_league_mode || settings.online_registered || !settings.online_access_text_1.is_empty() ||
+        !settings.online_access_text_2.is_empty()) {
         log_save("Saving commish account data...");
         if (!save_accounts_data(database, true, false)) {
             warnings->append("Could not write file 'accountsdata_commish.dat'.\n");

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "model/database/database.h"
 #include "model/database/database_files.h"
 #include "model/database/database_load.h"
+#include "model/database/saved_games.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
@@ -71,6 +73,12 @@ protected:
         ASSERT_TRUE(data.set_path_if_exists(root.c_str()));
         add_path_macro("$MYCUSTDATA", &data);
         add_path_macro("$MYAPPDATA", &data);
+        // The league lies in the saved-games folder, whose list the
+        // application makes at start-up.
+        add_path_macro("$SAVEDGAMES", &data);
+        saved_list = saved_games_list;
+        saved_games_list = nullptr;
+        ASSERT_TRUE(start_saved_games_list());
 
         database = new DATABASE("Save.lg");
         database->league_folder = new FOLDER();
@@ -118,7 +126,27 @@ protected:
         std::copy(saved_classes, saved_classes + WORLD_CLASS_VERSION_COUNT, world_class_versions);
         apply_world_class_versions();
         contract_record_version = saved_contract_version;
+        end_saved_games_list();
+        saved_games_list = saved_list;
         fs::remove_all(root);
+    }
+
+    std::string bytes_of(const std::string& path) const
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // The game names the saved-games list on disk holds.
+    std::vector<std::string> listed_games() const
+    {
+        std::vector<std::string> names;
+        FOLDER folder;
+        if (!folder.set_path_if_exists(root.c_str()) || !load_saved_games_list(&folder))
+            return names;
+        for (int32_t i = 0; i < saved_games_list->count; ++i)
+            names.push_back(static_cast<SAVED_GAME_FILE*>(saved_games_list->get(i))->game_name.c_str());
+        return names;
     }
 
     bool written(const char* name) const { return fs::exists(league + "/" + name); }
@@ -129,6 +157,7 @@ protected:
     int32_t saved_version = -1;
     int32_t saved_classes[WORLD_CLASS_VERSION_COUNT] = {};
     int32_t saved_contract_version = 0;
+    PTRARRAY* saved_list = nullptr;
 };
 
 TEST_F(DatabaseSave, AnEmptyFolderNameEndsAtOnceWithoutABox)
@@ -157,9 +186,9 @@ TEST_F(DatabaseSave, ASavedAndClosedGameIsWrittenThenFreed)
     EXPECT_EQ(database->is_open, 0);
     EXPECT_EQ(database->world, nullptr);
     EXPECT_EQ(database->players.count, 0);
-    // No saved-games list exists in a test run: its entry is the one warning.
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].second, "Could not write file 'saved_games.dat'.\n");
+    // The list made at start-up takes the game's entry: a normal save shows no box.
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].second);
+    EXPECT_EQ(listed_games(), std::vector<std::string>{"Save"});
     ASSERT_GE(progress.size(), 4u);
     EXPECT_EQ(progress[progress.size() - 2], "Closing...");
     EXPECT_EQ(progress.back(), "close");
@@ -180,8 +209,10 @@ TEST_F(DatabaseSave, AFailedTransactionKeepsTheGameOpenEvenWhenClosingWasAsked)
 
 TEST_F(DatabaseSave, TwoFollowUpFailuresAreOneWarningAndTheSaveStillCounts)
 {
-    // A folder where games_in_progress.dat should go cannot be written.
+    // Folders where games_in_progress.dat and the new saved-games list
+    // should go cannot be written.
     fs::create_directories(league + "/games_in_progress.dat");
+    fs::create_directories(root + "/saved_games.dat.tmp");
     EXPECT_TRUE(database->save_database(false));
     EXPECT_EQ(database->is_open, 1);
     ASSERT_EQ(boxes.size(), 1u);
@@ -409,6 +440,52 @@ TEST_F(SaveOnAFullDisk, AFailedWriteRollsBackToTheOldGameAndASaveWithRoomLoads)
     EXPECT_EQ(last_load_result, LOAD_RESULT_LOADED);
     EXPECT_EQ(game->players.count, players);
     EXPECT_EQ(game->teams.count, 40);
+}
+
+// A saved-games list that does not read whole is moved aside before the
+// save writes a new one, and the user is told where it went; the entries
+// read before the damage stay listed.
+TEST_F(DatabaseSave, AListThatDoesNotReadIsKeptAsideBeforeTheSaveWritesANewOne)
+{
+    fs::create_directories(root + "/Other.lg");
+    std::ofstream(root + "/Other.lg/world.dat") << "w";
+    end_saved_games_list();
+    ASSERT_TRUE(start_saved_games_list());
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_EQ(listed_games(), (std::vector<std::string>{"Other", "Save"}));
+    EXPECT_TRUE(boxes.empty());
+
+    const std::string list = root + "/saved_games.dat";
+    std::string whole = bytes_of(list);
+    std::vector<std::string> cuts;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        cuts.push_back(whole.substr(0, whole.size() - 5));
+        std::ofstream(list, std::ios::binary | std::ios::trunc) << cuts.back();
+        boxes.clear();
+        ASSERT_TRUE(database->save_database(false));
+        // One box, naming the copy; the save itself is no failure.
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Warning");
+        EXPECT_EQ(boxes[0].name, "damaged_file_kept");
+        EXPECT_EQ(listed_games(), (std::vector<std::string>{"Other", "Save"}));
+        whole = bytes_of(list);
+    }
+
+    // The first copy has the plain name, the second the time it was found.
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(root)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("saved_games.dat.", 0) == 0)
+            kept.push_back(name);
+    }
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0], "saved_games.dat.damaged");
+    EXPECT_EQ(kept[1].rfind("saved_games.dat.damaged_", 0), 0u) << kept[1];
+    EXPECT_EQ(bytes_of(root + "/" + kept[0]), cuts[0]);
+    EXPECT_EQ(bytes_of(root + "/" + kept[1]), cuts[1]);
+    EXPECT_NE(boxes[0].text.find("'" + kept[1] + "'"), std::string::npos) << boxes[0].text;
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 namespace {
 
 const char FILE_NAME[] = "faces.dat";
-const char DAMAGED_FILE_NAME[] = "faces.dat.damaged";
 const char LOAD_LOG[] = "load_faces";
 const char SAVE_LOG[] = "save_faces";
 const char EMPTY_FILE_TEXT[] =
@@ -142,7 +141,7 @@ bool load_faces(DATABASE* database)
     }
     close_data_file(&file);
     if (damaged)
-        keep_damaged_file(folder, FILE_NAME, DAMAGED_FILE_NAME, LOAD_LOG);
+        keep_damaged_file(folder, FILE_NAME, LOAD_LOG);
     return true;
 }
 

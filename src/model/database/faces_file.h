@@ -9,8 +9,8 @@ class DATABASE;
 // True when faces.dat is missing, unopenable or empty (persons then simply
 // have no faces). False when its count or header does not read. A record
 // that does not read ends the load with what was read so far; the file is
-// first copied to "faces.dat.damaged" so the next save cannot lose the rest
-// unseen.
+// first copied aside ("faces.dat.damaged_" and the time) and the user told,
+// so the next save cannot lose the rest unseen.
 bool load_faces(DATABASE* database);
 // Writes every face whose person id is not negative, deleted persons
 // included; false when the file, its header or a record cannot be written.

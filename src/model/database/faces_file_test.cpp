@@ -18,12 +18,21 @@
 #include "model/staff/human_manager.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
+#include "platform/message_boxes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using BYTES = std::vector<unsigned char>;
+
+std::vector<std::string> box_texts;
+
+int record_box(const char*, const char* text, int, const char*, const char*, int)
+{
+    box_texts.push_back(text ? text : "");
+    return MESSAGE_BOX_ANSWER_OK;
+}
 
 class FacesFile : public ::testing::Test {
 protected:
@@ -46,6 +55,8 @@ protected:
         saved_data_version = loaded_data_version;
         loaded_data_version = 71;
         saved_faces_version = faces_file_version;
+        box_texts.clear();
+        set_game_message_box_handler(record_box);
     }
 
     void TearDown() override
@@ -55,7 +66,20 @@ protected:
         delete database;
         loaded_data_version = saved_data_version;
         faces_file_version = saved_faces_version;
+        set_game_message_box_handler(nullptr);
         fs::remove_all(root);
+    }
+
+    // The copies of faces.dat kept aside.
+    std::vector<std::string> kept_copies() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(root)) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind("faces.dat.damaged_", 0) == 0)
+                names.push_back(name);
+        }
+        return names;
     }
 
     template <class PERSON_CLASS>
@@ -178,7 +202,14 @@ TEST_F(FacesFile, MissingEmptyAndDamagedFiles)
     EXPECT_TRUE(load_faces(database));
     EXPECT_NE(p1->face, nullptr);
     EXPECT_EQ(p2->face, nullptr);
-    EXPECT_EQ(read_file("faces.dat.damaged"), cut);
+    ASSERT_EQ(kept_copies().size(), 1u);
+    EXPECT_EQ(read_file(kept_copies()[0].c_str()), cut);
+    ASSERT_EQ(box_texts.size(), 1u);
+    EXPECT_NE(box_texts[0].find("'" + kept_copies()[0] + "'"), std::string::npos) << box_texts[0];
+    // The same damage found again is kept again: the first copy stays.
+    EXPECT_TRUE(load_faces(database));
+    EXPECT_EQ(kept_copies().size(), 2u);
+    EXPECT_EQ(box_texts.size(), 2u);
 
     // An unreadable header fails the load.
     BYTES bad = good;

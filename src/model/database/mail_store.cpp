@@ -25,7 +25,6 @@
 namespace {
 
 const char FILE_NAME[] = "messages.dat";
-const char DAMAGED_FILE_NAME[] = "messages.dat.damaged";
 const char LOAD_LOG[] = "load_messages";
 const char EMPTY_FILE_TEXT[] =
     "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
@@ -393,7 +392,7 @@ bool load_messages(DATABASE* database)
         int16_t byte_order = 0;
         if (!read_dat_file_header(file, FILE_NAME, version, count, byte_order)) {
             close_data_file(&file);
-            keep_damaged_file(folder, FILE_NAME, DAMAGED_FILE_NAME, LOAD_LOG);
+            keep_damaged_file(folder, FILE_NAME, LOAD_LOG);
             return true;
         }
         messages_file_version = version;

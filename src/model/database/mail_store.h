@@ -11,8 +11,9 @@ class DATABASE;
 class KELM_STRING;
 
 // True also when messages.dat does not exist or cannot be opened. A file
-// whose header does not read loads as an empty store, but is first copied to
-// "messages.dat.damaged" so the next save cannot lose it unseen. An empty or
+// whose header does not read loads as an empty store, but is first copied
+// aside ("messages.dat.damaged_" and the time) and the user told, so the
+// next save cannot lose it unseen. An empty or
 // truncated file gives false and leaves both lists empty.
 bool load_messages(DATABASE* database);
 // Writes the changed message texts, then messages.dat. False only when the

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,24 @@
 #include "platform/folder.h"
 #include "platform/kelm_string.h"
 #include "platform/log_file.h"
+#include "platform/message_boxes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using BYTES = std::vector<unsigned char>;
+
+struct BOX {
+    std::string title, text, name;
+};
+std::vector<BOX> boxes;
+
+int record_box(const char* title, const char* text, int, const char*, const char* name, int)
+{
+    boxes.push_back({title ? title : "", text ? text : "", name ? name : ""});
+    return MESSAGE_BOX_ANSWER_OK;
+}
 
 class MailStore : public ::testing::Test {
 protected:
@@ -57,6 +71,8 @@ protected:
         message_text_folder = database->messages_folder;
         current_database = database;
         status_notice.mode = 0;
+        boxes.clear();
+        set_game_message_box_handler(record_box);
     }
 
     void TearDown() override
@@ -70,7 +86,21 @@ protected:
         loaded_data_version = saved_version;
         message_text_folder = saved_text_folder;
         status_notice.mode = 0;
+        set_game_message_box_handler(nullptr);
         fs::remove_all(root);
+    }
+
+    // The copies of messages.dat kept aside, sorted by name.
+    std::vector<std::string> kept_copies() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(root)) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind("messages.dat.damaged", 0) == 0)
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     HUMAN_MANAGER* add_manager(int32_t scope, int32_t team_id, int32_t league_id)
@@ -406,7 +436,8 @@ TEST_F(MailStore, DamagedFiles)
     write_file("messages.dat", bad_header);
     EXPECT_TRUE(load_messages(database));
     EXPECT_EQ(database->messages.count, 0);
-    EXPECT_EQ(read_file("messages.dat.damaged"), bad_header);
+    ASSERT_EQ(kept_copies().size(), 1u);
+    EXPECT_EQ(read_file(kept_copies()[0].c_str()), bad_header);
 
     // Empty or truncated: the load fails with nothing half-read.
     write_file("messages.dat", BYTES());
@@ -430,4 +461,54 @@ TEST_F(MailStore, DamagedFiles)
     EXPECT_TRUE(load_messages(database));
     EXPECT_EQ(database->messages.count, 1);
     EXPECT_EQ(database->message_recipients.count, 0);
+}
+
+// Each damage found keeps its own time-stamped copy, and each load that
+// finds one says so once, naming the copy.
+TEST_F(MailStore, EveryDamageKeepsItsOwnCopyAndOneBox)
+{
+    add_manager(5, 1, 1);
+    database->add_mail_message(news(0, 1), 0);
+    ASSERT_TRUE(save_messages(database));
+    BYTES good = read_file("messages.dat");
+    BYTES first = good;
+    first[1 + 168] ^= 0xff;  // the header's end marker
+    BYTES second = good;
+    second[1 + 24] = 'X';  // another file's name
+
+    write_file("messages.dat", first);
+    EXPECT_TRUE(load_messages(database));
+    ASSERT_EQ(boxes.size(), 1u);
+    write_file("messages.dat", second);
+    EXPECT_TRUE(load_messages(database));
+    ASSERT_EQ(boxes.size(), 2u);
+
+    std::vector<std::string> copies = kept_copies();
+    ASSERT_EQ(copies.size(), 2u);
+    const std::regex stamped(
+        "messages\\.dat\\.damaged_[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}_[0-9]{2}_[0-9]{2}(_[0-9]+)?");
+    std::vector<BYTES> contents;
+    for (size_t i = 0; i < copies.size(); i++) {
+        EXPECT_TRUE(std::regex_match(copies[i], stamped)) << copies[i];
+        contents.push_back(read_file(copies[i].c_str()));
+        EXPECT_EQ(boxes[i].title, "Warning");
+        EXPECT_EQ(boxes[i].name, "damaged_file_kept");
+    }
+    // Both damaged files survive, whichever name sorts first.
+    EXPECT_TRUE((contents == std::vector<BYTES>{first, second}) || (contents == std::vector<BYTES>{second, first}));
+    // Each box names one copy, the folder, and not the same copy as the other.
+    for (const BOX& box : boxes) {
+        size_t named = 0;
+        for (const std::string& copy : copies)
+            named += box.text.find("'" + copy + "'") != std::string::npos;
+        EXPECT_EQ(named, 1u) << box.text;
+        EXPECT_NE(box.text.find(root), std::string::npos) << box.text;
+    }
+    EXPECT_NE(boxes[0].text, boxes[1].text);
+
+    // A load with nothing wrong shows nothing and keeps nothing.
+    write_file("messages.dat", good);
+    EXPECT_TRUE(load_messages(database));
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(kept_copies().size(), 2u);
 }

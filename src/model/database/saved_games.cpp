@@ -7,6 +7,7 @@
 #include <new>
 
 #include "model/database/database.h"
+#include "model/database/database_files.h"
 #include "model/exchange/dat_file_header.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr const char* SAVED_GAMES_FILE = "saved_games.dat";
 constexpr const char* SAVED_GAMES_TEMP_FILE = "saved_games.dat.tmp";
+constexpr const char* LOAD_LOG = "load_saved_games_list";
+constexpr const char* STARTUP_LOG = "APP_FRAMEWORK::startup";
 constexpr const char* LEAGUE_FOLDER_EXTENSION = ".lg";
 constexpr int32_t LEAGUE_FOLDER_EXTENSION_LENGTH = 3;
 
@@ -69,6 +72,22 @@ SAVED_GAME_FILE* find_listed_game(const char* game_name)
             return entry;
     }
     return nullptr;
+}
+
+// A saved_games.dat that did not read whole is moved aside before any new
+// list can replace it: the entries it holds for other games are the user's.
+void keep_unreadable_list(const FOLDER* folder)
+{
+    KELM_STRING kept = unused_damaged_file_name(folder, SAVED_GAMES_FILE, true);
+    bool moved = false;
+    if (!kept.is_empty()) {
+        char path[FOLDER_PATH_SIZE];
+        std::snprintf(path, sizeof path, "%s", folder->get_file_path(SAVED_GAMES_FILE));
+        moved = std::rename(path, folder->get_file_path(kept.c_str())) == 0;
+        if (moved)
+            folder->sync();
+    }
+    report_damaged_file(folder, SAVED_GAMES_FILE, moved ? kept.c_str() : nullptr, LOAD_LOG);
 }
 
 // Everything buffered reaches the disk before the file may replace the old one.
@@ -165,15 +184,17 @@ bool SAVED_GAME_FILE::put_to_data_device(DATA_DEVICE* device)
 
 bool load_saved_games_list(const FOLDER* folder)
 {
-    const char* const log_name = "load_saved_games_list";
     if (saved_games_list == nullptr)
         return false;
     delete_all_and_clear(saved_games_list);
     if (folder == nullptr)
         return false;
     DATA_FILE* file = open_data_file(folder, SAVED_GAMES_FILE, DATA_FILE_READ, DATA_FILE_HEADER);
-    if (file == nullptr)
+    if (file == nullptr) {
+        if (folder->file_exists(SAVED_GAMES_FILE))
+            keep_unreadable_list(folder);
         return false;
+    }
     if (file->get_length() == 0) {
         close_data_file(&file);
         return false;
@@ -183,8 +204,9 @@ bool load_saved_games_list(const FOLDER* folder)
     int16_t byte_order = 0;
     if (!read_dat_file_header(file, SAVED_GAMES_FILE, version, record_count, byte_order) || version < 1 ||
         version > SAVED_GAMES_FILE_VERSION || record_count < 0) {
-        add_to_log_file(log_name, "saved_games.dat has no valid header");
+        add_to_log_file(LOAD_LOG, "saved_games.dat has no valid header");
         close_data_file(&file);
+        keep_unreadable_list(folder);
         return false;
     }
     saved_game_file_version = version;
@@ -192,11 +214,13 @@ bool load_saved_games_list(const FOLDER* folder)
     // A damaged record ends the list there: the entries before it are whole,
     // nothing after it can be trusted, and a half-read entry is never listed.
     bool ok = true;
+    bool damaged = false;
     for (int32_t i = 0; ok && i < record_count; ++i) {
         auto* entry = new (std::nothrow) SAVED_GAME_FILE();
         if (entry == nullptr || !DATA_DEVICE_CLIENT::get_from_data_device(entry, file)) {
+            damaged = entry != nullptr;
             delete entry;
-            add_to_log_file(log_name, "saved_games.dat is damaged; the entries after the damage are dropped");
+            add_to_log_file(LOAD_LOG, "saved_games.dat is damaged; the entries after the damage are dropped");
             ok = false;
         } else if (entry->deleted) {
             delete entry;
@@ -206,6 +230,8 @@ bool load_saved_games_list(const FOLDER* folder)
         }
     }
     close_data_file(&file);
+    if (damaged)
+        keep_unreadable_list(folder);
     return ok;
 }
 
@@ -286,6 +312,41 @@ bool rebuild_saved_games_list(const FOLDER* folder)
     if (changed || !folder->file_exists(SAVED_GAMES_FILE))
         return save_saved_games_list(saved_games_list, folder);
     return true;
+}
+
+bool start_saved_games_list()
+{
+    if (saved_games_list == nullptr) {
+        saved_games_list = new (std::nothrow) PTRARRAY();
+        if (saved_games_list == nullptr)
+            return false;
+    }
+    FOLDER folder;
+    bool updated = goto_saved_games_folder(&folder);
+    if (updated) {
+        load_saved_games_list(&folder);  // a missing list is made by the rebuild
+        updated = rebuild_saved_games_list(&folder);
+    }
+    add_to_log_file(STARTUP_LOG, updated ? "saved games list updated" : "Error, could not update saved games list");
+    return true;
+}
+
+void end_saved_games_list()
+{
+    delete_all_and_clear(saved_games_list);
+    delete saved_games_list;
+    saved_games_list = nullptr;
+}
+
+void take_online_league_of_world(const DATABASE* database)
+{
+    if (saved_games_list == nullptr || database == nullptr || database->world == nullptr)
+        return;
+    SAVED_GAME_FILE* entry = find_saved_game_by_folder(database->league_name.c_str());
+    if (entry == nullptr)
+        return;
+    entry->online_league = database->world->settings.online_league_mode;
+    entry->online_league_id = database->world->settings.online_world_id;
 }
 
 // ---- Lookups -------------------------------------------------------------------
@@ -385,6 +446,10 @@ bool save_saved_game_file(DATABASE* database)
     if (database->world != nullptr) {
         entry->backup_date = database->world->settings.last_backup_real_date;
         entry->backup_game_date = database->world->settings.last_backup_game_date;
+        // The list was read again from the file: what the load copied from
+        // the world is taken once more.
+        entry->online_league = database->world->settings.online_league_mode;
+        entry->online_league_id = database->world->settings.online_world_id;
     }
 
     // The logo name comes from the league's files: it may only name a file

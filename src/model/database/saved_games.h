@@ -61,7 +61,12 @@ extern PTRARRAY* saved_games_list;
 
 // Replaces the list's entries with those of saved_games.dat in the folder;
 // entries stored as deleted are dropped. False (and an empty list) when the
-// file is missing, empty or its header does not match.
+// file is missing, empty or its header does not match; false, with the
+// entries before the damage, when a record does not read. A file that
+// exists but did not read whole is first moved aside (as
+// "saved_games.dat.damaged", or that name with the time when it is taken)
+// and the user told, so no later save replaces the only copy of the other
+// games' entries.
 bool load_saved_games_list(const FOLDER* folder);
 // Writes the list, deleted entries included, to saved_games.dat.
 bool save_saved_games_list(PTRARRAY* list, const FOLDER* folder);
@@ -78,6 +83,18 @@ SAVED_GAME_FILE* find_saved_game_by_folder(const char* game_name);
 SAVED_GAME_FILE* find_saved_game_by_id(int32_t id);
 int32_t count_saved_games();
 int32_t count_favourite_saved_games();
+
+// Start-up: makes the empty list (when there is none), reads
+// saved_games.dat of $SAVEDGAMES and reconciles it with the league folders,
+// logging "saved games list updated" or "Error, could not update saved
+// games list". False only when the list cannot be made.
+bool start_saved_games_list();
+// Shutdown: frees the list and its entries without saving them.
+void end_saved_games_list();
+
+// A league was loaded: its entry (made when missing) takes the world's
+// online-league flag and online league id. Nothing without a list or world.
+void take_online_league_of_world(const DATABASE* database);
 
 // Deletes every record of the list and empties it.
 void delete_all_and_clear(PTRARRAY* list);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "platform/config_file.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
+#include "platform/message_boxes.h"
 #include "platform/ptrarray.h"
 
 namespace fs = std::filesystem;
@@ -135,6 +137,14 @@ FIXTURE_ENTRY full_entry(const char* name, const char* folder_name)
                          4711};
 }
 
+std::vector<std::string> box_texts;
+
+int record_box(const char*, const char* text, int, const char*, const char*, int)
+{
+    box_texts.push_back(text ? text : "");
+    return MESSAGE_BOX_ANSWER_OK;
+}
+
 class SavedGames : public ::testing::Test {
 protected:
     void SetUp() override
@@ -161,6 +171,8 @@ protected:
         saved_list = saved_games_list;
         saved_games_list = new PTRARRAY();
         saved_current = current_database;
+        box_texts.clear();
+        set_game_message_box_handler(record_box);
     }
 
     void TearDown() override
@@ -169,7 +181,27 @@ protected:
         delete_all_and_clear(saved_games_list);
         delete saved_games_list;
         saved_games_list = saved_list;
+        set_game_message_box_handler(nullptr);
         fs::remove_all(root);
+    }
+
+    // The names of the copies of saved_games.dat kept aside, sorted.
+    std::vector<std::string> kept_copies() const
+    {
+        std::vector<std::string> result;
+        for (const auto& entry : fs::directory_iterator(saves)) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind("saved_games.dat.damaged", 0) == 0)
+                result.push_back(name);
+        }
+        std::sort(result.begin(), result.end());
+        return result;
+    }
+
+    void remove_kept_copies() const
+    {
+        for (const std::string& name : kept_copies())
+            fs::remove(saves / name);
     }
 
     void make_league(const char* folder_name, bool with_world = true) const
@@ -364,9 +396,13 @@ TEST_F(SavedGames, DamagedFilesFailCleanly)
     const BYTES whole = read_bytes(saves / "saved_games.dat");
     const size_t records_start = 1 + size_t(DAT_FILE_HEADER_SIZE);
 
-    // Cut anywhere: false, and only entries read whole are listed.
+    // Cut anywhere: false, and only entries read whole are listed. What did
+    // not read is moved aside, with one box naming it; an empty file (or
+    // one of the byte-order byte alone) holds nothing to keep.
     for (size_t length = 0; length < whole.size(); ++length) {
-        write_bytes(saves / "saved_games.dat", BYTES(whole.begin(), whole.begin() + std::ptrdiff_t(length)));
+        const BYTES cut(whole.begin(), whole.begin() + std::ptrdiff_t(length));
+        write_bytes(saves / "saved_games.dat", cut);
+        box_texts.clear();
         EXPECT_FALSE(load_saved_games_list(&saves_folder)) << length;
         int32_t expected = length >= first_end ? 1 : 0;
         ASSERT_EQ(saved_games_list->count, expected) << length;
@@ -374,6 +410,17 @@ TEST_F(SavedGames, DamagedFilesFailCleanly)
             EXPECT_STREQ(entry(0)->game_name.c_str(), "Alpha");
             EXPECT_EQ(entry(0)->online_league_id, 4711);
         }
+        if (length <= 1) {
+            EXPECT_TRUE(kept_copies().empty());
+            EXPECT_TRUE(box_texts.empty());
+            continue;
+        }
+        EXPECT_FALSE(fs::exists(saves / "saved_games.dat")) << length;
+        ASSERT_EQ(kept_copies(), std::vector<std::string>{"saved_games.dat.damaged"}) << length;
+        EXPECT_EQ(read_bytes(saves / "saved_games.dat.damaged"), cut) << length;
+        ASSERT_EQ(box_texts.size(), 1u) << length;
+        EXPECT_NE(box_texts[0].find("'saved_games.dat.damaged'"), std::string::npos) << box_texts[0];
+        remove_kept_copies();
     }
 
     struct DAMAGE {
@@ -395,6 +442,8 @@ TEST_F(SavedGames, DamagedFilesFailCleanly)
         write_bytes(saves / "saved_games.dat", bytes);
         EXPECT_FALSE(load_saved_games_list(&saves_folder)) << damage.what;
         EXPECT_LE(saved_games_list->count, 2) << damage.what;
+        EXPECT_EQ(kept_copies().size(), 1u) << damage.what;
+        remove_kept_copies();
     }
 
     // The load empties the list even when the file is missing.
@@ -402,6 +451,51 @@ TEST_F(SavedGames, DamagedFilesFailCleanly)
     fs::remove(saves / "saved_games.dat");
     EXPECT_FALSE(load_saved_games_list(&saves_folder));
     EXPECT_EQ(saved_games_list->count, 0);
+}
+
+// Start-up makes the list, reads it and reconciles it with the folders; a
+// list that does not read is kept aside and made again from the folders.
+TEST_F(SavedGames, StartUpMakesReadsAndRebuildsTheList)
+{
+    delete_all_and_clear(saved_games_list);
+    delete saved_games_list;
+    saved_games_list = nullptr;
+    make_league("Alpha.lg");
+    make_league("Beta.lg");
+
+    ASSERT_TRUE(start_saved_games_list());
+    ASSERT_NE(saved_games_list, nullptr);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Alpha", "Beta"}));
+    ASSERT_TRUE(fs::exists(saves / "saved_games.dat"));
+    EXPECT_TRUE(box_texts.empty());
+
+    // What the file holds beyond the folders survives the next start.
+    find_saved_game_by_folder("Beta")->favourite = 1;
+    ASSERT_TRUE(save_saved_games_list(saved_games_list, &saves_folder));
+    end_saved_games_list();
+    EXPECT_EQ(saved_games_list, nullptr);
+    ASSERT_TRUE(start_saved_games_list());
+    ASSERT_EQ(count_saved_games(), 2);
+    EXPECT_EQ(find_saved_game_by_folder("Beta")->favourite, 1);
+
+    // Damaged: kept aside whole, and the games are listed again.
+    const BYTES whole = read_bytes(saves / "saved_games.dat");
+    const BYTES cut(whole.begin(), whole.end() - 5);
+    write_bytes(saves / "saved_games.dat", cut);
+    end_saved_games_list();
+    ASSERT_TRUE(start_saved_games_list());
+    EXPECT_EQ(count_saved_games(), 2);
+    EXPECT_EQ(read_bytes(saves / "saved_games.dat.damaged"), cut);
+    EXPECT_EQ(box_texts.size(), 1u);
+    ASSERT_TRUE(load_saved_games_list(&saves_folder));
+    EXPECT_EQ(count_saved_games(), 2);
+
+    // Without the saved-games folder the list still exists, empty.
+    end_saved_games_list();
+    fs::remove_all(saves);
+    ASSERT_TRUE(start_saved_games_list());
+    EXPECT_EQ(saved_games_list->count, 0);
+    fs::create_directories(saves);
 }
 
 TEST_F(SavedGames, LookupsAndCounts)
@@ -536,6 +630,35 @@ TEST_F(SavedGameOfDatabase, SaveUpdatesTheEntryAndWritesTheShortcut)
     ASSERT_TRUE(save_saved_games_list(saved_games_list, &saves_folder));
     ASSERT_TRUE(save_saved_game_file(database));
     EXPECT_EQ(read_bytes(saves / "shortcuts" / "Alpha.duva14lg").size(), 8236u);
+}
+
+TEST_F(SavedGameOfDatabase, TheEntryTakesTheWorldsOnlineLeague)
+{
+    database->world->settings.online_league_mode = 1;
+    database->world->settings.online_world_id = 812;
+    take_online_league_of_world(database);
+    SAVED_GAME_FILE* alpha = find_saved_game_by_folder("Alpha");
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->online_league, 1);
+    EXPECT_EQ(alpha->online_league_id, 812);
+    // A save reads the list again and keeps them.
+    ASSERT_TRUE(save_saved_game_file(database));
+    ASSERT_TRUE(load_saved_games_list(&saves_folder));
+    alpha = find_saved_game_by_folder("Alpha");
+    EXPECT_EQ(alpha->online_league, 1);
+    EXPECT_EQ(alpha->online_league_id, 812);
+
+    database->world->settings.online_league_mode = 0;
+    database->world->settings.online_world_id = 0;
+    take_online_league_of_world(database);
+    EXPECT_EQ(alpha->online_league, 0);
+    EXPECT_EQ(alpha->online_league_id, 0);
+    // Nothing without a list or a world.
+    take_online_league_of_world(nullptr);
+    PTRARRAY* list = saved_games_list;
+    saved_games_list = nullptr;
+    take_online_league_of_world(database);
+    saved_games_list = list;
 }
 
 TEST_F(SavedGameOfDatabase, LeagueFolderOfTheCurrentGame)

@@ -1120,7 +1120,7 @@ bool write_tail(WORLD* world, DATA_DEVICE* device)
 }
 
 // The online access texts are kept out of the file: it stores them without
-// a key. They stay in memory for this session.
+// a key. The commissioner's accounts file keeps them, under its key.
 bool write_options_without_access_texts(WORLD* world, DATA_DEVICE* device)
 {
     WORLD_SETTINGS& settings = world->settings;

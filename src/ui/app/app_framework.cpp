@@ -10,10 +10,12 @@
 
 #include <string>
 
+#include "model/database/saved_games.h"
 #include "platform/config_file.h"
 #include "platform/data_file.h"
 #include "platform/debug_stream.h"
 #include "platform/folder.h"
+#include "platform/gzip_file.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "platform/kelm_string.h"
@@ -184,6 +186,24 @@ void create_txt_file_cache()
         silent_error_msg("APP_FRAMEWORK::startup - could not create txt_file_cache");
 }
 
+// Unpacked downloads may be no larger than the user allows in app.cfg.
+void set_gunzip_output_limit()
+{
+    int32_t megabytes = 0;
+    FOLDER preferences;
+    if (preferences.set_to_macro("$MYPREFDATA", false, nullptr, true) && preferences.file_exists("app.cfg")) {
+        CONFIG_FILE settings(&preferences, "app.cfg", false);
+        settings.get_int("max_gunzip_output_mb", &megabytes);
+    }
+    gunzip_output_limit = gunzip_output_limit_from_setting(megabytes);
+}
+
+void create_saved_games_list()
+{
+    if (!start_saved_games_list())
+        silent_error_msg("APP_FRAMEWORK::startup - could not create saved_games_list");
+}
+
 void delete_trace_streams()
 {
     delete gs_trace_stream;
@@ -269,6 +289,8 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
         create_window();
     create_trace_streams();
     create_txt_file_cache();
+    set_gunzip_output_limit();
+    create_saved_games_list();
 }
 
 bool APP_FRAMEWORK::monitor()
@@ -288,6 +310,8 @@ bool APP_FRAMEWORK::monitor()
 
 void APP_FRAMEWORK::shutdown()
 {
+    // The saved-games list is freed unsaved: each save writes what it changes.
+    end_saved_games_list();
     // Whatever is still queued reaches its file here.
     if (gs_txt_file_cache) {
         add_to_log_file("APP_FRAMEWORK::shutdown", "Deleting text file cache");
