@@ -12,5 +12,5 @@ int32_t map_changed_id(int32_t id, int kind, const ID_CHANGE_MAP* map)
     for (const ID_PAIR& pair : *pairs)
         if (pair.old_id == id)
             return pair.new_id;
-    return id;
+    return map->is_removed(kind, id) ? 0 : id;
 }

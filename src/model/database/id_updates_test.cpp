@@ -38,4 +38,22 @@ TEST(MapChangedId, FirstMatchingPairOfTheKindDecides)
     EXPECT_EQ(map_changed_id(10, ID_KIND_PLAYER, nullptr), 10);
 }
 
+TEST(MapChangedId, ARemovedRecordIsNamedByNoId)
+{
+    // Player 2 of 3 removed: 3 became 2, and a reference to the old 2 must
+    // not go on to name him.
+    ID_CHANGE_MAP map;
+    EXPECT_TRUE(map.add_pair(ID_KIND_PLAYER, 1, 1));
+    EXPECT_TRUE(map.add_removed(ID_KIND_PLAYER, 2));
+    EXPECT_TRUE(map.add_pair(ID_KIND_PLAYER, 2, 3));
+    EXPECT_FALSE(map.add_removed(7, 2));
+    EXPECT_TRUE(map.is_removed(ID_KIND_PLAYER, 2));
+    EXPECT_FALSE(map.is_removed(ID_KIND_TEAM, 2));
+
+    EXPECT_EQ(map_changed_id(2, ID_KIND_PLAYER, &map), 0);
+    EXPECT_EQ(map_changed_id(3, ID_KIND_PLAYER, &map), 2);
+    EXPECT_EQ(map_changed_id(2, ID_KIND_TEAM, &map), 2);   // only the kind it was removed from
+    EXPECT_EQ(map_changed_id(9, ID_KIND_PLAYER, &map), 9); // unknown ids stay
+}
+
 }  // namespace

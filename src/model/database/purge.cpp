@@ -8,10 +8,13 @@
 #include <ctime>
 #include <vector>
 
+#include "model/contracts/contract_offer.h"
 #include "model/contracts/player_contract.h"
 #include "model/contracts/trade.h"
+#include "model/database/auto_save.h"
 #include "model/database/database.h"
 #include "model/database/database_lookups.h"
+#include "model/database/database_records.h"
 #include "model/database/id_updates.h"
 #include "model/exchange/id_change_map.h"
 #include "model/league/league.h"
@@ -112,6 +115,40 @@ std::vector<std::string> list_files(const FOLDER* folder, const char* filter, in
     return names;
 }
 
+// A ".save" file that is there before a step makes its own was left by an
+// earlier purge that failed. Taken for this purge's copy it would replace a
+// newer file, or be deleted with the copies; it is moved aside under a
+// free name ending in ".stale" and reported. Only files starting with the
+// prefix (without regard to case) count. False when one cannot be moved;
+// no current file of the folder has been touched then.
+bool move_aside_stale_files(const FOLDER* folder, const char* ending, const char* prefix)
+{
+    size_t prefix_length = strlen(prefix);
+    for (const std::string& name : list_files(folder, ending, FILTER_ENDS_WITH)) {
+        if (strncasecmp(name.c_str(), prefix, prefix_length) != 0)
+            continue;
+        std::string aside;
+        for (int attempt = 1; attempt <= 100; ++attempt) {
+            std::string candidate = name + ".stale" + (attempt > 1 ? std::to_string(attempt) : std::string());
+            if (!folder->file_exists(candidate.c_str()) &&
+                !FOLDER::is_directory(folder->get_file_path(candidate.c_str()))) {
+                aside = candidate;
+                break;
+            }
+        }
+        std::string message;
+        if (aside.empty() || !folder->rename_file(name.c_str(), folder, aside.c_str())) {
+            message = "Could not move the file " + name + " left by an earlier purge aside in " + folder->path;
+            log_purge(message.c_str());
+            return false;
+        }
+        message = "The file " + name + " was left by an earlier purge; it is kept as " + aside + " in " +
+                  folder->path + " and the current files are used";
+        log_purge(message.c_str());
+    }
+    return true;
+}
+
 // A run of decimal digits and nothing else, as an id; false otherwise.
 bool parse_id(const char* begin, const char* end, int32_t* id)
 {
@@ -127,7 +164,8 @@ bool parse_id(const char* begin, const char* end, int32_t* id)
     return true;
 }
 
-// The new id the map holds for the old one; false when it holds none.
+// The new id the map holds for the old one, 0 for a removed record; false
+// when the map knows nothing of it.
 bool find_new_id(const ID_CHANGE_MAP* map, int kind, int32_t old_id, int32_t* new_id)
 {
     const std::vector<ID_PAIR>* pairs = map ? map->get_pairs(kind) : nullptr;
@@ -138,6 +176,10 @@ bool find_new_id(const ID_CHANGE_MAP* map, int kind, int32_t old_id, int32_t* ne
             *new_id = pair.new_id;
             return true;
         }
+    }
+    if (map->is_removed(kind, old_id)) {
+        *new_id = 0;
+        return true;
     }
     return false;
 }
@@ -269,9 +311,12 @@ std::vector<const FOLDER*> picture_folders(const DATABASE* database)
 
 // Pictures of the kind move aside as ".save" files before the ids change,
 // so a copy back under a new id never overwrites a picture still waiting.
+// A ".save" picture an earlier purge kept is not this purge's: it would be
+// copied back under a wrong id or deleted.
 void save_pictures(const std::vector<const FOLDER*>& folders, const char* prefix)
 {
     for (const FOLDER* folder : folders) {
+        move_aside_stale_files(folder, ".save", prefix);
         rename_files_by_extension(folder, ".jpg", ".jpg.save", prefix, FILTER_STARTS_WITH_NOCASE, true);
         rename_files_by_extension(folder, ".png", ".png.save", prefix, FILTER_STARTS_WITH_NOCASE, true);
     }
@@ -352,6 +397,7 @@ int32_t purge_teams(DATABASE* database, ID_CHANGE_MAP* map, CHANGE_LOG* log)
         if (team->deleted && team->history.count == 0) {
             marks[static_cast<size_t>(i)] = 2;
             log->line("team", false, old_id, 0);
+            map->add_removed(ID_KIND_TEAM, old_id);
             continue;
         }
         ++kept;
@@ -400,6 +446,7 @@ int32_t purge_persons(DATABASE* database, const PERSON_KIND& kind, ID_CHANGE_MAP
             continue;
         if (person->deleted) {
             log->line(kind.log_kind, false, person->id, 0);
+            map->add_removed(kind.id_kind, person->id);
             continue;
         }
         ++kept;
@@ -457,13 +504,8 @@ void update_scouting_sets(DATABASE* database, const ID_CHANGE_MAP* map)
             map_id(&set->scout_id, ID_KIND_COACH, map);
         for (int32_t j = 0; j < set->reports.count; ++j) {
             counting(checked++, " scouting set records checked...");
-            SCOUTING_REPORT* report = item<SCOUTING_REPORT>(set->reports, j);
-            if (report == nullptr)
-                continue;
-            if (report->scout_id != SCOUT_ID_AGENCY)
-                map_id(&report->scout_id, ID_KIND_COACH, map);
-            map_id(&report->player_id, ID_KIND_PLAYER, map);
-            map_id(&report->team_id, ID_KIND_TEAM, map);
+            if (SCOUTING_REPORT* report = item<SCOUTING_REPORT>(set->reports, j))
+                report->remap_ids(map);
         }
     }
 }
@@ -488,24 +530,18 @@ void update_scheduled_games(WORLD* world, const ID_CHANGE_MAP* map)
     }
 }
 
-void update_histories(PTRARRAY* histories, const ID_CHANGE_MAP* map)
-{
-    for (int32_t i = 0; i < histories->count; ++i) {
-        if (TEAM_HISTORY* history = item<TEAM_HISTORY>(*histories, i))
-            history->remap_ids(map);
-    }
-}
-
 void update_players(DATABASE* database, const ID_CHANGE_MAP* map)
 {
     show_step("Assign changed IDs to player data...");
     for (int32_t i = 0; i < database->players.count; ++i) {
         counting(i, " player records checked...");
-        PLAYER* player = item<PLAYER>(database->players, i);
-        if (player == nullptr)
-            continue;
-        remap_contract_ids(&player->contract, map);
-        remap_contract_ids(&player->contract_extension, map);
+        if (PLAYER* player = item<PLAYER>(database->players, i))
+            player->remap_ids(map);
+    }
+    // The players' offer lists only view these; each offer is mapped once.
+    for (int32_t i = 0; i < database->contract_offers.count; ++i) {
+        if (CONTRACT_OFFER* offer = item<CONTRACT_OFFER>(database->contract_offers, i))
+            remap_contract_ids(offer, map);
     }
 }
 
@@ -525,7 +561,7 @@ void update_human_managers(DATABASE* database, const ID_CHANGE_MAP* map)
     for (int32_t i = 0; i < database->human_managers.count; ++i) {
         counting(i, " human manager records checked...");
         if (HUMAN_MANAGER* manager = item<HUMAN_MANAGER>(database->human_managers, i))
-            update_histories(&manager->job_history, map);
+            manager->remap_ids(map);
     }
 }
 
@@ -535,8 +571,22 @@ void update_teams(DATABASE* database, const ID_CHANGE_MAP* map)
     for (int32_t i = 0; i < database->teams.count; ++i) {
         counting(i, " team records checked...");
         if (TEAM* team = item<TEAM>(database->teams, i))
-            update_histories(&team->history, map);
+            team->remap_ids(map);
     }
+}
+
+// The game's remembered choices name records too: the team the screens
+// show, its scouting director and the simulation module's last teams.
+void update_current_choices(DATABASE* database, const ID_CHANGE_MAP* map)
+{
+    current_team_id = map_changed_id(current_team_id, ID_KIND_TEAM, map);
+    // -1 is "no director" here.
+    if (current_scouting_director_id > 0) {
+        int32_t director = map_changed_id(current_scouting_director_id, ID_KIND_COACH, map);
+        current_scouting_director_id = director != 0 ? director : -1;
+    }
+    for (int32_t& team_id : database->sim_module_team_ids)
+        map_id(&team_id, ID_KIND_TEAM, map);
 }
 
 void update_leagues(DATABASE* database, const ID_CHANGE_MAP* map)
@@ -690,6 +740,22 @@ std::string failure_message(const FOLDER* failed_text_folder, const std::vector<
     return message;
 }
 
+// The pictures and text files already carry the new ids while the league's
+// .dat files, which the failed save rolled back, still hold the old ones:
+// the user is sent to the last good save.
+std::string save_failure_message(const DATABASE* database, const std::vector<KEPT_SAVE_FILE>& kept)
+{
+    std::string message = failure_message(nullptr, kept);
+    message += "\nThe purged game could not be saved: its .dat files still hold the old ids, while the pictures "
+               "and text files carry the new ones.";
+    if (gs_dat_file_mode == ODFM_AUTO_SAVE && database->league_folder != nullptr) {
+        std::string backup = database->league_folder->get_file_path("auto-save");
+        if (FOLDER::is_directory(backup.c_str()))
+            message += " The last saved game is kept in " + backup + ".";
+    }
+    return message;
+}
+
 // ---- Text lines ------------------------------------------------------------
 
 struct ID_TEXT_KIND {
@@ -823,6 +889,8 @@ bool update_ids_in_text_files(const FOLDER* folder, const ID_CHANGE_MAP* map, co
     if (folder == nullptr)
         return true;
 
+    if (!move_aside_stale_files(folder, ".txt.save", ""))
+        return false;
     if (!rename_files_by_extension(folder, ".txt", ".txt.save", "", FILTER_ENDS_WITH, false))
         return false;
     bool ok = true;
@@ -1009,6 +1077,7 @@ bool purge_deleted_persons_and_teams(int32_t* removed_teams, int32_t* removed_pl
     update_coaches(database, &map);
     update_human_managers(database, &map);
     update_teams(database, &map);
+    update_current_choices(database, &map);
     update_leagues(database, &map);
     show_step("Assign changed IDs to hidden players...");
     show_step("Assign changed IDs to other database objects...");
@@ -1018,6 +1087,7 @@ bool purge_deleted_persons_and_teams(int32_t* removed_teams, int32_t* removed_pl
 
     const FOLDER* failed_text_folder = nullptr;
     bool reports_ok = true;
+    bool saved = true;
     if (!creating) {
         failed_text_folder = update_text_files(database, &map);
         if (failed_text_folder == nullptr)
@@ -1030,8 +1100,11 @@ bool purge_deleted_persons_and_teams(int32_t* removed_teams, int32_t* removed_pl
     if (!creating) {
         if (failed_text_folder != nullptr || !reports_ok)
             fatal_error_exit(failure_message(failed_text_folder, kept_pictures).c_str());
-        if (!database->save_database(false))
+        if (!database->save_database(false)) {
             log_purge("The purged game could not be saved");
+            error_msgbox(save_failure_message(database, kept_pictures).c_str());
+            saved = false;
+        }
     }
 
     if (removed_teams)
@@ -1040,5 +1113,5 @@ bool purge_deleted_persons_and_teams(int32_t* removed_teams, int32_t* removed_pl
         *removed_players = players_removed;
     if (removed_coaches)
         *removed_coaches = coaches_removed;
-    return true;
+    return saved;
 }

@@ -1,5 +1,7 @@
 #include "model/exchange/id_change_map.h"
 
+#include <algorithm>
+
 int ID_CHANGE_MAP::list_index(int kind)
 {
     if (kind < 1 || kind > ID_KIND_LAST || kind == 7)
@@ -20,4 +22,22 @@ const std::vector<ID_PAIR>* ID_CHANGE_MAP::get_pairs(int kind) const
 {
     int index = list_index(kind);
     return index < 0 ? nullptr : &lists[index];
+}
+
+bool ID_CHANGE_MAP::add_removed(int kind, int32_t old_id)
+{
+    int index = list_index(kind);
+    if (index < 0)
+        return false;
+    removed[index].push_back(old_id);
+    return true;
+}
+
+bool ID_CHANGE_MAP::is_removed(int kind, int32_t old_id) const
+{
+    int index = list_index(kind);
+    if (index < 0)
+        return false;
+    const std::vector<int32_t>& ids = removed[index];
+    return std::find(ids.begin(), ids.end(), old_id) != ids.end();
 }

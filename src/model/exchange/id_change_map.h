@@ -1,7 +1,8 @@
 #pragma once
 // The renumbering map of a purge or a template import: for each kind of id
-// a list of pairs {new id, old id}. Records that hold ids of other records
-// look their ids up through map_changed_id (database/id_updates.h).
+// a list of pairs {new id, old id}, and the old ids whose records are gone.
+// Records that hold ids of other records look their ids up through
+// map_changed_id (database/id_updates.h).
 
 #include <cstdint>
 #include <vector>
@@ -30,8 +31,15 @@ public:
     // Null for a kind without a list (7, or outside 1..14).
     const std::vector<ID_PAIR>* get_pairs(int kind) const;
 
+    // Marks the old id of the kind as a record that no longer exists, so a
+    // reference to it cannot go on to name whichever record takes its
+    // number; false for a kind without a list.
+    bool add_removed(int kind, int32_t old_id);
+    bool is_removed(int kind, int32_t old_id) const;
+
 private:
     static int list_index(int kind);
 
     std::vector<ID_PAIR> lists[13];
+    std::vector<int32_t> removed[13];
 };

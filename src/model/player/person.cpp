@@ -1,6 +1,8 @@
 #include "model/player/person.h"
 
 #include "model/database/database.h"
+#include "model/database/id_updates.h"
+#include "model/exchange/id_change_map.h"
 #include "model/player/person_face.h"
 #include "model/player/person_name.h"
 #include "model/world/world.h"
@@ -312,4 +314,14 @@ void PERSON::delete_picture_files(const FOLDER* profile_folder, const FOLDER* st
         profile_folder->delete_file(get_picture_file_name(true, false).c_str());
     if (standard_folder)
         standard_folder->delete_file(get_picture_file_name(true, away).c_str());
+}
+
+void PERSON::remap_membership_ids(const ID_CHANGE_MAP* map)
+{
+    team_id = map_changed_id(team_id, ID_KIND_TEAM, map);
+    last_team_id = map_changed_id(last_team_id, ID_KIND_TEAM, map);
+    organization_id = map_changed_id(organization_id, ID_KIND_TEAM, map);
+    last_organization_id = map_changed_id(last_organization_id, ID_KIND_TEAM, map);
+    league_id = map_changed_id(league_id, ID_KIND_LEAGUE, map);
+    last_league_id = map_changed_id(last_league_id, ID_KIND_LEAGUE, map);
 }

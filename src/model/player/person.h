@@ -11,6 +11,7 @@
 
 class DATABASE;
 class FOLDER;
+class ID_CHANGE_MAP;
 class KELM_STRING;
 class PERSON_FACE;
 class PERSON_NAME;
@@ -71,6 +72,9 @@ public:
     void make_free_agent();
     // An organisation of 0 makes the team its own organisation.
     void set_team(int32_t new_team_id, int32_t new_league_id, int32_t new_organization_id);
+    // After a purge: the current and last team, organisation and league
+    // through the map.
+    void remap_membership_ids(const ID_CHANGE_MAP* map);
 
     // ---- The daily step: the age from the birth date and the game date, and
     // now and then a greying or a new beard.

@@ -168,6 +168,13 @@ public:
     // compressed form waits for the scouting subsystem.
     void compress_scouting_reports();
 
+    // ---- After a purge: every team, league, player and coach id he holds
+    // through the map: membership, waiver claim, draft and discovery,
+    // contracts, statistic lines and game logs, awards, streaks, league
+    // leader entries and scouting reports. The contract offers belong to the
+    // database's list and are left to it.
+    void remap_ids(const ID_CHANGE_MAP* map);
+
     // ---- Contract offers: marks every offer in his list withdrawn, clears
     // best_contract_offer_id and empties the list.
     void clear_contract_offers();

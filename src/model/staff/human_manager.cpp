@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "model/database/database.h"
+#include "model/database/id_updates.h"
+#include "model/exchange/id_change_map.h"
 #include "model/league/league_trans.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -701,4 +703,34 @@ bool HUMAN_MANAGER::put_to_data_device(DATA_DEVICE* device)
     if (!write_record_list(device, achievements))
         return false;
     return write_char(device, notify_achievements);
+}
+
+void HUMAN_MANAGER::remap_ids(const ID_CHANGE_MAP* map)
+{
+    if (map == nullptr)
+        return;
+    remap_membership_ids(map);
+    for (int32_t i = 0; i < job_history.count; ++i) {
+        if (TEAM_HISTORY* history = get_job_history(i))
+            history->remap_ids(map);
+    }
+    for (int32_t i = recently_visited.count - 1; i >= 0; --i) {
+        int32_t* player_id = static_cast<int32_t*>(recently_visited.get(i));
+        if (player_id == nullptr || *player_id == 0)
+            continue;
+        *player_id = map_changed_id(*player_id, ID_KIND_PLAYER, map);
+        if (*player_id == 0)
+            recently_visited.remove_at(i);
+    }
+    for (int32_t i = 0; i < job_offers.count; ++i) {
+        if (auto* offer = static_cast<MANAGER_JOB_OFFER*>(job_offers.get(i)))
+            offer->team_id = map_changed_id(offer->team_id, ID_KIND_TEAM, map);
+    }
+    for (int32_t i = 0; i < gm_transactions.count; ++i) {
+        if (auto* entry = static_cast<LEAGUE_TRANS*>(gm_transactions.get(i))) {
+            entry->player_id = map_changed_id(entry->player_id, ID_KIND_PLAYER, map);
+            entry->team_id = map_changed_id(entry->team_id, ID_KIND_TEAM, map);
+            entry->other_team_id = map_changed_id(entry->other_team_id, ID_KIND_TEAM, map);
+        }
+    }
 }

@@ -18,6 +18,7 @@
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
+class ID_CHANGE_MAP;
 class TEAM_HISTORY;
 class LEAGUE_TRANS;
 
@@ -161,6 +162,12 @@ public:
     bool add_recently_visited(int32_t player_id);  // heap copy, owned
     int32_t get_recently_visited(int32_t index) const;  // 0 outside the list
     MANAGER_JOB_OFFER* add_job_offer(int32_t team_id, const CALENDAR_DATE& date);
+
+    // After a purge: his team, organisation and league (current and last),
+    // his job history, recently visited players, job offers and the copies
+    // of his general manager's transactions through the map. A visited
+    // player who is gone leaves the list.
+    void remap_ids(const ID_CHANGE_MAP* map);
 
     // ---- Daily manager steps (human_manager_daily.cpp).
     // Counts the active reminders down one day; a reminder that falls due

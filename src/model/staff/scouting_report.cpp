@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "model/database/database.h"
+#include "model/database/id_updates.h"
+#include "model/exchange/id_change_map.h"
 #include "model/database/load_switches.h"
 #include "model/world/world.h"
 #include "platform/log_file.h"
@@ -322,4 +324,21 @@ bool COMPRESSED_SCOUTING_REPORT::put_to_data_device(DATA_DEVICE* device)
     return write_long(device, scout_id) && write_long(device, team_id) && write_long(device, league_id) &&
            date.put_to_data_device(device) && write_bytes(device, bytes, COMPRESSED_BYTES) &&
            write_char(device, level);
+}
+
+void SCOUTING_REPORT::remap_ids(const ID_CHANGE_MAP* map)
+{
+    player_id = map_changed_id(player_id, ID_KIND_PLAYER, map);
+    if (scout_id != SCOUT_ID_AGENCY)
+        scout_id = map_changed_id(scout_id, ID_KIND_COACH, map);
+    team_id = map_changed_id(team_id, ID_KIND_TEAM, map);
+    league_id = map_changed_id(league_id, ID_KIND_LEAGUE, map);
+}
+
+void COMPRESSED_SCOUTING_REPORT::remap_ids(const ID_CHANGE_MAP* map)
+{
+    if (scout_id != SCOUT_ID_AGENCY)
+        scout_id = map_changed_id(scout_id, ID_KIND_COACH, map);
+    team_id = map_changed_id(team_id, ID_KIND_TEAM, map);
+    league_id = map_changed_id(league_id, ID_KIND_LEAGUE, map);
 }

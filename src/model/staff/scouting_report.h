@@ -11,6 +11,8 @@
 #include "platform/data_device.h"
 #include "platform/ptrarray.h"
 
+class ID_CHANGE_MAP;
+
 // The version under which scouting records are read; the header of
 // scouting.dat (or the world file's table of record versions) sets it.
 // Writers always write SCOUTING_FILE_VERSION.
@@ -110,6 +112,10 @@ public:
     // the player's history copy come with the team and player records.
     static void update_report(SCOUTING_REPORT* report, bool quick);
 
+    // After a purge: the player, the scout (not the agency), the team and
+    // the league through the map.
+    void remap_ids(const ID_CHANGE_MAP* map);
+
     int32_t player_id = 0;
     int32_t scout_id = 0;  // coach id; SCOUT_ID_AGENCY; 0 none (dropped on loading)
     int32_t team_id = 0;   // the scout's team when he scouted; 0 for the agency
@@ -156,6 +162,9 @@ public:
     // The record under scouting_file_version (the level from version 7).
     virtual bool get_from_data_device(DATA_DEVICE* device);
     virtual bool put_to_data_device(DATA_DEVICE* device);
+
+    // After a purge: the scout, the team and the league through the map.
+    void remap_ids(const ID_CHANGE_MAP* map);
 
     int32_t scout_id = 0;
     int32_t team_id = 0;

@@ -20,6 +20,7 @@
 #include "platform/ptrarray.h"
 
 class FOLDER;
+class ID_CHANGE_MAP;
 class IMAGE;
 class PLAYER;
 struct CACHED_PICTURE;
@@ -205,6 +206,14 @@ public:
     // The abbreviation of the first history entry of the year that has one;
     // else today's, " " for none.
     const char* get_abbreviation_in_year(int32_t year) const;
+
+    // ---- After a purge (team_renumber.cpp): every team, league, player and
+    // coach id the team holds through the map: parent and affiliates,
+    // rosters, staff, lineups, depth charts, pitching staff, draft and trade
+    // lists, game results, season lines, record book, scouting reports and
+    // its TEAM_HISTORY records. A lineup, depth-chart or relief slot whose
+    // player is gone is emptied; an id list drops him.
+    void remap_ids(const ID_CHANGE_MAP* map);
 
     // ---- Affiliates and staff (team_staff.cpp) --------------------------------
     // The number of affiliate slots that hold a team id.
