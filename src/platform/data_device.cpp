@@ -38,13 +38,19 @@ void reverse_bytes(uint8_t* bytes, int n)
 
 // Values are little-endian in memory on every platform this builds for, so
 // the stored form is the memory form, reversed under the swap flag.
+// A value is read whole or not at all: a file cut inside a value must not
+// read as good data, and the destination keeps its old value on failure.
 bool read_value(DATA_DEVICE* device, void* value, int n)
 {
-    int32_t moved = device->read(value, n);
-    device->error = moved > 0 ? 0 : 1;
-    if (moved > 0 && device->swap)
-        reverse_bytes(static_cast<uint8_t*>(value), n);
-    return device->error == 0;
+    uint8_t bytes[8];
+    int32_t moved = device->read(bytes, n);
+    device->error = moved == n ? 0 : 1;
+    if (device->error)
+        return false;
+    if (device->swap)
+        reverse_bytes(bytes, n);
+    std::memcpy(value, bytes, n);
+    return true;
 }
 
 bool write_value(DATA_DEVICE* device, const void* value, int n)

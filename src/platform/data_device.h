@@ -8,7 +8,7 @@
 
 class DATA_DEVICE {
 public:
-    uint8_t error = 0;  // the last transfer moved no byte
+    uint8_t error = 0;  // the last transfer failed (a read: moved less than the whole value)
     uint8_t swap = 0;   // multi-byte values are stored in the other byte order
 
     virtual ~DATA_DEVICE() = default;
@@ -39,9 +39,9 @@ public:
 // The delete callback of the arrays that own records.
 void delete_client(void* record);
 
-// One device transfer per value; the error flag is set when the transfer
-// moved no byte. A partial transfer counts as success (the bytes not moved
-// keep their old values), as the files of this format have always been read.
+// One device transfer per value. A read succeeds only when it moved the
+// whole value; otherwise the error flag is set and the destination keeps its
+// old value. A write sets the error flag when the transfer moved no byte.
 bool read_char(DATA_DEVICE* device, uint8_t* value);
 bool read_char(DATA_DEVICE* device, int8_t* value);
 bool write_char(DATA_DEVICE* device, uint8_t value);

@@ -65,18 +65,40 @@ TEST(DataDevice, FloatsRoundTripUnderSwapAndReadReversedWithoutIt)
         EXPECT_EQ(got[i], expected[7 - i]);
 }
 
-TEST(DataDevice, PartialTransferCountsAsSuccessAndNoneAsError)
+// Every value size, cut at every byte short of its length, plainly and
+// under swap: the read fails, sets the error flag and leaves the value.
+TEST(DataDevice, AValueCutShortFailsAndLeavesTheDestination)
 {
-    const uint8_t two[] = {0x34, 0x12};
-    MEMORY_DEVICE d(two, 2);
-    int32_t value = 0;
-    EXPECT_TRUE(read_long(&d, &value));
-    EXPECT_EQ(d.error, 0);
-    EXPECT_EQ(value, 0x1234);
-
-    EXPECT_FALSE(read_long(&d, &value));
-    EXPECT_EQ(d.error, 1);
-    EXPECT_EQ(d.remaining(), 0);
+    const uint8_t bytes[8] = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88};
+    struct SIZE {
+        int n;
+        bool (*read)(DATA_DEVICE*, void*);
+    } sizes[] = {
+        {1, [](DATA_DEVICE* d, void* v) { return read_char(d, static_cast<uint8_t*>(v)); }},
+        {2, [](DATA_DEVICE* d, void* v) { return read_short(d, static_cast<int16_t*>(v)); }},
+        {2, [](DATA_DEVICE* d, void* v) { return read_ushort(d, static_cast<uint16_t*>(v)); }},
+        {4, [](DATA_DEVICE* d, void* v) { return read_long(d, static_cast<int32_t*>(v)); }},
+        {4, [](DATA_DEVICE* d, void* v) { return read_ulong(d, static_cast<uint32_t*>(v)); }},
+        {4, [](DATA_DEVICE* d, void* v) { return read_float(d, static_cast<float*>(v)); }},
+        {8, [](DATA_DEVICE* d, void* v) { return read_double(d, static_cast<double*>(v)); }},
+    };
+    for (const SIZE& size : sizes) {
+        for (uint8_t swap = 0; swap < 2; swap++) {
+            for (int available = 0; available <= size.n; available++) {
+                MEMORY_DEVICE d(bytes, available);
+                d.swap = swap;
+                uint8_t value[8];
+                std::memset(value, 0xEE, sizeof value);
+                const bool whole = available == size.n;
+                EXPECT_EQ(size.read(&d, value), whole) << size.n << " " << available;
+                EXPECT_EQ(d.error, whole ? 0 : 1) << size.n << " " << available;
+                for (int i = 0; i < size.n; i++) {
+                    const uint8_t expected = whole ? bytes[swap ? size.n - 1 - i : i] : 0xEE;
+                    EXPECT_EQ(value[i], expected) << size.n << " " << available << " " << i;
+                }
+            }
+        }
+    }
 }
 
 class RECORD : public DATA_DEVICE_CLIENT {

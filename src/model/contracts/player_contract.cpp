@@ -105,8 +105,7 @@ bool PLAYER_CONTRACT::get_from_data_device(DATA_DEVICE* device)
 
 bool PLAYER_CONTRACT::read_contract(DATA_DEVICE* device, int32_t version)
 {
-    // The device counts a partly moved value as read, so a record cut short
-    // is caught here, before any field changes.
+    // A record cut short is caught here, before any field changes.
     if (device->remaining() < stored_contract_size(version)) {
         device->error = 1;
         return false;

@@ -100,10 +100,12 @@ int open_list_file(DATABASE* database, const char* name, const char* log_name, b
 
 // The record count of a list file: the header, which also sets the kind's
 // version and the database's platform marker, or the bare count of old
-// leagues. The count must fit in what is left of the file, one byte at least
+// leagues. A version outside 1 .. the newest this program writes is refused
+// and leaves the kind's version as it was: no record reader knows that
+// layout. The count must fit in what is left of the file, one byte at least
 // per record.
 bool read_record_count(DATABASE* database, DATA_FILE* file, const char* name, const char* log_name,
-                       int32_t* version, int32_t* count)
+                       int32_t* version, int32_t newest_version, int32_t* count)
 {
     *count = 0;
     // A negative data version means no world.dat was read: a current league.
@@ -115,9 +117,14 @@ bool read_record_count(DATABASE* database, DATA_FILE* file, const char* name, co
         int16_t platform = 0;
         if (!read_dat_file_header(file, name, read_version, *count, platform))
             return false;
+        if (read_version < 1 || read_version > newest_version) {
+            std::string text = std::string("Unknown format version ") + std::to_string(read_version) + " in " +
+                               name + " (this program reads 1 to " + std::to_string(newest_version) + ")";
+            log_line(log_name, text.c_str());
+            return false;
+        }
         database->data_platform = platform;
-        if (version)
-            *version = read_version;
+        *version = read_version;
     }
     if (*count < 0 || *count > file->remaining()) {
         std::string text = std::string("Bad record count ") + std::to_string(*count) + " in " + name;
@@ -198,7 +205,7 @@ bool keep_all(RECORD*)
 // The common loader of the lists whose records need no work while loading.
 template <class RECORD>
 bool load_simple_list(DATABASE* database, const char* name, const char* log_name, const char* log_text,
-                      bool optional, int32_t* version, PTRARRAY* list, bool* missing)
+                      bool optional, int32_t* version, int32_t newest_version, PTRARRAY* list, bool* missing)
 {
     log_line(log_name, log_text);
     DATA_FILE* file = nullptr;
@@ -207,7 +214,7 @@ bool load_simple_list(DATABASE* database, const char* name, const char* log_name
     if (opened <= 0)
         return opened == 0;
     int32_t count = 0;
-    bool ok = read_record_count(database, file, name, log_name, version, &count) &&
+    bool ok = read_record_count(database, file, name, log_name, version, newest_version, &count) &&
               read_records<RECORD>(file, count, list, log_name);
     close_data_file(&file);
     if (!ok)
@@ -328,7 +335,7 @@ bool load_parks(DATABASE* database)
     clear_parks(database);
     bool missing = false;
     if (!load_simple_list<PARK>(database, "parks.dat", "load_parks", "Loading parks", false, &parks_file_version,
-                                &database->parks, &missing))
+                                PARKS_FILE_VERSION, &database->parks, &missing))
         return false;
     for (int32_t i = 0; i < database->parks.count; i++) {
         PARK* park = static_cast<PARK*>(database->parks.data[i]);
@@ -355,7 +362,7 @@ bool load_weather(DATABASE* database)
     clear_weather(database);
     bool missing = false;
     if (!load_simple_list<WEATHER>(database, "weather.dat", "load_weather", "Loading weather", true,
-                                   &weather_file_version, &database->weather, &missing))
+                                   &weather_file_version, WEATHER_FILE_VERSION, &database->weather, &missing))
         return false;
     if (missing) {
         // Without weather.dat, the installed table; a league that has
@@ -382,17 +389,32 @@ bool load_games_in_progress(DATABASE* database)
         return false;
     int32_t count = 0;
     bool ok;
+    const int32_t entry_data_version = loaded_data_version;
     if (loaded_data_version >= 0 && loaded_data_version < FIRST_HEADER_DATA_VERSION) {
         ok = read_long(file, &count);  // an old file's count, not used
     } else {
         int32_t version = 0;
         int16_t platform = 0;
         ok = read_dat_file_header(file, "games_in_progress.dat", version, count, platform);
+        if (ok && (version < 1 || version > WORLD_DATA_VERSION)) {
+            std::string text = "Unknown format version " + std::to_string(version) +
+                               " in games_in_progress.dat (this program reads 1 to " +
+                               std::to_string(WORLD_DATA_VERSION) + ")";
+            log_line("load_games_in_progress", text.c_str());
+            ok = false;
+        }
         if (ok)
             loaded_data_version = version;
     }
     ok = ok && database->world && database->world->read_real_time_state(file);
     close_data_file(&file);
+    if (!ok) {
+        // Nothing of a file that did not read is kept: not its version, not
+        // the score updates the world held before.
+        loaded_data_version = entry_data_version;
+        if (database->world)
+            database->world->clear_score_updates();
+    }
     return ok;
 }
 
@@ -502,7 +524,8 @@ void finish_loaded_players(DATABASE* database)
 bool read_player_file(DATABASE* database, DATA_FILE* file, const char* name, bool retired)
 {
     int32_t count = 0;
-    if (!read_record_count(database, file, name, "load_players", &players_file_version, &count))
+    if (!read_record_count(database, file, name, "load_players", &players_file_version, PLAYER_RECORD_VERSION,
+                           &count))
         return false;
     for (int32_t i = 0; i < count; i++) {
         PLAYER* player = new PLAYER();
@@ -608,13 +631,18 @@ bool load_players(DATABASE* database)
         stop_performance_timer("load_players", 0);
         return false;
     }
+    // Only a missing retired.dat means no retired players; one that is there
+    // but empty or unreadable fails the load, so the next save cannot write
+    // the retired players away.
     DATA_FILE* retired_file = nullptr;
-    if (database->league_folder->file_exists("retired.dat"))
-        retired_file = open_data_file(database->league_folder, "retired.dat", DATA_FILE_READ, DATA_FILE_HEADER);
+    const int retired_opened = open_list_file(database, "retired.dat", "load_players", true, &retired_file);
+    // Both files set the one players' version; a failed load leaves it as it
+    // was, whichever of the two failed.
+    const int32_t entry_version = players_file_version;
 
-    bool ok = read_player_file(database, file, "players.dat", false);
+    bool ok = retired_opened >= 0 && read_player_file(database, file, "players.dat", false);
     step_progress();
-    if (ok && retired_file && retired_file->get_length() > 0)
+    if (ok && retired_file)
         ok = read_player_file(database, retired_file, "retired.dat", true);
     close_data_file(&file);
     close_data_file(&retired_file);
@@ -623,6 +651,7 @@ bool load_players(DATABASE* database)
         ok = player_ids_are_sane(database);
     }
     if (!ok) {
+        players_file_version = entry_version;
         free_records<PLAYER>(&database->players);
         stop_performance_timer("load_players", 0);
         return false;
@@ -702,7 +731,8 @@ bool load_scouting_sets(DATABASE* database)
     if (opened <= 0)
         return opened == 0;
     int32_t count = 0;
-    bool ok = read_record_count(database, file, "scouting.dat", log_name, &scouting_file_version, &count);
+    bool ok = read_record_count(database, file, "scouting.dat", log_name, &scouting_file_version,
+                                SCOUTING_FILE_VERSION, &count);
     for (int32_t i = 0; ok && i < count; i++) {
         SCOUTING_SET* set = new SCOUTING_SET();
         if (!DATA_DEVICE_CLIENT::get_from_data_device(set, file)) {
@@ -752,7 +782,8 @@ bool load_teams(DATABASE* database)
     database->list_file_marks[0] = -1;
     database->list_file_marks[1] = -1;
     int32_t count = 0;
-    bool ok = read_record_count(database, file, "teams.dat", log_name, &teams_file_version, &count);
+    bool ok = read_record_count(database, file, "teams.dat", log_name, &teams_file_version, TEAMS_FILE_VERSION,
+                                &count);
     for (int32_t i = 0; ok && i < count; i++) {
         TEAM* team = new TEAM();
         if (!DATA_DEVICE_CLIENT::get_from_data_device(team, file)) {
@@ -860,7 +891,8 @@ bool load_coaches(DATABASE* database)
     if (open_list_file(database, "coaches.dat", log_name, false, &file) <= 0)
         return false;
     int32_t count = 0;
-    bool ok = read_record_count(database, file, "coaches.dat", log_name, &coaches_file_version, &count);
+    bool ok = read_record_count(database, file, "coaches.dat", log_name, &coaches_file_version,
+                                COACHES_FILE_VERSION, &count);
     for (int32_t i = 0; ok && i < count; i++) {
         COACH* coach = new COACH();
         if (!DATA_DEVICE_CLIENT::get_from_data_device(coach, file)) {
@@ -958,7 +990,8 @@ bool load_contract_offers(DATABASE* database)
     clear_contract_offers(database);
     bool missing = false;
     if (!load_simple_list<CONTRACT_OFFER>(database, "offers.dat", "load_contract_offers", "Loading contract_offers",
-                                          true, &offers_file_version, &database->contract_offers, &missing))
+                                          true, &offers_file_version, CONTRACT_OFFERS_FILE_VERSION,
+                                          &database->contract_offers, &missing))
         return false;
     const CALENDAR_DATE* today = game_date(database);
     for (int32_t i = 0; i < database->contract_offers.count; i++) {
@@ -1005,7 +1038,8 @@ bool load_trades(DATABASE* database)
     if (opened <= 0)
         return opened == 0;
     int32_t count = 0;
-    bool ok = read_record_count(database, file, "trades.dat", log_name, &trades_file_version, &count) &&
+    bool ok = read_record_count(database, file, "trades.dat", log_name, &trades_file_version, TRADES_FILE_VERSION,
+                                &count) &&
               read_records<TRADE>(file, count, &database->trades, log_name);
     if (ok && trades_file_version > 2) {
         int32_t log_count = 0;
@@ -1090,7 +1124,7 @@ bool load_human_managers(DATABASE* database)
     if (opened > 0) {
         int32_t count = 0;
         bool ok = read_record_count(database, file, "human_managers.dat", log_name, &human_managers_file_version,
-                                    &count);
+                                    HUMAN_MANAGERS_FILE_VERSION, &count);
         const int32_t active_id = database->world ? database->world->settings.active_manager_id : 0;
         for (int32_t i = 0; ok && i < count; i++) {
             HUMAN_MANAGER* manager = new HUMAN_MANAGER();

@@ -7,9 +7,12 @@
 // A list file is the common .dat header (a bare 32-bit record count in
 // leagues whose data version is below 5) followed by the records as their
 // classes write them. Loaders start by clearing their list, so loading twice
-// never duplicates records. A record that does not read, or a count larger
-// than what is left of the file, makes the loader fail: it closes its files
-// and frees what it had read of that list.
+// never duplicates records. A record that does not read, a file cut anywhere,
+// a count larger than what is left of the file, or a header version outside
+// 1 .. the version this program writes makes the loader fail: it closes its
+// files, frees what it had read of that list and leaves the kind's version as
+// it was. An optional file that is there but empty or unreadable fails too;
+// only a missing one counts as an empty list (retired.dat included).
 
 #include <cstdint>
 

@@ -28,6 +28,7 @@
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
+#include "model/world/score_update.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
 #include "model/world/world_file.h"
@@ -83,6 +84,8 @@ protected:
         gs_trace_mode = true;
         gs_startup_log.set("");
         current_database = database;
+        // File buffers come from a pool, as in the running program.
+        init_file_buffer_pool(10);
     }
 
     void TearDown() override
@@ -101,6 +104,7 @@ protected:
         gs_trace_mode = saved_trace;
         gs_startup_log.set("");
         fs::remove_all(root);
+        init_file_buffer_pool(0);
     }
 
     std::string path(const char* name) const { return root + "/" + name; }
@@ -113,6 +117,10 @@ protected:
 
     void write_file(const char* name, const BYTES& bytes) const
     {
+        // A new file rather than an emptied one: the file system flushes a
+        // file rewritten after truncation when it is closed, which would make
+        // tests that rewrite files thousands of times wait on the disk.
+        fs::remove(path(name));
         std::ofstream out(path(name), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
@@ -197,6 +205,54 @@ protected:
         return team;
     }
 
+    // A small game with at least one record in every list file, saved once.
+    void save_a_record_in_every_list()
+    {
+        database->world = new WORLD(database);
+        loaded_data_version = 71;  // a new world forgets it
+        database->world->current_date.set_date(6, 2031, 2);
+        const CALENDAR_DATE today = database->world->current_date;
+        add_team()->name.set("Harbor");
+        add_player(1);
+        add_player(2, 1);
+        add_park("Harbor Field", 40);
+        add_weather(1, "Boston", 30);
+        COACH* coach = new COACH();
+        coach->team_id = 1;
+        coach->date_of_birth = today;
+        database->set_coach(coach);
+        HUMAN_MANAGER* manager = new HUMAN_MANAGER();
+        manager->date_of_birth = today;
+        database->add_human_manager(manager);
+        CONTRACT_OFFER* offer = new CONTRACT_OFFER();
+        offer->offer_date = today;
+        offer->answered = 1;
+        DATABASE::add_contract_offer(offer);
+        TRADE* trade = new TRADE();
+        trade->team_id[0] = 1;
+        trade->date = today;
+        database->add_trade(trade);
+        TRADE_LOG* entry = new TRADE_LOG();
+        entry->date = today;
+        database->trade_history.add(entry);
+        SCOUTING_SET* set = new SCOUTING_SET();
+        set->scout_id = -1;
+        SCOUTING_REPORT* report = new SCOUTING_REPORT();
+        report->scout_id = -1;
+        report->player_id = 1;
+        report->date = today;
+        set->reports.add(report);
+        database->scouting_sets.add(set);
+        SCORE_UPDATE* update = new SCORE_UPDATE();
+        update->text.set("Harbor: a run");
+        update->runs[0] = 1;
+        database->world->score_updates.add(update);
+        for (bool (*save)(DATABASE*) : {save_teams, save_players, save_coaches, save_human_managers,
+                                        save_contract_offers, save_trades, save_parks, save_weather,
+                                        save_scouting_sets, save_games_in_progress})
+            ASSERT_TRUE(save(database));
+    }
+
     DATABASE* database = nullptr;
     std::string root;
     int32_t saved_version = -1;
@@ -205,6 +261,111 @@ protected:
     DEBUG_STREAM* saved_stream = nullptr;
     bool saved_trace = false;
 };
+
+// Every list file: its loader, the program-wide version its header sets
+// (games_in_progress.dat sets the data version itself), the newest version
+// written, and the records its lists hold.
+struct LIST_KIND {
+    const char* file;
+    bool (*load)(DATABASE*);
+    int32_t* version;
+    int32_t newest;
+    int32_t (*held)(const DATABASE*);
+};
+
+const LIST_KIND list_kinds[] = {
+    {"teams.dat", load_teams, &teams_file_version, TEAMS_FILE_VERSION,
+     [](const DATABASE* d) { return d->teams.count; }},
+    {"players.dat", load_players, &players_file_version, PLAYER_RECORD_VERSION,
+     [](const DATABASE* d) { return d->players.count + d->active_players.count; }},
+    {"retired.dat", load_players, &players_file_version, PLAYER_RECORD_VERSION,
+     [](const DATABASE* d) { return d->players.count + d->active_players.count; }},
+    {"coaches.dat", load_coaches, &coaches_file_version, COACHES_FILE_VERSION,
+     [](const DATABASE* d) { return d->coaches.count; }},
+    {"human_managers.dat", load_human_managers, &human_managers_file_version, HUMAN_MANAGERS_FILE_VERSION,
+     [](const DATABASE* d) { return d->human_managers.count + (d->active_human_manager ? 1 : 0); }},
+    {"offers.dat", load_contract_offers, &offers_file_version, CONTRACT_OFFERS_FILE_VERSION,
+     [](const DATABASE* d) { return d->contract_offers.count; }},
+    {"trades.dat", load_trades, &trades_file_version, TRADES_FILE_VERSION,
+     [](const DATABASE* d) { return d->trades.count + d->trade_history.count; }},
+    {"parks.dat", load_parks, &parks_file_version, PARKS_FILE_VERSION,
+     [](const DATABASE* d) { return d->parks.count; }},
+    {"weather.dat", load_weather, &weather_file_version, WEATHER_FILE_VERSION,
+     [](const DATABASE* d) { return d->weather.count; }},
+    {"scouting.dat", load_scouting_sets, &scouting_file_version, SCOUTING_FILE_VERSION,
+     [](const DATABASE* d) { return d->scouting_sets.count; }},
+    {"games_in_progress.dat", load_games_in_progress, &loaded_data_version, WORLD_DATA_VERSION,
+     [](const DATABASE* d) { return d->world->score_updates.count; }},
+};
+
+// A file cut anywhere, in its header, inside a record or inside the last
+// byte of a final count, fails its loader and leaves nothing in its lists.
+TEST_F(DatabaseFiles, EveryCutOfEveryListFileFailsAndLeavesItsListsEmpty)
+{
+    save_a_record_in_every_list();
+    for (const LIST_KIND& kind : list_kinds) {
+        const BYTES good = read_file(kind.file);
+        ASSERT_GT(good.size(), size_t(1 + DAT_FILE_HEADER_SIZE)) << kind.file;
+        // Cut in place from the end: no byte is written again.
+        for (size_t length = good.size() - 1; length != size_t(-1); length--) {
+            fs::resize_file(path(kind.file), length);
+            gs_startup_log.set("");  // appending to a long log would dominate the run
+            EXPECT_FALSE(kind.load(database)) << kind.file << " cut to " << length;
+            EXPECT_EQ(kind.held(database), 0) << kind.file << " cut to " << length;
+        }
+        // Whole again, it loads: the failures above were the cuts'.
+        write_file(kind.file, good);
+        EXPECT_TRUE(kind.load(database)) << kind.file;
+        EXPECT_GT(kind.held(database), 0) << kind.file;
+    }
+}
+
+// A header naming a version this program never wrote is refused: the
+// loader fails, logs it, holds nothing and leaves the version as it was.
+TEST_F(DatabaseFiles, VersionsOutsideOneToTheWrittenOneAreRefused)
+{
+    save_a_record_in_every_list();
+    for (const LIST_KIND& kind : list_kinds) {
+        const BYTES good = read_file(kind.file);
+        const int32_t entry_value = *kind.version;
+        for (int32_t version : {0, -1, kind.newest + 1}) {
+            BYTES bad = good;
+            for (int i = 0; i < 4; i++)
+                bad[1 + 110 + i] = uint8_t(uint32_t(version) >> (8 * i));
+            write_file(kind.file, bad);
+            const int32_t before = kind.newest - 1;  // what an earlier load left
+            *kind.version = before;
+            gs_startup_log.set("");
+            EXPECT_FALSE(kind.load(database)) << kind.file << " " << version;
+            EXPECT_EQ(*kind.version, before) << kind.file << " " << version;
+            EXPECT_EQ(kind.held(database), 0) << kind.file << " " << version;
+            EXPECT_EQ(count_log("Unknown format version " + std::to_string(version) + " in " + kind.file), 1)
+                << kind.file << " " << version;
+        }
+        write_file(kind.file, good);
+        *kind.version = entry_value;
+    }
+}
+
+// Only a missing retired.dat means no retired players; an empty one, or
+// one that cannot be read, fails the players' load.
+TEST_F(DatabaseFiles, AnEmptyOrUnreadableRetiredFileFailsThePlayersLoad)
+{
+    save_a_record_in_every_list();
+    write_file("retired.dat", {});
+    EXPECT_FALSE(load_players(database));
+    EXPECT_EQ(database->players.count, 0);
+    EXPECT_EQ(count_log("load_players: Could not load file. It exists but does not contain any data"), 1);
+
+    ASSERT_TRUE(fs::remove(path("retired.dat")));
+    fs::create_directory(path("retired.dat"));
+    EXPECT_FALSE(load_players(database));
+    EXPECT_EQ(database->players.count, 0);
+
+    ASSERT_TRUE(fs::remove(path("retired.dat")));
+    EXPECT_TRUE(load_players(database));
+    EXPECT_EQ(database->players.count, 1);
+}
 
 TEST_F(DatabaseFiles, ValidateRecordIdsWritesTheSameForcedLineTwice)
 {
@@ -321,24 +482,12 @@ TEST_F(DatabaseFiles, MissingEmptyAndForeignFiles)
     database->league_folder = folder;
 }
 
-TEST_F(DatabaseFiles, TruncatedAndFuzzedListFilesFailCleanly)
+TEST_F(DatabaseFiles, AnAbsurdCountOrRandomDamageFailsCleanly)
 {
     for (int i = 0; i < 4; i++)
         add_weather(1 + i, "Somewhere", int16_t(10 * i));
     ASSERT_TRUE(save_weather(database));
     const BYTES good = read_file("weather.dat");
-
-    // Every cut inside the records fails and leaves no record behind.
-    for (size_t length = 1 + DAT_FILE_HEADER_SIZE; length < good.size(); length++) {
-        write_file("weather.dat", BYTES(good.begin(), good.begin() + long(length)));
-        EXPECT_FALSE(load_weather(database)) << length;
-        EXPECT_EQ(database->weather.count, 0) << length;
-    }
-    // Cuts inside the header fail too.
-    for (size_t length = 2; length < 1 + DAT_FILE_HEADER_SIZE; length += 7) {
-        write_file("weather.dat", BYTES(good.begin(), good.begin() + long(length)));
-        EXPECT_FALSE(load_weather(database)) << length;
-    }
 
     // An absurd record count is refused before anything is read.
     BYTES huge = good;
@@ -373,10 +522,21 @@ TEST_F(DatabaseFiles, TradesCarryTheLogListFromVersionThree)
     trade->team_id[1] = 4;
     database->add_trade(trade);
     ASSERT_TRUE(save_trades(database));
+    const BYTES no_log = read_file("trades.dat");
     ASSERT_TRUE(load_trades(database));
     EXPECT_EQ(trades_file_version, 4);
     EXPECT_EQ(database->trades.count, 1);
     EXPECT_EQ(database->trade_history.count, 0);
+
+    // The file ends in the log count: cut inside it, the file is damaged.
+    for (long cut = 1; cut <= 4; cut++) {
+        write_file("trades.dat", BYTES(no_log.begin(), no_log.end() - cut));
+        EXPECT_FALSE(load_trades(database)) << cut;
+        EXPECT_EQ(database->trades.count, 0) << cut;
+    }
+    write_file("trades.dat", no_log);
+    ASSERT_TRUE(load_trades(database));
+    ASSERT_EQ(database->trades.count, 1);
 
     TRADE_LOG* entry = new TRADE_LOG();
     entry->team_id[0] = 9;
@@ -512,19 +672,6 @@ TEST_F(DatabaseFiles, ABadTeamIdBecomesZeroWithTwoInvalidIdLines)
     EXPECT_EQ(count_log("Invalid ID: Error, player ID #1 has invalid team_id #7. Set team_id to zero to prevent "
                         "crashes."),
               2);
-}
-
-TEST_F(DatabaseFiles, TruncatedPlayerFilesFailAndFreeWhatWasRead)
-{
-    for (int32_t id = 1; id <= 3; id++)
-        add_player(id);
-    ASSERT_TRUE(save_players(database));
-    const BYTES good = read_file("players.dat");
-    for (size_t length = good.size() - 1; length > 1 + DAT_FILE_HEADER_SIZE; length -= 97) {
-        write_file("players.dat", BYTES(good.begin(), good.begin() + long(length)));
-        EXPECT_FALSE(load_players(database)) << length;
-        EXPECT_EQ(database->players.count, 0);
-    }
 }
 
 TEST_F(DatabaseFiles, TeamsCheckTheirIdsAndParksFixTheirTeams)
@@ -760,39 +907,8 @@ namespace {
 // Every list file read back and written again gives the same bytes.
 TEST_F(DatabaseFiles, EveryListSavesLoadsAndSavesTheSameBytes)
 {
-    database->world = new WORLD(database);
-    loaded_data_version = 71;
-    database->world->current_date.set_date(6, 2031, 2);
-    TEAM* team = add_team();
-    team->name.set("Harbor");
+    save_a_record_in_every_list();
     add_team()->parent_team_id = 1;
-    const CALENDAR_DATE today = database->world->current_date;
-    COACH* coach = new COACH();
-    coach->team_id = 1;
-    coach->date_of_birth = today;
-    database->set_coach(coach);
-    HUMAN_MANAGER* manager = new HUMAN_MANAGER();
-    manager->date_of_birth = today;
-    database->add_human_manager(manager);
-    CONTRACT_OFFER* offer = new CONTRACT_OFFER();
-    offer->offer_date = database->world->current_date;
-    offer->answered = 1;
-    DATABASE::add_contract_offer(offer);
-    TRADE* trade = new TRADE();
-    trade->team_id[0] = 1;
-    trade->date = today;
-    database->add_trade(trade);
-    TRADE_LOG* entry = new TRADE_LOG();
-    entry->date = today;
-    database->trade_history.add(entry);
-    SCOUTING_SET* set = new SCOUTING_SET();
-    set->scout_id = -1;
-    SCOUTING_REPORT* report = new SCOUTING_REPORT();
-    report->scout_id = -1;
-    report->player_id = 1;
-    report->date = today;
-    set->reports.add(report);
-    database->scouting_sets.add(set);
 
     // The team record settles a default or two on its first reading; its
     // file is compared from the second save on. human_managers.dat is left

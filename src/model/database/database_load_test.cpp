@@ -19,6 +19,7 @@
 #include "model/database/saved_games.h"
 #include "model/exchange/dat_file_header.h"
 #include "model/staff/human_manager.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/text/text_engine.h"
 #include "model/world/park.h"
@@ -146,6 +147,11 @@ protected:
         }
         PARK* park = new PARK();
         source.set_park(park);
+        for (uint8_t retired : {0, 1}) {
+            PLAYER* player = new PLAYER();
+            player->retired = retired;
+            source.add_player(player);
+        }
         for (bool (*save)(DATABASE*) : {save_teams, save_parks, save_weather, save_coaches, save_players,
                                         save_scouting_sets, save_human_managers, save_contract_offers, save_trades})
             ASSERT_TRUE(save(&source));
@@ -176,6 +182,12 @@ protected:
         delete loaded;
         loaded = nullptr;
         current_database = nullptr;
+    }
+
+    static std::vector<char> file_bytes(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     bool shown(const char* text) const
@@ -311,6 +323,43 @@ TEST_F(DatabaseLoad, ADamagedTeamsFileStopsTheLoadBeforeTheParks)
     EXPECT_EQ(loaded->parks.data[0], park);
     EXPECT_FALSE(loaded->is_open);
     EXPECT_EQ(default_string_minimum, 50);
+}
+
+// An emptied retired.dat is not "no retired players": the load fails, the
+// game is not open, so no save can write the retired players away, and
+// every file of the league stays as it was.
+TEST_F(DatabaseLoad, AnEmptyRetiredFileFailsTheLoadAndLeavesTheFilesAlone)
+{
+    ASSERT_EQ(load()->players.count, 2);
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED);
+    delete loaded;
+    loaded = nullptr;
+    current_database = nullptr;
+
+    const fs::path retired = league / "retired.dat";
+    const std::vector<char> retired_bytes = file_bytes(retired);
+    ASSERT_FALSE(retired_bytes.empty());
+    fs::resize_file(retired, 0);
+    std::vector<std::pair<fs::path, std::vector<char>>> before;
+    for (const auto& entry : fs::recursive_directory_iterator(league))
+        if (entry.is_regular_file())
+            before.emplace_back(entry.path(), file_bytes(entry.path()));
+
+    DATABASE* database = load();
+    EXPECT_EQ(last_load_result, LOAD_RESULT_RESTORE_DECLINED);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0], "Error|An error occurred while loading the database!\n\nCould not load players file");
+    EXPECT_EQ(database->players.count, 0);
+    EXPECT_FALSE(database->is_open);
+    EXPECT_FALSE(database->save_database(false));
+    for (const auto& [path, bytes] : before)
+        EXPECT_EQ(file_bytes(path), bytes) << path;
+
+    // Put back, the game loads with its retired player.
+    std::ofstream(retired, std::ios::binary).write(retired_bytes.data(), std::streamsize(retired_bytes.size()));
+    ASSERT_EQ(load()->players.count, 2);
+    EXPECT_EQ(last_load_result, LOAD_RESULT_LOADED);
+    EXPECT_TRUE(static_cast<PLAYER*>(loaded->players.data[1])->retired);
 }
 
 TEST_F(DatabaseLoad, ADatabaseWithoutAFolderNameIsNotLoaded)

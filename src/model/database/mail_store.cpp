@@ -388,12 +388,28 @@ bool load_messages(DATABASE* database)
         }
         messages_file_version = world_class_versions[CLASS_VERSION_MAIL_MESSAGE];
     } else {
+        // A file cut inside its header is a cut file, not a foreign header.
+        if (file->get_length() < DAT_FILE_HEADER_SIZE) {
+            log_line(LOAD_LOG, "messages.dat ends inside its header");
+            close_data_file(&file);
+            return false;
+        }
         int32_t version = 0;
         int16_t byte_order = 0;
         if (!read_dat_file_header(file, FILE_NAME, version, count, byte_order)) {
             close_data_file(&file);
             keep_damaged_file(folder, FILE_NAME, LOAD_LOG);
             return true;
+        }
+        // No reader knows the layout of another version: the load fails and
+        // the file stays as it is.
+        if (version < 1 || version > MESSAGES_FILE_VERSION) {
+            log_line(LOAD_LOG, ("Unknown format version " + std::to_string(version) +
+                                " in messages.dat (this program reads 1 to " +
+                                std::to_string(MESSAGES_FILE_VERSION) + ")")
+                                   .c_str());
+            close_data_file(&file);
+            return false;
         }
         messages_file_version = version;
     }

@@ -13,8 +13,9 @@ class KELM_STRING;
 // True also when messages.dat does not exist or cannot be opened. A file
 // whose header does not read loads as an empty store, but is first copied
 // aside ("messages.dat.damaged_" and the time) and the user told, so the
-// next save cannot lose it unseen. An empty or
-// truncated file gives false and leaves both lists empty.
+// next save cannot lose it unseen. An empty or truncated file (one cut
+// inside its header too), or one whose header names a version this program
+// never wrote, gives false and leaves both lists empty.
 bool load_messages(DATABASE* database);
 // Writes the changed message texts, then messages.dat. False only when the
 // file or its header cannot be written.

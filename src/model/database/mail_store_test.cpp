@@ -439,13 +439,9 @@ TEST_F(MailStore, DamagedFiles)
     ASSERT_EQ(kept_copies().size(), 1u);
     EXPECT_EQ(read_file(kept_copies()[0].c_str()), bad_header);
 
-    // Empty or truncated: the load fails with nothing half-read.
+    // Empty: the load fails.
     write_file("messages.dat", BYTES());
     EXPECT_FALSE(load_messages(database));
-    write_file("messages.dat", BYTES(good.begin(), good.end() - 3));
-    EXPECT_FALSE(load_messages(database));
-    EXPECT_EQ(database->messages.count, 0);
-    EXPECT_EQ(database->message_recipients.count, 0);
 
     // An absurd recipient count is refused before anything is read.
     BYTES huge = good;
@@ -511,4 +507,50 @@ TEST_F(MailStore, EveryDamageKeepsItsOwnCopyAndOneBox)
     EXPECT_TRUE(load_messages(database));
     EXPECT_EQ(boxes.size(), 2u);
     EXPECT_EQ(kept_copies().size(), 2u);
+}
+
+// A file cut anywhere, in its header, inside a message or recipient, or
+// inside the final recipient count of a store without recipients, fails the
+// load and leaves both lists empty; so does a version never written.
+TEST_F(MailStore, EveryCutAndEveryUnknownVersionFailsWithNothingHalfRead)
+{
+    add_manager(5, 1, 1);
+    database->add_mail_message(news(0, 1), 0);
+    database->add_mail_message(news(1, 1), 0);
+    ASSERT_TRUE(save_messages(database));
+    const BYTES with_recipients = read_file("messages.dat");
+    clear_messages(database);
+    database->add_mail_message(news(0, 1), 0);
+    database->message_recipients.remove_all();
+    ASSERT_TRUE(save_messages(database));
+    const BYTES without_recipients = read_file("messages.dat");
+
+    for (const BYTES* good : {&with_recipients, &without_recipients}) {
+        write_file("messages.dat", *good);
+        ASSERT_TRUE(load_messages(database));
+        const int32_t recipients = database->message_recipients.count;
+        EXPECT_EQ(recipients, good == &with_recipients ? 2 : 0);
+        // Cut in place from the end: no byte is written again.
+        for (size_t length = good->size() - 1; length != size_t(-1); length--) {
+            fs::resize_file(root + "/messages.dat", length);
+            EXPECT_FALSE(load_messages(database)) << recipients << " cut to " << length;
+            EXPECT_EQ(database->messages.count, 0) << recipients << " cut to " << length;
+            EXPECT_EQ(database->message_recipients.count, 0) << recipients << " cut to " << length;
+        }
+    }
+    EXPECT_FALSE(fs::exists(root + "/messages.dat.damaged"));
+
+    const int32_t entry_version = messages_file_version;
+    for (int32_t version : {0, -1, MESSAGES_FILE_VERSION + 1}) {
+        BYTES bad = with_recipients;
+        for (int i = 0; i < 4; i++)
+            bad[1 + 110 + i] = uint8_t(uint32_t(version) >> (8 * i));
+        write_file("messages.dat", bad);
+        messages_file_version = MESSAGES_FILE_VERSION - 1;
+        EXPECT_FALSE(load_messages(database)) << version;
+        EXPECT_EQ(messages_file_version, MESSAGES_FILE_VERSION - 1) << version;
+        EXPECT_EQ(database->messages.count, 0) << version;
+        EXPECT_EQ(read_file("messages.dat"), bad) << version;
+    }
+    messages_file_version = entry_version;
 }

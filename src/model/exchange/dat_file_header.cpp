@@ -87,8 +87,7 @@ bool read_dat_file_header(DATA_DEVICE* file, const char* expected_name, int32_t&
         byte_order = 0;
         return true;
     }
-    // A primitive that moves only part of a value still succeeds, so a cut
-    // header could end in a marker made whole by chance: refuse it outright.
+    // A cut header is refused before any field is read.
     if (file->remaining() < DAT_FILE_HEADER_SIZE) {
         file->error = 1;
         return false;
@@ -135,8 +134,7 @@ int32_t check_dat_file_magic(const FOLDER* league_folder)
     if (!file)
         return -1;
     int32_t result = -1;
-    // Partial reads succeed at the primitive level, so a file too short for
-    // the magic and four words is refused by its length.
+    // A file too short for the magic and four words is not ours.
     if (file->get_length() >= 20) {
         bool ours = true;
         for (char expected : magic) {

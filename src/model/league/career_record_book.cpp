@@ -113,18 +113,21 @@ void CAREER_RECORD_BOOK::clear()
 
 bool CAREER_RECORD_BOOK::get_from_data_device(DATA_DEVICE* device)
 {
+    // A second read replaces the book, and a book that does not read whole
+    // is left empty rather than half filled.
+    clear();
     for (int32_t k = 0; k < CAREER_RECORD_LIST_COUNT; ++k) {
         int32_t count = 0;
-        if (!read_long(device, &count))
-            return false;
-        if (count < 0 || count > device->remaining() / STORED_ENTRY_SIZE)
-            return false;
-        for (int32_t i = 0; i < count; ++i) {
+        bool ok = read_long(device, &count) && count >= 0 && count <= device->remaining() / STORED_ENTRY_SIZE;
+        for (int32_t i = 0; ok && i < count; ++i) {
             auto* entry = new CAREER_RECORD_ENTRY;
-            if (!read_entry(device, entry) || !lists[k].add(entry)) {
+            ok = read_entry(device, entry) && lists[k].add(entry);
+            if (!ok)
                 delete entry;
-                return false;
-            }
+        }
+        if (!ok) {
+            clear();
+            return false;
         }
         sort_list(k);
     }

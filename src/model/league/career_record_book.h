@@ -45,7 +45,8 @@ public:
     CAREER_RECORD_BOOK& operator=(const CAREER_RECORD_BOOK&) = delete;
 
     // Per list: count, then each entry's date, player, team, extra and
-    // value. Each list is put in order after it is read.
+    // value. Each list is put in order after it is read. Reading replaces
+    // what the book held; a read that fails leaves the book empty.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
 

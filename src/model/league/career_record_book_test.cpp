@@ -284,13 +284,24 @@ TEST_F(CareerRecordBook, DamagedDataFailsCleanly)
     put(15, 2, 9, make_date(2016, 1, 2));
     MEMORY_DEVICE device;
     ASSERT_TRUE(book.put_to_data_device(&device));
-    // Any cut that takes at least one whole element away fails the read (a
-    // value cut in its middle reads as far as it goes, as the device does).
-    for (int32_t cut = 0; cut <= device.size() - 4; ++cut) {
+    // Every cut fails the read, the last byte of the last count too, and
+    // leaves the book empty: a book that held entries is not half replaced.
+    for (int32_t cut = 0; cut < device.size(); ++cut) {
         MEMORY_DEVICE part(device.data(), cut);
         CAREER_RECORD_BOOK read;
+        read.lists[0].add(new CAREER_RECORD_ENTRY);
         EXPECT_FALSE(read.get_from_data_device(&part)) << "cut at " << cut;
+        for (const PTRARRAY& list : read.lists)
+            EXPECT_EQ(list.count, 0) << "cut at " << cut;
     }
+    // A second read replaces the book rather than adding to it.
+    CAREER_RECORD_BOOK twice;
+    for (int round = 0; round < 2; ++round) {
+        device.seek(0, false);
+        ASSERT_TRUE(twice.get_from_data_device(&device));
+    }
+    EXPECT_EQ(twice.lists[3].count, 1);
+    EXPECT_EQ(twice.lists[15].count, 1);
     // An absurd count is refused before anything is allocated.
     for (int32_t count : {-1, 1000000, INT32_MAX}) {
         MEMORY_DEVICE bad;

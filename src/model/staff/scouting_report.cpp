@@ -25,8 +25,8 @@ constexpr int STORED_PITCH_ORDER[] = {
 };
 
 // Bytes of a report record under a version. Every record is fixed-size, so
-// a reader checks the whole record against what is left before it starts:
-// the device counts a partly moved value as read.
+// a reader checks the whole record against what is left before it starts
+// and a cut record changes no field.
 int32_t stored_report_size(int32_t version, bool template_import)
 {
     int32_t size = 0;

@@ -1,6 +1,6 @@
 #include "model/world/weather.h"
 
-int32_t weather_file_version = 2;
+int32_t weather_file_version = WEATHER_FILE_VERSION;
 
 namespace {
 

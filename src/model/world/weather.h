@@ -10,6 +10,7 @@
 
 // The format version of weather.dat: set from the file's header when it is
 // read, to the written value when it is saved.
+constexpr int32_t WEATHER_FILE_VERSION = 2;
 extern int32_t weather_file_version;
 
 class WEATHER : public DATA_DEVICE_CLIENT {

@@ -1253,6 +1253,8 @@ bool WORLD::write_real_time_state(DATA_DEVICE* device)
 
 bool WORLD::read_real_time_state(DATA_DEVICE* device)
 {
+    // A file read only in part leaves no score update behind.
+    clear_score_updates();
     if (!read_char(device, &rts_running) || !read_long(device, &rts_speed) || !read_long(device, &rts_saved_speed) ||
         !read_long(device, &rts_clock) || !read_long(device, &rts_kept_value) ||
         !latest_date_simulated.get_from_data_device(device))
@@ -1275,7 +1277,6 @@ bool WORLD::read_real_time_state(DATA_DEVICE* device)
         device->error = 1;
         return false;
     }
-    clear_score_updates();
     for (int32_t i = 0; i < count; ++i) {
         auto* update = new SCORE_UPDATE;
         if (!update->text.get_from_data_device(device) || !read_short(device, &update->runs[0]) ||
@@ -1284,6 +1285,7 @@ bool WORLD::read_real_time_state(DATA_DEVICE* device)
             !read_short(device, &update->inning) || !read_char(device, &update->kind) ||
             !read_long(device, &update->league_id)) {
             delete update;
+            clear_score_updates();
             return false;
         }
         score_updates.add(update);
