@@ -12,16 +12,21 @@
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
+#include "model/world/saved_schedule.h"
 #include "model/world/world.h"
 
 namespace {
 
-// The league's games of that type, made anew from its schedule rules.
-void generate_schedule(WORLD* world, const LEAGUE& league, int32_t game_type)
+constexpr int32_t SPRING_TRAINING_GAMES_PER_TEAM = 24;
+
+// The league's regular season made anew from its schedule rules; false
+// when no schedule was made (the old one stays).
+bool generate_regular_season(WORLD* world, const LEAGUE& league)
 {
-    world->generate_league_schedule(league.league_id, league.rules_schedule_games_per_team, league.start_date,
-                                    league.rules_schedule_typical_series, league.rules_schedule_balanced != 0,
-                                    league.rules_schedule_inter_league != 0, game_type, false);
+    return world->generate_league_schedule(league.league_id, league.rules_schedule_games_per_team,
+                                           league.start_date, league.rules_schedule_typical_series,
+                                           league.rules_schedule_balanced != 0,
+                                           league.rules_schedule_inter_league != 0, GAME_TYPE_REGULAR_SEASON, false);
 }
 
 }  // namespace
@@ -50,8 +55,13 @@ void LEAGUE::replace_spring_training_games()
     WORLD* world = get_game_world();
     if (!world)
         return;
+    // Spring training has rules of its own: a short balanced schedule of
+    // single games from today, against any team.
+    SAVED_SCHEDULE saved(*world, league_id);
     world->delete_spring_training_games(league_id);
-    generate_schedule(world, *this, GAME_TYPE_SPRING_TRAINING);
+    if (!world->generate_league_schedule(league_id, SPRING_TRAINING_GAMES_PER_TEAM, world->current_date, 1, true,
+                                         true, GAME_TYPE_SPRING_TRAINING, false))
+        saved.restore(*world);
 }
 
 // Rebuilds every team's roster lists for the expanded limit once roster
@@ -134,12 +144,13 @@ void LEAGUE::get_free_agents(PTRARRAY* list) const
 }
 
 // Reloading or mixing the season's schedule comes with the schedule files;
-// a changed schedule length already makes the schedule anew.
+// a changed schedule length already makes the schedule anew. The request
+// stands until a schedule was made.
 void alter_schedule(LEAGUE* league, bool, bool)
 {
     WORLD* world = get_game_world();
     if (!league || !world || !league->schedule_length_changed)
         return;
-    generate_schedule(world, *league, GAME_TYPE_REGULAR_SEASON);
-    league->schedule_length_changed = 0;
+    if (generate_regular_season(world, *league))
+        league->schedule_length_changed = 0;
 }

@@ -354,12 +354,14 @@ void open_offseason(WORLD& world, LEAGUE* league)
     league->awards_chosen = 0;
     league->write_development_report();
     league->end_of_season_step();
-    if (league->regenerate_schedule) {
-        world.generate_league_schedule(league->league_id, league->rules_schedule_games_per_team, league->start_date,
-                                       league->rules_schedule_typical_series, league->rules_schedule_balanced != 0,
-                                       league->rules_schedule_inter_league != 0, GAME_TYPE_REGULAR_SEASON, false);
+    // The request stands until a schedule was made; the games of the season
+    // just ended stay meanwhile.
+    if (league->regenerate_schedule
+        && world.generate_league_schedule(league->league_id, league->rules_schedule_games_per_team,
+                                          league->start_date, league->rules_schedule_typical_series,
+                                          league->rules_schedule_balanced != 0,
+                                          league->rules_schedule_inter_league != 0, GAME_TYPE_REGULAR_SEASON, false))
         league->regenerate_schedule = 0;
-    }
     if (league->historical_league) {
         if (league->auto_expand)
             import_real_teams_csv(league);

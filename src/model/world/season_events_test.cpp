@@ -21,6 +21,7 @@
 #include "model/transactions/draft.h"
 #include "model/transactions/rule5_draft.h"
 #include "model/world/association.h"
+#include "model/world/schedule_makers.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
@@ -31,6 +32,28 @@ namespace {
 
 std::vector<std::pair<int32_t, LEAGUE*>> fired_triggers;
 std::vector<int32_t> predicted_leagues;
+
+// A schedule generator that records what it is asked and, when told to,
+// makes one game of the first two clubs on the first day.
+std::vector<SCHEDULE_REQUEST> schedule_requests;
+bool generator_makes_games = false;
+
+bool recording_generator(const SCHEDULE_REQUEST& request)
+{
+    schedule_requests.push_back(request);
+    if (!generator_makes_games)
+        return false;
+    auto* game = new SCHEDULED_GAME;
+    game->league_id = request.league_id;
+    game->home_team = 1;
+    game->away_team = 2;
+    game->day = request.start_date.day;
+    game->month = request.start_date.month;
+    game->year = request.start_date.year;
+    game->game_type = static_cast<int16_t>(request.game_type);
+    current_database->world->add_scheduled_game(game);
+    return true;
+}
 
 // A world on 1 March 2013 with leagues of one division of four clubs each;
 // the first club has the best record, the last the worst.
@@ -57,6 +80,9 @@ protected:
     {
         storyline_trigger_observer = nullptr;
         set_season_event_services(SEASON_EVENT_SERVICES());
+        schedule_maker = run_schedule_generator;
+        schedule_requests.clear();
+        generator_makes_games = false;
         set_random_script(nullptr, 0);
         delete database;
         current_database = nullptr;
@@ -271,7 +297,8 @@ TEST_F(SeasonEvents, LeagueStateWalk)
     world->process_season_events();
     EXPECT_EQ(league->league_state, 1);
     EXPECT_EQ(league->rosters_expanded, 1);
-    EXPECT_EQ(old_spring_game->deleted, 1);
+    // No new spring schedule can be made yet: the old games stay.
+    EXPECT_EQ(old_spring_game->deleted, 0);
 
     next_day();
     add_game(league, 1);
@@ -301,6 +328,96 @@ TEST_F(SeasonEvents, LeagueStateWalk)
     world->process_season_events();
     EXPECT_EQ(league->league_state, 4);
     EXPECT_EQ(league->trading_deadline, 0);
+}
+
+// Spring training asks for a schedule of its own, whatever the league's
+// regular-season rules; its old games go only when new ones were made.
+TEST_F(SeasonEvents, SpringTrainingAsksForItsOwnSchedule)
+{
+    schedule_maker = recording_generator;
+    for (bool makes_games : {false, true}) {
+        SCOPED_TRACE(makes_games ? "games made" : "no games made");
+        generator_makes_games = makes_games;
+        schedule_requests.clear();
+        LEAGUE* league = add_league();
+        league->rules_spring_training = 1;
+        league->league_state = 0;
+        league->rules_schedule_games_per_team = 162;
+        league->rules_schedule_typical_series = 3;
+        league->rules_schedule_balanced = 0;
+        league->rules_schedule_inter_league = 0;
+        league->start_date.set_date(4, 2013, 1);
+        SCHEDULED_GAME* old_spring_game = add_game(league, -300);
+        old_spring_game->game_type = GAME_TYPE_SPRING_TRAINING;
+        old_spring_game->played = 1;
+        SCHEDULED_GAME* regular_game = add_game(league, 30);
+        const int32_t old_slot = old_spring_game->game_id - 1;
+
+        add_event_today(league, LEAGUE_EVENT_SPRING_TRAINING_BEGINS);
+        world->process_season_events();
+
+        ASSERT_EQ(schedule_requests.size(), 1u);
+        const SCHEDULE_REQUEST& request = schedule_requests[0];
+        EXPECT_EQ(request.league_id, league->league_id);
+        EXPECT_EQ(request.games_per_team, 24);
+        EXPECT_TRUE(request.start_date.equals(world->current_date));
+        EXPECT_EQ(request.series_length, 1);
+        EXPECT_TRUE(request.balanced);
+        EXPECT_TRUE(request.interleague);
+        EXPECT_EQ(request.game_type, GAME_TYPE_SPRING_TRAINING);
+        EXPECT_EQ(league->league_state, 1);
+        EXPECT_EQ(regular_game->deleted, 0);
+        if (makes_games) {
+            auto* made = static_cast<SCHEDULED_GAME*>(world->scheduled_games.get(old_slot));
+            EXPECT_EQ(made->game_type, GAME_TYPE_SPRING_TRAINING) << "the new game takes the old one's slot";
+            EXPECT_EQ(made->deleted, 0);
+            EXPECT_EQ(made->played, 0);
+        } else {
+            EXPECT_EQ(old_spring_game->deleted, 0);
+            EXPECT_EQ(old_spring_game->played, 1);
+        }
+        next_day();
+    }
+}
+
+// A league marked for a new schedule at the offseason keeps its games, and
+// the mark, while no new schedule can be made.
+TEST_F(SeasonEvents, OffseasonRegenerationKeepsTheGamesWithoutANewSchedule)
+{
+    LEAGUE* league = add_league();
+    league->league_state = 3;
+    league->regenerate_schedule = 1;
+    league->rules_schedule_games_per_team = 162;
+    league->start_date.set_date(4, 2013, 5);
+    std::vector<SCHEDULED_GAME*> played;
+    for (int days = -20; days < 0; days += 5) {
+        played.push_back(add_game(league, days));
+        played.back()->played = 1;
+    }
+
+    add_event_today(league, LEAGUE_EVENT_OFFSEASON_STARTS);
+    world->process_season_events();
+    EXPECT_EQ(league->league_state, 4);
+    for (const SCHEDULED_GAME* game : played)
+        EXPECT_EQ(game->deleted, 0);
+    EXPECT_EQ(league->regenerate_schedule, 1);
+    EXPECT_EQ(league->structure_changed, 0);
+
+    // The next offseason, with a generator that makes games: replaced.
+    schedule_maker = recording_generator;
+    generator_makes_games = true;
+    next_day();
+    add_event_today(league, LEAGUE_EVENT_OFFSEASON_STARTS);
+    world->process_season_events();
+    ASSERT_EQ(schedule_requests.size(), 1u);
+    EXPECT_EQ(schedule_requests[0].games_per_team, 162);
+    EXPECT_EQ(schedule_requests[0].game_type, GAME_TYPE_REGULAR_SEASON);
+    EXPECT_TRUE(schedule_requests[0].start_date.equals(league->start_date));
+    EXPECT_EQ(league->regenerate_schedule, 0);
+    int32_t live = 0;
+    for (int32_t i = 0; i < world->scheduled_games.count; ++i)
+        live += static_cast<SCHEDULED_GAME*>(world->scheduled_games.get(i))->deleted ? 0 : 1;
+    EXPECT_EQ(live, 1);
 }
 
 // Without playoffs the best percentage takes the title (the first club's
