@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/league/career_record_book.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/player/player.h"
+#include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -328,6 +330,63 @@ TEST_F(SeasonEvents, LeagueStateWalk)
     world->process_season_events();
     EXPECT_EQ(league->league_state, 4);
     EXPECT_EQ(league->trading_deadline, 0);
+}
+
+// Opening day rebuilds the league's record book from the leader lists;
+// while those cannot be had, a book loaded with the league keeps its
+// entries (and the next save writes them again).
+TEST_F(SeasonEvents, OpeningDayKeepsAStoredRecordBook)
+{
+    LEAGUE stored_league;
+    stored_league.league_id = 1;
+    stored_league.career_records->league_id = 1;
+    stored_league.career_records->update(7, 1, 0, 44, nullptr);
+    stored_league.career_records->update(8, 2, 15, 612, nullptr);
+    MEMORY_DEVICE stored;
+    ASSERT_TRUE(stored_league.put_to_data_device(&stored));
+
+    // Read under the versions the writer produced, as the world file's
+    // reader sets them.
+    struct WRITTEN_VERSIONS {
+        WRITTEN_VERSIONS()
+        {
+            loaded_data_version = RULE5_DRAFT_WRITTEN_DATA_VERSION;
+            batting_stats_record_version = BATTING_STATS_RECORD_VERSION;
+            pitching_stats_record_version = PITCHING_STATS_RECORD_VERSION;
+            fielding_stats_record_version = FIELDING_STATS_RECORD_VERSION;
+        }
+        ~WRITTEN_VERSIONS()
+        {
+            loaded_data_version = data;
+            batting_stats_record_version = batting;
+            pitching_stats_record_version = pitching;
+            fielding_stats_record_version = fielding;
+        }
+        int32_t data = loaded_data_version;
+        int32_t batting = batting_stats_record_version;
+        int32_t pitching = pitching_stats_record_version;
+        int32_t fielding = fielding_stats_record_version;
+    };
+    auto* league = new LEAGUE;
+    {
+        WRITTEN_VERSIONS versions;
+        MEMORY_DEVICE device(stored.data(), stored.size());
+        ASSERT_TRUE(league->get_from_data_device(&device));
+    }
+    world->leagues.add(league);
+    ASSERT_EQ(league->career_records->lists[0].count, 1);
+    league->league_state = 0;
+
+    add_event_today(league, LEAGUE_EVENT_REGULAR_SEASON_BEGINS);
+    world->process_season_events();
+    EXPECT_EQ(league->league_state, 2);
+    const CAREER_RECORD_BOOK& book = *league->career_records;
+    ASSERT_EQ(book.lists[0].count, 1);
+    EXPECT_EQ(book.get_entry(0, 0)->player_id, 7);
+    EXPECT_EQ(book.get_entry(0, 0)->value, 44);
+    ASSERT_EQ(book.lists[15].count, 1);
+    EXPECT_EQ(book.get_entry(15, 0)->player_id, 8);
+    EXPECT_EQ(book.get_entry(15, 0)->value, 612);
 }
 
 // Spring training asks for a schedule of its own, whatever the league's
