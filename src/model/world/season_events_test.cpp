@@ -466,6 +466,17 @@ TEST_F(SeasonEvents, OffseasonRegenerationKeepsTheGamesWithoutANewSchedule)
     EXPECT_EQ(league->regenerate_schedule, 1);
     EXPECT_EQ(league->structure_changed, 0);
 
+    // A changed schedule length asks for a new schedule at the new season;
+    // that request stands as well.
+    league->schedule_length_changed = 1;
+    next_day();
+    add_event_today(league, LEAGUE_EVENT_PRESEASON_BEGINS);
+    world->process_season_events();
+    EXPECT_EQ(league->league_state, 0);
+    EXPECT_EQ(league->schedule_length_changed, 1);
+    for (const SCHEDULED_GAME* game : played)
+        EXPECT_EQ(game->deleted, 0);
+
     // The next offseason, with a generator that makes games: replaced.
     schedule_maker = recording_generator;
     generator_makes_games = true;
