@@ -2,20 +2,21 @@
 
 #include "model/league/league.h"
 
-// The arbitration hearings come with the contract negotiations.
+// Least version: does nothing; the arbitration hearings come with the
+// contract negotiations.
 void LEAGUE::run_salary_arbitration() {}
 
-// Automatic renewals of expiring contracts come with the contract rules;
-// the offseason knows they have run.
+// Least version: renews nothing; automatic renewals of expiring contracts
+// come with the contract rules. The offseason knows they have run.
 void LEAGUE::renew_contracts_automatically()
 {
     contracts_renewed = 1;
 }
 
-// Releasing minor leaguers to minor-league free agency comes with the
-// contract rules.
+// Least version: does nothing; releasing minor leaguers to minor-league free
+// agency comes with the contract rules.
 void LEAGUE::release_to_minor_league_free_agency() {}
 
-// The offseason's contract expiries and free-agent filings come with the
-// contract rules.
+// Least version: does nothing; the offseason's contract expiries and
+// free-agent filings come with the contract rules.
 void LEAGUE::offseason_contract_step(const char*) {}

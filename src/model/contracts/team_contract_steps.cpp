@@ -2,9 +2,10 @@
 
 #include "model/team/team.h"
 
-// The computer's extension offers come with the general managers' AI.
+// Least version: does nothing; the computer's extension offers come with the
+// general managers' AI.
 void TEAM::ai_offer_extensions(bool, bool) {}
 
-// The computer's international-complex review comes with the general
-// managers' AI.
+// Least version: does nothing; the computer's international-complex review
+// comes with the general managers' AI.
 void TEAM::manage_international_complex(bool) {}

@@ -7,6 +7,7 @@
 #include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
+#include "model/world/association.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 
@@ -49,14 +50,28 @@ void record_game(TEAM* team, const SCHEDULED_GAME* game, int32_t opponent_id, in
     }
 }
 
+// The series the playoff game belongs to. While its league's association
+// plays its playoffs, the game is one of theirs and counts only there: the
+// same two teams may have met in the league's own final before. Otherwise
+// it is the league's own. Null when neither holds a series of the two.
+PLAYOFF_SERIES* series_of_game(DATABASE* database, const LEAGUE* league, const SCHEDULED_GAME* game)
+{
+    ASSOCIATION* association = league->association_id > 0 ? database->get_association(league->association_id) : nullptr;
+    if (association && !association->deleted && association->playoffs_running)
+        return association->find_playoff_series(game->home_team, game->away_team);
+    return find_series_between(league->playoff_series, game->home_team, game->away_team);
+}
+
 void record_playoff_game(const SCHEDULED_GAME* game, int32_t winner_id)
 {
-    WORLD* world = current_database ? current_database->world : nullptr;
+    DATABASE* database = current_database;
+    WORLD* world = database ? database->world : nullptr;
     LEAGUE* league = world ? world->get_league(game->league_id) : nullptr;
     if (!league)
         return;
-    PLAYOFF_SERIES* series = league->find_playoff_series(game->home_team, game->away_team);
-    if (!series)
+    PLAYOFF_SERIES* series = series_of_game(database, league, game);
+    // A decided series takes no more games.
+    if (!series || series->finished)
         return;
     series->played++;
     if (winner_id == series->team_id0)

@@ -195,6 +195,13 @@ TEST_F(SimAGame, APlayoffGameCountsForTheSeriesUntilItIsDecided)
     EXPECT_EQ(series->winner, 2);
     EXPECT_EQ(later->deleted, 1) << "the decided series' remaining game";
     EXPECT_EQ(home_team->standing.g, 0);
+
+    // A decided series takes no more games.
+    script(32767, 0);
+    sim_a_game(add_game(GAME_TYPE_PLAYOFF));
+    EXPECT_EQ(series->played, 2);
+    EXPECT_EQ(series->result1, 0);
+    EXPECT_EQ(series->winner, 2);
 }
 
 }  // namespace

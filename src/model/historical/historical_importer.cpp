@@ -4,7 +4,8 @@
 
 HISTORICAL_IMPORTER::HISTORICAL_IMPORTER(DATABASE* owner) : database(owner) {}
 
-// Reading the comma-separated history comes with the historical import.
+// Least version: imports nothing; reading the comma-separated history comes
+// with the historical import.
 bool HISTORICAL_IMPORTER::import_rookies(int32_t)
 {
     return false;
@@ -12,7 +13,8 @@ bool HISTORICAL_IMPORTER::import_rookies(int32_t)
 
 DB_HISTORICAL_IMPORTER::DB_HISTORICAL_IMPORTER(DATABASE* owner) : database(owner) {}
 
-// Reading the container comes with the historical import.
+// Least version: imports nothing; reading the container comes with the
+// historical import.
 bool DB_HISTORICAL_IMPORTER::import_rookies(int32_t)
 {
     return false;

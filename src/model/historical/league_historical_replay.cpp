@@ -4,20 +4,20 @@
 
 void LEAGUE::apply_historical_transactions()
 {
-    // Executes today's loaded historical transactions once the historical
-    // database can be read.
+    // Least version: does nothing; executes today's loaded historical
+    // transactions once the historical database can be read.
 }
 
 int32_t LEAGUE::load_historical_transactions()
 {
-    // Reads the transactions of historical_year from the historical database
-    // once it can be read; none are loaded before.
+    // Least version: loads none; reads the transactions of historical_year
+    // from the historical database once it can be read.
     return 0;
 }
 
 int32_t LEAGUE::load_historical_lineups()
 {
-    // Reads the line-ups of historical_year from the historical database once
-    // it can be read; none are loaded before.
+    // Least version: loads none; reads the line-ups of historical_year from
+    // the historical database once it can be read.
     return 0;
 }

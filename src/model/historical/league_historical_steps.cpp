@@ -5,20 +5,20 @@
 
 #include "model/league/league.h"
 
-// The yearly update of the players from the historical database comes with
-// the historical import.
+// Least version: does nothing; the yearly update of the players from the
+// historical database comes with the historical import.
 void LEAGUE::open_historical_database() {}
 
-// The imported or random first-year draft pool comes with the historical
-// import and person creation.
+// Least version: does nothing; the imported or random first-year draft pool
+// comes with the historical import and person creation.
 void LEAGUE::create_historical_draft_pool() {}
 
-// Players who sat out the coming real season are marked with the historical
-// import.
+// Least version: does nothing; players who sat out the coming real season
+// are marked with the historical import.
 void LEAGUE::mark_missed_seasons() {}
 
-// The era calibration files come with the calibration code; until then the
-// league keeps its modifiers.
+// Least versions: do nothing, so the league keeps its modifiers; the era
+// calibration files come with the calibration code.
 void LEAGUE::import_historical_creation_modifiers(int32_t) {}
 void LEAGUE::import_historical_totals() {}
 void LEAGUE::adjust_total_modifiers(bool) {}
@@ -57,12 +57,14 @@ void LEAGUE::reset_total_modifiers()
     }
 }
 
-// Moving the players on to their next real season comes with the historical
-// statistics.
+// Least version: does nothing; moving the players on to their next real
+// season comes with the historical statistics.
 void LEAGUE::advance_historical_stats_year() {}
 
-// The roster files' uniform numbers come with the roster import.
+// Least version: does nothing; the roster files' uniform numbers come with
+// the roster import.
 void import_uniform_numbers(LEAGUE*) {}
 
-// The real-teams import comes with the league structure editing.
+// Least version: does nothing; the real-teams import comes with the league
+// structure editing.
 void import_real_teams_csv(LEAGUE*) {}

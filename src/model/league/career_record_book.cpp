@@ -160,28 +160,33 @@ bool CAREER_RECORD_BOOK::add_entry(int32_t list_index, int32_t player_id, int32_
     return false;
 }
 
-void CAREER_RECORD_BOOK::rebuild()
+bool CAREER_RECORD_BOOK::rebuild()
 {
     LEAGUE* league = find_league(league_id);
     if (!league || league->parent_league_id != 0)
-        return;
-    clear();
-    CALENDAR_DATE today = current_game_date();
-    PTRARRAY leaders;
+        return false;
+    // Every list is fetched before the book is touched: a book loaded with
+    // the league must not be emptied by leader lists that cannot be had.
+    PTRARRAY leaders[CAREER_RECORD_LIST_COUNT];
     for (int32_t k = 0; k < CAREER_RECORD_LIST_COUNT; ++k) {
         int32_t code = career_record_stat_codes[k % CAREER_RECORD_STAT_COUNT];
-        if (k < CAREER_RECORD_STAT_COUNT)
-            get_stat_leaders(league, code, &leaders);
-        else
-            get_career_leaders(league, code, &leaders);
-        int32_t taken = leaders.count < capacity_of(k) ? leaders.count : capacity_of(k);
+        bool listed = k < CAREER_RECORD_STAT_COUNT ? get_stat_leaders(league, code, &leaders[k])
+                                                   : get_career_leaders(league, code, &leaders[k]);
+        if (!listed)
+            return false;
+    }
+    clear();
+    CALENDAR_DATE today = current_game_date();
+    for (int32_t k = 0; k < CAREER_RECORD_LIST_COUNT; ++k) {
+        int32_t taken = leaders[k].count < capacity_of(k) ? leaders[k].count : capacity_of(k);
         for (int32_t i = 0; i < taken; ++i) {
-            const auto* leader = static_cast<const STAT_LEADER*>(leaders.get(i));
+            const auto* leader = static_cast<const STAT_LEADER*>(leaders[k].get(i));
             if (leader)
                 add_entry(k, leader->player_id, leader->team_id, leader->value, today);
         }
         sort_list(k);
     }
+    return true;
 }
 
 bool CAREER_RECORD_BOOK::update(int32_t player_id, int32_t team_id, int32_t list_index,

@@ -52,8 +52,9 @@ public:
 
     void clear();
     // Refills every list from the league's leader lists; only a top league
-    // (one without a parent league) is rebuilt.
-    void rebuild();
+    // (one without a parent league) is rebuilt. False, and the book as it
+    // was, for another league or while the leader lists are unavailable.
+    bool rebuild();
     // Enters the player's value (clamped to 0..32767) in list k. True when
     // the caller should announce the record. A value that cannot enter a
     // full list changes nothing. result may be null.

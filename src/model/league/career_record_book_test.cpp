@@ -321,20 +321,23 @@ TEST_F(CareerRecordBook, OnlyATopLeagueIsRebuilt)
     put(20, 2, 900, make_date(2016, 1, 2));
 
     league->parent_league_id = 1;  // a minor league keeps what it held
-    book.rebuild();
+    EXPECT_FALSE(book.rebuild());
     EXPECT_EQ(book.lists[0].count, 1);
     EXPECT_EQ(book.lists[20].count, 1);
 
     book.league_id = 99;  // no such league: nothing happens
-    book.rebuild();
+    EXPECT_FALSE(book.rebuild());
     EXPECT_EQ(book.lists[0].count, 1);
 
-    // A top league is rebuilt from its leader lists (empty without players).
+    // A top league is rebuilt from its leader lists; while they cannot be
+    // had, the book keeps what it holds.
     book.league_id = 3;
     league->parent_league_id = 0;
-    book.rebuild();
-    for (const PTRARRAY& list : book.lists)
-        EXPECT_EQ(list.count, 0);
+    EXPECT_FALSE(book.rebuild());
+    ASSERT_EQ(book.lists[0].count, 1);
+    EXPECT_EQ(book.get_entry(0, 0)->value, 20);
+    ASSERT_EQ(book.lists[20].count, 1);
+    EXPECT_EQ(book.get_entry(20, 0)->value, 900);
 }
 
 TEST_F(CareerRecordBook, RenumberingReachesEveryEntry)

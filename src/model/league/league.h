@@ -284,7 +284,8 @@ public:
     // The two financial season-start steps: budgets, then free budgets.
     void reset_team_budgets();
     void update_team_free_budgets();
-    // Deletes the league's spring-training games and makes new ones.
+    // Replaces the league's spring-training games with new ones (24 a team
+    // from today); when none can be made the old ones stay.
     void replace_spring_training_games();
     // Rebuilds the rosters for the expanded roster limit; nothing unless the
     // league's roster-expansion rule is on.

@@ -22,23 +22,27 @@ HUMAN_MANAGER* team_human_manager(const DATABASE* database, const TEAM* team)
 
 void send_job_offer_message(TEAM*, HUMAN_MANAGER*)
 {
-    // Mails the manager the team's offer ("Job Offer From The " + the team)
-    // once the text categories of the offer letters can be read.
+    // Least version: sends nothing; mails the manager the team's offer ("Job
+    // Offer From The " + the team) once the text categories of the offer
+    // letters can be read.
 }
 
 void send_weekly_power_rankings_article(LEAGUE*)
 {
-    // Sends the league's "Weekly Team Power Rankings" once league news exists.
+    // Least version: sends nothing; sends the league's "Weekly Team Power
+    // Rankings" once league news exists.
 }
 
 void send_weekly_stats_article(LEAGUE*)
 {
-    // Sends the league's weekly statistics article once league news exists.
+    // Least version: sends nothing; sends the league's weekly statistics
+    // article once league news exists.
 }
 
 void send_league_event_news(LEAGUE*, int32_t)
 {
-    // Sends the announcement of the league event once league news exists.
+    // Least version: sends nothing; sends the announcement of the league
+    // event once league news exists.
 }
 
 void send_playoff_roster_message(TEAM* team, const char* association_or_league_name)

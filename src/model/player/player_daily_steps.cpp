@@ -5,21 +5,21 @@
 
 void PLAYER::daily_update()
 {
-    // Only the age so far; injuries, suspensions, rehab and contract days
-    // are counted down once those rules are in place.
+    // Least version: only the age; injuries, suspensions, rehab and
+    // contract days are counted down once those rules are in place.
     update_age();
 }
 
 void PLAYER::update_season_performance()
 {
-    // Sets the season performance modifier from his league's season stats
-    // once the modifier rules exist.
+    // Least version: does nothing; sets the season performance modifier from
+    // his league's season stats once the modifier rules exist.
 }
 
 void PLAYER::calc_performance_values(bool)
 {
-    // Rebuilds the performance values from the stat lines once the value
-    // weights are in place.
+    // Least version: does nothing; rebuilds the performance values from the
+    // stat lines once the value weights are in place.
 }
 
 void PLAYER::clear_event_list()

@@ -2,8 +2,8 @@
 
 #include "model/player/player.h"
 
-// The tier against the league's value thresholds comes with the league's
-// value tables; until then every player counts as the middle tier.
+// Least version: every player counts as the middle tier; the tier against
+// the league's value thresholds comes with the league's value tables.
 int32_t PLAYER::get_ability_tier() const
 {
     return 4;

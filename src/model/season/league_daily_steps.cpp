@@ -7,8 +7,9 @@
 
 void LEAGUE::calculate_league_values()
 {
-    // Rebuilds the league's current and potential player value lists and
-    // the rating and position averages once player values are ranked.
+    // Least version: does nothing; rebuilds the league's current and
+    // potential player value lists and the rating and position averages
+    // once player values are ranked.
 }
 
 void LEAGUE::auto_manage_rosters(int32_t mode)
@@ -25,35 +26,36 @@ void LEAGUE::auto_manage_rosters(int32_t mode)
 
 void LEAGUE::process_waiver_claims()
 {
-    // Settles the claims of players whose waiver period ends once waivers
-    // are kept.
+    // Least version: does nothing; settles the claims of players whose
+    // waiver period ends once waivers are kept.
 }
 
 void LEAGUE::run_ai_free_agency()
 {
-    // The computer teams' daily free-agent moves, in random team order, once
-    // free-agent bidding exists.
+    // Least version: does nothing; the computer teams' daily free-agent
+    // moves, in random team order, once free-agent bidding exists.
 }
 
 void LEAGUE::review_staff()
 {
-    // With complete scouting or coaching on, each team reviews and fills its
-    // staff, once staff hiring exists.
+    // Least version: does nothing; with complete scouting or coaching on,
+    // each team reviews and fills its staff once staff hiring exists.
 }
 
 void LEAGUE::sign_team_draft_picks()
 {
-    // Every team signs its open draft picks, once pick negotiation exists.
+    // Least version: does nothing; every team signs its open draft picks
+    // once pick negotiation exists.
 }
 
 void LEAGUE::daily_coach_step()
 {
-    // The daily hiring and freeing of the league's coaches, once the coach
-    // market exists.
+    // Least version: does nothing; the daily hiring and freeing of the
+    // league's coaches once the coach market exists.
 }
 
 void LEAGUE::run_ai_trades()
 {
-    // The daily trade proposals of the computer's general managers, once the
-    // trade AI exists.
+    // Least version: does nothing; the daily trade proposals of the
+    // computer's general managers once the trade AI exists.
 }

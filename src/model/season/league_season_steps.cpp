@@ -12,16 +12,21 @@
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
+#include "model/world/saved_schedule.h"
 #include "model/world/world.h"
 
 namespace {
 
-// The league's games of that type, made anew from its schedule rules.
-void generate_schedule(WORLD* world, const LEAGUE& league, int32_t game_type)
+constexpr int32_t SPRING_TRAINING_GAMES_PER_TEAM = 24;
+
+// The league's regular season made anew from its schedule rules; false
+// when no schedule was made (the old one stays).
+bool generate_regular_season(WORLD* world, const LEAGUE& league)
 {
-    world->generate_league_schedule(league.league_id, league.rules_schedule_games_per_team, league.start_date,
-                                    league.rules_schedule_typical_series, league.rules_schedule_balanced != 0,
-                                    league.rules_schedule_inter_league != 0, game_type, false);
+    return world->generate_league_schedule(league.league_id, league.rules_schedule_games_per_team,
+                                           league.start_date, league.rules_schedule_typical_series,
+                                           league.rules_schedule_balanced != 0,
+                                           league.rules_schedule_inter_league != 0, GAME_TYPE_REGULAR_SEASON, false);
 }
 
 }  // namespace
@@ -30,19 +35,24 @@ void LEAGUE::daily_regular_season_step()
 {
     calculate_standings(this);
     calculate_wildcard_standings(this);
-    // The teams' focus announcements come with the general managers' AI.
+    // Least version of the rest: the teams' focus announcements come with
+    // the general managers' AI.
 }
 
-// Last season's records and payrolls and the team news come with finances.
+// Least version: does nothing; last season's records and payrolls and the
+// team news come with finances.
 void LEAGUE::opening_day_step() {}
 
-// The season-end financial import, renewals and records come with finances.
+// Least version: does nothing; the season-end financial import, renewals
+// and records come with finances.
 void LEAGUE::end_of_season_step() {}
 
-// Sets up each team's budget once finances exist.
+// Least version: does nothing; sets up each team's budget once finances
+// exist.
 void LEAGUE::reset_team_budgets() {}
 
-// Computes each team's free budget once finances exist.
+// Least version: does nothing; computes each team's free budget once
+// finances exist.
 void LEAGUE::update_team_free_budgets() {}
 
 void LEAGUE::replace_spring_training_games()
@@ -50,12 +60,18 @@ void LEAGUE::replace_spring_training_games()
     WORLD* world = get_game_world();
     if (!world)
         return;
+    // Spring training has rules of its own: a short balanced schedule of
+    // single games from today, against any team.
+    SAVED_SCHEDULE saved(*world, league_id);
     world->delete_spring_training_games(league_id);
-    generate_schedule(world, *this, GAME_TYPE_SPRING_TRAINING);
+    if (!world->generate_league_schedule(league_id, SPRING_TRAINING_GAMES_PER_TEAM, world->current_date, 1, true,
+                                         true, GAME_TYPE_SPRING_TRAINING, false))
+        saved.restore(*world);
 }
 
-// Rebuilds every team's roster lists for the expanded limit once roster
-// management exists; the rule being off means nothing to do anyway.
+// Least version: does nothing; rebuilds every team's roster lists for the
+// expanded limit once roster management exists (the rule being off means
+// nothing to do anyway).
 void LEAGUE::expand_rosters() {}
 
 void LEAGUE::empty_allstar_teams()
@@ -73,11 +89,13 @@ void LEAGUE::empty_allstar_teams()
     }
 }
 
-// Choosing and announcing the all-star rosters comes with the awards.
+// Least version: does nothing; choosing and announcing the all-star rosters
+// comes with the awards.
 void LEAGUE::select_allstars(bool) {}
 
-// Each award chooses its winner from the season statistics, records it and
-// fires its storyline trigger once the award code exists.
+// Least versions: choose nothing; each award chooses its winner from the
+// season statistics, records it and fires its storyline trigger once the
+// award code exists.
 void LEAGUE::choose_manager_award() {}
 void LEAGUE::choose_hitter_award() {}
 void LEAGUE::choose_pitcher_award() {}
@@ -88,28 +106,33 @@ void LEAGUE::choose_batter_of_month() {}
 void LEAGUE::choose_pitcher_of_month() {}
 void LEAGUE::choose_rookie_of_month() {}
 
-// Flags the unsigned college draftees once draft signing exists.
+// Least version: does nothing; flags the unsigned college draftees once
+// draft signing exists.
 void LEAGUE::sign_draft_picks() {}
 
-// Ranks the prospects ("Named the #" ...) once player values exist.
+// Least version: does nothing; ranks the prospects ("Named the #" ...) once
+// player values exist.
 void LEAGUE::rank_prospects() {}
 
-// The statistics leaders, career milestones and manager achievements come
-// with the leader lists.
+// Least version: does nothing; the statistics leaders, career milestones and
+// manager achievements come with the leader lists.
 void LEAGUE::record_season_leaders() {}
 
-// The season's text reports come with the report set.
+// Least versions: write nothing; the season's text reports come with the
+// report set.
 void LEAGUE::write_team_text_reports() {}
 void LEAGUE::write_development_report() {}
 
-// League evolution between seasons comes with its own step.
+// Least version: does nothing; league evolution between seasons comes with
+// its own step.
 void LEAGUE::evolve_league() {}
 
-// Creating new free agents comes with person creation.
+// Least versions: create nobody; new free agents come with person creation.
 void LEAGUE::create_free_agents() {}
 void LEAGUE::create_international_amateur_free_agents() {}
 
-// The bonus demands of the draft class come with draft signing.
+// Least version: does nothing; the bonus demands of the draft class come
+// with draft signing.
 void LEAGUE::assign_draft_bonus_demands() {}
 
 void LEAGUE::get_free_agents(PTRARRAY* list) const
@@ -133,13 +156,14 @@ void LEAGUE::get_free_agents(PTRARRAY* list) const
     }
 }
 
-// Reloading or mixing the season's schedule comes with the schedule files;
-// a changed schedule length already makes the schedule anew.
+// Least version: reloading or mixing the season's schedule comes with the
+// schedule files; a changed schedule length already makes the schedule
+// anew. The request stands until a schedule was made.
 void alter_schedule(LEAGUE* league, bool, bool)
 {
     WORLD* world = get_game_world();
     if (!league || !world || !league->schedule_length_changed)
         return;
-    generate_schedule(world, *league, GAME_TYPE_REGULAR_SEASON);
-    league->schedule_length_changed = 0;
+    if (generate_regular_season(world, *league))
+        league->schedule_length_changed = 0;
 }

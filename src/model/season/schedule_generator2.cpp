@@ -9,5 +9,5 @@ SCHEDULE_GENERATOR2::SCHEDULE_GENERATOR2(int32_t league, int32_t games, const CA
 
 bool SCHEDULE_GENERATOR2::generate()
 {
-    return true;
+    return false;
 }

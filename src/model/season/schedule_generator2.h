@@ -1,7 +1,8 @@
 #pragma once
 // Makes a league's regular-season or spring-training schedule when no
 // ready-made schedule file is used, and adds the games to the world's list.
-// Not built yet: generation makes no games and reports success.
+// Least version: generation makes no games and reports failure, so that a
+// league's schedule is never replaced by nothing.
 
 #include <cstdint>
 
@@ -14,7 +15,7 @@ public:
     SCHEDULE_GENERATOR2(const SCHEDULE_GENERATOR2&) = delete;
     SCHEDULE_GENERATOR2& operator=(const SCHEDULE_GENERATOR2&) = delete;
 
-    // True when done or when there was nothing to do.
+    // True when the games were made and added.
     bool generate();
 
     int32_t league_id = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // The season's schedule and calendar as the league's season code makes them.
-// Not built yet: no ready-made schedule is ever found and no season events
+// Least versions: no ready-made schedule is ever found and no season events
 // are made.
 
 class LEAGUE;

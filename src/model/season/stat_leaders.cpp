@@ -16,12 +16,14 @@ void start_list(PTRARRAY* list)
 
 }  // namespace
 
-void get_stat_leaders(LEAGUE*, int32_t, PTRARRAY* list)
+bool get_stat_leaders(LEAGUE*, int32_t, PTRARRAY* list)
 {
     start_list(list);
+    return false;
 }
 
-void get_career_leaders(LEAGUE*, int32_t, PTRARRAY* list)
+bool get_career_leaders(LEAGUE*, int32_t, PTRARRAY* list)
 {
     start_list(list);
+    return false;
 }

@@ -2,9 +2,9 @@
 // A league's leader lists of one statistic: the season leaders and the
 // career leaders, best first.
 //
-// Incomplete: the model has no players yet, so both lists are empty. When
-// players arrive these become the league's own leader queries, which walk the
-// players and fill their statistics caches.
+// Least version: the leader queries are not built yet, so both report the
+// lists unavailable. When they arrive they walk the league's players and
+// fill their statistics caches.
 
 #include <cstdint>
 
@@ -19,6 +19,8 @@ struct STAT_LEADER {
 };
 
 // Each fills the list with owned STAT_LEADER entries, best first; the list
-// is emptied first and gets the delete callback of its entries.
-void get_stat_leaders(LEAGUE* league, int32_t code, PTRARRAY* list);
-void get_career_leaders(LEAGUE* league, int32_t code, PTRARRAY* list);
+// is emptied first and gets the delete callback of its entries. False when
+// the leaders cannot be listed (the list is then empty): an empty list with
+// true means the statistic has no leaders.
+bool get_stat_leaders(LEAGUE* league, int32_t code, PTRARRAY* list);
+bool get_career_leaders(LEAGUE* league, int32_t code, PTRARRAY* list);

@@ -4,8 +4,9 @@
 
 void TEAM::ai_manage_roster(int32_t, bool, bool)
 {
-    // Sets the active roster, line-ups, depth charts and pitching staff from
-    // the organisation once the roster AI exists.
+    // Least version: does nothing; sets the active roster, line-ups, depth
+    // charts and pitching staff from the organisation once the roster AI
+    // exists.
 }
 
 bool TEAM::willing_to_hire_manager(const HUMAN_MANAGER* manager) const

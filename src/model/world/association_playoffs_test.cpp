@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/game/sim_a_game.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/player/player.h"
 #include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
+#include "model/world/day_loop.h"
 #include "model/world/season_test_world.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
@@ -624,3 +626,71 @@ TEST_F(AssociationPlayoffs, NoRealTeamLeftEndsWithoutAChampion)
 }
 
 }  // namespace
+
+namespace {
+
+// Each of today's games is won by the team with the lower id.
+void play_todays_games_lower_id_wins(WORLD* world)
+{
+    for (int32_t i = 0; i < world->scheduled_games.count; ++i) {
+        auto* game = static_cast<SCHEDULED_GAME*>(world->scheduled_games.get(i));
+        if (!is_open_game_of_day(game, world->current_date))
+            continue;
+        // The home side scores 9 and the away side 0, or 0 and 1.
+        const int32_t draws[2] = {game->home_team < game->away_team ? DUVA_RAND_MAX : 0, 0};
+        set_random_script(draws, 2);
+        sim_a_game(game);
+    }
+}
+
+}  // namespace
+
+// In a league's own final its champion beat its runner-up; both qualify
+// for the association's playoffs and meet again in its final. Those games
+// count in the association's series, not in the league's decided one, and
+// the association crowns its champion.
+TEST_F(AssociationPlayoffs, ALeaguesFinalistsMeetAgainInTheAssociationFinal)
+{
+    LEAGUE* first = add_league({{{60, 40}, {50, 50}}});   // teams 1, 2
+    LEAGUE* second = add_league({{{55, 45}, {45, 55}}});  // teams 3, 4
+    for (LEAGUE* league : {first, second}) {
+        league->playoffs_disabled = 0;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        league->round_best_of[0] = 3;
+    }
+    association->qualifying_mode = 1;
+    association->playoff_rounds = 2;
+    association->series_length[0] = 3;
+    association->series_length[1] = 3;
+    // Each league's champion against the other league's runner-up.
+    add_slot(1, 1);
+    add_slot(2, 2);
+    add_slot(2, 1);
+    add_slot(1, 2);
+
+    int32_t days = 0;
+    for (; days < 60 && association->champion_id == 0; ++days) {
+        world->start_playoffs();
+        play_todays_games_lower_id_wins(world);
+        world->current_date.add_days(1);
+    }
+    EXPECT_EQ(first->champion_team_id, 1);
+    EXPECT_EQ(second->champion_team_id, 3);
+    ASSERT_EQ(association->series.count, 3);
+    EXPECT_EQ(series(2)->round, 1);
+    EXPECT_TRUE((series(2)->team_id0 == 1 && series(2)->team_id1 == 2)
+                || (series(2)->team_id0 == 2 && series(2)->team_id1 == 1));
+    EXPECT_EQ(series(2)->played, 2);
+    EXPECT_EQ(series(2)->winner, 1);
+    EXPECT_EQ(association->champion_id, 1);
+    EXPECT_EQ(association->playoffs_running, 0);
+    EXPECT_LT(days, 30);
+    // The league's own final was left as it ended.
+    ASSERT_EQ(first->playoff_series.count, 1);
+    auto* league_final = static_cast<const PLAYOFF_SERIES*>(first->playoff_series.get(0));
+    EXPECT_EQ(league_final->played, 2);
+    EXPECT_EQ(league_final->winner, 1);
+    // Both leagues were sent into the offseason.
+    EXPECT_NE(world->find_event(1, LEAGUE_EVENT_OFFSEASON_STARTS), nullptr);
+    EXPECT_NE(world->find_event(2, LEAGUE_EVENT_OFFSEASON_STARTS), nullptr);
+}

@@ -13,9 +13,11 @@
 #include "model/database/status_notice.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/step_recorder.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/folder.h"
@@ -246,6 +248,62 @@ TEST_F(DayLoop, DailyMarksAndTheFirstOfEvenMonths)
     set_almanac_report_builder(nullptr);
     EXPECT_EQ(almanac_years, std::vector<int32_t>{2014});
     EXPECT_EQ(card_file_years, (std::vector<int32_t>{2014, 2015}));
+}
+
+// The walkers of the periodic steps run on their days and in the day's
+// order: the daily player and general-manager steps, on Mondays the weekly
+// rankings and news, on the first of a month the expected roles, then the
+// daily league steps and the computer trades.
+TEST_F(DayLoop, TheWalkersRunOnTheirDaysInTheirOrder)
+{
+    LEAGUE* league = add_league(1);
+    league->league_state = 1;  // spring training: no playoffs to start
+    add_team("Club", 1);
+    database->add_player(new PLAYER);
+    world().current_date = date_of(27, 2, 2015);
+    world().settings.development_disabled = 1;
+
+    STEP_RECORDER recorder;
+    for (int day = 0; day < 10; ++day)
+        ASSERT_TRUE(advance_world(&world(), false)) << day;
+    EXPECT_EQ(date_text(world().current_date), "03/09/2015");
+
+    const std::vector<std::string> every_day = {"20150228", "20150301", "20150302", "20150303", "20150304",
+                                                "20150305", "20150306", "20150307", "20150308", "20150309"};
+    const std::vector<std::string> mondays = {"20150302", "20150309"};
+    const std::vector<std::string> first_of_month = {"20150301"};
+    EXPECT_EQ(recorder.dates_of("PLAYER::calc_values"), every_day);
+    EXPECT_EQ(recorder.dates_of("TEAM::ai_manage_roster"), every_day);
+    EXPECT_EQ(recorder.dates_of("LEAGUE::daily_coach_step"), every_day);
+    EXPECT_EQ(recorder.dates_of("LEAGUE::run_ai_trades"), every_day);
+    EXPECT_EQ(recorder.dates_of("send_weekly_power_rankings_article"), mondays);
+    EXPECT_EQ(recorder.dates_of("send_weekly_stats_article"), mondays);
+    EXPECT_EQ(recorder.dates_of("PLAYER::calc_performance_values"), first_of_month);
+    EXPECT_EQ(recorder.dates_of("PLAYER::update_expected_role"), first_of_month);
+
+    const std::vector<std::string> players = {"PLAYER::daily_update", "PLAYER::calc_values"};
+    const std::vector<std::string> managers = {"TEAM::ai_manage_roster", "TEAM::ai_update_trading_block",
+                                               "TEAM::ai_search_available_players", "TEAM::ai_review_roster",
+                                               "TEAM::grant_clause_free_agency"};
+    const std::vector<std::string> weekly = {"LEAGUE::calculate_league_values", "send_weekly_power_rankings_article",
+                                             "send_weekly_stats_article"};
+    const std::vector<std::string> leagues = {"LEAGUE::mark_playoff_teams",   "LEAGUE::process_waiver_claims",
+                                              "LEAGUE::run_ai_free_agency",   "LEAGUE::review_staff",
+                                              "LEAGUE::sign_team_draft_picks", "LEAGUE::daily_coach_step",
+                                              "LEAGUE::run_ai_trades"};
+    auto day_of = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const auto& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    EXPECT_EQ(recorder.services_on("20150303"), day_of({players, managers, leagues}));
+    EXPECT_EQ(recorder.services_on("20150302"), day_of({players, managers, weekly, leagues}));
+    EXPECT_EQ(recorder.services_on("20150301"),
+              day_of({{"PLAYER::daily_update", "PLAYER::calc_performance_values", "PLAYER::calc_values"},
+                      managers,
+                      {"PLAYER::update_expected_role"},
+                      leagues}));
 }
 
 TEST_F(DayLoop, AnEarlierDateKeepsTheRealTimeStateAndTheUploads)

@@ -171,11 +171,11 @@ bool protection_list_missing(LEAGUE* league, const LEAGUE_EVENT* event)
     return false;
 }
 
-// Without expanded rosters a user team going into the playoffs may not carry
-// more players than the active roster limit.
+// Unless the league's post-season roster rules apply, a user team going into
+// the playoffs may not carry more players than the active roster limit.
 bool playoff_roster_too_large(LEAGUE* league)
 {
-    if (league->rules_active_roster_limit == 0 || league->rules_expanded_roster_limit > 0)
+    if (league->rules_active_roster_limit == 0 || league->postseason_roster_rules)
         return false;
     PTRARRAY teams;
     league->get_teams(&teams, true);

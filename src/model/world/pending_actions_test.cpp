@@ -353,7 +353,8 @@ TEST_F(PendingActions, AnOversizedPlayoffRosterStopsTheStartOfThePlayoffs)
 {
     make_human(1);
     league->rules_active_roster_limit = 2;
-    league->rules_expanded_roster_limit = 0;
+    league->postseason_roster_rules = 0;
+    league->rules_expanded_roster_limit = 40;  // the late-season expansion plays no part
     for (int32_t id = 11; id <= 13; ++id)
         put_in_list(1, ROSTER_PLAYOFF, id);
     PLAYOFF_SERIES* series = new PLAYOFF_SERIES;
@@ -371,12 +372,12 @@ TEST_F(PendingActions, AnOversizedPlayoffRosterStopsTheStartOfThePlayoffs)
 
     struct CASE {
         const char* what;
-        uint16_t expanded_limit;
+        uint8_t postseason_rules;
         uint16_t active_limit;
         int32_t series_team;
     };
     const CASE passes[] = {
-        {"rosters expand", 40, 2, 1},
+        {"post-season roster rules", 1, 2, 1},
         {"within the limit", 0, 3, 1},
         {"no limit", 0, 0, 1},
         {"not in the playoffs", 0, 2, 3},
@@ -384,7 +385,7 @@ TEST_F(PendingActions, AnOversizedPlayoffRosterStopsTheStartOfThePlayoffs)
     for (const CASE& c : passes) {
         SCOPED_TRACE(c.what);
         clear_notice();
-        league->rules_expanded_roster_limit = c.expanded_limit;
+        league->postseason_roster_rules = c.postseason_rules;
         league->rules_active_roster_limit = c.active_limit;
         series->team_id1 = c.series_team;
         EXPECT_TRUE(world->check_unfinished_events());

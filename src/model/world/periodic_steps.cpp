@@ -21,6 +21,7 @@
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_triggers.h"
 #include "model/world/geography.h"
+#include "model/world/step_observer.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/kelm_string.h"
@@ -65,6 +66,19 @@ struct RATING_SUMS {
         return batting != other.batting || pitching != other.pitching;
     }
 };
+
+// The detail of a roster-management call for the step observer: the mode,
+// then the two flags as digits (mode 1, flags clear and set: 101).
+int32_t roster_call_detail(int32_t mode, bool flag_a, bool flag_b)
+{
+    return mode * 100 + (flag_a ? 10 : 0) + (flag_b ? 1 : 0);
+}
+
+void manage_roster(TEAM* team, int32_t mode, bool flag_a, bool flag_b)
+{
+    observe_world_step("TEAM::ai_manage_roster", team->team_id, roster_call_detail(mode, flag_a, flag_b));
+    team->ai_manage_roster(mode, flag_a, flag_b);
+}
 
 RATING_SUMS rating_sums(const PLAYER* player)
 {
@@ -171,6 +185,7 @@ void WORLD::update_players_daily()
         auto* player = item_at<PLAYER>(players, i);
         if (!is_active_person(player))
             continue;
+        observe_world_step("PLAYER::daily_update", player->id);
         player->daily_update();
         player->update_season_performance();
         if (i >= first && i <= last && !settings.development_disabled) {
@@ -182,11 +197,13 @@ void WORLD::update_players_daily()
         }
         if (mid_month) {
             const RATING_SUMS before = rating_sums(player);
+            observe_world_step("PLAYER::calc_performance_values", player->id);
             player->calc_performance_values(true);
             player->calc_performance_values(false);
             if (rating_sums(player) != before)
                 player->is_changed = 1;
         }
+        observe_world_step("PLAYER::calc_values", player->id);
         player->calc_values();
     }
 }
@@ -283,18 +300,22 @@ void WORLD::run_ai_general_managers()
             text.set("");
         if (team->deleted || team->allstar_team)
             continue;
-        team->ai_manage_roster(1, false, !first_of_month);
+        manage_roster(team, 1, false, !first_of_month);
+        observe_world_step("TEAM::ai_update_trading_block", team->team_id);
         team->ai_update_trading_block();
         remembered.add(team);
     }
     while (remembered.count > 0) {
         const int32_t pick = random_1_to_n(remembered.count) - 1;
         auto* team = item_at<TEAM>(remembered, pick);
+        observe_world_step("TEAM::ai_search_available_players", team->team_id);
         const bool searched = team->ai_search_available_players();
+        observe_world_step("TEAM::ai_review_roster", team->team_id);
         const bool reviewed = team->ai_review_roster();
+        observe_world_step("TEAM::grant_clause_free_agency", team->team_id);
         const bool released = team->grant_clause_free_agency();
         if (searched || reviewed || released)
-            team->ai_manage_roster(1, false, false);
+            manage_roster(team, 1, false, false);
         remembered.remove_at(pick);
     }
 }
@@ -305,11 +326,18 @@ void WORLD::process_daily_transactions()
         auto* league = item_at<LEAGUE>(leagues, l);
         if (!is_active_league(league) || league->next_draft_type == 1)
             continue;
+        const int32_t id = league->league_id;
+        observe_world_step("LEAGUE::mark_playoff_teams", id, 1);
         mark_playoff_teams(league, true);
+        observe_world_step("LEAGUE::process_waiver_claims", id);
         league->process_waiver_claims();
+        observe_world_step("LEAGUE::run_ai_free_agency", id);
         league->run_ai_free_agency();
+        observe_world_step("LEAGUE::review_staff", id);
         league->review_staff();
+        observe_world_step("LEAGUE::sign_team_draft_picks", id);
         league->sign_team_draft_picks();
+        observe_world_step("LEAGUE::daily_coach_step", id);
         league->daily_coach_step();
     }
 }
@@ -318,8 +346,10 @@ void WORLD::run_ai_trades()
 {
     for (int32_t l = 0; l < leagues.count; ++l) {
         auto* league = item_at<LEAGUE>(leagues, l);
-        if (is_active_league(league) && league->next_draft_type != 1)
+        if (is_active_league(league) && league->next_draft_type != 1) {
+            observe_world_step("LEAGUE::run_ai_trades", league->league_id);
             league->run_ai_trades();
+        }
     }
 }
 
@@ -330,9 +360,11 @@ void WORLD::do_weekly_rankings()
         if (!is_active_league(league) || (league->league_state != LEAGUE_STATE_SPRING_TRAINING &&
                                           league->league_state != LEAGUE_STATE_REGULAR_SEASON))
             continue;
+        observe_world_step("LEAGUE::calculate_league_values", league->league_id);
         league->calculate_league_values();
         if (periodic_services.make_league_team_power_rankings_page != nullptr)
             periodic_services.make_league_team_power_rankings_page(league->league_id, false);
+        observe_world_step("send_weekly_power_rankings_article", league->league_id);
         send_weekly_power_rankings_article(league);
     }
 }
@@ -341,8 +373,10 @@ void WORLD::do_weekly_news()
 {
     for (int32_t l = 0; l < leagues.count; ++l) {
         auto* league = item_at<LEAGUE>(leagues, l);
-        if (is_active_league(league) && league->league_state != LEAGUE_STATE_PRESEASON)
+        if (is_active_league(league) && league->league_state != LEAGUE_STATE_PRESEASON) {
+            observe_world_step("send_weekly_stats_article", league->league_id);
             send_weekly_stats_article(league);
+        }
     }
 }
 
@@ -356,8 +390,10 @@ void WORLD::do_monthly_updates()
         return;
     for (int32_t i = 0; i < database->players.count; ++i) {
         auto* player = item_at<PLAYER>(database->players, i);
-        if (is_active_person(player))
+        if (is_active_person(player)) {
+            observe_world_step("PLAYER::update_expected_role", player->id);
             player->update_expected_role();
+        }
     }
 }
 
@@ -451,7 +487,7 @@ void WORLD::auto_manage_all_rosters(int32_t mode)
     for (int32_t i = 0; i < database->teams.count; ++i) {
         auto* team = item_at<TEAM>(database->teams, i);
         if (team != nullptr && !team->deleted && !team->allstar_team)
-            team->ai_manage_roster(mode, false, true);
+            manage_roster(team, mode, false, true);
     }
 }
 
@@ -459,8 +495,10 @@ void WORLD::update_league_values()
 {
     for (int32_t l = 0; l < leagues.count; ++l) {
         auto* league = item_at<LEAGUE>(leagues, l);
-        if (is_active_league(league))
+        if (is_active_league(league)) {
+            observe_world_step("LEAGUE::calculate_league_values", league->league_id);
             league->calculate_league_values();
+        }
     }
 }
 

@@ -21,9 +21,11 @@
 #include "model/team/team.h"
 #include "model/text/storyline_triggers.h"
 #include "model/world/geography.h"
+#include "model/world/step_recorder.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/folder.h"
+#include "platform/game_random.h"
 #include "platform/txt_file_cache.h"
 
 namespace fs = std::filesystem;
@@ -72,6 +74,8 @@ protected:
         development_observer = nullptr;
         storyline_trigger_observer = nullptr;
         scouting_update_observer = nullptr;
+        set_periodic_step_services(PERIODIC_STEP_SERVICES());
+        set_random_script(nullptr, 0);
         delete database;
         current_database = nullptr;
     }
@@ -217,6 +221,42 @@ TEST_F(PeriodicSteps, EvaluationWeightsAreNormalisedBeforeTheDailyUpdate)
     EXPECT_EQ(world().settings.ratings_weight, 30);
 }
 
+// Every active player's values are rebuilt each day, his performance values
+// on the 1st and the 15th, his expected role on the first of a month.
+TEST_F(PeriodicSteps, PlayerValuesDailyAndExpectedRolesMonthly)
+{
+    PLAYER* first = add_player();
+    add_player()->retired = 1;
+    add_player()->deleted = 1;
+    PLAYER* last = add_player();
+    world().settings.development_disabled = 1;
+    const std::string a = std::to_string(first->id);
+    const std::string d = std::to_string(last->id);
+    const std::vector<std::string> values = {"PLAYER::daily_update " + a, "PLAYER::calc_values " + a,
+                                             "PLAYER::daily_update " + d, "PLAYER::calc_values " + d};
+    const std::vector<std::string> with_performance = {
+        "PLAYER::daily_update " + a, "PLAYER::calc_performance_values " + a, "PLAYER::calc_values " + a,
+        "PLAYER::daily_update " + d, "PLAYER::calc_performance_values " + d, "PLAYER::calc_values " + d};
+    struct CASE {
+        int day;
+        const std::vector<std::string>& expected;
+    };
+    const CASE cases[] = {{10, values}, {15, with_performance}, {1, with_performance}, {2, values}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.day);
+        STEP_RECORDER recorder;
+        world().current_date = date_of(c.day, 7, 2015);
+        world().update_players_daily();
+        EXPECT_EQ(recorder.texts(), c.expected);
+    }
+
+    STEP_RECORDER recorder;
+    world().current_date = date_of(1, 7, 2015);
+    world().do_monthly_updates();
+    EXPECT_EQ(recorder.texts(),
+              (std::vector<std::string>{"PLAYER::update_expected_role " + a, "PLAYER::update_expected_role " + d}));
+}
+
 // ---- Persons and managers -----------------------------------------------------------
 
 TEST_F(PeriodicSteps, ManagersGetTheirDailyAllowanceBack)
@@ -324,6 +364,59 @@ TEST_F(PeriodicSteps, NoTriggersOutsideTheRegularSeasonOrWithStorylinesOff)
     world().do_daily_league_checks();
     EXPECT_TRUE(triggers.empty());
     EXPECT_EQ(team("A")->clinch_snapshot, 1);  // still reported as seen
+}
+
+// The six daily league steps run in their order for every league that is
+// not deleted and not holding its inaugural draft; then the computer trades.
+TEST_F(PeriodicSteps, DailyLeagueStepsRunInTheirOrder)
+{
+    add_league(1);
+    add_league(2)->next_draft_type = 1;
+    add_league(3)->deleted = 1;
+    add_league(4);
+    STEP_RECORDER recorder;
+    world().process_daily_transactions();
+    world().run_ai_trades();
+    std::vector<std::string> expected;
+    for (const char* id : {"1", "4"}) {
+        const std::string league = id;
+        expected.push_back("LEAGUE::mark_playoff_teams " + league + " 1");
+        for (const char* step : {"LEAGUE::process_waiver_claims ", "LEAGUE::run_ai_free_agency ",
+                                 "LEAGUE::review_staff ", "LEAGUE::sign_team_draft_picks ",
+                                 "LEAGUE::daily_coach_step "})
+            expected.push_back(step + league);
+    }
+    expected.push_back("LEAGUE::run_ai_trades 1");
+    expected.push_back("LEAGUE::run_ai_trades 4");
+    EXPECT_EQ(recorder.texts(), expected);
+}
+
+// The power rankings run in spring training and the regular season, the
+// weekly statistics in every state but the preseason.
+TEST_F(PeriodicSteps, WeeklyStepsFollowTheLeagueState)
+{
+    for (int32_t state = 0; state <= 4; ++state)
+        add_league(state + 1)->league_state = static_cast<uint8_t>(state);
+    LEAGUE* deleted = add_league(6);
+    deleted->league_state = 2;
+    deleted->deleted = 1;
+    static std::vector<int32_t> pages;
+    pages.clear();
+    PERIODIC_STEP_SERVICES services;
+    services.make_league_team_power_rankings_page = [](int32_t league_id, bool) { pages.push_back(league_id); };
+    set_periodic_step_services(services);
+
+    STEP_RECORDER recorder;
+    world().do_weekly_rankings();
+    EXPECT_EQ(recorder.texts(), (std::vector<std::string>{
+                                    "LEAGUE::calculate_league_values 2", "send_weekly_power_rankings_article 2",
+                                    "LEAGUE::calculate_league_values 3", "send_weekly_power_rankings_article 3"}));
+    EXPECT_EQ(pages, (std::vector<int32_t>{2, 3}));
+
+    recorder.calls.clear();
+    world().do_weekly_news();
+    EXPECT_EQ(recorder.ids_of("send_weekly_stats_article"), (std::vector<int32_t>{2, 3, 4, 5}));
+    EXPECT_EQ(recorder.calls.size(), 4u);
 }
 
 TEST_F(PeriodicSteps, TheInauguralDraftHoldsTheDailyTransactions)
@@ -557,6 +650,53 @@ TEST_F(PeriodicSteps, TeamTransactionsSinceTheLastOffseasonOrTheYearsStart)
 }
 
 // ---- Computer general managers --------------------------------------------------------------
+
+// Every team the computer runs is managed first (its roster only when needed
+// except on the first of a month) and puts players on its trading block;
+// then, in random order, each searches the market, reviews its roster and
+// grants the clause releases.
+TEST_F(PeriodicSteps, GeneralManagersManageEveryTeamThenReviewThemInRandomOrder)
+{
+    LEAGUE* league = add_league(1);
+    add_divisions(league, {{{"A", {0, 0}}, {"Stars", {0, 0}}, {"Gone", {0, 0}}, {"C", {0, 0}}, {"D", {0, 0}}}});
+    team("Stars")->allstar_team = 1;
+    team("Gone")->deleted = 1;
+    const std::string a = std::to_string(team("A")->team_id);
+    const std::string c = std::to_string(team("C")->team_id);
+    const std::string d = std::to_string(team("D")->team_id);
+    struct CASE {
+        int day;
+        const char* flags;  // mode 1, the two flags
+    };
+    for (const CASE& day : {CASE{10, " 101"}, CASE{1, " 100"}}) {
+        SCOPED_TRACE(day.day);
+        world().current_date = date_of(day.day, 7, 2015);
+        // The second pass draws the 2nd of A, C, D, then the 2nd of A, D.
+        const int32_t draws[] = {16383, 20000, 0};
+        set_random_script(draws, 3);
+        STEP_RECORDER recorder;
+        world().run_ai_general_managers();
+        std::vector<std::string> expected;
+        for (const std::string& id : {a, c, d}) {
+            expected.push_back("TEAM::ai_manage_roster " + id + day.flags);
+            expected.push_back("TEAM::ai_update_trading_block " + id);
+        }
+        for (const std::string& id : {c, d, a}) {
+            expected.push_back("TEAM::ai_search_available_players " + id);
+            expected.push_back("TEAM::ai_review_roster " + id);
+            expected.push_back("TEAM::grant_clause_free_agency " + id);
+        }
+        EXPECT_EQ(recorder.texts(), expected);
+    }
+
+    // The league-wide roster run manages every team the same way, with the
+    // mode asked for.
+    STEP_RECORDER recorder;
+    world().auto_manage_all_rosters(0);
+    EXPECT_EQ(recorder.texts(), (std::vector<std::string>{"TEAM::ai_manage_roster " + a + " 1",
+                                                          "TEAM::ai_manage_roster " + c + " 1",
+                                                          "TEAM::ai_manage_roster " + d + " 1"}));
+}
 
 TEST_F(PeriodicSteps, GeneralManagersClearTheReasoningOfEveryTeam)
 {

@@ -28,6 +28,7 @@
 #include "model/transactions/rule5_draft.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/association.h"
+#include "model/world/step_observer.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 
@@ -66,6 +67,11 @@ constexpr int32_t EVENT_TRIGGERS[LAST_TRIGGERED_TYPE + 1] = {
     35,  // 19 "WINTER_MEETINGS_ENDS"
     2,   // 20 "ALLSTAR_GAME"
 };
+
+void observe(const char* service, const LEAGUE* league, int32_t detail = 0)
+{
+    observe_world_step(service, league->league_id, detail);
+}
 
 LEAGUE_EVENT* event_at(const WORLD& world, int32_t index)
 {
@@ -190,9 +196,11 @@ void import_historical_rookies(WORLD& world, LEAGUE* league)
                      && folder.set_path_if_exists(league->historical_import_path.c_str())
                      && folder.file_exists("historical_database.hvx");
     if (container) {
+        observe("DB_HISTORICAL_IMPORTER::import_rookies", league, settings.import_first_year);
         DB_HISTORICAL_IMPORTER importer(database);
         importer.import_rookies(settings.import_first_year);
     } else {
+        observe("HISTORICAL_IMPORTER::import_rookies", league, settings.import_first_year);
         HISTORICAL_IMPORTER importer(database);
         importer.import_rookies(settings.import_first_year);
     }
@@ -244,24 +252,34 @@ void open_regular_season(WORLD& world, LEAGUE* league)
     if (league->trade_deadline_date.is_later_than(world.current_date))
         league->trading_deadline = 0;
     if (!league->rules_spring_training) {
+        observe("LEAGUE::reset_team_budgets", league);
         league->reset_team_budgets();
+        observe("LEAGUE::update_team_free_budgets", league);
         league->update_team_free_budgets();
     }
     for (TEAM* team : teams_of(league)) {
         team->season_started = 1;
+        observe_world_step("TEAM::manage_international_complex", team->team_id);
         team->manage_international_complex(true);
         team->clinch_snapshot = 0;
     }
     league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    observe("LEAGUE::opening_day_step", league);
     league->opening_day_step();
     world.auto_manage_all_rosters(1);
+    observe("LEAGUE::calculate_league_values", league);
     league->calculate_league_values();
-    if (!has_parent(league))
+    if (!has_parent(league)) {
+        observe("LEAGUE::rank_prospects", league);
         league->rank_prospects();
+    }
     PTRARRAY free_agents;
     league->get_free_agents(&free_agents);
-    for (int32_t i = 0; i < free_agents.count; ++i)
-        static_cast<PLAYER*>(free_agents.get(i))->get_ability_tier();
+    for (int32_t i = 0; i < free_agents.count; ++i) {
+        auto* player = static_cast<PLAYER*>(free_agents.get(i));
+        observe_world_step("PLAYER::get_ability_tier", player->id);
+        player->get_ability_tier();
+    }
     if (world.settings.scouting_report_history == 0 && world.database) {
         const PTRARRAY& players = world.database->players;
         for (int32_t i = 0; i < players.count; ++i)
@@ -269,19 +287,26 @@ void open_regular_season(WORLD& world, LEAGUE* league)
                 player->reduce_scouting_history(league->league_id, league->season_year - 1, false);
     }
     if (league->auto_adjust_totals_modifiers && league->historical_year < FIRST_NEUTRAL_ERA_YEAR) {
+        observe("LEAGUE::import_historical_totals", league);
         league->import_historical_totals();
+        observe("LEAGUE::reset_total_modifiers", league);
         league->reset_total_modifiers();
+        observe("LEAGUE::adjust_total_modifiers", league);
         league->adjust_total_modifiers(false);
     }
     if (!has_parent(league) && !has_second_link(league)) {
-        if (!league->rules_spring_training)
+        if (!league->rules_spring_training) {
+            observe("WORLD::update_scouting_reports", league);
             world.update_scouting_reports(league->league_id, 0);
+        }
         if (!world.settings.preseason_predictions_on_demand
             && season_event_services.make_league_preseason_prediction_report)
             season_event_services.make_league_preseason_prediction_report(league);
     }
-    if (league->career_records)
+    if (league->career_records) {
+        observe("CAREER_RECORD_BOOK::rebuild", league);
         league->career_records->rebuild();
+    }
 }
 
 void open_spring_training(WORLD& world, LEAGUE* league)
@@ -314,23 +339,33 @@ void open_new_season(WORLD& world, LEAGUE* league)
 {
     ++league->historical_year;
     league->contracts_renewed = 0;
+    observe("LEAGUE::empty_allstar_teams", league);
     league->empty_allstar_teams();
     league->rosters_expanded = 1;
+    const LEAGUE* parent = has_parent(league) ? world.get_league(league->parent_league_id) : nullptr;
     if (has_parent(league)) {
-        const LEAGUE* parent = world.get_league(league->parent_league_id);
-        if (parent && parent->auto_adjust_totals_modifiers)
+        if (parent && parent->auto_adjust_totals_modifiers) {
+            observe("LEAGUE::adjust_total_modifiers_from_season", league);
             league->adjust_total_modifiers_from_season();
-        else if (parent && parent->recalc_ratings)
+        } else if (parent && parent->recalc_ratings) {
+            observe("LEAGUE::import_historical_totals", league);
             league->import_historical_totals();
+        }
     } else if (league->auto_adjust_totals_modifiers && league->historical_year > FIRST_NEUTRAL_ERA_YEAR) {
+        observe("LEAGUE::adjust_total_modifiers_from_season", league);
         league->adjust_total_modifiers_from_season();
     }
     if (league->auto_adjust_strategy) {
+        observe("LEAGUE::set_default_era_settings", league);
         league->set_default_era_settings();
+        observe("LEAGUE::set_roster_composition_targets", league);
         league->set_roster_composition_targets();
     }
-    if (league->auto_import_creation_modifiers)
+    if (league->auto_import_creation_modifiers) {
+        observe("LEAGUE::import_historical_creation_modifiers", league, 0);
         league->import_historical_creation_modifiers(0);
+    }
+    observe("LEAGUE::write_team_text_reports", league);
     league->write_team_text_reports();
     league->season_year = world.current_date.year;
     league->league_state = LEAGUE_STATE_PRESEASON;
@@ -339,11 +374,16 @@ void open_new_season(WORLD& world, LEAGUE* league)
     move_one_year_on(&league->intl_fa_reveal_date);
     if (world.current_date.is_later_than(league->draft_date))
         move_one_year_on(&league->draft_date);
+    observe("LEAGUE::evolve_league", league);
     league->evolve_league();
+    observe("alter_schedule", league);
     alter_schedule(league, true, false);
+    observe("create_season_events", league);
     create_season_events(league, false);
-    if (league->historical_league && league->historical_year <= LAST_HISTORICAL_SEASON)
+    if (league->historical_league && league->historical_year <= LAST_HISTORICAL_SEASON) {
+        observe("import_uniform_numbers", league);
         import_uniform_numbers(league);
+    }
     world.auto_manage_all_rosters(1);
 }
 
@@ -352,39 +392,65 @@ void open_offseason(WORLD& world, LEAGUE* league)
     league->league_state = LEAGUE_STATE_OFFSEASON;
     league->trading_deadline = 0;
     league->awards_chosen = 0;
+    observe("LEAGUE::write_development_report", league);
     league->write_development_report();
+    observe("LEAGUE::end_of_season_step", league);
     league->end_of_season_step();
+    // The request stands until a schedule was made; the games of the season
+    // just ended stay meanwhile.
     if (league->regenerate_schedule) {
-        world.generate_league_schedule(league->league_id, league->rules_schedule_games_per_team, league->start_date,
-                                       league->rules_schedule_typical_series, league->rules_schedule_balanced != 0,
-                                       league->rules_schedule_inter_league != 0, GAME_TYPE_REGULAR_SEASON, false);
-        league->regenerate_schedule = 0;
+        observe("WORLD::generate_league_schedule", league, GAME_TYPE_REGULAR_SEASON);
+        if (world.generate_league_schedule(league->league_id, league->rules_schedule_games_per_team,
+                                           league->start_date, league->rules_schedule_typical_series,
+                                           league->rules_schedule_balanced != 0,
+                                           league->rules_schedule_inter_league != 0, GAME_TYPE_REGULAR_SEASON,
+                                           false))
+            league->regenerate_schedule = 0;
     }
     if (league->historical_league) {
-        if (league->auto_expand)
+        if (league->auto_expand) {
+            observe("import_real_teams_csv", league);
             import_real_teams_csv(league);
+        }
+        observe("LEAGUE::advance_historical_stats_year", league);
         league->advance_historical_stats_year();
     }
     if (league->rules_historical_import_rookies && !league->rules_amateur_draft)
         import_historical_rookies(world, league);
     if (league->historical_league) {
-        if (league->use_historical_transactions)
+        if (league->use_historical_transactions) {
+            observe("LEAGUE::open_historical_database", league);
             league->open_historical_database();
-        if (league->auto_expand)
+        }
+        if (league->auto_expand) {
+            observe("LEAGUE::import_ballparks", league, league->season_year + 1);
             league->import_ballparks(league->season_year + 1);
-        if (league->recalc_ratings)
+        }
+        if (league->recalc_ratings) {
+            observe("LEAGUE::calculate_league_totals", league);
             league->calculate_league_totals();
+        }
     }
+    observe("LEAGUE::evolve_league", league);
     league->evolve_league();
-    if (!has_parent(league) && !has_second_link(league))
+    if (!has_parent(league) && !has_second_link(league)) {
+        observe("WORLD::update_scouting_reports", league);
         world.update_scouting_reports(league->league_id, 0);
-    if (league->historical_league && league->miss_seasons_by_history)
+    }
+    if (league->historical_league && league->miss_seasons_by_history) {
+        observe("LEAGUE::mark_missed_seasons", league);
         league->mark_missed_seasons();
-    for (int32_t n = offseason_free_agent_runs(&world, league); n > 0; --n)
+    }
+    for (int32_t n = offseason_free_agent_runs(&world, league); n > 0; --n) {
+        observe("LEAGUE::create_free_agents", league);
         league->create_free_agents();
+    }
     bool minor_level = league->league_level >= 2 && league->league_level <= 6;
-    if (has_parent(league) || (minor_level && !league->rules_financials))
+    if (has_parent(league) || (minor_level && !league->rules_financials)) {
+        observe("LEAGUE::release_to_minor_league_free_agency", league);
         league->release_to_minor_league_free_agency();
+    }
+    observe("LEAGUE::offseason_contract_step", league);
     league->offseason_contract_step(nullptr);
 }
 
@@ -496,20 +562,26 @@ void run_end_of_day_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
     case LEAGUE_EVENT_EXPANSION_DRAFT: {
         DRAFT* draft = draft_of_event(league, event->type);
         if (!world.league_has_human_team(league->league_id)
-            && league_runs_draft(&world, league, draft->association_id, false))
+            && league_runs_draft(&world, league, draft->association_id, false)) {
+            observe("DRAFT::run_computer_draft", league, event->type);
             draft->run_computer_draft();
+        }
         break;
     }
     case LEAGUE_EVENT_DRAFT_SIGNING_DEADLINE:
+        observe("LEAGUE::sign_team_draft_picks", league);
         league->sign_team_draft_picks();
+        observe("LEAGUE::sign_draft_picks", league);
         league->sign_draft_picks();
         event->event_over = 1;
         break;
     case LEAGUE_EVENT_RULE_5_DRAFT: {
         RULE5_DRAFT* draft = league->rule5_draft;
         if (!world.league_has_human_team(league->league_id)
-            && league_runs_draft(&world, league, draft->association_id, true))
+            && league_runs_draft(&world, league, draft->association_id, true)) {
+            observe("RULE5_DRAFT::run_computer_draft", league);
             draft->run_computer_draft();
+        }
         break;
     }
     case LEAGUE_EVENT_TRADING_DEADLINE:
@@ -517,24 +589,30 @@ void run_end_of_day_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
         clear_unclaimed_waivers(world, league);
         break;
     case LEAGUE_EVENT_ARBITRATION_HEARINGS:
+        observe("LEAGUE::run_salary_arbitration", league);
         league->run_salary_arbitration();
         break;
     case LEAGUE_EVENT_WINTER_MEETINGS_END:
         league->winter_meetings = 0;
         break;
     case LEAGUE_EVENT_MANAGER_AWARD:
+        observe("LEAGUE::choose_manager_award", league);
         league->choose_manager_award();
         break;
     case LEAGUE_EVENT_HITTER_AWARD:
+        observe("LEAGUE::choose_hitter_award", league);
         league->choose_hitter_award();
         break;
     case LEAGUE_EVENT_PITCHER_AWARD:
+        observe("LEAGUE::choose_pitcher_award", league);
         league->choose_pitcher_award();
         break;
     case LEAGUE_EVENT_ROOKIE_AWARD:
+        observe("LEAGUE::choose_rookie_award", league);
         league->choose_rookie_award();
         break;
     case LEAGUE_EVENT_DEFENSE_AWARD:
+        observe("LEAGUE::choose_defense_award", league);
         league->choose_defense_award();
         break;
     default:
@@ -546,6 +624,7 @@ void run_end_of_day_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
 
 void begin_league_playoffs(WORLD& world, LEAGUE* league)
 {
+    observe("send_league_event_news", league, LEAGUE_EVENT_REGULAR_SEASON_ENDS);
     send_league_event_news(league, LEAGUE_EVENT_REGULAR_SEASON_ENDS);
     world.mark_events_done(league->league_id, LEAGUE_EVENT_PLAYOFFS_BEGIN);
     char name[32];
@@ -558,6 +637,7 @@ void begin_league_playoffs(WORLD& world, LEAGUE* league)
     league->league_state = LEAGUE_STATE_PLAYOFFS;
     league->auto_manage_rosters(1);
     league->calculate_league_values();
+    observe("send_league_event_news", league, LEAGUE_EVENT_PLAYOFFS_BEGIN);
     send_league_event_news(league, LEAGUE_EVENT_PLAYOFFS_BEGIN);
     if (!has_parent(league))
         league->record_season_leaders();
@@ -690,8 +770,10 @@ void WORLD::process_season_events()
         if (type >= 1 && type <= LAST_TRIGGERED_TYPE)
             trigger_storyline_event(EVENT_TRIGGERS[type], database, league, league, DATA_OBJECT_LEAGUE);
         run_morning_step(*this, event, league);
-        if (type <= LAST_NEWS_TYPE && type != LEAGUE_EVENT_REGULAR_SEASON_ENDS && type != LEAGUE_EVENT_PLAYOFFS_BEGIN)
+        if (type <= LAST_NEWS_TYPE && type != LEAGUE_EVENT_REGULAR_SEASON_ENDS && type != LEAGUE_EVENT_PLAYOFFS_BEGIN) {
+            observe("send_league_event_news", league, type);
             send_league_event_news(league, type);
+        }
     }
 }
 

@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/historical/historical_import_settings.h"
+#include "model/league/career_record_book.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/player/player.h"
+#include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -21,6 +26,8 @@
 #include "model/transactions/draft.h"
 #include "model/transactions/rule5_draft.h"
 #include "model/world/association.h"
+#include "model/world/schedule_makers.h"
+#include "model/world/step_recorder.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
@@ -31,6 +38,28 @@ namespace {
 
 std::vector<std::pair<int32_t, LEAGUE*>> fired_triggers;
 std::vector<int32_t> predicted_leagues;
+
+// A schedule generator that records what it is asked and, when told to,
+// makes one game of the first two clubs on the first day.
+std::vector<SCHEDULE_REQUEST> schedule_requests;
+bool generator_makes_games = false;
+
+bool recording_generator(const SCHEDULE_REQUEST& request)
+{
+    schedule_requests.push_back(request);
+    if (!generator_makes_games)
+        return false;
+    auto* game = new SCHEDULED_GAME;
+    game->league_id = request.league_id;
+    game->home_team = 1;
+    game->away_team = 2;
+    game->day = request.start_date.day;
+    game->month = request.start_date.month;
+    game->year = request.start_date.year;
+    game->game_type = static_cast<int16_t>(request.game_type);
+    current_database->world->add_scheduled_game(game);
+    return true;
+}
 
 // A world on 1 March 2013 with leagues of one division of four clubs each;
 // the first club has the best record, the last the worst.
@@ -57,6 +86,9 @@ protected:
     {
         storyline_trigger_observer = nullptr;
         set_season_event_services(SEASON_EVENT_SERVICES());
+        schedule_maker = run_schedule_generator;
+        schedule_requests.clear();
+        generator_makes_games = false;
         set_random_script(nullptr, 0);
         delete database;
         current_database = nullptr;
@@ -271,7 +303,8 @@ TEST_F(SeasonEvents, LeagueStateWalk)
     world->process_season_events();
     EXPECT_EQ(league->league_state, 1);
     EXPECT_EQ(league->rosters_expanded, 1);
-    EXPECT_EQ(old_spring_game->deleted, 1);
+    // No new spring schedule can be made yet: the old games stay.
+    EXPECT_EQ(old_spring_game->deleted, 0);
 
     next_day();
     add_game(league, 1);
@@ -301,6 +334,164 @@ TEST_F(SeasonEvents, LeagueStateWalk)
     world->process_season_events();
     EXPECT_EQ(league->league_state, 4);
     EXPECT_EQ(league->trading_deadline, 0);
+}
+
+// Opening day rebuilds the league's record book from the leader lists;
+// while those cannot be had, a book loaded with the league keeps its
+// entries (and the next save writes them again).
+TEST_F(SeasonEvents, OpeningDayKeepsAStoredRecordBook)
+{
+    LEAGUE stored_league;
+    stored_league.league_id = 1;
+    stored_league.career_records->league_id = 1;
+    stored_league.career_records->update(7, 1, 0, 44, nullptr);
+    stored_league.career_records->update(8, 2, 15, 612, nullptr);
+    MEMORY_DEVICE stored;
+    ASSERT_TRUE(stored_league.put_to_data_device(&stored));
+
+    // Read under the versions the writer produced, as the world file's
+    // reader sets them.
+    struct WRITTEN_VERSIONS {
+        WRITTEN_VERSIONS()
+        {
+            loaded_data_version = RULE5_DRAFT_WRITTEN_DATA_VERSION;
+            batting_stats_record_version = BATTING_STATS_RECORD_VERSION;
+            pitching_stats_record_version = PITCHING_STATS_RECORD_VERSION;
+            fielding_stats_record_version = FIELDING_STATS_RECORD_VERSION;
+        }
+        ~WRITTEN_VERSIONS()
+        {
+            loaded_data_version = data;
+            batting_stats_record_version = batting;
+            pitching_stats_record_version = pitching;
+            fielding_stats_record_version = fielding;
+        }
+        int32_t data = loaded_data_version;
+        int32_t batting = batting_stats_record_version;
+        int32_t pitching = pitching_stats_record_version;
+        int32_t fielding = fielding_stats_record_version;
+    };
+    auto* league = new LEAGUE;
+    {
+        WRITTEN_VERSIONS versions;
+        MEMORY_DEVICE device(stored.data(), stored.size());
+        ASSERT_TRUE(league->get_from_data_device(&device));
+    }
+    world->leagues.add(league);
+    ASSERT_EQ(league->career_records->lists[0].count, 1);
+    league->league_state = 0;
+
+    add_event_today(league, LEAGUE_EVENT_REGULAR_SEASON_BEGINS);
+    world->process_season_events();
+    EXPECT_EQ(league->league_state, 2);
+    const CAREER_RECORD_BOOK& book = *league->career_records;
+    ASSERT_EQ(book.lists[0].count, 1);
+    EXPECT_EQ(book.get_entry(0, 0)->player_id, 7);
+    EXPECT_EQ(book.get_entry(0, 0)->value, 44);
+    ASSERT_EQ(book.lists[15].count, 1);
+    EXPECT_EQ(book.get_entry(15, 0)->player_id, 8);
+    EXPECT_EQ(book.get_entry(15, 0)->value, 612);
+}
+
+// Spring training asks for a schedule of its own, whatever the league's
+// regular-season rules; its old games go only when new ones were made.
+TEST_F(SeasonEvents, SpringTrainingAsksForItsOwnSchedule)
+{
+    schedule_maker = recording_generator;
+    for (bool makes_games : {false, true}) {
+        SCOPED_TRACE(makes_games ? "games made" : "no games made");
+        generator_makes_games = makes_games;
+        schedule_requests.clear();
+        LEAGUE* league = add_league();
+        league->rules_spring_training = 1;
+        league->league_state = 0;
+        league->rules_schedule_games_per_team = 162;
+        league->rules_schedule_typical_series = 3;
+        league->rules_schedule_balanced = 0;
+        league->rules_schedule_inter_league = 0;
+        league->start_date.set_date(4, 2013, 1);
+        SCHEDULED_GAME* old_spring_game = add_game(league, -300);
+        old_spring_game->game_type = GAME_TYPE_SPRING_TRAINING;
+        old_spring_game->played = 1;
+        SCHEDULED_GAME* regular_game = add_game(league, 30);
+        const int32_t old_slot = old_spring_game->game_id - 1;
+
+        add_event_today(league, LEAGUE_EVENT_SPRING_TRAINING_BEGINS);
+        world->process_season_events();
+
+        ASSERT_EQ(schedule_requests.size(), 1u);
+        const SCHEDULE_REQUEST& request = schedule_requests[0];
+        EXPECT_EQ(request.league_id, league->league_id);
+        EXPECT_EQ(request.games_per_team, 24);
+        EXPECT_TRUE(request.start_date.equals(world->current_date));
+        EXPECT_EQ(request.series_length, 1);
+        EXPECT_TRUE(request.balanced);
+        EXPECT_TRUE(request.interleague);
+        EXPECT_EQ(request.game_type, GAME_TYPE_SPRING_TRAINING);
+        EXPECT_EQ(league->league_state, 1);
+        EXPECT_EQ(regular_game->deleted, 0);
+        if (makes_games) {
+            auto* made = static_cast<SCHEDULED_GAME*>(world->scheduled_games.get(old_slot));
+            EXPECT_EQ(made->game_type, GAME_TYPE_SPRING_TRAINING) << "the new game takes the old one's slot";
+            EXPECT_EQ(made->deleted, 0);
+            EXPECT_EQ(made->played, 0);
+        } else {
+            EXPECT_EQ(old_spring_game->deleted, 0);
+            EXPECT_EQ(old_spring_game->played, 1);
+        }
+        next_day();
+    }
+}
+
+// A league marked for a new schedule at the offseason keeps its games, and
+// the mark, while no new schedule can be made.
+TEST_F(SeasonEvents, OffseasonRegenerationKeepsTheGamesWithoutANewSchedule)
+{
+    LEAGUE* league = add_league();
+    league->league_state = 3;
+    league->regenerate_schedule = 1;
+    league->rules_schedule_games_per_team = 162;
+    league->start_date.set_date(4, 2013, 5);
+    std::vector<SCHEDULED_GAME*> played;
+    for (int days = -20; days < 0; days += 5) {
+        played.push_back(add_game(league, days));
+        played.back()->played = 1;
+    }
+
+    add_event_today(league, LEAGUE_EVENT_OFFSEASON_STARTS);
+    world->process_season_events();
+    EXPECT_EQ(league->league_state, 4);
+    for (const SCHEDULED_GAME* game : played)
+        EXPECT_EQ(game->deleted, 0);
+    EXPECT_EQ(league->regenerate_schedule, 1);
+    EXPECT_EQ(league->structure_changed, 0);
+
+    // A changed schedule length asks for a new schedule at the new season;
+    // that request stands as well.
+    league->schedule_length_changed = 1;
+    next_day();
+    add_event_today(league, LEAGUE_EVENT_PRESEASON_BEGINS);
+    world->process_season_events();
+    EXPECT_EQ(league->league_state, 0);
+    EXPECT_EQ(league->schedule_length_changed, 1);
+    for (const SCHEDULED_GAME* game : played)
+        EXPECT_EQ(game->deleted, 0);
+
+    // The next offseason, with a generator that makes games: replaced.
+    schedule_maker = recording_generator;
+    generator_makes_games = true;
+    next_day();
+    add_event_today(league, LEAGUE_EVENT_OFFSEASON_STARTS);
+    world->process_season_events();
+    ASSERT_EQ(schedule_requests.size(), 1u);
+    EXPECT_EQ(schedule_requests[0].games_per_team, 162);
+    EXPECT_EQ(schedule_requests[0].game_type, GAME_TYPE_REGULAR_SEASON);
+    EXPECT_TRUE(schedule_requests[0].start_date.equals(league->start_date));
+    EXPECT_EQ(league->regenerate_schedule, 0);
+    int32_t live = 0;
+    for (int32_t i = 0; i < world->scheduled_games.count; ++i)
+        live += static_cast<SCHEDULED_GAME*>(world->scheduled_games.get(i))->deleted ? 0 : 1;
+    EXPECT_EQ(live, 1);
 }
 
 // Without playoffs the best percentage takes the title (the first club's
@@ -643,3 +834,277 @@ TEST_F(SeasonEvents, OpeningDayPreseasonPrediction)
 }
 
 }  // namespace
+
+// ---- What each event hands to the league's services ---------------------------
+
+namespace {
+
+// The walker tests: one league's event of a type at a time, recorded.
+class SeasonEventSteps : public SeasonEvents {
+protected:
+    std::vector<std::string> morning_of(LEAGUE* league, int32_t type)
+    {
+        add_event_today(league, type);
+        STEP_RECORDER recorder;
+        world->process_season_events();
+        std::vector<std::string> texts = recorder.texts();
+        next_day();
+        return texts;
+    }
+
+    // The world-wide roster run of the season steps: every club, mode 1.
+    std::vector<std::string> roster_runs() const
+    {
+        std::vector<std::string> runs;
+        for (int32_t i = 0; i < database->teams.count; ++i)
+            runs.push_back("TEAM::ai_manage_roster " + std::to_string(i + 1) + " 101");
+        return runs;
+    }
+
+    static std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts)
+    {
+        std::vector<std::string> all;
+        for (const auto& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    }
+};
+
+}  // namespace
+
+// The end of an event's day runs the arbitration and the season awards;
+// their mornings run nothing of it.
+TEST_F(SeasonEventSteps, EndOfDayStepsByEventType)
+{
+    struct CASE {
+        int32_t type;
+        const char* service;
+    };
+    const CASE cases[] = {
+        {LEAGUE_EVENT_ARBITRATION_HEARINGS, "LEAGUE::run_salary_arbitration"},
+        {LEAGUE_EVENT_MANAGER_AWARD, "LEAGUE::choose_manager_award"},
+        {LEAGUE_EVENT_HITTER_AWARD, "LEAGUE::choose_hitter_award"},
+        {LEAGUE_EVENT_PITCHER_AWARD, "LEAGUE::choose_pitcher_award"},
+        {LEAGUE_EVENT_ROOKIE_AWARD, "LEAGUE::choose_rookie_award"},
+        {LEAGUE_EVENT_DEFENSE_AWARD, "LEAGUE::choose_defense_award"},
+    };
+    LEAGUE* league = add_league();
+    LEAGUE* other = add_league();
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.type);
+        add_event_today(league, c.type);
+        CALENDAR_DATE tomorrow = world->current_date;
+        tomorrow.add_days(1);
+        world->add_event(tomorrow, c.type, other->league_id, "not yet");
+        STEP_RECORDER recorder;
+        world->process_season_events();
+        EXPECT_TRUE(recorder.texts({c.service}).empty());
+        recorder.calls.clear();
+        world->process_league_events();
+        EXPECT_EQ(recorder.texts(), std::vector<std::string>{std::string(c.service) + " 1"});
+        next_day();
+        next_day();
+    }
+    // The offseason's day ends with nothing more to do.
+    add_event_today(league, LEAGUE_EVENT_OFFSEASON_STARTS);
+    STEP_RECORDER recorder;
+    world->process_league_events();
+    EXPECT_TRUE(recorder.calls.empty());
+}
+
+// The morning of an event of types 1 to 19 sends its news, except the end
+// of the regular season and the start of the playoffs, whose news comes
+// with the playoffs.
+TEST_F(SeasonEventSteps, TheNewsFollowsTheEventType)
+{
+    LEAGUE* league = add_league();
+    for (int32_t type = 1; type <= LEAGUE_EVENT_TYPE_COUNT; ++type)
+        add_event_today(league, type);
+    STEP_RECORDER recorder;
+    world->process_season_events();
+    std::vector<std::string> expected;
+    for (int32_t type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 17, 18, 19})
+        expected.push_back("send_league_event_news 1 " + std::to_string(type));
+    EXPECT_EQ(recorder.texts({"send_league_event_news"}), expected);
+
+    // The playoffs bring the other two.
+    LEAGUE* playing = add_league();
+    playing->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    recorder.calls.clear();
+    world->start_playoffs();
+    EXPECT_EQ(playing->league_state, LEAGUE_STATE_PLAYOFFS);
+    EXPECT_EQ(recorder.texts({"send_league_event_news"}),
+              (std::vector<std::string>{"send_league_event_news 2 13", "send_league_event_news 2 15"}));
+}
+
+// A new season: the era adjustments by the league's switches, its reports,
+// evolution, schedule and calendar, then every club's roster.
+TEST_F(SeasonEventSteps, NewSeasonSteps)
+{
+    LEAGUE* top = add_league();
+    top->historical_year = 2014;
+    top->auto_adjust_totals_modifiers = 1;
+    top->auto_adjust_strategy = 1;
+    top->auto_import_creation_modifiers = 1;
+    LEAGUE* minor = add_league();
+    minor->parent_league_id = top->league_id;
+    minor->historical_league = 1;
+    minor->historical_year = 2000;
+    const std::vector<std::string> calendar = {"LEAGUE::write_team_text_reports", "LEAGUE::evolve_league",
+                                               "alter_schedule", "create_season_events"};
+    auto of = [](const std::vector<std::string>& services, const char* id) {
+        std::vector<std::string> texts;
+        for (const std::string& service : services)
+            texts.push_back(service + " " + id);
+        return texts;
+    };
+
+    EXPECT_EQ(morning_of(top, LEAGUE_EVENT_PRESEASON_BEGINS),
+              joined({of({"LEAGUE::empty_allstar_teams", "LEAGUE::adjust_total_modifiers_from_season",
+                          "LEAGUE::set_default_era_settings", "LEAGUE::set_roster_composition_targets",
+                          "LEAGUE::import_historical_creation_modifiers"},
+                         "1"),
+                      of(calendar, "1"), roster_runs(), {"send_league_event_news 1 10"}}));
+
+    // A minor league follows its parent's switches; a historical one up to
+    // 2012 takes its uniform numbers.
+    top->auto_adjust_totals_modifiers = 0;
+    top->recalc_ratings = 1;
+    EXPECT_EQ(morning_of(minor, LEAGUE_EVENT_PRESEASON_BEGINS),
+              joined({of({"LEAGUE::empty_allstar_teams", "LEAGUE::import_historical_totals"}, "2"),
+                      of(calendar, "2"), {"import_uniform_numbers 2"}, roster_runs(),
+                      {"send_league_event_news 2 10"}}));
+}
+
+// Opening day: budgets without spring training, the clubs' international
+// complexes, the league's values and prospects, the free agents' tiers, the
+// era totals of an early historical year, scouting and the record book.
+TEST_F(SeasonEventSteps, OpeningDaySteps)
+{
+    LEAGUE* top = add_league();
+    top->league_state = LEAGUE_STATE_PRESEASON;
+    top->rules_spring_training = 0;
+    top->auto_adjust_totals_modifiers = 1;
+    top->historical_year = 2000;
+    auto* free_agent = new PLAYER;
+    free_agent->free_agent = 1;
+    free_agent->league_id = top->league_id;
+    database->add_player(free_agent);
+    const std::string agent = std::to_string(free_agent->id);
+
+    EXPECT_EQ(morning_of(top, LEAGUE_EVENT_REGULAR_SEASON_BEGINS),
+              joined({{"LEAGUE::reset_team_budgets 1", "LEAGUE::update_team_free_budgets 1",
+                       "TEAM::manage_international_complex 1", "TEAM::manage_international_complex 2",
+                       "TEAM::manage_international_complex 3", "TEAM::manage_international_complex 4",
+                       "LEAGUE::opening_day_step 1"},
+                      roster_runs(),
+                      {"LEAGUE::calculate_league_values 1", "LEAGUE::rank_prospects 1",
+                       "PLAYER::get_ability_tier " + agent, "LEAGUE::import_historical_totals 1",
+                       "LEAGUE::reset_total_modifiers 1", "LEAGUE::adjust_total_modifiers 1",
+                       "WORLD::update_scouting_reports 1", "CAREER_RECORD_BOOK::rebuild 1",
+                       "send_league_event_news 1 12"}}));
+
+    // After spring training, in a minor league: no budgets, prospects or
+    // scouting of its own. The free agent of the other league is open to
+    // it too.
+    LEAGUE* minor = add_league();
+    minor->parent_league_id = top->league_id;
+    minor->rules_spring_training = 1;
+    EXPECT_EQ(morning_of(minor, LEAGUE_EVENT_REGULAR_SEASON_BEGINS),
+              joined({{"TEAM::manage_international_complex 5", "TEAM::manage_international_complex 6",
+                       "TEAM::manage_international_complex 7", "TEAM::manage_international_complex 8",
+                       "LEAGUE::opening_day_step 2"},
+                      roster_runs(),
+                      {"LEAGUE::calculate_league_values 2", "PLAYER::get_ability_tier " + agent,
+                       "CAREER_RECORD_BOOK::rebuild 2", "send_league_event_news 2 12"}}));
+}
+
+// The offseason: reports and the season's end, a new schedule when asked
+// for, a historical league's move to its next real season with its
+// rookies, evolution, scouting, free agents and the contract steps.
+TEST_F(SeasonEventSteps, OffseasonSteps)
+{
+    LEAGUE* historical = add_league();
+    historical->historical_league = 1;
+    historical->historical_year = 1990;
+    historical->regenerate_schedule = 1;
+    historical->auto_expand = 1;
+    historical->use_historical_transactions = 1;
+    historical->recalc_ratings = 1;
+    historical->miss_seasons_by_history = 1;
+    historical->rules_amateur_draft = 0;
+    historical->rules_historical_import_rookies = 1;
+
+    EXPECT_EQ(morning_of(historical, LEAGUE_EVENT_OFFSEASON_STARTS),
+              (std::vector<std::string>{
+                  "LEAGUE::write_development_report 1", "LEAGUE::end_of_season_step 1",
+                  "WORLD::generate_league_schedule 1", "import_real_teams_csv 1",
+                  "LEAGUE::advance_historical_stats_year 1", "HISTORICAL_IMPORTER::import_rookies 1 1991",
+                  "LEAGUE::open_historical_database 1", "LEAGUE::import_ballparks 1 2013",
+                  "LEAGUE::calculate_league_totals 1", "LEAGUE::evolve_league 1",
+                  "WORLD::update_scouting_reports 1", "LEAGUE::mark_missed_seasons 1",
+                  "LEAGUE::offseason_contract_step 1", "send_league_event_news 1 16"}));
+
+    // A minor-level league without finances or a draft makes free agents and
+    // releases its minor leaguers.
+    LEAGUE* plain = add_league();
+    plain->league_level = 3;
+    plain->rules_financials = 0;
+    plain->rules_amateur_draft = 0;
+    plain->rules_historical_import_rookies = 0;
+    EXPECT_EQ(morning_of(plain, LEAGUE_EVENT_OFFSEASON_STARTS),
+              (std::vector<std::string>{"LEAGUE::write_development_report 2", "LEAGUE::end_of_season_step 2",
+                                        "LEAGUE::evolve_league 2", "WORLD::update_scouting_reports 2",
+                                        "LEAGUE::create_free_agents 2",
+                                        "LEAGUE::release_to_minor_league_free_agency 2",
+                                        "LEAGUE::offseason_contract_step 2", "send_league_event_news 2 16"}));
+}
+
+// The import of next year's real rookies gets the league's year and
+// switches and the fixed playing-time thresholds 250, 50, 30 and 10; the
+// container importer runs when the league's import folder holds the
+// historical database, else the one of the comma-separated files.
+TEST_F(SeasonEventSteps, RookieImportSettings)
+{
+    const std::string folder = std::string(std::getenv("DUVA_HOME") ? std::getenv("DUVA_HOME") : "/tmp")
+                               + "/season_events/historical";
+    fs::create_directories(folder);
+    fs::remove(folder + "/historical_database.hvx");
+    struct CASE {
+        bool container;
+        const char* importer;
+    };
+    const CASE cases[] = {{false, "HISTORICAL_IMPORTER::import_rookies"},
+                          {true, "DB_HISTORICAL_IMPORTER::import_rookies"}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.importer);
+        if (c.container)
+            std::ofstream(folder + "/historical_database.hvx") << "container";
+        LEAGUE* league = add_league();
+        league->historical_year = 1975;
+        league->rules_amateur_draft = 0;
+        league->rules_historical_import_rookies = 1;
+        league->ratings_base_neutralized = 1;
+        league->rookie_fielding_base = 2;
+        league->historical_import_path.set(folder.c_str());
+        world->settings.historical_import_option = 3;
+        database->historical_import = HISTORICAL_IMPORT_SETTINGS();
+
+        std::vector<std::string> steps = morning_of(league, LEAGUE_EVENT_OFFSEASON_STARTS);
+        const std::string id = std::to_string(league->league_id);
+        EXPECT_NE(std::find(steps.begin(), steps.end(), std::string(c.importer) + " " + id + " 1976"), steps.end());
+        const HISTORICAL_IMPORT_SETTINGS& settings = database->historical_import;
+        EXPECT_EQ(settings.import_first_year, 1976);
+        EXPECT_EQ(settings.import_league_id, league->league_id);
+        EXPECT_EQ(settings.import_potential_base, 2);
+        EXPECT_EQ(settings.import_option, 3);
+        EXPECT_EQ(settings.import_include_first_year, 0);
+        EXPECT_EQ(settings.import_threshold[0], 250);
+        EXPECT_EQ(settings.import_threshold[1], 50);
+        EXPECT_EQ(settings.import_threshold[2], 30);
+        EXPECT_EQ(settings.import_threshold[3], 10);
+        EXPECT_EQ(settings.import_neutralized_stats, 1);
+        EXPECT_EQ(settings.import_rookie_fielding_base, 2);
+    }
+    fs::remove(folder + "/historical_database.hvx");
+}

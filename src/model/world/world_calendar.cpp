@@ -2,10 +2,6 @@
 // removed slots, the questions the season code, the day loop and the pages
 // ask of the two lists, and the (re)generation of a league's schedule.
 
-#include <cstring>
-#include <deque>
-#include <vector>
-
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
@@ -13,6 +9,8 @@
 #include "model/season/scheduled_game.h"
 #include "model/season/season_schedule.h"
 #include "model/team/team.h"
+#include "model/world/saved_schedule.h"
+#include "model/world/schedule_makers.h"
 #include "model/world/world.h"
 #include "platform/message_boxes.h"
 
@@ -78,77 +76,17 @@ bool game_belongs_to(const WORLD& world, const SCHEDULED_GAME& game, int32_t lea
     return away && away->league_id == league_id;
 }
 
-// The league's live games before a regeneration deletes them, kept so that a
-// refused regeneration can put the schedule back as it was.
-struct SAVED_GAME {
-    int32_t slot = 0;
-    SCHEDULED_GAME* original = nullptr;
-    MEMORY_DEVICE copy;
-};
-
-bool same_bytes(const MEMORY_DEVICE& a, const MEMORY_DEVICE& b)
-{
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), static_cast<size_t>(a.size())) == 0;
-}
-
-class SAVED_SCHEDULE {
-public:
-    SAVED_SCHEDULE(const WORLD& world, int32_t league_id)
-    {
-        for (int32_t i = 0; i < world.scheduled_games.count; ++i) {
-            SCHEDULED_GAME* game = game_at(world, i);
-            bool live = game && !game->deleted;
-            was_live.push_back(live);
-            if (!live || game->league_id != league_id)
-                continue;
-            SAVED_GAME& saved = games.emplace_back();
-            saved.slot = i;
-            saved.original = game;
-            game->put_to_data_device(&saved.copy);
-        }
-    }
-
-    // Marks deleted whatever was added since (an add only ever takes a
-    // deleted slot or appends), then brings the saved games back into their
-    // own slots: the record itself when it is still there unchanged, else a
-    // copy.
-    void restore(WORLD& world)
-    {
-        PTRARRAY& list = world.scheduled_games;
-        for (int32_t i = 0; i < list.count; ++i) {
-            SCHEDULED_GAME* game = game_at(world, i);
-            if (game && (i >= static_cast<int32_t>(was_live.size()) || !was_live[static_cast<size_t>(i)]))
-                game->deleted = 1;
-        }
-        for (SAVED_GAME& saved : games) {
-            if (saved.slot >= list.count)
-                continue;
-            SCHEDULED_GAME* game = game_at(world, saved.slot);
-            if (game == saved.original) {
-                MEMORY_DEVICE now;
-                uint8_t mark = game->deleted;
-                game->deleted = 0;
-                if (game->put_to_data_device(&now) && same_bytes(now, saved.copy))
-                    continue;
-                game->deleted = mark;
-            }
-            auto* copy = new SCHEDULED_GAME;
-            saved.copy.seek(0, false);
-            if (!copy->get_from_data_device(&saved.copy)) {
-                delete copy;
-                continue;
-            }
-            list.free_item(saved.slot);
-            list.data[saved.slot] = copy;
-        }
-    }
-
-private:
-    std::vector<bool> was_live;  // per slot
-    std::deque<SAVED_GAME> games;
-};
-
 }  // namespace
+
+DEFAULT_SCHEDULE_LOADER default_schedule_loader = load_default_schedule;
+SCHEDULE_MAKER schedule_maker = run_schedule_generator;
+
+bool run_schedule_generator(const SCHEDULE_REQUEST& request)
+{
+    SCHEDULE_GENERATOR2 generator(request.league_id, request.games_per_team, request.start_date,
+                                  request.series_length, request.game_type);
+    return generator.generate();
+}
 
 // ---- Events -----------------------------------------------------------------
 
@@ -311,8 +249,9 @@ bool WORLD::generate_league_schedule(int32_t league_id, int32_t games_per_team, 
                                      bool check_format)
 {
     bool regular_season = game_type == GAME_TYPE_REGULAR_SEASON;
-    // A refused regeneration must not cost the league the schedule it had.
-    SAVED_SCHEDULE saved(*this, regular_season ? league_id : -1);
+    // A regeneration that makes no schedule must not cost the league the
+    // schedule it had, nor leave behind what a failed maker added.
+    SAVED_SCHEDULE saved(*this, league_id);
     if (regular_season)
         delete_league_games(league_id, false);
 
@@ -320,7 +259,7 @@ bool WORLD::generate_league_schedule(int32_t league_id, int32_t games_per_team, 
     if (regular_season && league) {
         CALENDAR_DATE old_start = league->start_date;
         CALENDAR_DATE old_preferred_start = league->preferred_start_date;
-        if (load_default_schedule(league, false)) {
+        if (default_schedule_loader && default_schedule_loader(league, false)) {
             league->structure_changed = 0;
             return true;
         }
@@ -329,8 +268,7 @@ bool WORLD::generate_league_schedule(int32_t league_id, int32_t games_per_team, 
     }
 
     if (check_format && (interleague || !balanced)) {
-        if (regular_season)
-            saved.restore(*this);
+        saved.restore(*this);
         error_msgbox("Cannot generate schedule for league with interleague play enabled or with unbalanced "
                      "schedule.\nSet 'Interleague Play' to Off, and 'Use Balanced Schedule Format' to On in the "
                      "league settings.");
@@ -340,16 +278,25 @@ bool WORLD::generate_league_schedule(int32_t league_id, int32_t games_per_team, 
     if (regular_season)
         delete_league_games(league_id, false);
 
-    bool generated;
-    {
-        SCHEDULE_GENERATOR2 generator(league_id, games_per_team, start_date, series_length, game_type);
-        generated = generator.generate();
+    SCHEDULE_REQUEST request;
+    request.league_id = league_id;
+    request.games_per_team = games_per_team;
+    request.start_date = start_date;
+    request.series_length = series_length;
+    request.balanced = balanced;
+    request.interleague = interleague;
+    request.game_type = game_type;
+    if (!schedule_maker || !schedule_maker(request)) {
+        // The league keeps its structure-changed mark, so the user is still
+        // told that the league needs a new schedule.
+        saved.restore(*this);
+        return false;
     }
     if (regular_season && league)
         create_season_events(league, true);
-    if (generated && league)
+    if (league)
         league->structure_changed = 0;
-    return generated;
+    return true;
 }
 
 void WORLD::get_games_on_date(PTRARRAY* list, int32_t league_id, const CALENDAR_DATE& date)

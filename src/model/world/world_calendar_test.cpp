@@ -7,7 +7,9 @@
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/season/scheduled_game.h"
+#include "model/season/season_schedule.h"
 #include "model/team/team.h"
+#include "model/world/schedule_makers.h"
 #include "model/world/world.h"
 #include "platform/sys/message_box.h"
 
@@ -50,6 +52,38 @@ std::vector<int32_t> ids_of_games(const PTRARRAY& list)
     return ids;
 }
 
+// Stand-ins for the two schedule makers: what was asked of them, and the
+// world they add their games to.
+std::vector<SCHEDULE_REQUEST> requests;
+WORLD* maker_world = nullptr;
+
+// One game, team 3 at home, on the first day.
+bool make_one_game(const SCHEDULE_REQUEST& request)
+{
+    requests.push_back(request);
+    maker_world->add_scheduled_game(make_game(request.league_id, 3, 2, request.start_date,
+                                              static_cast<int16_t>(request.game_type)));
+    return true;
+}
+
+// Adds four games of the league (team 2 at home) from its own file, moves
+// its start dates and gives up halfway.
+bool load_half_and_fail(LEAGUE* league, bool)
+{
+    for (int i = 0; i < 4; ++i)
+        maker_world->add_scheduled_game(make_game(league->league_id, 2, 1, date_of(1 + i, 5, 2015)));
+    league->start_date = date_of(1, 5, 2015);
+    league->preferred_start_date = date_of(1, 5, 2015);
+    return false;
+}
+
+bool load_and_succeed(LEAGUE* league, bool)
+{
+    for (int i = 0; i < 2; ++i)
+        maker_world->add_scheduled_game(make_game(league->league_id, 2, 1, date_of(1 + i, 5, 2015)));
+    return true;
+}
+
 // A database with a world, today 10 June 2015 at 10:00, and teams 1 to 6:
 // 1-3 in league 5, 4-6 in league 9.
 class WorldCalendar : public ::testing::Test {
@@ -67,7 +101,14 @@ protected:
         boxes_shown.clear();
         set_message_box_answer_provider(answer_ok);
     }
-    void TearDown() override { set_message_box_answer_provider(nullptr); }
+    void TearDown() override
+    {
+        set_message_box_answer_provider(nullptr);
+        default_schedule_loader = load_default_schedule;
+        schedule_maker = run_schedule_generator;
+        requests.clear();
+        maker_world = nullptr;
+    }
 
     WORLD& world() { return *database.world; }
     LEAGUE_EVENT* event(int32_t id) { return static_cast<LEAGUE_EVENT*>(world().league_events.get(id - 1)); }
@@ -440,30 +481,125 @@ TEST_F(WorldCalendar, RefusedRegenerationKeepsTheSchedule)
     EXPECT_EQ(game(1)->deleted, 0);
 }
 
-TEST_F(WorldCalendar, RegenerationReplacesTheLeaguesGames)
+TEST_F(WorldCalendar, RegenerationReplacesTheLeaguesGamesOnlyWithANewSchedule)
 {
     LEAGUE* league = add_league(5);
     league->structure_changed = 1;
     add_game(5, 1, 2, date_of(6, 4, 2015));                               // 1
     add_game(9, 4, 5, date_of(6, 4, 2015));                               // 2
     add_game(5, 2, 3, date_of(6, 3, 2015), GAME_TYPE_SPRING_TRAINING);  // 3
+    add_game(5, 3, 1, date_of(5, 4, 2015));                               // 4, played
+    game(4)->played = 1;
+    game(4)->recap_text.set("kept");
 
-    // Without the format check the interleague flag is no obstacle.
+    // The generator makes no games yet: the league keeps every game it had,
+    // and its mark that a new schedule is still wanted.
+    EXPECT_FALSE(world().generate_league_schedule(5, 162, date_of(6, 4, 2015), 3, true, true,
+                                                  GAME_TYPE_REGULAR_SEASON, false));
+    EXPECT_FALSE(world().generate_league_schedule(5, 24, world().current_date, 1, true, true,
+                                                  GAME_TYPE_SPRING_TRAINING, false));
+    ASSERT_EQ(world().scheduled_games.count, 4);
+    for (int32_t id = 1; id <= 4; ++id)
+        EXPECT_EQ(game(id)->deleted, 0) << id;
+    EXPECT_EQ(game(4)->played, 1);
+    EXPECT_STREQ(game(4)->recap_text.c_str(), "kept");
+    EXPECT_EQ(league->structure_changed, 1);
+
+    // A maker that makes games replaces the league's own; without the format
+    // check the interleague flag is no obstacle.
+    maker_world = &world();
+    schedule_maker = make_one_game;
     EXPECT_TRUE(world().generate_league_schedule(5, 162, date_of(6, 4, 2015), 3, true, true,
                                                  GAME_TYPE_REGULAR_SEASON, false));
     EXPECT_TRUE(boxes_shown.empty());
-    EXPECT_EQ(game(1)->deleted, 1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].league_id, 5);
+    EXPECT_EQ(requests[0].games_per_team, 162);
+    EXPECT_TRUE(requests[0].start_date.equals(date_of(6, 4, 2015)));
+    EXPECT_EQ(requests[0].series_length, 3);
+    EXPECT_EQ(requests[0].game_type, GAME_TYPE_REGULAR_SEASON);
+    EXPECT_EQ(world().scheduled_games.count, 4);
+    EXPECT_EQ(game(1)->deleted, 0) << "the new game, in the first free slot";
+    EXPECT_EQ(game(1)->home_team, 3);
+    EXPECT_EQ(game(1)->month, 4);
     EXPECT_EQ(game(2)->deleted, 0);
     EXPECT_EQ(game(3)->deleted, 1);
+    EXPECT_EQ(game(4)->deleted, 1);
     EXPECT_EQ(league->structure_changed, 0);
 
     // A spring-training schedule leaves the regular season alone.
-    add_game(5, 1, 2, date_of(6, 4, 2015));  // takes slot 1
     league->structure_changed = 1;
     EXPECT_TRUE(world().generate_league_schedule(5, 24, world().current_date, 1, true, true,
                                                  GAME_TYPE_SPRING_TRAINING, false));
     EXPECT_EQ(game(1)->deleted, 0);
+    EXPECT_EQ(game(3)->game_type, GAME_TYPE_SPRING_TRAINING);
+    EXPECT_EQ(game(3)->deleted, 0);
     EXPECT_EQ(league->structure_changed, 0);
+}
+
+// The default schedule is tried first. A load that fails may have added
+// games, even into the slots of the games it was to replace: they never
+// outlive the failure.
+TEST_F(WorldCalendar, AFailedDefaultLoadLeavesNothingBehind)
+{
+    struct CASE {
+        const char* name;
+        DEFAULT_SCHEDULE_LOADER loader;
+        SCHEDULE_MAKER maker;
+        bool result;
+        std::vector<int32_t> live;  // game ids afterwards
+        int32_t first_home;         // the home team of game 1 afterwards
+    };
+    // The failed load puts its games into slots 1, 3 and 4 (deleted by then)
+    // and appends slot 5.
+    const CASE cases[] = {
+        {"load fails, no generator", load_half_and_fail, run_schedule_generator, false, {1, 2, 3}, 1},
+        {"load fails, generator makes games", load_half_and_fail, make_one_game, true, {1, 2}, 3},
+        {"load succeeds", load_and_succeed, run_schedule_generator, true, {1, 2, 3}, 2},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        world().scheduled_games.remove_all();
+        LEAGUE* league = add_league(5);
+        league->start_date = date_of(6, 4, 2015);
+        league->preferred_start_date = date_of(5, 4, 2015);
+        league->structure_changed = 1;
+        add_game(5, 1, 2, date_of(6, 4, 2015));  // 1
+        add_game(9, 4, 5, date_of(6, 4, 2015));  // 2
+        add_game(5, 2, 3, date_of(7, 4, 2015));  // 3, played
+        add_game(5, 3, 1, date_of(8, 4, 2015));  // 4, deleted before
+        game(3)->played = 1;
+        game(3)->recap_text.set("kept");
+        game(4)->deleted = 1;
+
+        maker_world = &world();
+        default_schedule_loader = c.loader;
+        schedule_maker = c.maker;
+        EXPECT_EQ(world().generate_league_schedule(5, 162, date_of(6, 4, 2015), 3, true, false,
+                                                   GAME_TYPE_REGULAR_SEASON, false),
+                  c.result);
+        std::vector<int32_t> live;
+        for (int32_t id = 1; id <= world().scheduled_games.count; ++id)
+            if (!game(id)->deleted)
+                live.push_back(id);
+        EXPECT_EQ(live, c.live);
+        EXPECT_EQ(game(1)->home_team, c.first_home);
+        EXPECT_EQ(league->structure_changed, c.result ? 0 : 1);
+        if (!c.result) {
+            // The old games are back in their slots as they were.
+            EXPECT_EQ(world().scheduled_games.count, 5);
+            EXPECT_EQ(game(1)->day, 6);
+            EXPECT_EQ(game(1)->game_id, 1);
+            EXPECT_EQ(game(3)->home_team, 2);
+            EXPECT_EQ(game(3)->played, 1);
+            EXPECT_STREQ(game(3)->recap_text.c_str(), "kept");
+            EXPECT_TRUE(league->start_date.equals(date_of(6, 4, 2015)));
+            EXPECT_TRUE(league->preferred_start_date.equals(date_of(5, 4, 2015)));
+        }
+        world().leagues.remove_all();
+        default_schedule_loader = load_default_schedule;
+        schedule_maker = run_schedule_generator;
+    }
 }
 
 }  // namespace

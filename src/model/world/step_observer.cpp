@@ -1,0 +1,3 @@
+#include "model/world/step_observer.h"
+
+WORLD_STEP_OBSERVER world_step_observer = nullptr;
