@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/kelm_string.h"
+#include "platform/file_size_limit_test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -347,19 +348,11 @@ TEST_F(ConfigFileTest, AWriteCutByTheFileSizeLimitFailsAndKeepsTheOldFile)
     write_file("# settings\nk\n\told\n");
     const std::string long_value(2 * LIMIT, 'v');
     for (bool cached : {false, true}) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{LIMIT, LIMIT};
-            setrlimit(RLIMIT_FSIZE, &limit);
+        const int result = run_with_file_size_limit(LIMIT, [&] {
             CONFIG_FILE config(&folder, "test.cfg", cached);
-            _exit(config.set_value("k", long_value.c_str()) ? 1 : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << (cached ? "cached" : "uncached") << " write taken as done";
+            return config.set_value("k", long_value.c_str()) ? 1 : 0;
+        });
+        EXPECT_EQ(result, 0) << (cached ? "cached" : "uncached") << " write taken as done";
         EXPECT_EQ(read_file(), "# settings\nk\n\told\n");
         EXPECT_TRUE(no_temp_file_left());
     }

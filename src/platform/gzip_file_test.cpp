@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/folder.h"
+#include "platform/file_size_limit_test_support.h"
 
 extern char** environ;
 
@@ -243,18 +244,7 @@ TEST_F(GzipFile, AFailedWriteLeavesTheOldTarget)
     write_file(at("league.tar"), data);
     ASSERT_TRUE(gzip_file("league.tar", &folder, "good.gz"));
     write_file(at("t.txt"), "KEEP");
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(gunzip_file("t.txt", "good.gz", &folder) ? 1 : 0);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(run_with_file_size_limit(4096, [&] { return gunzip_file("t.txt", "good.gz", &folder) ? 1 : 0; }), 0);
     EXPECT_EQ(read_file(at("t.txt")), "KEEP");
     EXPECT_EQ(names(), (std::vector<std::string>{"good.gz", "league.tar", "t.txt"}));
 }

@@ -20,6 +20,7 @@
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/image.h"
+#include "platform/file_size_limit_test_support.h"
 
 namespace {
 
@@ -605,19 +606,11 @@ TEST_F(ImageFiles, APictureCutByTheFileSizeLimitLeavesNoFile)
         SCOPED_TRACE(writer.name);
         ASSERT_TRUE(writer.save(&image, &folder, "measure"));
         ASSERT_GT(std::filesystem::file_size(path("measure")), 2048u);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{1024, 1024};
-            setrlimit(RLIMIT_FSIZE, &limit);
+        const int result = run_with_file_size_limit(1024, [&] {
             const bool saved = writer.save(&image, &folder, "cut");
-            _exit(saved ? 1 : std::filesystem::exists(path("cut")) ? 2 : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: taken as saved, 2: a partial file was left";
+            return saved ? 1 : std::filesystem::exists(path("cut")) ? 2 : 0;
+        });
+        EXPECT_EQ(result, 0) << "1: taken as saved, 2: a partial file was left";
     }
 }
 

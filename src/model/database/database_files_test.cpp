@@ -38,6 +38,7 @@
 #include "platform/kelm_string.h"
 #include "platform/local_user.h"
 #include "platform/log_file.h"
+#include "platform/file_size_limit_test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -1060,28 +1061,20 @@ TEST_F(DatabaseFiles, AListFileCutByTheFileSizeLimitIsNotSavedAndLeavesNoFile)
         }
     }
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{LIMIT, LIMIT};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    const int result = run_with_file_size_limit(LIMIT, [&] {
         int code = 0;
         for (const auto& saver : savers) {
             ++code;
             if (saver.save(database))
-                _exit(code * 10 + 1);
+                return code * 10 + 1;
             if (fs::exists(path(saver.file)) || (saver.partner && fs::exists(path(saver.partner))))
-                _exit(code * 10 + 2);
+                return code * 10 + 2;
         }
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
+        return 0;
+    });
     // Tens: the saver in the table's order; units: 1 taken as saved, 2 a
     // partial file left.
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(result, 0);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/folder.h"
 #include "platform/message_boxes.h"
 #include "platform/ptrarray.h"
+#include "platform/file_size_limit_test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -691,18 +692,9 @@ TEST_F(SavedGames, AListCutByTheFileSizeLimitKeepsTheOldOne)
     for (int i = 0; i < 40; ++i)
         add_entry("League number " + std::to_string(i));
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{LIMIT, LIMIT};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(save_saved_games_list(saved_games_list, &saves_folder) ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "a cut list was taken as saved";
+    const int result =
+        run_with_file_size_limit(LIMIT, [&] { return save_saved_games_list(saved_games_list, &saves_folder) ? 1 : 0; });
+    EXPECT_EQ(result, 0) << "a cut list was taken as saved";
     EXPECT_EQ(read_bytes(saves / "saved_games.dat"), old_list);
     EXPECT_FALSE(fs::exists(saves / "saved_games.dat.tmp"));
     // With room the whole list is written.
