@@ -358,6 +358,11 @@ bool load_weather_table(DATABASE* database);
 // folder object cannot be made, or when the HTML tree cannot be set up (the
 // rest is still done).
 bool set_up_database_folders(DATABASE* database);
+// Opens an address taken from the league's files (its website, league file
+// or report pages) in the browser: only a web address (http, https) or a
+// file of the league's report folders (the HTML tree and the almanacs).
+// False when the address was refused.
+bool open_league_address_in_browser(const DATABASE* database, const char* address);
 
 // Points the folder at an existing macro path ("$MYCUSTDATA/stats") without
 // creating anything. False, with the folder at "$APP", when the path does not
