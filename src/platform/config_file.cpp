@@ -1,6 +1,7 @@
 #include "platform/config_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -193,7 +194,28 @@ public:
         }
     }
 
-    bool open() { return output.open(folder, temp_name, TEXT_FILE_WRITE, false); }
+    // The new version is created with the mode of the file it replaces
+    // (narrowed by the process's file mask, the owner always able to read and
+    // write it): a settings file readable by the user alone, such as a db.cfg
+    // holding the league's account keys, must not become readable by all at
+    // its next write. A new file takes the usual mode.
+    bool open()
+    {
+        struct stat info;
+        if (stat(folder->get_file_path(file_name), &info) == 0 && S_ISREG(info.st_mode)) {
+            folder->delete_file(temp_name);
+            mode_t mode = (info.st_mode & 0777) | S_IRUSR | S_IWUSR;
+            int descriptor = ::open(folder->get_file_path(temp_name),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            if (descriptor < 0)
+                return false;
+            ::close(descriptor);
+        }
+        if (output.open(folder, temp_name, TEXT_FILE_WRITE, false))
+            return true;
+        folder->delete_file(temp_name);
+        return false;
+    }
 
     bool commit()
     {

@@ -1,11 +1,9 @@
 #include "platform/config_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#include <sys/stat.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -356,6 +354,53 @@ TEST_F(ConfigFileTest, AWriteCutByTheFileSizeLimitFailsAndKeepsTheOldFile)
         EXPECT_EQ(read_file(), "# settings\nk\n\told\n");
         EXPECT_TRUE(no_temp_file_left());
     }
+}
+
+// A settings file readable by the user alone (db.cfg holds the league's
+// account keys) stays so through every kind of write.
+TEST_F(ConfigFileTest, WritesKeepTheFilesMode)
+{
+    const mode_t saved_mask = umask(022);
+    auto mode_of = [this] { return fs::status(root / "test.cfg").permissions() & fs::perms::all; };
+    using P = fs::perms;
+    const P modes[] = {P::owner_read | P::owner_write, P::owner_read | P::owner_write | P::group_read,
+                       P::owner_read | P::owner_write | P::group_read | P::others_read};
+    for (P mode : modes) {
+        for (bool cached : {false, true}) {
+            write_file("key_gms\n\tsecret\n");
+            fs::permissions(root / "test.cfg", mode);
+            CONFIG_FILE config(&folder, "test.cfg", cached);
+            EXPECT_TRUE(config.set_value("key_gms", "other"));
+            EXPECT_TRUE(config.set_value("added", "1"));
+            EXPECT_EQ(mode_of(), mode) << cached;
+            EXPECT_EQ(value_of(config, "key_gms"), "other");
+            EXPECT_TRUE(no_temp_file_left());
+        }
+    }
+
+    // A copy of an interrupted write, even a planted link, never passes its
+    // mode on nor lets the write reach another file.
+    write_file("outside", "outside.txt");
+    fs::permissions(root / "outside.txt", P::owner_read | P::owner_write | P::group_read | P::others_read);
+    write_file("k\n\tv\n");
+    fs::permissions(root / "test.cfg", P::owner_read | P::owner_write);
+    fs::create_symlink(root / "outside.txt", root / "test.cfg.tmp");
+    CONFIG_FILE config(&folder, "test.cfg", false);
+    EXPECT_TRUE(config.set_value("k", "w"));
+    EXPECT_EQ(mode_of(), P::owner_read | P::owner_write);
+    EXPECT_EQ(read_file(), "k\n\tw\n");
+    EXPECT_EQ(read_file("outside.txt"), "outside");
+
+    // A new file takes the usual mode; under the mask the key writer sets it
+    // is the user's alone.
+    for (mode_t mask : {mode_t(022), mode_t(077)}) {
+        fs::remove(root / "test.cfg");
+        umask(mask);
+        CONFIG_FILE fresh(&folder, "test.cfg", true);
+        EXPECT_TRUE(fresh.set_value("key_gms", "secret"));
+        EXPECT_EQ(mode_of(), static_cast<P>(0666 & ~mask)) << mask;
+    }
+    umask(saved_mask);
 }
 
 TEST(ConfigFileErrors, TextsByCode)

@@ -1,9 +1,11 @@
 #include "platform/file_helpers.h"
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -131,6 +133,69 @@ void start_chosen_browser(const std::string& address)
         started_browsers().push_back(pid);
     else
         platform_debug_printf(DEBUG_PLATFORM, "Unable to start %s\n", my_browser_exe.c_str());
+}
+
+bool starts_without_case(const std::string& text, const char* prefix)
+{
+    return strncasecmp(text.c_str(), prefix, strlen(prefix)) == 0;
+}
+
+int hex_value(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The path a "file://" address names ("%XX" decoded); false for another
+// host, a bad escape or a NUL.
+bool file_address_path(const std::string& address, std::string* path)
+{
+    std::string rest = address.substr(strlen("file://"));
+    if (rest.empty() || rest[0] != '/')
+        return false;
+    path->clear();
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] != '%') {
+            *path += rest[i];
+            continue;
+        }
+        int high = i + 2 < rest.size() ? hex_value(rest[i + 1]) : -1;
+        int low = i + 2 < rest.size() ? hex_value(rest[i + 2]) : -1;
+        if (high < 0 || low < 0 || (high == 0 && low == 0))
+            return false;
+        *path += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return true;
+}
+
+// Whether the existing file the path names, links followed, lies inside one
+// of the folders.
+bool is_file_inside(const std::string& path, const FOLDER* const* folders, int32_t count)
+{
+    char* real_file = realpath(path.c_str(), nullptr);
+    if (real_file == nullptr)
+        return false;
+    struct stat info;
+    bool inside = false;
+    if (stat(real_file, &info) == 0 && S_ISREG(info.st_mode)) {
+        for (int32_t i = 0; i < count && !inside; ++i) {
+            char* real_folder = folders && folders[i] ? realpath(folders[i]->path, nullptr) : nullptr;
+            if (real_folder != nullptr) {
+                size_t n = strlen(real_folder);
+                inside = strncmp(real_file, real_folder, n) == 0 &&
+                         (real_file[n] == '/' || (n == 1 && real_folder[0] == '/'));
+            }
+            free(real_folder);
+        }
+    }
+    free(real_file);
+    return inside;
 }
 
 }  // namespace
@@ -394,4 +459,44 @@ void open_url_in_browser(const char* address)
         start_chosen_browser(url);
     else
         shell_open(url.c_str());
+}
+
+bool is_allowed_league_address(const char* address, const FOLDER* const* report_folders, int32_t folder_count)
+{
+    if (address == nullptr || address[0] == '\0')
+        return false;
+    std::string text = address;
+    for (char& c : text) {
+        if (c == '\\')
+            c = '/';
+    }
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 32 || c == 127)
+            return false;
+    }
+    for (const char* scheme : {"http://", "https://"}) {
+        if (starts_without_case(text, scheme))
+            return text.size() > strlen(scheme);
+    }
+    std::string path;
+    if (starts_without_case(text, "file://")) {
+        if (!file_address_path(text, &path))
+            return false;
+    } else if (text[0] == '/') {
+        path = text;
+    } else {
+        return false;
+    }
+    return is_file_inside(path, report_folders, folder_count);
+}
+
+bool open_league_url_in_browser(const char* address, const FOLDER* const* report_folders, int32_t folder_count)
+{
+    if (!is_allowed_league_address(address, report_folders, folder_count)) {
+        platform_debug_printf(DEBUG_PLATFORM, "Refused to open an address from a league file: %s\n",
+                              address ? address : "");
+        return false;
+    }
+    open_url_in_browser(address);
+    return true;
 }

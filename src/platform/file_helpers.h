@@ -80,3 +80,12 @@ bool rename_files_by_extension(const FOLDER* folder, const char* old_extension, 
 // shell; an address starting with '-' could pass for an option and is
 // refused.
 void open_url_in_browser(const char* address);
+
+// Addresses that come from league files (a league's website, its league
+// file or report pages) are refused unless they are web addresses (http or
+// https) or files inside one of the given folders (the league's report
+// folders); a file may be named by its path or as a "file://" address. A
+// refusal is written to the platform channel.
+bool is_allowed_league_address(const char* address, const FOLDER* const* report_folders, int32_t folder_count);
+// open_url_in_browser for such an address; false when it was refused.
+bool open_league_url_in_browser(const char* address, const FOLDER* const* report_folders, int32_t folder_count);

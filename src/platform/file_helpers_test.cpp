@@ -377,4 +377,70 @@ TEST_F(BrowserTest, AddressThatLooksLikeAnOptionIsRefused)
     EXPECT_EQ(read_file(output), "call\nfile.html\nend\n");
 }
 
+// Addresses from league files open only as web pages or as files of the
+// league's report folders.
+TEST_F(BrowserTest, LeagueAddressesOpenOnlyAsWebPagesOrReportFiles)
+{
+    const fs::path html = root / "league" / "news" / "html";
+    const fs::path almanac = root / "league" / "news" / "almanac_2013";
+    fs::create_directories(html / "players");
+    fs::create_directories(almanac);
+    write_file(html / "index.html", "i");
+    write_file(html / "players" / "my page.html", "p");
+    write_file(almanac / "index.html", "a");
+    write_file(root / "secret.txt", "s");
+    write_file(root / "league" / "news" / "notes.txt", "n");
+    fs::create_symlink(root / "secret.txt", html / "link.html");
+    const FOLDER html_folder = folder_at(html);
+    const FOLDER almanac_folder = folder_at(almanac);
+    const FOLDER* const folders[] = {&html_folder, &almanac_folder};
+
+    struct CASE {
+        std::string address;
+        bool allowed;
+    };
+    const CASE cases[] = {
+        {"http://example.com/league/", true},
+        {"HTTPS://example.com/a b?q=1", true},
+        {(html / "index.html").string(), true},
+        {(almanac / "index.html").string(), true},
+        {"file://" + (html / "players").string() + "/my%20page.html", true},
+        {"FILE://" + (html / "index.html").string(), true},
+        {(html / "players" / "my page.html").string(), true},
+        {"http://", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.com/x", false},
+        {"mailto:a@example.com", false},
+        {"smb://host/share", false},
+        {"file:///etc/passwd", false},
+        {"/etc/passwd", false},
+        {(root / "secret.txt").string(), false},
+        {(root / "league" / "news" / "notes.txt").string(), false},
+        {(html / ".." / ".." / ".." / "secret.txt").string(), false},
+        {"file://" + (html / "%2E%2E").string() + "/../../secret.txt", false},
+        {(html / "link.html").string(), false},
+        {html.string(), false},
+        {(html / "missing.html").string(), false},
+        {"file://host" + (html / "index.html").string(), false},
+        {"file://" + (html / "index.html").string() + "%00x", false},
+        {"file://" + (html / "index.html").string() + "%zz", false},
+        {"index.html", false},
+        {"-help", false},
+        {"http://example.com/\n-x", false},
+        {"", false},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(is_allowed_league_address(c.address.c_str(), folders, 2), c.allowed) << c.address;
+    EXPECT_FALSE(is_allowed_league_address(nullptr, folders, 2));
+    EXPECT_FALSE(is_allowed_league_address((html / "index.html").c_str(), nullptr, 0));
+
+    // Only the allowed address reaches the browser.
+    EXPECT_FALSE(open_league_url_in_browser("javascript:alert(1)", folders, 2));
+    EXPECT_FALSE(open_league_url_in_browser((root / "secret.txt").c_str(), folders, 2));
+    EXPECT_TRUE(open_league_url_in_browser("https://example.com/", folders, 2));
+    EXPECT_EQ(wait_for_calls(1), "call\nhttps://example.com/\nend\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(read_file(output), "call\nhttps://example.com/\nend\n");
+}
+
 }  // namespace

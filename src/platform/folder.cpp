@@ -234,12 +234,37 @@ bool climbs_above_root(const char* rest)
 }
 
 // A macro path from a file written elsewhere: no way back out of its
-// macro's folder. Drive roots stay allowed: every folder that no other
-// macro covers (the saved games among them) is stored below one.
+// macro's folder. Drive roots are checked once resolved: every folder that
+// no other macro covers (the saved games among them) is stored below one.
 bool is_contained_macro_path(const char* text)
 {
     size_t length = strcspn(text, "/");
     return !climbs_above_root(text + length);
+}
+
+// Whether the path is the folder or lies below it, compared by components.
+bool path_lies_within(const char* path, const char* folder)
+{
+    size_t n = strlen(folder);
+    if (n == 1 && folder[0] == '/')
+        return path[0] == '/';
+    return strncmp(path, folder, n) == 0 && (path[n] == '\0' || path[n] == '/');
+}
+
+// A drive root named in a file written elsewhere may only lead to the user's
+// own game data: below the user's data folder or the saved-games folder.
+// Before the application has registered its folders, the user's data folder
+// is the one the built-in macro names.
+bool is_user_data_path(const char* path)
+{
+    const char* const allowed[] = {is_known_macro("$MYUSERDATA") ? "$MYUSERDATA" : "$USERPREFS", "$SAVEDGAMES"};
+    for (const char* macro : allowed) {
+        FOLDER folder;
+        if (is_known_macro(macro) && folder.set_to_macro(macro, false, nullptr, true) &&
+            path_lies_within(path, folder.path))
+            return true;
+    }
+    return false;
 }
 
 // The application's folder below a known folder; created with the create flag.
@@ -530,6 +555,9 @@ bool FOLDER::get_from_data_device(DATA_DEVICE* device)
         bool acceptable = text[0] == '$' && is_known_macro(name) &&
                           (trusted_read_depth > 0 || is_contained_macro_path(text));
         if (!acceptable || !set_path(text))
+            set_to_macro("$APP", false);
+        else if (trusted_read_depth == 0 && root_macro_number(name) >= 0 && find_registered_macro(name) == nullptr &&
+                 !is_user_data_path(path))
             set_to_macro("$APP", false);
     } else if (marker == MARKER_ABSOLUTE_PATH) {
         if (trusted_read_depth == 0 || text[0] != '/' || !set_path_if_exists(text))

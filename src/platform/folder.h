@@ -45,8 +45,10 @@ public:
     // Stored form: marker 255 and the folder's macro path in 2048 bytes.
     // Reading trusts only what this machine wrote for itself: outside a
     // FOLDER_TRUSTED_READ scope (league and online files, which come from
-    // other machines) an absolute path ("!") and a macro path whose ".."
-    // climbs above its macro's folder read as "$APP".
+    // other machines) an absolute path ("!"), a macro path whose ".." climbs
+    // above its macro's folder, and a drive root path ("$ROOT0/...") that
+    // leads anywhere but below the user's data folder ("$MYUSERDATA") or the
+    // saved-games folder read as "$APP".
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
 

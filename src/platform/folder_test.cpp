@@ -609,8 +609,8 @@ TEST_F(FolderRecordTrustTest, UntrustedRecordsStayInsideTheirMacroFolder)
     const CASE cases[] = {
         {'!', root.string(), app, root},
         {'!', (root / "outside").string(), app, root / "outside"},
-        // Folders no other macro covers are stored below a drive root.
-        {255, "$ROOT0" + (root / "outside").string(), root / "outside", root / "outside"},
+        // A drive root leads a league file only to the user's game data.
+        {255, "$ROOT0" + (root / "outside").string(), app, root / "outside"},
         {255, "$APP/data/skins", app / "data" / "skins", app / "data" / "skins"},
         {255, "$APP/data/skins/..", app / "data", app / "data"},
         {255, "$APP/data/../data/./skins", app / "data" / "skins", app / "data" / "skins"},
@@ -624,6 +624,56 @@ TEST_F(FolderRecordTrustTest, UntrustedRecordsStayInsideTheirMacroFolder)
         EXPECT_EQ(read_record(c.marker, c.text, false), c.untrusted.string()) << c.text;
         EXPECT_EQ(read_record(c.marker, c.text, true), c.trusted.string()) << c.text;
     }
+}
+
+// Saved games and other folders no macro of the stored form covers are
+// stored below a drive root; from a league file such a path is taken only
+// below the user's data folder or the saved-games folder.
+TEST_F(FolderRecordTrustTest, DriveRootsLeadOnlyToTheUsersGameData)
+{
+    const fs::path user = home / "documents" / "Vendor" / "Product";
+    fs::create_directories(user / "saved_games" / "g.lg");
+    fs::create_directories(home / "documents" / "Vendor" / "ProductX");
+    fs::create_directories(root / "outside");
+    struct CASE {
+        std::string text;
+        fs::path untrusted;
+    };
+    const std::string drive = "$ROOT0";
+    const CASE cases[] = {
+        {drive + user.string(), user},
+        {drive + (user / "saved_games" / "g.lg").string(), user / "saved_games" / "g.lg"},
+        {drive + (user / "saved_games" / "g.lg").string() + "/../../../ProductX", app},
+        {drive + (home / "documents" / "Vendor" / "ProductX").string(), app},
+        {drive + (user / "saved_games" / "g.lg").string() + "/../../../../../../outside", app},
+        {drive + (root / "outside").string(), app},
+        {drive + "/etc", app},
+        {drive, app},
+        {"$root0" + (root / "outside").string(), app},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(read_record(255, c.text, false), c.untrusted.string()) << c.text;
+        std::string trusted = read_record(255, c.text, true);
+        EXPECT_TRUE(c.untrusted != app || trusted != app.string()) << c.text;
+    }
+
+    // Once the application has registered its folders, those count.
+    fs::create_directories(root / "mydata" / "pictures");
+    fs::create_directories(root / "games" / "h.lg");
+    EXPECT_EXIT(
+        {
+            FOLDER my_data = folder_at(root / "mydata");
+            FOLDER games = folder_at(root / "games");
+            add_path_macro("$MYUSERDATA", &my_data);
+            add_path_macro("$SAVEDGAMES", &games);
+            bool ok = read_record(255, drive + (root / "mydata" / "pictures").string(), false) ==
+                          (root / "mydata" / "pictures").string() &&
+                      read_record(255, drive + (root / "games" / "h.lg").string(), false) ==
+                          (root / "games" / "h.lg").string() &&
+                      read_record(255, drive + user.string(), false) == app.string();
+            exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(FolderRecordTrustTest, TrustLastsOnlyWhileTheScopeLives)

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 
 #include <algorithm>
 #include <csetjmp>

@@ -23,6 +23,29 @@ const LINK_KIND link_kinds[] = {
 
 const char anchor_middle[] = ".html\">";
 
+// Names come from league files, and the pages go up to league websites: a
+// name must stay text inside the anchor.
+std::string escape_name(const std::string& name)
+{
+    std::string escaped;
+    escaped.reserve(name.size());
+    for (char c : name) {
+        switch (c) {
+        case '"': escaped += "&quot;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '&': escaped += "&amp;"; break;
+        default: escaped += c; break;
+        }
+    }
+    return escaped;
+}
+
+bool is_decimal_id(const std::string& id)
+{
+    return !id.empty() && id.size() <= 10 && id.find_first_not_of("0123456789") == std::string::npos;
+}
+
 std::string anchor_start(const char* page_path)
 {
     return std::string("<a href=\"") + page_path;
@@ -85,8 +108,15 @@ void convert_link_marks_to_html(KELM_STRING* kelm_text)
                 scan = mark + mark_length;
                 continue;
             }
-            std::string name = text.substr(open + 1, mark - open - 1);
+            std::string name = escape_name(text.substr(open + 1, mark - open - 1));
             std::string id = text.substr(mark + mark_length, close - mark - mark_length);
+            if (!is_decimal_id(id)) {
+                // Not a mark the game wrote: shown as the text it is.
+                std::string shown = escape_name(text.substr(open, close - open + 1));
+                text.replace(open, close - open + 1, shown);
+                scan = open + shown.size();
+                continue;
+            }
             std::string replacement =
                 kind.page_path ? anchor_start(kind.page_path) + id + anchor_middle + name + "</a>" : name;
             text.replace(open, close - open + 1, replacement);

@@ -14,7 +14,8 @@ class KELM_STRING;
 
 // Line breaks ("\n" and the narration's "(nl)") become "<br>", marks become
 // anchors to the report pages one folder below the report root; managers,
-// who have no page, become their plain names.
+// who have no page, become their plain names. Names are escaped for HTML; a
+// mark whose id is not a decimal number is shown escaped, as plain text.
 void convert_link_marks_to_html(KELM_STRING* text);
 // Report anchors back into marks.
 void convert_html_links_to_marks(KELM_STRING* text);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "platform/kelm_string.h"
@@ -61,6 +62,52 @@ TEST(LinkMarkup, HtmlSpecialCases)
     EXPECT_EQ(to_marks("<a href=\"../coaches/coach_9.html\">X</a>"), "<X:coach#9>");
     // An anchor without its end is left alone.
     EXPECT_EQ(to_marks("<a href=\"../teams/team_1.html\">Open"), "<a href=\"../teams/team_1.html\">Open");
+}
+
+// Every tag of converted text is one the conversion makes: an anchor with
+// its one href, its end, or a line break.
+bool only_own_tags(const std::string& html)
+{
+    static const std::regex own_tag("a href=\"[^\"<>]*\"|/a|br");
+    for (size_t open = html.find('<'); open != std::string::npos; open = html.find('<', open + 1)) {
+        size_t close = html.find('>', open);
+        if (close == std::string::npos || !std::regex_match(html.substr(open + 1, close - open - 1), own_tag))
+            return false;
+    }
+    return true;
+}
+
+// Names come from league files and the pages go up to league websites.
+TEST(LinkMarkup, CraftedNamesAndIdsStayText)
+{
+    struct CASE {
+        const char* text;
+        const char* html;
+    } cases[] = {
+        {"<Bob\" onclick=\"x:player#12>", "<a href=\"../players/player_12.html\">Bob&quot; onclick=&quot;x</a>"},
+        {"<A&B>:team#3>", "<a href=\"../teams/team_3.html\">A&amp;B&gt;</a>"},
+        {"GM <Pat \"P\" & Co:manager#2>", "GM Pat &quot;P&quot; &amp; Co"},
+        // Ids the game never writes leave the mark as text.
+        {"<Bob\" onclick=\"x:player#1a>", "&lt;Bob&quot; onclick=&quot;x:player#1a&gt;"},
+        {"<X:team#\" onclick=\"y>", "&lt;X:team#&quot; onclick=&quot;y&gt;"},
+        {"<X:coach#>", "&lt;X:coach#&gt;"},
+        {"<X:help#-4>", "&lt;X:help#-4&gt;"},
+        {"<X:manager# 7>", "&lt;X:manager# 7&gt;"},
+        {"<X:player#12345678901>", "&lt;X:player#12345678901&gt;"},
+        // A name that imitates a mark, as the game would write it around a
+        // real id: the fake part is text, the real mark still a link.
+        {"<Bob\" onclick=\"x:player#a> <z:player#12>",
+         "&lt;Bob&quot; onclick=&quot;x:player#a&gt; <a href=\"../players/player_12.html\">z</a>"},
+        // A name holding another kind's mark: the later pass finds no id in
+        // it and leaves everything as text.
+        {"<Q:team#1>:player#5>",
+         "&lt;a href=&quot;../players/player_5.html&quot;&gt;Q:team#1&amp;gt;&lt;/a&gt;"},
+    };
+    for (const CASE& c : cases) {
+        std::string html = to_html(c.text);
+        EXPECT_EQ(html, c.html) << c.text;
+        EXPECT_TRUE(only_own_tags(html)) << html;
+    }
 }
 
 TEST(LinkMarkup, PlainNames)

@@ -348,10 +348,14 @@ int32_t TAR_FILE::unpack_file(const FOLDER* target)
     }
 
     if (replace_versions) {
+        // A name without a title (".hidden") has no versions: "_" alone
+        // would take every file of the folder that starts with it.
         KELM_STRING versions;
         get_file_title(file_name.c_str(), &versions);
-        versions.append("_");
-        delete_files_with_prefix(&file_folder, versions.c_str());
+        if (!versions.is_empty()) {
+            versions.append("_");
+            delete_files_with_prefix(&file_folder, versions.c_str());
+        }
     }
 
     std::string path = file_folder.get_file_path(file_name.c_str());

@@ -452,6 +452,21 @@ TEST_F(TarFile, LogCreatedFoldersAndReplacedVersions)
     EXPECT_TRUE(fs::exists(at("target/data/.names_hidden")));
 }
 
+// An entry whose name has no title has no versions to replace.
+TEST_F(TarFile, ReplacingVersionsNeedsATitle)
+{
+    for (const char* name : {"_keep.txt", "_2023.txt", "__x", "_"})
+        write_file(at(std::string("target/data/") + name), "kept");
+    TAR_FILE tar;
+    tar.replace_versions = 1;
+    open_archive(tar, entry("data/.hidden", "h") + entry("data/.txt", "t") + end_blocks());
+    ASSERT_TRUE(tar.unpack_all_files(&target)) << tar.error_text.c_str();
+    for (const char* name : {"_keep.txt", "_2023.txt", "__x", "_"})
+        EXPECT_EQ(read_file(at(std::string("target/data/") + name)), "kept") << name;
+    EXPECT_EQ(read_file(at("target/data/.hidden")), "h");
+    EXPECT_EQ(read_file(at("target/data/.txt")), "t");
+}
+
 TEST_F(TarFile, ProgressByCountAndByTime)
 {
     std::string bytes;

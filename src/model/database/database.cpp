@@ -113,6 +113,13 @@ DATABASE::DATABASE(const char* name)
     storyline_engine = new STORYLINE_ENGINE(this, nullptr);
 }
 
+const FOLDER* DATABASE::get_custom_folder(int32_t index) const
+{
+    if (custom_folders_ignored || index < 0 || index >= DATABASE_CUSTOM_FOLDERS)
+        return nullptr;
+    return custom_folders[index];
+}
+
 DATABASE::~DATABASE()
 {
     log_closing("Calling clear_almanac_list");

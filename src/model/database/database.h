@@ -271,8 +271,16 @@ public:
     FOLDER* photos_folder = nullptr;
     // Optional folders chosen on the database information page: the custom
     // database folder (searched first for the text tables), jerseys,
-    // ballcaps and two more.
+    // ballcaps and two more. Users go through get_custom_folder.
     FOLDER* custom_folders[DATABASE_CUSTOM_FOLDERS] = {};
+    // The world of an online league comes to its general managers as a
+    // download: its custom folders were chosen on the commissioner's machine
+    // and name places on this one. They are kept and saved as read, but used
+    // only while this is set to 0 (no online league, or the active manager
+    // has commissioner rights).
+    uint8_t custom_folders_ignored = 0;
+    // The custom folder, or null when none is set or they are ignored.
+    const FOLDER* get_custom_folder(int32_t index) const;
 
     uint8_t prepare_league_logos = 1;
 
@@ -350,6 +358,11 @@ bool load_weather_table(DATABASE* database);
 // folder object cannot be made, or when the HTML tree cannot be set up (the
 // rest is still done).
 bool set_up_database_folders(DATABASE* database);
+// Opens an address taken from the league's files (its website, league file
+// or report pages) in the browser: only a web address (http, https) or a
+// file of the league's report folders (the HTML tree and the almanacs).
+// False when the address was refused.
+bool open_league_address_in_browser(const DATABASE* database, const char* address);
 
 // Points the folder at an existing macro path ("$MYCUSTDATA/stats") without
 // creating anything. False, with the folder at "$APP", when the path does not

@@ -5,12 +5,15 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/database/season_almanac.h"
 #include "platform/config_file.h"
 #include "platform/data_device.h"
+#include "platform/file_helpers.h"
 #include "platform/folder.h"
+#include "platform/folder_search.h"
 #include "platform/message_boxes.h"
 
 namespace {
@@ -249,4 +252,29 @@ bool set_up_database_folders(DATABASE* database)
     enter_created(&logo_templates, "$MYCUSTDATA", "logo_templates", nullptr);
     open_settings_file(database);
     return html_ok;
+}
+
+bool open_league_address_in_browser(const DATABASE* database, const char* address)
+{
+    std::vector<FOLDER> almanacs;
+    FOLDER news;
+    if (database && database->league_folder) {
+        news.copy_path(database->league_folder);
+        FOLDER_SEARCH* search = news.enter_sub_folder("news") ? FOLDER_SEARCH::begin(&news, "almanac_", false,
+                                                                                     FILTER_STARTS_WITH, true)
+                                                              : nullptr;
+        FOLDER_SEARCH_ENTRY entry;
+        while (search && search->get_next(&entry)) {
+            FOLDER almanac(news);
+            if (entry.is_directory && !entry.is_link && almanac.enter_sub_folder(entry.name))
+                almanacs.push_back(almanac);
+        }
+        FOLDER_SEARCH::end(search);
+    }
+    std::vector<const FOLDER*> report_folders;
+    if (database && database->html_folder)
+        report_folders.push_back(database->html_folder);
+    for (const FOLDER& almanac : almanacs)
+        report_folders.push_back(&almanac);
+    return open_league_url_in_browser(address, report_folders.data(), static_cast<int32_t>(report_folders.size()));
 }

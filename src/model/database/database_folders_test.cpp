@@ -11,6 +11,7 @@
 
 #include "model/database/database.h"
 #include "platform/config_file.h"
+#include "platform/file_helpers.h"
 #include "platform/folder.h"
 #include "platform/sys/message_box.h"
 
@@ -229,6 +230,40 @@ TEST_F(DatabaseFolders, AnHtmlTreeThatCannotBeMadeFailsAfterTheRest)
 }  // namespace
 
 namespace {
+
+// Addresses from the league's files reach the browser only as web pages or
+// as files of the report tree and the almanacs.
+TEST_F(DatabaseFolders, LeagueAddressesOpenOnlyInsideTheReportFolders)
+{
+    ASSERT_TRUE(set_up_database_folders(&database));
+    fs::create_directories(league / "news" / "almanac_2013");
+    fs::create_directories(league / "news" / "almanacs_old");
+    write_file(html / "index.html", "i");
+    write_file(league / "news" / "almanac_2013" / "index.html", "a");
+    write_file(league / "news" / "almanacs_old" / "index.html", "o");
+    write_file(league / "settings" / "db.cfg", "k");
+    fs::create_directories(saved_games / "Other.lg" / "news" / "html");
+    write_file(saved_games / "Other.lg" / "news" / "html" / "index.html", "x");
+    // A browser that does nothing, so that no real one opens.
+    my_browser_exe.set("true");
+    struct CASE {
+        std::string address;
+        bool opened;
+    };
+    const CASE cases[] = {
+        {"https://example.com/league/", true},
+        {(html / "index.html").string(), true},
+        {"file://" + (league / "news" / "almanac_2013" / "index.html").string(), true},
+        {(league / "news" / "almanacs_old" / "index.html").string(), false},
+        {(league / "settings" / "db.cfg").string(), false},
+        {(saved_games / "Other.lg" / "news" / "html" / "index.html").string(), false},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(open_league_address_in_browser(&database, c.address.c_str()), c.opened) << c.address;
+    my_browser_exe.set("");
+}
 
 TEST(SelectMacroFolder, UnknownMacrosAndMissingPathsFailQuietly)
 {

@@ -18,6 +18,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_engine.h"
@@ -210,6 +211,26 @@ const LIST_FILE_STEP list_file_steps[] = {
     {"Loading messages", load_messages, "Could not load messages file"},
 };
 
+// An online league whose active manager has no commissioner rights came as
+// a download: its custom folders stay unused (and are written back as read).
+void settle_custom_folders(DATABASE* database)
+{
+    if (!database->custom_folders_ignored)
+        return;
+    const HUMAN_MANAGER* manager = database->active_human_manager;
+    if (manager && manager->is_commissioner()) {
+        database->custom_folders_ignored = 0;
+        return;
+    }
+    for (const FOLDER* folder : database->custom_folders) {
+        if (folder) {
+            log_line("load_world", "The custom folders of this online league were chosen by its commissioner and "
+                                   "are not used here.");
+            return;
+        }
+    }
+}
+
 bool read_league_files(DATABASE* database, const char** error_text)
 {
     delete database->world;
@@ -231,6 +252,7 @@ bool read_league_files(DATABASE* database, const char** error_text)
             return false;
         }
     }
+    settle_custom_folders(database);
     progress_step("Loading games in progress");
     load_games_in_progress(database);  // a day in progress is not worth stopping the load for
     progress_step("Checking database");
@@ -335,6 +357,9 @@ bool DATABASE::load_world()
         return false;
     }
     close_data_file(&file);
+    // Whether this machine may use an online league's custom folders is
+    // known once the managers are read; until then they are not used.
+    custom_folders_ignored = world->settings.online_league_mode != 0;
     if (world_data_age_flag)
         converted_data_pending = 1;
     if (world->ftp_league_file_upload.league_file_name.is_empty())

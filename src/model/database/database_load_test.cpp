@@ -133,13 +133,28 @@ protected:
         add_path_macro(name, &folder);
     }
 
+    enum FIXTURE_MANAGER { NO_MANAGER, GENERAL_MANAGER, COMMISSIONER };
+
     // A small game saved the way the game saves one: two teams and a park in
-    // their list files, the world behind its header.
-    void write_fixture()
+    // their list files, the world behind its header; on request an online
+    // league, a manager and a custom database folder.
+    void write_fixture(bool online = false, FIXTURE_MANAGER manager_kind = NO_MANAGER,
+                       const fs::path& custom_database_folder = fs::path())
     {
         DATABASE source("Fixture.lg");
         ASSERT_TRUE(set_up_database_folders(&source));
         ASSERT_TRUE(construct_database(&source));
+        source.world->settings.online_league_mode = online ? 1 : 0;
+        if (manager_kind != NO_MANAGER) {
+            HUMAN_MANAGER* manager = new HUMAN_MANAGER();
+            manager->set_commissioner_mode(manager_kind == COMMISSIONER);
+            source.add_human_manager(manager);
+            source.world->settings.active_manager_id = 1;
+        }
+        if (!custom_database_folder.empty()) {
+            source.custom_folders[0] = new FOLDER;
+            ASSERT_TRUE(source.custom_folders[0]->set_path_if_exists(custom_database_folder.c_str()));
+        }
         for (const char* name : {"Zephyrs", "Arrows"}) {
             TEAM* team = new TEAM();
             team->name.set(name);
@@ -476,6 +491,65 @@ TEST_F(DatabaseLoad, OnlineAccessTextsComeBackFromTheCommissionersFile)
     EXPECT_EQ(fs::status(copies[0]).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(copies[0].filename().string()), std::string::npos) << boxes[0];
+}
+
+// An online league's world reaches its general managers as a download; the
+// custom folders in it were chosen on the commissioner's machine and may name
+// any folder of the user's game data, another saved game among them.
+TEST_F(DatabaseLoad, CustomFoldersOfADownloadedLeagueAreNotUsed)
+{
+    // The world's writer names custom folders by the application's macros.
+    SAVED_MACRO saved_user_data("$MYUSERDATA");
+    register_macro("$MYUSERDATA", root / "custdata");
+    const fs::path tables = root / "saved_games" / "Other.lg" / "tables";
+    fs::create_directories(tables);
+    std::ifstream installed(root / "custdata" / "database" / "injuries.txt");
+    std::string header, row;
+    std::getline(installed, header);
+    std::getline(installed, row);
+    std::getline(installed, row);
+    std::ofstream(tables / "injuries.txt") << header << "\n" << row << "\n";
+
+    struct CASE {
+        bool online;
+        FIXTURE_MANAGER manager;
+        bool used;
+    };
+    const CASE cases[] = {
+        {false, NO_MANAGER, true},
+        {false, GENERAL_MANAGER, true},
+        {true, COMMISSIONER, true},
+        {true, GENERAL_MANAGER, false},
+        {true, NO_MANAGER, false},
+    };
+    for (const CASE& c : cases) {
+        // Closing the game loaded before saves it: done before the new files
+        // are written.
+        delete loaded;
+        loaded = nullptr;
+        current_database = nullptr;
+        write_fixture(c.online, c.manager, tables);
+        DATABASE* database = load();
+        ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED) << c.online << c.manager;
+        // The folder is kept as read, so that a save writes it back.
+        ASSERT_NE(database->custom_folders[0], nullptr);
+        EXPECT_STREQ(database->custom_folders[0]->path, tables.c_str());
+        EXPECT_EQ(database->get_custom_folder(0) != nullptr, c.used) << c.online << c.manager;
+        if (!c.online)
+            EXPECT_EQ(database->injuries.count, 1);  // the other game's table
+        else
+            EXPECT_GT(database->injuries.count, 1);  // the installed one
+    }
+
+    // Closing saves the game; the unused folder is still in its world.
+    delete loaded;
+    loaded = nullptr;
+    current_database = nullptr;
+    DATABASE* database = load();
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED);
+    ASSERT_NE(database->custom_folders[0], nullptr);
+    EXPECT_STREQ(database->custom_folders[0]->path, tables.c_str());
+    EXPECT_EQ(database->get_custom_folder(0), nullptr);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr int32_t table_line_size = 1024;
 // installed "database" folder of the custom data.
 TEXT_FILE* open_table(const DATABASE* database, const char* name)
 {
-    const FOLDER* custom = database->custom_folders[0];
+    const FOLDER* custom = database->get_custom_folder(0);
     if (custom && custom->file_exists(name))
         return open_text_file(custom, name, TEXT_FILE_READ);
     FOLDER installed;

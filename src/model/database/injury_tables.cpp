@@ -25,7 +25,7 @@ bool find_table_folder(const DATABASE* database, const char* name, FOLDER* found
         found->copy_path(database->league_folder);
         return true;
     }
-    const FOLDER* custom = database->custom_folders[0];
+    const FOLDER* custom = database->get_custom_folder(0);
     if (custom && custom->file_exists(name)) {
         found->copy_path(custom);
         return true;

@@ -1,11 +1,8 @@
 #include "model/database/saved_games.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>

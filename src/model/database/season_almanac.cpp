@@ -99,6 +99,13 @@ bool is_list_line(const char* line)
     return strlen(line) > 2 && line[1] == '\t';
 }
 
+// The list names files of the report folders; a name that could reach
+// another folder (a path, "..") is not one the report set wrote.
+bool is_plain_file_name(const char* name)
+{
+    return name[0] != '\0' && std::strpbrk(name, "/\\") == nullptr && std::strstr(name, "..") == nullptr;
+}
+
 void copy_named_files(const char* const* names, int count, bool overwrite, const FOLDER* destination,
                       const FOLDER* source)
 {
@@ -180,6 +187,8 @@ bool move_files_to_almanac(int32_t year)
             if (!is_list_line(line) || line[0] != category.letter)
                 continue;
             const char* name = line + 2;
+            if (!is_plain_file_name(name))
+                continue;
             if (category.move)
                 source->rename_file(name, &destination, name);
             else

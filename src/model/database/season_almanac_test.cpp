@@ -106,6 +106,29 @@ TEST_F(SeasonAlmanac, ListLinesMoveAndCopyByTheirLetter)
     EXPECT_TRUE(boxes.empty());
 }
 
+// The list is a file like any other: only plain names of the report folders
+// are taken from it.
+TEST_F(SeasonAlmanac, ListNamesThatReachOtherFoldersAreSkipped)
+{
+    write("league/import_export/reports_set_season_almanac_files.txt",
+          "b\t../index.html\nb\t./../index.html\nb\t..\\index.html\nb\tsub/page.html\nb\t..\n"
+          "b\tleague_1_index.html\n");
+    write("league/news/html/index.html", "root");
+    write("league/news/html/leagues/..\\index.html", "odd");
+    fs::create_directories(root + "/league/news/html/leagues/sub");
+    fs::create_directories(root + "/league/news/almanac_2013/leagues/sub");
+    write("league/news/html/leagues/sub/page.html", "sub");
+    write("league/news/html/leagues/league_1_index.html", "one");
+    ASSERT_TRUE(move_files_to_almanac(2013));
+    EXPECT_TRUE(exists("league/news/html/index.html"));
+    EXPECT_FALSE(exists("league/news/almanac_2013/index.html"));
+    EXPECT_TRUE(exists("league/news/html/leagues/..\\index.html"));
+    EXPECT_TRUE(exists("league/news/html/leagues/sub/page.html"));
+    EXPECT_FALSE(exists("league/news/almanac_2013/leagues/sub/page.html"));
+    EXPECT_TRUE(exists("league/news/almanac_2013/leagues/league_1_index.html"));
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(SeasonAlmanac, EmptyOrMissingList)
 {
     write("league/import_export/reports_set_season_almanac_files.txt", "");
