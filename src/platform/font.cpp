@@ -19,7 +19,6 @@ enum {
     FATAL_FONT_STARTUP = 33,
     FATAL_FONT_LOAD = 34,
     FATAL_FONT_MEMORY = 35,
-    FATAL_FONT_SIZE = 36,
     FATAL_FONT_RENDER = 37,
 };
 
@@ -115,8 +114,20 @@ void free_cache(FONT_SIZE_CACHE* cache, bool keep_records)
     fatal_error(FATAL_FONT_RENDER);
 }
 
+// The font opened, so the file is outside data that is damaged where the
+// open did not look (a skin's font): it costs the skin that font, not the
+// program.
+void give_up_font(FONT_ENTRY* entry, uint32_t code, const char* step, int error)
+{
+    font_debug("  render for '%c' failed with code 0x%2X\n", int(code & 0xFF), unsigned(error));
+    font_debug("Font %d (%s) could not %s a glyph and draws nothing from now on\n", int(entry - font_table),
+               entry->name, step);
+    entry->unusable = true;
+}
+
 // Renders the character into the record: the metrics, a bitmap of its own
-// and the face's line metrics. Returns the bitmap's size in bytes.
+// and the face's line metrics. Returns the bitmap's size in bytes, or -1 when
+// the face failed (the font is then unusable and the record left empty).
 int32_t render_glyph(FONT_GLYPH* glyph, uint32_t code, FONT_ENTRY* entry, int size_x, int size_y)
 {
     FT_Face face = entry->face;
@@ -125,14 +136,19 @@ int32_t render_glyph(FONT_GLYPH* glyph, uint32_t code, FONT_ENTRY* entry, int si
     // FreeType takes unsigned sizes; a size below 1 would wrap to a huge one.
     const FT_UInt pixel_x = FT_UInt(size_x < 1 ? 1 : size_x);
     const FT_UInt pixel_y = FT_UInt(size_y < 1 ? 1 : size_y);
-    if (FT_Set_Pixel_Sizes(face, pixel_x, pixel_y) != 0)
-        fatal_error(FATAL_FONT_SIZE);
+    FT_Error error = FT_Set_Pixel_Sizes(face, pixel_x, pixel_y);
+    if (error != 0) {
+        give_up_font(entry, code, "size", error);
+        return -1;
+    }
     const FT_UInt index = face->charmap ? FT_Get_Char_Index(face, code) : FT_UInt(code);
-    FT_Error error = FT_Load_Glyph(face, index, FT_LOAD_DEFAULT);
+    error = FT_Load_Glyph(face, index, FT_LOAD_DEFAULT);
     if (error == 0)
         error = FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL);
-    if (error != 0)
-        render_failure(code, error);
+    if (error != 0) {
+        give_up_font(entry, code, "render", error);
+        return -1;
+    }
 
     FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap* source = &slot->bitmap;
@@ -143,8 +159,11 @@ int32_t render_glyph(FONT_GLYPH* glyph, uint32_t code, FONT_ENTRY* entry, int si
     int levels = 256;
     if (source->pixel_mode != FT_PIXEL_MODE_GRAY || source->pitch < 0) {
         error = FT_Bitmap_Convert(library, source, &converted, 1);
-        if (error != 0)
-            render_failure(code, error);
+        if (error != 0) {
+            FT_Bitmap_Done(library, &converted);
+            give_up_font(entry, code, "render", error);
+            return -1;
+        }
         source = &converted;
         levels = converted.num_grays > 1 ? converted.num_grays : 2;
     } else if (source->num_grays > 1) {
@@ -265,20 +284,32 @@ int load_font(const FOLDER* folder, const char* file_name, const char* display_n
     FONT_ENTRY& entry = font_table[id];
     entry.face = face;
     entry.full_coverage = 255;
+    entry.unusable = false;
     const char* name = display_name ? display_name : file_name;
     std::strncpy(entry.name, name, FONT_NAME_SIZE - 1);
     entry.name[FONT_NAME_SIZE - 1] = '\0';
     return id;
 }
 
+namespace {
+
+FONT_ENTRY* font_with_face(int id)
+{
+    return font_table && id >= 0 && id < font_count && font_table[id].face ? &font_table[id] : nullptr;
+}
+
+}  // namespace
+
 bool font_is_loaded(int id)
 {
-    return font_table && id >= 0 && id < font_count && font_table[id].face;
+    const FONT_ENTRY* entry = font_with_face(id);
+    return entry && !entry->unusable;
 }
 
 const char* get_font_name(int id)
 {
-    return font_is_loaded(id) ? font_table[id].name : nullptr;
+    const FONT_ENTRY* entry = font_with_face(id);
+    return entry ? entry->name : nullptr;
 }
 
 void unload_font(int id)
@@ -295,6 +326,7 @@ void unload_font(int id)
         FT_Done_Face(entry.face);
         entry.face = nullptr;
     }
+    entry.unusable = false;
     int used = 0;
     int32_t memory = 0;
     for (FONT_SIZE_CACHE& cache : entry.size_caches) {
@@ -333,11 +365,13 @@ void get_glyph(FONT_GLYPH* holder, uint32_t code, int font_id, int requested_x, 
     // The caches keep 16-bit sizes; the same value serves the key and the render.
     const int size_x = int16_t(requested_x);
     const int size_y = int16_t(requested_y);
-    FONT_ENTRY* entry = font_is_loaded(font_id) ? &font_table[font_id] : nullptr;
+    FONT_ENTRY* entry = font_with_face(font_id);
     if (!entry)
         render_failure(code, FATAL_FONT_MEMORY);
+    *holder = FONT_GLYPH{};
+    if (entry->unusable)
+        return;
     if (code > 255) {
-        *holder = FONT_GLYPH{};
         render_glyph(holder, code, entry, size_x, size_y);
         return;
     }
@@ -358,7 +392,12 @@ void get_glyph(FONT_GLYPH* holder, uint32_t code, int font_id, int requested_x, 
     if (cache.last_render_time == 0)
         font_debug("Allocating font cache %d: id=%d x=%d y=%d\n", index, font_id, size_x, size_y);
     if (!glyph->bitmap) {
-        cache.memory += render_glyph(glyph, code, entry, size_x, size_y);
+        const int32_t bytes = render_glyph(glyph, code, entry, size_x, size_y);
+        if (bytes < 0) {
+            *glyph = FONT_GLYPH{};
+            return;
+        }
+        cache.memory += bytes;
         cache.last_render_time = render_time();
     }
     *holder = *glyph;

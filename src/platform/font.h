@@ -46,6 +46,9 @@ struct FONT_ENTRY {
     char name[FONT_NAME_SIZE];  // display name, else the file name
     FT_FaceRec_* face;          // null: the slot is free
     uint8_t full_coverage;      // the coverage of a fully covered pixel
+    // A glyph of the face could not be sized, loaded or rendered: the font
+    // keeps its slot until unloaded but draws nothing.
+    bool unusable;
     FONT_SIZE_CACHE size_caches[FONT_SIZE_CACHE_COUNT];
 };
 
@@ -66,6 +69,7 @@ void shutdown_font_system();
 // the file is missing or cannot be read as a font, the slot is in use, or the
 // id is outside -1..127.
 int load_font(const FOLDER* folder, const char* file_name, const char* display_name, int id);
+// True for a slot holding a face that has not turned out unusable.
 bool font_is_loaded(int id);
 // Frees the face and every cached glyph of the font; -1 unloads every font.
 void unload_font(int id);
@@ -76,8 +80,11 @@ const char* get_font_name(int id);
 // 0-255 come from the font's size caches: the holder shares the cached
 // bitmap, which stays the cache's. Codes above 255 are rendered on every
 // call into a bitmap the caller owns and frees with release_glyph.
-// A font that is not loaded or a glyph that cannot be rendered stops the
-// program: callers check font_is_loaded first.
+// A font that opened but whose glyph cannot be sized, loaded or rendered (a
+// damaged skin font) is logged on "Image Class Debug" and marked unusable:
+// the holder gets an empty glyph (no advance, no bitmap), now and for every
+// later call. A free slot stops the program: callers check font_is_loaded
+// first. Running out of memory stops the program.
 void get_glyph(FONT_GLYPH* holder, uint32_t code, int font_id, int size_x, int size_y);
 // Frees the bitmap of a glyph of a code above 255.
 void release_glyph(FONT_GLYPH* holder);

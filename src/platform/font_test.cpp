@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/debug_stream.h"
 #include "platform/folder.h"
+#include "platform/image.h"
+#include "platform/text_draw.h"
 
 namespace {
 
@@ -136,6 +139,101 @@ TEST_F(FontTest, ADamagedFontFileFailsAndTheProgramGoesOn)
     // The id stays free for the next font.
     EXPECT_EQ(load_font(nullptr, "BabelSans.ttf", nullptr, -1), 23);
     folder.delete_file("broken.ttf");
+    std::remove(dir);
+}
+
+// A copy of a built-in font whose glyph outlines are overwritten: FreeType
+// opens it, and only a glyph's load finds the damage.
+std::string damaged_font_copy(const char* dir, const char* name, uint8_t fill)
+{
+    FOLDER fonts;
+    if (!fonts.set_path("$FONTDATA"))
+        return "";
+    std::FILE* in = std::fopen(fonts.get_file_path("BabelSans.ttf"), "rb");
+    if (!in)
+        return "";
+    std::string bytes;
+    char buffer[65536];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        bytes.append(buffer, n);
+    std::fclose(in);
+    auto number = [&](size_t at, int size) {
+        uint32_t value = 0;
+        for (int i = 0; i < size; ++i)
+            value = value << 8 | uint8_t(bytes[at + size_t(i)]);
+        return value;
+    };
+    if (bytes.size() < 12)
+        return "";
+    const uint32_t tables = number(4, 2);
+    bool damaged = false;
+    for (uint32_t t = 0; t < tables && 12 + 16 * (t + 1) <= bytes.size(); ++t) {
+        const size_t record = 12 + 16 * size_t(t);
+        if (bytes.compare(record, 4, "glyf") != 0)
+            continue;
+        const size_t offset = number(record + 8, 4), length = number(record + 12, 4);
+        if (offset + length > bytes.size())
+            return "";
+        std::memset(&bytes[offset], fill, length);
+        damaged = true;
+    }
+    if (!damaged)
+        return "";
+    const std::string path = std::string(dir) + "/" + name;
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out)
+        return "";
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+    return path;
+}
+
+TEST_F(FontTest, ASkinFontWithDamagedGlyphsDrawsNothingAndTheProgramGoesOn)
+{
+    char dir[] = "/tmp/font_test_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(dir));
+    ASSERT_NE(damaged_font_copy(dir, "damaged.ttf", 0xFF), "");
+    ASSERT_NE(damaged_font_copy(dir, "scrambled.ttf", 0x7F), "");
+
+    for (const char* file : {"damaged.ttf", "scrambled.ttf"}) {
+        SCOPED_TRACE(file);
+        const int id = load_font(&folder, file, "Skin Headline", -1);
+        ASSERT_EQ(id, 23);
+        ASSERT_TRUE(font_is_loaded(id));
+
+        IMAGE image(200, 60);
+        image.clear(0xFF000000u, true);
+        const std::vector<uint32_t> before(image.pixels, image.pixels + image.stride * image.height);
+        capture();
+        draw_text(&image, 5, 5, "Headline", id, 30, 30, 0xFFFFFFFFu, 0, 0);
+        draw_text(&image, 5, 5, "Again \x01,0416\x01", id, 30, 30, 0xFFFFFFFFu, 0, 0);
+        const int width = text_width(&image, "Headline", id, 30, 30);
+        FONT_GLYPH glyph;
+        get_glyph(&glyph, 0x0416, id, 21, 21);
+        const std::string text = captured();
+
+        EXPECT_NE(text.find("Font 23 (Skin Headline) could not render a glyph and draws nothing from now on\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(count_of(text, "draws nothing from now on"), 1) << text;
+        EXPECT_FALSE(font_is_loaded(id));
+        EXPECT_STREQ(get_font_name(id), "Skin Headline");  // the slot stays taken until unloaded
+        EXPECT_EQ(std::vector<uint32_t>(image.pixels, image.pixels + image.stride * image.height), before);
+        EXPECT_EQ(width, 8);  // measured as a font that cannot be drawn
+        EXPECT_EQ(glyph.advance, 0);
+        EXPECT_EQ(glyph.bitmap, nullptr);
+
+        // Other fonts still draw, and the slot is free again once unloaded.
+        draw_text(&image, 5, 5, "Headline", FONT_DEFAULT_ID, 30, 30, 0xFFFFFFFFu, 0, 0);
+        EXPECT_NE(std::vector<uint32_t>(image.pixels, image.pixels + image.stride * image.height), before);
+        unload_font(id);
+        EXPECT_EQ(load_font(nullptr, "BabelSans.ttf", nullptr, -1), 23);
+        EXPECT_TRUE(font_is_loaded(23));
+        unload_font(23);
+        folder.delete_file(file);
+    }
     std::remove(dir);
 }
 

@@ -43,5 +43,8 @@ int32_t random_1_to_n(int32_t n)
 bool percent_chance(int32_t chance)
 {
     double r = duva_rand();
-    return int32_t(r / DUVA_RAND_MAX * 100.0) < chance;
+    // The top draw alone would reach 100: counted as 99, a chance of 100
+    // holds for every draw.
+    int32_t percent = int32_t(r / DUVA_RAND_MAX * 100.0);
+    return (percent > 99 ? 99 : percent) < chance;
 }

@@ -20,5 +20,7 @@ void set_random_script(const int32_t* values, int count);
 // A value from 1 to n: 1 minus the integer part of (r / 32767 times -n),
 // capped at n.
 int32_t random_1_to_n(int32_t n);
-// True when the integer part of (r / 32767 times 100) is below the chance.
+// True when the integer part of (r / 32767 times 100), at most 99, is below
+// the chance: a chance of 100 always holds and 0 never does. One draw either
+// way.
 bool percent_chance(int32_t chance);

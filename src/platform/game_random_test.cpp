@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -92,14 +93,35 @@ TEST_F(GameRandom, PercentChanceAtTheEdges)
         {327, 1, true},     {328, 1, false},  // 0.99997% and 1.00027%
         {16383, 50, true},  {16384, 50, false},
         {32766, 100, true},
-        // Only the very top draw reaches 100, so even a chance of 100 fails
-        // for it; a chance above 100 always holds.
-        {32767, 100, false}, {32767, 101, true},
+        // The very top draw counts as 99.
+        {32767, 100, true}, {32767, 99, false}, {32767, 101, true},
     };
     for (const CASE& c : cases) {
         set_random_script(&c.r, 1);
         EXPECT_EQ(percent_chance(c.chance), c.expected) << "r=" << c.r << " chance=" << c.chance;
     }
+}
+
+TEST_F(GameRandom, AHundredPercentAlwaysHoldsAndNoneNever)
+{
+    std::vector<int32_t> every_draw(DUVA_RAND_MAX + 1);
+    for (int32_t r = 0; r <= DUVA_RAND_MAX; ++r)
+        every_draw[size_t(r)] = r;
+    for (int32_t chance : {0, 100}) {
+        set_random_script(every_draw.data(), int(every_draw.size()));
+        int held = 0;
+        for (size_t n = 0; n < every_draw.size(); ++n)
+            held += percent_chance(chance);
+        EXPECT_EQ(held, chance == 100 ? DUVA_RAND_MAX + 1 : 0) << chance;
+    }
+    // Each call takes one draw whatever the chance: the script is used up.
+    duva_srand(3);
+    const int32_t next = duva_rand();
+    duva_srand(3);
+    set_random_script(every_draw.data(), 2);
+    percent_chance(0);
+    percent_chance(100);
+    EXPECT_EQ(duva_rand(), next);
 }
 
 }  // namespace

@@ -77,12 +77,17 @@ void IMAGE::set_size(int32_t new_width, int32_t new_height)
         fatal_error(FATAL_IMAGE_MEMORY);
 }
 
+bool image_size_allowed(int64_t width, int64_t height)
+{
+    return width <= max_image_side && height <= max_image_side && width * height <= max_image_pixels;
+}
+
 bool IMAGE::try_set_size(int32_t new_width, int32_t new_height)
 {
     if (locked)
         return pixels != nullptr && new_width == width && new_height == height;
     const bool empty = new_width <= 0 || new_height <= 0;
-    if (!empty && (new_width > max_image_side || new_height > max_image_side)) {
+    if (!empty && !image_size_allowed(new_width, new_height)) {
         platform_debug_printf(DEBUG_IMAGE, "Image size %d x %d is too large\n", new_width,
                               new_height);
         return false;

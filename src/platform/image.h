@@ -22,6 +22,12 @@ struct IMAGE_RECT {
 
 // The largest side accepted from outside data (picture files, records).
 constexpr int32_t max_image_side = 16384;
+// The most pixels of one picture: two sides within the limit would still
+// ask for a gigabyte.
+constexpr int64_t max_image_pixels = 64000000;
+// True when a picture of this size may be allocated: no side above
+// max_image_side and no more than max_image_pixels pixels.
+bool image_size_allowed(int64_t width, int64_t height);
 
 // A source alpha at or above this counts as opaque when blending; 250 at
 // load. A caller may change it around one operation and restore it.
@@ -43,12 +49,12 @@ public:
     void init(int32_t width, int32_t height);
     // Same size with a buffer: pixels kept, whole image dirty, clip reset.
     // Another size: a new all-zero buffer. 0 or negative: empty. Nothing while
-    // locked. A side above max_image_side or a failed allocation is fatal
+    // locked. A size not image_size_allowed or a failed allocation is fatal
     // error 32.
     void set_size(int32_t width, int32_t height);
-    // For sizes from outside data: false (image unchanged) when a side is
-    // above max_image_side or the buffer cannot be allocated, instead of the
-    // fatal error; otherwise set_size.
+    // For sizes from outside data: false (image unchanged) when the size is
+    // not image_size_allowed or the buffer cannot be allocated, instead of
+    // the fatal error; otherwise set_size.
     bool try_set_size(int32_t width, int32_t height);
     // -1 keeps a side (or follows the other with keep_aspect); honours
     // max_width / max_height when positive. smooth: bilinear two-pass

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
-
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -15,6 +15,7 @@
 
 #include "platform/data_device.h"
 #include "platform/data_file.h"
+#include "platform/debug_stream.h"
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/file_size_limit_test_support.h"
@@ -313,6 +314,55 @@ TEST(PngFile, OversizedPictureIsRefusedBeforeAllocation)
     IMAGE empty;
     MEMORY_DEVICE device;
     EXPECT_FALSE(write_png(&device, &empty));
+}
+
+// Besides the side limit, the pixel count: two sides within it may still ask
+// for a gigabyte. The refusal comes from the header, before any buffer.
+TEST(PngFile, PicturesOverTheSixtyFourMillionPixelsAreRefusedFromTheHeader)
+{
+    PNG_FIXTURE f;
+    f.colour_type = PNG_COLOR_TYPE_GRAY;
+    f.rows.assign(1, 7);
+    std::vector<uint8_t> bytes = make_png(f);
+    ASSERT_GT(bytes.size(), 33u);
+    ASSERT_EQ(std::memcmp(bytes.data() + 12, "IHDR", 4), 0);
+    // Width and height 16384, then the chunk's CRC over its type and data.
+    for (size_t at : {size_t(16), size_t(20)}) {
+        bytes[at] = 0, bytes[at + 1] = 0, bytes[at + 2] = 0x40, bytes[at + 3] = 0;
+    }
+    const uLong crc = crc32(crc32(0, nullptr, 0), bytes.data() + 12, 17);
+    for (int i = 0; i < 4; ++i)
+        bytes[29 + size_t(i)] = uint8_t(crc >> (24 - 8 * i));
+
+    DEBUG_STREAM* channel = get_debug_stream(DEBUG_IMAGE);
+    ASSERT_NE(channel, nullptr);
+    const uint16_t saved_flags = channel->flags;
+    channel->flags = DEBUG_WRITE_TO_CONSOLE;
+    testing::internal::CaptureStdout();
+    IMAGE image(2, 2);
+    const bool read = read_png_bytes(&image, bytes);
+    const std::string said = testing::internal::GetCapturedStdout();
+    channel->flags = saved_flags;
+    EXPECT_FALSE(read);
+    EXPECT_EQ(image.width, 2);  // untouched
+    EXPECT_NE(said.find("Image size 16384 x 16384 is too large"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Unable to allocate"), std::string::npos) << said;
+
+    // A picture of 4096 by 4096 is well within the limit.
+    PNG_FIXTURE large;
+    large.colour_type = PNG_COLOR_TYPE_GRAY;
+    large.width = large.height = 4096;
+    large.rows.assign(size_t(4096) * 4096, 0);
+    for (size_t y = 0; y < 4096; ++y)
+        large.rows[y * 4096 + y] = 255;
+    const std::vector<uint8_t> large_bytes = make_png(large);
+    ASSERT_FALSE(large_bytes.empty());
+    IMAGE loaded;
+    ASSERT_TRUE(read_png_bytes(&loaded, large_bytes));
+    EXPECT_EQ(loaded.width, 4096);
+    EXPECT_EQ(loaded.height, 4096);
+    EXPECT_EQ(loaded.pixels[size_t(4095) * size_t(loaded.stride) + 4095], 0xFFFFFFFFu);
+    EXPECT_EQ(loaded.pixels[4095], 0xFF000000u);
 }
 
 // ---- Raw picture record ------------------------------------------------------------

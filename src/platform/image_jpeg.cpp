@@ -225,8 +225,9 @@ bool decode_jpeg(JPEG_READ_STATE* state, IMAGE* image, int32_t width, int32_t he
     jpeg_create_decompress(info);
     info->src = &state->source.manager;
     jpeg_read_header(info, TRUE);
-    if (info->image_width > uint32_t(max_image_side) ||
-        info->image_height > uint32_t(max_image_side)) {
+    // Before the decompressor sizes its buffers: a progressive picture keeps
+    // all of its coefficients.
+    if (!image_size_allowed(info->image_width, info->image_height)) {
         platform_debug_printf(DEBUG_IMAGE, "JPEG: %u x %u is too large\n", info->image_width,
                               info->image_height);
         return false;

@@ -277,6 +277,17 @@ TEST(JpegFile, OversizedPicturesAreRefused)
     const std::vector<uint8_t> good = encode(source);
     EXPECT_FALSE(decode(&image, good, max_image_side + 1, 4));
     EXPECT_EQ(image.width, 3);
+
+    // Both sides within the limit, but 268 million pixels: refused from the
+    // header, as a requested size of as many pixels is.
+    for (size_t side_at : {width_offset - 2, width_offset}) {
+        bytes[side_at] = uint8_t(max_image_side >> 8);
+        bytes[side_at + 1] = uint8_t(max_image_side);
+    }
+    EXPECT_FALSE(decode(&image, bytes));
+    EXPECT_FALSE(decode(&image, good, 8001, 8000));
+    EXPECT_EQ(image.width, 3);
+    EXPECT_TRUE(decode(&image, good, 16, 16));
 }
 
 TEST(JpegFile, QualityAboveHundredWritesNothing)

@@ -129,6 +129,8 @@ TEST(ImageSizing, SizesFromOutsideAreCheckedNotFatal)
     const std::vector<uint32_t> before = snapshot(image);
     EXPECT_FALSE(image.try_set_size(max_image_side + 1, 10));
     EXPECT_FALSE(image.try_set_size(10, 40000));
+    EXPECT_FALSE(image.try_set_size(max_image_side, max_image_side));  // over 64 million pixels
+    EXPECT_FALSE(image.try_set_size(8001, 8000));
     EXPECT_EQ(snapshot(image), before);
     EXPECT_TRUE(image.try_set_size(max_image_side, 1));
     EXPECT_EQ(image.width, max_image_side);

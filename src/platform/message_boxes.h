@@ -3,7 +3,8 @@
 // interface, so the game's own modal box is a hook the interface registers
 // once its dialogs exist; until then, and whenever it cannot show a box, the
 // system message box stands in. Headless runs answer every box through the
-// answer provider of the system box, so nothing ever waits for a user.
+// answer provider of the system box, or without one as a box closed without a
+// choice, so nothing ever waits for a user and nothing is agreed unread.
 
 #include "platform/sys/message_box.h"
 

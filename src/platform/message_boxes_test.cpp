@@ -1,8 +1,10 @@
 #include "platform/message_boxes.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "platform/debug_stream.h"
 #include "platform/kelm_string.h"
 #include "platform/log_file.h"
+#include "platform/sys/window.h"
 
 namespace {
 
@@ -115,11 +118,78 @@ TEST_F(MessageBoxesTest, TheGameBoxIsUsedOnlyWhenNobodyAnswersForTheUser)
     EXPECT_EQ(handler_calls[1].auto_close, -1);
 
     // A game box that cannot show itself leaves it to the system box, which
-    // without a display and without a provider answers with the first button.
+    // without a display and without a provider answers as a closed box.
     handler_answer = -1;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(msgbox("Trade", "Accept?", MESSAGE_BOX_BUTTONS_YES_NO), MESSAGE_BOX_ANSWER_YES);
+    EXPECT_EQ(msgbox("Trade", "Accept?", MESSAGE_BOX_BUTTONS_YES_NO), MESSAGE_BOX_ANSWER_NO);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Trade: Accept?\n");
+}
+
+// Headless means no provider and nothing a user could see: the offscreen
+// driver's window shows no box. Every question gets the answer of a box
+// closed without a choice, never the agreeing first button, and is logged
+// with that answer.
+TEST_F(MessageBoxesTest, HeadlessQuestionsAreAnsweredAsAClosedBox)
+{
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    else if (const char* driver = SDL_GetCurrentVideoDriver(); !driver || std::strcmp(driver, "offscreen") != 0)
+        GTEST_SKIP() << "video already runs on another driver";
+    WINDOW_SETTINGS settings{};
+    settings.title = "headless";
+    settings.width = 320;
+    settings.height = 200;
+    settings.min_width = settings.max_width = settings.min_height = settings.max_height = -1;
+    settings.x = settings.y = -1;
+    ASSERT_TRUE(create_main_window(&settings));
+    ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
+
+    set_message_box_answer_provider(nullptr);
+    DEBUG_STREAM* saved_stream = gs_trace_stream;
+    gs_trace_stream = nullptr;
+    gs_startup_log.set("");
+
+    struct CASE {
+        int button_set;
+        int answer;
+        const char* logged;  // null: not logged
+    } cases[] = {
+        {MESSAGE_BOX_BUTTONS_OK_CANCEL, MESSAGE_BOX_ANSWER_CANCEL, "Cancel"},
+        {MESSAGE_BOX_BUTTONS_YES_NO_CANCEL, MESSAGE_BOX_ANSWER_CANCEL, "Cancel"},
+        {MESSAGE_BOX_BUTTONS_YES_NO, MESSAGE_BOX_ANSWER_NO, "No"},
+        {MESSAGE_BOX_BUTTONS_OK, MESSAGE_BOX_ANSWER_OK, nullptr},
+    };
+    for (bool with_game_box : {false, true}) {
+        // A game box that cannot show itself hands the question on.
+        set_game_message_box_handler(with_game_box ? game_box : nullptr);
+        handler_answer = -1;
+        for (const CASE& c : cases) {
+            gs_startup_log.set("");
+            testing::internal::CaptureStderr();
+            const int answer = msgbox("Restore", "Restore without a backup?", c.button_set, "No copy was made.");
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(answer, c.answer) << c.button_set;
+            EXPECT_EQ(err, "Restore: Restore without a backup?\n\nNo copy was made.\n");
+            const std::string log = gs_startup_log.c_str();
+            if (c.logged == nullptr) {
+                EXPECT_EQ(log, "") << c.button_set;
+            } else {
+                EXPECT_NE(log.find("message_box: Restore: Restore without a backup?\n\nNo copy was made. (answered " +
+                                   std::string(c.logged) + " without a display)\n"),
+                          std::string::npos)
+                    << log;
+            }
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(system_message_box_ask("Question", "Sure?", MESSAGE_BOX_WARNING, MESSAGE_BOX_BUTTONS_YES_NO),
+                  MESSAGE_BOX_ANSWER_NO);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Question: Sure?\n");
+    }
+    EXPECT_EQ(handler_calls.size(), std::size(cases));
+
+    gs_trace_stream = saved_stream;
+    gs_startup_log.set("");
+    close_main_window();
 }
 
 TEST_F(MessageBoxesTest, ErrorBoxShowsThenLogsForced)

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/number_texts.h"
+#include "platform/sys/speech.h"
 #include "platform/sys/system_information.h"
 
 namespace {
@@ -33,48 +35,30 @@ void get_posting_address(const char* key, const char* default_address, KELM_STRI
         out->append("/");
 }
 
-// Percent forms for a query value: line feed, blank and the ASCII
-// punctuation, and the 8-bit characters the posting service expects
-// encoded. Letters, digits and the other bytes pass unchanged.
-bool needs_percent_form(uint8_t c)
-{
-    struct RANGE {
-        uint8_t first;
-        uint8_t last;
-    };
-    static const RANGE encoded[] = {
-        {0x0A, 0x0A}, {0x20, 0x2F}, {0x3A, 0x40}, {0x5B, 0x60}, {0x7B, 0x7E}, {0x80, 0x80},
-        {0x82, 0x8C}, {0x8E, 0x8E}, {0x91, 0x97}, {0x99, 0x9C}, {0x9E, 0x9F}, {0xA1, 0xA3},
-        {0xA5, 0xD6}, {0xD8, 0xDD}, {0xE0, 0xF6}, {0xF8, 0xFE},
-    };
-    for (const RANGE& range : encoded)
-        if (c >= range.first && c <= range.last)
-            return true;
-    return false;
-}
-
+// A query value as the posting service reads it: the program's 8-bit text
+// (with its escape runs) as UTF-8, every byte but ASCII letters and digits
+// in its percent form.
 void append_url_encoded(KELM_STRING* out, const char* text)
 {
     if (text == nullptr)
         return;
-    // One append for the whole value: each encoded character at most 3 bytes.
-    size_t length = std::strlen(text);
-    char* encoded = static_cast<char*>(std::malloc(length * 3 + 1));
-    if (encoded == nullptr)
-        return;
-    char* p = encoded;
-    for (const char* c = text; *c != '\0'; ++c) {
-        uint8_t byte = uint8_t(*c);
-        if (needs_percent_form(byte)) {
-            std::snprintf(p, 4, "%%%02X", byte);
-            p += 3;
+    KELM_STRING utf8;
+    escaped_text_to_utf8(text, &utf8);
+    std::string encoded;
+    encoded.reserve(size_t(utf8.length()) * 3);
+    static const char hex[] = "0123456789ABCDEF";
+    for (const char* c = utf8.c_str(); *c != '\0'; ++c) {
+        const uint8_t byte = uint8_t(*c);
+        const bool plain = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+        if (plain) {
+            encoded.push_back(char(byte));
         } else {
-            *p++ = char(byte);
+            encoded.push_back('%');
+            encoded.push_back(hex[byte >> 4]);
+            encoded.push_back(hex[byte & 0x0F]);
         }
     }
-    *p = '\0';
-    out->append(encoded);
-    std::free(encoded);
+    out->append(encoded.c_str());
 }
 
 bool is_given(const char* text)

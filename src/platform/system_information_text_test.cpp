@@ -126,7 +126,7 @@ TEST_F(NewsPostAddress, BuildsBothAddresses)
     set_addresses("https://post.example.org", "https://short.example.org/x/");
     NEWS_POST_MESSAGE message;
     message.subject = "Home run & win!";
-    message.body = "Line\nTwo \xE9t\xE9 100%";
+    message.body = "Line\nTwo \xE9t\xE9 100%";  // the program's 8-bit text
     NEWS_POST_WORLD world;
     world.picture_address = "http://x.org/a.png";
     world.link = "";
@@ -136,7 +136,7 @@ TEST_F(NewsPostAddress, BuildsBothAddresses)
     EXPECT_TRUE(build_news_post_address(&out, &world, &message));
     EXPECT_STREQ(out.c_str(),
                  "https://post.example.org/zidodovirave2.raz?subject=Home%20run%20%26%20win%21"
-                 "&news=Line%0ATwo%20%E9t%E9%20100%25"
+                 "&news=Line%0ATwo%20%C3%A9t%C3%A9%20100%25"
                  "&picture=http%3A%2F%2Fx%2Eorg%2Fa%2Epng&caption=My%20League");  // "." is punctuation too
 
     // A world with nothing to add leaves the body last.
@@ -154,6 +154,35 @@ TEST_F(NewsPostAddress, BuildsBothAddresses)
     out.set("old");
     EXPECT_TRUE(build_short_news_post_address(&out, nullptr));
     EXPECT_STREQ(out.c_str(), "");
+}
+
+// The posting service reads UTF-8: every character of the program's text,
+// 8-bit ones and those of escape runs, goes as its UTF-8 bytes, each byte
+// in its percent form; only ASCII letters and digits stay as they are.
+TEST_F(NewsPostAddress, ValuesArePercentEncodedUtf8)
+{
+    const struct {
+        const char* subject;
+        const char* encoded;
+    } cases[] = {
+        {"\xE9", "%C3%A9"},                          // e acute
+        {"Jos\xE9 M\xFCller", "Jos%C3%A9%20M%C3%BCller"},
+        {"\xA4\xD7\xDF\xF7\xFF", "%C2%A4%C3%97%C3%9F%C3%B7%C3%BF"},
+        {"\x01,20AC\x01 5", "%E2%82%AC%205"},        // an escaped euro sign
+        {"a\tb\rc~", "a%09b%0Dc%7E"},
+        {"Az09", "Az09"},
+    };
+    for (const auto& c : cases) {
+        NEWS_POST_MESSAGE message;
+        message.subject = c.subject;
+        KELM_STRING out;
+        build_short_news_post_address(&out, &message);
+        std::string address = out.c_str();
+        const std::string prefix = "postduvanews.php?subject=%23duva14%20";
+        const size_t at = address.find(prefix);
+        ASSERT_NE(at, std::string::npos) << address;
+        EXPECT_EQ(address.substr(at + prefix.size()), c.encoded) << c.subject;
+    }
 }
 
 TEST_F(NewsPostAddress, UnsetHostsFallBackToPlaceholders)

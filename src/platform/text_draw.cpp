@@ -294,6 +294,8 @@ void draw_glyph_run(const GLYPH_RUN& run)
             --budget;
         FONT_GLYPH glyph;
         get_glyph(&glyph, uint32_t(code), run.font, run.size_x - 1, run.size_y - 1);
+        if (!font_is_loaded(run.font))
+            break;  // a damaged font: its glyphs cannot be drawn
         if (first) {
             first = false;
             if (glyph.font_height != 0)

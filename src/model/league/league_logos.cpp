@@ -74,7 +74,7 @@ IMAGE* LEAGUE::get_logo_image(const FOLDER* logo_folder, int32_t width, int32_t 
 {
     IMAGE* cached = get_logo_image(width, height);
     if (cached != nullptr || logo_folder == nullptr || width <= 0 || height <= 0 ||
-        width > max_image_side || height > max_image_side)
+        !image_size_allowed(width, height))
         return cached;
 
     std::string extension;

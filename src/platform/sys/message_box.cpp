@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
 
+#include "platform/log_file.h"
 #include "platform/sys/window.h"
 
 namespace {
@@ -49,13 +51,53 @@ const BUTTON_SET& get_button_set(int button_set)
     return button_sets[button_set];
 }
 
-// Closing the box without a button counts as Cancel where there is one.
-int closed_answer(const BUTTON_SET& set)
+bool set_has(const BUTTON_SET& set, int answer)
 {
     for (int i = 0; i < set.count; ++i)
-        if (set.answers[i] == MESSAGE_BOX_ANSWER_CANCEL)
-            return MESSAGE_BOX_ANSWER_CANCEL;
-    return set.answers[0];
+        if (set.answers[i] == answer)
+            return true;
+    return false;
+}
+
+// Closing the box without a button agrees to nothing: Cancel where there is
+// one, else No, else OK.
+int closed_answer(const BUTTON_SET& set)
+{
+    if (set_has(set, MESSAGE_BOX_ANSWER_CANCEL))
+        return MESSAGE_BOX_ANSWER_CANCEL;
+    if (set_has(set, MESSAGE_BOX_ANSWER_NO))
+        return MESSAGE_BOX_ANSWER_NO;
+    return MESSAGE_BOX_ANSWER_OK;
+}
+
+const char* answer_name(int answer)
+{
+    switch (answer) {
+    case MESSAGE_BOX_ANSWER_CANCEL:
+        return "Cancel";
+    case MESSAGE_BOX_ANSWER_YES:
+        return "Yes";
+    case MESSAGE_BOX_ANSWER_NO:
+        return "No";
+    default:
+        return "OK";
+    }
+}
+
+// Nobody can see the box: the text goes to standard error, and a question
+// gets the answer of a box closed without a choice, logged with it, so a
+// headless run never agrees to what nobody read.
+int answer_unseen_box(const char* caption, const char* text, const BUTTON_SET& set)
+{
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+    std::fflush(stderr);
+    const int answer = closed_answer(set);
+    if (set.count > 1) {
+        std::string line = std::string(caption) + ": " + text + " (answered " + answer_name(answer) +
+                           " without a display)";
+        add_to_log_file("message_box", line.c_str(), true);
+    }
+    return answer;
 }
 
 // The SDL box; false when it could not be shown.
@@ -99,11 +141,7 @@ bool message_box_answer_provider_installed()
 
 bool message_box_set_offers(int button_set, int answer)
 {
-    const BUTTON_SET& set = get_button_set(button_set);
-    for (int i = 0; i < set.count; ++i)
-        if (set.answers[i] == answer)
-            return true;
-    return false;
+    return set_has(get_button_set(button_set), answer);
 }
 
 void system_message_box(const char* caption, const char* text, MESSAGE_BOX_ICON icon)
@@ -127,9 +165,7 @@ int system_message_box_ask(const char* caption, const char* text, MESSAGE_BOX_IC
         if (show_sdl_box(caption, text, icon, set, &answer))
             return answer;
     }
-    std::fprintf(stderr, "%s: %s\n", caption, text);
-    std::fflush(stderr);
-    return set.answers[0];
+    return answer_unseen_box(caption, text, set);
 }
 
 void fatal_application_exit(const char* text)

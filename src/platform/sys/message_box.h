@@ -1,7 +1,9 @@
 #pragma once
 // The operating system's message box: an SDL box while a real display is up,
 // standard error otherwise. Headless runs (tests, server mode) never block:
-// an answer provider, when installed, decides every box instead of the user.
+// an answer provider, when installed, decides every box instead of the user;
+// without one a question is logged and answered as a box closed without a
+// choice would be.
 
 enum MESSAGE_BOX_ICON { MESSAGE_BOX_INFORMATION, MESSAGE_BOX_WARNING, MESSAGE_BOX_ERROR };
 
@@ -29,9 +31,10 @@ bool message_box_answer_provider_installed();
 void system_message_box(const char* caption, const char* text, MESSAGE_BOX_ICON icon);
 
 // Shows a box with the buttons of the set (any other set number is OK alone)
-// and returns the answer of the button pressed. An answer the set does not
-// offer, and any box that nobody can answer (no display, no provider), give
-// the set's first button, the one Enter presses.
+// and returns the answer of the button pressed. A provider's answer that the
+// set does not offer gives the set's first button, the one Enter presses. A
+// box that nobody can see (no display, no provider) gives the answer of
+// closing it: Cancel where offered, else No, else OK.
 int system_message_box_ask(const char* caption, const char* text, MESSAGE_BOX_ICON icon, int button_set);
 
 // True when the answer is one of the set's buttons.

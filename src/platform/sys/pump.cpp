@@ -6,6 +6,7 @@
 
 #include "platform/llist.h"
 #include "platform/sys/input.h"
+#include "platform/sys/sockets.h"
 
 bool quit_requested = false;
 bool (*close_handler)(int code) = nullptr;
@@ -78,6 +79,7 @@ uint32_t get_tick_count()
 
 void pump_messages()
 {
+    pump_socket_queues();
     dispatch_queued_events();
     if (window_events_available()) {
         SDL_Event event;

@@ -8,24 +8,25 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/config_file.h"
+#include "platform/debug_stream.h"
 #include "platform/fatal_error.h"
+#include "platform/folder.h"
 #include "platform/sys/pump.h"
 
 namespace {
 
 int16_t live_tcpip_count = 0;
 bool sockets_started = false;
+TCPIP* first_live_tcpip = nullptr;
 
-constexpr int MAX_HOST_ADDRESSES = 32;
-// A client that takes nothing for this long has gone; waiting longer would
-// freeze the program.
-constexpr int SEND_STALL_LIMIT_MS = 10000;
-constexpr int SEND_POLL_MS = 50;
+constexpr int MAX_LISTEN_ADDRESSES = 32;
 
 void* allocate_zeroed(size_t count, size_t size)
 {
@@ -135,6 +136,177 @@ SOCKET_GROUP* first_free_listen_group(TCPIP* tcpip)
     return nullptr;
 }
 
+// The addresses the app.cfg setting names, without 127.0.0.1 (always
+// listened on) and without repeats.
+int32_t read_listen_addresses(uint32_t* addresses, int32_t size)
+{
+    FOLDER folder;
+    if (!folder.set_to_macro("$MYPREFDATA", false, nullptr, true) || !folder.file_exists("app.cfg"))
+        return 0;
+    CONFIG_FILE settings(&folder, "app.cfg", false);
+    char value[CONFIG_VALUE_SIZE];
+    if (!settings.get_value(TCPIP_LISTEN_ADDRESSES_KEY, value))
+        return 0;
+    uint32_t loopback = 0;
+    parse_dotted_address("127.0.0.1", &loopback);
+    int32_t count = 0;
+    char* rest = nullptr;
+    for (char* item = strtok_r(value, " ,\t", &rest); item != nullptr; item = strtok_r(nullptr, " ,\t", &rest)) {
+        const uint32_t address = resolve_address(item);
+        if (address == 0) {
+            platform_debug_printf(DEBUG_PLATFORM, "Web server: %s is not an address to listen on\n", item);
+            continue;
+        }
+        bool known = address == loopback;
+        for (int32_t n = 0; n < count && !known; ++n)
+            known = addresses[n] == address;
+        if (!known && count < size)
+            addresses[count++] = address;
+    }
+    return count;
+}
+
+// Connects the non-blocking socket, waiting at most the time-out for the
+// peer to answer.
+bool connect_within(int socket, const sockaddr_in& target, int timeout_ms)
+{
+    const int flags = fcntl(socket, F_GETFL, 0);
+    if (flags < 0 || fcntl(socket, F_SETFL, flags | O_NONBLOCK) != 0)
+        return false;
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0)
+        return true;
+    if (errno != EINPROGRESS && errno != EINTR)
+        return false;
+    pollfd waiting = {socket, POLLOUT, 0};
+    const uint32_t start = get_tick_count();
+    for (;;) {
+        const int left = timeout_ms - int(get_tick_count() - start);
+        if (left <= 0)
+            return false;
+        const int ready = poll(&waiting, 1, left);
+        if (ready > 0)
+            break;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+    int error = 0;
+    socklen_t size = sizeof error;
+    return getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+}
+
+// ---- Send queues ----------------------------------------------------------
+
+int32_t queued_bytes(const CONNECTION_SLOT& connection)
+{
+    return connection.queue_end - connection.queue_start;
+}
+
+void free_queue(CONNECTION_SLOT* connection)
+{
+    std::free(connection->queue);
+    connection->queue = nullptr;
+    connection->queue_start = connection->queue_end = connection->queue_capacity = 0;
+    connection->queued_since = 0;
+    connection->close_when_sent = false;
+}
+
+// Appends behind what is queued; false when the block cannot grow.
+bool append_to_queue(CONNECTION_SLOT* connection, const uint8_t* bytes, int32_t length)
+{
+    if (queued_bytes(*connection) == 0) {
+        connection->queue_start = connection->queue_end = 0;
+        connection->queued_since = get_tick_count();
+    } else if (connection->queue_start > 0 && connection->queue_end + length > connection->queue_capacity) {
+        std::memmove(connection->queue, connection->queue + connection->queue_start,
+                     size_t(queued_bytes(*connection)));
+        connection->queue_end -= connection->queue_start;
+        connection->queue_start = 0;
+    }
+    const int64_t needed = int64_t(connection->queue_end) + length;
+    if (needed > connection->queue_capacity) {
+        int64_t capacity = std::max<int64_t>(needed, int64_t(connection->queue_capacity) * 2);
+        capacity = std::min<int64_t>(capacity, INT32_MAX);
+        void* grown = std::realloc(connection->queue, size_t(capacity));
+        if (grown == nullptr)
+            return false;
+        connection->queue = static_cast<uint8_t*>(grown);
+        connection->queue_capacity = int32_t(capacity);
+    }
+    std::memcpy(connection->queue + connection->queue_end, bytes, size_t(length));
+    connection->queue_end += length;
+    return true;
+}
+
+// Sends as much as the socket takes now; false when the connection failed.
+bool send_now(int socket, const uint8_t* bytes, int32_t length, int32_t* sent)
+{
+    *sent = 0;
+    while (*sent < length) {
+        // No SIGPIPE: a client that went away is a failed send, not the end
+        // of the program.
+        const ssize_t n = send(socket, bytes + *sent, size_t(length - *sent), MSG_NOSIGNAL);
+        if (n > 0) {
+            *sent += int32_t(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n == 0 || errno == EAGAIN || errno == EWOULDBLOCK;
+    }
+    return true;
+}
+
+// Closes a connection that is given up with a reset: the bytes it did not
+// take are dropped at once, not kept by the system for a client that may
+// never read them.
+void abort_connection(TCPIP* tcpip, int16_t slot)
+{
+    const int socket = tcpip->connections[slot].socket;
+    if (socket >= 0) {
+        linger value = {1, 0};
+        set_option(socket, SOL_SOCKET, SO_LINGER, &value, sizeof value);
+    }
+    tcpip->close_connection(slot);
+}
+
+// Sends what fits of the slot's queue and closes the slot when it failed,
+// is done, or passed its deadline. True when bytes moved.
+bool serve_queue(TCPIP* tcpip, int16_t slot)
+{
+    CONNECTION_SLOT& connection = tcpip->connections[slot];
+    if (connection.socket < 0)
+        return false;
+    int32_t sent = 0;
+    if (queued_bytes(connection) > 0) {
+        if (!send_now(connection.socket, connection.queue + connection.queue_start, queued_bytes(connection), &sent)) {
+            platform_debug_printf(DEBUG_PLATFORM, "Connection %d failed with %d bytes unsent\n", int(slot),
+                                  int(queued_bytes(connection)));
+            abort_connection(tcpip, slot);
+            return true;
+        }
+        connection.queue_start += sent;
+    }
+    if (queued_bytes(connection) == 0) {
+        connection.queue_start = connection.queue_end = 0;
+        if (connection.close_when_sent)
+            tcpip->close_connection(slot);
+    } else if (int32_t(get_tick_count() - connection.queued_since) >= tcpip->send_deadline_ms) {
+        platform_debug_printf(DEBUG_PLATFORM, "Connection %d closed: %d bytes not taken within %d ms\n", int(slot),
+                              int(queued_bytes(connection)), int(tcpip->send_deadline_ms));
+        abort_connection(tcpip, slot);
+    }
+    return sent > 0;
+}
+
+void serve_queues(TCPIP* tcpip)
+{
+    bool moved = false;
+    for (int16_t n = 0; n < tcpip->connection_count; ++n)
+        moved = serve_queue(tcpip, n) || moved;
+    if (moved)
+        skip_next_wait = true;
+}
+
 }  // namespace
 
 bool start_sockets()
@@ -164,6 +336,8 @@ TCPIP::TCPIP(int16_t listen_group_count, TCPIP_HOLDER* holder, int16_t other_gro
     if (holder != nullptr)
         holder->tcpip = this;
     ++live_tcpip_count;
+    next_live = first_live_tcpip;
+    first_live_tcpip = this;
 }
 
 TCPIP::~TCPIP()
@@ -176,6 +350,12 @@ TCPIP::~TCPIP()
     close_groups(other_groups, other_group_count);
     std::free(listen_groups);
     std::free(other_groups);
+    for (TCPIP** link = &first_live_tcpip; *link != nullptr; link = &(*link)->next_live) {
+        if (*link == this) {
+            *link = next_live;
+            break;
+        }
+    }
     --live_tcpip_count;
     if (live_tcpip_count == 0 && sockets_started)
         sockets_started = false;
@@ -194,7 +374,18 @@ void TCPIP::close_connection(int16_t slot)
         connection.data = nullptr;
         connection.data_size = 0;
         connection.received = 0;
+        free_queue(&connection);
     }
+}
+
+void TCPIP::close_connection_when_sent(int16_t slot)
+{
+    if (slot < 0 || slot >= connection_count || connections[slot].socket < 0)
+        return;
+    if (queued_bytes(connections[slot]) == 0)
+        close_connection(slot);
+    else
+        connections[slot].close_when_sent = true;
 }
 
 // ---------------------------------------------------------------------------
@@ -204,16 +395,11 @@ bool open_listen_sockets(TCPIP_HOLDER* holder, uint16_t port)
     if (holder == nullptr || holder->tcpip == nullptr)
         return false;
     start_sockets();
-    char host[256];
-    if (gethostname(host, sizeof host) != 0)
-        return false;
-    host[sizeof host - 1] = '\0';
     if (first_free_listen_group(holder->tcpip) == nullptr)
         return false;
-    // A host name the resolver does not know is common on Linux machines;
-    // the server then still listens on 127.0.0.1.
-    uint32_t addresses[MAX_HOST_ADDRESSES];
-    int32_t count = lookup_addresses(host, addresses, MAX_HOST_ADDRESSES);
+    // Only this machine reaches the server unless the user opens it wider.
+    uint32_t addresses[MAX_LISTEN_ADDRESSES];
+    const int32_t count = read_listen_addresses(addresses, MAX_LISTEN_ADDRESSES);
     return open_listen_sockets(holder, port, addresses, count);
 }
 
@@ -262,7 +448,8 @@ bool open_socket(int32_t mode, const char* address, uint16_t port, TCPIP_HOLDER*
         close(s);
         return false;
     }
-    if (mode == SOCKET_MODE_CONNECT && connect(s, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
+    // An unreachable host would hold the program's only thread for minutes.
+    if (mode == SOCKET_MODE_CONNECT && !connect_within(s, target, TCPIP_CONNECT_TIMEOUT_MS)) {
         close(s);
         return false;
     }
@@ -302,6 +489,7 @@ bool accept_connection(TCPIP_HOLDER* holder, int16_t* slot, uint16_t* port)
                 continue;
             }
             CONNECTION_SLOT& connection = tcpip->connections[free_slot];
+            free_queue(&connection);
             connection.socket = accepted;
             connection.received = 0;
             if (slot != nullptr)
@@ -320,33 +508,51 @@ int32_t send_all(int16_t slot, TCPIP_HOLDER* holder, const void* data, int32_t l
     if (holder == nullptr || holder->tcpip == nullptr || slot < 0 || slot >= holder->tcpip->connection_count
         || holder->tcpip->connections[slot].socket < 0 || data == nullptr || length <= 0)
         return -1;
-    int s = holder->tcpip->connections[slot].socket;
+    TCPIP* tcpip = holder->tcpip;
+    CONNECTION_SLOT& connection = tcpip->connections[slot];
     const auto* bytes = static_cast<const uint8_t*>(data);
+    // Bytes go out in the order taken: behind a queue, everything queues.
+    const bool behind_queue = queued_bytes(connection) > 0;
     int32_t sent = 0;
-    int stalled_ms = 0;
-    while (sent < length) {
-        // No SIGPIPE: a client that went away is a failed send, not the end
-        // of the program.
-        ssize_t n = send(s, bytes + sent, size_t(length - sent), MSG_NOSIGNAL);
-        if (n > 0) {
-            sent += int32_t(n);
-            stalled_ms = 0;
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        // A full send buffer is retried as soon as it has room again.
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && stalled_ms < SEND_STALL_LIMIT_MS) {
-            pollfd waiting = {s, POLLOUT, 0};
-            if (poll(&waiting, 1, SEND_POLL_MS) <= 0)
-                stalled_ms += SEND_POLL_MS;
-            continue;
-        }
-        holder->tcpip->close_connection(slot);
+    if (!behind_queue && !send_now(connection.socket, bytes, length, &sent)) {
+        abort_connection(tcpip, slot);
         return -2;
     }
-    skip_next_wait = true;
-    return sent;
+    if (sent < length) {
+        const int32_t rest = length - sent;
+        if (int64_t(queued_bytes(connection)) + rest > tcpip->send_queue_limit) {
+            platform_debug_printf(DEBUG_PLATFORM, "Connection %d closed: %d more bytes would pass the queue limit\n",
+                                  int(slot), int(rest));
+            abort_connection(tcpip, slot);
+            return -2;
+        }
+        if (!append_to_queue(&connection, bytes + sent, rest)) {
+            abort_connection(tcpip, slot);
+            return -2;
+        }
+    }
+    if (behind_queue) {
+        if (!send_now(connection.socket, connection.queue + connection.queue_start, queued_bytes(connection), &sent)) {
+            abort_connection(tcpip, slot);
+            return -2;
+        }
+        connection.queue_start += sent;
+    }
+    if (sent > 0)
+        skip_next_wait = true;
+    return length;
+}
+
+void send_queued_data(TCPIP_HOLDER* holder)
+{
+    if (holder != nullptr && holder->tcpip != nullptr)
+        serve_queues(holder->tcpip);
+}
+
+void pump_socket_queues()
+{
+    for (TCPIP* tcpip = first_live_tcpip; tcpip != nullptr; tcpip = tcpip->next_live)
+        serve_queues(tcpip);
 }
 
 uint32_t resolve_address(const char* name)

@@ -1,5 +1,8 @@
 #include "ui/app/app_framework.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <new>
 #include <cstdlib>
@@ -70,6 +73,35 @@ const char* option_value(const char* arg, const char* name, int count, char** ar
     return nullptr;
 }
 
+// A frame count of 0 or more, in decimal and nothing else.
+bool parse_frame_count(const char* text, int32_t* frames)
+{
+    if (text == nullptr || *text < '0' || *text > '9')
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || value > INT32_MAX)
+        return false;
+    *frames = int32_t(value);
+    return true;
+}
+
+// A frame count the program cannot use ends the start at once: running on
+// without a limit would never end a run meant to end.
+void read_test_frames(const char* value)
+{
+    if (parse_frame_count(value, &gs_test_frames))
+        return;
+    char message[512];
+    if (value == nullptr)
+        std::snprintf(message, sizeof message, "--test-frames needs a number of frames, 0 or more.");
+    else
+        std::snprintf(message, sizeof message, "--test-frames needs a number of frames, 0 or more, not \"%.400s\".",
+                      value);
+    fatal_startup_error(message);
+}
+
 void read_switches(int count, char** args)
 {
     for (int i = 1; i < count; ++i) {
@@ -90,7 +122,9 @@ void read_switches(int count, char** args)
             gs_startup_log.append("gs_sl_trace_mode set to TRUE\n");
         }
         if (const char* value = option_value(a, "--test-frames", count, args, i))
-            gs_test_frames = std::atoi(value);
+            read_test_frames(value);
+        else if (std::strcmp(a, "--test-frames") == 0)
+            read_test_frames(nullptr);
         if (const char* value = option_value(a, "--screenshot", count, args, i))
             gs_screenshot_file = value;
     }
