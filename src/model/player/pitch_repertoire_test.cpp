@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "model/player/player.h"
@@ -300,6 +301,39 @@ TEST(PitchRepertoire, GoldenRepertoires)
         p.player.generate_pitch_repertoire(b, true, 0, c.short_repertoire, c.random_kinds, c.target);
         EXPECT_EQ(block_text(b), c.expected) << "seed3 " << c.seed3;
         EXPECT_EQ(p.player.internal_pitching_ratings_misc.velocity, c.velocity_after) << "seed3 " << c.seed3;
+    }
+}
+
+// Seeds from a damaged file (extreme or negative) still give a repertoire
+// whose stuff reaches the target, without overflow in the derived numbers.
+TEST(PitchRepertoire, DamagedSeedsStillGiveARepertoire)
+{
+    const int32_t extremes[] = {INT32_MIN, -1, 0, INT32_MAX};
+    for (int32_t s1 : extremes) {
+        for (int32_t s3 : extremes) {
+            for (bool random_kinds : {false, true}) {
+                PITCHER p(14);
+                p.player.seed1 = s1;
+                p.player.seed2 = -s3 / 2;
+                p.player.seed3 = s3;
+                p.player.seed4 = s1;
+                p.player.development_seed1 = s3;
+                p.player.date_of_birth.year = -32768;
+                const int32_t draws[] = {0, 30000, 30000, 30000, 30000, 30000, 30000, 0, 0, 0};
+                SCRIPTED_DRAWS scripted(draws, 10);
+                PITCH_RATINGS b;
+                p.player.generate_pitch_repertoire(b, true, 0, false, random_kinds, 70);
+                p.player.internal_pitching_ratings_pitches = b;
+                EXPECT_GE(p.player.count_pitches(false), 1) << s1 << " " << s3;
+                const int stuff = p.player.calc_pitch_block_stuff(b, false);
+                EXPECT_GE(stuff, 70) << s1 << " " << s3;
+                uint8_t* pick = p.player.pick_secondary_pitch();
+                if (pick != nullptr) {
+                    const uint8_t* block = &p.player.internal_pitching_ratings_pitches.fastball;
+                    EXPECT_TRUE(pick >= block && pick < block + PITCH_KINDS);
+                }
+            }
+        }
     }
 }
 
