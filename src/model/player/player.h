@@ -195,6 +195,33 @@ public:
     // computation exist.
     void calc_overall_ratings_from_splits();
 
+    // ---- Pitching ratings from rates (rates.cpp).
+    // Ground/fly tendency 35..75 (54 neutral, higher more ground balls) from
+    // home runs allowed against a reference, shifted by his seed; a rate of 0
+    // or less counts as the fewest home runs.
+    int32_t calc_ground_fly_rating(double rate, double reference) const;
+    // Velocity class 2..20 from strikeouts per 550 at-bats and his seeds.
+    int32_t calc_velocity_rating(double strikeouts) const;
+
+    // ---- Pitch repertoire (pitch_repertoire.cpp).
+    // Stuff 1..255 of any pitch block with his internal velocity.
+    int32_t calc_pitch_block_stuff(const PITCH_RATINGS& block, bool as_reliever) const;
+    // Writes the block: with choose_kinds new pitch kinds from his seeds (or
+    // by coin flips with random_kinds), else the block's own kinds in their
+    // proportions; the ratings grow until the block's stuff as a starter
+    // reaches target_stuff. role 0 is his own role; short_repertoire keeps
+    // relievers to two pitches. May set a knuckleballer's velocity.
+    void generate_pitch_repertoire(PITCH_RATINGS& block, bool choose_kinds, int32_t for_role, bool short_repertoire,
+                                   bool random_kinds, double target_stuff);
+    // Non-zero internal current (or talent) pitch ratings.
+    int32_t count_pitches(bool talent) const;
+    // His characteristic off-speed or breaking pitch for development, a
+    // rating within his internal current block, or null.
+    uint8_t* pick_secondary_pitch();
+    // Rounded mean of the non-zero internal current (or true-potential)
+    // pitch ratings of the player under development; 0 without pitches.
+    static int32_t average_pitch_rating(const PLAYER& player, bool true_potential);
+
     // ---- Values and roles.
     // Incomplete: does nothing yet; rebuilds the value block (the player's
     // own when block is none) once the rate conversions exist.

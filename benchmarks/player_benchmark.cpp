@@ -1,0 +1,125 @@
+// The rate conversions the game engine runs before every pitch: the
+// batter's and the pitcher's rating groups become season rates at 550
+// at-bats, and the park adjusts both. One iteration is one plate
+// appearance of a pool of 100 batter/pitcher pairs; the goal is 200 ns,
+// with no allocation. The stuff of a pitch block, computed wherever a
+// repertoire changes, is measured alone.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/player/player.h"
+#include "model/player/rates.h"
+#include "model/world/park.h"
+
+namespace {
+
+constexpr int PAIRS = 100;
+
+// A fixed spread of ratings, so the branches of the scales vary from one
+// plate appearance to the next without drawing random numbers.
+int spread(int i, int low, int high)
+{
+    return low + (i * 37 + 11) % (high - low + 1);
+}
+
+struct POOL {
+    std::vector<std::unique_ptr<PLAYER>> batters;
+    std::vector<std::unique_ptr<PLAYER>> pitchers;
+    std::vector<BATTING_RATINGS> batting;
+    std::vector<PITCHING_RATINGS> pitching;
+    PARK park;
+
+    POOL()
+    {
+        park.avg = 1.0;
+        park.avg_l = 1.04;
+        park.avg_r = 0.98;
+        park.d = 1.1;
+        park.t = 0.8;
+        park.hr = 1.0;
+        park.hr_l = 1.15;
+        park.hr_r = 0.95;
+        for (int i = 0; i < PAIRS; ++i) {
+            auto batter = std::make_unique<PLAYER>();
+            batter->bats = static_cast<uint8_t>(1 + i % 3);
+            batter->internal_running_ratings.speed = static_cast<uint8_t>(spread(i, 20, 220));
+            batter->triples_share = i % 4 == 0 ? 0.12 : 0.0;
+            BATTING_RATINGS b;
+            b.contact = static_cast<uint8_t>(spread(i, 40, 200));
+            b.gap = static_cast<uint8_t>(spread(i + 3, 20, 180));
+            b.eye = static_cast<uint8_t>(spread(i + 5, 10, 200));
+            b.strikeouts = static_cast<uint8_t>(spread(i + 7, 10, 220));
+            b.hp = static_cast<uint8_t>(spread(i, 0, 15));
+            b.babip = static_cast<uint8_t>(spread(i + 9, 40, 180));
+            b.power = static_cast<int16_t>(spread(i + 2, 1, 300));
+            batters.push_back(std::move(batter));
+            batting.push_back(b);
+
+            auto pitcher = std::make_unique<PLAYER>();
+            pitcher->throws = static_cast<uint8_t>(1 + i % 2);
+            pitcher->height = static_cast<int16_t>(spread(i, 170, 205));
+            pitcher->internal_pitching_ratings_misc.ground_fly = static_cast<uint8_t>(spread(i, 35, 75));
+            pitcher->internal_pitching_ratings_pitches.fastball = static_cast<uint8_t>(i % 10 == 0 ? 0 : 120);
+            pitcher->internal_pitching_ratings_pitches.knuckleball = static_cast<uint8_t>(i % 10 == 0 ? 150 : 0);
+            PITCHING_RATINGS p;
+            p.stuff = static_cast<uint8_t>(spread(i, 40, 220));
+            p.control = static_cast<uint8_t>(spread(i + 4, 40, 220));
+            p.movement = static_cast<uint8_t>(spread(i + 8, 40, 220));
+            p.balk = static_cast<uint8_t>(spread(i, 0, 3));
+            p.hp = static_cast<uint8_t>(spread(i, 0, 12));
+            p.wild_pitch = static_cast<uint8_t>(spread(i, 0, 10));
+            pitchers.push_back(std::move(pitcher));
+            pitching.push_back(p);
+        }
+    }
+};
+
+void BM_RatesPerPlateAppearance(benchmark::State& state)
+{
+    POOL pool;
+    BATTING_RATES batting;
+    PITCHING_RATES pitching;
+    int i = 0;
+    for (auto _ : state) {
+        const PLAYER& batter = *pool.batters[i];
+        const bool left = batter.bats == 2 || (batter.bats == 3 && pool.pitchers[i]->throws == 1);
+        batting_ratings_to_rates(batter, batting, pool.batting[i], 550, false);
+        pitching_ratings_to_rates(pool.pitching[i], pitching, *pool.pitchers[i], 550, false, false, 0.298);
+        apply_park_to_batting_rates(batting, pool.park, left);
+        apply_park_to_pitching_rates(pool.park, pitching, left, 0.298);
+        benchmark::DoNotOptimize(batting);
+        benchmark::DoNotOptimize(pitching);
+        if (++i == PAIRS)
+            i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RatesPerPlateAppearance);
+
+void BM_PitchBlockStuff(benchmark::State& state)
+{
+    PLAYER pitcher;
+    pitcher.internal_pitching_ratings_misc.velocity = 13;
+    std::vector<PITCH_RATINGS> blocks(PAIRS);
+    for (int i = 0; i < PAIRS; ++i) {
+        PITCH_RATINGS& b = blocks[i];
+        b.fastball = static_cast<uint8_t>(spread(i, 60, 220));
+        b.slider = static_cast<uint8_t>(i % 2 ? spread(i + 1, 40, 200) : 0);
+        b.curveball = static_cast<uint8_t>(i % 3 ? spread(i + 2, 40, 200) : 0);
+        b.changeup = static_cast<uint8_t>(spread(i + 3, 40, 190));
+        b.cutter = static_cast<uint8_t>(i % 5 == 0 ? spread(i + 4, 40, 180) : 0);
+        b.splitter = static_cast<uint8_t>(i % 7 == 0 ? spread(i + 5, 40, 180) : 0);
+    }
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pitcher.calc_pitch_block_stuff(blocks[i], i % 4 == 0));
+        if (++i == PAIRS)
+            i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PitchBlockStuff);
+
+}  // namespace

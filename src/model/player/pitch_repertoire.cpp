@@ -1,0 +1,526 @@
+#include "model/player/pitch_repertoire.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "model/player/player.h"
+#include "model/player/stat_helpers.h"
+#include "platform/game_random.h"
+
+using stat_helpers::round_half_away;
+
+namespace {
+
+constexpr uint8_t PITCH_RATINGS::*KIND_FIELDS[PITCH_KINDS + 1] = {
+    nullptr,
+    &PITCH_RATINGS::fastball,
+    &PITCH_RATINGS::slider,
+    &PITCH_RATINGS::curveball,
+    &PITCH_RATINGS::screwball,
+    &PITCH_RATINGS::forkball,
+    &PITCH_RATINGS::changeup,
+    &PITCH_RATINGS::sinker,
+    &PITCH_RATINGS::splitter,
+    &PITCH_RATINGS::knuckleball,
+    &PITCH_RATINGS::cutter,
+    &PITCH_RATINGS::circlechange,
+    &PITCH_RATINGS::knucklecurve,
+};
+
+// The order in which a block's pitches enter the pitch list (not the kind
+// order): equal ratings keep it after sorting.
+constexpr int32_t LIST_ORDER[PITCH_KINDS] = {
+    PITCH_FASTBALL, PITCH_SLIDER, PITCH_CURVEBALL, PITCH_CHANGEUP,     PITCH_SINKER,       PITCH_SPLITTER,
+    PITCH_FORKBALL, PITCH_CUTTER, PITCH_SCREWBALL, PITCH_CIRCLECHANGE, PITCH_KNUCKLECURVE, PITCH_KNUCKLEBALL,
+};
+
+// By kind: the share of the pitch's own rating in its blend with ten times
+// the velocity; the rest is velocity.
+constexpr double RATING_SHARE[PITCH_KINDS + 1] = {
+    0.0,
+    0.4,  // fastball
+    0.7,  // slider
+    0.8,  // curveball
+    0.8,  // screwball
+    0.8,  // forkball
+    1.0,  // changeup
+    0.5,  // sinker
+    0.6,  // splitter
+    1.0,  // knuckleball
+    0.5,  // cutter
+    1.0,  // circle change
+    0.8,  // knucklecurve
+};
+
+// By kind: fastball 3; slider, sinker, cutter 2; splitter 1.
+constexpr int32_t PITCH_CLASS[PITCH_KINDS + 1] = {0, 3, 2, 0, 0, 0, 0, 2, 1, 0, 2, 0, 0};
+
+constexpr const char* PITCH_NAMES[PITCH_KINDS + 1] = {
+    "",          "fastball",    "slider", "curveball", "screwball",     "forkball",    "change up",
+    "sinker",    "splitter",    "knuckleball",         "cutter",        "circle change", "knucklecurve",
+};
+
+constexpr double STARTER_RANK_WEIGHTS[] = {1.0, 0.8, 0.4, 0.2, 0.15};
+constexpr double RELIEVER_RANK_WEIGHTS[] = {1.0, 0.9, 0.1, 0.1};
+constexpr int32_t RELIEVER_PITCHES = 4;
+
+struct PITCH_LIST_ENTRY {
+    int32_t kind = PITCH_NONE;
+    double rating = -1.0;
+    double weight = 0.0;
+    double scale = 0.0;
+    int32_t pitch_class = 0;
+};
+
+// Local to every call: nothing is shared between calls.
+struct PITCH_LIST {
+    PITCH_LIST_ENTRY entries[PITCH_KINDS];
+    int32_t count = 0;
+
+    void add(int32_t kind, double rating)
+    {
+        PITCH_LIST_ENTRY& e = entries[count++];
+        e.kind = kind;
+        e.rating = rating;
+        e.pitch_class = PITCH_CLASS[kind];
+    }
+};
+
+void fill_pitch_list(PITCH_LIST& list, const PITCH_RATINGS& block)
+{
+    for (int32_t kind : LIST_ORDER) {
+        const uint8_t rating = block.*KIND_FIELDS[kind];
+        if (rating != 0)
+            list.add(kind, rating);
+    }
+}
+
+// Best first; a stable insertion sort keeps equal ratings in list order.
+void sort_pitch_list(PITCH_LIST& list)
+{
+    for (int32_t i = 1; i < list.count; ++i) {
+        const PITCH_LIST_ENTRY e = list.entries[i];
+        int32_t j = i;
+        for (; j > 0 && list.entries[j - 1].rating < e.rating; --j)
+            list.entries[j] = list.entries[j - 1];
+        list.entries[j] = e;
+    }
+}
+
+double boosted_rating(double r)
+{
+    if (r > 200)
+        return r + (r - 200) * 2.5 + 50;
+    if (r > 180)
+        return r + (r - 180) * 1.5 + 20;
+    if (r > 160)
+        return r + (r - 160);
+    return r;
+}
+
+bool coin_flip()
+{
+    return random_1_to_n(2) == 1;
+}
+
+bool is_odd(int64_t x)
+{
+    return x % 2 != 0;
+}
+
+// The kinds a generated repertoire holds, in kind order.
+struct CHOSEN_KINDS {
+    bool kinds[PITCH_KINDS + 1] = {};
+
+    bool has(int32_t kind) const { return kinds[kind]; }
+    void add(int32_t kind) { kinds[kind] = true; }
+};
+
+void fill_repertoire_list(PITCH_LIST& list, const CHOSEN_KINDS& chosen)
+{
+    for (int32_t kind : LIST_ORDER)
+        if (chosen.has(kind))
+            list.add(kind, 0.0);
+}
+
+// The first pitch not yet thrown whose condition holds; the last one is
+// taken even when thrown, so a repertoire may hold fewer pitches than asked.
+struct SEED_OPTION {
+    bool holds;
+    int32_t kind;
+};
+
+template <size_t N>
+void add_first_open_pitch(CHOSEN_KINDS& chosen, const SEED_OPTION (&options)[N], int32_t last_kind)
+{
+    for (const SEED_OPTION& option : options) {
+        if (option.holds && !chosen.has(option.kind)) {
+            chosen.add(option.kind);
+            return;
+        }
+    }
+    chosen.add(last_kind);
+}
+
+void add_breaking_pitch_by_seed(CHOSEN_KINDS& chosen, int64_t x, int32_t gf)
+{
+    const int64_t r = x % 166;
+    const SEED_OPTION options[] = {
+        {r < gf - 58 || gf > 65, PITCH_SINKER}, {r < 85, PITCH_SLIDER},   {r < 150, PITCH_CURVEBALL},
+        {r < 162, PITCH_SPLITTER},              {r < 165, PITCH_KNUCKLECURVE},
+    };
+    add_first_open_pitch(chosen, options, PITCH_SCREWBALL);
+}
+
+void add_offspeed_pitch_by_seed(CHOSEN_KINDS& chosen, int64_t x, int32_t gf)
+{
+    const int64_t r = x % 156;
+    const SEED_OPTION options[] = {
+        {r < 20 && gf > 50, PITCH_SPLITTER},
+        {r < 150, PITCH_CHANGEUP},
+        {r < 153, PITCH_FORKBALL},
+    };
+    add_first_open_pitch(chosen, options, PITCH_CIRCLECHANGE);
+}
+
+void write_repertoire_ratings(const PITCH_LIST& list, PITCH_RATINGS& block, bool& any_below_256)
+{
+    block = PITCH_RATINGS{};
+    any_below_256 = false;
+    for (int32_t i = 0; i < list.count; ++i) {
+        const PITCH_LIST_ENTRY& e = list.entries[i];
+        const int32_t raw = round_half_away(e.scale * e.weight);
+        if (raw < 256)
+            any_below_256 = true;
+        block.*KIND_FIELDS[e.kind] = static_cast<uint8_t>(std::clamp(raw, 1, 255));
+    }
+}
+
+}  // namespace
+
+uint8_t& pitch_rating_of(PITCH_RATINGS& block, int32_t kind)
+{
+    return block.*KIND_FIELDS[kind];
+}
+
+uint8_t pitch_rating_of(const PITCH_RATINGS& block, int32_t kind)
+{
+    return block.*KIND_FIELDS[kind];
+}
+
+// ---- Stuff -----------------------------------------------------------------------------
+
+int32_t PLAYER::calc_pitch_block_stuff(const PITCH_RATINGS& block, bool as_reliever) const
+{
+    PITCH_LIST list;
+    fill_pitch_list(list, block);
+    sort_pitch_list(list);
+
+    const int32_t v = internal_pitching_ratings_misc.velocity + (as_reliever ? 1 : 0);
+    const double ten_v = 10.0 * v;
+    const int32_t used = as_reliever ? std::min(list.count, RELIEVER_PITCHES) : list.count;
+    const double role_share = as_reliever ? 0.46 : 0.38;
+    double sum = 0.0;
+    for (int32_t i = 0; i < used; ++i) {
+        const PITCH_LIST_ENTRY& e = list.entries[i];
+        const double share = RATING_SHARE[e.kind];
+        const double blended = share * boosted_rating(e.rating) + (1.0 - share) * ten_v;
+        const double rank_weight = as_reliever ? RELIEVER_RANK_WEIGHTS[i]
+                                   : i < 5     ? STARTER_RANK_WEIGHTS[i]
+                                               : 0.1;
+        sum += blended * rank_weight * role_share;
+    }
+
+    // A knuckleball counts even where a reliever's four best leave it out.
+    const bool knuckleball = block.knuckleball != 0;
+    double c;
+    if (used == 0)
+        c = 0.0;
+    else if (used == 1)
+        c = knuckleball ? 1.0 : 0.7;
+    else if (used == 2 || as_reliever)
+        c = 1.0;
+    else
+        c = used == 3 ? 1.02 : used == 4 ? 1.04 : used == 5 ? 1.05 : 1.06;
+    if (v <= 5 && !knuckleball)
+        c -= (6 - v) * 0.1;
+    if (v >= 16)
+        c += (v - 15) * 0.05;
+    return std::clamp(round_half_away(sum * c), 1, 255);
+}
+
+// ---- Generation ------------------------------------------------------------------------
+
+void PLAYER::generate_pitch_repertoire(PITCH_RATINGS& block, bool choose_kinds, int32_t for_role,
+                                       bool short_repertoire, bool random_kinds, double target_stuff)
+{
+    // Seeds may come from any file: the derived numbers are worked out in
+    // 64 bits so that no sum of them overflows.
+    const int64_t g = seed1;
+    const int64_t h = seed2;
+    const int64_t l = seed3;
+    const int64_t y = date_of_birth.year;
+    const int32_t gf = internal_pitching_ratings_misc.ground_fly;
+    const int64_t t = g + l;
+    const int64_t v = h + l;
+    const int64_t m = std::llabs(l - y);
+    const int64_t u = std::llabs(g - h + l);
+    const int64_t w = std::llabs(h - g + l);
+
+    const bool knuckleballer = v % 321 == 1 && !random_kinds;
+    if (knuckleballer && choose_kinds)
+        internal_pitching_ratings_misc.velocity = static_cast<uint8_t>(h % 3 + 2);
+
+    if (fielding_experience[1] <= 50 && internal_pitching_ratings_misc.stamina <= 10) {
+        block = PITCH_RATINGS{};
+        block.fastball = 1;
+        return;
+    }
+
+    const int32_t velocity = internal_pitching_ratings_misc.velocity;
+    const int32_t role_used = for_role == 0 ? role : for_role;
+    bool use_random = random_kinds;
+    PITCH_LIST list;
+
+    if (choose_kinds) {
+        const bool starter = role_used == 11;
+        const int64_t lp = l % 100;
+        int32_t n;
+        if (starter)
+            n = (random_kinds || knuckleballer || lp < 35) ? 3 : lp < 85 ? 4 : lp < 95 ? 5 : 6;
+        else
+            n = short_repertoire ? 2 : lp < 40 ? 3 : lp < 55 ? 4 : 2;
+
+        const int32_t draw = random_1_to_n(100);
+        const bool cutter_first = velocity >= 15 && (starter ? !short_repertoire && draw <= 2 : draw <= 20);
+
+        CHOSEN_KINDS chosen;
+        int32_t primary;
+        if (knuckleballer)
+            primary = PITCH_KNUCKLEBALL;
+        else if (m % 13 < gf - 57 && velocity < 17)
+            primary = PITCH_SINKER;
+        else if (v % 5 == 1 && velocity < 17 && gf >= 50)
+            primary = PITCH_CUTTER;
+        else if (cutter_first && coin_flip())
+            primary = PITCH_CUTTER;
+        else
+            primary = PITCH_FASTBALL;
+        chosen.add(primary);
+
+        if (n == 2) {
+            use_random = false;
+            if (primary != PITCH_CUTTER && primary != PITCH_SINKER &&
+                (t % 81 < 10 || gf >= 70 || (gf >= 60 && t % 3 == 0))) {
+                chosen.add(v % 3 == 2 ? PITCH_SLIDER : PITCH_SPLITTER);
+            } else {
+                const int64_t f = t % 81;
+                if (f < 40)
+                    chosen.add(PITCH_CURVEBALL);
+                else if (f == 40 || f == 41)
+                    chosen.add(v % 8 == 7 ? PITCH_SCREWBALL : is_odd(v) ? PITCH_KNUCKLECURVE : PITCH_FORKBALL);
+                else if (f < 55)
+                    chosen.add(v % 6 == 0 ? PITCH_CIRCLECHANGE : PITCH_CHANGEUP);
+                else
+                    chosen.add(PITCH_SLIDER);
+            }
+        } else if (use_random) {
+            int32_t breaking = PITCH_NONE;
+            for (int32_t kind : {PITCH_CURVEBALL, PITCH_SLIDER, PITCH_SINKER, PITCH_SPLITTER, PITCH_KNUCKLECURVE}) {
+                if (coin_flip()) {
+                    breaking = kind;
+                    break;
+                }
+            }
+            if (breaking == PITCH_NONE)
+                breaking = random_1_to_n(10) == 1 ? PITCH_SCREWBALL : PITCH_FORKBALL;
+            chosen.add(breaking);
+            if (random_1_to_n(4) > 1)
+                chosen.add(PITCH_CHANGEUP);
+            else if (!chosen.has(PITCH_CURVEBALL) && random_1_to_n(3) != 1)
+                chosen.add(PITCH_CURVEBALL);
+            else if (!chosen.has(PITCH_SPLITTER) && random_1_to_n(3) != 1)
+                chosen.add(PITCH_SLIDER);
+            else
+                chosen.add(PITCH_CIRCLECHANGE);
+        } else {
+            if (primary == PITCH_FASTBALL && std::llabs(y - l + g) % 15 < 2)
+                chosen.add(PITCH_CUTTER);
+            else
+                add_breaking_pitch_by_seed(chosen, t, gf);
+            add_offspeed_pitch_by_seed(chosen, v, gf);
+            if (n >= 4) {
+                if (is_odd(l))
+                    add_breaking_pitch_by_seed(chosen, m, gf);
+                else
+                    add_offspeed_pitch_by_seed(chosen, m, gf);
+            }
+            if (n >= 5) {
+                if (is_odd(l))
+                    add_offspeed_pitch_by_seed(chosen, u, gf);
+                else
+                    add_breaking_pitch_by_seed(chosen, u, gf);
+            }
+            if (n == 6) {
+                if (is_odd(t))
+                    add_breaking_pitch_by_seed(chosen, w, gf);
+                else
+                    add_offspeed_pitch_by_seed(chosen, w, gf);
+            }
+        }
+
+        // How good each chosen pitch is, from the seeds.
+        fill_repertoire_list(list, chosen);
+        const int32_t b = list.count;
+        const int64_t seeds[PITCH_KINDS] = {
+            l, t, v, m, u, w, h, g, std::llabs(h - g), h + m, std::llabs(y - l + g), std::llabs(y - l + h),
+        };
+        double q;
+        bool only_one_primary = false;
+        if (cutter_first) {
+            q = (t % 15) * 0.01 + 0.2;
+        } else if ((velocity >= 10 && l % 22 < 2 * velocity - 20) || knuckleballer) {
+            q = (t % 15) * 0.01 + 0.1;
+        } else {
+            const int64_t el = l % 76;
+            if (el < 35 && velocity >= 8) {
+                q = (t % 10) * 0.01 - 0.05;
+            } else if (el < 55) {
+                q = -0.05 - (t % 10) * 0.01;
+            } else {
+                q = (t % 15) * 0.01 + 0.1;
+                only_one_primary = true;
+            }
+        }
+        const double d = q + 1;
+        bool weighted[PITCH_KINDS] = {};
+        auto weigh_primary = [&](int32_t j) {
+            list.entries[j].weight = (seeds[j] % 200) * 0.001 - 0.1 + d;
+            weighted[j] = true;
+        };
+        if (only_one_primary) {
+            weigh_primary(static_cast<int32_t>(w % b));
+        } else {
+            for (int32_t j = 0; j < b; ++j) {
+                const int32_t kind = list.entries[j].kind;
+                if (kind == PITCH_FASTBALL || kind == PITCH_KNUCKLEBALL || kind == PITCH_CUTTER)
+                    weigh_primary(j);
+            }
+        }
+        const bool weak_pitch =
+            b >= 3 && (role_used > 11 || (h % (10 * b) <= 24 && !(short_repertoire && b == 3)));
+        for (int32_t j = b - 1; j >= 0; --j) {
+            if (weighted[j])
+                continue;
+            PITCH_LIST_ENTRY& e = list.entries[j];
+            if (use_random) {
+                e.weight = e.kind == PITCH_CHANGEUP ? 0.15 : 1.0;
+                continue;
+            }
+            const int64_t counter = g + j;
+            const int64_t s = seeds[j];
+            double strength;
+            if (weak_pitch && counter % (b - 1) == 0)
+                strength = (s % 150) * 0.001 + 0.1;
+            else if (s % 19 == 1)
+                strength = d;
+            else
+                strength = (s % 19 == 9 ? 0.8 : 1.0) - q;
+            e.weight = std::max(strength + (s % 200) * 0.001 - 0.1, 0.05);
+        }
+    } else {
+        fill_pitch_list(list, block);
+        if (list.count == 0)
+            return;
+        double sum = 0.0;
+        for (int32_t i = 0; i < list.count; ++i) {
+            list.entries[i].rating = std::max(list.entries[i].rating, 1.0);
+            sum += list.entries[i].rating;
+        }
+        for (int32_t i = 0; i < list.count; ++i)
+            list.entries[i].weight = 2 * list.entries[i].rating / sum;
+    }
+
+    // The ratings grow together until the block's stuff reaches the target.
+    const int32_t changeup_limit = seed2 % 17 < 14 ? development_seed1 % 20 + 10 : development_seed1 % 50 + 10;
+    PITCH_RATINGS trial;
+    for (int32_t round = 0; round < 1000; ++round) {
+        for (int32_t i = 0; i < list.count; ++i) {
+            PITCH_LIST_ENTRY& e = list.entries[i];
+            if (use_random && e.kind == PITCH_CHANGEUP && e.scale * 0.15 > changeup_limit)
+                continue;
+            e.scale += 0.5;
+        }
+        bool any_below_256;
+        write_repertoire_ratings(list, trial, any_below_256);
+        const int32_t stuff = calc_pitch_block_stuff(trial, false);
+        if (stuff >= target_stuff || stuff == 255 || !any_below_256)
+            break;
+    }
+    block = trial;
+}
+
+// ---- Counts and picks ------------------------------------------------------------------
+
+int32_t PLAYER::count_pitches(bool talent) const
+{
+    const PITCH_RATINGS& block = talent ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
+    int32_t n = 0;
+    for (int32_t kind = 1; kind <= PITCH_KINDS; ++kind)
+        if (pitch_rating_of(block, kind) != 0)
+            ++n;
+    return n;
+}
+
+uint8_t* PLAYER::pick_secondary_pitch()
+{
+    PITCH_RATINGS& p = internal_pitching_ratings_pitches;
+    if ((p.changeup == 0 && p.circlechange == 0) || seed4 % 104 <= 30) {
+        uint8_t* thrown[7];
+        int32_t n = 0;
+        for (uint8_t* rating : {&p.curveball, &p.slider, &p.screwball, &p.splitter, &p.sinker, &p.cutter,
+                                &p.knucklecurve})
+            if (*rating != 0)
+                thrown[n++] = rating;
+        if (n == 0)
+            return nullptr;
+        // A negative seed from a damaged file still picks within the list.
+        return thrown[std::abs(seed4 % n)];
+    }
+    if (p.circlechange != 0)
+        return is_odd(seed2) ? &p.circlechange : &p.changeup;
+    return nullptr;
+}
+
+int32_t PLAYER::average_pitch_rating(const PLAYER& player, bool true_potential)
+{
+    const PITCH_RATINGS& block =
+        true_potential ? player.true_potential_pitches : player.internal_pitching_ratings_pitches;
+    int32_t sum = 0;
+    int32_t n = 0;
+    for (int32_t kind = 1; kind <= PITCH_KINDS; ++kind) {
+        const int32_t r = pitch_rating_of(block, kind);
+        if (r != 0) {
+            sum += r;
+            ++n;
+        }
+    }
+    return n == 0 ? 0 : round_half_away(static_cast<double>(sum) / n);
+}
+
+// ---- Text ------------------------------------------------------------------------------
+
+KELM_STRING pitch_list_text(const PLAYER& player, bool best_only)
+{
+    PITCH_LIST list;
+    fill_pitch_list(list, player.internal_pitching_ratings_pitches);
+    sort_pitch_list(list);
+    KELM_STRING text;
+    const int32_t n = best_only ? std::min(list.count, 1) : list.count;
+    for (int32_t i = 0; i < n; ++i) {
+        if (i > 0)
+            text.append(i == n - 1 ? " and " : " ");
+        text.append(PITCH_NAMES[list.entries[i].kind]);
+    }
+    return text;
+}
