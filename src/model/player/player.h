@@ -132,6 +132,21 @@ constexpr int PLAYER_FATIGUE_DAYS = 6;
 constexpr int PLAYER_FIELDING_EXPERIENCE = 10;  // indexed by position 1..9
 constexpr int PLAYER_SEED_LIST = 10;
 
+// How rested a player is now.
+struct FATIGUE_STATE {
+    int32_t pitches_left = 50;
+    double percent_ready = 100.0;  // 100 fully rested
+    int32_t pitch_capacity = 0;
+    uint8_t is_tired = 0;
+};
+
+// A batting line projected against one hand of pitcher.
+struct PROJECTED_BATTING_LINE {
+    double avg = 0.0;
+    double slg = 0.0;
+    int32_t hr = 0;
+};
+
 class PLAYER : public PERSON {
 public:
     PLAYER();
@@ -231,6 +246,29 @@ public:
     // changes nothing otherwise, until the league's position value
     // references exist.
     void update_expected_role();
+
+    // ---- What the team's roster, pitching and lineup code asks of a player
+    // (player_team_queries.cpp).
+    // Incomplete: the rating at a position (1 to 10) as the position
+    // ratings cache holds it (values.position_values); computing it from
+    // the fielding ratings and experience waits for the ratings subsystem.
+    int16_t calc_position_rating(bool pure_defence, bool experience_scaling, int32_t position) const;
+    // The best fielding position 2 to 9 (1 for a pitcher), kept in
+    // best_position_cache; experienced_only rates only positions where he has
+    // fielding experience, without experience scaling.
+    int32_t find_best_position(bool experienced_only);
+    // Incomplete: 0 below 25 internal stamina or with fewer than two
+    // pitches, 1 below 50; else 4 with three pitches or more, 2 with two.
+    // The grade against the league's good-pitch threshold is still to come.
+    int32_t rate_as_starting_pitcher(int32_t league_id, bool potential) const;
+    // Incomplete: pitch_capacity is the internal stamina; the last outing
+    // tires him by its share of it, less a quarter per full day of rest
+    // since. The league's stamina setting, runs of outings and the doctor
+    // come with the fatigue subsystem.
+    void calc_fatigue_state(FATIGUE_STATE* state, bool as_starter) const;
+    // Incomplete: a line from the internal batting ratings against that
+    // hand (1 right, 2 left); blend mixes in the other hand a quarter.
+    PROJECTED_BATTING_LINE calc_projected_stats_vs_hand(int32_t hand, bool blend) const;
 
     // ---- Season steps of the league events (player_season_steps.cpp).
     // The ability tier 1 (best) to 7 in his league.
@@ -528,6 +566,7 @@ public:
     int32_t scratch_b = 0;                // not stored
     int16_t rehab_days_left = 0;          // days left of a rehab assignment in the minors; not stored
     uint8_t cleared_waivers = 0;          // went through waivers unclaimed; not stored
+    uint8_t lineup_mark = 0;              // set by the lineup views on placed players; not stored
 };
 
 // The orders the season lists are kept in after a load: year, split,

@@ -347,9 +347,130 @@ public:
     void apply_morale_event_to_roster(int32_t kind);
     // The working player_list becomes the players of the roster list.
     void build_roster_list();
-    // A link mark to the team's page with its name (and nickname when asked
-    // and set). Each call returns the next of three result slots.
-    const char* get_html_link(int32_t with_nickname) const;
+
+    // ---- Roster lists and roster queries (team_roster_queries.cpp). The
+    // builders empty player_list and fill it with the existing players of the
+    // list in slot order; only build_game_roster fills game_roster_list. The
+    // active, playoff and game builders clear each listed player's lineup_mark.
+    // The league uses this team's playoff roster in place of its active one:
+    // playoff rosters on, no parent league, an expanded limit and an active
+    // limit above 0, not yet offseason, and the team in a current series.
+    bool uses_playoff_roster() const;
+    // The team's league, or its parent league when it has one; null for none.
+    class LEAGUE* get_rules_league() const;
+    void build_reserve_list();
+    void build_active_list(bool active_only);
+    void build_playoff_list();
+    void build_game_roster();
+    void build_40_man_list();
+    void build_international_complex_list();
+    // The roster list, then each existing affiliate's roster list in slot
+    // order, then (when asked) the team's own international complex.
+    void build_organization_list(bool with_international);
+    // The roster lists of the existing affiliates, not the team's own.
+    void build_affiliates_list();
+    // Working-list players at that position; a pitcher counts by his role.
+    int32_t count_listed_by_position(int32_t code) const;
+    int32_t count_active_roster() const;
+    int32_t count_40_man_roster() const;
+    int32_t count_international_complex() const;
+    // With only_unflagged, the existing players whose own 60-day flag is clear.
+    int32_t count_60_day_dl(bool only_unflagged) const;
+    // Roster-list ids that are neither active nor on an organisation 60-day
+    // list; counted by id.
+    int32_t count_reserve_roster() const;
+    // Organisation players (without the complex) protected from the draft.
+    int32_t count_protected_players();
+    bool is_on_active_roster(int32_t player_id) const;
+    bool is_on_playoff_roster(int32_t player_id) const;
+    bool is_on_40_man_roster(int32_t player_id) const;
+    bool is_in_international_complex(int32_t player_id) const;
+    // This team's 60-day list, or unless own_only that of any affiliate
+    // (and theirs, down the tree).
+    bool is_on_60_day_dl(int32_t player_id, bool own_only) const;
+    bool is_40_man_roster_full() const;
+    bool is_active_roster_over_limit() const;
+
+    // ---- Roster legality (team_roster_legality.cpp).
+    // True with the message of the first broken rule; false when the roster
+    // is legal or the league neither plays its season nor its playoffs.
+    bool check_roster_legality(KELM_STRING* message);
+    int32_t count_foreign_hitters_active() const;
+    int32_t count_foreign_pitchers_active() const;
+    int32_t count_foreign_hitters_playoff() const;
+    int32_t count_foreign_pitchers_playoff() const;
+
+    // ---- Pitching staff (team_pitching_staff.cpp). Groups: 1 the rotation
+    // (slots 0-5), 2 the paired relief slots, 3 slots 6-7, 4 slots 8-11,
+    // 5 slots 12-15, 6 slots 16-17, 7 slot 18.
+    void clear_pitching_staff();
+    void remove_from_pitching_roles(int32_t player_id);
+    void clear_staff_group(int32_t group, int32_t player_id);
+    void place_in_staff_group(int32_t group, int32_t player_id, int32_t index);
+    void swap_staff_slots(int32_t from_group, int32_t from_index, int32_t to_group, int32_t to_index,
+                          int32_t player_id);
+    // 1 in the rotation, else by primary role: 2 emergency starter, 3 long,
+    // 4 middle, 5 specialist or setup, 6 stopper or closer; 0 none.
+    int32_t get_pitching_role(int32_t player_id) const;
+    int32_t get_nth_pitcher_of_role(int32_t primary_role, int32_t n);
+    // 0, 1 or 2: how close the team's race is.
+    int32_t get_pennant_race_level() const;
+    // Sets next_starter_slot for the next game; race_level -1 computes it.
+    void pick_starting_pitcher(int32_t race_level);
+    int32_t get_probable_starter(int32_t days_ahead);
+    // The computer's full staff setup on the pitchers of player_list.
+    void auto_set_pitching_staff();
+
+    // ---- Lineups and depth charts (team_lineups.cpp).
+    // target: a chart of 13 entries (null: the team's own of that kind).
+    void auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHART_ENTRY* target = nullptr,
+                          PLAYER* extra_player = nullptr);
+    bool validate_lineups();
+    bool build_batting_order(int32_t kind, bool blend_splits);
+    bool is_lineup_starter(int32_t player_id, int32_t kind) const;
+    static bool is_starter_in_chart(const DEPTH_CHART_ENTRY* chart, int32_t player_id);
+    void clear_depth_chart(int32_t kind);
+    void remove_starter_everywhere(int32_t player_id, int32_t kind);
+    void remove_from_depth_chart(int32_t position, int32_t player_id, int32_t kind, bool all_substitutes);
+    void set_depth_chart_place(int32_t kind, int32_t position, int32_t player_id, int32_t slot);
+    void move_depth_chart_place(int32_t kind, int32_t target_position, int32_t target_slot,
+                                int32_t source_position, int32_t player_id);
+    void clear_batting_order(int32_t kind);
+    void remove_from_batting_order(int32_t kind, int32_t player_id);
+    void set_batting_order_spot(int32_t player_id, int32_t kind, int32_t spot);
+    void swap_batting_order_spots(int32_t kind, int32_t player_id, int32_t spot);
+    void set_batting_position(int32_t kind, int32_t position, int32_t player_id);
+    void remove_from_seven_day_lineup(int32_t day, int32_t player_id);
+    void set_seven_day_lineup_spot(int32_t day, int32_t player_id, int32_t spot);
+    void swap_seven_day_lineup_spots(int32_t day, int32_t player_id, int32_t spot);
+    void set_seven_day_batting_position(int32_t day, int32_t position, int32_t player_id);
+    void remove_from_game_lineup(int32_t player_id);
+    void set_game_lineup_spot(int32_t player_id, int32_t spot, bool keep_position);
+    void swap_game_lineup_spots(int32_t player_id, int32_t spot);
+    void set_game_lineup_position(int32_t position, int32_t player_id);
+    bool is_in_game_lineup(int32_t player_id) const;
+    bool is_uniform_number_free(int32_t number, const PLAYER* player) const;
+    void assign_free_uniform_number(PLAYER* player);
+
+    // ---- Names and links (team_names.cpp). Each text result is the next of
+    // the operation's own three result slots.
+    const char* get_team_name(bool with_nickname) const;
+    const char* get_team_name_alt(bool with_nickname) const;
+    void get_former_names(KELM_STRING* out) const;
+    // The mark "<" label ":team#" id ">".
+    const char* get_link_text(bool with_nickname, bool nickname_only) const;
+    const char* get_abbreviation_link_text() const;
+    // The anchor to the team's report page, name and nickname escaped.
+    const char* build_html_link(bool with_nickname) const;
+    const char* get_html_link(bool with_nickname) const;
+    const char* get_html_file_name() const;
+
+    // ---- Transaction and news lines (team_news_lines.cpp).
+    // False, and nothing written, while the database sets up new leagues.
+    bool add_transaction_line(const char* text, bool major, bool to_league);
+    bool add_transaction_file_line(const char* text);
+    bool add_news_line(const char* text, bool to_league);
+    bool add_injury_line(const char* text);
 
     // ---- Identity and placement -------------------------------------------------
     KELM_STRING name;
@@ -524,6 +645,7 @@ public:
     uint8_t roster_changed_today = 0;  // not stored; cleared each morning
 
 private:
+    void build_affiliates_list_into(PTRARRAY& list) const;
     void set_up_lists();
     bool transfer(DATA_DEVICE* device, bool reading);
 };

@@ -1,21 +1,142 @@
+// A team's names as every other part of the game writes them: plain names,
+// the link marks of news and mail texts, and the anchor and file name of its
+// report page.
+
+#include <string>
+
+#include "model/staff/team_history.h"
 #include "model/team/team.h"
-
 #include "platform/kelm_string.h"
+#include "platform/link_markup.h"
 
-const char* TEAM::get_html_link(int32_t with_nickname) const
-{
-    static KELM_STRING ring[3];
-    static int next = 0;
-    KELM_STRING& result = ring[next];
-    next = (next + 1) % 3;
-    result.set("<");
-    result.append(name.c_str());
-    if (with_nickname && !nickname.is_empty()) {
-        result.append(" ");
-        result.append(nickname.c_str());
+namespace {
+
+// Three results in turn, so a caller may combine up to three of one
+// operation in one expression.
+struct RESULT_RING {
+    KELM_STRING slots[3];
+    int next = 0;
+    const char* put(const char* text)
+    {
+        KELM_STRING& slot = slots[next];
+        next = (next + 1) % 3;
+        slot.set(text);
+        return slot.c_str();
     }
-    result.append(":team#");
-    result.append_int(team_id);
-    result.append(">");
-    return result.c_str();
+};
+
+bool has_text(const KELM_STRING& text)
+{
+    return !text.is_empty();
+}
+
+std::string name_text(const TEAM& team, bool with_nickname)
+{
+    if (!has_text(team.name))
+        return " ";
+    std::string text = team.name.c_str();
+    if (with_nickname && has_text(team.nickname)) {
+        text += ' ';
+        text += team.nickname.c_str();
+    }
+    return text;
+}
+
+std::string full_name(const KELM_STRING& name, const KELM_STRING& nickname)
+{
+    return std::string(name.c_str()) + " " + nickname.c_str();
+}
+
+// The application's shared URL text: the last anchor or file name built.
+std::string& shared_url_buffer()
+{
+    static std::string buffer;
+    return buffer;
+}
+
+}  // namespace
+
+const char* TEAM::get_team_name(bool with_nickname) const
+{
+    static RESULT_RING ring;
+    return ring.put(name_text(*this, with_nickname).c_str());
+}
+
+const char* TEAM::get_team_name_alt(bool with_nickname) const
+{
+    static RESULT_RING ring;
+    return ring.put(name_text(*this, with_nickname).c_str());
+}
+
+void TEAM::get_former_names(KELM_STRING* out) const
+{
+    if (!out)
+        return;
+    std::string result;
+    const std::string current = full_name(name, nickname);
+    std::string last = current;
+    for (int32_t i = 0; i < history.count; ++i) {
+        const TEAM_HISTORY* entry = static_cast<const TEAM_HISTORY*>(history.get(i));
+        if (!entry || entry->league_id != league_id)
+            continue;
+        const std::string candidate = full_name(entry->name, entry->nickname);
+        if (candidate == last || candidate == current)
+            continue;
+        last = candidate;
+        if (!result.empty())
+            result += ", ";
+        result += candidate;
+    }
+    out->set(result.c_str());
+}
+
+const char* TEAM::get_link_text(bool with_nickname, bool nickname_only) const
+{
+    static RESULT_RING ring;
+    std::string text = "<";
+    if (nickname_only)
+        text += has_text(nickname) ? nickname.c_str() : name.c_str();
+    else {
+        text += name.c_str();
+        if (with_nickname && has_text(nickname)) {
+            text += ' ';
+            text += nickname.c_str();
+        }
+    }
+    text += ":team#" + std::to_string(team_id) + ">";
+    return ring.put(text.c_str());
+}
+
+const char* TEAM::get_abbreviation_link_text() const
+{
+    static RESULT_RING ring;
+    std::string text = std::string("<") + abbr.c_str() + ":team#" + std::to_string(team_id) + ">";
+    return ring.put(text.c_str());
+}
+
+const char* TEAM::build_html_link(bool with_nickname) const
+{
+    // Names come from files and the user: escaped, and of any length.
+    std::string anchor = "<a href=\"../teams/team_" + std::to_string(team_id) + ".html\">";
+    anchor += escape_html_text(name.c_str());
+    if (with_nickname && has_text(nickname)) {
+        anchor += ' ';
+        anchor += escape_html_text(nickname.c_str());
+    }
+    anchor += "</a>";
+    shared_url_buffer() = anchor;
+    return shared_url_buffer().c_str();
+}
+
+const char* TEAM::get_html_link(bool with_nickname) const
+{
+    static RESULT_RING ring;
+    return ring.put(build_html_link(with_nickname));
+}
+
+const char* TEAM::get_html_file_name() const
+{
+    static RESULT_RING ring;
+    shared_url_buffer() = "team_" + std::to_string(team_id) + ".html";
+    return ring.put(shared_url_buffer().c_str());
 }

@@ -49,13 +49,5 @@ void TEAM::build_60_day_dl_list()
 
 void TEAM::build_organization_list()
 {
-    player_list.remove_all();
-    if (!current_database)
-        return;
-    add_roster_players(&player_list, *this, ROSTER_ALL);
-    for (int32_t affiliate_id : affiliates) {
-        const TEAM* affiliate = affiliate_id > 0 ? current_database->get_team(affiliate_id) : nullptr;
-        if (affiliate && affiliate != this)
-            add_roster_players(&player_list, *affiliate, ROSTER_ALL);
-    }
+    build_organization_list(false);
 }

@@ -391,7 +391,7 @@ TEST_F(AssociationPlayoffs, ByesThroughTheRoundsToTheChampion)
     ASSERT_EQ(cache.used, 1);
     EXPECT_EQ(cache.items[0].kind, TXT_PLAYER_HISTORY);
     EXPECT_EQ(cache.items[0].owner, 1);
-    EXPECT_STREQ(cache.items[0].buffer, "20201001\t[A]Won the 2020 Grand Union Finals with the <Team1 Nicks:team#1>!\n");
+    EXPECT_STREQ(cache.items[0].buffer, "20201001\t[A]Won the 2020 Grand Union Finals with the <a href=\"../teams/team_1.html\">Team1 Nicks</a>!\n");
     cache.used = -1;  // nothing to write anywhere
     ASSERT_EQ(association->playoff_history.count, 1);
     auto* history = static_cast<const PLAYOFF_SERIES*>(association->playoff_history.get(0));

@@ -1,0 +1,951 @@
+// A team's lineups: the four depth charts and batting orders, the seven
+// daily lineups and the game lineup, their editing, the computer's
+// depth-chart setup, the batting orders built from the charts, and uniform
+// numbers.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/contracts/contract_offer.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/team/team_player_roles.h"
+#include "model/world/game_options.h"
+
+namespace {
+
+constexpr int kPinchHitters = 11;
+constexpr int kPinchRunners = 12;
+constexpr int kDh = 10;
+
+bool has_dh(int32_t kind)
+{
+    return kind >= 2;
+}
+
+bool valid_kind(int32_t kind)
+{
+    return kind >= 0 && kind < TEAM_LINEUP_KINDS;
+}
+
+int32_t last_position(int32_t kind)
+{
+    return has_dh(kind) ? kDh : 9;
+}
+
+PLAYER* find_player(int32_t id)
+{
+    return id > 0 && current_database ? current_database->get_player(id) : nullptr;
+}
+
+int32_t substitutes_of(int32_t position, bool all)
+{
+    if (position == kPinchHitters || position == kPinchRunners)
+        return 4;
+    return all ? 3 : 2;
+}
+
+void clear_spot(LINEUP_SPOT& spot)
+{
+    spot.player_id = 0;
+    spot.position = 0;
+}
+
+LINEUP_SPOT* find_spot(LINEUP_SPOT* spots, int32_t player_id)
+{
+    for (int i = 0; i < TEAM_LINEUP_SPOTS; ++i)
+        if (player_id != 0 && spots[i].player_id == player_id)
+            return &spots[i];
+    return nullptr;
+}
+
+bool position_taken(const LINEUP_SPOT* spots, int32_t position)
+{
+    for (int i = 0; i < TEAM_LINEUP_SPOTS; ++i)
+        if (spots[i].position == position)
+            return true;
+    return false;
+}
+
+void swap_spots(LINEUP_SPOT* spots, int32_t player_id, int32_t spot)
+{
+    LINEUP_SPOT* own = find_spot(spots, player_id);
+    if (!own || spot < 0 || spot >= TEAM_LINEUP_SPOTS || own == &spots[spot])
+        return;
+    std::swap(*own, spots[spot]);
+}
+
+void set_position(LINEUP_SPOT* spots, int32_t position, int32_t player_id)
+{
+    LINEUP_SPOT* own = find_spot(spots, player_id);
+    if (!own)
+        return;
+    for (int i = 0; i < TEAM_LINEUP_SPOTS; ++i)
+        if (spots[i].position == position)
+            spots[i].position = 0;
+    own->position = uint8_t(position);
+}
+
+int32_t round_half_away(double value)
+{
+    return int32_t(std::lround(value));
+}
+
+int16_t value_vs(const PLAYER_VALUES& v, int32_t kind, int16_t PLAYER_VALUES::*vsl, int16_t PLAYER_VALUES::*vsr)
+{
+    return kind % 2 ? v.*vsl : v.*vsr;
+}
+
+// ---- The computer's depth-chart setup --------------------------------------------
+
+struct POOL_ENTRY {
+    PLAYER* player = nullptr;
+    PLAYER_VALUES work;
+    int16_t rating[11] = {};  // by position 1..10
+    int32_t target = 0;
+    int32_t rank = 0;
+    bool claimed = false;
+};
+
+const double kWeights[11] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8, 0.0};
+
+// The redistribution search: the starters of the fielding positions (and
+// the DH) over those positions for the highest weighted rating sum. The
+// bound of the rest (every open position at its best remaining rating)
+// prunes a branch that cannot beat the best found; as only a strictly
+// higher sum replaces it, the first assignment with the highest sum wins.
+struct ASSIGNMENT_SEARCH {
+    int n = 0;
+    int positions[9] = {};
+    int scores[9][9] = {};   // [player][position index]; -1 not admitted
+    int best_rest[10] = {};  // bound of positions k.. n-1
+    int current[9] = {};
+    int best[9] = {};
+    bool used[9] = {};
+    int best_sum = -1;
+
+    void run(int k, int sum)
+    {
+        if (k == n) {
+            if (sum > best_sum) {
+                best_sum = sum;
+                std::copy(current, current + n, best);
+            }
+            return;
+        }
+        if (sum + best_rest[k] <= best_sum)
+            return;
+        for (int p = 0; p < n; ++p) {
+            if (used[p] || scores[p][k] < 0)
+                continue;
+            used[p] = true;
+            current[k] = p;
+            run(k + 1, sum + scores[p][k]);
+            used[p] = false;
+        }
+    }
+};
+
+}  // namespace
+
+// ---- Depth charts ---------------------------------------------------------------------
+
+bool TEAM::is_starter_in_chart(const DEPTH_CHART_ENTRY* chart, int32_t player_id)
+{
+    if (!chart || player_id == 0)
+        return false;
+    for (int p = 2; p <= kDh; ++p)
+        if (chart[p].starter == player_id)
+            return true;
+    return false;
+}
+
+bool TEAM::is_lineup_starter(int32_t player_id, int32_t kind) const
+{
+    return valid_kind(kind) && is_starter_in_chart(depth_charts[kind], player_id);
+}
+
+void TEAM::clear_depth_chart(int32_t kind)
+{
+    if (!valid_kind(kind))
+        return;
+    for (DEPTH_CHART_ENTRY& entry : depth_charts[kind])
+        entry = DEPTH_CHART_ENTRY();
+}
+
+void TEAM::remove_starter_everywhere(int32_t player_id, int32_t kind)
+{
+    if (!valid_kind(kind) || player_id == 0)
+        return;
+    for (DEPTH_CHART_ENTRY& entry : depth_charts[kind])
+        if (entry.starter == player_id)
+            entry.starter = 0;
+}
+
+void TEAM::remove_from_depth_chart(int32_t position, int32_t player_id, int32_t kind, bool all_substitutes)
+{
+    if (!valid_kind(kind) || position < 0 || position >= TEAM_DEPTH_CHART_POSITIONS || player_id == 0)
+        return;
+    DEPTH_CHART_ENTRY& entry = depth_charts[kind][position];
+    if (entry.starter == player_id)
+        entry.starter = 0;
+    for (int i = 0; i < substitutes_of(position, all_substitutes); ++i)
+        if (entry.backups[i].player_id == player_id)
+            entry.backups[i] = DEPTH_CHART_BACKUP();
+}
+
+void TEAM::set_depth_chart_place(int32_t kind, int32_t position, int32_t player_id, int32_t slot)
+{
+    if (!valid_kind(kind) || position < 2 || position >= TEAM_DEPTH_CHART_POSITIONS)
+        return;
+    DEPTH_CHART_ENTRY& entry = depth_charts[kind][position];
+    const bool pinch = position == kPinchHitters || position == kPinchRunners;
+    if (slot == 0 && !pinch) {
+        remove_from_depth_chart(position, player_id, kind, true);
+        remove_starter_everywhere(player_id, kind);
+        entry.starter = player_id;
+        return;
+    }
+    if (pinch) {
+        if (slot < 0 || slot >= TEAM_DEPTH_CHART_BACKUPS)
+            return;
+        remove_from_depth_chart(position, player_id, kind, true);
+        entry.backups[slot] = DEPTH_CHART_BACKUP();
+        entry.backups[slot].player_id = player_id;
+        return;
+    }
+    if (slot < 1 || slot > 3)
+        return;
+    if (slot == 3)
+        remove_starter_everywhere(player_id, kind);
+    else
+        remove_from_depth_chart(position, player_id, kind, true);
+    DEPTH_CHART_BACKUP& backup = entry.backups[slot - 1];
+    backup.player_id = player_id;
+    backup.starts = int16_t(slot == 1 ? 1 : 0);
+    backup.second_value = 0;
+}
+
+void TEAM::move_depth_chart_place(int32_t kind, int32_t target_position, int32_t target_slot,
+                                  int32_t source_position, int32_t player_id)
+{
+    if (!valid_kind(kind) || target_position < 2 || target_position >= TEAM_DEPTH_CHART_POSITIONS ||
+        source_position < 2 || source_position >= TEAM_DEPTH_CHART_POSITIONS || player_id == 0)
+        return;
+    const bool target_pinch = target_position >= kPinchHitters;
+    const bool source_pinch = source_position >= kPinchHitters;
+    if (target_pinch != source_pinch)
+        return;
+    DEPTH_CHART_ENTRY* chart = depth_charts[kind];
+    // Where the player stands now: -1 starter, else the substitute index.
+    DEPTH_CHART_ENTRY& source = chart[source_position];
+    int32_t source_slot = -2;
+    if (!source_pinch && source.starter == player_id)
+        source_slot = -1;
+    for (int i = 0; i < substitutes_of(source_position, true) && source_slot == -2; ++i)
+        if (source.backups[i].player_id == player_id)
+            source_slot = i;
+    if (source_slot == -2)
+        return;
+    int32_t* target_id;
+    DEPTH_CHART_BACKUP* target_backup = nullptr;
+    DEPTH_CHART_ENTRY& target = chart[target_position];
+    if (!target_pinch && target_slot == 0)
+        target_id = &target.starter;
+    else {
+        const int index = target_pinch ? target_slot : target_slot - 1;
+        if (index < 0 || index >= substitutes_of(target_position, true))
+            return;
+        target_backup = &target.backups[index];
+        target_id = &target_backup->player_id;
+    }
+    const int32_t former = *target_id;
+    int32_t* source_id = source_slot == -1 ? &source.starter : &source.backups[source_slot].player_id;
+    if (source_id == target_id)
+        return;
+    const bool was_starter = source_slot == -1;
+    const bool becomes_starter = target_backup == nullptr;
+    *source_id = 0;
+    if (!(target_slot == 3 && !target_pinch))
+        *source_id = former;
+    if (becomes_starter != was_starter || becomes_starter) {
+        // A player who becomes or stops being a starter starts nowhere else.
+        for (int p = 2; p <= kDh; ++p)
+            if (&chart[p] != &target && chart[p].starter == player_id)
+                chart[p].starter = 0;
+        if (was_starter && former != 0 && !becomes_starter)
+            for (int p = 2; p <= kDh; ++p)
+                if (&chart[p] != &source && chart[p].starter == former)
+                    chart[p].starter = 0;
+    }
+    *target_id = player_id;
+    if (target_backup && former == 0 && !target_pinch && target_slot == 1)
+        target_backup->starts = 1;
+}
+
+// ---- Batting orders -----------------------------------------------------------------
+
+void TEAM::clear_batting_order(int32_t kind)
+{
+    if (!valid_kind(kind))
+        return;
+    for (LINEUP_SPOT& spot : lineups[kind])
+        clear_spot(spot);
+}
+
+void TEAM::remove_from_batting_order(int32_t kind, int32_t player_id)
+{
+    if (!valid_kind(kind) || player_id == 0)
+        return;
+    for (LINEUP_SPOT& spot : lineups[kind])
+        if (spot.player_id == player_id)
+            clear_spot(spot);
+}
+
+void TEAM::set_batting_order_spot(int32_t player_id, int32_t kind, int32_t spot)
+{
+    if (!valid_kind(kind) || spot < 0 || spot >= TEAM_LINEUP_SPOTS || player_id == 0)
+        return;
+    LINEUP_SPOT* spots = lineups[kind];
+    const LINEUP_SPOT* own = find_spot(spots, player_id);
+    const int32_t remembered = own ? own->position : 0;
+    remove_from_batting_order(kind, player_id);
+    if (!has_dh(kind)) {
+        int32_t empty = 0;
+        for (int i = 0; i < TEAM_LINEUP_SPOTS; ++i)
+            empty += spots[i].player_id == 0;
+        // The pitcher's spot stays free.
+        if (empty <= 1 && spots[spot].player_id == 0)
+            return;
+    }
+    spots[spot].player_id = player_id;
+    if (own) {
+        spots[spot].position = uint8_t(remembered);
+        return;
+    }
+    int32_t position = 0;
+    for (int p = 2; p <= last_position(kind) && position == 0; ++p)
+        if (depth_charts[kind][p].starter == player_id)
+            position = p;
+    spots[spot].position = 0;
+    if (position != 0 && !position_taken(spots, position)) {
+        spots[spot].position = uint8_t(position);
+        return;
+    }
+    const PLAYER* player = find_player(player_id);
+    if (player && !position_taken(spots, player->position))
+        spots[spot].position = player->position;
+}
+
+void TEAM::swap_batting_order_spots(int32_t kind, int32_t player_id, int32_t spot)
+{
+    if (valid_kind(kind))
+        swap_spots(lineups[kind], player_id, spot);
+}
+
+void TEAM::set_batting_position(int32_t kind, int32_t position, int32_t player_id)
+{
+    if (valid_kind(kind))
+        set_position(lineups[kind], position, player_id);
+}
+
+void TEAM::remove_from_seven_day_lineup(int32_t day, int32_t player_id)
+{
+    if (day < 0 || day >= TEAM_SEVEN_DAYS || player_id == 0)
+        return;
+    for (LINEUP_SPOT& spot : seven_day_lineups[day])
+        if (spot.player_id == player_id)
+            clear_spot(spot);
+    if (seven_day_starters[day] == player_id)
+        seven_day_starters[day] = 0;
+}
+
+void TEAM::set_seven_day_lineup_spot(int32_t day, int32_t player_id, int32_t spot)
+{
+    if (day < 0 || day >= TEAM_SEVEN_DAYS || spot < 0 || spot >= TEAM_LINEUP_SPOTS || player_id == 0)
+        return;
+    LINEUP_SPOT* spots = seven_day_lineups[day];
+    for (int i = 0; i < TEAM_LINEUP_SPOTS; ++i)
+        if (spots[i].player_id == player_id)
+            clear_spot(spots[i]);
+    if (!seven_day_uses_dh[day]) {
+        int32_t empty = 0;
+        for (int i = 0; i < TEAM_LINEUP_SPOTS; ++i)
+            empty += spots[i].player_id == 0;
+        if (empty <= 1 && spots[spot].player_id == 0)
+            return;
+    }
+    spots[spot].player_id = player_id;
+}
+
+void TEAM::swap_seven_day_lineup_spots(int32_t day, int32_t player_id, int32_t spot)
+{
+    if (day >= 0 && day < TEAM_SEVEN_DAYS)
+        swap_spots(seven_day_lineups[day], player_id, spot);
+}
+
+void TEAM::set_seven_day_batting_position(int32_t day, int32_t position, int32_t player_id)
+{
+    if (day >= 0 && day < TEAM_SEVEN_DAYS)
+        set_position(seven_day_lineups[day], position, player_id);
+}
+
+void TEAM::remove_from_game_lineup(int32_t player_id)
+{
+    if (player_id == 0)
+        return;
+    for (LINEUP_SPOT& spot : game_lineup)
+        if (spot.player_id == player_id)
+            clear_spot(spot);
+}
+
+void TEAM::set_game_lineup_spot(int32_t player_id, int32_t spot, bool keep_position)
+{
+    if (spot < 0 || spot >= TEAM_LINEUP_SPOTS || player_id == 0)
+        return;
+    remove_from_game_lineup(player_id);
+    if (!keep_position) {
+        int32_t open = 0;
+        for (const LINEUP_SPOT& s : game_lineup)
+            open += s.player_id == 0 || s.position == 1;
+        if (open <= 1 && game_lineup[spot].player_id == 0)
+            return;
+        if (game_lineup[spot].position != 1)
+            game_lineup[spot].position = 0;
+    }
+    game_lineup[spot].player_id = player_id;
+}
+
+void TEAM::swap_game_lineup_spots(int32_t player_id, int32_t spot)
+{
+    swap_spots(game_lineup, player_id, spot);
+}
+
+void TEAM::set_game_lineup_position(int32_t position, int32_t player_id)
+{
+    set_position(game_lineup, position, player_id);
+}
+
+bool TEAM::is_in_game_lineup(int32_t player_id) const
+{
+    for (const LINEUP_SPOT& spot : game_lineup)
+        if (player_id != 0 && spot.player_id == player_id)
+            return true;
+    return false;
+}
+
+bool TEAM::validate_lineups()
+{
+    // Incomplete: the world's blend_platoon_splits option is not held yet;
+    // the orders are built against each hand alone.
+    bool complete = true;
+    for (int32_t kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
+        complete = build_batting_order(kind, false) && complete;
+    return complete;
+}
+
+bool TEAM::build_batting_order(int32_t kind, bool blend)
+{
+    if (!valid_kind(kind))
+        return false;
+    clear_batting_order(kind);
+    struct HITTER {
+        PLAYER* player;
+        int32_t position;
+        PROJECTED_BATTING_LINE line;
+        double offense;
+        double leadoff;
+        bool used;
+    };
+    HITTER hitters[9];
+    int32_t count = 0;
+    const int32_t hand = kind % 2 ? 2 : 1;
+    auto mix = [&](int16_t vsl, int16_t vsr) -> double {
+        if (!blend)
+            return kind % 2 ? vsl : vsr;
+        return kind % 2 ? (vsl + vsr) / 2.0 : (vsl + 3.0 * vsr) / 4.0;
+    };
+    for (int p = 2; p <= last_position(kind); ++p) {
+        PLAYER* player = find_player(depth_charts[kind][p].starter);
+        if (!player || count >= 9)
+            continue;
+        const PLAYER_VALUES& v = player->values;
+        hitters[count++] = {player, p, player->calc_projected_stats_vs_hand(hand, blend),
+                            mix(v.offensive_value_vsl, v.offensive_value_vsr),
+                            mix(v.leadoff_value_vsl, v.leadoff_value_vsr), false};
+    }
+    auto pick = [&](auto better) -> HITTER* {
+        HITTER* best = nullptr;
+        for (int32_t i = 0; i < count; ++i)
+            if (!hitters[i].used && (!best || better(hitters[i], *best)))
+                best = &hitters[i];
+        if (best)
+            best->used = true;
+        return best;
+    };
+    auto by_offense = [](const HITTER& a, const HITTER& b) {
+        if (a.offense != b.offense)
+            return a.offense > b.offense;
+        if (a.leadoff != b.leadoff)
+            return a.leadoff > b.leadoff;
+        if (a.player->values.talent_value != b.player->values.talent_value)
+            return a.player->values.talent_value > b.player->values.talent_value;
+        return a.player->id < b.player->id;
+    };
+    auto by_leadoff = [](const HITTER& a, const HITTER& b) {
+        if (a.leadoff != b.leadoff)
+            return a.leadoff > b.leadoff;
+        if (a.player->values.talent_value != b.player->values.talent_value)
+            return a.player->values.talent_value > b.player->values.talent_value;
+        return a.player->id < b.player->id;
+    };
+    auto by_slugging = [](const HITTER& a, const HITTER& b) {
+        return a.line.slg != b.line.slg ? a.line.slg > b.line.slg : a.player->id < b.player->id;
+    };
+    auto by_average = [](const HITTER& a, const HITTER& b) {
+        return a.line.avg != b.line.avg ? a.line.avg > b.line.avg : a.player->id < b.player->id;
+    };
+    HITTER* order[9] = {};
+    order[2] = pick(by_offense);
+    order[3] = pick(by_slugging);
+    if (order[2] && order[3] && order[3]->line.hr < order[2]->line.hr && order[3]->line.avg > order[2]->line.avg)
+        std::swap(order[2], order[3]);
+    order[0] = pick(by_leadoff);
+    if (order[0])
+        order[0]->player->calc_values();
+    order[4] = pick(by_slugging);
+    order[1] = pick(by_average);
+    if (order[1])
+        order[1]->player->calc_values();
+    const int32_t spots = has_dh(kind) ? 9 : 8;
+    for (int32_t s = 5; s < spots; ++s)
+        order[s] = pick(by_offense);
+    bool complete = true;
+    for (int32_t s = 0; s < spots; ++s) {
+        if (!order[s]) {
+            complete = false;
+            continue;
+        }
+        lineups[kind][s].player_id = order[s]->player->id;
+        lineups[kind][s].position = uint8_t(order[s]->position);
+    }
+    return complete;
+}
+
+// ---- The computer's depth charts --------------------------------------------------
+
+void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHART_ENTRY* target, PLAYER* extra)
+{
+    if (!valid_kind(kind))
+        return;
+    DEPTH_CHART_ENTRY* chart = target ? target : depth_charts[kind];
+    const bool own_chart = chart == depth_charts[kind];
+    for (int p = 0; p < TEAM_DEPTH_CHART_POSITIONS; ++p)
+        chart[p] = DEPTH_CHART_ENTRY();
+    DATABASE* database = current_database;
+    const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
+    const bool league_dh = sub_league_uses_dh(league, sub_league_id);
+    const TEAM* parent = parent_team_id > 0 && database ? database->get_team(parent_team_id) : nullptr;
+    const bool human_parent = parent && parent->human_team;
+    const bool computer_team = !human_team && !prevent_any_moves && !human_parent;
+    const bool talent_order = parent || (league && league->feeding_league_id);
+    const int32_t last = last_position(kind);
+    const LEAGUE* rules = get_rules_league();
+    const bool ghosts_allowed = parent && rules && rules->allow_ghost_players;
+
+    static std::vector<POOL_ENTRY> pool;
+    pool.clear();
+    auto add_to_pool = [&](PLAYER* player) {
+        if (!player || player->position == 1)
+            return;
+        for (const POOL_ENTRY& e : pool)
+            if (e.player == player)
+                return;
+        POOL_ENTRY e;
+        e.player = player;
+        e.work = player->values;
+        for (int p = 1; p <= kDh; ++p) {
+            if (parent)
+                e.rating[p] = (p == kDh || player->fielding_experience[p] > 0)
+                                  ? player->calc_position_rating(false, false, p)
+                                  : 0;
+            else
+                e.rating[p] = player->calc_position_rating(false, true, p);
+        }
+        // Incomplete: a historical league's computer team plays him where he
+        // played most in the real season, once the season lines are read here.
+        if (human_team)
+            e.target = player->position;
+        else if (assigned_position(player))
+            e.target = assigned_position(player);
+        else
+            e.target = player->find_best_position(false);
+        pool.push_back(e);
+    };
+    for (int32_t i = 0; i < player_list.count; ++i)
+        add_to_pool(static_cast<PLAYER*>(player_list.get(i)));
+    if (computer_team && (kind == 0 || kind == 2) && !league_dh) {
+        for (POOL_ENTRY& e : pool) {
+            if (e.rating[std::min<int>(e.player->position, kDh)] <= 1) {
+                e.player->best_position_cache = 0;
+                e.player->position = uint8_t(e.player->find_best_position(parent != nullptr));
+            }
+        }
+    }
+    if (extra) {
+        add_to_pool(extra);
+        if (database)
+            for (int32_t i = 0; i < database->contract_offers.count; ++i) {
+                const CONTRACT_OFFER* offer = static_cast<const CONTRACT_OFFER*>(database->contract_offers.get(i));
+                if (offer && offer->contract_team_id == team_id && offer->active && !offer->answered && !offer->withdrawn)
+                    add_to_pool(find_player(offer->player_id));
+            }
+    }
+
+    auto pool_key = [&](const POOL_ENTRY& e) -> int32_t {
+        return talent_order ? e.work.talent_value
+                            : value_vs(e.work, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
+    };
+    auto sort_pool = [&](auto key) {
+        std::stable_sort(pool.begin(), pool.end(), [&](const POOL_ENTRY& a, const POOL_ENTRY& b) {
+            const int32_t ka = key(a), kb = key(b);
+            return ka != kb ? ka > kb : a.player->id < b.player->id;
+        });
+    };
+    auto starting = [&](const POOL_ENTRY& e) { return is_starter_in_chart(chart, e.player->id); };
+    auto last_catcher = [&](const POOL_ENTRY& e) {
+        if (e.rating[2] < 25)
+            return false;
+        for (const POOL_ENTRY& o : pool)
+            if (&o != &e && !starting(o) && o.rating[2] > 25)
+                return false;
+        return true;
+    };
+    auto position_open = [&](int p) { return chart[p].starter == 0; };
+    sort_pool(pool_key);
+
+    if (keep_batting_positions) {
+        for (const LINEUP_SPOT& spot : lineups[kind])
+            if (spot.position >= 1 && spot.position <= kDh && spot.player_id != 0 &&
+                !is_starter_in_chart(chart, spot.player_id))
+                chart[spot.position].starter = spot.player_id;
+    } else {
+        for (POOL_ENTRY& e : pool) {
+            const int a = assigned_position(e.player);
+            if (a >= 2 && a <= last && position_open(a) && !starting(e))
+                chart[a].starter = e.player->id;
+        }
+        if (position_open(2))
+            for (POOL_ENTRY& e : pool)
+                if (!starting(e) && e.target == 2) {
+                    chart[2].starter = e.player->id;
+                    break;
+                }
+        // A player who can play only his own position claims it.
+        const int first_eight = std::min<int>(8, int(pool.size()));
+        auto playable = [](const POOL_ENTRY& e, int p) { return e.rating[p] > 25; };
+        auto only_target = [&](const POOL_ENTRY& e) {
+            for (int p = 2; p <= 9; ++p)
+                if (p != e.target && playable(e, p))
+                    return false;
+            return true;
+        };
+        bool claimed[11] = {};
+        for (int i = 0; i < first_eight; ++i)
+            if (only_target(pool[i]) && pool[i].target >= 2 && pool[i].target <= 9)
+                claimed[pool[i].target] = true;
+        for (int i = 0; i < std::min<int>(9, int(pool.size())); ++i) {
+            POOL_ENTRY& e = pool[i];
+            if (starting(e) || e.target < 2 || e.target > last || !position_open(e.target))
+                continue;
+            bool place = only_target(e);
+            if (!place) {
+                int keep = 0;
+                for (int p = 2; p <= 9; ++p)
+                    keep += playable(e, p) && !claimed[p];
+                place = keep < 2 || (has_dh(kind) && position_open(kDh) && e.target == kDh);
+            }
+            if (place)
+                chart[e.target].starter = e.player->id;
+        }
+        static const int kOpenOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
+        for (int p : kOpenOrder) {
+            if (!position_open(p))
+                continue;
+            for (POOL_ENTRY& e : pool) {
+                if (starting(e) || last_catcher(e))
+                    continue;
+                if (p != 6 && p != 8 && p != 2 && e.player->position == 2)
+                    continue;
+                if ((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || assigned_position(e.player) == p) {
+                    chart[p].starter = e.player->id;
+                    break;
+                }
+            }
+        }
+    }
+    for (int p = 2; p <= 9; ++p) {
+        if (!position_open(p))
+            continue;
+        for (POOL_ENTRY& e : pool)
+            if (!starting(e) && !last_catcher(e) &&
+                (e.player->position == p || assigned_position(e.player) == p || e.rating[p] >= 1)) {
+                chart[p].starter = e.player->id;
+                break;
+            }
+        if (position_open(p) && !ghosts_allowed)
+            for (POOL_ENTRY& e : pool)
+                if (!starting(e)) {
+                    chart[p].starter = e.player->id;
+                    break;
+                }
+    }
+    if (!keep_batting_positions) {
+        for (int i = 0; i < int(pool.size()); ++i)
+            pool[i].rank = i;
+        for (int p = 2; p <= 9; ++p) {
+            const int32_t starter_id = chart[p].starter;
+            auto starter = std::find_if(pool.begin(), pool.end(), [&](const POOL_ENTRY& e) { return e.player->id == starter_id; });
+            if (starter == pool.end() || assigned_position(starter->player) == p)
+                continue;
+            for (POOL_ENTRY& e : pool) {
+                if (e.rank >= starter->rank)
+                    break;
+                if (starting(e) || last_catcher(e))
+                    continue;
+                if ((e.player->position == p && e.rating[p] >= 1) || assigned_position(e.player) == p || e.rating[p] > 25) {
+                    chart[p].starter = e.player->id;
+                    break;
+                }
+            }
+        }
+    }
+    if (has_dh(kind) && position_open(kDh)) {
+        const POOL_ENTRY* best = nullptr;
+        auto offense = [&](const POOL_ENTRY& e) -> int32_t {
+            return parent ? e.work.talent_value
+                          : value_vs(e.work, kind, &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr);
+        };
+        for (const POOL_ENTRY& e : pool)
+            if (!starting(e) && e.player->position != 2 &&
+                (!best || offense(e) > offense(*best) || (offense(e) == offense(*best) && e.player->id < best->player->id)))
+                best = &e;
+        if (best)
+            chart[kDh].starter = best->player->id;
+    }
+    for (int p = 2; p <= last; ++p)
+        if (position_open(p))
+            return;
+
+    auto entry_of = [&](int32_t id) -> POOL_ENTRY* {
+        for (POOL_ENTRY& e : pool)
+            if (e.player->id == id)
+                return &e;
+        return nullptr;
+    };
+    if (own_chart && !keep_batting_positions) {
+        ASSIGNMENT_SEARCH search;
+        POOL_ENTRY* players[9] = {};
+        for (int p = 3; p <= last; ++p) {
+            players[search.n] = entry_of(chart[p].starter);
+            search.positions[search.n++] = p;
+        }
+        bool complete = true;
+        for (int i = 0; i < search.n; ++i)
+            complete = complete && players[i];
+        if (complete) {
+            for (int i = 0; i < search.n; ++i) {
+                const int a = assigned_position(players[i]->player);
+                for (int k = 0; k < search.n; ++k) {
+                    const int p = search.positions[k];
+                    const bool keeps = a >= 3 && a <= last && a != p;
+                    if (keeps || (p != kDh && players[i]->rating[p] < 1))
+                        search.scores[i][k] = -1;
+                    else
+                        search.scores[i][k] = round_half_away(players[i]->rating[p] * kWeights[p]);
+                }
+            }
+            search.best_rest[search.n] = 0;
+            for (int k = search.n - 1; k >= 0; --k) {
+                int best = 0;
+                for (int i = 0; i < search.n; ++i)
+                    best = std::max(best, search.scores[i][k]);
+                search.best_rest[k] = search.best_rest[k + 1] + best;
+            }
+            search.run(0, 0);
+            if (search.best_sum >= 0)
+                for (int k = 0; k < search.n; ++k)
+                    chart[search.positions[k]].starter = players[search.best[k]]->player->id;
+        }
+
+        sort_pool(pool_key);
+        for (int i = 0; i < int(pool.size()); ++i)
+            pool[i].rank = i;
+        static const int kOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
+        for (int p : kOrder) {
+            POOL_ENTRY* starter = entry_of(chart[p].starter);
+            if (!starter || assigned_position(starter->player) != 0)
+                continue;
+            for (POOL_ENTRY& e : pool) {
+                if (e.rank >= starter->rank)
+                    break;
+                if (!starting(e) && ((e.player->position == p && e.rating[p] > 0) || e.rating[p] > 25)) {
+                    chart[p].starter = e.player->id;
+                    break;
+                }
+            }
+        }
+    }
+    if (own_chart && computer_team && !allstar_team && kind == (league_dh ? 2 : 0))
+        for (int p = 2; p <= 9; ++p)
+            if (PLAYER* player = find_player(chart[p].starter))
+                player->position = uint8_t(p);
+    if (!own_chart)
+        return;
+
+    // Substitutes and how often each starts.
+    const DEPTH_CHART_ENTRY* twin = depth_charts[kind ^ 1];
+    for (int p = 2; p <= last; ++p) {
+        DEPTH_CHART_ENTRY& entry = chart[p];
+        const POOL_ENTRY* starter = entry_of(entry.starter);
+        const int16_t starter_rating = starter ? starter->rating[p] : 0;
+        if (p == kDh)
+            sort_pool([&](const POOL_ENTRY& e) -> int32_t {
+                return value_vs(e.work, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
+            });
+        int found = 0;
+        for (const POOL_ENTRY& e : pool) {
+            if (found == 2)
+                break;
+            if (starting(e))
+                continue;
+            const int16_t r = e.rating[p];
+            const bool qualifies = p == kDh || e.player->position == p || r >= 10 || (parent && r > 1) ||
+                                   (r >= 5 && p <= 9 && e.player->fielding_experience[p] >= 50) || r > starter_rating;
+            if (!qualifies)
+                continue;
+            double ratio = 0.0;
+            bool has_ratio = false;
+            if (starter) {
+                const PLAYER_VALUES& sv = starter->player->values;
+                const PLAYER_VALUES& ov = e.player->values;
+                if (!parent && p == kDh && sv.offensive_value > 0) {
+                    const int16_t s = value_vs(sv, kind, &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr);
+                    const int16_t o = value_vs(ov, kind, &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr);
+                    has_ratio = s != 0;
+                    ratio = has_ratio ? double(o) / s : 0.0;
+                } else if (sv.overall_value > 0) {
+                    const int16_t s = parent ? sv.talent_value
+                                             : value_vs(sv, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
+                    const int16_t o = parent ? ov.talent_value
+                                             : value_vs(ov, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
+                    has_ratio = s != 0;
+                    ratio = has_ratio ? double(o) / s : 0.0;
+                }
+            }
+            int16_t starts;
+            if (has_ratio && ratio > 0) {
+                if (!parent && r <= 25)
+                    starts = 1;
+                else if (twin[p].starter == e.player->id)
+                    starts = 1;
+                else if (found == 0 && ratio > 1)
+                    starts = 2;
+                else if (found == 0 && ratio > 0.99)
+                    starts = 3;
+                else if (found == 0 && ratio > 0.98)
+                    starts = 4;
+                else if (ratio > 0.96)
+                    starts = 5;
+                else if (ratio > 0.93)
+                    starts = 6;
+                else if (ratio > 0.91)
+                    starts = 7;
+                else if (ratio > 0.89)
+                    starts = 10;
+                else if (ratio > 0.88)
+                    starts = 15;
+                else if (ratio > 0.87)
+                    starts = 20;
+                else
+                    starts = int16_t(found == 0 ? 1 : 0);
+            } else {
+                starts = int16_t(found == 0 ? 1 : 0);
+            }
+            entry.backups[found].player_id = e.player->id;
+            entry.backups[found].starts = starts;
+            entry.backups[found].second_value = 0;
+            ++found;
+        }
+        if (found == 0) {
+            const POOL_ENTRY* choice = nullptr;
+            for (const POOL_ENTRY& e : pool)
+                if (!starting(e) && e.rating[p] > 1) {
+                    choice = &e;
+                    break;
+                }
+            if (!choice && p != kDh)
+                for (const POOL_ENTRY& e : pool)
+                    if (!starting(e) && (e.player->fielding_experience[p] > 5 || e.rating[p] > 9) &&
+                        (!choice || e.rating[p] > choice->rating[p]))
+                        choice = &e;
+            if (choice) {
+                entry.backups[0].player_id = choice->player->id;
+                entry.backups[0].starts = 1;
+            }
+        }
+        if (p <= 9 && starter_rating < 100)
+            for (const POOL_ENTRY& e : pool)
+                if (!starting(e) && e.rating[p] > round_half_away(0.7 * starter_rating)) {
+                    entry.backups[2].player_id = e.player->id;
+                    break;
+                }
+        if (p == kDh)
+            sort_pool(pool_key);
+    }
+
+    auto offense = [&](const POOL_ENTRY& e) -> int32_t {
+        return value_vs(e.work, kind, &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr);
+    };
+    sort_pool(offense);
+    int hitters = 0;
+    for (const POOL_ENTRY& e : pool)
+        if (!starting(e) && hitters < TEAM_DEPTH_CHART_BACKUPS)
+            chart[kPinchHitters].backups[hitters++].player_id = e.player->id;
+    sort_pool([](const POOL_ENTRY& e) -> int32_t { return e.work.running_value; });
+    int runners = 0;
+    for (const POOL_ENTRY& e : pool)
+        if (!starting(e) && e.work.running_value >= 100 && runners < TEAM_DEPTH_CHART_BACKUPS)
+            chart[kPinchRunners].backups[runners++].player_id = e.player->id;
+}
+
+// ---- Uniform numbers --------------------------------------------------------------------
+
+bool TEAM::is_uniform_number_free(int32_t number, const PLAYER* player) const
+{
+    for (int32_t id : rosters[ROSTER_ALL]) {
+        const PLAYER* other = find_player(id);
+        if (other && other != player && other->uniform_number == number)
+            return false;
+    }
+    return true;
+}
+
+void TEAM::assign_free_uniform_number(PLAYER* player)
+{
+    if (!player)
+        return;
+    const int32_t own = player->uniform_number;
+    if (own >= 100 || is_uniform_number_free(own, player))
+        return;
+    for (int32_t step = 1; step <= 99; ++step) {
+        const int32_t number = (own + step - 1) % 99 + 1;
+        if (is_uniform_number_free(number, player)) {
+            player->uniform_number = uint8_t(number);
+            return;
+        }
+    }
+}

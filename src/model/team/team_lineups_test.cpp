@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "model/team/team_player_roles.h"
+#include "model/team/team_test_world.h"
+
+namespace {
+
+class TeamLineups : public TeamTestWorld {
+protected:
+    void SetUp() override
+    {
+        TeamTestWorld::SetUp();
+        team = add_team();
+    }
+
+    // A hitter listed at the position, rated there and nowhere else.
+    PLAYER* hitter(int32_t position, int16_t rating, int16_t value)
+    {
+        PLAYER* p = add_player(position);
+        p->values.position_values[position - 1] = rating;
+        p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = value;
+        p->values.offensive_value = p->values.offensive_value_vsr = p->values.offensive_value_vsl = value;
+        put(team, ROSTER_ALL, p->id);
+        put(team, ROSTER_ACTIVE, p->id);
+        return p;
+    }
+
+    TEAM* team = nullptr;
+};
+
+TEST_F(TeamLineups, NoDhOrderKeepsThePitchersSpotFree)
+{
+    for (int s = 0; s < 8; ++s)
+        team->lineups[0][s].player_id = add_player()->id;
+    PLAYER* bench = add_player();
+    team->set_batting_order_spot(bench->id, 0, 8);
+    EXPECT_EQ(team->lineups[0][8].player_id, 0);
+    const int32_t replaced = team->lineups[0][3].player_id;
+    team->set_batting_order_spot(bench->id, 0, 3);
+    EXPECT_EQ(team->lineups[0][3].player_id, bench->id);
+    EXPECT_NE(team->lineups[0][3].player_id, replaced);
+    // A DH kind fills its ninth spot.
+    for (int s = 0; s < 8; ++s)
+        team->lineups[2][s].player_id = team->lineups[0][s].player_id;
+    team->lineups[2][3].player_id = replaced;
+    team->set_batting_order_spot(bench->id, 2, 8);
+    EXPECT_EQ(team->lineups[2][8].player_id, bench->id);
+}
+
+TEST_F(TeamLineups, DhOrderWithEightStartersIsIncomplete)
+{
+    for (int p = 2; p <= 9; ++p)
+        team->depth_charts[2][p].starter = hitter(p, 50, int16_t(100 + p))->id;
+    EXPECT_FALSE(team->build_batting_order(2, false));
+    EXPECT_EQ(team->lineups[2][8].player_id, 0);
+    for (int s = 0; s < 8; ++s)
+        EXPECT_NE(team->lineups[2][s].player_id, 0) << s;
+    for (int p = 2; p <= 9; ++p)
+        team->depth_charts[0][p].starter = team->depth_charts[2][p].starter;
+    EXPECT_TRUE(team->build_batting_order(0, false));
+    // The best offensive figure bats third and keeps his position.
+    EXPECT_EQ(team->lineups[0][2].player_id, team->depth_charts[0][9].starter);
+    EXPECT_EQ(team->lineups[0][2].position, 9);
+}
+
+// Two infielders who both play shortstop and second base go where the
+// weighted ratings sum highest: 1.3 x 80 + 1.0 x 75 = 179 against 148.
+TEST_F(TeamLineups, RedistributionMaximisesTheWeightedRatings)
+{
+    hitter(2, 60, 90);
+    hitter(3, 60, 89);
+    PLAYER* y = hitter(6, 60, 88);  // listed at short
+    y->values.position_values[3] = 75;
+    PLAYER* x = hitter(4, 70, 87);  // listed at second
+    x->values.position_values[5] = 80;
+    for (int p = 5; p <= 9; ++p)
+        hitter(p, 60, int16_t(80 - p));
+    team->human_team = 1;  // targets stay the listed positions
+    team->build_active_list(true);
+    team->auto_set_lineups(0, false);
+    EXPECT_EQ(team->depth_charts[0][6].starter, x->id);
+    EXPECT_EQ(team->depth_charts[0][4].starter, y->id);
+    EXPECT_TRUE(team->build_batting_order(0, false));
+    EXPECT_FALSE(team->validate_lineups());  // the other kinds have no chart yet
+}
+
+// A substitute rated above 25, not the twin kind's starter there: at 97 %
+// of the starter's value he starts every 5th game; at 101 % the first
+// substitute every 2nd and the second every 5th.
+TEST_F(TeamLineups, SubstitutesStartByTheirShareOfTheStartersValue)
+{
+    for (int p = 2; p <= 9; ++p)
+        hitter(p, 60, 100);
+    PLAYER* starter_ss = database->get_player(team->rosters[ROSTER_ALL][4]);
+    ASSERT_EQ(starter_ss->position, 6);
+    PLAYER* sub_a = hitter(6, 50, 97);
+    team->human_team = 1;
+    team->build_active_list(true);
+    team->auto_set_lineups(0, false);
+    ASSERT_EQ(team->depth_charts[0][6].starter, starter_ss->id);
+    EXPECT_EQ(team->depth_charts[0][6].backups[0].player_id, sub_a->id);
+    EXPECT_EQ(team->depth_charts[0][6].backups[0].starts, 5);
+
+    sub_a->values.overall_value_vsr = 101;
+    assigned_position(starter_ss) = 6;  // the better value stays on the bench
+    PLAYER* sub_b = hitter(6, 50, 99);
+    team->build_active_list(true);
+    team->auto_set_lineups(0, false);
+    ASSERT_EQ(team->depth_charts[0][6].starter, starter_ss->id);
+    EXPECT_EQ(team->depth_charts[0][6].backups[0].player_id, sub_a->id);
+    EXPECT_EQ(team->depth_charts[0][6].backups[0].starts, 2);
+    EXPECT_EQ(team->depth_charts[0][6].backups[1].player_id, sub_b->id);
+    EXPECT_EQ(team->depth_charts[0][6].backups[1].starts, 5);
+}
+
+TEST_F(TeamLineups, DhKindNamesADesignatedHitterAndPinchLists)
+{
+    for (int p = 2; p <= 9; ++p)
+        hitter(p, 60, 100);
+    PLAYER* bat = hitter(3, 10, 95);
+    bat->values.running_value = 120;
+    team->human_team = 1;
+    team->build_active_list(true);
+    team->auto_set_lineups(2, false);
+    EXPECT_EQ(team->depth_charts[2][10].starter, bat->id);
+    EXPECT_TRUE(team->build_batting_order(2, false));
+    auto empty_chart = [&](int kind) {
+        for (int p = 2; p <= 10; ++p)
+            if (team->depth_charts[kind][p].starter)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(empty_chart(1));
+    // A trial chart leaves the team's own alone.
+    DEPTH_CHART_ENTRY trial[TEAM_DEPTH_CHART_POSITIONS];
+    team->auto_set_lineups(1, false, trial, add_player());
+    EXPECT_TRUE(empty_chart(1));
+    EXPECT_TRUE(TEAM::is_starter_in_chart(trial, team->depth_charts[2][6].starter));
+}
+
+TEST_F(TeamLineups, UniformNumbersFindTheLowestFreeFromOne)
+{
+    PLAYER* a = hitter(2, 1, 1);
+    PLAYER* b = hitter(3, 1, 1);
+    PLAYER* c = hitter(4, 1, 1);
+    a->uniform_number = 99;
+    b->uniform_number = 1;
+    c->uniform_number = 99;
+    team->assign_free_uniform_number(c);
+    EXPECT_EQ(c->uniform_number, 2);
+    c->uniform_number = 120;
+    team->assign_free_uniform_number(c);
+    EXPECT_EQ(c->uniform_number, 120);
+    a->uniform_number = 5;
+    c->uniform_number = 5;
+    team->assign_free_uniform_number(c);
+    EXPECT_EQ(c->uniform_number, 6);
+}
+
+TEST_F(TeamLineups, DepthChartPlacesAndDragAndDrop)
+{
+    PLAYER* a = hitter(6, 60, 100);
+    PLAYER* b = hitter(4, 60, 100);
+    team->set_depth_chart_place(0, 6, a->id, 0);
+    team->set_depth_chart_place(0, 4, b->id, 0);
+    team->set_depth_chart_place(0, 6, b->id, 1);
+    EXPECT_EQ(team->depth_charts[0][6].backups[0].player_id, b->id);
+    EXPECT_EQ(team->depth_charts[0][6].backups[0].starts, 1);
+    team->set_depth_chart_place(0, 4, a->id, 0);  // starts nowhere else
+    EXPECT_EQ(team->depth_charts[0][6].starter, 0);
+    EXPECT_EQ(team->depth_charts[0][4].starter, a->id);
+    EXPECT_TRUE(team->is_lineup_starter(a->id, 0));
+    EXPECT_FALSE(team->is_lineup_starter(b->id, 0));
+    team->move_depth_chart_place(0, 6, 0, 4, a->id);  // drop the second baseman at short
+    EXPECT_EQ(team->depth_charts[0][6].starter, a->id);
+    EXPECT_EQ(team->depth_charts[0][4].starter, 0);
+    team->move_depth_chart_place(0, 11, 0, 6, a->id);  // a pinch list takes only pinch lists
+    EXPECT_EQ(team->depth_charts[0][6].starter, a->id);
+}
+
+}  // namespace

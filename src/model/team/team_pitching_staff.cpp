@@ -1,0 +1,638 @@
+// A team's pitching staff: the rotation and its next starter, the bullpen
+// groups and roles, the forecast of probable starters and the computer's
+// staff setup.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/team/team_player_roles.h"
+#include "model/transactions/team_transactions.h"
+#include "model/world/world.h"
+
+namespace {
+
+constexpr int kRotationSlots = 6;
+
+// First slot and size of each staff group (group 2 is the paired slots).
+struct GROUP_RANGE {
+    int first;
+    int size;
+};
+GROUP_RANGE group_range(int32_t group)
+{
+    switch (group) {
+    case 1: return {0, 6};
+    case 3: return {6, 2};
+    case 4: return {8, 4};
+    case 5: return {12, 4};
+    case 6: return {16, 2};
+    case 7: return {18, 1};
+    default: return {0, 0};
+    }
+}
+
+PLAYER* find_player(int32_t id)
+{
+    return id > 0 && current_database ? current_database->get_player(id) : nullptr;
+}
+
+const LEAGUE* league_of(const TEAM& team)
+{
+    return current_database ? current_database->get_league(team.league_id) : nullptr;
+}
+
+int32_t days_of_rest(const PLAYER* p)
+{
+    int32_t zeros = 0;
+    for (int i = PLAYER_FATIGUE_DAYS - 1; i >= 0 && p->fatigue_pitches[i] == 0; --i)
+        ++zeros;
+    return zeros - 1;
+}
+
+double readiness(const PLAYER* p)
+{
+    FATIGUE_STATE state;
+    p->calc_fatigue_state(&state, true);
+    return state.percent_ready;
+}
+
+bool usable(const PLAYER* p)
+{
+    return p && !p->suspended;
+}
+
+bool healthy_or_day_to_day(const PLAYER* p)
+{
+    return !p->injury_is_injured || p->injury_dtd_injury;
+}
+
+int32_t round_half_away(double value)
+{
+    return int32_t(std::lround(value));
+}
+
+// ---- The computer's setup works on copies of the value blocks -----------------
+
+struct STAFF_ENTRY {
+    PLAYER* player = nullptr;
+    PLAYER_VALUES work;
+    int32_t grade = 0;
+};
+
+int16_t scaled(int16_t value, double factor)
+{
+    return int16_t(std::clamp<int32_t>(round_half_away(value * factor), INT16_MIN, INT16_MAX));
+}
+
+template <class KEY>
+void sort_staff(std::vector<STAFF_ENTRY>& staff, KEY key)
+{
+    std::stable_sort(staff.begin(), staff.end(), [&](const STAFF_ENTRY& a, const STAFF_ENTRY& b) {
+        const int32_t ka = key(a), kb = key(b);
+        if (ka != kb)
+            return ka > kb;
+        return a.player->id < b.player->id;
+    });
+}
+
+}  // namespace
+
+// ---- Placing and removing -------------------------------------------------------
+
+void TEAM::clear_pitching_staff()
+{
+    for (int32_t& slot : pitching_slots)
+        slot = 0;
+    for (PAIRED_RELIEF_SLOT& slot : paired_relief_slots)
+        slot = PAIRED_RELIEF_SLOT();
+    allow_sp_in_relief = 0;
+    for (int32_t i = 0; i < player_list.count; ++i)
+        if (PLAYER* p = static_cast<PLAYER*>(player_list.get(i)))
+            clear_pitching_roles(p);
+}
+
+void TEAM::remove_from_pitching_roles(int32_t player_id)
+{
+    if (player_id == 0)
+        return;
+    for (int32_t& slot : pitching_slots)
+        if (slot == player_id)
+            slot = 0;
+    for (PAIRED_RELIEF_SLOT& slot : paired_relief_slots)
+        if (slot.player_id == player_id)
+            slot = PAIRED_RELIEF_SLOT();
+    if (PLAYER* p = find_player(player_id))
+        clear_pitching_roles(p);
+}
+
+void TEAM::clear_staff_group(int32_t group, int32_t player_id)
+{
+    if (player_id == 0)
+        return;
+    if (group == 2) {
+        for (PAIRED_RELIEF_SLOT& slot : paired_relief_slots)
+            if (slot.player_id == player_id)
+                slot = PAIRED_RELIEF_SLOT();
+        return;
+    }
+    const GROUP_RANGE range = group_range(group);
+    for (int i = range.first; i < range.first + range.size; ++i)
+        if (pitching_slots[i] == player_id)
+            pitching_slots[i] = 0;
+    if (group == 1)
+        if (PLAYER* p = find_player(player_id))
+            clear_pitching_roles(p);
+}
+
+void TEAM::place_in_staff_group(int32_t group, int32_t player_id, int32_t index)
+{
+    remove_from_pitching_roles(player_id);
+    clear_staff_group(group, player_id);
+    clear_staff_group(1, player_id);
+    if (group == 2) {
+        if (index >= 0 && index < TEAM_PAIRED_RELIEF_SLOTS)
+            paired_relief_slots[index].player_id = player_id;
+        return;
+    }
+    const GROUP_RANGE range = group_range(group);
+    if (range.size == 1)
+        index = 0;
+    if (index >= 0 && index < range.size)
+        pitching_slots[range.first + index] = player_id;
+}
+
+void TEAM::swap_staff_slots(int32_t from_group, int32_t from_index, int32_t to_group, int32_t to_index,
+                            int32_t player_id)
+{
+    if (from_group == to_group && from_index == to_index)
+        return;
+    auto slot_of = [&](int32_t group, int32_t index) -> int32_t* {
+        if (group == 2)
+            return index >= 0 && index < TEAM_PAIRED_RELIEF_SLOTS ? &paired_relief_slots[index].player_id : nullptr;
+        const GROUP_RANGE range = group_range(group);
+        if (range.size == 1)
+            index = 0;
+        return index >= 0 && index < range.size ? &pitching_slots[range.first + index] : nullptr;
+    };
+    int32_t* first = slot_of(from_group, from_index);
+    int32_t* second = slot_of(to_group, to_index);
+    if (!first || !second)
+        return;
+    const int32_t former = *first;
+    *first = player_id;
+    *second = former;
+}
+
+int32_t TEAM::get_pitching_role(int32_t player_id) const
+{
+    if (player_id == 0)
+        return 0;
+    for (int i = 0; i < kRotationSlots; ++i)
+        if (pitching_slots[i] == player_id)
+            return 1;
+    const PLAYER* p = find_player(player_id);
+    if (!p)
+        return 0;
+    switch (primary_role(p)) {
+    case 2: return 2;
+    case 4: return 3;
+    case 5: return 4;
+    case 3:
+    case 6: return 5;
+    case 7:
+    case 8: return 6;
+    default: return 0;
+    }
+}
+
+int32_t TEAM::get_nth_pitcher_of_role(int32_t role, int32_t n)
+{
+    if (n < 1)
+        return 0;
+    std::vector<PLAYER*> found;
+    for (int32_t id : rosters[uses_playoff_roster() ? ROSTER_PLAYOFF : ROSTER_ACTIVE]) {
+        PLAYER* p = find_player(id);
+        if (p && p->position == 1 && primary_role(p) == role)
+            found.push_back(p);
+    }
+    std::sort(found.begin(), found.end(), [](const PLAYER* a, const PLAYER* b) {
+        if (usage_option(a) != usage_option(b))
+            return usage_option(a) > usage_option(b);
+        if (a->values.pitching_value != b->values.pitching_value)
+            return a->values.pitching_value > b->values.pitching_value;
+        return a->id < b->id;
+    });
+    return n <= int32_t(found.size()) ? found[n - 1]->id : 0;
+}
+
+// ---- The day's starter ----------------------------------------------------------
+
+int32_t TEAM::get_pennant_race_level() const
+{
+    const LEAGUE* league = league_of(*this);
+    if (!league)
+        return 0;
+    if (league->league_state == LEAGUE_STATE_PLAYOFFS)
+        return 2;
+    if (league->league_state != LEAGUE_STATE_REGULAR_SEASON)
+        return 0;
+    const int32_t left = int32_t(league->rules_schedule_games_per_team) - standing.g;
+    if (left <= 0)
+        return 2;
+    if (left > league->rules_schedule_games_per_team / 5)
+        return 0;
+    int32_t level = 0;
+    if (standing.pos == 1) {
+        const double ratio = double(standing.magic_number) / left;
+        level = ratio > 0.9 ? 2 : ratio > 0.6 ? 1 : 0;
+    } else if (left > standing.gb) {
+        level = standing.gb <= 2 ? 2 : standing.gb <= 5 ? 1 : 0;
+    } else if (left == standing.gb && left <= 3) {
+        level = 2;
+    }
+    if (level > 0 && left >= 10)
+        --level;
+    return level;
+}
+
+void TEAM::pick_starting_pitcher(int32_t race_level)
+{
+    if (rotation_mode == 1)
+        return;
+    const int32_t size = std::clamp<int32_t>(rotation_size, 1, kRotationSlots);
+    int32_t needed = size == 6 ? 5 : size;
+    if (race_level == -1)
+        race_level = get_pennant_race_level();
+    const LEAGUE* league = league_of(*this);
+    const bool playoffs = league && league->league_state == LEAGUE_STATE_PLAYOFFS;
+    PLAYER* pitchers[kRotationSlots] = {};
+    for (int i = 0; i < size; ++i)
+        pitchers[i] = find_player(pitching_slots[i]);
+
+    int32_t chosen = -1;
+    if (rotation_mode == 0 || race_level > 1) {
+        if (race_level == 2 && needed > 4)
+            --needed;
+        for (int i = 0; i < size && chosen < 0; ++i) {
+            const PLAYER* p = pitchers[i];
+            if (!usable(p) || !healthy_or_day_to_day(p) || readiness(p) < 85 - 0.025 * race_level)
+                continue;
+            const int32_t rest = days_of_rest(p);
+            if (rest >= needed - 1 || (needed > 4 && playoffs && rest >= needed - 2))
+                chosen = i;
+        }
+    } else {
+        const WORLD* world = current_database ? current_database->world : nullptr;
+        const int32_t today = world ? world->current_date.day : 0;
+        for (int i = 0; i < size && chosen < 0; ++i) {
+            const PLAYER* p = pitchers[i];
+            if (!usable(p) || p->injury_is_injured || readiness(p) < 100)
+                continue;
+            const int32_t rest = days_of_rest(p);
+            if (rest >= needed || (rest >= needed - 1 && ((today + p->seed1) % 2 == 0 || race_level > 0)) ||
+                (rest >= 3 && playoffs))
+                chosen = i;
+        }
+        if (chosen < 0) {
+            // Incomplete: the days since his last game come from his
+            // pitching game logs once they carry their scheduled game;
+            // until then his days of rest stand in (1000 without a log).
+            int32_t most = 0;
+            for (int i = 0; i < size; ++i) {
+                const PLAYER* p = pitchers[i];
+                if (!usable(p) || p->injury_is_injured || readiness(p) < 100)
+                    continue;
+                const int32_t days = p->pitching_game_logs.count == 0 ? 1000 : days_of_rest(p) + 1;
+                if (days > 0 && days > most) {
+                    most = days;
+                    chosen = i;
+                }
+            }
+        }
+    }
+    if (chosen < 0) {
+        double best = 0.0;
+        for (int i = 0; i < size; ++i) {
+            const PLAYER* p = pitchers[i];
+            if (!usable(p) || !healthy_or_day_to_day(p))
+                continue;
+            const double ready = readiness(p);
+            if (ready > best) {
+                best = ready;
+                chosen = i;
+            }
+        }
+    }
+    next_starter_slot = uint8_t(chosen < 0 ? 1 : chosen + 1);
+}
+
+int32_t TEAM::get_probable_starter(int32_t days_ahead)
+{
+    build_active_list(false);
+    const int32_t size = std::clamp<int32_t>(rotation_size, 1, kRotationSlots);
+    auto slot_pitcher = [&](int32_t slot) {
+        return slot >= 1 && slot <= kRotationSlots ? pitching_slots[slot - 1] : 0;
+    };
+    if (days_ahead <= 0)
+        return slot_pitcher(next_starter_slot);
+    WORLD* world = current_database ? current_database->world : nullptr;
+    CALENDAR_DATE day = world ? world->current_date : CALENDAR_DATE();
+    auto plays = [&](const CALENDAR_DATE& date) { return world && world->team_has_game_on_date(date, team_id); };
+
+    if (rotation_mode != 0) {
+        int32_t slot = next_starter_slot;
+        for (int32_t d = 0; d < days_ahead; ++d, day.add_days(1))
+            if (plays(day))
+                slot = slot >= size ? 1 : slot + 1;
+        return slot_pitcher(slot);
+    }
+
+    uint16_t counts[kRotationSlots][PLAYER_FATIGUE_DAYS] = {};
+    bool available[kRotationSlots] = {};
+    int32_t unavailable = 0;
+    for (int i = 0; i < kRotationSlots; ++i) {
+        const PLAYER* p = i < size ? find_player(pitching_slots[i]) : nullptr;
+        available[i] = p && !(p->injury_is_injured && !p->injury_dtd_injury && p->injury_left > days_ahead);
+        if (!available[i]) {
+            if (i < size)
+                ++unavailable;
+            continue;
+        }
+        std::copy(std::begin(p->fatigue_pitches), std::end(p->fatigue_pitches), counts[i]);
+    }
+    if (unavailable > 5)
+        return slot_pitcher(next_starter_slot);
+    int32_t gap = size >= 5 ? 1 : 6 - size;
+    const LEAGUE* league = league_of(*this);
+    if (league && league->rotation_size > size + 1)
+        --gap;
+    gap += unavailable;
+    int32_t slot = std::clamp<int32_t>(next_starter_slot, 1, size) - 1;
+    for (int32_t d = 0; d < days_ahead; ++d, day.add_days(1)) {
+        if (plays(day) && available[slot])
+            counts[slot][PLAYER_FATIGUE_DAYS - 1] = 100;
+        for (int i = 0; i < size; ++i) {
+            if (!available[i])
+                continue;
+            std::copy(counts[i] + 1, counts[i] + PLAYER_FATIGUE_DAYS, counts[i]);
+            counts[i][PLAYER_FATIGUE_DAYS - 1] = 0;
+        }
+        for (int k = 1; k <= size; ++k) {
+            const int i = (slot + k) % size;
+            if (!available[i])
+                continue;
+            bool rested = true;
+            for (int c = std::max(0, gap); c <= 4 && gap < 5; ++c)
+                rested = rested && counts[i][c] == 0;
+            if (rested) {
+                slot = i;
+                break;
+            }
+        }
+    }
+    return slot_pitcher(slot + 1);
+}
+
+// ---- The computer's staff setup ---------------------------------------------------
+
+void TEAM::auto_set_pitching_staff()
+{
+    clear_pitching_staff();
+    static std::vector<STAFF_ENTRY> staff;
+    staff.clear();
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        PLAYER* p = static_cast<PLAYER*>(player_list.get(i));
+        if (!p || p->position != 1)
+            continue;
+        clear_pitching_roles(p);
+        STAFF_ENTRY entry;
+        entry.player = p;
+        entry.work = p->values;
+        entry.grade = p->rate_as_starting_pitcher(league_id, false);
+        if (entry.grade < 4) {
+            const double factor = 1.0 - 0.1 * (4 - entry.grade);
+            entry.work.overall_value = scaled(entry.work.overall_value, factor);
+            entry.work.talent_value = scaled(entry.work.talent_value, factor);
+        }
+        // Incomplete: historical leagues weigh the real season's line and a
+        // listed closer's saves once the season lines can be summed here.
+        if (p->role == 11) {
+            entry.work.pitching_value = scaled(entry.work.pitching_value, 1.01);
+            entry.work.pitching_value_talent = scaled(entry.work.pitching_value_talent, 1.01);
+        }
+        staff.push_back(entry);
+    }
+    if (staff.empty())
+        return;
+    const LEAGUE* league = league_of(*this);
+    const TEAM* parent = parent_team_id > 0 && current_database ? current_database->get_team(parent_team_id) : nullptr;
+    const bool talent = parent || (league && league->feeding_league_id);
+    auto overall = [talent](const STAFF_ENTRY& e) -> int32_t { return talent ? e.work.talent_value : e.work.overall_value; };
+    auto pitching = [talent](const STAFF_ENTRY& e) -> int32_t {
+        return talent ? e.work.pitching_value_talent : e.work.pitching_value;
+    };
+    auto relief = [talent](const STAFF_ENTRY& e) -> int32_t {
+        return talent ? e.work.relief_value_talent : e.work.relief_value;
+    };
+    const int32_t state = league ? league->league_state : 0;
+    const bool spring = state == LEAGUE_STATE_SPRING_TRAINING;
+
+    bool changed = false;
+    const bool computer_may = !human_team || ai_may_manage(AI_KIND_LINEUPS, true);
+    if (computer_may && league) {
+        rotation_size = uint8_t(std::clamp<int32_t>(league->rotation_size, 0, 255));
+        if (state == LEAGUE_STATE_PLAYOFFS && league->team_in_playoffs(team_id)) {
+            const int32_t round = std::clamp<int32_t>(league->playoff_round, 0, LEAGUE_PLAYOFF_ROUNDS - 1);
+            const int32_t best_of = league->round_best_of[round];
+            if (best_of <= 5) {
+                rotation_size = 3;
+                changed = true;
+            } else if (best_of <= 7) {
+                rotation_size = 4;
+                changed = true;
+            }
+        }
+        if (spring) {
+            if (rotation_size < 6)
+                ++rotation_size;
+            rotation_mode = 1;
+            changed = true;
+        }
+    }
+    if (rotation_size == 0 || rotation_size > 6)
+        rotation_size = 5;
+    if (next_starter_slot == 0)
+        next_starter_slot = 1;
+
+    sort_staff(staff, pitching);
+    const bool human_org = human_team || (parent && parent->human_team);
+    const int32_t closers = league ? league->strategy_closers : 0;
+    const int32_t relievers = league ? league->strategy_relievers : 0;
+    if (!human_team && !allstar_team && !prevent_any_moves) {
+        const int32_t mode = league ? league->rotation_mode : 0;
+        if (spring)
+            rotation_mode = 1;
+        else if (mode != 0)
+            rotation_mode = uint8_t(mode - 1);
+        else
+            rotation_mode = rotation_size < 5 ? 1 : (league && league->season_year >= 2005 ? 2 : 0);
+        allow_sp_in_relief = uint8_t(league ? league->starters_in_relief != 0 : 0);
+        sort_staff(staff, overall);
+        int32_t starters = 0;
+        std::vector<STAFF_ENTRY*> others;
+        for (STAFF_ENTRY& e : staff) {
+            if (starters < rotation_size && e.grade > 2) {
+                e.player->role = 11;
+                ++starters;
+            } else {
+                others.push_back(&e);
+            }
+        }
+        std::stable_sort(others.begin(), others.end(), [&](const STAFF_ENTRY* a, const STAFF_ENTRY* b) {
+            if (relief(*a) != relief(*b))
+                return relief(*a) > relief(*b);
+            return a->player->id < b->player->id;
+        });
+        for (size_t i = 0; i < others.size(); ++i)
+            others[i]->player->role = uint8_t(i == 0 && closers >= 0 ? 13 : 12);
+        if (human_org)
+            for (STAFF_ENTRY& e : staff)
+                if (assigned_position(e.player) > 10)
+                    e.player->role = assigned_position(e.player);
+    }
+
+    sort_staff(staff, overall);
+    auto unplaced = [this](const STAFF_ENTRY& e) { return get_pitching_role(e.player->id) == 0; };
+    auto relief_assigned = [&](const STAFF_ENTRY& e) { return human_org && assigned_position(e.player) > 11; };
+    auto empty_slot = [this]() {
+        for (int i = 0; i < rotation_size; ++i)
+            if (pitching_slots[i] == 0 || !find_player(pitching_slots[i]))
+                return i;
+        return -1;
+    };
+    // Incomplete: a league replaying real lineups sets the rotation from
+    // the historical game records once they are read here.
+    if (human_org) {
+        for (int slot; (slot = empty_slot()) >= 0;) {
+            auto it = std::find_if(staff.begin(), staff.end(),
+                                   [&](const STAFF_ENTRY& e) { return unplaced(e) && assigned_position(e.player) == 11; });
+            if (it == staff.end())
+                break;
+            pitching_slots[slot] = it->player->id;
+        }
+    }
+    for (int slot; (slot = empty_slot()) >= 0;) {
+        auto it = std::find_if(staff.begin(), staff.end(),
+                               [&](const STAFF_ENTRY& e) { return unplaced(e) && e.grade >= 3 && !relief_assigned(e); });
+        if (it == staff.end())
+            break;
+        pitching_slots[slot] = it->player->id;
+    }
+    const LEAGUE* rules = get_rules_league();
+    const bool stop_filling = parent && rules && rules->allow_ghost_players;
+    if (!stop_filling) {
+        for (int pass = 0; pass < 100 && empty_slot() >= 0; ++pass) {
+            sort_staff(staff, overall);
+            if (pass == 1)
+                continue;
+            const int32_t stamina_floor = pass == 0 ? 80 : 90 - 10 * pass;
+            auto it = std::find_if(staff.begin(), staff.end(), [&](const STAFF_ENTRY& e) {
+                return unplaced(e) && !relief_assigned(e) && (e.player->role != 13 || pass >= 11) &&
+                       e.player->internal_pitching_ratings_misc.stamina > stamina_floor;
+            });
+            if (it != staff.end())
+                pitching_slots[empty_slot()] = it->player->id;
+        }
+    }
+    if (changed) {
+        if (!spring)
+            rotation_mode = 0;
+        pick_starting_pitcher(-1);
+    }
+
+    // The bullpen roles, in relief-value order.
+    auto prefers = [&](int32_t role) {
+        STAFF_ENTRY* choice = nullptr;
+        for (STAFF_ENTRY& e : staff) {
+            if (!unplaced(e))
+                continue;
+            if (!choice)
+                choice = &e;
+            if (human_org && assigned_position(e.player) == role)
+                return &e;
+        }
+        return choice;
+    };
+    sort_staff(staff, relief);
+    if (closers >= 0) {
+        if (STAFF_ENTRY* e = prefers(13)) {
+            primary_role(e->player) = 8;
+            usage_option(e->player) = int16_t(closers);
+        }
+    }
+    for (STAFF_ENTRY& e : staff)
+        e.work.pitching_value = e.player->values.pitching_value;
+    sort_staff(staff, relief);
+    if (closers == -1) {
+        if (STAFF_ENTRY* e = prefers(13)) {
+            const int32_t stamina = e->player->internal_pitching_ratings_misc.stamina;
+            primary_role(e->player) = 7;
+            usage_option(e->player) = int16_t(stamina > 120 ? 0 : stamina > 80 ? 1 : 2);
+        }
+    }
+    if (closers >= -1) {
+        const int32_t setups = relievers > 0 ? 2 : 1;
+        for (int32_t j = 0; j < setups; ++j) {
+            auto it = std::find_if(staff.begin(), staff.end(), unplaced);
+            if (it == staff.end())
+                break;
+            int32_t usage = (closers == -1 ? 1 : 2) - j;
+            if (closers == 0)
+                usage = std::max(0, usage - 1);
+            primary_role(it->player) = 6;
+            usage_option(it->player) = int16_t(std::max(0, usage));
+            if (j == 0 && closers >= 0)
+                secondary_role(it->player) = 8;
+        }
+    }
+    bool specialist = false;
+    if (relievers > 1) {
+        std::vector<STAFF_ENTRY*> by_vsl;
+        for (STAFF_ENTRY& e : staff)
+            by_vsl.push_back(&e);
+        std::stable_sort(by_vsl.begin(), by_vsl.end(), [](const STAFF_ENTRY* a, const STAFF_ENTRY* b) {
+            if (a->player->values.pitching_value_vsl != b->player->values.pitching_value_vsl)
+                return a->player->values.pitching_value_vsl > b->player->values.pitching_value_vsl;
+            return a->player->id < b->player->id;
+        });
+        for (STAFF_ENTRY* e : by_vsl) {
+            if (unplaced(*e) && e->player->throws == 2 && e->work.pitching_value_vsl > 100 &&
+                e->work.pitching_value_vsl > round_half_away(e->work.pitching_value_vsr * 1.3)) {
+                primary_role(e->player) = 3;
+                specialist = true;
+                break;
+            }
+        }
+    }
+    const int32_t lefty_level = league ? league->position_value_avg[1] : 0;
+    for (int32_t k = 0; k < 4; ++k) {
+        auto it = std::find_if(staff.begin(), staff.end(), unplaced);
+        if (it == staff.end())
+            break;
+        primary_role(it->player) = 5;
+        usage_option(it->player) = int16_t(k == 0 ? 2 : 1);
+        if (k > 0 && !specialist && relievers > 1 && it->player->throws == 2 &&
+            it->work.pitching_value_vsl > round_half_away(lefty_level * 1.1)) {
+            secondary_role(it->player) = 3;
+            specialist = true;
+        }
+    }
+    for (STAFF_ENTRY& e : staff)
+        if (unplaced(e))
+            primary_role(e.player) = 4;
+}

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "model/team/team_player_roles.h"
+#include "model/team/team_test_world.h"
+
+namespace {
+
+class TeamPitching : public TeamTestWorld {
+protected:
+    void SetUp() override
+    {
+        TeamTestWorld::SetUp();
+        team = add_team();
+        league->rules_schedule_games_per_team = 162;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    }
+
+    // A starter of stamina 100 whose last outing was that many days ago
+    // (1 = yesterday) with that many pitches; 0 days: never pitched.
+    PLAYER* starter(int32_t days_ago, int32_t pitches = 100)
+    {
+        PLAYER* p = add_player(1);
+        p->internal_pitching_ratings_misc.stamina = 100;
+        if (days_ago > 0)
+            p->fatigue_pitches[PLAYER_FATIGUE_DAYS - 1 - days_ago] = uint16_t(pitches);
+        return p;
+    }
+
+    void rotation(std::initializer_list<PLAYER*> pitchers)
+    {
+        int i = 0;
+        for (PLAYER* p : pitchers)
+            team->pitching_slots[i++] = p->id;
+        team->rotation_size = uint8_t(pitchers.size());
+    }
+
+    TEAM* team = nullptr;
+};
+
+TEST_F(TeamPitching, PennantRaceLevel)
+{
+    struct CASE {
+        int16_t played, pos, magic;
+        double gb;
+        int32_t expected;
+    };
+    const CASE cases[] = {
+        {159, 1, 3, 0, 2},    // leader, 3 left, magic 3
+        {150, 1, 12, 0, 1},   // 12 left, magic 12: lowered for 10 or more left
+        {150, 1, 5, 0, 0},    // ratio below 0.6
+        {100, 1, 60, 0, 0},   // more than a fifth left
+        {160, 2, 0, 2, 2},    // 2 left, 2 behind: exactly as many as left
+        {155, 2, 0, 4, 1},    // 7 left, 4 behind
+        {162, 3, 0, 9, 2},    // none left
+    };
+    for (const CASE& c : cases) {
+        team->standing.g = c.played;
+        team->standing.pos = c.pos;
+        team->standing.magic_number = c.magic;
+        team->standing.gb = c.gb;
+        EXPECT_EQ(team->get_pennant_race_level(), c.expected) << c.played << " " << c.pos;
+    }
+    league->league_state = LEAGUE_STATE_PLAYOFFS;
+    EXPECT_EQ(team->get_pennant_race_level(), 2);
+    league->league_state = LEAGUE_STATE_SPRING_TRAINING;
+    EXPECT_EQ(team->get_pennant_race_level(), 0);
+}
+
+// Mode 0, a five-man rotation: in a tight race a pitcher on three days'
+// rest who is 90 % ready goes before a fully rested one further down.
+TEST_F(TeamPitching, TightRaceShortensTheRest)
+{
+    PLAYER* tired = starter(1);
+    PLAYER* short_rest = starter(4, 85);  // three days' rest, 90 % ready
+    PLAYER* rested = starter(0);
+    rotation({tired, short_rest, rested, starter(2), starter(3)});
+    team->rotation_mode = 0;
+    team->pick_starting_pitcher(2);
+    EXPECT_EQ(team->next_starter_slot, 2);
+    team->pick_starting_pitcher(0);
+    EXPECT_EQ(team->next_starter_slot, 3);
+    team->rotation_mode = 1;  // strict: untouched
+    team->pick_starting_pitcher(2);
+    EXPECT_EQ(team->next_starter_slot, 3);
+}
+
+TEST_F(TeamPitching, SixManRotationRestByMode)
+{
+    PLAYER* four_days = starter(5);  // four days' rest, fully ready
+    PLAYER* five_days = starter(0);
+    rotation({four_days, five_days, starter(1), starter(1), starter(2), starter(3)});
+    database->world->current_date.set_date(10, 6, 2020);
+
+    struct CASE {
+        uint8_t mode;
+        int32_t race;
+        int32_t seed;
+        uint8_t expected;
+    };
+    const CASE cases[] = {
+        {0, 0, 1, 1},  // mode 0 needs four days
+        {2, 0, 1, 2},  // mode 2 needs five: the parity test fails (10 + 1 odd)
+        {2, 0, 2, 1},  // parity passes
+        {2, 1, 1, 1},  // race level 1
+    };
+    for (const CASE& c : cases) {
+        team->rotation_mode = c.mode;
+        four_days->seed1 = c.seed;
+        team->next_starter_slot = 0;
+        team->pick_starting_pitcher(c.race);
+        EXPECT_EQ(team->next_starter_slot, c.expected) << int(c.mode) << " " << c.race << " " << c.seed;
+    }
+}
+
+TEST_F(TeamPitching, NobodyReadyTakesTheMostRestedOrSlotOne)
+{
+    PLAYER* a = starter(1, 100);
+    PLAYER* b = starter(1, 60);
+    rotation({a, b});
+    team->rotation_mode = 0;
+    team->pick_starting_pitcher(0);
+    EXPECT_EQ(team->next_starter_slot, 2);
+    b->injury_is_injured = 1;
+    team->pick_starting_pitcher(0);
+    EXPECT_EQ(team->next_starter_slot, 1);  // every usable readiness is 0
+}
+
+TEST_F(TeamPitching, ProbableStarterTodayIsTheNextSlot)
+{
+    PLAYER* a = starter(0);
+    PLAYER* b = starter(0);
+    rotation({a, b});
+    team->next_starter_slot = 2;
+    EXPECT_EQ(team->get_probable_starter(0), b->id);
+}
+
+class TeamStaffSetup : public TeamPitching {
+protected:
+    void staff(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            PLAYER* p = starter(0);
+            p->internal_pitching_ratings_pitches.fastball = 60;
+            p->internal_pitching_ratings_pitches.slider = 60;
+            p->internal_pitching_ratings_pitches.changeup = 60;
+            p->values.overall_value = int16_t(100 - i);
+            p->values.relief_value = int16_t(50 + i);
+            put(team, ROSTER_ACTIVE, p->id);
+        }
+        team->build_active_list(false);
+    }
+    int32_t roles(int16_t role)
+    {
+        int32_t count = 0;
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+            count += primary_role(static_cast<PLAYER*>(team->player_list.get(i))) == role;
+        return count;
+    }
+};
+
+TEST_F(TeamStaffSetup, PlayoffRoundAndSpringTrainingSetTheRotation)
+{
+    staff(12);
+    league->rotation_size = 5;
+    league->league_state = LEAGUE_STATE_PLAYOFFS;
+    league->playoff_round = 0;
+    league->round_best_of[0] = 5;
+    start_series(team, add_team());
+    team->auto_set_pitching_staff();
+    EXPECT_EQ(team->rotation_size, 3);
+    EXPECT_NE(team->pitching_slots[2], 0);
+    EXPECT_EQ(team->pitching_slots[3], 0);
+
+    league->league_state = LEAGUE_STATE_SPRING_TRAINING;
+    team->auto_set_pitching_staff();
+    EXPECT_EQ(team->rotation_size, 6);
+    EXPECT_EQ(team->rotation_mode, 1);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NE(team->pitching_slots[i], 0) << i;
+    // The best overall values start.
+    EXPECT_EQ(team->pitching_slots[0], 1);
+}
+
+TEST_F(TeamStaffSetup, CloserUseDecidesTheLateInningRoles)
+{
+    staff(12);
+    league->rotation_size = 5;
+    struct CASE {
+        int16_t closers;
+        int32_t closer, stopper, setup;
+    };
+    const CASE cases[] = {{2, 1, 0, 2}, {-1, 0, 1, 2}, {-2, 0, 0, 0}};
+    for (const CASE& c : cases) {
+        league->strategy_closers = c.closers;
+        team->auto_set_pitching_staff();
+        EXPECT_EQ(roles(8), c.closer) << c.closers;
+        EXPECT_EQ(roles(7), c.stopper) << c.closers;
+        EXPECT_EQ(roles(6), c.setup) << c.closers;
+        EXPECT_EQ(roles(4) + roles(5) + roles(3) + roles(6) + roles(7) + roles(8), 7);
+    }
+}
+
+TEST_F(TeamStaffSetup, PlacingAndRemovingInGroups)
+{
+    staff(3);
+    const int32_t id = static_cast<PLAYER*>(team->player_list.get(0))->id;
+    team->place_in_staff_group(4, id, 2);
+    EXPECT_EQ(team->pitching_slots[10], id);
+    team->place_in_staff_group(7, id, 5);
+    EXPECT_EQ(team->pitching_slots[10], 0);
+    EXPECT_EQ(team->pitching_slots[18], id);
+    team->place_in_staff_group(1, id, 0);
+    EXPECT_EQ(team->get_pitching_role(id), 1);
+    team->remove_from_pitching_roles(id);
+    EXPECT_EQ(team->get_pitching_role(id), 0);
+    for (int32_t slot : team->pitching_slots)
+        EXPECT_NE(slot, id);
+}
+
+}  // namespace

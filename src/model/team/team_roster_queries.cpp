@@ -1,0 +1,250 @@
+// The roster lists of a team as working lists of players, and the counts
+// and membership questions asked of them.
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+
+namespace {
+
+PLAYER* existing_player(int32_t player_id)
+{
+    return player_id > 0 && current_database ? current_database->get_player(player_id) : nullptr;
+}
+
+const TEAM* existing_team(int32_t team_id)
+{
+    return team_id > 0 && current_database ? current_database->get_team(team_id) : nullptr;
+}
+
+void append_list(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SLOTS], bool clear_marks)
+{
+    for (int32_t id : slots) {
+        if (PLAYER* player = existing_player(id)) {
+            list->add(player);
+            if (clear_marks)
+                player->lineup_mark = 0;
+        }
+    }
+}
+
+bool holds(const int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t player_id)
+{
+    if (player_id == 0)
+        return false;
+    for (int32_t id : slots)
+        if (id == player_id)
+            return true;
+    return false;
+}
+
+// Depth of the affiliate tree: a damaged file could make two teams each
+// other's affiliate.
+constexpr int kMaxAffiliateDepth = 8;
+
+bool on_organisation_dl60(const TEAM& team, int32_t player_id, int depth)
+{
+    if (holds(team.rosters[ROSTER_DL60], player_id))
+        return true;
+    if (depth >= kMaxAffiliateDepth)
+        return false;
+    for (int32_t affiliate_id : team.affiliates) {
+        const TEAM* affiliate = existing_team(affiliate_id);
+        if (affiliate && affiliate != &team && on_organisation_dl60(*affiliate, player_id, depth + 1))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+LEAGUE* TEAM::get_rules_league() const
+{
+    LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
+    if (league && league->parent_league_id > 0) {
+        if (LEAGUE* parent = current_database->get_league(league->parent_league_id))
+            return parent;
+    }
+    return league;
+}
+
+bool TEAM::uses_playoff_roster() const
+{
+    const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
+    if (!league)
+        return false;
+    return league->postseason_roster_rules && league->parent_league_id == 0 &&
+           league->rules_expanded_roster_limit > 0 && league->league_state < LEAGUE_STATE_OFFSEASON &&
+           league->rules_active_roster_limit > 0 && league->team_in_playoffs(team_id);
+}
+
+void TEAM::build_reserve_list()
+{
+    player_list.remove_all();
+    for (int32_t id : rosters[ROSTER_ALL]) {
+        if (id == 0 || holds(rosters[ROSTER_ACTIVE], id) || is_on_60_day_dl(id, false))
+            continue;
+        if (PLAYER* player = existing_player(id))
+            player_list.add(player);
+    }
+}
+
+void TEAM::build_active_list(bool active_only)
+{
+    player_list.remove_all();
+    const bool playoff = !active_only && uses_playoff_roster();
+    append_list(&player_list, rosters[playoff ? ROSTER_PLAYOFF : ROSTER_ACTIVE], true);
+}
+
+void TEAM::build_playoff_list()
+{
+    player_list.remove_all();
+    append_list(&player_list, rosters[ROSTER_PLAYOFF], true);
+}
+
+void TEAM::build_game_roster()
+{
+    game_roster_list.remove_all();
+    append_list(&game_roster_list, rosters[uses_playoff_roster() ? ROSTER_PLAYOFF : ROSTER_ACTIVE], true);
+}
+
+void TEAM::build_40_man_list()
+{
+    player_list.remove_all();
+    append_list(&player_list, rosters[ROSTER_40_MAN], false);
+}
+
+void TEAM::build_international_complex_list()
+{
+    player_list.remove_all();
+    append_list(&player_list, rosters[ROSTER_INTERNATIONAL], false);
+}
+
+void TEAM::build_organization_list(bool with_international)
+{
+    player_list.remove_all();
+    append_list(&player_list, rosters[ROSTER_ALL], false);
+    build_affiliates_list_into(player_list);
+    if (with_international)
+        append_list(&player_list, rosters[ROSTER_INTERNATIONAL], false);
+}
+
+void TEAM::build_affiliates_list()
+{
+    player_list.remove_all();
+    build_affiliates_list_into(player_list);
+}
+
+void TEAM::build_affiliates_list_into(PTRARRAY& list) const
+{
+    for (int32_t affiliate_id : affiliates) {
+        const TEAM* affiliate = existing_team(affiliate_id);
+        if (affiliate && affiliate != this)
+            append_list(&list, affiliate->rosters[ROSTER_ALL], false);
+    }
+}
+
+int32_t TEAM::count_listed_by_position(int32_t code) const
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        const PLAYER* player = static_cast<const PLAYER*>(player_list.get(i));
+        if (player && (player->position == 1 ? player->role : player->position) == code)
+            ++count;
+    }
+    return count;
+}
+
+int32_t TEAM::count_active_roster() const
+{
+    return count_roster(ROSTER_ACTIVE);
+}
+
+int32_t TEAM::count_40_man_roster() const
+{
+    return count_roster(ROSTER_40_MAN);
+}
+
+int32_t TEAM::count_international_complex() const
+{
+    return count_roster(ROSTER_INTERNATIONAL);
+}
+
+int32_t TEAM::count_60_day_dl(bool only_unflagged) const
+{
+    if (!only_unflagged)
+        return count_roster(ROSTER_DL60);
+    int32_t count = 0;
+    for (int32_t id : rosters[ROSTER_DL60]) {
+        const PLAYER* player = existing_player(id);
+        if (player && !player->is_on_dl60)
+            ++count;
+    }
+    return count;
+}
+
+int32_t TEAM::count_reserve_roster() const
+{
+    int32_t count = 0;
+    for (int32_t id : rosters[ROSTER_ALL])
+        if (id != 0 && !holds(rosters[ROSTER_ACTIVE], id) && !is_on_60_day_dl(id, false))
+            ++count;
+    return count;
+}
+
+int32_t TEAM::count_protected_players()
+{
+    build_organization_list(false);
+    int32_t count = 0;
+    for (int32_t i = 0; i < player_list.count; ++i)
+        if (static_cast<const PLAYER*>(player_list.get(i))->draft_protected)
+            ++count;
+    return count;
+}
+
+bool TEAM::is_on_active_roster(int32_t player_id) const
+{
+    return holds(rosters[ROSTER_ACTIVE], player_id);
+}
+
+bool TEAM::is_on_playoff_roster(int32_t player_id) const
+{
+    return holds(rosters[ROSTER_PLAYOFF], player_id);
+}
+
+bool TEAM::is_on_40_man_roster(int32_t player_id) const
+{
+    return holds(rosters[ROSTER_40_MAN], player_id);
+}
+
+bool TEAM::is_in_international_complex(int32_t player_id) const
+{
+    return holds(rosters[ROSTER_INTERNATIONAL], player_id);
+}
+
+bool TEAM::is_on_60_day_dl(int32_t player_id, bool own_only) const
+{
+    if (own_only)
+        return holds(rosters[ROSTER_DL60], player_id);
+    return on_organisation_dl60(*this, player_id, 0);
+}
+
+bool TEAM::is_40_man_roster_full() const
+{
+    const LEAGUE* league = get_rules_league();
+    return league && league->rules_secondary_roster_limit != 0 &&
+           count_40_man_roster() >= league->rules_secondary_roster_limit;
+}
+
+bool TEAM::is_active_roster_over_limit() const
+{
+    const LEAGUE* league = get_rules_league();
+    if (!league)
+        return false;
+    int32_t limit = league->rules_active_roster_limit;
+    if (league->rosters_expanded &&
+        !(league->league_state == LEAGUE_STATE_PLAYOFFS && league->team_in_playoffs(team_id)))
+        limit = league->rules_expanded_roster_limit;
+    return limit != 0 && count_active_roster() > limit;
+}

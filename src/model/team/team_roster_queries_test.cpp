@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/team/team_test_world.h"
+#include "model/world/geography.h"
+
+namespace {
+
+std::vector<int32_t> ids(const PTRARRAY& list)
+{
+    std::vector<int32_t> result;
+    for (int32_t i = 0; i < list.count; ++i)
+        result.push_back(static_cast<const PLAYER*>(list.get(i))->id);
+    return result;
+}
+
+class TeamRosterLists : public TeamTestWorld {};
+
+// The game roster is the active roster, except for a team in a current
+// series of a league that plays with playoff rosters and has an expanded
+// limit; only the game builder fills game_roster_list, and it clears the
+// lineup marks.
+TEST_F(TeamRosterLists, GameRosterSwitchesToThePlayoffRosterOnlyInASeries)
+{
+    TEAM* team = add_team();
+    TEAM* other = add_team();
+    PLAYER* active = add_player();
+    PLAYER* playoff = add_player();
+    put(team, ROSTER_ACTIVE, active->id);
+    put(team, ROSTER_PLAYOFF, playoff->id);
+    active->lineup_mark = playoff->lineup_mark = 1;
+    league->postseason_roster_rules = 1;
+
+    struct CASE {
+        uint8_t state;
+        bool in_series;
+        uint16_t expanded;
+        int32_t expected;
+    };
+    const CASE cases[] = {
+        {LEAGUE_STATE_REGULAR_SEASON, false, 40, active->id},
+        {LEAGUE_STATE_PLAYOFFS, false, 40, active->id},  // out of the series
+        {LEAGUE_STATE_PLAYOFFS, true, 40, playoff->id},
+        {LEAGUE_STATE_PLAYOFFS, true, 0, active->id},  // no expanded limit
+    };
+    for (const CASE& c : cases) {
+        league->league_state = c.state;
+        league->rules_expanded_roster_limit = c.expanded;
+        league->clear_playoff_series();
+        if (c.in_series)
+            start_series(team, other);
+        team->player_list.remove_all();
+        team->build_game_roster();
+        ASSERT_EQ(team->game_roster_list.count, 1);
+        EXPECT_EQ(static_cast<PLAYER*>(team->game_roster_list.get(0))->id, c.expected) << int(c.state);
+        EXPECT_EQ(team->player_list.count, 0);
+        EXPECT_EQ(database->get_player(c.expected)->lineup_mark, 0);
+        team->build_active_list(true);
+        EXPECT_EQ(ids(team->player_list), std::vector<int32_t>{active->id});
+    }
+}
+
+TEST_F(TeamRosterLists, ActiveLimitWithAndWithoutExpandedRosters)
+{
+    TEAM* team = add_team();
+    league->rules_active_roster_limit = 25;
+    league->rules_expanded_roster_limit = 40;
+    fill(team, ROSTER_ACTIVE, 25);
+    EXPECT_FALSE(team->is_active_roster_over_limit());
+    fill(team, ROSTER_ACTIVE, 1);
+    EXPECT_TRUE(team->is_active_roster_over_limit());
+    fill(team, ROSTER_ACTIVE, 4);
+    league->rosters_expanded = 1;
+    EXPECT_FALSE(team->is_active_roster_over_limit());  // 30 of 40
+    league->rules_active_roster_limit = 0;
+    league->rosters_expanded = 0;
+    EXPECT_FALSE(team->is_active_roster_over_limit());  // no limit
+}
+
+// A player on the 60-day list of a farm team's farm team is on the
+// organisation's list: no reserve of the top team. Deleted players count by
+// id but are never listed.
+TEST_F(TeamRosterLists, ReservesSkipTheWholeOrganisationsDisabledList)
+{
+    TEAM* top = add_team();
+    TEAM* farm = add_team();
+    TEAM* farm_of_farm = add_team();
+    top->affiliates[2] = farm->team_id;
+    farm->affiliates[0] = farm_of_farm->team_id;
+    PLAYER* hurt = add_player();
+    PLAYER* reserve = add_player();
+    PLAYER* active = add_player();
+    PLAYER* gone = add_player();
+    for (PLAYER* p : {hurt, reserve, active, gone})
+        put(top, ROSTER_ALL, p->id);
+    put(top, ROSTER_ACTIVE, active->id);
+    put(farm_of_farm, ROSTER_DL60, hurt->id);
+    database->players.data[gone->id - 1] = nullptr;  // a deleted player's empty entry
+    delete gone;
+
+    EXPECT_TRUE(top->is_on_60_day_dl(hurt->id, false));
+    EXPECT_FALSE(top->is_on_60_day_dl(hurt->id, true));
+    EXPECT_EQ(top->count_reserve_roster(), 2);  // reserve and the deleted id
+    top->build_reserve_list();
+    EXPECT_EQ(ids(top->player_list), std::vector<int32_t>{reserve->id});
+}
+
+TEST_F(TeamRosterLists, OrganisationListsTheComplexOnceAndLast)
+{
+    TEAM* top = add_team();
+    TEAM* farm_a = add_team();
+    TEAM* farm_b = add_team();
+    top->affiliates[5] = farm_a->team_id;
+    top->affiliates[1] = farm_b->team_id;
+    PLAYER* own = add_player();
+    PLAYER* a = add_player();
+    PLAYER* b = add_player();
+    PLAYER* complex = add_player();
+    PLAYER* farm_complex = add_player();
+    put(top, ROSTER_ALL, own->id);
+    put(farm_a, ROSTER_ALL, a->id);
+    put(farm_b, ROSTER_ALL, b->id);
+    put(top, ROSTER_INTERNATIONAL, complex->id);
+    put(farm_a, ROSTER_INTERNATIONAL, farm_complex->id);
+
+    top->build_organization_list(true);
+    EXPECT_EQ(ids(top->player_list), (std::vector<int32_t>{own->id, b->id, a->id, complex->id}));
+    top->build_organization_list(false);
+    EXPECT_EQ(ids(top->player_list), (std::vector<int32_t>{own->id, b->id, a->id}));
+    top->build_affiliates_list();
+    EXPECT_EQ(ids(top->player_list), (std::vector<int32_t>{b->id, a->id}));
+}
+
+TEST_F(TeamRosterLists, PositionCountsUseThePitchersRole)
+{
+    TEAM* team = add_team();
+    PLAYER* starter = add_player(1);
+    starter->role = 11;
+    PLAYER* catcher = add_player(2);
+    PLAYER* reliever = add_player(1);
+    reliever->role = 12;
+    for (PLAYER* p : {starter, catcher, reliever})
+        team->player_list.add(p);
+    EXPECT_EQ(team->count_listed_by_position(11), 1);
+    EXPECT_EQ(team->count_listed_by_position(2), 1);
+    EXPECT_EQ(team->count_listed_by_position(1), 0);
+}
+
+// ---- The legality check ---------------------------------------------------------------
+
+class TeamRosterLegality : public TeamTestWorld {
+protected:
+    void SetUp() override
+    {
+        TeamTestWorld::SetUp();
+        team = add_team();
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        league->rules_active_roster_limit = 25;
+        league->rules_secondary_roster_limit = 40;
+        league->postseason_roster_rules = 0;
+    }
+
+    std::string check()
+    {
+        KELM_STRING message("untouched");
+        const bool broken = team->check_roster_legality(&message);
+        EXPECT_EQ(broken, !message.equals("untouched"));
+        return message.c_str();
+    }
+
+    TEAM* team = nullptr;
+};
+
+TEST_F(TeamRosterLegality, FirstBrokenRuleWithItsCounts)
+{
+    fill(team, ROSTER_ACTIVE, 9);
+    EXPECT_EQ(check(), "Too few players on active roster.");
+    fill(team, ROSTER_ACTIVE, 15);
+    EXPECT_EQ(check(), "Active roster is not complete (24/25).");
+    fill(team, ROSTER_ACTIVE, 2);
+    EXPECT_EQ(check(), "Too many players on active roster (26/25).");
+    team->rosters[ROSTER_ACTIVE][0] = 0;
+    EXPECT_EQ(check(), "untouched");
+    fill(team, ROSTER_40_MAN, 41);
+    EXPECT_EQ(check(), "Too many players on 40-man roster (41/40).");
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    EXPECT_EQ(check(), "untouched");
+    league->league_state = LEAGUE_STATE_SPRING_TRAINING;
+    EXPECT_EQ(check(), "untouched");
+}
+
+TEST_F(TeamRosterLegality, ATeamOutOfThePlayoffsMeetsOnlyTheMinimum)
+{
+    league->league_state = LEAGUE_STATE_PLAYOFFS;
+    fill(team, ROSTER_ACTIVE, 9);
+    EXPECT_EQ(check(), "Too few players on playoff roster.");
+    fill(team, ROSTER_ACTIVE, 1);
+    EXPECT_EQ(check(), "untouched");  // 10 of 25, but out of the series
+}
+
+TEST_F(TeamRosterLegality, ExpandedRostersNeverCallTheRosterIncomplete)
+{
+    league->rosters_expanded = 1;
+    league->rules_expanded_roster_limit = 40;
+    fill(team, ROSTER_ACTIVE, 30);
+    EXPECT_EQ(check(), "untouched");
+    fill(team, ROSTER_ACTIVE, 11);
+    EXPECT_EQ(check(), "Too many players on active roster (41/40).");
+}
+
+TEST_F(TeamRosterLegality, ForeignerLimits)
+{
+    league->nation_id = 1;
+    league->foreign_limit_by_team_nation = 0;
+    fill(team, ROSTER_ACTIVE, 24);
+    PLAYER* pitcher = add_player(1);
+    pitcher->nation_id = 2;
+    put(team, ROSTER_ACTIVE, pitcher->id);
+    for (int32_t i = 0; i < 24; ++i)
+        database->get_player(team->rosters[ROSTER_ACTIVE][i])->nation_id = 1;
+
+    struct CASE {
+        int16_t total;
+        uint16_t pitchers;
+        const char* expected;
+    };
+    const CASE cases[] = {
+        {-1, 0, "Too many foreigners on active roster (1)."},
+        {1, 0, "untouched"},
+        {0, 65535, "Too many foreign pitchers on active roster (1/-1)."},  // stored -1: none allowed
+        {0, 1, "untouched"},
+    };
+    for (const CASE& c : cases) {
+        league->rules_foreigner_limit = c.total;
+        league->rules_foreigner_pitcher_limit = c.pitchers;
+        EXPECT_EQ(check(), c.expected) << c.total << " " << c.pitchers;
+    }
+    pitcher->nation_id = 0;  // no nation: never foreign
+    league->rules_foreigner_limit = -1;
+    EXPECT_EQ(check(), "untouched");
+}
+
+TEST_F(TeamRosterLegality, ReserveLimitOnlyWithoutMinorLeagues)
+{
+    league->reserve_roster_limit = 2;
+    fill(team, ROSTER_ACTIVE, 25);
+    fill(team, ROSTER_ALL, 3);
+    EXPECT_EQ(check(), "Too many players on reserve roster (3/2).");
+    LEAGUE* minor = add_league(2);
+    minor->parent_league_id = 1;
+    EXPECT_EQ(check(), "untouched");
+}
+
+TEST_F(TeamRosterLegality, MinorLeagueWithoutFullRostersSkipsTheMinimum)
+{
+    LEAGUE* minor = add_league(2);
+    minor->parent_league_id = 1;
+    minor->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    minor->rules_active_roster_limit = 25;
+    team->league_id = 2;
+    fill(team, ROSTER_ACTIVE, 9);
+    EXPECT_EQ(check(), "Too few players on active roster.");
+    league->allow_ghost_players = 1;
+    EXPECT_EQ(check(), "Active roster is not complete (9/25).");
+}
+
+}  // namespace
