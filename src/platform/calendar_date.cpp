@@ -86,6 +86,15 @@ bool CALENDAR_DATE::is_later_than(const CALENDAR_DATE& other) const
     return other.is_earlier_than(*this);
 }
 
+bool CALENDAR_DATE::is_on_or_before_day(const CALENDAR_DATE& other) const
+{
+    if (year != other.year)
+        return year < other.year;
+    if (month != other.month)
+        return month < other.month;
+    return day <= other.day;
+}
+
 bool CALENDAR_DATE::is_later_or_equal(const CALENDAR_DATE& other) const
 {
     return is_later_than(other) || equals(other);

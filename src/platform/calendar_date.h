@@ -34,6 +34,8 @@ public:
     bool is_earlier_than(const CALENDAR_DATE& other) const;
     bool is_later_than(const CALENDAR_DATE& other) const;
     bool is_later_or_equal(const CALENDAR_DATE& other) const;
+    // This day is before or the same as the other's; times of day ignored.
+    bool is_on_or_before_day(const CALENDAR_DATE& other) const;
     int32_t get_seconds_of_day() const { return hour * 3600 + minute * 60 + second; }
 
     // Invalid month, negative year or day out of the month become 0; the

@@ -100,6 +100,25 @@ TEST(CalendarDate, CopyAndComparison)
     EXPECT_EQ(a.get_seconds_of_day(), 14 * 3600 + 5 * 60 + 9);
 }
 
+TEST(CalendarDate, OnOrBeforeDayIgnoresTheTime)
+{
+    struct CASE {
+        CALENDAR_DATE a, b;
+        bool expected;
+    };
+    const CASE cases[] = {
+        {make_date(7, 2, 2012, 23, 59), make_date(7, 2, 2012, 0, 0), true},  // same day, later time
+        {make_date(6, 2, 2012, 23), make_date(7, 2, 2012), true},
+        {make_date(8, 2, 2012), make_date(7, 2, 2012, 23), false},
+        {make_date(31, 1, 2012), make_date(1, 2, 2012), true},
+        {make_date(1, 2, 2012), make_date(31, 1, 2012), false},
+        {make_date(1, 1, 2013), make_date(31, 12, 2012), false},
+        {make_date(31, 12, 2012), make_date(1, 1, 2013), true},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(c.a.is_on_or_before_day(c.b), c.expected) << ymd(c.a) << " vs " << ymd(c.b);
+}
+
 TEST(CalendarDate, AddingAndSubtractingDays)
 {
     CALENDAR_DATE d = make_date(31, 12, 2011, 8, 0, 0);

@@ -116,6 +116,9 @@ public:
     void add_weather(WEATHER* weather);
     // Frees every report on the player held by a team or a scouting set.
     void delete_player_scouting_reports(int32_t player_id);
+    // The periodic clean-up: every team drops its reports of earlier years
+    // and those on deleted or retired players.
+    void purge_old_scouting_reports();
     // A coach's report goes to his organisation's list; any other to the
     // scouting set of its scout.
     void add_scouting_report(SCOUTING_REPORT* report);

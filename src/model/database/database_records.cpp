@@ -531,6 +531,17 @@ void DATABASE::delete_player_scouting_reports(int32_t player_id)
     }
 }
 
+void DATABASE::purge_old_scouting_reports()
+{
+    // Will also run the players' own scouting clean-up of the current year
+    // once the scouting records of the players say what it keeps.
+    for (int32_t i = 0; i < teams.count; i++) {
+        TEAM* team = static_cast<TEAM*>(teams.data[i]);
+        if (team)
+            team->purge_scouting_reports();
+    }
+}
+
 // ---- Human managers ---------------------------------------------------
 
 void DATABASE::add_human_manager(HUMAN_MANAGER* manager)

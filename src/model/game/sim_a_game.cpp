@@ -50,16 +50,14 @@ void record_game(TEAM* team, const SCHEDULED_GAME* game, int32_t opponent_id, in
     }
 }
 
-// The series the playoff game belongs to. While its league's association
-// plays its playoffs, the game is one of theirs and counts only there: the
-// same two teams may have met in the league's own final before. Otherwise
-// it is the league's own. Null when neither holds a series of the two.
-PLAYOFF_SERIES* series_of_game(DATABASE* database, const LEAGUE* league, const SCHEDULED_GAME* game)
+// The association whose playoffs the game belongs to: while its league's
+// association plays its playoffs, the game is one of theirs and counts only
+// there, since the same two teams may have met in the league's own final
+// before. Null when the game is the league's own.
+ASSOCIATION* association_playing(DATABASE* database, const LEAGUE* league)
 {
     ASSOCIATION* association = league->association_id > 0 ? database->get_association(league->association_id) : nullptr;
-    if (association && !association->deleted && association->playoffs_running)
-        return association->find_playoff_series(game->home_team, game->away_team);
-    return find_series_between(league->playoff_series, game->home_team, game->away_team);
+    return association && !association->deleted && association->playoffs_running ? association : nullptr;
 }
 
 void record_playoff_game(const SCHEDULED_GAME* game, int32_t winner_id)
@@ -69,7 +67,9 @@ void record_playoff_game(const SCHEDULED_GAME* game, int32_t winner_id)
     LEAGUE* league = world ? world->get_league(game->league_id) : nullptr;
     if (!league)
         return;
-    PLAYOFF_SERIES* series = series_of_game(database, league, game);
+    ASSOCIATION* association = association_playing(database, league);
+    PLAYOFF_SERIES* series = association ? association->find_playoff_series(game->home_team, game->away_team)
+                                         : find_series_between(league->playoff_series, game->home_team, game->away_team);
     // A decided series takes no more games.
     if (!series || series->finished)
         return;
@@ -78,7 +78,12 @@ void record_playoff_game(const SCHEDULED_GAME* game, int32_t winner_id)
         series->result0++;
     else if (winner_id == series->team_id1)
         series->result1++;
-    series->check_decided();
+    // A league's series cancels only its own league's games: the same two
+    // teams may meet in another league's schedule.
+    if (association)
+        series->check_decided();
+    else
+        league->check_series_decided(series);
 }
 
 }  // namespace

@@ -163,9 +163,38 @@ public:
     // all) in tree order, resolved in the current database; an index that
     // names no sub-league leaves it empty.
     void get_teams_of_sub_league(PTRARRAY* list, int32_t sub_league_index) const;
+    // Empties the list; when both indices are valid, appends the teams of
+    // that division in order, resolved in the current database.
+    void get_teams_of_division(int32_t sub_league_index, PTRARRAY* list, int32_t division_index) const;
+    // The index of the first division of the sub-league that lists the id;
+    // 0 when the index is invalid or no division lists it, so "no division"
+    // and "the first division" read alike.
+    int32_t get_division_of_team(int32_t sub_league_index, int32_t team_id) const;
+    // The division's name, or the sub-league's when the division's is empty;
+    // empty for an invalid index or a division without a name text. One of
+    // a ring of three results.
+    const KELM_STRING& get_division_name(int32_t sub_league_index, int32_t division_index) const;
+    // The team's division for team screens: the sub-league's abbreviation,
+    // a blank and the division name when the sub-league has a name text,
+    // else the division name alone; the sub-league's name when the division
+    // name is empty; empty when the team or its division is not found. One
+    // of a ring of three results.
+    const KELM_STRING& get_team_division_label(int32_t team_id) const;
+    // A sub-league of this id has the designated hitter. Ids need not be
+    // unique: the search goes on past a matching sub-league without it.
+    bool sub_league_uses_dh(int32_t sub_league_id) const;
     // Some league of the current world that is not deleted has this one as
     // its parent and is not a feeder.
     bool has_minor_leagues() const;
+    // The same test over the creation database's world; false without one.
+    bool has_minor_leagues_in_creation_database() const;
+    // Some league of the database's world, deleted ones included, names this
+    // one as the league it feeds or the league feeding it.
+    bool has_feeder_links(const DATABASE* database) const;
+    // Empties the list, then appends the players of the current database
+    // whose last name begins with the letter, accents and case aside; every
+    // player for a null or empty letter.
+    void get_players_by_initial(const char* letter, PTRARRAY* list) const;
     // The latest day of the league's regular-season games in the current
     // world, played or not; never earlier than start_date.
     CALENDAR_DATE get_last_scheduled_game_date() const;
@@ -214,6 +243,34 @@ public:
     // Every player, team, league and nation id the league holds, after the
     // database's ids were renumbered; ids the map does not hold are kept.
     void renumber_ids(const ID_CHANGE_MAP* map);
+
+    // ---- Playoff format and series (season/league_playoff_series.cpp).
+    // The rounds, wild cards and possibly the mode and the split season that
+    // the structure calls for, read from the first sub-league's divisions.
+    void set_default_playoff_format();
+    // A round's series length, made one the schedule knows (1, 3, 5, 7 or
+    // 9) and logged when it was not: a length without games would leave the
+    // round stuck. False for a round outside the table.
+    bool set_round_best_of(int32_t round, uint16_t best_of);
+    // Appends a series of the current round between A and B, B with
+    // home-field advantage, and schedules all its games from tomorrow.
+    void create_playoff_series(int32_t team_a_id, int32_t team_b_id);
+    // One playoff game of this league on that date.
+    void add_playoff_game(const CALENDAR_DATE& date, int32_t away_team_id, int32_t home_team_id);
+    // Deletes every unplayed playoff game of this league between X and Y,
+    // either way round; 0 stands for any team.
+    void cancel_playoff_games(int32_t team_x_id, int32_t team_y_id);
+    // True on the call that finds the series decided: it is marked finished
+    // with its winner and this league's remaining games of the two teams are
+    // cancelled.
+    bool check_series_decided(class PLAYOFF_SERIES* series);
+    // flag 0: the spring-training, playoff and added games go and the
+    // regular-season results are cleared; flag 1: the playoff games go.
+    void reset_season_games(int32_t flag);
+    // Deletes the regular-season and all-star games (-1: all; else those
+    // between two existing teams of which one is of that sub-league), and
+    // the spring-training, playoff and added games.
+    void clear_schedule(int32_t sub_league_index);
 
     // ---- The league's playoff flow (league_playoffs.cpp).
     // Builds the league's playoff series from the standings; false when the
@@ -739,6 +796,10 @@ public:
 // The league of the id in the database's world, or its parent when it has
 // one; null without a database or world, or for an unknown id.
 LEAGUE* get_parent_league(int32_t league_id, DATABASE* database);
+
+// Empties the list, then appends every coach of the current database who is
+// a free agent and neither retired nor deleted, in list order.
+void get_free_agent_coaches(PTRARRAY* list);
 
 // A colour's low 24 bits as "#RRGGBB" (upper-case hexadecimal).
 KELM_STRING league_color_text(uint32_t color);

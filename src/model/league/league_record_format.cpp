@@ -165,9 +165,14 @@ bool transfer_sub_leagues(LEAGUE_RECORD_STREAM& stream, PTRARRAY& sub_leagues)
 bool transfer_stored_best_of(LEAGUE& league, LEAGUE_RECORD_STREAM& stream)
 {
     // The last four rounds are not stored and keep the constructor's 7.
-    for (int r = 0; r < LEAGUE_STORED_BEST_OF; ++r)
+    for (int r = 0; r < LEAGUE_STORED_BEST_OF; ++r) {
         if (!stream.field(league.round_best_of[r]))
             return false;
+        // A length no series schedule has would give a round without games
+        // that never ends.
+        if (stream.reading())
+            league.set_round_best_of(r, league.round_best_of[r]);
+    }
     return true;
 }
 

@@ -668,6 +668,17 @@ TEST_F(LeagueRecordFormat, NormalisationsAsRowsAreRead)
     const Case cases[] = {
         {"demand factor 0 reads as 1", [](LEAGUE& l) { l.demand_factor = 0.0; },
          [](const LEAGUE& l) { return l.demand_factor == 1.0; }},
+        {"series lengths no schedule has read as the next odd length, at most 9",
+         [](LEAGUE& l) {
+             l.round_best_of[0] = 0;
+             l.round_best_of[1] = 4;
+             l.round_best_of[2] = 12;
+             l.round_best_of[3] = 3;
+         },
+         [](const LEAGUE& l) {
+             return l.round_best_of[0] == 1 && l.round_best_of[1] == 5 && l.round_best_of[2] == 9
+                 && l.round_best_of[3] == 3;
+         }},
         {"minimum service days 0 read as 172", [](LEAGUE& l) { l.rules_min_service_days = 0; },
          [](const LEAGUE& l) { return l.rules_min_service_days == 172; }},
         {"revenue sharing 5 reads as 1 and sets the tax",

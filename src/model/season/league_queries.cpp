@@ -3,8 +3,53 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/season/scheduled_game.h"
+#include "model/staff/coach.h"
+#include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/plain_letters.h"
+
+namespace {
+
+// Text results live in rings of three so a caller may hold up to three
+// results of one query at a time.
+KELM_STRING& next_result(KELM_STRING (&ring)[3], int* next)
+{
+    KELM_STRING& result = ring[*next];
+    *next = (*next + 1) % 3;
+    result.set("");
+    return result;
+}
+
+bool is_minor_league_of(const LEAGUE* candidate, int32_t league_id)
+{
+    return candidate && !candidate->deleted && candidate->parent_league_id == league_id
+        && candidate->feeding_league_id == 0;
+}
+
+bool world_has_minor_league_of(const WORLD* world, int32_t league_id)
+{
+    if (!world)
+        return false;
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        if (is_minor_league_of(static_cast<const LEAGUE*>(world->leagues.get(i)), league_id))
+            return true;
+    return false;
+}
+
+// Latin-1 capitals (A-Z, 0xC0-0xDE but the multiplication sign) to small
+// letters, whatever the process-wide case-mapping switch says.
+unsigned char latin1_lower(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<unsigned char>(c + 0x20);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return static_cast<unsigned char>(c + 0x20);
+    return c;
+}
+
+}  // namespace
 
 int32_t LEAGUE::count_teams(int32_t sub_league_index) const
 {
@@ -24,17 +69,147 @@ int32_t LEAGUE::count_teams(int32_t sub_league_index) const
     return n;
 }
 
+void LEAGUE::get_teams_of_division(int32_t sub_league_index, PTRARRAY* list, int32_t division_index) const
+{
+    if (!list)
+        return;
+    list->remove_all();
+    const DIVISION* division = get_division(sub_league_index, division_index);
+    if (!division || !current_database)
+        return;
+    for (int32_t i = 0; i < division->team_ids.count; ++i) {
+        TEAM* team = current_database->get_team(division->get_team_id(i));
+        if (team)
+            list->add(team);
+    }
+}
+
+int32_t LEAGUE::get_division_of_team(int32_t sub_league_index, int32_t team_id) const
+{
+    const SUB_LEAGUE* sub_league = get_sub_league(sub_league_index);
+    if (!sub_league)
+        return 0;
+    for (int32_t d = 0; d < sub_league->divisions.count; ++d) {
+        const DIVISION* division = sub_league->get_division(d);
+        for (int32_t i = 0; division && i < division->team_ids.count; ++i)
+            if (division->get_team_id(i) == team_id)
+                return d;
+    }
+    return 0;
+}
+
+const KELM_STRING& LEAGUE::get_division_name(int32_t sub_league_index, int32_t division_index) const
+{
+    static KELM_STRING ring[3];
+    static int next = 0;
+    KELM_STRING& result = next_result(ring, &next);
+    const SUB_LEAGUE* sub_league = get_sub_league(sub_league_index);
+    const DIVISION* division = sub_league ? sub_league->get_division(division_index) : nullptr;
+    if (!division || !division->name.text)
+        return result;
+    result.set(division->name.is_empty() ? sub_league->name.c_str() : division->name.c_str());
+    return result;
+}
+
+const KELM_STRING& LEAGUE::get_team_division_label(int32_t team_id) const
+{
+    static KELM_STRING ring[3];
+    static int next = 0;
+    KELM_STRING& result = next_result(ring, &next);
+    const TEAM* team = current_database ? current_database->get_team(team_id) : nullptr;
+    if (!team)
+        return result;
+    const int32_t s = team->sub_league_id;
+    const SUB_LEAGUE* sub_league = get_sub_league(s);
+    const DIVISION* division = sub_league ? sub_league->get_division(get_division_of_team(s, team_id)) : nullptr;
+    if (!division || !division->name.text)
+        return result;
+    if (division->name.is_empty()) {
+        result.set(sub_league->name.c_str());
+    } else if (sub_league->name.text) {
+        result.set(sub_league->abbr.c_str());
+        result.append(" ");
+        result.append(division->name.c_str());
+    } else {
+        result.set(division->name.c_str());
+    }
+    return result;
+}
+
+bool LEAGUE::sub_league_uses_dh(int32_t sub_league_id) const
+{
+    for (int32_t i = 0; i < sub_leagues.count; ++i) {
+        const SUB_LEAGUE* sub_league = get_sub_league(i);
+        if (sub_league && sub_league->id == sub_league_id && sub_league->designated_hitter)
+            return true;
+    }
+    return false;
+}
+
 bool LEAGUE::has_minor_leagues() const
 {
-    WORLD* world = get_game_world();
+    return world_has_minor_league_of(get_game_world(), league_id);
+}
+
+bool LEAGUE::has_minor_leagues_in_creation_database() const
+{
+    return creation_database && world_has_minor_league_of(creation_database->world, league_id);
+}
+
+bool LEAGUE::has_feeder_links(const DATABASE* database) const
+{
+    const WORLD* world = database ? database->world : nullptr;
     if (!world)
         return false;
     for (int32_t i = 0; i < world->leagues.count; ++i) {
         const LEAGUE* league = static_cast<const LEAGUE*>(world->leagues.get(i));
-        if (league && !league->deleted && league->parent_league_id == league_id && league->feeding_league_id == 0)
+        if (league && (league->feeding_league_id == league_id || league->feeding_into_league_id == league_id))
             return true;
     }
     return false;
+}
+
+void LEAGUE::get_players_by_initial(const char* letter, PTRARRAY* list) const
+{
+    if (!list)
+        return;
+    list->remove_all();
+    if (!current_database)
+        return;
+    // Will take the league history's stat-line list first once the history
+    // reports build it; until then every player of the database is a
+    // candidate.
+    char wanted[2] = {};
+    if (letter && letter[0])
+        wanted[0] = static_cast<char>(latin1_lower(static_cast<unsigned char>(letter[0])));
+    const PTRARRAY& players = current_database->players;
+    for (int32_t i = 0; i < players.count; ++i) {
+        PLAYER* player = static_cast<PLAYER*>(players.get(i));
+        if (!player)
+            continue;
+        if (wanted[0]) {
+            const char first[2] = {
+                static_cast<char>(latin1_lower(static_cast<unsigned char>(player->get_last_name().c_str()[0]))), 0};
+            if (compare_texts_collated(first, wanted, true) != 0)
+                continue;
+        }
+        list->add(player);
+    }
+}
+
+void get_free_agent_coaches(PTRARRAY* list)
+{
+    if (!list)
+        return;
+    list->remove_all();
+    if (!current_database)
+        return;
+    const PTRARRAY& coaches = current_database->coaches;
+    for (int32_t i = 0; i < coaches.count; ++i) {
+        COACH* coach = static_cast<COACH*>(coaches.get(i));
+        if (coach && !coach->retired && !coach->deleted && coach->free_agent)
+            list->add(coach);
+    }
 }
 
 CALENDAR_DATE LEAGUE::get_last_scheduled_game_date() const

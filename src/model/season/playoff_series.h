@@ -18,6 +18,8 @@ public:
     // takes the series: finished, winner, and the series' unplayed games
     // deleted. False while neither side has it.
     bool check_decided();
+    // The same without touching the schedule.
+    bool mark_decided();
 
     int32_t team_id0 = 0;  // 0: empty slot
     int32_t team_id1 = 0;  // the side with home-field advantage; 0: empty slot
@@ -40,6 +42,21 @@ class PTRARRAY;
 PLAYOFF_SERIES* find_series_between(const PTRARRAY& list, int32_t team_id_a, int32_t team_id_b);
 // The team is a side of some series of the list, whatever its state.
 bool series_list_holds_team(const PTRARRAY& list, int32_t team_id);
+
+// One game of a series format: the day after the start (1 = tomorrow) and
+// whether the home side of the format (the side with home-field advantage)
+// hosts it.
+struct SERIES_DAY {
+    int8_t day;
+    bool home_side;
+};
+// The days of a series of that length and format, length entries; a format
+// beyond its length's list gives the default sequence (best of 9: the last
+// row). Null for a length other than 1, 3, 5, 7 and 9.
+const SERIES_DAY* series_days(int32_t length, int32_t format);
+// A series length the schedule knows: 0 becomes 1, an even length the next
+// odd one, above 9 becomes 9.
+uint16_t coerce_series_length(uint16_t length);
 
 // Adds one playoff game to the world's schedule (19:05, playoff type, added
 // later), in the home team's league.

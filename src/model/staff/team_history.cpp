@@ -12,22 +12,6 @@ namespace {
 
 void delete_history_id(void* item) { std::free(item); }
 
-// The index of the first division of the sub-league that lists the team; 0
-// when none does.
-int32_t find_division_of_team(const LEAGUE* league, int32_t sub_league_index, int32_t team_id)
-{
-    const SUB_LEAGUE* sub_league = league->get_sub_league(sub_league_index);
-    if (!sub_league)
-        return 0;
-    for (int32_t d = 0; d < sub_league->divisions.count; ++d) {
-        const DIVISION* division = sub_league->get_division(d);
-        for (int32_t i = 0; division && i < division->team_ids.count; ++i)
-            if (division->get_team_id(i) == team_id)
-                return d;
-    }
-    return 0;
-}
-
 bool get_series(DATA_DEVICE* device, TEAM_HISTORY_SERIES& series)
 {
     return read_long(device, &series.opponent_id) && read_short(device, &series.round)
@@ -59,7 +43,7 @@ void TEAM_HISTORY::fill_league_placement()
     league_id = team->league_id;
     sub_league_id = team->sub_league_id;
     const LEAGUE* league = current_database->get_league(team->league_id);
-    division_id = league ? find_division_of_team(league, team->sub_league_id, team_id) : 0;
+    division_id = league ? league->get_division_of_team(team->sub_league_id, team_id) : 0;
 }
 
 void TEAM_HISTORY::remap_ids(const ID_CHANGE_MAP* map)

@@ -1,10 +1,13 @@
 #include "model/team/record_book.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "model/database/id_updates.h"
 #include "model/exchange/id_change_map.h"
 #include "model/league/league_version.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
 
 namespace {
 
@@ -249,6 +252,27 @@ bool RECORD_BOOK::add_single_game_record(int category, const RECORD_ENTRY& perfo
     if (threshold <= 0 || value < threshold)
         return false;
     return category != RECORD_AT_BATS || !tie;
+}
+
+bool RECORD_BOOK::add_single_game_record(const PLAYER* player, int category, int32_t value,
+                                         const SCHEDULED_GAME* game, bool* is_record, bool* is_tie)
+{
+    if (is_record)
+        *is_record = false;
+    if (is_tie)
+        *is_tie = false;
+    if (!player || !game)
+        return false;
+    RECORD_ENTRY performance;
+    performance.person_id = player->id;
+    performance.team_id = player->team_id;
+    performance.game_id = game->game_id;
+    performance.value = static_cast<int16_t>(value < 0 ? 0 : (value > INT16_MAX ? INT16_MAX : value));
+    performance.date = game->get_date();
+    // The start time is HHMM at the home park.
+    performance.date.hour = static_cast<uint8_t>(game->time / 100 % 24);
+    performance.date.minute = static_cast<uint8_t>(game->time % 100 % 60);
+    return add_single_game_record(category, performance, game->game_type, game->innings, is_record, is_tie);
 }
 
 void RECORD_BOOK::remap_ids(const ID_CHANGE_MAP* map)

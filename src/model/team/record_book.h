@@ -11,6 +11,8 @@
 #include "platform/ptrarray.h"
 
 class ID_CHANGE_MAP;
+class PLAYER;
+class SCHEDULED_GAME;
 
 // The statistics of the book; the value is the player's count in one game.
 enum RECORD_CATEGORY : int {
@@ -92,6 +94,12 @@ public:
     // in its list and whether it shares the first value.
     bool add_single_game_record(int category, const RECORD_ENTRY& performance, int game_type,
                                 int32_t innings, bool* is_record, bool* is_tie);
+    // The same for a player's count in a scheduled game: the entry takes
+    // the player's id and team, the game's id, its date and its start time;
+    // the game's type and innings choose the list. False for a null player
+    // or game.
+    bool add_single_game_record(const PLAYER* player, int category, int32_t value, const SCHEDULED_GAME* game,
+                                bool* is_record, bool* is_tie);
 
     // Deletes every entry of the 72 lists.
     void clear();

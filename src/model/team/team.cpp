@@ -5,8 +5,11 @@
 
 #include "model/database/database.h"
 #include "model/database/team_picture_caches.h"
+#include "model/player/player.h"
 #include "model/staff/scouting_report.h"
+#include "model/world/world.h"
 #include "platform/game_random.h"
+#include "platform/log_file.h"
 
 int32_t teams_file_version = TEAMS_FILE_VERSION;
 
@@ -350,6 +353,37 @@ void TEAM::delete_scouting_reports() { scouting_reports.remove_all(); }
 void TEAM::delete_draft_list() { draft_list.remove_all(); }
 void TEAM::clear_nation_list() { nation_list.remove_all(); }
 
+void TEAM::purge_scouting_reports()
+{
+    const WORLD* world = get_game_world();
+    if (!world)
+        return;
+    const int32_t year = world->current_date.year;
+    for (int32_t i = 0; i < scouting_reports.count;) {
+        const SCOUTING_REPORT* report = static_cast<const SCOUTING_REPORT*>(scouting_reports.get(i));
+        bool drop = !report || report->date.year < year;
+        if (!drop && report->player_id != 0) {
+            const PLAYER* player = current_database ? current_database->get_player(report->player_id) : nullptr;
+            drop = player && (player->deleted || player->retired);
+        }
+        if (drop)
+            scouting_reports.remove_at(i);
+        else
+            ++i;
+    }
+}
+
+PLAYER* TEAM::find_player_by_hist_id(const char* historical_id) const
+{
+    const char* wanted = historical_id ? historical_id : "";
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        PLAYER* player = static_cast<PLAYER*>(player_list.get(i));
+        if (player && !player->deleted && std::strcmp(player->historical_id.c_str(), wanted) == 0)
+            return player;
+    }
+    return nullptr;
+}
+
 bool TEAM::get_from_data_device(DATA_DEVICE* device)
 {
     return transfer(device, true);
@@ -358,6 +392,31 @@ bool TEAM::get_from_data_device(DATA_DEVICE* device)
 bool TEAM::put_to_data_device(DATA_DEVICE* device)
 {
     return transfer(device, false);
+}
+
+void TEAM::compact_sixty_day_list(int32_t* stored) const
+{
+    // The list is not kept packed, but the record holds only its first 166
+    // slots: a player in a later slot would vanish from the list at the next
+    // load. Packed, every player fits unless the list is fuller than the
+    // record; those beyond are logged, since they cannot be kept.
+    int n = 0;
+    for (int i = 0; i < TEAM_ROSTER_SLOTS; ++i) {
+        const int32_t id = rosters[ROSTER_DL60][i];
+        if (id == 0)
+            continue;
+        if (n >= TEAM_DL60_STORED_SLOTS) {
+            KELM_STRING line("Team ");
+            line.append_int(team_id);
+            line.append(": the 60-day disabled list is full, player id ");
+            line.append_int(id);
+            line.append(" is not saved on it");
+            add_to_log_file("TEAM::put_to_data_device", line.c_str(), true);
+        }
+        stored[n++] = id;
+    }
+    while (n < TEAM_ROSTER_SLOTS)
+        stored[n++] = 0;
 }
 
 bool TEAM::transfer(DATA_DEVICE* device, bool reading)
@@ -428,10 +487,14 @@ bool TEAM::transfer(DATA_DEVICE* device, bool reading)
 
     transfer_roster(io, rosters[ROSTER_ACTIVE], TEAM_ROSTER_SLOTS);
     transfer_roster(io, rosters[ROSTER_40_MAN], TEAM_ROSTER_SLOTS);
-    transfer_roster(io, rosters[ROSTER_DL60], TEAM_DL60_STORED_SLOTS);
     if (reading) {
+        transfer_roster(io, rosters[ROSTER_DL60], TEAM_DL60_STORED_SLOTS);
         for (int i = TEAM_DL60_STORED_SLOTS; i < TEAM_ROSTER_SLOTS; ++i)
             rosters[ROSTER_DL60][i] = 0;
+    } else {
+        int32_t stored[TEAM_ROSTER_SLOTS];
+        compact_sixty_day_list(stored);
+        transfer_roster(io, stored, TEAM_DL60_STORED_SLOTS);
     }
     io.byte(beards_allowed);
     for (int day = 4; day < TEAM_SEVEN_DAYS; ++day)

@@ -197,6 +197,17 @@ public:
     void delete_scouting_reports();
     void delete_draft_list();
     void clear_nation_list();
+    // Empties game_results, deleting each result: the season's turn
+    // (team_season_steps.cpp).
+    void delete_game_results();
+    // Drops, keeping the order of the rest, every report of a year before
+    // the game's current year and every report whose player is deleted or
+    // retired; a report whose player id is 0 or names nobody stays.
+    void purge_scouting_reports();
+
+    // The first player of player_list, not marked deleted, whose historical
+    // id equals the text byte for byte; null when none.
+    class PLAYER* find_player_by_hist_id(const char* historical_id) const;
 
     // ---- Names in a season (team.cpp). Each returns the next of its own
     // three result slots.
@@ -648,6 +659,8 @@ private:
     void build_affiliates_list_into(PTRARRAY& list) const;
     void set_up_lists();
     bool transfer(DATA_DEVICE* device, bool reading);
+    // The 60-day list's ids packed to the front, 200 slots.
+    void compact_sixty_day_list(int32_t* stored) const;
 };
 
 // The affiliate order: level ascending, then team_sort_value descending,

@@ -13,7 +13,6 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_player_roles.h"
-#include "model/world/game_options.h"
 
 namespace {
 
@@ -547,7 +546,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         chart[p] = DEPTH_CHART_ENTRY();
     DATABASE* database = current_database;
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
-    const bool league_dh = sub_league_uses_dh(league, sub_league_id);
+    const bool league_dh = league && league->sub_league_uses_dh(sub_league_id);
     const TEAM* parent = parent_team_id > 0 && database ? database->get_team(parent_team_id) : nullptr;
     const bool human_parent = parent && parent->human_team;
     const bool computer_team = !human_team && !prevent_any_moves && !human_parent;

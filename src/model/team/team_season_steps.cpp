@@ -1,11 +1,8 @@
-// Team steps of the season calendar that are not methods of the team.
-
-#include "model/team/team_season_steps.h"
+// Team steps of the season calendar.
 
 #include "model/team/team.h"
 
-void empty_team_day_records(TEAM* team)
+void TEAM::delete_game_results()
 {
-    if (team)
-        team->game_results.remove_all();
+    game_results.remove_all();
 }

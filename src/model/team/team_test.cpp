@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/player/player.h"
+#include "model/world/world.h"
+#include "platform/kelm_string.h"
+#include "platform/log_file.h"
 #include "model/player/stat_records.h"
 #include "model/staff/scouting_report.h"
 #include "platform/folder.h"
@@ -637,6 +642,127 @@ TEST_F(TeamRecord, ConstructorsSetTheDefaults)
     EXPECT_EQ(team.beards_allowed, 1);
     EXPECT_EQ(team.update_pictures, 1);
     EXPECT_TRUE(team.has_default_colors());
+}
+
+TEST_F(TeamRecord, SixtyDayPlayersInAnySlotSurviveTheRecord)
+{
+    TEAM original;
+    original.team_id = 7;
+    original.rosters[ROSTER_DL60][0] = 501;
+    original.rosters[ROSTER_DL60][100] = 502;
+    original.rosters[ROSTER_DL60][190] = 503;
+    const std::vector<uint8_t> bytes = write_team(&original);
+    // Writing leaves the team's own list as it was.
+    EXPECT_EQ(original.rosters[ROSTER_DL60][190], 503);
+
+    TEAM copy;
+    ASSERT_TRUE(read_team(&copy, bytes, TEAMS_FILE_VERSION));
+    std::vector<int32_t> ids;
+    for (int32_t id : copy.rosters[ROSTER_DL60])
+        if (id)
+            ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{501, 502, 503}));
+}
+
+TEST_F(TeamRecord, AFullSixtyDayListLogsThePlayersItCannotKeep)
+{
+    TEAM original;
+    original.team_id = 7;
+    for (int i = 0; i < TEAM_ROSTER_SLOTS; ++i)
+        original.rosters[ROSTER_DL60][i] = i % 2 ? 0 : 1000 + i;  // 100 players
+    for (int i = 0; i < 70; ++i)
+        original.rosters[ROSTER_DL60][2 * i + 1] = 2000 + i;  // 170 in all
+    gs_startup_log.set("");
+    TEAM copy;
+    ASSERT_TRUE(read_team(&copy, write_team(&original), TEAMS_FILE_VERSION));
+    int kept = 0;
+    for (int32_t id : copy.rosters[ROSTER_DL60])
+        kept += id != 0;
+    EXPECT_EQ(kept, TEAM_DL60_STORED_SLOTS);
+    // The four players packed last are named in the log.
+    const std::string log = gs_startup_log.c_str();
+    for (int32_t id : {1192, 1194, 1196, 1198})
+        EXPECT_NE(log.find("player id " + std::to_string(id) + " "), std::string::npos) << id;
+    EXPECT_EQ(log.find("player id 1190 "), std::string::npos);
+    EXPECT_EQ(log.find("player id 2069 "), std::string::npos);
+    gs_startup_log.set("");
+}
+
+class TeamHousekeeping : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_database = current_database;
+        current_database = &database;
+        database.world = new WORLD(&database);
+        database.world->current_date.set_date(5, 2020, 10);
+    }
+
+    void TearDown() override { current_database = saved_database; }
+
+    PLAYER* add_player(const char* historical_id, uint8_t retired = 0, uint8_t deleted = 0)
+    {
+        auto* player = new PLAYER;
+        player->historical_id.set(historical_id);
+        player->retired = retired;
+        database.add_player(player);
+        player->deleted = deleted;
+        return player;
+    }
+
+    void add_report(TEAM* team, int32_t player_id, int year)
+    {
+        auto* report = new SCOUTING_REPORT;
+        report->player_id = player_id;
+        report->date.set_date(3, year, 1);
+        team->scouting_reports.add(report);
+    }
+
+    static std::vector<int32_t> report_players(const TEAM& team)
+    {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < team.scouting_reports.count; ++i)
+            ids.push_back(static_cast<SCOUTING_REPORT*>(team.scouting_reports.get(i))->player_id);
+        return ids;
+    }
+
+    DATABASE database{"TeamLists.lg"};
+    DATABASE* saved_database = nullptr;
+};
+
+TEST_F(TeamHousekeeping, PurgeKeepsThisYearsReportsOnActivePlayersAndUnknownIds)
+{
+    PLAYER* active = add_player("a");
+    PLAYER* retired = add_player("r", 1);
+    PLAYER* deleted = add_player("d", 0, 1);
+    auto* team = new TEAM("City", "CTY", "Nicks");
+    database.teams.add(team);
+    add_report(team, active->id, 2019);   // an earlier year goes
+    add_report(team, active->id, 2020);
+    add_report(team, retired->id, 2020);  // goes
+    add_report(team, 0, 2020);
+    add_report(team, deleted->id, 2021);  // goes
+    add_report(team, 4711, 2020);         // names nobody: stays
+    add_report(team, active->id, 2021);
+    database.purge_old_scouting_reports();
+    EXPECT_EQ(report_players(*team), (std::vector<int32_t>{active->id, 0, 4711, active->id}));
+}
+
+TEST_F(TeamHousekeeping, HistoricalIdsMatchByteForByteAndSkipDeletedPlayers)
+{
+    TEAM team("City", "CTY", "Nicks");
+    PLAYER* gone = add_player("ruthba01", 0, 1);
+    PLAYER* ruth = add_player("ruthba01");
+    PLAYER* fictional = add_player("");
+    for (PLAYER* player : {gone, ruth, fictional})
+        team.player_list.add(player);
+    EXPECT_EQ(team.find_player_by_hist_id("ruthba01"), ruth);
+    EXPECT_EQ(team.find_player_by_hist_id("RUTHBA01"), nullptr);
+    EXPECT_EQ(team.find_player_by_hist_id("ruthba0"), nullptr);
+    EXPECT_EQ(team.find_player_by_hist_id(""), fictional);
+    EXPECT_EQ(team.find_player_by_hist_id(nullptr), fictional);
+    // Only the working list is searched.
+    EXPECT_EQ(TEAM().find_player_by_hist_id("ruthba01"), nullptr);
 }
 
 }  // namespace

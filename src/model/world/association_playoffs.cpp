@@ -21,13 +21,6 @@ constexpr int32_t MORALE_REACHED_PLAYOFFS = 8;
 constexpr int32_t MORALE_ELIMINATED = 10;
 constexpr int32_t MORALE_TITLE = 11;
 
-// One game of a series format: the day after the start (1 = tomorrow) and
-// whether the home side of the format hosts it.
-struct SERIES_DAY {
-    int8_t day;
-    bool home_side;
-};
-
 #define H(d) {d, true}
 #define A(d) {d, false}
 const SERIES_DAY one_game[] = {H(1)};
@@ -65,25 +58,6 @@ const SERIES_DAY nine_games[][9] = {
 };
 #undef H
 #undef A
-
-// The games of a series; null for a length without a schedule.
-const SERIES_DAY* series_days(int32_t length, int32_t format)
-{
-    switch (length) {
-    case 1:
-        return one_game;
-    case 3:
-        return three_games[format >= 0 && format <= 2 ? format : 1];
-    case 5:
-        return five_games[format >= 0 && format <= 4 ? format : 3];
-    case 7:
-        return seven_games[format >= 0 && format <= 6 ? format : 3];
-    case 9:
-        return nine_games[format >= 0 && format <= 6 ? format : 7];
-    default:
-        return nullptr;
-    }
-}
 
 TEAM* find_team(int32_t team_id)
 {
@@ -176,7 +150,34 @@ void crown_champion(ASSOCIATION* association, TEAM* champion)
 
 // ---- Series and their games ----------------------------------------------------
 
-bool PLAYOFF_SERIES::check_decided()
+const SERIES_DAY* series_days(int32_t length, int32_t format)
+{
+    switch (length) {
+    case 1:
+        return one_game;
+    case 3:
+        return three_games[format >= 0 && format <= 2 ? format : 1];
+    case 5:
+        return five_games[format >= 0 && format <= 4 ? format : 3];
+    case 7:
+        return seven_games[format >= 0 && format <= 6 ? format : 3];
+    case 9:
+        return nine_games[format >= 0 && format <= 6 ? format : 7];
+    default:
+        return nullptr;
+    }
+}
+
+uint16_t coerce_series_length(uint16_t length)
+{
+    if (length == 0)
+        return 1;
+    if (length > 9)
+        return 9;
+    return length % 2 ? length : static_cast<uint16_t>(length + 1);
+}
+
+bool PLAYOFF_SERIES::mark_decided()
 {
     const int32_t needed = best_of / 2 + 1;
     int32_t side_winner = 0;
@@ -188,6 +189,13 @@ bool PLAYOFF_SERIES::check_decided()
         return false;
     finished = 1;
     winner = side_winner;
+    return true;
+}
+
+bool PLAYOFF_SERIES::check_decided()
+{
+    if (!mark_decided())
+        return false;
     cancel_remaining_series_games(team_id0, team_id1);
     return true;
 }

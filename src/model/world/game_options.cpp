@@ -20,7 +20,7 @@ void GAME_OPTIONS::fill(GAME_START start, const GAME_FACTS& facts)
 
     const bool spring_training = facts.game_type == 2;
     park_id = spring_training && start != START_AS_COPY ? facts.spring_ballpark_id : facts.home_park_id;
-    use_dh = sub_league_uses_dh(facts.league, facts.home_sub_league_id) ? 1 : 0;
+    use_dh = facts.league && facts.league->sub_league_uses_dh(facts.home_sub_league_id) ? 1 : 0;
 
     if (start != START_ON_GAME_SCREEN)
         return;
@@ -72,17 +72,4 @@ void GAME_OPTIONS::choose_pitcher_warmup(uint8_t value)
 {
     pitcher_warmup = value;
     game_screen_choices.pitcher_warmup = value;
-}
-
-bool sub_league_uses_dh(const LEAGUE* league, int32_t sub_league_id)
-{
-    if (!league)
-        return false;
-    // Ids need not be unique: a later sub-league with the id may still have the flag.
-    for (int32_t i = 0; i < league->sub_leagues.count; i++) {
-        const SUB_LEAGUE* sub_league = league->get_sub_league(i);
-        if (sub_league && sub_league->id == sub_league_id && sub_league->designated_hitter)
-            return true;
-    }
-    return false;
 }

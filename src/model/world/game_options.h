@@ -90,7 +90,3 @@ public:
     bool choose_switch(int side, int which, uint8_t value);
     void choose_pitcher_warmup(uint8_t value);
 };
-
-// True when a sub-league of the league has this id and uses the designated
-// hitter. A null league has none.
-bool sub_league_uses_dh(const LEAGUE* league, int32_t sub_league_id);

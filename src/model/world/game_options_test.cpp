@@ -189,17 +189,23 @@ TEST_F(GameOptions, MenuChangesDuringTheGameAreRemembered)
 
 TEST_F(GameOptions, SubLeagueUsesDhLooksForAnyMatchingSubLeagueWithTheFlag)
 {
-    EXPECT_FALSE(sub_league_uses_dh(nullptr, 8));
-    EXPECT_FALSE(sub_league_uses_dh(&league, 7));
-    EXPECT_TRUE(sub_league_uses_dh(&league, 8));
-    EXPECT_FALSE(sub_league_uses_dh(&league, 0));
+    EXPECT_FALSE(league.sub_league_uses_dh(7));
+    EXPECT_TRUE(league.sub_league_uses_dh(8));
+    EXPECT_FALSE(league.sub_league_uses_dh(0));
 
     // A repeated id: the search goes past the first match with the flag clear.
     add_sub_league(7, 1);
-    EXPECT_TRUE(sub_league_uses_dh(&league, 7));
+    EXPECT_TRUE(league.sub_league_uses_dh(7));
 
     LEAGUE empty;
-    EXPECT_FALSE(sub_league_uses_dh(&empty, 0));
+    EXPECT_FALSE(empty.sub_league_uses_dh(0));
+
+    // A game without a league has no designated hitter.
+    GAME_OPTIONS options;
+    GAME_FACTS facts;
+    facts.home_sub_league_id = 8;
+    options.fill(START_IN_BACKGROUND, facts);
+    EXPECT_EQ(options.use_dh, 0);
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 #include "model/season/scheduled_game.h"
 #include "model/season/season_schedule.h"
 #include "model/team/team.h"
-#include "model/team/team_season_steps.h"
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_triggers.h"
 #include "model/transactions/draft.h"
@@ -318,7 +317,7 @@ void open_spring_training(WORLD& world, LEAGUE* league)
     league->league_state = LEAGUE_STATE_SPRING_TRAINING;
     league->rosters_expanded = 1;
     for (TEAM* team : teams_of(league)) {
-        empty_team_day_records(team);
+        team->delete_game_results();
         team->manage_international_complex(true);
         team->build_organization_list();
         for (int32_t i = 0; i < team->player_list.count; ++i)
