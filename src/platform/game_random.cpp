@@ -1,5 +1,7 @@
 #include "platform/game_random.h"
 
+#include "platform/number_texts.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -47,4 +49,78 @@ bool percent_chance(int32_t chance)
     // holds for every draw.
     int32_t percent = int32_t(r / DUVA_RAND_MAX * 100.0);
     return (percent > 99 ? 99 : percent) < chance;
+}
+
+// ---- The draws of the game rules
+
+namespace {
+
+// The integer part of r / 32767 times scale, the common core of the draws.
+int32_t scaled_draw(double scale)
+{
+    const double r = duva_rand();
+    return static_cast<int32_t>(r / DUVA_RAND_MAX * scale);
+}
+
+}  // namespace
+
+int32_t rand_1_to_n(int32_t n)
+{
+    if (n <= 0)
+        return 0;
+    const int32_t value = scaled_draw(n) + 1;
+    return value > n ? n : value;
+}
+
+int32_t rand_1_to_n_uncapped(int32_t n)
+{
+    if (n <= 0)
+        return 0;
+    return scaled_draw(n) + 1;
+}
+
+bool rand_coin_flip()
+{
+    return scaled_draw(100.0) < 50;
+}
+
+int32_t rand_in_range(int32_t low, int32_t high)
+{
+    const int64_t value = int64_t(low) + scaled_draw(double(high) - double(low) + 1.0);
+    if (value > high)
+        return high;
+    if (value < low)
+        return low;
+    return static_cast<int32_t>(value);
+}
+
+bool rand_check_scaled(int32_t a, int32_t n, int32_t p)
+{
+    // The draw comes first and always: the order of draws is behaviour.
+    const int32_t d = n > 0 ? rand_1_to_n(n) : (duva_rand(), 0);
+    const int64_t product = int64_t(a) * p;
+    return round_to_int(double(product) / 100.0) >= d;
+}
+
+int32_t rand_pick_from_table(double weights[RAND_TABLE_BANDS])
+{
+    int32_t rounded[RAND_TABLE_BANDS];
+    int64_t total = 0;
+    for (int band = 0; band < RAND_TABLE_BANDS; band++) {
+        weights[band] *= 100.0;
+        rounded[band] = round_to_int(weights[band]);
+        total += rounded[band];
+    }
+    const int32_t d = total > 0 ? rand_1_to_n(total > INT32_MAX ? INT32_MAX : int32_t(total)) : 0;
+    int chosen = 0;
+    int64_t lower = 0;
+    for (int band = 0; band < RAND_TABLE_BANDS; band++) {
+        const int64_t upper = lower + rounded[band];
+        if (lower <= d && d <= upper) {
+            chosen = band;
+            break;
+        }
+        lower = upper;
+    }
+    return chosen * 10 + random_1_to_n(10);
 }

@@ -24,3 +24,28 @@ int32_t random_1_to_n(int32_t n);
 // the chance: a chance of 100 always holds and 0 never does. One draw either
 // way.
 bool percent_chance(int32_t chance);
+
+// ---- The draws of the game rules (r is the next value, 0 to 32767) ----
+
+// 1 + the integer part of (r / 32767 times n), capped at n; 0 for n of 0 or
+// less, without a draw.
+int32_t rand_1_to_n(int32_t n);
+// The same without the cap: the top value r = 32767 gives n + 1. Some
+// creation rolls rely on it to reach their last case.
+int32_t rand_1_to_n_uncapped(int32_t n);
+// True when the integer part of (r / 32767 times 100) is below 50.
+bool rand_coin_flip();
+// low + the integer part of (r / 32767 times (high - low + 1)), kept within
+// low..high.
+int32_t rand_in_range(int32_t low, int32_t high);
+// True when a times p / 100, rounded half away from zero, is at least a draw
+// from 1 to n. The draw is made even when n is 0 or less (it is then 0).
+bool rand_check_scaled(int32_t a, int32_t n, int32_t p);
+// Twenty weights, one per band of ten values. Every weight is multiplied by
+// 100 in the caller's array (fill it afresh before each call); a draw from 1
+// to the sum of the rounded weights picks the first band whose running upper
+// bound reaches it (a draw on a boundary takes the earlier band), and a
+// second draw from 1 to 10 the value in the band: 1 to 200. All weights 0
+// give 1 to 10.
+constexpr int RAND_TABLE_BANDS = 20;
+int32_t rand_pick_from_table(double weights[RAND_TABLE_BANDS]);

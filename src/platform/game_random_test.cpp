@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -122,6 +124,131 @@ TEST_F(GameRandom, AHundredPercentAlwaysHoldsAndNoneNever)
     percent_chance(0);
     percent_chance(100);
     EXPECT_EQ(duva_rand(), next);
+}
+
+// ---- The draws of the game rules
+
+int32_t with_draws(std::initializer_list<int32_t> draws, int32_t (*roll)())
+{
+    const std::vector<int32_t> values(draws);
+    set_random_script(values.data(), int(values.size()));
+    const int32_t result = roll();
+    set_random_script(nullptr, 0);
+    return result;
+}
+
+TEST_F(GameRandom, OneToNTheCappedAndTheUncappedDraw)
+{
+    struct CASE {
+        int32_t r, n, capped, uncapped;
+    };
+    const CASE cases[] = {
+        {0, 10, 1, 1},     {3277, 10, 2, 2},    {32767, 10, 10, 11},
+        {32766, 10, 10, 10}, {32767, 120, 120, 121}, {16383, 120, 60, 60},
+    };
+    for (const CASE& c : cases) {
+        set_random_script(&c.r, 1);
+        EXPECT_EQ(rand_1_to_n(c.n), c.capped) << "r=" << c.r << " n=" << c.n;
+        set_random_script(&c.r, 1);
+        EXPECT_EQ(rand_1_to_n_uncapped(c.n), c.uncapped) << "r=" << c.r << " n=" << c.n;
+    }
+}
+
+TEST_F(GameRandom, OneToNOfNothingIsZeroAndTakesNoDraw)
+{
+    const int32_t scripted[] = {5000};
+    for (int32_t n : {0, -3}) {
+        set_random_script(scripted, 1);
+        EXPECT_EQ(rand_1_to_n(n), 0);
+        EXPECT_EQ(rand_1_to_n_uncapped(n), 0);
+        EXPECT_EQ(duva_rand(), 5000) << "the scripted value is still there";
+    }
+}
+
+TEST_F(GameRandom, InRangeCoinFlipAndScaledCheck)
+{
+    struct RANGE {
+        int32_t r, low, high, expected;
+    };
+    for (const RANGE& c : {RANGE{32767, 5, 9, 9}, RANGE{0, 5, 9, 5}, RANGE{16384, 5, 9, 7}, RANGE{32767, -3, -3, -3},
+                           RANGE{32767, -2, 2, 2}}) {
+        set_random_script(&c.r, 1);
+        EXPECT_EQ(rand_in_range(c.low, c.high), c.expected) << c.r << " " << c.low << ".." << c.high;
+    }
+
+    EXPECT_TRUE(with_draws({16383}, [] { return int32_t(rand_coin_flip()); }));   // 49.998
+    EXPECT_FALSE(with_draws({16384}, [] { return int32_t(rand_coin_flip()); }));  // 50.001
+
+    // a = 50, p = 40: 20 of a range of 100. Draws 6226 and 6554 give 20 and 21.
+    EXPECT_TRUE(with_draws({6226}, [] { return int32_t(rand_check_scaled(50, 100, 40)); }));
+    EXPECT_FALSE(with_draws({6554}, [] { return int32_t(rand_check_scaled(50, 100, 40)); }));
+    // 2.5 rounds to 3, which a draw of 3 reaches.
+    EXPECT_TRUE(with_draws({6554}, [] { return int32_t(rand_check_scaled(5, 10, 50)); }));
+    // The draw is made even without a range: the value behind it stays unused.
+    const int32_t scripted[] = {100, 200};
+    set_random_script(scripted, 2);
+    EXPECT_TRUE(rand_check_scaled(0, 0, 50));
+    EXPECT_EQ(duva_rand(), 200);
+}
+
+TEST_F(GameRandom, PickFromTableTakesTheWeightedBandAndTheEarlierOneOnABoundary)
+{
+    double only_fifth[RAND_TABLE_BANDS] = {};
+    only_fifth[4] = 1.0;
+    for (int32_t first : {0, 16000, 32767}) {
+        for (int32_t second : {0, 32767}) {
+            double weights[RAND_TABLE_BANDS];
+            std::copy(std::begin(only_fifth), std::end(only_fifth), weights);
+            const int32_t scripted[] = {first, second};
+            set_random_script(scripted, 2);
+            const int32_t value = rand_pick_from_table(weights);
+            EXPECT_GE(value, 41);
+            EXPECT_LE(value, 50);
+            EXPECT_EQ(value, second == 0 ? 41 : 50);
+            EXPECT_DOUBLE_EQ(weights[4], 100.0) << "the caller's weights are scaled in place";
+        }
+    }
+
+    // Two bands of weight 1 (100 each): a draw of 100 lies on the boundary
+    // and belongs to the first, 101 to the second.
+    double two[RAND_TABLE_BANDS] = {};
+    two[0] = 1.0;
+    two[1] = 1.0;
+    const int32_t on_boundary[] = {16220, 0};  // trunc(16220 / 32767 * 200) + 1 = 99 + 1 = 100
+    set_random_script(on_boundary, 2);
+    EXPECT_EQ(rand_pick_from_table(two), 1);
+    two[0] = two[1] = 1.0;
+    const int32_t past_boundary[] = {16384, 0};  // 101
+    set_random_script(past_boundary, 2);
+    EXPECT_EQ(rand_pick_from_table(two), 11);
+
+    // All weights zero: the first band.
+    double none[RAND_TABLE_BANDS] = {};
+    const int32_t last[] = {32767};
+    set_random_script(last, 1);
+    EXPECT_EQ(rand_pick_from_table(none), 10);
+}
+
+TEST_F(GameRandom, PickFromTableFollowsTheWeights)
+{
+    // The shortstop's infield-range row of player creation.
+    const double row[RAND_TABLE_BANDS] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 10, 15, 25, 35, 45, 50, 40, 30, 20, 10};
+    double sum = 0;
+    for (double weight : row)
+        sum += weight;
+    duva_srand(20240611);
+    constexpr int PICKS = 100000;
+    int counts[RAND_TABLE_BANDS] = {};
+    for (int i = 0; i < PICKS; i++) {
+        double weights[RAND_TABLE_BANDS];
+        std::copy(std::begin(row), std::end(row), weights);
+        const int32_t value = rand_pick_from_table(weights);
+        ASSERT_GE(value, 1);
+        ASSERT_LE(value, 200);
+        counts[(value - 1) / 10]++;
+    }
+    for (int band = 0; band < RAND_TABLE_BANDS; band++)
+        EXPECT_NEAR(100.0 * counts[band] / PICKS, 100.0 * row[band] / sum, 0.5) << "band " << band + 1;
 }
 
 }  // namespace

@@ -38,3 +38,116 @@ const char* int_to_text_with_commas(int32_t value)
     *p = '\0';
     return text;
 }
+
+int32_t round_to_int(double x)
+{
+    if (!(x == x))
+        return 0;
+    if (x >= 2147483647.0)
+        return INT32_MAX;
+    if (x <= -2147483648.0)
+        return INT32_MIN;
+    if (x > 0)
+        return static_cast<int32_t>(x + 0.5);
+    if (x < 0)
+        return static_cast<int32_t>(x - 0.5);
+    return 0;
+}
+
+int32_t round_up_money_amount(int32_t amount, bool fine)
+{
+    if (amount == 0)
+        return 0;
+    // The row above 500,000,000 has the smaller step: it is the game's own.
+    static const struct {
+        int32_t above, step;
+    } steps[] = {
+        {1000000000, 10000000}, {500000000, 5000000}, {100000000, 10000000}, {50000000, 5000000},
+        {30000000, 2500000},    {15000000, 1000000},  {5000000, 500000},     {2000000, 200000},
+        {1000000, 100000},      {500000, 50000},      {100000, 10000},       {50000, 5000},
+        {10000, 1000},          {5000, 500},          {1000, 100},           {500, 50},
+    };
+    int64_t step = 10;
+    for (const auto& row : steps) {
+        if (amount > row.above) {
+            step = row.step;
+            break;
+        }
+    }
+    if (fine)
+        step /= 5;
+    const int64_t result = step * (amount / step + 1);
+    return result > INT32_MAX ? INT32_MAX : static_cast<int32_t>(result);
+}
+
+double rating_to_stars(int32_t rating)
+{
+    static const struct {
+        int32_t from;
+        double stars;
+    } bands[] = {{78, 5.0}, {72, 4.5}, {65, 4.0}, {60, 3.5}, {55, 3.0},
+                 {45, 2.5}, {35, 2.0}, {25, 1.5}, {21, 1.0}};
+    for (const auto& band : bands)
+        if (rating >= band.from)
+            return band.stars;
+    return 0.5;
+}
+
+const char* position_text(int32_t position)
+{
+    static const char* const texts[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
+    if (position < 1 || position > 13)
+        return "-";
+    return texts[position - 1];
+}
+
+const char* coach_role_text(int32_t job)
+{
+    static const char* const texts[] = {"All Coaches",   "Manager",           "Bench Coach", "General Manager",
+                                        "Pitching Coach", "Hitting Coach",    "Scouting Director", "Scout",
+                                        "Team Trainer",   "Owner"};
+    if (job < 0 || job > 9)
+        return "-";
+    return texts[job];
+}
+
+const char* duration_text(int32_t days, bool capitalised)
+{
+    constexpr int RING = 3;
+    static char ring[RING][32];
+    static int position = 0;
+    char* text = ring[position];
+    position = (position + 1) % RING;
+    const size_t size = sizeof ring[0];
+
+    if (days == 0) {
+        snprintf(text, size, "%s", capitalised ? "No Days" : "no days");
+    } else if (days == 1) {
+        snprintf(text, size, "%s", capitalised ? "1 Day" : "1 day");
+    } else if (days <= 6) {
+        snprintf(text, size, "%d %s", days, capitalised ? "Days" : "days");
+    } else if (days <= 60) {
+        const int32_t weeks = days / 7;
+        const int32_t rest = days % 7;
+        const char* unit = capitalised ? "Weeks" : "weeks";
+        if (rest <= 2 && weeks == 1)
+            snprintf(text, size, "%s", capitalised ? "One Week" : "one week");
+        else if (rest <= 2)
+            snprintf(text, size, "%d %s", weeks, unit);
+        else if (rest <= 4)
+            snprintf(text, size, "%d-%d %s", weeks, weeks + 1, unit);
+        else
+            snprintf(text, size, "%d %s", weeks + 1, unit);
+    } else {
+        const int32_t months = days / 30;
+        const int32_t rest = days % 30;
+        const char* unit = capitalised ? "Months" : "months";
+        if (rest <= 10)
+            snprintf(text, size, "%d %s", months, unit);
+        else if (rest <= 20)
+            snprintf(text, size, "%d-%d %s", months, months + 1, unit);
+        else
+            snprintf(text, size, "%d %s", months + 1, unit);
+    }
+    return text;
+}

@@ -1,6 +1,7 @@
 #pragma once
-// Number texts for reports, file names and pages. Each result lives in a
-// process-wide ring of static buffers: copy it before the ring comes round.
+// Number texts and roundings for reports, file names, pages and the game
+// rules. A text result lives in a process-wide ring of static buffers (or is
+// a fixed text): copy it before the ring comes round.
 
 #include <cstdint>
 
@@ -10,3 +11,28 @@ const char* int_to_text(int32_t value);
 // Decimal with "," between groups of three digits and a leading "-" for
 // negative values; valid for the next 9 calls.
 const char* int_to_text_with_commas(int32_t value);
+
+// Halves away from zero (2.5 gives 3, -2.5 gives -3), limited to the 32-bit
+// range; not a number gives 0.
+int32_t round_to_int(double x);
+
+// The next multiple above the amount of a step that grows with the amount
+// (10 up to 500, ..., 10,000,000 above 1,000,000,000); an exact multiple
+// rises a whole step. fine divides the step by 5. 0 stays 0.
+int32_t round_up_money_amount(int32_t amount, bool fine);
+
+// Stars of a 20-80 grade: 0.5 (20 and below) to 5 (78 and above).
+double rating_to_stars(int32_t rating);
+
+// The short text of a position (1 "P" .. 10 "DH") or pitcher role (11 "SP",
+// 12 "MR", 13 "CL"); "-" for anything else. A fixed text.
+const char* position_text(int32_t position);
+
+// The title of a coach's job: 1 "Manager" .. 9 "Owner"; 0 "All Coaches";
+// "-" for anything else. A fixed text.
+const char* coach_role_text(int32_t job);
+
+// A number of days as an approximate duration: "No Days", "1 Day", "5 Days",
+// "One Week", "1-2 Weeks", "2-3 Months" ...; lower case without capitalised.
+// Valid for the next 2 calls.
+const char* duration_text(int32_t days, bool capitalised = true);

@@ -68,7 +68,9 @@ double currency_rate(DATABASE* database)
     return database && database->world ? database->world->settings.financial_coefficient : 1.0;
 }
 
-double round_half_away(double value)
+// Halves away from zero, kept a double: an amount times a rate may pass the
+// 32-bit range, which the callers check.
+double round_to_whole(double value)
 {
     return value < 0 ? -std::floor(-value + 0.5) : std::floor(value + 0.5);
 }
@@ -294,7 +296,7 @@ const char* DATABASE::get_player_name(int32_t player_id, bool with_nickname)
 const char* DATABASE::format_money(DATABASE* database, int32_t amount)
 {
     static TEXT_RING ring;
-    double product = round_half_away(amount * currency_rate(database));
+    double product = round_to_whole(amount * currency_rate(database));
     // A rate beyond any sense must not overflow the conversion.
     if (!std::isfinite(product) || std::fabs(product) >= 9.0e18)
         return ring.put("#ERROR");
@@ -331,7 +333,7 @@ int32_t parse_money_text(const char* text, DATABASE* database)
     // Without a usable rate the amount is taken as it stands.
     if (!std::isfinite(rate) || rate == 0.0)
         rate = 1.0;
-    double amount = round_half_away(static_cast<double>(value) / rate);
+    double amount = round_to_whole(static_cast<double>(value) / rate);
     if (!(amount <= INT32_MAX))
         return INT32_MAX;
     if (!(amount >= INT32_MIN))

@@ -1,5 +1,6 @@
 #include "model/league/league.h"
 
+#include "model/contracts/player_involvement_list.h"
 #include "model/database/database.h"
 #include "model/league/career_record_book.h"
 #include "model/league/league_accomplishment.h"
@@ -191,6 +192,7 @@ LEAGUE::LEAGUE()
 
 LEAGUE::~LEAGUE()
 {
+    delete player_involvement_cache;
     sub_leagues.clear();
     clear_playoff_series();
     accomplishments.clear();

@@ -32,6 +32,7 @@ class ID_CHANGE_MAP;
 class IMAGE;
 class LEAGUE_HISTORY;
 class PITCHING_STATS;
+class PLAYER_INVOLVEMENT_LIST;
 class RECORD_BOOK;
 class RULE5_DRAFT;
 class SQLDB_TABLE;
@@ -432,6 +433,12 @@ public:
     uint8_t extra_flag_12 = 0;
     uint8_t extra_flag_38 = 0;
     int32_t region_id = 0;  // 0: no home region; not stored
+    // 1: the player game lines of this league are to be dropped (set by the
+    // simulation-module dialog); not stored.
+    int16_t drop_game_logs_marker = 0;
+    // The players involved with the league by year while the report set is
+    // written; owned, null when not built; not stored.
+    PLAYER_INVOLVEMENT_LIST* player_involvement_cache = nullptr;
 
     // ---- Season state and dates.
     uint8_t league_state = 0;  // 0 preseason, 1 spring, 2 regular, 3 playoffs, 4 offseason

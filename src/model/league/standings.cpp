@@ -14,16 +14,12 @@
 #include "model/world/association.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
+#include "platform/number_texts.h"
 #include "platform/ptrarray.h"
 
 namespace {
 
 using TEAM_LIST = std::vector<TEAM*>;
-
-int32_t round_half_away(double value)
-{
-    return static_cast<int32_t>(value < 0.0 ? value - 0.5 : value + 0.5);
-}
 
 uint8_t clamp_games_out(int32_t value)
 {
@@ -212,7 +208,7 @@ void mark_regular(LEAGUE* league, bool clinched_only, const PTRARRAY& teams)
             team->clinch_prefix.set("x-");
             team->clinch_state = 1;
         } else {
-            team->race_games_behind = clamp_games_out(round_half_away(team->standing.gb));
+            team->race_games_behind = clamp_games_out(round_to_int(team->standing.gb));
         }
     }
     calculate_wildcard_standings(league);
@@ -225,7 +221,7 @@ void mark_regular(LEAGUE* league, bool clinched_only, const PTRARRAY& teams)
         }
         if (team->clinch_state != 0)
             continue;
-        int32_t race_out = round_half_away(team->standing.gb);
+        int32_t race_out = round_to_int(team->standing.gb);
         if (race_out < team->race_games_behind)
             team->race_games_behind = clamp_games_out(race_out);
         if (team->race_games_behind > games - team->standing.g)
@@ -235,7 +231,7 @@ void mark_regular(LEAGUE* league, bool clinched_only, const PTRARRAY& teams)
 
 int64_t half_winner_key(const TEAM* team)
 {
-    return 1000 + round_half_away(team->standing.pct * 1000.0);
+    return 1000 + round_to_int(team->standing.pct * 1000.0);
 }
 
 void mark_split_season(LEAGUE* league)
@@ -505,7 +501,7 @@ int32_t get_season_progress(const LEAGUE* league)
     int32_t most = 0;
     for (int32_t i = 0; i < teams.count; ++i)
         most = std::max<int32_t>(most, static_cast<const TEAM*>(teams.get(i))->standing.g);
-    return round_half_away(static_cast<double>(most) / games_per_team(league) * 100.0);
+    return round_to_int(static_cast<double>(most) / games_per_team(league) * 100.0);
 }
 
 int32_t count_first_round_byes(int32_t qualifiers)

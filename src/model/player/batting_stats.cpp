@@ -274,15 +274,15 @@ BATTING_STATS& BATTING_STATS::add_plate_appearance(const SHORT_BATTING_STATS& re
 
 BATTING_STATS& BATTING_STATS::add_rates(const BATTING_RATES& rates)
 {
-    add_to(pa, round_half_away(rates.plate_appearances));
-    add_to(ab, round_half_away(rates.at_bats));
-    add_to(h, round_half_away(rates.hits));
-    add_to(d, round_half_away(rates.doubles));
-    add_to(t, round_half_away(rates.triples));
-    add_to(hr, round_half_away(rates.home_runs));
-    add_to(bb, round_half_away(rates.walks));
-    add_to(k, round_half_away(rates.strikeouts));
-    add_to(hp, round_half_away(rates.hit_by_pitch));
+    add_to(pa, round_to_int(rates.plate_appearances));
+    add_to(ab, round_to_int(rates.at_bats));
+    add_to(h, round_to_int(rates.hits));
+    add_to(d, round_to_int(rates.doubles));
+    add_to(t, round_to_int(rates.triples));
+    add_to(hr, round_to_int(rates.home_runs));
+    add_to(bb, round_to_int(rates.walks));
+    add_to(k, round_to_int(rates.strikeouts));
+    add_to(hp, round_to_int(rates.hit_by_pitch));
     derive_counts(*this);
     derive_rates(*this, false);
     return *this;
@@ -330,7 +330,7 @@ void BATTING_STATS::merge_season_highs(BATTING_STATS& highs)
 
     // A rate high needs a qualifying number of plate appearances.
     const LEAGUE* league = league_id != 0 ? find_league(league_id) : nullptr;
-    if (!league || pa <= round_half_away(3.1 * league->rules_schedule_games_per_team))
+    if (!league || pa <= round_to_int(3.1 * league->rules_schedule_games_per_team))
         return;
     for (double BATTING_STATS::* rate : QUALIFIED_HIGHS)
         if (this->*rate > highs.*rate)
@@ -343,9 +343,9 @@ void BATTING_STATS::scale_to_162_games(BATTING_STATS& result) const
         return;
     const double factor = 162.0 / g;
     for (int32_t BATTING_STATS::* counter : COUNTERS)
-        result.*counter = round_half_away(this->*counter * factor);
-    result.war = round_half_away(war * factor);
-    result.vorp = round_half_away(vorp * factor);
+        result.*counter = round_to_int(this->*counter * factor);
+    result.war = round_to_int(war * factor);
+    result.vorp = round_to_int(vorp * factor);
     result.ops_plus = ops_plus;
     derive_rates(result, true);
 }

@@ -4,10 +4,9 @@
 #include <cstdlib>
 
 #include "model/player/player.h"
-#include "model/player/stat_helpers.h"
 #include "platform/game_random.h"
+#include "platform/number_texts.h"
 
-using stat_helpers::round_half_away;
 
 namespace {
 
@@ -118,11 +117,6 @@ double boosted_rating(double r)
     return r;
 }
 
-bool coin_flip()
-{
-    return random_1_to_n(2) == 1;
-}
-
 bool is_odd(int64_t x)
 {
     return x % 2 != 0;
@@ -189,7 +183,7 @@ void write_repertoire_ratings(const PITCH_LIST& list, PITCH_RATINGS& block, bool
     any_below_256 = false;
     for (int32_t i = 0; i < list.count; ++i) {
         const PITCH_LIST_ENTRY& e = list.entries[i];
-        const int32_t raw = round_half_away(e.scale * e.weight);
+        const int32_t raw = round_to_int(e.scale * e.weight);
         if (raw < 256)
             any_below_256 = true;
         block.*KIND_FIELDS[e.kind] = static_cast<uint8_t>(std::clamp(raw, 1, 255));
@@ -246,7 +240,7 @@ int32_t PLAYER::calc_pitch_block_stuff(const PITCH_RATINGS& block, bool as_relie
         c -= (6 - v) * 0.1;
     if (v >= 16)
         c += (v - 15) * 0.05;
-    return std::clamp(round_half_away(sum * c), 1, 255);
+    return std::clamp(round_to_int(sum * c), 1, 255);
 }
 
 // ---- Generation ------------------------------------------------------------------------
@@ -302,7 +296,7 @@ void PLAYER::generate_pitch_repertoire(PITCH_RATINGS& block, bool choose_kinds, 
             primary = PITCH_SINKER;
         else if (v % 5 == 1 && velocity < 17 && gf >= 50)
             primary = PITCH_CUTTER;
-        else if (cutter_first && coin_flip())
+        else if (cutter_first && rand_coin_flip())
             primary = PITCH_CUTTER;
         else
             primary = PITCH_FASTBALL;
@@ -327,7 +321,7 @@ void PLAYER::generate_pitch_repertoire(PITCH_RATINGS& block, bool choose_kinds, 
         } else if (use_random) {
             int32_t breaking = PITCH_NONE;
             for (int32_t kind : {PITCH_CURVEBALL, PITCH_SLIDER, PITCH_SINKER, PITCH_SPLITTER, PITCH_KNUCKLECURVE}) {
-                if (coin_flip()) {
+                if (rand_coin_flip()) {
                     breaking = kind;
                     break;
                 }
@@ -505,7 +499,7 @@ int32_t PLAYER::average_pitch_rating(const PLAYER& player, bool true_potential)
             ++n;
         }
     }
-    return n == 0 ? 0 : round_half_away(static_cast<double>(sum) / n);
+    return n == 0 ? 0 : round_to_int(static_cast<double>(sum) / n);
 }
 
 // ---- Text ------------------------------------------------------------------------------

@@ -275,17 +275,17 @@ PITCHING_STATS& PITCHING_STATS::add_rates(const PITCHING_RATES& rates)
 {
     const int32_t whole = truncate_to_int(rates.innings);
     add_to(ip, whole);
-    add_to(ipf, round_half_away((rates.innings - whole) * 3));
+    add_to(ipf, round_to_int((rates.innings - whole) * 3));
     carry_thirds(*this);
-    add_to(ab, round_half_away(rates.at_bats));
-    add_to(ha, round_half_away(rates.hits));
-    add_to(k, round_half_away(rates.strikeouts));
-    add_to(bf, round_half_away(rates.plate_appearances));
-    add_to(bb, round_half_away(rates.walks));
-    add_to(hra, round_half_away(rates.home_runs));
-    add_to(bk, round_half_away(rates.balks));
-    add_to(wp, round_half_away(rates.wild_pitches));
-    add_to(hp, round_half_away(rates.hit_batsmen));
+    add_to(ab, round_to_int(rates.at_bats));
+    add_to(ha, round_to_int(rates.hits));
+    add_to(k, round_to_int(rates.strikeouts));
+    add_to(bf, round_to_int(rates.plate_appearances));
+    add_to(bb, round_to_int(rates.walks));
+    add_to(hra, round_to_int(rates.home_runs));
+    add_to(bk, round_to_int(rates.balks));
+    add_to(wp, round_to_int(rates.wild_pitches));
+    add_to(hp, round_to_int(rates.hit_batsmen));
     add_to(er, truncate_to_int(rates.era * rates.innings / 9));
     derive_rates(*this, PER_START::NONE, true);
     return *this;

@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <type_traits>
 
 #include "model/contracts/contract_offer.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
 #include "model/league/player_league_leader.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
 #include "model/staff/scouting_report.h"
+#include "model/team/team.h"
 #include "platform/game_random.h"
+#include "platform/log_file.h"
+#include "platform/number_texts.h"
 
 int32_t players_file_version = PLAYER_RECORD_VERSION;
 
@@ -160,7 +166,8 @@ bool transfer_status(PLAYER_RECORD_STREAM& s, PLAYER& p)
         && s.record(p.contract) && s.record(p.contract_extension);
 }
 
-bool transfer_strategy(PLAYER_RECORD_STREAM& s, PLAYER& p)
+template <typename P>
+bool transfer_strategy(PLAYER_RECORD_STREAM& s, P& p)
 {
     return s.fields(p.strategy_override_team, p.strategy_stealing, p.strategy_running, p.strategy_hit_run,
                     p.strategy_bunt_for_hit, p.strategy_sac_bunt, p.strategy_hook_start, p.strategy_hook_relief,
@@ -521,14 +528,10 @@ void sort_season_lists(PLAYER& p)
 
 // ---- Platoon splits -----------------------------------------------------------------
 
-int32_t round_half_away(double x)
-{
-    return static_cast<int32_t>(x >= 0.0 ? std::floor(x + 0.5) : std::ceil(x - 0.5));
-}
 
 int32_t clamp_rating(double x)
 {
-    return std::clamp(round_half_away(x), 1, 255);
+    return std::clamp(round_to_int(x), 1, 255);
 }
 
 }  // namespace
@@ -552,6 +555,44 @@ PLAYER::~PLAYER()
     clear_scouting_reports();
     clear_compressed_scouting_reports();
     game_plate_appearances.clear();
+    clear_game_block();
+}
+
+void PLAYER::clear_game_block()
+{
+    delete game_block.game_fielding_record;
+    game_block = PLAYER_GAME_BLOCK{};
+}
+
+namespace {
+
+bool league_is_marked(int32_t league_id)
+{
+    const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
+    return league != nullptr && league->drop_game_logs_marker == 1;
+}
+
+// A dropped line that the game in progress links to loses the link rather
+// than leave it dangling.
+template <typename LINE>
+void drop_lines_of_marked_leagues(PTRARRAY& lines, LINE*& game_link)
+{
+    for (int32_t i = lines.count - 1; i >= 0; i--) {
+        LINE* line = static_cast<LINE*>(lines.get(i));
+        if (line == nullptr || !league_is_marked(line->league_id))
+            continue;
+        if (line == game_link)
+            game_link = nullptr;
+        lines.remove_at(i);
+    }
+}
+
+}  // namespace
+
+void PLAYER::drop_game_logs_of_marked_leagues()
+{
+    drop_lines_of_marked_leagues(batting_game_logs, game_block.game_batting_line);
+    drop_lines_of_marked_leagues(pitching_game_logs, game_block.game_pitching_line);
 }
 
 void PLAYER::clear_scouting_reports()
@@ -626,7 +667,52 @@ bool PLAYER::put_to_data_device(DATA_DEVICE* device)
 
 namespace {
 
-bool transfer_team_file_data(PLAYER_RECORD_STREAM& s, PLAYER& p)
+// The team-controlled fields of a player as a peer's team file carries
+// them, under the player's own member names, so that one walk serves the
+// player and this staging copy alike. An import reads into it, checks it,
+// and only then lets it reach the player.
+struct TEAM_FILE_PLAYER_PART {
+    int32_t team_id = 0, last_team_id = 0, organization_id = 0, last_organization_id = 0;
+    int32_t league_id = 0, last_league_id = 0;
+    uint8_t free_agent = 0, position = 0, role = 0, injury_dl_left = 0;
+    uint8_t roster_uniform_number = 0, playing_level = 0, is_active = 0, is_on_secondary = 0, is_on_dl = 0;
+    uint8_t is_on_dl60 = 0, just_signed = 0, must_be_active = 0, designated_for_assignment = 0;
+    uint8_t mlb_service_years = 0, secondary_service_years = 0, pro_service_years = 0;
+    int16_t mlb_service_days = 0, secondary_service_days = 0, pro_service_days = 0;
+    int16_t mlb_service_days_this_year = 0, secondary_service_days_this_year = 0;
+    int16_t pro_service_days_this_year = 0, dl_days_this_year = 0;
+    uint8_t is_on_waivers = 0, irrevocable_waivers = 0, days_on_waivers = 0, days_on_waivers_left = 0;
+    uint8_t days_on_dfa_left = 0;
+    int32_t claimed_team_id = 0;
+    int16_t last_day_on_waivers = 0, options_used = 0;
+    uint8_t option_used_this_year = 0;
+    int16_t years_protected_from_rule_5 = 0;
+    uint8_t has_received_arbitration = 0, was_traded = 0;
+    uint8_t strategy_override_team = 0;
+    int32_t strategy_stealing = 0, strategy_running = 0, strategy_hit_run = 0, strategy_bunt_for_hit = 0;
+    int32_t strategy_sac_bunt = 0, strategy_hook_start = 0, strategy_hook_relief = 0, strategy_pitch_count = 0;
+    uint8_t strategy_only_allow_single_inning_saves = 0;
+    int32_t strategy_pitch_around = 0;
+    uint8_t strategy_sticky_lineup = 0, strategy_sticky_position = 0, strategy_no_pinch_if_rested = 0;
+    uint8_t strategy_never_pinch_hit = 0, strategy_defensive_sub = 0, strategy_never_defensive_sub_for = 0;
+    int16_t morale_team_transactions = 0;
+    uint8_t trade_status = 0, uniform_number = 0, roster_flag_b = 0, draft_protected = 0;
+    struct {
+        uint8_t option_type[2] = {};
+        uint8_t years = 0;
+    } contract;
+    uint8_t lineup_setting_a = 0, contract_flag = 0;
+    int32_t arbitration_amount_a = 0;
+    int16_t transaction_days = 0, unavailable_days = 0;
+    uint8_t lineup_setting_b = 0;
+    int16_t pitching_role_values[3] = {};
+    uint8_t is_changed = 0;
+    int16_t signing_bonus_counter = 0;
+    SIGNING_RECORD signing_record_a, signing_record_b;
+};
+
+template <typename P>
+bool transfer_team_file_data(PLAYER_RECORD_STREAM& s, P& p)
 {
     uint8_t zeros[7] = {};
     uint8_t years = p.contract.years;
@@ -656,12 +742,107 @@ bool transfer_team_file_data(PLAYER_RECORD_STREAM& s, PLAYER& p)
     return true;
 }
 
+bool team_of_organisation(const TEAM* club, int32_t team_id)
+{
+    if (team_id <= 0)
+        return false;
+    if (team_id == club->team_id)
+        return true;
+    for (int32_t affiliate : club->affiliates)
+        if (affiliate == team_id)
+            return true;
+    return false;
+}
+
+bool unsigned_draft_pick_of(const TEAM* club, int32_t player_id)
+{
+    for (int32_t i = 0; i < club->unsigned_draft_picks.count; i++) {
+        const int32_t* id = static_cast<const int32_t*>(club->unsigned_draft_picks.get(i));
+        if (id != nullptr && *id == player_id)
+            return true;
+    }
+    return false;
+}
+
+// The league a team of the organisation plays in; -1 when the team is not
+// in the current database.
+int32_t league_of_team(int32_t team_id)
+{
+    const TEAM* team = current_database != nullptr ? current_database->get_team(team_id) : nullptr;
+    return team != nullptr ? team->league_id : -1;
+}
+
+// Why the staged part may not reach the player; null when it may.
+const char* team_file_part_fault(const PLAYER& player, const TEAM* club, const TEAM_FILE_PLAYER_PART& part)
+{
+    if (club == nullptr || club->team_id <= 0)
+        return "no importing club";
+    const int32_t organisation = club->team_id;
+    const bool own = player.organization_id == organisation || team_of_organisation(club, player.team_id);
+    const bool pick = unsigned_draft_pick_of(club, player.id);
+    if (!own && !pick)
+        return "the player is not of the club's organisation";
+
+    // Where the part puts him: a team of the organisation in its own league,
+    // or, for an unsigned pick, still nowhere.
+    if (part.team_id == 0 && part.organization_id == 0 && part.league_id == 0) {
+        if (!pick)
+            return "the part takes the player out of the organisation";
+    } else {
+        if (!team_of_organisation(club, part.team_id))
+            return "the part names a team outside the organisation";
+        if (part.organization_id != organisation)
+            return "the part names another organisation";
+        if (part.league_id != league_of_team(part.team_id))
+            return "the part names a league the team is not in";
+    }
+    // The former ids may only name what he has now or had before, or the
+    // organisation itself.
+    if (part.last_team_id != player.last_team_id && part.last_team_id != player.team_id
+        && !team_of_organisation(club, part.last_team_id))
+        return "the part names a former team outside the organisation";
+    if (part.last_organization_id != player.last_organization_id
+        && part.last_organization_id != player.organization_id && part.last_organization_id != organisation)
+        return "the part names another former organisation";
+    if (part.last_league_id != player.last_league_id && part.last_league_id != player.league_id
+        && !(team_of_organisation(club, part.last_team_id) && part.last_league_id == league_of_team(part.last_team_id)))
+        return "the part names a former league outside the organisation";
+    // A waiver claim is the claiming club's to make, not the owner's.
+    if (part.claimed_team_id != player.claimed_team_id && part.claimed_team_id != 0)
+        return "the part names a claiming team";
+
+    if (part.position > 10)
+        return "position out of range";
+    if (part.role != 0 && (part.role < 11 || part.role > 13))
+        return "role out of range";
+    if (part.contract.years > 10)
+        return "contract years out of range";
+    return nullptr;
+}
+
 }  // namespace
 
-bool PLAYER::read_team_file_data(DATA_DEVICE* device)
+bool PLAYER::read_team_file_data(DATA_DEVICE* device, const TEAM* importing_club)
 {
-    PLAYER_RECORD_STREAM s(device, false, PLAYER_RECORD_VERSION);
-    return transfer_team_file_data(s, *this);
+    TEAM_FILE_PLAYER_PART part;
+    PLAYER_RECORD_STREAM in(device, false, PLAYER_RECORD_VERSION);
+    if (!transfer_team_file_data(in, part))
+        return false;
+    if (const char* fault = team_file_part_fault(*this, importing_club, part)) {
+        char line[160];
+        snprintf(line, sizeof line, "the team-file part of player %d is refused: %s", int(id), fault);
+        add_to_log_file("PLAYER::read_team_file_data", line, true);
+        return false;
+    }
+    // Through the same walk, so that every field lands where its writer
+    // took it from.
+    MEMORY_DEVICE staged;
+    PLAYER_RECORD_STREAM out(&staged, true, PLAYER_RECORD_VERSION);
+    if (!transfer_team_file_data(out, part))
+        return false;
+    staged.seek(0, false);
+    PLAYER_RECORD_STREAM back(&staged, false, PLAYER_RECORD_VERSION);
+    return transfer_team_file_data(back, *this);
 }
 
 bool PLAYER::write_team_file_data(DATA_DEVICE* device)

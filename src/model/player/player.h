@@ -25,7 +25,12 @@
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
+class BASIC_BATTING_STATS;
+class BASIC_FIELDING_STATS;
+class BASIC_PITCHING_STATS;
 class COACH;
+class PLAYER;
+class TEAM;
 
 // The newest player record layout; every save writes it.
 constexpr int32_t PLAYER_RECORD_VERSION = 50;
@@ -147,6 +152,33 @@ struct PROJECTED_BATTING_LINE {
     int32_t hr = 0;
 };
 
+constexpr int PLAYER_GAME_POSITIONS = 10;
+constexpr int PLAYER_GAME_COUNTERS = 11;
+
+// The player's working state in the game being played: never stored, zero
+// at construction, and cleared as a whole at the end of every game
+// (PLAYER::clear_game_block). The line links point into his own lists and
+// are valid only during the game.
+struct PLAYER_GAME_BLOCK {
+    PLAYER* game_opposing_pitcher = nullptr;  // the pitcher the batter faces
+    uint8_t game_position = 0;  // 1..10; 11 while pinch-hitting; 0 none
+    uint8_t game_positions_played[PLAYER_GAME_POSITIONS] = {};  // in order; 0 empty
+    uint8_t game_started = 0;
+    uint8_t game_has_played = 0;  // he has been in this game already
+    uint8_t left_game = 0;        // he left the game in progress
+    BASIC_BATTING_STATS* game_season_batting_line = nullptr;  // split 1 or 21
+    BASIC_BATTING_STATS* game_vs_left_batting_line = nullptr;
+    BASIC_BATTING_STATS* game_vs_right_batting_line = nullptr;
+    BASIC_BATTING_STATS* game_batting_line = nullptr;
+    BASIC_PITCHING_STATS* game_season_pitching_line = nullptr;
+    BASIC_PITCHING_STATS* game_vs_left_pitching_line = nullptr;
+    BASIC_PITCHING_STATS* game_vs_right_pitching_line = nullptr;
+    BASIC_PITCHING_STATS* game_pitching_line = nullptr;
+    BASIC_FIELDING_STATS* game_season_fielding_line = nullptr;
+    BASIC_FIELDING_STATS* game_fielding_record = nullptr;  // owned; in no list
+    int16_t game_counters[PLAYER_GAME_COUNTERS] = {};
+};
+
 class PLAYER : public PERSON {
 public:
     PLAYER();
@@ -164,10 +196,24 @@ public:
     bool put_to_data_device(DATA_DEVICE* device) override;
 
     // The team-controlled part of the player that team files of online
-    // leagues carry; one layout. The reader keeps the contract length when
-    // the file's is 0.
-    bool read_team_file_data(DATA_DEVICE* device);
+    // leagues carry; one layout. A peer's file can name any player and any
+    // ids, so the reader reads the part aside and lets it reach the player
+    // only when he is of the importing club's organisation (or its unsigned
+    // draft pick), every team, organisation and league id in it is of that
+    // organisation, and position (0..10), role (0, 11..13) and contract
+    // years (0..10) are in range; otherwise it logs why and returns false
+    // with the player unchanged and the device past the part (its error
+    // flag tells an unreadable part from a refused one). A contract length
+    // of 0 leaves his own.
+    bool read_team_file_data(DATA_DEVICE* device, const TEAM* importing_club);
     bool write_team_file_data(DATA_DEVICE* device);
+
+    // ---- The per-game block: frees the game's fielding record and zeroes
+    // the rest.
+    void clear_game_block();
+    // Removes and deletes the batting and pitching game lines of every
+    // league whose drop_game_logs_marker is 1.
+    void drop_game_logs_of_marked_leagues();
 
     // ---- Owned lists.
     void clear_scouting_reports();
@@ -481,6 +527,7 @@ public:
     SIGNING_RECORD signing_record_b;
 
     PTRARRAY game_plate_appearances;  // SHORT_BATTING_STATS of the current game, owned; not stored
+    PLAYER_GAME_BLOCK game_block;
 
     // Strategy overrides.
     uint8_t strategy_override_team = 0;

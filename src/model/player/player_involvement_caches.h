@@ -5,7 +5,35 @@
 
 #include <cstdint>
 
+class PLAYER;
 class PLAYER_INVOLVEMENT_LIST;
+
+// The application setting "use_player_involvement_caches": 0 turns the
+// building off. On by default; the application sets it at start-up.
+extern int32_t use_player_involvement_caches;
+
+// Gives every league and team of the current database the list of the
+// players involved with it by year: each player's current league and team
+// (year: his league's season year, -1 when that league is gone) when both
+// ids are above 0, and the league and team of each of his batting and
+// pitching season lines. The lists are sorted at the end. Shows "Building
+// caches" in the progress dialog at most once a second and keeps the window
+// alive; Escape stops it. True when complete; a build that is off, stopped
+// or fails leaves no list anywhere.
+bool build_player_involvement_caches();
+// Deletes the list of every league and team of the current database.
+void clear_player_involvement_caches();
+// A new empty list for every league and team that is not deleted (an old
+// one is deleted first); false without a database and world, or when one
+// cannot be made.
+bool allocate_player_involvement_caches();
+// Adds (player, year) to the list of the league, made when missing, and to
+// the list of the team, made when missing; a league or team that does not
+// exist is skipped. False for no player or a list that cannot grow.
+bool add_player_year_to_involvement_caches(int32_t year, PLAYER* player, int32_t league_id, int32_t team_id);
+// next_distinct_player_id, as the player of the current database; null at
+// the end of the walk or for an id that names no player.
+PLAYER* next_distinct_player(PLAYER_INVOLVEMENT_LIST* list);
 
 // The sort and search order; -1, 0 or 1. Both receive entries
 // (PLAYER_INVOLVEMENT_ENTRY), the user pointer is not used.

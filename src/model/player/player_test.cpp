@@ -7,10 +7,15 @@
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
 #include "model/league/player_league_leader.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
 #include "model/staff/scouting_report.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
 #include "platform/game_random.h"
 
 namespace {
@@ -788,39 +793,307 @@ TEST(PlayerRecord, AbsurdListCountsFailBeforeBuildingAnything)
 
 // ---- Team files ----------------------------------------------------------------------
 
-TEST(PlayerRecord, TeamFilePartRoundTripsAndKeepsTheContractLengthWhenZero)
+// An organisation: club 1 (league 10) with affiliates 2 and 3 (league 20);
+// club 4 (league 10) is another organisation.
+class TeamFileImport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FOLDER data;
+        ASSERT_TRUE(data.set_path_if_exists("/tmp"));
+        add_path_macro("$MYCUSTDATA", &data);
+        add_path_macro("$MYAPPDATA", &data);
+        database = new DATABASE("TeamFiles.lg");
+        database->world = new WORLD(database);
+        saved_database = current_database;
+        current_database = database;
+        const int32_t leagues[] = {10, 20, 20, 10};
+        for (int32_t id = 1; id <= 4; ++id) {
+            TEAM* team = new TEAM("City", "C", "Nick");
+            team->team_id = id;
+            team->league_id = leagues[id - 1];
+            database->teams.add(team);
+        }
+        club()->affiliates[0] = 2;
+        club()->affiliates[1] = 3;
+    }
+
+    void TearDown() override
+    {
+        current_database = saved_database;
+        delete database;
+    }
+
+    TEAM* club() { return database->get_team(1); }
+    TEAM* other_club() { return database->get_team(4); }
+
+    // A filled player of the club's affiliate 2 whose ids and ranges are
+    // all the organisation's.
+    static void place_in_organisation(PLAYER& p)
+    {
+        populate(p);
+        p.team_id = 2;
+        p.league_id = 20;
+        p.organization_id = 1;
+        p.last_team_id = 3;
+        p.last_league_id = 20;
+        p.last_organization_id = 1;
+        p.claimed_team_id = 0;
+        p.position = 6;
+        p.role = 0;
+        p.contract.years = 5;
+    }
+
+    static BYTES team_file_part(PLAYER& p)
+    {
+        MEMORY_DEVICE out;
+        EXPECT_TRUE(p.write_team_file_data(&out));
+        return BYTES(out.data(), out.data() + out.size());
+    }
+
+    // The part written by the player, then changed by edit, as read back by
+    // the same player through the club: the result and the player's own
+    // team-file part afterwards.
+    template <typename EDIT>
+    bool import(PLAYER& p, const TEAM* through, EDIT edit, BYTES* after = nullptr)
+    {
+        PLAYER sender;
+        place_in_organisation(sender);
+        edit(sender);
+        const BYTES bytes = team_file_part(sender);
+        MEMORY_DEVICE in(bytes.data(), int32_t(bytes.size()));
+        const bool ok = p.read_team_file_data(&in, through);
+        EXPECT_EQ(in.remaining(), 0) << "the device stands after the part either way";
+        EXPECT_FALSE(in.error);
+        if (after)
+            *after = team_file_part(p);
+        return ok;
+    }
+
+    DATABASE* database = nullptr;
+    DATABASE* saved_database = nullptr;
+};
+
+TEST_F(TeamFileImport, ALegitimatePartRoundTripsByteForByte)
 {
     PLAYER original;
-    populate(original);
-    original.contract.years = 5;
+    place_in_organisation(original);
     original.contract.option_type[1] = CONTRACT_OPTION_TEAM;
     original.uniform_number = 42;
     original.is_changed = 1;
-    MEMORY_DEVICE out;
-    ASSERT_TRUE(original.write_team_file_data(&out));
-    const BYTES bytes(out.data(), out.data() + out.size());
+    const BYTES bytes = team_file_part(original);
 
     PLAYER back;
+    populate(back);
+    back.organization_id = 1;
     MEMORY_DEVICE in(bytes.data(), int32_t(bytes.size()));
-    ASSERT_TRUE(back.read_team_file_data(&in));
+    ASSERT_TRUE(back.read_team_file_data(&in, club()));
     EXPECT_EQ(in.remaining(), 0);
+    EXPECT_EQ(back.team_id, 2);
     EXPECT_EQ(back.contract.years, 5);
     EXPECT_EQ(back.contract.option_type[1], CONTRACT_OPTION_TEAM);
     EXPECT_EQ(back.uniform_number, 42);
     EXPECT_EQ(back.strategy_pitch_around, original.strategy_pitch_around);
     EXPECT_EQ(back.signing_record_b.byte5, original.signing_record_b.byte5);
-    MEMORY_DEVICE again;
-    ASSERT_TRUE(back.write_team_file_data(&again));
-    EXPECT_EQ(BYTES(again.data(), again.data() + again.size()), bytes);
+    EXPECT_EQ(back.signing_record_a.date.year, original.signing_record_a.date.year);
+    EXPECT_EQ(team_file_part(back), bytes);
 
+    // A file that does not know the contract's length leaves it alone.
     original.contract.years = 0;
-    MEMORY_DEVICE zero;
-    ASSERT_TRUE(original.write_team_file_data(&zero));
+    const BYTES zero = team_file_part(original);
     PLAYER keeps;
+    place_in_organisation(keeps);
     keeps.contract.years = 3;
-    MEMORY_DEVICE zero_in(zero.data(), zero.size());
-    ASSERT_TRUE(keeps.read_team_file_data(&zero_in));
+    MEMORY_DEVICE zero_in(zero.data(), int32_t(zero.size()));
+    ASSERT_TRUE(keeps.read_team_file_data(&zero_in, club()));
     EXPECT_EQ(keeps.contract.years, 3);
+}
+
+TEST_F(TeamFileImport, APartBeyondTheClubsReachIsRefusedAndChangesNothing)
+{
+    struct CASE {
+        const char* what;
+        void (*edit)(PLAYER&);
+    };
+    const CASE cases[] = {
+        {"another club's team", [](PLAYER& p) { p.team_id = 4; p.league_id = 10; }},
+        {"another organisation", [](PLAYER& p) { p.organization_id = 4; }},
+        {"a team that does not exist", [](PLAYER& p) { p.team_id = 99; }},
+        {"a league the team is not in", [](PLAYER& p) { p.league_id = 10; }},
+        {"out of the organisation", [](PLAYER& p) { p.team_id = 0; p.league_id = 0; p.organization_id = 0; }},
+        {"a former team elsewhere", [](PLAYER& p) { p.last_team_id = 4; }},
+        {"a former organisation elsewhere", [](PLAYER& p) { p.last_organization_id = 4; }},
+        {"a former league elsewhere", [](PLAYER& p) { p.last_league_id = 30; }},
+        {"a claiming team", [](PLAYER& p) { p.claimed_team_id = 4; }},
+        {"position 11", [](PLAYER& p) { p.position = 11; }},
+        {"role 10", [](PLAYER& p) { p.role = 10; }},
+        {"role 14", [](PLAYER& p) { p.role = 14; }},
+        {"11 contract years", [](PLAYER& p) { p.contract.years = 11; }},
+    };
+    for (const CASE& c : cases) {
+        PLAYER target;
+        place_in_organisation(target);
+        target.position = 2;
+        target.contract.years = 2;
+        const BYTES before = team_file_part(target);
+        BYTES after;
+        EXPECT_FALSE(import(target, club(), c.edit, &after)) << c.what;
+        EXPECT_EQ(after, before) << c.what;
+    }
+    // In range: a closer, a designated hitter, ten years.
+    PLAYER target;
+    place_in_organisation(target);
+    EXPECT_TRUE(import(target, club(), [](PLAYER& p) { p.role = 13; p.position = 10; p.contract.years = 10; }));
+    EXPECT_EQ(target.role, 13);
+}
+
+TEST_F(TeamFileImport, OnlyTheClubsOwnPlayersAndUnsignedPicksTakeAPart)
+{
+    // Another club's player, even through a part naming its own ids.
+    PLAYER stranger;
+    place_in_organisation(stranger);
+    stranger.team_id = 4;
+    stranger.league_id = 10;
+    stranger.organization_id = 4;
+    const BYTES before = team_file_part(stranger);
+    BYTES after;
+    EXPECT_FALSE(import(stranger, club(), [](PLAYER&) {}, &after));
+    EXPECT_EQ(after, before);
+    // Nor through another club, nor through none.
+    PLAYER own;
+    place_in_organisation(own);
+    EXPECT_FALSE(import(own, other_club(), [](PLAYER&) {}));
+    EXPECT_FALSE(import(own, nullptr, [](PLAYER&) {}));
+
+    // The club's unsigned draft pick belongs to nobody yet.
+    PLAYER pick;
+    place_in_organisation(pick);
+    pick.team_id = 0;
+    pick.league_id = 0;
+    pick.organization_id = 0;
+    pick.last_team_id = pick.last_league_id = pick.last_organization_id = 0;
+    auto unsigned_pick = [](PLAYER& p) {
+        p.team_id = p.league_id = p.organization_id = 0;
+        p.last_team_id = p.last_league_id = p.last_organization_id = 0;
+    };
+    EXPECT_FALSE(import(pick, club(), unsigned_pick));
+    club()->unsigned_draft_picks.add(new int32_t(pick.id));
+    EXPECT_TRUE(import(pick, club(), unsigned_pick));
+    // Signed into the organisation by the same file's part.
+    EXPECT_TRUE(import(pick, club(), [](PLAYER& p) { p.last_team_id = p.last_league_id = p.last_organization_id = 0; }));
+    EXPECT_EQ(pick.team_id, 2);
+}
+
+TEST_F(TeamFileImport, APartCutShortFailsWithTheDeviceFlagged)
+{
+    PLAYER sender;
+    place_in_organisation(sender);
+    const BYTES bytes = team_file_part(sender);
+    for (size_t length : {size_t(0), size_t(3), bytes.size() / 2, bytes.size() - 1}) {
+        PLAYER target;
+        place_in_organisation(target);
+        target.position = 3;
+        MEMORY_DEVICE cut(bytes.data(), int32_t(length));
+        EXPECT_FALSE(target.read_team_file_data(&cut, club())) << length;
+        EXPECT_TRUE(cut.error) << length;
+        EXPECT_EQ(target.position, 3) << length;
+    }
+}
+
+// ---- The per-game block --------------------------------------------------------------------
+
+struct COUNTED_FIELDING_RECORD : BASIC_FIELDING_STATS {
+    explicit COUNTED_FIELDING_RECORD(int* deleted) : deleted(deleted) {}
+    ~COUNTED_FIELDING_RECORD() override { ++*deleted; }
+    int* deleted;
+};
+
+TEST(PlayerGameBlock, ClearingFreesTheFieldingRecordAndZeroesTheRest)
+{
+    int deleted = 0;
+    PLAYER pitcher;
+    {
+        PLAYER p;
+        EXPECT_EQ(p.game_block.game_position, 0);
+        EXPECT_EQ(p.game_block.game_fielding_record, nullptr);
+        p.game_block.game_opposing_pitcher = &pitcher;
+        p.game_block.game_position = 6;
+        p.game_block.game_positions_played[0] = 6;
+        p.game_block.game_positions_played[9] = 4;
+        p.game_block.game_started = 1;
+        p.game_block.game_has_played = 1;
+        p.game_block.left_game = 1;
+        BASIC_BATTING_STATS* line = new BASIC_BATTING_STATS;
+        p.batting_lines.add(line);
+        p.game_block.game_season_batting_line = line;
+        p.game_block.game_counters[10] = 7;
+        p.game_block.game_fielding_record = new COUNTED_FIELDING_RECORD(&deleted);
+        p.clear_game_block();
+        EXPECT_EQ(deleted, 1);
+        const PLAYER_GAME_BLOCK& g = p.game_block;
+        EXPECT_EQ(g.game_opposing_pitcher, nullptr);
+        EXPECT_EQ(g.game_fielding_record, nullptr);
+        EXPECT_EQ(g.game_season_batting_line, nullptr);
+        EXPECT_EQ(g.game_position + g.game_started + g.game_has_played + g.left_game, 0);
+        EXPECT_TRUE(std::all_of(std::begin(g.game_positions_played), std::end(g.game_positions_played),
+                                [](uint8_t v) { return v == 0; }));
+        EXPECT_TRUE(std::all_of(std::begin(g.game_counters), std::end(g.game_counters),
+                                [](int16_t v) { return v == 0; }));
+        EXPECT_EQ(p.batting_lines.count, 1) << "the linked season line stays in his list";
+
+        // A player who leaves in the middle of a game frees the record too.
+        p.game_block.game_fielding_record = new COUNTED_FIELDING_RECORD(&deleted);
+    }
+    EXPECT_EQ(deleted, 2);
+}
+
+TEST(PlayerGameBlock, GameLinesOfMarkedLeaguesAreDropped)
+{
+    FOLDER data;
+    ASSERT_TRUE(data.set_path_if_exists("/tmp"));
+    add_path_macro("$MYCUSTDATA", &data);
+    add_path_macro("$MYAPPDATA", &data);
+    DATABASE* database = new DATABASE("GameLogs.lg");
+    database->world = new WORLD(database);
+    DATABASE* saved = current_database;
+    current_database = database;
+    for (int32_t id : {5, 6}) {
+        LEAGUE* league = new LEAGUE;
+        league->league_id = id;
+        league->drop_game_logs_marker = id == 5 ? 1 : 0;
+        database->world->leagues.add(league);
+    }
+    {
+        PLAYER p;
+        for (int32_t league : {5, 6, 5, 7}) {
+            BASIC_BATTING_STATS* batting = new BASIC_BATTING_STATS;
+            batting->league_id = league;
+            p.batting_game_logs.add(batting);
+            BASIC_PITCHING_STATS* pitching = new BASIC_PITCHING_STATS;
+            pitching->league_id = league;
+            p.pitching_game_logs.add(pitching);
+            p.batting_lines.add(new BASIC_BATTING_STATS(*batting));
+        }
+        p.game_block.game_batting_line = static_cast<BASIC_BATTING_STATS*>(p.batting_game_logs.get(2));
+        p.game_block.game_pitching_line = static_cast<BASIC_PITCHING_STATS*>(p.pitching_game_logs.get(1));
+        p.drop_game_logs_of_marked_leagues();
+        auto leagues_of = [](const PTRARRAY& lines) {
+            std::vector<int32_t> ids;
+            for (int32_t i = 0; i < lines.count; i++)
+                ids.push_back(static_cast<const BASIC_PITCHING_STATS*>(lines.get(i))->league_id);
+            return ids;
+        };
+        std::vector<int32_t> batting;
+        for (int32_t i = 0; i < p.batting_game_logs.count; i++)
+            batting.push_back(static_cast<const BASIC_BATTING_STATS*>(p.batting_game_logs.get(i))->league_id);
+        EXPECT_EQ(batting, (std::vector<int32_t>{6, 7}));
+        EXPECT_EQ(leagues_of(p.pitching_game_logs), (std::vector<int32_t>{6, 7}));
+        EXPECT_EQ(p.batting_lines.count, 4) << "season lines stay";
+        EXPECT_EQ(p.game_block.game_batting_line, nullptr) << "no link to a deleted line";
+        EXPECT_NE(p.game_block.game_pitching_line, nullptr);
+    }
+    current_database = saved;
+    delete database;
 }
 
 // ---- Offers -----------------------------------------------------------------------------

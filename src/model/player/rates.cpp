@@ -4,11 +4,10 @@
 #include <cstdint>
 
 #include "model/player/player.h"
-#include "model/player/stat_helpers.h"
 #include "model/player/stat_records.h"
 #include "model/world/park.h"
+#include "platform/number_texts.h"
 
-using stat_helpers::round_half_away;
 
 namespace {
 
@@ -16,7 +15,7 @@ constexpr double STANDARD_AT_BATS = 550.0;
 
 int32_t clamp_round(double x, int32_t low, int32_t high)
 {
-    return std::clamp(round_half_away(x), low, high);
+    return std::clamp(round_to_int(x), low, high);
 }
 
 // Bytes that hold a plain count take it whole; only what the byte cannot
@@ -39,7 +38,7 @@ double triples_from_extra_base_hits(const PLAYER& player, double e, bool fixed_t
     if (s < 90)
         return e / 15;
     if (s <= 180)
-        return e / (10 - round_half_away(s / 50.0));
+        return e / (10 - round_to_int(s / 50.0));
     return e / (6.5 - (s - 180) * 0.0625);
 }
 
@@ -67,7 +66,7 @@ void estimate_innings_and_era(PITCHING_RATES& r, const PLAYER& player, bool knuc
     const double hr = r.home_runs;
     const double hits = hr + (ab - k - hr) * (base - 0.04782 * k / ab - 0.08095 * hr / (ab - k));
     const double outs = (k + (ab - k - hits) * 1.048) / 3;
-    r.innings = round_half_away(outs);
+    r.innings = round_to_int(outs);
     const double runs = (hits - hr) * 0.49674 + hr * 1.294375 + r.walks * 0.3325 - k * 0.084691 +
                         r.hit_batsmen * 0.3077 - (ab - k - hits) * 0.082927;
     r.era = 9 * runs / outs;
@@ -76,7 +75,7 @@ void estimate_innings_and_era(PITCHING_RATES& r, const PLAYER& player, bool knuc
 // Innings and earned-run average of a line whose hits a park has moved.
 void park_innings_and_era(PITCHING_RATES& r)
 {
-    r.innings = round_half_away((r.plate_appearances - r.hit_batsmen - r.walks - r.hits + 10) / 3);
+    r.innings = round_to_int((r.plate_appearances - r.hit_batsmen - r.walks - r.hits + 10) / 3);
     r.era = (((r.hits - r.home_runs) * 1.255 + 4 * r.home_runs) * 0.89 + (r.hit_batsmen + r.walks) * 0.475) *
                 (r.hit_batsmen + r.hits + r.walks) / r.plate_appearances * 9 / r.innings -
             0.56;
@@ -128,7 +127,7 @@ namespace rate_scale {
 
 int32_t contact_from_avg(double x)
 {
-    return std::clamp(x <= 0.265 ? round_half_away((x - 0.065) * 500) : round_half_away((x - 0.265) * 1000) + 100, 1,
+    return std::clamp(x <= 0.265 ? round_to_int((x - 0.065) * 500) : round_to_int((x - 0.265) * 1000) + 100, 1,
                       250);
 }
 
@@ -139,7 +138,7 @@ double avg_from_contact(int32_t r)
 
 int32_t eye_from_walks(double x)
 {
-    return std::clamp(x <= 50 ? round_half_away(2 * x) : round_half_away(x - 50) + 100, 1, 250);
+    return std::clamp(x <= 50 ? round_to_int(2 * x) : round_to_int(x - 50) + 100, 1, 250);
 }
 
 double walks_from_eye(int32_t r)
@@ -152,11 +151,11 @@ int32_t strikeouts_rating_from_strikeouts(double x)
 {
     int32_t r;
     if (x <= 100)
-        r = round_half_away(100 - (x - 20) / 0.8) + 100;
+        r = round_to_int(100 - (x - 20) / 0.8) + 100;
     else if (x <= 200)
-        r = 100 - round_half_away((x - 100) * 0.8);
+        r = 100 - round_to_int((x - 100) * 0.8);
     else
-        r = 20 - round_half_away((x - 200) * 0.1);
+        r = 20 - round_to_int((x - 200) * 0.1);
     return std::clamp(r, 1, 250);
 }
 
@@ -164,9 +163,9 @@ double strikeouts_from_strikeouts_rating(int32_t r)
 {
     double x;
     if (r <= 20)
-        x = round_half_away((20 - r) / 0.1) + 200.0;
+        x = round_to_int((20 - r) / 0.1) + 200.0;
     else if (r <= 100)
-        x = round_half_away((100 - r) / 0.8) + 100.0;
+        x = round_to_int((100 - r) / 0.8) + 100.0;
     else
         x = (200 - r) * 0.8 + 20;
     return std::max(x, 10.0);
@@ -175,7 +174,7 @@ double strikeouts_from_strikeouts_rating(int32_t r)
 // 666.6 toward the rating and 666 back: the two scales differ by design.
 int32_t babip_rating_from_babip(double x)
 {
-    return std::clamp(x <= 0.3 ? round_half_away((x - 0.15) * 666.6) : round_half_away((x - 0.3) * 1000) + 100, 1,
+    return std::clamp(x <= 0.3 ? round_to_int((x - 0.15) * 666.6) : round_to_int((x - 0.3) * 1000) + 100, 1,
                       250);
 }
 
@@ -186,7 +185,7 @@ double babip_from_babip_rating(int32_t r)
 
 int32_t power_from_home_runs(double x)
 {
-    return std::clamp(x <= 16 ? round_half_away(x * 6.25) : round_half_away((x - 16) / 34 * 100) + 100, 1, 350);
+    return std::clamp(x <= 16 ? round_to_int(x * 6.25) : round_to_int((x - 16) / 34 * 100) + 100, 1, 350);
 }
 
 double home_runs_from_power(int32_t r)
@@ -200,7 +199,7 @@ double home_runs_from_power(int32_t r)
 
 int32_t control_from_walks(double w)
 {
-    return std::clamp(w >= 50 ? 100 - round_half_away(w - 50) : round_half_away(100 - (w - 10) * 2.5) + 100, 1, 250);
+    return std::clamp(w >= 50 ? 100 - round_to_int(w - 50) : round_to_int(100 - (w - 10) * 2.5) + 100, 1, 250);
 }
 
 double walks_from_control(int32_t r)

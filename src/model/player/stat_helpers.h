@@ -7,6 +7,7 @@
 
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
+#include "platform/number_texts.h"
 
 namespace stat_helpers {
 
@@ -55,20 +56,17 @@ inline bool put_text(DATA_DEVICE* device, KELM_STRING* text)
 inline int32_t wrap(int64_t value) { return static_cast<int32_t>(value); }
 inline void add_to(int32_t& total, int64_t value) { total = wrap(total + value); }
 
-// Rounding half away from zero, limited to the 32-bit range.
-inline int32_t round_half_away(double x)
+// The counters of a compact line stop at the ends of their width: a
+// counter that wrapped would turn a long career into a small or negative one.
+inline void add_saturating(uint8_t& total, int32_t value)
 {
-    if (!(x == x))
-        return 0;
-    if (x >= 2147483647.0)
-        return INT32_MAX;
-    if (x <= -2147483648.0)
-        return INT32_MIN;
-    if (x > 0)
-        return static_cast<int32_t>(x + 0.5);
-    if (x < 0)
-        return static_cast<int32_t>(x - 0.5);
-    return 0;
+    const int32_t sum = int32_t(total) + value;
+    total = static_cast<uint8_t>(sum < 0 ? 0 : (sum > UINT8_MAX ? UINT8_MAX : sum));
+}
+inline void add_saturating(int16_t& total, int32_t value)
+{
+    const int32_t sum = int32_t(total) + value;
+    total = static_cast<int16_t>(sum < INT16_MIN ? INT16_MIN : (sum > INT16_MAX ? INT16_MAX : sum));
 }
 
 // Truncation toward zero, limited to the 32-bit range.

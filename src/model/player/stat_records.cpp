@@ -29,7 +29,7 @@ bool BASIC_BATTING_STATS::get_from_data_device(DATA_DEVICE* device)
         return false;
     // Old lines did not count plate appearances.
     if (pa == 0)
-        pa = static_cast<int16_t>(ab + bb + hp + sh + sf + ci);
+        add_saturating(pa, int32_t(ab) + bb + hp + sh + sf + ci);
     if (!get_double(device, &vorp))
         return false;
     return version < 4 || get_text(device, &historical_team_id);
@@ -52,27 +52,27 @@ bool BASIC_BATTING_STATS::put_to_data_device(DATA_DEVICE* device)
 
 void BASIC_BATTING_STATS::add(const BASIC_BATTING_STATS& x)
 {
-    pa = static_cast<int16_t>(pa + x.pa);
-    ab = static_cast<int16_t>(ab + x.ab);
-    h = static_cast<int16_t>(h + x.h);
-    d = static_cast<uint8_t>(d + x.d);
-    t = static_cast<uint8_t>(t + x.t);
-    hr = static_cast<uint8_t>(hr + x.hr);
-    sb = static_cast<int16_t>(sb + x.sb);
-    cs = static_cast<uint8_t>(cs + x.cs);
-    rbi = static_cast<int16_t>(rbi + x.rbi);
-    r = static_cast<int16_t>(r + x.r);
-    bb = static_cast<int16_t>(bb + x.bb);
-    ibb = static_cast<uint8_t>(ibb + x.ibb);
-    k = static_cast<int16_t>(k + x.k);
-    hp = static_cast<uint8_t>(hp + x.hp);
-    sh = static_cast<uint8_t>(sh + x.sh);
-    sf = static_cast<uint8_t>(sf + x.sf);
-    ci = static_cast<uint8_t>(ci + x.ci);
-    gdp = static_cast<uint8_t>(gdp + x.gdp);
-    g = static_cast<int16_t>(g + x.g);
-    gs = static_cast<int16_t>(gs + x.gs);
-    pitches_seen = static_cast<int16_t>(pitches_seen + x.pitches_seen);
+    add_saturating(pa, x.pa);
+    add_saturating(ab, x.ab);
+    add_saturating(h, x.h);
+    add_saturating(d, x.d);
+    add_saturating(t, x.t);
+    add_saturating(hr, x.hr);
+    add_saturating(sb, x.sb);
+    add_saturating(cs, x.cs);
+    add_saturating(rbi, x.rbi);
+    add_saturating(r, x.r);
+    add_saturating(bb, x.bb);
+    add_saturating(ibb, x.ibb);
+    add_saturating(k, x.k);
+    add_saturating(hp, x.hp);
+    add_saturating(sh, x.sh);
+    add_saturating(sf, x.sf);
+    add_saturating(ci, x.ci);
+    add_saturating(gdp, x.gdp);
+    add_saturating(g, x.g);
+    add_saturating(gs, x.gs);
+    add_saturating(pitches_seen, x.pitches_seen);
     vorp += x.vorp;
 }
 
@@ -125,14 +125,14 @@ bool BASIC_PITCHING_STATS::put_to_data_device(DATA_DEVICE* device)
 
 void BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS& x)
 {
-    ip = static_cast<int16_t>(ip + x.ip);
-    ipf = static_cast<uint8_t>(ipf + x.ipf);
+    add_saturating(ip, x.ip);
+    add_saturating(ipf, x.ipf);
     if (ipf >= 3) {
-        ip = static_cast<int16_t>(ip + 1);
+        add_saturating(ip, 1);
         ipf = static_cast<uint8_t>(ipf - 3);
     }
-    auto add16 = [](int16_t& total, int16_t value) { total = static_cast<int16_t>(total + value); };
-    auto add8 = [](uint8_t& total, uint8_t value) { total = static_cast<uint8_t>(total + value); };
+    auto add16 = [](int16_t& total, int16_t value) { add_saturating(total, value); };
+    auto add8 = [](uint8_t& total, uint8_t value) { add_saturating(total, value); };
     add16(ab, x.ab);
     add16(tb, x.tb);
     add16(ha, x.ha);
@@ -243,4 +243,11 @@ bool INDIVIDUAL_BATTING_STATS::put_to_data_device(DATA_DEVICE* device)
 {
     return put32(device, opponent_id) && put8(device, ab) && put8(device, h) &&
            put8(device, hr);
+}
+
+void INDIVIDUAL_BATTING_STATS::add(int32_t at_bats, int32_t hits, int32_t home_runs)
+{
+    add_saturating(ab, at_bats);
+    add_saturating(h, hits);
+    add_saturating(hr, home_runs);
 }

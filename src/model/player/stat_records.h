@@ -6,8 +6,8 @@
 // these up.
 //
 // Counters are unsigned when 8-bit and signed when 16-bit; a season line of
-// a player stays far below those widths in play, and sums that pass them
-// wrap.
+// a player stays far below those widths in play, and sums that would pass
+// them stop at the width's end instead of wrapping.
 
 #include <cstdint>
 
@@ -50,7 +50,8 @@ public:
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
 
-    // Adds the counters and vorp of the increments, each in its own width;
+    // Adds the counters and vorp of the increments, each stopping at the end
+    // of its width;
     // identity, position, stint and text stay. Game recording calls it for
     // every play, so it never allocates.
     void add(const BASIC_BATTING_STATS& increments);
@@ -94,8 +95,8 @@ public:
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
 
-    // Adds the increments' counters and vorp, carrying three thirds into an
-    // inning once; the text becomes the increments' text; identity and stint
+    // Adds the increments' counters and vorp, each stopping at the end of
+    // its width, carrying three thirds into an inning once; the text becomes the increments' text; identity and stint
     // stay. Allocates only when the text changes to a longer one.
     void add(const BASIC_PITCHING_STATS& increments);
 
@@ -219,6 +220,10 @@ public:
     // Always 7 bytes.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // Counts at-bats, hits and home runs against the pitcher; each counter
+    // stops at 255.
+    void add(int32_t at_bats, int32_t hits, int32_t home_runs);
 
     int32_t opponent_id = 0;  // the pitcher
     uint8_t ab = 0;

@@ -217,7 +217,7 @@ TEST(BasicBattingStats, ZeroPlateAppearancesAreCountedBackWithInterference)
     EXPECT_EQ(copy.pa, 3);
 }
 
-TEST(BasicBattingStats, AddKeepsIdentityAndWrapsInEachWidth)
+TEST(BasicBattingStats, AddKeepsIdentityAndStopsAtTheEndOfEachWidth)
 {
     BASIC_BATTING_STATS total = full_batting_line();
     BASIC_BATTING_STATS increments;
@@ -246,9 +246,72 @@ TEST(BasicBattingStats, AddKeepsIdentityAndWrapsInEachWidth)
     EXPECT_EQ(total.pa, 581);
     EXPECT_EQ(total.ci, 2);
     EXPECT_EQ(total.g, 151);
-    EXPECT_EQ(total.hr, (25 + 250) % 256);
+    EXPECT_EQ(total.hr, 255);  // 25 + 250 stops at the byte's end
     EXPECT_EQ(total.d, expected.d);
     EXPECT_DOUBLE_EQ(total.vorp, 32.0);
+}
+
+// A counter that wrapped would turn a long career into a short one.
+TEST(BasicBattingStats, CountersStopAtTheirWidthInsteadOfWrapping)
+{
+    BASIC_BATTING_STATS total;
+    total.d = 250;
+    total.ab = 32760;
+    total.k = -32760;
+    total.sb = 100;
+    BASIC_BATTING_STATS increments;
+    increments.d = 10;
+    increments.ab = 10;
+    increments.k = -10;
+    increments.sb = 5;
+    total.add(increments);
+    EXPECT_EQ(total.d, 255);
+    EXPECT_EQ(total.ab, INT16_MAX);
+    EXPECT_EQ(total.k, INT16_MIN);
+    EXPECT_EQ(total.sb, 105);  // within the width nothing changes
+
+    // A stored line without plate appearances counts them back, up to the
+    // width.
+    auto versions = newest();
+    BASIC_BATTING_STATS old;
+    old.ab = 32000;
+    old.bb = 30000;
+    BASIC_BATTING_STATS copy;
+    ASSERT_GT(read_into(copy, bytes_of(old)), 0);
+    EXPECT_EQ(copy.pa, INT16_MAX);
+}
+
+TEST(BasicPitchingStats, CountersStopAtTheirWidthInsteadOfWrapping)
+{
+    BASIC_PITCHING_STATS total;
+    total.ip = 32766;
+    total.ipf = 2;
+    total.bf = 32000;
+    total.w = 254;
+    BASIC_PITCHING_STATS increments;
+    increments.ip = 0;
+    increments.ipf = 2;
+    increments.bf = 1000;
+    increments.w = 3;
+    total.add(increments);
+    EXPECT_EQ(total.ip, INT16_MAX);
+    EXPECT_EQ(total.ipf, 1);
+    EXPECT_EQ(total.bf, INT16_MAX);
+    EXPECT_EQ(total.w, 255);
+}
+
+TEST(IndividualBattingStats, CountersAgainstAPitcherStopAt255)
+{
+    INDIVIDUAL_BATTING_STATS record;
+    record.ab = 254;
+    record.h = 100;
+    record.hr = 255;
+    record.add(1, 1, 0);
+    EXPECT_EQ(record.ab, 255);
+    EXPECT_EQ(record.h, 101);
+    record.add(1, 0, 1);
+    EXPECT_EQ(record.ab, 255);
+    EXPECT_EQ(record.hr, 255);
 }
 
 // ---- Compact pitching line
@@ -308,7 +371,7 @@ TEST(BasicPitchingStats, AddCarriesThirdsOnceAndTakesTheText)
     EXPECT_EQ(total.ip, 7);
     EXPECT_EQ(total.ipf, 1);
     EXPECT_EQ(total.k, 7);
-    EXPECT_EQ(total.hld, 1);  // wraps in its byte
+    EXPECT_EQ(total.hld, 255);  // stops at the end of its byte
     EXPECT_DOUBLE_EQ(total.vorp, 1.5);
     EXPECT_EQ(total.year, 2001);
     EXPECT_EQ(total.stint, 3);

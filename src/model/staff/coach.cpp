@@ -12,23 +12,12 @@
 #include "model/world/world.h"
 #include "model/world/world_settings.h"
 #include "platform/game_random.h"
+#include "platform/number_texts.h"
 #include "platform/record_list.h"
 
 int32_t coaches_file_version = COACHES_FILE_VERSION;
 
 namespace {
-
-int32_t round_half_away(double x)
-{
-    double r = std::round(x);
-    if (!(r == r))
-        return 0;
-    if (r >= 2147483647.0)
-        return INT32_MAX;
-    if (r <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(r);
-}
 
 // Every byte must be there: a file that ends inside a reserved block is
 // damaged, not short.
@@ -146,15 +135,15 @@ int32_t COACH_CONTRACT::compute_value()
 {
     const COACH* coach = current_database ? current_database->get_coach(coach_id) : nullptr;
     const int32_t interest = coach ? coach->get_team_interest(offering_team_id) : 0;
-    const double s1 = salary + double(round_half_away(years * 0.1 * salary));
-    const double s2 = s1 + double(round_half_away(interest * 0.002 * s1));
+    const double s1 = salary + double(round_to_int(years * 0.1 * salary));
+    const double s2 = s1 + double(round_to_int(interest * 0.002 * s1));
     int32_t j = job;
     if (j > 4)
         j -= 1;
     if (j > 6)
         j -= 5;
-    const int32_t k = round_half_away((10 - j) / 3.0);
-    offer_value = round_half_away(s2 * (k + 1));
+    const int32_t k = round_to_int((10 - j) / 3.0);
+    offer_value = round_to_int(s2 * (k + 1));
     return offer_value;
 }
 
@@ -452,7 +441,7 @@ int64_t contract_payout(const COACH& coach, int32_t games_per_team, int32_t game
             left = 0;
         this_year = double(coach.contract_salary) * left / games_per_team;
     }
-    int64_t total = round_half_away(this_year);
+    int64_t total = round_to_int(this_year);
     total += int64_t(coach.contract_salary) * (coach.contract_years - 1);
     if (coach.contract_extension_years > 1)
         total += int64_t(coach.contract_extension_salary) * (coach.contract_extension_years - 1);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "model/contracts/player_involvement_list.h"
 #include "model/database/database.h"
 #include "model/database/team_picture_caches.h"
 #include "model/player/player.h"
@@ -318,6 +319,7 @@ TEAM::TEAM(const char* name_text, const char* abbr_text, const char* nickname_te
 
 TEAM::~TEAM()
 {
+    delete player_involvement_cache;
     // The record book clears its own lists.
     history.remove_all();
     game_results.remove_all();

@@ -23,6 +23,7 @@ class FOLDER;
 class ID_CHANGE_MAP;
 class IMAGE;
 class PLAYER;
+class PLAYER_INVOLVEMENT_LIST;
 struct CACHED_PICTURE;
 
 // The teams.dat layout written now.
@@ -611,6 +612,9 @@ public:
     int32_t seed_b = 0;
     CALENDAR_DATE team_file_date;  // last team-file export
     PTRARRAY player_list;       // PLAYER, view
+    // The players involved with the team by year while the report set is
+    // written; owned, null when not built; not stored.
+    PLAYER_INVOLVEMENT_LIST* player_involvement_cache = nullptr;
     PTRARRAY game_roster_list;  // PLAYER, view
     int32_t projected_budget_override = 0;  // 0 = computed
     KELM_STRING historical_id;

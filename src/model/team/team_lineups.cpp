@@ -13,6 +13,7 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_player_roles.h"
+#include "platform/number_texts.h"
 
 namespace {
 
@@ -86,11 +87,6 @@ void set_position(LINEUP_SPOT* spots, int32_t position, int32_t player_id)
         if (spots[i].position == position)
             spots[i].position = 0;
     own->position = uint8_t(position);
-}
-
-int32_t round_half_away(double value)
-{
-    return int32_t(std::lround(value));
 }
 
 int16_t value_vs(const PLAYER_VALUES& v, int32_t kind, int16_t PLAYER_VALUES::*vsl, int16_t PLAYER_VALUES::*vsr)
@@ -764,7 +760,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                     if (keeps || (p != kDh && players[i]->rating[p] < 1))
                         search.scores[i][k] = -1;
                     else
-                        search.scores[i][k] = round_half_away(players[i]->rating[p] * kWeights[p]);
+                        search.scores[i][k] = round_to_int(players[i]->rating[p] * kWeights[p]);
                 }
             }
             search.best_rest[search.n] = 0;
@@ -898,7 +894,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         }
         if (p <= 9 && starter_rating < 100)
             for (const POOL_ENTRY& e : pool)
-                if (!starting(e) && e.rating[p] > round_half_away(0.7 * starter_rating)) {
+                if (!starting(e) && e.rating[p] > round_to_int(0.7 * starter_rating)) {
                     entry.backups[2].player_id = e.player->id;
                     break;
                 }

@@ -13,6 +13,7 @@
 #include "model/team/team_player_roles.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
+#include "platform/number_texts.h"
 
 namespace {
 
@@ -71,11 +72,6 @@ bool healthy_or_day_to_day(const PLAYER* p)
     return !p->injury_is_injured || p->injury_dtd_injury;
 }
 
-int32_t round_half_away(double value)
-{
-    return int32_t(std::lround(value));
-}
-
 // ---- The computer's setup works on copies of the value blocks -----------------
 
 struct STAFF_ENTRY {
@@ -86,7 +82,7 @@ struct STAFF_ENTRY {
 
 int16_t scaled(int16_t value, double factor)
 {
-    return int16_t(std::clamp<int32_t>(round_half_away(value * factor), INT16_MIN, INT16_MAX));
+    return int16_t(std::clamp<int32_t>(round_to_int(value * factor), INT16_MIN, INT16_MAX));
 }
 
 template <class KEY>
@@ -612,7 +608,7 @@ void TEAM::auto_set_pitching_staff()
         });
         for (STAFF_ENTRY* e : by_vsl) {
             if (unplaced(*e) && e->player->throws == 2 && e->work.pitching_value_vsl > 100 &&
-                e->work.pitching_value_vsl > round_half_away(e->work.pitching_value_vsr * 1.3)) {
+                e->work.pitching_value_vsl > round_to_int(e->work.pitching_value_vsr * 1.3)) {
                 primary_role(e->player) = 3;
                 specialist = true;
                 break;
@@ -627,7 +623,7 @@ void TEAM::auto_set_pitching_staff()
         primary_role(it->player) = 5;
         usage_option(it->player) = int16_t(k == 0 ? 2 : 1);
         if (k > 0 && !specialist && relievers > 1 && it->player->throws == 2 &&
-            it->work.pitching_value_vsl > round_half_away(lefty_level * 1.1)) {
+            it->work.pitching_value_vsl > round_to_int(lefty_level * 1.1)) {
             secondary_role(it->player) = 3;
             specialist = true;
         }
