@@ -295,17 +295,27 @@ public:
 
     // ---- What the team's roster, pitching and lineup code asks of a player
     // (player_team_queries.cpp).
-    // Incomplete: the rating at a position (1 to 10) as the position
-    // ratings cache holds it (values.position_values); computing it from
-    // the fielding ratings and experience waits for the ratings subsystem.
-    int16_t calc_position_rating(bool pure_defence, bool experience_scaling, int32_t position) const;
+    // The fielding rating at a position 1..9 from the internal fielding
+    // ratings (0 elsewhere): 0 when the position's minimum ratings are not
+    // met, else the weighted ratings, with range_weights the range-only
+    // weights, scaled by his experience there with experience_scaling.
+    // Full experience lifts a rating of 0 or less to 1.
+    int16_t calc_position_rating(bool range_weights, bool experience_scaling, int32_t position) const;
+    // The same from the listed fielding ratings, with the normal weights.
+    int16_t calc_listed_position_rating(bool experience_scaling, int32_t position) const;
+    // Double-play turn scaled by his experience at his current game
+    // position; unscaled outside 1..9.
+    int32_t calc_game_doubleplay_rating() const;
     // The best fielding position 2 to 9 (1 for a pitcher), kept in
-    // best_position_cache; experienced_only rates only positions where he has
-    // fielding experience, without experience scaling.
+    // best_position_cache; a scarce position he plays above 50 wins over a
+    // slightly better rating elsewhere. experienced_only rates only
+    // positions where he has fielding experience, without experience
+    // scaling. A player without a position is set to first base.
     int32_t find_best_position(bool experienced_only);
-    // Incomplete: 0 below 25 internal stamina or with fewer than two
-    // pitches, 1 below 50; else 4 with three pitches or more, 2 with two.
-    // The grade against the league's good-pitch threshold is still to come.
+    // Grade 0..4 as a starting pitcher (3 or more: a starter) from stamina
+    // and how many of his pitches beat the league's good-pitch threshold;
+    // league 0 is his own; potential judges his talent against the main
+    // league. 1 without any league.
     int32_t rate_as_starting_pitcher(int32_t league_id, bool potential) const;
     // Incomplete: pitch_capacity is the internal stamina; the last outing
     // tires him by its share of it, less a quarter per full day of rest

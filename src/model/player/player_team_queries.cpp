@@ -5,13 +5,128 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/pitch_repertoire.h"
 #include "model/player/player.h"
+#include "platform/number_texts.h"
 
-int16_t PLAYER::calc_position_rating(bool, bool, int32_t position) const
+namespace {
+
+// Stretches a rating from k..200 onto 0..200; below k it goes negative.
+double stretched(double x, double k)
 {
-    if (position < 1 || position > PLAYER_POSITION_VALUES)
+    return (x - k) * 200.0 / (200.0 - k);
+}
+
+// First base forgives range and sure hands above 90 by three quarters.
+double first_base_damped(double x)
+{
+    return x > 90 ? 90 + round_to_int(0.25 * (x - 90)) : x;
+}
+
+int16_t rate_at_position(const FIELDING_RATINGS& f, const uint8_t* experience, int32_t height, bool range_weights,
+                         bool experience_scaling, int32_t position)
+{
+    if (position < 1 || position > 9)
         return 0;
-    return values.position_values[position - 1];
+    const double ir = f.infield_range, ia = f.infield_arm, dp = f.turn_doubleplay;
+    const double orng = f.outfield_range, oa = f.outfield_arm, ca = f.catcher_arm, cab = f.catcher_ability;
+    const double ie = f.infield_error, oe = f.outfield_error;
+    const int32_t x = experience[position];
+    bool zero = false;
+    double s = 0.0;
+    double d = 1.0;
+    switch (position) {
+    case 1:
+        zero = x < 100 && ir < 10;
+        s = range_weights ? 0.8 * stretched(ir, 10) + 0.2 * ia
+                          : 0.6 * stretched(ir, 10) + 0.25 * ie + 0.1 * ia + 0.05 * dp;
+        d = 0.4;
+        break;
+    case 2:
+        zero = (experience_scaling && x < 50) || (x < 100 && (cab < 40 || ca < 40));
+        s = range_weights ? 0.5 * stretched(cab, 40) + 0.5 * stretched(ca, 40)
+                          : 0.35 * stretched(cab, 40) + 0.65 * stretched(ca, 40);
+        d = 0.8;
+        break;
+    case 3: {
+        const double ir1 = first_base_damped(ir), ie1 = first_base_damped(ie);
+        s = range_weights ? 0.95 * ir1 + 0.05 * ia : 0.35 * ie1 + 0.6 * ir1 + 0.025 * ia + 0.025 * dp;
+        d = 0.55;
+        break;
+    }
+    case 4:
+        zero = ir < 40 || ia < 10 || ie < 50 || dp < 60;
+        s = range_weights ? 0.9 * stretched(ir, 40) + 0.1 * stretched(ia, 10)
+                          : 0.2 * stretched(ie, 50) + 0.55 * stretched(ir, 40) + 0.05 * stretched(ia, 10) +
+                                0.2 * stretched(dp, 60);
+        d = 0.8;
+        break;
+    case 5:
+        zero = ir < 40 || ia < 80 || ie < 40 || dp < 20;
+        s = range_weights ? 0.5 * stretched(ir, 40) + 0.5 * stretched(ia, 80)
+                          : 0.2 * stretched(ie, 40) + 0.35 * stretched(ir, 40) + 0.35 * stretched(ia, 80) +
+                                0.1 * stretched(dp, 20);
+        d = 0.8;
+        break;
+    case 6:
+        zero = ir < 80 || ia < 60 || ie < 50 || dp < 60;
+        s = range_weights ? 0.8 * stretched(ir, 80) + 0.2 * stretched(ia, 60)
+                          : 0.2 * stretched(ie, 50) + 0.55 * stretched(ir, 80) + 0.05 * stretched(ia, 60) +
+                                0.2 * stretched(dp, 60);
+        d = 0.9;
+        break;
+    case 7:
+        zero = x < 10 && (orng < 30 || oa < 30 || oe < 30);
+        s = range_weights ? stretched(orng, 30)
+                          : 0.15 * stretched(oe, 30) + 0.75 * stretched(orng, 30) + 0.1 * stretched(oa, 30);
+        d = 0.7;
+        break;
+    case 8:
+        zero = orng < 90 || oa < 40 || oe < 40;
+        s = range_weights ? stretched(orng, 90)
+                          : 0.1 * stretched(oe, 40) + 0.85 * stretched(orng, 90) + 0.05 * stretched(oa, 40);
+        d = 0.9;
+        break;
+    case 9:
+        zero = x < 50 && (orng < 40 || oa < 60 || oe < 40);
+        s = range_weights ? stretched(orng, 40)
+                          : 0.1 * stretched(oe, 40) + 0.55 * stretched(orng, 40) + 0.35 * stretched(oa, 60);
+        d = 0.75;
+        break;
+    }
+    if (zero)
+        return 0;
+    double value = s / d * (experience_scaling ? x / 200.0 : 1.0);
+    if (position == 3)
+        value *= std::clamp(1.0 + 0.02 * (height - 190), 0.3, 1.5);
+    int32_t rating = round_to_int(value);
+    // Full experience keeps a weak fielder playable where he has always played.
+    if (rating <= 0 && x >= 200)
+        rating = 1;
+    return int16_t(std::clamp<int32_t>(rating, INT16_MIN, INT16_MAX));
+}
+
+}  // namespace
+
+int16_t PLAYER::calc_position_rating(bool range_weights, bool experience_scaling, int32_t position) const
+{
+    return rate_at_position(internal_fielding_ratings, fielding_experience, height, range_weights, experience_scaling,
+                            position);
+}
+
+int16_t PLAYER::calc_listed_position_rating(bool experience_scaling, int32_t position) const
+{
+    return rate_at_position(fielding_ratings, fielding_experience, height, false, experience_scaling, position);
+}
+
+int32_t PLAYER::calc_game_doubleplay_rating() const
+{
+    const int32_t dp = internal_fielding_ratings.turn_doubleplay;
+    if (game_block.game_position < 1 || game_block.game_position > 9)
+        return dp;
+    return round_to_int(dp * fielding_experience[game_block.game_position] / 200.0);
 }
 
 int32_t PLAYER::find_best_position(bool experienced_only)
@@ -70,15 +185,111 @@ int32_t PLAYER::find_best_position(bool experienced_only)
     return result;
 }
 
-int32_t PLAYER::rate_as_starting_pitcher(int32_t, bool potential) const
+int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential) const
 {
     const int32_t stamina = internal_pitching_ratings_misc.stamina;
-    const int32_t pitches = count_pitches(potential);
-    if (stamina < 25 || pitches < 2)
+    if (stamina < 25 || count_pitches(false) < 2)
         return 0;
     if (stamina < 50)
         return 1;
-    return pitches >= 3 ? 4 : 2;
+    DATABASE* database = current_database;
+    LEAGUE* main = database ? DATABASE::get_main_league(database) : nullptr;
+    LEAGUE* league = nullptr;
+    if (!potential && database) {
+        const int32_t id = for_league_id != 0 ? for_league_id : league_id;
+        league = id > 0 ? database->get_league(id) : nullptr;
+    }
+    if (!league)
+        league = main;
+    if (!league || !main)
+        return 1;
+
+    int32_t b = round_to_int(0.65 * main->avg_rating_stuff);
+    if (b == 0)
+        b = round_to_int(50 * main->player_creation_modifier_stuff);
+    if (league != main)
+        b = round_to_int(b * league->ml_equivalencies_k);
+    const int32_t level = league->league_level;
+    if (level > 1)
+        b = round_to_int(0.9 * b);
+    if (level == 4)
+        b = round_to_int(0.75 * b);
+    else if (level == 5)
+        b = round_to_int(0.4 * b);
+    else if (level == 6 || level >= 9)
+        b = 1;
+
+    const PITCHING_RATINGS& own = potential ? internal_pitching_ratings_talent : internal_pitching_ratings_overall;
+    const PITCH_RATINGS& pitches = potential ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
+    // A finesse pitcher gets by on control and movement: judge his pitches
+    // against a threshold lowered by how far he beats the league there.
+    const int32_t league_sum = main->avg_rating_control + main->avg_rating_movement;
+    const int32_t own_sum = own.control + own.movement;
+    if ((count_pitches(false) > 2 || internal_pitching_ratings_pitches_talent.knuckleball != 0) &&
+        own.stuff < main->avg_rating_stuff && own_sum > league_sum && league_sum > 50)
+        b = round_to_int(double(b) * league_sum / own_sum);
+
+    const double v = internal_pitching_ratings_misc.velocity;
+    const int32_t half = b / 2;
+    int32_t good = 0, decent = 0, usable = 0, sum = 0;
+    for (int32_t kind = 1; kind <= PITCH_KINDS; ++kind) {
+        const double r = pitch_rating_of(pitches, kind);
+        if (r == 0)
+            continue;
+        double value;
+        switch (kind) {
+        case PITCH_FASTBALL: value = 10 * v * 0.6 + 0.4 * r; break;
+        case PITCH_SLIDER: value = 10 * v * 0.3 + 0.7 * r; break;
+        case PITCH_SPLITTER: value = 10 * v * 0.4 + 0.6 * r; break;
+        case PITCH_CUTTER: value = 10 * v * 0.5 + 0.5 * r; break;
+        case PITCH_KNUCKLEBALL: value = 2 * r; break;
+        case PITCH_CHANGEUP:
+        case PITCH_CIRCLECHANGE: value = r; break;
+        default: value = 10 * v * 0.2 + 0.8 * r; break;
+        }
+        const bool knuckleball = kind == PITCH_KNUCKLEBALL;
+        const int32_t weight = knuckleball ? 2 : 1;
+        const bool is_good = value >= b;
+        bool is_decent = value >= half;
+        bool is_usable = value >= round_to_int(0.8 * half);
+        if (!knuckleball) {
+            if (level == 4 && value >= round_to_int(0.75 * half))
+                is_decent = true;
+            if (level > 4)
+                is_decent = true;
+            if (level > 3)
+                is_usable = true;
+        }
+        if (is_good) {
+            good += weight;
+            sum += weight * round_to_int(value);
+        }
+        if (is_decent)
+            decent += weight;
+        if (is_usable)
+            usable += weight;
+    }
+
+    const int32_t g = level > 6 ? 1 : 2;
+    if (good <= 1)
+        return 0;
+    if (good > g)
+        return 4;
+    if (decent > g) {
+        if (2 * b > sum)
+            return 1;
+        if (sum < round_to_int(3.5 * b))
+            return 2;
+        if (5 * b > sum)
+            return 3;
+        return 4;
+    }
+    if (usable > g) {
+        if (2 * b > sum)
+            return 1;
+        return 2 + (sum >= round_to_int(3.5 * b) ? 1 : 0);
+    }
+    return 5.5 * b > sum ? 1 : 2;
 }
 
 void PLAYER::calc_fatigue_state(FATIGUE_STATE* state, bool) const

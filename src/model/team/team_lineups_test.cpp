@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/player/test_player.h"
 #include "model/team/team_player_roles.h"
 #include "model/team/team_test_world.h"
 
@@ -17,7 +18,7 @@ protected:
     PLAYER* hitter(int32_t position, int16_t rating, int16_t value)
     {
         PLAYER* p = add_player(position);
-        p->values.position_values[position - 1] = rating;
+        rate_player_at(p, {{position, rating}});
         p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = value;
         p->values.offensive_value = p->values.offensive_value_vsr = p->values.offensive_value_vsl = value;
         put(team, ROSTER_ALL, p->id);
@@ -70,9 +71,9 @@ TEST_F(TeamLineups, RedistributionMaximisesTheWeightedRatings)
     hitter(2, 60, 90);
     hitter(3, 60, 89);
     PLAYER* y = hitter(6, 60, 88);  // listed at short
-    y->values.position_values[3] = 75;
+    rate_player_at(y, {{6, 60}, {4, 75}});
     PLAYER* x = hitter(4, 70, 87);  // listed at second
-    x->values.position_values[5] = 80;
+    rate_player_at(x, {{4, 70}, {6, 80}});
     for (int p = 5; p <= 9; ++p)
         hitter(p, 60, int16_t(80 - p));
     team->human_team = 1;  // targets stay the listed positions

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/test_player.h"
+#include "model/world/world.h"
+
+namespace {
+
+FIELDING_RATINGS all_ratings(uint8_t r)
+{
+    return {r, r, r, r, r, r, r, r, r};
+}
+
+TEST(PositionRatings, ZeroTestsHeightAndExperience)
+{
+    struct CASE {
+        const char* what;
+        FIELDING_RATINGS ratings;
+        int16_t height;
+        int32_t position;
+        uint8_t experience;
+        bool experience_scaling;
+        int16_t expected;
+    } cases[] = {
+        // IR 79 fails the shortstop minimum however good the rest is.
+        {"short IR 79", {79, 200, 200, 200, 200, 200, 200, 200, 200}, 190, 6, 200, false, 0},
+        {"short IR 80", {80, 200, 200, 200, 200, 200, 200, 200, 200}, 190, 6, 200, false, 100},
+        // Ratings of 55 give 100 at first base before the height factor.
+        {"first 190 cm", all_ratings(55), 190, 3, 0, false, 100},
+        {"first 200 cm", all_ratings(55), 200, 3, 0, false, 120},
+        {"first 180 cm", all_ratings(55), 180, 3, 0, false, 80},
+        {"first 215 cm", all_ratings(55), 215, 3, 0, false, 150},
+        {"first 230 cm", all_ratings(55), 230, 3, 0, false, 150},
+        {"first 155 cm", all_ratings(55), 155, 3, 0, false, 30},
+        {"first 140 cm", all_ratings(55), 140, 3, 0, false, 30},
+        // Above 90 first base counts range and hands a quarter: 118, arms 200.
+        {"first damped", all_ratings(200), 190, 3, 0, false, 222},
+        // Below the stretch floor the rating goes negative unless he has
+        // full experience there; the zero test still wins at full experience.
+        {"left 20 raw", all_ratings(20), 190, 7, 100, false, -17},
+        {"left 20 scaled", all_ratings(20), 190, 7, 100, true, -8},
+        {"left 20 full experience", all_ratings(20), 190, 7, 200, true, 1},
+        {"short IR 79 full experience", {79, 10, 10, 10, 10, 10, 10, 10, 10}, 190, 6, 200, true, 0},
+        // Experience scaling halves at 100; a catcher below 50 is 0.
+        {"centre scaled", all_ratings(200), 190, 8, 100, true, 111},
+        {"catcher 49 scaled", all_ratings(200), 190, 2, 49, true, 0},
+        {"catcher 49 raw", all_ratings(200), 190, 2, 49, false, 250},
+        {"pitcher", all_ratings(100), 190, 1, 0, false, 242},
+        {"designated hitter", all_ratings(200), 190, 10, 200, false, 0},
+        {"position 0", all_ratings(200), 190, 0, 200, false, 0},
+    };
+    for (const CASE& c : cases) {
+        PLAYER p;
+        p.internal_fielding_ratings = c.ratings;
+        p.height = c.height;
+        if (c.position >= 0 && c.position < PLAYER_FIELDING_EXPERIENCE)
+            p.fielding_experience[c.position] = c.experience;
+        EXPECT_EQ(p.calc_position_rating(false, c.experience_scaling, c.position), c.expected) << c.what;
+        // The listed ratings give the same through the listed copy.
+        p.fielding_ratings = c.ratings;
+        p.internal_fielding_ratings = {};
+        EXPECT_EQ(p.calc_listed_position_rating(c.experience_scaling, c.position), c.expected) << c.what;
+    }
+}
+
+TEST(PositionRatings, RangeWeightsAndGameDoublePlay)
+{
+    PLAYER p;
+    p.internal_fielding_ratings = {200, 80, 0, 0, 0, 0, 0, 50, 0};
+    p.height = 190;
+    // Second base on range and arm: (0.9 x 200 + 0.1 x 73.7) / 0.8; with
+    // the normal weights (0.55 x 200 + 0.05 x 73.7) / 0.8.
+    EXPECT_EQ(p.calc_position_rating(true, false, 4), 0);  // DP below 60 fails the minimum
+    p.internal_fielding_ratings.turn_doubleplay = 60;
+    EXPECT_EQ(p.calc_position_rating(true, false, 4), 234);
+    EXPECT_EQ(p.calc_position_rating(false, false, 4), 142);
+
+    p.internal_fielding_ratings.turn_doubleplay = 150;
+    p.fielding_experience[6] = 100;
+    EXPECT_EQ(p.calc_game_doubleplay_rating(), 150);  // no game position
+    p.game_block.game_position = 6;
+    EXPECT_EQ(p.calc_game_doubleplay_rating(), 75);
+    p.game_block.game_position = 10;
+    EXPECT_EQ(p.calc_game_doubleplay_rating(), 150);
+}
+
+TEST(PositionRatings, BestPosition)
+{
+    // All ratings 0: his own position.
+    PLAYER none;
+    none.position = 7;
+    EXPECT_EQ(none.find_best_position(false), 7);
+    PLAYER unset;
+    EXPECT_EQ(unset.find_best_position(false), 3);
+    EXPECT_EQ(unset.position, 3);
+    PLAYER pitcher;
+    pitcher.position = 1;
+    rate_player_at(&pitcher, {{6, 150}});
+    EXPECT_EQ(pitcher.find_best_position(false), 1);
+
+    // Catcher 60 scores 60 + 160 and beats first base's 100 + 0.
+    PLAYER catcher;
+    catcher.position = 3;
+    rate_player_at(&catcher, {{2, 60}, {3, 100}, {5, 50}});
+    EXPECT_EQ(catcher.find_best_position(false), 2);
+    EXPECT_EQ(catcher.best_position_cache, 2);
+    // The cache answers until cleared.
+    rate_player_at(&catcher, {{3, 100}});
+    catcher.best_position_cache = 2;
+    EXPECT_EQ(catcher.find_best_position(false), 2);
+    catcher.best_position_cache = 0;
+    // No scarce position above 50: his own position, first base here.
+    EXPECT_EQ(catcher.find_best_position(false), 3);
+
+    // A shortstop who rates a little higher at third plays short (the
+    // scarcer position): 70 + 140 against 90 + 60.
+    PLAYER infielder;
+    infielder.position = 4;
+    rate_player_at(&infielder, {{6, 70}, {5, 90}});
+    EXPECT_EQ(infielder.find_best_position(false), 6);
+
+    // Experienced only: positions without experience do not count, and the
+    // others are rated without the experience factor.
+    PLAYER experienced;
+    experienced.position = 9;
+    experienced.internal_fielding_ratings = all_ratings(120);
+    experienced.fielding_experience[8] = 1;
+    EXPECT_EQ(experienced.find_best_position(true), 8);
+    experienced.best_position_cache = 0;
+    experienced.fielding_experience[8] = 0;
+    EXPECT_EQ(experienced.find_best_position(true), 9);
+}
+
+class StarterGrade : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = current_database;
+        database.world = new WORLD(&database);
+        main = add_league(1, 1);
+        current_database = &database;
+        pitcher.position = 1;
+        pitcher.league_id = 1;
+        pitcher.internal_pitching_ratings_misc.stamina = 100;
+        pitcher.internal_pitching_ratings_misc.velocity = 10;
+    }
+    void TearDown() override { current_database = saved; }
+
+    LEAGUE* add_league(int32_t id, int level)
+    {
+        LEAGUE* league = new LEAGUE;
+        league->league_id = id;
+        league->league_level = uint8_t(level);
+        database.world->leagues.add(league);
+        return league;
+    }
+
+    DATABASE database{"Grades.lg"};
+    DATABASE* saved = nullptr;
+    LEAGUE* main = nullptr;
+    PLAYER pitcher;
+};
+
+// Without a league average the good-pitch threshold is 50; velocity 10 adds
+// 60 to a fastball, 30 to a slider, 20 to a curveball, nothing to a changeup.
+TEST_F(StarterGrade, GradesByStaminaAndGoodPitches)
+{
+    struct CASE {
+        const char* what;
+        int32_t stamina;
+        PITCH_RATINGS pitches;  // fastball, slider, curveball, screwball, forkball, changeup, ...
+        int32_t league_level;   // of his own league; 1: the main league
+        int32_t expected;
+    } cases[] = {
+        {"three good pitches", 100, {100, 100, 100}, 1, 4},
+        {"stamina 49", 49, {100, 100, 100}, 1, 1},
+        {"stamina 24", 24, {100, 100, 100}, 1, 0},
+        {"one pitch", 100, {100}, 1, 0},
+        {"one good pitch", 100, {100, 0, 0, 0, 0, 10}, 1, 0},
+        // Two good (100 + 72) and a decent changeup: P 172 below 175.
+        {"two good, P below 3.5b", 100, {100, 60, 0, 0, 0, 30}, 1, 2},
+        // Slider 65 is worth 75.5, counted 76: P 176 reaches 175.
+        {"two good, P at 3.5b", 100, {100, 65, 0, 0, 0, 30}, 1, 3},
+        // Two good, nothing decent: 5.5b = 275 above P = 200.
+        {"two good only", 100, {100, 100}, 1, 1},
+        // A knuckleball worth 2r counts twice: with a good fastball G = 3.
+        {"knuckleball and fastball", 100, {100, 0, 0, 0, 0, 0, 0, 0, 30}, 1, 4},
+        {"knuckleball alone", 100, {0, 0, 0, 0, 0, 10, 0, 0, 30}, 1, 1},
+        // Changeups of 5 are nothing in a top league; level 6 makes b 1 (G
+        // equals g = 2, P 10 reaches 5.5), level 9 lowers g to 1.
+        {"soft stuff level 1", 100, {0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 5}, 1, 0},
+        {"soft stuff level 5", 100, {0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 5}, 5, 0},
+        {"soft stuff level 6", 100, {0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 5}, 6, 2},
+        {"soft stuff level 9", 100, {0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 5}, 9, 4},
+        {"soft stuff level 10", 100, {0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 5}, 10, 4},
+    };
+    for (const CASE& c : cases) {
+        pitcher.internal_pitching_ratings_misc.stamina = uint8_t(c.stamina);
+        pitcher.internal_pitching_ratings_pitches = c.pitches;
+        LEAGUE* own = main;
+        if (c.league_level != 1) {
+            own = add_league(database.world->leagues.count + 1, c.league_level);
+        }
+        pitcher.league_id = own->league_id;
+        EXPECT_EQ(pitcher.rate_as_starting_pitcher(0, false), c.expected) << c.what;
+        // The potential flag judges the talent pitches against the main league.
+        pitcher.internal_pitching_ratings_pitches_talent = c.pitches;
+        if (c.stamina >= 50 && c.league_level == 1) {
+            EXPECT_EQ(pitcher.rate_as_starting_pitcher(0, true), c.expected) << c.what;
+        }
+    }
+}
+
+TEST_F(StarterGrade, LeagueThresholdAndFinesse)
+{
+    // Two good pitches worth 100 and a decent third.
+    pitcher.internal_pitching_ratings_pitches = {100, 100, 0, 0, 0, 30};
+    EXPECT_EQ(pitcher.rate_as_starting_pitcher(0, false), 3);  // b 50: P 200 below 5b
+    main->avg_rating_stuff = 80;                               // b = round(52)
+    EXPECT_EQ(pitcher.rate_as_starting_pitcher(0, false), 3);
+    main->avg_rating_stuff = 160;  // b = 104: no good pitch
+    EXPECT_EQ(pitcher.rate_as_starting_pitcher(0, false), 0);
+    // A finesse pitcher with more than two pitches: his control and movement
+    // (300) beat the league's (150), so b = round(104 x 150 / 300) = 52.
+    main->avg_rating_control = 75;
+    main->avg_rating_movement = 75;
+    pitcher.internal_pitching_ratings_overall = {100, 150, 150};
+    EXPECT_EQ(pitcher.rate_as_starting_pitcher(0, false), 3);
+    // A minor league applies its strikeout equivalency: 52 x 2 = 104.
+    LEAGUE* minor = add_league(2, 1);
+    minor->avg_rating_overall = -1;  // stays out of the main league's way
+    minor->ml_equivalencies_k = 2.0;
+    pitcher.league_id = 2;
+    EXPECT_EQ(pitcher.rate_as_starting_pitcher(0, false), 0);
+    EXPECT_EQ(pitcher.rate_as_starting_pitcher(1, false), 3);
+
+    // No league anywhere: 1.
+    current_database = nullptr;
+    EXPECT_EQ(pitcher.rate_as_starting_pitcher(0, false), 1);
+}
+
+}  // namespace
