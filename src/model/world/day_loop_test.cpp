@@ -420,9 +420,10 @@ TEST_F(DayLoop, OnlyTodaysLiveGamesOfLiveLeaguesArePlayed)
     SCHEDULED_GAME* live = add_game(1, 1, 2);
     SCHEDULED_GAME* gone = add_game(2, 3, 4);
     SCHEDULED_GAME* deleted = add_game(1, 5, 6);
-    deleted->deleted = 1;
     SCHEDULED_GAME* tomorrow = add_game(1, 7, 8);
     tomorrow->day++;
+    // Marked only now: a deleted slot is where the next game added goes.
+    deleted->deleted = 1;
     world().sim_todays_games(false);
     EXPECT_EQ(live->played, 1);
     EXPECT_EQ(gone->played, 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -596,7 +598,10 @@ TEST_F(WorldCalendar, AFailedDefaultLoadLeavesNothingBehind)
             EXPECT_TRUE(league->start_date.equals(date_of(6, 4, 2015)));
             EXPECT_TRUE(league->preferred_start_date.equals(date_of(5, 4, 2015)));
         }
+        // The world remembers its leagues by id: the next case's league 5
+        // must not be found as this one.
         world().leagues.remove_all();
+        std::fill(std::begin(world().league_cache), std::end(world().league_cache), nullptr);
         default_schedule_loader = load_default_schedule;
         schedule_maker = run_schedule_generator;
     }
