@@ -702,6 +702,10 @@ public:
     double league_totals_mod_hp = 1.0;
     double league_totals_mod_k = 1.0;
     double league_totals_mod_babip = 1.0;
+    // Set: the scouting projection's home-run reference is the plain league
+    // rate, without league_totals_mod_hr. Not stored: the byte of the league
+    // record that carries it is not known yet.
+    uint8_t plain_rate_flag = 0;
     double mod_error = 1.0;
     double mod_sp_stamina = 1.0;
     double mod_rp_stamina = 1.0;

@@ -378,6 +378,7 @@ TEST(LeagueDefaults, EveryScalarMemberHasItsWidthAndDefault)
         LEAGUE_DEFAULT(league_totals_mod_hp, double, 1.0),
         LEAGUE_DEFAULT(league_totals_mod_k, double, 1.0),
         LEAGUE_DEFAULT(league_totals_mod_babip, double, 1.0),
+        LEAGUE_DEFAULT(plain_rate_flag, uint8_t, 0),
         LEAGUE_DEFAULT(mod_error, double, 1.0),
         LEAGUE_DEFAULT(mod_sp_stamina, double, 1.0),
         LEAGUE_DEFAULT(mod_rp_stamina, double, 1.0),

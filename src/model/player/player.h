@@ -325,6 +325,13 @@ public:
     // Incomplete: a line from the internal batting ratings against that
     // hand (1 right, 2 left); blend mixes in the other hand a quarter.
     PROJECTED_BATTING_LINE calc_projected_stats_vs_hand(int32_t hand, bool blend) const;
+    // The scouting report's season (projected_stats.cpp): his listed
+    // batting ratings (the talent group for a prospect) against a
+    // league-average pitcher into batting_totals, his listed pitching ratings
+    // (the current group for a prospect, else the talent group) against a
+    // league-average batter into pitching_totals. League 0 is the main
+    // league; without a league both lines are left cleared.
+    static void project_scouting_stats(int32_t league_id, PLAYER* player, bool prospect);
 
     // ---- Season steps of the league events (player_season_steps.cpp).
     // The ability tier 1 (best) to 7 in his league.
