@@ -20,6 +20,7 @@
 #include "model/database/mail_store.h"
 #include "model/exchange/dat_file_header.h"
 #include "model/player/player.h"
+#include "model/player/test_player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/scouting_report.h"
@@ -594,9 +595,10 @@ TEST_F(DatabaseFiles, ScoutingSetsKeepOnlyLiveSetsWithReports)
 
 TEST_F(DatabaseFiles, PlayersSaveLoadSaveIsByteIdentical)
 {
-    add_player(1);
-    add_player(2, 1);
-    add_player(3);
+    // Ratings as the game keeps them: the reader rebuilds the overall
+    // groups from the split groups on every load.
+    for (PLAYER* player : {add_player(1), add_player(2, 1), add_player(3)})
+        settle_ratings(*player);
     // The player record settles a default or two on its first reading; the
     // files compared are those of a game loaded once.
     ASSERT_TRUE(save_players(database));
@@ -622,6 +624,45 @@ TEST_F(DatabaseFiles, PlayersSaveLoadSaveIsByteIdentical)
     ASSERT_EQ(database->players.count, 3);
     EXPECT_EQ(player_at(1)->height, 0);
     EXPECT_EQ(player_at(2)->height, 173);
+}
+
+// Players made as the game makes them (splits applied, overall groups
+// rebuilt, listed ratings shown) come back from their first load exactly as
+// they were saved.
+TEST_F(DatabaseFiles, FactoryPlayersSaveLoadSaveIsByteIdentical)
+{
+    TEST_PLAYER_SPEC batter;
+    batter.batting = {140, 90, 70, 60, 8, 120, 180};
+    batter.batting_split = 1.15;
+    TEST_PLAYER_SPEC starter;
+    starter.position = 1;
+    starter.stamina = 90;
+    starter.pitches = {130, 110, 0, 0, 0, 90};
+    starter.pitching_split = 1.1;
+    TEST_PLAYER_SPEC reliever = starter;
+    reliever.throws = 2;
+    reliever.stamina = 20;
+    reliever.pitches = {0, 0, 0, 0, 0, 0, 0, 0, 150, 0, 0, 80};  // a knuckleballer
+    reliever.pitching_split = 0.85;
+    int32_t id = 1;
+    for (const TEST_PLAYER_SPEC* spec : {&batter, &starter, &reliever}) {
+        PLAYER* player = add_player(id, id == 3 ? 1 : 0);
+        make_test_player(*player, *spec);
+        // What a first load fills in besides the ratings, already there.
+        player->expectation = 1;
+        player->contract.player_id = id;
+        id++;
+    }
+    ASSERT_TRUE(save_players(database));
+    const BYTES players = read_file("players.dat");
+    const BYTES retired = read_file("retired.dat");
+
+    ASSERT_TRUE(load_players(database));
+    ASSERT_EQ(database->players.count, 3);
+    EXPECT_EQ(player_at(1)->internal_pitching_ratings_misc.stamina, 90);
+    ASSERT_TRUE(save_players(database));
+    EXPECT_EQ(first_difference(read_file("players.dat"), players), -1);
+    EXPECT_EQ(first_difference(read_file("retired.dat"), retired), -1);
 }
 
 TEST_F(DatabaseFiles, PlayerIdsOneTwoAndFiveGiveFiveSlots)

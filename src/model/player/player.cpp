@@ -929,8 +929,6 @@ void PLAYER::apply_platoon_splits()
     calc_overall_ratings_from_splits();
 }
 
-void PLAYER::calc_overall_ratings_from_splits() {}
-
 // ---- Values and roles ---------------------------------------------------------------------
 
 // Least version: computes nothing; the player's values and ratings from the

@@ -251,10 +251,36 @@ public:
     // Rebuilds the internal vs-right groups from the vs-left groups through
     // the ratios (a ratio of 0 leaves its rating), then the overall groups.
     void apply_platoon_splits();
-    // Incomplete: does nothing yet. Rebuilds the internal overall groups
-    // from the split groups once the rate conversions and the pitch stuff
-    // computation exist.
+    // Rebuilds the internal overall groups from the split groups (by his
+    // throwing hand for movement and control), the stuff values from the
+    // pitches, and passes the vs-left, vs-right and talent batting groups
+    // through the rate conversions so contact follows babip, strikeouts and
+    // power (rating_sets.cpp, as the rest of this block).
     void calc_overall_ratings_from_splits();
+    // Internal overall, talent and true-potential stuff from their pitch
+    // blocks; vs-left and vs-right stuff from the overall stuff through the
+    // arsenal factor and split_stuff (a split of 0 gives vs-right 1).
+    void calc_stuff_from_pitches();
+    // Rebuilds the vs-left groups from the overall groups (after an import
+    // or an edit set those), then the vs-right and overall groups.
+    void derive_split_ratings_from_overall();
+    // Makes the listed ratings show the internal ratings in their displayed
+    // form. Unless the world shows potentials below actual ratings, a
+    // listed talent is raised to the listed current value.
+    void copy_ratings_to_listed();
+    // Listed movement becomes home runs per 550 at-bats stated as 200 - 5 x
+    // home runs, his ground/fly tendency included.
+    void fold_listed_movement();
+    // Listed stuff from the listed pitches with the listed velocity (keep
+    // leaves a listed stuff above 1 when those pitches are worth only 1),
+    // and its split values.
+    void calc_listed_stuff(bool keep);
+    // Blends the listed velocity and movement into each listed pitch he
+    // throws, current and talent.
+    void blend_listed_pitches();
+    // Gives every statistic line whose league is not in the world that
+    // league id.
+    void reassign_unknown_league_ids(int32_t new_league_id);
 
     // ---- Pitching ratings from rates (rates.cpp).
     // Ground/fly tendency 35..75 (54 neutral, higher more ground balls) from

@@ -12,6 +12,7 @@
 #include "model/league/player_league_leader.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
+#include "model/player/test_player.h"
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -361,6 +362,9 @@ TEST(PlayerRecord, PopulatedRecordRoundTripsByteForByte)
     VERSIONS versions;
     PLAYER original;
     populate(original);
+    // The reader rebuilds the overall groups from the split groups: saved
+    // as the game keeps them, the ratings come back unchanged.
+    settle_ratings(original);
     const BYTES first = bytes_of(original);
 
     PLAYER back;
@@ -447,6 +451,7 @@ TEST(PlayerRecord, SeasonListsAreSortedAfterReadingAndGameLogsKeepFileOrder)
     // Equal keys keep their file order.
     original.real_batting_lines.add(line<BASIC_BATTING_STATS>(1961, 1, "first"));
     original.real_batting_lines.add(line<BASIC_BATTING_STATS>(1961, 1, "second"));
+    settle_ratings(original);
 
     PLAYER back;
     const BYTES bytes = bytes_of(original);
@@ -594,6 +599,17 @@ TEST(PlayerRecord, EveryVersionFromEightOnReadsItsRowsAndLeavesTheOthersAtDefaul
         MEMORY_DEVICE out;
         ASSERT_TRUE(p.put_to_data_device(&out));
         SCOPED_TRACE(version);
+        if (version >= 9) {
+            // From version 9 on the reader rebuilds the overall groups: what
+            // the record holds is the expected player with that rebuild done,
+            // as reading him from the newest layout does. The fixture's
+            // ratings are not settled, so the rebuild shows.
+            PLAYER rebuilt;
+            ASSERT_TRUE(read_whole(rebuilt, expected, PLAYER_RECORD_VERSION));
+            const BYTES recomputed = bytes_of(rebuilt);
+            EXPECT_NE(recomputed, expected);
+            expected = recomputed;
+        }
         expect_same_bytes(BYTES(out.data(), out.data() + out.size()), expected);
     }
 }
@@ -623,14 +639,14 @@ struct BUILDER {
         return *this;
     }
     // A batting group as stored: contact, gap, power, eye, strikeouts, hp.
-    BUILDER& batting(uint8_t contact)
+    BUILDER& batting(uint8_t contact, uint8_t gap)
     {
-        return u8(contact).u8(0).i16(0).u8(0, 3);
+        return u8(contact).u8(gap).i16(0).u8(0, 3);
     }
 };
 
 // A record of version 3 or 4 (before the split ratios): internal vs-right
-// contact 120 against vs-left 100, the old pitch-talent bytes, a negative
+// contact 120 and gap 60 against vs-left 100 and 50, the old pitch-talent bytes, a negative
 // seed1, and the marker 0xEE in every discarded byte.
 BYTES old_record(int32_t version, bool retired)
 {
@@ -651,7 +667,7 @@ BYTES old_record(int32_t version, bool retired)
     if (!(retired && version <= 3)) {
         r.u8(1).i32(2).u8(0, 7 * 4).u8(0).i32(0).u8(0, 6);  // strategy, stealing 2
         for (int group = 0; group < 8; group++)
-            r.batting(group == 5 ? 120 : group == 6 ? 100 : 0);
+            r.batting(group == 5 ? 120 : group == 6 ? 100 : 0, group == 5 ? 60 : group == 6 ? 50 : 0);
         r.u8(0, 8 + 18 + 6 + 18 + 6);              // rows 26 to 30
         r.u8(50);                                  // listed velocity
         r.u8(0xEE, 11);                            // row 35, discarded
@@ -704,8 +720,45 @@ TEST(PlayerRecord, VersionFourRecordReadsOldFieldsAndDerivesSplits)
     EXPECT_TRUE(p.injury_text.is_empty());
     // The split ratios come from the ratings, and the vs-right group follows.
     EXPECT_DOUBLE_EQ(p.split_contact, 1.2);
-    EXPECT_EQ(p.internal_batting_ratings_vsr.contact, 120);
-    EXPECT_EQ(p.internal_batting_ratings_vsl.contact, 100);
+    EXPECT_DOUBLE_EQ(p.split_gap, 1.2);
+    EXPECT_EQ(p.internal_batting_ratings_vsr.gap, 60);
+    EXPECT_EQ(p.internal_batting_ratings_vsl.gap, 50);
+    EXPECT_EQ(p.internal_batting_ratings_overall.gap, 58);  // 0.75 x 60 + 0.25 x 50
+    // Contact is then rebuilt from babip, strikeouts and power (vs-right
+    // they are the lowest ratings the ratios give, vs-left the 0 of the
+    // record), as applying the ratios to the stored vs-left group gives.
+    PLAYER rebuilt;
+    rebuilt.internal_batting_ratings_vsl = {100, 50, 0, 0, 0, 0, 0};
+    rebuilt.split_contact = rebuilt.split_gap = 1.2;
+    rebuilt.apply_platoon_splits();
+    EXPECT_EQ(p.internal_batting_ratings_vsr.contact, rebuilt.internal_batting_ratings_vsr.contact);
+    EXPECT_EQ(p.internal_batting_ratings_vsl.contact, rebuilt.internal_batting_ratings_vsl.contact);
+    EXPECT_EQ(p.internal_batting_ratings_overall.contact, rebuilt.internal_batting_ratings_overall.contact);
+}
+
+// Records before version 3 lack the three neutralized lists and have their
+// overall groups rebuilt once more after the split ratios are applied;
+// versions 3 to 8 keep what the ratios give.
+TEST(PlayerRecord, VersionTwoRecordRebuildsTheOverallGroupsOnceMore)
+{
+    VERSIONS versions;
+    const int32_t draws[11] = {};
+    set_random_script(draws, 11);
+    PLAYER v4;
+    ASSERT_TRUE(read_whole(v4, old_record(4, false), 4));
+    set_random_script(draws, 11);
+    PLAYER v3;
+    ASSERT_TRUE(read_whole(v3, old_record(3, false), 3));
+    const BYTES v2_bytes = erase(old_record(2, false), old_record(2, false).size() - 12, 12);
+    set_random_script(draws, 11);
+    PLAYER v2;
+    ASSERT_TRUE(read_whole(v2, v2_bytes, 2));
+
+    EXPECT_EQ(bytes_of(v3), bytes_of(v4));
+    const BYTES once = bytes_of(v4);
+    v4.calc_overall_ratings_from_splits();
+    EXPECT_NE(bytes_of(v4), once);  // the zeros of the old record are not settled
+    expect_same_bytes(bytes_of(v2), bytes_of(v4));
 }
 
 TEST(PlayerRecord, RetiredPlayerOfVersionThreeKeepsConstructorRatingsAndStrategy)
@@ -741,12 +794,20 @@ TEST(PlayerRecord, ZeroTruePotentialTakesTheInternalTalent)
     original.internal_batting_ratings_talent.power = 280;
     original.internal_batting_ratings_talent.eye = 61;
     original.internal_pitching_ratings_talent.stuff = 90;
+    original.internal_pitching_ratings_talent.control = 85;
+    original.internal_pitching_ratings_talent.movement = 80;
     original.true_potential_batting.eye = 75;
+    original.true_potential_pitches.fastball = 120;
     PLAYER back;
     ASSERT_TRUE(read_whole(back, bytes_of(original), PLAYER_RECORD_VERSION));
     EXPECT_EQ(back.true_potential_batting.power, 280);
     EXPECT_EQ(back.true_potential_batting.eye, 75);
-    EXPECT_EQ(back.true_potential_pitching.stuff, 90);
+    EXPECT_EQ(back.true_potential_pitching.control, 85);
+    EXPECT_EQ(back.true_potential_pitching.movement, 80);
+    // Stuff is then rebuilt from his true-potential pitches with the rest
+    // of the overall groups.
+    EXPECT_EQ(back.true_potential_pitching.stuff, back.calc_pitch_block_stuff(back.true_potential_pitches, false));
+    EXPECT_GT(back.true_potential_pitching.stuff, 1);
 }
 
 // ---- Damaged input ------------------------------------------------------------------

@@ -36,3 +36,67 @@ inline void rate_player_at(PLAYER* p, std::initializer_list<std::pair<int32_t, i
     }
     ADD_FAILURE() << "no fielding ratings give the asked position ratings";
 }
+
+// What a made-to-order player is: his vs-left groups (the vs-right groups
+// follow through the split ratios), talent and true potential equal to
+// current, his pitches (internal current, talent and true potential) and
+// misc ratings.
+struct TEST_PLAYER_SPEC {
+    int32_t position = 6;
+    int32_t throws = 1;
+    int32_t bats = 1;
+    BATTING_RATINGS batting = {100, 100, 100, 100, 5, 100, 100};  // contact, gap, eye, k, hp, babip, power
+    double batting_split = 1.0;                                  // vs-right over vs-left, every batting rating
+    PITCHING_RATINGS pitching = {0, 100, 100, 0, 5, 3};           // stuff follows the pitches
+    double pitching_split = 1.0;
+    PITCH_RATINGS pitches = {};
+    uint8_t velocity = 10;
+    uint8_t stamina = 0;
+    uint8_t ground_fly = 54;
+    uint8_t fielding = 100;  // every fielding rating
+    uint8_t speed = 100;
+    uint8_t stealing = 100;
+};
+
+// Sets his internal ratings from the spec and runs the split, overall and
+// listed steps, so his rating sets are as the game keeps them.
+inline void make_test_player(PLAYER& p, const TEST_PLAYER_SPEC& spec)
+{
+    p.position = uint8_t(spec.position);
+    p.role = spec.position == 1 ? (spec.stamina >= 50 ? 11 : 12) : 0;
+    p.throws = uint8_t(spec.throws);
+    p.bats = uint8_t(spec.bats);
+    p.height = 190;
+    p.internal_batting_ratings_vsl = p.internal_batting_ratings_vsr = spec.batting;
+    p.internal_batting_ratings_talent = spec.batting;
+    p.split_contact = p.split_power = p.split_babip = p.split_strikeouts = p.split_gap = p.split_eye =
+        spec.batting_split;
+    p.internal_pitching_ratings_vsl = p.internal_pitching_ratings_vsr = spec.pitching;
+    p.internal_pitching_ratings_overall = p.internal_pitching_ratings_talent = spec.pitching;
+    p.split_stuff = p.split_movement = p.split_control = spec.pitching_split;
+    p.internal_pitching_ratings_pitches = p.internal_pitching_ratings_pitches_talent = spec.pitches;
+    p.true_potential_pitches = spec.pitches;
+    p.true_potential_batting = spec.batting;
+    p.true_potential_batting.hp = 0;  // not kept
+    p.true_potential_pitching = spec.pitching;
+    p.internal_pitching_ratings_misc.velocity = spec.velocity;
+    p.internal_pitching_ratings_misc.stamina = spec.stamina;
+    p.internal_pitching_ratings_misc.ground_fly = spec.ground_fly;
+    const uint8_t f = spec.fielding;
+    p.internal_fielding_ratings = {f, f, f, f, f, f, f, f, f};
+    p.internal_running_ratings = {spec.speed, spec.stealing, 100};
+    p.apply_platoon_splits();
+    // The conversions settle the groups in one more pass.
+    p.calc_overall_ratings_from_splits();
+    p.copy_ratings_to_listed();
+}
+
+// The player reader rebuilds the overall groups from the split groups on
+// every load. Two passes of that rebuild bring any ratings to rest (the
+// first clamps them, the second lets contact follow the clamped values), so
+// a player settled here loads exactly as he was saved.
+inline void settle_ratings(PLAYER& p)
+{
+    p.calc_overall_ratings_from_splits();
+    p.calc_overall_ratings_from_splits();
+}

@@ -1,8 +1,16 @@
 #include "model/staff/scouted_ratings.h"
 
-void load_scouted_ratings(int32_t, int32_t)
+#include "model/database/database.h"
+#include "model/player/player.h"
+
+void load_scouted_ratings(int32_t player_id, int32_t /*team_id*/)
 {
-    // Copies the team's scouting report on the player into his displayed
-    // ratings once reports carry ratings; the displayed ratings stay as they
-    // are until then.
+    // Incomplete: a team's scouting report, once reports carry ratings, is
+    // copied into the listed ratings and turned into their displayed form
+    // (fold_listed_movement, calc_listed_stuff with keep, blend); until then
+    // every team sees the player's own ratings.
+    DATABASE* database = current_database;
+    PLAYER* player = database ? database->get_player(player_id) : nullptr;
+    if (player)
+        player->copy_ratings_to_listed();
 }

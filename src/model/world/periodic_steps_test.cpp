@@ -475,12 +475,18 @@ TEST_F(PeriodicSteps, NewYearWritesTheScoutingLineAndCountsServiceYears)
 
     PLAYER* pitcher = add_player();
     pitcher->position = 1;
-    pitcher->pitching_ratings_overall.stuff = 100;
-    pitcher->pitching_ratings_overall.movement = 55;
-    pitcher->pitching_ratings_overall.control = 199;
-    pitcher->pitching_ratings_talent.stuff = 150;
-    pitcher->pitching_ratings_talent.movement = 0;
-    pitcher->pitching_ratings_talent.control = 200;
+    pitcher->internal_pitching_ratings_overall.stuff = 100;
+    pitcher->internal_pitching_ratings_overall.movement = 55;
+    pitcher->internal_pitching_ratings_overall.control = 199;
+    pitcher->internal_pitching_ratings_talent.stuff = 150;
+    pitcher->internal_pitching_ratings_talent.movement = 0;
+    pitcher->internal_pitching_ratings_talent.control = 200;
+    // The scouts see his own ratings in their listed form: stuff from his
+    // pitches, movement folded with his ground/fly tendency.
+    pitcher->internal_pitching_ratings_misc.velocity = 12;
+    pitcher->internal_pitching_ratings_misc.ground_fly = 54;
+    pitcher->internal_pitching_ratings_pitches = {120, 100, 0, 0, 0, 80};
+    pitcher->internal_pitching_ratings_pitches_talent = {160, 140, 0, 0, 0, 120};
     pitcher->pro_service_days_this_year = 40;
     pitcher->pro_service_years = 2;
     pitcher->experience = 3;
@@ -488,12 +494,12 @@ TEST_F(PeriodicSteps, NewYearWritesTheScoutingLineAndCountsServiceYears)
 
     PLAYER* hitter = add_player();
     hitter->position = 6;
-    hitter->batting_ratings_overall.contact = 80;
-    hitter->batting_ratings_overall.power = 250;
-    hitter->batting_ratings_overall.eye = 9;
-    hitter->batting_ratings_talent.contact = 120;
-    hitter->batting_ratings_talent.power = 250;
-    hitter->batting_ratings_talent.eye = 30;
+    hitter->internal_batting_ratings_overall.contact = 80;
+    hitter->internal_batting_ratings_overall.power = 250;
+    hitter->internal_batting_ratings_overall.eye = 9;
+    hitter->internal_batting_ratings_talent.contact = 120;
+    hitter->internal_batting_ratings_talent.power = 250;
+    hitter->internal_batting_ratings_talent.eye = 30;
 
     PLAYER* hidden = add_player();
     hidden->hidden = 1;
@@ -514,7 +520,7 @@ TEST_F(PeriodicSteps, NewYearWritesTheScoutingLineAndCountsServiceYears)
         EXPECT_EQ(cache.items[i].kind, TXT_PLAYER_HISTORY);
     }
     const std::vector<std::string> expected = {
-        "20160101\t[S]BREKKA scouting updated ratings (potential): Stuff: 11 (65); Movement: 6 (-); "
+        "20160101\t[S]BREKKA scouting updated ratings (potential): Stuff: 10 (55); Movement: 10 (50); "
         "Control: 20 (80).\n",
         "20160101\t[S]BREKKA scouting updated ratings (potential): Contact: 9 (55); Power: 20 (80); "
         "Eye: 1 (30).\n",
