@@ -1,12 +1,54 @@
 #pragma once
-// A game being played by the simulation engine. The world owns the games of
-// a real-time day. The engine's state comes with the game simulation.
+// A game being played by the simulation engine: the two teams, the count,
+// outs, inning and runners, the current play, the weather, crowd and clock.
+// The score, hits, errors, line score and inning counter live in the
+// scheduled game, which the game updates as it goes.
 
 #include <cstdint>
 
+class GAME_OPTIONS;
+class LEAGUE;
+class PARK;
 class PLAYER;
 class SCHEDULED_GAME;
 class TEAM;
+
+// At most four runners (three on base and the batter) cross the plate on
+// one play; a fixed list keeps the per-pitch path free of allocations.
+constexpr int GAME_MAX_SCORED_RUNNERS = 4;
+
+// One row of the win-expectancy table: the batting side's chance of winning
+// (0..1) for run differences -5..+5 in one base-out state.
+struct WPA_ENTRY {
+    uint8_t home_bats = 0;
+    int16_t inning = 0;
+    int16_t outs = 0;
+    uint8_t on_base[3] = {};
+    double chance[11] = {};
+};
+
+// The win-expectancy table the games read; loaded at start-up. Not owned.
+struct WPA_TABLE {
+    const WPA_ENTRY* entries = nullptr;
+    int count = 0;
+};
+extern WPA_TABLE wpa_table;
+
+// What decides whether a game nobody watches keeps a replay.
+struct REPLAY_FACTS {
+    bool auto_play = true;
+    int16_t game_type = 0;
+    uint8_t replays_from = 0;       // the world's "Save Replays from..." scope
+    bool league_is_major = false;   // neither a parent nor a feeding league
+    bool league_has_human = false;
+    bool organization_has_human = false;  // either team or its parent organisation
+    bool team_has_human = false;
+};
+bool game_keeps_replay(const REPLAY_FACTS& facts);
+
+// A player's game stamina: the league's stamina factor (at most 4) times his
+// readiness, rounded, then cut in great heat or cold, rounded again.
+int32_t game_stamina(double league_stamina_factor, double readiness, int32_t temperature);
 
 class GAME {
 public:
@@ -22,5 +64,99 @@ public:
     // the record once the engine keeps them.
     bool check_single_game_records(PLAYER* player, TEAM* team, int category, int32_t value);
 
+    // ---- Small queries of the situation ----
+    bool bases_empty() const;
+    bool bases_loaded() const;
+    int count_runners_on_base() const;
+    // Runs of the other side minus runs of that side.
+    int get_run_deficit(int side) const;
+    bool trails_by_at_most(int side, int n) const;
+    bool is_close_game(int n) const;
+    bool leads_by_at_least(int n) const;
+    bool tied_late_in_bottom_half() const;
+    // With the runs of the runners now crossing the plate counted: the game
+    // ends once they are in.
+    bool game_would_end() const;
+    static int32_t defense_influence_die(int32_t value);
+    // That side's chance of winning in percent with two decimals; 0 when the
+    // table has no entry for the situation.
+    double get_win_probability(int side) const;
+
     SCHEDULED_GAME* scheduled_game = nullptr;  // the game on the schedule; not owned
+    GAME_OPTIONS* options = nullptr;           // not owned
+    TEAM* teams[2] = {};                       // side 0 away, side 1 home; not owned
+    LEAGUE* league = nullptr;                  // the home team's league
+    PARK* park = nullptr;
+
+    uint8_t awaiting_start = 0;
+    uint8_t post_game_done = 0;
+    uint8_t keep_replay = 0;
+    uint8_t keep_orders = 0;
+    uint8_t write_log = 0;
+    uint8_t use_dh[2] = {};
+    uint8_t auto_play = 0;
+    uint8_t human_managed[2] = {};
+    uint8_t human_offence_intents[2] = {};
+    uint8_t human_positioning[2] = {};
+    uint8_t human_defence_intents[2] = {};
+    uint8_t human_substitutions[2] = {};
+    uint8_t human_baserunning[2] = {};
+    uint8_t game_over = 0;
+    uint8_t at_bat_over = 0;
+    uint8_t error_on_play = 0;
+    uint8_t injury_on_play = 0;
+    uint8_t half_inning_changed = 0;
+    uint8_t leadoff_at_bat = 1;
+    uint8_t clear_pitch_text = 1;
+    uint8_t new_at_bat = 0;
+    uint8_t no_rbi_play = 0;
+    uint8_t play_happened = 0;
+    uint8_t no_reports = 0;
+    uint8_t screen_step = 0;
+    uint8_t screen_step_human = 0;
+    uint8_t quick_sim = 0;
+
+    int32_t sky = 0;
+    int32_t wind_speed = 0;
+    int32_t wind_direction = 0;
+    int32_t temperature = 0;
+    int32_t chosen_offence_intent = -1;
+    int32_t chosen_defence_intent = -1;
+    int32_t crowd_mood = 0;
+    int32_t attendance = 0;
+    int32_t night_game = 0;
+    int32_t play_result = -1;
+    int32_t stats_detail = 0;
+    int32_t ball_type = -1;
+    int32_t ball_location = -1;
+    int32_t fielding_difficulty = 2;
+    int32_t converging_outfielder = -1;
+    int32_t line_index = -1;
+    int32_t infield_positioning = 1;
+    int32_t outfield_positioning = 1;
+    int32_t defence_intent = 1;
+    int32_t offence_intent = 1;
+    int32_t previous_defence_intent = 1;
+    int32_t game_seconds = 0;
+    int32_t start_seconds = 0;
+
+    PLAYER* pitcher = nullptr;
+    PLAYER* batter = nullptr;
+    PLAYER* runner[3] = {};
+    PLAYER* runner_before[3] = {};
+    PLAYER* scored_runners[GAME_MAX_SCORED_RUNNERS] = {};
+    int scored_runner_count = 0;
+
+    int16_t batting_side = 0;
+    int16_t fielding_side = 1;
+    int16_t pitcher_spot[2] = {-1, -1};
+    int16_t outs = 0;
+    int16_t outs_before = 0;
+    int16_t order_index[2] = {};
+    int16_t balls = 0;
+    int16_t strikes = 0;
+    int16_t leading_side = 2;
+    int16_t inning_runs = 0;
+    int16_t roster_pitchers[2] = {};
+    int32_t inning_batters = 1;
 };
