@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "model/play/play_codes.h"
+
 class GAME_OPTIONS;
 class LEAGUE;
 class PARK;
@@ -82,6 +84,65 @@ public:
     // table has no entry for the situation.
     double get_win_probability(int side) const;
 
+    // ---- Playing. Every game advances only through sim_one_pitch: phase 0
+    // plays one whole pitch, 1 to 6 one part of it for the game screen.
+    // True when the call ended a play.
+    bool sim_one_pitch(int phase);
+    // The checks before the first pitch; false when the game cannot be
+    // played. Then the first batter and pitcher come up.
+    bool setup_game();
+    void start_game();
+    // Marks the scheduled game played and no longer in progress and turns
+    // both rotations.
+    void finish_game();
+
+    // ---- The parts of a pitch. The manager, batted-ball, weather, replay
+    // and crowd parts come with their own subsystems; the ones marked
+    // virtual may be counted by a test.
+    void ai_manage_fielding_side();
+    void ai_manage_batting_side();
+    virtual void ai_choose_positioning();
+    void ai_choose_defence_intent();
+    void ai_choose_offence_intent();
+    void enter_pitcher();
+    void enter_batter();
+    virtual int32_t decide_pitch_result();
+    void decide_batted_ball();
+    void choose_fielder();
+    void decide_ball_hardness();
+    void set_fielding_difficulty();
+    void choose_support_fielders();
+    void narrate_before_pitch();
+    void announce_new_players();
+    bool try_balk_or_pickoff();
+    void resolve_pitch_by_count();
+    bool process_play();
+    bool update_weather();
+    void count_pitch();
+    void add_replay_entry();
+    void update_responsible_runners(int argument);
+    void score_runners();
+    void check_game_over();
+    void next_batter();
+    void switch_sides();
+    void sync_day_clock();
+    void advance_warmups(int argument);
+    void update_crowd_mood();
+    void get_location_data(int a, int b);
+    void add_log_line(int32_t kind);
+    void narrate_end_of_half_inning();
+    void narrate_game_over();
+    void narrate_championship();
+    void end_current_play();
+    virtual void update_streaks();
+    virtual void write_game_news();
+
+    // The handlers of the plate appearance's results.
+    void advance_forced_runners();
+    void advance_all_runners(int bases);
+    void add_scored_runner(PLAYER* player);
+    PLAYER* lineup_player(int side, int spot) const;
+
     SCHEDULED_GAME* scheduled_game = nullptr;  // the game on the schedule; not owned
     GAME_OPTIONS* options = nullptr;           // not owned
     TEAM* teams[2] = {};                       // side 0 away, side 1 home; not owned
@@ -140,6 +201,7 @@ public:
     int32_t game_seconds = 0;
     int32_t start_seconds = 0;
 
+    PLAYER* side_pitcher[2] = {};  // each side's pitcher in the game
     PLAYER* pitcher = nullptr;
     PLAYER* batter = nullptr;
     PLAYER* runner[3] = {};
@@ -155,8 +217,21 @@ public:
     int16_t order_index[2] = {};
     int16_t balls = 0;
     int16_t strikes = 0;
+    int16_t balls_before = 0;
+    int16_t strikes_before = 0;
+    int16_t hits_before[2] = {};
+    int16_t errors_before[2] = {};
     int16_t leading_side = 2;
     int16_t inning_runs = 0;
     int16_t roster_pitchers[2] = {};
     int32_t inning_batters = 1;
+
+    PITCH current_pitch;
+    int32_t pitch_class = PITCH_NONE;
+    int32_t last_pitch_speed = 0;
+    uint8_t use_warmup_rule = 0;
+    uint8_t recompute_ball_path = 0;
+    uint8_t ball_in_foul_territory = 0;
+    int32_t pitches_thrown = 0;  // pitches of the game so far
+    int32_t log_lines_written = 0;
 };

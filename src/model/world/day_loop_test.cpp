@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -155,8 +157,12 @@ protected:
         return team;
     }
 
+    // The two teams are made when the database has no team of that id yet:
+    // a game is played only between teams that exist.
     SCHEDULED_GAME* add_game(int32_t league_id, int32_t home, int32_t away, int16_t type = GAME_TYPE_REGULAR_SEASON)
     {
+        while (database->teams.count < std::max(home, away))
+            add_team("Club", league_id);
         auto* game = new SCHEDULED_GAME;
         game->league_id = league_id;
         game->home_team = home;
