@@ -36,6 +36,19 @@ struct WPA_TABLE {
 };
 extern WPA_TABLE wpa_table;
 
+// The league member of the plate-appearance model: the season's counts and
+// the two scales they are read against.
+struct LEAGUE_RATES {
+    double ab_scale = 0.0;
+    double pa_scale = 0.0;
+    double h = 0.0, d = 0.0, t = 0.0, hr = 0.0, bb = 0.0, hp = 0.0, k = 0.0;
+    double babip = 0.0;
+};
+
+// The world's "Injury Frequency" setting (-2..2) as a factor; 0.9 for
+// anything else.
+double injury_frequency_factor(int32_t setting);
+
 // What decides whether a game nobody watches keeps a replay.
 struct REPLAY_FACTS {
     bool auto_play = true;
@@ -47,6 +60,8 @@ struct REPLAY_FACTS {
     bool team_has_human = false;
 };
 bool game_keeps_replay(const REPLAY_FACTS& facts);
+// The scope rule alone (auto-played, not an exhibition or All-Star Game).
+bool scope_includes(uint8_t scope, const REPLAY_FACTS& facts);
 
 // A player's game stamina: the league's stamina factor (at most 4) times his
 // readiness, rounded, then cut in great heat or cold, rounded again.
@@ -95,6 +110,11 @@ public:
     // Marks the scheduled game played and no longer in progress and turns
     // both rotations.
     void finish_game();
+    // The side's game roster is legal (size and pitchers); false with a
+    // status notice naming the club when it is not.
+    bool check_rosters(int side);
+    void init_crowd_mood();
+    void set_league_baseline();
 
     // ---- The parts of a pitch. The manager, batted-ball, weather, replay
     // and crowd parts come with their own subsystems; the ones marked
@@ -234,4 +254,13 @@ public:
     uint8_t ball_in_foul_territory = 0;
     int32_t pitches_thrown = 0;  // pitches of the game so far
     int32_t log_lines_written = 0;
+    uint8_t logs_in_scope = 0;  // the world's "Save Game Logs from..." takes this game
+    int32_t crowd_score_mood = 0;
+    int32_t crowd_reaction = 0;
+    int32_t crowd_sound_level = 0;
+    double injury_frequency = 1.0;
+    double league_babip = 0.0;
+    double doubles_modifier = 1.0;
+    double triples_modifier = 1.0;
+    LEAGUE_RATES league_rates;
 };

@@ -124,8 +124,16 @@ void GAME::start_game()
     fielding_side = 1;
     pitcher = side_pitcher[1];
     batter = lineup_player(0, 0);
+    set_league_baseline();
     new_at_bat = 1;
     leadoff_at_bat = 1;
+    scheduled_game->attendance = attendance;
+    init_crowd_mood();
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    injury_frequency = injury_frequency_factor(world ? world->settings.injury_frequency : 0);
+    write_log = (logs_in_scope || !auto_play) && !no_reports ? 1 : 0;
+    if (write_log)
+        add_log_line(LOG_HALF_INNING_START);
 }
 
 void GAME::finish_game()

@@ -21,7 +21,12 @@ bool game_keeps_replay(const REPLAY_FACTS& facts)
         return false;
     if (facts.game_type == GAME_TYPE_ALL_STAR)
         return true;
-    switch (facts.replays_from) {
+    return scope_includes(facts.replays_from, facts);
+}
+
+bool scope_includes(uint8_t scope, const REPLAY_FACTS& facts)
+{
+    switch (scope) {
     case SCOPE_ALL_LEAGUES:
         return true;
     case SCOPE_ALL_MAJOR_LEAGUES:
