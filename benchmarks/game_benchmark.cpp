@@ -14,6 +14,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
+#include "model/team/generated_roster.h"
 #include "model/team/team.h"
 #include "model/world/game_options.h"
 #include "model/world/world.h"
@@ -66,27 +67,7 @@ struct BENCH_WORLD {
             database->teams.add(team);
             team->team_id = t + 1;
             team->league_id = 1;
-            for (int i = 0; i < 26; ++i) {
-                auto* p = new PLAYER;
-                database->players.add(p);
-                p->id = database->players.count;
-                p->team_id = team->team_id;
-                team->rosters[ROSTER_ALL][i] = p->id;
-                team->rosters[ROSTER_ACTIVE][i] = p->id;
-                if (i < 13) {
-                    p->position = 1;
-                    p->internal_pitching_ratings_misc.stamina = 100;
-                    if (i < 5)
-                        team->pitching_slots[i] = p->id;
-                } else {
-                    p->position = uint8_t(2 + (i - 13) % 8);
-                    if (i - 13 < 9)
-                        team->lineups[0][i - 13] = LINEUP_SPOT{p->id, p->position};
-                }
-            }
-            team->rotation_size = 5;
-            team->next_starter_slot = 1;
-            team->build_active_list(true);
+            give_generated_roster(database, team);
             teams[t] = team;
         }
     }

@@ -10,7 +10,10 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/association.h"
+#include "model/world/game_options.h"
 #include "model/world/world.h"
+
+void init_weather(GAME* game);
 
 namespace {
 
@@ -97,11 +100,24 @@ void record_playoff_game(const SCHEDULED_GAME* game, int32_t winner_id)
 
 }  // namespace
 
-// Incomplete: the roster repair, starter and lineup checks come with the
-// pre-game checks; every game with both teams can be played.
+// Incomplete: the planned and chosen starters and the lineups come with the
+// in-game manager; the rotation's next starter and the stored lineup are
+// taken at the start.
 bool GAME::setup_game()
 {
-    return scheduled_game && teams[0] && teams[1];
+    if (!scheduled_game || !teams[0] || !teams[1] || !league || league->deleted)
+        return false;
+    for (int side = 0; side < 2; side++) {
+        pitcher_spot[side] = -1;
+        if (!check_rosters(side))
+            return false;
+        if (!options || !options->human_control[side]) {
+            if (!starting_pitcher(teams[side]))
+                return false;
+        }
+    }
+    init_weather(this);
+    return true;
 }
 
 void GAME::start_game()

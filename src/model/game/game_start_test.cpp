@@ -11,6 +11,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
+#include "model/team/generated_roster.h"
 #include "model/team/team.h"
 #include "model/world/game_options.h"
 #include "model/world/world.h"
@@ -164,6 +165,22 @@ TEST_F(GameStart, CrowdMoodByGameTypeAndAttendanceWithinItsBounds)
     game->attendance = 20000;
     game->init_crowd_mood();
     EXPECT_EQ(game->crowd_mood, 46);  // 20 + 16 + 10
+}
+
+TEST_F(GameStart, SetupNeedsALiveLeagueLegalRostersAndAComputerSidesStarter)
+{
+    give_generated_roster(database, database->get_team(1));
+    give_generated_roster(database, database->get_team(2));
+    EXPECT_TRUE(create()->setup_game());
+
+    database->get_team(2)->pitching_slots[0] = 0;
+    database->get_team(2)->next_starter_slot = 1;
+    EXPECT_FALSE(create()->setup_game()) << "no starter for the computer";
+    options.human_control[1] = 1;
+    EXPECT_TRUE(create()->setup_game()) << "the human names his own";
+
+    league->deleted = 1;
+    EXPECT_FALSE(create()->setup_game());
 }
 
 TEST(InjuryFrequency, SettingsOutsideTheScaleGiveTheDefault)

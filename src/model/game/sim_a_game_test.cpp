@@ -12,6 +12,7 @@
 #include "model/league/league.h"
 #include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
+#include "model/team/generated_roster.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
@@ -43,6 +44,7 @@ protected:
             TEAM* team = new TEAM("Team", "T", "Nick");
             team->league_id = 1;
             database->add_team(team);
+            give_generated_roster(database, team);
         }
         home_team = database->get_team(1);
         away_team = database->get_team(2);
