@@ -35,6 +35,11 @@ struct WPA_TABLE {
     int count = 0;
 };
 extern WPA_TABLE wpa_table;
+// Reads the table from its text file (comma-separated rows, "/" comments,
+// the first empty line ends it; a missing or non-numeric field reads 0)
+// and makes it the one the games read. False, the table unchanged, when
+// the file cannot be opened.
+bool load_wpa_table(const char* path);
 
 // The league member of the plate-appearance model: the season's counts and
 // the two scales they are read against.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -282,6 +283,46 @@ TEST(GameQueries, WinProbabilityFromTheTableClampedAndZeroWithoutAnEntry)
     EXPECT_DOUBLE_EQ(level.game.get_win_probability(1), 0.0);
     EXPECT_DOUBLE_EQ(level.game.get_win_probability(0), 100.0);
 
+    wpa_table = saved;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WpaTableFile, RowsCommentsAndDamagedFields)
+{
+    const std::string path = (fs::temp_directory_path() / "wpa_table_test.txt").string();
+    {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs("/ half, inning, outs, on 1st, 2nd, 3rd, -5..+5\n"
+                   "\"Away\",1,0,0,0,0,0.1,0.2,0.3,0.4,0.5,0.55,0.6,0.7,0.8,0.9,0.95\n"
+                   "Home,9,2,1,0,1,x,0.2\r\n"
+                   "\n"
+                   "Away,2,0,0,0,0,0.5\n",
+                   file);
+        std::fclose(file);
+    }
+    WPA_TABLE saved = wpa_table;
+    ASSERT_TRUE(load_wpa_table(path.c_str()));
+    ASSERT_EQ(wpa_table.count, 2);
+    const WPA_ENTRY& away = wpa_table.entries[0];
+    EXPECT_EQ(away.home_bats, 0);
+    EXPECT_EQ(away.inning, 1);
+    EXPECT_DOUBLE_EQ(away.chance[5], 0.55);
+    EXPECT_DOUBLE_EQ(away.chance[10], 0.95);
+    const WPA_ENTRY& home = wpa_table.entries[1];
+    EXPECT_EQ(home.home_bats, 1);
+    EXPECT_EQ(home.outs, 2);
+    EXPECT_EQ(home.on_base[0] + home.on_base[1] * 2 + home.on_base[2] * 4, 5);
+    EXPECT_DOUBLE_EQ(home.chance[0], 0.0) << "not a number";
+    EXPECT_DOUBLE_EQ(home.chance[1], 0.2);
+    EXPECT_DOUBLE_EQ(home.chance[10], 0.0) << "missing";
+
+    EXPECT_FALSE(load_wpa_table((path + ".missing").c_str()));
+    EXPECT_EQ(wpa_table.count, 2) << "a missing file leaves the table";
+    std::remove(path.c_str());
     wpa_table = saved;
 }
 
