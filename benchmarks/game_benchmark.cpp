@@ -82,7 +82,7 @@ struct BENCH_WORLD {
         for (TEAM* team : teams) {
             for (int i = 0; i < team->game_results.count; ++i)
                 delete static_cast<GAME_RESULT*>(team->game_results.get(i));
-            team->game_results.count = 0;
+            team->game_results.remove_all();
             team->standing = TEAM_STANDING{};
         }
     }
