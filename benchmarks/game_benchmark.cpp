@@ -80,9 +80,7 @@ struct BENCH_WORLD {
     void clear_kept()
     {
         for (TEAM* team : teams) {
-            for (int i = 0; i < team->game_results.count; ++i)
-                delete static_cast<GAME_RESULT*>(team->game_results.get(i));
-            team->game_results.remove_all();
+            team->game_results.remove_all();  // owned: the results are deleted
             team->standing = TEAM_STANDING{};
         }
     }
