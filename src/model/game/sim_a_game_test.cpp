@@ -7,9 +7,12 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/game/game.h"
+#include "model/world/game_options.h"
 #include "model/league/league.h"
 #include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
+#include "model/team/generated_roster.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
@@ -41,6 +44,7 @@ protected:
             TEAM* team = new TEAM("Team", "T", "Nick");
             team->league_id = 1;
             database->add_team(team);
+            give_generated_roster(database, team);
         }
         home_team = database->get_team(1);
         away_team = database->get_team(2);
@@ -67,13 +71,18 @@ protected:
         return game;
     }
 
-    // The next game: the home side scores home_draw's runs (0..9 from the
-    // first draw), the away side the second draw's 0..8, moved past the home
-    // score.
-    void script(int32_t home_draw, int32_t away_draw)
+    // Ends the game with this score through the game's own end: the
+    // results, standings and series are written as when the last out falls.
+    void finish(SCHEDULED_GAME* scheduled, int home_runs, int away_runs)
     {
-        const int32_t values[2] = {home_draw, away_draw};
-        set_random_script(values, 2);
+        GAME_OPTIONS options;
+        GAME* game = scheduled->create_game(&options);
+        ASSERT_NE(game, nullptr);
+        scheduled->runs[1] = static_cast<uint8_t>(home_runs);
+        scheduled->runs[0] = static_cast<uint8_t>(away_runs);
+        game->update_streaks();
+        game->finish_game();
+        delete game;
     }
 
     DATABASE* database = nullptr;
@@ -82,49 +91,39 @@ protected:
     TEAM* away_team = nullptr;
 };
 
-TEST_F(SimAGame, ScoresNeverTieAndStayWithinNineRuns)
+// Played pitch by pitch to the end: at least nine innings, no tie, each
+// side's runs the sum of its line score, and the standings follow the score.
+TEST_F(SimAGame, GamesArePlayedToADecisionAndTheLineScoreAddsUp)
 {
-    struct CASE {
-        int32_t home_draw, away_draw;
-        int home_runs, away_runs;
-    };
-    const CASE cases[] = {
-        {0, 0, 0, 1},           // the away score skips the home score
-        {32767, 32767, 9, 8},
-        {32767, 0, 9, 0},
-        {16384, 16384, 5, 4},   // 5 and 4: no tie to skip
-        {16384, 20000, 5, 6},   // 5 and 5: skipped to 6
-    };
-    for (const CASE& c : cases) {
-        SCOPED_TRACE(c.home_draw);
-        SCHEDULED_GAME* game = add_game(GAME_TYPE_EXHIBITION);
-        script(c.home_draw, c.away_draw);
-        sim_a_game(game);
-        EXPECT_EQ(game->runs[1], c.home_runs);
-        EXPECT_EQ(game->runs[0], c.away_runs);
-    }
     duva_srand(7);
-    for (int i = 0; i < 500; ++i) {
-        SCHEDULED_GAME* game = add_game(GAME_TYPE_EXHIBITION);
+    for (int i = 0; i < 300; ++i) {
+        SCHEDULED_GAME* game = add_game(GAME_TYPE_REGULAR_SEASON);
         sim_a_game(game);
+        ASSERT_EQ(game->played, 1);
+        ASSERT_EQ(game->in_progress, 0);
         ASSERT_NE(game->runs[0], game->runs[1]);
-        ASSERT_LE(game->runs[0], 9);
-        ASSERT_LE(game->runs[1], 9);
+        ASSERT_GE(game->innings, 9);
+        for (int side = 0; side < 2; ++side) {
+            int sum = 0;
+            for (int inning = 0; inning < SCHEDULED_GAME_INNINGS; ++inning)
+                sum += game->line_score[side][inning];
+            ASSERT_EQ(sum, game->runs[side]);
+        }
     }
+    EXPECT_EQ(home_team->standing.g, 300);
+    EXPECT_EQ(home_team->standing.w + away_team->standing.w, 300);
+    EXPECT_EQ(home_team->game_results.count, 300);
 }
 
 TEST_F(SimAGame, ARegularSeasonGameCountsInTheStandingsAndTheResults)
 {
     SCHEDULED_GAME* first = add_game(GAME_TYPE_REGULAR_SEASON);
-    script(32767, 0);  // home 9, away 0
-    sim_a_game(first);
+    finish(first, 9, 0);
     EXPECT_EQ(first->played, 1);
     SCHEDULED_GAME* second = add_game(GAME_TYPE_REGULAR_SEASON);
-    script(32767, 0);
-    sim_a_game(second);
+    finish(second, 9, 0);
     SCHEDULED_GAME* third = add_game(GAME_TYPE_REGULAR_SEASON);
-    script(0, 0);  // home 0, away 1
-    sim_a_game(third);
+    finish(third, 0, 1);
 
     EXPECT_EQ(home_team->standing.g, 3);
     EXPECT_EQ(home_team->standing.w, 2);
@@ -180,15 +179,13 @@ TEST_F(SimAGame, APlayoffGameCountsForTheSeriesUntilItIsDecided)
     SCHEDULED_GAME* later = add_game(GAME_TYPE_PLAYOFF);
     later->day = 12;
 
-    script(0, 0);  // the away team, team_id0, wins
-    sim_a_game(add_game(GAME_TYPE_PLAYOFF));
+    finish(add_game(GAME_TYPE_PLAYOFF), 0, 1);
     EXPECT_EQ(series->played, 1);
     EXPECT_EQ(series->result0, 1);
     EXPECT_EQ(series->result1, 0);
     EXPECT_EQ(series->finished, 0);
 
-    script(0, 0);
-    sim_a_game(add_game(GAME_TYPE_PLAYOFF));
+    finish(add_game(GAME_TYPE_PLAYOFF), 0, 1);
     EXPECT_EQ(series->played, 2);
     EXPECT_EQ(series->result0, 2);
     EXPECT_EQ(series->finished, 1);
@@ -197,8 +194,7 @@ TEST_F(SimAGame, APlayoffGameCountsForTheSeriesUntilItIsDecided)
     EXPECT_EQ(home_team->standing.g, 0);
 
     // A decided series takes no more games.
-    script(32767, 0);
-    sim_a_game(add_game(GAME_TYPE_PLAYOFF));
+    finish(add_game(GAME_TYPE_PLAYOFF), 9, 0);
     EXPECT_EQ(series->played, 2);
     EXPECT_EQ(series->result1, 0);
     EXPECT_EQ(series->winner, 2);

@@ -177,6 +177,13 @@ struct PLAYER_GAME_BLOCK {
     BASIC_FIELDING_STATS* game_season_fielding_line = nullptr;
     BASIC_FIELDING_STATS* game_fielding_record = nullptr;  // owned; in no list
     int16_t game_counters[PLAYER_GAME_COUNTERS] = {};
+    // Taken when the game is built and kept through it.
+    int32_t game_stamina = 0;
+    double game_readiness = 0.0;
+    uint8_t game_tired = 0;
+    int32_t game_starter_grade = 0;  // pitchers only
+    int16_t game_defence_ratings[PLAYER_GAME_POSITIONS] = {};   // pure defence weights, by position 1..9
+    int16_t game_position_ratings[PLAYER_GAME_POSITIONS] = {};  // without them
 };
 
 class PLAYER : public PERSON {

@@ -26,6 +26,9 @@ constexpr int SCHEDULED_GAME_INNINGS = 40;  // line-score bytes per side
 // The start time given to games the season adds later (playoffs, tie-breaks).
 constexpr uint16_t SCHEDULED_GAME_EXTRA_TIME = 1905;
 
+class GAME;
+class GAME_OPTIONS;
+
 class SCHEDULED_GAME : public DATA_DEVICE_CLIENT {
 public:
     SCHEDULED_GAME() = default;
@@ -38,6 +41,12 @@ public:
     // deleted. Both stop with false at the first failed element.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // Builds the game to be played with these options (not owned by the
+    // game): teams, park, weather, crowd and each player's game values.
+    // Draws the temperature, then the attendance. Null when either team is
+    // missing from current_database.
+    GAME* create_game(GAME_OPTIONS* options);
 
     // The game's day at 00:00:00; the empty date when day, month or year is
     // 0. A day the month does not have becomes 0.

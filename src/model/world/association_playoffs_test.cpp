@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/game/game.h"
 #include "model/game/sim_a_game.h"
+#include "model/world/game_options.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/player/player.h"
@@ -636,10 +638,16 @@ void play_todays_games_lower_id_wins(WORLD* world)
         auto* game = static_cast<SCHEDULED_GAME*>(world->scheduled_games.get(i));
         if (!is_open_game_of_day(game, world->current_date))
             continue;
-        // The home side scores 9 and the away side 0, or 0 and 1.
-        const int32_t draws[2] = {game->home_team < game->away_team ? DUVA_RAND_MAX : 0, 0};
-        set_random_script(draws, 2);
-        sim_a_game(game);
+        // The game ends through its own end with the lower id ahead.
+        GAME_OPTIONS options;
+        GAME* played = game->create_game(&options);
+        ASSERT_NE(played, nullptr);
+        const bool home_wins = game->home_team < game->away_team;
+        game->runs[1] = home_wins ? 9 : 0;
+        game->runs[0] = home_wins ? 0 : 1;
+        played->update_streaks();
+        played->finish_game();
+        delete played;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,6 +18,7 @@
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
+#include "model/team/generated_roster.h"
 #include "model/team/team.h"
 #include "model/world/step_recorder.h"
 #include "model/world/world.h"
@@ -155,8 +158,18 @@ protected:
         return team;
     }
 
+    // The two teams are made when the database has no team of that id yet,
+    // and given a roster when they have none: a game is played only between
+    // teams that can field one.
     SCHEDULED_GAME* add_game(int32_t league_id, int32_t home, int32_t away, int16_t type = GAME_TYPE_REGULAR_SEASON)
     {
+        while (database->teams.count < std::max(home, away))
+            add_team("Club", league_id);
+        for (int32_t id : {home, away}) {
+            TEAM* team = database->get_team(id);
+            if (team->rosters[ROSTER_ACTIVE][0] == 0)
+                give_generated_roster(database, team);
+        }
         auto* game = new SCHEDULED_GAME;
         game->league_id = league_id;
         game->home_team = home;

@@ -14,6 +14,7 @@
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/season/scheduled_game.h"
+#include "model/team/generated_roster.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
@@ -104,6 +105,12 @@ public:
                 for (int32_t t = 0; t < division->team_ids.count; ++t)
                     ids.push_back(*static_cast<int32_t*>(division->team_ids.get(t)));
             }
+        }
+        // Scheduled teams field generated rosters so their games are played.
+        for (int32_t id : ids) {
+            TEAM* team = database->get_team(id);
+            if (team && team->rosters[ROSTER_ACTIVE][0] == 0)
+                give_generated_roster(database, team);
         }
         if (ids.size() % 2)
             ids.push_back(0);  // the team drawn against it rests

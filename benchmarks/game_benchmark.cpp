@@ -1,0 +1,148 @@
+// Whole games between two generated teams through sim_a_game on one core:
+// games per second, pitches and plate appearances per game, microseconds
+// per pitch and heap allocations per game. The teams' kept results are
+// cleared outside the timed loop.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "model/database/database.h"
+#include "model/game/game.h"
+#include "model/game/sim_a_game.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/generated_roster.h"
+#include "model/team/team.h"
+#include "model/world/game_options.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/game_random.h"
+
+namespace {
+std::atomic<int64_t> allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+// The counting operator new takes its memory from malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+struct BENCH_WORLD {
+    DATABASE* database = nullptr;
+    TEAM* teams[2] = {};
+
+    BENCH_WORLD()
+    {
+        FOLDER data;
+        data.set_path_if_exists("/tmp");
+        add_path_macro("$MYCUSTDATA", &data);
+        add_path_macro("$MYAPPDATA", &data);
+        database = new DATABASE("GameBench.lg");
+        database->world = new WORLD(database);
+        current_database = database;
+        auto* league = new LEAGUE;
+        league->league_id = 1;
+        league->stats_detail = 3;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        database->world->leagues.add(league);
+        database->world->settings.replays_from = SCOPE_NONE;
+        database->world->settings.game_logs_from = SCOPE_NONE;
+        database->world->settings.box_scores_from = SCOPE_NONE;
+        for (int t = 0; t < 2; ++t) {
+            TEAM* team = new TEAM("Club", "CLB", "Nicks");
+            database->teams.add(team);
+            team->team_id = t + 1;
+            team->league_id = 1;
+            give_generated_roster(database, team);
+            teams[t] = team;
+        }
+    }
+    ~BENCH_WORLD()
+    {
+        current_database = nullptr;
+        delete database;
+    }
+
+    void clear_kept()
+    {
+        for (TEAM* team : teams) {
+            team->game_results.remove_all();  // owned: the results are deleted
+            team->standing = TEAM_STANDING{};
+        }
+    }
+};
+
+void BM_sim_a_game(benchmark::State& state)
+{
+    BENCH_WORLD world;
+    duva_srand(12345);
+    SCHEDULED_GAME scheduled;
+    auto reset = [&] {
+        scheduled.~SCHEDULED_GAME();
+        new (&scheduled) SCHEDULED_GAME();
+        scheduled.league_id = 1;
+        scheduled.home_team = 1;
+        scheduled.away_team = 2;
+        scheduled.time = 1905;
+        scheduled.game_type = GAME_TYPE_EXHIBITION;
+    };
+
+    // Pitches and plate appearances per game, from games played the same
+    // way with the GAME kept in hand.
+    int64_t pitches = 0, pas = 0;
+    const int sample = 200;
+    for (int i = 0; i < sample; ++i) {
+        reset();
+        GAME_OPTIONS options;
+        GAME* game = scheduled.create_game(&options);
+        game->setup_game();
+        game->start_game();
+        while (!game->game_over)
+            game->sim_one_pitch(0);
+        pitches += game->pitches_thrown;
+        pas += game->pitches_thrown;  // the deciding pitch comes at once for now
+        game->finish_game();
+        delete game;
+    }
+    world.clear_kept();
+
+    int64_t games = 0;
+    int64_t allocs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        reset();
+        if (games % 1000 == 999)
+            world.clear_kept();
+        const int64_t before = allocations.load();
+        state.ResumeTiming();
+        sim_a_game(&scheduled);
+        state.PauseTiming();
+        allocs += allocations.load() - before;
+        ++games;
+        state.ResumeTiming();
+    }
+    const double per_game_pitches = double(pitches) / sample;
+    state.counters["games/s"] = benchmark::Counter(double(games), benchmark::Counter::kIsRate);
+    state.counters["pitches/game"] = per_game_pitches;
+    state.counters["PAs/game"] = double(pas) / sample;
+    state.counters["s/pitch"] =
+        benchmark::Counter(double(games) * per_game_pitches, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs/game"] = games ? double(allocs) / double(games) : 0.0;
+}
+BENCHMARK(BM_sim_a_game)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

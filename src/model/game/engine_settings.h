@@ -1,0 +1,50 @@
+#pragma once
+// The engine's tuning percents from engine.cfg: each scales one random test
+// of the play model. Read once at start-up; 100 for a key that is absent.
+
+#include <cstdint>
+
+class CONFIG_FILE;
+
+enum ENGINE_SETTING : int {
+    GAME_GROUNDBALL_FLYBALL_FACTOR,
+    GAME_DEFENSE_INFLUENCE,
+    GAME_FIELDING_ERROR_FREQUENCY,
+    GAME_THROWING_ERROR_FREQUENCY,
+    GAME_DOUBLE_PLAY_FREQUENCY,
+    GAME_LINE_DOUBLE_PLAY_FREQUENCY,
+    GAME_TRIPLE_PLAY_FREQUENCY,
+    GAME_STEALING_SUCCESS,
+    GAME_BUNTING_SUCCESS,
+    GAME_BUNT_FOR_HIT_SUCCESS,
+    GAME_HIT_RUN_SUCCESS,
+    GAME_TAGUP_FIRST_FREQUENCY,
+    GAME_TAGUP_FIRST_SUCCESS,
+    GAME_TAGUP_SECOND_FREQUENCY,
+    GAME_TAGUP_SECOND_SUCCESS,
+    GAME_TAGUP_THIRD_FREQUENCY,
+    GAME_TAGUP_THIRD_SUCCESS,
+    GAME_EXTRA_BASE_FROM_SECOND_FREQUENCY,
+    GAME_EXTRA_BASE_FROM_SECOND_SUCCESS,
+    GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY,
+    GAME_EXTRA_BASE_FROM_THIRD_SUCCESS,
+    GAME_WILD_PITCH_FREQUENCY,
+    GAME_PASSED_BALL_FREQUENCY,
+    GAME_BALK_FREQUENCY,
+    GAME_PICKOFF_SUCCESS,
+    GAME_PICKOFF_FREQUENCY,
+    ENGINE_SETTING_COUNT,
+};
+
+struct ENGINE_SETTINGS {
+    int32_t percent[ENGINE_SETTING_COUNT];
+    ENGINE_SETTINGS();
+    // Takes every key the file has: a value that is not a whole number
+    // keeps the default, a negative one becomes 0.
+    void read(CONFIG_FILE* file);
+};
+
+// The key of a setting in engine.cfg; null outside the list.
+const char* engine_setting_key(int setting);
+
+extern ENGINE_SETTINGS engine_settings;

@@ -1,0 +1,47 @@
+#include "model/game/engine_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/config_file.h"
+#include "platform/folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(EngineSettings, AbsentKeysAreAHundredAndDamagedValuesKeepTheDefault)
+{
+    const fs::path root = fs::temp_directory_path() / "engine_settings_test";
+    fs::create_directories(root);
+    {
+        std::FILE* file = std::fopen((root / "engine.cfg").c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs("GAME_DEFENSE_INFLUENCE\n\t120\n"
+                   "GAME_BALK_FREQUENCY\n\toften\n"
+                   "GAME_STEALING_SUCCESS\n\t-40\n"
+                   "GAME_PICKOFF_FREQUENCY\n\t75x\n"
+                   "GAME_WILD_PITCH_FREQUENCY\n\t99999999999999\n",
+                   file);
+        std::fclose(file);
+    }
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(root.c_str()));
+    CONFIG_FILE config(&folder, "engine.cfg", false);
+    ENGINE_SETTINGS settings;
+    settings.read(&config);
+    EXPECT_EQ(settings.percent[GAME_DEFENSE_INFLUENCE], 120);
+    EXPECT_EQ(settings.percent[GAME_BALK_FREQUENCY], 100);
+    EXPECT_EQ(settings.percent[GAME_STEALING_SUCCESS], 0);
+    EXPECT_EQ(settings.percent[GAME_PICKOFF_FREQUENCY], 100);
+    EXPECT_EQ(settings.percent[GAME_WILD_PITCH_FREQUENCY], 100);
+    EXPECT_EQ(settings.percent[GAME_HIT_RUN_SUCCESS], 100);
+    EXPECT_STREQ(engine_setting_key(GAME_PICKOFF_FREQUENCY), "GAME_PICKOFF_FREQUENCY");
+    EXPECT_EQ(engine_setting_key(ENGINE_SETTING_COUNT), nullptr);
+    fs::remove_all(root);
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+// Starting, the manager's decisions and the end of a game. The manager,
+// replay, crowd and news parts are the least that lets a game be played
+// to its end; their subsystems fill them.
+
+#include "model/database/database.h"
+#include "model/game/game.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/season/playoff_series.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/team.h"
+#include "model/world/association.h"
+#include "model/world/game_options.h"
+#include "model/world/world.h"
+
+void init_weather(GAME* game);
+
+namespace {
+
+constexpr int ROTATION_SLOTS = 6;
+
+PLAYER* starting_pitcher(const TEAM* team)
+{
+    if (!current_database)
+        return nullptr;
+    int slot = team->next_starter_slot >= 1 && team->next_starter_slot <= ROTATION_SLOTS ? team->next_starter_slot - 1 : 0;
+    PLAYER* player = current_database->get_player(team->pitching_slots[slot]);
+    return player ? player : current_database->get_player(team->pitching_slots[0]);
+}
+
+void turn_rotation(TEAM* team)
+{
+    int size = team->rotation_size >= 1 && team->rotation_size <= ROTATION_SLOTS ? team->rotation_size : 1;
+    team->next_starter_slot = static_cast<uint8_t>(team->next_starter_slot % size + 1);
+}
+
+void record_game(TEAM* team, const SCHEDULED_GAME* game, int32_t opponent_id, int32_t runs_for,
+                 int32_t runs_against, bool at_home)
+{
+    if (!team)
+        return;
+    GAME_RESULT* result = new GAME_RESULT();
+    result->day = game->day;
+    result->month = game->month;
+    result->opponent_id = opponent_id;
+    result->runs_for = static_cast<uint8_t>(runs_for);
+    result->runs_against = static_cast<uint8_t>(runs_against);
+    result->at_home = at_home ? 1 : 0;
+    if (!team->game_results.add(result))
+        delete result;
+
+    if (game->game_type != GAME_TYPE_REGULAR_SEASON)
+        return;
+    TEAM_STANDING& line = team->standing;
+    line.g++;
+    if (runs_for > runs_against) {
+        line.w++;
+        line.streak = line.streak > 0 ? static_cast<int16_t>(line.streak + 1) : int16_t(1);
+    } else {
+        line.l++;
+        line.streak = line.streak < 0 ? static_cast<int16_t>(line.streak - 1) : int16_t(-1);
+    }
+}
+
+// The association whose playoffs the game belongs to: while its league's
+// association plays its playoffs, the game is one of theirs and counts only
+// there, since the same two teams may have met in the league's own final
+// before. Null when the game is the league's own.
+ASSOCIATION* association_playing(DATABASE* database, const LEAGUE* league)
+{
+    ASSOCIATION* association = league->association_id > 0 ? database->get_association(league->association_id) : nullptr;
+    return association && !association->deleted && association->playoffs_running ? association : nullptr;
+}
+
+void record_playoff_game(const SCHEDULED_GAME* game, int32_t winner_id)
+{
+    DATABASE* database = current_database;
+    WORLD* world = database ? database->world : nullptr;
+    LEAGUE* league = world ? world->get_league(game->league_id) : nullptr;
+    if (!league)
+        return;
+    ASSOCIATION* association = association_playing(database, league);
+    PLAYOFF_SERIES* series = association ? association->find_playoff_series(game->home_team, game->away_team)
+                                         : find_series_between(league->playoff_series, game->home_team, game->away_team);
+    // A decided series takes no more games.
+    if (!series || series->finished)
+        return;
+    series->played++;
+    if (winner_id == series->team_id0)
+        series->result0++;
+    else if (winner_id == series->team_id1)
+        series->result1++;
+    // A league's series cancels only its own league's games: the same two
+    // teams may meet in another league's schedule.
+    if (association)
+        series->check_decided();
+    else
+        league->check_series_decided(series);
+}
+
+}  // namespace
+
+// Incomplete: the planned and chosen starters and the lineups come with the
+// in-game manager; the rotation's next starter and the stored lineup are
+// taken at the start.
+bool GAME::setup_game()
+{
+    if (!scheduled_game || !teams[0] || !teams[1] || !league || league->deleted)
+        return false;
+    for (int side = 0; side < 2; side++) {
+        pitcher_spot[side] = -1;
+        if (!check_rosters(side))
+            return false;
+        if (!options || !options->human_control[side]) {
+            if (!starting_pitcher(teams[side]))
+                return false;
+        }
+    }
+    init_weather(this);
+    return true;
+}
+
+void GAME::start_game()
+{
+    awaiting_start = 0;
+    scheduled_game->innings = 1;
+    for (int side = 0; side < 2; side++) {
+        TEAM* team = teams[side];
+        bool empty = true;
+        for (int spot = 0; spot < TEAM_LINEUP_SPOTS; spot++)
+            empty = empty && team->game_lineup[spot].player_id == 0;
+        if (empty) {
+            for (int spot = 0; spot < TEAM_LINEUP_SPOTS; spot++)
+                team->game_lineup[spot] = team->lineups[0][spot];
+        }
+        side_pitcher[side] = starting_pitcher(team);
+        order_index[side] = 0;
+    }
+    batting_side = 0;
+    fielding_side = 1;
+    pitcher = side_pitcher[1];
+    batter = lineup_player(0, 0);
+    set_league_baseline();
+    new_at_bat = 1;
+    leadoff_at_bat = 1;
+    scheduled_game->attendance = attendance;
+    init_crowd_mood();
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    injury_frequency = injury_frequency_factor(world ? world->settings.injury_frequency : 0);
+    write_log = (logs_in_scope || !auto_play) && !no_reports ? 1 : 0;
+    if (write_log)
+        add_log_line(LOG_HALF_INNING_START);
+}
+
+void GAME::finish_game()
+{
+    if (!scheduled_game)
+        return;
+    scheduled_game->played = 1;
+    scheduled_game->in_progress = 0;
+    for (TEAM* team : teams) {
+        if (team)
+            turn_rotation(team);
+    }
+}
+
+// Incomplete: the streaks, feats and series news come with the post-game
+// records; this keeps the teams' results, standings and series.
+void GAME::update_streaks()
+{
+    if (!scheduled_game)
+        return;
+    const int32_t home_runs = scheduled_game->runs[1];
+    const int32_t away_runs = scheduled_game->runs[0];
+    record_game(teams[1], scheduled_game, scheduled_game->away_team, home_runs, away_runs, true);
+    record_game(teams[0], scheduled_game, scheduled_game->home_team, away_runs, home_runs, false);
+    if (scheduled_game->game_type == GAME_TYPE_PLAYOFF)
+        record_playoff_game(scheduled_game,
+                            home_runs > away_runs ? scheduled_game->home_team : scheduled_game->away_team);
+}
+
+void GAME::write_game_news() {}
+
+void GAME::ai_manage_fielding_side() {}
+void GAME::ai_manage_batting_side() {}
+void GAME::ai_choose_positioning() {}
+void GAME::ai_choose_defence_intent() {}
+void GAME::ai_choose_offence_intent() {}
+void GAME::advance_warmups(int) {}
+void GAME::add_replay_entry() {}
+void GAME::sync_day_clock() {}
+void GAME::update_crowd_mood() {}
+
+// Incomplete: the players' game lines open with the statistics of the play.
+void GAME::enter_pitcher()
+{
+    if (pitcher)
+        pitcher->game_block.game_has_played = 1;
+}
+
+void GAME::enter_batter()
+{
+    if (batter)
+        batter->game_block.game_has_played = 1;
+}
+
+// Incomplete: the game log keeps its events once the log is built; this
+// counts them.
+void GAME::add_log_line(int32_t)
+{
+    log_lines_written++;
+}

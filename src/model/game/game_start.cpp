@@ -1,0 +1,166 @@
+// The league values, crowd and roster checks a game starts with.
+
+#include <algorithm>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/database/status_notice.h"
+#include "model/game/game.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+constexpr int32_t MIN_GAME_ROSTER = 9;
+constexpr int32_t NO_ROSTER_LIMIT = 10000;
+constexpr int32_t POSITION_PITCHER = 1;
+
+void post_roster_notice(const TEAM* team, const char* what, int32_t count)
+{
+    std::string text = team->get_team_name(false);
+    text += what;
+    text += "(";
+    text += std::to_string(count);
+    text += ")";
+    set_status_notice(1, text.c_str(), 0, 0);
+}
+
+bool real_time_games_running()
+{
+    return current_database && current_database->world && current_database->world->games_in_progress.count > 0;
+}
+
+// The counts member: the total, or the total taken back through its
+// modifier when the league's totals are its own.
+double baseline_member(int32_t total, double modifier, bool historical)
+{
+    if (modifier > 0.0 && !historical)
+        return round_to_int(total / modifier);
+    return total;
+}
+
+}  // namespace
+
+double injury_frequency_factor(int32_t setting)
+{
+    switch (setting) {
+    case -2:
+        return 0.15;
+    case -1:
+        return 0.6;
+    case 1:
+        return 1.2;
+    case 2:
+        return 1.7;
+    default:
+        return 0.9;
+    }
+}
+
+// Incomplete: the computer's roster repairs (free agents, roster moves),
+// the reserve roster and the affiliate rule come with the team AI; this
+// checks what the game needs and reports the club otherwise.
+bool GAME::check_rosters(int side)
+{
+    if (!league || side < 0 || side > 1 || !teams[side])
+        return false;
+    TEAM* team = teams[side];
+    team->build_game_roster();
+    const int32_t size = team->game_roster_list.count;
+    if (scheduled_game && scheduled_game->game_type == GAME_TYPE_ALL_STAR)
+        return size > 0;
+
+    const LEAGUE* rules = current_database ? current_database->get_league(team->league_id) : nullptr;
+    if (!rules)
+        rules = league;
+    int32_t limit = rules->rules_active_roster_limit;
+    if (rules->rosters_expanded
+        && !(scheduled_game && scheduled_game->game_type == GAME_TYPE_PLAYOFF && rules->league_state == LEAGUE_STATE_PLAYOFFS
+             && team->uses_playoff_roster()))
+        limit = rules->rules_expanded_roster_limit;
+    if (scheduled_game
+        && (scheduled_game->game_type == GAME_TYPE_EXHIBITION || scheduled_game->game_type == GAME_TYPE_SPRING_TRAINING))
+        limit = NO_ROSTER_LIMIT;
+
+    if (size < MIN_GAME_ROSTER || (limit > 19 && limit < size)) {
+        if (!real_time_games_running())
+            post_roster_notice(team, " has an illegal number of players on the active roster! ", size);
+        return false;
+    }
+    for (int i = 0; i < size; i++) {
+        const PLAYER* player = static_cast<const PLAYER*>(team->game_roster_list.data[i]);
+        if (player && player->position == POSITION_PITCHER)
+            return true;
+    }
+    post_roster_notice(team, " has no pitchers on the active roster!", size);
+    return false;
+}
+
+void GAME::init_crowd_mood()
+{
+    int32_t mood = 30;
+    const int16_t type = scheduled_game ? scheduled_game->game_type : int16_t(GAME_TYPE_REGULAR_SEASON);
+    if (type == GAME_TYPE_SPRING_TRAINING) {
+        mood = 10;
+    } else if (type == GAME_TYPE_ALL_STAR) {
+        mood = 40;
+    } else if (type == GAME_TYPE_PLAYOFF) {
+        mood = 50;
+    } else if (const TEAM* home = teams[1]) {
+        const TEAM_STANDING& line = home->standing;
+        if (league && line.g > league->rules_schedule_games_per_team / 3) {
+            const int32_t decided = line.w + line.l;
+            const double pct = decided > 0 ? double(line.w) / decided : 0.0;
+            if (pct > 0.6)
+                mood = 35;
+            else if (pct < 0.4)
+                mood = 20;
+            else if (pct < 0.45)
+                mood = 25;
+        }
+        bool home_opener = true;
+        for (int i = 0; i < home->game_results.count && home_opener; i++) {
+            const GAME_RESULT* result = static_cast<const GAME_RESULT*>(home->game_results.data[i]);
+            home_opener = !(result && result->at_home);
+        }
+        if (home_opener)
+            mood += 5;
+    }
+    mood += (attendance - 4000) / 1000 + 10;
+    crowd_mood = std::clamp(mood, 35, 95);
+    crowd_score_mood = 0;
+    crowd_reaction = 0;
+    crowd_sound_level = crowd_mood;
+}
+
+// Incomplete: the historical calibration through a neutral model player
+// comes with the plate-appearance model.
+void GAME::set_league_baseline()
+{
+    league_rates = LEAGUE_RATES{};
+    if (!league)
+        return;
+    const bool historical = league->historical_totals_switch != 0;
+    league_rates.ab_scale = league->league_totals_ab;
+    league_rates.pa_scale = league->league_totals_pa;
+    league_rates.h = baseline_member(league->league_totals_h, league->league_totals_mod_h, historical);
+    league_rates.d = baseline_member(league->league_totals_d, league->league_totals_mod_d, historical);
+    league_rates.t = baseline_member(league->league_totals_t, league->league_totals_mod_t, historical);
+    league_rates.hr = baseline_member(league->league_totals_hr, league->league_totals_mod_hr, historical);
+    league_rates.bb = baseline_member(league->league_totals_bb, league->league_totals_mod_bb, historical);
+    league_rates.hp = baseline_member(league->league_totals_hp, league->league_totals_mod_hp, historical);
+    league_rates.k = baseline_member(league->league_totals_k, league->league_totals_mod_k, historical);
+    doubles_modifier = league->league_totals_mod_d;
+    triples_modifier = league->league_totals_mod_t;
+    league_babip = league->league_totals_babip;
+    league_rates.babip = league_babip;
+    // No balls in play (or damaged totals) keep the league's stored BABIP
+    // rather than dividing by zero or going negative.
+    const int32_t balls_in_play = league->league_totals_ab - league->league_totals_hr - league->league_totals_k;
+    if (league->league_totals_ab > 0 && balls_in_play > 0)
+        league_rates.babip = double(league->league_totals_h - league->league_totals_hr) / balls_in_play;
+}

@@ -1,0 +1,11 @@
+// Incomplete: the narration writes the play-by-play lines once a sink is
+// attached; until it comes every game is silent.
+
+#include "model/game/game.h"
+
+void GAME::narrate_before_pitch() {}
+void GAME::announce_new_players() {}
+void GAME::narrate_end_of_half_inning() {}
+void GAME::narrate_game_over() {}
+void GAME::narrate_championship() {}
+void GAME::end_current_play() {}
