@@ -379,6 +379,32 @@ public:
     // of the oldest.
     void reduce_scouting_history(int32_t for_league_id, int32_t year, bool keep_latest);
 
+    // ---- Statistic totals (player_statistics.cpp). Each fills its cache
+    // (batting_totals, pitching_totals or fielding_totals) after clearing it;
+    // year, league, level and team 0 mean any, sub-league -1 any, and a
+    // league 0 with a team takes the team's league.
+    void calc_batting_stats(int32_t league_id, int32_t level_id, int32_t team_id, int32_t split_id,
+                            int32_t sub_league_id);
+    // A line stored without a split (0) counts for any split.
+    void calc_pitching_stats(int32_t league_id, int32_t level_id, int32_t team_id, int32_t split_id,
+                             int32_t sub_league_id);
+    // Position 0 or above 10 takes all positions; lines of position 10 never count.
+    void calc_fielding_stats(int32_t league_id, int32_t level_id, int32_t team_id, int32_t position,
+                             int32_t sub_league_id);
+    // Regular-season (split 1) and unsplit lines of the year; the sub-league
+    // is that of the line's team in the line's year.
+    void calc_batting_stats_for_year(int32_t year, int32_t league_id, int32_t team_id, int32_t sub_league_id,
+                                     int32_t level_id);
+    void calc_pitching_stats_for_year(int32_t year, int32_t league_id, int32_t team_id, int32_t sub_league_id,
+                                      int32_t level_id);
+    void calc_fielding_stats_for_year(int32_t year, int32_t league_id, int32_t team_id, int32_t position,
+                                      int32_t sub_league_id);
+    // Wins above replacement over his regular-season lines (year 0 = any).
+    double calc_batting_war(int32_t year, int32_t league_id, int32_t level_id, int32_t team_id,
+                            int32_t sub_league_id);
+    double calc_pitching_war(int32_t year, int32_t league_id, int32_t level_id, int32_t team_id,
+                             int32_t sub_league_id);
+
     // ---- Members after the person part, in declared order.
     BATTING_STATS batting_totals;    // caches of the aggregations
     PITCHING_STATS pitching_totals;

@@ -1,0 +1,269 @@
+// A player's statistic totals over his stored lines: season, year, the
+// wins above replacement. Nothing here changes a stored line; the results go
+// into the player's aggregate caches.
+
+#include "model/player/player_statistics.h"
+
+#include <cmath>
+
+#include "model/database/database.h"
+#include "model/database/database_lookups.h"
+#include "model/league/league.h"
+#include "model/league/league_history.h"
+#include "model/player/player.h"
+#include "model/player/stat_records.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
+
+namespace {
+
+constexpr double FALLBACK_RUNS_PER_GAME = 4.8;
+
+TEAM* find_team(int32_t team_id)
+{
+    return current_database ? current_database->get_team(team_id) : nullptr;
+}
+
+LEAGUE* find_league(int32_t league_id)
+{
+    WORLD* world = current_database ? current_database->world : nullptr;
+    return world ? world->get_league(league_id) : nullptr;
+}
+
+// A league 0 asked together with a team means the team's league.
+int32_t league_of(int32_t league_id, int32_t team_id)
+{
+    if (league_id == 0 && team_id != 0)
+        if (const TEAM* team = find_team(team_id))
+            return team->league_id;
+    return league_id;
+}
+
+// The sub-league test reads the line's team, so it comes after the cheap
+// field tests; a line naming a missing team fails it.
+bool in_sub_league(int32_t team_id, int32_t sub_league_id, int32_t year, bool by_year)
+{
+    if (sub_league_id == -1)
+        return true;
+    const TEAM* team = find_team(team_id);
+    if (!team)
+        return false;
+    return (by_year ? team->get_sub_league_in_year(year) : team->sub_league_id) == sub_league_id;
+}
+
+template <typename LINE>
+bool matches(const LINE& line, int32_t year, int32_t league_id, int32_t level_id, int32_t team_id)
+{
+    return (year == 0 || line.year == year) && (league_id == 0 || line.league_id == league_id) &&
+           (level_id == 0 || line.level_id == level_id) && (team_id == 0 || line.team_id == team_id);
+}
+
+bool position_taken(int32_t line_position, int32_t wanted)
+{
+    if (line_position == 10)
+        return false;
+    return wanted <= 0 || wanted > 10 || line_position == wanted;
+}
+
+bool regular_or_unsplit(int32_t split_id) { return split_id == 1 || split_id == 0; }
+
+// Runs per game of the league in the year, with the designated-hitter
+// correction for the current season; 4.8 where nothing better is known.
+double runs_per_game(int32_t league_id, int32_t year, int32_t team_id, int32_t sub_league_id)
+{
+    const LEAGUE* league = find_league(league_id);
+    if (!league)
+        return FALLBACK_RUNS_PER_GAME;
+    double c = 0.0;
+    if (year == league->season_year) {
+        const PITCHING_STATS* totals = league->season_pitching;
+        if (totals && totals->er != 0)
+            c = totals->era * totals->r / totals->er;
+        const TEAM* team = find_team(team_id);
+        if (team && league->sub_leagues.count >= 2 &&
+            league->sub_league_uses_dh(0) != league->sub_league_uses_dh(1))
+            c += league->sub_league_uses_dh(team->sub_league_id) ? 0.25 : -0.25;
+    } else if (year < league->season_year) {
+        const LEAGUE_HISTORY* history = league->find_history(year);
+        if (history) {
+            int64_t runs = 0, starts = 0;
+            for (int32_t i = 0; i < LEAGUE_HISTORY_SUB_LEAGUES; ++i) {
+                if (sub_league_id != -1 && sub_league_id != i)
+                    continue;
+                runs += history->pitching[i].r;
+                starts += history->pitching[i].gs;
+            }
+            if (starts > 0)
+                c = double(runs) / double(starts);
+        }
+    }
+    if (!(c == c) || c == 0.0 || std::isinf(c))
+        return FALLBACK_RUNS_PER_GAME;
+    return c;
+}
+
+double park_factor(int32_t team_id)
+{
+    const TEAM* team = find_team(team_id);
+    const PARK* park = team && current_database ? current_database->get_park(team->park_id) : nullptr;
+    return park ? (park->hr + park->avg) * 0.5 : 1.0;
+}
+
+}  // namespace
+
+void split_starter_relief_innings(double innings, int32_t g, int32_t gs, double* starter, double* relief)
+{
+    if (gs >= g) {
+        *starter = innings;
+        *relief = 0.0;
+    } else if (gs <= 0) {
+        *starter = 0.0;
+        *relief = innings;
+    } else {
+        *relief = double(g - gs);
+        *starter = innings - *relief;
+        if (*starter < 0.0) {
+            *starter = 0.0;
+            *relief = innings;
+        }
+    }
+}
+
+double calc_pitching_line_war(double innings, int32_t g, int32_t gs, double fip, double c, double pf)
+{
+    if (g <= 0)
+        return 0.0;
+    double starter = 0.0, relief = 0.0;
+    split_starter_relief_innings(innings, g, gs, &starter, &relief);
+    if (pf == 0.0)
+        pf = 1.0;
+    const double f = fip / (4.4 / c) / pf;
+    const double per_game = innings / g;
+    const double runs_per_win = ((c * (18.0 - per_game) + f * per_game) / 18.0 + 2.0) * 1.5;
+    const double p = (c - f) / runs_per_win + 0.5;
+    return starter * (p - 0.38) / 9.0 + relief * (p - 0.47) / 9.0;
+}
+
+void PLAYER::calc_batting_stats(int32_t for_league_id, int32_t level_id, int32_t for_team_id, int32_t split_id,
+                                int32_t sub_league_id)
+{
+    batting_totals.clear();
+    const int32_t league = league_of(for_league_id, for_team_id);
+    const int32_t year = get_league_season_year(league);
+    for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        if (matches(*line, year, league, level_id, for_team_id) && line->split_id == split_id &&
+            in_sub_league(line->team_id, sub_league_id, line->year, false))
+            batting_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_pitching_stats(int32_t for_league_id, int32_t level_id, int32_t for_team_id, int32_t split_id,
+                                 int32_t sub_league_id)
+{
+    pitching_totals.clear();
+    const int32_t league = league_of(for_league_id, for_team_id);
+    const int32_t year = get_league_season_year(league);
+    for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        if (matches(*line, year, league, level_id, for_team_id) &&
+            (line->split_id == split_id || line->split_id == 0) &&
+            in_sub_league(line->team_id, sub_league_id, line->year, false))
+            pitching_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_fielding_stats(int32_t for_league_id, int32_t level_id, int32_t for_team_id, int32_t position,
+                                 int32_t sub_league_id)
+{
+    fielding_totals.clear();
+    const int32_t league = league_of(for_league_id, for_team_id);
+    const int32_t year = get_league_season_year(league);
+    for (int32_t i = fielding_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_FIELDING_STATS*>(fielding_lines.get(i));
+        if (matches(*line, year, league, level_id, for_team_id) && position_taken(line->position, position) &&
+            in_sub_league(line->team_id, sub_league_id, line->year, false))
+            fielding_totals.add_with_zone_rating(*line);
+    }
+}
+
+void PLAYER::calc_batting_stats_for_year(int32_t year, int32_t for_league_id, int32_t for_team_id,
+                                         int32_t sub_league_id, int32_t level_id)
+{
+    batting_totals.clear();
+    const int32_t league = league_of(for_league_id, for_team_id);
+    for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        if (matches(*line, year, league, level_id, for_team_id) && regular_or_unsplit(line->split_id) &&
+            in_sub_league(line->team_id, sub_league_id, line->year, true))
+            batting_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_pitching_stats_for_year(int32_t year, int32_t for_league_id, int32_t for_team_id,
+                                          int32_t sub_league_id, int32_t level_id)
+{
+    pitching_totals.clear();
+    const int32_t league = league_of(for_league_id, for_team_id);
+    for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        if (matches(*line, year, league, level_id, for_team_id) && regular_or_unsplit(line->split_id) &&
+            in_sub_league(line->team_id, sub_league_id, line->year, true))
+            pitching_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_fielding_stats_for_year(int32_t year, int32_t for_league_id, int32_t for_team_id, int32_t position,
+                                          int32_t sub_league_id)
+{
+    fielding_totals.clear();
+    const int32_t league = league_of(for_league_id, for_team_id);
+    for (int32_t i = 0; i < fielding_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_FIELDING_STATS*>(fielding_lines.get(i));
+        if (line->year == year && matches(*line, 0, league, 0, for_team_id) &&
+            position_taken(line->position, position) &&
+            in_sub_league(line->team_id, sub_league_id, line->year, true))
+            fielding_totals.add_with_zone_rating(*line);
+    }
+}
+
+double PLAYER::calc_batting_war(int32_t year, int32_t for_league_id, int32_t level_id, int32_t for_team_id,
+                                int32_t sub_league_id)
+{
+    const int32_t league = league_of(for_league_id, for_team_id);
+    double war = 0.0;
+    for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        if (!matches(*line, year, league, level_id, for_team_id) || line->split_id != 1 ||
+            !in_sub_league(line->team_id, sub_league_id, line->year, false))
+            continue;
+        calc_fielding_stats_for_year(line->year, league, line->team_id, 0, sub_league_id);
+        // Ten runs make a win.
+        war += (fielding_totals.zr + line->vorp) / 10.0;
+    }
+    return war;
+}
+
+double PLAYER::calc_pitching_war(int32_t year, int32_t for_league_id, int32_t level_id, int32_t for_team_id,
+                                 int32_t sub_league_id)
+{
+    const int32_t league = league_of(for_league_id, for_team_id);
+    double war = 0.0;
+    PITCHING_STATS one;
+    for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        if (!matches(*line, year, league, level_id, for_team_id) || line->split_id != 1 ||
+            !in_sub_league(line->team_id, sub_league_id, line->year, false))
+            continue;
+        if (line->g <= 0)
+            continue;
+        one.clear();
+        one.add_game_stats(*line);
+        one.calc_rates();
+        const double c = runs_per_game(line->league_id, line->year, line->team_id, sub_league_id);
+        const double innings = line->ipf * 0.333 + line->ip;
+        war += calc_pitching_line_war(innings, line->g, line->gs, one.fip, c, park_factor(line->team_id));
+    }
+    return war;
+}

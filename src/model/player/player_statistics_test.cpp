@@ -1,0 +1,221 @@
+#include "model/player/player_statistics.h"
+
+#include <gtest/gtest.h>
+
+#include "model/player/player.h"
+#include "model/player/stat_records.h"
+#include "model/player/stats_test_league.h"
+
+namespace {
+
+// Two teams in two sub-leagues (team 2 in sub-league 1), lines of this
+// season and of 2010, split 0 and split 1, and one line of another league.
+class PlayerTotals : public StatsTestLeague {
+protected:
+    void SetUp() override
+    {
+        StatsTestLeague::SetUp();
+        database.get_team(2)->sub_league_id = 1;
+    }
+
+    void bat(int16_t year, int32_t team, uint8_t split, int16_t ab, int32_t league = LEAGUE_ID, uint8_t level = 1,
+             double vorp = 0.0)
+    {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = year;
+        line->team_id = team;
+        line->league_id = league;
+        line->level_id = level;
+        line->split_id = split;
+        line->ab = ab;
+        line->g = 1;
+        line->vorp = vorp;
+        player.batting_lines.add(line);
+    }
+    void pitch(int16_t year, int32_t team, uint8_t split, int16_t ip, int32_t league = LEAGUE_ID)
+    {
+        auto* line = new BASIC_PITCHING_STATS;
+        line->year = year;
+        line->team_id = team;
+        line->league_id = league;
+        line->level_id = 1;
+        line->split_id = split;
+        line->ip = ip;
+        line->g = 1;
+        player.pitching_lines.add(line);
+    }
+    void field(int16_t year, int32_t team, int16_t position, int16_t g)
+    {
+        auto* line = new BASIC_FIELDING_STATS;
+        line->year = year;
+        line->team_id = team;
+        line->league_id = LEAGUE_ID;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->position = position;
+        line->g = g;
+        player.fielding_lines.add(line);
+    }
+
+    PLAYER player;
+};
+
+TEST_F(PlayerTotals, SeasonAndYearFiltersSelectTheirLines)
+{
+    bat(HISTORY_YEAR, 1, 1, 1000);
+    bat(CURRENT_YEAR, 1, 1, 1);
+    bat(CURRENT_YEAR, 2, 1, 2);
+    bat(CURRENT_YEAR, 1, 0, 4);
+    bat(CURRENT_YEAR, 2, 2, 8);
+    bat(CURRENT_YEAR, 1, 1, 16, 6);
+    bat(CURRENT_YEAR, 1, 1, 32, LEAGUE_ID, 2);
+    bat(CURRENT_YEAR, 7, 1, 64);  // a team that does not exist
+    struct CASE {
+        int32_t league, level, team, split, sub_league, ab;
+    } cases[] = {
+        {LEAGUE_ID, 0, 0, 1, -1, 1 + 2 + 32 + 64},
+        {LEAGUE_ID, 1, 0, 1, -1, 1 + 2 + 64},
+        {LEAGUE_ID, 0, 0, 1, 0, 1 + 32},  // the missing team never passes a sub-league
+        {LEAGUE_ID, 0, 0, 1, 1, 2},
+        {0, 0, 2, 1, -1, 2},  // league 0 with a team: the team's league
+        {LEAGUE_ID, 0, 1, 0, -1, 4},
+        {LEAGUE_ID, 0, 0, 2, -1, 8},
+        {6, 0, 0, 1, -1, 16},
+    };
+    for (const CASE& c : cases) {
+        player.calc_batting_stats(c.league, c.level, c.team, c.split, c.sub_league);
+        EXPECT_EQ(player.batting_totals.ab, c.ab)
+            << c.league << " " << c.level << " " << c.team << " " << c.split << " " << c.sub_league;
+    }
+    // The year members take split 1 and unsplit lines of the exact year.
+    player.calc_batting_stats_for_year(CURRENT_YEAR, LEAGUE_ID, 0, -1, 0);
+    EXPECT_EQ(player.batting_totals.ab, 1 + 2 + 4 + 32 + 64);
+    player.calc_batting_stats_for_year(CURRENT_YEAR, LEAGUE_ID, 0, 1, 0);
+    EXPECT_EQ(player.batting_totals.ab, 2);
+    player.calc_batting_stats_for_year(HISTORY_YEAR, 0, 0, -1, 0);
+    EXPECT_EQ(player.batting_totals.ab, 1000);
+    // Each call starts from a cleared cache.
+    player.calc_batting_stats(LEAGUE_ID, 0, 0, 9, -1);
+    EXPECT_EQ(player.batting_totals.ab, 0);
+}
+
+TEST_F(PlayerTotals, PitchingSplitOneAlsoTakesUnsplitLines)
+{
+    pitch(CURRENT_YEAR, 1, 1, 1);
+    pitch(CURRENT_YEAR, 1, 0, 2);
+    pitch(CURRENT_YEAR, 2, 2, 4);
+    pitch(HISTORY_YEAR, 2, 1, 8);
+    player.calc_pitching_stats(LEAGUE_ID, 0, 0, 1, -1);
+    EXPECT_EQ(player.pitching_totals.ip, 3);
+    player.calc_pitching_stats(LEAGUE_ID, 0, 0, 2, -1);
+    EXPECT_EQ(player.pitching_totals.ip, 6);
+    player.calc_pitching_stats(LEAGUE_ID, 0, 0, 2, 0);
+    EXPECT_EQ(player.pitching_totals.ip, 2);
+    player.calc_pitching_stats_for_year(HISTORY_YEAR, LEAGUE_ID, 0, -1, 0);
+    EXPECT_EQ(player.pitching_totals.ip, 8);
+    player.calc_pitching_stats_for_year(CURRENT_YEAR, LEAGUE_ID, 0, -1, 0);
+    EXPECT_EQ(player.pitching_totals.ip, 3);
+}
+
+TEST_F(PlayerTotals, FieldingPositionZeroOrAboveTenTakesAllButPositionTen)
+{
+    field(CURRENT_YEAR, 1, 4, 1);
+    field(CURRENT_YEAR, 2, 6, 2);
+    field(CURRENT_YEAR, 1, 10, 4);
+    field(HISTORY_YEAR, 1, 4, 8);
+    struct CASE {
+        int32_t position, sub_league, g;
+    } cases[] = {{0, -1, 3}, {11, -1, 3}, {10, -1, 0}, {4, -1, 1}, {6, -1, 2}, {0, 1, 2}};
+    for (const CASE& c : cases) {
+        player.calc_fielding_stats(LEAGUE_ID, 0, 0, c.position, c.sub_league);
+        EXPECT_EQ(player.fielding_totals.g, c.g) << c.position << " " << c.sub_league;
+    }
+    player.calc_fielding_stats_for_year(HISTORY_YEAR, 0, 0, 0, -1);
+    EXPECT_EQ(player.fielding_totals.g, 8);
+}
+
+TEST_F(PlayerTotals, BattingWarIsVorpAndZoneRatingInTens)
+{
+    bat(CURRENT_YEAR, 1, 1, 100, LEAGUE_ID, 1, 25.0);
+    bat(CURRENT_YEAR, 1, 0, 100, LEAGUE_ID, 1, 90.0);  // only regular-season lines count
+    field(CURRENT_YEAR, 1, 4, 10);
+    // A line's zone rating is measured against the league; give it one directly.
+    static_cast<BASIC_FIELDING_STATS*>(player.fielding_lines.get(0))->g = 10;
+    player.calc_fielding_stats_for_year(CURRENT_YEAR, LEAGUE_ID, 1, 0, -1);
+    const double zr = player.fielding_totals.zr;
+    EXPECT_NEAR(player.calc_batting_war(CURRENT_YEAR, LEAGUE_ID, 0, 0, -1), (25.0 + zr) / 10.0, 1e-9);
+    EXPECT_DOUBLE_EQ(player.calc_batting_war(HISTORY_YEAR, LEAGUE_ID, 0, 0, -1), 0.0);
+}
+
+TEST(PitchingWar, StarterAndReliefInnings)
+{
+    struct CASE {
+        double innings;
+        int32_t g, gs;
+        double starter, relief;
+    } cases[] = {
+        {36, 6, 6, 36, 0},
+        {20, 10, 2, 12, 8},
+        {5, 10, 2, 0, 5},
+        {7, 4, 0, 0, 7},
+    };
+    for (const CASE& c : cases) {
+        double s = -1, r = -1;
+        split_starter_relief_innings(c.innings, c.g, c.gs, &s, &r);
+        EXPECT_DOUBLE_EQ(s, c.starter) << c.innings << " " << c.g << " " << c.gs;
+        EXPECT_DOUBLE_EQ(r, c.relief) << c.innings << " " << c.g << " " << c.gs;
+    }
+}
+
+TEST(PitchingWar, AnAveragePitcherIsWorthTheReplacementMargins)
+{
+    // fip equal to c scaled to 4.4 makes him a .500 pitcher.
+    EXPECT_NEAR(calc_pitching_line_war(20, 10, 2, 4.4, 4.4, 1.0), 0.12 * 12 / 9 + 0.03 * 8 / 9, 1e-12);
+    EXPECT_NEAR(calc_pitching_line_war(36, 6, 6, 4.4, 4.4, 1.0), 0.12 * 36 / 9, 1e-12);
+    EXPECT_DOUBLE_EQ(calc_pitching_line_war(36, 0, 0, 4.4, 4.4, 1.0), 0.0);
+    // A better fip is worth more; a hitters' park lowers his adjusted fip.
+    EXPECT_GT(calc_pitching_line_war(36, 6, 6, 3.0, 4.4, 1.0), calc_pitching_line_war(36, 6, 6, 4.4, 4.4, 1.0));
+    EXPECT_GT(calc_pitching_line_war(36, 6, 6, 4.4, 4.4, 1.2), calc_pitching_line_war(36, 6, 6, 4.4, 4.4, 1.0));
+}
+
+TEST_F(PlayerTotals, PitchingWarFallsBackToFourPointEightRunsPerGame)
+{
+    auto* line = new BASIC_PITCHING_STATS;
+    line->year = 2020;  // a later year than the league's
+    line->team_id = 1;
+    line->league_id = LEAGUE_ID;
+    line->level_id = 1;
+    line->split_id = 1;
+    line->g = 6;
+    line->gs = 6;
+    line->ip = 36;
+    line->k = 30;
+    line->bb = 10;
+    line->hra = 3;
+    player.pitching_lines.add(line);
+    PITCHING_STATS one;
+    one.add_game_stats(*line);
+    one.calc_rates();
+    const double expected = calc_pitching_line_war(36 + 0 * 0.333, 6, 6, one.fip, 4.8, 1.0);
+    EXPECT_NEAR(player.calc_pitching_war(0, LEAGUE_ID, 0, 0, -1), expected, 1e-12);
+
+    // This season: the league's era x r / er; a past season: runs per start
+    // of the sub-league asked, or of both.
+    league->season_pitching->era = 4.0;
+    league->season_pitching->r = 10;
+    league->season_pitching->er = 8;
+    line->year = CURRENT_YEAR;
+    EXPECT_NEAR(player.calc_pitching_war(0, LEAGUE_ID, 0, 0, -1),
+                calc_pitching_line_war(36, 6, 6, one.fip, 5.0, 1.0), 1e-12);
+    history->pitching[0].r = 30;
+    history->pitching[0].gs = 10;
+    history->pitching[1].r = 50;
+    history->pitching[1].gs = 10;
+    line->year = HISTORY_YEAR;
+    EXPECT_NEAR(player.calc_pitching_war(0, LEAGUE_ID, 0, 0, -1),
+                calc_pitching_line_war(36, 6, 6, one.fip, 4.0, 1.0), 1e-12);
+    EXPECT_NEAR(player.calc_pitching_war(0, LEAGUE_ID, 0, 0, 0),
+                calc_pitching_line_war(36, 6, 6, one.fip, 3.0, 1.0), 1e-12);
+}
+
+}  // namespace
