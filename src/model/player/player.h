@@ -405,6 +405,13 @@ public:
     double calc_pitching_war(int32_t year, int32_t league_id, int32_t level_id, int32_t team_id,
                              int32_t sub_league_id);
 
+    // His regular-season totals in the league scaled to a full season of
+    // the league's games per team; the caches stay as summed when he has no
+    // games, no team in the league, or his team has played no games.
+    void calc_batting_projection(int32_t league_id);
+    // Starts are capped at what his team's rotation can give him.
+    void calc_pitching_projection(int32_t league_id);
+
     // ---- Members after the person part, in declared order.
     BATTING_STATS batting_totals;    // caches of the aggregations
     PITCHING_STATS pitching_totals;

@@ -11,10 +11,12 @@
 #include "model/league/league.h"
 #include "model/league/league_history.h"
 #include "model/player/player.h"
+#include "model/player/stat_helpers.h"
 #include "model/player/stat_records.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
+#include "platform/number_texts.h"
 
 namespace {
 
@@ -266,4 +268,103 @@ double PLAYER::calc_pitching_war(int32_t year, int32_t for_league_id, int32_t le
         war += calc_pitching_line_war(innings, line->g, line->gs, one.fip, c, park_factor(line->team_id));
     }
     return war;
+}
+
+namespace {
+
+constexpr int32_t BATTING_STATS::* PROJECTED_BATTING_COUNTERS[] = {
+    &BATTING_STATS::pa,  &BATTING_STATS::ab,  &BATTING_STATS::h,   &BATTING_STATS::k,
+    &BATTING_STATS::tb,  &BATTING_STATS::s,   &BATTING_STATS::d,   &BATTING_STATS::t,
+    &BATTING_STATS::hr,  &BATTING_STATS::sb,  &BATTING_STATS::cs,  &BATTING_STATS::rbi,
+    &BATTING_STATS::r,   &BATTING_STATS::bb,  &BATTING_STATS::ibb, &BATTING_STATS::hp,
+    &BATTING_STATS::sh,  &BATTING_STATS::sf,  &BATTING_STATS::ci,  &BATTING_STATS::gdp,
+    &BATTING_STATS::g,   &BATTING_STATS::gs,  &BATTING_STATS::ebh, &BATTING_STATS::pitches_seen,
+};
+
+// Innings are scaled apart, with their thirds.
+constexpr int32_t PITCHING_STATS::* PROJECTED_PITCHING_COUNTERS[] = {
+    &PITCHING_STATS::bf,  &PITCHING_STATS::tb,  &PITCHING_STATS::ha,  &PITCHING_STATS::k,
+    &PITCHING_STATS::rs,  &PITCHING_STATS::bb,  &PITCHING_STATS::r,   &PITCHING_STATS::er,
+    &PITCHING_STATS::gb,  &PITCHING_STATS::fb,  &PITCHING_STATS::pi,  &PITCHING_STATS::g,
+    &PITCHING_STATS::gs,  &PITCHING_STATS::w,   &PITCHING_STATS::l,   &PITCHING_STATS::s,
+    &PITCHING_STATS::sa,  &PITCHING_STATS::da,  &PITCHING_STATS::sh,  &PITCHING_STATS::sf,
+    &PITCHING_STATS::ta,  &PITCHING_STATS::hra, &PITCHING_STATS::bk,  &PITCHING_STATS::ci,
+    &PITCHING_STATS::iw,  &PITCHING_STATS::wp,  &PITCHING_STATS::hp,  &PITCHING_STATS::gf,
+    &PITCHING_STATS::dp,  &PITCHING_STATS::qs,  &PITCHING_STATS::svo, &PITCHING_STATS::bs,
+    &PITCHING_STATS::ra,  &PITCHING_STATS::cg,  &PITCHING_STATS::sho, &PITCHING_STATS::sb,
+    &PITCHING_STATS::cs,  &PITCHING_STATS::hld,
+};
+
+// The player's team when it is in the league and has played; null otherwise.
+const TEAM* projecting_team(const PLAYER& player, const LEAGUE* league)
+{
+    const TEAM* team = player.team_id > 0 ? find_team(player.team_id) : nullptr;
+    if (!league || !team || team->league_id != league->league_id || team->standing.g <= 0)
+        return nullptr;
+    return team;
+}
+
+int32_t count_rotation_starters(const TEAM& team)
+{
+    int32_t n = 0;
+    for (int32_t i = 0; i < 6; ++i)
+        n += team.pitching_slots[i] != 0 ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+void PLAYER::calc_batting_projection(int32_t for_league_id)
+{
+    calc_batting_stats(for_league_id, 0, 0, 1, -1);
+    if (batting_totals.g <= 0)
+        return;
+    const LEAGUE* league = find_league(for_league_id);
+    const TEAM* team = projecting_team(*this, league);
+    if (!team)
+        return;
+    batting_totals.war = calc_batting_war(league->season_year, for_league_id, 0, 0, -1);
+    const double f = double(league->rules_schedule_games_per_team) / team->standing.g;
+    for (int32_t BATTING_STATS::* counter : PROJECTED_BATTING_COUNTERS)
+        batting_totals.*counter = round_to_int(batting_totals.*counter * f);
+    batting_totals.rc *= f;
+    batting_totals.vorp *= f;
+    batting_totals.war *= f;
+    batting_totals.calc_rates();
+    batting_totals.calc_ops_plus();
+}
+
+void PLAYER::calc_pitching_projection(int32_t for_league_id)
+{
+    calc_pitching_stats(for_league_id, 0, 0, 1, -1);
+    if (pitching_totals.g <= 0)
+        return;
+    const LEAGUE* league = find_league(for_league_id);
+    const TEAM* team = projecting_team(*this, league);
+    if (!team)
+        return;
+    pitching_totals.war = calc_pitching_war(league->season_year, for_league_id, 0, 0, -1);
+    const double games = league->rules_schedule_games_per_team;
+    double f = games / team->standing.g;
+    // A rotation of r gives one pitcher at most one start in r - 0.5 games.
+    const int32_t starters = count_rotation_starters(*team);
+    if (starters >= 1 && pitching_totals.gs > 0) {
+        const double most_starts = games / (starters - 0.5);
+        if (round_to_int(pitching_totals.gs * f) > round_to_int(most_starts))
+            f = most_starts / pitching_totals.gs;
+    }
+    const double innings = (pitching_totals.ipf * 0.3333 + pitching_totals.ip) * f;
+    pitching_totals.ip = stat_helpers::truncate_to_int(innings);
+    pitching_totals.ipf = round_to_int((innings - pitching_totals.ip) * 3);
+    if (pitching_totals.ipf == 3) {
+        pitching_totals.ip += 1;
+        pitching_totals.ipf = 0;
+    }
+    for (int32_t PITCHING_STATS::* counter : PROJECTED_PITCHING_COUNTERS)
+        pitching_totals.*counter = round_to_int(pitching_totals.*counter * f);
+    pitching_totals.ws *= f;
+    pitching_totals.vorp *= f;
+    pitching_totals.war *= f;
+    pitching_totals.calc_rates();
+    pitching_totals.calc_era_plus();
 }

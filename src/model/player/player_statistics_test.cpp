@@ -218,4 +218,70 @@ TEST_F(PlayerTotals, PitchingWarFallsBackToFourPointEightRunsPerGame)
                 calc_pitching_line_war(36, 6, 6, one.fip, 3.0, 1.0), 1e-12);
 }
 
+TEST_F(PlayerTotals, ProjectionScalesToAFullSeason)
+{
+    bat(CURRENT_YEAR, 1, 1, 200);
+    auto* line = static_cast<BASIC_BATTING_STATS*>(player.batting_lines.get(0));
+    line->g = 80;
+    line->pa = 230;
+    line->h = 61;
+    line->hr = 9;
+    line->bb = 20;
+    line->vorp = 4.0;
+    TEAM* team = database.get_team(1);
+    // Without a team, or before his team has played, the totals stay as summed.
+    player.calc_batting_projection(LEAGUE_ID);
+    EXPECT_EQ(player.batting_totals.ab, 200);
+    player.team_id = 1;
+    player.calc_batting_projection(LEAGUE_ID);
+    EXPECT_EQ(player.batting_totals.ab, 200);
+    team->standing.g = 81;
+    player.calc_batting_projection(LEAGUE_ID);
+    const BATTING_STATS& b = player.batting_totals;
+    EXPECT_EQ(b.ab, 400);
+    EXPECT_EQ(b.pa, 460);
+    EXPECT_EQ(b.h, 122);
+    EXPECT_EQ(b.hr, 18);
+    EXPECT_EQ(b.bb, 40);
+    EXPECT_EQ(b.g, 160);
+    EXPECT_DOUBLE_EQ(b.vorp, 8.0);
+    EXPECT_NEAR(b.avg, 122.0 / 400.0, 1e-9);
+    // A team in another league is no ground for a projection in this one.
+    team->league_id = 6;
+    player.calc_batting_projection(LEAGUE_ID);
+    EXPECT_EQ(player.batting_totals.ab, 200);
+}
+
+TEST_F(PlayerTotals, ProjectedStartsStopAtWhatTheRotationGives)
+{
+    pitch(CURRENT_YEAR, 1, 1, 120);
+    auto* line = static_cast<BASIC_PITCHING_STATS*>(player.pitching_lines.get(0));
+    line->g = 20;
+    line->gs = 20;
+    line->ipf = 1;
+    line->k = 100;
+    player.team_id = 1;
+    TEAM* team = database.get_team(1);
+    team->standing.g = 81;
+    for (int32_t i = 0; i < 5; ++i)
+        team->pitching_slots[i] = 100 + i;
+    player.calc_pitching_projection(LEAGUE_ID);
+    const PITCHING_STATS& p = player.pitching_totals;
+    // 162 / 4.5 = 36 starts, not 40: the factor is 1.8.
+    EXPECT_EQ(p.gs, 36);
+    EXPECT_EQ(p.g, 36);
+    EXPECT_EQ(p.k, 180);
+    // (120 + 0.3333) x 1.8 = 216.59994: 216 innings and two thirds.
+    EXPECT_EQ(p.ip, 216);
+    EXPECT_EQ(p.ipf, 2);
+    // With a six-man rotation the doubled 40 starts fit under 162 / 5.5.
+    team->pitching_slots[5] = 106;
+    line->gs = 10;
+    line->g = 10;
+    player.calc_pitching_projection(LEAGUE_ID);
+    EXPECT_EQ(p.gs, 20);
+    EXPECT_EQ(p.ip, 240);
+    EXPECT_EQ(p.ipf, 2);
+}
+
 }  // namespace
