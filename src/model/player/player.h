@@ -412,10 +412,46 @@ public:
     // Starts are capped at what his team's rotation can give him.
     void calc_pitching_projection(int32_t league_id);
 
+    // Careers, oldest line first: lines of the split or unsplit; position 0
+    // and max age 0 mean any. Each line is summed with its own ops+ (era+)
+    // and wins above replacement; career_first_year and career_last_year
+    // are set.
+    void calc_career_batting_stats(int32_t league_id, int32_t split_id, int32_t position, int32_t level_id,
+                                   int32_t max_age);
+    void calc_career_pitching_stats(int32_t league_id, int32_t split_id, int32_t level_id, int32_t max_age);
+
+    // ---- Questions about his past lines (player_line_queries.cpp).
+    // Whole years at 1 June of the year; 0 without a birth date.
+    int32_t get_age_in_season(int32_t year) const;
+    // Whether the fielding line with the most games of the year (newest
+    // first, stopping before older years; equal games: the earlier line)
+    // is at the position.
+    bool is_most_played_position(int32_t year, int32_t league_id, int32_t team_id, int32_t position) const;
+    // The position 1..10 with the most games summed (ties: the lowest);
+    // his own position when none has games.
+    int32_t find_most_played_position(int32_t year, int32_t league_id, int32_t team_id) const;
+    // The level of his regular-season line of the year with the most at-bats
+    // (pitchers: innings); else his league's level, else 6.
+    int32_t get_main_level_in_year(int32_t year) const;
+    // Refills the aggregate caches.
+    bool is_rookie(int32_t league_id);
+    bool has_ten_and_five_rights() const;
+    bool will_reach_ten_and_five_rights() const;
+    // Weighted averages over the imported fielding ratings; the weight goes
+    // to *weight when given, and 1.0 is the answer without weight.
+    double average_real_fielding_value(int32_t k, int32_t year, int32_t position, int32_t* weight = nullptr) const;
+    double average_real_catcher_value_a(int32_t year, int32_t k, int32_t* weight = nullptr) const;
+    double average_real_catcher_value_b(int32_t year, int32_t k, int32_t* weight = nullptr) const;
+    double average_real_outfield_value(int32_t k, int32_t year, int32_t* weight = nullptr) const;
+    double average_real_position_value(int32_t k, int32_t year, int32_t position, int32_t* weight = nullptr) const;
+
     // ---- Members after the person part, in declared order.
     BATTING_STATS batting_totals;    // caches of the aggregations
     PITCHING_STATS pitching_totals;
     FIELDING_STATS fielding_totals;
+    int32_t career_first_year = 0;   // results of the career and team totals; not stored
+    int32_t career_last_year = 0;
+    int32_t career_seasons = 0;
 
     uint8_t injury_is_injured = 0;
     uint8_t injury_dtd_injury = 0;

@@ -368,3 +368,60 @@ void PLAYER::calc_pitching_projection(int32_t for_league_id)
     pitching_totals.calc_rates();
     pitching_totals.calc_era_plus();
 }
+
+namespace {
+
+void note_career_year(PLAYER& player, int32_t year)
+{
+    if (player.career_first_year == 0 || year < player.career_first_year)
+        player.career_first_year = year;
+    if (player.career_last_year == 0 || year > player.career_last_year)
+        player.career_last_year = year;
+}
+
+}  // namespace
+
+void PLAYER::calc_career_batting_stats(int32_t for_league_id, int32_t split_id, int32_t position, int32_t level_id,
+                                       int32_t max_age)
+{
+    batting_totals.clear();
+    career_first_year = career_last_year = 0;
+    BATTING_STATS one;
+    for (int32_t i = 0; i < batting_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        if (!matches(*line, 0, for_league_id, level_id, 0) || (line->split_id != split_id && line->split_id != 0))
+            continue;
+        if (position != 0 && !is_most_played_position(line->year, for_league_id, 0, position))
+            continue;
+        if (max_age != 0 && get_age_in_season(line->year) > max_age)
+            continue;
+        note_career_year(*this, line->year);
+        one.clear();
+        one.add_game_stats(*line);
+        one.calc_rates();
+        one.calc_ops_plus();
+        one.war = calc_batting_war(line->year, line->league_id, line->level_id, line->team_id, -1);
+        batting_totals.add_stats(one);
+    }
+}
+
+void PLAYER::calc_career_pitching_stats(int32_t for_league_id, int32_t split_id, int32_t level_id, int32_t max_age)
+{
+    pitching_totals.clear();
+    career_first_year = career_last_year = 0;
+    PITCHING_STATS one;
+    for (int32_t i = 0; i < pitching_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        if (!matches(*line, 0, for_league_id, level_id, 0) || (line->split_id != split_id && line->split_id != 0))
+            continue;
+        if (max_age != 0 && get_age_in_season(line->year) > max_age)
+            continue;
+        note_career_year(*this, line->year);
+        one.clear();
+        one.add_game_stats(*line);
+        one.calc_rates();
+        one.calc_era_plus();
+        one.war = calc_pitching_war(line->year, line->league_id, line->level_id, line->team_id, -1);
+        pitching_totals.add_stats(one);
+    }
+}

@@ -1,0 +1,226 @@
+// Questions about a player's past, answered from his stored lines: his age
+// in a season, his most-played position and main level, rookie status, the
+// 10/5 right, and the averages over imported fielding ratings.
+
+#include "model/database/database.h"
+#include "model/database/database_lookups.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/player_sub_records.h"
+#include "model/player/stat_records.h"
+#include "model/world/world.h"
+
+namespace {
+
+LEAGUE* find_league(int32_t league_id)
+{
+    WORLD* world = current_database ? current_database->world : nullptr;
+    return world ? world->get_league(league_id) : nullptr;
+}
+
+// A league's own days of a service year; a league set to 0 counts the
+// default 172, as a new league does, so the remainder is always defined.
+int32_t service_days_per_year(const LEAGUE& league)
+{
+    return league.rules_min_service_days > 0 ? league.rules_min_service_days : 172;
+}
+
+// The league whose rules decide the 10/5 right, when the right can apply.
+const LEAGUE* veto_league(const PLAYER& player)
+{
+    if (player.organization_id == 0 || player.retired)
+        return nullptr;
+    const LEAGUE* league = find_league(player.league_id);
+    if (league && league->parent_league_id > 0)
+        league = find_league(league->parent_league_id);
+    if (!league || !league->veteran_trade_veto)
+        return nullptr;
+    return league;
+}
+
+// Five seasons in a row, ending with last season, with his club.
+template <typename LINE>
+bool five_straight_seasons(const PTRARRAY& lines, int32_t season_year, int32_t club_id)
+{
+    int32_t expected = season_year - 1;
+    int32_t seasons = 0;
+    for (int32_t i = lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const LINE*>(lines.get(i));
+        if (line->team_id == club_id && line->year == expected) {
+            ++seasons;
+            --expected;
+        }
+    }
+    return seasons >= 5;
+}
+
+bool ten_and_five_seasons(const PLAYER& player, const LEAGUE& league)
+{
+    // Batting lines are matched to the organization, pitching lines to the
+    // team, as the rule has always been read.
+    return five_straight_seasons<BASIC_BATTING_STATS>(player.batting_lines, league.season_year,
+                                                      player.organization_id) ||
+           five_straight_seasons<BASIC_PITCHING_STATS>(player.pitching_lines, league.season_year, player.team_id);
+}
+
+template <typename PICK>
+double average_imported(const PTRARRAY& records, int32_t k, int32_t year, int32_t value, int32_t* weight, PICK pick)
+{
+    double sum = 0.0;
+    int32_t w = 0;
+    for (int32_t i = 0; i < records.count; ++i) {
+        const auto* r = static_cast<const REAL_FIELDING_RATINGS*>(records.get(i));
+        if (!pick(r->line_code) || (k != 2 && r->year != year - k))
+            continue;
+        sum += double(r->imported_count) * r->imported_values[value];
+        w += r->imported_count;
+    }
+    if (weight)
+        *weight = w;
+    return w > 0 ? sum / w : 1.0;
+}
+
+}  // namespace
+
+int32_t PLAYER::get_age_in_season(int32_t year) const
+{
+    CALENDAR_DATE first_of_june;
+    first_of_june.set_date(6, year < 0 ? 0 : year, 1);
+    return date_of_birth.years_between(first_of_june);
+}
+
+bool PLAYER::is_most_played_position(int32_t year, int32_t for_league_id, int32_t for_team_id,
+                                     int32_t wanted) const
+{
+    const BASIC_FIELDING_STATS* kept = nullptr;
+    for (int32_t i = fielding_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_FIELDING_STATS*>(fielding_lines.get(i));
+        if (line->year < year)
+            break;
+        if (line->year != year || (for_league_id != 0 && line->league_id != for_league_id) ||
+            (for_team_id != 0 && line->team_id != for_team_id))
+            continue;
+        if (!kept || line->g >= kept->g)
+            kept = line;
+    }
+    return (kept ? kept->position : 0) == wanted;
+}
+
+int32_t PLAYER::find_most_played_position(int32_t year, int32_t for_league_id, int32_t for_team_id) const
+{
+    int64_t games[11] = {};
+    for (int32_t i = 0; i < fielding_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_FIELDING_STATS*>(fielding_lines.get(i));
+        if (line->position < 0 || line->position > 10 || (year != 0 && line->year != year) ||
+            (for_league_id != 0 && line->league_id != for_league_id) ||
+            (for_team_id != 0 && line->team_id != for_team_id))
+            continue;
+        games[line->position] += line->g;
+    }
+    int32_t best = 0;
+    for (int32_t p = 1; p <= 10; ++p)
+        if (games[p] > 0 && (best == 0 || games[p] > games[best]))
+            best = p;
+    return best != 0 ? best : position;
+}
+
+int32_t PLAYER::get_main_level_in_year(int32_t year) const
+{
+    int32_t level = 0;
+    int32_t most = 0;
+    if (position == 1) {
+        for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
+            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+            if (line->year == year && line->split_id == 1 && line->ip > most) {
+                most = line->ip;
+                level = line->level_id;
+            }
+        }
+    } else {
+        for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
+            const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+            if (line->year == year && line->split_id == 1 && line->ab > most) {
+                most = line->ab;
+                level = line->level_id;
+            }
+        }
+    }
+    if (level != 0)
+        return level;
+    // A league id naming no league falls back like no league at all.
+    if (league_id > 0)
+        if (const LEAGUE* league = find_league(league_id))
+            return league->league_level;
+    return 6;
+}
+
+bool PLAYER::is_rookie(int32_t for_league_id)
+{
+    const int32_t season = get_league_season_year(for_league_id);
+    if (position != 1) {
+        calc_career_batting_stats(for_league_id, 1, 0, 0, 0);
+        const int32_t career = batting_totals.ab;
+        calc_batting_stats_for_year(season, for_league_id, 0, -1, 0);
+        if (career - batting_totals.ab > 130)
+            return false;
+    } else {
+        calc_career_pitching_stats(for_league_id, 1, 0, 0);
+        const int32_t career = pitching_totals.ip;
+        calc_pitching_stats_for_year(season, for_league_id, 0, -1, 0);
+        if (career - pitching_totals.ip > 25)
+            return false;
+    }
+    const LEAGUE* league = find_league(for_league_id);
+    const int32_t days = league ? league->rules_min_service_days : 172;
+    return mlb_service_days - mlb_service_days_this_year < days;
+}
+
+bool PLAYER::has_ten_and_five_rights() const
+{
+    const LEAGUE* league = veto_league(*this);
+    if (!league || mlb_service_years < 10)
+        return false;
+    return ten_and_five_seasons(*this, *league);
+}
+
+bool PLAYER::will_reach_ten_and_five_rights() const
+{
+    const LEAGUE* league = veto_league(*this);
+    if (!league || mlb_service_years != 9)
+        return false;
+    const int32_t m = service_days_per_year(*league);
+    const int32_t r = mlb_service_days % m;
+    if (mlb_service_days_this_year >= r || m - r > 14)
+        return false;
+    return ten_and_five_seasons(*this, *league);
+}
+
+double PLAYER::average_real_fielding_value(int32_t k, int32_t year, int32_t wanted, int32_t* weight) const
+{
+    // k = 1 reads the year itself, and its own value.
+    const bool own_year = k == 1;
+    return average_imported(real_fielding_ratings, own_year ? 0 : k, year, own_year ? 1 : 0, weight,
+                            [wanted](int32_t code) { return code == wanted; });
+}
+
+double PLAYER::average_real_catcher_value_a(int32_t year, int32_t k, int32_t* weight) const
+{
+    return average_imported(real_fielding_ratings, k, year, 4, weight, [](int32_t code) { return code == 2; });
+}
+
+double PLAYER::average_real_catcher_value_b(int32_t year, int32_t k, int32_t* weight) const
+{
+    return average_imported(real_fielding_ratings, k, year, 3, weight, [](int32_t code) { return code == 2; });
+}
+
+double PLAYER::average_real_outfield_value(int32_t k, int32_t year, int32_t* weight) const
+{
+    return average_imported(real_fielding_ratings, k, year, 2, weight,
+                            [](int32_t code) { return code >= 7 && code <= 9; });
+}
+
+double PLAYER::average_real_position_value(int32_t k, int32_t year, int32_t wanted, int32_t* weight) const
+{
+    return average_imported(real_fielding_ratings, k, year, 5, weight,
+                            [wanted](int32_t code) { return code == wanted; });
+}
