@@ -419,6 +419,32 @@ public:
     void calc_career_batting_stats(int32_t league_id, int32_t split_id, int32_t position, int32_t level_id,
                                    int32_t max_age);
     void calc_career_pitching_stats(int32_t league_id, int32_t split_id, int32_t level_id, int32_t max_age);
+    // His time with one team, oldest line first, regular-season and
+    // unsplit lines; the batting and pitching ones set career_first_year,
+    // career_last_year and career_seasons (distinct years).
+    void calc_batting_stats_for_team(int32_t team_id);
+    void calc_pitching_stats_for_team(int32_t team_id);
+    void calc_fielding_stats_for_team(int32_t team_id);
+    // Regular-season lines of levels 2..6.
+    void calc_minor_league_batting_stats();
+    void calc_minor_league_pitching_stats();
+    // Imported real-life lines of the league and year (0: the league's season year).
+    void calc_real_batting_stats_for_year(int32_t league_id, int32_t year);
+    void calc_real_pitching_stats_for_year(int32_t league_id, int32_t year);
+    // The names of his teams of the year and league, newest first, ", "
+    // between; a name already in the text is not repeated.
+    void get_batting_teams_text(KELM_STRING* text, int32_t year, int32_t league_id) const;
+    void get_pitching_teams_text(KELM_STRING* text, int32_t year, int32_t league_id) const;
+    // Line lists: each clears the list and fills it with references to his
+    // lines; year, level 0 mean any. The batting and pitching ones are
+    // sorted oldest year first.
+    void get_batting_lines(PTRARRAY* list, int32_t year, int32_t level_id, int32_t split_id) const;
+    void get_pitching_lines(PTRARRAY* list, int32_t year, int32_t level_id, int32_t split_id) const;
+    void get_major_batting_lines(PTRARRAY* list) const;
+    void get_major_pitching_lines(PTRARRAY* list) const;
+    void get_minor_batting_lines(PTRARRAY* list) const;
+    void get_minor_pitching_lines(PTRARRAY* list) const;
+    void get_fielding_lines(PTRARRAY* list, int32_t year, int32_t level_id) const;
 
     // ---- Questions about his past lines (player_line_queries.cpp).
     // Whole years at 1 June of the year; 0 without a birth date.

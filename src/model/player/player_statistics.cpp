@@ -4,6 +4,7 @@
 
 #include "model/player/player_statistics.h"
 
+#include <climits>
 #include <cmath>
 
 #include "model/database/database.h"
@@ -424,4 +425,206 @@ void PLAYER::calc_career_pitching_stats(int32_t for_league_id, int32_t split_id,
         one.war = calc_pitching_war(line->year, line->league_id, line->level_id, line->team_id, -1);
         pitching_totals.add_stats(one);
     }
+}
+
+namespace {
+
+// Years summed into a team total, for the count of distinct seasons.
+void note_team_year(PLAYER& player, int32_t year, int32_t* last_counted)
+{
+    if (player.career_first_year == 0 || year < player.career_first_year)
+        player.career_first_year = year;
+    if (player.career_last_year == 0 || year > player.career_last_year)
+        player.career_last_year = year;
+    if (year != *last_counted) {
+        ++player.career_seasons;
+        *last_counted = year;
+    }
+}
+
+bool minor_level(int32_t level_id) { return level_id >= 2 && level_id <= 6; }
+bool major_level(int32_t level_id) { return level_id == 1 || level_id == 7; }
+
+template <typename LINE, typename PICK>
+void fill_lines(PTRARRAY* list, const PTRARRAY& lines, PICK pick, PTRARRAY_COMPARE compare)
+{
+    list->remove_all();
+    for (int32_t i = 0; i < lines.count; ++i) {
+        auto* line = static_cast<LINE*>(lines.get(i));
+        if (pick(*line))
+            list->add(line);
+    }
+    if (compare)
+        list->sort(compare);
+}
+
+template <typename LINE>
+void teams_text(KELM_STRING* text, const PTRARRAY& lines, int32_t year, int32_t league_id)
+{
+    text->empty();
+    for (int32_t i = lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const LINE*>(lines.get(i));
+        if (line->year != year || line->league_id != league_id)
+            continue;
+        const TEAM* team = find_team(line->team_id);
+        if (!team || team->name.is_empty() || text->find(team->name.c_str()) >= 0)
+            continue;
+        if (!text->is_empty())
+            text->append(", ");
+        text->append(team->name.c_str());
+    }
+}
+
+}  // namespace
+
+void PLAYER::calc_batting_stats_for_team(int32_t for_team_id)
+{
+    batting_totals.clear();
+    career_first_year = career_last_year = career_seasons = 0;
+    int32_t last_counted = INT32_MIN;
+    for (int32_t i = 0; i < batting_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        if (line->team_id != for_team_id || !regular_or_unsplit(line->split_id))
+            continue;
+        note_team_year(*this, line->year, &last_counted);
+        batting_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_pitching_stats_for_team(int32_t for_team_id)
+{
+    pitching_totals.clear();
+    career_first_year = career_last_year = career_seasons = 0;
+    int32_t last_counted = INT32_MIN;
+    for (int32_t i = 0; i < pitching_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        if (line->team_id != for_team_id || !regular_or_unsplit(line->split_id))
+            continue;
+        note_team_year(*this, line->year, &last_counted);
+        pitching_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_fielding_stats_for_team(int32_t for_team_id)
+{
+    fielding_totals.clear();
+    for (int32_t i = fielding_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_FIELDING_STATS*>(fielding_lines.get(i));
+        if (line->team_id == for_team_id)
+            fielding_totals.add_with_zone_rating(*line);
+    }
+}
+
+void PLAYER::calc_minor_league_batting_stats()
+{
+    batting_totals.clear();
+    for (int32_t i = 0; i < batting_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        if (minor_level(line->level_id) && line->split_id == 1)
+            batting_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_minor_league_pitching_stats()
+{
+    pitching_totals.clear();
+    for (int32_t i = 0; i < pitching_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        if (minor_level(line->level_id) && line->split_id == 1)
+            pitching_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_real_batting_stats_for_year(int32_t for_league_id, int32_t year)
+{
+    batting_totals.clear();
+    if (year == 0)
+        year = get_league_season_year(for_league_id);
+    for (int32_t i = real_batting_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(real_batting_lines.get(i));
+        if (line->year == year && line->league_id == for_league_id && regular_or_unsplit(line->split_id))
+            batting_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_real_pitching_stats_for_year(int32_t for_league_id, int32_t year)
+{
+    pitching_totals.clear();
+    if (year == 0)
+        year = get_league_season_year(for_league_id);
+    for (int32_t i = real_pitching_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(real_pitching_lines.get(i));
+        if (line->year == year && line->league_id == for_league_id && regular_or_unsplit(line->split_id))
+            pitching_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::get_batting_teams_text(KELM_STRING* text, int32_t year, int32_t for_league_id) const
+{
+    teams_text<BASIC_BATTING_STATS>(text, batting_lines, year, for_league_id);
+}
+
+void PLAYER::get_pitching_teams_text(KELM_STRING* text, int32_t year, int32_t for_league_id) const
+{
+    teams_text<BASIC_PITCHING_STATS>(text, pitching_lines, year, for_league_id);
+}
+
+void PLAYER::get_batting_lines(PTRARRAY* list, int32_t year, int32_t level_id, int32_t split_id) const
+{
+    fill_lines<BASIC_BATTING_STATS>(
+        list, batting_lines,
+        [&](const BASIC_BATTING_STATS& l) {
+            return l.split_id == split_id && (year == 0 || l.year == year) && (level_id == 0 || l.level_id == level_id);
+        },
+        compare_batting_lines);
+}
+
+void PLAYER::get_pitching_lines(PTRARRAY* list, int32_t year, int32_t level_id, int32_t split_id) const
+{
+    fill_lines<BASIC_PITCHING_STATS>(
+        list, pitching_lines,
+        [&](const BASIC_PITCHING_STATS& l) {
+            return l.split_id == split_id && (year == 0 || l.year == year) && (level_id == 0 || l.level_id == level_id);
+        },
+        compare_pitching_lines);
+}
+
+void PLAYER::get_major_batting_lines(PTRARRAY* list) const
+{
+    fill_lines<BASIC_BATTING_STATS>(
+        list, batting_lines, [](const BASIC_BATTING_STATS& l) { return major_level(l.level_id) && l.split_id == 1; },
+        compare_batting_lines);
+}
+
+void PLAYER::get_major_pitching_lines(PTRARRAY* list) const
+{
+    fill_lines<BASIC_PITCHING_STATS>(
+        list, pitching_lines,
+        [](const BASIC_PITCHING_STATS& l) { return major_level(l.level_id) && l.split_id == 1; },
+        compare_pitching_lines);
+}
+
+void PLAYER::get_minor_batting_lines(PTRARRAY* list) const
+{
+    fill_lines<BASIC_BATTING_STATS>(
+        list, batting_lines, [](const BASIC_BATTING_STATS& l) { return !major_level(l.level_id) && l.split_id == 1; },
+        compare_batting_lines);
+}
+
+void PLAYER::get_minor_pitching_lines(PTRARRAY* list) const
+{
+    fill_lines<BASIC_PITCHING_STATS>(
+        list, pitching_lines,
+        [](const BASIC_PITCHING_STATS& l) { return !major_level(l.level_id) && l.split_id == 1; },
+        compare_pitching_lines);
+}
+
+void PLAYER::get_fielding_lines(PTRARRAY* list, int32_t year, int32_t level_id) const
+{
+    fill_lines<BASIC_FIELDING_STATS>(
+        list, fielding_lines,
+        [&](const BASIC_FIELDING_STATS& l) {
+            return (year == 0 || l.year == year) && (level_id == 0 || l.level_id == level_id);
+        },
+        nullptr);
 }

@@ -284,4 +284,53 @@ TEST_F(PlayerTotals, ProjectedStartsStopAtWhatTheRotationGives)
     EXPECT_EQ(p.ipf, 2);
 }
 
+TEST_F(PlayerTotals, TeamAndMinorLeagueTotalsAndLineLists)
+{
+    bat(HISTORY_YEAR, 1, 1, 1);
+    bat(HISTORY_YEAR, 1, 0, 2);
+    bat(HISTORY_YEAR + 1, 2, 1, 4, LEAGUE_ID, 3);
+    bat(CURRENT_YEAR, 1, 1, 8, LEAGUE_ID, 7);
+    bat(CURRENT_YEAR, 1, 2, 16);
+    bat(CURRENT_YEAR - 1, 1, 1, 32, LEAGUE_ID, 2);
+    player.calc_batting_stats_for_team(1);
+    EXPECT_EQ(player.batting_totals.ab, 1 + 2 + 8 + 32);
+    EXPECT_EQ(player.career_first_year, HISTORY_YEAR);
+    EXPECT_EQ(player.career_last_year, CURRENT_YEAR);
+    EXPECT_EQ(player.career_seasons, 3);
+    player.calc_minor_league_batting_stats();
+    EXPECT_EQ(player.batting_totals.ab, 4 + 32);
+
+    PTRARRAY list{10};
+    player.get_minor_batting_lines(&list);
+    ASSERT_EQ(list.count, 2);
+    EXPECT_EQ(static_cast<BASIC_BATTING_STATS*>(list.get(0))->year, HISTORY_YEAR + 1);
+    EXPECT_EQ(static_cast<BASIC_BATTING_STATS*>(list.get(1))->year, CURRENT_YEAR - 1);
+    player.get_major_batting_lines(&list);
+    ASSERT_EQ(list.count, 2);
+    EXPECT_EQ(static_cast<BASIC_BATTING_STATS*>(list.get(1))->ab, 8);
+    player.get_batting_lines(&list, 0, 0, 1);
+    EXPECT_EQ(list.count, 4);
+    player.get_batting_lines(&list, CURRENT_YEAR, 0, 2);
+    EXPECT_EQ(list.count, 1);
+}
+
+TEST_F(PlayerTotals, TeamsTextNamesEachTeamOnce)
+{
+    database.get_team(1)->name.set("Springfield");
+    database.get_team(2)->name.set("Spring");
+    bat(CURRENT_YEAR, 1, 1, 1);
+    bat(CURRENT_YEAR, 2, 1, 1);
+    bat(CURRENT_YEAR, 1, 1, 1);
+    bat(CURRENT_YEAR, 7, 1, 1);  // a missing team adds nothing
+    KELM_STRING text;
+    player.get_batting_teams_text(&text, CURRENT_YEAR, LEAGUE_ID);
+    // Newest first: Springfield; "Spring" is already found inside it.
+    EXPECT_STREQ(text.c_str(), "Springfield");
+    database.get_team(2)->name.set("Shelbyville");
+    player.get_batting_teams_text(&text, CURRENT_YEAR, LEAGUE_ID);
+    EXPECT_STREQ(text.c_str(), "Springfield, Shelbyville");
+    player.get_batting_teams_text(&text, HISTORY_YEAR, LEAGUE_ID);
+    EXPECT_STREQ(text.c_str(), "");
+}
+
 }  // namespace
