@@ -471,6 +471,22 @@ public:
     double average_real_outfield_value(int32_t k, int32_t year, int32_t* weight = nullptr) const;
     double average_real_position_value(int32_t k, int32_t year, int32_t position, int32_t* weight = nullptr) const;
 
+    // ---- Statistics clean-up and contract helpers (player_stats_cleanup.cpp).
+    // Deletes the game logs and plate appearances of the league (0: every
+    // league, and then the vs-pitcher records too), and the split,
+    // postseason and fielding lines of its current season that the world's
+    // keep options do not keep.
+    void delete_stats_for_league(int32_t league_id);
+    // The clean-up, then every season line, award and streak of the league
+    // (0: all), and every league-leader entry whatever its league.
+    void reset_stats_for_league(int32_t league_id);
+    // The clean-up of every league, then every imported real-life line.
+    void delete_all_stats();
+    // Triples among his extra-base hits, from a rate record.
+    void set_triples_share(const BATTING_RATES& rates);
+    int32_t get_contract_years_left() const;
+    bool is_rule5_eligible() const;
+
     // ---- Members after the person part, in declared order.
     BATTING_STATS batting_totals;    // caches of the aggregations
     PITCHING_STATS pitching_totals;
