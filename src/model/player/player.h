@@ -29,6 +29,7 @@ class BASIC_BATTING_STATS;
 class BASIC_FIELDING_STATS;
 class BASIC_PITCHING_STATS;
 class COACH;
+class LEAGUE;
 class PLAYER;
 class TEAM;
 
@@ -459,6 +460,22 @@ public:
     // The level of his regular-season line of the year with the most at-bats
     // (pitchers: innings); else his league's level, else 6.
     int32_t get_main_level_in_year(int32_t year) const;
+    // Membership tests over his batting and pitching lines.
+    bool played_for_team(int32_t team_id) const;
+    bool has_line_for_year_and_team(int32_t year, int32_t team_id) const;
+    // Year 0: the season year of the team's league, and then a game line
+    // with the team of any year counts too.
+    bool played_for_team_in_year(int32_t year, int32_t team_id) const;
+    bool played_for_team_in_year_cached(const TEAM* team, int32_t year) const;
+    bool has_batting_line(int32_t year, int32_t sub_league_id, int32_t league_id) const;
+    bool has_stats_in_league(int32_t league_id) const;
+    bool has_stats_in_league_cached(const LEAGUE* league) const;
+    bool played_in_league_this_year(int32_t league_id, bool with_child_leagues) const;
+    bool has_line_at_level(int32_t year, int32_t level_id) const;
+    bool has_major_or_international_line() const;
+    bool played_spring_training_in_league(int32_t league_id) const;
+    bool has_line_after_year(int32_t year) const;
+    bool has_real_line_in_year(int32_t year) const;
     // Refills the aggregate caches.
     bool is_rookie(int32_t league_id);
     bool has_ten_and_five_rights() const;

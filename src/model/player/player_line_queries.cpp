@@ -6,7 +6,10 @@
 #include "model/database/database_lookups.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_involvement_caches.h"
 #include "model/player/player_sub_records.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/team.h"
 #include "model/player/stat_records.h"
 #include "model/world/world.h"
 
@@ -223,4 +226,139 @@ double PLAYER::average_real_position_value(int32_t k, int32_t year, int32_t want
 {
     return average_imported(real_fielding_ratings, k, year, 5, weight,
                             [wanted](int32_t code) { return code == wanted; });
+}
+
+namespace {
+
+// Whether any batting or pitching line passes the test.
+template <typename TEST>
+bool any_line(const PTRARRAY& batting, const PTRARRAY& pitching, TEST test)
+{
+    for (int32_t i = 0; i < batting.count; ++i) {
+        const auto* l = static_cast<const BASIC_BATTING_STATS*>(batting.get(i));
+        if (test(l->year, l->team_id, l->league_id, l->level_id, l->game_id))
+            return true;
+    }
+    for (int32_t i = 0; i < pitching.count; ++i) {
+        const auto* l = static_cast<const BASIC_PITCHING_STATS*>(pitching.get(i));
+        if (test(l->year, l->team_id, l->league_id, l->level_id, l->game_id))
+            return true;
+    }
+    return false;
+}
+
+const TEAM* find_team(int32_t team_id) { return current_database ? current_database->get_team(team_id) : nullptr; }
+
+}  // namespace
+
+bool PLAYER::played_for_team(int32_t for_team_id) const
+{
+    return any_line(batting_lines, pitching_lines,
+                    [&](int32_t, int32_t team, int32_t, int32_t, int32_t) { return team == for_team_id; });
+}
+
+bool PLAYER::has_line_for_year_and_team(int32_t year, int32_t for_team_id) const
+{
+    return any_line(batting_lines, pitching_lines, [&](int32_t y, int32_t team, int32_t, int32_t, int32_t) {
+        return y == year && team == for_team_id;
+    });
+}
+
+bool PLAYER::played_for_team_in_year(int32_t year, int32_t for_team_id) const
+{
+    if (year == 0) {
+        const TEAM* team = find_team(for_team_id);
+        year = get_league_season_year(team ? team->league_id : 0);
+        if (any_line(batting_game_logs, pitching_game_logs,
+                     [&](int32_t, int32_t team_of_line, int32_t, int32_t, int32_t) { return team_of_line == for_team_id; }))
+            return true;
+    }
+    return has_line_for_year_and_team(year, for_team_id);
+}
+
+bool PLAYER::played_for_team_in_year_cached(const TEAM* team, int32_t year) const
+{
+    if (!team)
+        return false;
+    if (team->player_involvement_cache)
+        return find_player_year_in_involvement_cache(id, int16_t(year), team->player_involvement_cache, nullptr);
+    return has_line_for_year_and_team(year, team->team_id);
+}
+
+bool PLAYER::has_batting_line(int32_t year, int32_t sub_league_id, int32_t for_league_id) const
+{
+    return any_line(batting_lines, pitching_lines, [&](int32_t y, int32_t team_id_of_line, int32_t league, int32_t, int32_t) {
+        if (y != year || league != for_league_id)
+            return false;
+        if (sub_league_id == -1)
+            return true;
+        const TEAM* team = find_team(team_id_of_line);
+        return team && team->sub_league_id == sub_league_id;
+    });
+}
+
+bool PLAYER::has_stats_in_league(int32_t for_league_id) const
+{
+    return any_line(batting_lines, pitching_lines,
+                    [&](int32_t, int32_t, int32_t league, int32_t, int32_t) { return league == for_league_id; });
+}
+
+bool PLAYER::has_stats_in_league_cached(const LEAGUE* league) const
+{
+    if (!league)
+        return false;
+    if (league->player_involvement_cache)
+        return find_player_in_involvement_cache(id, league->player_involvement_cache, nullptr);
+    return has_stats_in_league(league->league_id);
+}
+
+bool PLAYER::played_in_league_this_year(int32_t for_league_id, bool with_child_leagues) const
+{
+    const int32_t year = get_league_season_year(for_league_id);
+    return any_line(batting_lines, pitching_lines, [&](int32_t y, int32_t, int32_t league, int32_t, int32_t) {
+        if (y != year)
+            return false;
+        if (league == for_league_id)
+            return true;
+        if (!with_child_leagues)
+            return false;
+        const LEAGUE* child = find_league(league);
+        return child && child->parent_league_id == for_league_id;
+    });
+}
+
+bool PLAYER::has_line_at_level(int32_t year, int32_t wanted_level) const
+{
+    return any_line(batting_lines, pitching_lines, [&](int32_t y, int32_t, int32_t, int32_t level, int32_t) {
+        return level == wanted_level && (year == 0 || y == year);
+    });
+}
+
+bool PLAYER::has_major_or_international_line() const
+{
+    return any_line(batting_lines, pitching_lines,
+                    [](int32_t, int32_t, int32_t, int32_t level, int32_t) { return level == 1 || level == 7; });
+}
+
+bool PLAYER::played_spring_training_in_league(int32_t for_league_id) const
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    return any_line(batting_game_logs, pitching_game_logs, [&](int32_t, int32_t, int32_t league, int32_t, int32_t game_id) {
+        if (league != for_league_id || !world || game_id < 1 || game_id > world->scheduled_games.count)
+            return false;
+        const auto* game = static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(game_id - 1));
+        return game && game->game_type == 2;
+    });
+}
+
+bool PLAYER::has_line_after_year(int32_t year) const
+{
+    return any_line(real_batting_lines, real_pitching_lines,
+                    [&](int32_t y, int32_t, int32_t, int32_t, int32_t) { return y > year; });
+}
+
+bool PLAYER::has_real_line_in_year(int32_t year) const
+{
+    return any_line(real_batting_lines, real_pitching_lines,
+                    [&](int32_t y, int32_t, int32_t, int32_t, int32_t) { return y == year; });
 }

@@ -233,4 +233,58 @@ TEST_F(PlayerQueries, ImportedFieldingAverages)
     EXPECT_DOUBLE_EQ(player.average_real_position_value(1, 2000, 4), 25.0);  // the year before
 }
 
+TEST_F(PlayerQueries, MembershipTests)
+{
+    database.get_team(2)->sub_league_id = 1;
+    bat(HISTORY_YEAR, 10, LEAGUE_ID, 2, 3);
+    pitch(CURRENT_YEAR - 1, 10, 0, 1, 7);
+    auto* real = new BASIC_BATTING_STATS;
+    real->year = 1950;
+    player.real_batting_lines.add(real);
+    LEAGUE* child = new LEAGUE;
+    child->league_id = 6;
+    child->season_year = CURRENT_YEAR;
+    child->parent_league_id = LEAGUE_ID;
+    database.world->leagues.add(child);
+    struct CASE {
+        const char* what;
+        bool got, expected;
+    } cases[] = {
+        {"played for 2", player.played_for_team(2), true},
+        {"played for 3", player.played_for_team(3), false},
+        {"year and team", player.has_line_for_year_and_team(HISTORY_YEAR, 2), true},
+        {"year, other team", player.has_line_for_year_and_team(HISTORY_YEAR, 1), false},
+        {"this season, no line", player.played_for_team_in_year(0, 1), false},
+        {"sub-league 1", player.has_batting_line(HISTORY_YEAR, 1, LEAGUE_ID), true},
+        {"sub-league 0", player.has_batting_line(HISTORY_YEAR, 0, LEAGUE_ID), false},
+        {"any sub-league", player.has_batting_line(HISTORY_YEAR, -1, LEAGUE_ID), true},
+        {"in league", player.has_stats_in_league(LEAGUE_ID), true},
+        {"in league 6", player.has_stats_in_league(6), false},
+        {"cached without a cache", player.has_stats_in_league_cached(league), true},
+        {"cached without a league", player.has_stats_in_league_cached(nullptr), false},
+        {"level 3", player.has_line_at_level(0, 3), true},
+        {"level 3 this year", player.has_line_at_level(CURRENT_YEAR, 3), false},
+        {"major or international", player.has_major_or_international_line(), true},
+        {"real after 1949", player.has_line_after_year(1949), true},
+        {"real after 1950", player.has_line_after_year(1950), false},
+        {"real in 1950", player.has_real_line_in_year(1950), true},
+        {"team cached, null", player.played_for_team_in_year_cached(nullptr, HISTORY_YEAR), false},
+        {"team cached", player.played_for_team_in_year_cached(database.get_team(2), HISTORY_YEAR), true},
+        {"this year", player.played_in_league_this_year(LEAGUE_ID, true), false},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.what;
+
+    bat(CURRENT_YEAR, 5, 6);
+    EXPECT_FALSE(player.played_in_league_this_year(LEAGUE_ID, false));
+    EXPECT_TRUE(player.played_in_league_this_year(LEAGUE_ID, true));
+    // A game line with the team counts for this season, whatever its year.
+    auto* log = new BASIC_BATTING_STATS;
+    log->team_id = 1;
+    log->year = 1990;
+    player.batting_game_logs.add(log);
+    EXPECT_TRUE(player.played_for_team_in_year(0, 1));
+    EXPECT_FALSE(player.played_spring_training_in_league(LEAGUE_ID));
+}
+
 }  // namespace
