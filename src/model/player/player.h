@@ -476,6 +476,22 @@ public:
     bool played_spring_training_in_league(int32_t league_id) const;
     bool has_line_after_year(int32_t year) const;
     bool has_real_line_in_year(int32_t year) const;
+    // Counts and lookups. Pitchers are judged by their pitching lines.
+    int32_t count_seasons_with_team(int32_t team_id) const;
+    int32_t count_regular_season_lines(int32_t league_id, int32_t year) const;
+    int32_t get_real_team_in_year(int32_t year) const;
+    // Position 0: the year of his last batting (pitchers: pitching) line.
+    int32_t get_last_year_at_position(int32_t position) const;
+    // The first team, newest line first, of his lines now in the league
+    // (0 any) and sub-league (-1 any); 0 when none.
+    int32_t find_team_in_league(int32_t league_id, int32_t sub_league_id) const;
+    // The imported position with the most games of the year; else his best position.
+    int32_t get_main_position_in_year(int32_t year);
+    // The team he is most identified with: games and vorp (and 5 a win),
+    // 1 a line for an affiliate; without lines his team, else his last one.
+    int32_t get_career_main_team() const;
+    bool had_full_season_with_one_team(int32_t league_id) const;
+    bool is_debut_year_in_league(int32_t league_id, int32_t year) const;
     // Refills the aggregate caches.
     bool is_rookie(int32_t league_id);
     bool has_ten_and_five_rights() const;

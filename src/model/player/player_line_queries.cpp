@@ -362,3 +362,165 @@ bool PLAYER::has_real_line_in_year(int32_t year) const
     return any_line(real_batting_lines, real_pitching_lines,
                     [&](int32_t y, int32_t, int32_t, int32_t, int32_t) { return y == year; });
 }
+
+namespace {
+
+template <typename LINE, typename TEST>
+int32_t count_lines(const PTRARRAY& lines, TEST test)
+{
+    int32_t n = 0;
+    for (int32_t i = 0; i < lines.count; ++i)
+        n += test(*static_cast<const LINE*>(lines.get(i))) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+int32_t PLAYER::count_seasons_with_team(int32_t for_team_id) const
+{
+    auto test = [&](const auto& l) { return l.team_id == for_team_id && l.split_id == 1; };
+    return position == 1 ? count_lines<BASIC_PITCHING_STATS>(pitching_lines, test)
+                         : count_lines<BASIC_BATTING_STATS>(batting_lines, test);
+}
+
+int32_t PLAYER::count_regular_season_lines(int32_t for_league_id, int32_t year) const
+{
+    auto test = [&](const auto& l) { return l.year == year && l.league_id == for_league_id && l.split_id == 1; };
+    return position == 1 ? count_lines<BASIC_PITCHING_STATS>(pitching_lines, test)
+                         : count_lines<BASIC_BATTING_STATS>(batting_lines, test);
+}
+
+int32_t PLAYER::get_real_team_in_year(int32_t year) const
+{
+    for (int32_t i = 0; i < real_batting_lines.count; ++i) {
+        const auto* l = static_cast<const BASIC_BATTING_STATS*>(real_batting_lines.get(i));
+        if (l->year == year)
+            return l->team_id;
+    }
+    for (int32_t i = 0; i < real_pitching_lines.count; ++i) {
+        const auto* l = static_cast<const BASIC_PITCHING_STATS*>(real_pitching_lines.get(i));
+        if (l->year == year)
+            return l->team_id;
+    }
+    return 0;
+}
+
+int32_t PLAYER::get_last_year_at_position(int32_t wanted) const
+{
+    if (wanted >= 1 && wanted <= 10) {
+        for (int32_t i = fielding_lines.count - 1; i >= 0; --i) {
+            const auto* l = static_cast<const BASIC_FIELDING_STATS*>(fielding_lines.get(i));
+            if (l->position == wanted)
+                return l->year;
+        }
+        return 0;
+    }
+    if (wanted != 0)
+        return 0;
+    if (position == 1)
+        return pitching_lines.count > 0
+                   ? static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(pitching_lines.count - 1))->year
+                   : 0;
+    return batting_lines.count > 0
+               ? static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(batting_lines.count - 1))->year
+               : 0;
+}
+
+int32_t PLAYER::find_team_in_league(int32_t for_league_id, int32_t sub_league_id) const
+{
+    auto team_of = [&](int32_t team_id) -> int32_t {
+        const TEAM* team = find_team(team_id);
+        if (!team || (for_league_id != 0 && team->league_id != for_league_id) ||
+            (sub_league_id != -1 && team->sub_league_id != sub_league_id))
+            return 0;
+        return team->team_id;
+    };
+    if (position != 1)
+        for (int32_t i = batting_lines.count - 1; i >= 0; --i)
+            if (int32_t id_found = team_of(static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i))->team_id))
+                return id_found;
+    for (int32_t i = pitching_lines.count - 1; i >= 0; --i)
+        if (int32_t id_found = team_of(static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i))->team_id))
+            return id_found;
+    return 0;
+}
+
+int32_t PLAYER::get_main_position_in_year(int32_t year)
+{
+    int32_t kept = 0;
+    int32_t most = 0;
+    for (int32_t i = real_fielding_lines.count - 1; i >= 0; --i) {
+        const auto* l = static_cast<const BASIC_FIELDING_STATS*>(real_fielding_lines.get(i));
+        if (l->year == year && l->g > most) {
+            most = l->g;
+            kept = l->position;
+        }
+    }
+    return most > 0 && kept != 0 ? kept : find_best_position(false);
+}
+
+int32_t PLAYER::get_career_main_team() const
+{
+    // Few teams per career: a short list of (team, tally) in order of first sight.
+    struct TALLY {
+        int32_t team_id;
+        double value;
+    };
+    TALLY tallies[64];
+    int32_t count = 0;
+    auto add = [&](int32_t team_id, double value) {
+        for (int32_t i = 0; i < count; ++i)
+            if (tallies[i].team_id == team_id) {
+                tallies[i].value += value;
+                return;
+            }
+        // A career of more than 64 teams tallies its first 64.
+        if (count < 64)
+            tallies[count++] = {team_id, value};
+    };
+    for (int32_t i = 0; i < batting_lines.count; ++i) {
+        const auto* l = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        const TEAM* team = find_team(l->team_id);
+        add(l->team_id, team && team->parent_team_id ? 1.0 : l->g + l->vorp);
+    }
+    for (int32_t i = 0; i < pitching_lines.count; ++i) {
+        const auto* l = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        const TEAM* team = find_team(l->team_id);
+        add(l->team_id, team && team->parent_team_id ? 1.0 : l->g + l->vorp + 5.0 * l->w);
+    }
+    if (count == 0)
+        return team_id > 0 ? team_id : (last_team_id > 0 ? last_team_id : 0);
+    int32_t best = 0;
+    for (int32_t i = 1; i < count; ++i)
+        if (tallies[i].value > tallies[best].value)
+            best = i;
+    return tallies[best].team_id;
+}
+
+bool PLAYER::had_full_season_with_one_team(int32_t for_league_id) const
+{
+    const LEAGUE* league = find_league(for_league_id);
+    if (!league)
+        return false;
+    const int32_t m = league->rules_min_service_days;
+    const bool early = league->league_state < 2;
+    if (!(mlb_service_days_this_year >= m || (early && roster_days_spare >= m)))
+        return false;
+    const int32_t year = league->season_year - (early ? 1 : 0);
+    return count_regular_season_lines(for_league_id, year) == 1;
+}
+
+bool PLAYER::is_debut_year_in_league(int32_t for_league_id, int32_t year) const
+{
+    for (int32_t i = 0; i < batting_lines.count; ++i) {
+        const auto* l = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        if (for_league_id == 0 || l->league_id == for_league_id)
+            return l->year == year;
+    }
+    for (int32_t i = 0; i < pitching_lines.count; ++i) {
+        const auto* l = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        if (for_league_id == 0 || l->league_id == for_league_id)
+            return l->year == year;
+    }
+    return false;
+}

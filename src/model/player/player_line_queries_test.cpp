@@ -287,4 +287,64 @@ TEST_F(PlayerQueries, MembershipTests)
     EXPECT_FALSE(player.played_spring_training_in_league(LEAGUE_ID));
 }
 
+TEST_F(PlayerQueries, CountsAndLookups)
+{
+    // No lines: his team, else his last team.
+    player.team_id = 0;
+    player.last_team_id = 2;
+    EXPECT_EQ(player.get_career_main_team(), 2);
+    player.team_id = 1;
+    EXPECT_EQ(player.get_career_main_team(), 1);
+
+    // Only affiliates: the one with the most lines.
+    TEAM* a = new TEAM("A", "A", "A");
+    a->team_id = 3;
+    a->parent_team_id = 1;
+    a->league_id = LEAGUE_ID;
+    database.teams.add(a);
+    TEAM* b = new TEAM("B", "B", "B");
+    b->team_id = 4;
+    b->parent_team_id = 1;
+    b->league_id = LEAGUE_ID;
+    database.teams.add(b);
+    bat(HISTORY_YEAR, 300, LEAGUE_ID, 3, 2);
+    bat(HISTORY_YEAR + 1, 300, LEAGUE_ID, 4, 2);
+    bat(HISTORY_YEAR + 2, 300, LEAGUE_ID, 4, 2);
+    static_cast<BASIC_BATTING_STATS*>(player.batting_lines.get(0))->g = 150;
+    EXPECT_EQ(player.get_career_main_team(), 4);
+
+    player.position = 6;
+    EXPECT_EQ(player.count_seasons_with_team(4), 2);
+    EXPECT_EQ(player.count_regular_season_lines(LEAGUE_ID, HISTORY_YEAR), 1);
+    EXPECT_EQ(player.find_team_in_league(LEAGUE_ID, -1), 4);
+    EXPECT_EQ(player.find_team_in_league(6, -1), 0);
+    EXPECT_EQ(player.get_last_year_at_position(0), HISTORY_YEAR + 2);
+    field(HISTORY_YEAR, 2, 10);
+    EXPECT_EQ(player.get_last_year_at_position(2), HISTORY_YEAR);
+    EXPECT_EQ(player.get_last_year_at_position(3), 0);
+
+    // A pitcher with batting lines in the league: the first batting line decides.
+    player.position = 1;
+    pitch(HISTORY_YEAR - 3, 50);
+    EXPECT_TRUE(player.is_debut_year_in_league(LEAGUE_ID, HISTORY_YEAR));
+    EXPECT_FALSE(player.is_debut_year_in_league(LEAGUE_ID, HISTORY_YEAR - 3));
+    EXPECT_FALSE(player.is_debut_year_in_league(6, HISTORY_YEAR));
+
+    // A full season: enough days, and one regular-season line.
+    player.mlb_service_days_this_year = 172;
+    league->league_state = 2;
+    league->season_year = HISTORY_YEAR - 3;
+    EXPECT_TRUE(player.had_full_season_with_one_team(LEAGUE_ID));
+    pitch(HISTORY_YEAR - 3, 10, 0, 2);
+    EXPECT_FALSE(player.had_full_season_with_one_team(LEAGUE_ID));
+    EXPECT_FALSE(player.had_full_season_with_one_team(99));
+    player.mlb_service_days_this_year = 0;
+    player.roster_days_spare = 172;
+    league->league_state = 1;  // spring: last season, and the spare days count
+    league->season_year = HISTORY_YEAR - 2;
+    EXPECT_FALSE(player.had_full_season_with_one_team(LEAGUE_ID));
+    player.pitching_lines.remove_at(player.pitching_lines.count - 1);
+    EXPECT_TRUE(player.had_full_season_with_one_team(LEAGUE_ID));
+}
+
 }  // namespace
