@@ -420,6 +420,14 @@ public:
     void calc_career_batting_stats(int32_t league_id, int32_t split_id, int32_t position, int32_t level_id,
                                    int32_t max_age);
     void calc_career_pitching_stats(int32_t league_id, int32_t split_id, int32_t level_id, int32_t max_age);
+    // His game lines of the league up to the given game (by id): games of
+    // its type on or before its day; with an opponent, only their meetings.
+    void calc_batting_stats_to_game(int32_t game_id, int32_t league_id, int32_t opponent_team_id);
+    void calc_pitching_stats_to_game(int32_t game_id, int32_t league_id, int32_t opponent_team_id);
+    // His game lines from the date on, newest first; the walk stops at the
+    // first older game.
+    void calc_batting_stats_since(const CALENDAR_DATE& date, int32_t league_id);
+    void calc_pitching_stats_since(const CALENDAR_DATE& date, int32_t league_id);
     // His time with one team, oldest line first, regular-season and
     // unsplit lines; the batting and pitching ones set career_first_year,
     // career_last_year and career_seasons (distinct years).

@@ -14,6 +14,7 @@
 #include "model/player/player.h"
 #include "model/player/stat_helpers.h"
 #include "model/player/stat_records.h"
+#include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
@@ -627,4 +628,78 @@ void PLAYER::get_fielding_lines(PTRARRAY* list, int32_t year, int32_t level_id) 
             return (year == 0 || l.year == year) && (level_id == 0 || l.level_id == level_id);
         },
         nullptr);
+}
+
+namespace {
+
+const SCHEDULED_GAME* find_game(int32_t game_id)
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!world || game_id < 1 || game_id > world->scheduled_games.count)
+        return nullptr;
+    return static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(game_id - 1));
+}
+
+int64_t day_key(const CALENDAR_DATE& date) { return (int64_t(date.year) * 13 + date.month) * 32 + date.day; }
+
+// The game lines of the league up to and including the day of the given
+// game, of its type, optionally only the meetings with one opponent.
+template <typename LINE, typename TOTAL>
+void sum_to_game(TOTAL& total, const PTRARRAY& logs, int32_t game_id, int32_t league_id, int32_t opponent)
+{
+    total.clear();
+    const SCHEDULED_GAME* until = find_game(game_id);
+    if (!until || league_id == 0 || !find_league(league_id))
+        return;
+    const int64_t last_day = day_key(until->get_date());
+    for (int32_t i = logs.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const LINE*>(logs.get(i));
+        const SCHEDULED_GAME* game = find_game(line->game_id);
+        if (!game || line->league_id != league_id || !regular_or_unsplit(line->split_id) ||
+            game->game_type != until->game_type || day_key(game->get_date()) > last_day)
+            continue;
+        if (opponent != 0 && !((game->home_team == opponent && game->away_team == line->team_id) ||
+                               (game->away_team == opponent && game->home_team == line->team_id)))
+            continue;
+        total.add_game_stats(*line);
+    }
+}
+
+template <typename LINE, typename TOTAL>
+void sum_since(TOTAL& total, const PTRARRAY& logs, const CALENDAR_DATE& date, int32_t league_id)
+{
+    total.clear();
+    const int64_t first_day = day_key(date);
+    for (int32_t i = logs.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const LINE*>(logs.get(i));
+        const SCHEDULED_GAME* game = find_game(line->game_id);
+        if (!game)
+            continue;
+        if (day_key(game->get_date()) < first_day)
+            break;
+        if (league_id == 0 || line->league_id == league_id)
+            total.add_game_stats(*line);
+    }
+}
+
+}  // namespace
+
+void PLAYER::calc_batting_stats_to_game(int32_t game_id, int32_t for_league_id, int32_t opponent_team_id)
+{
+    sum_to_game<BASIC_BATTING_STATS>(batting_totals, batting_game_logs, game_id, for_league_id, opponent_team_id);
+}
+
+void PLAYER::calc_pitching_stats_to_game(int32_t game_id, int32_t for_league_id, int32_t opponent_team_id)
+{
+    sum_to_game<BASIC_PITCHING_STATS>(pitching_totals, pitching_game_logs, game_id, for_league_id, opponent_team_id);
+}
+
+void PLAYER::calc_batting_stats_since(const CALENDAR_DATE& date, int32_t for_league_id)
+{
+    sum_since<BASIC_BATTING_STATS>(batting_totals, batting_game_logs, date, for_league_id);
+}
+
+void PLAYER::calc_pitching_stats_since(const CALENDAR_DATE& date, int32_t for_league_id)
+{
+    sum_since<BASIC_PITCHING_STATS>(pitching_totals, pitching_game_logs, date, for_league_id);
 }

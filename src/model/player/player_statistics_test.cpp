@@ -5,6 +5,9 @@
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/player/stats_test_league.h"
+#include "model/season/scheduled_game.h"
+
+#include <utility>
 
 namespace {
 
@@ -331,6 +334,64 @@ TEST_F(PlayerTotals, TeamsTextNamesEachTeamOnce)
     EXPECT_STREQ(text.c_str(), "Springfield, Shelbyville");
     player.get_batting_teams_text(&text, HISTORY_YEAR, LEAGUE_ID);
     EXPECT_STREQ(text.c_str(), "");
+}
+
+TEST_F(PlayerTotals, GameLinesUpToAGameAndSinceADay)
+{
+    // Games 1..4 on 1, 2, 3 and 4 May: 1 and 2 against team 2, 3 against
+    // team 1's other opponent, 4 an exhibition.
+    struct GAME {
+        int32_t home, away;
+        int16_t type;
+    } games[] = {{1, 2, GAME_TYPE_REGULAR_SEASON}, {2, 1, GAME_TYPE_REGULAR_SEASON},
+                 {1, 3, GAME_TYPE_REGULAR_SEASON}, {1, 2, 99}};
+    for (int32_t i = 0; i < 4; ++i) {
+        auto* game = new SCHEDULED_GAME;
+        game->game_id = i + 1;
+        game->league_id = LEAGUE_ID;
+        game->home_team = games[i].home;
+        game->away_team = games[i].away;
+        game->game_type = games[i].type;
+        game->year = CURRENT_YEAR;
+        game->month = 5;
+        game->day = uint8_t(i + 1);
+        database.world->scheduled_games.add(game);
+        auto* log = new BASIC_BATTING_STATS;
+        log->game_id = i + 1;
+        log->team_id = 1;
+        log->league_id = LEAGUE_ID;
+        log->split_id = 1;
+        log->ab = int16_t(1 << i);
+        player.batting_game_logs.add(log);
+    }
+    auto* orphan = new BASIC_BATTING_STATS;  // its game is gone
+    orphan->game_id = 40;
+    orphan->league_id = LEAGUE_ID;
+    orphan->ab = 100;
+    player.batting_game_logs.add(orphan);
+
+    player.calc_batting_stats_to_game(3, LEAGUE_ID, 0);
+    EXPECT_EQ(player.batting_totals.ab, 1 + 2 + 4);
+    player.calc_batting_stats_to_game(2, LEAGUE_ID, 0);
+    EXPECT_EQ(player.batting_totals.ab, 1 + 2);
+    player.calc_batting_stats_to_game(3, LEAGUE_ID, 2);
+    EXPECT_EQ(player.batting_totals.ab, 1 + 2);
+    player.calc_batting_stats_to_game(4, LEAGUE_ID, 0);
+    EXPECT_EQ(player.batting_totals.ab, 8);
+    player.calc_batting_stats_to_game(3, 0, 0);  // no league: nothing
+    EXPECT_EQ(player.batting_totals.ab, 0);
+    player.calc_batting_stats_to_game(77, LEAGUE_ID, 0);
+    EXPECT_EQ(player.batting_totals.ab, 0);
+
+    CALENDAR_DATE since;
+    since.set_date(5, CURRENT_YEAR, 3);
+    player.calc_batting_stats_since(since, LEAGUE_ID);
+    EXPECT_EQ(player.batting_totals.ab, 4 + 8);
+    // The walk stops at the first older game: with the 1 May line moved to
+    // the end, the later lines before it are never reached.
+    std::swap(player.batting_game_logs.data[0], player.batting_game_logs.data[3]);
+    player.calc_batting_stats_since(since, LEAGUE_ID);
+    EXPECT_EQ(player.batting_totals.ab, 0);
 }
 
 }  // namespace
