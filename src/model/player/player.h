@@ -454,6 +454,13 @@ public:
     void get_minor_batting_lines(PTRARRAY* list) const;
     void get_minor_pitching_lines(PTRARRAY* list) const;
     void get_fielding_lines(PTRARRAY* list, int32_t year, int32_t level_id) const;
+    // Imported real-life and neutralized lines of the level and split.
+    void get_real_batting_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const;
+    void get_real_pitching_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const;
+    void get_real_fielding_lines(PTRARRAY* list, int32_t level_id) const;
+    void get_neutralized_batting_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const;
+    void get_neutralized_pitching_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const;
+    void get_neutralized_fielding_lines(PTRARRAY* list, int32_t level_id) const;
 
     // ---- Questions about his past lines (player_line_queries.cpp).
     // Whole years at 1 June of the year; 0 without a birth date.

@@ -703,3 +703,52 @@ void PLAYER::calc_pitching_stats_since(const CALENDAR_DATE& date, int32_t for_le
 {
     sum_since<BASIC_PITCHING_STATS>(pitching_totals, pitching_game_logs, date, for_league_id);
 }
+
+namespace {
+
+template <typename LINE>
+void fill_level_split(PTRARRAY* list, const PTRARRAY& lines, int32_t level_id, int32_t split_id,
+                      PTRARRAY_COMPARE compare)
+{
+    fill_lines<LINE>(
+        list, lines, [&](const LINE& l) { return l.level_id == level_id && l.split_id == split_id; }, compare);
+}
+
+void fill_level(PTRARRAY* list, const PTRARRAY& lines, int32_t level_id)
+{
+    fill_lines<BASIC_FIELDING_STATS>(
+        list, lines, [&](const BASIC_FIELDING_STATS& l) { return l.level_id == level_id; }, nullptr);
+}
+
+}  // namespace
+
+void PLAYER::get_real_batting_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const
+{
+    fill_level_split<BASIC_BATTING_STATS>(list, real_batting_lines, level_id, split_id, compare_batting_lines);
+}
+
+void PLAYER::get_real_pitching_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const
+{
+    fill_level_split<BASIC_PITCHING_STATS>(list, real_pitching_lines, level_id, split_id, compare_pitching_lines);
+}
+
+void PLAYER::get_real_fielding_lines(PTRARRAY* list, int32_t level_id) const
+{
+    fill_level(list, real_fielding_lines, level_id);
+}
+
+void PLAYER::get_neutralized_batting_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const
+{
+    fill_level_split<BASIC_BATTING_STATS>(list, neutralized_batting_lines, level_id, split_id, compare_batting_lines);
+}
+
+void PLAYER::get_neutralized_pitching_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const
+{
+    fill_level_split<BASIC_PITCHING_STATS>(list, neutralized_pitching_lines, level_id, split_id,
+                                           compare_pitching_lines);
+}
+
+void PLAYER::get_neutralized_fielding_lines(PTRARRAY* list, int32_t level_id) const
+{
+    fill_level(list, neutralized_fielding_lines, level_id);
+}

@@ -315,6 +315,21 @@ TEST_F(PlayerTotals, TeamAndMinorLeagueTotalsAndLineLists)
     EXPECT_EQ(list.count, 4);
     player.get_batting_lines(&list, CURRENT_YEAR, 0, 2);
     EXPECT_EQ(list.count, 1);
+
+    for (int16_t year : {1952, 1950, 1951}) {
+        auto* real = new BASIC_BATTING_STATS;
+        real->year = year;
+        real->level_id = 1;
+        real->split_id = 1;
+        player.real_batting_lines.add(real);
+    }
+    static_cast<BASIC_BATTING_STATS*>(player.real_batting_lines.get(2))->split_id = 0;
+    player.get_real_batting_lines(&list, 1, 1);
+    ASSERT_EQ(list.count, 2);
+    EXPECT_EQ(static_cast<BASIC_BATTING_STATS*>(list.get(0))->year, 1950);
+    EXPECT_EQ(static_cast<BASIC_BATTING_STATS*>(list.get(1))->year, 1952);
+    player.get_neutralized_batting_lines(&list, 1, 1);
+    EXPECT_EQ(list.count, 0);
 }
 
 TEST_F(PlayerTotals, TeamsTextNamesEachTeamOnce)
