@@ -198,3 +198,13 @@ void remap_contract_ids(PLAYER_CONTRACT* contract, const ID_CHANGE_MAP* map)
     contract->contract_team_id = map_changed_id(contract->contract_team_id, ID_KIND_TEAM, map);
     contract->contract_league_id = map_changed_id(contract->contract_league_id, ID_KIND_LEAGUE, map);
 }
+
+void PLAYER_CONTRACT::reset_terms()
+{
+    const int32_t team = contract_team_id;
+    const int32_t player = player_id;
+    *this = PLAYER_CONTRACT();
+    is_major = 1;
+    contract_team_id = team;
+    player_id = player;
+}

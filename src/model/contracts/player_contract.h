@@ -57,6 +57,8 @@ public:
     int32_t get_guaranteed_value(bool discounted) const;
     // Total value plus every bonus earned in every season.
     int32_t get_maximum_value() const;
+    // Every term back to 0, and is_major 1; the team and player stay.
+    void reset_terms();
 
     uint8_t is_major = 1;
     uint8_t no_trade = 0;

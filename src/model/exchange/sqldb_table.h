@@ -22,6 +22,9 @@ public:
     // as a 32-bit column, so a table that formats text needs nothing more.
     virtual bool set_short(const char* column, int16_t value) { return set_long(column, value); }
     virtual bool set_ushort(const char* column, uint16_t value) { return set_long(column, value); }
+    // Signed 8-bit columns ("%hd" of the sign-extended value): 200 stored
+    // in a signed byte is written -56.
+    virtual bool set_char(const char* column, int8_t value) { return set_long(column, value); }
 
     // Unsigned 32-bit columns ("%u"): above 2^31-1 a signed column would
     // turn negative, so the default writes the text.
@@ -31,9 +34,12 @@ public:
         std::snprintf(text, sizeof text, "%u", value);
         return set_text(column, text);
     }
-    // Date columns, by default as "YYYY-MM-DD" text ("0000-00-00": no date).
+    // Date columns, by default as "YYYY-MM-DD" text; an empty date is NULL,
+    // since "0000-00-00" is no date a database accepts.
     virtual bool set_date(const char* column, const CALENDAR_DATE& date)
     {
+        if (!date.is_set())
+            return set_text(column, "NULL");
         char text[16];
         std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
         return set_text(column, text);

@@ -197,3 +197,14 @@ void FIELDING_STATS::add(const FIELDING_STATS& line)
 {
     add_line(*this, line);
 }
+
+void FIELDING_STATS::clear()
+{
+    year = 0;
+    team_id = league_id = 0;
+    level_id = split_id = 0;
+    position = 0;
+    g = gs = tc = a = po = e = dp = tp = pb = sba = rto = er = ip = ipf = plays = plays_base = roe = 0;
+    pct = range = rtop = cera = zr = eff = 0.0;
+    historical_team_id.free_buffer();
+}

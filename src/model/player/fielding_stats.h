@@ -29,6 +29,8 @@ public:
     // four plain rates are recomputed, and identity and text are taken from
     // the added line.
     void add_with_zone_rating(const BASIC_FIELDING_STATS& line);
+    // Every identity field, counter and rate 0; the text freed.
+    void clear();
     void add(const FIELDING_STATS& line);
 
     int16_t year = 0;

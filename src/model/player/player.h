@@ -29,6 +29,7 @@ class BASIC_BATTING_STATS;
 class BASIC_FIELDING_STATS;
 class BASIC_PITCHING_STATS;
 class COACH;
+class LEAGUE;
 class PLAYER;
 class TEAM;
 
@@ -386,10 +387,168 @@ public:
     // of the oldest.
     void reduce_scouting_history(int32_t for_league_id, int32_t year, bool keep_latest);
 
+    // ---- Statistic totals (player_statistics.cpp). Each fills its cache
+    // (batting_totals, pitching_totals or fielding_totals) after clearing it;
+    // year, league, level and team 0 mean any, sub-league -1 any, and a
+    // league 0 with a team takes the team's league.
+    void calc_batting_stats(int32_t league_id, int32_t level_id, int32_t team_id, int32_t split_id,
+                            int32_t sub_league_id);
+    // A line stored without a split (0) counts for any split.
+    void calc_pitching_stats(int32_t league_id, int32_t level_id, int32_t team_id, int32_t split_id,
+                             int32_t sub_league_id);
+    // Position 0 or above 10 takes all positions; lines of position 10 never count.
+    void calc_fielding_stats(int32_t league_id, int32_t level_id, int32_t team_id, int32_t position,
+                             int32_t sub_league_id);
+    // Regular-season (split 1) and unsplit lines of the year; the sub-league
+    // is that of the line's team in the line's year.
+    void calc_batting_stats_for_year(int32_t year, int32_t league_id, int32_t team_id, int32_t sub_league_id,
+                                     int32_t level_id);
+    void calc_pitching_stats_for_year(int32_t year, int32_t league_id, int32_t team_id, int32_t sub_league_id,
+                                      int32_t level_id);
+    void calc_fielding_stats_for_year(int32_t year, int32_t league_id, int32_t team_id, int32_t position,
+                                      int32_t sub_league_id);
+    // Wins above replacement over his regular-season lines (year 0 = any).
+    double calc_batting_war(int32_t year, int32_t league_id, int32_t level_id, int32_t team_id,
+                            int32_t sub_league_id);
+    double calc_pitching_war(int32_t year, int32_t league_id, int32_t level_id, int32_t team_id,
+                             int32_t sub_league_id);
+
+    // His regular-season totals in the league scaled to a full season of
+    // the league's games per team; the caches stay as summed when he has no
+    // games, no team in the league, or his team has played no games.
+    void calc_batting_projection(int32_t league_id);
+    // Starts are capped at what his team's rotation can give him.
+    void calc_pitching_projection(int32_t league_id);
+
+    // Careers, oldest line first: lines of the split or unsplit; position 0
+    // and max age 0 mean any. Each line is summed with its own ops+ (era+)
+    // and wins above replacement; career_first_year and career_last_year
+    // are set.
+    void calc_career_batting_stats(int32_t league_id, int32_t split_id, int32_t position, int32_t level_id,
+                                   int32_t max_age);
+    void calc_career_pitching_stats(int32_t league_id, int32_t split_id, int32_t level_id, int32_t max_age);
+    // His game lines of the league up to the given game (by id): games of
+    // its type on or before its day; with an opponent, only their meetings.
+    void calc_batting_stats_to_game(int32_t game_id, int32_t league_id, int32_t opponent_team_id);
+    void calc_pitching_stats_to_game(int32_t game_id, int32_t league_id, int32_t opponent_team_id);
+    // His game lines from the date on, newest first; the walk stops at the
+    // first older game.
+    void calc_batting_stats_since(const CALENDAR_DATE& date, int32_t league_id);
+    void calc_pitching_stats_since(const CALENDAR_DATE& date, int32_t league_id);
+    // His time with one team, oldest line first, regular-season and
+    // unsplit lines; the batting and pitching ones set career_first_year,
+    // career_last_year and career_seasons (distinct years).
+    void calc_batting_stats_for_team(int32_t team_id);
+    void calc_pitching_stats_for_team(int32_t team_id);
+    void calc_fielding_stats_for_team(int32_t team_id);
+    // Regular-season lines of levels 2..6.
+    void calc_minor_league_batting_stats();
+    void calc_minor_league_pitching_stats();
+    // Imported real-life lines of the league and year (0: the league's season year).
+    void calc_real_batting_stats_for_year(int32_t league_id, int32_t year);
+    void calc_real_pitching_stats_for_year(int32_t league_id, int32_t year);
+    // The names of his teams of the year and league, newest first, ", "
+    // between; a name already in the text is not repeated.
+    void get_batting_teams_text(KELM_STRING* text, int32_t year, int32_t league_id) const;
+    void get_pitching_teams_text(KELM_STRING* text, int32_t year, int32_t league_id) const;
+    // Line lists: each clears the list and fills it with references to his
+    // lines; year, level 0 mean any. The batting and pitching ones are
+    // sorted oldest year first.
+    void get_batting_lines(PTRARRAY* list, int32_t year, int32_t level_id, int32_t split_id) const;
+    void get_pitching_lines(PTRARRAY* list, int32_t year, int32_t level_id, int32_t split_id) const;
+    void get_major_batting_lines(PTRARRAY* list) const;
+    void get_major_pitching_lines(PTRARRAY* list) const;
+    void get_minor_batting_lines(PTRARRAY* list) const;
+    void get_minor_pitching_lines(PTRARRAY* list) const;
+    void get_fielding_lines(PTRARRAY* list, int32_t year, int32_t level_id) const;
+    // Imported real-life and neutralized lines of the level and split.
+    void get_real_batting_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const;
+    void get_real_pitching_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const;
+    void get_real_fielding_lines(PTRARRAY* list, int32_t level_id) const;
+    void get_neutralized_batting_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const;
+    void get_neutralized_pitching_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const;
+    void get_neutralized_fielding_lines(PTRARRAY* list, int32_t level_id) const;
+
+    // ---- Questions about his past lines (player_line_queries.cpp).
+    // Whole years at 1 June of the year; 0 without a birth date.
+    int32_t get_age_in_season(int32_t year) const;
+    // Whether the fielding line with the most games of the year (newest
+    // first, stopping before older years; equal games: the earlier line)
+    // is at the position.
+    bool is_most_played_position(int32_t year, int32_t league_id, int32_t team_id, int32_t position) const;
+    // The position 1..10 with the most games summed (ties: the lowest);
+    // his own position when none has games.
+    int32_t find_most_played_position(int32_t year, int32_t league_id, int32_t team_id) const;
+    // The level of his regular-season line of the year with the most at-bats
+    // (pitchers: innings); else his league's level, else 6.
+    int32_t get_main_level_in_year(int32_t year) const;
+    // Membership tests over his batting and pitching lines.
+    bool played_for_team(int32_t team_id) const;
+    bool has_line_for_year_and_team(int32_t year, int32_t team_id) const;
+    // Year 0: the season year of the team's league, and then a game line
+    // with the team of any year counts too.
+    bool played_for_team_in_year(int32_t year, int32_t team_id) const;
+    bool played_for_team_in_year_cached(const TEAM* team, int32_t year) const;
+    bool has_batting_line(int32_t year, int32_t sub_league_id, int32_t league_id) const;
+    bool has_stats_in_league(int32_t league_id) const;
+    bool has_stats_in_league_cached(const LEAGUE* league) const;
+    bool played_in_league_this_year(int32_t league_id, bool with_child_leagues) const;
+    bool has_line_at_level(int32_t year, int32_t level_id) const;
+    bool has_major_or_international_line() const;
+    bool played_spring_training_in_league(int32_t league_id) const;
+    bool has_line_after_year(int32_t year) const;
+    bool has_real_line_in_year(int32_t year) const;
+    // Counts and lookups. Pitchers are judged by their pitching lines.
+    int32_t count_seasons_with_team(int32_t team_id) const;
+    int32_t count_regular_season_lines(int32_t league_id, int32_t year) const;
+    int32_t get_real_team_in_year(int32_t year) const;
+    // Position 0: the year of his last batting (pitchers: pitching) line.
+    int32_t get_last_year_at_position(int32_t position) const;
+    // The first team, newest line first, of his lines now in the league
+    // (0 any) and sub-league (-1 any); 0 when none.
+    int32_t find_team_in_league(int32_t league_id, int32_t sub_league_id) const;
+    // The imported position with the most games of the year; else his best position.
+    int32_t get_main_position_in_year(int32_t year);
+    // The team he is most identified with: games and vorp (and 5 a win),
+    // 1 a line for an affiliate; without lines his team, else his last one.
+    int32_t get_career_main_team() const;
+    bool had_full_season_with_one_team(int32_t league_id) const;
+    bool is_debut_year_in_league(int32_t league_id, int32_t year) const;
+    // Refills the aggregate caches.
+    bool is_rookie(int32_t league_id);
+    bool has_ten_and_five_rights() const;
+    bool will_reach_ten_and_five_rights() const;
+    // Weighted averages over the imported fielding ratings; the weight goes
+    // to *weight when given, and 1.0 is the answer without weight.
+    double average_real_fielding_value(int32_t k, int32_t year, int32_t position, int32_t* weight = nullptr) const;
+    double average_real_catcher_value_a(int32_t year, int32_t k, int32_t* weight = nullptr) const;
+    double average_real_catcher_value_b(int32_t year, int32_t k, int32_t* weight = nullptr) const;
+    double average_real_outfield_value(int32_t k, int32_t year, int32_t* weight = nullptr) const;
+    double average_real_position_value(int32_t k, int32_t year, int32_t position, int32_t* weight = nullptr) const;
+
+    // ---- Statistics clean-up and contract helpers (player_stats_cleanup.cpp).
+    // Deletes the game logs and plate appearances of the league (0: every
+    // league, and then the vs-pitcher records too), and the split,
+    // postseason and fielding lines of its current season that the world's
+    // keep options do not keep.
+    void delete_stats_for_league(int32_t league_id);
+    // The clean-up, then every season line, award and streak of the league
+    // (0: all), and every league-leader entry whatever its league.
+    void reset_stats_for_league(int32_t league_id);
+    // The clean-up of every league, then every imported real-life line.
+    void delete_all_stats();
+    // Triples among his extra-base hits, from a rate record.
+    void set_triples_share(const BATTING_RATES& rates);
+    int32_t get_contract_years_left() const;
+    bool is_rule5_eligible() const;
+
     // ---- Members after the person part, in declared order.
     BATTING_STATS batting_totals;    // caches of the aggregations
     PITCHING_STATS pitching_totals;
     FIELDING_STATS fielding_totals;
+    int32_t career_first_year = 0;   // results of the career and team totals; not stored
+    int32_t career_last_year = 0;
+    int32_t career_seasons = 0;
 
     uint8_t injury_is_injured = 0;
     uint8_t injury_dtd_injury = 0;

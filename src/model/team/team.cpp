@@ -731,6 +731,11 @@ const char* TEAM::get_name_in_year(int32_t year, bool with_nickname) const
     return result.c_str();
 }
 
+int32_t TEAM::get_sub_league_in_year(int32_t /*year*/) const
+{
+    return sub_league_id;
+}
+
 const char* TEAM::get_abbreviation_in_year(int32_t year) const
 {
     static KELM_STRING ring[3];

@@ -218,6 +218,9 @@ public:
     // The abbreviation of the first history entry of the year that has one;
     // else today's, " " for none.
     const char* get_abbreviation_in_year(int32_t year) const;
+    // The sub-league the team played in that year. For now today's: the
+    // year's own entry is not consulted yet.
+    int32_t get_sub_league_in_year(int32_t year) const;
 
     // ---- After a purge (team_renumber.cpp): every team, league, player and
     // coach id the team holds through the map: parent and affiliates,

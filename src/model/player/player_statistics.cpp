@@ -1,0 +1,754 @@
+// A player's statistic totals over his stored lines: season, year, the
+// wins above replacement. Nothing here changes a stored line; the results go
+// into the player's aggregate caches.
+
+#include "model/player/player_statistics.h"
+
+#include <climits>
+#include <cmath>
+
+#include "model/database/database.h"
+#include "model/database/database_lookups.h"
+#include "model/league/league.h"
+#include "model/league/league_history.h"
+#include "model/player/player.h"
+#include "model/player/stat_helpers.h"
+#include "model/player/stat_records.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+constexpr double FALLBACK_RUNS_PER_GAME = 4.8;
+
+TEAM* find_team(int32_t team_id)
+{
+    return current_database ? current_database->get_team(team_id) : nullptr;
+}
+
+LEAGUE* find_league(int32_t league_id)
+{
+    WORLD* world = current_database ? current_database->world : nullptr;
+    return world ? world->get_league(league_id) : nullptr;
+}
+
+// A league 0 asked together with a team means the team's league.
+int32_t league_of(int32_t league_id, int32_t team_id)
+{
+    if (league_id == 0 && team_id != 0)
+        if (const TEAM* team = find_team(team_id))
+            return team->league_id;
+    return league_id;
+}
+
+// The sub-league test reads the line's team, so it comes after the cheap
+// field tests; a line naming a missing team fails it.
+bool in_sub_league(int32_t team_id, int32_t sub_league_id, int32_t year, bool by_year)
+{
+    if (sub_league_id == -1)
+        return true;
+    const TEAM* team = find_team(team_id);
+    if (!team)
+        return false;
+    return (by_year ? team->get_sub_league_in_year(year) : team->sub_league_id) == sub_league_id;
+}
+
+template <typename LINE>
+bool matches(const LINE& line, int32_t year, int32_t league_id, int32_t level_id, int32_t team_id)
+{
+    return (year == 0 || line.year == year) && (league_id == 0 || line.league_id == league_id) &&
+           (level_id == 0 || line.level_id == level_id) && (team_id == 0 || line.team_id == team_id);
+}
+
+bool position_taken(int32_t line_position, int32_t wanted)
+{
+    if (line_position == 10)
+        return false;
+    return wanted <= 0 || wanted > 10 || line_position == wanted;
+}
+
+bool regular_or_unsplit(int32_t split_id) { return split_id == 1 || split_id == 0; }
+
+// Runs per game of the league in the year, with the designated-hitter
+// correction for the current season; 4.8 where nothing better is known.
+double runs_per_game(int32_t league_id, int32_t year, int32_t team_id, int32_t sub_league_id)
+{
+    const LEAGUE* league = find_league(league_id);
+    if (!league)
+        return FALLBACK_RUNS_PER_GAME;
+    double c = 0.0;
+    if (year == league->season_year) {
+        const PITCHING_STATS* totals = league->season_pitching;
+        if (totals && totals->er != 0)
+            c = totals->era * totals->r / totals->er;
+        const TEAM* team = find_team(team_id);
+        if (team && league->sub_leagues.count >= 2 &&
+            league->sub_league_uses_dh(0) != league->sub_league_uses_dh(1))
+            c += league->sub_league_uses_dh(team->sub_league_id) ? 0.25 : -0.25;
+    } else if (year < league->season_year) {
+        const LEAGUE_HISTORY* history = league->find_history(year);
+        if (history) {
+            int64_t runs = 0, starts = 0;
+            for (int32_t i = 0; i < LEAGUE_HISTORY_SUB_LEAGUES; ++i) {
+                if (sub_league_id != -1 && sub_league_id != i)
+                    continue;
+                runs += history->pitching[i].r;
+                starts += history->pitching[i].gs;
+            }
+            if (starts > 0)
+                c = double(runs) / double(starts);
+        }
+    }
+    if (!(c == c) || c == 0.0 || std::isinf(c))
+        return FALLBACK_RUNS_PER_GAME;
+    return c;
+}
+
+double park_factor(int32_t team_id)
+{
+    const TEAM* team = find_team(team_id);
+    const PARK* park = team && current_database ? current_database->get_park(team->park_id) : nullptr;
+    return park ? (park->hr + park->avg) * 0.5 : 1.0;
+}
+
+}  // namespace
+
+void split_starter_relief_innings(double innings, int32_t g, int32_t gs, double* starter, double* relief)
+{
+    if (gs >= g) {
+        *starter = innings;
+        *relief = 0.0;
+    } else if (gs <= 0) {
+        *starter = 0.0;
+        *relief = innings;
+    } else {
+        *relief = double(g - gs);
+        *starter = innings - *relief;
+        if (*starter < 0.0) {
+            *starter = 0.0;
+            *relief = innings;
+        }
+    }
+}
+
+double calc_pitching_line_war(double innings, int32_t g, int32_t gs, double fip, double c, double pf)
+{
+    if (g <= 0)
+        return 0.0;
+    double starter = 0.0, relief = 0.0;
+    split_starter_relief_innings(innings, g, gs, &starter, &relief);
+    if (pf == 0.0)
+        pf = 1.0;
+    const double f = fip / (4.4 / c) / pf;
+    const double per_game = innings / g;
+    const double runs_per_win = ((c * (18.0 - per_game) + f * per_game) / 18.0 + 2.0) * 1.5;
+    const double p = (c - f) / runs_per_win + 0.5;
+    return starter * (p - 0.38) / 9.0 + relief * (p - 0.47) / 9.0;
+}
+
+void PLAYER::calc_batting_stats(int32_t for_league_id, int32_t level_id, int32_t for_team_id, int32_t split_id,
+                                int32_t sub_league_id)
+{
+    batting_totals.clear();
+    const int32_t league = league_of(for_league_id, for_team_id);
+    const int32_t year = get_league_season_year(league);
+    for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        if (matches(*line, year, league, level_id, for_team_id) && line->split_id == split_id &&
+            in_sub_league(line->team_id, sub_league_id, line->year, false))
+            batting_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_pitching_stats(int32_t for_league_id, int32_t level_id, int32_t for_team_id, int32_t split_id,
+                                 int32_t sub_league_id)
+{
+    pitching_totals.clear();
+    const int32_t league = league_of(for_league_id, for_team_id);
+    const int32_t year = get_league_season_year(league);
+    for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        if (matches(*line, year, league, level_id, for_team_id) &&
+            (line->split_id == split_id || line->split_id == 0) &&
+            in_sub_league(line->team_id, sub_league_id, line->year, false))
+            pitching_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_fielding_stats(int32_t for_league_id, int32_t level_id, int32_t for_team_id, int32_t position,
+                                 int32_t sub_league_id)
+{
+    fielding_totals.clear();
+    const int32_t league = league_of(for_league_id, for_team_id);
+    const int32_t year = get_league_season_year(league);
+    for (int32_t i = fielding_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_FIELDING_STATS*>(fielding_lines.get(i));
+        if (matches(*line, year, league, level_id, for_team_id) && position_taken(line->position, position) &&
+            in_sub_league(line->team_id, sub_league_id, line->year, false))
+            fielding_totals.add_with_zone_rating(*line);
+    }
+}
+
+void PLAYER::calc_batting_stats_for_year(int32_t year, int32_t for_league_id, int32_t for_team_id,
+                                         int32_t sub_league_id, int32_t level_id)
+{
+    batting_totals.clear();
+    const int32_t league = league_of(for_league_id, for_team_id);
+    for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        if (matches(*line, year, league, level_id, for_team_id) && regular_or_unsplit(line->split_id) &&
+            in_sub_league(line->team_id, sub_league_id, line->year, true))
+            batting_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_pitching_stats_for_year(int32_t year, int32_t for_league_id, int32_t for_team_id,
+                                          int32_t sub_league_id, int32_t level_id)
+{
+    pitching_totals.clear();
+    const int32_t league = league_of(for_league_id, for_team_id);
+    for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        if (matches(*line, year, league, level_id, for_team_id) && regular_or_unsplit(line->split_id) &&
+            in_sub_league(line->team_id, sub_league_id, line->year, true))
+            pitching_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_fielding_stats_for_year(int32_t year, int32_t for_league_id, int32_t for_team_id, int32_t position,
+                                          int32_t sub_league_id)
+{
+    fielding_totals.clear();
+    const int32_t league = league_of(for_league_id, for_team_id);
+    for (int32_t i = 0; i < fielding_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_FIELDING_STATS*>(fielding_lines.get(i));
+        if (line->year == year && matches(*line, 0, league, 0, for_team_id) &&
+            position_taken(line->position, position) &&
+            in_sub_league(line->team_id, sub_league_id, line->year, true))
+            fielding_totals.add_with_zone_rating(*line);
+    }
+}
+
+double PLAYER::calc_batting_war(int32_t year, int32_t for_league_id, int32_t level_id, int32_t for_team_id,
+                                int32_t sub_league_id)
+{
+    const int32_t league = league_of(for_league_id, for_team_id);
+    double war = 0.0;
+    for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        if (!matches(*line, year, league, level_id, for_team_id) || line->split_id != 1 ||
+            !in_sub_league(line->team_id, sub_league_id, line->year, false))
+            continue;
+        calc_fielding_stats_for_year(line->year, league, line->team_id, 0, sub_league_id);
+        // Ten runs make a win.
+        war += (fielding_totals.zr + line->vorp) / 10.0;
+    }
+    return war;
+}
+
+double PLAYER::calc_pitching_war(int32_t year, int32_t for_league_id, int32_t level_id, int32_t for_team_id,
+                                 int32_t sub_league_id)
+{
+    const int32_t league = league_of(for_league_id, for_team_id);
+    double war = 0.0;
+    PITCHING_STATS one;
+    for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        if (!matches(*line, year, league, level_id, for_team_id) || line->split_id != 1 ||
+            !in_sub_league(line->team_id, sub_league_id, line->year, false))
+            continue;
+        if (line->g <= 0)
+            continue;
+        one.clear();
+        one.add_game_stats(*line);
+        one.calc_rates();
+        const double c = runs_per_game(line->league_id, line->year, line->team_id, sub_league_id);
+        const double innings = line->ipf * 0.333 + line->ip;
+        war += calc_pitching_line_war(innings, line->g, line->gs, one.fip, c, park_factor(line->team_id));
+    }
+    return war;
+}
+
+namespace {
+
+constexpr int32_t BATTING_STATS::* PROJECTED_BATTING_COUNTERS[] = {
+    &BATTING_STATS::pa,  &BATTING_STATS::ab,  &BATTING_STATS::h,   &BATTING_STATS::k,
+    &BATTING_STATS::tb,  &BATTING_STATS::s,   &BATTING_STATS::d,   &BATTING_STATS::t,
+    &BATTING_STATS::hr,  &BATTING_STATS::sb,  &BATTING_STATS::cs,  &BATTING_STATS::rbi,
+    &BATTING_STATS::r,   &BATTING_STATS::bb,  &BATTING_STATS::ibb, &BATTING_STATS::hp,
+    &BATTING_STATS::sh,  &BATTING_STATS::sf,  &BATTING_STATS::ci,  &BATTING_STATS::gdp,
+    &BATTING_STATS::g,   &BATTING_STATS::gs,  &BATTING_STATS::ebh, &BATTING_STATS::pitches_seen,
+};
+
+// Innings are scaled apart, with their thirds.
+constexpr int32_t PITCHING_STATS::* PROJECTED_PITCHING_COUNTERS[] = {
+    &PITCHING_STATS::bf,  &PITCHING_STATS::tb,  &PITCHING_STATS::ha,  &PITCHING_STATS::k,
+    &PITCHING_STATS::rs,  &PITCHING_STATS::bb,  &PITCHING_STATS::r,   &PITCHING_STATS::er,
+    &PITCHING_STATS::gb,  &PITCHING_STATS::fb,  &PITCHING_STATS::pi,  &PITCHING_STATS::g,
+    &PITCHING_STATS::gs,  &PITCHING_STATS::w,   &PITCHING_STATS::l,   &PITCHING_STATS::s,
+    &PITCHING_STATS::sa,  &PITCHING_STATS::da,  &PITCHING_STATS::sh,  &PITCHING_STATS::sf,
+    &PITCHING_STATS::ta,  &PITCHING_STATS::hra, &PITCHING_STATS::bk,  &PITCHING_STATS::ci,
+    &PITCHING_STATS::iw,  &PITCHING_STATS::wp,  &PITCHING_STATS::hp,  &PITCHING_STATS::gf,
+    &PITCHING_STATS::dp,  &PITCHING_STATS::qs,  &PITCHING_STATS::svo, &PITCHING_STATS::bs,
+    &PITCHING_STATS::ra,  &PITCHING_STATS::cg,  &PITCHING_STATS::sho, &PITCHING_STATS::sb,
+    &PITCHING_STATS::cs,  &PITCHING_STATS::hld,
+};
+
+// The player's team when it is in the league and has played; null otherwise.
+const TEAM* projecting_team(const PLAYER& player, const LEAGUE* league)
+{
+    const TEAM* team = player.team_id > 0 ? find_team(player.team_id) : nullptr;
+    if (!league || !team || team->league_id != league->league_id || team->standing.g <= 0)
+        return nullptr;
+    return team;
+}
+
+int32_t count_rotation_starters(const TEAM& team)
+{
+    int32_t n = 0;
+    for (int32_t i = 0; i < 6; ++i)
+        n += team.pitching_slots[i] != 0 ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+void PLAYER::calc_batting_projection(int32_t for_league_id)
+{
+    calc_batting_stats(for_league_id, 0, 0, 1, -1);
+    if (batting_totals.g <= 0)
+        return;
+    const LEAGUE* league = find_league(for_league_id);
+    const TEAM* team = projecting_team(*this, league);
+    if (!team)
+        return;
+    batting_totals.war = calc_batting_war(league->season_year, for_league_id, 0, 0, -1);
+    const double f = double(league->rules_schedule_games_per_team) / team->standing.g;
+    for (int32_t BATTING_STATS::* counter : PROJECTED_BATTING_COUNTERS)
+        batting_totals.*counter = round_to_int(batting_totals.*counter * f);
+    batting_totals.rc *= f;
+    batting_totals.vorp *= f;
+    batting_totals.war *= f;
+    batting_totals.calc_rates();
+    batting_totals.calc_ops_plus();
+}
+
+void PLAYER::calc_pitching_projection(int32_t for_league_id)
+{
+    calc_pitching_stats(for_league_id, 0, 0, 1, -1);
+    if (pitching_totals.g <= 0)
+        return;
+    const LEAGUE* league = find_league(for_league_id);
+    const TEAM* team = projecting_team(*this, league);
+    if (!team)
+        return;
+    pitching_totals.war = calc_pitching_war(league->season_year, for_league_id, 0, 0, -1);
+    const double games = league->rules_schedule_games_per_team;
+    double f = games / team->standing.g;
+    // A rotation of r gives one pitcher at most one start in r - 0.5 games.
+    const int32_t starters = count_rotation_starters(*team);
+    if (starters >= 1 && pitching_totals.gs > 0) {
+        const double most_starts = games / (starters - 0.5);
+        if (round_to_int(pitching_totals.gs * f) > round_to_int(most_starts))
+            f = most_starts / pitching_totals.gs;
+    }
+    const double innings = (pitching_totals.ipf * 0.3333 + pitching_totals.ip) * f;
+    pitching_totals.ip = stat_helpers::truncate_to_int(innings);
+    pitching_totals.ipf = round_to_int((innings - pitching_totals.ip) * 3);
+    if (pitching_totals.ipf == 3) {
+        pitching_totals.ip += 1;
+        pitching_totals.ipf = 0;
+    }
+    for (int32_t PITCHING_STATS::* counter : PROJECTED_PITCHING_COUNTERS)
+        pitching_totals.*counter = round_to_int(pitching_totals.*counter * f);
+    pitching_totals.ws *= f;
+    pitching_totals.vorp *= f;
+    pitching_totals.war *= f;
+    pitching_totals.calc_rates();
+    pitching_totals.calc_era_plus();
+}
+
+namespace {
+
+void note_career_year(PLAYER& player, int32_t year)
+{
+    if (player.career_first_year == 0 || year < player.career_first_year)
+        player.career_first_year = year;
+    if (player.career_last_year == 0 || year > player.career_last_year)
+        player.career_last_year = year;
+}
+
+}  // namespace
+
+void PLAYER::calc_career_batting_stats(int32_t for_league_id, int32_t split_id, int32_t position, int32_t level_id,
+                                       int32_t max_age)
+{
+    batting_totals.clear();
+    career_first_year = career_last_year = 0;
+    BATTING_STATS one;
+    for (int32_t i = 0; i < batting_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        if (!matches(*line, 0, for_league_id, level_id, 0) || (line->split_id != split_id && line->split_id != 0))
+            continue;
+        if (position != 0 && !is_most_played_position(line->year, for_league_id, 0, position))
+            continue;
+        if (max_age != 0 && get_age_in_season(line->year) > max_age)
+            continue;
+        note_career_year(*this, line->year);
+        one.clear();
+        one.add_game_stats(*line);
+        one.calc_rates();
+        one.calc_ops_plus();
+        one.war = calc_batting_war(line->year, line->league_id, line->level_id, line->team_id, -1);
+        batting_totals.add_stats(one);
+    }
+}
+
+void PLAYER::calc_career_pitching_stats(int32_t for_league_id, int32_t split_id, int32_t level_id, int32_t max_age)
+{
+    pitching_totals.clear();
+    career_first_year = career_last_year = 0;
+    PITCHING_STATS one;
+    for (int32_t i = 0; i < pitching_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        if (!matches(*line, 0, for_league_id, level_id, 0) || (line->split_id != split_id && line->split_id != 0))
+            continue;
+        if (max_age != 0 && get_age_in_season(line->year) > max_age)
+            continue;
+        note_career_year(*this, line->year);
+        one.clear();
+        one.add_game_stats(*line);
+        one.calc_rates();
+        one.calc_era_plus();
+        one.war = calc_pitching_war(line->year, line->league_id, line->level_id, line->team_id, -1);
+        pitching_totals.add_stats(one);
+    }
+}
+
+namespace {
+
+// Years summed into a team total, for the count of distinct seasons.
+void note_team_year(PLAYER& player, int32_t year, int32_t* last_counted)
+{
+    if (player.career_first_year == 0 || year < player.career_first_year)
+        player.career_first_year = year;
+    if (player.career_last_year == 0 || year > player.career_last_year)
+        player.career_last_year = year;
+    if (year != *last_counted) {
+        ++player.career_seasons;
+        *last_counted = year;
+    }
+}
+
+bool minor_level(int32_t level_id) { return level_id >= 2 && level_id <= 6; }
+bool major_level(int32_t level_id) { return level_id == 1 || level_id == 7; }
+
+template <typename LINE, typename PICK>
+void fill_lines(PTRARRAY* list, const PTRARRAY& lines, PICK pick, PTRARRAY_COMPARE compare)
+{
+    list->remove_all();
+    for (int32_t i = 0; i < lines.count; ++i) {
+        auto* line = static_cast<LINE*>(lines.get(i));
+        if (pick(*line))
+            list->add(line);
+    }
+    if (compare)
+        list->sort(compare);
+}
+
+template <typename LINE>
+void teams_text(KELM_STRING* text, const PTRARRAY& lines, int32_t year, int32_t league_id)
+{
+    text->empty();
+    for (int32_t i = lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const LINE*>(lines.get(i));
+        if (line->year != year || line->league_id != league_id)
+            continue;
+        const TEAM* team = find_team(line->team_id);
+        if (!team || team->name.is_empty() || text->find(team->name.c_str()) >= 0)
+            continue;
+        if (!text->is_empty())
+            text->append(", ");
+        text->append(team->name.c_str());
+    }
+}
+
+}  // namespace
+
+void PLAYER::calc_batting_stats_for_team(int32_t for_team_id)
+{
+    batting_totals.clear();
+    career_first_year = career_last_year = career_seasons = 0;
+    int32_t last_counted = INT32_MIN;
+    for (int32_t i = 0; i < batting_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        if (line->team_id != for_team_id || !regular_or_unsplit(line->split_id))
+            continue;
+        note_team_year(*this, line->year, &last_counted);
+        batting_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_pitching_stats_for_team(int32_t for_team_id)
+{
+    pitching_totals.clear();
+    career_first_year = career_last_year = career_seasons = 0;
+    int32_t last_counted = INT32_MIN;
+    for (int32_t i = 0; i < pitching_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        if (line->team_id != for_team_id || !regular_or_unsplit(line->split_id))
+            continue;
+        note_team_year(*this, line->year, &last_counted);
+        pitching_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_fielding_stats_for_team(int32_t for_team_id)
+{
+    fielding_totals.clear();
+    for (int32_t i = fielding_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_FIELDING_STATS*>(fielding_lines.get(i));
+        if (line->team_id == for_team_id)
+            fielding_totals.add_with_zone_rating(*line);
+    }
+}
+
+void PLAYER::calc_minor_league_batting_stats()
+{
+    batting_totals.clear();
+    for (int32_t i = 0; i < batting_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        if (minor_level(line->level_id) && line->split_id == 1)
+            batting_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_minor_league_pitching_stats()
+{
+    pitching_totals.clear();
+    for (int32_t i = 0; i < pitching_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        if (minor_level(line->level_id) && line->split_id == 1)
+            pitching_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_real_batting_stats_for_year(int32_t for_league_id, int32_t year)
+{
+    batting_totals.clear();
+    if (year == 0)
+        year = get_league_season_year(for_league_id);
+    for (int32_t i = real_batting_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(real_batting_lines.get(i));
+        if (line->year == year && line->league_id == for_league_id && regular_or_unsplit(line->split_id))
+            batting_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::calc_real_pitching_stats_for_year(int32_t for_league_id, int32_t year)
+{
+    pitching_totals.clear();
+    if (year == 0)
+        year = get_league_season_year(for_league_id);
+    for (int32_t i = real_pitching_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(real_pitching_lines.get(i));
+        if (line->year == year && line->league_id == for_league_id && regular_or_unsplit(line->split_id))
+            pitching_totals.add_game_stats(*line);
+    }
+}
+
+void PLAYER::get_batting_teams_text(KELM_STRING* text, int32_t year, int32_t for_league_id) const
+{
+    teams_text<BASIC_BATTING_STATS>(text, batting_lines, year, for_league_id);
+}
+
+void PLAYER::get_pitching_teams_text(KELM_STRING* text, int32_t year, int32_t for_league_id) const
+{
+    teams_text<BASIC_PITCHING_STATS>(text, pitching_lines, year, for_league_id);
+}
+
+void PLAYER::get_batting_lines(PTRARRAY* list, int32_t year, int32_t level_id, int32_t split_id) const
+{
+    fill_lines<BASIC_BATTING_STATS>(
+        list, batting_lines,
+        [&](const BASIC_BATTING_STATS& l) {
+            return l.split_id == split_id && (year == 0 || l.year == year) && (level_id == 0 || l.level_id == level_id);
+        },
+        compare_batting_lines);
+}
+
+void PLAYER::get_pitching_lines(PTRARRAY* list, int32_t year, int32_t level_id, int32_t split_id) const
+{
+    fill_lines<BASIC_PITCHING_STATS>(
+        list, pitching_lines,
+        [&](const BASIC_PITCHING_STATS& l) {
+            return l.split_id == split_id && (year == 0 || l.year == year) && (level_id == 0 || l.level_id == level_id);
+        },
+        compare_pitching_lines);
+}
+
+void PLAYER::get_major_batting_lines(PTRARRAY* list) const
+{
+    fill_lines<BASIC_BATTING_STATS>(
+        list, batting_lines, [](const BASIC_BATTING_STATS& l) { return major_level(l.level_id) && l.split_id == 1; },
+        compare_batting_lines);
+}
+
+void PLAYER::get_major_pitching_lines(PTRARRAY* list) const
+{
+    fill_lines<BASIC_PITCHING_STATS>(
+        list, pitching_lines,
+        [](const BASIC_PITCHING_STATS& l) { return major_level(l.level_id) && l.split_id == 1; },
+        compare_pitching_lines);
+}
+
+void PLAYER::get_minor_batting_lines(PTRARRAY* list) const
+{
+    fill_lines<BASIC_BATTING_STATS>(
+        list, batting_lines, [](const BASIC_BATTING_STATS& l) { return !major_level(l.level_id) && l.split_id == 1; },
+        compare_batting_lines);
+}
+
+void PLAYER::get_minor_pitching_lines(PTRARRAY* list) const
+{
+    fill_lines<BASIC_PITCHING_STATS>(
+        list, pitching_lines,
+        [](const BASIC_PITCHING_STATS& l) { return !major_level(l.level_id) && l.split_id == 1; },
+        compare_pitching_lines);
+}
+
+void PLAYER::get_fielding_lines(PTRARRAY* list, int32_t year, int32_t level_id) const
+{
+    fill_lines<BASIC_FIELDING_STATS>(
+        list, fielding_lines,
+        [&](const BASIC_FIELDING_STATS& l) {
+            return (year == 0 || l.year == year) && (level_id == 0 || l.level_id == level_id);
+        },
+        nullptr);
+}
+
+namespace {
+
+const SCHEDULED_GAME* find_game(int32_t game_id)
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!world || game_id < 1 || game_id > world->scheduled_games.count)
+        return nullptr;
+    return static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(game_id - 1));
+}
+
+int64_t day_key(const CALENDAR_DATE& date) { return (int64_t(date.year) * 13 + date.month) * 32 + date.day; }
+
+// The game lines of the league up to and including the day of the given
+// game, of its type, optionally only the meetings with one opponent.
+template <typename LINE, typename TOTAL>
+void sum_to_game(TOTAL& total, const PTRARRAY& logs, int32_t game_id, int32_t league_id, int32_t opponent)
+{
+    total.clear();
+    const SCHEDULED_GAME* until = find_game(game_id);
+    if (!until || league_id == 0 || !find_league(league_id))
+        return;
+    const int64_t last_day = day_key(until->get_date());
+    for (int32_t i = logs.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const LINE*>(logs.get(i));
+        const SCHEDULED_GAME* game = find_game(line->game_id);
+        if (!game || line->league_id != league_id || !regular_or_unsplit(line->split_id) ||
+            game->game_type != until->game_type || day_key(game->get_date()) > last_day)
+            continue;
+        if (opponent != 0 && !((game->home_team == opponent && game->away_team == line->team_id) ||
+                               (game->away_team == opponent && game->home_team == line->team_id)))
+            continue;
+        total.add_game_stats(*line);
+    }
+}
+
+template <typename LINE, typename TOTAL>
+void sum_since(TOTAL& total, const PTRARRAY& logs, const CALENDAR_DATE& date, int32_t league_id)
+{
+    total.clear();
+    const int64_t first_day = day_key(date);
+    for (int32_t i = logs.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const LINE*>(logs.get(i));
+        const SCHEDULED_GAME* game = find_game(line->game_id);
+        if (!game)
+            continue;
+        if (day_key(game->get_date()) < first_day)
+            break;
+        if (league_id == 0 || line->league_id == league_id)
+            total.add_game_stats(*line);
+    }
+}
+
+}  // namespace
+
+void PLAYER::calc_batting_stats_to_game(int32_t game_id, int32_t for_league_id, int32_t opponent_team_id)
+{
+    sum_to_game<BASIC_BATTING_STATS>(batting_totals, batting_game_logs, game_id, for_league_id, opponent_team_id);
+}
+
+void PLAYER::calc_pitching_stats_to_game(int32_t game_id, int32_t for_league_id, int32_t opponent_team_id)
+{
+    sum_to_game<BASIC_PITCHING_STATS>(pitching_totals, pitching_game_logs, game_id, for_league_id, opponent_team_id);
+}
+
+void PLAYER::calc_batting_stats_since(const CALENDAR_DATE& date, int32_t for_league_id)
+{
+    sum_since<BASIC_BATTING_STATS>(batting_totals, batting_game_logs, date, for_league_id);
+}
+
+void PLAYER::calc_pitching_stats_since(const CALENDAR_DATE& date, int32_t for_league_id)
+{
+    sum_since<BASIC_PITCHING_STATS>(pitching_totals, pitching_game_logs, date, for_league_id);
+}
+
+namespace {
+
+template <typename LINE>
+void fill_level_split(PTRARRAY* list, const PTRARRAY& lines, int32_t level_id, int32_t split_id,
+                      PTRARRAY_COMPARE compare)
+{
+    fill_lines<LINE>(
+        list, lines, [&](const LINE& l) { return l.level_id == level_id && l.split_id == split_id; }, compare);
+}
+
+void fill_level(PTRARRAY* list, const PTRARRAY& lines, int32_t level_id)
+{
+    fill_lines<BASIC_FIELDING_STATS>(
+        list, lines, [&](const BASIC_FIELDING_STATS& l) { return l.level_id == level_id; }, nullptr);
+}
+
+}  // namespace
+
+void PLAYER::get_real_batting_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const
+{
+    fill_level_split<BASIC_BATTING_STATS>(list, real_batting_lines, level_id, split_id, compare_batting_lines);
+}
+
+void PLAYER::get_real_pitching_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const
+{
+    fill_level_split<BASIC_PITCHING_STATS>(list, real_pitching_lines, level_id, split_id, compare_pitching_lines);
+}
+
+void PLAYER::get_real_fielding_lines(PTRARRAY* list, int32_t level_id) const
+{
+    fill_level(list, real_fielding_lines, level_id);
+}
+
+void PLAYER::get_neutralized_batting_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const
+{
+    fill_level_split<BASIC_BATTING_STATS>(list, neutralized_batting_lines, level_id, split_id, compare_batting_lines);
+}
+
+void PLAYER::get_neutralized_pitching_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const
+{
+    fill_level_split<BASIC_PITCHING_STATS>(list, neutralized_pitching_lines, level_id, split_id,
+                                           compare_pitching_lines);
+}
+
+void PLAYER::get_neutralized_fielding_lines(PTRARRAY* list, int32_t level_id) const
+{
+    fill_level(list, neutralized_fielding_lines, level_id);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The arithmetic of a pitcher's wins above replacement, apart from the
+// lookups that feed it, so each branch can be checked on its own.
+
+#include <cstdint>
+
+// Starter and relief innings of a line: all starts are starter innings, no
+// starts relief innings; a mixed line gives one inning per relief
+// appearance to relief and the rest to starting (all relief when the rest
+// would be negative).
+void split_starter_relief_innings(double innings, int32_t g, int32_t gs, double* starter, double* relief);
+
+// The wins above replacement of one pitching line with the given innings,
+// games, starts and fip, in a league scoring c runs per game, in a park of
+// factor pf. 0 for a line without games.
+double calc_pitching_line_war(double innings, int32_t g, int32_t gs, double fip, double c, double pf);
