@@ -631,23 +631,23 @@ TEST_F(DatabaseFiles, PlayersSaveLoadSaveIsByteIdentical)
 // they were saved.
 TEST_F(DatabaseFiles, FactoryPlayersSaveLoadSaveIsByteIdentical)
 {
-    TEST_PLAYER_SPEC batter;
+    TEST_PLAYER_PROFILE batter;
     batter.batting = {140, 90, 70, 60, 8, 120, 180};
     batter.batting_split = 1.15;
-    TEST_PLAYER_SPEC starter;
+    TEST_PLAYER_PROFILE starter;
     starter.position = 1;
     starter.stamina = 90;
     starter.pitches = {130, 110, 0, 0, 0, 90};
     starter.pitching_split = 1.1;
-    TEST_PLAYER_SPEC reliever = starter;
+    TEST_PLAYER_PROFILE reliever = starter;
     reliever.throws = 2;
     reliever.stamina = 20;
     reliever.pitches = {0, 0, 0, 0, 0, 0, 0, 0, 150, 0, 0, 80};  // a knuckleballer
     reliever.pitching_split = 0.85;
     int32_t id = 1;
-    for (const TEST_PLAYER_SPEC* spec : {&batter, &starter, &reliever}) {
+    for (const TEST_PLAYER_PROFILE* profile : {&batter, &starter, &reliever}) {
         PLAYER* player = add_player(id, id == 3 ? 1 : 0);
-        make_test_player(*player, *spec);
+        make_test_player(*player, *profile);
         // What a first load fills in besides the ratings, already there.
         player->expectation = 1;
         player->contract.player_id = id;

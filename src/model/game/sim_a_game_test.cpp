@@ -17,6 +17,7 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
+#include "model/database/database_test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -27,16 +28,7 @@ class SimAGame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* home = std::getenv("DUVA_HOME");
-        std::string base = home && home[0] ? home : "/tmp";
-        fs::create_directories(base);
-        FOLDER data;
-        ASSERT_TRUE(data.set_path_if_exists(base.c_str()));
-        add_path_macro("$MYCUSTDATA", &data);
-        add_path_macro("$MYAPPDATA", &data);
-        database = new DATABASE("SimAGame.lg");
-        database->world = new WORLD(database);
-        current_database = database;
+        database = make_current_test_database("SimAGame.lg");
         league = new LEAGUE;
         league->league_id = 1;
         database->world->leagues.add(league);

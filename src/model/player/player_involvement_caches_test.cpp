@@ -16,6 +16,7 @@
 #include "platform/folder.h"
 #include "platform/folder_tree.h"
 #include "platform/sys/input.h"
+#include "model/database/database_test_support.h"
 
 namespace {
 
@@ -123,14 +124,8 @@ class InvolvementCaches : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FOLDER data;
-        ASSERT_TRUE(data.set_path_if_exists("/tmp"));
-        add_path_macro("$MYCUSTDATA", &data);
-        add_path_macro("$MYAPPDATA", &data);
-        database = new DATABASE("Involvement.lg");
-        database->world = new WORLD(database);
         saved_database = current_database;
-        current_database = database;
+        database = make_current_test_database("Involvement.lg");
         saved_hooks = registered_progress_dialog_hooks();
         for (int32_t id : {10, 11}) {
             LEAGUE* league = new LEAGUE;

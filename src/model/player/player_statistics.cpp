@@ -478,32 +478,45 @@ void teams_text(KELM_STRING* text, const PTRARRAY& lines, int32_t year, int32_t 
 
 }  // namespace
 
+namespace {
+
+// Empties the totals, then adds every line of the list the test takes,
+// walking from the first line or from the newest.
+template <typename LINE, typename TOTAL, typename TEST>
+void sum_lines(TOTAL& total, const PTRARRAY& lines, bool newest_first, TEST takes)
+{
+    total.clear();
+    for (int32_t n = 0; n < lines.count; ++n) {
+        const auto* line = static_cast<const LINE*>(lines.get(newest_first ? lines.count - 1 - n : n));
+        if (takes(*line))
+            total.add_game_stats(*line);
+    }
+}
+
+}  // namespace
+
 void PLAYER::calc_batting_stats_for_team(int32_t for_team_id)
 {
-    batting_totals.clear();
     career_first_year = career_last_year = career_seasons = 0;
     int32_t last_counted = INT32_MIN;
-    for (int32_t i = 0; i < batting_lines.count; ++i) {
-        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
-        if (line->team_id != for_team_id || !regular_or_unsplit(line->split_id))
-            continue;
-        note_team_year(*this, line->year, &last_counted);
-        batting_totals.add_game_stats(*line);
-    }
+    sum_lines<BASIC_BATTING_STATS>(batting_totals, batting_lines, false, [&](const BASIC_BATTING_STATS& line) {
+        if (line.team_id != for_team_id || !regular_or_unsplit(line.split_id))
+            return false;
+        note_team_year(*this, line.year, &last_counted);
+        return true;
+    });
 }
 
 void PLAYER::calc_pitching_stats_for_team(int32_t for_team_id)
 {
-    pitching_totals.clear();
     career_first_year = career_last_year = career_seasons = 0;
     int32_t last_counted = INT32_MIN;
-    for (int32_t i = 0; i < pitching_lines.count; ++i) {
-        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
-        if (line->team_id != for_team_id || !regular_or_unsplit(line->split_id))
-            continue;
-        note_team_year(*this, line->year, &last_counted);
-        pitching_totals.add_game_stats(*line);
-    }
+    sum_lines<BASIC_PITCHING_STATS>(pitching_totals, pitching_lines, false, [&](const BASIC_PITCHING_STATS& line) {
+        if (line.team_id != for_team_id || !regular_or_unsplit(line.split_id))
+            return false;
+        note_team_year(*this, line.year, &last_counted);
+        return true;
+    });
 }
 
 void PLAYER::calc_fielding_stats_for_team(int32_t for_team_id)
@@ -518,46 +531,34 @@ void PLAYER::calc_fielding_stats_for_team(int32_t for_team_id)
 
 void PLAYER::calc_minor_league_batting_stats()
 {
-    batting_totals.clear();
-    for (int32_t i = 0; i < batting_lines.count; ++i) {
-        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
-        if (minor_level(line->level_id) && line->split_id == 1)
-            batting_totals.add_game_stats(*line);
-    }
+    sum_lines<BASIC_BATTING_STATS>(batting_totals, batting_lines, false, [](const BASIC_BATTING_STATS& line) {
+        return minor_level(line.level_id) && line.split_id == 1;
+    });
 }
 
 void PLAYER::calc_minor_league_pitching_stats()
 {
-    pitching_totals.clear();
-    for (int32_t i = 0; i < pitching_lines.count; ++i) {
-        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
-        if (minor_level(line->level_id) && line->split_id == 1)
-            pitching_totals.add_game_stats(*line);
-    }
+    sum_lines<BASIC_PITCHING_STATS>(pitching_totals, pitching_lines, false, [](const BASIC_PITCHING_STATS& line) {
+        return minor_level(line.level_id) && line.split_id == 1;
+    });
 }
 
 void PLAYER::calc_real_batting_stats_for_year(int32_t for_league_id, int32_t year)
 {
-    batting_totals.clear();
     if (year == 0)
         year = get_league_season_year(for_league_id);
-    for (int32_t i = real_batting_lines.count - 1; i >= 0; --i) {
-        const auto* line = static_cast<const BASIC_BATTING_STATS*>(real_batting_lines.get(i));
-        if (line->year == year && line->league_id == for_league_id && regular_or_unsplit(line->split_id))
-            batting_totals.add_game_stats(*line);
-    }
+    sum_lines<BASIC_BATTING_STATS>(batting_totals, real_batting_lines, true, [&](const BASIC_BATTING_STATS& line) {
+        return line.year == year && line.league_id == for_league_id && regular_or_unsplit(line.split_id);
+    });
 }
 
 void PLAYER::calc_real_pitching_stats_for_year(int32_t for_league_id, int32_t year)
 {
-    pitching_totals.clear();
     if (year == 0)
         year = get_league_season_year(for_league_id);
-    for (int32_t i = real_pitching_lines.count - 1; i >= 0; --i) {
-        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(real_pitching_lines.get(i));
-        if (line->year == year && line->league_id == for_league_id && regular_or_unsplit(line->split_id))
-            pitching_totals.add_game_stats(*line);
-    }
+    sum_lines<BASIC_PITCHING_STATS>(pitching_totals, real_pitching_lines, true, [&](const BASIC_PITCHING_STATS& line) {
+        return line.year == year && line.league_id == for_league_id && regular_or_unsplit(line.split_id);
+    });
 }
 
 void PLAYER::get_batting_teams_text(KELM_STRING* text, int32_t year, int32_t for_league_id) const

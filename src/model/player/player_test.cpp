@@ -18,6 +18,7 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
+#include "model/database/database_test_support.h"
 
 namespace {
 
@@ -860,14 +861,8 @@ class TeamFileImport : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FOLDER data;
-        ASSERT_TRUE(data.set_path_if_exists("/tmp"));
-        add_path_macro("$MYCUSTDATA", &data);
-        add_path_macro("$MYAPPDATA", &data);
-        database = new DATABASE("TeamFiles.lg");
-        database->world = new WORLD(database);
         saved_database = current_database;
-        current_database = database;
+        database = make_current_test_database("TeamFiles.lg");
         const int32_t leagues[] = {10, 20, 20, 10};
         for (int32_t id = 1; id <= 4; ++id) {
             TEAM* team = new TEAM("City", "C", "Nick");

@@ -48,17 +48,17 @@ struct RATINGS_COPY {
 
 TEST(RatingSets, FactoryPlayerIsSettled)
 {
-    TEST_PLAYER_SPEC spec;
-    spec.batting_split = 1.1;
-    spec.position = 1;
-    spec.throws = 2;
-    spec.pitches.fastball = 110;
-    spec.pitches.slider = 90;
-    spec.pitching_split = 0.9;
+    TEST_PLAYER_PROFILE profile;
+    profile.batting_split = 1.1;
+    profile.position = 1;
+    profile.throws = 2;
+    profile.pitches.fastball = 110;
+    profile.pitches.slider = 90;
+    profile.pitching_split = 0.9;
     PLAYER a;
-    make_test_player(a, spec);
+    make_test_player(a, profile);
     PLAYER b;
-    make_test_player(b, spec);
+    make_test_player(b, profile);
     b.calc_overall_ratings_from_splits();
     EXPECT_TRUE(same_ratings(a, b));
 }

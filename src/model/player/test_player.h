@@ -41,7 +41,7 @@ inline void rate_player_at(PLAYER* p, std::initializer_list<std::pair<int32_t, i
 // follow through the split ratios), talent and true potential equal to
 // current, his pitches (internal current, talent and true potential) and
 // misc ratings.
-struct TEST_PLAYER_SPEC {
+struct TEST_PLAYER_PROFILE {
     int32_t position = 6;
     int32_t throws = 1;
     int32_t bats = 1;
@@ -58,33 +58,33 @@ struct TEST_PLAYER_SPEC {
     uint8_t stealing = 100;
 };
 
-// Sets his internal ratings from the spec and runs the split, overall and
+// Sets his internal ratings from the profile and runs the split, overall and
 // listed steps, so his rating sets are as the game keeps them.
-inline void make_test_player(PLAYER& p, const TEST_PLAYER_SPEC& spec)
+inline void make_test_player(PLAYER& p, const TEST_PLAYER_PROFILE& profile)
 {
-    p.position = uint8_t(spec.position);
-    p.role = spec.position == 1 ? (spec.stamina >= 50 ? 11 : 12) : 0;
-    p.throws = uint8_t(spec.throws);
-    p.bats = uint8_t(spec.bats);
+    p.position = uint8_t(profile.position);
+    p.role = profile.position == 1 ? (profile.stamina >= 50 ? 11 : 12) : 0;
+    p.throws = uint8_t(profile.throws);
+    p.bats = uint8_t(profile.bats);
     p.height = 190;
-    p.internal_batting_ratings_vsl = p.internal_batting_ratings_vsr = spec.batting;
-    p.internal_batting_ratings_talent = spec.batting;
+    p.internal_batting_ratings_vsl = p.internal_batting_ratings_vsr = profile.batting;
+    p.internal_batting_ratings_talent = profile.batting;
     p.split_contact = p.split_power = p.split_babip = p.split_strikeouts = p.split_gap = p.split_eye =
-        spec.batting_split;
-    p.internal_pitching_ratings_vsl = p.internal_pitching_ratings_vsr = spec.pitching;
-    p.internal_pitching_ratings_overall = p.internal_pitching_ratings_talent = spec.pitching;
-    p.split_stuff = p.split_movement = p.split_control = spec.pitching_split;
-    p.internal_pitching_ratings_pitches = p.internal_pitching_ratings_pitches_talent = spec.pitches;
-    p.true_potential_pitches = spec.pitches;
-    p.true_potential_batting = spec.batting;
+        profile.batting_split;
+    p.internal_pitching_ratings_vsl = p.internal_pitching_ratings_vsr = profile.pitching;
+    p.internal_pitching_ratings_overall = p.internal_pitching_ratings_talent = profile.pitching;
+    p.split_stuff = p.split_movement = p.split_control = profile.pitching_split;
+    p.internal_pitching_ratings_pitches = p.internal_pitching_ratings_pitches_talent = profile.pitches;
+    p.true_potential_pitches = profile.pitches;
+    p.true_potential_batting = profile.batting;
     p.true_potential_batting.hp = 0;  // not kept
-    p.true_potential_pitching = spec.pitching;
-    p.internal_pitching_ratings_misc.velocity = spec.velocity;
-    p.internal_pitching_ratings_misc.stamina = spec.stamina;
-    p.internal_pitching_ratings_misc.ground_fly = spec.ground_fly;
-    const uint8_t f = spec.fielding;
+    p.true_potential_pitching = profile.pitching;
+    p.internal_pitching_ratings_misc.velocity = profile.velocity;
+    p.internal_pitching_ratings_misc.stamina = profile.stamina;
+    p.internal_pitching_ratings_misc.ground_fly = profile.ground_fly;
+    const uint8_t f = profile.fielding;
     p.internal_fielding_ratings = {f, f, f, f, f, f, f, f, f};
-    p.internal_running_ratings = {spec.speed, spec.stealing, 100};
+    p.internal_running_ratings = {profile.speed, profile.stealing, 100};
     p.apply_platoon_splits();
     // The conversions settle the groups in one more pass.
     p.calc_overall_ratings_from_splits();

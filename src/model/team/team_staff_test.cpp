@@ -9,6 +9,7 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/ptrarray.h"
+#include "model/database/database_test_support.h"
 
 namespace {
 
@@ -50,14 +51,8 @@ class TeamOrganisation : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FOLDER data;
-        ASSERT_TRUE(data.set_path_if_exists("/tmp"));
-        add_path_macro("$MYCUSTDATA", &data);
-        add_path_macro("$MYAPPDATA", &data);
-        database = new DATABASE("Organisation.lg");
-        database->world = new WORLD(database);
         saved_database = current_database;
-        current_database = database;
+        database = make_current_test_database("Organisation.lg");
         add_league(10, 1.0, 1.0, 1.0);  // strength 3.0
         add_league(11, 1.1, 1.1, 1.1);  // strength 3.3
         add_league(20, 0.8, 0.8, 0.8);

@@ -11,19 +11,14 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "model/database/database_test_support.h"
 
 class TeamTestWorld : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FOLDER data;
-        ASSERT_TRUE(data.set_path_if_exists("/tmp"));
-        add_path_macro("$MYCUSTDATA", &data);
-        add_path_macro("$MYAPPDATA", &data);
-        database = new DATABASE("TeamTests.lg");
-        database->world = new WORLD(database);
         saved_database = current_database;
-        current_database = database;
+        database = make_current_test_database("TeamTests.lg");
         league = add_league(1);
     }
 
