@@ -544,7 +544,7 @@ PLAYER::PLAYER()
 {
     for (const LIST_ENTRY& entry : stat_lists)
         (this->*entry.list).delete_callback = delete_client;
-    for (PTRARRAY* list : {&game_plate_appearances, &real_fielding_ratings, &scouting_reports})
+    for (PTRARRAY* list : {&real_fielding_ratings, &scouting_reports})
         list->delete_callback = delete_client;
     compressed_scouting_reports.delete_callback = delete_compressed_report;
 }
@@ -554,7 +554,6 @@ PLAYER::~PLAYER()
     clear_stat_lists();
     clear_scouting_reports();
     clear_compressed_scouting_reports();
-    game_plate_appearances.clear();
     clear_game_block();
 }
 
@@ -620,6 +619,8 @@ void PLAYER::clear_real_fielding_ratings()
 
 void PLAYER::clear_stat_lists()
 {
+    // The game's list may hold records of plate_appearances.
+    clear_game_plate_appearances();
     for (const LIST_ENTRY& entry : stat_lists)
         (this->*entry.list).clear();
     contract_offers.clear();

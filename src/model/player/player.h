@@ -31,6 +31,8 @@ class BASIC_PITCHING_STATS;
 class COACH;
 class LEAGUE;
 class PLAYER;
+class SCHEDULED_GAME;
+class SHORT_BATTING_STATS;
 class TEAM;
 
 // The newest player record layout; every save writes it.
@@ -222,6 +224,23 @@ public:
     // Removes and deletes the batting and pitching game lines of every
     // league whose drop_game_logs_marker is 1.
     void drop_game_logs_of_marked_leagues();
+
+    // ---- Recording a game into his lines. The engine calls, in this order:
+    // set_game_position, open_game_fielding_line, then the batting or
+    // pitching opener, then any number of the record calls. The block's line
+    // links point at the lines the openers found or made.
+    void set_game_position(int32_t position);
+    void open_game_fielding_line(SCHEDULED_GAME* game, bool started);
+    void open_game_batting_lines(SCHEDULED_GAME* game, bool started);
+    void open_game_pitching_lines(SCHEDULED_GAME* game, bool started);
+    void record_batting_event(SCHEDULED_GAME* game, const BASIC_BATTING_STATS& increments);
+    void record_batting_vs_opponent(int32_t opponent_id, int32_t result_code, bool sacrifice);
+    void record_pitching_event(SCHEDULED_GAME* game, const BASIC_PITCHING_STATS& increments, bool batter_bats_left);
+    // A copy of the source record in game_plate_appearances, and also in
+    // plate_appearances when keep is set; the copy is returned.
+    SHORT_BATTING_STATS* add_plate_appearance_record(const SHORT_BATTING_STATS& source, bool keep);
+    // Empties game_plate_appearances, freeing the records no other list holds.
+    void clear_game_plate_appearances();
 
     // ---- Owned lists.
     void clear_scouting_reports();
@@ -735,7 +754,10 @@ public:
     SIGNING_RECORD signing_record_a;
     SIGNING_RECORD signing_record_b;
 
-    PTRARRAY game_plate_appearances;  // SHORT_BATTING_STATS of the current game, owned; not stored
+    // SHORT_BATTING_STATS of the current game; not stored. A record also in
+    // plate_appearances belongs to that list, the others to this one
+    // (clear_game_plate_appearances frees them).
+    PTRARRAY game_plate_appearances;
     PLAYER_GAME_BLOCK game_block;
 
     // Strategy overrides.
