@@ -45,3 +45,37 @@ TEST(CombineRates, UndefinedOddsGiveTheBattersRate)
 }
 
 }  // namespace
+
+namespace {
+
+// Rates at or beyond 0 and 1, or not numbers at all (a record without
+// counts), are taken just inside the open interval: every combination is
+// a chance from 0 to 100000.
+TEST(CombineRates, RatesAtOrBeyondTheEndsNeverGiveNaN)
+{
+    const double values[] = {-1.0, 0.0, 1e-12, 0.1, 0.5, 1 - 1e-12, 1.0, 2.0, NAN, INFINITY, -INFINITY};
+    for (double b : values) {
+        for (double p : values) {
+            for (double l : values) {
+                const int32_t chance = combine_rates(b, p, l);
+                EXPECT_GE(chance, 0) << b << " " << p << " " << l;
+                EXPECT_LE(chance, 100000) << b << " " << p << " " << l;
+            }
+        }
+    }
+}
+
+TEST(CombineRates, TheEndsActAsTheNearestRateInside)
+{
+    // A pitcher who never allows the event nearly removes it; one who
+    // always allows it nearly makes it certain.
+    EXPECT_EQ(combine_rates(0.3, 0.0, 0.2), 0);
+    EXPECT_EQ(combine_rates(0.3, 1.0, 0.2), 100000);
+    EXPECT_EQ(combine_rates(0.3, NAN, 0.2), 0);
+    // A league rate just above 0 is taken as 1e-6: x = 0.01 / 1e-6, and
+    // 10000 / (10000 + 0.81) out of 100000.
+    EXPECT_EQ(combine_rates(0.1, 0.1, 1e-9), 99992);
+    EXPECT_EQ(combine_rates(NAN, 0.1, 0.2), 0);
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "model/play/play_codes.h"
+#include "model/player/rates.h"
+#include "model/player/rating_groups.h"
 
 class GAME_OPTIONS;
 class LEAGUE;
@@ -132,6 +134,16 @@ public:
     void enter_pitcher();
     void enter_batter();
     virtual int32_t decide_pitch_result();
+    // The current pitcher's and batter's rating blocks scaled by their
+    // condition in this game: rust, pitches beyond the budget, morale,
+    // injury, the starter's grade, a strong reliever's short outing and the
+    // batter's day form.
+    void adjust_pitcher_ratings_for_condition();
+    void adjust_batter_ratings_for_condition();
+    // How tired the current pitcher is: 0 fresh .. 6 far beyond his budget.
+    int32_t get_pitcher_tiredness() const;
+    // The player is the first pitcher of his side in this game.
+    bool is_starting_pitcher(const PLAYER* player) const;
     void decide_batted_ball();
     void choose_fielder();
     void decide_ball_hardness();
@@ -227,6 +239,7 @@ public:
     int32_t start_seconds = 0;
 
     PLAYER* side_pitcher[2] = {};  // each side's pitcher in the game
+    PLAYER* side_starting_pitcher[2] = {};  // each side's first pitcher of the game
     PLAYER* pitcher = nullptr;
     PLAYER* batter = nullptr;
     PLAYER* runner[3] = {};
@@ -268,4 +281,10 @@ public:
     double doubles_modifier = 1.0;
     double triples_modifier = 1.0;
     LEAGUE_RATES league_rates;
+    // The plate appearance being decided: the batter's and pitcher's rating
+    // blocks and the rates made from them, rebuilt for every decision.
+    BATTING_RATINGS batter_ratings;
+    PITCHING_RATINGS pitcher_ratings;
+    BATTING_RATES batter_rates;
+    PITCHING_RATES pitcher_rates;
 };

@@ -134,6 +134,7 @@ void GAME::start_game()
                 team->game_lineup[spot] = team->lineups[0][spot];
         }
         side_pitcher[side] = starting_pitcher(team);
+        side_starting_pitcher[side] = side_pitcher[side];
         order_index[side] = 0;
     }
     batting_side = 0;

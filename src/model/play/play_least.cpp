@@ -1,7 +1,7 @@
-// The least play resolution: the plate appearance's result drawn from the
-// league's per-PA rates, decided on its first pitch, and runners moved by
-// force or by the hit's bases. The count tables, batted-ball model,
-// fielding, baserunning and narration replace these parts as they come.
+// The least play resolution: the plate appearance's decided result comes on
+// its first pitch, and runners move by force or by the hit's bases. The
+// count tables, batted-ball model, fielding, baserunning and narration
+// replace these parts as they come.
 
 #include <algorithm>
 
@@ -14,50 +14,9 @@
 
 namespace {
 
-constexpr int32_t CHANCE_SCALE = 100000;
 constexpr int LATE_INNING = 9;
 
-// Per-PA counts of a typical league, for a league without totals.
-struct PA_COUNTS {
-    double pa, k, bb, hp, hr, t, d, h;
-};
-constexpr PA_COUNTS DEFAULT_COUNTS = {6200, 1350, 530, 60, 180, 25, 280, 1400};
-
-int32_t scaled(double count, double pa)
-{
-    return static_cast<int32_t>(count / pa * CHANCE_SCALE);
-}
-
 }  // namespace
-
-// Incomplete: the batter's and pitcher's rates and the intents come with
-// the plate-appearance model; this draws from the league's rates alone.
-int32_t GAME::decide_pitch_result()
-{
-    PA_COUNTS counts = DEFAULT_COUNTS;
-    if (league && league->league_totals_pa > 0 && league->league_totals_h >= 0) {
-        counts = {static_cast<double>(league->league_totals_pa), static_cast<double>(league->league_totals_k),
-                  static_cast<double>(league->league_totals_bb), static_cast<double>(league->league_totals_hp),
-                  static_cast<double>(league->league_totals_hr), static_cast<double>(league->league_totals_t),
-                  static_cast<double>(league->league_totals_d), static_cast<double>(league->league_totals_h)};
-    }
-    const int32_t singles = std::max(0.0, counts.h - counts.d - counts.t - counts.hr) > 0
-                                ? scaled(counts.h - counts.d - counts.t - counts.hr, counts.pa)
-                                : 0;
-    const int32_t bands[] = {scaled(counts.k, counts.pa),  scaled(counts.bb, counts.pa), scaled(counts.hp, counts.pa),
-                             scaled(counts.hr, counts.pa), scaled(counts.t, counts.pa),  scaled(counts.d, counts.pa),
-                             singles};
-    const int32_t results[] = {RESULT_STRIKEOUT, RESULT_WALK,   RESULT_HIT_BY_PITCH, RESULT_HOME_RUN,
-                               RESULT_TRIPLE,    RESULT_DOUBLE, RESULT_SINGLE};
-    int32_t draw = rand_1_to_n(CHANCE_SCALE);
-    int32_t upper = 0;
-    for (int i = 0; i < 7; i++) {
-        upper += std::max(bands[i], 0);
-        if (draw <= upper)
-            return results[i];
-    }
-    return RESULT_IN_PLAY_OUT;
-}
 
 // Incomplete: the batted-ball model settles the kind of out by the ball.
 void GAME::decide_batted_ball()

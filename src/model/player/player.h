@@ -46,25 +46,6 @@ extern int32_t players_file_version;
 // Seeds are drawn from 1 to this.
 constexpr int32_t PLAYER_SEED_RANGE = 10000000;
 
-struct BATTING_RATINGS {
-    uint8_t contact = 0;
-    uint8_t gap = 0;
-    uint8_t eye = 0;
-    uint8_t strikeouts = 0;
-    uint8_t hp = 0;
-    uint8_t babip = 0;
-    int16_t power = 0;
-};
-
-struct PITCHING_RATINGS {
-    uint8_t stuff = 0;
-    uint8_t control = 0;
-    uint8_t movement = 0;
-    uint8_t balk = 0;
-    uint8_t hp = 0;
-    uint8_t wild_pitch = 0;
-};
-
 // One rating per pitch kind in the fixed kind order; 0: not thrown.
 struct PITCH_RATINGS {
     uint8_t fastball = 0;
@@ -182,9 +163,12 @@ struct PLAYER_GAME_BLOCK {
     int16_t game_counters[PLAYER_GAME_COUNTERS] = {};
     // Taken when the game is built and kept through it.
     int32_t game_stamina = 0;
+    int16_t game_pitch_count = 0;  // pitches thrown in this game
     double game_readiness = 0.0;
     uint8_t game_tired = 0;
+    uint8_t game_warmed_up = 0;
     int32_t game_starter_grade = 0;  // pitchers only
+    int16_t game_repertoire_stuff = 0;  // his pitches' stuff when he entered; 0 not known
     int16_t game_defence_ratings[PLAYER_GAME_POSITIONS] = {};   // pure defence weights, by position 1..9
     int16_t game_position_ratings[PLAYER_GAME_POSITIONS] = {};  // without them
 };
@@ -559,6 +543,18 @@ public:
     // Triples among his extra-base hits, from a rate record.
     void set_triples_share(const BATTING_RATES& rates);
     int32_t get_contract_years_left() const;
+
+    // ---- Condition in a game (player_condition.cpp).
+    // Morale 1..100 from the stored components, each limited to its range
+    // first. Incomplete: the morale events' points are not counted yet (the
+    // player keeps no morale events), and the limited components are not
+    // written back.
+    int32_t compute_morale() const;
+    // Byte index (0..39) of the seeds fixed at his creation: seed_list in
+    // its stored order, each seed low byte first. 0 outside.
+    int32_t seed_value(int index) const;
+    // His day-form number in games: seed4.
+    int32_t form_number() const;
     bool is_rule5_eligible() const;
 
     // ---- Members after the person part, in declared order.

@@ -1,0 +1,326 @@
+// How the plate appearance will end, decided when it starts (and again when
+// the fielding side changes its intent): the batter's, pitcher's and
+// league's rates, adjusted for the situation in a fixed order, combined by
+// the odds ratio and drawn event by event. The pitches leading up to the
+// end are drawn afterwards by the count tables.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "model/database/database.h"
+#include "model/game/combine_rates.h"
+#include "model/game/game.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/stat_records.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/team.h"
+#include "model/world/game_options.h"
+#include "model/world/park.h"
+#include "platform/game_random.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+constexpr double SEASON_AT_BATS = 550.0;
+constexpr int32_t CHANCE_SCALE = 100000;
+constexpr int32_t INTERFERENCE_SCALE = 60000;
+constexpr int32_t INTERFERENCE_CHANCE = 10;  // below this: 9 in 60000
+constexpr int32_t WALK_CHANCE_CAP = 60000;
+constexpr int POSITION_PITCHER = 1;
+constexpr int POSITION_CATCHER = 2;
+
+// A count over a scale that may be empty (a league without totals, a batter
+// without hits): no rate rather than a division by zero.
+double per(double count, double scale)
+{
+    return scale > 0 ? count / scale : 0.0;
+}
+
+// The side the batter hits from against this pitcher: a switch hitter
+// takes the side away from the pitcher's arm.
+bool batter_hits_left(const PLAYER& batter, const PLAYER& pitcher)
+{
+    return batter.bats == 2 || (batter.bats == 3 && pitcher.throws != 2);
+}
+
+int32_t game_plate_appearances(const PLAYER& player)
+{
+    const BASIC_BATTING_STATS* line = player.game_block.game_batting_line;
+    return line ? line->pa : 0;
+}
+
+// The catcher-ability rating of the fielding side's catcher; the neutral
+// 110 when the side has none in its lineup.
+int32_t catcher_ability(const GAME& game)
+{
+    const TEAM* team = game.teams[game.fielding_side];
+    if (team && current_database) {
+        for (const LINEUP_SPOT& spot : team->game_lineup) {
+            if (spot.position != POSITION_CATCHER)
+                continue;
+            if (const PLAYER* catcher = current_database->get_player(spot.player_id))
+                return catcher->internal_fielding_ratings.catcher_ability;
+        }
+    }
+    return 110;
+}
+
+// The winning run scores on any hit: extra bases are not credited.
+bool walk_off_single(const GAME& game)
+{
+    const SCHEDULED_GAME* scheduled = game.scheduled_game;
+    if (!scheduled || scheduled->innings < 9 || game.batting_side != 1)
+        return false;
+    const int32_t margin = scheduled->runs[0] - scheduled->runs[1];
+    return margin - game.count_runners_on_base() <= -2 || (game.runner[2] && margin == 0);
+}
+
+}  // namespace
+
+int32_t GAME::decide_pitch_result()
+{
+    if (defence_intent == DEFENCE_HIT_BATTER)
+        return RESULT_HIT_BY_PITCH;
+    const int32_t interference = rand_1_to_n_uncapped(INTERFERENCE_SCALE);
+    if (interference <= INTERFERENCE_SCALE && interference < INTERFERENCE_CHANCE)
+        return RESULT_CATCHER_INTERFERENCE;
+    if (!batter || !pitcher || !league)
+        return RESULT_IN_PLAY_OUT;
+
+    PLAYER& b = *batter;
+    PLAYER& p = *pitcher;
+    const LEAGUE& lg = *league;
+    const bool starter = is_starting_pitcher(pitcher);
+    const bool left = batter_hits_left(b, p);
+    const int32_t inning = scheduled_game ? scheduled_game->innings : 1;
+    const int32_t times_up = game_plate_appearances(b);
+    PLAYER_GAME_BLOCK& pitching = p.game_block;
+
+    // Rating blocks. A feeding league's players are judged by their talent.
+    if (lg.feeding_league_id == 0) {
+        batter_ratings = p.throws == 2 ? b.internal_batting_ratings_vsl : b.internal_batting_ratings_vsr;
+        pitcher_ratings = left ? p.internal_pitching_ratings_vsl : p.internal_pitching_ratings_vsr;
+        if (!starter && inning > 4 && pitching.game_repertoire_stuff != 0 && times_up == 0) {
+            const int32_t overall = p.internal_pitching_ratings_overall.stuff;
+            const double f = overall == 0 ? 1.0 : double(pitching.game_repertoire_stuff) / overall;
+            pitcher_ratings.stuff = static_cast<uint8_t>(std::clamp(round_to_int(pitcher_ratings.stuff * f), 0, 255));
+        }
+    } else {
+        batter_ratings = b.internal_batting_ratings_talent;
+        pitcher_ratings = p.internal_pitching_ratings_talent;
+        // A repertoire not worked out yet (0) leaves the talent's stuff.
+        if (!starter && inning > 4 && pitching.game_repertoire_stuff != 0)
+            pitcher_ratings.stuff = static_cast<uint8_t>(pitching.game_repertoire_stuff & 0xFF);
+    }
+    adjust_pitcher_ratings_for_condition();
+    adjust_batter_ratings_for_condition();
+
+    batting_ratings_to_rates(b, batter_rates, batter_ratings, SEASON_AT_BATS, false);
+    pitching_ratings_to_rates(pitcher_ratings, pitcher_rates, p, SEASON_AT_BATS, false, false, league_babip);
+    BATTING_RATES& br = batter_rates;
+    PITCHING_RATES& pr = pitcher_rates;
+
+    if (!lg.control_engine && pr.home_runs > 22 && starter)
+        pr.home_runs = 22;
+
+    // Pitches beyond the budget: wilder, easier to hit, fewer strikeouts.
+    const int32_t count = pitching.game_pitch_count;
+    if (pitching.game_stamina + 3 < count) {
+        if (pitching.game_stamina < 1)
+            pitching.game_stamina = 10;
+        const double f = std::min(double(count) / (pitching.game_stamina + 3), 3.0);
+        pr.walks = std::min(pr.walks * f + 10, 200.0);
+        pr.home_runs = std::min(pr.home_runs * f + 3, 50.0);
+        pr.strikeouts = std::max(pr.strikeouts / f - 10, 10.0);
+        br.hits = std::min(br.hits * f, 250.0);
+        batting_rates_update_babip(br);
+        br.babip = std::min(br.babip, 0.5);
+    }
+
+    if (b.position != POSITION_PITCHER && br.strikeouts > 150)
+        br.strikeouts = 150;
+    if (pr.home_runs < 2.0 && lg.season_year >= 1920)
+        pr.home_runs = 2.0;
+
+    // Extreme home-run rates of pitchers, against the league's. A league
+    // without totals gives no reference and leaves them.
+    const double season_hr = per(league_rates.hr, league_rates.ab_scale) * SEASON_AT_BATS;
+    if (season_hr > 0) {
+        bool capped = false;
+        if (lg.historical_league && starter && !p.historical_id.is_empty()) {
+            if (pr.home_runs > season_hr * 1.5) {
+                pr.home_runs = season_hr * 1.5;
+                capped = true;
+            } else if (lg.season_year >= 1920 && pr.home_runs < season_hr * 0.2) {
+                pr.home_runs = season_hr * 0.2;
+                capped = true;
+            }
+        }
+        // A fictional league's own totals, not a replayed real season.
+        if (!capped && !lg.control_engine && !lg.historical_league) {
+            if (!lg.auto_adjust_totals_modifiers) {
+                if (get_pitcher_tiredness() < 3) {
+                    const double m = lg.league_totals_mod_hr * season_hr;
+                    if (m * 2 < pr.home_runs && starter)
+                        pr.home_runs = season_hr * 2;
+                    else if (m * 2.5 < pr.home_runs)
+                        pr.home_runs = season_hr * 2.5;
+                }
+            } else if (season_hr * 2 < pr.home_runs && starter) {
+                pr.home_runs = season_hr * 2;
+            } else if (season_hr * 2.5 < pr.home_runs) {
+                pr.home_runs = season_hr * 2.5;
+            }
+        }
+    }
+
+    if (park) {
+        apply_park_to_batting_rates(br, *park, left);
+        apply_park_to_pitching_rates(*park, pr, left, league_babip);
+    }
+
+    // The league's environment.
+    if (!lg.control_engine && lg.historical_league && lg.season_year >= 1973 && lg.season_year <= 2012) {
+        const bool dh = options ? options->use_dh != 0 : use_dh[1] != 0;
+        if (!dh) {
+            pr.strikeouts *= 1.04;
+            pr.home_runs *= 0.97;
+            pr.walks *= 0.98;
+        } else {
+            pr.strikeouts *= 0.97;
+            pr.home_runs *= 1.03;
+            pr.walks *= 1.07;
+        }
+    }
+    if (lg.control_engine) {
+        const int32_t v = lg.league_level;
+        if (v > 1)
+            br.home_runs += v * 0.5;
+        if (v > 2) {
+            br.walks += 2 * v - 2;
+            pr.strikeouts += 5 * v - 5;
+            br.babip += (v - 1) * 0.003;
+        }
+        if (v == 6) {
+            br.babip += 0.02;
+            br.walks += 7;
+        }
+    }
+
+    br.doubles = std::min(br.doubles, 50.0);
+
+    if (batting_side == 0) {
+        br.strikeouts *= 1.04;
+        br.home_runs *= 0.95;
+        pr.strikeouts *= 1.04;
+        br.walks *= 0.97;
+    } else {
+        br.strikeouts *= 0.95;
+        br.home_runs *= 1.04;
+        pr.strikeouts *= 0.95;
+        br.walks *= 1.03;
+    }
+
+    if (use_warmup_rule && !pitching.game_warmed_up) {
+        br.strikeouts *= 0.6;
+        br.home_runs *= 1.3;
+        br.walks *= 2;
+    }
+
+    if (defence_intent == DEFENCE_HOLD_RUNNERS) {
+        br.home_runs *= 1.03;
+        pr.strikeouts *= 0.98;
+    } else if (defence_intent == DEFENCE_PITCH_AROUND) {
+        br.strikeouts *= 1.1;
+        br.home_runs *= 0.8;
+        br.hits *= 0.9;
+        br.walks = std::max(br.walks * 2.5, 120.0);
+    } else if (defence_intent == DEFENCE_PITCH_TO_CONTACT) {
+        br.strikeouts *= 0.2;
+        br.home_runs *= 1.3;
+        br.hits *= 1.3;
+        br.walks *= 0.2;
+        br.hit_by_pitch *= 0.2;
+    }
+
+    const double catcher = (catcher_ability(*this) - 110) / 2000.0 + 1;
+    pr.strikeouts *= catcher;
+    pr.walks /= catcher;
+
+    // A batter on a big day is pitched around.
+    if (const BASIC_BATTING_STATS* day = b.game_block.game_batting_line) {
+        if (day->hr >= 2) {
+            br.home_runs *= 0.85;
+            br.walks *= 2.5;
+        }
+        if (day->h >= 4) {
+            br.home_runs *= 0.7;
+            br.walks *= 2.5;
+        }
+    }
+
+    // Times through the order: the batter learns the pitcher; a starter
+    // without the best grade fades faster.
+    const int32_t grade = pitching.game_starter_grade;
+    if (times_up == 0) {
+        pr.home_runs *= 0.97;
+        pr.strikeouts *= 1.05;
+        pr.walks *= 1.05;
+    } else if (times_up == 1) {
+        pr.home_runs *= 1.01;
+        if (starter && grade != 4)
+            pr.strikeouts = pr.strikeouts * 0.98 * (0.95 - (3 - grade) * 0.01);
+        else
+            pr.strikeouts *= 0.98;
+    } else {
+        pr.home_runs *= 1.03;
+        if (starter && grade != 4)
+            pr.strikeouts = pr.strikeouts * 0.93 * (0.95 - (3 - grade) * 0.05);
+        else
+            pr.strikeouts *= 0.93;
+        pr.walks *= 0.95;
+    }
+
+    const LEAGUE_RATES& lr = league_rates;
+    const int32_t walk = std::min(combine_rates(per(br.walks, br.plate_appearances), per(pr.walks, pr.plate_appearances),
+                                                per(lr.bb, lr.pa_scale)),
+                                  WALK_CHANCE_CAP);
+    const int32_t hit_by_pitch = combine_rates(per(br.hit_by_pitch, br.plate_appearances),
+                                               per(pr.hit_batsmen, pr.plate_appearances), per(lr.hp, lr.pa_scale));
+    int32_t d = rand_1_to_n(CHANCE_SCALE);
+    if (d <= walk)
+        return RESULT_WALK;
+    if (d <= walk + hit_by_pitch)
+        return RESULT_HIT_BY_PITCH;
+
+    const int32_t strikeout =
+        combine_rates(per(br.strikeouts, br.at_bats), per(pr.strikeouts, pr.at_bats), per(lr.k, lr.ab_scale));
+    const int32_t home_run = std::max(
+        combine_rates(per(br.home_runs, br.at_bats), per(pr.home_runs, pr.at_bats), per(lr.hr, lr.ab_scale)), 1);
+    d = rand_1_to_n(CHANCE_SCALE);
+    if (d <= strikeout)
+        return RESULT_STRIKEOUT;
+    if (d <= strikeout + home_run)
+        return RESULT_HOME_RUN;
+
+    batting_rates_update_babip(br);
+    const double babip = std::max(lg.league_totals_mod_h * br.babip, 0.25);
+    const int32_t hit = combine_rates(babip, pr.babip, lr.babip);
+    d = rand_1_to_n(CHANCE_SCALE);
+    if (hit < d)
+        return RESULT_IN_PLAY_OUT;
+
+    const double league_doubles = per(lr.d, lr.h);
+    const double league_triples = per(lr.t, lr.h);
+    const int32_t doubles = combine_rates(doubles_modifier * per(br.doubles, br.hits), league_doubles, league_doubles);
+    const int32_t triples = combine_rates(per(br.triples, br.hits) * triples_modifier, league_triples, league_triples);
+    d = rand_1_to_n(CHANCE_SCALE);
+    if (d <= doubles + triples && walk_off_single(*this))
+        return RESULT_SINGLE;
+    if (d <= doubles)
+        return RESULT_DOUBLE;
+    if (d <= doubles + triples)
+        return RESULT_TRIPLE;
+    return RESULT_SINGLE;
+}
