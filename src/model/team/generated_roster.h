@@ -1,23 +1,87 @@
 #pragma once
 // A playable roster for tests and benchmarks, within the default active
 // limit: twelve pitchers (five in the rotation) and thirteen position
-// players (nine in the batting order), added to the database's players and
-// to the team's full, active and playoff rosters. Test support only; real rosters come from player creation.
+// players (nine in the batting order) of the league's average ability,
+// added to the database's players and to the team's full, active and
+// playoff rosters. Test support only; real rosters come from player creation.
+
+#include <algorithm>
 
 #include "model/database/database.h"
+#include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/rates.h"
 #include "model/team/team.h"
+#include "platform/number_texts.h"
 
 constexpr int GENERATED_ROSTER_SIZE = 25;
 constexpr int GENERATED_ROSTER_PITCHERS = 12;
 
+// A season's counts: the league's totals, or a typical major-league
+// season's for a league without them.
+struct GENERATED_SEASON {
+    double ab, h, d, t, hr, bb, hp, k;
+};
+constexpr GENERATED_SEASON TYPICAL_SEASON = {165705, 42093, 8222, 772, 4661, 14640, 1536, 36710};
+
+inline GENERATED_SEASON generated_season(const LEAGUE* league)
+{
+    if (!league || league->league_totals_ab <= 0)
+        return TYPICAL_SEASON;
+    return {double(league->league_totals_ab), double(league->league_totals_h), double(league->league_totals_d),
+            double(league->league_totals_t),  double(league->league_totals_hr), double(league->league_totals_bb),
+            double(league->league_totals_hp), double(league->league_totals_k)};
+}
+
+// Every internal batting and pitching group of the player made from the
+// season's counts per 550 at-bats through the rate conversions, so that he
+// hits and pitches like the season's average player. Neutral in all else
+// the plate-appearance model reads: ground/fly 54, height 183, right-handed,
+// and a form number that with another generated player's gives a neutral day.
+inline void give_league_average_ratings(PLAYER* player, const GENERATED_SEASON& season)
+{
+    const double per = 550.0 / season.ab;
+    BATTING_RATES batting;
+    batting.at_bats = 550;
+    batting.hits = season.h * per;
+    batting.avg = season.h / season.ab;
+    batting.doubles = season.d * per;
+    batting.triples = season.t * per;
+    batting.home_runs = season.hr * per;
+    batting.walks = season.bb * per;
+    batting.hit_by_pitch = season.hp * per;
+    batting.strikeouts = season.k * per;
+    BATTING_RATINGS hitter;
+    batting_rates_to_ratings(batting, hitter);
+    if (season.d + season.t > 0)
+        player->triples_share = season.t / (season.d + season.t);
+
+    PITCHING_RATINGS pitching;
+    pitching.stuff = static_cast<uint8_t>(std::clamp(round_to_int(season.k * per), 1, 250));
+    pitching.control = static_cast<uint8_t>(rate_scale::control_from_walks(season.bb * per));
+    pitching.movement = static_cast<uint8_t>(rate_scale::movement_from_home_runs(season.hr * per, 54));
+    pitching.hp = static_cast<uint8_t>(std::clamp(round_to_int(season.hp * per), 0, 255));
+
+    player->internal_batting_ratings_overall = player->internal_batting_ratings_vsl =
+        player->internal_batting_ratings_vsr = player->internal_batting_ratings_talent = hitter;
+    player->internal_pitching_ratings_overall = player->internal_pitching_ratings_vsl =
+        player->internal_pitching_ratings_vsr = player->internal_pitching_ratings_talent = pitching;
+    player->internal_pitching_ratings_misc.ground_fly = 54;
+    player->height = 183;
+    player->bats = 1;
+    player->throws = 1;
+    player->seed4 = 1;
+}
+
 inline void give_generated_roster(DATABASE* database, TEAM* team)
 {
+    const GENERATED_SEASON season = generated_season(database->get_league(team->league_id));
     for (int i = 0; i < GENERATED_ROSTER_SIZE; ++i) {
         auto* player = new PLAYER;
         database->players.add(player);
         player->id = database->players.count;
         player->team_id = team->team_id;
+        give_league_average_ratings(player, season);
         team->rosters[ROSTER_ALL][i] = player->id;
         team->rosters[ROSTER_ACTIVE][i] = player->id;
         team->rosters[ROSTER_PLAYOFF][i] = player->id;
