@@ -277,6 +277,16 @@ TEST_F(PitchResult, AWalkOffHitIsASingle)
     EXPECT_EQ(decide_hit(), RESULT_SINGLE);
 }
 
+// Doubles and triples are read against the league's share of its hits: a
+// league whose totals hold no hits gives no share, and the batter's own
+// extra bases decide.
+TEST_F(PitchResult, ALeagueWithoutHitsLeavesTheBattersOwnExtraBases)
+{
+    game.league_rates.h = 0;
+    EXPECT_EQ(decide_hit(), RESULT_DOUBLE);
+    EXPECT_EQ(decide({TOP, TOP, TOP, 0, TOP}), RESULT_SINGLE);
+}
+
 // A league without totals (a new one, or damaged counts) has no rates to
 // compare with: every plate appearance still gets one of the results.
 TEST_F(PitchResult, ALeagueWithoutTotalsStillDecides)
