@@ -29,6 +29,7 @@ constexpr int32_t INTERFERENCE_CHANCE = 10;  // below this: 9 in 60000
 constexpr int32_t WALK_CHANCE_CAP = 60000;
 constexpr int POSITION_PITCHER = 1;
 constexpr int POSITION_CATCHER = 2;
+constexpr double TYPICAL_BABIP = 0.298;
 
 // A count over a scale that may be empty (a league without totals, a batter
 // without hits): no rate rather than a division by zero.
@@ -116,8 +117,13 @@ int32_t GAME::decide_pitch_result()
     adjust_pitcher_ratings_for_condition();
     adjust_batter_ratings_for_condition();
 
+    // A league whose stored hit rate on balls in play is missing would give
+    // every pitcher a rate near 0: its totals' rate stands in, or a typical
+    // one.
+    const double babip_reference =
+        league_babip > 0 ? league_babip : league_rates.babip > 0 ? league_rates.babip : TYPICAL_BABIP;
     batting_ratings_to_rates(b, batter_rates, batter_ratings, SEASON_AT_BATS, false);
-    pitching_ratings_to_rates(pitcher_ratings, pitcher_rates, p, SEASON_AT_BATS, false, false, league_babip);
+    pitching_ratings_to_rates(pitcher_ratings, pitcher_rates, p, SEASON_AT_BATS, false, false, babip_reference);
     BATTING_RATES& br = batter_rates;
     PITCHING_RATES& pr = pitcher_rates;
 
@@ -177,7 +183,7 @@ int32_t GAME::decide_pitch_result()
 
     if (park) {
         apply_park_to_batting_rates(br, *park, left);
-        apply_park_to_pitching_rates(*park, pr, left, league_babip);
+        apply_park_to_pitching_rates(*park, pr, left, babip_reference);
     }
 
     // The league's environment.

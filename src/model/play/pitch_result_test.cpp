@@ -287,6 +287,21 @@ TEST_F(PitchResult, ALeagueWithoutHitsLeavesTheBattersOwnExtraBases)
     EXPECT_EQ(decide({TOP, TOP, TOP, 0, TOP}), RESULT_SINGLE);
 }
 
+// Pitchers' hit rates on balls in play are read off the league's; a league
+// that lost its stored rate would otherwise give up no hits in play.
+TEST_F(PitchResult, AMissingLeagueRateOnBallsInPlayIsTakenFromTheTotals)
+{
+    decide({TOP, TOP, TOP, TOP});
+    const double stored = game.pitcher_rates.babip;
+    game.league_babip = 0;
+    decide({TOP, TOP, TOP, TOP});
+    EXPECT_DOUBLE_EQ(game.pitcher_rates.babip, stored);  // the totals' rate is 0.3 as well
+
+    game.league_rates.babip = 0;
+    decide({TOP, TOP, TOP, TOP});
+    EXPECT_NEAR(game.pitcher_rates.babip, stored - 0.002, 1e-9);  // a typical 0.298
+}
+
 // A league without totals (a new one, or damaged counts) has no rates to
 // compare with: every plate appearance still gets one of the results.
 TEST_F(PitchResult, ALeagueWithoutTotalsStillDecides)
