@@ -228,6 +228,52 @@ TEST_F(CountTables, ATakeOnAPlannedHomeRunGoesByTheControlTest)
     }
 }
 
+// "Hit & Run": contact on a planned walk makes a single by the success test
+// or an out in play, its ball prepared at once; against a pitch-out the
+// batter swings and misses, and at two strikes that is the strikeout.
+TEST_F(CountTables, AHitAndRunSwingsAtThePitch)
+{
+    PLAYER hitter;
+    hitter.internal_batting_ratings_overall.contact = 200;  // v = 550, 350 on a ball
+    game.batter = &hitter;
+    game.offence_intent = OFFENCE_HIT_AND_RUN;
+    struct CASE {
+        int32_t defence;
+        int16_t strikes;
+        int32_t script[3];
+        int count;
+        int32_t cls;
+        bool single;  // else an out in play (4 or 5) or the strikeout
+        int32_t result;
+    };
+    const CASE cases[] = {
+        {DEFENCE_PITCH, 0, {0, 0, 0}, 3, PITCH_IN_PLAY, true, RESULT_SINGLE},
+        {DEFENCE_PITCH, 0, {0, 0, DUVA_RAND_MAX}, 3, PITCH_IN_PLAY, false, RESULT_NONE},
+        {DEFENCE_PITCH_OUT, 1, {0, 0}, 2, PITCH_SWINGING_STRIKE, false, RESULT_WALK},
+        {DEFENCE_PITCH_OUT, 2, {0, 0}, 2, PITCH_SWINGING_STRIKE, false, RESULT_STRIKEOUT},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.defence << " " << c.strikes);
+        game.defence_intent = c.defence;
+        game.balls = 0;
+        game.strikes = c.strikes;
+        game.play_result = RESULT_WALK;
+        game.ball_type = -1;
+        set_random_script(c.script, c.count);
+        game.resolve_pitch_by_count();
+        EXPECT_EQ(game.pitch_class, c.cls);
+        if (c.result != RESULT_NONE) {
+            EXPECT_EQ(game.play_result, c.result);
+        } else {
+            EXPECT_TRUE(game.play_result == RESULT_GROUND_OUT || game.play_result == RESULT_AIR_OUT);
+            EXPECT_NE(game.ball_type, -1);
+        }
+        if (c.single) {
+            EXPECT_NE(game.ball_type, -1);
+        }
+    }
+}
+
 TEST_F(CountTables, AFoulAddsAStrikeOnlyBelowTwo)
 {
     struct CASE {

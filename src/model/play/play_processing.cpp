@@ -140,10 +140,11 @@ bool GAME::process_play()
         if (any_going)
             close_pitch = 0;
 
-        // 7. Not the last pitch of the plate appearance.
-        const bool last = (play_result == RESULT_STRIKEOUT && strikes == 2
+        // 7. Not the last pitch of the plate appearance. A count beyond the
+        // full one (a damaged game) counts as full, so it still ends.
+        const bool last = (play_result == RESULT_STRIKEOUT && strikes >= 2
                            && (pitch_class == PITCH_SWINGING_STRIKE || pitch_class == PITCH_CALLED_STRIKE))
-                       || (play_result == RESULT_WALK && balls == 3 && pitch_class == PITCH_BALL)
+                       || (play_result == RESULT_WALK && balls >= 3 && pitch_class == PITCH_BALL)
                        || (play_result > RESULT_WALK && pitch_class == PITCH_IN_PLAY);
         if (!last) {
             if (pitch_class == PITCH_SWINGING_STRIKE) {

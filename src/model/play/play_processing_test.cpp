@@ -76,6 +76,9 @@ TEST_F(PlayProcessing, EachKindOfPitchTakesItsSeconds)
         {RESULT_HIT_BY_PITCH, PITCH_IN_PLAY, 0, 0, DEFENCE_PITCH, 45, 45, true},
         {RESULT_CATCHER_INTERFERENCE, PITCH_IN_PLAY, 0, 0, DEFENCE_PITCH, 45, 45, true},
         {RESULT_HOME_RUN, PITCH_BALL, 0, 0, DEFENCE_INTENTIONAL_WALK, 45, 45, true},
+        {RESULT_IN_PLAY_OUT, PITCH_IN_PLAY, 0, 0, DEFENCE_PITCH, 0, 0, true},  // no handler, still closed
+        {RESULT_WALK, PITCH_BALL, 7, 0, DEFENCE_PITCH, 40, 40, true},          // an absurd count still ends
+        {RESULT_STRIKEOUT, PITCH_SWINGING_STRIKE, 0, 9, DEFENCE_PITCH, 30, 30, true},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << c.result << "/" << c.cls << " at " << c.balls << "-" << c.strikes);
