@@ -274,6 +274,56 @@ TEST_F(CountTables, AHitAndRunSwingsAtThePitch)
     }
 }
 
+// A watched game places every pitch inside the grid; the pitch-out goes high
+// and away, and the grooved 3-0 pitch down the middle.
+TEST_F(CountTables, WatchedPitchesStayOnTheGrid)
+{
+    PLAYER hitter;
+    PLAYER arm;
+    arm.internal_pitching_ratings_overall.control = 30;
+    arm.internal_pitching_ratings_misc.ground_fly = 70;
+    arm.game_block.game_pitch_count = 120;  // tired
+    arm.game_block.game_stamina = 90;
+    game.batter = &hitter;
+    game.pitcher = &arm;
+    game.auto_play = 0;
+    const int32_t results[] = {RESULT_STRIKEOUT, RESULT_WALK,    RESULT_GROUND_OUT, RESULT_SINGLE,
+                               RESULT_HOME_RUN,  RESULT_HIT_BY_PITCH, RESULT_TRIPLE};
+    const int32_t intents[] = {DEFENCE_PITCH, DEFENCE_PITCH_TO_CONTACT, DEFENCE_PITCH_AROUND};
+    for (int32_t intent : intents) {
+        for (int32_t result : results) {
+            for (int i = 0; i < 2000; i++) {
+                game.defence_intent = intent;
+                game.balls = static_cast<int16_t>(i % 4);
+                game.strikes = static_cast<int16_t>(i / 4 % 3);
+                game.batter_bats_left = static_cast<uint8_t>(i % 2);
+                game.play_result = result;
+                game.ball_type = i % 3 == 0 ? 0 : 2;
+                game.resolve_pitch_by_count();
+                ASSERT_GE(game.current_pitch.zone_x, 0);
+                ASSERT_LE(game.current_pitch.zone_x, 6);
+                ASSERT_GE(game.current_pitch.zone_y, 0);
+                ASSERT_LE(game.current_pitch.zone_y, 7);
+            }
+        }
+    }
+    game.defence_intent = DEFENCE_PITCH_OUT;
+    game.batter_bats_left = 1;
+    game.resolve_pitch_by_count();
+    EXPECT_EQ(game.current_pitch.zone_y, 7);
+    EXPECT_EQ(game.current_pitch.zone_x, 0);
+    game.defence_intent = DEFENCE_PITCH;
+    game.balls = 3;
+    game.strikes = 0;
+    game.play_result = RESULT_STRIKEOUT;
+    const int32_t strike = 0;  // 3-0 on a planned strikeout: the first draw is a strike
+    set_random_script(&strike, 1);
+    game.resolve_pitch_by_count();
+    EXPECT_NE(game.pitch_class, PITCH_BALL);
+    EXPECT_EQ(game.current_pitch.zone_y, 4);
+    EXPECT_EQ(game.current_pitch.zone_x, 3);
+}
+
 TEST_F(CountTables, AFoulAddsAStrikeOnlyBelowTwo)
 {
     struct CASE {
