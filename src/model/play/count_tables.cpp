@@ -66,27 +66,24 @@ int32_t signed_mod(int32_t s, int32_t k)
     return s % k;
 }
 
+// 1 + the whole part of (random / 32767 x n), at most n.
 int32_t draw_out_of(int32_t n)
 {
     return rand_1_to_n(n);
 }
 
-// 1 + the whole part of (random / 32767 x n), at most n.
-int32_t die(int32_t n)
-{
-    return rand_1_to_n(n);
-}
+constexpr int REPERTOIRE_SIZE = 12;  // one entry per pitch kind at most
 
 // The pitcher's repertoire in the order he prefers his pitches, each weighted
 // by its rating; entry 0 is his primary pitch. Built from his internal
 // pitch ratings, so it needs no list of its own.
 struct REPERTOIRE {
-    int32_t kind[PLAYER_GAME_POSITIONS + 4];
-    int32_t weight[PLAYER_GAME_POSITIONS + 4];
+    int32_t kind[REPERTOIRE_SIZE];
+    int32_t weight[REPERTOIRE_SIZE];
     int count = 0;
     void add(int32_t k, uint8_t rating)
     {
-        if (rating != 0 && count < PLAYER_GAME_POSITIONS + 4) {
+        if (rating != 0 && count < REPERTOIRE_SIZE) {
             kind[count] = k;
             weight[count] = rating;
             count++;
@@ -350,17 +347,17 @@ void GAME::resolve_pitch_by_count()
     const int32_t velocity = pitcher ? pitcher->internal_pitching_ratings_misc.velocity : 0;
     int32_t f;
     if (velocity == 0)
-        f = 70 + die(5);
+        f = 70 + draw_out_of(5);
     else if (velocity == 1)
-        f = 75 + die(5);
+        f = 75 + draw_out_of(5);
     else if (velocity == 2)
-        f = 79 + die(4);
+        f = 79 + draw_out_of(4);
     else if (velocity == 9)
-        f = std::min(89 + die(2), 90);
+        f = std::min(89 + draw_out_of(2), 90);
     else if (velocity >= 3 && velocity <= 19)
-        f = 79 + velocity + die(3);
+        f = 79 + velocity + draw_out_of(3);
     else if (velocity == 20)
-        f = 100 + die(3);
+        f = 100 + draw_out_of(3);
     else
         f = 75;
     if (f > 97 && rand_coin_flip())
@@ -384,19 +381,19 @@ void GAME::resolve_pitch_by_count()
     const int32_t type = current_pitch.pitch_type;
     int32_t speed = f;
     if (type == 9) {
-        speed = 64 + die(9);
+        speed = 64 + draw_out_of(9);
     } else {
         const bool heads = rand_coin_flip();
         int32_t base = f;
         switch (type) {
         case 1:
-            speed = heads ? f + die(4) - 2 : f + die(2) - 3;
+            speed = heads ? f + draw_out_of(4) - 2 : f + draw_out_of(2) - 3;
             break;
         case 7:
-            speed = heads ? f + die(2) - 3 : f + die(2) - 4;
+            speed = heads ? f + draw_out_of(2) - 3 : f + draw_out_of(2) - 4;
             break;
         case 10:
-            speed = heads ? f - die(2) - 1 : f - die(2) - 2;
+            speed = heads ? f - draw_out_of(2) - 1 : f - draw_out_of(2) - 2;
             break;
         default:
             if (type == 2) {
@@ -412,7 +409,7 @@ void GAME::resolve_pitch_by_count()
                 if (base < 62)
                     base = 65;
             }
-            speed = heads ? base + die(4) - 2 : base + die(2) - 1;
+            speed = heads ? base + draw_out_of(4) - 2 : base + draw_out_of(2) - 1;
             break;
         }
     }
@@ -444,18 +441,18 @@ void GAME::choose_pitch_location(int32_t type)
     if (type == 0) {
         if (cls == PITCH_SWINGING_STRIKE) {
             row = b < 40 ? 0 : 7;
-            column = 1 + die(3);
+            column = 1 + draw_out_of(3);
         } else if (cls == PITCH_IN_PLAY && play_result == RESULT_HIT_BY_PITCH) {
-            row = 1 + die(3);
+            row = 1 + draw_out_of(3);
             column = batter_bats_left ? 0 : 6;
         } else if (a >= 80) {
             row = b < 40 ? 0 : b < 80 ? 1 : 7;
             column = draw_out_of(100) >= 50 ? 6 : 0;
         } else if (a >= 50) {
-            row = 1 + die(5);
+            row = 1 + draw_out_of(5);
             column = b < 50 ? 0 : 6;
         } else {
-            column = 1 + die(3);
+            column = 1 + draw_out_of(3);
             row = b < 40 ? 0 : b < low ? 1 : 7;
         }
     } else if (type == 1 || type == 2) {
@@ -463,13 +460,13 @@ void GAME::choose_pitch_location(int32_t type)
         const int32_t f = draw_out_of(100);
         const int32_t g = type == 1 ? e : draw_out_of(70);
         if (g < 40) {
-            column = 1 + die(3);
+            column = 1 + draw_out_of(3);
             row = f < low_tired ? 2 : 6;
         } else if (g >= 70) {
             row = f < low_tired ? 2 : 6;
             column = draw_out_of(100) >= 50 ? 5 : 1;
         } else {
-            row = 2 + die(3);
+            row = 2 + draw_out_of(3);
             column = f < 50 ? 1 : 5;
         }
     } else {
