@@ -111,10 +111,12 @@ void BM_sim_a_game(benchmark::State& state)
         GAME* game = scheduled.create_game(&options);
         game->setup_game();
         game->start_game();
-        while (!game->game_over)
+        while (!game->game_over) {
             game->sim_one_pitch(0);
+            if (game->new_at_bat)  // the step ended a plate appearance
+                ++pas;
+        }
         pitches += game->pitches_thrown;
-        pas += game->pitches_thrown;  // the deciding pitch comes at once for now
         game->finish_game();
         delete game;
     }

@@ -9,6 +9,7 @@
 #include "model/play/play_codes.h"
 #include "model/player/rates.h"
 #include "model/player/rating_groups.h"
+#include "model/player/stat_records.h"
 
 class GAME_OPTIONS;
 class LEAGUE;
@@ -20,6 +21,35 @@ class TEAM;
 // At most four runners (three on base and the batter) cross the plate on
 // one play; a fixed list keeps the per-pitch path free of allocations.
 constexpr int GAME_MAX_SCORED_RUNNERS = 4;
+// The finished pitches of a plate appearance the game keeps; a longer one
+// (endless fouls) goes on counting without keeping the rest.
+constexpr int GAME_AT_BAT_PITCHES = 40;
+// Per side, the results of the last plate appearances.
+constexpr int GAME_RECENT_RESULTS = 10;
+
+// The statistic kinds of a finished plate appearance: each sets its own
+// counters of the batting and pitching lines.
+enum PLAY_STAT_KIND : int32_t {
+    PLAY_STAT_STRIKEOUT,
+    PLAY_STAT_WALK,
+    PLAY_STAT_INTENTIONAL_WALK,
+    PLAY_STAT_GROUND_OUT,
+    PLAY_STAT_GROUND_DOUBLE_PLAY,  // two or three outs
+    PLAY_STAT_AIR_OUT,
+    PLAY_STAT_SACRIFICE_FLY,
+    PLAY_STAT_SINGLE,
+    PLAY_STAT_DOUBLE,
+    PLAY_STAT_TRIPLE,
+    PLAY_STAT_HOME_RUN,
+    PLAY_STAT_HIT_BY_PITCH,
+    PLAY_STAT_INTERFERENCE,
+};
+// Zeroes the increments and sets the kind's counters; *check is set when the
+// single-game record check follows, with its code in the result.
+int32_t fill_play_counters(int32_t kind, BASIC_BATTING_STATS& batting, BASIC_PITCHING_STATS& pitching, bool* check);
+// The counters of the increments zeroed, the rest left.
+void clear_play_counters(BASIC_BATTING_STATS& batting);
+void clear_play_counters(BASIC_PITCHING_STATS& pitching);
 
 // One row of the win-expectancy table: the batting side's chance of winning
 // (0..1) for run differences -5..+5 in one base-out state.
@@ -87,6 +117,10 @@ public:
     // player's game lines, consult the sub-league's book first and narrate
     // the record once the engine keeps them.
     bool check_single_game_records(PLAYER* player, TEAM* team, int category, int32_t value);
+    // The check after a plate appearance by its play's code. Incomplete:
+    // changes nothing until the engine keeps the record events and the
+    // player's game lines it needs; false.
+    bool check_single_game_records(PLAYER* batter, TEAM* team, int32_t code);
 
     // ---- Small queries of the situation ----
     bool bases_empty() const;
@@ -153,6 +187,14 @@ public:
     void announce_new_players();
     bool try_balk_or_pickoff();
     void resolve_pitch_by_count();
+    // The location type 0..4 of the pitch into its row and column, and its
+    // screen position.
+    void choose_pitch_location(int32_t type);
+    // The narration's screen position of the current pitch; true for a
+    // borderline pitch.
+    bool set_pitch_screen_position();
+    void clear_at_bat_pitches();
+    void resolve_ball_in_play();
     bool process_play();
     bool update_weather();
     void count_pitch();
@@ -171,10 +213,42 @@ public:
     void narrate_game_over();
     void narrate_championship();
     void end_current_play();
+    void delete_previous_play_lines();
+    // The event's game-log line and narration (kinds above 1000); silent
+    // without a log or a listener.
+    void narrate_play(int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0, int32_t v5 = 0);
+    void narrate_swinging_strike();
+    void narrate_end_of_half_inning_or_game();
+
+    // ---- The parts of play processing owned by the runner, fielding and
+    // injury models.
+    bool apply_defense();
+    void record_zone_chance();
+    bool check_injury_on_play(PLAYER* player, int32_t cause);
+    void replace_pitcher(int side);
+    bool check_dropped_foul_ball();
+    void play_foul_ball();
+    bool resolve_runners_going(bool strike_three);
+    bool check_wild_pitch_or_passed_ball();
+    bool play_bunt();
     virtual void update_streaks();
     virtual void write_game_news();
 
     // The handlers of the plate appearance's results.
+    void play_strikeout();
+    void play_walk(bool intentional);
+    void play_ground_out();
+    void play_air_out();
+    void play_single();
+    void play_double();
+    void play_triple();
+    void play_home_run();
+    void play_hit_by_pitch();
+    void play_catcher_interference();
+    // The frame every handler runs in: the plate-appearance record opened
+    // before the play is decided, the statistic lines after it is settled.
+    void open_plate_appearance_record(int32_t result);
+    void record_play_statistics(int32_t kind);
     void advance_forced_runners();
     void advance_all_runners(int bases);
     void add_scored_runner(PLAYER* player);
@@ -265,6 +339,27 @@ public:
     int32_t inning_batters = 1;
 
     PITCH current_pitch;
+    uint8_t has_current_pitch = 0;
+    uint8_t close_pitch = 0;  // the narration saw a borderline pitch
+    uint8_t batter_bats_left = 0;
+    PITCH at_bat_pitches[GAME_AT_BAT_PITCHES];
+    int32_t at_bat_pitch_count = 0;
+    uint8_t runner_going[3] = {};
+    uint8_t runner_stealing[3] = {};
+    uint8_t steal_called_off = 0;
+    uint8_t bunt_play = 0;
+    uint8_t defense_changed_result = 0;
+    uint8_t wind_changed_result = 0;
+    uint8_t zone_chance = 0;
+    uint8_t short_pbp_text = 0;
+    int32_t recent_results[2][GAME_RECENT_RESULTS] = {};
+    int16_t left_on_base[2] = {};
+    int16_t inning_left_on_base = 0;
+    // The frame's scratch records, reused by every plate appearance.
+    SHORT_BATTING_STATS plate_appearance_record;
+    BASIC_BATTING_STATS batting_increments;
+    BASIC_PITCHING_STATS pitching_increments;
+    SHORT_BATTING_STATS* batter_plate_appearance = nullptr;  // the batter's copy; not owned
     int32_t pitch_class = PITCH_NONE;
     int32_t last_pitch_speed = 0;
     uint8_t use_warmup_rule = 0;

@@ -39,6 +39,21 @@ protected:
     }
     void TearDown() override { set_random_script(nullptr, 0); }
 
+    // Pitches until one ends a play (the planned result's plate appearance
+    // runs through the count); the log lines of that last pitch alone.
+    bool play_plate_appearance()
+    {
+        for (int pitch = 0; pitch < 100; pitch++) {
+            const int32_t lines_before = game.log_lines_written;
+            if (game.sim_one_pitch(0)) {
+                last_pitch_log_lines = game.log_lines_written - lines_before;
+                return true;
+            }
+        }
+        return false;
+    }
+    int32_t last_pitch_log_lines = 0;
+
     SCHEDULED_GAME scheduled;
     COUNTING_GAME game;
 };
@@ -85,11 +100,11 @@ TEST_F(GameStep, TheLastOutWritesThePostGameOnce)
     scheduled.runs[1] = 1;
     game.outs = 2;
     game.write_log = 1;
-    EXPECT_TRUE(game.sim_one_pitch(0));
+    EXPECT_TRUE(play_plate_appearance());
     EXPECT_EQ(game.game_over, 1);
     EXPECT_EQ(game.streaks, 1);
     EXPECT_EQ(game.news, 1);
-    EXPECT_EQ(game.log_lines_written, 0);
+    EXPECT_EQ(last_pitch_log_lines, 1);  // the side retired, no game-over line
     game.sim_one_pitch(0);
     EXPECT_EQ(game.streaks, 1);
     EXPECT_EQ(game.news, 1);
@@ -106,12 +121,12 @@ TEST_F(GameStep, AWalkOffEndsTheGameInTheBottomHalfAndIsLogged)
     game.runner[2] = runner;
     game.write_log = 1;
     game.next_result = RESULT_SINGLE;
-    EXPECT_TRUE(game.sim_one_pitch(0));
+    EXPECT_TRUE(play_plate_appearance());
     EXPECT_EQ(game.game_over, 1);
     EXPECT_EQ(scheduled.runs[1], 4);
     EXPECT_EQ(scheduled.line_score[1][9], 1);
     EXPECT_EQ(scheduled.hits[1], 1);
-    EXPECT_EQ(game.log_lines_written, 1);
+    EXPECT_EQ(last_pitch_log_lines, 1);  // the game over
     EXPECT_EQ(game.streaks, 1);
 }
 
@@ -123,7 +138,7 @@ TEST_F(GameStep, SidesChangeAfterThreeOutsAndTheOrderWraps)
     game.batting_side = 1;
     game.fielding_side = 0;
     game.outs = 2;
-    EXPECT_TRUE(game.sim_one_pitch(0));
+    EXPECT_TRUE(play_plate_appearance());
     EXPECT_EQ(game.order_index[1], 0);
     EXPECT_EQ(game.batting_side, 0);
     EXPECT_EQ(game.outs, 0);
@@ -144,7 +159,7 @@ TEST_F(GameStep, ForcedRunnersMoveOnAWalkAndHitsMoveEveryone)
     game.runner[0] = a;
     game.runner[2] = c;
     game.next_result = RESULT_WALK;
-    game.sim_one_pitch(0);
+    ASSERT_TRUE(play_plate_appearance());
     EXPECT_EQ(game.runner[0], hitter);
     EXPECT_EQ(game.runner[1], a);
     EXPECT_EQ(game.runner[2], c);
@@ -155,7 +170,8 @@ TEST_F(GameStep, ForcedRunnersMoveOnAWalkAndHitsMoveEveryone)
     game.batter = hitter;
     game.next_result = RESULT_DOUBLE;
     game.new_at_bat = 1;
-    game.sim_one_pitch(0);
+    game.balls = game.strikes = 0;
+    ASSERT_TRUE(play_plate_appearance());
     EXPECT_EQ(scheduled.runs[0], 1);  // the runner on third
     EXPECT_EQ(game.runner[0], nullptr);
     EXPECT_EQ(game.runner[1], hitter);

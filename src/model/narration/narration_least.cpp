@@ -9,3 +9,6 @@ void GAME::narrate_end_of_half_inning() {}
 void GAME::narrate_game_over() {}
 void GAME::narrate_championship() {}
 void GAME::end_current_play() {}
+void GAME::delete_previous_play_lines() {}
+void GAME::narrate_swinging_strike() {}
+bool GAME::set_pitch_screen_position() { return false; }

@@ -1,6 +1,5 @@
-// The least play resolution: the plate appearance's decided result comes on
-// its first pitch, and runners move by force or by the hit's bases. The
-// count tables, batted-ball model, fielding, baserunning and narration
+// The least play resolution: runners moved by force or by the hit's bases.
+// The batted-ball model, fielding, baserunning and the result handlers
 // replace these parts as they come.
 
 #include <algorithm>
@@ -34,36 +33,6 @@ bool GAME::try_balk_or_pickoff() { return false; }
 bool GAME::update_weather() { return false; }
 void GAME::update_responsible_runners(int) {}
 void GAME::get_location_data(int, int) {}
-
-// Incomplete: the count tables draw pitch after pitch; here the deciding
-// pitch comes at once.
-void GAME::resolve_pitch_by_count()
-{
-    switch (play_result) {
-    case RESULT_STRIKEOUT:
-        pitch_class = PITCH_SWINGING_STRIKE;
-        break;
-    case RESULT_WALK:
-        pitch_class = PITCH_BALL;
-        break;
-    default:
-        pitch_class = PITCH_IN_PLAY;
-        break;
-    }
-    current_pitch = PITCH{};
-    current_pitch.pitch_class = pitch_class;
-    current_pitch.strike_flag = pitch_class >= PITCH_SWINGING_STRIKE && pitch_class <= PITCH_FOUL ? 1 : 0;
-    pitches_thrown++;
-}
-
-void GAME::count_pitch()
-{
-    if (pitch_class == PITCH_BALL)
-        balls++;
-    else if (pitch_class == PITCH_SWINGING_STRIKE || pitch_class == PITCH_CALLED_STRIKE
-             || (pitch_class == PITCH_FOUL && strikes < 2))
-        strikes++;
-}
 
 void GAME::add_scored_runner(PLAYER* player)
 {
@@ -101,35 +70,98 @@ void GAME::advance_all_runners(int bases)
         runner[bases - 1] = batter;
 }
 
-// Incomplete: the result handlers with fielding, errors, statistics and
-// narration come with the play resolution.
-bool GAME::process_play()
+// Incomplete: the defence's say over a ball in play, the zone chances, the
+// injuries of a play, the dropped foul fly and the foul ball's narration,
+// the runners going with the pitch and the wild pitch come with the
+// fielding, injury and baserunning models; until then none of them
+// happens.
+bool GAME::apply_defense() { return false; }
+void GAME::record_zone_chance() {}
+bool GAME::check_injury_on_play(PLAYER*, int32_t) { return false; }
+void GAME::replace_pitcher(int) {}
+bool GAME::check_dropped_foul_ball() { return false; }
+void GAME::play_foul_ball() {}
+bool GAME::resolve_runners_going(bool) { return false; }
+bool GAME::check_wild_pitch_or_passed_ball() { return false; }
+
+// Incomplete: the bunt plays come with their own model; here every bunt is
+// a sacrifice: the batter is out at first and each runner moves up a base.
+bool GAME::play_bunt()
 {
-    switch (play_result) {
-    case RESULT_STRIKEOUT:
-    case RESULT_GROUND_OUT:
-    case RESULT_AIR_OUT:
-    case RESULT_IN_PLAY_OUT:
-        outs++;
-        break;
-    case RESULT_WALK:
-    case RESULT_HIT_BY_PITCH:
-    case RESULT_CATCHER_INTERFERENCE:
-        advance_forced_runners();
-        break;
-    case RESULT_SINGLE:
-    case RESULT_DOUBLE:
-    case RESULT_TRIPLE:
-    case RESULT_HOME_RUN:
-        advance_all_runners(play_result - RESULT_SINGLE + 1);
-        if (scheduled_game && scheduled_game->hits[batting_side] < 255)
-            scheduled_game->hits[batting_side]++;
-        break;
-    default:
-        return false;
-    }
+    open_plate_appearance_record(RESULT_GROUND_OUT);
+    if (runner[2])
+        add_scored_runner(runner[2]);
+    runner[2] = runner[1];
+    runner[1] = runner[0];
+    runner[0] = nullptr;
+    outs++;
+    play_result = RESULT_GROUND_OUT;
+    record_play_statistics(PLAY_STAT_GROUND_OUT);
     at_bat_over = 1;
     return true;
+}
+
+// Incomplete: the result handlers with fielding, errors, runners' decisions
+// and narration come with the play resolution; these make the out or move
+// the runners by force or by the hit's bases, inside the handlers' frame.
+void GAME::play_strikeout()
+{
+    open_plate_appearance_record(RESULT_STRIKEOUT);
+    outs++;
+    record_play_statistics(PLAY_STAT_STRIKEOUT);
+}
+
+void GAME::play_walk(bool intentional)
+{
+    open_plate_appearance_record(RESULT_WALK);
+    advance_forced_runners();
+    record_play_statistics(intentional ? PLAY_STAT_INTENTIONAL_WALK : PLAY_STAT_WALK);
+}
+
+void GAME::play_ground_out()
+{
+    open_plate_appearance_record(RESULT_GROUND_OUT);
+    outs++;
+    record_play_statistics(PLAY_STAT_GROUND_OUT);
+}
+
+void GAME::play_air_out()
+{
+    open_plate_appearance_record(RESULT_AIR_OUT);
+    outs++;
+    record_play_statistics(PLAY_STAT_AIR_OUT);
+}
+
+namespace {
+
+void least_hit(GAME& game, int32_t result, int32_t kind)
+{
+    game.open_plate_appearance_record(result);
+    game.advance_all_runners(result - RESULT_SINGLE + 1);
+    if (game.scheduled_game && game.scheduled_game->hits[game.batting_side] < 255)
+        game.scheduled_game->hits[game.batting_side]++;
+    game.record_play_statistics(kind);
+}
+
+}  // namespace
+
+void GAME::play_single() { least_hit(*this, RESULT_SINGLE, PLAY_STAT_SINGLE); }
+void GAME::play_double() { least_hit(*this, RESULT_DOUBLE, PLAY_STAT_DOUBLE); }
+void GAME::play_triple() { least_hit(*this, RESULT_TRIPLE, PLAY_STAT_TRIPLE); }
+void GAME::play_home_run() { least_hit(*this, RESULT_HOME_RUN, PLAY_STAT_HOME_RUN); }
+
+void GAME::play_hit_by_pitch()
+{
+    open_plate_appearance_record(RESULT_HIT_BY_PITCH);
+    advance_forced_runners();
+    record_play_statistics(PLAY_STAT_HIT_BY_PITCH);
+}
+
+void GAME::play_catcher_interference()
+{
+    open_plate_appearance_record(RESULT_CATCHER_INTERFERENCE);
+    advance_forced_runners();
+    record_play_statistics(PLAY_STAT_INTERFERENCE);
 }
 
 void GAME::score_runners()

@@ -161,9 +161,12 @@ struct PLAYER_GAME_BLOCK {
     BASIC_FIELDING_STATS* game_season_fielding_line = nullptr;
     BASIC_FIELDING_STATS* game_fielding_record = nullptr;  // owned; in no list
     int16_t game_counters[PLAYER_GAME_COUNTERS] = {};
+    int32_t game_pitch_count = 0;      // pitches he has thrown in this game
+    int32_t game_strikes_thrown = 0;
+    uint8_t runners_on_at_end = 0;     // on base when his plate appearance ended, less those who scored
+    uint8_t left_on_base_total = 0;    // his runners left on base in this game
     // Taken when the game is built and kept through it.
     int32_t game_stamina = 0;
-    int16_t game_pitch_count = 0;  // pitches thrown in this game
     double game_readiness = 0.0;
     uint8_t game_tired = 0;
     uint8_t game_warmed_up = 0;

@@ -5,16 +5,15 @@
 #include <cstdlib>
 #include <new>
 
+#include "model/allocation_count_test.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/world/park.h"
 
 // Counts the allocations of this test program while a test asks for it, so
 // a test can show that a step allocates nothing.
-namespace {
 thread_local bool counting_allocations = false;
 thread_local long allocations = 0;
-}  // namespace
 
 void* operator new(std::size_t size)
 {
