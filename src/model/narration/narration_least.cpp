@@ -1,5 +1,6 @@
 // Incomplete: the narration writes the play-by-play lines once a sink is
-// attached; until it comes every game is silent.
+// attached; until it comes every game is silent, keeps no ticker events,
+// writes no game-log file and plays no sound.
 
 #include "model/game/game.h"
 
@@ -9,3 +10,7 @@ void GAME::narrate_end_of_half_inning() {}
 void GAME::narrate_game_over() {}
 void GAME::narrate_championship() {}
 void GAME::end_current_play() {}
+void GAME::narrate_play(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void GAME::add_ticker_event(int, const char*) {}
+void GAME::write_game_log_file() {}
+void GAME::stop_game_sounds() {}
