@@ -30,16 +30,14 @@ void turn_rotation(TEAM* team)
     team->next_starter_slot = static_cast<uint8_t>(team->next_starter_slot % size + 1);
 }
 
-template <typename LINE>
-void drop_line(PTRARRAY* list, LINE* line)
+// The player's list owns his game lines: taking one out of it frees it. A
+// line in no list has no known owner and is only unlinked.
+void drop_line(PTRARRAY* list, const void* line)
 {
-    if (!line)
-        return;
-    for (int32_t i = list->count - 1; i >= 0; i--) {
+    for (int32_t i = list->count - 1; line && i >= 0; i--) {
         if (list->get(i) == line)
             list->remove_at(i);
     }
-    delete line;
 }
 
 void count_game_length(const GAME& game)
