@@ -134,6 +134,15 @@ void GAME::start_game()
     fielding_side = 1;
     pitcher = side_pitcher[1];
     batter = lineup_player(0, 0);
+    if (!batter)
+        batter = repair_empty_lineup_spot(0, 0);
+    if (batter) {
+        // The first batter comes up without a change of batter: he is
+        // charged to the starter like every later one.
+        batter->game_block.responsible_pitcher = pitcher;
+        batter->game_block.batting_inning = 1;
+    }
+    batter_bats_left = batter_hits_left() ? 1 : 0;
     set_league_baseline();
     new_at_bat = 1;
     leadoff_at_bat = 1;
