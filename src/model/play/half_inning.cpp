@@ -101,7 +101,9 @@ void GAME::next_batter()
     inning_batters++;
 
     const int side = batting_side == 1 ? 1 : 0;
-    order_index[side] = static_cast<int16_t>((order_index[side] + 1) % BATTING_ORDER);
+    // A spot outside the order (a damaged game) starts the order again.
+    const int spot = order_index[side] >= 0 && order_index[side] < BATTING_ORDER ? order_index[side] : -1;
+    order_index[side] = static_cast<int16_t>((spot + 1) % BATTING_ORDER);
     if (outs < 3) {
         batter = lineup_player(side, order_index[side]);
         if (!batter)
@@ -197,6 +199,8 @@ void GAME::switch_sides()
     fielding_side = batting_side == 1 ? 1 : 0;
     batting_side = static_cast<int16_t>(1 - fielding_side);
     pitcher = side_pitcher[fielding_side];
+    if (order_index[batting_side] < 0 || order_index[batting_side] >= BATTING_ORDER)
+        order_index[batting_side] = 0;
     batter = lineup_player(batting_side, order_index[batting_side]);
     if (!batter)
         batter = repair_empty_lineup_spot(batting_side, order_index[batting_side]);

@@ -95,6 +95,22 @@ TEST_F(HalfInning, TheOrderWrapsAndTheThirdOutBringsNobodyUntilTheSidesChange)
     game.switch_sides();
     EXPECT_EQ(scheduled.innings, 2);
     EXPECT_EQ(game.batter, game.lineup_player(0, 1));  // where the visitors left off
+
+    // A spot outside the order, as a damaged game may hold, starts it again.
+    for (const int16_t damaged : {int16_t(-7), int16_t(9), int16_t(300)}) {
+        game.outs = 0;
+        game.order_index[0] = damaged;
+        game.next_batter();
+        EXPECT_EQ(game.order_index[0], 0) << damaged;
+        EXPECT_EQ(game.batter, game.lineup_player(0, 0)) << damaged;
+        game.order_index[1] = damaged;
+        game.outs = 3;
+        game.switch_sides();
+        EXPECT_EQ(game.batter, game.lineup_player(1, 0)) << damaged;
+        game.outs = 3;
+        game.switch_sides();
+    }
+    EXPECT_EQ(game.game_over, 0);
 }
 
 TEST_F(HalfInning, TheGameEndsOnlyFromTheNinthOn)
