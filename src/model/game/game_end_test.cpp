@@ -174,6 +174,15 @@ TEST_F(GameEnd, BoxScoresFollowTheSettingTheViewerAndTheForce)
         }
         delete game;
     }
+    // A page the writer could not write is not taken as saved.
+    set_box_score_writer([](GAME*, const char*) { return false; });
+    database->world->settings.box_scores_from = SCOPE_ALL_LEAGUES;
+    GAME* failing = make_game();
+    failing->write_box_score(true);
+    EXPECT_EQ(scheduled->box_score_saved, 0);
+    delete failing;
+    set_box_score_writer(note_page);
+
     // finish_game never forces.
     database->world->settings.box_scores_from = SCOPE_NONE;
     pages_written.clear();
