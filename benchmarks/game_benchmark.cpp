@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -146,5 +147,44 @@ void BM_sim_a_game(benchmark::State& state)
     state.counters["allocs/game"] = games ? double(allocs) / double(games) : 0.0;
 }
 BENCHMARK(BM_sim_a_game)->Unit(benchmark::kMicrosecond);
+
+// Resident set size in kilobytes, from /proc/self/statm; 0 when unreadable.
+int64_t resident_kb()
+{
+    FILE* file = std::fopen("/proc/self/statm", "r");
+    if (!file)
+        return 0;
+    long pages_total = 0, pages_resident = 0;
+    const int read = std::fscanf(file, "%ld %ld", &pages_total, &pages_resident);
+    std::fclose(file);
+    return read == 2 ? int64_t(pages_resident) * 4 : 0;
+}
+
+// A season's worth of games (2,430) between the same two teams, regular
+// season so that every result and standing is kept: how much the resident
+// set grows over them. The first 100 games warm the heap up.
+void BM_season_memory(benchmark::State& state)
+{
+    BENCH_WORLD world;
+    duva_srand(2430);
+    int64_t growth = 0;
+    for (auto _ : state) {
+        int64_t start = 0;
+        for (int i = 0; i < 2430 + 100; ++i) {
+            if (i == 100)
+                start = resident_kb();
+            auto* scheduled = new SCHEDULED_GAME;
+            scheduled->league_id = 1;
+            scheduled->home_team = 1 + i % 2;
+            scheduled->away_team = 2 - i % 2;
+            scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
+            sim_a_game(scheduled);
+            delete scheduled;
+        }
+        growth = resident_kb() - start;
+    }
+    state.counters["RSS growth kB"] = double(growth);
+}
+BENCHMARK(BM_season_memory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

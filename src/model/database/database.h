@@ -300,6 +300,11 @@ public:
     int32_t sim_module_games = 162;
     int32_t sim_module_options[2] = {1, 1};
 
+    // The average game length: minutes of the games of at most nine innings
+    // summed, and their count. Kept at run time only.
+    int32_t game_length_sum = 0;
+    int32_t game_length_count = 0;
+
     PTRARRAY players_staging;  // PLAYER, view: work lists of the player files
     PTRARRAY retired_staging;  // PLAYER, view
     PTRARRAY logo_sizes;       // int32 sizes in pixels, stored in the pointers

@@ -11,6 +11,7 @@
 #include "model/player/rating_groups.h"
 #include "model/player/stat_records.h"
 
+class GAME;
 class GAME_OPTIONS;
 class LEAGUE;
 class PARK;
@@ -50,6 +51,9 @@ int32_t fill_play_counters(int32_t kind, BASIC_BATTING_STATS& batting, BASIC_PIT
 // The counters of the increments zeroed, the rest left.
 void clear_play_counters(BASIC_BATTING_STATS& batting);
 void clear_play_counters(BASIC_PITCHING_STATS& pitching);
+// Runners of a half inning whose runs still wait on the earned-run
+// reconstruction. A runner past this many stays unearned.
+constexpr int GAME_MAX_INNING_RUNNERS = 32;
 
 // One row of the win-expectancy table: the batting side's chance of winning
 // (0..1) for run differences -5..+5 in one base-out state.
@@ -104,6 +108,13 @@ bool scope_includes(uint8_t scope, const REPLAY_FACTS& facts);
 // readiness, rounded, then cut in great heat or cold, rounded again.
 int32_t game_stamina(double league_stamina_factor, double readiness, int32_t temperature);
 
+// The report set's writer of one game's box-score page into the league's
+// box-score folder; the application registers it. True when the page was
+// written; without a writer nothing is.
+using BOX_SCORE_WRITER = bool (*)(GAME* game, const char* file_name);
+void set_box_score_writer(BOX_SCORE_WRITER writer);
+bool write_boxscores(GAME* game, const char* file_name);
+
 class GAME {
 public:
     GAME() = default;
@@ -148,9 +159,18 @@ public:
     // played. Then the first batter and pitcher come up.
     bool setup_game();
     void start_game();
-    // Marks the scheduled game played and no longer in progress and turns
-    // both rotations.
+    // Closes a game whose game-over flag is set: the average game length,
+    // the box score and game log, both rotations, every player's per-game
+    // state, temporary players and suspensions; then marks the scheduled
+    // game played (an abandoned game is left unplayed with its result
+    // cleared).
     void finish_game();
+    // The box-score page of this game when the world's setting, the game's
+    // kind or the force flag asks for it; never for a game with no_reports.
+    void write_box_score(bool force);
+    // The box-score setting and the game's kind ask for a page (the force
+    // flag aside); no_reports answers false.
+    bool box_score_wanted(bool force) const;
     // The side's game roster is legal (size and pitchers); false with a
     // status notice naming the club when it is not.
     bool check_rosters(int side);
@@ -201,15 +221,43 @@ public:
     void add_replay_entry();
     void update_responsible_runners(int argument);
     void score_runners();
+    // Every runner on base owes the earned-run reconstruction n more bases.
+    void add_runner_bases(int16_t n);
+    void update_pitchers_of_record();
+    // Without its errors the half inning would still be going.
+    bool inning_still_going_without_errors() const;
+    // The one way a play moves a runner forward: from_base 0..2 by 1..3
+    // bases, clearing his path first; a runner past home joins
+    // scored_runners. Once the home side has won in the last inning, calls
+    // that narrate move nobody more.
+    void move_runner(int from_base, int bases, bool quiet);
     void check_game_over();
     void next_batter();
     void switch_sides();
+    // The batter hits from the left side against the current pitcher.
+    bool batter_hits_left() const;
+    // A watched half inning in which nine or more came to the plate counts
+    // for the batting side's human manager.
+    void award_batting_around();
+    // The pitcher's no-hit, perfect or strikeout run at the change of sides,
+    // on the ticker while a day is simulated in real time.
+    void announce_pitcher_feat();
     void sync_day_clock();
     void advance_warmups(int argument);
     void update_crowd_mood();
     void get_location_data(int a, int b);
     void add_log_line(int32_t kind);
     void narrate_end_of_half_inning();
+    virtual void add_ticker_event(int side, const char* text);
+    void write_game_log_file();
+    void stop_game_sounds();
+    // The in-game manager's choice of a substitute for a position (11 pinch
+    // hitter) and its entry into a lineup spot.
+    PLAYER* choose_substitute(int side, int position);
+    void insert_player_lineup(int side, int spot, PLAYER* player, int position);
+    // A lineup spot with nobody in it: a pinch hitter takes it, or, when the
+    // side has nobody left, the game is abandoned. The new batter or null.
+    PLAYER* repair_empty_lineup_spot(int side, int spot);
     void narrate_game_over();
     void narrate_championship();
     void end_current_play();
@@ -320,6 +368,10 @@ public:
     PLAYER* runner_before[3] = {};
     PLAYER* scored_runners[GAME_MAX_SCORED_RUNNERS] = {};
     int scored_runner_count = 0;
+    PLAYER* inning_runners[GAME_MAX_INNING_RUNNERS] = {};
+    int inning_runner_count = 0;
+    PLAYER* winning_pitcher = nullptr;  // if the score stayed as it is; null while tied
+    PLAYER* losing_pitcher = nullptr;
 
     int16_t batting_side = 0;
     int16_t fielding_side = 1;
@@ -335,13 +387,20 @@ public:
     int16_t errors_before[2] = {};
     int16_t leading_side = 2;
     int16_t inning_runs = 0;
+    int16_t inning_left_on_base = 0;
+    int32_t error_outs = 0;  // errors of the half inning: outs the defence failed to make
+    int32_t inning_error_count = 0;
+    int16_t pitchers_used[2] = {};  // 0 or 1 while the starter is the only one
+    uint8_t sacrifice_fly = 0;
+    uint8_t batter_bats_left = 0;  // the batter hits from the left side against this pitcher
+    // Nobody could take an empty lineup spot: the game ends unplayed.
+    uint8_t game_abandoned = 0;
     int16_t roster_pitchers[2] = {};
     int32_t inning_batters = 1;
 
     PITCH current_pitch;
     uint8_t has_current_pitch = 0;
     uint8_t close_pitch = 0;  // the narration saw a borderline pitch
-    uint8_t batter_bats_left = 0;
     PITCH at_bat_pitches[GAME_AT_BAT_PITCHES];
     int32_t at_bat_pitch_count = 0;
     uint8_t runner_going[3] = {};
@@ -354,7 +413,6 @@ public:
     uint8_t short_pbp_text = 0;
     int32_t recent_results[2][GAME_RECENT_RESULTS] = {};
     int16_t left_on_base[2] = {};
-    int16_t inning_left_on_base = 0;
     // The frame's scratch records, reused by every plate appearance.
     SHORT_BATTING_STATS plate_appearance_record;
     BASIC_BATTING_STATS batting_increments;

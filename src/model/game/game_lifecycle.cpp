@@ -28,12 +28,6 @@ PLAYER* starting_pitcher(const TEAM* team)
     return player ? player : current_database->get_player(team->pitching_slots[0]);
 }
 
-void turn_rotation(TEAM* team)
-{
-    int size = team->rotation_size >= 1 && team->rotation_size <= ROTATION_SLOTS ? team->rotation_size : 1;
-    team->next_starter_slot = static_cast<uint8_t>(team->next_starter_slot % size + 1);
-}
-
 void record_game(TEAM* team, const SCHEDULED_GAME* game, int32_t opponent_id, int32_t runs_for,
                  int32_t runs_against, bool at_home)
 {
@@ -141,6 +135,15 @@ void GAME::start_game()
     fielding_side = 1;
     pitcher = side_pitcher[1];
     batter = lineup_player(0, 0);
+    if (!batter)
+        batter = repair_empty_lineup_spot(0, 0);
+    if (batter) {
+        // The first batter comes up without a change of batter: he is
+        // charged to the starter like every later one.
+        batter->game_block.responsible_pitcher = pitcher;
+        batter->game_block.batting_inning = 1;
+    }
+    batter_bats_left = batter_hits_left() ? 1 : 0;
     set_league_baseline();
     new_at_bat = 1;
     leadoff_at_bat = 1;
@@ -151,18 +154,6 @@ void GAME::start_game()
     write_log = (logs_in_scope || !auto_play) && !no_reports ? 1 : 0;
     if (write_log)
         add_log_line(LOG_HALF_INNING_START);
-}
-
-void GAME::finish_game()
-{
-    if (!scheduled_game)
-        return;
-    scheduled_game->played = 1;
-    scheduled_game->in_progress = 0;
-    for (TEAM* team : teams) {
-        if (team)
-            turn_rotation(team);
-    }
 }
 
 // Incomplete: the streaks, feats and series news come with the post-game

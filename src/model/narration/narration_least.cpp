@@ -1,5 +1,6 @@
 // Incomplete: the narration writes the play-by-play lines once a sink is
-// attached; until it comes every game is silent.
+// attached; until it comes every game is silent, keeps no ticker events,
+// writes no game-log file and plays no sound.
 
 #include "model/game/game.h"
 
@@ -12,3 +13,6 @@ void GAME::end_current_play() {}
 void GAME::delete_previous_play_lines() {}
 void GAME::narrate_swinging_strike() {}
 bool GAME::set_pitch_screen_position() { return false; }
+void GAME::add_ticker_event(int, const char*) {}
+void GAME::write_game_log_file() {}
+void GAME::stop_game_sounds() {}

@@ -38,13 +38,6 @@ double per(double count, double scale)
     return scale > 0 ? count / scale : 0.0;
 }
 
-// The side the batter hits from against this pitcher: a switch hitter
-// takes the side away from the pitcher's arm.
-bool batter_hits_left(const PLAYER& batter, const PLAYER& pitcher)
-{
-    return batter.bats == 2 || (batter.bats == 3 && pitcher.throws != 2);
-}
-
 int32_t game_plate_appearances(const PLAYER& player)
 {
     const BASIC_BATTING_STATS* line = player.game_block.game_batting_line;
@@ -93,7 +86,7 @@ int32_t GAME::decide_pitch_result()
     PLAYER& p = *pitcher;
     const LEAGUE& lg = *league;
     const bool starter = is_starting_pitcher(pitcher);
-    const bool left = batter_hits_left(b, p);
+    const bool left = batter_hits_left();
     const int32_t inning = scheduled_game ? scheduled_game->innings : 1;
     const int32_t times_up = game_plate_appearances(b);
     PLAYER_GAME_BLOCK& pitching = p.game_block;

@@ -31,7 +31,6 @@ void GAME::set_fielding_difficulty() {}
 void GAME::choose_support_fielders() {}
 bool GAME::try_balk_or_pickoff() { return false; }
 bool GAME::update_weather() { return false; }
-void GAME::update_responsible_runners(int) {}
 void GAME::get_location_data(int, int) {}
 
 void GAME::add_scored_runner(PLAYER* player)
@@ -42,31 +41,28 @@ void GAME::add_scored_runner(PLAYER* player)
 
 void GAME::advance_forced_runners()
 {
-    if (runner[0]) {
-        if (runner[1]) {
-            if (runner[2])
-                add_scored_runner(runner[2]);
-            runner[2] = runner[1];
-        }
-        runner[1] = runner[0];
-    }
-    runner[0] = batter;
+    // Only the runners the batter forces move: the chain from first stops
+    // at the first empty base.
+    move_runner(0, 1, false);
+    if (!runner[0])
+        runner[0] = batter;
 }
 
 void GAME::advance_all_runners(int bases)
 {
-    for (int base = 2; base >= 0; base--) {
-        if (!runner[base])
-            continue;
-        if (base + bases >= 3)
-            add_scored_runner(runner[base]);
-        else
-            runner[base + bases] = runner[base];
-        runner[base] = nullptr;
-    }
-    if (bases >= 4)
+    if (bases >= 4) {
+        // Every run of a home run counts, the game won or not.
+        for (int base = 2; base >= 0; base--) {
+            if (runner[base])
+                add_scored_runner(runner[base]);
+            runner[base] = nullptr;
+        }
         add_scored_runner(batter);
-    else
+        return;
+    }
+    for (int base = 2; base >= 0; base--)
+        move_runner(base, std::min(bases, 3 - base), false);
+    if (!runner[bases - 1])
         runner[bases - 1] = batter;
 }
 
@@ -164,65 +160,10 @@ void GAME::play_catcher_interference()
     record_play_statistics(PLAY_STAT_INTERFERENCE);
 }
 
-void GAME::score_runners()
-{
-    if (scored_runner_count > 0 && scheduled_game) {
-        const int inning = std::clamp<int>(scheduled_game->innings, 1, SCHEDULED_GAME_INNINGS) - 1;
-        uint8_t& runs = scheduled_game->runs[batting_side];
-        uint8_t& line = scheduled_game->line_score[batting_side][inning];
-        runs = static_cast<uint8_t>(std::min(runs + scored_runner_count, 255));
-        line = static_cast<uint8_t>(std::min(line + scored_runner_count, 255));
-        inning_runs = static_cast<int16_t>(inning_runs + scored_runner_count);
-        const int margin = scheduled_game->runs[1] - scheduled_game->runs[0];
-        leading_side = static_cast<int16_t>(margin > 0 ? 1 : margin < 0 ? 0 : 2);
-    }
-    scored_runner_count = 0;
-}
-
-void GAME::check_game_over()
-{
-    if (scheduled_game && scheduled_game->innings >= LATE_INNING && game_would_end())
-        game_over = 1;
-    // The inning counter is a byte: a game still level when it runs out is
-    // ended there rather than played forever.
-    if (scheduled_game && scheduled_game->innings == 255 && outs >= 3 && batting_side == 1)
-        game_over = 1;
-}
-
 PLAYER* GAME::lineup_player(int side, int spot) const
 {
     const TEAM* team = teams[side];
     if (!team || !current_database || spot < 0 || spot >= TEAM_LINEUP_SPOTS)
         return nullptr;
     return current_database->get_player(team->game_lineup[spot].player_id);
-}
-
-void GAME::next_batter()
-{
-    order_index[batting_side] = static_cast<int16_t>((order_index[batting_side] + 1) % 9);
-    batter = lineup_player(batting_side, order_index[batting_side]);
-    new_at_bat = 1;
-    at_bat_over = 0;
-    balls = strikes = 0;
-    leadoff_at_bat = 0;
-    inning_batters++;
-}
-
-void GAME::switch_sides()
-{
-    if (batting_side == 1 && scheduled_game && scheduled_game->innings < 255)
-        scheduled_game->innings++;
-    outs = 0;
-    inning_runs = 0;
-    inning_batters = 1;
-    runner[0] = runner[1] = runner[2] = nullptr;
-    batting_side = static_cast<int16_t>(1 - batting_side);
-    fielding_side = static_cast<int16_t>(1 - fielding_side);
-    pitcher = side_pitcher[fielding_side];
-    batter = lineup_player(batting_side, order_index[batting_side]);
-    balls = strikes = 0;
-    new_at_bat = 1;
-    leadoff_at_bat = 1;
-    half_inning_changed = 1;
-    game_seconds += 150;
 }

@@ -165,6 +165,20 @@ struct PLAYER_GAME_BLOCK {
     int32_t game_strikes_thrown = 0;
     uint8_t runners_on_at_end = 0;     // on base when his plate appearance ended, less those who scored
     uint8_t left_on_base_total = 0;    // his runners left on base in this game
+    // Runs and earned runs: the pitcher charged if he scores, and the bases
+    // he still owes the inning's reconstruction without the errors.
+    PLAYER* responsible_pitcher = nullptr;
+    uint8_t reached_on_error = 0;  // his run is never earned
+    int16_t error_free_bases = 0;
+    int16_t plate_appearances_done = 0;
+    int16_t batting_inning = 0;  // the inning counter when he came to bat
+    uint8_t introduced = 0;      // narrated as batter or runner
+    uint8_t logged = 0;          // announced in the game log as batter or runner
+    // A pitcher's: inherited runners who scored, and how he entered.
+    uint8_t inherited_scored = 0;
+    uint8_t save_situation = 0;
+    uint8_t hold_situation = 0;
+    uint8_t suspended_in_game = 0;  // this game does not count down his suspension
     // Taken when the game is built and kept through it.
     int32_t game_stamina = 0;
     double game_readiness = 0.0;
@@ -634,6 +648,10 @@ public:
     uint8_t days_until_tradeable = 0;
     uint8_t suspended = 0;
     int16_t suspension_games = 0;
+    // Created only to fill a game roster for one game; the end of that game
+    // removes him. Kept outside the game block, which is zeroed before the
+    // release. Not stored.
+    uint8_t temporary_player = 0;
     int16_t suspension_count = 0;
     int32_t arbitration_amount_a = 0;
     int32_t arbitration_amount_b = 0;

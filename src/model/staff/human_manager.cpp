@@ -734,3 +734,5 @@ void HUMAN_MANAGER::remap_ids(const ID_CHANGE_MAP* map)
         }
     }
 }
+
+void HUMAN_MANAGER::award_achievement(int32_t, const char*) {}

@@ -151,6 +151,10 @@ public:
     void clear_job_history();
     void clear_notes();
     void clear_achievements();
+    // Counts an achievement of that kind (1..63) for him with its text.
+    // Incomplete: the achievement list and its mail come with the human
+    // managers' achievements; until then nothing is counted.
+    void award_achievement(int32_t kind, const char* text);
     void clear_job_offers();
     void clear_gm_transactions();
     void clear_recently_visited();

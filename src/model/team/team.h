@@ -354,6 +354,11 @@ public:
     void sort_minor_league_assignments();
     // The computer's contract-extension offers (computer-run teams only).
     void ai_offer_extensions(bool flag_a, bool flag_b);
+    // Takes the players created only to fill this game's roster off the
+    // game roster (contracts/team_contract_steps.cpp). Incomplete: their
+    // release and removal from the database wait for the roster repairs
+    // that create them.
+    void release_temporary_players();
 
     // ---- Playoff rosters, morale, links (transactions/playoff_roster.cpp,
     // team_links.cpp)

@@ -44,6 +44,8 @@ void TEXT_ENGINE::clear()
     specific_file = 0;
 }
 
+void TEXT_ENGINE::clear_used_texts() {}
+
 bool TEXT_ENGINE::my_load_text_file(DATABASE* database)
 {
     specific_file = 0;

@@ -21,6 +21,9 @@ public:
     // cannot be found or does not parse.
     bool my_load_text_file(DATABASE* database);
     void clear();
+    // Lets every phrase be chosen again. Incomplete: the engine marks no
+    // phrase as used until the text choice is built.
+    void clear_used_texts();
 
     KELM_STRING file_version;
     uint8_t specific_file = 0;  // the loaded file is the league's own

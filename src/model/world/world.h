@@ -280,6 +280,7 @@ public:
 
     // Real-time day simulation state.
     uint8_t rts_running = 0;
+    uint8_t real_time_sim_active = 0;  // a day is simulated in real time; not stored
     int32_t rts_speed = 1;                  // simulated seconds per real second
     int32_t rts_saved_speed = 1;
     int32_t rts_last_shown_update = -1;

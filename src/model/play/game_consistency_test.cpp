@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "model/database/database.h"
+#include "model/database/database_test_support.h"
+#include "model/game/game.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/generated_roster.h"
+#include "model/team/team.h"
+#include "model/world/game_options.h"
+#include "model/world/world.h"
+#include "platform/game_random.h"
+
+namespace {
+
+// Seeded games played part by part, so that the state after each play can
+// be read before the runs are credited and the sides change.
+class GameConsistency : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database = make_current_test_database("GameConsistency.lg");
+        auto* league = new LEAGUE;
+        league->league_id = 1;
+        database->world->leagues.add(league);
+        for (int i = 0; i < 2; ++i) {
+            TEAM* team = new TEAM("Team", "T", "Nick");
+            team->league_id = 1;
+            database->add_team(team);
+            give_generated_roster(database, team);
+        }
+    }
+
+    void TearDown() override
+    {
+        delete database;
+        current_database = nullptr;
+    }
+
+    DATABASE* database = nullptr;
+};
+
+bool in_lineup(const TEAM* team, const PLAYER* player)
+{
+    for (const LINEUP_SPOT& spot : team->game_lineup) {
+        if (spot.player_id == player->id)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(GameConsistency, AThousandSeededGamesAddUp)
+{
+    duva_srand(31);
+    GAME_OPTIONS options;
+    options.background_game = 1;
+    int walk_offs = 0;
+    int total_runs = 0;
+    for (int n = 0; n < 1000; ++n) {
+        SCOPED_TRACE(n);
+        auto* scheduled = new SCHEDULED_GAME;
+        scheduled->league_id = 1;
+        scheduled->home_team = 1 + n % 2;
+        scheduled->away_team = 2 - n % 2;
+        database->world->add_scheduled_game(scheduled);
+        GAME* game = scheduled->create_game(&options);
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(game->setup_game());
+        game->start_game();
+
+        int credited[2] = {};
+        std::map<const PLAYER*, int> runs_by_player;
+        int steps = 0;
+        while (!game->game_over) {
+            ASSERT_LT(++steps, 5000);
+            for (int phase = 1; phase <= 5; ++phase)
+                game->sim_one_pitch(phase);
+            const int side = game->batting_side;
+            const int outs = game->outs;
+            ASSERT_LE(outs, 3);
+            // Nobody stands on two bases or on base while batting, and only
+            // the batting side's players score.
+            for (int base = 0; base < 3; ++base) {
+                const PLAYER* on_base = game->runner[base];
+                if (!on_base)
+                    continue;
+                EXPECT_TRUE(in_lineup(game->teams[side], on_base));
+                for (int other = base + 1; other < 3; ++other)
+                    EXPECT_NE(on_base, game->runner[other]);
+            }
+            for (int i = 0; i < game->scored_runner_count; ++i) {
+                const PLAYER* scored = game->scored_runners[i];
+                ASSERT_NE(scored, nullptr);
+                const PLAYER* charged = scored->game_block.responsible_pitcher;
+                ASSERT_NE(charged, nullptr);
+                EXPECT_EQ(charged, game->side_pitcher[1 - side]);
+                EXPECT_TRUE(in_lineup(game->teams[side], scored));
+                for (const PLAYER* on_base : game->runner)
+                    EXPECT_NE(scored, on_base);
+                runs_by_player[scored]++;
+                credited[side]++;
+            }
+            game->sim_one_pitch(6);
+            if (game->game_over) {
+                const bool walk_off = side == 1 && scheduled->runs[1] > scheduled->runs[0] && outs < 3;
+                EXPECT_TRUE(outs == 3 || walk_off) << outs;
+                walk_offs += walk_off ? 1 : 0;
+            } else if (game->batting_side != side) {
+                EXPECT_EQ(outs, 3);
+            }
+        }
+        game->finish_game();
+        delete game;
+
+        EXPECT_EQ(scheduled->played, 1);
+        EXPECT_GE(scheduled->innings, 9);
+        EXPECT_NE(scheduled->runs[0], scheduled->runs[1]);
+        int by_players = 0;
+        for (const auto& [player, runs] : runs_by_player)
+            by_players += runs;
+        EXPECT_EQ(by_players, credited[0] + credited[1]);
+        for (int side = 0; side < 2; ++side) {
+            int line = 0;
+            for (uint8_t inning_runs : scheduled->line_score[side])
+                line += inning_runs;
+            EXPECT_EQ(line, scheduled->runs[side]);
+            EXPECT_EQ(credited[side], scheduled->runs[side]);
+            total_runs += scheduled->runs[side];
+        }
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(walk_offs, 0);
+    EXPECT_GT(total_runs, 4000);  // runs do score: a few a side each game
+}
+
+}  // namespace
