@@ -34,6 +34,7 @@ class LEAGUE;
 class PLAYER;
 class SCHEDULED_GAME;
 class SHORT_BATTING_STATS;
+class SQLDB_TABLE;
 class TEAM;
 
 // The newest player record layout; every save writes it.
@@ -218,6 +219,18 @@ public:
     // of 0 leaves his own.
     bool read_team_file_data(DATA_DEVICE* device, const TEAM* importing_club);
     bool write_team_file_data(DATA_DEVICE* device);
+
+    // ---- His rows of the database dump (player_sql_rows.cpp): player_id,
+    // team_id and league_id, then the columns of the table type: 0
+    // "players" (which also stores his age on the world's day into age), 1
+    // "players_batting", 2 "players_pitching", 3 "players_fielding", 4
+    // "players_roster_status", 5 "players_contract", 6
+    // "players_contract_extension", 7 "players_value", 8
+    // "players_scouted_ratings". Money is in the world's currency. False,
+    // with an error box, without a table or for another type.
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE* table, int32_t table_type);
+    // The "players" columns after the three common ones.
+    void set_player_sql_columns(SQLDB_TABLE* table);
 
     // ---- The per-game block: frees the game's fielding record and zeroes
     // the rest.
