@@ -327,7 +327,7 @@ void PLAYER::calc_batting_stats_by_period(int32_t period, int32_t for_league_id,
                                     level_id);
         return;
     case PERIOD_CAREER:
-        calc_career_batting_stats(for_league_id, split == PERIOD_PLAYOFFS ? PERIOD_PLAYOFFS : 1, 0, 0, 0);
+        calc_career_batting_stats(for_league_id, split == PERIOD_PLAYOFFS ? PERIOD_PLAYOFFS : 1, 0, level_id, 0);
         return;
     default:
         break;
@@ -351,7 +351,7 @@ void PLAYER::calc_pitching_stats_by_period(int32_t period, int32_t for_league_id
                                      -1, level_id);
         return;
     case PERIOD_CAREER:
-        calc_career_pitching_stats(for_league_id, split == PERIOD_PLAYOFFS ? PERIOD_PLAYOFFS : 1, 0, 0);
+        calc_career_pitching_stats(for_league_id, split == PERIOD_PLAYOFFS ? PERIOD_PLAYOFFS : 1, level_id, 0);
         return;
     default:
         break;

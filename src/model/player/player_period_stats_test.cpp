@@ -256,6 +256,15 @@ TEST_F(PeriodTotals, PastYearsAndTheCareer)
         EXPECT_EQ(player.batting_totals.ab, c.total) << c.period << " " << c.split;
         EXPECT_EQ(player.pitching_totals.k, c.total) << c.period << " " << c.split;
     }
+    // The level holds for the past years and the career alike.
+    static_cast<BASIC_BATTING_STATS*>(player.batting_lines.get(3))->level_id = 3;
+    static_cast<BASIC_PITCHING_STATS*>(player.pitching_lines.get(3))->level_id = 3;
+    for (int32_t period : {22, 24}) {
+        player.calc_batting_stats_by_period(period, LEAGUE_ID, 1, 0, 0);
+        player.calc_pitching_stats_by_period(period, LEAGUE_ID, 1, 0, 0);
+        EXPECT_EQ(player.batting_totals.ab, period == 22 ? 2 : 1 + 2 + 16) << period;
+        EXPECT_EQ(player.pitching_totals.k, period == 22 ? 2 : 1 + 2 + 16) << period;
+    }
 }
 
 }  // namespace
