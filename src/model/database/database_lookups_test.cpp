@@ -222,6 +222,13 @@ TEST_F(DatabaseLookups, TeamTexts)
     EXPECT_STREQ(DATABASE::get_team_abbreviation_in_year(9, 2000), "-");
     EXPECT_EQ(database->find_team_by_year_abbreviation(1990, "OTP", 3), bay);
 
+    // The sub-league of a year: the first entry of the year, else today's.
+    bay->sub_league_id = 1;
+    unnamed->sub_league_id = 0;
+    old->sub_league_id = 1;
+    EXPECT_EQ(bay->get_sub_league_in_year(1990), 0);
+    EXPECT_EQ(bay->get_sub_league_in_year(2000), 1);
+
     EXPECT_EQ(DATABASE::count_teams_of_nation(0, database, 7), 2);
     plain->allstar_team = 1;
     EXPECT_EQ(DATABASE::count_teams_of_nation(3, database, 7), 1);

@@ -349,3 +349,9 @@ void BATTING_STATS::scale_to_162_games(BATTING_STATS& result) const
     result.ops_plus = ops_plus;
     derive_rates(result, true);
 }
+
+void BATTING_STATS::assign(const BATTING_STATS& from)
+{
+    if (this != &from)
+        *this = from;
+}

@@ -27,6 +27,8 @@ public:
 
     // Zeroes every counter and double and frees the text buffer.
     void clear();
+    // Makes this line a copy of another: every member and the text.
+    void assign(const BATTING_STATS& from);
     // Each returns the total (this line).
     BATTING_STATS& add_game_stats(const BASIC_BATTING_STATS& line);
     BATTING_STATS& add_stats(const BATTING_STATS& line);

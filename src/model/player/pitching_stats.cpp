@@ -357,3 +357,9 @@ void PITCHING_STATS::merge_season_highs(PITCHING_STATS& highs)
         if (this->*rate > highs.*rate)
             highs.*rate = this->*rate;
 }
+
+void PITCHING_STATS::assign(const PITCHING_STATS& from)
+{
+    if (this != &from)
+        *this = from;
+}

@@ -24,6 +24,8 @@ public:
 
     // Zeroes every counter and double and frees the text buffer.
     void clear();
+    // Makes this line a copy of another: every member and the text.
+    void assign(const PITCHING_STATS& from);
     // Each returns the total (this line).
     PITCHING_STATS& add_game_stats(const BASIC_PITCHING_STATS& line);
     PITCHING_STATS& add_stats(const PITCHING_STATS& line);

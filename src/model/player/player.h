@@ -14,6 +14,7 @@
 // the reader accepts every one of them, the writer writes the newest.
 
 #include <cstdint>
+#include <vector>
 
 #include "model/contracts/player_contract.h"
 #include "model/player/batting_stats.h"
@@ -33,6 +34,7 @@ class LEAGUE;
 class PLAYER;
 class SCHEDULED_GAME;
 class SHORT_BATTING_STATS;
+class SQLDB_TABLE;
 class TEAM;
 
 // The newest player record layout; every save writes it.
@@ -218,6 +220,18 @@ public:
     // of 0 leaves his own.
     bool read_team_file_data(DATA_DEVICE* device, const TEAM* importing_club);
     bool write_team_file_data(DATA_DEVICE* device);
+
+    // ---- His rows of the database dump (player_sql_rows.cpp): player_id,
+    // team_id and league_id, then the columns of the table type: 0
+    // "players" (which also stores his age on the world's day into age), 1
+    // "players_batting", 2 "players_pitching", 3 "players_fielding", 4
+    // "players_roster_status", 5 "players_contract", 6
+    // "players_contract_extension", 7 "players_value", 8
+    // "players_scouted_ratings". Money is in the world's currency. False,
+    // with an error box, without a table or for another type.
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE* table, int32_t table_type);
+    // The "players" columns after the three common ones.
+    void set_player_sql_columns(SQLDB_TABLE* table);
 
     // ---- The per-game block: frees the game's fielding record and zeroes
     // the rest.
@@ -447,6 +461,10 @@ public:
     void calc_career_batting_stats(int32_t league_id, int32_t split_id, int32_t position, int32_t level_id,
                                    int32_t max_age);
     void calc_career_pitching_stats(int32_t league_id, int32_t split_id, int32_t level_id, int32_t max_age);
+    // Fielding lines of the league (0 any) and position (0 or above 10 all;
+    // never position 10) of the years he was at most max age (0 any), oldest
+    // first; sets career_first_year and career_last_year.
+    void calc_career_fielding_stats(int32_t league_id, int32_t position, int32_t max_age);
     // His game lines of the league up to the given game (by id): games of
     // its type on or before its day; with an opponent, only their meetings.
     void calc_batting_stats_to_game(int32_t game_id, int32_t league_id, int32_t opponent_team_id);
@@ -455,6 +473,21 @@ public:
     // first older game.
     void calc_batting_stats_since(const CALENDAR_DATE& date, int32_t league_id);
     void calc_pitching_stats_since(const CALENDAR_DATE& date, int32_t league_id);
+    // Totals of a period or split code (player_period_stats.cpp): 22 and 23
+    // the years before the world's year, 24 the career (playoffs with split
+    // 21), codes up to 32 from his game lines of the league, level and team
+    // (home or away), in the games the code's game type admits. Batting
+    // codes 2, 3 and 33 and above, and any split of 2 or more (a second
+    // code), read his plate appearances; a pitcher gets nothing for them.
+    void calc_batting_stats_by_period(int32_t period, int32_t league_id, int32_t level_id, int32_t team_id,
+                                      int32_t split);
+    void calc_pitching_stats_by_period(int32_t period, int32_t league_id, int32_t level_id, int32_t team_id,
+                                       int32_t split);
+    // The same codes over records the caller gathered against him as a
+    // pitcher: the batter is each record's opponent, and codes 2 and 3 take
+    // left- or right-handed batters and the switch hitters facing his arm.
+    void calc_batting_stats_for_plate_appearances(const PTRARRAY& records, int32_t period, int32_t league_id,
+                                                  int32_t level_id, int32_t team_id, int32_t split);
     // His time with one team, oldest line first, regular-season and
     // unsplit lines; the batting and pitching ones set career_first_year,
     // career_last_year and career_seasons (distinct years).
@@ -471,6 +504,10 @@ public:
     // between; a name already in the text is not repeated.
     void get_batting_teams_text(KELM_STRING* text, int32_t year, int32_t league_id) const;
     void get_pitching_teams_text(KELM_STRING* text, int32_t year, int32_t league_id) const;
+    // The teams he faced in his batting and pitching game lines of the
+    // current season (the opponent's league's season year), each once, in
+    // order of the first meeting.
+    void get_opponent_teams(std::vector<int32_t>* team_ids) const;
     // Line lists: each clears the list and fills it with references to his
     // lines; year, level 0 mean any. The batting and pitching ones are
     // sorted oldest year first.
@@ -508,6 +545,9 @@ public:
     // Year 0: the season year of the team's league, and then a game line
     // with the team of any year counts too.
     bool played_for_team_in_year(int32_t year, int32_t team_id) const;
+    // The cached variants answer as has_line_for_year_and_team and
+    // has_stats_in_league: a built involvement list only rules a player out
+    // quickly (it also lists current teams and leagues without a line).
     bool played_for_team_in_year_cached(const TEAM* team, int32_t year) const;
     bool has_batting_line(int32_t year, int32_t sub_league_id, int32_t league_id) const;
     bool has_stats_in_league(int32_t league_id) const;
@@ -545,6 +585,11 @@ public:
     double average_real_catcher_value_b(int32_t year, int32_t k, int32_t* weight = nullptr) const;
     double average_real_outfield_value(int32_t k, int32_t year, int32_t* weight = nullptr) const;
     double average_real_position_value(int32_t k, int32_t year, int32_t position, int32_t* weight = nullptr) const;
+    // Clears both aggregate caches and fills batting_totals with a season of
+    // 550 at-bats from an internal batting group: kind 0 overall, 1 vs right,
+    // 2 vs left, 3 talent (any other kind leaves the totals zero); blend mixes
+    // the other hand into the split groups, a quarter for 1, a half for 2.
+    void calc_batting_stats_from_ratings(int32_t kind, bool blend);
 
     // ---- Statistics clean-up and contract helpers (player_stats_cleanup.cpp).
     // Deletes the game logs and plate appearances of the league (0: every

@@ -301,4 +301,42 @@ TEST_F(InvolvementCaches, SwitchedOffOrStoppedByEscapeLeavesNoListAnywhere)
     clear_player_involvement_caches();
 }
 
+TEST_F(InvolvementCaches, CachedMembershipAnswersAsTheLines)
+{
+    // Lines in both leagues' teams and years, a pitcher's line, a player
+    // whose only tie is his current team and league, one of a team that is
+    // gone, and a player with none at all.
+    add_line(player(1), 2010, 10, 1, 1);
+    add_line(player(1), 2011, 10, 2, 21);
+    add_pitching_line(player(2), 2009, 10, 3);
+    player(3)->team_id = 1;
+    player(3)->league_id = 10;
+    add_line(player(4), 2008, 10, 77, 1);
+    add_line(player(5), 2012, 10, 2, 1);
+
+    // Asked before the build, with the build's lists, and after the lists
+    // are cleared again: every answer must match the lines'.
+    for (int round = 0; round < 3; ++round) {
+        if (round == 1) {
+            ASSERT_TRUE(build_player_involvement_caches());
+        } else if (round == 2) {
+            clear_player_involvement_caches();
+        }
+        for (int32_t p = 1; p <= 7; ++p) {
+            const PLAYER* who = player(p);
+            for (int32_t t = 1; t <= 3; ++t)
+                for (int32_t year = 2007; year <= 2013; ++year)
+                    EXPECT_EQ(who->played_for_team_in_year_cached(team(t), year),
+                              who->has_line_for_year_and_team(year, t))
+                        << "round " << round << " player " << p << " team " << t << " year " << year;
+            for (int32_t l : {10, 11})
+                EXPECT_EQ(who->has_stats_in_league_cached(league(l)), who->has_stats_in_league(l))
+                    << "round " << round << " player " << p << " league " << l;
+        }
+    }
+    // The ones that hold, so the agreement is not all false.
+    EXPECT_TRUE(player(1)->played_for_team_in_year_cached(team(2), 2011));
+    EXPECT_TRUE(player(2)->has_stats_in_league_cached(league(10)));
+}
+
 }  // namespace

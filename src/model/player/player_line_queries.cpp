@@ -8,6 +8,7 @@
 #include "model/player/player.h"
 #include "model/player/player_involvement_caches.h"
 #include "model/player/player_sub_records.h"
+#include "model/player/rates.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/player/stat_records.h"
@@ -280,8 +281,11 @@ bool PLAYER::played_for_team_in_year_cached(const TEAM* team, int32_t year) cons
 {
     if (!team)
         return false;
-    if (team->player_involvement_cache)
-        return find_player_year_in_involvement_cache(id, int16_t(year), team->player_involvement_cache, nullptr);
+    // The list also holds each player's current team without a line, so a
+    // hit is confirmed from the lines; a miss is the quick answer.
+    if (team->player_involvement_cache &&
+        !find_player_year_in_involvement_cache(id, int16_t(year), team->player_involvement_cache, nullptr))
+        return false;
     return has_line_for_year_and_team(year, team->team_id);
 }
 
@@ -307,8 +311,9 @@ bool PLAYER::has_stats_in_league_cached(const LEAGUE* league) const
 {
     if (!league)
         return false;
-    if (league->player_involvement_cache)
-        return find_player_in_involvement_cache(id, league->player_involvement_cache, nullptr);
+    if (league->player_involvement_cache &&
+        !find_player_in_involvement_cache(id, league->player_involvement_cache, nullptr))
+        return false;
     return has_stats_in_league(league->league_id);
 }
 
@@ -523,4 +528,57 @@ bool PLAYER::is_debut_year_in_league(int32_t for_league_id, int32_t year) const
             return l->year == year;
     }
     return false;
+}
+
+namespace {
+
+// The split group with the other hand mixed in: a quarter of it into the
+// vs-right group, half into the vs-left one. Divisions truncate.
+BATTING_RATINGS blend_batting_groups(const BATTING_RATINGS& vsr, const BATTING_RATINGS& vsl, bool vs_right)
+{
+    auto mix = [vs_right](int32_t right, int32_t left) {
+        return vs_right ? (3 * right + left) / 4 : (right + left) / 2;
+    };
+    BATTING_RATINGS group;
+    group.contact = uint8_t(mix(vsr.contact, vsl.contact));
+    group.gap = uint8_t(mix(vsr.gap, vsl.gap));
+    group.eye = uint8_t(mix(vsr.eye, vsl.eye));
+    group.strikeouts = uint8_t(mix(vsr.strikeouts, vsl.strikeouts));
+    group.hp = uint8_t(mix(vsr.hp, vsl.hp));
+    group.babip = uint8_t(mix(vsr.babip, vsl.babip));
+    group.power = int16_t(mix(vsr.power, vsl.power));
+    return group;
+}
+
+}  // namespace
+
+void PLAYER::calc_batting_stats_from_ratings(int32_t kind, bool blend)
+{
+    batting_totals.clear();
+    pitching_totals.clear();
+    // The conversion may fill in a missing babip; it works on a copy so the
+    // player's ratings stay as they are.
+    BATTING_RATINGS group;
+    switch (kind) {
+    case 0:
+        group = internal_batting_ratings_overall;
+        break;
+    case 1:
+        group = blend ? blend_batting_groups(internal_batting_ratings_vsr, internal_batting_ratings_vsl, true)
+                      : internal_batting_ratings_vsr;
+        break;
+    case 2:
+        group = blend ? blend_batting_groups(internal_batting_ratings_vsr, internal_batting_ratings_vsl, false)
+                      : internal_batting_ratings_vsl;
+        break;
+    case 3:
+        group = internal_batting_ratings_talent;
+        break;
+    default:
+        batting_totals.add_rates(BATTING_RATES{});
+        return;
+    }
+    BATTING_RATES rates;
+    batting_ratings_to_rates(*this, rates, group, 550.0, false);
+    batting_totals.add_rates(rates);
 }

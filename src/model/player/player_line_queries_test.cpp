@@ -347,4 +347,56 @@ TEST_F(PlayerQueries, CountsAndLookups)
     EXPECT_TRUE(player.had_full_season_with_one_team(LEAGUE_ID));
 }
 
+TEST_F(PlayerQueries, BattingLineFromRatingsByKindAndBlend)
+{
+    const BATTING_RATINGS vsr{100, 80, 60, 90, 4, 70, 120};
+    const BATTING_RATINGS vsl{40, 20, 30, 50, 0, 30, 40};
+    player.internal_batting_ratings_vsr = vsr;
+    player.internal_batting_ratings_vsl = vsl;
+    player.internal_batting_ratings_overall = vsl;
+    player.internal_batting_ratings_talent = vsr;
+
+    // Each case: the kind and blend asked of the player, and the group a
+    // second player holds as his plain vs-right group to give the same line.
+    struct CASE {
+        int32_t kind;
+        bool blend;
+        BATTING_RATINGS same_as;
+    } cases[] = {
+        {0, false, vsl},
+        {1, false, vsr},
+        {2, false, vsl},
+        {3, true, vsr},
+        {1, true, {85, 65, 52, 80, 3, 60, 100}},  // three parts vs right, divisions truncate
+        {2, true, {70, 50, 45, 70, 2, 50, 80}},   // half and half
+    };
+    for (const CASE& c : cases) {
+        PLAYER reference;
+        reference.internal_batting_ratings_vsr = c.same_as;
+        reference.calc_batting_stats_from_ratings(1, false);
+        player.pitching_totals.k = 9;
+        player.calc_batting_stats_from_ratings(c.kind, c.blend);
+        EXPECT_EQ(player.batting_totals.ab, 550) << c.kind;
+        EXPECT_EQ(player.pitching_totals.k, 0) << "both caches are cleared";
+        EXPECT_EQ(player.batting_totals.h, reference.batting_totals.h) << c.kind << " " << c.blend;
+        EXPECT_EQ(player.batting_totals.hr, reference.batting_totals.hr) << c.kind << " " << c.blend;
+        EXPECT_EQ(player.batting_totals.bb, reference.batting_totals.bb) << c.kind << " " << c.blend;
+        EXPECT_EQ(player.batting_totals.k, reference.batting_totals.k) << c.kind << " " << c.blend;
+        EXPECT_EQ(player.batting_totals.d, reference.batting_totals.d) << c.kind << " " << c.blend;
+        EXPECT_EQ(player.batting_totals.hp, reference.batting_totals.hp) << c.kind << " " << c.blend;
+    }
+    EXPECT_NE(player.batting_totals.hr, 0);
+
+    // Another kind leaves the totals zero.
+    player.calc_batting_stats_from_ratings(4, false);
+    EXPECT_EQ(player.batting_totals.ab, 0);
+    EXPECT_EQ(player.batting_totals.pa, 0);
+
+    // A group without a babip is given one for the line, not for good.
+    player.internal_batting_ratings_overall.babip = 0;
+    player.calc_batting_stats_from_ratings(0, false);
+    EXPECT_GT(player.batting_totals.h, 0);
+    EXPECT_EQ(player.internal_batting_ratings_overall.babip, 0);
+}
+
 }  // namespace

@@ -428,6 +428,21 @@ void PLAYER::calc_career_pitching_stats(int32_t for_league_id, int32_t split_id,
     }
 }
 
+void PLAYER::calc_career_fielding_stats(int32_t for_league_id, int32_t position, int32_t max_age)
+{
+    fielding_totals.clear();
+    career_first_year = career_last_year = 0;
+    for (int32_t i = 0; i < fielding_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_FIELDING_STATS*>(fielding_lines.get(i));
+        if (!matches(*line, 0, for_league_id, 0, 0) || !position_taken(line->position, position))
+            continue;
+        if (max_age != 0 && get_age_in_season(line->year) > max_age)
+            continue;
+        note_career_year(*this, line->year);
+        fielding_totals.add_with_zone_rating(*line);
+    }
+}
+
 namespace {
 
 // Years summed into a team total, for the count of distinct seasons.
@@ -752,4 +767,49 @@ void PLAYER::get_neutralized_pitching_lines(PTRARRAY* list, int32_t level_id, in
 void PLAYER::get_neutralized_fielding_lines(PTRARRAY* list, int32_t level_id) const
 {
     fill_level(list, neutralized_fielding_lines, level_id);
+}
+
+namespace {
+
+// The other side of a game line's game when it counts for the opponent's
+// current season; 0 otherwise.
+int32_t opponent_this_season(int32_t game_id, int32_t team_id)
+{
+    const SCHEDULED_GAME* game = find_game(game_id);
+    if (!game)
+        return 0;
+    int32_t opponent = 0;
+    if (game->home_team == team_id)
+        opponent = game->away_team;
+    else if (game->away_team == team_id)
+        opponent = game->home_team;
+    const TEAM* team = opponent > 0 ? find_team(opponent) : nullptr;
+    if (!team || game->year != get_league_season_year(team->league_id))
+        return 0;
+    return opponent;
+}
+
+template <typename LINE>
+void note_opponents(std::vector<int32_t>* team_ids, const PTRARRAY& logs)
+{
+    for (int32_t i = 0; i < logs.count; ++i) {
+        const auto* line = static_cast<const LINE*>(logs.get(i));
+        const int32_t opponent = line ? opponent_this_season(line->game_id, line->team_id) : 0;
+        if (opponent == 0)
+            continue;
+        bool known = false;
+        for (int32_t id : *team_ids)
+            known = known || id == opponent;
+        if (!known)
+            team_ids->push_back(opponent);
+    }
+}
+
+}  // namespace
+
+void PLAYER::get_opponent_teams(std::vector<int32_t>* team_ids) const
+{
+    team_ids->clear();
+    note_opponents<BASIC_BATTING_STATS>(team_ids, batting_game_logs);
+    note_opponents<BASIC_PITCHING_STATS>(team_ids, pitching_game_logs);
 }

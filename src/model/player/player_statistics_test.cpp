@@ -8,6 +8,7 @@
 #include "model/season/scheduled_game.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -407,6 +408,128 @@ TEST_F(PlayerTotals, GameLinesUpToAGameAndSinceADay)
     std::swap(player.batting_game_logs.data[0], player.batting_game_logs.data[3]);
     player.calc_batting_stats_since(since, LEAGUE_ID);
     EXPECT_EQ(player.batting_totals.ab, 0);
+}
+
+TEST_F(PlayerTotals, CareerFieldingTakesTheLeaguePositionAndAge)
+{
+    player.date_of_birth.set_date(1, 1985, 1);
+    field(HISTORY_YEAR, 1, 6, 1);         // age 25
+    field(HISTORY_YEAR, 1, 4, 2);
+    field(CURRENT_YEAR - 1, 2, 6, 4);     // age 27
+    field(CURRENT_YEAR, 1, 10, 8);        // position 10 never counts
+    field(CURRENT_YEAR, 1, 6, 16);
+    static_cast<BASIC_FIELDING_STATS*>(player.fielding_lines.get(4))->league_id = 6;
+    struct CASE {
+        int32_t league, position, max_age, g, first, last;
+    } cases[] = {
+        {LEAGUE_ID, 0, 0, 1 + 2 + 4, HISTORY_YEAR, CURRENT_YEAR - 1},
+        {0, 0, 0, 1 + 2 + 4 + 16, HISTORY_YEAR, CURRENT_YEAR},
+        {0, 11, 0, 1 + 2 + 4 + 16, HISTORY_YEAR, CURRENT_YEAR},
+        {0, 6, 0, 1 + 4 + 16, HISTORY_YEAR, CURRENT_YEAR},
+        {0, 10, 0, 0, 0, 0},
+        {LEAGUE_ID, 0, 26, 1 + 2, HISTORY_YEAR, HISTORY_YEAR},
+    };
+    for (const CASE& c : cases) {
+        player.calc_career_fielding_stats(c.league, c.position, c.max_age);
+        EXPECT_EQ(player.fielding_totals.g, c.g) << c.league << " " << c.position << " " << c.max_age;
+        EXPECT_EQ(player.career_first_year, c.first);
+        EXPECT_EQ(player.career_last_year, c.last);
+    }
+}
+
+TEST_F(PlayerTotals, OpponentsOfThisSeasonInOrderOfTheFirstMeeting)
+{
+    for (int32_t id = 3; id <= 4; ++id) {
+        TEAM* team = new TEAM("Town", "TWN", "Nicks");
+        team->team_id = id;
+        team->league_id = LEAGUE_ID;
+        database.teams.add(team);
+    }
+    // Team 4's league is a year ahead.
+    LEAGUE* ahead = new LEAGUE;
+    ahead->league_id = 6;
+    ahead->season_year = CURRENT_YEAR + 1;
+    database.world->leagues.add(ahead);
+    database.get_team(4)->league_id = 6;
+    struct GAME {
+        int32_t home, away;
+        int16_t year;
+        bool batting;
+    } games[] = {
+        {2, 1, CURRENT_YEAR, true},       // team 2
+        {1, 3, CURRENT_YEAR, false},      // team 3, as a pitcher
+        {1, 2, CURRENT_YEAR, true},       // team 2 again
+        {3, 1, HISTORY_YEAR, true},       // an earlier season
+        {4, 1, CURRENT_YEAR, true},       // not team 4's league's year
+        {4, 1, CURRENT_YEAR + 1, false},  // team 4
+        {2, 3, CURRENT_YEAR, true},       // he was with neither
+    };
+    for (const GAME& g : games) {
+        auto* game = new SCHEDULED_GAME;
+        game->game_id = database.world->scheduled_games.count + 1;
+        game->home_team = g.home;
+        game->away_team = g.away;
+        game->year = g.year;
+        database.world->scheduled_games.add(game);
+        if (g.batting) {
+            auto* log = new BASIC_BATTING_STATS;
+            log->game_id = game->game_id;
+            log->team_id = 1;
+            player.batting_game_logs.add(log);
+        } else {
+            auto* log = new BASIC_PITCHING_STATS;
+            log->game_id = game->game_id;
+            log->team_id = 1;
+            player.pitching_game_logs.add(log);
+        }
+    }
+    auto* orphan = new BASIC_BATTING_STATS;
+    orphan->game_id = 50;
+    orphan->team_id = 1;
+    player.batting_game_logs.add(orphan);
+
+    std::vector<int32_t> opponents{9, 9};
+    player.get_opponent_teams(&opponents);
+    EXPECT_EQ(opponents, (std::vector<int32_t>{2, 3, 4}));
+}
+
+TEST(StatLines, AssignCopiesEveryMemberAndTheText)
+{
+    BATTING_STATS batting;
+    batting.year = 2012;
+    batting.team_id = 3;
+    batting.pa = 600;
+    batting.pitches_seen = 2400;
+    batting.war = 4.5;
+    batting.historical_team_id.set("NYA");
+    BATTING_STATS batting_copy;
+    batting_copy.hr = 7;
+    batting_copy.assign(batting);
+    EXPECT_EQ(batting_copy.year, 2012);
+    EXPECT_EQ(batting_copy.team_id, 3);
+    EXPECT_EQ(batting_copy.pa, 600);
+    EXPECT_EQ(batting_copy.hr, 0);
+    EXPECT_EQ(batting_copy.pitches_seen, 2400);
+    EXPECT_EQ(batting_copy.war, 4.5);
+    EXPECT_STREQ(batting_copy.historical_team_id.c_str(), "NYA");
+    batting.historical_team_id.set("BOS");
+    EXPECT_STREQ(batting_copy.historical_team_id.c_str(), "NYA") << "the text is a copy of its own";
+    batting_copy.assign(batting_copy);
+    EXPECT_EQ(batting_copy.pa, 600);
+
+    PITCHING_STATS pitching;
+    pitching.ip = 200;
+    pitching.hld = 3;
+    pitching.era_plus = 120.0;
+    pitching.historical_team_id.set("CHN");
+    PITCHING_STATS pitching_copy;
+    pitching_copy.w = 5;
+    pitching_copy.assign(pitching);
+    EXPECT_EQ(pitching_copy.ip, 200);
+    EXPECT_EQ(pitching_copy.hld, 3);
+    EXPECT_EQ(pitching_copy.w, 0);
+    EXPECT_EQ(pitching_copy.era_plus, 120.0);
+    EXPECT_STREQ(pitching_copy.historical_team_id.c_str(), "CHN");
 }
 
 }  // namespace

@@ -731,8 +731,13 @@ const char* TEAM::get_name_in_year(int32_t year, bool with_nickname) const
     return result.c_str();
 }
 
-int32_t TEAM::get_sub_league_in_year(int32_t /*year*/) const
+int32_t TEAM::get_sub_league_in_year(int32_t year) const
 {
+    for (int32_t i = 0; i < history.count; ++i) {
+        const TEAM_HISTORY* entry = static_cast<const TEAM_HISTORY*>(history.get(i));
+        if (entry && entry->year == year)
+            return entry->sub_league_id;
+    }
     return sub_league_id;
 }
 

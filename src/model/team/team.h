@@ -218,8 +218,8 @@ public:
     // The abbreviation of the first history entry of the year that has one;
     // else today's, " " for none.
     const char* get_abbreviation_in_year(int32_t year) const;
-    // The sub-league the team played in that year. For now today's: the
-    // year's own entry is not consulted yet.
+    // The sub-league of the first history entry of the year; today's when
+    // the year has no entry.
     int32_t get_sub_league_in_year(int32_t year) const;
 
     // ---- After a purge (team_renumber.cpp): every team, league, player and
