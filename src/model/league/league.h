@@ -272,6 +272,9 @@ public:
     // between two existing teams of which one is of that sub-league), and
     // the spring-training, playoff and added games.
     void clear_schedule(int32_t sub_league_index);
+    // Opening day: start_date from preferred_start_date, moved on to the
+    // preferred weekday when the league forces one.
+    void set_start_date();
 
     // ---- The league's playoff flow (league_playoffs.cpp).
     // Builds the league's playoff series from the standings; false when the
