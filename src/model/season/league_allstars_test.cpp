@@ -227,6 +227,9 @@ TEST(AllStarRosters, AreChosenInPassesAndAnnounced)
         if (slot == 0) {
             real_starter = pitcher;
             pitcher->role = 11;
+            // A name cannot close its link mark early or start another.
+            pitcher->set_first_name(w.database, "Jo<b>e");
+            pitcher->set_last_name(w.database, "O'Neil & Co:player#9");
         }
     }
     for (int slot = 12; slot < 25; ++slot)
@@ -267,7 +270,8 @@ TEST(AllStarRosters, AreChosenInPassesAndAnnounced)
     EXPECT_EQ(side1_filled, 25);
 
     const std::string text = league->allstar_selection_text[0].c_str();
-    EXPECT_NE(text.find("SP <:player#" + std::to_string(real_starter->id) + "> (CTY) - 0-0, 0.00 ERA\n"),
+    EXPECT_NE(text.find("SP <Jobe O'Neil & Coplayer9:player#" + std::to_string(real_starter->id)
+                        + "> (CTY) - 0-0, 0.00 ERA\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("C <:player#"), std::string::npos);
