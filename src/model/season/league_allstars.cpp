@@ -172,7 +172,8 @@ void fill_roster(const LEAGUE& league, TEAM* team, const std::vector<CANDIDATE>&
     for (const CANDIDATE& c : candidates) {
         if (taken >= 11 - rotation)
             break;
-        if (c.position == POSITION_PITCHER && c.player->pitching_ratings_misc.stamina < 100 && !roster.holds(c.player)) {
+        if (c.position == POSITION_PITCHER && c.player->pitching_ratings_misc.stamina < 100
+            && !roster.holds(c.player)) {
             roster.add(c.player);
             ++taken;
         }

@@ -62,7 +62,8 @@ TEST(ScheduleExport, CountsDaysAcrossTheNewYear)
         t.add_game(1, 2, 1, 2, year + 1);
         t.add_game(1, 2, 12, 29, year);  // before the start: left out
         ASSERT_TRUE(export_schedule(1, &t.folder, "y.lsdl"));
-        EXPECT_EQ(t.read_file("y.lsdl"), head(*t.league) + "\t\t<GAME day=\"4\" time=\"1905\" away=\"1\" home=\"2\" />\n" + TAIL)
+        EXPECT_EQ(t.read_file("y.lsdl"),
+                  head(*t.league) + "\t\t<GAME day=\"4\" time=\"1905\" away=\"1\" home=\"2\" />\n" + TAIL)
             << year;
     }
 }

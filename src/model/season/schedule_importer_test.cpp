@@ -14,7 +14,8 @@ std::string lsdl(const LEAGUE& league, const std::string& attributes, const std:
                  const char* type = nullptr)
 {
     const std::string code = type ? type : league.get_schedule_key(-1, false, false).c_str();
-    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n\n<SCHEDULE type=\"" + code + "\" inter_league=\"0\"" + attributes + ">\n\t<GAMES>\n" + games + "\t</GAMES>\n</SCHEDULE>\n";
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n\n<SCHEDULE type=\"" + code + "\" inter_league=\"0\""
+           + attributes + ">\n\t<GAMES>\n" + games + "\t</GAMES>\n</SCHEDULE>\n";
 }
 
 std::string game(int day, int away, int home, int type = 0, int time = 1905)
@@ -105,7 +106,8 @@ TEST(ScheduleImporter, AcceptsTheStructureInOtherForms)
     std::string lower = plain;
     for (char& c : lower)
         c = char(tolower(c));
-    const std::string forms[] = {lower, plain + "_C_", lower + "_c_", t.league->get_schedule_key(-1, true, true).c_str()};
+    const std::string forms[] = {lower, plain + "_C_", lower + "_c_",
+                                 t.league->get_schedule_key(-1, true, true).c_str()};
     for (const std::string& type : forms) {
         t.write_file("x.lsdl", lsdl(*t.league, GPT, game(1, 1, 2), type.c_str()));
         SCHEDULE_IMPORTER importer(1, -1, &t.folder, "x.lsdl");
@@ -162,7 +164,8 @@ TEST(ScheduleImporter, PlacesTheAllStarGame)
     const char* type = code.c_str();
     // Greatest day 20: start + 9 days = Thursday 10 April; next Monday 14
     // April; game on Tuesday 15 April; break from 14 April.
-    t.write_file("a.lsdl", lsdl(*t.league, attributes, game(1, 1, 2) + game(13, 1, 2) + game(14, 3, 1) + game(20, 2, 3), type));
+    t.write_file("a.lsdl",
+                 lsdl(*t.league, attributes, game(1, 1, 2) + game(13, 1, 2) + game(14, 3, 1) + game(20, 2, 3), type));
     SCHEDULE_IMPORTER importer(1, -1, &t.folder, "a.lsdl");
     ASSERT_TRUE(importer.import()) << importer.get_error_text().c_str();
     EXPECT_EQ(t.league->allstar_date.month, 4);
