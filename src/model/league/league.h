@@ -272,6 +272,9 @@ public:
     // between two existing teams of which one is of that sub-league), and
     // the spring-training, playoff and added games.
     void clear_schedule(int32_t sub_league_index);
+    // Opening day: start_date from preferred_start_date, moved on to the
+    // preferred weekday when the league forces one.
+    void set_start_date();
 
     // ---- The league's playoff flow (league_playoffs.cpp).
     // Builds the league's playoff series from the standings; false when the
@@ -348,9 +351,18 @@ public:
     // Rebuilds the rosters for the expanded roster limit; nothing unless the
     // league's roster-expansion rule is on.
     void expand_rosters();
-    // Removes last season's players from the two all-star teams.
-    void empty_allstar_teams();
-    // Selects and announces the all-star rosters.
+    // ---- All-star teams and game (season/league_allstars.cpp).
+    // Makes the two all-star teams when allstar_game is set; a structure
+    // that cannot have a game (one sub-league of an odd number of
+    // divisions) loses allstar_game instead.
+    void create_allstar_teams();
+    // Plans the all-star game on allstar_date; planning again swaps home and
+    // away of the existing game.
+    void schedule_allstar_game();
+    // Removes every player from the two all-star teams.
+    void clear_allstar_rosters();
+    // Fills both all-star rosters from the season's statistics; with
+    // announce the selections are announced and awarded.
     void select_allstars(bool announce);
     // The season awards, and the monthly and weekly awards.
     void choose_manager_award();
@@ -483,6 +495,8 @@ public:
     uint8_t auto_schedule_allstar = 1;
     int32_t allstar_team_id0 = 0;
     int32_t allstar_team_id1 = 0;
+    // The announced selections of each side, one line per player; not stored.
+    KELM_STRING allstar_selection_text[2];
     KELM_STRING schedule_file_1;
     KELM_STRING schedule_file_2;
 

@@ -567,6 +567,9 @@ public:
     // The first team, newest line first, of his lines now in the league
     // (0 any) and sub-league (-1 any); 0 when none.
     int32_t find_team_in_league(int32_t league_id, int32_t sub_league_id) const;
+    // Appends an award (9: an all-star selection) of the league's season,
+    // dated today, with his team and the position or month given.
+    void add_award(int32_t league_id, int32_t sub_league_index, int32_t award_id, int32_t position);
     // The imported position with the most games of the year; else his best position.
     int32_t get_main_position_in_year(int32_t year);
     // The team he is most identified with: games and vorp (and 5 a win),

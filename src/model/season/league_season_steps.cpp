@@ -74,25 +74,6 @@ void LEAGUE::replace_spring_training_games()
 // nothing to do anyway).
 void LEAGUE::expand_rosters() {}
 
-void LEAGUE::empty_allstar_teams()
-{
-    if (!current_database)
-        return;
-    for (int32_t team_id : {allstar_team_id0, allstar_team_id1}) {
-        TEAM* team = team_id > 0 ? current_database->get_team(team_id) : nullptr;
-        if (!team)
-            continue;
-        for (auto& list : team->rosters)
-            for (int32_t& slot : list)
-                slot = 0;
-        team->player_list.remove_all();
-    }
-}
-
-// Least version: does nothing; choosing and announcing the all-star rosters
-// comes with the awards.
-void LEAGUE::select_allstars(bool) {}
-
 // Least versions: choose nothing; each award chooses its winner from the
 // season statistics, records it and fires its storyline trigger once the
 // award code exists.

@@ -338,8 +338,8 @@ void open_new_season(WORLD& world, LEAGUE* league)
 {
     ++league->historical_year;
     league->contracts_renewed = 0;
-    observe("LEAGUE::empty_allstar_teams", league);
-    league->empty_allstar_teams();
+    observe("LEAGUE::clear_allstar_rosters", league);
+    league->clear_allstar_rosters();
     league->rosters_expanded = 1;
     const LEAGUE* parent = has_parent(league) ? world.get_league(league->parent_league_id) : nullptr;
     if (has_parent(league)) {

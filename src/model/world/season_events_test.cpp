@@ -960,7 +960,7 @@ TEST_F(SeasonEventSteps, NewSeasonSteps)
     };
 
     EXPECT_EQ(morning_of(top, LEAGUE_EVENT_PRESEASON_BEGINS),
-              joined({of({"LEAGUE::empty_allstar_teams", "LEAGUE::adjust_total_modifiers_from_season",
+              joined({of({"LEAGUE::clear_allstar_rosters", "LEAGUE::adjust_total_modifiers_from_season",
                           "LEAGUE::set_default_era_settings", "LEAGUE::set_roster_composition_targets",
                           "LEAGUE::import_historical_creation_modifiers"},
                          "1"),
@@ -971,7 +971,7 @@ TEST_F(SeasonEventSteps, NewSeasonSteps)
     top->auto_adjust_totals_modifiers = 0;
     top->recalc_ratings = 1;
     EXPECT_EQ(morning_of(minor, LEAGUE_EVENT_PRESEASON_BEGINS),
-              joined({of({"LEAGUE::empty_allstar_teams", "LEAGUE::import_historical_totals"}, "2"),
+              joined({of({"LEAGUE::clear_allstar_rosters", "LEAGUE::import_historical_totals"}, "2"),
                       of(calendar, "2"), {"import_uniform_numbers 2"}, roster_runs(),
                       {"send_league_event_news 2 10"}}));
 }

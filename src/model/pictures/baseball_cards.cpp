@@ -1,0 +1,6 @@
+#include "model/pictures/baseball_cards.h"
+
+bool create_bb_card(int32_t, PLAYER*, const char*, const char*, int32_t)
+{
+    return false;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Baseball card pictures of players' honours.
+
+#include <cstdint>
+
+class PLAYER;
+
+// Builds the card of the year for the player with the title, saved under a
+// file name made with file_part. Least version: makes no card and returns
+// false; the card pictures come with the picture renderer.
+bool create_bb_card(int32_t year, PLAYER* player, const char* title, const char* file_part, int32_t card_key);
