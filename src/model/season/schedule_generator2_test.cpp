@@ -9,6 +9,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_event.h"
 #include "model/season/schedule_arrays.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
@@ -309,6 +310,25 @@ TEST_F(ScheduleGenerator, AnUnknownLeagueIsReportedAndMakesNothing)
     EXPECT_EQ(world->scheduled_games.count, 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "SCHEDULE_GENERATOR2::SCHEDULE_GENERATOR2 - invalid league id");
+}
+
+TEST_F(ScheduleGenerator, TheWorldsRegenerationMakesTheSeasonAndItsCalendar)
+{
+    make_sub_leagues(4, 4);
+    league->start_date = start;
+    league->structure_changed = 1;
+    ASSERT_TRUE(world->generate_league_schedule(league->league_id, 24, start, 3, true, false,
+                                                GAME_TYPE_REGULAR_SEASON, true));
+    for (const auto& [team, count] : count_games())
+        EXPECT_EQ(count.games, 24) << "team " << team;
+    EXPECT_EQ(league->structure_changed, 0);
+    int opening_days = 0;
+    for (int32_t i = 0; i < world->league_events.count; ++i) {
+        auto* event = static_cast<const LEAGUE_EVENT*>(world->league_events.get(i));
+        if (!event->deleted && event->type == LEAGUE_EVENT_REGULAR_SEASON_BEGINS && event->start_date.equals(start))
+            ++opening_days;
+    }
+    EXPECT_EQ(opening_days, 1);
 }
 
 // The exchange pass finds its partner games through a by-date index; over
