@@ -4,6 +4,7 @@
 
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/season/league_allstars.h"
 #include "model/transactions/draft.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"

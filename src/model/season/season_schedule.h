@@ -17,7 +17,3 @@ bool load_default_schedule(LEAGUE* league, bool flag);
 // the draft date is first moved into this or next year; a draft already
 // past goes to next year either way.
 void create_season_events(LEAGUE* league, bool keep_draft_year);
-
-// Creates the all-star teams when needed, plans the all-star game and its
-// two season events.
-void make_allstar_game_events(LEAGUE* league);
