@@ -312,6 +312,18 @@ TEST_F(ScheduleGenerator, AnUnknownLeagueIsReportedAndMakesNothing)
     EXPECT_EQ(boxes[0], "SCHEDULE_GENERATOR2::SCHEDULE_GENERATOR2 - invalid league id");
 }
 
+// A league whose series length or season length was never set cannot be
+// laid out: failure, and nothing made.
+TEST_F(ScheduleGenerator, NoSeriesLengthOrNoGamesIsAFailure)
+{
+    make_sub_leagues(4, 4);
+    EXPECT_FALSE(generate(162, 0));
+    EXPECT_FALSE(generate(0, 3));
+    EXPECT_FALSE(generate(-4, 3));
+    EXPECT_EQ(world->scheduled_games.count, 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(ScheduleGenerator, TheWorldsRegenerationMakesTheSeasonAndItsCalendar)
 {
     make_sub_leagues(4, 4);
