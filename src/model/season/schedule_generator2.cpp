@@ -90,7 +90,8 @@ bool SCHEDULE_GENERATOR2::generate()
     const int32_t sub_leagues = league->sub_leagues.count;
     for (int32_t k = 0; k < sub_leagues; ++k) {
         if (league->count_teams(k) == 0) {
-            log_league_line(*league, ", sub league " + std::to_string(k + 1) + " - No teams! Didn't generate a schedule");
+            log_league_line(*league,
+                            ", sub league " + std::to_string(k + 1) + " - No teams! Didn't generate a schedule");
             return true;
         }
     }

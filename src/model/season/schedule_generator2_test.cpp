@@ -152,8 +152,8 @@ protected:
             if (game->game_type != type)
                 continue;
             int32_t day = game->get_date().days_since(start);
-            EXPECT_TRUE(team_days.insert({game->home_team, day}).second) << "team " << game->home_team << " day " << day;
-            EXPECT_TRUE(team_days.insert({game->away_team, day}).second) << "team " << game->away_team << " day " << day;
+            for (int32_t team : {game->home_team, game->away_team})
+                EXPECT_TRUE(team_days.insert({team, day}).second) << "team " << team << " day " << day;
             EXPECT_EQ(database.get_team(game->home_team)->sub_league_id,
                       database.get_team(game->away_team)->sub_league_id);
             EXPECT_NE(game->home_team, game->away_team);

@@ -107,7 +107,8 @@ void create_season_events(LEAGUE* league, bool keep_draft_year)
             world->add_event(league->intl_fa_reveal_date, LEAGUE_EVENT_INTL_SIGNING_PERIOD, id,
                              "International FA Signing Period Begins");
         if (league->rules_expanded_roster_limit > 0)
-            world->add_event(league->roster_expand_date, LEAGUE_EVENT_ROSTER_EXPANSION, id, (abbr + " Roster Expansion").c_str());
+            world->add_event(league->roster_expand_date, LEAGUE_EVENT_ROSTER_EXPANSION, id,
+                             (abbr + " Roster Expansion").c_str());
         if (league->rules_amateur_draft) {
             CALENDAR_DATE& draft = league->draft_date;
             if (!keep_draft_year && (draft.year > today.year + 1 || draft.year < today.year))
@@ -130,7 +131,8 @@ void create_season_events(LEAGUE* league, bool keep_draft_year)
                     pool.add_days(1);
                 }
             }
-            world->add_event(pool, LEAGUE_EVENT_DRAFT_POOL_PUBLISHED, id, (abbr + " First-Year Player Draft Pool Is Published").c_str());
+            world->add_event(pool, LEAGUE_EVENT_DRAFT_POOL_PUBLISHED, id,
+                             (abbr + " First-Year Player Draft Pool Is Published").c_str());
         }
         if (league->rules_trading)
             world->add_event(league->trade_deadline_date, LEAGUE_EVENT_TRADING_DEADLINE, id, "Trading Deadline");

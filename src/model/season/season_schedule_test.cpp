@@ -247,7 +247,8 @@ TEST_F(SeasonCalendar, TheDraftAndItsPoolAreNeverInThePast)
         EXPECT_EQ(events(LEAGUE_EVENT_FIRST_YEAR_DRAFT),
                   std::vector<std::string>{std::string(c.draft_event) + " TL First-Year Player Draft"});
         EXPECT_EQ(events(LEAGUE_EVENT_DRAFT_POOL_PUBLISHED),
-                  std::vector<std::string>{std::string(c.pool_event) + " TL First-Year Player Draft Pool Is Published"});
+                  std::vector<std::string>{std::string(c.pool_event)
+                                           + " TL First-Year Player Draft Pool Is Published"});
         EXPECT_EQ(text_of(league->draft_date), c.draft_event);
     }
 }
