@@ -419,3 +419,23 @@ const char* get_weekday_abbreviation(const CALENDAR_DATE& date)
     weekday_abbreviation.set(weekday_abbreviations[date.get_weekday() - 1]);
     return weekday_abbreviation.c_str();
 }
+
+int32_t day_of_year(const CALENDAR_DATE& date)
+{
+    return date.get_day_of_year();
+}
+
+int32_t week_of_year(const CALENDAR_DATE& date)
+{
+    if (!date.is_set())
+        return 0;
+    CALENDAR_DATE first_monday;
+    first_monday.set_date(1, date.year, 1);
+    // January 1's weekday (1 Sunday ... 7 Saturday) gives the days to the
+    // first Monday (weekday 2).
+    int32_t to_monday = (2 - first_monday.get_weekday() + 7) % 7;
+    int32_t day = date.get_day_of_year() - 1;
+    if (day < to_monday)
+        return 0;
+    return (day - to_monday) / 7 + 1;
+}

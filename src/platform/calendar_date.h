@@ -88,6 +88,13 @@ extern DATE_FORMATTER date_formatter;
 // format_date on the given formatter, the process-wide one when null.
 const char* get_date_text(const CALENDAR_DATE& date, int style, DATE_FORMATTER* formatter = nullptr);
 
+// The day's number within its year, 1 for January 1; 0 for an unset date.
+int32_t day_of_year(const CALENDAR_DATE& date);
+// 0 before the first Monday of the date's year, else the whole weeks from
+// that Monday to the date plus 1 (the first Monday is in week 1). 0 for an
+// unset date.
+int32_t week_of_year(const CALENDAR_DATE& date);
+
 // Sets weekday_abbreviation to "Sun" ... "Sat" for a set date and returns
 // its text.
 const char* get_weekday_abbreviation(const CALENDAR_DATE& date);

@@ -213,6 +213,31 @@ TEST(CalendarDate, WeekdayAndDayOfYear)
     EXPECT_STREQ(weekday_abbreviation.c_str(), "Sat");
 }
 
+TEST(CalendarDate, WeekOfYearCountsFromTheFirstMonday)
+{
+    struct CASE {
+        int day, month, year, week;
+    };
+    const CASE cases[] = {
+        {1, 1, 2014, 0},    // a Wednesday, before the first Monday (6 January)
+        {5, 1, 2014, 0},    // the Sunday before it
+        {6, 1, 2014, 1},    // the first Monday
+        {12, 1, 2014, 1},   // its Sunday
+        {13, 1, 2014, 2},   // the second Monday
+        {7, 4, 2014, 14},   // 91 days after 6 January
+        {31, 12, 2014, 52},
+        {1, 1, 2018, 1},    // the year begins on a Monday
+        {7, 1, 2018, 1},
+        {8, 1, 2018, 2},
+        {31, 12, 2012, 53}, // a leap year begun on a Sunday: Monday 31 December
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(week_of_year(make_date(c.day, c.month, c.year)), c.week) << c.day << "." << c.month << "." << c.year;
+    EXPECT_EQ(week_of_year(CALENDAR_DATE()), 0);
+    EXPECT_EQ(day_of_year(make_date(31, 12, 2012)), 366);
+    EXPECT_EQ(day_of_year(CALENDAR_DATE()), 0);
+}
+
 TEST(CalendarDate, TextStyles)
 {
     const CALENDAR_DATE d = make_date(7, 2, 2012, 14, 5, 9);

@@ -273,8 +273,16 @@ public:
     // the spring-training, playoff and added games.
     void clear_schedule(int32_t sub_league_index);
     // Opening day: start_date from preferred_start_date, moved on to the
-    // preferred weekday when the league forces one.
+    // preferred weekday when the league forces one (a weekday outside 1 to 7
+    // keeps the preferred date, logged). Before the season, and while no
+    // database is being created, the league's last spring-training event is
+    // deleted and, when its new day (30 days before opening day) is still
+    // ahead, made again on that day.
     void set_start_date();
+    // The default season dates of the year (0 for a negative year) by the
+    // league's level and whether it replays history; minor levels also get
+    // their weekday rule. Both drafts are given the league's id.
+    void set_default_season_dates(int16_t year);
 
     // ---- The league's playoff flow (league_playoffs.cpp).
     // Builds the league's playoff series from the standings; false when the
@@ -556,7 +564,7 @@ public:
     uint8_t rules_schedule_balanced = 0;
     uint8_t rules_schedule_inter_league = 0;
     uint8_t rules_schedule_force_start_day = 0;
-    uint16_t rules_schedule_preferred_start_day = 2;  // 0 Sunday to 6 Saturday
+    uint16_t rules_schedule_preferred_start_day = 2;  // 1 Sunday to 7 Saturday
     uint8_t rules_trades_other_leagues = 1;
     uint8_t rules_free_agents_from_other_leagues = 1;
     uint8_t rules_free_agents_leave_other_leagues = 1;

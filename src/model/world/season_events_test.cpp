@@ -314,10 +314,14 @@ TEST_F(SeasonEvents, LeagueStateWalk)
     EXPECT_EQ(league->rosters_expanded, 0);
     EXPECT_EQ(first_team(league)->season_started, 1);
 
-    // A game still to come keeps the regular season going.
+    // A game still to come keeps the regular season going: the playoffs'
+    // start planned with the season's calendar is not today's.
     world->start_playoffs();
     EXPECT_EQ(league->league_state, 2);
-    EXPECT_TRUE(events_of(league, LEAGUE_EVENT_PLAYOFFS_BEGIN).empty());
+    for (const LEAGUE_EVENT* planned : events_of(league, LEAGUE_EVENT_PLAYOFFS_BEGIN)) {
+        EXPECT_FALSE(planned->start_date.equals(world->current_date));
+        EXPECT_STRNE(planned->name.c_str(), "2013 PLAYOFFS BEGIN");
+    }
 
     next_day();
     next_day();
@@ -918,12 +922,16 @@ TEST_F(SeasonEventSteps, EndOfDayStepsByEventType)
 TEST_F(SeasonEventSteps, TheNewsFollowsTheEventType)
 {
     LEAGUE* league = add_league();
+    // The preseason step rebuilds the season's calendar, which replaces
+    // today's spring-training and opening-day events: it comes last.
     for (int32_t type = 1; type <= LEAGUE_EVENT_TYPE_COUNT; ++type)
-        add_event_today(league, type);
+        if (type != LEAGUE_EVENT_PRESEASON_BEGINS)
+            add_event_today(league, type);
+    add_event_today(league, LEAGUE_EVENT_PRESEASON_BEGINS);
     STEP_RECORDER recorder;
     world->process_season_events();
     std::vector<std::string> expected;
-    for (int32_t type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 17, 18, 19})
+    for (int32_t type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 16, 17, 18, 19, 10})
         expected.push_back("send_league_event_news 1 " + std::to_string(type));
     EXPECT_EQ(recorder.texts({"send_league_event_news"}), expected);
 

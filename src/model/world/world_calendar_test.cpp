@@ -68,6 +68,13 @@ bool make_one_game(const SCHEDULE_REQUEST& request)
     return true;
 }
 
+// Makes nothing and reports failure.
+bool make_nothing(const SCHEDULE_REQUEST& request)
+{
+    requests.push_back(request);
+    return false;
+}
+
 // Adds four games of the league (team 2 at home) from its own file, moves
 // its start dates and gives up halfway.
 bool load_half_and_fail(LEAGUE* league, bool)
@@ -494,8 +501,9 @@ TEST_F(WorldCalendar, RegenerationReplacesTheLeaguesGamesOnlyWithANewSchedule)
     game(4)->played = 1;
     game(4)->recap_text.set("kept");
 
-    // The generator makes no games yet: the league keeps every game it had,
+    // A maker that makes no schedule: the league keeps every game it had,
     // and its mark that a new schedule is still wanted.
+    schedule_maker = make_nothing;
     EXPECT_FALSE(world().generate_league_schedule(5, 162, date_of(6, 4, 2015), 3, true, true,
                                                   GAME_TYPE_REGULAR_SEASON, false));
     EXPECT_FALSE(world().generate_league_schedule(5, 24, world().current_date, 1, true, true,
@@ -506,6 +514,7 @@ TEST_F(WorldCalendar, RegenerationReplacesTheLeaguesGamesOnlyWithANewSchedule)
     EXPECT_EQ(game(4)->played, 1);
     EXPECT_STREQ(game(4)->recap_text.c_str(), "kept");
     EXPECT_EQ(league->structure_changed, 1);
+    requests.clear();
 
     // A maker that makes games replaces the league's own; without the format
     // check the interleague flag is no obstacle.
