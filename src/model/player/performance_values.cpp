@@ -8,6 +8,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_values.h"
 #include "model/player/rates.h"
 #include "model/player/stat_records.h"
 #include "model/team/team.h"
@@ -94,7 +95,54 @@ struct STATS_PART {
     }
 };
 
+// A pitcher's priced role as update_current_stats_summary gives it, from
+// one walk over his pitching lines and without touching his summaries: the
+// season performance asks it daily.
+int32_t pitcher_role_code(const PLAYER& player, const LEAGUE* league)
+{
+    if (player.count_pitches(false) < 2)
+        return 2;
+    int32_t g[2] = {}, gs[2] = {}, saves[2] = {};
+    if (league) {
+        for (int32_t i = 0; i < player.pitching_lines.count; ++i) {
+            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player.pitching_lines.get(i));
+            const int32_t k = league->season_year - line->year;
+            if ((k == 0 || k == 1) && (line->split_id == 0 || line->split_id == 1)) {
+                g[k] += line->g;
+                gs[k] += line->gs;
+                saves[k] += line->s;
+            }
+        }
+    }
+    const int32_t k = g[0] == 0 ? 1 : 0;
+    if (g[k] > 0) {
+        if (gs[k] > g[k] / 2.0)
+            return ROLE_STARTER;
+        return double(saves[k]) / g[k] > 0.3 ? ROLE_CLOSER : ROLE_RELIEVER;
+    }
+    if (player.rate_as_starting_pitcher(0, true) >= 3)
+        return ROLE_STARTER;
+    return player.role == ROLE_CLOSER ? ROLE_CLOSER : ROLE_RELIEVER;
+}
+
+// The pitcher's role for the season performance, worked out once.
+int32_t performance_role(PLAYER& player, int32_t* role)
+{
+    if (*role == 0) {
+        const LEAGUE* own = value_league(player);
+        // Without a league, or with fewer than two pitches, he is priced at
+        // a position code: not as a reliever.
+        *role = own ? pitcher_role_code(player, own) : 1;
+    }
+    return *role;
+}
+
 }  // namespace
+
+double season_performance_dead_zone(double value)
+{
+    return value > 3 ? value - 3 : value < -3 ? value + 3 : 0.0;
+}
 
 double BATTING_STATS::estimate_runs_value() const
 {
@@ -248,10 +296,16 @@ int16_t PLAYER::calc_performance_values(int32_t ratings_value, bool recompute, i
 
 double PLAYER::calc_season_performance(int32_t year, int32_t level_id)
 {
+    int32_t role = 0;
+    return season_performance(year, level_id, &role);
+}
+
+double PLAYER::season_performance(int32_t year, int32_t level_id, int32_t* role_cache)
+{
     const bool pitcher = position == 1;
     double total = 0.0;
     if (pitcher) {
-        int32_t role = 0;  // worked out at the first line that needs it
+        int32_t& role = *role_cache;  // worked out at the first line that needs it
         for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
             const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
             if (line->year != year || line->split_id != 1 || (level_id != 0 && line->level_id != level_id))
@@ -283,11 +337,7 @@ double PLAYER::calc_season_performance(int32_t year, int32_t level_id)
                 ((rates.hit_batsmen + rates.walks - line->iw) * 3 + rates.home_runs * 13 - rates.strikeouts * 2) /
                     innings +
                 3.2;
-            if (role == 0) {
-                const LEAGUE* own = value_league(*this);
-                role = update_current_stats_summary(own ? own->league_id : 0);
-            }
-            const bool relief = role == ROLE_RELIEVER || role == ROLE_CLOSER;
+            const bool relief = performance_role(*this, &role) == ROLE_RELIEVER || role == ROLE_CLOSER;
             if (relief)
                 reference -= 0.8;
             const int32_t full = full_season_innings(league, !relief);
@@ -345,11 +395,7 @@ double PLAYER::calc_season_playing_time(int32_t year, int32_t level_id)
             const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
             if (line->year != year || line->split_id != 1 || (level_id != 0 && line->level_id != level_id))
                 continue;
-            if (role == 0) {
-                const LEAGUE* own = value_league(*this);
-                role = update_current_stats_summary(own ? own->league_id : 0);
-            }
-            const bool relief = role == ROLE_RELIEVER || role == ROLE_CLOSER;
+            const bool relief = performance_role(*this, &role) == ROLE_RELIEVER || role == ROLE_CLOSER;
             total += 100.0 * (line->ip + line->ipf * 0.333) / full_season_innings(find_league(line->league_id), !relief);
         }
         return total;
@@ -378,8 +424,9 @@ double PLAYER::calc_current_season_performance()
 void PLAYER::update_season_performance()
 {
     const int32_t year = value_year(value_league(*this));
-    const double v = (2 * calc_season_performance(year, 0) + calc_season_performance(year - 1, 0)) / 3;
-    values.season_performance = v > 3 ? v - 3 : v < -3 ? v + 3 : 0.0;
+    int32_t role = 0;
+    const double v = (2 * season_performance(year, 0, &role) + season_performance(year - 1, 0, &role)) / 3;
+    values.season_performance = season_performance_dead_zone(v);
 }
 
 int32_t PLAYER::update_current_stats_summary(int32_t for_league_id)
@@ -401,16 +448,8 @@ int32_t PLAYER::update_current_stats_summary(int32_t for_league_id)
     int32_t code = start;
     const bool as_pitcher =
         pitches >= 2 && (position == 1 || (internal_pitching_ratings_misc.stamina >= 151 && g > batting_totals.g));
-    if (as_pitcher) {
-        if (g > 0) {
-            if (pitching_totals.gs > g / 2.0)
-                return ROLE_STARTER;
-            return double(pitching_totals.s) / g > 0.3 ? ROLE_CLOSER : ROLE_RELIEVER;
-        }
-        if (rate_as_starting_pitcher(0, true) >= 3)
-            return ROLE_STARTER;
-        return role == ROLE_CLOSER ? ROLE_CLOSER : ROLE_RELIEVER;
-    }
+    if (as_pitcher)
+        return pitcher_role_code(*this, league);
     if (position == 1)
         code = 2;
 

@@ -434,6 +434,8 @@ public:
     // Share of a full season played, in percent.
     double calc_season_playing_time(int32_t year, int32_t level_id);
     double calc_current_season_performance();
+    // The same with his priced role kept across calls (0: not yet known).
+    double season_performance(int32_t year, int32_t level_id, int32_t* role_cache);
     // Stores season_performance from this season and the last, with a dead
     // zone of 3.
     void update_season_performance();

@@ -6,6 +6,7 @@
 
 #include "model/database/database.h"
 #include "model/player/player.h"
+#include "model/player/player_values.h"
 #include "model/player/rates.h"
 #include "model/staff/coach.h"
 #include "model/world/world.h"
@@ -18,15 +19,6 @@ constexpr double VALUE_LEAGUE_BABIP = 0.298;
 constexpr int32_t VALUE_MAX = 2500;
 
 int16_t to_i16(int32_t v) { return int16_t(std::clamp(v, -32768, 32767)); }
-
-double pitch_value_of_era(double era)
-{
-    if (era < 1)
-        return 2400;
-    if (era < 4.5)
-        return 1000 + (4.5 - era) * 280;
-    return 1000 - (era - 4.5) * 280;
-}
 
 int32_t veteran_tilt(const PLAYER& player, const COACH& coach)
 {
@@ -53,6 +45,23 @@ int16_t career_value_of(const PLAYER& player, int32_t talent_value, double x, in
 }
 
 }  // namespace
+
+double pitch_value_of_era(double era)
+{
+    if (era < 1)
+        return 2400;
+    if (era < 4.5)
+        return 1000 + (4.5 - era) * 280;
+    return 1000 - (era - 4.5) * 280;
+}
+
+double batting_value_of_rate(double rate)
+{
+    double v = (rate - 0.13) * 5000;
+    if (rate > 0.35)
+        v += (rate - 0.35) * 1500;
+    return std::clamp(v, 0.0, double(VALUE_MAX));
+}
 
 void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role)
 {
@@ -221,10 +230,7 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
                          (rates.hits - rates.doubles - rates.triples - rates.home_runs - stolen - caught) * 0.9 +
                          (rates.doubles + stolen) * 1.24 + rates.triples * 1.56 + rates.home_runs * 1.95;
         const double r = rates.plate_appearances > 0 ? w / rates.plate_appearances : 0.0;
-        double v = (r - 0.13) * 5000;
-        if (r > 0.35)
-            v += (r - 0.35) * 1500;
-        v = std::clamp(v, 0.0, double(VALUE_MAX));
+        const double v = batting_value_of_rate(r);
         const int16_t leadoff = to_i16(round_to_int((rates.obp + leadoff_bonus) * 1000));
 
         int32_t total;
