@@ -80,8 +80,6 @@ const PARK* park_of_team(int32_t team_id)
     return team ? current_database->get_park(team->park_id) : nullptr;
 }
 
-int32_t weight_or(uint8_t value) { return value; }
-
 struct STATS_PART {
     int32_t season_value[3] = {};
     int32_t weight[4] = {50, 15, 5, 30};
@@ -161,10 +159,10 @@ static void compute_stats_part(PLAYER& player, int32_t kind, STATS_PART& part)
 {
     if (const WORLD* world = world_of()) {
         const WORLD_SETTINGS& s = world->settings;
-        part.weight[0] = weight_or(s.current_year_stats_weight);
-        part.weight[1] = weight_or(s.previous_year_stats_weight);
-        part.weight[2] = weight_or(s.two_years_ago_stats_weight);
-        part.weight[3] = weight_or(s.ratings_weight);
+        part.weight[0] = s.current_year_stats_weight;
+        part.weight[1] = s.previous_year_stats_weight;
+        part.weight[2] = s.two_years_ago_stats_weight;
+        part.weight[3] = s.ratings_weight;
     }
     const LEAGUE* league = value_league(player);
     const int32_t year = value_year(league);
@@ -350,7 +348,7 @@ double PLAYER::season_performance(int32_t year, int32_t level_id, int32_t* role_
         }
         return total;
     }
-    int32_t at = position > 10 ? 1 : position == 10 ? 3 : position;
+    const int32_t at = position > 10 ? 1 : position == 10 ? 3 : position;
     for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
         const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
         if (line->year != year || line->split_id != 1 || (level_id != 0 && line->level_id != level_id))
