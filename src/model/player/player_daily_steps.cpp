@@ -4,6 +4,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/staff/scouting_report.h"
+#include "model/world/step_observer.h"
 #include "model/world/world.h"
 
 void PLAYER::daily_update()
@@ -18,10 +19,14 @@ void PLAYER::daily_update()
     negotiate_extension(0);
     const WORLD* world = current_database ? current_database->world : nullptr;
     if (team_id != 0) {
-        if (world && world->settings.injuries_enabled)
+        if (world && world->settings.injuries_enabled) {
+            observe_world_step("PLAYER::roll_daily_injury", id);
             roll_daily_injury();
-        if (team_id != 0 && world && world->settings.drug_suspensions_enabled)
+        }
+        if (team_id != 0 && world && world->settings.drug_suspensions_enabled) {
+            observe_world_step("PLAYER::check_drug_suspension", id);
             check_drug_suspension();
+        }
     }
     // A suspended free agent serves his suspension on his last league's
     // regular-season days.

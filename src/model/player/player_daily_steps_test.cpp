@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/player/player.h"
 #include "model/player/stats_test_league.h"
+#include "model/world/step_observer.h"
 
 namespace {
 
@@ -57,6 +61,32 @@ TEST_F(DailyUpdate, RetiredAndDeletedPlayersAreUntouched)
         EXPECT_EQ(p->fatigue_points, 200);
         EXPECT_EQ(p->is_changed, 0);
     }
+}
+
+std::vector<std::string> rolls;
+
+void record_roll(const char* service, int32_t id, int32_t)
+{
+    rolls.push_back(std::string(service) + " " + std::to_string(id));
+}
+
+// The daily injury and drug-suspension rolls come only to a player with a
+// team, each only with its world option on.
+TEST_F(DailyUpdate, RandomRollsOnlyWithATeamAndTheirOption)
+{
+    PLAYER* with_team = add_player(1);
+    PLAYER* without = add_player(0);
+    rolls.clear();
+    world_step_observer = record_roll;
+    with_team->daily_update();
+    without->daily_update();
+    database.world->settings.injuries_enabled = 0;
+    with_team->daily_update();
+    database.world->settings.drug_suspensions_enabled = 0;
+    with_team->daily_update();
+    world_step_observer = nullptr;
+    EXPECT_EQ(rolls, (std::vector<std::string>{"PLAYER::roll_daily_injury 1", "PLAYER::check_drug_suspension 1",
+                                               "PLAYER::check_drug_suspension 1"}));
 }
 
 // Without a team a player still ages and counts his days down.
