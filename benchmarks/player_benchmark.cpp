@@ -123,3 +123,208 @@ void BM_PitchBlockStuff(benchmark::State& state)
 BENCHMARK(BM_PitchBlockStuff);
 
 }  // namespace
+
+// ---- The day loop's player pass: WORLD::update_players_daily over a world
+// of 10,000 players (40 on each of 250 teams with parks, each with three
+// seasons of regular-season lines), on an ordinary day and on the 1st of a
+// month, when both stats parts are recomputed. Development is off. The
+// goal is the whole pass well under 10 ms.
+#include "model/player/stat_records.h"
+#include "model/world/season_test_world.h"
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int DAILY_TEAMS = 250;
+constexpr int DAILY_PLAYERS_PER_TEAM = 40;
+
+std::string daily_bench_root()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    return std::string(tmp && tmp[0] ? tmp : "/tmp") + "/duva_player_bench_" + std::to_string(getpid());
+}
+
+// A player as the test factory makes him: vs-left groups, splits 1, the
+// overall and listed groups derived, values computed.
+void make_daily_player(PLAYER& p, int i)
+{
+    const bool pitcher = i % 2 == 0;
+    p.position = static_cast<uint8_t>(pitcher ? 1 : 2 + i % 8);
+    p.throws = static_cast<uint8_t>(1 + i % 2);
+    p.bats = static_cast<uint8_t>(1 + i % 3);
+    p.height = 190;
+    p.age = static_cast<int16_t>(spread(i, 20, 38));
+    p.date_of_birth.set_date(1 + i % 12, 2013 - p.age, 1 + i % 28);
+    BATTING_RATINGS b;
+    b.contact = static_cast<uint8_t>(spread(i, 40, 200));
+    b.gap = static_cast<uint8_t>(spread(i + 3, 20, 180));
+    b.eye = static_cast<uint8_t>(spread(i + 5, 10, 200));
+    b.strikeouts = static_cast<uint8_t>(spread(i + 7, 10, 220));
+    b.hp = 5;
+    b.babip = static_cast<uint8_t>(spread(i + 9, 40, 180));
+    b.power = static_cast<int16_t>(spread(i + 2, 1, 250));
+    p.internal_batting_ratings_vsl = p.internal_batting_ratings_vsr = p.internal_batting_ratings_talent = b;
+    PITCHING_RATINGS r;
+    r.control = static_cast<uint8_t>(spread(i + 4, 40, 220));
+    r.movement = static_cast<uint8_t>(spread(i + 8, 40, 220));
+    r.hp = 5;
+    r.wild_pitch = 3;
+    p.internal_pitching_ratings_vsl = p.internal_pitching_ratings_vsr = r;
+    p.internal_pitching_ratings_overall = p.internal_pitching_ratings_talent = r;
+    PITCH_RATINGS pitches;
+    pitches.fastball = static_cast<uint8_t>(spread(i, 60, 180));
+    pitches.slider = static_cast<uint8_t>(spread(i + 1, 40, 160));
+    pitches.changeup = static_cast<uint8_t>(i % 3 == 0 ? 0 : spread(i + 2, 40, 160));
+    p.internal_pitching_ratings_pitches = p.internal_pitching_ratings_pitches_talent = pitches;
+    p.internal_pitching_ratings_misc.velocity = static_cast<uint8_t>(spread(i, 8, 18));
+    p.internal_pitching_ratings_misc.stamina = static_cast<uint8_t>(pitcher ? spread(i, 20, 150) : 10);
+    p.internal_pitching_ratings_misc.ground_fly = 54;
+    p.role = pitcher ? (p.internal_pitching_ratings_misc.stamina >= 50 ? 11 : 12) : 0;
+    const uint8_t f = static_cast<uint8_t>(spread(i, 40, 180));
+    p.internal_fielding_ratings = {f, f, f, f, f, f, f, f, f};
+    p.internal_running_ratings = {static_cast<uint8_t>(spread(i, 20, 200)), static_cast<uint8_t>(spread(i + 1, 20, 200)),
+                                  100};
+    p.apply_platoon_splits();
+    p.calc_overall_ratings_from_splits();
+    p.copy_ratings_to_listed();
+    p.calc_values();
+}
+
+void add_daily_lines(PLAYER& p, int32_t league_id, int32_t team_id, int32_t year, int i)
+{
+    for (int32_t y = year - 2; y <= year; ++y) {
+        if (p.position == 1) {
+            auto* line = new BASIC_PITCHING_STATS;
+            line->year = static_cast<int16_t>(y);
+            line->league_id = league_id;
+            line->team_id = team_id;
+            line->level_id = 1;
+            line->split_id = 1;
+            line->g = static_cast<uint8_t>(spread(i + y, 10, 33));
+            line->gs = static_cast<uint8_t>(p.role == 11 ? line->g : 0);
+            line->ip = static_cast<int16_t>(spread(i + y, 30, 200));
+            line->ab = static_cast<int16_t>(line->ip * 3 + 60);
+            line->bf = static_cast<int16_t>(line->ab + 70);
+            line->ha = static_cast<int16_t>(line->ip);
+            line->hra = static_cast<uint8_t>(line->ip / 9);
+            line->bb = static_cast<int16_t>(line->ip / 3);
+            line->k = static_cast<int16_t>(line->ip * 8 / 9);
+            line->hp = 4;
+            line->er = static_cast<int16_t>(line->ip * 4 / 9);
+            line->r = line->er;
+            line->w = static_cast<uint8_t>(line->g / 3);
+            line->l = static_cast<uint8_t>(line->g / 4);
+            p.pitching_lines.add(line);
+        } else {
+            auto* line = new BASIC_BATTING_STATS;
+            line->year = static_cast<int16_t>(y);
+            line->league_id = league_id;
+            line->team_id = team_id;
+            line->level_id = 1;
+            line->split_id = 1;
+            line->g = static_cast<int16_t>(spread(i + y, 40, 160));
+            line->pa = static_cast<int16_t>(line->g * 4);
+            line->ab = static_cast<int16_t>(line->pa - line->pa / 10);
+            line->h = static_cast<int16_t>(line->ab * spread(i + y, 220, 320) / 1000);
+            line->d = static_cast<uint8_t>(line->h / 5);
+            line->t = static_cast<uint8_t>(line->h / 40);
+            line->hr = static_cast<uint8_t>(line->h / 8);
+            line->bb = static_cast<int16_t>(line->pa / 10);
+            line->k = static_cast<int16_t>(line->ab / 5);
+            line->sb = static_cast<int16_t>(spread(i, 0, 20));
+            line->cs = static_cast<uint8_t>(spread(i, 0, 6));
+            p.batting_lines.add(line);
+        }
+    }
+}
+
+struct DAILY_WORLD {
+    SEASON_TEST_WORLD game{daily_bench_root(), 2013};
+
+    DAILY_WORLD()
+    {
+        LEAGUE* league = game.add_league(DAILY_TEAMS, false);
+        league->rules_schedule_games_per_team = 162;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        for (int32_t c = 1; c < LEAGUE_POSITION_CLASSES; ++c)
+            league->position_value_avg[c] = static_cast<int16_t>(c == 12 ? 700 : 1000);
+        game.world->settings.development_disabled = 1;
+        DATABASE* database = game.database;
+        int n = 0;
+        for (int32_t t = 0; t < database->teams.count; ++t) {
+            auto* team = static_cast<TEAM*>(database->teams.get(t));
+            auto* park = new PARK;
+            park->avg = park->avg_l = park->avg_r = 1.0 + (t % 5) * 0.01;
+            park->d = park->t = 1.0;
+            park->hr = park->hr_l = park->hr_r = 0.95 + (t % 7) * 0.02;
+            park->park_id = t + 1;
+            database->set_park(park);
+            team->park_id = park->park_id;
+            for (int i = 0; i < DAILY_PLAYERS_PER_TEAM; ++i, ++n) {
+                auto* player = new PLAYER;
+                database->players.add(player);
+                player->id = database->players.count;
+                player->set_team(team->team_id, team->league_id, team->team_id);
+                make_daily_player(*player, n);
+                add_daily_lines(*player, league->league_id, team->team_id, league->season_year, n);
+                player->calc_values();
+            }
+        }
+    }
+};
+
+DAILY_WORLD& daily_world()
+{
+    static DAILY_WORLD* world = new DAILY_WORLD;  // kept for the program's life
+    current_database = world->game.database;
+    return *world;
+}
+
+void daily_pass(benchmark::State& state, int day)
+{
+    DAILY_WORLD& w = daily_world();
+    w.game.world->current_date.set_date(6, 2013, day);
+    for (auto _ : state)
+        w.game.world->update_players_daily();
+    state.counters["per_player"] =
+        benchmark::Counter(static_cast<double>(w.game.database->players.count),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_UpdatePlayersDaily(benchmark::State& state) { daily_pass(state, static_cast<int>(state.range(0))); }
+
+// The two heaviest steps of the pass alone, over the same players.
+void BM_UpdatePlayersDailyCalcValues(benchmark::State& state)
+{
+    DAILY_WORLD& w = daily_world();
+    const PTRARRAY& players = w.game.database->players;
+    for (auto _ : state)
+        for (int32_t i = 0; i < players.count; ++i)
+            static_cast<PLAYER*>(players.get(i))->calc_values();
+    state.counters["per_player"] = benchmark::Counter(
+        static_cast<double>(players.count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_UpdatePlayersDailySeasonPerformance(benchmark::State& state)
+{
+    DAILY_WORLD& w = daily_world();
+    const PTRARRAY& players = w.game.database->players;
+    for (auto _ : state)
+        for (int32_t i = 0; i < players.count; ++i)
+            static_cast<PLAYER*>(players.get(i))->update_season_performance();
+    state.counters["per_player"] = benchmark::Counter(
+        static_cast<double>(players.count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+// Argument: the day of June (10 an ordinary day, 1 the monthly recompute).
+BENCHMARK(BM_UpdatePlayersDaily)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdatePlayersDailyCalcValues)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdatePlayersDailySeasonPerformance)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

@@ -40,6 +40,9 @@ public:
     // OPS+ against the league's totals of the line's year; 100 when no
     // league or league values are at hand.
     void calc_ops_plus();
+    // Runs above average of the line from its rates, pa, sb and cs
+    // (performance_values.cpp); 0 when avg is 1 or more.
+    double estimate_runs_value() const;
     // Raises highs to every value of this line that beats it. A rate high
     // needs more than round(3.1 x games per team) plate appearances. A line
     // whose league is unknown takes the world's first league.

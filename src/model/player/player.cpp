@@ -932,10 +932,6 @@ void PLAYER::apply_platoon_splits()
 
 // ---- Values and roles ---------------------------------------------------------------------
 
-// Least version: computes nothing; the player's values and ratings from the
-// coaches' view come with the value rules.
-void PLAYER::calc_values(COACH* /*coach*/, PLAYER_VALUES* /*block*/, bool /*use_listed*/, bool /*by_role*/) {}
-
 // Least version: only a player of no league is expected to be a prospect;
 // the expected role on his team comes with the value rules.
 void PLAYER::update_expected_role()

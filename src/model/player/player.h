@@ -85,7 +85,7 @@ struct PLAYER_VALUES {
     int16_t pitching_value_talent = 0;
     int16_t pitching_value_vsl = 0;
     int16_t pitching_value_vsr = 0;
-    int16_t position_values[PLAYER_POSITION_VALUES] = {};  // stored; the value computation leaves them
+    int16_t position_values[PLAYER_POSITION_VALUES] = {};  // stored; 0 after a rebuild of the own block
     int16_t overall_value = 0;
     int16_t overall_value_vsl = 0;
     int16_t overall_value_vsr = 0;
@@ -352,8 +352,12 @@ public:
     static int32_t average_pitch_rating(const PLAYER& player, bool true_potential);
 
     // ---- Values and roles.
-    // Incomplete: does nothing yet; rebuilds the value block (the player's
-    // own when block is none) once the rate conversions exist.
+    // Rebuilds a value block from his ratings (player_values.cpp): block
+    // none is his own, whose stats part and season performance survive;
+    // another block gets 0 there and leaves his own untouched. A coach tilts
+    // the values by his preferences; use_listed prices the listed groups and
+    // pitches; by_role prices a pitcher as a starter by his role (11)
+    // instead of his starting-pitcher grade.
     void calc_values(COACH* coach = nullptr, PLAYER_VALUES* block = nullptr, bool use_listed = false,
                      bool by_role = false);
     // Incomplete: sets expectation to 1 for a player without a league and
@@ -385,11 +389,21 @@ public:
     // league 0 is his own; potential judges his talent against the main
     // league. 1 without any league.
     int32_t rate_as_starting_pitcher(int32_t league_id, bool potential) const;
-    // Incomplete: pitch_capacity is the internal stamina; the last outing
-    // tires him by its share of it, less a quarter per full day of rest
-    // since. The league's stamina setting, runs of outings and the doctor
-    // come with the fatigue subsystem.
+    // How rested he is (fatigue.cpp): a pitcher from his last six days of
+    // pitch counts, his stamina, his league's stamina setting and rotation
+    // size and his organisation's doctor; a position player from his
+    // fatigue points. as_starter judges a pitcher as a starter.
     void calc_fatigue_state(FATIGUE_STATE* state, bool as_starter) const;
+    // Whether he may be put into the game now: not yet in it, not tired
+    // (with check_fatigue), not injured beyond a light day-to-day injury,
+    // not suspended outside spring training, not held out by his club.
+    bool is_available(bool check_fatigue) const;
+    // status_code from his injury, fatigue and hot or cold marks.
+    void update_status_code();
+    // Full days since his last pitching day: 0 today .. 6 none in six days.
+    int32_t days_since_last_pitched() const;
+    // Whether his team keeps him in its international complex.
+    bool is_in_international_complex() const;
     // Incomplete: a line from the internal batting ratings against that
     // hand (1 right, 2 left); blend mixes in the other hand a quarter.
     PROJECTED_BATTING_LINE calc_projected_stats_vs_hand(int32_t hand, bool blend) const;
@@ -406,14 +420,44 @@ public:
     int32_t get_ability_tier() const;
 
     // ---- Daily and yearly player steps of the world (player_daily_steps.cpp).
-    // The daily player step: age, injuries, suspensions, rehab counters,
-    // contract status.
+    // The daily player step: age, injury, pitch counts and fatigue points,
+    // countdowns, extension talks, the daily injury and drug-suspension
+    // rolls (only with a team), a suspended free agent's days served.
     void daily_update();
-    // Recomputes the season performance modifier for his league.
+    // Moves the six daily pitch counts one day back and rests a player who
+    // did not play today.
+    void shift_daily_pitch_counts();
+    // Ports of the injury rules: each does nothing yet.
+    void progress_injury();
+    void roll_daily_injury();
+    void check_drug_suspension();
+    // Port of the contract talks (model/contracts): does nothing yet.
+    void negotiate_extension(int32_t team_id);
+
+    // ---- Performance values (performance_values.cpp). Kinds of the stats
+    // part.
+    static constexpr int32_t PITCHING_KIND = 0;
+    static constexpr int32_t TOTAL_KIND = 1;
+    // The ratings value blended with his last three seasons. Without
+    // recompute and with the kind's stats part kept, the kept part is used;
+    // otherwise the part is computed, kept (times 1.1) with stats_mod, and
+    // the fresh blend returned.
+    int16_t calc_performance_values(int32_t ratings_value, bool recompute, int32_t kind);
+    // Performance of a season from his overall-split lines of the year
+    // (level 0: all levels); 0 when none match.
+    double calc_season_performance(int32_t year, int32_t level_id);
+    // Share of a full season played, in percent.
+    double calc_season_playing_time(int32_t year, int32_t level_id);
+    double calc_current_season_performance();
+    // The same with his priced role kept across calls (0: not yet known).
+    double season_performance(int32_t year, int32_t level_id, int32_t* role_cache);
+    // Stores season_performance from this season and the last, with a dead
+    // zone of 3.
     void update_season_performance();
-    // Rebuilds the performance part of the value block, with or without the
-    // latest stat line.
-    void calc_performance_values(bool with_latest_line);
+    // Rebuilds the season summaries (batting_totals, pitching_totals) of the
+    // league's year and returns the position code he is priced at: 11
+    // starter, 12 reliever, 13 closer for pitchers, else a position.
+    int32_t update_current_stats_summary(int32_t for_league_id);
     // Deletes his dated scouting records.
     void clear_event_list();
     // Keeps one dated scouting record of that year (and league, 0 any) and

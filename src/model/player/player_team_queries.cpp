@@ -292,30 +292,6 @@ int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential) 
     return 5.5 * b > sum ? 1 : 2;
 }
 
-void PLAYER::calc_fatigue_state(FATIGUE_STATE* state, bool) const
-{
-    if (!state)
-        return;
-    *state = FATIGUE_STATE();
-    const int32_t capacity = std::max<int32_t>(1, internal_pitching_ratings_misc.stamina);
-    // The most recent outing tires him by its share of his capacity; each
-    // full day of rest since gives back a quarter.
-    int32_t last = 0;
-    int32_t rest = PLAYER_FATIGUE_DAYS - 1;
-    for (int i = PLAYER_FATIGUE_DAYS - 1; i >= 0; --i) {
-        if (fatigue_pitches[i] > 0) {
-            last = fatigue_pitches[i];
-            rest = PLAYER_FATIGUE_DAYS - 2 - i;
-            break;
-        }
-    }
-    const double tiredness = std::max(0.0, 100.0 * last / capacity - 25.0 * std::max(0, rest));
-    state->percent_ready = std::clamp(100.0 - tiredness, 0.0, 100.0);
-    state->pitch_capacity = capacity;
-    state->pitches_left = int32_t(std::lround(capacity * state->percent_ready / 100.0));
-    state->is_tired = state->percent_ready < 50.0;
-}
-
 PROJECTED_BATTING_LINE PLAYER::calc_projected_stats_vs_hand(int32_t hand, bool blend) const
 {
     auto line_of = [](const BATTING_RATINGS& r) {

@@ -58,8 +58,9 @@ struct TEST_PLAYER_PROFILE {
     uint8_t stealing = 100;
 };
 
-// Sets his internal ratings from the profile and runs the split, overall and
-// listed steps, so his rating sets are as the game keeps them.
+// Sets his internal ratings from the profile and runs the split, overall,
+// listed and value steps, so his rating sets and values are as the game
+// keeps them.
 inline void make_test_player(PLAYER& p, const TEST_PLAYER_PROFILE& profile)
 {
     p.position = uint8_t(profile.position);
@@ -89,6 +90,7 @@ inline void make_test_player(PLAYER& p, const TEST_PLAYER_PROFILE& profile)
     // The conversions settle the groups in one more pass.
     p.calc_overall_ratings_from_splits();
     p.copy_ratings_to_listed();
+    p.calc_values();
 }
 
 // The player reader rebuilds the overall groups from the split groups on

@@ -70,6 +70,7 @@ TEST_F(TeamPitching, PennantRaceLevel)
 // rest who is 90 % ready goes before a fully rested one further down.
 TEST_F(TeamPitching, TightRaceShortensTheRest)
 {
+    database->world->settings.complete_coaching = 0;  // rest as with a doctor of 100
     PLAYER* tired = starter(1);
     PLAYER* short_rest = starter(4, 85);  // three days' rest, 90 % ready
     PLAYER* rested = starter(0);
@@ -115,7 +116,7 @@ TEST_F(TeamPitching, SixManRotationRestByMode)
 TEST_F(TeamPitching, NobodyReadyTakesTheMostRestedOrSlotOne)
 {
     PLAYER* a = starter(1, 100);
-    PLAYER* b = starter(1, 60);
+    PLAYER* b = starter(2, 60);  // more rested, still short of ready
     rotation({a, b});
     team->rotation_mode = 0;
     team->pick_starting_pitcher(0);

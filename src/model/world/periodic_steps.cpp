@@ -198,8 +198,8 @@ void WORLD::update_players_daily()
         if (mid_month) {
             const RATING_SUMS before = rating_sums(player);
             observe_world_step("PLAYER::calc_performance_values", player->id);
-            player->calc_performance_values(true);
-            player->calc_performance_values(false);
+            player->calc_performance_values(0, true, PLAYER::TOTAL_KIND);
+            player->calc_performance_values(0, true, PLAYER::PITCHING_KIND);
             if (rating_sums(player) != before)
                 player->is_changed = 1;
         }

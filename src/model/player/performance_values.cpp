@@ -1,0 +1,470 @@
+// A player's worth from his last three seasons, blended with a value from
+// his ratings, and the season performance measure that morale, popularity
+// and retirements read.
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/player_values.h"
+#include "model/player/rates.h"
+#include "model/player/stat_records.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+constexpr int32_t VALUE_LEVELS = 7;
+// Value base by league level 1..7 when a line's league is not in the world.
+constexpr int32_t LEVEL_DEFAULT_VALUES[VALUE_LEVELS + 1] = {0, 1400, 1150, 900, 750, 600, 500, 1000};
+constexpr int32_t ROLE_STARTER = 11;
+constexpr int32_t ROLE_RELIEVER = 12;
+constexpr int32_t ROLE_CLOSER = 13;
+
+WORLD* world_of() { return current_database ? current_database->world : nullptr; }
+
+LEAGUE* find_league(int32_t league_id)
+{
+    WORLD* world = world_of();
+    return world && league_id > 0 ? world->get_league(league_id) : nullptr;
+}
+
+// His league, else his last one; a child league answers through its parent.
+LEAGUE* value_league(const PLAYER& player)
+{
+    LEAGUE* league = find_league(player.league_id);
+    if (!league)
+        league = find_league(player.last_league_id);
+    if (league && league->parent_league_id > 0)
+        if (LEAGUE* parent = find_league(league->parent_league_id))
+            league = parent;
+    return league;
+}
+
+// Before the regular season the season that counts is the one just played.
+int32_t value_year(const LEAGUE* league)
+{
+    if (league)
+        return league->league_state <= 1 ? league->season_year - 1 : league->season_year;
+    const WORLD* world = world_of();
+    return world ? world->current_date.year : 0;
+}
+
+int32_t games_per_team(const LEAGUE* league) { return league ? league->rules_schedule_games_per_team : 0; }
+
+// Innings of a full season: a league without games or rotation (a damaged
+// or unset league) takes the figures of no league rather than dividing by 0.
+int32_t full_season_innings(const LEAGUE* league, bool starter)
+{
+    const int32_t games = games_per_team(league);
+    if (starter)
+        return games > 0 && league->rotation_size > 0 ? round_to_int(games * 6.5 / league->rotation_size) : 200;
+    return games > 0 ? round_to_int(games / 162.0 * 80) : 80;
+}
+
+int32_t full_season_plate_appearances(const LEAGUE* league)
+{
+    const int32_t games = games_per_team(league);
+    return games > 0 ? round_to_int(4.0 * games) : 648;
+}
+
+const PARK* park_of_team(int32_t team_id)
+{
+    if (!current_database || team_id == 0)
+        return nullptr;
+    const TEAM* team = current_database->get_team(team_id);
+    return team ? current_database->get_park(team->park_id) : nullptr;
+}
+
+struct STATS_PART {
+    int32_t season_value[3] = {};
+    int32_t weight[4] = {50, 15, 5, 30};
+
+    int32_t stats_sum() const
+    {
+        int32_t sum = 0;
+        for (int32_t k = 0; k < 3; ++k)
+            sum += round_to_int(season_value[k] * weight[k] / 100.0);
+        return sum;
+    }
+};
+
+// A pitcher's priced role as update_current_stats_summary gives it, from
+// one walk over his pitching lines and without touching his summaries: the
+// season performance asks it daily.
+int32_t pitcher_role_code(const PLAYER& player, const LEAGUE* league)
+{
+    if (player.count_pitches(false) < 2)
+        return 2;
+    int32_t g[2] = {}, gs[2] = {}, saves[2] = {};
+    if (league) {
+        for (int32_t i = 0; i < player.pitching_lines.count; ++i) {
+            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player.pitching_lines.get(i));
+            const int32_t k = league->season_year - line->year;
+            if ((k == 0 || k == 1) && (line->split_id == 0 || line->split_id == 1)) {
+                g[k] += line->g;
+                gs[k] += line->gs;
+                saves[k] += line->s;
+            }
+        }
+    }
+    const int32_t k = g[0] == 0 ? 1 : 0;
+    if (g[k] > 0) {
+        if (gs[k] > g[k] / 2.0)
+            return ROLE_STARTER;
+        return double(saves[k]) / g[k] > 0.3 ? ROLE_CLOSER : ROLE_RELIEVER;
+    }
+    if (player.rate_as_starting_pitcher(0, true) >= 3)
+        return ROLE_STARTER;
+    return player.role == ROLE_CLOSER ? ROLE_CLOSER : ROLE_RELIEVER;
+}
+
+// The pitcher's role for the season performance, worked out once.
+int32_t performance_role(PLAYER& player, int32_t* role)
+{
+    if (*role == 0) {
+        const LEAGUE* own = value_league(player);
+        // Without a league, or with fewer than two pitches, he is priced at
+        // a position code: not as a reliever.
+        *role = own ? pitcher_role_code(player, own) : 1;
+    }
+    return *role;
+}
+
+}  // namespace
+
+double season_performance_dead_zone(double value)
+{
+    return value > 3 ? value - 3 : value < -3 ? value + 3 : 0.0;
+}
+
+double BATTING_STATS::estimate_runs_value() const
+{
+    if (avg >= 1)
+        return 0.0;
+    const double runs = ((((obp + 2.64) / 9) / (6.36 - obp)) * (((1 - obp) * slg) / (1 - avg) + 3.0628571428571427) -
+                         0.18857142857142858) *
+                            4131 +
+                        20.365388352373227;
+    return runs * pa / 650 + (sb - 2 * cs) * 0.3;
+}
+
+// The stats part of one kind: the three seasons' values and the weights
+// left to them after short seasons passed theirs on.
+static void compute_stats_part(PLAYER& player, int32_t kind, STATS_PART& part)
+{
+    if (const WORLD* world = world_of()) {
+        const WORLD_SETTINGS& s = world->settings;
+        part.weight[0] = s.current_year_stats_weight;
+        part.weight[1] = s.previous_year_stats_weight;
+        part.weight[2] = s.two_years_ago_stats_weight;
+        part.weight[3] = s.ratings_weight;
+    }
+    const LEAGUE* league = value_league(player);
+    const int32_t year = value_year(league);
+    const bool pitcher = player.position == 1;
+    const int32_t games = games_per_team(league);
+    double threshold = pitcher ? (games > 0 ? games : 150) : (games > 0 ? 3 * games : 500);
+    int32_t role = ROLE_STARTER;
+    if (pitcher) {
+        int32_t grade_league = 0;
+        if (kind == PLAYER::PITCHING_KIND)
+            if (const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr)
+                grade_league = main->league_id;
+        if (player.rate_as_starting_pitcher(grade_league, false) < 3) {
+            role = ROLE_RELIEVER;
+            threshold = round_to_int(0.75 * threshold);
+        }
+    }
+
+    // Which seasons and levels have lines at all: only those are summed.
+    uint32_t present[3] = {};
+    const PTRARRAY& lines = pitcher ? player.pitching_lines : player.batting_lines;
+    for (int32_t i = 0; i < lines.count; ++i) {
+        int32_t line_year, level;
+        if (pitcher) {
+            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(lines.get(i));
+            line_year = line->year;
+            level = line->level_id;
+        } else {
+            const auto* line = static_cast<const BASIC_BATTING_STATS*>(lines.get(i));
+            line_year = line->year;
+            level = line->level_id;
+        }
+        const int32_t k = year - line_year;
+        if (k >= 0 && k < 3 && level >= 1 && level <= VALUE_LEVELS)
+            present[k] |= 1u << level;
+    }
+
+    for (int32_t k = 0; k < 3; ++k) {
+        if (part.weight[k] <= 0)
+            continue;
+        double level_value[VALUE_LEVELS + 1] = {};
+        double level_time[VALUE_LEVELS + 1] = {};
+        double season_time = 0.0;
+        for (int32_t level = 1; level <= VALUE_LEVELS; ++level) {
+            if ((present[k] & (1u << level)) == 0)
+                continue;
+            double percent, time;
+            int32_t base;
+            const LEAGUE* line_league;
+            if (pitcher) {
+                const double war = player.calc_pitching_war(year - k, 0, level, 0, -1);
+                player.calc_pitching_stats_for_year(year - k, 0, 0, -1, level);
+                PITCHING_STATS& line = player.pitching_totals;
+                if (line.ip == 0 && line.ipf == 0)
+                    continue;
+                line.calc_rates();
+                time = line.ip + line.ipf * 0.3333;
+                double runs = war * 10;
+                if (runs == 0)
+                    runs = (line.ip + line.ipf * 0.333) / 9 * (5.2 - line.fip);
+                percent = std::clamp(runs / time * 230, -50.0, 100.0);
+                line_league = find_league(line.league_id);
+                if (line_league)
+                    base = line_league->position_value_avg[kind == PLAYER::PITCHING_KIND ? ROLE_STARTER : role];
+                else
+                    base = 0;
+                if (base <= 0) {
+                    base = LEVEL_DEFAULT_VALUES[level];
+                    if (kind == PLAYER::TOTAL_KIND && role == ROLE_RELIEVER)
+                        base = round_to_int(0.7 * base);
+                }
+            } else {
+                player.calc_batting_stats_for_year(year - k, 0, 0, -1, level);
+                BATTING_STATS& line = player.batting_totals;
+                if (line.pa <= 0)
+                    continue;
+                line.calc_rates();
+                time = line.pa;
+                const double runs = line.vorp != 0 ? line.vorp : line.estimate_runs_value();
+                percent = std::clamp(runs / line.pa * 600, -50.0, 100.0);
+                line_league = find_league(line.league_id);
+                base = 0;
+                if (line_league) {
+                    int32_t position = player.find_best_position(false);
+                    if (position == 10 || position < 1 || position > 10)
+                        position = 3;
+                    base = line_league->position_value_avg[position];
+                }
+                // A league whose value table was never filled would price
+                // every season at 0: the level default stands in.
+                if (base <= 0)
+                    base = LEVEL_DEFAULT_VALUES[level];
+            }
+            const int32_t a = round_to_int(0.75 * base);
+            level_value[level] += round_to_int(a + percent * a / 100);
+            level_time[level] += time;
+            season_time += time;
+        }
+        if (season_time > 0) {
+            int32_t value = 0;
+            for (int32_t level = 1; level <= VALUE_LEVELS; ++level)
+                value += round_to_int(level_value[level] * level_time[level] / season_time);
+            part.season_value[k] = value;
+        }
+        if (season_time < threshold) {
+            const int32_t moved = round_to_int((100 - season_time * 100 / threshold) * part.weight[k] / 100);
+            part.weight[k] -= moved;
+            part.weight[k + 1] += moved;
+        }
+    }
+}
+
+int16_t PLAYER::calc_performance_values(int32_t ratings_value, bool recompute, int32_t kind)
+{
+    const bool pitching = kind == PITCHING_KIND;
+    uint8_t& computed = pitching ? pitching_stats_value_computed : stats_value_computed;
+    int16_t& stored = pitching ? values.pitching_stats_value : values.stats_value;
+    if (!recompute && computed)
+        return int16_t(std::clamp(round_to_int(stored + ratings_value * (100 - values.stats_mod) / 100.0), -32768,
+                                  32767));
+    STATS_PART part;
+    compute_stats_part(*this, kind, part);
+    computed = 1;
+    const int32_t sum = part.stats_sum();
+    values.stats_mod = int16_t(part.weight[0] + part.weight[1] + part.weight[2]);
+    stored = int16_t(std::clamp(round_to_int(1.1 * sum), -32768, 32767));
+    return int16_t(std::clamp(sum + round_to_int(ratings_value * part.weight[3] / 100.0), -32768, 32767));
+}
+
+double PLAYER::calc_season_performance(int32_t year, int32_t level_id)
+{
+    int32_t role = 0;
+    return season_performance(year, level_id, &role);
+}
+
+double PLAYER::season_performance(int32_t year, int32_t level_id, int32_t* role_cache)
+{
+    const bool pitcher = position == 1;
+    double total = 0.0;
+    if (pitcher) {
+        int32_t& role = *role_cache;  // worked out at the first line that needs it
+        for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
+            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+            if (line->year != year || line->split_id != 1 || (level_id != 0 && line->level_id != level_id))
+                continue;
+            if (line->ip <= 0 && line->ipf <= 0)
+                continue;
+            const LEAGUE* league = find_league(line->league_id);
+            double reference = 4.4;
+            if (league && league->season_pitching && league->season_pitching->bf >= 1000) {
+                reference = league->season_pitching->fip + 0.3;
+                if (reference < 1)
+                    reference = 4.4;
+            }
+            PITCHING_RATES rates;
+            rates.at_bats = line->ab;
+            rates.plate_appearances = line->bf;
+            rates.hits = line->ha;
+            rates.home_runs = line->hra;
+            rates.walks = line->bb;
+            rates.strikeouts = line->k;
+            rates.hit_batsmen = line->hp;
+            rates.innings = line->ip;
+            if (const PARK* park = park_of_team(line->team_id))
+                remove_park_from_pitching_rates(*park, *this, rates);
+            const double innings = rates.innings + line->ipf * 0.333;
+            if (innings <= 0)
+                continue;
+            const double fip =
+                ((rates.hit_batsmen + rates.walks - line->iw) * 3 + rates.home_runs * 13 - rates.strikeouts * 2) /
+                    innings +
+                3.2;
+            const bool relief = performance_role(*this, &role) == ROLE_RELIEVER || role == ROLE_CLOSER;
+            if (relief)
+                reference -= 0.8;
+            const int32_t full = full_season_innings(league, !relief);
+            const double line_innings = line->ip + line->ipf * 0.333;
+            double g = (int32_t(line->w) - int32_t(line->l)) / 3 + (reference - fip) * 10;
+            g = std::clamp(g, -25.0, 25.0);
+            if (!relief || line_innings <= full)
+                g *= line_innings / full;
+            total += g;
+        }
+        return total;
+    }
+    const int32_t at = position > 10 ? 1 : position == 10 ? 3 : position;
+    for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        if (line->year != year || line->split_id != 1 || (level_id != 0 && line->level_id != level_id))
+            continue;
+        if (line->pa <= 0)
+            continue;
+        const LEAGUE* league = find_league(line->league_id);
+        double reference = 0.74;
+        if (league && at >= 0 && at < LEAGUE_BATTING_LINES && league->season_batting[at] &&
+            league->season_batting[at]->pa >= 500 && league->season_batting[at]->ops >= 0.3)
+            reference = league->season_batting[at]->ops;
+        BATTING_RATES rates;
+        rates.at_bats = line->ab;
+        rates.plate_appearances = line->pa;
+        rates.hits = line->h;
+        rates.doubles = line->d;
+        rates.triples = line->t;
+        rates.home_runs = line->hr;
+        rates.walks = line->bb;
+        rates.strikeouts = line->k;
+        rates.hit_by_pitch = line->hp;
+        if (const PARK* park = park_of_team(line->team_id))
+            remove_park_from_batting_rates(*park, *this, rates);
+        const double obp =
+            rates.plate_appearances > 0 ? (rates.hits + rates.walks + rates.hit_by_pitch) / rates.plate_appearances : 0;
+        const double slg =
+            rates.at_bats > 0
+                ? (rates.hits + rates.doubles + 2 * rates.triples + 3 * rates.home_runs) / rates.at_bats
+                : 0;
+        const double full = full_season_plate_appearances(league) * (position == 2 ? 0.8 : 1.0);
+        total += std::clamp(line->pa / full * (obp + slg - reference) * 75, -25.0, 25.0);
+    }
+    return total;
+}
+
+double PLAYER::calc_season_playing_time(int32_t year, int32_t level_id)
+{
+    double total = 0.0;
+    if (position == 1) {
+        int32_t role = 0;
+        for (int32_t i = 0; i < pitching_lines.count; ++i) {
+            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+            if (line->year != year || line->split_id != 1 || (level_id != 0 && line->level_id != level_id))
+                continue;
+            const bool relief = performance_role(*this, &role) == ROLE_RELIEVER || role == ROLE_CLOSER;
+            total += 100.0 * (line->ip + line->ipf * 0.333) / full_season_innings(find_league(line->league_id), !relief);
+        }
+        return total;
+    }
+    for (int32_t i = 0; i < batting_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        if (line->year != year || line->split_id != 1 || (level_id != 0 && line->level_id != level_id))
+            continue;
+        const double full =
+            full_season_plate_appearances(find_league(line->league_id)) * (position == 2 ? 0.8 : 1.0);
+        total += 100.0 * line->pa / full;
+    }
+    return total;
+}
+
+double PLAYER::calc_current_season_performance()
+{
+    const LEAGUE* league = value_league(*this);
+    if (!league && current_database)
+        league = DATABASE::get_main_league(current_database);
+    const WORLD* world = world_of();
+    const int32_t year = league ? league->season_year : world ? world->current_date.year : 0;
+    return calc_season_performance(year, 0);
+}
+
+void PLAYER::update_season_performance()
+{
+    const int32_t year = value_year(value_league(*this));
+    int32_t role = 0;
+    const double v = (2 * season_performance(year, 0, &role) + season_performance(year - 1, 0, &role)) / 3;
+    values.season_performance = season_performance_dead_zone(v);
+}
+
+int32_t PLAYER::update_current_stats_summary(int32_t for_league_id)
+{
+    const int32_t start = position == 1 ? 1 : find_best_position(false);
+    const LEAGUE* league = find_league(for_league_id);
+    if (!league)
+        return start;
+    const int32_t year = league->season_year;
+    calc_pitching_stats_for_year(year, 0, 0, -1, 0);
+    if (pitching_totals.g == 0)
+        calc_pitching_stats_for_year(year - 1, 0, 0, -1, 0);
+    calc_batting_stats_for_year(year, 0, 0, -1, 0);
+    if (batting_totals.g == 0)
+        calc_batting_stats_for_year(year - 1, 0, 0, -1, 0);
+
+    const int32_t pitches = count_pitches(false);
+    const int32_t g = pitching_totals.g;
+    int32_t code = start;
+    const bool as_pitcher =
+        pitches >= 2 && (position == 1 || (internal_pitching_ratings_misc.stamina >= 151 && g > batting_totals.g));
+    if (as_pitcher)
+        return pitcher_role_code(*this, league);
+    if (position == 1)
+        code = 2;
+
+    // The position he played most this season, else last season.
+    for (int32_t y = year; y >= year - 1; --y) {
+        int32_t games[10] = {};
+        for (int32_t i = 0; i < fielding_lines.count; ++i) {
+            const auto* line = static_cast<const BASIC_FIELDING_STATS*>(fielding_lines.get(i));
+            if (line->year == y && line->position >= 2 && line->position <= 9)
+                games[line->position] += line->g;
+        }
+        int32_t best = 0;
+        for (int32_t p = 2; p <= 9; ++p)
+            if (games[p] > 0 && (best == 0 || games[p] > games[best]))
+                best = p;
+        if (best != 0)
+            return best;
+    }
+    return code;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The price scales of the value block and the season performance's dead
+// zone, apart so that they can be checked alone.
+
+// The pitch value of an ERA: 2400 below 1, else 280 a run either side of
+// 1000 at 4.5.
+double pitch_value_of_era(double era);
+
+// The batting value of a weighted on-base rate: 0 at 0.13 and below, 5000
+// a point above it plus 1500 a point above 0.35, at most 2500.
+double batting_value_of_rate(double rate);
+
+// Season performance within 3 of even counts as 0; beyond, 3 less.
+double season_performance_dead_zone(double value);
