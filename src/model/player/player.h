@@ -155,6 +155,13 @@ struct PROJECTED_BATTING_LINE {
     int32_t hr = 0;
 };
 
+// One pitch of the in-game pitch list; the game core keeps its own counts
+// beside it.
+struct GAME_PITCH_ENTRY {
+    int32_t pitch_kind = 0;  // 1 fastball .. 12 knucklecurve
+    double rating = 0.0;     // the internal pitch rating
+};
+
 constexpr int PLAYER_GAME_POSITIONS = 10;
 constexpr int PLAYER_GAME_COUNTERS = 11;
 
@@ -179,6 +186,9 @@ struct PLAYER_GAME_BLOCK {
     BASIC_PITCHING_STATS* game_pitching_line = nullptr;
     BASIC_FIELDING_STATS* game_season_fielding_line = nullptr;
     BASIC_FIELDING_STATS* game_fielding_record = nullptr;  // owned; in no list
+    // 1-based slot in batting_vs_pitchers of the last pitcher he faced, so
+    // the next plate appearance against him needs no search; 0 none.
+    int32_t game_vs_pitcher_slot = 0;
     int16_t game_counters[PLAYER_GAME_COUNTERS] = {};
     // Taken when the game is built and kept through it.
     int32_t game_stamina = 0;
@@ -241,6 +251,27 @@ public:
     SHORT_BATTING_STATS* add_plate_appearance_record(const SHORT_BATTING_STATS& source, bool keep);
     // Empties game_plate_appearances, freeing the records no other list holds.
     void clear_game_plate_appearances();
+    // After a game in progress was loaded: the block's season, game and
+    // fielding links to the lines of that game (null where none is found;
+    // the recording calls create them when needed), the pitch list, and the
+    // game's kept plate appearances back in game_plate_appearances.
+    void relink_game_lines(SCHEDULED_GAME* game);
+    // The newest season line of the key in the league's season year; null
+    // when none.
+    BASIC_BATTING_STATS* find_batting_line(int32_t league_id, int32_t level_id, int32_t team_id,
+                                           int32_t split_id) const;
+    BASIC_PITCHING_STATS* find_pitching_line(int32_t league_id, int32_t level_id, int32_t team_id,
+                                             int32_t split_id) const;
+    BASIC_FIELDING_STATS* find_fielding_line(int32_t league_id, int32_t level_id, int32_t team_id,
+                                             int32_t position) const;
+    // The stint of a new line of the year and split: one above the highest
+    // of his lines there (pitchers: pitching lines, also for a batting line),
+    // 0 for the first. League 0 is his team's league, or any without a team.
+    int32_t next_stint(int32_t league_id, int32_t year, int32_t split_id) const;
+    // game_pitch_list: one owned GAME_PITCH_ENTRY per pitch he throws, in
+    // the order the game core offers them.
+    void build_game_pitch_list();
+    void clear_game_pitch_list();
 
     // ---- Owned lists.
     void clear_scouting_reports();
@@ -836,7 +867,7 @@ public:
     PTRARRAY events;                      // PLAYER_EVENT
     PTRARRAY scouting_reports;            // SCOUTING_REPORT
     PTRARRAY compressed_scouting_reports; // COMPRESSED_SCOUTING_REPORT
-    PTRARRAY game_pitch_list;             // in-game pitches, not owned; not stored
+    PTRARRAY game_pitch_list;             // GAME_PITCH_ENTRY, owned; not stored
     PTRARRAY contract_offers;             // CONTRACT_OFFER, the database's; not stored
     int32_t best_contract_offer_id = 0;   // 0 none
     int32_t best_position_cache = 0;      // 0 not computed; not stored
