@@ -31,6 +31,7 @@ class BASIC_PITCHING_STATS;
 class COACH;
 class LEAGUE;
 class PLAYER;
+class PLAYER_STREAK;
 class SCHEDULED_GAME;
 class SHORT_BATTING_STATS;
 class TEAM;
@@ -575,6 +576,48 @@ public:
     double average_real_catcher_value_b(int32_t year, int32_t k, int32_t* weight = nullptr) const;
     double average_real_outfield_value(int32_t k, int32_t year, int32_t* weight = nullptr) const;
     double average_real_position_value(int32_t k, int32_t year, int32_t position, int32_t* weight = nullptr) const;
+
+    // ---- Streaks and the hot or cold mark (player_streaks.cpp).
+    // Feeds his open streak of the kind in the league: the new length when
+    // it continues, the final length when it ends (it then becomes his
+    // record of the kind there, an equal length replacing the old record,
+    // or is dropped), 0 when a streak starts or nothing happens.
+    int32_t update_streak(int32_t kind, int32_t for_league_id, bool continues);
+    int32_t get_current_hitting_streak(int32_t for_league_id) const;
+    // The longest of his open streaks and of those ended in from_year or
+    // later (equal lengths: the later one); null when none.
+    PLAYER_STREAK* find_best_streak(int32_t for_league_id, int32_t kind, int32_t from_year) const;
+    // Its length, 0 when none; sets best_streak_is_open when there is one.
+    int32_t get_best_streak_length(int32_t for_league_id, int32_t kind, int32_t from_year);
+    // Sets is_hot or is_cold when his latest regular-season and playoff
+    // games stand far above or below the league, the stretch's line in
+    // pitching_totals or batting_totals; league 0 only clears the flags.
+    void update_hot_cold_status(int32_t for_league_id);
+
+    // ---- Awards, league leaders and careers compared (player_awards.cpp,
+    // career_comparison.cpp).
+    // Records the award and tells his history, morale and the news of it.
+    void add_award(int32_t award_league_id, int32_t sub_league_id, int32_t award_id, int32_t award_position);
+    // His awards of the league and id up to the year (0: every year).
+    int32_t count_awards(int32_t year, int32_t award_league_id, int32_t award_id) const;
+    void add_league_leader(int32_t leader_league_id, int32_t sub_league_id, int32_t category, int32_t place,
+                           double amount);
+    // The year of his first (last) season line of the league (0: any) in
+    // list order, pitchers' pitching lines, others' batting lines; 0 none.
+    int32_t get_first_season_year_in_league(int32_t for_league_id) const;
+    int32_t get_last_season_year_in_league(int32_t for_league_id) const;
+    // The year of his last imported real-life line; 0 none.
+    int32_t get_last_season_year() const;
+    // The position 1..9 of his most fielding games in the league up to the
+    // age (0: any); the lower position on equal games; his position when he
+    // has no fielding games.
+    int32_t find_main_position_in_league(int32_t for_league_id, int32_t max_age);
+    // Sets similarity_score from his totals in the league up to the age and
+    // the reference's batting and pitching totals (which the caller has
+    // computed with the same limits) and comparison_position.
+    void calc_similarity_score(const PLAYER& reference, int32_t for_league_id, int32_t max_age);
+    // The report page anchor of his name, escaped; a ring of three.
+    const char* get_html_link() const;
 
     // ---- Statistics clean-up and contract helpers (player_stats_cleanup.cpp).
     // Deletes the game logs and plate appearances of the league (0: every
