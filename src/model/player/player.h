@@ -618,6 +618,10 @@ public:
     void calc_similarity_score(const PLAYER& reference, int32_t for_league_id, int32_t max_age);
     // The report page anchor of his name, escaped; a ring of three.
     const char* get_html_link() const;
+    // Incomplete (player_morale.cpp): records the dated event of the kind
+    // (1..35) with 0 points; its effect on his morale comes with the morale
+    // step.
+    void add_morale_event(int32_t kind);
 
     // ---- Statistics clean-up and contract helpers (player_stats_cleanup.cpp).
     // Deletes the game logs and plate appearances of the league (0: every
