@@ -163,6 +163,20 @@ TEST_F(PlayerAwards, NewsLinesCarryTheLabelAndTheLinkButNotForAllStars)
     }
 }
 
+TEST_F(PlayerAwards, TheSeasonsHitterAndPitcherAwardsReachTheParentClub)
+{
+    database.get_team(1)->parent_team_id = 2;
+    for (int32_t award : {5, 6}) {
+        SCOPED_TRACE(award);
+        forget_lines();
+        player.add_award(LEAGUE_ID, 0, award, 0);
+        int parent_lines = 0;
+        for (int32_t i = 0; i <= cache.used; i++)
+            parent_lines += !cache.items[i].free && cache.items[i].kind == TXT_TEAM_NEWS && cache.items[i].owner == 2;
+        EXPECT_EQ(parent_lines, award == 5 ? 1 : 0);
+    }
+}
+
 TEST_F(PlayerAwards, NoHistoryAndNoTeamLeaveOnlyTheAward)
 {
     player.no_history = 1;
