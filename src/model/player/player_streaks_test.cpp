@@ -104,23 +104,12 @@ protected:
     void SetUp() override
     {
         PlayerStreaks::SetUp();
-        league->season_pitching = new PITCHING_STATS;
         league->season_pitching->ip = 900;
         league->season_pitching->er = 400;
-        auto* shortstops = new BATTING_STATS;
+        BATTING_STATS* shortstops = league->season_batting[6];
         shortstops->ab = 1000;
         shortstops->pa = 1000;
         shortstops->h = 250;
-        shortstops->bb = 0;
-        league->season_batting[6] = shortstops;
-    }
-    void TearDown() override
-    {
-        delete league->season_pitching;
-        league->season_pitching = nullptr;
-        delete league->season_batting[6];
-        league->season_batting[6] = nullptr;
-        PlayerStreaks::TearDown();
     }
 
     int32_t schedule(int16_t type = GAME_TYPE_REGULAR_SEASON)
