@@ -344,7 +344,8 @@ void PLAYER::record_batting_event(SCHEDULED_GAME* game, const BASIC_BATTING_STAT
                                                 : game_block.game_vs_right_batting_line;
         const bool first_use = split_line == nullptr;
         if (first_use)
-            split_line = season_batting_line(this, game->league_id, left ? SPLIT_SEASON_VS_LEFT : SPLIT_SEASON_VS_RIGHT);
+            split_line =
+                season_batting_line(this, game->league_id, left ? SPLIT_SEASON_VS_LEFT : SPLIT_SEASON_VS_RIGHT);
         split_line->add(increments);
         if (first_use)
             count_batting_game(split_line, started);
@@ -366,7 +367,7 @@ void PLAYER::record_batting_vs_opponent(int32_t opponent_id, int32_t result_code
             record = candidate;
     }
     for (int32_t i = batting_vs_pitchers.count - 1; i >= 0 && !record; i--) {
-        auto* candidate = static_cast<INDIVIDUAL_BATTING_STATS*>(batting_vs_pitchers.get(i));
+        auto* candidate = static_cast<INDIVIDUAL_BATTING_STATS*>(batting_vs_pitchers.data[i]);
         if (candidate && candidate->opponent_id == opponent_id) {
             record = candidate;
             game_block.game_vs_pitcher_slot = i + 1;
@@ -419,7 +420,8 @@ void PLAYER::record_pitching_event(SCHEDULED_GAME* game, const BASIC_PITCHING_ST
                                                              : game_block.game_vs_right_pitching_line;
         const bool first_use = split_line == nullptr;
         if (first_use)
-            split_line = season_pitching_line(this, game->league_id, batter_bats_left ? SPLIT_SEASON_VS_LEFT : SPLIT_SEASON_VS_RIGHT);
+            split_line = season_pitching_line(this, game->league_id,
+                                              batter_bats_left ? SPLIT_SEASON_VS_LEFT : SPLIT_SEASON_VS_RIGHT);
         split_line->add(increments);
         if (first_use)
             count_pitching_game(split_line, started);

@@ -583,6 +583,11 @@ public:
     // record of the kind there, an equal length replacing the old record,
     // or is dropped), 0 when a streak starts or nothing happens.
     int32_t update_streak(int32_t kind, int32_t for_league_id, bool continues);
+    // The game's end for a regular-season game: feeds his streaks in his
+    // league from his lines of the game (hits only when he had an at-bat,
+    // pitchers' kinds only when he faced a batter); nothing for a player
+    // without history.
+    void feed_game_streaks(const SCHEDULED_GAME* game);
     int32_t get_current_hitting_streak(int32_t for_league_id) const;
     // The longest of his open streaks and of those ended in from_year or
     // later (equal lengths: the later one); null when none.

@@ -76,6 +76,49 @@ int32_t PLAYER::update_streak(int32_t kind, int32_t for_league_id, bool continue
     return length;
 }
 
+namespace {
+
+template <typename LINE>
+const LINE* game_line(const PTRARRAY& logs, int32_t game_id)
+{
+    for (int32_t i = logs.count - 1; i >= 0; i--) {
+        const auto* line = static_cast<const LINE*>(logs.get(i));
+        if (line && line->game_id == game_id)
+            return line;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void PLAYER::feed_game_streaks(const SCHEDULED_GAME* game)
+{
+    if (!game || game->game_type != GAME_TYPE_REGULAR_SEASON || no_history)
+        return;
+    // A kind is fed only by a game that decides it either way.
+    auto feed = [this](int32_t kind, bool continues, bool ends) {
+        if (continues || ends)
+            update_streak(kind, league_id, continues);
+    };
+    const auto* batting = game_line<BASIC_BATTING_STATS>(batting_game_logs, game->game_id);
+    if (batting && batting->pa > 0) {
+        feed(0, batting->ab > 0 && batting->h > 0, batting->ab > 0 && batting->h == 0);
+        feed(1, batting->r > 0, batting->r == 0);
+        feed(2, batting->hr > 0, batting->hr == 0);
+        feed(3, batting->rbi > 0, batting->rbi == 0);
+    }
+    const auto* pitching = game_line<BASIC_PITCHING_STATS>(pitching_game_logs, game->game_id);
+    if (pitching && pitching->bf > 0) {
+        const bool won = game->winning_pitcher == id;
+        const bool lost = game->losing_pitcher == id;
+        const bool started = pitching->gs > 0;
+        feed(4, game->save_pitcher == id, pitching->bs > 0);
+        feed(5, won, lost);
+        feed(6, lost, won);
+        feed(7, started && !lost, started && lost);
+    }
+}
+
 int32_t PLAYER::get_current_hitting_streak(int32_t for_league_id) const
 {
     const int32_t open = find_streak(streaks, for_league_id, 0, false);

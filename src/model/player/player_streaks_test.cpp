@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
@@ -56,6 +58,49 @@ TEST_F(PlayerStreaks, AFirstHitStartsAStreakAndAGameWithoutOneEndsIt)
     EXPECT_EQ(streak->has_ended, 1);
     EXPECT_EQ(streak->ended.year, CURRENT_YEAR);
     EXPECT_EQ(player.get_current_hitting_streak(LEAGUE_ID), 0);  // only an ended one left
+}
+
+TEST_F(PlayerStreaks, TheGamesEndFeedsTheKindsItDecides)
+{
+    player.id = 8;
+    player.league_id = LEAGUE_ID;
+    SCHEDULED_GAME game;
+    game.game_id = 3;
+    auto* batting = new BASIC_BATTING_STATS;
+    batting->game_id = 3;
+    batting->pa = 4;
+    batting->ab = 3;
+    batting->h = 1;
+    player.batting_game_logs.add(batting);
+    auto* pitching = new BASIC_PITCHING_STATS;
+    pitching->game_id = 3;
+    pitching->bf = 20;
+    pitching->gs = 1;
+    player.pitching_game_logs.add(pitching);
+    game.winning_pitcher = 8;
+
+    player.feed_game_streaks(&game);
+    auto kinds = [&] {
+        std::vector<int> open;
+        for (int32_t i = 0; i < player.streaks.count; i++)
+            open.push_back(static_cast<PLAYER_STREAK*>(player.streaks.get(i))->streak_id);
+        return open;
+    };
+    EXPECT_EQ(kinds(), (std::vector<int>{0, 5, 7}));  // a hit, a win, a start not lost
+
+    // Walks only: the hitting streak is left as it is.
+    batting->ab = 0;
+    batting->h = 0;
+    player.feed_game_streaks(&game);
+    EXPECT_EQ(player.get_current_hitting_streak(LEAGUE_ID), 1);
+
+    // Not a regular-season game, or no history: nothing.
+    game.game_type = GAME_TYPE_PLAYOFF;
+    player.feed_game_streaks(&game);
+    game.game_type = GAME_TYPE_REGULAR_SEASON;
+    player.no_history = 1;
+    player.feed_game_streaks(&game);
+    EXPECT_EQ(static_cast<PLAYER_STREAK*>(player.streaks.get(1))->value, 2);  // the win of the second game only
 }
 
 TEST_F(PlayerStreaks, AnEndingStreakReplacesAnEqualRecordButNotALongerOne)
