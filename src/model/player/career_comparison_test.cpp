@@ -73,6 +73,21 @@ TEST_F(CareerComparison, IdenticalPitchersDifferOnlyByTheirThrowingHand)
     }
 }
 
+TEST_F(CareerComparison, TheWinningShareCostsNoMoreThanTheWinsAndLossesBehindIt)
+{
+    PLAYER a, b;
+    a.id = 1;
+    b.id = 2;
+    a.position = b.position = 1;
+    pitched(a, 2012, LEAGUE_ID, 32, 32);
+    pitched(b, 2012, LEAGUE_ID, 32, 32);
+    static_cast<BASIC_PITCHING_STATS*>(a.pitching_lines.get(0))->w = 11;
+    b.calc_career_pitching_stats(LEAGUE_ID, 1, 0, 0);
+    a.calc_similarity_score(b, LEAGUE_ID, 0);
+    // 2 wins; the share .611 against .5625 would cost 24, capped at 1.5 x 2.
+    EXPECT_EQ(a.similarity_score, 1000 - 2 - 3);
+}
+
 TEST_F(CareerComparison, NoScoreForTheSamePlayerOrAcrossPitchersAndBatters)
 {
     PLAYER pitcher, batter;
