@@ -3,15 +3,40 @@
 // at-bats, and the park adjusts both. One iteration is one plate
 // appearance of a pool of 100 batter/pitcher pairs; the goal is 200 ns,
 // with no allocation. The stuff of a pitch block, computed wherever a
-// repertoire changes, is measured alone.
+// repertoire changes, is measured alone. Recording a plate appearance into
+// the batter's and the pitcher's opened lines (goal 100 ns, no allocation)
+// runs once per plate appearance of every simulated game.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "model/player/player.h"
 #include "model/player/rates.h"
+#include "model/player/stat_records.h"
+#include "model/season/scheduled_game.h"
 #include "model/world/park.h"
+
+namespace {
+std::atomic<int64_t> allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+// The counting operator new takes its memory from malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -121,6 +146,67 @@ void BM_PitchBlockStuff(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PitchBlockStuff);
+
+// A regular-season game between lineups already opened by the game core:
+// nine batters facing the pool's pitchers in turn, each plate appearance
+// recorded into the batter's season, split and game lines, his record
+// against the pitcher, and the pitcher's lines.
+void BM_RecordPlateAppearance(benchmark::State& state)
+{
+    POOL pool;
+    SCHEDULED_GAME game;
+    game.game_id = 1;
+    game.league_id = 1;
+    game.game_type = GAME_TYPE_REGULAR_SEASON;
+    for (int i = 0; i < PAIRS; ++i) {
+        pool.batters[i]->id = i + 1;
+        pool.pitchers[i]->id = PAIRS + i + 1;
+        for (PLAYER* p : {pool.batters[i].get(), pool.pitchers[i].get()}) {
+            p->set_game_position(p == pool.pitchers[i].get() ? 1 : 6);
+            p->open_game_fielding_line(&game, true);
+        }
+        pool.batters[i]->open_game_batting_lines(&game, true);
+        pool.pitchers[i]->open_game_pitching_lines(&game, true);
+    }
+    BASIC_BATTING_STATS batting;
+    batting.pa = 1;
+    batting.ab = 1;
+    batting.h = 1;
+    BASIC_PITCHING_STATS pitching;
+    pitching.bf = 1;
+    pitching.ab = 1;
+    pitching.ha = 1;
+    // Every batter meets every pitcher once before timing, as over a season.
+    for (int b = 0; b < PAIRS; ++b) {
+        for (int p = 0; p < PAIRS; ++p)
+            pool.batters[b]->record_batting_vs_opponent(pool.pitchers[p]->id, 2, false);
+    }
+
+    // Games of nine batters against one pitcher, three times through the
+    // order; the lap before timing creates the split lines each game opens.
+    auto record = [&](int64_t n) {
+        PLAYER& pitcher = *pool.pitchers[(n / 27) % PAIRS];
+        PLAYER& batter = *pool.batters[(n / 27 * 9 + n % 9) % PAIRS];
+        batter.game_block.game_opposing_pitcher = &pitcher;
+        const bool left = batter.bats == 2 || (batter.bats == 3 && pitcher.throws == 1);
+        batter.record_batting_event(&game, batting);
+        pitcher.record_pitching_event(&game, pitching, left);
+        batter.record_batting_vs_opponent(pitcher.id, 6, false);
+    };
+    for (int64_t n = 0; n < 27 * PAIRS * 2; ++n)
+        record(n);
+    int64_t n = 0;
+    const int64_t before = allocations.load();
+    for (auto _ : state)
+        record(n++);
+    state.counters["allocs"] = double(allocations.load() - before);
+    state.SetItemsProcessed(state.iterations());
+    for (int k = 0; k < PAIRS; ++k) {
+        pool.batters[k]->clear_game_block();
+        pool.pitchers[k]->clear_game_block();
+    }
+}
+BENCHMARK(BM_RecordPlateAppearance);
 
 }  // namespace
 

@@ -65,6 +65,16 @@ public:
     void set_last_name(DATABASE* database, const char* text);
     void set_nick_name(const char* text);
 
+    // ---- Texts about the person (person_links.cpp).
+    // "<a href=\"../players/player_7.html\">First Last</a>" (coaches and
+    // managers under "../coaches/coach_7.html"), the name escaped for HTML;
+    // a ring of three results.
+    const char* make_html_anchor() const;
+    // Queues the tagged line (kind 1 "[A]", 2 "[W]", 3 "[I]", 4 "[S]",
+    // other "[G]") for his history file with today's date and marks him
+    // changed; nothing for an empty text. Always true.
+    bool add_history_line(const char* text, int32_t kind);
+
     // ---- Languages. A negative slot is free.
     void add_language(int32_t language_id);
 

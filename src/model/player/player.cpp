@@ -624,7 +624,7 @@ void PLAYER::clear_stat_lists()
     for (const LIST_ENTRY& entry : stat_lists)
         (this->*entry.list).clear();
     contract_offers.clear();
-    game_pitch_list.clear();
+    clear_game_pitch_list();
     real_fielding_ratings.clear();
 }
 

@@ -32,6 +32,7 @@ class BASIC_PITCHING_STATS;
 class COACH;
 class LEAGUE;
 class PLAYER;
+class PLAYER_STREAK;
 class SCHEDULED_GAME;
 class SHORT_BATTING_STATS;
 class SQLDB_TABLE;
@@ -138,6 +139,13 @@ struct PROJECTED_BATTING_LINE {
     int32_t hr = 0;
 };
 
+// One pitch of the in-game pitch list; the game core keeps its own counts
+// beside it.
+struct GAME_PITCH_ENTRY {
+    int32_t pitch_kind = 0;  // 1 fastball .. 12 knucklecurve
+    double rating = 0.0;     // the internal pitch rating
+};
+
 constexpr int PLAYER_GAME_POSITIONS = 10;
 constexpr int PLAYER_GAME_COUNTERS = 11;
 
@@ -162,6 +170,9 @@ struct PLAYER_GAME_BLOCK {
     BASIC_PITCHING_STATS* game_pitching_line = nullptr;
     BASIC_FIELDING_STATS* game_season_fielding_line = nullptr;
     BASIC_FIELDING_STATS* game_fielding_record = nullptr;  // owned; in no list
+    // 1-based slot in batting_vs_pitchers of the last pitcher he faced, so
+    // the next plate appearance against him needs no search; 0 none.
+    int32_t game_vs_pitcher_slot = 0;
     int16_t game_counters[PLAYER_GAME_COUNTERS] = {};
     int32_t game_pitch_count = 0;      // pitches he has thrown in this game
     int32_t game_strikes_thrown = 0;
@@ -256,6 +267,27 @@ public:
     SHORT_BATTING_STATS* add_plate_appearance_record(const SHORT_BATTING_STATS& source, bool keep);
     // Empties game_plate_appearances, freeing the records no other list holds.
     void clear_game_plate_appearances();
+    // After a game in progress was loaded: the block's season, game and
+    // fielding links to the lines of that game (null where none is found;
+    // the recording calls create them when needed), the pitch list, and the
+    // game's kept plate appearances back in game_plate_appearances.
+    void relink_game_lines(SCHEDULED_GAME* game);
+    // The newest season line of the key in the league's season year; null
+    // when none.
+    BASIC_BATTING_STATS* find_batting_line(int32_t league_id, int32_t level_id, int32_t team_id,
+                                           int32_t split_id) const;
+    BASIC_PITCHING_STATS* find_pitching_line(int32_t league_id, int32_t level_id, int32_t team_id,
+                                             int32_t split_id) const;
+    BASIC_FIELDING_STATS* find_fielding_line(int32_t league_id, int32_t level_id, int32_t team_id,
+                                             int32_t position) const;
+    // The stint of a new line of the year and split: one above the highest
+    // of his lines there (pitchers: pitching lines, also for a batting line),
+    // 0 for the first. League 0 is his team's league, or any without a team.
+    int32_t next_stint(int32_t league_id, int32_t year, int32_t split_id) const;
+    // game_pitch_list: one owned GAME_PITCH_ENTRY per pitch he throws, in
+    // the order the game core offers them.
+    void build_game_pitch_list();
+    void clear_game_pitch_list();
 
     // ---- Owned lists.
     void clear_scouting_reports();
@@ -611,9 +643,6 @@ public:
     // The first team, newest line first, of his lines now in the league
     // (0 any) and sub-league (-1 any); 0 when none.
     int32_t find_team_in_league(int32_t league_id, int32_t sub_league_id) const;
-    // Appends an award (9: an all-star selection) of the league's season,
-    // dated today, with his team and the position or month given.
-    void add_award(int32_t league_id, int32_t sub_league_index, int32_t award_id, int32_t position);
     // The imported position with the most games of the year; else his best position.
     int32_t get_main_position_in_year(int32_t year);
     // The team he is most identified with: games and vorp (and 5 a win),
@@ -637,6 +666,57 @@ public:
     // 2 vs left, 3 talent (any other kind leaves the totals zero); blend mixes
     // the other hand into the split groups, a quarter for 1, a half for 2.
     void calc_batting_stats_from_ratings(int32_t kind, bool blend);
+
+    // ---- Streaks and the hot or cold mark (player_streaks.cpp).
+    // Feeds his open streak of the kind in the league: the new length when
+    // it continues, the final length when it ends (it then becomes his
+    // record of the kind there, an equal length replacing the old record,
+    // or is dropped), 0 when a streak starts or nothing happens.
+    int32_t update_streak(int32_t kind, int32_t for_league_id, bool continues);
+    // The game's end for a regular-season game: feeds his streaks in his
+    // league from his lines of the game (hits only when he had an at-bat,
+    // pitchers' kinds only when he faced a batter); nothing for a player
+    // without history.
+    void feed_game_streaks(const SCHEDULED_GAME* game);
+    int32_t get_current_hitting_streak(int32_t for_league_id) const;
+    // The longest of his open streaks and of those ended in from_year or
+    // later (equal lengths: the later one); null when none.
+    PLAYER_STREAK* find_best_streak(int32_t for_league_id, int32_t kind, int32_t from_year) const;
+    // Its length, 0 when none; sets best_streak_is_open when there is one.
+    int32_t get_best_streak_length(int32_t for_league_id, int32_t kind, int32_t from_year);
+    // Sets is_hot or is_cold when his latest regular-season and playoff
+    // games stand far above or below the league, the stretch's line in
+    // pitching_totals or batting_totals; league 0 only clears the flags.
+    void update_hot_cold_status(int32_t for_league_id);
+
+    // ---- Awards, league leaders and careers compared (player_awards.cpp,
+    // career_comparison.cpp).
+    // Records the award and tells his history, morale and the news of it.
+    void add_award(int32_t award_league_id, int32_t sub_league_id, int32_t award_id, int32_t award_position);
+    // His awards of the league and id up to the year (0: every year).
+    int32_t count_awards(int32_t year, int32_t award_league_id, int32_t award_id) const;
+    void add_league_leader(int32_t leader_league_id, int32_t sub_league_id, int32_t category, int32_t place,
+                           double amount);
+    // The year of his first (last) season line of the league (0: any) in
+    // list order, pitchers' pitching lines, others' batting lines; 0 none.
+    int32_t get_first_season_year_in_league(int32_t for_league_id) const;
+    int32_t get_last_season_year_in_league(int32_t for_league_id) const;
+    // The year of his last imported real-life line; 0 none.
+    int32_t get_last_season_year() const;
+    // The position 1..9 of his most fielding games in the league up to the
+    // age (0: any); the lower position on equal games; his position when he
+    // has no fielding games.
+    int32_t find_main_position_in_league(int32_t for_league_id, int32_t max_age);
+    // Sets similarity_score from his totals in the league up to the age and
+    // the reference's batting and pitching totals (which the caller has
+    // computed with the same limits) and comparison_position.
+    void calc_similarity_score(const PLAYER& reference, int32_t for_league_id, int32_t max_age);
+    // The report page anchor of his name, escaped; a ring of three.
+    const char* get_html_link() const;
+    // Incomplete (player_morale.cpp): records the dated event of the kind
+    // (1..35) with 0 points; its effect on his morale comes with the morale
+    // step.
+    void add_morale_event(int32_t kind);
 
     // ---- Statistics clean-up and contract helpers (player_stats_cleanup.cpp).
     // Deletes the game logs and plate appearances of the league (0: every
@@ -945,7 +1025,7 @@ public:
     PTRARRAY events;                      // PLAYER_EVENT
     PTRARRAY scouting_reports;            // SCOUTING_REPORT
     PTRARRAY compressed_scouting_reports; // COMPRESSED_SCOUTING_REPORT
-    PTRARRAY game_pitch_list;             // in-game pitches, not owned; not stored
+    PTRARRAY game_pitch_list;             // GAME_PITCH_ENTRY, owned; not stored
     PTRARRAY contract_offers;             // CONTRACT_OFFER, the database's; not stored
     int32_t best_contract_offer_id = 0;   // 0 none
     int32_t best_position_cache = 0;      // 0 not computed; not stored
