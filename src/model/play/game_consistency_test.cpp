@@ -23,15 +23,7 @@ protected:
     void SetUp() override
     {
         database = make_current_test_database("GameConsistency.lg");
-        auto* league = new LEAGUE;
-        league->league_id = 1;
-        database->world->leagues.add(league);
-        for (int i = 0; i < 2; ++i) {
-            TEAM* team = new TEAM("Team", "T", "Nick");
-            team->league_id = 1;
-            database->add_team(team);
-            give_generated_roster(database, team);
-        }
+        add_two_generated_teams(database, 1);
     }
 
     void TearDown() override

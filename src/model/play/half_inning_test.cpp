@@ -33,10 +33,8 @@ protected:
     void SetUp() override
     {
         database = make_current_test_database("HalfInning.lg");
-        for (int i = 0; i < 2; ++i) {
-            TEAM* team = new TEAM("Team", "T", "Nick");
-            database->add_team(team);
-            give_generated_roster(database, team);
+        add_two_generated_teams(database, 0);
+        for (TEAM* team : {database->get_team(1), database->get_team(2)}) {
             for (int spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot)
                 team->game_lineup[spot] = team->lineups[0][spot];
             team->build_game_roster();

@@ -11,20 +11,13 @@
 #include "model/league/player_league_leader.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
+#include "model/player/stat_sql_rows.h"
 #include "model/world/world.h"
 #include "platform/kelm_string.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 
 namespace {
-
-bool refuse_missing_table(const char* kind)
-{
-    KELM_STRING text(kind);
-    text.append("::sqldb_copy_values_into_table_object - empty table object");
-    error_msgbox(text.c_str());
-    return false;
-}
 
 // "<prefix><index>", the name of one column of a numbered group.
 class NUMBERED_COLUMN {
@@ -331,7 +324,7 @@ void PLAYER::set_player_sql_columns(SQLDB_TABLE* table)
 bool PLAYER::sqldb_copy_values_into_table_object(SQLDB_TABLE* table, int32_t table_type)
 {
     if (!table)
-        return refuse_missing_table("PLAYER");
+        return refuse_missing_sql_table("PLAYER");
     table->set_long("player_id", id);
     table->set_long("team_id", team_id);
     table->set_long("league_id", league_id);
@@ -380,7 +373,7 @@ bool PLAYER::sqldb_copy_values_into_table_object(SQLDB_TABLE* table, int32_t tab
 bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE* table, const PLAYER_AWARD& award)
 {
     if (!table)
-        return refuse_missing_table("PLAYER_AWARD");
+        return refuse_missing_sql_table("PLAYER_AWARD");
     table->set_long("player_id", player_id);
     table->set_long("league_id", award.league_id);
     table->set_long("team_id", award.team_id);
@@ -397,7 +390,7 @@ bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE* table, 
 bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE* table, const PLAYER_STREAK& streak)
 {
     if (!table)
-        return refuse_missing_table("PLAYER_STREAK");
+        return refuse_missing_sql_table("PLAYER_STREAK");
     table->set_long("player_id", player_id);
     table->set_long("league_id", streak.league_id);
     table->set_byte("streak_id", streak.streak_id);
@@ -412,7 +405,7 @@ bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE* table, 
                                          int32_t league_id)
 {
     if (!table)
-        return refuse_missing_table("PLAYER_LEAGUE_LEADER");
+        return refuse_missing_sql_table("PLAYER_LEAGUE_LEADER");
     table->set_long("player_id", player_id);
     table->set_long("league_id", league_id);
     table->set_byte("sub_league_id", leader.sub_league_id);

@@ -10,15 +10,15 @@
 #include "platform/kelm_string.h"
 #include "platform/message_boxes.h"
 
-namespace {
-
-bool refuse_missing_table(const char* kind)
+bool refuse_missing_sql_table(const char* kind)
 {
     KELM_STRING text(kind);
     text.append("::sqldb_copy_values_into_table_object - empty table object");
     error_msgbox(text.c_str());
     return false;
 }
+
+namespace {
 
 // Columns that are one member each, in the dump's order.
 template <typename RECORD, typename VALUE>
@@ -182,7 +182,7 @@ const BASIC_PITCHING_BYTE BASIC_PITCHING_EVENTS[] = {
 bool sqldb_copy_values_into_table_object(SQLDB_TABLE* table, const BATTING_STATS& line)
 {
     if (!table)
-        return refuse_missing_table("BATTING_STATS");
+        return refuse_missing_sql_table("BATTING_STATS");
     table->set_short("year", line.year);
     table->set_long("team_id", line.team_id);
     table->set_long("game_id", line.game_id);
@@ -197,7 +197,7 @@ bool sqldb_copy_values_into_table_object(SQLDB_TABLE* table, const BATTING_STATS
 bool sqldb_copy_values_into_table_object(SQLDB_TABLE* table, const PITCHING_STATS& line)
 {
     if (!table)
-        return refuse_missing_table("PITCHING_STATS");
+        return refuse_missing_sql_table("PITCHING_STATS");
     table->set_short("year", line.year);
     table->set_long("team_id", line.team_id);
     table->set_long("game_id", line.game_id);
@@ -213,7 +213,7 @@ bool sqldb_copy_values_into_table_object(SQLDB_TABLE* table, FIELDING_STATS& lin
                                          int32_t sub_league_index)
 {
     if (!table)
-        return refuse_missing_table("FIELDING_STATS");
+        return refuse_missing_sql_table("FIELDING_STATS");
     line.calc_league_relative_values();
     table->set_long("year", year);
     table->set_long("team_id", line.team_id);
@@ -232,7 +232,7 @@ bool sqldb_copy_values_into_table_object(SQLDB_TABLE* table, FIELDING_STATS& lin
 bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE* table, const BASIC_BATTING_STATS& line)
 {
     if (!table)
-        return refuse_missing_table("BASIC_BATTING_STATS");
+        return refuse_missing_sql_table("BASIC_BATTING_STATS");
     table->set_long("player_id", player_id);
     table->set_short("year", line.year);
     table->set_long("team_id", line.team_id);
@@ -253,7 +253,7 @@ bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE* table, 
 bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE* table, const BASIC_PITCHING_STATS& line)
 {
     if (!table)
-        return refuse_missing_table("BASIC_PITCHING_STATS");
+        return refuse_missing_sql_table("BASIC_PITCHING_STATS");
     table->set_long("player_id", player_id);
     table->set_short("year", line.year);
     table->set_long("team_id", line.team_id);
@@ -271,7 +271,7 @@ bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE* table, 
 bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE* table, const SHORT_BATTING_STATS& record)
 {
     if (!table)
-        return refuse_missing_table("SHORT_BATTING_STATS");
+        return refuse_missing_sql_table("SHORT_BATTING_STATS");
     table->set_long("player_id", player_id);
     table->set_long("game_id", record.game_id);
     table->set_long("opponent_player_id", record.opponent_player_id);
@@ -300,7 +300,7 @@ bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE* table,
                                          const INDIVIDUAL_BATTING_STATS& record)
 {
     if (!table)
-        return refuse_missing_table("INDIVIDUAL_BATTING_STATS");
+        return refuse_missing_sql_table("INDIVIDUAL_BATTING_STATS");
     table->set_long("player_id", player_id);
     table->set_long("opponent_id", record.opponent_id);
     table->set_byte("ab", record.ab);

@@ -25,6 +25,9 @@ class SHORT_BATTING_STATS;
 class SQLDB_TABLE;
 
 // The player's lines carry the given player id as their first column.
+// The error box and false of a copier given no table object.
+bool refuse_missing_sql_table(const char* kind);
+
 bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE* table, const BASIC_BATTING_STATS& line);
 bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE* table, const BASIC_PITCHING_STATS& line);
 bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE* table, const SHORT_BATTING_STATS& record);

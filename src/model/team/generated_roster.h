@@ -12,6 +12,7 @@
 #include "model/player/player.h"
 #include "model/player/rates.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
 #include "platform/number_texts.h"
 
 constexpr int GENERATED_ROSTER_SIZE = 25;
@@ -101,4 +102,22 @@ inline void give_generated_roster(DATABASE* database, TEAM* team)
     if (team->next_starter_slot == 0)
         team->next_starter_slot = 1;
     team->build_active_list(true);
+}
+
+// The two generated clubs test games are played between: teams 1 (home in
+// the tests' games) and 2 of league_id, a new league of the world unless
+// league_id is 0.
+inline void add_two_generated_teams(DATABASE* database, int32_t league_id)
+{
+    if (league_id != 0) {
+        auto* league = new LEAGUE;
+        league->league_id = league_id;
+        database->world->leagues.add(league);
+    }
+    for (int i = 0; i < 2; ++i) {
+        TEAM* team = new TEAM("Team", "T", "Nick");
+        team->league_id = league_id;
+        database->add_team(team);
+        give_generated_roster(database, team);
+    }
 }
