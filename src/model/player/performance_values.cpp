@@ -153,34 +153,24 @@ double BATTING_STATS::estimate_runs_value() const
     return runs * pa / 650 + (sb - 2 * cs) * 0.3;
 }
 
-// The stats part of one kind: the three seasons' values and the weights
-// left to them after short seasons passed theirs on.
-static void compute_stats_part(PLAYER& player, int32_t kind, STATS_PART& part)
-{
-    if (const WORLD* world = world_of()) {
-        const WORLD_SETTINGS& s = world->settings;
-        part.weight[0] = s.current_year_stats_weight;
-        part.weight[1] = s.previous_year_stats_weight;
-        part.weight[2] = s.two_years_ago_stats_weight;
-        part.weight[3] = s.ratings_weight;
-    }
-    const LEAGUE* league = value_league(player);
-    const int32_t year = value_year(league);
-    const bool pitcher = player.position == 1;
-    const int32_t games = games_per_team(league);
-    double threshold = pitcher ? (games > 0 ? games : 150) : (games > 0 ? 3 * games : 500);
-    int32_t role = ROLE_STARTER;
-    if (pitcher) {
-        int32_t grade_league = 0;
-        if (kind == PLAYER::PITCHING_KIND)
-            if (const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr)
-                grade_league = main->league_id;
-        if (player.rate_as_starting_pitcher(grade_league, false) < 3) {
-            role = ROLE_RELIEVER;
-            threshold = round_to_int(0.75 * threshold);
-        }
-    }
+// One season's figures at one level, the same for both kinds of value.
+struct SEASON_LEVEL {
+    bool counted = false;
+    double time = 0.0;     // innings or plate appearances
+    double percent = 0.0;  // runs above replacement per unit of time, scaled
+    const LEAGUE* league = nullptr;
+};
 
+struct SEASON_FIGURES {
+    SEASON_LEVEL level[3][VALUE_LEVELS + 1];
+    int32_t best_position = 3;  // a batter's, for his league's value base
+};
+
+// Sums each of the last three seasons by level once; both kinds price the
+// same figures, so the day's recompute of both needs one pass.
+static void gather_season_figures(PLAYER& player, int32_t year, SEASON_FIGURES& figures)
+{
+    const bool pitcher = player.position == 1;
     // Which seasons and levels have lines at all: only those are summed.
     uint32_t present[3] = {};
     const PTRARRAY& lines = pitcher ? player.pitching_lines : player.batting_lines;
@@ -199,6 +189,71 @@ static void compute_stats_part(PLAYER& player, int32_t kind, STATS_PART& part)
         if (k >= 0 && k < 3 && level >= 1 && level <= VALUE_LEVELS)
             present[k] |= 1u << level;
     }
+    if (!pitcher && (present[0] | present[1] | present[2]) != 0) {
+        const int32_t position = player.find_best_position(false);
+        figures.best_position = position == 10 || position < 1 || position > 10 ? 3 : position;
+    }
+
+    for (int32_t k = 0; k < 3; ++k) {
+        for (int32_t level = 1; level <= VALUE_LEVELS; ++level) {
+            if ((present[k] & (1u << level)) == 0)
+                continue;
+            SEASON_LEVEL& figure = figures.level[k][level];
+            if (pitcher) {
+                const double war = player.calc_pitching_war(year - k, 0, level, 0, -1);
+                player.calc_pitching_stats_for_year(year - k, 0, 0, -1, level);
+                PITCHING_STATS& line = player.pitching_totals;
+                if (line.ip == 0 && line.ipf == 0)
+                    continue;
+                line.calc_rates();
+                figure.time = line.ip + line.ipf * 0.3333;
+                double runs = war * 10;
+                if (runs == 0)
+                    runs = (line.ip + line.ipf * 0.333) / 9 * (5.2 - line.fip);
+                figure.percent = std::clamp(runs / figure.time * 230, -50.0, 100.0);
+                figure.league = find_league(line.league_id);
+            } else {
+                player.calc_batting_stats_for_year(year - k, 0, 0, -1, level);
+                BATTING_STATS& line = player.batting_totals;
+                if (line.pa <= 0)
+                    continue;
+                line.calc_rates();
+                figure.time = line.pa;
+                const double runs = line.vorp != 0 ? line.vorp : line.estimate_runs_value();
+                figure.percent = std::clamp(runs / line.pa * 600, -50.0, 100.0);
+                figure.league = find_league(line.league_id);
+            }
+            figure.counted = true;
+        }
+    }
+}
+
+// The stats part of one kind: the three seasons' values and the weights
+// left to them after short seasons passed theirs on.
+static void compute_stats_part(PLAYER& player, int32_t kind, const SEASON_FIGURES& figures, STATS_PART& part)
+{
+    if (const WORLD* world = world_of()) {
+        const WORLD_SETTINGS& s = world->settings;
+        part.weight[0] = s.current_year_stats_weight;
+        part.weight[1] = s.previous_year_stats_weight;
+        part.weight[2] = s.two_years_ago_stats_weight;
+        part.weight[3] = s.ratings_weight;
+    }
+    const LEAGUE* league = value_league(player);
+    const bool pitcher = player.position == 1;
+    const int32_t games = games_per_team(league);
+    double threshold = pitcher ? (games > 0 ? games : 150) : (games > 0 ? 3 * games : 500);
+    int32_t role = ROLE_STARTER;
+    if (pitcher) {
+        int32_t grade_league = 0;
+        if (kind == PLAYER::PITCHING_KIND)
+            if (const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr)
+                grade_league = main->league_id;
+        if (player.rate_as_starting_pitcher(grade_league, false) < 3) {
+            role = ROLE_RELIEVER;
+            threshold = round_to_int(0.75 * threshold);
+        }
+    }
 
     for (int32_t k = 0; k < 3; ++k) {
         if (part.weight[k] <= 0)
@@ -207,59 +262,30 @@ static void compute_stats_part(PLAYER& player, int32_t kind, STATS_PART& part)
         double level_time[VALUE_LEVELS + 1] = {};
         double season_time = 0.0;
         for (int32_t level = 1; level <= VALUE_LEVELS; ++level) {
-            if ((present[k] & (1u << level)) == 0)
+            const SEASON_LEVEL& figure = figures.level[k][level];
+            if (!figure.counted)
                 continue;
-            double percent, time;
-            int32_t base;
-            const LEAGUE* line_league;
+            int32_t base = 0;
             if (pitcher) {
-                const double war = player.calc_pitching_war(year - k, 0, level, 0, -1);
-                player.calc_pitching_stats_for_year(year - k, 0, 0, -1, level);
-                PITCHING_STATS& line = player.pitching_totals;
-                if (line.ip == 0 && line.ipf == 0)
-                    continue;
-                line.calc_rates();
-                time = line.ip + line.ipf * 0.3333;
-                double runs = war * 10;
-                if (runs == 0)
-                    runs = (line.ip + line.ipf * 0.333) / 9 * (5.2 - line.fip);
-                percent = std::clamp(runs / time * 230, -50.0, 100.0);
-                line_league = find_league(line.league_id);
-                if (line_league)
-                    base = line_league->position_value_avg[kind == PLAYER::PITCHING_KIND ? ROLE_STARTER : role];
-                else
-                    base = 0;
+                if (figure.league)
+                    base = figure.league->position_value_avg[kind == PLAYER::PITCHING_KIND ? ROLE_STARTER : role];
                 if (base <= 0) {
                     base = LEVEL_DEFAULT_VALUES[level];
                     if (kind == PLAYER::TOTAL_KIND && role == ROLE_RELIEVER)
                         base = round_to_int(0.7 * base);
                 }
             } else {
-                player.calc_batting_stats_for_year(year - k, 0, 0, -1, level);
-                BATTING_STATS& line = player.batting_totals;
-                if (line.pa <= 0)
-                    continue;
-                line.calc_rates();
-                time = line.pa;
-                const double runs = line.vorp != 0 ? line.vorp : line.estimate_runs_value();
-                percent = std::clamp(runs / line.pa * 600, -50.0, 100.0);
-                line_league = find_league(line.league_id);
-                base = 0;
-                if (line_league) {
-                    int32_t position = player.find_best_position(false);
-                    if (position == 10 || position < 1 || position > 10)
-                        position = 3;
-                    base = line_league->position_value_avg[position];
-                }
+                if (figure.league)
+                    base = figure.league->position_value_avg[figures.best_position];
                 // A league whose value table was never filled would price
                 // every season at 0: the level default stands in.
                 if (base <= 0)
                     base = LEVEL_DEFAULT_VALUES[level];
             }
             const int32_t a = round_to_int(0.75 * base);
-            level_value[level] += round_to_int(a + percent * a / 100);
-            level_time[level] += time;
-            season_time += time;
+            level_value[level] += round_to_int(a + figure.percent * a / 100);
+            level_time[level] += figure.time;
+            season_time += figure.time;
         }
         if (season_time > 0) {
             int32_t value = 0;
@@ -275,21 +301,43 @@ static void compute_stats_part(PLAYER& player, int32_t kind, STATS_PART& part)
     }
 }
 
+// Stores a freshly computed stats part of the kind; the blend with the
+// ratings value is returned.
+static int16_t store_stats_part(PLAYER& player, int32_t kind, const STATS_PART& part, int32_t ratings_value)
+{
+    const bool pitching = kind == PLAYER::PITCHING_KIND;
+    (pitching ? player.pitching_stats_value_computed : player.stats_value_computed) = 1;
+    const int32_t sum = part.stats_sum();
+    player.values.stats_mod = int16_t(part.weight[0] + part.weight[1] + part.weight[2]);
+    (pitching ? player.values.pitching_stats_value : player.values.stats_value) =
+        int16_t(std::clamp(round_to_int(1.1 * sum), -32768, 32767));
+    return int16_t(std::clamp(sum + round_to_int(ratings_value * part.weight[3] / 100.0), -32768, 32767));
+}
+
+void PLAYER::recompute_performance_values()
+{
+    SEASON_FIGURES figures;
+    gather_season_figures(*this, value_year(value_league(*this)), figures);
+    for (const int32_t kind : {TOTAL_KIND, PITCHING_KIND}) {
+        STATS_PART part;
+        compute_stats_part(*this, kind, figures, part);
+        store_stats_part(*this, kind, part, 0);
+    }
+}
+
 int16_t PLAYER::calc_performance_values(int32_t ratings_value, bool recompute, int32_t kind)
 {
     const bool pitching = kind == PITCHING_KIND;
-    uint8_t& computed = pitching ? pitching_stats_value_computed : stats_value_computed;
-    int16_t& stored = pitching ? values.pitching_stats_value : values.stats_value;
+    const uint8_t computed = pitching ? pitching_stats_value_computed : stats_value_computed;
+    const int16_t stored = pitching ? values.pitching_stats_value : values.stats_value;
     if (!recompute && computed)
         return int16_t(std::clamp(round_to_int(stored + ratings_value * (100 - values.stats_mod) / 100.0), -32768,
                                   32767));
+    SEASON_FIGURES figures;
+    gather_season_figures(*this, value_year(value_league(*this)), figures);
     STATS_PART part;
-    compute_stats_part(*this, kind, part);
-    computed = 1;
-    const int32_t sum = part.stats_sum();
-    values.stats_mod = int16_t(part.weight[0] + part.weight[1] + part.weight[2]);
-    stored = int16_t(std::clamp(round_to_int(1.1 * sum), -32768, 32767));
-    return int16_t(std::clamp(sum + round_to_int(ratings_value * part.weight[3] / 100.0), -32768, 32767));
+    compute_stats_part(*this, kind, figures, part);
+    return store_stats_part(*this, kind, part, ratings_value);
 }
 
 double PLAYER::calc_season_performance(int32_t year, int32_t level_id)

@@ -205,3 +205,38 @@ TEST_F(PerformanceValues, PricedRole)
 }
 
 }  // namespace
+
+namespace {
+
+// The day loop's one-pass recompute of both kinds leaves a player as the
+// two separate recomputes do, for a batter and for a reliever whose two
+// kinds price him by different roles.
+TEST_F(PerformanceValues, OnePassRecomputeMatchesBothKindsApart)
+{
+    for (const bool pitcher : {false, true}) {
+        player.batting_lines.clear();
+        player.pitching_lines.clear();
+        if (pitcher) {
+            make_pitcher();
+            pitching_line(false);
+        } else {
+            player.position = 6;
+            batting_line(CURRENT_YEAR, 300);
+            batting_line(CURRENT_YEAR - 1, 650);
+        }
+        player.calc_performance_values(0, true, PLAYER::TOTAL_KIND);
+        player.calc_performance_values(0, true, PLAYER::PITCHING_KIND);
+        const PLAYER_VALUES apart = player.values;
+        player.values = PLAYER_VALUES{};
+        player.stats_value_computed = player.pitching_stats_value_computed = 0;
+        player.recompute_performance_values();
+        EXPECT_EQ(player.values.stats_value, apart.stats_value) << pitcher;
+        EXPECT_EQ(player.values.pitching_stats_value, apart.pitching_stats_value) << pitcher;
+        EXPECT_EQ(player.values.stats_mod, apart.stats_mod) << pitcher;
+        EXPECT_NE(apart.stats_value, 0) << pitcher;
+        EXPECT_EQ(player.stats_value_computed, 1);
+        EXPECT_EQ(player.pitching_stats_value_computed, 1);
+    }
+}
+
+}  // namespace

@@ -475,6 +475,9 @@ public:
     // otherwise the part is computed, kept (times 1.1) with stats_mod, and
     // the fresh blend returned.
     int16_t calc_performance_values(int32_t ratings_value, bool recompute, int32_t kind);
+    // Both kinds recomputed with a ratings value of 0, as the day loop's
+    // recompute does, from one pass over his lines.
+    void recompute_performance_values();
     // Performance of a season from his overall-split lines of the year
     // (level 0: all levels); 0 when none match.
     double calc_season_performance(int32_t year, int32_t level_id);

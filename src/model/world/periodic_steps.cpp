@@ -198,8 +198,7 @@ void WORLD::update_players_daily()
         if (mid_month) {
             const RATING_SUMS before = rating_sums(player);
             observe_world_step("PLAYER::calc_performance_values", player->id);
-            player->calc_performance_values(0, true, PLAYER::TOTAL_KIND);
-            player->calc_performance_values(0, true, PLAYER::PITCHING_KIND);
+            player->recompute_performance_values();
             if (rating_sums(player) != before)
                 player->is_changed = 1;
         }
