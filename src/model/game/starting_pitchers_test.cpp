@@ -247,4 +247,35 @@ TEST_F(StartingPitchers, EligibilityFollowsHealthSuspensionBenchAndTiredness)
     EXPECT_FALSE(player_is_available(p, false));
 }
 
+TEST_F(StartingPitchers, AFieldingSearchTakesTheFirstFreeEligibleDepthChartBackup)
+{
+    create();
+    DEPTH_CHART_BACKUP* chart = home->depth_charts[0][5].backups;
+    const int32_t tired = hitter(home, 10);
+    const int32_t sub = hitter(home, 12);
+    tire(player(tired));
+    chart[0] = DEPTH_CHART_BACKUP{rotation(home, 3), 5, 0};  // a pitcher never fields here
+    chart[1] = DEPTH_CHART_BACKUP{tired, 5, 0};
+    chart[2] = DEPTH_CHART_BACKUP{sub, 5, 0};                // "Defense Sub."
+    EXPECT_EQ(game->find_player_for_position(HOME, 5), sub);
+    // Once in the lineup he is not free any more.
+    home->game_lineup[0] = LINEUP_SPOT{sub, 5};
+    const int32_t other = game->find_player_for_position(HOME, 5);
+    EXPECT_NE(other, sub);
+    EXPECT_NE(other, tired);
+    EXPECT_NE(player(other)->position, 1);
+}
+
+TEST_F(StartingPitchers, ABatterJoiningTheGameTakesEachPositionHeHolds)
+{
+    create();
+    PLAYER* runner = player(hitter(home, 11));
+    game->batting_side = HOME;
+    home->position_players[7] = runner->id;
+    game->enter_batter(runner);
+    EXPECT_EQ(runner->game_block.game_position, 7);
+    EXPECT_EQ(runner->game_block.game_has_played, 1);
+    EXPECT_FALSE(player_is_available(runner, false)) << "he has played in this game";
+}
+
 }  // namespace
