@@ -10,9 +10,11 @@
 #include "model/player/rates.h"
 #include "model/player/rating_groups.h"
 #include "model/player/stat_records.h"
+#include "platform/calendar_date.h"
 
 class GAME;
 class GAME_OPTIONS;
+class LEAGUE_HISTORICAL_LINEUP;
 class LEAGUE;
 class PARK;
 class PLAYER;
@@ -54,6 +56,9 @@ void clear_play_counters(BASIC_PITCHING_STATS& pitching);
 // Runners of a half inning whose runs still wait on the earned-run
 // reconstruction. A runner past this many stays unearned.
 constexpr int GAME_MAX_INNING_RUNNERS = 32;
+
+// The players who held one batting-order spot in a game, first the starter.
+constexpr int GAME_SPOT_PLAYERS = 16;
 
 // One row of the win-expectancy table: the batting side's chance of winning
 // (0..1) for run differences -5..+5 in one base-out state.
@@ -187,6 +192,50 @@ public:
     void ai_choose_offence_intent();
     void enter_pitcher();
     void enter_batter();
+
+    // ---- The starting pitchers (starting_pitchers.cpp). Side 0 away, 1 home.
+    // True when the side's starter came from the league's historical
+    // lineup of the day (matched once per game).
+    bool find_historical_lineup(int side);
+    // The starter the club planned: the historical one, the day's 7-day
+    // starter or the rotation's; the slot stays empty when he cannot go.
+    void take_planned_starting_pitcher(int side);
+    // Keeps the planned starter or puts in the best free one; a side with
+    // nobody at all is reported and keeps no starter.
+    void choose_starting_pitcher(int side);
+    // The best free player of the side for a position (1 the starting
+    // pitcher, 2..9 the fielders, 10 the designated hitter); -1 only for a
+    // pitcher search on an empty roster. A fielding position nobody can
+    // take gets a newly created and signed player.
+    int32_t find_player_for_position(int side, int position);
+    // Puts the pitcher into the game with his stamina for it.
+    void enter_pitcher(PLAYER* player);
+    // Enters a player who joins the batting side at his positions.
+    void enter_batter(PLAYER* player);
+    // At the start of play: each side's starter enters, or the side is
+    // reported and skipped.
+    void check_starting_pitcher();
+    // 0..3: +1 facing a pitcher who does not throw right, +2 with the DH.
+    int lineup_kind(int side) const;
+
+    // ---- The lineups (game_lineups.cpp).
+    void build_game_lineup(int side);
+    bool take_historical_lineup(int side);
+    bool take_day_lineup(int side);
+    // The first of positions 2..9 (and 10 with the DH) nobody in the
+    // lineup holds; 0 when all are held.
+    int first_missing_position(int side) const;
+    void check_human_lineup(int side);
+    void complete_computer_lineup(int side);
+    bool backup_starts_today(int side, int position, int usage, PLAYER* backup);
+    // With the day after the backup's newest start at the position (none:
+    // no start known), whether n - 1 team game days have passed before today.
+    bool backup_rested_enough(int side, const CALENDAR_DATE* last_start, int usage) const;
+    // At the start of play: every spot gets a player at a position and his
+    // game lines open.
+    void check_lineup_spots();
+    // The game's day: the world's date, else the scheduled game's.
+    CALENDAR_DATE today() const;
     virtual int32_t decide_pitch_result();
     // The current pitcher's and batter's rating blocks scaled by their
     // condition in this game: rust, pitches beyond the budget, morale,
@@ -359,6 +408,17 @@ public:
     int32_t previous_defence_intent = 1;
     int32_t game_seconds = 0;
     int32_t start_seconds = 0;
+
+    // The league's historical lineup record of this game; not owned, null
+    // until a side matches one.
+    const LEAGUE_HISTORICAL_LINEUP* historical_lineup = nullptr;
+    uint8_t used_day_lineup[2] = {};
+    // Per side, [day][month]: the team had a game that day this season.
+    uint8_t game_days[2][32][13] = {};
+    uint8_t game_days_marked[2] = {};
+    int32_t team_games[2] = {};
+    PLAYER* spot_players[2][9][GAME_SPOT_PLAYERS] = {};
+    int8_t spot_player_count[2][9] = {};
 
     PLAYER* side_pitcher[2] = {};  // each side's pitcher in the game
     PLAYER* side_starting_pitcher[2] = {};  // each side's first pitcher of the game

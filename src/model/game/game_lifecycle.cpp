@@ -17,17 +17,6 @@ void init_weather(GAME* game);
 
 namespace {
 
-constexpr int ROTATION_SLOTS = 6;
-
-PLAYER* starting_pitcher(const TEAM* team)
-{
-    if (!current_database)
-        return nullptr;
-    int slot = team->next_starter_slot >= 1 && team->next_starter_slot <= ROTATION_SLOTS ? team->next_starter_slot - 1 : 0;
-    PLAYER* player = current_database->get_player(team->pitching_slots[slot]);
-    return player ? player : current_database->get_player(team->pitching_slots[0]);
-}
-
 void record_game(TEAM* team, const SCHEDULED_GAME* game, int32_t opponent_id, int32_t runs_for,
                  int32_t runs_against, bool at_home)
 {
@@ -43,6 +32,8 @@ void record_game(TEAM* team, const SCHEDULED_GAME* game, int32_t opponent_id, in
     if (!team->game_results.add(result))
         delete result;
 
+    if (game->game_type == GAME_TYPE_EXHIBITION)
+        team->exhibition_games_played++;
     if (game->game_type != GAME_TYPE_REGULAR_SEASON)
         return;
     TEAM_STANDING& line = team->standing;
@@ -94,21 +85,35 @@ void record_playoff_game(const SCHEDULED_GAME* game, int32_t winner_id)
 
 }  // namespace
 
-// Incomplete: the planned and chosen starters and the lineups come with the
-// in-game manager; the rotation's next starter and the stored lineup are
-// taken at the start.
+// Each side's starter is planned and, for a computer-run side, confirmed or
+// replaced before any lineup is built: the lineups depend on both starters.
 bool GAME::setup_game()
 {
     if (!scheduled_game || !teams[0] || !teams[1] || !league || league->deleted)
         return false;
+    // A team keeps these from its last game; nothing of it may carry over.
+    for (TEAM* team : teams) {
+        for (int32_t& slot : team->position_players)
+            slot = 0;
+        team->game_starting_pitcher_id = 0;
+    }
     for (int side = 0; side < 2; side++) {
         pitcher_spot[side] = -1;
         if (!check_rosters(side))
             return false;
-        if (!options || !options->human_control[side]) {
-            if (!starting_pitcher(teams[side]))
-                return false;
-        }
+        take_planned_starting_pitcher(side);
+        const bool human = options && options->human_control[side];
+        if (!human)
+            choose_starting_pitcher(side);
+        if (!human && teams[side]->position_players[1] == 0)
+            return false;
+    }
+    for (int side = 0; side < 2; side++) {
+        build_game_lineup(side);
+        if (options && options->human_control[side])
+            check_human_lineup(side);
+        else
+            complete_computer_lineup(side);
     }
     init_weather(this);
     return true;
@@ -118,19 +123,10 @@ void GAME::start_game()
 {
     awaiting_start = 0;
     scheduled_game->innings = 1;
-    for (int side = 0; side < 2; side++) {
-        TEAM* team = teams[side];
-        bool empty = true;
-        for (int spot = 0; spot < TEAM_LINEUP_SPOTS; spot++)
-            empty = empty && team->game_lineup[spot].player_id == 0;
-        if (empty) {
-            for (int spot = 0; spot < TEAM_LINEUP_SPOTS; spot++)
-                team->game_lineup[spot] = team->lineups[0][spot];
-        }
-        side_pitcher[side] = starting_pitcher(team);
-        side_starting_pitcher[side] = side_pitcher[side];
+    check_starting_pitcher();
+    check_lineup_spots();
+    for (int side = 0; side < 2; side++)
         order_index[side] = 0;
-    }
     batting_side = 0;
     fielding_side = 1;
     pitcher = side_pitcher[1];

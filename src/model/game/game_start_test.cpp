@@ -165,11 +165,14 @@ TEST_F(GameStart, SetupNeedsALiveLeagueLegalRostersAndAComputerSidesStarter)
     give_generated_roster(database, database->get_team(2));
     EXPECT_TRUE(create()->setup_game());
 
+    // An empty rotation slot: the computer finds the best free pitcher.
     database->get_team(2)->pitching_slots[0] = 0;
     database->get_team(2)->next_starter_slot = 1;
-    EXPECT_FALSE(create()->setup_game()) << "no starter for the computer";
+    EXPECT_TRUE(create()->setup_game()) << "the computer finds a starter";
+    EXPECT_NE(database->get_team(2)->position_players[1], 0);
     options.human_control[1] = 1;
     EXPECT_TRUE(create()->setup_game()) << "the human names his own";
+    EXPECT_EQ(database->get_team(2)->position_players[1], 0);
 
     league->deleted = 1;
     EXPECT_FALSE(create()->setup_game());

@@ -56,6 +56,7 @@ constexpr int TEAM_DEPTH_CHART_POSITIONS = 13;  // indexed by position code 0..1
 constexpr int TEAM_DEPTH_CHART_BACKUPS = 4;
 constexpr int TEAM_LINEUP_SPOTS = 9;
 constexpr int TEAM_SEVEN_DAYS = 7;
+constexpr int TEAM_POSITION_SLOTS = 11;  // position codes 0..10
 
 constexpr int TEAM_PITCHING_SLOTS = 19;  // 0-5 rotation, then the bullpen groups
 constexpr int TEAM_PAIRED_RELIEF_SLOTS = 2;
@@ -401,6 +402,10 @@ public:
     int32_t count_reserve_roster() const;
     // Organisation players (without the complex) protected from the draft.
     int32_t count_protected_players();
+    // Signs a newly made player to the team: his team and league become the
+    // team's, and he joins the full and active roster lists. False, with the
+    // lists unchanged, when either list has no free slot.
+    bool sign_player(PLAYER* player);
     bool is_on_active_roster(int32_t player_id) const;
     bool is_on_playoff_roster(int32_t player_id) const;
     bool is_on_40_man_roster(int32_t player_id) const;
@@ -560,6 +565,12 @@ public:
     uint8_t clear_lineup_after_use = 0;
     uint8_t seven_day_vs_rhp[TEAM_SEVEN_DAYS] = {};
     LINEUP_SPOT game_lineup[TEAM_LINEUP_SPOTS];   // not stored
+    // Not stored: the player of the game at each position code 0..10 (1 the
+    // pitcher, 10 the designated hitter), the starting pitcher chosen for the
+    // game, and the exhibition games the team has played.
+    int32_t position_players[TEAM_POSITION_SLOTS] = {};
+    int32_t game_starting_pitcher_id = 0;
+    int16_t exhibition_games_played = 0;
     uint8_t seven_day_uses_dh[TEAM_SEVEN_DAYS] = {};  // not stored
 
     // Pitching staff.

@@ -183,6 +183,11 @@ public:
     uint16_t count_games_on_date(int32_t league_id, const CALENDAR_DATE& date);
     SCHEDULED_GAME* find_all_star_game(int32_t league_id);
     bool team_has_game_on_date(const CALENDAR_DATE& date, int32_t team_id);
+    // Played, not deleted games of the team (either side) on that date.
+    int32_t count_team_games_on_date(int32_t team_id, const CALENDAR_DATE& date) const;
+    // The game of that 1-based id; null when the id is out of range or its
+    // slot is empty or deleted (a deleted slot may be reused).
+    SCHEDULED_GAME* get_scheduled_game(int32_t game_id) const;
     void get_playoff_games_between(PTRARRAY* list, int32_t team_a, int32_t team_b);
     int32_t count_unplayed_games_before(int32_t team_id, const CALENDAR_DATE& date);
     int32_t count_days_without_game(const CALENDAR_DATE& end_date, int32_t team_id);

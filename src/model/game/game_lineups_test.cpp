@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include "model/game/game_setup_test_world.h"
+
+namespace {
+
+constexpr int WEDNESDAY = 3;  // the fixture's day, 0 = Sunday
+
+class GameLineups : public GameSetupWorld {
+protected:
+    // Both starters chosen, then the home side's lineup built and completed
+    // by the computer.
+    void build_home(bool complete = true)
+    {
+        create();
+        for (int side = 0; side < 2; side++) {
+            game->take_planned_starting_pitcher(side);
+            game->choose_starting_pitcher(side);
+        }
+        game->build_game_lineup(AWAY);
+        game->complete_computer_lineup(AWAY);
+        game->build_game_lineup(HOME);
+        if (complete)
+            game->complete_computer_lineup(HOME);
+    }
+
+    int count_position(int position)
+    {
+        int n = 0;
+        for (const LINEUP_SPOT& spot : home->game_lineup)
+            n += spot.position == position;
+        return n;
+    }
+
+    void add_result(int day, int month)
+    {
+        auto* result = new GAME_RESULT;
+        result->day = static_cast<uint8_t>(day);
+        result->month = static_cast<uint8_t>(month);
+        home->game_results.add(result);
+    }
+
+    // A day lineup of the generated hitters in their positions, with these
+    // spots left empty.
+    void plan_day(std::initializer_list<int> gaps)
+    {
+        home->use_seven_day_lineups = 1;
+        for (int spot = 0; spot < TEAM_LINEUP_SPOTS; spot++)
+            home->seven_day_lineups[WEDNESDAY][spot] = LINEUP_SPOT{hitter(home, spot), static_cast<uint8_t>(2 + spot % 8)};
+        for (int spot : gaps)
+            home->seven_day_lineups[WEDNESDAY][spot] = LINEUP_SPOT{};
+    }
+};
+
+TEST_F(GameLineups, ADayLineupWithFourGapsIsSetAsideAndWithThreeTheLastGapIsThePitchers)
+{
+    plan_day({1, 4, 6, 8});
+    build_home(false);
+    EXPECT_EQ(game->used_day_lineup[HOME], 0);
+    EXPECT_EQ(home->game_lineup[1].player_id, home->lineups[0][1].player_id) << "the stored lineup";
+
+    plan_day({1, 4, 6});
+    home->seven_day_lineups[WEDNESDAY][8] = LINEUP_SPOT{hitter(home, 8), 8};
+    build_home();
+    EXPECT_EQ(game->used_day_lineup[HOME], 1);
+    EXPECT_EQ(game->pitcher_spot[HOME], 6);
+    EXPECT_EQ(home->game_lineup[6].player_id, 0);
+    EXPECT_NE(home->game_lineup[1].player_id, 0) << "filled";
+    EXPECT_NE(home->game_lineup[4].player_id, 0) << "filled";
+    for (int position = 2; position <= 9; position++)
+        EXPECT_EQ(count_position(position), 1) << position;
+
+    // At the start of play the pitcher takes his spot.
+    game->check_starting_pitcher();
+    game->check_lineup_spots();
+    EXPECT_EQ(home->game_lineup[6].player_id, home->position_players[1]);
+    EXPECT_EQ(home->game_lineup[6].position, 1);
+}
+
+TEST_F(GameLineups, AStoredDesignatedHitterIsDroppedWithoutTheDhAndTheFillerTakesTheMissingPosition)
+{
+    // Spot 2 names a DH where the third baseman belongs; spot 8 the pitcher.
+    LINEUP_SPOT* stored = home->lineups[0];
+    stored[2].position = 10;
+    stored[8] = LINEUP_SPOT{rotation(home, 0), 1};
+    build_home();
+    EXPECT_EQ(game->use_dh[HOME], 0);
+    EXPECT_EQ(game->pitcher_spot[HOME], 8);
+    EXPECT_EQ(count_position(10), 0);
+    EXPECT_EQ(count_position(4), 1) << "the filler plays the position the DH left";
+    EXPECT_EQ(game->first_missing_position(HOME), 0);
+    EXPECT_EQ(home->game_lineup[2].position, 4);
+    EXPECT_NE(home->game_lineup[2].player_id, 0);
+}
+
+TEST_F(GameLineups, FillingTheDesignatedHitterIntoThePitchersSpotSwitchesToTheDh)
+{
+    build_home(false);
+    game->use_dh[HOME] = 1;
+    for (int spot = 0; spot < 8; spot++)
+        home->game_lineup[spot] = LINEUP_SPOT{hitter(home, spot), static_cast<uint8_t>(2 + spot)};
+    home->game_lineup[8] = LINEUP_SPOT{};
+    game->pitcher_spot[HOME] = 8;
+    game->complete_computer_lineup(HOME);
+    EXPECT_EQ(game->use_dh[HOME], 1);
+    EXPECT_EQ(game->pitcher_spot[HOME], -1);
+    EXPECT_EQ(home->game_lineup[8].position, 10);
+    EXPECT_NE(home->game_lineup[8].player_id, 0);
+}
+
+TEST_F(GameLineups, ABackupStartsAfterEnoughTeamGameDaysAndNeverTheDayAfterHisStart)
+{
+    // Team games in June on these days (the 3rd and 6th are off days).
+    for (int day : {1, 2, 4, 5, 7, 8, 9})
+        add_result(day, 6);
+    build_home();
+    const struct {
+        int start_day;
+        bool starts;
+    } cases[] = {
+        {2, true},   // six game days ago: five since
+        {4, true},   // five ago: four since, enough for every fifth game
+        {7, false},  // three ago
+        {9, false},  // yesterday
+        {10, false}, // today
+    };
+    for (const auto& c : cases) {
+        CALENDAR_DATE start;
+        start.set_date(6, 2015, c.start_day);
+        EXPECT_EQ(game->backup_rested_enough(HOME, &start, 5), c.starts) << c.start_day;
+    }
+    // With no start known, the team's games so far decide.
+    EXPECT_TRUE(game->backup_rested_enough(HOME, nullptr, 5));
+    EXPECT_FALSE(game->backup_rested_enough(HOME, nullptr, 9));
+}
+
+TEST_F(GameLineups, DamagedSeasonGamesAreLeftOutOfTheGameDays)
+{
+    add_result(40, 6);
+    add_result(3, 13);
+    add_result(255, 255);
+    add_result(12, 5);
+    build_home();
+    EXPECT_EQ(game->team_games[HOME], 1);
+    EXPECT_EQ(game->game_days[HOME][12][5], 1);
+    // Built once per game: a second pass does not count the games again.
+    game->complete_computer_lineup(HOME);
+    EXPECT_EQ(game->team_games[HOME], 1);
+}
+
+TEST_F(GameLineups, InSpringTrainingAComputerClubJudgesEveryBackupAsEveryThirdGame)
+{
+    scheduled->game_type = GAME_TYPE_SPRING_TRAINING;
+    build_home(false);
+    game->stats_detail = 0;
+    PLAYER* backup = player(hitter(home, 10));
+    // Rolls of 33 and 34 out of 100 around the chance of one in three.
+    const int32_t rolls[] = {10649, 10977};
+    for (int usage : {0, 5, 20}) {
+        set_random_script(rolls, 2);
+        EXPECT_TRUE(game->backup_starts_today(HOME, 4, usage, backup)) << usage;
+        EXPECT_FALSE(game->backup_starts_today(HOME, 4, usage, backup)) << usage;
+    }
+    // A human's club keeps its own settings: every fifth game is a 20 in 100.
+    home->human_team = 1;
+    set_random_script(rolls, 1);
+    EXPECT_FALSE(game->backup_starts_today(HOME, 4, 5, backup));
+    EXPECT_FALSE(game->backup_starts_today(HOME, 4, 1, backup)) << "usage below 2 never by turn";
+}
+
+TEST_F(GameLineups, ABackupForTheLeadoffHitterBatsSixthAndTheSixthHitterLeadsOff)
+{
+    const int32_t leadoff = hitter(home, 0);
+    const int32_t sixth = hitter(home, 6);
+    const int32_t backup = hitter(home, 9);  // a bench player
+    home->depth_charts[0][2].backups[0] = DEPTH_CHART_BACKUP{backup, 1, 0};
+    build_home(false);
+    player(leadoff)->game_block.game_tired = 1;  // the regular is tired: usage 1 starts the backup
+    game->complete_computer_lineup(HOME);
+    EXPECT_EQ(home->game_lineup[6].player_id, backup);
+    EXPECT_EQ(home->game_lineup[6].position, 2);
+    EXPECT_EQ(home->game_lineup[0].player_id, sixth);
+    for (const LINEUP_SPOT& spot : home->game_lineup)
+        EXPECT_NE(spot.player_id, leadoff);
+}
+
+TEST_F(GameLineups, ANewMiddleOrderHitterMovesDownToSixthPastThePitchersSpot)
+{
+    // No DH; the pitcher bats fifth (spot 4) and the regular in spot 2 is
+    // worn out: his replacement moves to spot 6 and the pitcher's spot stays.
+    LINEUP_SPOT* stored = home->lineups[0];
+    stored[4] = LINEUP_SPOT{};
+    const int32_t hurt = stored[2].player_id;
+    const int32_t below[] = {stored[3].player_id, stored[5].player_id, stored[6].player_id};
+    build_home(false);
+    ASSERT_EQ(game->pitcher_spot[HOME], 4);
+    player(hurt)->game_block.game_readiness = 5;
+    game->complete_computer_lineup(HOME);
+    EXPECT_EQ(home->game_lineup[2].player_id, below[0]);
+    EXPECT_EQ(home->game_lineup[3].player_id, below[1]);
+    EXPECT_EQ(home->game_lineup[5].player_id, below[2]);
+    EXPECT_EQ(home->game_lineup[4].player_id, 0) << "the pitcher's spot";
+    EXPECT_NE(home->game_lineup[6].player_id, 0);
+    EXPECT_NE(home->game_lineup[6].player_id, hurt);
+}
+
+TEST_F(GameLineups, AtTheStartOfPlayEverySpotIsPlacedAndAUsedDayLineupIsCleared)
+{
+    plan_day({8});
+    home->clear_lineup_after_use = 1;
+    home->seven_day_starters[WEDNESDAY] = rotation(home, 2);
+    build_home();
+    game->check_starting_pitcher();
+    game->check_lineup_spots();
+    for (int spot = 0; spot < TEAM_LINEUP_SPOTS; spot++) {
+        const LINEUP_SPOT& entry = home->game_lineup[spot];
+        PLAYER* p = player(entry.player_id);
+        ASSERT_NE(p, nullptr) << spot;
+        EXPECT_EQ(home->position_players[entry.position], entry.player_id) << spot;
+        EXPECT_EQ(p->game_block.game_started, 1);
+        EXPECT_EQ(game->spot_players[HOME][spot][0], p);
+        if (entry.position != 1) {
+            EXPECT_EQ(p->game_block.game_position, entry.position);
+            EXPECT_EQ(p->game_block.game_positions_played[0], entry.position);
+        }
+    }
+    EXPECT_EQ(home->position_players[1], rotation(home, 2));
+    EXPECT_EQ(home->seven_day_starters[WEDNESDAY], 0);
+    for (const LINEUP_SPOT& spot : home->seven_day_lineups[WEDNESDAY])
+        EXPECT_EQ(spot.player_id, 0);
+}
+
+TEST_F(GameLineups, AnEmptySpotWithTheDhIsReportedAndSkipped)
+{
+    build_home(false);
+    game->use_dh[HOME] = 1;
+    home->game_lineup[3] = LINEUP_SPOT{};
+    set_message_box_answer_provider(&GameSetupWorld::capture);
+    game->auto_play = 0;
+    game->check_starting_pitcher();
+    game->check_lineup_spots();
+    ASSERT_EQ(captured().size(), 1u);
+    EXPECT_EQ(captured()[0], "EMPTY LINEUP SPOT!");
+    EXPECT_EQ(game->spot_player_count[HOME][3], 0);
+}
+
+TEST_F(GameLineups, AGamePlaysFromTheBuiltLineups)
+{
+    create();
+    ASSERT_TRUE(game->setup_game());
+    game->start_game();
+    for (int side = 0; side < 2; side++)
+        for (int spot = 0; spot < TEAM_LINEUP_SPOTS; spot++)
+            EXPECT_NE(game->lineup_player(side, spot), nullptr) << side << spot;
+    EXPECT_EQ(game->side_pitcher[HOME], player(home->position_players[1]));
+    for (int pitch = 0; pitch < 100000 && !game->game_over; pitch++)
+        game->sim_one_pitch(0);
+    EXPECT_EQ(game->game_over, 1);
+}
+
+}  // namespace
