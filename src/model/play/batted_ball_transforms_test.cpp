@@ -144,7 +144,7 @@ TEST_F(BattedBallTransforms, FieldingDifficulty)
         {3, 12, 2, 7, 0},   // a fly ball is not shifted
         {3, 12, 1, 8, 0},   // the shift rules skip the line drive's step
         {6, 38, 0, 8, 4},
-        {5, 33, 3, 7, 0},   // the shift comes before the pop-up rule
+        {3, 13, 3, 7, 4},   // the shift comes before the pop-up rule
         {6, 44, 3, 1, 0},   // a pop-up is at the fielder whoever he is
         {9, 30, 3, 8, 0},
         {8, 44, 1, 1, 4},   // a line drive adds 1 ...
