@@ -175,6 +175,23 @@ constexpr LANDING_BOX LANDING_BOXES[FIELD_SQUARES + 1] = {
     {HALF(9), HALF(11), OWN(), BOTTOM()},  // 86
 };
 
+constexpr bool neighbour_in_table(const BOX_EDGE& edge)
+{
+    const bool uses_neighbour = edge.kind == EDGE_HALF || edge.kind == EDGE_THIRD || edge.kind == EDGE_TWO_THIRDS ||
+                                edge.kind == EDGE_POINT;
+    return !uses_neighbour || (edge.argument >= 0 && edge.argument <= HIT_LOCATION_LAST);
+}
+
+constexpr bool every_neighbour_in_table()
+{
+    for (const LANDING_BOX& box : LANDING_BOXES)
+        if (!neighbour_in_table(box.x0) || !neighbour_in_table(box.x1) || !neighbour_in_table(box.y0) ||
+            !neighbour_in_table(box.y1))
+            return false;
+    return true;
+}
+static_assert(every_neighbour_in_table(), "a landing box names a point outside the park's table");
+
 const LANDING_BOX* landing_box(int32_t location)
 {
     if (location >= 0 && location < FIELD_SQUARES)
@@ -186,22 +203,22 @@ const LANDING_BOX* landing_box(int32_t location)
 
 int32_t edge_value(const BOX_EDGE& edge, const int16_t* axis, int32_t own, int32_t picture_height)
 {
+    if (edge.kind == EDGE_OWN_PLUS)
+        return own + edge.argument;
+    if (edge.kind == EDGE_BOTTOM)
+        return own + (picture_height - own) / 2;
+    if (edge.kind == EDGE_OWN)
+        return own;
     const int32_t other = axis[edge.argument];
     switch (edge.kind) {
-    case EDGE_OWN_PLUS:
-        return own + edge.argument;
     case EDGE_HALF:
         return own + (other - own) / 2;
     case EDGE_THIRD:
         return own + (other - own) / 3;
     case EDGE_TWO_THIRDS:
         return static_cast<int32_t>(own + (other - own) / 1.5);
-    case EDGE_POINT:
-        return other;
-    case EDGE_BOTTOM:
-        return own + (picture_height - own) / 2;
     default:
-        return own;
+        return other;
     }
 }
 

@@ -153,6 +153,16 @@ TEST_F(HitLocations, BoxEdgesTruncateAndTwoThirdsRoundsDown)
     EXPECT_EQ(game.landing_point[0], 107);
     EXPECT_EQ(game.landing_point[1], 95);
 
+    // 18 reaches 130 below its own point, farther than any point's number.
+    place(18, 200, 300);
+    place(17, 190, 280);  // x1 = 195, y0 = 290
+    place(19, 230, 0);    // x0 = 215: reversed, no draw
+    const int32_t low = raw_for(140, 140);
+    set_random_script(&low, 1);
+    game.get_location_data(1, 18);
+    EXPECT_EQ(game.landing_point[0], 215);
+    EXPECT_EQ(game.landing_point[1], 430);
+
     // Behind the plate the box runs halfway to the picture's bottom: 480,
     // or 580 for the diagram.
     game.night_game = 2;
