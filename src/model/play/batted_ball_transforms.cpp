@@ -9,6 +9,7 @@
 
 #include "model/game/game.h"
 #include "model/play/hit_locations.h"
+#include "model/play/square_map.h"
 #include "model/player/player.h"
 #include "platform/game_random.h"
 
@@ -23,18 +24,6 @@ constexpr int32_t FLYBALL = 2;
 constexpr int32_t POPUP = 3;
 // Deep squares whose depth is drawn between 3 and 4.
 constexpr int8_t DEPTH_DRAWN = -1;
-
-using SQUARE_MAP = std::array<int8_t, FIELD_SQUARES>;
-
-constexpr SQUARE_MAP map_of(int8_t otherwise, std::initializer_list<std::pair<int8_t, std::initializer_list<int>>> groups)
-{
-    SQUARE_MAP map{};
-    map.fill(otherwise);
-    for (const auto& [value, squares] : groups)
-        for (int square : squares)
-            map[static_cast<std::size_t>(square)] = value;
-    return map;
-}
 
 constexpr SQUARE_MAP DEPTHS = map_of(0, {
                                             {1, {46, 53, 54, 56, 59, 63, 67, 74, 75, 77}},

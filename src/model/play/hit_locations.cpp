@@ -10,6 +10,7 @@
 
 #include "model/game/game.h"
 #include "model/play/play_codes.h"
+#include "model/play/square_map.h"
 #include "model/world/park.h"
 #include "platform/game_random.h"
 
@@ -26,18 +27,6 @@ constexpr const char* LOCATION_CODES[HIT_LOCATION_BEHIND_PLATE + 1] = {
     "9LDF", "9LM", "9LMF", "9LS", "9LSF", "9M", "9S", "HP", "W LL", "W L", "W LC", "W C", "W RC",
     "W R", "W RL", "2F",
 };
-
-using SQUARE_MAP = std::array<int8_t, FIELD_SQUARES>;
-
-constexpr SQUARE_MAP map_of(int8_t otherwise, std::initializer_list<std::pair<int8_t, std::initializer_list<int>>> groups)
-{
-    SQUARE_MAP map{};
-    map.fill(otherwise);
-    for (const auto& [value, squares] : groups)
-        for (int square : squares)
-            map[static_cast<std::size_t>(square)] = value;
-    return map;
-}
 
 constexpr SQUARE_MAP SECTORS = map_of(3, {
                                              {0, {28, 32, 33, 34, 35, 36, 37, 49, 50, 51, 52, 53, 54}},
