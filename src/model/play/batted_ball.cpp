@@ -68,7 +68,7 @@ bool draw_type_and_location(GAME& game)
     case RESULT_IN_PLAY_OUT:
     case RESULT_GROUND_OUT:
     case RESULT_AIR_OUT: {
-        // A runner on third makes the pitcher work for the fly ball.
+        // With a runner on third the batter tries to lift the ball.
         const int32_t n = game.runner[2] ? 125 : 100;
         if (rand_1_to_n(n) <= ground_out_share(game)) {
             game.play_result = RESULT_GROUND_OUT;

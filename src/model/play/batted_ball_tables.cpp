@@ -1,7 +1,7 @@
 // Where batted balls go: for each kind of result in play, ball type and
 // batting side, the squares and their weights out of 100000, in the order
-// their ranges follow each other. Kept as weights for reading against the
-// scorer's records; the draw reads the cumulative bounds made from them.
+// their ranges follow each other. Kept as the measured weights; the draw
+// reads the cumulative bounds made from them at compile time.
 
 #include "model/play/batted_ball_tables.h"
 
