@@ -247,10 +247,30 @@ public:
     int32_t get_pitcher_tiredness() const;
     // The player is the first pitcher of his side in this game.
     bool is_starting_pitcher(const PLAYER* player) const;
-    void decide_batted_ball();
+    // The batted ball of the plate appearance's result: with location 0
+    // its type and location are drawn; any other location is taken as it
+    // is. Then its sector, depth, infield sector and (unless skipped) its
+    // landing point follow.
+    void decide_batted_ball(int32_t location = 0, bool skip_landing_point = false);
     void choose_fielder();
     void decide_ball_hardness();
     void set_fielding_difficulty();
+    // The helpers of the batted ball: its depth 0..4 (some deep squares
+    // draw between 3 and 4), whether a ground-ball single stayed in the
+    // infield, the hole a single that got through lands in, and the moves
+    // of a location toward the batter's pull side, his opposite field or
+    // in front of a deep square.
+    int32_t ball_depth_from_location();
+    bool check_infield_hit();
+    void move_ball_through_infield();
+    void pull_location();
+    void push_location();
+    int32_t shorten_location(int32_t location) const;
+    // The fielder whose area the ball is in (0 none), whether it is in
+    // foul territory, and its infield sector and depth.
+    int32_t default_fielder() const;
+    bool is_foul_location() const;
+    void set_infield_sector();
     void choose_support_fielders();
     void narrate_before_pitch();
     void announce_new_players();
@@ -294,7 +314,10 @@ public:
     void sync_day_clock();
     void advance_warmups(int argument);
     void update_crowd_mood();
-    void get_location_data(int a, int b);
+    // The ball's start point and landing point on the park picture; with
+    // use_given the given location instead of the ball's. Nothing in a game
+    // played in the background without a replay.
+    void get_location_data(int use_given, int location);
     void add_log_line(int32_t kind);
     void narrate_end_of_half_inning();
     virtual void add_ticker_event(int side, const char* text);
@@ -399,6 +422,17 @@ public:
     int32_t ball_type = -1;
     int32_t ball_location = -1;
     int32_t fielding_difficulty = 2;
+    int32_t fielder_position = 0;  // 1..9 the fielder who plays the ball; 0 none
+    int32_t ball_hardness = 1;     // 0 soft, 1 medium, 2 hard
+    int32_t ball_sector = 3;       // 0 left-field line .. 6 right-field line
+    int32_t ball_depth = 0;        // 0 very shallow .. 4 very deep
+    int32_t infield_sector = 0;    // 1..9 third-base foul side .. first-base foul side; 0 outfield
+    int32_t infield_depth = 2;     // 0 at the plate .. 4 very deep
+    int32_t home_run_distance = 0;  // feet
+    uint8_t infield_hit = 0;       // a ground-ball single stayed in the infield
+    int16_t ball_start_point[2] = {};  // x, y on the park picture
+    int16_t plate_point[2] = {};
+    int16_t landing_point[2] = {};
     int32_t converging_outfielder = -1;
     int32_t line_index = -1;
     int32_t infield_positioning = 1;

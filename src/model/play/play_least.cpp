@@ -17,21 +17,10 @@ constexpr int LATE_INNING = 9;
 
 }  // namespace
 
-// Incomplete: the batted-ball model settles the kind of out by the ball.
-void GAME::decide_batted_ball()
-{
-    if (play_result == RESULT_IN_PLAY_OUT)
-        play_result = rand_coin_flip() ? RESULT_GROUND_OUT : RESULT_AIR_OUT;
-    ball_type = play_result == RESULT_GROUND_OUT ? 0 : 2;
-}
-
 void GAME::choose_fielder() {}
-void GAME::decide_ball_hardness() {}
-void GAME::set_fielding_difficulty() {}
 void GAME::choose_support_fielders() {}
 bool GAME::try_balk_or_pickoff() { return false; }
 bool GAME::update_weather() { return false; }
-void GAME::get_location_data(int, int) {}
 
 void GAME::add_scored_runner(PLAYER* player)
 {
