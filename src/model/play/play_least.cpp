@@ -25,10 +25,7 @@ void GAME::decide_batted_ball()
     ball_type = play_result == RESULT_GROUND_OUT ? 0 : 2;
 }
 
-void GAME::choose_fielder() {}
-void GAME::decide_ball_hardness() {}
 void GAME::set_fielding_difficulty() {}
-void GAME::choose_support_fielders() {}
 bool GAME::try_balk_or_pickoff() { return false; }
 bool GAME::update_weather() { return false; }
 void GAME::get_location_data(int, int) {}
@@ -72,10 +69,8 @@ void GAME::advance_all_runners(int bases)
 // fielding, injury and baserunning models; until then none of them
 // happens.
 bool GAME::apply_defense() { return false; }
-void GAME::record_zone_chance() {}
 bool GAME::check_injury_on_play(PLAYER*, int32_t) { return false; }
 void GAME::replace_pitcher(int) {}
-bool GAME::check_dropped_foul_ball() { return false; }
 void GAME::play_foul_ball() {}
 bool GAME::resolve_runners_going(bool) { return false; }
 bool GAME::check_wild_pitch_or_passed_ball() { return false; }
