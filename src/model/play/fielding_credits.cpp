@@ -914,19 +914,16 @@ void GAME::record_steal_attempt(PLAYER* runner_player, bool caught)
         }
     }
     if (runner_player) {
-        PLAYER_GAME_BLOCK& block = runner_player->game_block;
-        for (BASIC_BATTING_STATS* line : {block.game_season_batting_line, block.game_batting_line,
-                                          batter_bats_left ? block.game_vs_left_batting_line
-                                                           : block.game_vs_right_batting_line}) {
-            if (!line)
-                continue;
-            if (caught)
-                raise(line->cs);
-            else
-                raise(line->sb);
-        }
+        // His season line, his line against the pitcher's hand and his game
+        // line, as every batting event.
+        BASIC_BATTING_STATS increments;
+        if (caught)
+            increments.cs = 1;
+        else
+            increments.sb = 1;
+        runner_player->record_batting_event(scheduled_game, increments);
         if (!caught)
-            check_single_game_records(runner_player, teams[batting_side], -5);
+            check_single_game_records(runner_player, teams[batting_side & 1], -5);
     }
     if (league && game_type_of(*this) == GAME_TYPE_REGULAR_SEASON)
         raise(caught ? league->season_caught_stealing : league->season_stolen_bases);
