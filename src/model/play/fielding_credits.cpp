@@ -633,10 +633,13 @@ void GAME::choose_fielder()
         fielder_position = default_fielder();
     if (fielder_position == 0) {
         // A location nobody covers: the play must still have a fielder, or
-        // every later step would read a missing player.
-        char extra[48];
-        snprintf(extra, sizeof(extra), "location %d", int(ball_location));
-        silent_error_msg("NO BALL PERSON :(", extra);
+        // every later step would read a missing player. A ball without a
+        // location (-1) has nothing to report.
+        if (ball_location >= 0) {
+            char extra[48];
+            snprintf(extra, sizeof(extra), "location %d", int(ball_location));
+            silent_error_msg("NO BALL PERSON :(", extra);
+        }
         fielder_position = 1;
     }
 }
