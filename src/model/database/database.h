@@ -304,6 +304,10 @@ public:
     // summed, and their count. Kept at run time only.
     int32_t game_length_sum = 0;
     int32_t game_length_count = 0;
+    // Zone chances of the games by fielding position, counted on hits and
+    // on outs. Kept at run time only.
+    int32_t zone_hit_chances[10] = {};
+    int32_t zone_out_chances[10] = {};
 
     PTRARRAY players_staging;  // PLAYER, view: work lists of the player files
     PTRARRAY retired_staging;  // PLAYER, view

@@ -272,6 +272,32 @@ public:
     bool is_foul_location() const;
     void set_infield_sector();
     void choose_support_fielders();
+    // With "Shift Left" or "Shift Right": the shifted infielder for the
+    // location, true; false (nothing changed) for any other positioning or
+    // location.
+    bool shift_fielder();
+    // The fielding side's player at a defensive position 1..9; null for any
+    // other position or an empty one.
+    PLAYER* get_player_at_position(int position) const;
+    PLAYER* get_fielder_with_ball() const;
+    // ---- The fielding credits: each raises the counters of the fielder's
+    // current fielding lines and of the league's totals of the game's type.
+    void record_out();
+    void credit_assist(int position);
+    void credit_putout(int position);
+    void charge_error(int position, bool batter_reached);
+    void credit_double_play(int position);
+    void credit_triple_play(int position);
+    void record_steal_attempt(PLAYER* runner_player, bool caught);
+    void record_zone_play(int mode);
+    // ---- The fielding errors: true when the fielder erred; the error has
+    // then been played out.
+    bool check_fielding_error(int position);
+    bool check_throwing_error(int position, int target_base, bool batter_reaches);
+    bool check_catching_error(int target_base, int receiver, int thrower);
+    bool check_outfield_throwing_error(int target_base, int position);
+    bool check_outfield_fielding_error(int position);
+    void narrate_error(int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0);
     void narrate_before_pitch();
     void announce_new_players();
     bool try_balk_or_pickoff();
@@ -343,7 +369,7 @@ public:
     // ---- The parts of play processing owned by the runner, fielding and
     // injury models.
     bool apply_defense();
-    void record_zone_chance();
+    void record_zone_chance(bool flag = false);
     bool check_injury_on_play(PLAYER* player, int32_t cause);
     void replace_pitcher(int side);
     bool check_dropped_foul_ball();
@@ -434,6 +460,12 @@ public:
     int16_t plate_point[2] = {};
     int16_t landing_point[2] = {};
     int32_t converging_outfielder = -1;
+    int32_t second_fielder = 0;
+    int32_t third_fielder = 0;
+    int32_t outfielder_on_hit = 0;
+    int32_t infielder_passed = 0;
+    uint8_t force_error = 0;        // every forced check errs (a developer key)
+    uint8_t had_precipitation = 0;  // rain or snow fell in this game
     int32_t line_index = -1;
     int32_t infield_positioning = 1;
     int32_t outfield_positioning = 1;

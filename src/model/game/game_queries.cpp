@@ -2,6 +2,7 @@
 
 #include "model/game/game.h"
 #include "model/season/scheduled_game.h"
+#include "model/team/team.h"
 #include "model/world/world_settings.h"
 #include "platform/number_texts.h"
 
@@ -140,4 +141,25 @@ double GAME::get_win_probability(int side) const
     }
     double batting = value / 100.0;
     return side == batting_side ? batting : 100.0 - batting;
+}
+
+PLAYER* GAME::get_player_at_position(int position) const
+{
+    if (position < 1 || position > 9 || fielding_side < 0 || fielding_side > 1)
+        return nullptr;
+    if (position == 1 && side_pitcher[fielding_side])
+        return side_pitcher[fielding_side];
+    const TEAM* team = teams[fielding_side];
+    if (!team)
+        return nullptr;
+    for (int spot = 0; spot < TEAM_LINEUP_SPOTS; spot++) {
+        if (team->game_lineup[spot].position == position)
+            return lineup_player(fielding_side, spot);
+    }
+    return nullptr;
+}
+
+PLAYER* GAME::get_fielder_with_ball() const
+{
+    return get_player_at_position(fielder_position);
 }

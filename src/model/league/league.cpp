@@ -131,6 +131,8 @@ LEAGUE::LEAGUE()
     season_pitching = new PITCHING_STATS;
     for (FIELDING_STATS*& line : season_fielding)
         line = new FIELDING_STATS;
+    for (FIELDING_STATS*& line : exhibition_fielding)
+        line = new FIELDING_STATS;
     stats_baseline_batting = new BATTING_STATS;
     for (FIELDING_STATS*& line : stats_baseline_fielding)
         line = new FIELDING_STATS;
@@ -217,6 +219,7 @@ LEAGUE::~LEAGUE()
     delete_lines(stats_baseline_fielding, LEAGUE_FIELDING_LINES);
     delete stats_baseline_batting;
     delete_lines(season_fielding, LEAGUE_FIELDING_LINES);
+    delete_lines(exhibition_fielding, LEAGUE_FIELDING_LINES);
     delete season_pitching;
     delete_lines(season_batting, LEAGUE_BATTING_LINES);
     delete rule5_draft;

@@ -799,6 +799,11 @@ public:
     PITCHING_STATS* season_pitching = nullptr;
     FIELDING_STATS* season_fielding[LEAGUE_FIELDING_LINES] = {};
     int32_t outfield_assists_count = 0;
+    // Not stored: the exhibition games' fielding totals and the regular
+    // season's stolen-base totals.
+    FIELDING_STATS* exhibition_fielding[LEAGUE_FIELDING_LINES] = {};
+    int32_t season_stolen_bases = 0;
+    int32_t season_caught_stealing = 0;
     int32_t line_drive_dp_count = 0;  // not stored
     // Working lines, none stored: the ratings baseline, the season totals
     // that calc_season_totals refills, and a further fielding set.

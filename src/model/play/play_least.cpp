@@ -17,8 +17,6 @@ constexpr int LATE_INNING = 9;
 
 }  // namespace
 
-void GAME::choose_fielder() {}
-void GAME::choose_support_fielders() {}
 bool GAME::try_balk_or_pickoff() { return false; }
 bool GAME::update_weather() { return false; }
 
@@ -61,10 +59,8 @@ void GAME::advance_all_runners(int bases)
 // fielding, injury and baserunning models; until then none of them
 // happens.
 bool GAME::apply_defense() { return false; }
-void GAME::record_zone_chance() {}
 bool GAME::check_injury_on_play(PLAYER*, int32_t) { return false; }
 void GAME::replace_pitcher(int) {}
-bool GAME::check_dropped_foul_ball() { return false; }
 void GAME::play_foul_ball() {}
 bool GAME::resolve_runners_going(bool) { return false; }
 bool GAME::check_wild_pitch_or_passed_ball() { return false; }
