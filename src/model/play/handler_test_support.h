@@ -3,6 +3,8 @@
 // and pitchers in place, a ticker that keeps its lines, and a way to script
 // the draws a handler makes by their 1..n values.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>

@@ -43,6 +43,17 @@ TEST_F(Strikeouts, OneOutRunnerOnFirstIsAPlainOutWhateverTheDraws)
     EXPECT_TRUE(game->game_notes.length() == 0);
 }
 
+TEST_F(Strikeouts, AQuietStrikeoutLeavesTheOutAndTheSpecialCasesToTheBunt)
+{
+    swing(0);
+    script({FIRST, FIRST, FIRST, FIRST});
+    game->play_strikeout(true);
+    EXPECT_EQ(game->outs, 0);
+    EXPECT_EQ(game->runner[0], nullptr);
+    EXPECT_EQ(catcher->game_block.game_fielding_record->po, 0);
+    EXPECT_EQ(game->plate_appearance_record.result, RESULT_STRIKEOUT);
+}
+
 TEST_F(Strikeouts, TheThirdStrikeThatGetsAwayPutsTheBatterOnAndMovesEveryone)
 {
     // Two out, runners on first and third: a wild pitch scores the runner
