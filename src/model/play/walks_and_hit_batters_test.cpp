@@ -126,6 +126,22 @@ TEST_F(WalksAndHitBatters, APinchHitterNeverStartsABrawl)
     EXPECT_EQ(game->game_notes.length(), 0);
 }
 
+TEST_F(WalksAndHitBatters, NoBrawlWithoutAPitcherToBringIn)
+{
+    TEAM* home = game->teams[1];
+    for (int32_t i = 0; i < home->game_roster_list.count; ++i) {
+        auto* player = static_cast<PLAYER*>(home->game_roster_list.get(i));
+        if (player && player->position == 1)
+            player->game_block.game_has_played = 1;
+    }
+    previous_results(RESULT_SINGLE, RESULT_HOME_RUN);
+    script({FIRST, FIRST, FIRST, FIRST});
+    game->play_hit_by_pitch();
+    EXPECT_EQ(game->batter->suspended, 0);
+    EXPECT_EQ(game->runner[0], game->batter);
+    EXPECT_EQ(game->game_notes.length(), 0);
+}
+
 TEST_F(WalksAndHitBatters, ABrawlOutsideTheRegularSeasonEjectsWithoutSuspensions)
 {
     scheduled->game_type = GAME_TYPE_PLAYOFF;
