@@ -11,6 +11,7 @@
 #include "model/player/rating_groups.h"
 #include "model/player/stat_records.h"
 #include "platform/calendar_date.h"
+#include "platform/kelm_string.h"
 
 class GAME;
 class GAME_OPTIONS;
@@ -352,6 +353,12 @@ public:
     // The in-game manager's choice of a substitute for a position (11 pinch
     // hitter) and its entry into a lineup spot.
     PLAYER* choose_substitute(int side, int position);
+    // Whether the side has someone to bring in: kind 0 any position player,
+    // 1 a reliever, 2..10 a player for that position; false above 10.
+    bool substitute_available(int side, int kind, TEAM* team);
+    // Takes a player who must leave (hurt or ejected) out of the side's
+    // lineup, a substitute in his spots and on his base.
+    void replace_injured_player(int side, PLAYER* player);
     void insert_player_lineup(int side, int spot, PLAYER* player, int position);
     // A lineup spot with nobody in it: a pinch hitter takes it, or, when the
     // side has nobody left, the game is abandoned. The new batter or null.
@@ -377,12 +384,18 @@ public:
     bool resolve_runners_going(bool strike_three);
     bool check_wild_pitch_or_passed_ball();
     bool play_bunt();
+    // The news, history and team-news lines of a suspension after an
+    // ejection for arguing (the batter) or after a brawl (batter and
+    // pitcher).
+    void write_arguing_suspension_news();
+    void write_brawl_suspension_news();
     virtual void update_streaks();
     virtual void write_game_news();
 
-    // The handlers of the plate appearance's results.
-    void play_strikeout();
-    void play_walk(bool intentional);
+    // The handlers of the plate appearance's results. quiet: the bunt play
+    // narrates and records the out itself.
+    void play_strikeout(bool quiet = false);
+    void play_walk(bool intentional, bool quiet = false);
     void play_ground_out();
     void play_air_out();
     void play_single();
@@ -539,6 +552,8 @@ public:
     uint8_t short_pbp_text = 0;
     int32_t recent_results[2][GAME_RECENT_RESULTS] = {};
     int16_t left_on_base[2] = {};
+    // The notes printed under the box score: ejections, brawls, delays.
+    KELM_STRING game_notes;
     // The frame's scratch records, reused by every plate appearance.
     SHORT_BATTING_STATS plate_appearance_record;
     BASIC_BATTING_STATS batting_increments;

@@ -104,7 +104,9 @@ TEST_F(GameStep, TheLastOutWritesThePostGameOnce)
     EXPECT_EQ(game.game_over, 1);
     EXPECT_EQ(game.streaks, 1);
     EXPECT_EQ(game.news, 1);
-    EXPECT_EQ(last_pitch_log_lines, 1);  // the side retired, no game-over line
+    // The strikeout, the close of the plate appearance and the side
+    // retired; no game-over line.
+    EXPECT_EQ(last_pitch_log_lines, 3);
     game.sim_one_pitch(0);
     EXPECT_EQ(game.streaks, 1);
     EXPECT_EQ(game.news, 1);

@@ -2,10 +2,12 @@
 
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
+#include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/kelm_string.h"
+#include "platform/text_tokens.h"
 
 namespace {
 
@@ -73,6 +75,47 @@ void send_playoff_roster_message(TEAM* team, const char* association_or_league_n
     if (database->world != nullptr)
         message->date = database->world->current_date;
     message->set_subject("Please Set Your Playoff Roster!");
+    message->set_body(body.c_str());
+    database->add_mail_message(message, 0);
+}
+
+void send_suspension_message(PLAYER* player, bool failed_drug_test)
+{
+    static const char* const POSITIONS[] = {"-", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+    DATABASE* database = current_database;
+    if (database == nullptr || player == nullptr)
+        return;
+    TEAM* team = database->get_team(player->team_id);
+    HUMAN_MANAGER* manager = team_human_manager(database, team);
+    if (manager == nullptr)
+        return;
+    const int position = player->position >= 1 && player->position <= 10 ? player->position : 0;
+    KELM_STRING subject(POSITIONS[position]);
+    subject.append(" ");
+    subject.append(player->get_full_name(false).c_str());
+    subject.append(" Suspended");
+    KELM_STRING games;
+    games.append_int(player->suspension_games);
+    const TEXT_TOKEN tokens[] = {{"n", player->make_html_anchor()}, {"g", games.c_str()}};
+    KELM_STRING body;
+    fill_text_tokens(&body,
+                     "You have just been informed that %n has been suspended for %g games by the Office of the "
+                     "Commissioner.",
+                     tokens, 2);
+    if (failed_drug_test)
+        body.append(" The player failed a recent drug test.");
+
+    auto* message = new MAIL_MESSAGE;
+    message->importance = 0;
+    message->message_type = 0;
+    message->sender_type = 0;
+    message->sender_id = team->team_id;
+    message->recipient_id = manager->id;
+    message->add_team_id(team->team_id);
+    message->add_player_id(player->id);
+    if (database->world != nullptr)
+        message->date = database->world->current_date;
+    message->set_subject(subject.c_str());
     message->set_body(body.c_str());
     database->add_mail_message(message, 0);
 }

@@ -6,6 +6,7 @@
 
 class HUMAN_MANAGER;
 class LEAGUE;
+class PLAYER;
 class TEAM;
 
 // "Job Offer From The " + team: the team offers the manager its job.
@@ -19,3 +20,7 @@ void send_league_event_news(LEAGUE* league, int32_t event_type);
 // "Please Set Your Playoff Roster!" to the team's human manager; the name is
 // the association's (null or empty: the league's own playoffs).
 void send_playoff_roster_message(TEAM* team, const char* association_or_league_name);
+// "<pos> <name> Suspended" to the human manager of the player's team
+// (nothing for a computer-run team): he is suspended for his
+// suspension_games; the drug-test flag adds that he failed a test.
+void send_suspension_message(PLAYER* player, bool failed_drug_test);

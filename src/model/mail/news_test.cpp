@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
 #include "model/player/person_name.h"
+#include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -96,6 +97,35 @@ TEST_F(News, NoPlayoffRosterMessageForAComputerTeam)
     send_playoff_roster_message(team, "Continental Association");
     send_playoff_roster_message(nullptr, nullptr);
     EXPECT_EQ(database->messages.count, 0);
+}
+
+TEST_F(News, ASuspensionIsMailedToTheHumanManagerOnly)
+{
+    PLAYER player;
+    player.id = 77;
+    player.position = 6;
+    player.team_id = team->team_id;
+    player.set_first_name(database, "Abel");
+    player.set_last_name(database, "Batter");
+    player.suspension_games = 7;
+    send_suspension_message(&player, false);
+    EXPECT_EQ(database->messages.count, 0);  // a computer-run team
+
+    HUMAN_MANAGER* manager = add_manager_for_team();
+    send_suspension_message(&player, false);
+    send_suspension_message(&player, true);
+    ASSERT_EQ(database->messages.count, 2);
+    auto* plain = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
+    auto* drugs = static_cast<MAIL_MESSAGE*>(database->messages.get(1));
+    KELM_STRING subject;
+    plain->get_subject(&subject);
+    EXPECT_STREQ(subject.c_str(), "SS Abel Batter Suspended");
+    EXPECT_EQ(plain->recipient_id, manager->id);
+    const std::string expected = std::string("You have just been informed that ") + player.make_html_anchor()
+                                 + " has been suspended for 7 games by the Office of the Commissioner.";
+    EXPECT_EQ(body_of(plain), expected);
+    EXPECT_EQ(body_of(drugs), expected + " The player failed a recent drug test.");
+    manager->first_name = nullptr;
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ TEST_F(GameConsistency, AThousandSeededGamesAddUp)
     options.background_game = 1;
     int walk_offs = 0;
     int total_runs = 0;
+    int games_with_lines = 0;  // sides whose players' game lines were open
     for (int n = 0; n < 1000; ++n) {
         SCOPED_TRACE(n);
         auto* scheduled = new SCHEDULED_GAME;
@@ -104,6 +105,25 @@ TEST_F(GameConsistency, AThousandSeededGamesAddUp)
                 EXPECT_EQ(outs, 3);
             }
         }
+        // Where the players' game lines are open, every plate appearance
+        // is one of its kinds and the batters' runs are the team's.
+        for (int side = 0; side < 2; ++side) {
+            const TEAM* team = game->teams[side];
+            int lines = 0, batters_runs = 0;
+            for (int32_t i = 0; i < team->game_roster_list.count; ++i) {
+                const PLAYER* player = static_cast<const PLAYER*>(team->game_roster_list.get(i));
+                const BASIC_BATTING_STATS* line = player ? player->game_block.game_batting_line : nullptr;
+                if (!line)
+                    continue;
+                lines++;
+                batters_runs += line->r;
+                EXPECT_EQ(line->pa, line->ab + line->bb + line->hp + line->sh + line->sf + line->ci) << player->id;
+            }
+            if (lines > 0) {
+                games_with_lines++;
+                EXPECT_EQ(batters_runs, scheduled->runs[side]) << side;
+            }
+        }
         game->finish_game();
         delete game;
 
@@ -126,6 +146,7 @@ TEST_F(GameConsistency, AThousandSeededGamesAddUp)
             return;
     }
     EXPECT_GT(walk_offs, 0);
+    RecordProperty("sides_with_game_lines", games_with_lines);
     EXPECT_GT(total_runs, 4000);  // runs do score: a few a side each game
 }
 

@@ -82,23 +82,10 @@ bool GAME::play_bunt()
     return true;
 }
 
-// Incomplete: the result handlers with fielding, errors, runners' decisions
-// and narration come with the play resolution; these make the out or move
-// the runners by force or by the hit's bases, inside the handlers' frame.
-void GAME::play_strikeout()
-{
-    open_plate_appearance_record(RESULT_STRIKEOUT);
-    outs++;
-    record_play_statistics(PLAY_STAT_STRIKEOUT);
-}
-
-void GAME::play_walk(bool intentional)
-{
-    open_plate_appearance_record(RESULT_WALK);
-    advance_forced_runners();
-    record_play_statistics(intentional ? PLAY_STAT_INTENTIONAL_WALK : PLAY_STAT_WALK);
-}
-
+// Incomplete: the result handlers of balls in play with fielding, errors,
+// runners' decisions and narration come with the play resolution; these
+// make the out or move the runners by the hit's bases, inside the
+// handlers' frame.
 void GAME::play_ground_out()
 {
     open_plate_appearance_record(RESULT_GROUND_OUT);
@@ -130,20 +117,6 @@ void GAME::play_single() { least_hit(*this, RESULT_SINGLE, PLAY_STAT_SINGLE); }
 void GAME::play_double() { least_hit(*this, RESULT_DOUBLE, PLAY_STAT_DOUBLE); }
 void GAME::play_triple() { least_hit(*this, RESULT_TRIPLE, PLAY_STAT_TRIPLE); }
 void GAME::play_home_run() { least_hit(*this, RESULT_HOME_RUN, PLAY_STAT_HOME_RUN); }
-
-void GAME::play_hit_by_pitch()
-{
-    open_plate_appearance_record(RESULT_HIT_BY_PITCH);
-    advance_forced_runners();
-    record_play_statistics(PLAY_STAT_HIT_BY_PITCH);
-}
-
-void GAME::play_catcher_interference()
-{
-    open_plate_appearance_record(RESULT_CATCHER_INTERFERENCE);
-    advance_forced_runners();
-    record_play_statistics(PLAY_STAT_INTERFERENCE);
-}
 
 PLAYER* GAME::lineup_player(int side, int spot) const
 {

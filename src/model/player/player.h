@@ -192,6 +192,8 @@ struct PLAYER_GAME_BLOCK {
     uint8_t save_situation = 0;
     uint8_t hold_situation = 0;
     uint8_t suspended_in_game = 0;  // this game does not count down his suspension
+    uint8_t ejected_in_game = 0;
+    uint8_t injury_marker = 0;  // hurt or ejected: he must leave the game
     // Taken when the game is built and kept through it.
     int32_t game_stamina = 0;
     double game_readiness = 0.0;

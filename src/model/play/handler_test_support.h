@@ -1,0 +1,103 @@
+#pragma once
+// Test support: two generated clubs in a game with their lineups, rosters
+// and pitchers in place, a ticker that keeps its lines, and a way to script
+// the draws a handler makes by their 1..n values.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/database/database_test_support.h"
+#include "model/game/game.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/generated_roster.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/game_random.h"
+
+class HANDLER_TEST_GAME : public GAME {
+public:
+    void add_ticker_event(int side, const char* text) override
+    {
+        sides.push_back(side);
+        texts.emplace_back(text);
+    }
+    std::vector<int> sides;
+    std::vector<std::string> texts;
+};
+
+// The raw value whose draw from 1 to n is k.
+inline int32_t raw_draw(int32_t k, int32_t n)
+{
+    for (int32_t r = 0; r <= DUVA_RAND_MAX; ++r) {
+        set_random_script(&r, 1);
+        if (rand_1_to_n(n) == k)
+            return r;
+    }
+    set_random_script(nullptr, 0);
+    return -1;
+}
+
+// Visitors at bat in the first inning against the home side's starter.
+class HandlerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database = make_current_test_database("Handler.lg");
+        owned_game = std::make_unique<HANDLER_TEST_GAME>();
+        owned_scheduled = std::make_unique<SCHEDULED_GAME>();
+        game = owned_game.get();
+        scheduled = owned_scheduled.get();
+        for (int i = 0; i < 2; ++i) {
+            TEAM* team = new TEAM("Team", "T", "Nick");
+            database->add_team(team);
+            give_generated_roster(database, team);
+            for (int spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot)
+                team->game_lineup[spot] = team->lineups[0][spot];
+            team->build_game_roster();
+        }
+        game->teams[0] = database->get_team(2);
+        game->teams[1] = database->get_team(1);
+        game->scheduled_game = scheduled;
+        game->auto_play = 1;
+        scheduled->innings = 1;
+        for (int side = 0; side < 2; ++side) {
+            for (int spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot)
+                if (PLAYER* player = game->lineup_player(side, spot))
+                    player->game_block.game_position = game->teams[side]->game_lineup[spot].position;
+            game->side_pitcher[side] = database->get_player(game->teams[side]->pitching_slots[0]);
+            game->side_pitcher[side]->game_block.game_position = 1;
+        }
+        game->pitcher = game->side_pitcher[1];
+        game->batter = game->lineup_player(0, 0);
+        game->batter->set_first_name(database, "Abel");
+        game->batter->set_last_name(database, "Batter");
+        game->pitcher->set_first_name(database, "Pat");
+        game->pitcher->set_last_name(database, "Thrower");
+    }
+
+    void TearDown() override
+    {
+        set_random_script(nullptr, 0);
+        owned_game.reset();
+        owned_scheduled.reset();
+        delete database;
+        current_database = nullptr;
+    }
+
+    void script(std::vector<int32_t> raw) { set_random_script(raw.data(), static_cast<int>(raw.size())); }
+
+    PLAYER* batting_player(int spot) { return game->lineup_player(0, spot); }
+
+    DATABASE* database = nullptr;
+    std::unique_ptr<HANDLER_TEST_GAME> owned_game;
+    std::unique_ptr<SCHEDULED_GAME> owned_scheduled;
+    // Made afresh by every SetUp, so a table of cases may start each case
+    // over.
+    HANDLER_TEST_GAME* game = nullptr;
+    SCHEDULED_GAME* scheduled = nullptr;
+};
