@@ -606,4 +606,56 @@ TEST_F(LeaguePlayoffFlow, PlaceFindersBreakTiesHeadToHead)
     EXPECT_EQ(league->count_custom_qualifiers(), 1);
 }
 
+TEST_F(LeaguePlayoffFlow, SeededBracketCanReseedItsLaterRounds)
+{
+    for (int32_t reseed : {0, 1}) {
+        SCOPED_TRACE(reseed);
+        database.teams.remove_all();
+        world->leagues.remove_all();
+        world->scheduled_games.remove_all();
+        // Teams 1 to 8 in order of pct.
+        LEAGUE* league = add_structured_league(
+            {{{{90, 72}, {88, 74}, {86, 76}, {84, 78}, {82, 80}, {80, 82}, {78, 84}, {76, 86}}}});
+        league->custom_playoffs = 1;
+        league->round_matchup[0] = 1;
+        league->later_rounds_reseed = reseed;
+        const int16_t seeds[4][2] = {{8, 1}, {5, 4}, {6, 3}, {7, 2}};
+        for (int32_t k = 0; k < 4; ++k) {
+            league->playoff_qualifiers[0][0][k * 2] = 1;
+            league->playoff_qualifiers[0][0][k * 2 + 1] = 1;
+            league->playoff_bracket[k][0][0].seed = seeds[k][0];
+            league->playoff_bracket[k][0][1].seed = seeds[k][1];
+        }
+        ASSERT_TRUE(league->start_playoffs());
+        EXPECT_EQ(pairs_of(league), "8@1 5@4 6@3 7@2 ");
+        finish_round(league, {8, 4, 6, 2});
+        ASSERT_TRUE(league->advance_playoffs());
+        // Re-seeded, the best remaining record meets the worst.
+        EXPECT_EQ(pairs_of(league), reseed ? "8@1 5@4 6@3 7@2 8@2 6@4 " : "8@1 5@4 6@3 7@2 8@4 6@2 ");
+    }
+}
+
+TEST_F(LeaguePlayoffFlow, EmptyBracketSlotKeepsItsPlaceUntilTheTitle)
+{
+    LEAGUE* league = add_structured_league({{{{90, 72}, {85, 77}, {80, 82}}}});
+    league->custom_playoffs = 1;
+    for (int32_t place = 0; place < 3; ++place)
+        league->playoff_qualifiers[0][0][place] = 1;
+    league->playoff_bracket[0][0][0].bye = 1;
+    league->playoff_bracket[0][0][1].bye = 1;
+    league->playoff_bracket[1][0][0].position = 2;
+    league->playoff_bracket[1][0][1].position = 1;
+    ASSERT_TRUE(league->start_playoffs());
+    EXPECT_EQ(pairs_of(league), "0@0 2@1 ");
+    EXPECT_EQ(series(league, 0)->finished, 1);
+    EXPECT_EQ(series(league, 0)->winner, 0);
+    finish_round(league, {2});
+    // The empty slot's placeholder hands the winner a bye, then the title.
+    ASSERT_TRUE(league->advance_playoffs());
+    EXPECT_EQ(pairs_of(league), "0@0 2@1 2@0 ");
+    EXPECT_EQ(series(league, 2)->winner, 2);
+    ASSERT_TRUE(league->advance_playoffs());
+    EXPECT_EQ(league->champion_team_id, 2);
+}
+
 }  // namespace
