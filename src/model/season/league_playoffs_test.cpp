@@ -133,7 +133,7 @@ protected:
 
     TEAM* team(int32_t id) { return database.get_team(id); }
 
-    // A played regular-season game the home team won by one run or lost.
+    // A played regular-season game the winner won 5-4 at home.
     void add_result(int32_t league_id, int32_t winner, int32_t loser)
     {
         auto* game = new SCHEDULED_GAME;
