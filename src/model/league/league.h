@@ -284,14 +284,17 @@ public:
     // their weekday rule. Both drafts are given the league's id.
     void set_default_season_dates(int16_t year);
 
-    // ---- The league's playoff flow (league_playoffs.cpp).
-    // Builds the league's playoff series from the standings; false when the
-    // playoffs cannot start.
-    bool setup_playoffs();
-    // The morning title step of a league in its playoffs: records the
-    // league's champion, then runs the association's playoffs from the
-    // association's first league. True when the league's title is decided.
-    bool record_title_winners();
+    // ---- The league's playoff flow (league_playoffs.cpp, league_tiebreakers.cpp,
+    // playoffs.cpp).
+    // Plays the tie-breakers still needed, then qualifies, seeds and pairs
+    // the first round. False when the playoffs are disabled, when
+    // tie-breaker games were added (the start is tried again once they are
+    // played), or when custom playoffs name no qualifier.
+    bool start_playoffs();
+    // The daily playoff step: false while the round is still being played;
+    // true when it acted (the next round, the champion, or the wait for the
+    // association's playoffs).
+    bool advance_playoffs();
     // Ends the league's playoffs and starts its offseason.
     void start_offseason();
     // The league's own series of the two teams (either order), else the
@@ -300,17 +303,39 @@ public:
     // The team is a side of one of the league's current series, or of its
     // association's.
     bool team_in_playoffs(int32_t team_id) const;
-    // The rank-th team (from 1) of the league by wins; null beyond the end.
-    class TEAM* get_team_by_wins_rank(int32_t rank) const;
-    // The sub-league's wild card of that number (from 1); null when none.
-    class TEAM* get_wildcard_team(int32_t sub_league_index, int32_t number) const;
-    // The team at that place (from 1) of the division's standings; null
-    // when none.
-    class TEAM* get_division_team_at_position(int32_t sub_league_index, int32_t division_index,
-                                              int32_t position) const;
-    // Schedules the games that break ties for a title; false when none is
-    // needed.
-    bool schedule_tie_breakers();
+    // One-game tie-breakers for tied division and wild-card places, dated
+    // today; true when at least one game was added.
+    bool schedule_tiebreaker_games();
+    // One regular-season game between the two teams on that date (19:05,
+    // an added game).
+    void add_tiebreaker_game(const CALENDAR_DATE& date, int32_t away_team_id, int32_t home_team_id);
+    // The pct of the sub-league's last wild-card place; 1.0 without wild
+    // cards or when there are fewer candidates than places.
+    double get_wildcard_cutoff_pct(int32_t sub_league_index) const;
+    // The division's best team over half 1 or 2 of a split season, by its
+    // played regular-season games of the league in the world's list order;
+    // each team's half pct x 1000 is left in its playoff_sort_key. Null when
+    // the season is not split or the division has no team.
+    class TEAM* get_half_season_winner(int32_t sub_league_index, int32_t division_index, int32_t half) const;
+    // The team at that place (from 1) of the division: games behind, then
+    // the standings order, then recent form and head to head; null beyond
+    // the end.
+    class TEAM* get_team_at_division_place(int32_t sub_league_index, int32_t division_index,
+                                           int32_t place) const;
+    // The place-th team (from 1) of the league by wins, head to head
+    // breaking ties; null beyond the end.
+    class TEAM* get_team_at_league_place(int32_t place) const;
+    // The sub-league's wild card of that number (from 1): the teams whose
+    // division place does not qualify, by wins; null when there is none.
+    class TEAM* get_custom_wildcard_team(int32_t sub_league_index, int32_t number) const;
+    // The qualifier of the sub-league holding that seed (from 1); 255 names
+    // none.
+    class TEAM* get_custom_seed_team(int32_t sub_league_index, int32_t seed) const;
+    // The number of set flags in the custom qualification table.
+    int32_t count_custom_qualifiers() const;
+    // Marks anew which players of the league's teams may play in the
+    // playoffs.
+    void mark_playoff_eligible_players();
 
     // ---- Daily league steps of the world (season/league_daily_steps.cpp,
     // historical/league_historical_replay.cpp).

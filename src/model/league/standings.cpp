@@ -6,7 +6,6 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
-#include "model/season/playoffs.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/team_history.h"
@@ -182,16 +181,16 @@ void mark_custom_bracket(LEAGUE* league, int32_t qualifiers)
         for (int side = 0; side < LEAGUE_BRACKET_SIDES; ++side) {
             const PLAYOFF_SLOT& slot = league->playoff_bracket[m][0][side];
             if (by_seeding) {
-                if (TEAM* team = get_custom_seed_team(league, slot.sub_league, slot.seed))
+                if (TEAM* team = league->get_custom_seed_team(slot.sub_league, slot.seed))
                     team->clinch_state = 1;
                 continue;
             }
             if (slot.bye)
                 continue;
             if (slot.wildcard > 0) {
-                if (TEAM* team = get_custom_wildcard_team(league, slot.sub_league, slot.wildcard))
+                if (TEAM* team = league->get_custom_wildcard_team(slot.sub_league, slot.wildcard))
                     team->clinch_state = 2;
-            } else if (TEAM* team = get_team_at_division_place(league, slot.sub_league,
+            } else if (TEAM* team = league->get_team_at_division_place(slot.sub_league,
                                                                slot.division, slot.position)) {
                 team->clinch_state = 1;
             }
@@ -254,8 +253,8 @@ void mark_split_season(LEAGUE* league)
                     list.push_back(team);
                 }
             }
-            TEAM* first_half = get_half_season_winner(league, s, d, 1);
-            TEAM* second_half = get_half_season_winner(league, s, d, 2);
+            TEAM* first_half = league->get_half_season_winner(s, d, 1);
+            TEAM* second_half = league->get_half_season_winner(s, d, 2);
             // A division without teams has no half winners.
             if (!first_half || !second_half)
                 continue;
@@ -466,7 +465,7 @@ void mark_playoff_teams(LEAGUE* league, bool clinched_only)
     }
     int32_t qualifiers = 0;
     if (!clinched_only && !league->playoffs_disabled && league->custom_playoffs)
-        qualifiers = count_custom_qualifiers(league);
+        qualifiers = league->count_custom_qualifiers();
     ASSOCIATION* association = qualifiers > 0 ? nullptr : association_taking_qualifiers(league);
     if (qualifiers > 0)
         mark_custom_bracket(league, qualifiers);

@@ -1,14 +1,22 @@
 #include "model/transactions/playoff_roster.h"
 
+#include "model/league/league.h"
 #include "model/team/team.h"
 
-void fill_playoff_roster(TEAM* team)
+bool fill_playoff_roster(TEAM* team)
 {
     // Will stop at the league's post-season roster size once that rule is kept.
     if (!team)
-        return;
+        return false;
     for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
         team->rosters[ROSTER_PLAYOFF][slot] = team->rosters[ROSTER_ACTIVE][slot];
+    return true;
+}
+
+void LEAGUE::mark_playoff_eligible_players()
+{
+    // Will mark the players of the league's teams eligible by the
+    // post-season roster rules once players keep that mark.
 }
 
 void TEAM::apply_morale_event_to_roster(int32_t)

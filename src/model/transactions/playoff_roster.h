@@ -3,5 +3,6 @@
 
 class TEAM;
 
-// Builds the team's playoff roster list from its active roster.
-void fill_playoff_roster(TEAM* team);
+// Builds the team's playoff roster list from its active roster; false when
+// it cannot be filled (no team).
+bool fill_playoff_roster(TEAM* team);

@@ -280,24 +280,24 @@ TEAM* ASSOCIATION::get_slot_qualifier(const PLAYOFF_SLOT* slot, bool* wildcard) 
     if (champion_rule) {
         if (TEAM* champion = find_team(league->champion_team_id))
             return champion;
-        return league->get_team_by_wins_rank(1);
+        return league->get_team_at_league_place(1);
     }
     if (qualifying_mode == 1) {
         // The loser of the league's final.
         if (league->playoff_series.count == 0)
-            return league->get_team_by_wins_rank(2);
+            return league->get_team_at_league_place(2);
         auto* last = static_cast<const PLAYOFF_SERIES*>(league->playoff_series.get(league->playoff_series.count - 1));
         if (!last)
             return nullptr;
         return find_team(last->result0 > last->result1 ? last->team_id1 : last->team_id0);
     }
     if (slot->wildcard > 0) {
-        TEAM* team = league->get_wildcard_team(slot->sub_league, slot->wildcard);
+        TEAM* team = league->get_custom_wildcard_team(slot->sub_league, slot->wildcard);
         if (team && wildcard)
             *wildcard = true;
         return team;
     }
-    return league->get_division_team_at_position(slot->sub_league, slot->division, slot->position);
+    return league->get_team_at_division_place(slot->sub_league, slot->division, slot->position);
 }
 
 TEAM* ASSOCIATION::get_qualifier(int32_t n)

@@ -665,6 +665,7 @@ TEST_F(AssociationPlayoffs, ALeaguesFinalistsMeetAgainInTheAssociationFinal)
         league->playoffs_disabled = 0;
         league->league_state = LEAGUE_STATE_REGULAR_SEASON;
         league->round_best_of[0] = 3;
+        league->playoff_wildcards = 1;  // the runner-up reaches the league's final
     }
     association->qualifying_mode = 1;
     association->playoff_rounds = 2;

@@ -785,12 +785,12 @@ void WORLD::start_playoffs()
         league->draw_daily_seeds();
         if (league->league_state == LEAGUE_STATE_REGULAR_SEASON && regular_season_over(league->league_id)) {
             // A league without playoffs of its own never builds a bracket.
-            if (league->setup_playoffs())
+            if (league->start_playoffs())
                 begin_league_playoffs(*this, league);
-            else if (league->playoffs_disabled && !league->schedule_tie_breakers())
+            else if (league->playoffs_disabled && !league->schedule_tiebreaker_games())
                 finish_season_without_playoffs(*this, league);
         } else if (league->league_state == LEAGUE_STATE_PLAYOFFS) {
-            league->record_title_winners();
+            league->advance_playoffs();
         }
         if (league->league_state == LEAGUE_STATE_REGULAR_SEASON)
             league->daily_regular_season_step();

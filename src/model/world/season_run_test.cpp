@@ -10,6 +10,8 @@
 #include "model/world/day_loop.h"
 #include "model/world/season_test_world.h"
 #include "model/database/status_notice.h"
+#include "model/season/playoff_series.h"
+#include "platform/game_random.h"
 
 namespace {
 
@@ -78,6 +80,71 @@ TEST(SeasonRun, LeagueWithoutPlayoffsCrownsTheBestRecord)
         const TEAM* team = static_cast<TEAM*>(game.database->teams.get(i));
         EXPECT_LE(team->standing.pct, champion->standing.pct) << team->name.c_str();
     }
+}
+
+// Two sub-leagues of two four-team divisions play a seeded season through
+// the day loop: tie-breakers when needed, two playoff rounds, a champion
+// and its offseason. The dated course is kept as a golden list.
+TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
+{
+    SEASON_TEST_WORLD game(test_root("season_run_sub_leagues"), 2013);
+    duva_srand(7);
+    game.world->current_date.set_date(3, 2013, 25);
+    game.world->latest_date_simulated = game.world->current_date;
+    LEAGUE* league = game.add_league(0, true);
+    league->sub_leagues.remove_all();
+    for (int32_t s = 0; s < 2; ++s) {
+        auto* sub_league = new SUB_LEAGUE;
+        for (int32_t d = 0; d < 2; ++d) {
+            auto* division = new DIVISION;
+            for (int32_t t = 0; t < 4; ++t)
+                add_test_team(game.database, league->league_id, division, 0, 0)->sub_league_id = s;
+            sub_league->divisions.add(division);
+        }
+        league->sub_leagues.add(sub_league);
+    }
+    league->set_default_playoff_format();
+    league->round_names[2].set("Final");
+    CALENDAR_DATE first;
+    first.set_date(4, 2013, 1);
+    game.schedule_season(league, first, 28);
+
+    std::string course;
+    int last_state = league->league_state;
+    for (int day = 0; day < 200 && league->league_state != 4; ++day) {
+        status_notice.mode = 0;
+        ASSERT_TRUE(advance_world(game.world, false)) << "stopped on day " << day;
+        if (league->league_state != last_state) {
+            last_state = league->league_state;
+            course += std::to_string(last_state) + "@" + std::to_string(game.world->current_date.month) + "/" +
+                      std::to_string(game.world->current_date.day) + " ";
+        }
+    }
+    ASSERT_EQ(league->league_state, 4);
+    int32_t tiebreakers = 0;
+    for (int32_t i = 0; i < game.world->scheduled_games.count; ++i) {
+        auto* g = static_cast<const SCHEDULED_GAME*>(game.world->scheduled_games.get(i));
+        tiebreakers += g->game_type == GAME_TYPE_REGULAR_SEASON && g->extra_game;
+    }
+    course += "tb" + std::to_string(tiebreakers) + " ";
+    for (int32_t i = 0; i < league->playoff_series.count; ++i) {
+        auto* series = static_cast<const PLAYOFF_SERIES*>(league->playoff_series.get(i));
+        course += std::to_string(series->round) + ":" + std::to_string(series->team_id0) + "@" +
+                  std::to_string(series->team_id1) + ">" + std::to_string(series->winner) + " ";
+    }
+    course += "champion " + std::to_string(league->champion_team_id);
+    // Two division winners and two wild cards a sub-league: three rounds.
+    // The final's winner is the champion, and each sub-league sent one team.
+    ASSERT_EQ(league->playoff_series.count, 7) << course;
+    auto* final_series = static_cast<const PLAYOFF_SERIES*>(league->playoff_series.get(6));
+    EXPECT_EQ(final_series->winner, league->champion_team_id);
+    const TEAM* a = game.database->get_team(final_series->team_id0);
+    const TEAM* b = game.database->get_team(final_series->team_id1);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a->sub_league_id, b->sub_league_id);
+    // This season needs three tie-breakers before the playoffs can start.
+    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/30 tb3 0:7@8>7 0:6@3>6 0:9@11>11 0:10@16>16 1:6@7>6 1:16@11>16 "
+                      "2:6@16>6 champion 6");
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ public:
             add_test_team(database, league->league_id, division, 0, 0);
         sub_league->divisions.add(division);
         league->sub_leagues.add(sub_league);
+        // One division: its winner meets a wild card.
+        league->set_default_playoff_format();
         world->leagues.add(league);
         return league;
     }
