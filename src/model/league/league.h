@@ -397,8 +397,10 @@ public:
     // Fills both all-star rosters from the season's statistics; with
     // announce the selections are announced and awarded.
     void select_allstars(bool announce);
-    // The season awards, and the monthly and weekly awards.
-    void choose_manager_award();
+    // The season awards of each sub-league (season/league_season_awards.cpp),
+    // and the monthly and weekly awards. The player awards and the defense
+    // awards set awards_chosen; the Manager of the Year does not.
+    void choose_manager_of_the_year();
     void choose_hitter_award();
     void choose_pitcher_award();
     void choose_rookie_award();

@@ -70,6 +70,10 @@ public:
     // managers under "../coaches/coach_7.html"), the name escaped for HTML;
     // a ring of three results.
     const char* make_html_anchor() const;
+    // The link mark "<" name ":player#" (":coach#", ":manager#") id ">": the
+    // full name, or with full_name off the initial and the last name.
+    // Characters that would end the mark early are left out of the name.
+    KELM_STRING get_link_tag(bool full_name) const;
     // Queues the tagged line (kind 1 "[A]", 2 "[W]", 3 "[I]", 4 "[S]",
     // other "[G]") for his history file with today's date and marks him
     // changed; nothing for an empty text. Always true.

@@ -48,3 +48,30 @@ bool PERSON::add_history_line(const char* text, int32_t kind)
     }
     return true;
 }
+
+KELM_STRING PERSON::get_link_tag(bool full_name) const
+{
+    std::string name;
+    if (full_name) {
+        name = get_full_name(false).c_str();
+    } else {
+        const char* first = get_first_name().c_str();
+        if (first[0] != 0) {
+            name += first[0];
+            name += ". ";
+        }
+        name += get_last_name().c_str();
+    }
+    std::string tag = "<";
+    for (char c : name)
+        if (c != '<' && c != '>' && c != ':' && c != '#')
+            tag += c;
+    if (person_type == PERSON_TYPE_COACH)
+        tag += ":coach#";
+    else if (person_type == PERSON_TYPE_MANAGER)
+        tag += ":manager#";
+    else
+        tag += ":player#";
+    tag += std::to_string(id) + ">";
+    return KELM_STRING(tag.c_str());
+}

@@ -8,6 +8,7 @@
 #include "model/league/standings.h"
 #include "model/mail/news.h"
 #include "model/player/player.h"
+#include "model/season/league_offseason.h"
 #include "model/season/playoff_series.h"
 #include "model/season/playoffs.h"
 #include "model/season/scheduled_game.h"
@@ -540,19 +541,17 @@ bool LEAGUE::advance_playoffs()
 
 void LEAGUE::start_offseason()
 {
-    // Will also close the league's playoff state and create its offseason
-    // events.
     if (champion_team_id <= 0) {
         const int32_t champion = decided_champion(this);
         if (champion > 0)
             champion_team_id = champion;
     }
+    // The calendar counts from the day it is laid out: once posted, a second
+    // call before the offseason starts must not move it.
     WORLD* world = get_game_world();
     if (!world || world->is_event_upcoming(LEAGUE_EVENT_OFFSEASON_STARTS, league_id, 0))
         return;
-    CALENDAR_DATE tomorrow = world->current_date;
-    tomorrow.add_days(1);
-    world->add_event(tomorrow, LEAGUE_EVENT_OFFSEASON_STARTS, league_id, "Playoffs are over, the Offseason starts");
+    create_offseason_events(this, world);
 }
 
 PLAYOFF_SERIES* LEAGUE::find_playoff_series(int32_t team_id_a, int32_t team_id_b) const

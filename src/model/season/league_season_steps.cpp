@@ -76,12 +76,7 @@ void LEAGUE::expand_rosters() {}
 
 // Least versions: choose nothing; each award chooses its winner from the
 // season statistics, records it and fires its storyline trigger once the
-// award code exists.
-void LEAGUE::choose_manager_award() {}
-void LEAGUE::choose_hitter_award() {}
-void LEAGUE::choose_pitcher_award() {}
-void LEAGUE::choose_rookie_award() {}
-void LEAGUE::choose_defense_award() {}
+// weekly and monthly award code exists.
 void LEAGUE::choose_player_of_week() {}
 void LEAGUE::choose_batter_of_month() {}
 void LEAGUE::choose_pitcher_of_month() {}

@@ -302,6 +302,18 @@ public:
     int32_t calc_split_record(WIN_LOSS_RECORD* record, int16_t game_type, int32_t split_kind,
                               int32_t opponent_id = 0, const CALENDAR_DATE* date = nullptr) const;
 
+    // ---- Season score and owner's mood (team_performance.cpp).
+    // The season score: at least 1, no upper bound; 0 when the team's league
+    // is not found. Early in the season last season's share blends in.
+    int32_t calc_performance_score() const;
+    // The owner's mood, 1 to 100: the season score (lifted for a rebuilding
+    // team) bent by the owner's patience; without an owner the lifted score.
+    int32_t calc_adjusted_performance_score() const;
+    // Whether the team may make roster moves now: always outside the
+    // playoffs, for an affiliate and for a team out of them; in them, only
+    // before the first game of its current series or once it is finished.
+    bool roster_moves_allowed_in_playoffs() const;
+
     // ---- Computer roster decisions and daily team steps (team_daily_steps.cpp,
     // transactions/team_rehab.cpp, contracts/team_gm_daily.cpp)
     // The computer's roster management of the team (mode 0 set-up, 1 daily).

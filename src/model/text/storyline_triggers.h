@@ -7,6 +7,13 @@
 class DATABASE;
 class LEAGUE;
 
+// The trigger events fired by the season awards.
+constexpr int32_t TRIGGER_BATTER_OF_YEAR = 5;    // "batter_of_year"
+constexpr int32_t TRIGGER_FIELDER_OF_YEAR = 8;   // "fielder_of_year"
+constexpr int32_t TRIGGER_MANAGER_OF_YEAR = 11;  // "manager_of_year"
+constexpr int32_t TRIGGER_PITCHER_OF_YEAR = 14;  // "pitcher_of_year"
+constexpr int32_t TRIGGER_ROOKIE_OF_YEAR = 26;   // "rookie_of_year"
+
 // The trigger events fired from the daily league checks.
 constexpr int32_t TRIGGER_TEAM_ELIMINATED_FROM_POSTSEASON = 91;  // "team_eliminated_from_postseason_contention"
 constexpr int32_t TRIGGER_TEAM_CLINCHES_POSTSEASON_BERTH = 92;   // "team_clinches_postseason_berth"

@@ -595,8 +595,8 @@ void run_end_of_day_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
         league->winter_meetings = 0;
         break;
     case LEAGUE_EVENT_MANAGER_AWARD:
-        observe("LEAGUE::choose_manager_award", league);
-        league->choose_manager_award();
+        observe("LEAGUE::choose_manager_of_the_year", league);
+        league->choose_manager_of_the_year();
         break;
     case LEAGUE_EVENT_HITTER_AWARD:
         observe("LEAGUE::choose_hitter_award", league);

@@ -886,7 +886,7 @@ TEST_F(SeasonEventSteps, EndOfDayStepsByEventType)
     };
     const CASE cases[] = {
         {LEAGUE_EVENT_ARBITRATION_HEARINGS, "LEAGUE::run_salary_arbitration"},
-        {LEAGUE_EVENT_MANAGER_AWARD, "LEAGUE::choose_manager_award"},
+        {LEAGUE_EVENT_MANAGER_AWARD, "LEAGUE::choose_manager_of_the_year"},
         {LEAGUE_EVENT_HITTER_AWARD, "LEAGUE::choose_hitter_award"},
         {LEAGUE_EVENT_PITCHER_AWARD, "LEAGUE::choose_pitcher_award"},
         {LEAGUE_EVENT_ROOKIE_AWARD, "LEAGUE::choose_rookie_award"},

@@ -1,0 +1,30 @@
+#pragma once
+// The league news of the season awards.
+
+#include <cstdint>
+
+class LEAGUE;
+class PERSON;
+class PLAYER;
+class TEAM;
+
+// Each announces one winner of the sub-league (the index) as league news.
+// The hitter, pitcher and rookie news need the winner's team and send
+// nothing without one. Incomplete: the texts come from the text database,
+// which is not built yet; until then each call is only handed to the
+// observer below.
+void send_hitter_award_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league);
+void send_pitcher_award_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league);
+void send_rookie_award_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league);
+// The defense awards of the sub-league in one item: winners is the caller's
+// text of them, one line each.
+void send_defense_award_news(const char* winners, LEAGUE* league, int32_t sub_league);
+// The manager is a coach or a human manager.
+void send_manager_award_news(PERSON* manager, TEAM* team, LEAGUE* league, int32_t sub_league);
+
+// Watches every award news call (composer name, the winner or null, the
+// team or null, the league, the sub-league, the defense text or null); set
+// by tests. Null: nothing is called.
+using AWARD_NEWS_OBSERVER = void (*)(const char* composer, PERSON* winner, TEAM* team, LEAGUE* league,
+                                     int32_t sub_league, const char* text);
+extern AWARD_NEWS_OBSERVER award_news_observer;
