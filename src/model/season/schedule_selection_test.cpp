@@ -108,6 +108,27 @@ TEST_F(ScheduleSelection, RenewalWalksTheFileFamilyAndSkipsMajorLeagueFiles)
     EXPECT_STREQ(t.league->schedule_file_1.c_str(), a.c_str());
 }
 
+TEST_F(ScheduleSelection, HistoricalRenewalTakesTheFileOfTheSeason)
+{
+    t.league->historical_league = 1;
+    t.league->season_year = 2014;
+    write_schedule("major_league_ml_c_2013.lsdl", 1, 2);
+    write_schedule("major_league_ml_c_2014.lsdl", 4, 5);
+    t.league->schedule_file_1.set("major_league_ml_c_2013.lsdl");
+    alter_schedule(t.league, true, false);
+    EXPECT_STREQ(t.league->schedule_file_1.c_str(), "major_league_ml_c_2014.lsdl");
+    EXPECT_EQ(t.games(), (GAMES{{"2014-4-1", 4, 5, 0, 1905}}));
+    EXPECT_TRUE(logged("League = Test League - called by alter_schedule(), found season year matching schedule file "
+                       "major_league_ml_c_2014.lsdl. Previously used file = major_league_ml_c_2013.lsdl"));
+
+    t.league->use_historical_lineups = 1;
+    t.league->season_year = 2015;
+    EXPECT_FALSE(load_default_schedule(t.league, true));
+    EXPECT_TRUE(logged("tried to load schedule from major_league_ml_c_2015_ap.lsdl, but failed. Previously used "
+                       "file = major_league_ml_c_2014.lsdl"));
+    EXPECT_STREQ(t.league->schedule_file_1.c_str(), "major_league_ml_c_2014.lsdl");
+}
+
 TEST_F(ScheduleSelection, SingleFileMixesTheTeamsOfEachDivision)
 {
     const std::string a = key_file("_c_a.lsdl");

@@ -60,12 +60,13 @@ int32_t TEAM::compute_free_budget() const
 
 void TEAM::init_budget()
 {
-    const WORLD* world = get_game_world();
+    WORLD* world = get_game_world();
     if (world && !world->settings.scouting_budgets) {
         finances.scouting_budget = 0;
         return;
     }
-    // Seeds are drawn positive; a damaged file could hold any value.
+    // Seeds are drawn positive; a damaged file could hold a negative one,
+    // which must not push a share outside its range.
     const int32_t s1 = seed_a < 0 ? -(seed_a % 10) : seed_a;
     const int32_t s2 = seed_b < 0 ? -(seed_b % 5) : seed_b;
     double divisor = 2.0;
@@ -92,7 +93,7 @@ void TEAM::init_budget()
         break;
     }
 
-    const LEAGUE* league = world ? const_cast<WORLD*>(world)->get_league(league_id) : nullptr;
+    const LEAGUE* league = world ? world->get_league(league_id) : nullptr;
     if (league && !league->intl_amateur_fa_amount && !league->intl_discoveries_amount
         && !league->intl_established_fa_amount) {
         const int32_t third = finances.scouting_international / 3;
