@@ -376,6 +376,44 @@ KELM_STRING next_matching_file_name(const FOLDER* folder, const char* prefix, co
     return KELM_STRING(*static_cast<KELM_STRING*>(names.get(chosen)));
 }
 
+KELM_STRING find_next_file_with_prefix(const FOLDER* folder, const char* prefix, const char* extension_filter,
+                                       const char* current_name)
+{
+    KELM_STRING lower_prefix(prefix != nullptr ? prefix : "");
+    lower_prefix.to_lower();
+    if (lower_prefix.is_empty() || folder == nullptr)
+        return KELM_STRING("");
+    // (lower-cased name, name as stored)
+    std::vector<std::pair<std::string, std::string>> names;
+    FOLDER_ENTRY* entries = nullptr;
+    int32_t count = 0;
+    get_folder_entries(FILTER_ENDS_WITH_NOCASE, false, &count, folder, false, false, &entries, extension_filter, 32,
+                       32);
+    for (int32_t i = 0; i < count; ++i) {
+        KELM_STRING lower(entries[i].name);
+        lower.to_lower();
+        if (strncmp(lower.c_str(), lower_prefix.c_str(), static_cast<size_t>(lower_prefix.length())) == 0)
+            names.emplace_back(lower.c_str(), entries[i].name);
+    }
+    free_folder_entries(&entries);
+    if (names.empty())
+        return KELM_STRING("");
+    std::sort(names.begin(), names.end());
+
+    size_t chosen = 0;
+    if (current_name != nullptr && current_name[0] != '\0') {
+        KELM_STRING current(current_name);
+        current.to_lower();
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (names[i].first == current.c_str()) {
+                chosen = (i + 1) % names.size();
+                break;
+            }
+        }
+    }
+    return KELM_STRING(names[chosen].second.c_str());
+}
+
 int compare_kelm_strings(const KELM_STRING* a, const KELM_STRING* b, bool ascending)
 {
     const char* first = a != nullptr ? a->text : nullptr;

@@ -53,6 +53,12 @@ bool pick_random_png(const FOLDER* folder, const char* prefix, KELM_STRING* name
 KELM_STRING next_matching_file_name(const FOLDER* folder, const char* prefix, const char* extension_filter,
                                     const char* current_name);
 
+// The same search, but the result is the name as the folder holds it: the
+// names are matched, ordered and compared with the current name in lower
+// case only, so that a file whose name has capitals can still be opened.
+KELM_STRING find_next_file_with_prefix(const FOLDER* folder, const char* prefix, const char* extension_filter,
+                                       const char* current_name);
+
 // Byte-wise order of two texts, a null text first: with ascending 1 when a
 // is greater, -1 when smaller, else 0; the signs swap without it.
 int compare_kelm_strings(const KELM_STRING* a, const KELM_STRING* b, bool ascending);

@@ -273,6 +273,30 @@ TEST_F(FileHelpersTest, NextMatchingFileNameGoesRound)
             << c.prefix << " " << (c.current ? c.current : "(null)");
 }
 
+// The same walk, answered with the names as stored so that they open.
+TEST_F(FileHelpersTest, FindNextFileWithPrefixKeepsStoredNames)
+{
+    for (const char* name : {"sched_b.TXT", "Sched_a.txt", "sched_c.txt", "other.txt", "sched_d.csv"})
+        write_file(root / name, "");
+    fs::create_directories(root / "sched_dir.txt");
+    FOLDER folder = folder_at(root);
+    struct CASE {
+        const char* prefix;
+        const char* current;
+        const char* expected;
+    };
+    const CASE cases[] = {
+        {"SCHED", nullptr, "Sched_a.txt"},       {"sched", "", "Sched_a.txt"},
+        {"sched", "Sched_A.txt", "sched_b.TXT"}, {"sched", "sched_b.TXT", "sched_c.txt"},
+        {"sched", "sched_c.txt", "Sched_a.txt"}, {"sched", "not_there.txt", "Sched_a.txt"},
+        {"", nullptr, ""},                       {"nomatch", nullptr, ""},
+    };
+    for (const CASE& c : cases)
+        EXPECT_STREQ(find_next_file_with_prefix(&folder, c.prefix, ".txt", c.current).c_str(), c.expected)
+            << c.prefix << " " << (c.current ? c.current : "(null)");
+    EXPECT_STREQ(find_next_file_with_prefix(nullptr, "sched", ".txt", nullptr).c_str(), "");
+}
+
 TEST_F(FileHelpersTest, DeleteMatchingFiles)
 {
     for (const char* name : {"a.tmp", "b.TMP", "c.txt", ".hidden.tmp"})

@@ -169,6 +169,10 @@ void check_team(DATABASE& database, TEAM& team)
     drop_repeated_draft_picks(team);
     if (team.finances.market > MARKET_MAXIMUM)
         team.finances.market = MARKET_MAXIMUM;
+    // A team of a league with money whose scouting budget was never set up.
+    if (league && league->rules_financials && league->average_scouting_budget != 0
+        && team.finances.scouting_budget < team.finances.scouting_international)
+        team.init_budget();
     check_team_staff(team, league);
     if (!is_active_team(&team))
         return;

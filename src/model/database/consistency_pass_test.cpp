@@ -195,8 +195,15 @@ TEST_F(ConsistencyPass, TeamFieldsAreRepaired)
         big->unsigned_draft_picks.add(new int32_t(id));
     TEAM* alone = add_team();
     alone->sub_league_id = 1;
-    add_league(3, {{big, small, alone}});
+    // A scouting budget below its split was never set up; one above is kept.
+    small->finances.scouting_international = 30;
+    big->finances.scouting_budget = 123456;
+    LEAGUE* league = add_league(3, {{big, small, alone}});
+    league->average_scouting_budget = 1000000;
     db->check_consistency();
+
+    EXPECT_EQ(small->finances.scouting_budget, 500000);
+    EXPECT_EQ(big->finances.scouting_budget, 123456);
 
     EXPECT_EQ(big->finances.market, 20);
     EXPECT_EQ(small->finances.market, 20);

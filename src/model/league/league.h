@@ -380,7 +380,7 @@ public:
     void update_team_free_budgets();
     // Replaces the league's spring-training games with new ones (24 a team
     // from today); when none can be made the old ones stay.
-    void replace_spring_training_games();
+    void create_spring_training_schedule();
     // Rebuilds the rosters for the expanded roster limit; nothing unless the
     // league's roster-expansion rule is on.
     void expand_rosters();
@@ -670,6 +670,7 @@ public:
     uint8_t visiting_gate_share = 20;
     double demand_factor = 1.0;
     int32_t money_rounding_unit = 100;  // not stored: follows rules_minimum_salary
+    int32_t budget_step = 100;  // budgets are multiples of it; not stored yet
     int32_t payroll_baseline = 0;
 
     // ---- Computer-manager tendencies: -2 very rarely ... 2 very often.

@@ -3,7 +3,10 @@
 
 class LEAGUE;
 
-// Reloads (reload) or mixes (mix) the league's schedule for the new season;
-// with schedule_length_changed set the schedule is made anew and the flag
-// cleared once a schedule was made.
-void alter_schedule(LEAGUE* league, bool reload, bool mix);
+// Renews the league's schedule for a new season: a historical league
+// before 1901 gets a generated one (unless skip_early_rule); otherwise,
+// when allow_file, another schedule file is looked for; failing that, a
+// league with schedule_length_changed gets a generated schedule, and any
+// other has the teams of each division mixed over last season's games,
+// moved to the new opening day.
+void alter_schedule(LEAGUE* league, bool allow_file, bool skip_early_rule);

@@ -292,6 +292,48 @@ public:
     // cached image of the same size first. False for a null or empty image.
     bool drop_logo_cache_entry(IMAGE* image);
 
+    // ---- Picture file names (team_pictures.cpp) ------------------------------
+    // "name_nickname", "caps_logo_name_nickname", "jerseys_logo_..." with
+    // "." dropped, blanks as "_", the characters no file name may hold as
+    // "_", and all in lower case; ".png" added when asked.
+    void get_logo_file_name(KELM_STRING* out, bool with_extension) const;
+    void get_cap_logo_file_name(KELM_STRING* out, bool with_extension) const;
+    void get_jersey_logo_file_name(KELM_STRING* out, bool with_extension) const;
+    // "caps_[name]_nickname[_away].png" and the same with "jerseys_".
+    void get_cap_file_name(KELM_STRING* out, bool without_name, bool away) const;
+    void get_jersey_file_name(KELM_STRING* out, bool without_name, bool away) const;
+    void set_cap_template(int16_t index, bool away);
+    int16_t get_cap_template(bool away) const;
+    void set_jersey_template(int16_t index, bool away);
+    int16_t get_jersey_template(bool away) const;
+    // The first PNG of the folder whose name starts with the team's cap
+    // (jersey) logo name; its name in found_name and up to four colours
+    // read from its "_" parts (RRRGGGBBB or RRGGBB) into colors, whose
+    // entries without a colour keep their values. False when none.
+    bool find_uniform_logo_file(const FOLDER* folder, bool jersey, KELM_STRING* found_name,
+                                uint32_t colors[4]) const;
+
+    // ---- Scouting budget and draft board (team_scouting_budget.cpp) ------------
+    // The scouting budget and its split over the four areas from the team's
+    // focus, seeds and free budget, within the league's limits.
+    void init_budget();
+    // The money the team has left to spend this season.
+    int32_t compute_free_budget() const;
+    // Round 0 puts the player on every round's list (1..round_count) he is
+    // not on yet, at the first free slot.
+    static void set_draft_list_entry(PTRARRAY* board, int32_t player_id, int32_t round, int32_t slot,
+                                     int32_t round_count);
+    static void swap_draft_list_players(PTRARRAY* board, int32_t player_a, int32_t player_b, int32_t round);
+    static DRAFT_LIST* find_draft_list_entry(const PTRARRAY* board, int32_t round, int32_t slot);
+    static void remove_player_from_draft_lists(PTRARRAY* board, int32_t player_id);
+    static void clear_draft_list_slot(PTRARRAY* board, int32_t round, int32_t slot);
+    static void copy_draft_list_round(PTRARRAY* board, int32_t from_round, int32_t to_round);
+    // Renumbers the round's slots 1, 2, 3 ... keeping their order.
+    static void compact_draft_list_round(PTRARRAY* board, int32_t round);
+    static bool draft_list_has_slot_from(const PTRARRAY* board, int32_t round, int32_t slot);
+    // Round 0 empties the whole board.
+    void clear_draft_list_round(int32_t round);
+
     // ---- Split records (team_split_record.cpp) ----------------------------------
     // Zeroes the record, then counts the played, not deleted games of the
     // world's schedule of this team's league and of that game type in which

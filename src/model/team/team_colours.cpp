@@ -16,6 +16,7 @@
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "platform/kelm_string.h"
+#include "platform/log_file.h"
 
 namespace {
 
@@ -121,9 +122,28 @@ bool TEAM::has_default_colors() const
 
 // ---- Logo --------------------------------------------------------------------------
 
+namespace {
+
+// The logo file name comes from the team record: only a plain name of the
+// folder is read or written, never a path out of it.
+bool logo_file_is_plain(const TEAM& team)
+{
+    const char* name = team.logo_file.c_str();
+    if (name[0] == '\0')
+        return true;
+    if (name[0] == '.' || std::strchr(name, '/') || std::strchr(name, '\\') || std::strstr(name, "..")) {
+        std::string message = std::string("refused logo file name ") + name;
+        add_to_log_file("TEAM::get_logo_image", message.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void TEAM::create_logo(const FOLDER* picture_folder, bool create)
 {
-    if (deleted)
+    if (deleted || !logo_file_is_plain(*this))
         return;
     // The decoded picture itself becomes the cached image.
     auto picture = std::make_unique<IMAGE>();
@@ -148,7 +168,7 @@ IMAGE* TEAM::get_logo_image(int32_t width, int32_t height)
         if (image && image->width == width && image->height == height)
             return image;
     }
-    if (width != height || width <= 0 || logo_file.is_empty())
+    if (width != height || width <= 0 || logo_file.is_empty() || !logo_file_is_plain(*this))
         return nullptr;
     const FOLDER* folder = team_logos_folder();
     KELM_STRING sized;

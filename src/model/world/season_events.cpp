@@ -312,7 +312,7 @@ void open_spring_training(WORLD& world, LEAGUE* league)
 {
     league->reset_team_budgets();
     league->update_team_free_budgets();
-    league->replace_spring_training_games();
+    league->create_spring_training_schedule();
     league->season_year = world.current_date.year;
     league->league_state = LEAGUE_STATE_SPRING_TRAINING;
     league->rosters_expanded = 1;

@@ -63,6 +63,7 @@ public:
 
     // Scouting and coaching.
     uint8_t complete_scouting = 1;
+    uint8_t scouting_budgets = 1;  // teams get scouting budgets; not stored yet
     int32_t scouting_report_updates = 1;  // 0 monthly, 1 bi-monthly, 2 season start & end
     int32_t scouting_report_history = 0;  // 0 one per season, 1 all, 2 none
     uint8_t keep_retired_reports = 0;
