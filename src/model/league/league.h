@@ -333,9 +333,6 @@ public:
     class TEAM* get_custom_seed_team(int32_t sub_league_index, int32_t seed) const;
     // The number of set flags in the custom qualification table.
     int32_t count_custom_qualifiers() const;
-    // Marks anew which players of the league's teams may play in the
-    // playoffs.
-    void mark_playoff_eligible_players();
 
     // ---- Daily league steps of the world (season/league_daily_steps.cpp,
     // historical/league_historical_replay.cpp).
@@ -367,6 +364,44 @@ public:
     // limits (total, pitchers, hitters); true without a limit or a team.
     bool check_team_foreigners(int32_t team_id) const;
 
+    // ---- Team rankings (season/team_rankings.cpp).
+    // Empties the list, then lists the teams of the sub-league (-1: of all)
+    // best first by the statistic code; equal values by name (byte order),
+    // then team id. 718 and 720 sort by the value computed into each team's
+    // team_sort_value, ties by team id descending; a code without a team
+    // meaning sorts by the team_sort_value the teams already hold.
+    void get_sorted_teams(PTRARRAY* list, int32_t code, int32_t sub_league_index) const;
+    // The team's 1-based rank among all teams of the league by roster
+    // strength (TEAM::calc_roster_strength of that kind and selector), ties
+    // by team id descending; tied only when the team's value equals the one
+    // before it. 0 when the team is not in the league.
+    int32_t get_team_strength_rank(int32_t team_id, int32_t kind, int32_t selector, bool* tied) const;
+
+    // ---- Contracts and league-wide roster passes (season/league_contracts.cpp).
+    // A contract for every organisation player of the team (null: of every
+    // team); nothing in a league with a parent league or without financials.
+    // fixed_budget_draft builds draft contracts from each player's demand.
+    void create_initial_contracts(TEAM* team, bool fixed_budget_draft);
+    // Every coach of the league's organisations gets the contract he asks for.
+    void create_initial_staff_contracts();
+    // 0 "No Compensation", 2 "Type B", 3 "Type A" or 4 "Compensation elig.".
+    int32_t get_free_agent_type(int32_t player_id);
+    // The mean current-year salary of the organisation players on a major
+    // league contract; 0 when there is none.
+    int32_t average_major_league_salary() const;
+    // Empties every organisation of the league; with to_draft_pool the
+    // released players become draft-eligible for this league.
+    void release_all_players(bool to_draft_pool);
+    void release_all_staff();
+    // Marks who may play on a playoff roster; never clears a mark. Nothing
+    // unless the league plays its playoffs with playoff rosters.
+    void mark_playoff_eligible_players();
+    // Service-time classes (incomplete: by service years only).
+    bool is_pre_arbitration(const class PLAYER* player) const;
+    bool is_arbitration_eligible(const class PLAYER* player) const;
+    // How the league values a rating at the position (incomplete: the rating).
+    int32_t grade_rating_for_position(int32_t rating, int32_t position) const;
+
     // ---- Season steps of the league events (league_season_steps.cpp,
     // contracts/league_contract_steps.cpp, historical/league_historical_steps.cpp).
     // Standings and wild-card standings of a regular-season day.
@@ -381,9 +416,6 @@ public:
     // Replaces the league's spring-training games with new ones (24 a team
     // from today); when none can be made the old ones stay.
     void create_spring_training_schedule();
-    // Rebuilds the rosters for the expanded roster limit; nothing unless the
-    // league's roster-expansion rule is on.
-    void expand_rosters();
     // ---- All-star teams and game (season/league_allstars.cpp).
     // Makes the two all-star teams when allstar_game is set; a structure
     // that cannot have a game (one sub-league of an odd number of
@@ -670,7 +702,7 @@ public:
     uint8_t visiting_gate_share = 20;
     double demand_factor = 1.0;
     int32_t money_rounding_unit = 100;  // not stored: follows rules_minimum_salary
-    int32_t budget_step = 100;  // budgets are multiples of it; not stored yet
+    int32_t budget_step = 100;  // budgets and one-year salaries are multiples of it; not stored yet
     int32_t payroll_baseline = 0;
 
     // ---- Computer-manager tendencies: -2 very rarely ... 2 very often.
@@ -869,3 +901,7 @@ void get_free_agent_coaches(PTRARRAY* list);
 
 // A colour's low 24 bits as "#RRGGBB" (upper-case hexadecimal).
 KELM_STRING league_color_text(uint32_t color);
+
+// Raised while LEAGUE::create_initial_contracts runs, so that the demands
+// built meanwhile know they are a new league's first contracts.
+extern uint8_t creating_initial_contracts;

@@ -654,6 +654,15 @@ public:
     // 1 a line for an affiliate; without lines his team, else his last one.
     int32_t get_career_main_team() const;
     bool had_full_season_with_one_team(int32_t league_id) const;
+    // ---- Contract helpers of the league's contract passes
+    // (contracts/player_contract_ports.cpp). Incomplete until the contract
+    // rules arrive: see each definition.
+    // The contract he asks of the team.
+    PLAYER_CONTRACT compute_contract_demand(const TEAM* team) const;
+    // The contract of a drafted player for the league.
+    PLAYER_CONTRACT make_draft_contract(const class LEAGUE* league) const;
+    // Leaves his team: off its lists, his playoff marks cleared, a free agent.
+    void remove_from_team(TEAM* team);
     bool is_debut_year_in_league(int32_t league_id, int32_t year) const;
     // Refills the aggregate caches.
     bool is_rookie(int32_t league_id);
@@ -907,6 +916,7 @@ public:
     uint8_t is_hot = 0;
     uint8_t is_cold = 0;
     int32_t draft_league_id = 0;
+    int32_t draft_demand = 0;  // the signing demand of the draft screens; not stored
     int32_t draft_team_id = 0;
     int16_t draft_status = 0;
     int32_t development_seed1 = 0;
@@ -1037,6 +1047,8 @@ public:
     int32_t scratch_a = 0;                // not stored
     int32_t scratch_b = 0;                // not stored
     int16_t rehab_days_left = 0;          // days left of a rehab assignment in the minors; not stored
+    uint8_t playoff_eligible = 0;         // may play on a playoff roster; not stored
+    uint8_t playoff_reserve = 0;          // in the organisation when eligibility was marked; not stored
     uint8_t cleared_waivers = 0;          // went through waivers unclaimed; not stored
     uint8_t lineup_mark = 0;              // set by the lineup views on placed players; not stored
 };

@@ -76,11 +76,6 @@ void LEAGUE::create_spring_training_schedule()
         saved.restore(*world);
 }
 
-// Least version: does nothing; rebuilds every team's roster lists for the
-// expanded limit once roster management exists (the rule being off means
-// nothing to do anyway).
-void LEAGUE::expand_rosters() {}
-
 // Least versions: choose nothing; each award chooses its winner from the
 // season statistics, records it and fires its storyline trigger once the
 // weekly and monthly award code exists.

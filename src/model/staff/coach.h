@@ -175,6 +175,9 @@ public:
     // Takes him off the team's staff. With fire he becomes a free agent and
     // the rest of his contract is paid out by the organisation's top team.
     void remove_from_team(TEAM* team, bool fire);
+    // The salary and years he asks for his present job (incomplete: see
+    // contracts/player_contract_ports.cpp).
+    void compute_contract_demand(int32_t* salary, int32_t* years) const;
 
     COACH_TASK* get_task(int32_t index) const;
     COACH_CONTRACT* get_offer(int32_t index) const;

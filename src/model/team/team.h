@@ -343,6 +343,30 @@ public:
     // Returns wins + losses.
     int32_t calc_split_record(WIN_LOSS_RECORD* record, int16_t game_type, int32_t split_kind,
                               int32_t opponent_id = 0, const CALENDAR_DATE* date = nullptr) const;
+    // The record of the team's most recent regular-season games of its
+    // league, newest first, at most one schedule's length.
+    void calc_recent_season_record(WIN_LOSS_RECORD* record) const;
+    // The parent team in the database (null: the current one); null for a
+    // top-level team or a parent id that names no team.
+    TEAM* get_parent_team(const class DATABASE* database = nullptr) const;
+    // playoff_sort_key = last season's pct in thousandths (rounded), or the
+    // current standing's when the team has no history.
+    void update_last_season_pct();
+    // Of the last history season: 2 won the playoffs, 1 made them, else 0.
+    int32_t get_last_season_result() const;
+
+    // ---- Team values of the rankings (team_defence_values.cpp,
+    // team_roster_strength.cpp).
+    // 1 - (reached on errors + hits - home runs) / (batters faced - hit
+    // batsmen - walks - strikeouts - home runs) from the season lines; 0
+    // when the divisor is below 1.
+    double calc_defensive_efficiency() const;
+    // The zone ratings for the team of every player who played for it in
+    // the current year, summed.
+    double sum_player_fielding_value() const;
+    // The roster's strength, higher is stronger: kind 0 the current roster,
+    // 1 the farm system, 2 the current roster plus half the farm system.
+    double calc_roster_strength(int32_t kind, int32_t selector) const;
 
     // ---- Season score and owner's mood (team_performance.cpp).
     // The season score: at least 1, no upper bound; 0 when the team's league

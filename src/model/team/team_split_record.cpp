@@ -5,12 +5,14 @@
 #include <cstdlib>
 
 #include "model/database/database.h"
+#include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
+#include "platform/number_texts.h"
 
 namespace {
 
@@ -120,4 +122,60 @@ int32_t TEAM::calc_split_record(WIN_LOSS_RECORD* record, int16_t game_type, int3
     if (decisions > 0)
         record->pct = static_cast<double>(record->wins) / decisions;
     return decisions;
+}
+
+void TEAM::calc_recent_season_record(WIN_LOSS_RECORD* record) const
+{
+    if (!record)
+        return;
+    *record = WIN_LOSS_RECORD{};
+    WORLD* world = current_database ? current_database->world : nullptr;
+    const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
+    if (!world || !league)
+        return;
+    const int32_t length = league->rules_schedule_games_per_team;
+    for (int32_t i = world->scheduled_games.count - 1; i >= 0 && record->games < length; --i) {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(i));
+        if (!game || !game->played || game->deleted || game->league_id != league_id ||
+            game->game_type != GAME_TYPE_REGULAR_SEASON)
+            continue;
+        const int side = game->home_team == team_id ? 1 : game->away_team == team_id ? 0 : -1;
+        if (side < 0)
+            continue;
+        ++record->games;
+        if (game->runs[side] > game->runs[1 - side])
+            ++record->wins;
+        else
+            ++record->losses;
+    }
+    const int32_t decisions = record->wins + record->losses;
+    if (decisions > 0)
+        record->pct = static_cast<double>(record->wins) / decisions;
+}
+
+TEAM* TEAM::get_parent_team(const DATABASE* database) const
+{
+    if (!database)
+        database = current_database;
+    if (!database || parent_team_id == 0)
+        return nullptr;
+    return database->get_team(parent_team_id);
+}
+
+void TEAM::update_last_season_pct()
+{
+    const auto* last = history.count > 0 ? static_cast<const TEAM_HISTORY*>(history.get(history.count - 1)) : nullptr;
+    // Kept in thousandths either way: the key is an integer, and a bare
+    // percentage would truncate every team without a history to 0.
+    playoff_sort_key = round_to_int(1000.0 * (last ? last->pct : standing.pct));
+}
+
+int32_t TEAM::get_last_season_result() const
+{
+    const auto* last = history.count > 0 ? static_cast<const TEAM_HISTORY*>(history.get(history.count - 1)) : nullptr;
+    if (!last)
+        return 0;
+    if (last->won_playoffs)
+        return 2;
+    return last->made_playoffs ? 1 : 0;
 }

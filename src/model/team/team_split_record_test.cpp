@@ -182,4 +182,85 @@ TEST_F(TeamSplitRecord, GameTypesAndTeamsWithoutGames)
     EXPECT_EQ(us()->calc_split_record(nullptr, GAME_TYPE_REGULAR_SEASON, SPLIT_ALL), 0);
 }
 
+TEST_F(TeamSplitRecord, LastTenAgainstOneOpponentAreHisGamesAmongTheTeamsLastTen)
+{
+    // The team's last ten games start on April 3; six of them were against
+    // team 3 (one won), while all eight games against team 3 go back further.
+    WIN_LOSS_RECORD record;
+    EXPECT_EQ(us()->calc_split_record(&record, GAME_TYPE_REGULAR_SEASON, SPLIT_LAST_10, 3), 6);
+    EXPECT_EQ(record.wins, 1);
+    EXPECT_EQ(record.losses, 5);
+    EXPECT_EQ(us()->calc_split_record(&record, GAME_TYPE_REGULAR_SEASON, SPLIT_ALL, 3), 8);
+}
+
+TEST_F(TeamSplitRecord, RecentSeasonRecordStopsAtOneScheduleLength)
+{
+    LEAGUE* league = world->get_league(LEAGUE_ID);
+    struct CASE {
+        uint16_t length;
+        int wins;
+        int losses;
+    };
+    // Newest first: 8/3 L, 7/20 W, 7/10 W, 6/1 W, 5/15 L, 5/5 L, ...
+    const CASE cases[] = {{5, 3, 2}, {1, 0, 1}, {162, 5, 7}, {0, 0, 0}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.length);
+        league->rules_schedule_games_per_team = c.length;
+        WIN_LOSS_RECORD record;
+        record.pct = 9.0;
+        us()->calc_recent_season_record(&record);
+        EXPECT_EQ(record.wins, c.wins);
+        EXPECT_EQ(record.losses, c.losses);
+        EXPECT_EQ(record.games, c.wins + c.losses);
+        EXPECT_DOUBLE_EQ(record.pct, c.wins + c.losses ? double(c.wins) / (c.wins + c.losses) : 0.0);
+    }
+    us()->calc_recent_season_record(nullptr);
+}
+
+TEST_F(TeamSplitRecord, LastSeasonFallsBackToTheStandingWithoutHistory)
+{
+    TEAM* team = us();
+    team->standing.pct = 0.4567;
+    EXPECT_EQ(team->get_last_season_result(), 0);
+    team->update_last_season_pct();
+    EXPECT_EQ(team->playoff_sort_key, 457);
+
+    struct CASE {
+        uint8_t made;
+        uint8_t won;
+        double pct;
+        int32_t result;
+        int64_t key;
+    };
+    const CASE cases[] = {{0, 0, 0.5625, 0, 563}, {1, 0, 0.6, 1, 600}, {1, 1, 0.0625, 2, 63}};
+    for (const CASE& c : cases) {
+        auto* older = new TEAM_HISTORY;
+        older->pct = 0.9;
+        older->won_playoffs = 1;
+        team->history.add(older);
+        auto* last = new TEAM_HISTORY;
+        last->made_playoffs = c.made;
+        last->won_playoffs = c.won;
+        last->pct = c.pct;
+        team->history.add(last);
+        EXPECT_EQ(team->get_last_season_result(), c.result);
+        team->update_last_season_pct();
+        EXPECT_EQ(team->playoff_sort_key, c.key);
+        team->delete_history();
+    }
+}
+
+TEST_F(TeamSplitRecord, ParentTeamIsLookedUpInTheGivenDatabase)
+{
+    TEAM* team = us();
+    EXPECT_EQ(team->get_parent_team(), nullptr);
+    team->parent_team_id = 2;
+    EXPECT_EQ(team->get_parent_team(), database.get_team(2));
+    EXPECT_EQ(team->get_parent_team(&database), database.get_team(2));
+    DATABASE other{"Other.lg"};
+    EXPECT_EQ(team->get_parent_team(&other), nullptr);
+    team->parent_team_id = 99;
+    EXPECT_EQ(team->get_parent_team(), nullptr);
+}
+
 }  // namespace

@@ -13,12 +13,6 @@ bool fill_playoff_roster(TEAM* team)
     return true;
 }
 
-void LEAGUE::mark_playoff_eligible_players()
-{
-    // Will mark the players of the league's teams eligible by the
-    // post-season roster rules once players keep that mark.
-}
-
 void TEAM::apply_morale_event_to_roster(int32_t)
 {
     // Will give every player of player_list the morale event of the kind once

@@ -498,7 +498,7 @@ void run_morning_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
         open_new_season(world, league);
         break;
     case LEAGUE_EVENT_ROSTER_EXPANSION:
-        league->expand_rosters();
+        league->mark_playoff_eligible_players();
         league->rosters_expanded = 1;
         world.auto_manage_all_rosters(1);
         break;

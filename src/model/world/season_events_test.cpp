@@ -1116,3 +1116,27 @@ TEST_F(SeasonEventSteps, RookieImportSettings)
     }
     fs::remove(folder + "/historical_database.hvx");
 }
+
+namespace {
+
+// Roster expansion marks who may play on the playoff rosters before the
+// league counts its rosters as expanded.
+TEST_F(SeasonEvents, RosterExpansionMarksPlayoffEligibility)
+{
+    LEAGUE* league = add_league();
+    league->postseason_roster_rules = 1;
+    auto* player = new PLAYER;
+    database->players.add(player);
+    player->id = database->players.count;
+    TEAM* team = first_team(league);
+    player->team_id = team->team_id;
+    player->league_id = league->league_id;
+    team->rosters[ROSTER_ALL][0] = player->id;
+    add_event_today(league, LEAGUE_EVENT_ROSTER_EXPANSION);
+    world->process_season_events();
+    EXPECT_EQ(league->rosters_expanded, 1);
+    EXPECT_EQ(player->playoff_eligible, 1);
+    EXPECT_EQ(player->playoff_reserve, 1);
+}
+
+}  // namespace

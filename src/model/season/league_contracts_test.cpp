@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/game_random.h"
+
+namespace {
+
+constexpr int32_t LEAGUE_ID = 1;
+constexpr int32_t TOP = 1;        // team ids
+constexpr int32_t AFFILIATE = 2;  // team 1's farm club, in league 2
+
+// Team 1 of league 1 with its affiliate team 2; players are added to their
+// lists by the tests.
+class LeagueContracts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_database = current_database;
+        current_database = &database;
+        database.world = new WORLD(&database);
+        league = new LEAGUE;
+        league->league_id = LEAGUE_ID;
+        league->season_year = 2014;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        auto* sub_league = new SUB_LEAGUE;
+        auto* division = new DIVISION;
+        division->add_team_id(TOP);
+        sub_league->divisions.add(division);
+        league->sub_leagues.add(sub_league);
+        database.world->leagues.add(league);
+        for (int32_t id = 1; id <= 2; ++id) {
+            auto* team = new TEAM("City", "CTY", "Nicks");
+            team->team_id = id;
+            team->league_id = id;
+            database.teams.add(team);
+        }
+        team(AFFILIATE)->parent_team_id = TOP;
+        team(TOP)->affiliates[0] = AFFILIATE;
+    }
+
+    void TearDown() override
+    {
+        set_random_script(nullptr, 0);
+        current_database = saved_database;
+    }
+
+    TEAM* team(int32_t id) const { return database.get_team(id); }
+
+    // A player on the team's lists (ROSTER_ALL and the given others).
+    PLAYER* add_player(int32_t team_id, std::initializer_list<int> lists = {})
+    {
+        auto* player = new PLAYER;
+        player->id = database.players.count + 1;
+        player->team_id = team_id;
+        player->organization_id = TOP;
+        player->league_id = team(team_id)->league_id;
+        database.players.add(player);
+        place(team_id, ROSTER_ALL, player->id);
+        for (int list : lists)
+            place(team_id, list, player->id);
+        return player;
+    }
+
+    void place(int32_t team_id, int list, int32_t id)
+    {
+        int32_t* slots = team(team_id)->rosters[list];
+        for (int i = 0; i < TEAM_ROSTER_SLOTS; ++i)
+            if (slots[i] == 0) {
+                slots[i] = id;
+                return;
+            }
+    }
+
+    DATABASE database{"Contracts.lg"};
+    DATABASE* saved_database = nullptr;
+    LEAGUE* league = nullptr;
+};
+
+TEST_F(LeagueContracts, PlayoffEligibilityMarksRosterAndRehabPlayersAndNeverClears)
+{
+    PLAYER* active = add_player(TOP, {ROSTER_ACTIVE});
+    PLAYER* farm = add_player(AFFILIATE);
+    PLAYER* rehab = add_player(AFFILIATE);
+    rehab->rehab_days_left = 5;
+    PLAYER* injured = new PLAYER;  // only on the 60-day list
+    injured->id = database.players.count + 1;
+    database.players.add(injured);
+    place(TOP, ROSTER_DL60, injured->id);
+    PLAYER* earlier = add_player(AFFILIATE);
+    earlier->playoff_eligible = 1;
+
+    league->postseason_roster_rules = 0;
+    league->mark_playoff_eligible_players();
+    for (PLAYER* p : {active, farm, rehab, injured}) {
+        EXPECT_EQ(p->playoff_eligible, 0);
+        EXPECT_EQ(p->playoff_reserve, 0);
+    }
+
+    league->postseason_roster_rules = 1;
+    league->mark_playoff_eligible_players();
+    struct CASE {
+        const PLAYER* player;
+        uint8_t eligible;
+        uint8_t reserve;
+    };
+    const CASE cases[] = {{active, 1, 1}, {farm, 0, 1}, {rehab, 1, 1}, {injured, 1, 0}, {earlier, 1, 1}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.player->id);
+        EXPECT_EQ(c.player->playoff_eligible, c.eligible);
+        EXPECT_EQ(c.player->playoff_reserve, c.reserve);
+    }
+}
+
+TEST_F(LeagueContracts, InitialContractsFollowStatusAndRestoreTheLeague)
+{
+    league->rules_minimum_salary = 500000;
+    PLAYER* minor = add_player(AFFILIATE);  // no service: minor contract even when valuable
+    minor->values.overall_value = 80;
+    minor->contract.years = 4;
+    minor->contract.salary[0] = 3000000;
+    PLAYER* rookie = add_player(TOP, {ROSTER_ACTIVE, ROSTER_40_MAN});
+    rookie->mlb_service_years = 2;
+    rookie->contract_extension.years = 3;
+    rookie->contract_extension.salary[0] = 777;
+    PLAYER* veteran_dfa = add_player(AFFILIATE);  // kept by DFA and service, then pre-arbitration
+    veteran_dfa->mlb_service_years = 1;
+    veteran_dfa->designated_for_assignment = 1;
+
+    league->parent_league_id = 9;
+    league->create_initial_contracts(nullptr, false);
+    EXPECT_EQ(minor->contract.salary[0], 3000000);
+    EXPECT_EQ(rookie->contract_extension.salary[0], 777);
+
+    league->parent_league_id = 0;
+    league->create_initial_contracts(nullptr, false);
+    EXPECT_EQ(league->league_state, LEAGUE_STATE_REGULAR_SEASON);
+    EXPECT_EQ(creating_initial_contracts, 0);
+
+    EXPECT_EQ(minor->contract.is_major, 0);
+    EXPECT_EQ(minor->contract.years, 0);
+    EXPECT_EQ(minor->contract.salary[0], 0);
+
+    EXPECT_EQ(rookie->contract.is_major, 1);
+    EXPECT_EQ(rookie->contract.years, 1);
+    EXPECT_EQ(rookie->contract.salary[0], 550000);  // minimum + 2 x 5 %
+    EXPECT_EQ(rookie->contract.contract_team_id, TOP);
+    EXPECT_EQ(rookie->contract.season_year, 2014);
+    EXPECT_EQ(rookie->contract_extension.years, 0);
+    EXPECT_EQ(rookie->contract_extension.salary[0], 0);
+    EXPECT_EQ(rookie->contract_extension.is_major, 1);
+
+    EXPECT_EQ(veteran_dfa->contract.salary[0], 525000);
+}
+
+TEST_F(LeagueContracts, FixedBudgetDraftContractsUseTheDemand)
+{
+    league->rules_player_salary[2] = 2500000;
+    PLAYER* star = add_player(TOP);
+    star->mlb_service_years = 5;
+    star->draft_demand = 6000000;
+    PLAYER* young = add_player(TOP);
+    young->mlb_service_years = 1;
+    young->draft_demand = 6000000;
+    PLAYER* nothing = add_player(TOP);
+    nothing->mlb_service_years = 5;
+    // Draws per player: star passes the one-in-three, young too, then nothing.
+    const int32_t draws[] = {30000, 30000, 30000};
+    set_random_script(draws, 3);
+    league->create_initial_contracts(team(TOP), true);
+
+    EXPECT_EQ(star->contract.years, 3);
+    EXPECT_EQ(star->contract.salary[2], 6000000);
+    EXPECT_EQ(star->contract.contract_team_id, TOP);
+    EXPECT_EQ(young->contract.years, 1);  // fewer than 3 service years
+    EXPECT_EQ(young->contract.salary[0], 6000000);
+    EXPECT_EQ(young->contract.salary[1], 0);
+    EXPECT_EQ(nothing->contract.years, 0);  // no demand: no contract
+    EXPECT_EQ(nothing->contract.is_major, 0);
+}
+
+TEST_F(LeagueContracts, AverageSalaryCountsMajorContractsOfTheCurrentYear)
+{
+    EXPECT_EQ(league->average_major_league_salary(), 0);
+    PLAYER* a = add_player(TOP);
+    a->contract.years = 2;
+    a->contract.current_year = 1;
+    a->contract.salary[0] = 1;
+    a->contract.salary[1] = 1000001;
+    PLAYER* b = add_player(AFFILIATE);
+    b->contract.years = 1;
+    b->contract.salary[0] = 2000000;
+    PLAYER* minor = add_player(TOP);
+    minor->contract.is_major = 0;
+    minor->contract.years = 1;
+    minor->contract.salary[0] = 9000000;
+    PLAYER* none = add_player(TOP);
+    none->contract.years = 0;
+    none->contract.salary[0] = 9000000;
+    EXPECT_EQ(league->average_major_league_salary(), 1500001);  // 1500000.5 rounded up
+}
+
+TEST_F(LeagueContracts, ReleasesEmptyTheOrganisations)
+{
+    PLAYER* active = add_player(TOP, {ROSTER_ACTIVE, ROSTER_40_MAN});
+    PLAYER* farm = add_player(AFFILIATE);
+    farm->playoff_eligible = 1;
+    farm->playoff_reserve = 1;
+    league->release_all_players(true);
+    for (PLAYER* p : {active, farm}) {
+        SCOPED_TRACE(p->id);
+        EXPECT_EQ(p->team_id, 0);
+        EXPECT_EQ(p->free_agent, 1);
+        EXPECT_EQ(p->draft_eligible, 1);
+        EXPECT_EQ(p->draft_league_id, LEAGUE_ID);
+        EXPECT_EQ(p->playoff_eligible, 0);
+        EXPECT_EQ(p->playoff_reserve, 0);
+    }
+    EXPECT_EQ(team(TOP)->count_roster(ROSTER_ALL), 0);
+    EXPECT_EQ(team(TOP)->count_roster(ROSTER_ACTIVE), 0);
+    EXPECT_EQ(team(AFFILIATE)->count_roster(ROSTER_ALL), 0);
+    EXPECT_EQ(team(TOP)->player_list.count, 0);
+
+    PLAYER* kept = add_player(TOP);
+    league->release_all_players(false);
+    EXPECT_EQ(kept->draft_eligible, 0);
+    EXPECT_EQ(kept->team_id, 0);
+}
+
+TEST_F(LeagueContracts, FreeAgentTypeNeedsASeasonInTheLeague)
+{
+    PLAYER* player = add_player(TOP);
+    EXPECT_EQ(league->get_free_agent_type(player->id), 0);
+    EXPECT_EQ(league->get_free_agent_type(999), 0);
+    league->cba_2012_rules = 1;
+    EXPECT_EQ(league->get_free_agent_type(player->id), 0);
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// Where a team stands among the teams of its league by one statistic, named
+// by its statistic code: 501-538 batting, 601-670 pitching, 701-720 fielding
+// and team defence. The ranking value of each listed team is left in its
+// team_sort_value.
+
+#include <cstdint>
+
+class PTRARRAY;
+class TEAM;
+
+// The team's value of a code it names, read from its season lines; false
+// (value untouched) for a code without a team meaning. 718 and 720 are
+// computed from the team's players. 605 is the pitching winp here, the
+// ranking's meaning; the sort does not know it.
+bool get_team_stat_value(const TEAM* team, int32_t code, double* value);
+
+// True for the codes where the lowest value is the best.
+bool team_stat_lowest_first(int32_t code);
+
+// The team's 1-based standard competition rank (1, 2, 2, 4) in a list sorted
+// by LEAGUE::get_sorted_teams with the same code; 0 when the team is not
+// listed. tied (may be null) tells whether it shares its rank.
+int32_t get_team_stat_rank(PTRARRAY* list, int32_t team_id, int32_t code, bool* tied);
