@@ -495,6 +495,29 @@ void GAME::choose_pitch_location(int32_t type)
                 column = 3;
         }
     }
+    // The decisive pitch of a hit, and of half the other balls in play,
+    // lines up with the field the ball went to: an inside pitch is pulled,
+    // an outside one goes the other way.
+    if (cls == PITCH_IN_PLAY
+        && ((play_result >= RESULT_SINGLE && play_result <= RESULT_HOME_RUN) || rand_coin_flip())) {
+        static constexpr int32_t MIRRORED_COLUMN[7] = {5, 5, 4, 3, 2, 1, 1};
+        const bool left_field = ball_sector >= 0 && ball_sector <= 2;
+        const bool right_field = ball_sector >= 4 && ball_sector <= 6;
+        bool mirror = false;
+        if (batter_bats_left) {
+            if (left_field && column <= 2)
+                mirror = draw_out_of(7) != 1;
+            else if (right_field && column >= 5)
+                mirror = column == 6 || draw_out_of(3) == 1;
+        } else {
+            if (right_field && column >= 4)
+                mirror = draw_out_of(7) != 1;
+            else if (left_field && column <= 1)
+                mirror = column == 0 || draw_out_of(3) == 1;
+        }
+        if (mirror && column >= 0 && column <= 6)
+            column = MIRRORED_COLUMN[column];
+    }
     // A ground ball put in play on a high pitch came off a low one.
     if (cls == PITCH_IN_PLAY && ball_type == 0 && play_result <= RESULT_HOME_RUN) {
         if (row == 7)

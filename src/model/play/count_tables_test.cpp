@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "model/game/game.h"
 #include "model/player/player.h"
 #include "platform/game_random.h"
@@ -378,6 +380,51 @@ TEST_F(CountTables, SpeedsFollowThePitchType)
         ASSERT_GE(game.current_pitch.speed, 90 - 2);
         ASSERT_LE(game.current_pitch.speed, 92 + 2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// How often each column takes the decisive pitch of a single hit to the
+// given field by a right- or left-handed batter.
+std::array<int, 7> columns_of_singles(GAME& game, int32_t sector, bool left)
+{
+    std::array<int, 7> seen{};
+    game.play_result = RESULT_SINGLE;
+    game.ball_type = 2;
+    game.ball_sector = sector;
+    game.batter_bats_left = left ? 1 : 0;
+    for (int i = 0; i < 5000; i++) {
+        game.current_pitch = PITCH{};
+        game.current_pitch.pitch_class = PITCH_IN_PLAY;
+        game.choose_pitch_location(i % 5);
+        seen[static_cast<std::size_t>(game.current_pitch.zone_x)]++;
+    }
+    return seen;
+}
+
+// A hit's deciding pitch lines up with where the ball went: a right-handed
+// batter's single to left never came off the far outside corner, a left-
+// handed batter's single to right never off the far inside one, and a
+// right-handed batter rarely hits an outside pitch to right.
+TEST_F(CountTables, AHitsPitchLinesUpWithItsField)
+{
+    PLAYER hitter;
+    PLAYER arm;
+    game.batter = &hitter;
+    game.pitcher = &arm;
+    game.auto_play = 0;
+    const auto centre_right = columns_of_singles(game, 3, false);
+    const auto centre_left = columns_of_singles(game, 3, true);
+    ASSERT_GT(centre_right[0], 0);
+    ASSERT_GT(centre_left[6], 0);
+    EXPECT_EQ(columns_of_singles(game, 1, false)[0], 0);
+    EXPECT_EQ(columns_of_singles(game, 5, true)[6], 0);
+    const auto right_field = columns_of_singles(game, 5, false);
+    const int outside = right_field[4] + right_field[5] + right_field[6];
+    const int outside_centre = centre_right[4] + centre_right[5] + centre_right[6];
+    EXPECT_LT(outside * 3, outside_centre);
 }
 
 }  // namespace
