@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/config_file.h"
+#include "platform/folder.h"
 
 ENGINE_SETTINGS engine_settings;
 
@@ -70,4 +71,19 @@ void ENGINE_SETTINGS::read(CONFIG_FILE* file)
 const char* engine_setting_key(int setting)
 {
     return setting >= 0 && setting < ENGINE_SETTING_COUNT ? KEYS[setting] : nullptr;
+}
+
+bool read_engine_settings_file(const FOLDER* folder)
+{
+    if (!folder)
+        return false;
+    bool written = true;
+    if (!folder->file_exists("engine.cfg")) {
+        CONFIG_FILE defaults(folder, "engine.cfg", true);
+        for (int i = 0; i < ENGINE_SETTING_COUNT && written; i++)
+            written = defaults.set_int(KEYS[i], 100);
+    }
+    CONFIG_FILE file(folder, "engine.cfg", false);
+    engine_settings.read(&file);
+    return written;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CONFIG_FILE;
+class FOLDER;
 
 enum ENGINE_SETTING : int {
     GAME_GROUNDBALL_FLYBALL_FACTOR,
@@ -48,3 +49,8 @@ struct ENGINE_SETTINGS {
 const char* engine_setting_key(int setting);
 
 extern ENGINE_SETTINGS engine_settings;
+
+// Start-up: reads engine.cfg of the folder into engine_settings. A missing
+// file is first written with every key at 100, so that it can be found and
+// changed; false when that write fails (the settings then stay at 100).
+bool read_engine_settings_file(const FOLDER* folder);

@@ -44,4 +44,31 @@ TEST(EngineSettings, AbsentKeysAreAHundredAndDamagedValuesKeepTheDefault)
     fs::remove_all(root);
 }
 
+// At start-up a missing engine.cfg is written with every key at 100, and
+// a present one is read as it stands.
+TEST(EngineSettings, StartUpWritesAMissingFileAndReadsAPresentOne)
+{
+    const fs::path root = fs::temp_directory_path() / "engine_settings_startup_test";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(root.c_str()));
+    engine_settings.percent[GAME_BALK_FREQUENCY] = 7;
+    ASSERT_TRUE(read_engine_settings_file(&folder));
+    EXPECT_EQ(engine_settings.percent[GAME_BALK_FREQUENCY], 100);
+    {
+        CONFIG_FILE written(&folder, "engine.cfg", false);
+        for (int i = 0; i < ENGINE_SETTING_COUNT; i++) {
+            int32_t value = 0;
+            EXPECT_TRUE(written.get_int(engine_setting_key(i), &value)) << engine_setting_key(i);
+            EXPECT_EQ(value, 100) << engine_setting_key(i);
+        }
+        ASSERT_TRUE(written.set_int("GAME_BALK_FREQUENCY", 40));
+    }
+    ASSERT_TRUE(read_engine_settings_file(&folder));
+    EXPECT_EQ(engine_settings.percent[GAME_BALK_FREQUENCY], 40);
+    engine_settings = ENGINE_SETTINGS();
+    fs::remove_all(root);
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "model/database/saved_games.h"
+#include "model/game/engine_settings.h"
 #include "platform/config_file.h"
 #include "platform/data_file.h"
 #include "platform/debug_stream.h"
@@ -232,6 +233,16 @@ void set_gunzip_output_limit()
     gunzip_output_limit = gunzip_output_limit_from_setting(megabytes);
 }
 
+// The play model's tuning percents, read once for the whole run.
+void read_engine_settings()
+{
+    FOLDER preferences;
+    if (!preferences.set_to_macro("$MYPREFDATA", false, nullptr, true))
+        return;
+    if (!read_engine_settings_file(&preferences))
+        silent_error_msg("APP_FRAMEWORK::startup - could not write engine.cfg");
+}
+
 void create_saved_games_list()
 {
     if (!start_saved_games_list())
@@ -324,6 +335,7 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     create_trace_streams();
     create_txt_file_cache();
     set_gunzip_output_limit();
+    read_engine_settings();
     create_saved_games_list();
 }
 
