@@ -52,6 +52,7 @@ TEST_F(GameConsistency, AThousandSeededGamesAddUp)
     int walk_offs = 0;
     int total_runs = 0;
     int games_with_lines = 0;  // sides whose players' game lines were open
+    int sides_with_innings = 0;
     for (int n = 0; n < 1000; ++n) {
         SCOPED_TRACE(n);
         auto* scheduled = new SCHEDULED_GAME;
@@ -123,6 +124,22 @@ TEST_F(GameConsistency, AThousandSeededGamesAddUp)
                 games_with_lines++;
                 EXPECT_EQ(batters_runs, scheduled->runs[side]) << side;
             }
+            // Each out the side made in the field is a third of an inning
+            // for its pitcher and for each of the nine men in the field.
+            int pitcher_thirds = 0, fielder_thirds = 0;
+            for (int32_t i = 0; i < team->game_roster_list.count; ++i) {
+                const PLAYER* player = static_cast<const PLAYER*>(team->game_roster_list.get(i));
+                if (!player)
+                    continue;
+                if (const BASIC_PITCHING_STATS* line = player->game_block.game_pitching_line)
+                    pitcher_thirds += 3 * line->ip + line->ipf;
+                if (const BASIC_FIELDING_STATS* record = player->game_block.game_fielding_record)
+                    fielder_thirds += 3 * record->ip + record->ipf;
+            }
+            if (pitcher_thirds > 0) {
+                sides_with_innings++;
+                EXPECT_EQ(fielder_thirds, 9 * pitcher_thirds) << side;
+            }
         }
         game->finish_game();
         delete game;
@@ -146,7 +163,9 @@ TEST_F(GameConsistency, AThousandSeededGamesAddUp)
             return;
     }
     EXPECT_GT(walk_offs, 0);
-    RecordProperty("sides_with_game_lines", games_with_lines);
+    // Every side of every game now has its players' lines to check.
+    EXPECT_EQ(games_with_lines, 2000);
+    EXPECT_EQ(sides_with_innings, 2000);
     EXPECT_GT(total_runs, 4000);  // runs do score: a few a side each game
 }
 

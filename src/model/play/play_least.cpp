@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int LATE_INNING = 9;
+constexpr int POSITION_FIRST_BASE = 3;
 
 }  // namespace
 
@@ -75,7 +76,8 @@ bool GAME::play_bunt()
     runner[2] = runner[1];
     runner[1] = runner[0];
     runner[0] = nullptr;
-    outs++;
+    record_out();
+    credit_putout(POSITION_FIRST_BASE);
     play_result = RESULT_GROUND_OUT;
     record_play_statistics(PLAY_STAT_GROUND_OUT);
     at_bat_over = 1;
@@ -89,14 +91,19 @@ bool GAME::play_bunt()
 void GAME::play_ground_out()
 {
     open_plate_appearance_record(RESULT_GROUND_OUT);
-    outs++;
+    record_out();
+    // Thrown out at first, unless the first baseman takes it himself.
+    if (fielder_position != POSITION_FIRST_BASE)
+        credit_assist(fielder_position);
+    credit_putout(POSITION_FIRST_BASE);
     record_play_statistics(PLAY_STAT_GROUND_OUT);
 }
 
 void GAME::play_air_out()
 {
     open_plate_appearance_record(RESULT_AIR_OUT);
-    outs++;
+    record_out();
+    credit_putout(fielder_position);
     record_play_statistics(PLAY_STAT_AIR_OUT);
 }
 
