@@ -312,6 +312,13 @@ public:
     // entries without a colour keep their values. False when none.
     bool find_uniform_logo_file(const FOLDER* folder, bool jersey, KELM_STRING* found_name,
                                 uint32_t colors[4]) const;
+    // Puts the team's cap (jersey) logo print into the league's ballcaps
+    // (jerseys) folder, found there or in the source folder, and reads it
+    // into image; the colours its name carries become the team's cap
+    // (jersey) colours. False when no print is found, the copy fails or the
+    // print cannot be read; the colours then stay as they were.
+    bool build_cap_image(IMAGE* image);
+    bool build_jersey_image(IMAGE* image);
 
     // ---- Scouting budget and draft board (team_scouting_budget.cpp) ------------
     // The scouting budget and its split over the four areas from the team's
@@ -333,6 +340,11 @@ public:
     static bool draft_list_has_slot_from(const PTRARRAY* board, int32_t round, int32_t slot);
     // Round 0 empties the whole board.
     void clear_draft_list_round(int32_t round);
+    // Deletes the team's scouting reports, and those of a parent team no
+    // human runs.
+    void clear_scouting_reports();
+    // Whether the team's sub-league plays with the designated hitter.
+    bool uses_dh() const;
 
     // ---- Split records (team_split_record.cpp) ----------------------------------
     // Zeroes the record, then counts the played, not deleted games of the

@@ -223,6 +223,13 @@ TEST_F(TeamLogo, SmallerSizesAreScaledFromTheMasterIntoTheLogoFolder)
     EXPECT_TRUE(database.team_logos_folder->file_exists("owls_60.png"));
     EXPECT_EQ(team.logo_cache.count, 2);  // the master and the copy
     EXPECT_EQ(team.get_logo_image(60, 60), small);
+
+    // Without the master nothing is made: the master is the logo creator's.
+    TEAM hawks("Shelbyville", "SHE", "Hawks");
+    hawks.logo_file.set("hawks.png");
+    EXPECT_EQ(hawks.get_logo_image(60, 60), nullptr);
+    EXPECT_FALSE(database.team_logos_folder->file_exists("hawks_60.png"));
+    EXPECT_FALSE(database.team_logos_folder->file_exists("hawks_150.png"));
     current_database = nullptr;
 }
 

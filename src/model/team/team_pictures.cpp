@@ -1,18 +1,30 @@
 // The file names of a team's logo and uniform prints, the uniform
 // templates, and the search for a prepared cap or jersey logo print whose
-// name carries the uniform colours.
+// name carries the uniform colours, copied into the league's folders.
+
+#include <strings.h>
 
 #include <cctype>
 #include <cstring>
 #include <string>
 
+#include "model/database/database.h"
 #include "model/team/team.h"
+#include "platform/data_file.h"
 #include "platform/file_helpers.h"
 #include "platform/folder.h"
 #include "platform/folder_search.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
 #include "platform/kelm_string.h"
+#include "platform/log_file.h"
 
 namespace {
+
+// The game's chosen folders, in their stored order: database, jerseys,
+// ballcaps, then two more.
+constexpr int32_t CUSTOM_JERSEYS_FOLDER = 1;
+constexpr int32_t CUSTOM_BALLCAPS_FOLDER = 2;
 
 // Dots go, blanks become "_", and so does anything no file name may hold;
 // then the whole name, extension included, in lower case.
@@ -71,6 +83,97 @@ bool has_png_extension(const char* name)
 {
     const char* dot = std::strrchr(name, '.');
     return dot && strcasecmp(dot + 1, "png") == 0;
+}
+
+// Decoded into a scratch image first, so a broken file leaves the caller's
+// image as it was.
+bool read_png_file(IMAGE* image, const FOLDER* folder, const char* name)
+{
+    DATA_FILE* file = open_data_file(folder, name, DATA_FILE_READ, 0);
+    if (file == nullptr)
+        return false;
+    IMAGE decoded;
+    const bool ok = read_png(&decoded, file) && decoded.width > 0 && decoded.height > 0;
+    close_data_file(&file);
+    if (ok)
+        image->copy_image(&decoded);
+    return ok;
+}
+
+// The print's source: the folder chosen for the game, else the installed one.
+bool source_uniform_folder(bool jersey, FOLDER* folder)
+{
+    const FOLDER* chosen =
+        current_database ? current_database->get_custom_folder(jersey ? CUSTOM_JERSEYS_FOLDER : CUSTOM_BALLCAPS_FOLDER)
+                         : nullptr;
+    if (chosen) {
+        *folder = *chosen;
+        return true;
+    }
+    return select_macro_folder(folder, jersey ? "$MYCUSTDATA/jerseys" : "$MYCUSTDATA/ballcaps");
+}
+
+// The team's cap (jersey) logo print, found in the league's folder or the
+// source folder and copied into the league's folder under the team's print
+// name, read into image; the colours of the found name are stored as the
+// team's cap (jersey) colours.
+bool build_uniform_image(TEAM* team, bool jersey, IMAGE* image)
+{
+    const FOLDER* league_folder = current_database ? (jersey ? current_database->jerseys_folder
+                                                             : current_database->ballcaps_folder)
+                                                   : nullptr;
+    if (image == nullptr || league_folder == nullptr)
+        return false;
+    KELM_STRING target;
+    if (jersey)
+        team->get_jersey_logo_file_name(&target, true);
+    else
+        team->get_cap_logo_file_name(&target, true);
+    uint32_t colours[4];
+    if (jersey) {
+        colours[0] = team->jersey_main_color_id;
+        colours[1] = team->jersey_secondary_color_id;
+        colours[2] = team->jersey_pin_stripes_color_id;
+        colours[3] = team->jersey_away_color_id;
+    } else {
+        colours[0] = team->ballcaps_main_color_id;
+        colours[1] = team->ballcaps_visor_color_id;
+        colours[2] = 0;
+        colours[3] = 0;
+    }
+
+    FOLDER source;
+    const bool have_source = source_uniform_folder(jersey, &source);
+    const FOLDER* passes[2] = {league_folder, have_source ? &source : nullptr};
+    bool found = false;
+    for (const FOLDER* folder : passes) {
+        KELM_STRING found_name;
+        if (folder == nullptr || !team->find_uniform_logo_file(folder, jersey, &found_name, colours))
+            continue;
+        found = true;
+        const bool in_place =
+            std::strcmp(found_name.c_str(), target.c_str()) == 0 && strcasecmp(folder->path, league_folder->path) == 0;
+        if (!in_place && !folder->copy_file(found_name.c_str(), league_folder, target.c_str())) {
+            std::string message = std::string("could not copy ") + found_name.c_str() + " to " + league_folder->path +
+                                  "/" + target.c_str();
+            add_to_log_file(jersey ? "TEAM::build_jersey_image" : "TEAM::build_cap_image", message.c_str());
+            return false;
+        }
+        break;
+    }
+    if (!found || !league_folder->file_exists(target.c_str()) ||
+        !read_png_file(image, league_folder, target.c_str()))
+        return false;
+    if (jersey) {
+        team->jersey_main_color_id = colours[0];
+        team->jersey_secondary_color_id = colours[1];
+        team->jersey_pin_stripes_color_id = colours[2];
+        team->jersey_away_color_id = colours[3];
+    } else {
+        team->ballcaps_main_color_id = colours[0];
+        team->ballcaps_visor_color_id = colours[1];
+    }
+    return true;
 }
 
 }  // namespace
@@ -156,3 +259,7 @@ bool TEAM::find_uniform_logo_file(const FOLDER* folder, bool jersey, KELM_STRING
     }
     return true;
 }
+
+bool TEAM::build_cap_image(IMAGE* image) { return build_uniform_image(this, false, image); }
+
+bool TEAM::build_jersey_image(IMAGE* image) { return build_uniform_image(this, true, image); }

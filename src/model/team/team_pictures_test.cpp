@@ -5,7 +5,10 @@
 #include <fstream>
 #include <string>
 
+#include "model/database/database.h"
+#include "model/database/database_test_support.h"
 #include "model/team/team.h"
+#include "platform/file_size_limit_test_support.h"
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
@@ -124,6 +127,150 @@ TEST_F(UniformLogoPrints, LogoFilesNamingAPathAreNeverRead)
         EXPECT_EQ(team.logo_cache.count, 0) << name;
         EXPECT_EQ(team.get_logo_image(60, 60), nullptr) << name;
     }
+}
+
+// A league with its ballcaps and jerseys folders, the installed default
+// folders under $MYCUSTDATA and a folder the game may choose instead.
+class UniformImages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/uniform_images_XXXXXX";
+        const char* made = mkdtemp(pattern);
+        ASSERT_NE(made, nullptr);
+        root = made;
+        for (const char* sub : {"league/ballcaps", "league/jerseys", "custdata/ballcaps", "custdata/jerseys", "chosen"})
+            std::filesystem::create_directories(root + "/" + sub);
+        FOLDER custdata;
+        ASSERT_TRUE(custdata.set_path_if_exists((root + "/custdata").c_str()));
+        add_path_macro("$MYCUSTDATA", &custdata);
+        add_path_macro("$MYAPPDATA", &custdata);
+        saved_database = current_database;
+        database = new DATABASE("Caps.lg");
+        current_database = database;
+        ballcaps = set_folder(&database->ballcaps_folder, "league/ballcaps");
+        jerseys = set_folder(&database->jerseys_folder, "league/jerseys");
+        installed_caps = folder_of("custdata/ballcaps");
+        chosen = folder_of("chosen");
+        team.ballcaps_main_color_id = 0x11;
+        team.ballcaps_visor_color_id = 0x22;
+    }
+
+    void TearDown() override
+    {
+        current_database = saved_database;
+        delete database;
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+
+    FOLDER folder_of(const char* sub) const
+    {
+        FOLDER folder;
+        EXPECT_TRUE(folder.set_path_if_exists((root + "/" + sub).c_str()));
+        return folder;
+    }
+
+    FOLDER* set_folder(FOLDER** member, const char* sub) const
+    {
+        delete *member;
+        *member = new FOLDER(folder_of(sub));
+        return *member;
+    }
+
+    static void write_print(const FOLDER& folder, const char* name, int32_t side)
+    {
+        IMAGE picture(side, side);
+        picture.clear(0xFF336699, true);
+        ASSERT_TRUE(save_png_image_file(&picture, &folder, name)) << name;
+    }
+
+    SAVED_MACRO saved_custdata{"$MYCUSTDATA"};
+    SAVED_MACRO saved_appdata{"$MYAPPDATA"};
+    std::string root;
+    DATABASE* saved_database = nullptr;
+    DATABASE* database = nullptr;
+    FOLDER* ballcaps = nullptr;
+    FOLDER* jerseys = nullptr;
+    FOLDER installed_caps;
+    FOLDER chosen;
+    TEAM team{"Springfield", "SPR", "Owls"};
+};
+
+TEST_F(UniformImages, CapPrintsAreCopiedIntoTheLeagueUnderTheTeamsName)
+{
+    const char* target = "caps_logo_springfield_owls.png";
+    IMAGE image(5, 5);
+    EXPECT_FALSE(team.build_cap_image(&image));
+    EXPECT_EQ(image.width, 5);
+    EXPECT_EQ(team.ballcaps_main_color_id, 0x11u);
+
+    // From the installed folder; one colour part changes the main colour only.
+    write_print(installed_caps, "caps_logo_springfield_owls_1a2b3c.png", 40);
+    ASSERT_TRUE(team.build_cap_image(&image));
+    EXPECT_EQ(image.width, 40);
+    EXPECT_TRUE(ballcaps->file_exists(target));
+    EXPECT_EQ(team.ballcaps_main_color_id, 0xFF1A2B3Cu);
+    EXPECT_EQ(team.ballcaps_visor_color_id, 0x22u);
+
+    // The league's own print under the target name is used as it is.
+    write_print(*ballcaps, target, 20);
+    ASSERT_TRUE(team.build_cap_image(&image));
+    EXPECT_EQ(image.width, 20);
+
+    // A print of the league's folder under another name is copied to the target.
+    ASSERT_TRUE(ballcaps->delete_file(target));
+    write_print(*ballcaps, "caps_logo_springfield_owls_00ff00_0000ff.png", 30);
+    ASSERT_TRUE(team.build_cap_image(&image));
+    EXPECT_EQ(image.width, 30);
+    EXPECT_TRUE(ballcaps->file_exists(target));
+    EXPECT_EQ(team.ballcaps_main_color_id, 0xFF00FF00u);
+    EXPECT_EQ(team.ballcaps_visor_color_id, 0xFF0000FFu);
+
+    // A folder chosen for the game takes the installed one's place.
+    std::filesystem::remove_all(root + "/league/ballcaps");
+    std::filesystem::create_directories(root + "/league/ballcaps");
+    database->custom_folders[2] = new FOLDER(chosen);
+    write_print(chosen, "caps_logo_springfield_owls_010020030.png", 25);
+    ASSERT_TRUE(team.build_cap_image(&image));
+    EXPECT_EQ(image.width, 25);
+    EXPECT_EQ(team.ballcaps_main_color_id, 0xFF0A141Eu);
+}
+
+TEST_F(UniformImages, JerseyPrintsSetTheFourJerseyColours)
+{
+    database->custom_folders[1] = new FOLDER(chosen);
+    write_print(chosen, "jerseys_logo_springfield_owls_111111_222222_333333_444444.png", 30);
+    IMAGE image;
+    ASSERT_TRUE(team.build_jersey_image(&image));
+    EXPECT_TRUE(jerseys->file_exists("jerseys_logo_springfield_owls.png"));
+    EXPECT_FALSE(ballcaps->file_exists("caps_logo_springfield_owls.png"));
+    EXPECT_EQ(team.jersey_main_color_id, 0xFF111111u);
+    EXPECT_EQ(team.jersey_secondary_color_id, 0xFF222222u);
+    EXPECT_EQ(team.jersey_pin_stripes_color_id, 0xFF333333u);
+    EXPECT_EQ(team.jersey_away_color_id, 0xFF444444u);
+    EXPECT_EQ(team.ballcaps_main_color_id, 0x11u);
+}
+
+TEST_F(UniformImages, AnUnreadableOrUncopiedPrintChangesNothing)
+{
+    std::ofstream(root + "/league/ballcaps/caps_logo_springfield_owls.png") << "not a picture";
+    IMAGE image(5, 5);
+    EXPECT_FALSE(team.build_cap_image(&image));
+    EXPECT_EQ(image.width, 5);
+    EXPECT_EQ(team.ballcaps_main_color_id, 0x11u);
+    ASSERT_TRUE(ballcaps->delete_file("caps_logo_springfield_owls.png"));
+
+    // The copy meets a real failed write: reported, no target, colours kept.
+    write_print(installed_caps, "caps_logo_springfield_owls_1a2b3c.png", 60);
+    const int result = run_with_file_size_limit(16, [&] {
+        IMAGE copy;
+        return !team.build_cap_image(&copy) && team.ballcaps_main_color_id == 0x11u &&
+                       !ballcaps->file_exists("caps_logo_springfield_owls.png")
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(result, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -236,4 +237,19 @@ void TEAM::clear_draft_list_round(int32_t round)
         draft_list.remove_all();
     else
         remove_entries(&draft_list, [&](const DRAFT_LIST& e) { return e.round == round; });
+}
+
+void TEAM::clear_scouting_reports()
+{
+    delete_scouting_reports();
+    // A human-run parent keeps its reports: they are its manager's own.
+    TEAM* parent = get_parent_team();
+    if (parent && parent != this && !parent->human_team)
+        parent->delete_scouting_reports();
+}
+
+bool TEAM::uses_dh() const
+{
+    const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
+    return league && league->sub_league_uses_dh(sub_league_id);
 }

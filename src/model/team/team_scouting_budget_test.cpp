@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "model/staff/scouting_report.h"
 #include "model/team/team_test_world.h"
 
 namespace {
@@ -138,6 +139,48 @@ TEST_F(TeamScoutingBudget, CompactingARoundClosesTheGaps)
     EXPECT_EQ(board_of(*board), (BOARD{{1, 1, 2}, {2, 1, 1}, {3, 1, 3}, {4, 2, 7}, {5, 1, 4}}));
     team->clear_draft_list_round(1);
     EXPECT_EQ(board_of(*board), (BOARD{{4, 2, 7}}));
+}
+
+TEST_F(TeamScoutingBudget, ScoutingReportsGoWithAComputerRunParentsOnly)
+{
+    struct CASE {
+        uint8_t parent_human;
+        int32_t parent_reports_left;
+    };
+    for (const CASE& c : {CASE{0, 0}, CASE{1, 2}}) {
+        TEAM* parent = add_team();
+        parent->human_team = c.parent_human;
+        TEAM* affiliate = add_team();
+        affiliate->parent_team_id = parent->team_id;
+        for (TEAM* team : {parent, affiliate, parent, affiliate})
+            team->scouting_reports.add(new SCOUTING_REPORT);
+        affiliate->clear_scouting_reports();
+        EXPECT_EQ(affiliate->scouting_reports.count, 0);
+        EXPECT_EQ(parent->scouting_reports.count, c.parent_reports_left) << int(c.parent_human);
+
+        // The parent's own clearing never reaches its affiliates.
+        affiliate->scouting_reports.add(new SCOUTING_REPORT);
+        parent->clear_scouting_reports();
+        EXPECT_EQ(affiliate->scouting_reports.count, 1);
+    }
+}
+
+TEST_F(TeamScoutingBudget, DesignatedHitterFollowsTheTeamsSubLeague)
+{
+    for (uint8_t flag : {uint8_t(0), uint8_t(1)}) {
+        SUB_LEAGUE* sub_league = new SUB_LEAGUE;
+        sub_league->id = 4 + flag;
+        sub_league->designated_hitter = flag;
+        league->sub_leagues.add(sub_league);
+    }
+    TEAM* team = add_team();
+    team->sub_league_id = 5;
+    EXPECT_TRUE(team->uses_dh());
+    team->sub_league_id = 4;
+    EXPECT_FALSE(team->uses_dh());
+    team->league_id = 9;  // no such league
+    team->sub_league_id = 5;
+    EXPECT_FALSE(team->uses_dh());
 }
 
 }  // namespace
