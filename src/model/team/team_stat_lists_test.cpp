@@ -70,6 +70,22 @@ protected:
         p->pitching_lines.add(line);
     }
 
+    static void field(PLAYER* p, const TEAM* t, int16_t position, int16_t games, int16_t errors)
+    {
+        auto* line = new BASIC_FIELDING_STATS;
+        line->year = SEASON;
+        line->team_id = t->team_id;
+        line->league_id = t->league_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->position = position;
+        line->g = games;
+        line->po = 20;
+        line->tc = int16_t(20 + errors);
+        line->e = errors;
+        p->fielding_lines.add(line);
+    }
+
     static std::vector<int32_t> ids(const PTRARRAY& list)
     {
         std::vector<int32_t> out;
@@ -217,6 +233,48 @@ TEST_F(TeamStatLists, BestPitchingSeasonsNeedInningsOfG)
     EXPECT_EQ(seasons(list), (SEASONS{{p->id, SEASON - 2}, {q->id, SEASON - 1}}));
     team->list_best_seasons(&list, 709);  // fielding codes have no single seasons here
     EXPECT_EQ(list.count, 0);
+}
+
+TEST_F(TeamStatLists, FieldingRatesQualifyOnGamesAtThePosition)
+{
+    team->standing.g = 20;  // pitchers need 3 games, others 10
+    PLAYER* shortstop = batter();
+    bat(shortstop, team, SEASON, 40, 10);
+    field(shortstop, team, 6, 10, 1);
+    PLAYER* part_timer = batter();
+    bat(part_timer, team, SEASON, 20, 5);
+    field(part_timer, team, 6, 9, 0);
+    PLAYER* pitcher = batter();
+    pitch(pitcher, team, SEASON, 10, 3, 3, 3);
+    field(pitcher, team, 1, 3, 0);
+    PLAYER* no_line = batter();  // fielding alone does not place him on the team
+    field(no_line, team, 6, 20, 0);
+
+    PTRARRAY list;
+    team->list_players_with_stats(&list, 709, nullptr, 6, 0, 0);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{shortstop->id}));
+    team->list_players_with_stats(&list, 709, nullptr, 6, 2, 0);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{part_timer->id, shortstop->id}));
+    team->list_players_with_stats(&list, 709, nullptr, 1, 0, 0);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{pitcher->id}));
+}
+
+TEST_F(TeamStatLists, AllTimePitchersNeedInningsOfAQuarterOfTheFranchisesGames)
+{
+    for (int i = 0; i < 7; ++i)
+        team->history.add(new TEAM_HISTORY);
+    // G 10, 7 seasons: max(10, min(20, 500)) = 20 innings.
+    PLAYER* enough = batter();
+    pitch(enough, team, SEASON - 1, 12, 6, 4, 4);
+    pitch(enough, team, SEASON, 8, 4, 3, 3);
+    PLAYER* short_of = batter();
+    pitch(short_of, team, SEASON, 19, 0, 6, 6);
+
+    PTRARRAY list;
+    team->list_all_time_players_with_stats(&list, ERA);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{enough->id}));
+    team->list_all_time_players_with_stats(&list, 625);  // strikeouts: every pitcher
+    EXPECT_EQ(list.count, 2);
 }
 
 }  // namespace
