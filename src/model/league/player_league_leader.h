@@ -22,4 +22,6 @@ public:
     uint8_t category = 0;       // index of the statistic
     uint8_t place = 0;          // from 1
     double amount = 0.0;
+    // Not stored: the owner, for lists that gather entries of many players.
+    int32_t player_id = 0;
 };

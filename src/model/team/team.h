@@ -23,6 +23,7 @@ class FOLDER;
 class ID_CHANGE_MAP;
 class IMAGE;
 class PLAYER;
+class PLAYER_FILTER;
 class PLAYER_INVOLVEMENT_LIST;
 struct CACHED_PICTURE;
 
@@ -366,6 +367,23 @@ public:
     void update_last_season_pct();
     // Of the last history season: 2 won the playoffs, 1 made them, else 0.
     int32_t get_last_season_result() const;
+
+    // ---- Player statistic lists (team_stat_lists.cpp). Codes 501-538
+    // batting, 601-670 pitching, 701-720 fielding; each list is emptied
+    // first and sorted best first (compare_statistic).
+    // The team's players of a season (year 0: the league's season year, its
+    // active players only) with a line for the code. filter (may be null)
+    // serves batting codes, position fielding codes. mode 0 qualified
+    // players, 1 rookies (batting, fielding) or relievers' qualification
+    // (pitching), 2 rookie pitchers and no rate qualification, 3 every
+    // pitcher. Each listed player's aggregate cache holds his line.
+    void list_players_with_stats(PTRARRAY* list, int32_t code, const PLAYER_FILTER* filter,
+                                 int32_t position, int32_t mode, int32_t year);
+    // Every player who ever played for the team, by his totals for it.
+    void list_all_time_players_with_stats(PTRARRAY* list, int32_t code);
+    // Single seasons with the team as owned PLAYER_LEAGUE_LEADER entries
+    // (player_id, year, amount); batting and pitching codes only.
+    void list_best_seasons(PTRARRAY* list, int32_t code);
 
     // ---- Team values of the rankings (team_defence_values.cpp,
     // team_roster_strength.cpp).
