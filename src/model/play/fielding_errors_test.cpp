@@ -23,15 +23,9 @@ protected:
     void SetUp() override
     {
         database = make_current_test_database("FieldingErrors.lg");
-        for (int i = 0; i < 2; ++i) {
-            TEAM* team = new TEAM("Team", "T", "Nick");
-            database->add_team(team);
-            give_generated_roster(database, team);
-            for (int spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot) {
-                team->game_lineup[spot] = team->lineups[0][spot];
-                team->game_lineup[spot].position = uint8_t(spot < 8 ? spot + 2 : 10);
-            }
-        }
+        add_two_generated_teams(database, 0);
+        field_stored_lineup_with_dh(database->get_team(1));
+        field_stored_lineup_with_dh(database->get_team(2));
         game.teams[0] = database->get_team(2);
         game.teams[1] = database->get_team(1);
         game.scheduled_game = &scheduled;

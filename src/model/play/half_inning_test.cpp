@@ -7,6 +7,7 @@
 #include "model/database/database_test_support.h"
 #include "model/game/game.h"
 #include "model/player/player.h"
+#include "model/play/handler_test_support.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/generated_roster.h"
@@ -15,16 +16,7 @@
 
 namespace {
 
-class TICKER_GAME : public GAME {
-public:
-    void add_ticker_event(int side, const char* text) override
-    {
-        sides.push_back(side);
-        texts.emplace_back(text);
-    }
-    std::vector<int> sides;
-    std::vector<std::string> texts;
-};
+using TICKER_GAME = HANDLER_TEST_GAME;
 
 // Visitors (team 2) and home side (team 1) with their lineups in place, the
 // visitors at bat in the first inning.

@@ -121,3 +121,14 @@ inline void add_two_generated_teams(DATABASE* database, int32_t league_id)
         give_generated_roster(database, team);
     }
 }
+
+// The club's stored lineup as its game lineup, the nine spots playing
+// positions 2..9 and then the designated hitter, so that every field
+// position has its man and the pitcher fields as the tenth.
+inline void field_stored_lineup_with_dh(TEAM* team)
+{
+    for (int spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot) {
+        team->game_lineup[spot] = team->lineups[0][spot];
+        team->game_lineup[spot].position = uint8_t(spot < 8 ? spot + 2 : 10);
+    }
+}
