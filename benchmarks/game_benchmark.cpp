@@ -147,10 +147,13 @@ int64_t resident_kb()
 
 // A season's worth of games (2,430) between the same two teams, regular
 // season so that every result and standing is kept: how much the resident
-// set grows over them. The first 100 games warm the heap up.
+// set grows over them, at the league's statistics detail given (0 keeps
+// season lines only; 3 also every game line and plate appearance). The
+// first 100 games warm the heap up.
 void BM_season_memory(benchmark::State& state)
 {
     BENCH_WORLD world;
+    world.database->get_league(1)->stats_detail = static_cast<int32_t>(state.range(0));
     duva_srand(2430);
     int64_t growth = 0;
     for (auto _ : state) {
@@ -170,6 +173,6 @@ void BM_season_memory(benchmark::State& state)
     }
     state.counters["RSS growth kB"] = double(growth);
 }
-BENCHMARK(BM_season_memory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_season_memory)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
