@@ -386,6 +386,11 @@ public:
     void create_initial_staff_contracts();
     // 0 "No Compensation", 2 "Type B", 3 "Type A" or 4 "Compensation elig.".
     int32_t get_free_agent_type(int32_t player_id);
+    // The type (3 A, 2 B, 0 none) by the season's performance and share of
+    // playing time; a season under 70 % borrows last season's share when
+    // that was larger, with the two performances summed over three.
+    static int32_t free_agent_type_from(double performance, double share, bool reliever, double last_performance,
+                                        double last_share);
     // The mean current-year salary of the organisation players on a major
     // league contract; 0 when there is none.
     int32_t average_major_league_salary() const;

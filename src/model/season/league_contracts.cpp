@@ -173,16 +173,25 @@ int32_t LEAGUE::get_free_agent_type(int32_t player_id)
             return 4;
         return 0;
     }
-    double performance = player->calc_season_performance(season_year, league_level);
-    double share = player->calc_season_playing_time(season_year, league_level);
+    const double performance = player->calc_season_performance(season_year, league_level);
+    const double share = player->calc_season_playing_time(season_year, league_level);
+    double last_performance = 0.0, last_share = 0.0;
     if (share < 70.0) {
-        const double last_share = player->calc_season_playing_time(season_year - 1, league_level);
-        if (last_share > share) {
-            share = last_share;
-            performance = (performance + player->calc_season_performance(season_year - 1, league_level)) / 3.0;
-        }
+        last_share = player->calc_season_playing_time(season_year - 1, league_level);
+        if (last_share > share)
+            last_performance = player->calc_season_performance(season_year - 1, league_level);
     }
-    if (player->role == ROLE_RELIEVER)
+    return free_agent_type_from(performance, share, player->role == ROLE_RELIEVER, last_performance, last_share);
+}
+
+int32_t LEAGUE::free_agent_type_from(double performance, double share, bool reliever, double last_performance,
+                                     double last_share)
+{
+    if (share < 70.0 && last_share > share) {
+        share = last_share;
+        performance = (performance + last_performance) / 3.0;
+    }
+    if (reliever)
         performance -= 10.0;
     if ((performance > 5.0 && share > 90.0) || (performance > 0.0 && share > 100.0))
         return 3;

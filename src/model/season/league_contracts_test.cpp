@@ -240,4 +240,30 @@ TEST_F(LeagueContracts, FreeAgentTypeNeedsASeasonInTheLeague)
     EXPECT_EQ(league->get_free_agent_type(player->id), 0);
 }
 
+// Type A needs more than 5 over 90 % of the time or more than 0 over
+// 100 %; type B more than -5 over 85 %. A reliever's performance counts 10
+// less, and a short season borrows last season's longer one.
+TEST(FreeAgentType, ThresholdsByPerformanceAndPlayingTime)
+{
+    const struct {
+        double performance, share;
+        bool reliever;
+        double last_performance, last_share;
+        int32_t type;
+    } cases[] = {
+        {5.1, 90.1, false, 0, 0, 3},  {5.0, 90.1, false, 0, 0, 2},  {5.1, 90.0, false, 0, 0, 2},
+        {0.1, 100.1, false, 0, 0, 3}, {0.0, 100.1, false, 0, 0, 2}, {-4.9, 85.1, false, 0, 0, 2},
+        {-5.0, 85.1, false, 0, 0, 0}, {30.0, 85.0, false, 0, 0, 0}, {15.0, 95.0, true, 0, 0, 2},
+        {15.1, 95.0, true, 0, 0, 3},  {5.1, 95.0, true, 0, 0, 2},  {4.9, 95.0, true, 0, 0, 0},
+        // 60 % this season, 95 % last: (9 + 9) / 3 = 6 over 95 %.
+        {9.0, 60.0, false, 9.0, 95.0, 3}, {9.0, 60.0, false, 6.0, 95.0, 2},
+        // Last season no longer: this season's share stands.
+        {9.0, 60.0, false, 30.0, 50.0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LEAGUE::free_agent_type_from(c.performance, c.share, c.reliever, c.last_performance, c.last_share),
+                  c.type)
+            << c.performance << " " << c.share << " " << c.reliever;
+}
+
 }  // namespace
