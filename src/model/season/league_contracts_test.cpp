@@ -3,6 +3,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/stat_records.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -237,6 +238,38 @@ TEST_F(LeagueContracts, FreeAgentTypeNeedsASeasonInTheLeague)
     EXPECT_EQ(league->get_free_agent_type(player->id), 0);
     EXPECT_EQ(league->get_free_agent_type(999), 0);
     league->cba_2012_rules = 1;
+    EXPECT_EQ(league->get_free_agent_type(player->id), 0);
+}
+
+// Under the 2012 rules only a full season with one team at a salary of at
+// least the league's compensation level earns type 4; A and B are gone.
+TEST_F(LeagueContracts, TwelveRulesCompensateOnlyAFullWellPaidSeasonWithOneTeam)
+{
+    league->cba_2012_rules = 1;
+    league->rules_min_service_days = 172;
+    league->rules_player_salary[6] = 10000000;
+    PLAYER* player = add_player(TOP);
+    player->position = 6;
+    player->mlb_service_days_this_year = 172;
+    player->contract.years = 1;
+    player->contract.salary[0] = 10000000;
+    auto add_line = [&](int32_t team_id) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = 2014;
+        line->league_id = LEAGUE_ID;
+        line->team_id = team_id;
+        line->split_id = 1;
+        player->batting_lines.add(line);
+    };
+    add_line(TOP);
+    EXPECT_EQ(league->get_free_agent_type(player->id), 4);
+    player->contract.salary[0] = 9999999;
+    EXPECT_EQ(league->get_free_agent_type(player->id), 0);
+    player->contract.salary[0] = 10000000;
+    player->mlb_service_days_this_year = 171;
+    EXPECT_EQ(league->get_free_agent_type(player->id), 0);
+    player->mlb_service_days_this_year = 172;
+    add_line(AFFILIATE);  // two teams this season
     EXPECT_EQ(league->get_free_agent_type(player->id), 0);
 }
 
