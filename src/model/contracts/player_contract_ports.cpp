@@ -1,6 +1,7 @@
 // Least versions of the contract rules the league's contract passes call.
 // Incomplete: each stands in for the contract demand and service-time rules
-// until they are built, and changes nothing it is handed.
+// until they are built. Only remove_from_team changes the player: it is the
+// release its callers ask for, without the transaction lines.
 
 #include "model/database/database.h"
 #include "model/league/league.h"

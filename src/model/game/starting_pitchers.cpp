@@ -26,7 +26,6 @@ constexpr int ROTATION_SLOTS = 6;
 constexpr int POSITION_PITCHER = 1;
 constexpr int POSITION_DH = 10;
 constexpr int DEPTH_CHART_SEARCHED = 3;  // "Utility 1", "Utility 2", "Defense Sub."
-constexpr int MAX_DTD_EFFECT = 20;
 
 struct CANDIDATE {
     PLAYER* player;

@@ -435,6 +435,7 @@ void PLAYER::record_pitching_event(SCHEDULED_GAME* game, const BASIC_PITCHING_ST
 SHORT_BATTING_STATS* PLAYER::add_plate_appearance_record(const SHORT_BATTING_STATS& source, bool keep)
 {
     auto* record = new SHORT_BATTING_STATS(source);
+    record->owned_by_game = keep ? 0 : 1;
     if (game_block.game_position == 11)
         record->pinch = 1;
     if (keep)
@@ -445,17 +446,12 @@ SHORT_BATTING_STATS* PLAYER::add_plate_appearance_record(const SHORT_BATTING_STA
 
 void PLAYER::clear_game_plate_appearances()
 {
-    // A kept record belongs to plate_appearances. The game's kept records
-    // are normally its last ones, so the search from the end is short; it
-    // goes on through the whole list because a relinked game's records need
-    // not be last.
+    // A kept record (and every record a relinked game found again) belongs
+    // to plate_appearances; only the others are the game's to free.
     for (int32_t i = 0; i < game_plate_appearances.count; i++) {
-        void* record = game_plate_appearances.get(i);
-        bool kept = false;
-        for (int32_t k = plate_appearances.count - 1; k >= 0 && !kept; k--)
-            kept = plate_appearances.get(k) == record;
-        if (!kept)
-            delete static_cast<SHORT_BATTING_STATS*>(record);
+        auto* record = static_cast<SHORT_BATTING_STATS*>(game_plate_appearances.get(i));
+        if (record && record->owned_by_game)
+            delete record;
     }
     game_plate_appearances.clear();
 }

@@ -33,6 +33,23 @@ TEST(GameRecording, PlateAppearanceRecordsInBothListsAreFreedOnce)
     delete player;  // mid-game: both lists still full
 }
 
+// Deleting a player's statistics in the middle of a game takes his kept
+// plate appearances out of the game's list as well; the game's own
+// records stay until the game lets them go.
+TEST(GameRecording, StatisticsDeletedMidGameLeaveNoFreedRecordInTheGame)
+{
+    PLAYER player;
+    SHORT_BATTING_STATS source;
+    player.add_plate_appearance_record(source, true);
+    SHORT_BATTING_STATS* passing = player.add_plate_appearance_record(source, false);
+    player.delete_stats_for_league(0);
+    EXPECT_EQ(player.plate_appearances.count, 0);
+    ASSERT_EQ(player.game_plate_appearances.count, 1);
+    EXPECT_EQ(player.game_plate_appearances.get(0), passing);
+    player.clear_game_plate_appearances();
+    EXPECT_EQ(player.game_plate_appearances.count, 0);
+}
+
 TEST(GameRecording, APinchHitterMarksHisRecord)
 {
     PLAYER player;

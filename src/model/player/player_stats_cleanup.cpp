@@ -40,6 +40,12 @@ void delete_where(PLAYER& player, PTRARRAY& list, PICK pick)
         const ITEM* item = static_cast<const ITEM*>(list.get(i));
         if (item && pick(*item)) {
             forget_game_link(player.game_block, item);
+            // A kept plate appearance of the game in progress leaves the
+            // game's list too, which would otherwise hold it freed.
+            PTRARRAY& records = player.game_plate_appearances;
+            for (int32_t k = records.count - 1; k >= 0; --k)
+                if (records.get(k) == item)
+                    records.remove_at(k);
             if (!list.delete_callback)
                 delete item;
             list.remove_at(i);

@@ -212,6 +212,8 @@ public:
     uint8_t cs = 0;
     uint8_t rbi = 0;
     uint8_t r = 0;
+    // Not stored: the record was not kept, so the game's list owns it.
+    uint8_t owned_by_game = 0;
 };
 
 // A batter against one pitcher.
