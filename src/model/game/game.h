@@ -383,6 +383,36 @@ public:
     void play_foul_ball();
     bool resolve_runners_going(bool strike_three);
     bool check_wild_pitch_or_passed_ball();
+
+    // ---- Shared by the play handlers.
+    // The side's strategy cell (STRATEGY_SETTINGS values, indexed by
+    // STRATEGY_SETTING) for the inning stage and the side's lead; null
+    // without a team.
+    const int32_t* get_situation_strategy(int side) const;
+    // A rare play of kind 0..3 tried at its point of a play; true when it
+    // happened and was played out.
+    bool check_unusual_play(int kind);
+    // Asks the watching human a yes-or-no question; true for Yes. Yes at
+    // once when nobody can be asked.
+    bool ask_human(const char* question);
+    // The fielding side's box-score texts of its double and triple plays,
+    // by positions (0 none).
+    void add_double_play_text(int first, int second, int third);
+    void add_triple_play_text(int first, int second, int third);
+    // Ground-ball outs: kinds 17..23 of a double play, true when made.
+    bool try_ground_double_play(int kind, bool hold);
+    void try_ground_triple_play();
+    // The fielder at the position plays in (infield in, corners in, ...).
+    bool fielder_playing_in(int position);
+    // The wind blows in from, or out to, the current ball_sector.
+    bool wind_blows_in() const;
+    bool wind_blows_out() const;
+    // The short text of a finished play (result 1..11 or event above 1000)
+    // as the pitch text and the ticker text.
+    void get_play_text(int32_t result, int32_t variant = 0, int32_t flag = 0, int32_t extra = 0);
+    // The manager's new pitcher into the side's game (batting: he comes in
+    // while his side bats).
+    void bring_in_reliever(int side, PLAYER* pitcher, bool batting);
     bool play_bunt();
     // The news, history and team-news lines of a suspension after an
     // ejection for arguing (the batter) or after a brawl (batter and

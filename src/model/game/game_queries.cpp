@@ -163,3 +163,20 @@ PLAYER* GAME::get_fielder_with_ball() const
 {
     return get_player_at_position(fielder_position);
 }
+
+const int32_t* GAME::get_situation_strategy(int side) const
+{
+    if (side < 0 || side > 1 || !teams[side] || !scheduled_game)
+        return nullptr;
+    int inning = scheduled_game->innings;
+    int stage = inning <= 3 ? 0 : inning <= 6 ? 1 : inning <= 8 ? 2 : 3;
+    int lead = -get_run_deficit(side);
+    // Situations: 0 tied, 1..4 trailing by 1..4 or more, 5..8 leading by
+    // 1..4 or more.
+    int situation = 0;
+    if (lead > 0)
+        situation = 4 + std::min(lead, 4);
+    else if (lead < 0)
+        situation = std::min(-lead, 4);
+    return teams[side]->strategy[stage][situation];
+}

@@ -6,6 +6,7 @@
 
 #include "model/database/database.h"
 #include "model/game/game.h"
+#include "model/play/runner_advancement.h"
 #include "model/league/league.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
@@ -65,6 +66,19 @@ void GAME::replace_pitcher(int) {}
 void GAME::play_foul_ball() {}
 bool GAME::resolve_runners_going(bool) { return false; }
 bool GAME::check_wild_pitch_or_passed_ball() { return false; }
+
+// Incomplete: the rare plays, the question to a watching human, the
+// double- and triple-play texts and plays, the defence playing in and the
+// wind come with their models; until then none of them changes a play.
+bool GAME::check_unusual_play(int) { return false; }
+bool GAME::ask_human(const char*) { return true; }
+void GAME::add_double_play_text(int, int, int) {}
+void GAME::add_triple_play_text(int, int, int) {}
+bool GAME::try_ground_double_play(int, bool) { return false; }
+void GAME::try_ground_triple_play() {}
+bool GAME::fielder_playing_in(int) { return false; }
+bool GAME::wind_blows_in() const { return false; }
+bool GAME::wind_blows_out() const { return false; }
 
 // Incomplete: the bunt plays come with their own model; here every bunt is
 // a sacrifice: the batter is out at first and each runner moves up a base.
@@ -132,3 +146,7 @@ PLAYER* GAME::lineup_player(int side, int spot) const
         return nullptr;
     return current_database->get_player(team->game_lineup[spot].player_id);
 }
+
+// Incomplete: the lead runner's try for an extra base comes with the
+// baserunning model; until then every runner holds.
+void advance_base_close(int, GAME&) {}

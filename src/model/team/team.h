@@ -65,6 +65,32 @@ constexpr int TEAM_PAIRED_RELIEF_SLOTS = 2;
 constexpr int STRATEGY_PHASES = 4;      // innings 1-3, 4-6, 7-8, 9 and later
 constexpr int STRATEGY_SITUATIONS = 9;  // tied, trailing by 1..4+, leading by 1..4+
 constexpr int STRATEGY_SETTINGS = 23;   // each from -5 to 5
+// The settings of a strategy cell, by index.
+enum STRATEGY_SETTING : int {
+    STRATEGY_STEALING = 0,
+    STRATEGY_RUNNING = 1,
+    STRATEGY_PINCH_RUN = 2,
+    STRATEGY_PINCH_HIT_POSITION = 3,
+    STRATEGY_PINCH_HIT_PITCHER = 4,
+    STRATEGY_HOOK_START = 5,
+    STRATEGY_HOOK_RELIEF = 6,
+    STRATEGY_CLOSER = 7,
+    STRATEGY_LR_MATCHUP = 8,
+    STRATEGY_BUNT_HIT = 9,
+    STRATEGY_BUNT = 10,
+    STRATEGY_HIT_RUN = 11,
+    STRATEGY_RUN_HIT = 12,
+    STRATEGY_SQUEEZE = 13,
+    STRATEGY_PITCH_AROUND = 14,
+    STRATEGY_INTENTIONAL_WALK = 15,
+    STRATEGY_HOLD_RUNNER = 16,
+    STRATEGY_GUARD_LINES = 17,
+    STRATEGY_INFIELD_IN = 18,
+    STRATEGY_OUTFIELD_IN = 19,
+    STRATEGY_CORNERS_IN = 20,
+    STRATEGY_SHIFT_IF = 21,
+    STRATEGY_SHIFT_OF = 22,
+};
 
 constexpr int TEAM_SCOUT_SLOTS = 5;
 constexpr int TEAM_STAFF_RESERVE = 5;
