@@ -121,6 +121,10 @@ using BOX_SCORE_WRITER = bool (*)(GAME* game, const char* file_name);
 void set_box_score_writer(BOX_SCORE_WRITER writer);
 bool write_boxscores(GAME* game, const char* file_name);
 
+// The player's batting line of this game as a sentence against the
+// opponent ("Name, 2 for 4, 1 HR, 3 RBI versus Team").
+KELM_STRING make_batting_line_text(const PLAYER* player, const TEAM* opponent);
+
 class GAME {
 public:
     GAME() = default;
@@ -299,6 +303,8 @@ public:
     bool check_outfield_throwing_error(int target_base, int position);
     bool check_outfield_fielding_error(int position);
     void narrate_error(int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0);
+    // The broadcast narration of the rare plays of variants 0..2.
+    void narrate_unusual_play(int32_t variant);
     void narrate_before_pitch();
     void announce_new_players();
     bool try_balk_or_pickoff();
@@ -377,7 +383,7 @@ public:
     // injury models.
     bool apply_defense();
     void record_zone_chance(bool flag = false);
-    bool check_injury_on_play(PLAYER* player, int32_t cause);
+    virtual bool check_injury_on_play(PLAYER* player, int32_t cause);
     void replace_pitcher(int side);
     bool check_dropped_foul_ball();
     void play_foul_ball();
@@ -423,12 +429,13 @@ public:
     virtual void write_game_news();
 
     // The handlers of the plate appearance's results. quiet: the bunt play
-    // narrates and records the out itself.
+    // narrates and records the out itself (for a single: only the forced
+    // moves and the statistics).
     void play_strikeout(bool quiet = false);
     void play_walk(bool intentional, bool quiet = false);
     void play_ground_out();
     void play_air_out();
-    void play_single();
+    void play_single(bool quiet = false);
     void play_double();
     void play_triple();
     void play_home_run();
@@ -439,7 +446,6 @@ public:
     void open_plate_appearance_record(int32_t result);
     void record_play_statistics(int32_t kind);
     void advance_forced_runners();
-    void advance_all_runners(int bases);
     void add_scored_runner(PLAYER* player);
     PLAYER* lineup_player(int side, int spot) const;
 
@@ -499,6 +505,7 @@ public:
     int32_t infield_depth = 2;     // 0 at the plate .. 4 very deep
     int32_t home_run_distance = 0;  // feet
     uint8_t infield_hit = 0;       // a ground-ball single stayed in the infield
+    uint8_t down_the_line = 0;     // the double was told going down the line
     int16_t ball_start_point[2] = {};  // x, y on the park picture
     int16_t plate_point[2] = {};
     int16_t landing_point[2] = {};
@@ -556,6 +563,7 @@ public:
     int16_t errors_before[2] = {};
     int16_t leading_side = 2;
     int16_t inning_runs = 0;
+    int16_t inning_hits = 0;
     int16_t inning_left_on_base = 0;
     int32_t error_outs = 0;  // errors of the half inning: outs the defence failed to make
     int32_t inning_error_count = 0;

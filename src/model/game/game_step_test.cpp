@@ -128,7 +128,9 @@ TEST_F(GameStep, AWalkOffEndsTheGameInTheBottomHalfAndIsLogged)
     EXPECT_EQ(scheduled.runs[1], 4);
     EXPECT_EQ(scheduled.line_score[1][9], 1);
     EXPECT_EQ(scheduled.hits[1], 1);
-    EXPECT_EQ(last_pitch_log_lines, 2);  // the winning run crossing, then the game over
+    // The single, the winning run crossing, the close of the plate
+    // appearance, then the game over.
+    EXPECT_EQ(last_pitch_log_lines, 4);
     EXPECT_EQ(game.streaks, 1);
 }
 

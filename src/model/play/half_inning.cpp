@@ -125,6 +125,7 @@ void GAME::next_batter()
     defence_intent = DEFENCE_PITCH;
     offence_intent = OFFENCE_SWING_AWAY;
     sacrifice_fly = 0;
+    down_the_line = 0;
     batter_bats_left = batter_hits_left() ? 1 : 0;
 }
 
@@ -226,6 +227,7 @@ void GAME::switch_sides()
     pitch_class = PITCH_NONE;
     outs = 0;
     inning_runs = 0;
+    inning_hits = 0;
     inning_left_on_base = 0;
     for (auto& side_results : recent_results)
         for (int32_t& result : side_results)

@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         database = make_current_test_database("Handler.lg");
-        owned_game = std::make_unique<HANDLER_TEST_GAME>();
+        owned_game = make_game();
         owned_scheduled = std::make_unique<SCHEDULED_GAME>();
         game = owned_game.get();
         scheduled = owned_scheduled.get();
@@ -88,6 +88,9 @@ protected:
         delete database;
         current_database = nullptr;
     }
+
+    // A fixture whose game counts more of the game's parts gives its own.
+    virtual std::unique_ptr<HANDLER_TEST_GAME> make_game() { return std::make_unique<HANDLER_TEST_GAME>(); }
 
     void script(std::vector<int32_t> raw) { set_random_script(raw.data(), static_cast<int>(raw.size())); }
 

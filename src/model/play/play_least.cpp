@@ -37,24 +37,6 @@ void GAME::advance_forced_runners()
         runner[0] = batter;
 }
 
-void GAME::advance_all_runners(int bases)
-{
-    if (bases >= 4) {
-        // Every run of a home run counts, the game won or not.
-        for (int base = 2; base >= 0; base--) {
-            if (runner[base])
-                add_scored_runner(runner[base]);
-            runner[base] = nullptr;
-        }
-        add_scored_runner(batter);
-        return;
-    }
-    for (int base = 2; base >= 0; base--)
-        move_runner(base, std::min(bases, 3 - base), false);
-    if (!runner[bases - 1])
-        runner[bases - 1] = batter;
-}
-
 // Incomplete: the defence's say over a ball in play, the zone chances, the
 // injuries of a play, the dropped foul fly and the foul ball's narration,
 // the runners going with the pitch and the wild pitch come with the
@@ -67,11 +49,9 @@ void GAME::play_foul_ball() {}
 bool GAME::resolve_runners_going(bool) { return false; }
 bool GAME::check_wild_pitch_or_passed_ball() { return false; }
 
-// Incomplete: the rare plays, the question to a watching human, the
-// double- and triple-play texts and plays, the defence playing in and the
-// wind come with their models; until then none of them changes a play.
-bool GAME::check_unusual_play(int) { return false; }
-bool GAME::ask_human(const char*) { return true; }
+// Incomplete: the double- and triple-play texts and plays, the defence
+// playing in and the wind come with their models; until then none of them
+// changes a play.
 void GAME::add_double_play_text(int, int, int) {}
 void GAME::add_triple_play_text(int, int, int) {}
 bool GAME::try_ground_double_play(int, bool) { return false; }
@@ -120,24 +100,6 @@ void GAME::play_air_out()
     credit_putout(fielder_position);
     record_play_statistics(PLAY_STAT_AIR_OUT);
 }
-
-namespace {
-
-void least_hit(GAME& game, int32_t result, int32_t kind)
-{
-    game.open_plate_appearance_record(result);
-    game.advance_all_runners(result - RESULT_SINGLE + 1);
-    if (game.scheduled_game && game.scheduled_game->hits[game.batting_side] < 255)
-        game.scheduled_game->hits[game.batting_side]++;
-    game.record_play_statistics(kind);
-}
-
-}  // namespace
-
-void GAME::play_single() { least_hit(*this, RESULT_SINGLE, PLAY_STAT_SINGLE); }
-void GAME::play_double() { least_hit(*this, RESULT_DOUBLE, PLAY_STAT_DOUBLE); }
-void GAME::play_triple() { least_hit(*this, RESULT_TRIPLE, PLAY_STAT_TRIPLE); }
-void GAME::play_home_run() { least_hit(*this, RESULT_HOME_RUN, PLAY_STAT_HOME_RUN); }
 
 PLAYER* GAME::lineup_player(int side, int spot) const
 {
