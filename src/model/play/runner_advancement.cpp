@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
@@ -151,33 +150,31 @@ const char* arm_word(int32_t arm)
 KELM_STRING fill_advance_prompt(const char* templ, const char* runner_name, const char* fielder_name,
                                 const char* depth, const char* arm)
 {
-    // One pass over the template: a name that happens to hold "%b" or "%a"
-    // is copied as it is, never taken for a token.
-    const struct {
+    // One pass over the template, each token taken once where it first
+    // stands: a name that happens to hold "%b" or "%a" is copied as it is,
+    // never taken for a token.
+    struct TOKEN {
         char key;
         const char* text;
-    } tokens[] = {{'n', runner_name}, {'p', fielder_name}, {'b', depth}, {'a', arm}};
-    KELM_STRING out;
-    std::string_view rest(templ ? templ : "");
-    std::string plain;
-    int next = 0;
-    while (!rest.empty()) {
-        const size_t at = rest.find('%');
-        if (at == std::string_view::npos || at + 1 >= rest.size()) {
-            plain.append(rest);
-            break;
+        bool used;
+    } tokens[] = {{'n', runner_name, false}, {'p', fielder_name, false}, {'b', depth, false}, {'a', arm, false}};
+    std::string filled;
+    for (const char* c = templ ? templ : ""; *c; ++c) {
+        TOKEN* token = nullptr;
+        if (c[0] == '%')
+            for (TOKEN& t : tokens)
+                if (c[1] == t.key && !t.used)
+                    token = &t;
+        if (!token) {
+            filled.push_back(*c);
+            continue;
         }
-        plain.append(rest.substr(0, at));
-        const char key = rest[at + 1];
-        if (next < 4 && tokens[next].key == key) {
-            plain.append(tokens[next].text ? tokens[next].text : "");
-            ++next;
-        } else {
-            plain.append(rest.substr(at, 2));
-        }
-        rest.remove_prefix(at + 2);
+        token->used = true;
+        filled.append(token->text ? token->text : "");
+        ++c;
     }
-    out.append(plain.c_str());
+    KELM_STRING out;
+    out.append(filled.c_str());
     return out;
 }
 
