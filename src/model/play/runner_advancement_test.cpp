@@ -331,6 +331,68 @@ TEST_F(RunnerAdvancement, OnASingleTheRunnerFromSecondScoresOrTheTrailingRunnerP
     }
 }
 
+TEST_F(RunnerAdvancement, FromThirdADeepFlyIsAlwaysTriedWhateverTheFrequency)
+{
+    // Frequency 0: the uncontested roll never hits; at depth 3 he still
+    // tries (no draw for it) and scores when safe; at depth 1 the frequency
+    // test fails and he holds.
+    engine_settings.percent[GAME_TAGUP_THIRD_FREQUENCY] = 0;
+    game->runner[2] = &on_third;
+    game->runner[0] = &on_first;  // a second runner: the throwing error is possible
+    air_out(3, 3, 8);
+    script({NEVER, NEVER, FIRST, MARK});  // uncontested roll, throwing error, safe
+    advance_base_close(2, *game);
+    expect_no_more_draws();
+    EXPECT_EQ(game->runner[2], nullptr);
+    EXPECT_EQ(game->scored_runner_count, 1);
+    EXPECT_EQ(game->sacrifice_fly, 1);
+    EXPECT_EQ(game->second_fielder, 2);
+
+    TearDown();
+    SetUp();
+    engine_settings.percent[GAME_TAGUP_THIRD_FREQUENCY] = 0;
+    game->runner[2] = &on_third;
+    air_out(1, 3, 8);
+    script({FIRST, MARK});
+    advance_base_close(2, *game);
+    expect_no_more_draws();
+    EXPECT_EQ(game->runner[2], &on_third);
+    EXPECT_EQ(game->scored_runner_count, 0);
+}
+
+TEST_F(RunnerAdvancement, ASlowRunnerWhoWasNotGoingNeverRoundsSecondOnABallToTheNearSide)
+{
+    // Against no arm at all every case but the slow ones has a chance to
+    // try; a chance of nothing costs no draw.
+    const struct {
+        int32_t sector;
+        uint8_t speed;
+        bool going, popup, tries;
+    } cases[] = {
+        {2, 100, false, false, false}, {2, 130, false, false, true}, {1, 130, false, false, false},
+        {1, 160, false, false, true},  {2, 100, true, false, true},  {2, 100, false, true, true},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        game->play_result = RESULT_SINGLE;
+        game->ball_sector = c.sector;
+        game->ball_type = c.popup ? 3 : 2;
+        game->fielder_position = 7;
+        game->get_player_at_position(7)->internal_fielding_ratings.outfield_arm = 0;
+        game->runner_going[0] = c.going;
+        on_second.internal_running_ratings = {c.speed, 0, c.speed};
+        game->runner[1] = &on_second;
+        if (c.tries)
+            script({FIRST, FIRST, FIRST, NEVER, MARK});  // tries, safe, thrown, no error
+        else
+            script({FIRST, FIRST, MARK});  // safe, thrown
+        advance_base_close(1, *game);
+        expect_no_more_draws();
+        EXPECT_EQ(game->runner[2], c.tries ? &on_second : nullptr) << c.sector << " " << int(c.speed);
+    }
+}
+
 TEST_F(RunnerAdvancement, AnInfieldSingleGivesNoRunnerAnExtraBase)
 {
     for (const int base : {1, 2}) {
