@@ -66,6 +66,8 @@ TEST_F(FoulBalls, ABackgroundFoulIsPlainWithOneDrawAndPutsTheBallFieldsBack)
         game->screen_step = 0;
         game->ball_in_foul_territory = 0;
         game->recompute_ball_path = 0;
+        game->ball_sector = 0;  // the foul's square sets these and leaves them
+        game->infield_sector = 5;
         script({draw, MARK});
         game->play_foul_ball();
         EXPECT_EQ(next_raw(), MARK) << draw;
@@ -75,6 +77,7 @@ TEST_F(FoulBalls, ABackgroundFoulIsPlainWithOneDrawAndPutsTheBallFieldsBack)
         EXPECT_EQ(game->ball_in_foul_territory, 1);
         EXPECT_EQ(game->recompute_ball_path, 1);
         EXPECT_EQ(game->ball_sector, location_sector(HIT_LOCATION_BEHIND_PLATE));
+        EXPECT_EQ(game->infield_sector, 0);
     }
 }
 
@@ -159,6 +162,8 @@ TEST_F(FoulBalls, AChasedGroundFoulLandsAtAnInfieldFoulSquareWhateverTheSide)
 TEST_F(FoulBalls, AWatchedFoulBelowEightyIsPlainAndWithoutWordsStaysBehindThePlate)
 {
     game->auto_play = 0;
+    game->ball_sector = 0;
+    game->infield_sector = 5;
     script({raw_draw(79, 100), MARK});
     game->play_foul_ball();
     EXPECT_EQ(next_raw(), MARK);
