@@ -482,6 +482,74 @@ TEST_F(RunnerAdvancement, TheCatchersThrowAfterTheOutAtHomeIsOneDoublePlayForEac
     EXPECT_EQ(league.line_drive_dp_count, 1);
 }
 
+TEST_F(RunnerAdvancement, AfterTheOutAtHomeTheBatterMayTakeThirdOrScoreOnTheCatchersWildThrow)
+{
+    // Double, one out, the runner from first out at the plate (safe fails,
+    // throw roll, tries, error roll 4); then the case's own draws.
+    const struct {
+        const char* name;
+        std::vector<int32_t> tail;
+        bool batter_on_third, batter_scores;
+        int32_t catcher_errors;
+    } cases[] = {
+        {"takes third", {FIRST, NEVER}, true, false, 0},
+        {"takes third, told as the catcher's throw", {FIRST, FIRST}, true, false, 0},
+        {"the catcher throws it away", {NEVER, NEVER, FIRST, NEVER}, false, true, 1},
+        {"stays", {NEVER, NEVER, NEVER}, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        game->play_result = RESULT_DOUBLE;
+        game->ball_sector = 1;
+        game->fielder_position = 7;
+        game->runner[2] = &on_third;
+        game->runner[1] = game->batter;
+        game->batter->internal_running_ratings = {100, 0, 100};
+        std::vector<int32_t> draws = {NEVER, FIRST, FIRST, NEVER};
+        draws.insert(draws.end(), c.tail.begin(), c.tail.end());
+        draws.push_back(MARK);
+        script(draws);
+        advance_base_close(2, *game);
+        expect_no_more_draws();
+        EXPECT_EQ(game->outs, 2) << c.name;
+        EXPECT_EQ(game->runner[2], c.batter_on_third ? game->batter : nullptr) << c.name;
+        EXPECT_EQ(game->runner[1], c.batter_on_third || c.batter_scores ? nullptr : game->batter) << c.name;
+        EXPECT_EQ(game->scored_runner_count, c.batter_scores ? 1 : 0) << c.name;
+        EXPECT_EQ(line(2).e, c.catcher_errors) << c.name;
+        EXPECT_EQ(game->double_plays[1], 0);
+    }
+}
+
+TEST_F(RunnerAdvancement, TheRunnerOnSecondMayFollowARunScoringOnADeepFly)
+{
+    // Depth 4 scores the runner from third without a roll; depth 3 makes
+    // the uncontested roll first (always enough at speed 100).
+    const struct {
+        int32_t depth, sector;
+        std::vector<int32_t> draws;
+        bool follows;
+    } cases[] = {
+        {4, 3, {FIRST}, true},          {4, 3, {NEVER}, false},          {3, 4, {FIRST, FIRST}, true},
+        {3, 4, {FIRST, NEVER}, false}, {3, 3, {FIRST}, false},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        game->runner[2] = &on_third;
+        game->runner[1] = &on_second;
+        air_out(c.depth, c.sector, 8);
+        std::vector<int32_t> draws = c.draws;
+        draws.push_back(MARK);
+        script(draws);
+        advance_base_close(2, *game);
+        expect_no_more_draws();
+        EXPECT_EQ(game->scored_runner_count, 1) << c.depth << " " << c.sector;
+        EXPECT_EQ(game->runner[2], c.follows ? &on_second : nullptr) << c.depth << " " << c.sector;
+        EXPECT_EQ(game->runner[1], c.follows ? nullptr : &on_second);
+    }
+}
+
 TEST_F(RunnerAdvancement, AWrongBaseIsReportedInABoxOnlyWhenWatchedAndChangesNothing)
 {
     const struct {
