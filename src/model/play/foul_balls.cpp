@@ -26,33 +26,49 @@ constexpr int32_t RIGHT_LINE_SQUARES[3] = {71, 73, 75};
 
 }  // namespace
 
-int32_t foul_location_from_words(const char* const* lines, int count)
+namespace {
+
+enum FOUL_WORD : int { SEEN_FIRST = 1, SEEN_THIRD = 2, SEEN_LEFT = 4, SEEN_RIGHT = 8, SEEN_LINE = 16, SEEN_FIELD = 32 };
+
+int foul_words_in(const char* text)
 {
-    enum { FIRST = 1, THIRD = 2, LEFT = 4, RIGHT = 8, LINE = 16, FIELD = 32 };
     static const struct {
         const char* word;
         int flag;
-    } words[] = {{"first", FIRST}, {"third", THIRD}, {"left", LEFT}, {"right", RIGHT}, {"line", LINE},
-                 {"field", FIELD}};
+    } words[] = {{"first", SEEN_FIRST}, {"third", SEEN_THIRD}, {"left", SEEN_LEFT},
+                 {"right", SEEN_RIGHT}, {"line", SEEN_LINE},   {"field", SEEN_FIELD}};
     int seen = 0;
-    for (int i = 0; lines && i < count; ++i) {
-        const char* text = lines[i];
-        if (!text || !*text)
-            continue;
-        for (const auto& w : words)
-            if (stristr(text, w.word))
-                seen |= w.flag;
-    }
+    if (!text || !*text)
+        return seen;
+    for (const auto& w : words)
+        if (stristr(text, w.word))
+            seen |= w.flag;
+    return seen;
+}
+
+int32_t foul_location_from_seen(int seen)
+{
     static const struct {
         int needs;
         int32_t location;
-    } rows[] = {{LEFT | LINE, 54}, {RIGHT | LINE, 75}, {LEFT | FIELD, 52}, {RIGHT | FIELD, 73},
-                {THIRD | LINE, 34}, {FIRST | LINE, 18}, {THIRD, 34},         {FIRST, 18},
-                {LEFT, 7},          {RIGHT, 5}};
+    } rows[] = {{SEEN_LEFT | SEEN_LINE, 54},   {SEEN_RIGHT | SEEN_LINE, 75}, {SEEN_LEFT | SEEN_FIELD, 52},
+                {SEEN_RIGHT | SEEN_FIELD, 73}, {SEEN_THIRD | SEEN_LINE, 34}, {SEEN_FIRST | SEEN_LINE, 18},
+                {SEEN_THIRD, 34},              {SEEN_FIRST, 18},             {SEEN_LEFT, 7},
+                {SEEN_RIGHT, 5}};
     for (const auto& row : rows)
         if ((seen & row.needs) == row.needs)
             return row.location;
     return FOUL_BEHIND_PLATE;
+}
+
+}  // namespace
+
+int32_t foul_location_from_words(const char* const* lines, int count)
+{
+    int seen = 0;
+    for (int i = 0; lines && i < count; ++i)
+        seen |= foul_words_in(lines[i]);
+    return foul_location_from_seen(seen);
 }
 
 void GAME::play_foul_ball()
@@ -73,13 +89,10 @@ void GAME::play_foul_ball()
         narrate_play(NARRATE_FOUL, 0, 0, 0, 0, 0);
         int32_t location = FOUL_BEHIND_PLATE;
         if (!background) {
-            // The narration's lines are few; a small fixed window keeps the
-            // search free of allocations.
-            const char* lines[16];
-            int count = 0;
-            for (int i = 0; i < play_line_count() && count < 16; ++i)
-                lines[count++] = play_line_text(i);
-            location = foul_location_from_words(lines, count);
+            int seen = 0;
+            for (int i = 0; i < play_line_count(); ++i)
+                seen |= foul_words_in(play_line_text(i));
+            location = foul_location_from_seen(seen);
         }
         decide_batted_ball(location, false);
         get_location_data(1, location);
