@@ -24,10 +24,6 @@ constexpr int32_t INFIELD_FOUL_SQUARES[10] = {5, 7, 9, 11, 17, 18, 21, 33, 34, 3
 constexpr int32_t LEFT_LINE_SQUARES[3] = {50, 52, 54};
 constexpr int32_t RIGHT_LINE_SQUARES[3] = {71, 73, 75};
 
-}  // namespace
-
-namespace {
-
 enum FOUL_WORD : int { SEEN_FIRST = 1, SEEN_THIRD = 2, SEEN_LEFT = 4, SEEN_RIGHT = 8, SEEN_LINE = 16, SEEN_FIELD = 32 };
 
 int foul_words_in(const char* text)
