@@ -590,6 +590,23 @@ TEST_F(RunnerAdvancement, AWrongBaseIsReportedInABoxOnlyWhenWatchedAndChangesNot
     }
 }
 
+TEST(BlendedRunningRating, SpeedCountsTwiceAndTheAverageRounds)
+{
+    const struct {
+        uint8_t speed, baserunning;
+        int32_t rating;
+    } cases[] = {{100, 100, 100}, {100, 101, 100}, {100, 102, 101}, {0, 1, 0}, {0, 2, 1}, {255, 255, 255}, {200, 50, 150}};
+    GAME game;
+    for (const auto& c : cases) {
+        PLAYER player;
+        player.internal_running_ratings.speed = c.speed;
+        player.internal_running_ratings.baserunning = c.baserunning;
+        player.running_ratings.speed = 1;  // the shown ratings do not count
+        EXPECT_EQ(game.blended_running_rating(&player), c.rating) << int(c.speed) << " " << int(c.baserunning);
+    }
+    EXPECT_EQ(game.blended_running_rating(nullptr), 0);
+}
+
 TEST(RunnerAdvancementPrompt, TheArmWordsFollowTheirThresholds)
 {
     const struct {
