@@ -285,6 +285,9 @@ public:
     // other position or an empty one.
     PLAYER* get_player_at_position(int position) const;
     PLAYER* get_fielder_with_ball() const;
+    // The runner's speed counted twice and his baserunning once, averaged
+    // and rounded; 0 for nobody.
+    int32_t blended_running_rating(const PLAYER* player) const;
     // ---- The fielding credits: each raises the counters of the fielder's
     // current fielding lines and of the league's totals of the game's type.
     void record_out();
@@ -373,6 +376,10 @@ public:
     void narrate_championship();
     void end_current_play();
     void delete_previous_play_lines();
+    // The narration lines of the current play: how many, and the text of
+    // one (null outside the list).
+    int play_line_count() const;
+    const char* play_line_text(int index) const;
     // The event's game-log line and narration (kinds above 1000); silent
     // without a log or a listener.
     void narrate_play(int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0, int32_t v5 = 0);
@@ -569,6 +576,7 @@ public:
     int32_t inning_error_count = 0;
     int16_t pitchers_used[2] = {};  // 0 or 1 while the starter is the only one
     uint8_t sacrifice_fly = 0;
+    uint8_t plate_collision = 0;  // the runner and the catcher collided at the plate
     uint8_t batter_bats_left = 0;  // the batter hits from the left side against this pitcher
     // Nobody could take an empty lineup spot: the game ends unplayed.
     uint8_t game_abandoned = 0;
@@ -590,6 +598,7 @@ public:
     uint8_t short_pbp_text = 0;
     int32_t recent_results[2][GAME_RECENT_RESULTS] = {};
     int16_t left_on_base[2] = {};
+    int16_t double_plays[2] = {};  // turned by each side in this game
     // The notes printed under the box score: ejections, brawls, delays.
     KELM_STRING game_notes;
     // The frame's scratch records, reused by every plate appearance.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "model/game/game.h"
+#include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/world_settings.h"
@@ -162,6 +163,15 @@ PLAYER* GAME::get_player_at_position(int position) const
 PLAYER* GAME::get_fielder_with_ball() const
 {
     return get_player_at_position(fielder_position);
+}
+
+int32_t GAME::blended_running_rating(const PLAYER* player) const
+{
+    if (!player)
+        return 0;
+    const RUNNING_RATINGS& r = player->internal_running_ratings;
+    // Never negative, so adding half the divisor rounds half away from zero.
+    return (2 * r.speed + r.baserunning + 1) / 3;
 }
 
 const int32_t* GAME::get_situation_strategy(int side) const

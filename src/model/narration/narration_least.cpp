@@ -11,6 +11,8 @@ void GAME::narrate_game_over() {}
 void GAME::narrate_championship() {}
 void GAME::end_current_play() {}
 void GAME::delete_previous_play_lines() {}
+int GAME::play_line_count() const { return 0; }
+const char* GAME::play_line_text(int) const { return nullptr; }
 void GAME::narrate_swinging_strike() {}
 bool GAME::set_pitch_screen_position() { return false; }
 void GAME::add_ticker_event(int, const char*) {}

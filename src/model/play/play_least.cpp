@@ -38,14 +38,12 @@ void GAME::advance_forced_runners()
 }
 
 // Incomplete: the defence's say over a ball in play, the zone chances, the
-// injuries of a play, the dropped foul fly and the foul ball's narration,
-// the runners going with the pitch and the wild pitch come with the
-// fielding, injury and baserunning models; until then none of them
-// happens.
+// injuries of a play, the dropped foul fly, the runners going with the
+// pitch and the wild pitch come with the fielding, injury and baserunning
+// models; until then none of them happens.
 bool GAME::apply_defense() { return false; }
 bool GAME::check_injury_on_play(PLAYER*, int32_t) { return false; }
 void GAME::replace_pitcher(int) {}
-void GAME::play_foul_ball() {}
 bool GAME::resolve_runners_going(bool) { return false; }
 bool GAME::check_wild_pitch_or_passed_ball() { return false; }
 
@@ -108,7 +106,3 @@ PLAYER* GAME::lineup_player(int side, int spot) const
         return nullptr;
     return current_database->get_player(team->game_lineup[spot].player_id);
 }
-
-// Incomplete: the lead runner's try for an extra base comes with the
-// baserunning model; until then every runner holds.
-void advance_base_close(int, GAME&) {}
