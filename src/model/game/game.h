@@ -31,6 +31,15 @@ constexpr int GAME_AT_BAT_PITCHES = 40;
 // Per side, the results of the last plate appearances.
 constexpr int GAME_RECENT_RESULTS = 10;
 
+// What became of the runners after a caught ball: nobody was caught off
+// base, a runner was doubled off, or one nearly was and got back (the play
+// is over; nobody tags up).
+enum DOUBLE_OFF_OUTCOME : int32_t {
+    DOUBLE_OFF_NOTHING,
+    DOUBLE_OFF_MADE,
+    DOUBLE_OFF_GOT_BACK,
+};
+
 // The statistic kinds of a finished plate appearance: each sets its own
 // counters of the batting and pitching lines.
 enum PLAY_STAT_KIND : int32_t {
@@ -442,6 +451,10 @@ public:
     void play_walk(bool intentional, bool quiet = false);
     void play_ground_out();
     void play_air_out();
+    // The air out's helpers: the lined triple play (true when made) and a
+    // runner caught off his base after the catch.
+    bool try_lined_triple_play();
+    int32_t try_double_off_runner();
     void play_single(bool quiet = false);
     void play_double();
     void play_triple();
@@ -598,7 +611,14 @@ public:
     uint8_t short_pbp_text = 0;
     int32_t recent_results[2][GAME_RECENT_RESULTS] = {};
     int16_t left_on_base[2] = {};
-    int16_t double_plays[2] = {};  // turned by each side in this game
+    // Per side: the double and triple plays turned in this game and their
+    // box-score texts (the fielders' last names).
+    int16_t double_plays[2] = {};
+    int16_t triple_plays[2] = {};
+    KELM_STRING double_play_text[2];
+    KELM_STRING triple_play_text[2];
+    // The runner on third does not run on the current double-play attempt.
+    uint8_t third_runner_holds = 0;
     // The notes printed under the box score: ejections, brawls, delays.
     KELM_STRING game_notes;
     // The frame's scratch records, reused by every plate appearance.

@@ -51,9 +51,6 @@ bool GAME::check_wild_pitch_or_passed_ball() { return false; }
 // playing in and the wind come with their models; until then none of them
 // changes a play.
 void GAME::add_double_play_text(int, int, int) {}
-void GAME::add_triple_play_text(int, int, int) {}
-bool GAME::try_ground_double_play(int, bool) { return false; }
-void GAME::try_ground_triple_play() {}
 bool GAME::fielder_playing_in(int) { return false; }
 bool GAME::wind_blows_in() const { return false; }
 bool GAME::wind_blows_out() const { return false; }
@@ -89,14 +86,6 @@ void GAME::play_ground_out()
         credit_assist(fielder_position);
     credit_putout(POSITION_FIRST_BASE);
     record_play_statistics(PLAY_STAT_GROUND_OUT);
-}
-
-void GAME::play_air_out()
-{
-    open_plate_appearance_record(RESULT_AIR_OUT);
-    record_out();
-    credit_putout(fielder_position);
-    record_play_statistics(PLAY_STAT_AIR_OUT);
 }
 
 PLAYER* GAME::lineup_player(int side, int spot) const

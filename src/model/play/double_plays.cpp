@@ -1,0 +1,555 @@
+// The ground-ball double plays (six routes, by kind) and the 5-4-3 triple
+// play: the throws and their error checks, the chance of turning it, the
+// credits, the runners, and the statistics of the plate appearance. Only a
+// play that is turned builds text (the box-score line of its fielders).
+
+#include <cmath>
+#include <cstdint>
+
+#include "model/game/engine_settings.h"
+#include "model/game/game.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "platform/game_random.h"
+#include "platform/log_file.h"
+#include "platform/message_boxes.h"
+
+namespace {
+
+constexpr int32_t NARRATE_DOUBLE_PLAY = 1015;
+constexpr int32_t NARRATE_TRIPLE_PLAY = 1016;
+constexpr int32_t TRIPLE_PLAY_KIND = 23;
+constexpr int32_t INJURY_COLLISION_AT_BASE = 5;
+constexpr int32_t POSITIONING_INFIELD_IN = 2;
+constexpr int32_t POSITIONING_SHIFT_LEFT = 7;
+constexpr int32_t POSITIONING_SHIFT_RIGHT = 8;
+constexpr int LATE_INNING = 9;
+
+constexpr int PITCHER = 1;
+constexpr int CATCHER = 2;
+constexpr int FIRST_BASEMAN = 3;
+constexpr int SECOND_BASEMAN = 4;
+constexpr int THIRD_BASEMAN = 5;
+constexpr int SHORTSTOP = 6;
+
+// Bases of the narration: 1 first .. 4 home, 0 a tag away from a base.
+constexpr int32_t AT_TAG = 0;
+constexpr int32_t AT_FIRST = 1;
+constexpr int32_t AT_SECOND = 2;
+constexpr int32_t AT_THIRD = 3;
+constexpr int32_t AT_HOME = 4;
+
+int32_t round_half_away(double x)
+{
+    return int32_t(std::lround(x));
+}
+
+int32_t speed_of(const PLAYER* player)
+{
+    return player ? player->internal_running_ratings.speed : 0;
+}
+
+// The turn value of the fielder at a position; nobody there turns nothing.
+int32_t turn(const GAME& game, int position)
+{
+    const PLAYER* player = game.get_player_at_position(position);
+    return player ? player->calc_game_doubleplay_rating() : 0;
+}
+
+int32_t raw_turn(const GAME& game, int position)
+{
+    const PLAYER* player = game.get_player_at_position(position);
+    return player ? player->internal_fielding_ratings.turn_doubleplay : 0;
+}
+
+int32_t catcher_arm(const GAME& game)
+{
+    const PLAYER* player = game.get_player_at_position(CATCHER);
+    return player ? player->internal_fielding_ratings.catcher_arm : 0;
+}
+
+// The chance test of every route: no draw unless the score is above 0.
+bool turned(int32_t score, int32_t n, int32_t percent)
+{
+    return score > 0 && rand_check_scaled(score, n, percent);
+}
+
+void raise(int16_t& counter)
+{
+    if (counter < INT16_MAX)
+        counter++;
+}
+
+void lower_left_on_base(GAME& game)
+{
+    if (game.inning_left_on_base > 0)
+        game.inning_left_on_base--;
+}
+
+int side_index(int16_t side)
+{
+    return side & 1;
+}
+
+// Each fielder who took part is credited once, however often he handled
+// the ball.
+void credit_double_play_once(GAME& game, int a, int b, int c)
+{
+    if (a)
+        game.credit_double_play(a);
+    if (b && b != a)
+        game.credit_double_play(b);
+    if (c && c != a && c != b)
+        game.credit_double_play(c);
+}
+
+void credit_triple_play_once(GAME& game, int a, int b, int c)
+{
+    if (a)
+        game.credit_triple_play(a);
+    if (b && b != a)
+        game.credit_triple_play(b);
+    if (c && c != a && c != b)
+        game.credit_triple_play(c);
+}
+
+void batter_takes_first(GAME& game)
+{
+    if (game.batter && !game.runner[0])
+        game.runner[0] = game.batter;
+}
+
+// The runner on second goes to third only into an empty base: a runner on
+// third who holds is not pushed home by him.
+void second_to_third(GAME& game)
+{
+    if (!game.runner[2])
+        game.move_runner(1, 1, false);
+}
+
+// The same for the runner on first, behind a runner on second who stayed.
+void first_to_second(GAME& game)
+{
+    if (!game.runner[1])
+        game.move_runner(0, 1, false);
+}
+
+void third_scores_unless(GAME& game, bool hold)
+{
+    if (!hold)
+        game.move_runner(2, 1, false);
+}
+
+int kind_18_pivot(GAME& game)
+{
+    const int f = game.fielder_position;
+    const bool shift_right = game.infield_positioning == POSITIONING_SHIFT_RIGHT;
+    const int32_t sector = game.infield_sector;
+    const int32_t d = game.fielding_difficulty;
+    if (shift_right && f == THIRD_BASEMAN && sector == 5)
+        return THIRD_BASEMAN;
+    switch (f) {
+    case PITCHER:
+    case CATCHER:
+        if (shift_right)
+            return THIRD_BASEMAN;
+        if (rand_1_to_n(4) == 1 || game.infield_positioning == POSITIONING_SHIFT_LEFT)
+            return SECOND_BASEMAN;
+        return SHORTSTOP;
+    case SHORTSTOP:
+        if (sector > 5 && shift_right)
+            return THIRD_BASEMAN;
+        if (sector == 5 && d < 4 && rand_1_to_n(12) <= 3)
+            return SHORTSTOP;
+        if (sector == 4 && game.ball_hardness == 2 && rand_1_to_n(13) <= 2)
+            return SHORTSTOP;
+        return SECOND_BASEMAN;
+    case SECOND_BASEMAN:
+        if (sector > 6 && shift_right)
+            return THIRD_BASEMAN;
+        if (sector == 5 && d < 4 && rand_coin_flip() && !shift_right)
+            return SECOND_BASEMAN;
+        if (sector == 6 && d <= 1 && game.ball_hardness == 2 && rand_1_to_n(3) == 1 && !shift_right)
+            return SECOND_BASEMAN;
+        return SHORTSTOP;
+    case THIRD_BASEMAN:
+        return shift_right ? SHORTSTOP : SECOND_BASEMAN;
+    default:
+        // The first baseman and the outfielders have routes of their own;
+        // should a ball reach here with them, the shortstop covers second.
+        return SHORTSTOP;
+    }
+}
+
+// The route of one double-play attempt: who takes part and how it ends.
+struct ATTEMPT {
+    int pivot = 0;
+    int last = 0;
+    bool made = false;
+    bool close = false;
+    bool ended_by_error = false;
+};
+
+}  // namespace
+
+void GAME::add_triple_play_text(int first, int second, int third)
+{
+    KELM_STRING& text = triple_play_text[side_index(fielding_side)];
+    const int positions[3] = {first, second, third};
+    for (int i = 0; i < 3; i++) {
+        if (positions[i] == 0)
+            continue;
+        if (i > 0)
+            text.append("-");
+        if (const PLAYER* player = get_player_at_position(positions[i]))
+            text.append(player->get_last_name().c_str());
+    }
+}
+
+bool GAME::try_ground_double_play(int kind, bool hold)
+{
+    second_fielder = 0;
+    third_fielder = 0;
+    third_runner_holds = hold ? 1 : 0;
+    const int f = fielder_position;
+    if (check_fielding_error(f))
+        return false;
+
+    const double m = league ? league->mod_grounder_dp : 1.0;
+    const int32_t frequency = engine_settings.percent[GAME_DOUBLE_PLAY_FREQUENCY];
+    const int32_t d = fielding_difficulty;
+    const bool infield_in = infield_positioning == POSITIONING_INFIELD_IN;
+    const bool shift_right = infield_positioning == POSITIONING_SHIFT_RIGHT;
+    const int32_t bats_left = batter_bats_left ? 100 : 0;
+    const int32_t hard = ball_hardness == 2 ? 150 : 0;
+    const int32_t slow_fielding = d > 2 ? (2 - d) * 200 : 0;
+    const int16_t outs_at_start = outs;
+    ATTEMPT a;
+    bool known = true;
+
+    switch (kind) {
+    case 17: {
+        a.pivot = CATCHER;
+        a.last = FIRST_BASEMAN;
+        const int32_t s = (f == SECOND_BASEMAN || f == SHORTSTOP ? 100 : 200) + catcher_arm(*this) + raw_turn(*this, f)
+                          - speed_of(batter);
+        a.made = turned(s, 1200, round_half_away(frequency * m));
+        break;
+    }
+    case 18: {
+        a.pivot = kind_18_pivot(*this);
+        a.last = FIRST_BASEMAN;
+        const int32_t speed = speed_of(batter);
+        int32_t s = round_half_away(500 * m) + hard + (2 - d) * 150;
+        if (f == CATCHER)
+            s -= 300;
+        if (f == PITCHER)
+            s -= 180;
+        if (f == THIRD_BASEMAN && infield_sector == 3 && d <= 2)
+            s += 100;
+        if ((f == SECOND_BASEMAN || f == SHORTSTOP) && d > 1)
+            s -= 30;
+        s -= bats_left + 3 * speed;
+        if (speed < 100)
+            s += 5 * (100 - speed);
+        s += turn(*this, f);
+        if (infield_in)
+            s -= 200;
+        if (a.pivot != f) {
+            // The pivot may drop the throw, then the throw may go wild.
+            if (check_catching_error(1, a.pivot, f) || check_throwing_error(f, 1, true)) {
+                a.ended_by_error = true;
+                break;
+            }
+            s += turn(*this, a.pivot) / 2;
+        } else {
+            s += 300;
+        }
+        a.made = turned(s, 1200, frequency);
+        break;
+    }
+    case 20: {
+        a.pivot = shift_right ? THIRD_BASEMAN : SHORTSTOP;
+        int32_t s = round_half_away(450 * m) + hard + slow_fielding - bats_left + turn(*this, f) / 2
+                    - 2 * speed_of(batter);
+        if (check_throwing_error(f, 1, true)) {
+            a.ended_by_error = true;
+            break;
+        }
+        s += turn(*this, a.pivot) / 2;
+        a.made = turned(s, 1000, frequency);
+        if (a.made) {
+            if (infield_sector < 8 && d >= 2)
+                a.last = rand_coin_flip() ? SECOND_BASEMAN : FIRST_BASEMAN;
+            else
+                a.last = rand_1_to_n(10) > 3 ? FIRST_BASEMAN : PITCHER;
+        }
+        break;
+    }
+    case 21: {
+        a.pivot = shift_right ? THIRD_BASEMAN : SHORTSTOP;
+        const int32_t s = round_half_away(350 * m) + slow_fielding - bats_left + turn(*this, f) - 2 * speed_of(runner[0]);
+        a.made = turned(s, 1000, frequency);
+        break;
+    }
+    case 22: {
+        a.pivot = FIRST_BASEMAN;
+        const int32_t s = round_half_away(650 * m) + slow_fielding - bats_left + turn(*this, f) - 2 * speed_of(batter)
+                          - (infield_in ? 100 : 0);
+        a.made = turned(s, 1100, frequency);
+        break;
+    }
+    case 24:
+        a.pivot = FIRST_BASEMAN;
+        a.last = SHORTSTOP;
+        if (check_throwing_error(f, 0, true)) {
+            a.ended_by_error = true;
+            break;
+        }
+        a.made = true;
+        break;
+    default:
+        known = false;
+        break;
+    }
+    if (a.ended_by_error)
+        return false;
+    second_fielder = a.pivot;
+    third_fielder = a.last;
+
+    if (!known) {
+        // A route nobody wrote: the play is a plain out, and a game nobody
+        // watches must not wait for a user.
+        if (auto_play)
+            silent_error_msg("Missing DP!");
+        else
+            error_msgbox("Missing DP!");
+    } else if (a.made) {
+        const int side = side_index(fielding_side);
+        switch (kind) {
+        case 17:
+        case 18:
+            if (f != a.pivot)
+                credit_assist(f);
+            credit_putout(a.pivot);
+            credit_assist(a.pivot);
+            credit_putout(FIRST_BASEMAN);
+            break;
+        case 20:
+            credit_assist(f);
+            credit_putout(a.pivot);
+            credit_assist(a.pivot);
+            credit_putout(a.last);
+            break;
+        case 21:
+            credit_putout(f);
+            credit_assist(f);
+            credit_putout(a.pivot);
+            break;
+        case 22:
+            credit_putout(f);
+            credit_assist(f);
+            credit_putout(FIRST_BASEMAN);
+            break;
+        default:  // 24
+            credit_assist(f);
+            credit_putout(FIRST_BASEMAN);
+            credit_assist(FIRST_BASEMAN);
+            credit_putout(SHORTSTOP);
+            break;
+        }
+        credit_double_play_once(*this, f, a.pivot, a.last);
+        add_double_play_text(f, a.pivot != f ? a.pivot : 0, a.last);
+        raise(double_plays[side]);
+        lower_left_on_base(*this);
+
+        switch (kind) {
+        case 17:
+            narrate_play(NARRATE_DOUBLE_PLAY, AT_HOME, 17, AT_FIRST, 0, 0);
+            runner[2] = nullptr;
+            break;
+        case 18:
+            narrate_play(NARRATE_DOUBLE_PLAY, AT_SECOND, f == a.pivot ? 19 : 18, AT_FIRST, 0, 0);
+            runner[0] = nullptr;
+            break;
+        case 20:
+            narrate_play(NARRATE_DOUBLE_PLAY, AT_SECOND, 20, AT_FIRST, 0, 0);
+            runner[0] = nullptr;
+            break;
+        case 21:
+            // The batter is the first out; the runner from first, tagged
+            // at second, the second whatever else happens.
+            narrate_play(NARRATE_DOUBLE_PLAY, AT_FIRST, 21, AT_SECOND, 0, 0);
+            runner[0] = nullptr;
+            break;
+        case 22:
+            narrate_play(NARRATE_DOUBLE_PLAY, AT_THIRD, 22, AT_FIRST, 0, 0);
+            runner[1] = nullptr;
+            break;
+        default:
+            narrate_play(NARRATE_DOUBLE_PLAY, AT_TAG, 24, AT_TAG, 0, 0);
+            runner[0] = nullptr;
+            break;
+        }
+        record_out();
+
+        if (outs < 2) {
+            switch (kind) {
+            case 17: {
+                const bool home_leads_late = batting_side == 1 && scheduled_game
+                                             && scheduled_game->innings >= LATE_INNING
+                                             && scheduled_game->runs[1] > scheduled_game->runs[0];
+                if (!home_leads_late) {
+                    move_runner(1, 1, false);
+                    move_runner(0, 1, false);
+                }
+                break;
+            }
+            case 18:
+                third_scores_unless(*this, hold);
+                second_to_third(*this);
+                break;
+            case 22:
+                move_runner(2, 1, false);
+                move_runner(0, 1, false);
+                break;
+            default:  // 20, 21, 24: the run scores, hold or not
+                move_runner(2, 1, false);
+                second_to_third(*this);
+                break;
+            }
+        }
+    } else {
+        const bool room = outs_at_start < 2;
+        switch (kind) {
+        case 17:
+            a.close = rand_1_to_n(3) == 1;
+            a.last = f == FIRST_BASEMAN ? SECOND_BASEMAN : FIRST_BASEMAN;
+            if (f != CATCHER)
+                credit_assist(f);
+            credit_putout(CATCHER);
+            narrate_play(NARRATE_DOUBLE_PLAY, AT_HOME, 17, AT_FIRST, 1, a.close);
+            runner[2] = nullptr;
+            if (room) {
+                move_runner(1, 1, false);
+                move_runner(0, 1, false);
+            }
+            batter_takes_first(*this);
+            break;
+        case 18:
+            a.close = rand_1_to_n(500) < speed_of(runner[0]) + speed_of(batter);
+            if (f != a.pivot)
+                credit_assist(f);
+            credit_putout(a.pivot);
+            narrate_play(NARRATE_DOUBLE_PLAY, AT_SECOND, f == a.pivot ? 19 : 18, AT_FIRST, 1, a.close);
+            break;
+        case 20:
+            a.close = rand_1_to_n(3) != 1;
+            credit_assist(f);
+            credit_putout(a.pivot);
+            if (infield_sector >= 8 && d > 2)
+                a.last = rand_coin_flip() && rand_coin_flip() ? PITCHER : FIRST_BASEMAN;
+            else if (infield_sector < 8 && d >= 2)
+                a.last = rand_coin_flip() ? SECOND_BASEMAN : FIRST_BASEMAN;
+            else
+                a.last = FIRST_BASEMAN;
+            narrate_play(NARRATE_DOUBLE_PLAY, AT_SECOND, 20, AT_FIRST, 1, a.close);
+            break;
+        case 21:
+            a.close = rand_1_to_n(5) == 1;
+            credit_putout(f);
+            narrate_play(NARRATE_DOUBLE_PLAY, AT_FIRST, 21, AT_SECOND, 1, a.close);
+            if (room) {
+                third_scores_unless(*this, hold);
+                second_to_third(*this);
+                first_to_second(*this);
+            }
+            break;
+        case 22:
+            a.close = rand_1_to_n(4) == 1;
+            credit_putout(f);
+            narrate_play(NARRATE_DOUBLE_PLAY, AT_THIRD, 22, AT_FIRST, 1, a.close);
+            runner[1] = nullptr;
+            if (room) {
+                move_runner(2, 1, false);
+                move_runner(0, 1, false);
+            }
+            batter_takes_first(*this);
+            break;
+        default:
+            break;
+        }
+        if (kind == 18 || kind == 20) {
+            // The runner from first is forced at second; the batter is safe.
+            PLAYER* forced = runner[0];
+            runner[0] = nullptr;
+            if (room) {
+                third_scores_unless(*this, hold);
+                second_to_third(*this);
+            }
+            batter_takes_first(*this);
+            if (kind == 18) {
+                PLAYER* pivot = get_player_at_position(a.pivot);
+                if (pivot && check_injury_on_play(pivot, INJURY_COLLISION_AT_BASE))
+                    replace_injured_player(fielding_side, pivot);
+                else if (forced && check_injury_on_play(forced, INJURY_COLLISION_AT_BASE))
+                    replace_injured_player(batting_side, forced);
+            }
+        }
+        third_fielder = a.last;
+    }
+
+    record_out();
+    const bool missed = known && !a.made;
+    get_play_text(RESULT_GROUND_OUT, a.made ? 1 : 0, missed ? 1 : 0);
+    no_rbi_play = 1;
+    record_play_statistics(a.made ? PLAY_STAT_GROUND_DOUBLE_PLAY : PLAY_STAT_GROUND_OUT);
+    return a.made;
+}
+
+void GAME::try_ground_triple_play()
+{
+    const int f = fielder_position;
+    if (check_fielding_error(f))
+        return;
+    second_fielder = SECOND_BASEMAN;
+    third_fielder = FIRST_BASEMAN;
+    const int side = side_index(fielding_side);
+    const int32_t s = turn(*this, SECOND_BASEMAN) + turn(*this, f);
+    if (turned(s, 1000, engine_settings.percent[GAME_TRIPLE_PLAY_FREQUENCY])) {
+        add_triple_play_text(f, SECOND_BASEMAN, FIRST_BASEMAN);
+        credit_putout(f);
+        credit_assist(f);
+        record_out();
+        credit_putout(SECOND_BASEMAN);
+        credit_assist(SECOND_BASEMAN);
+        record_out();
+        credit_putout(FIRST_BASEMAN);
+        record_out();
+        credit_triple_play_once(*this, f, SECOND_BASEMAN, FIRST_BASEMAN);
+        raise(triple_plays[side]);
+        narrate_play(NARRATE_TRIPLE_PLAY, 0, TRIPLE_PLAY_KIND, 0, 0, 0);
+        runner[0] = nullptr;
+        runner[1] = nullptr;
+        get_play_text(RESULT_GROUND_OUT, 2);
+    } else {
+        // The 5-4 double play: both forces, the batter safe at first.
+        credit_putout(f);
+        credit_assist(f);
+        record_out();
+        credit_putout(SECOND_BASEMAN);
+        record_out();
+        credit_double_play_once(*this, f, SECOND_BASEMAN, 0);
+        // The text first: its separator depends on the double plays before
+        // this one.
+        add_double_play_text(f, SECOND_BASEMAN, 0);
+        raise(double_plays[side]);
+        lower_left_on_base(*this);
+        narrate_play(NARRATE_TRIPLE_PLAY, 1, TRIPLE_PLAY_KIND, rand_coin_flip() ? 0 : 1, 0, 0);
+        runner[1] = nullptr;
+        runner[0] = batter;
+        get_play_text(RESULT_GROUND_OUT, 1);
+    }
+    record_play_statistics(PLAY_STAT_GROUND_DOUBLE_PLAY);
+}
