@@ -7,6 +7,8 @@ namespace {
 constexpr int INT_TEXT_RING = 10;
 char int_texts[INT_TEXT_RING][16];
 int int_text_position = 0;
+char ordinal_texts[INT_TEXT_RING][16];
+int ordinal_text_position = 0;
 char comma_texts[INT_TEXT_RING][16];
 int comma_text_position = 0;
 
@@ -17,6 +19,24 @@ const char* int_to_text(int32_t value)
     char* text = int_texts[int_text_position];
     int_text_position = (int_text_position + 1) % INT_TEXT_RING;
     snprintf(text, sizeof int_texts[0], "%d", value);
+    return text;
+}
+
+const char* ordinal_text(int32_t value)
+{
+    const char* suffix = "th";
+    const int32_t last_two = (value < 0 ? -(value % 100) : value % 100);
+    if (last_two < 11 || last_two > 13) {
+        switch (last_two % 10) {
+        case 1: suffix = "st"; break;
+        case 2: suffix = "nd"; break;
+        case 3: suffix = "rd"; break;
+        default: break;
+        }
+    }
+    char* text = ordinal_texts[ordinal_text_position];
+    ordinal_text_position = (ordinal_text_position + 1) % INT_TEXT_RING;
+    snprintf(text, sizeof ordinal_texts[0], "%d%s", value, suffix);
     return text;
 }
 

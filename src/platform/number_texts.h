@@ -8,6 +8,10 @@
 // Decimal; valid for the next 9 calls.
 const char* int_to_text(int32_t value);
 
+// Decimal with its English ordinal suffix: "1st", "2nd", "3rd", "4th",
+// "11th", "12th", "13th", "21st", "3000th"; valid for the next 9 calls.
+const char* ordinal_text(int32_t value);
+
 // Decimal with "," between groups of three digits and a leading "-" for
 // negative values; valid for the next 9 calls.
 const char* int_to_text_with_commas(int32_t value);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -107,3 +109,13 @@ TEST(NumberHelpers, DurationsInDaysWeeksAndMonths)
 }
 
 }  // namespace
+
+TEST(NumberHelpers, OrdinalsTakeTheTeensAsTh)
+{
+    const std::pair<int32_t, const char*> cases[] = {
+        {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {11, "11th"}, {12, "12th"}, {13, "13th"},
+        {21, "21st"}, {102, "102nd"}, {111, "111th"}, {3000, "3000th"}, {0, "0th"}, {-1, "-1st"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_STREQ(ordinal_text(value), text) << value;
+}

@@ -450,6 +450,28 @@ public:
     void sign_draft_picks();
     // Ranks the league's prospects.
     void rank_prospects();
+    // ---- Statistic leaders (season/stat_leaders.cpp). Each fills out with
+    // PLAYER views, best first by the code's comparator, each player's
+    // statistics cache holding his line of the span. sub_league_index -1
+    // and position 0 take all; year 0 is the league's season; period 1 the
+    // regular season, 19 spring training, others the player's period
+    // codes. Modes: batting 0 qualified, 1 rookies, 2 no minimum; pitching 0
+    // qualified, 1 relievers, 2 rookies, 3 no minimum; fielding 1 rookies,
+    // 2 no minimum.
+    void get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_index, int32_t position, int32_t mode,
+                          int32_t year, bool projection, int32_t period);
+    // The league's players of this year for the statistics screens: kind 1
+    // batters and 2 pitchers with the playing time of a title, any other
+    // kind everyone; split -1 none.
+    void get_qualified_players(PTRARRAY* out, int32_t kind, bool rookies, int32_t split);
+    void get_spring_leaders(PTRARRAY* out, int32_t code, int32_t position, int32_t mode);
+    // Appends an accomplishment (type 1..17: feats, seasons, triple crown,
+    // career milestones, streaks) dated today; the player's morale and, for
+    // a triple crown or a career milestone, his history take it. Nothing
+    // for a temporary player.
+    void record_career_milestone(int32_t player_id, uint8_t type, int32_t team_id, int16_t year, int16_t value,
+                                 int16_t value_2 = 0, int16_t value_3 = 0, int16_t value_4 = 0,
+                                 int16_t value_5 = 0);
     // The regular season's statistics leaders, milestones and achievements.
     void record_season_leaders();
     // The league's text reports of the season.

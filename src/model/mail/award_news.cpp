@@ -42,3 +42,27 @@ void send_manager_award_news(PERSON* manager, TEAM* team, LEAGUE* league, int32_
 {
     record("send_manager_award_news", manager, team, league, sub_league, nullptr);
 }
+
+void send_triple_crown_message(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
+{
+    if (team)
+        record("send_triple_crown_message", player, team, league, sub_league, nullptr);
+}
+
+void send_pitching_triple_crown_message(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
+{
+    if (team)
+        record("send_pitching_triple_crown_message", player, team, league, sub_league, nullptr);
+}
+
+void send_batting_title_message(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
+{
+    if (team)
+        record("send_batting_title_message", player, team, league, sub_league, nullptr);
+}
+
+void send_400_season_message(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
+{
+    if (team)
+        record("send_400_season_message", player, team, league, sub_league, nullptr);
+}

@@ -1,5 +1,5 @@
 #pragma once
-// The league news of the season awards.
+// The league news of the season awards and titles.
 
 #include <cstdint>
 
@@ -20,6 +20,11 @@ void send_rookie_award_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t 
 // text of them, one line each.
 void send_defense_award_news(const char* winners, LEAGUE* league, int32_t sub_league);
 // The manager is a coach or a human manager.
+// The season's titles of a player (the team is the one the news names).
+void send_triple_crown_message(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league);
+void send_pitching_triple_crown_message(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league);
+void send_batting_title_message(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league);
+void send_400_season_message(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league);
 void send_manager_award_news(PERSON* manager, TEAM* team, LEAGUE* league, int32_t sub_league);
 
 // Watches every award news call (composer name, the winner or null, the

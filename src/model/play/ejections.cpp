@@ -8,6 +8,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
+#include "platform/number_texts.h"
 #include "platform/text_tokens.h"
 
 namespace {
@@ -15,21 +16,6 @@ namespace {
 const WORLD* game_world()
 {
     return current_database ? current_database->world : nullptr;
-}
-
-void append_ordinal(KELM_STRING* text, int32_t n)
-{
-    const char* suffix = "th";
-    if (n % 100 < 11 || n % 100 > 13) {
-        if (n % 10 == 1)
-            suffix = "st";
-        else if (n % 10 == 2)
-            suffix = "nd";
-        else if (n % 10 == 3)
-            suffix = "rd";
-    }
-    text->append_int(n);
-    text->append(suffix);
 }
 
 }  // namespace
@@ -64,7 +50,7 @@ void add_ejection_ticker_event(GAME& game, int side, const PLAYER* player, const
 void add_ejection_note(GAME& game, const char* pattern, const PLAYER* n, const PLAYER* m)
 {
     KELM_STRING inning;
-    append_ordinal(&inning, game.scheduled_game ? game.scheduled_game->innings : 1);
+    inning.append(ordinal_text(game.scheduled_game ? game.scheduled_game->innings : 1));
     const TEXT_TOKEN tokens[] = {{"n", n ? n->get_full_name(false).c_str() : ""},
                                  {"m", m ? m->get_full_name(false).c_str() : ""},
                                  {"i", inning.c_str()}};

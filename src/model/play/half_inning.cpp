@@ -28,22 +28,6 @@ constexpr int FEAT_INNINGS = 5;
 constexpr int32_t PERFECT_BATTERS = 27;
 constexpr int HALF_INNING_SECONDS = 150;
 
-void append_ordinal(KELM_STRING* text, int32_t n)
-{
-    const char* suffix = "th";
-    const int32_t last_two = n % 100;
-    if (last_two < 11 || last_two > 13) {
-        switch (last_two % 10) {
-        case 1: suffix = "st"; break;
-        case 2: suffix = "nd"; break;
-        case 3: suffix = "rd"; break;
-        default: break;
-        }
-    }
-    text->append_int(n);
-    text->append(suffix);
-}
-
 // A new batter starts with no runs owed and is charged to the pitcher he
 // faces.
 void meet_new_batter(PLAYER* batter, PLAYER* pitcher)
@@ -144,7 +128,7 @@ void GAME::award_batting_around()
     text.append(" men come to the plate vs. ");
     text.append(opponent->get_team_name_alt(true));
     text.append(" in ");
-    append_ordinal(&text, scheduled_game->innings);
+    text.append(ordinal_text(scheduled_game->innings));
     text.append(" inning.");
     manager->award_achievement(ACHIEVEMENT_BATTING_AROUND, text.c_str());
 }

@@ -92,9 +92,6 @@ void LEAGUE::sign_draft_picks() {}
 // player values exist.
 void LEAGUE::rank_prospects() {}
 
-// Least version: does nothing; the statistics leaders, career milestones and
-// manager achievements come with the leader lists.
-void LEAGUE::record_season_leaders() {}
 
 // Least versions: write nothing; the season's text reports come with the
 // report set.

@@ -1,8 +1,34 @@
 #include "model/season/stat_leaders.h"
 
+#include <cmath>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/stat_compare.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/number_texts.h"
 #include "platform/ptrarray.h"
 
 namespace {
+
+constexpr int32_t PERIOD_SEASON = 1;
+constexpr int32_t PERIOD_SPRING = 19;
+constexpr int32_t RANKING_CODE_FIRST = 800;
+constexpr int32_t RANKING_CODE_LAST = 809;
+constexpr int32_t BATTING_WAR_CODE = 538;
+constexpr int32_t PITCHING_WAR_CODE = 670;
+
+// Batting and pitching modes of a list.
+constexpr int32_t BATTING_ROOKIES = 1;
+constexpr int32_t BATTING_NO_MINIMUM = 2;
+constexpr int32_t PITCHING_RELIEVERS = 1;
+constexpr int32_t PITCHING_ROOKIES = 2;
+constexpr int32_t PITCHING_NO_MINIMUM = 3;
+constexpr int32_t FIELDING_ROOKIES = 1;
+constexpr int32_t FIELDING_NO_MINIMUM = 2;
 
 void delete_leader(void* item) { delete static_cast<STAT_LEADER*>(item); }
 
@@ -14,12 +40,376 @@ void start_list(PTRARRAY* list)
     list->delete_callback = delete_leader;
 }
 
+bool code_in(int32_t code, std::initializer_list<int32_t> codes)
+{
+    for (int32_t c : codes)
+        if (c == code)
+            return true;
+    return false;
+}
+
+bool is_batting_rate_code(int32_t code) { return code_in(code, {526, 527, 528, 530, 531, 532, 533}); }
+
+bool is_pitching_rate_code(int32_t code)
+{
+    return code_in(code, {605, 634, 637, 638, 639, 640, 641, 642, 643, 644, 645, 646, 647, 648, 649, 656, 658, 666});
+}
+
+bool is_fielding_rate_code(int32_t code) { return code_in(code, {709, 710, 713, 717, 719}); }
+
+bool is_spring_batting_rate_code(int32_t code) { return code_in(code, {526, 527, 528, 530, 531, 533}); }
+
+bool is_spring_pitching_rate_code(int32_t code)
+{
+    return code_in(code, {634, 637, 642, 643, 644, 645, 646, 647, 648});
+}
+
+// What a player's playing time is measured in against a minimum.
+enum class MEASURE { PLATE_APPEARANCES, INNINGS, BATTERS_FACED, NEVER };
+
+struct MINIMUM {
+    MEASURE measure = MEASURE::NEVER;
+    int32_t at_least = 0;
+    // Months: a second, fixed minimum that also suffices.
+    int32_t or_at_least = -1;
+};
+
+MINIMUM make_minimum(MEASURE measure, double value)
+{
+    MINIMUM minimum;
+    minimum.measure = measure;
+    minimum.at_least = round_to_int(value);
+    return minimum;
+}
+
+// The minimum playing time of a rate code over the period. g is the team
+// games, m the multiplier of the kind (plate appearances or innings per
+// team game), m_b the batting one (some pitching minimums count batters).
+MINIMUM period_minimum(int32_t period, bool batting, bool relievers, double g, double m, double m_b,
+                       const CALENDAR_DATE& today)
+{
+    const MEASURE main = batting ? MEASURE::PLATE_APPEARANCES : MEASURE::INNINGS;
+    if (!batting && relievers) {
+        if (period == PERIOD_SEASON || period == PERIOD_SPRING)
+            return make_minimum(main, 0.33 * g * m);
+        g /= 2.0;
+    }
+    switch (period) {
+    case PERIOD_SEASON:
+    case PERIOD_SPRING:
+        return make_minimum(main, g * m);
+    case 2:
+        return make_minimum(batting ? main : MEASURE::BATTERS_FACED, g * m_b * 0.25);
+    case 3:
+        return make_minimum(batting ? main : MEASURE::BATTERS_FACED, g * m_b * 0.75);
+    case 4: {
+        int weekday = today.is_set() ? today.get_weekday() : 1;  // 0 Sunday
+        int w = weekday == 0 ? 7 : weekday - 1;
+        if (batting)
+            return make_minimum(main, w * m * 0.8);
+        return make_minimum(main, weekday == 0 ? 14 * m : 2 * w * m);
+    }
+    case 5:
+        return make_minimum(main, batting ? 7 * m * 0.8 : 10 * m);
+    case 25:
+    case 26:
+    case 30:
+        return make_minimum(main, g * m * 0.5);
+    case 27:
+        return make_minimum(main, g * m * 0.8);
+    case 28:
+    case 29:
+        return make_minimum(main, g * m * 0.2);
+    default:
+        break;
+    }
+    if (period >= 6 && period <= 17) {
+        MINIMUM minimum = make_minimum(main, 25 * m);
+        // Months 6..17 stand for January to December.
+        if (today.is_set() && today.month == period - 5) {
+            minimum.or_at_least = minimum.at_least;
+            minimum.at_least = round_to_int(today.day * m * 0.9);
+        }
+        return minimum;
+    }
+    if (!batting)
+        return MINIMUM{};
+    if (period == 33)
+        return make_minimum(main, g * m * 0.1);
+    if (period == 34 || (period >= 42 && period <= 65))
+        return make_minimum(main, g * m * 0.05);
+    if ((period >= 35 && period <= 37) || (period >= 39 && period <= 41))
+        return make_minimum(main, g * m * 0.3);
+    if (period == 38)
+        return make_minimum(main, g * m * 0.02);
+    if (period >= 66 && period <= 74)
+        return make_minimum(main, g * m * 0.66);
+    return MINIMUM{};
+}
+
+bool meets(const MINIMUM& minimum, int32_t pa, double innings, int32_t batters_faced)
+{
+    double measure = 0.0;
+    switch (minimum.measure) {
+    case MEASURE::PLATE_APPEARANCES:
+        measure = pa;
+        break;
+    case MEASURE::INNINGS:
+        measure = innings;
+        break;
+    case MEASURE::BATTERS_FACED:
+        measure = batters_faced;
+        break;
+    case MEASURE::NEVER:
+        return false;
+    }
+    return measure >= minimum.at_least || (minimum.or_at_least >= 0 && measure >= minimum.or_at_least);
+}
+
+double innings_of(const PITCHING_STATS& line) { return line.ip + line.ipf / 3.0; }
+
+CALENDAR_DATE today_of_game()
+{
+    return current_database && current_database->world ? current_database->world->current_date : CALENDAR_DATE();
+}
+
+TEAM* team_by_id(int32_t team_id)
+{
+    return team_id > 0 && current_database ? current_database->get_team(team_id) : nullptr;
+}
+
+// The team games a player's playing time is measured against.
+double team_games(const LEAGUE& league, const PLAYER& player, int32_t year, bool projection, int32_t period)
+{
+    if (period == PERIOD_SPRING) {
+        TEAM* team = team_by_id(player.find_team_in_league(league.league_id, -1));
+        if (!team)
+            return league.rules_schedule_games_per_team;
+        WIN_LOSS_RECORD record;
+        team->calc_split_record(&record, GAME_TYPE_SPRING_TRAINING, SPLIT_ALL);
+        return record.wins + record.losses;
+    }
+    if (year == league.season_year && !projection) {
+        TEAM* team = team_by_id(player.find_team_in_league(league.league_id, -1));
+        if (team)
+            return team->standing.g;
+    }
+    return league.rules_schedule_games_per_team;
+}
+
+void sort_best_first(PTRARRAY* out, int32_t code)
+{
+    STAT_COMPARATOR comparator = compare_statistic(code);
+    out->sort(compare_players_by_statistic, &comparator);
+}
+
 }  // namespace
 
-bool get_stat_leaders(LEAGUE*, int32_t, PTRARRAY* list)
+void LEAGUE::get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_index, int32_t position,
+                              int32_t mode, int32_t year, bool projection, int32_t period)
+{
+    if (!out)
+        return;
+    out->remove_all();
+    out->delete_callback = nullptr;
+    if (!current_database)
+        return;
+    const bool ranking = code >= RANKING_CODE_FIRST && code <= RANKING_CODE_LAST;
+    // Player ranking records are not kept by this system, so the ranking
+    // codes have nobody to list.
+    if (ranking)
+        return;
+    const bool given_year = year != 0;
+    if (!given_year)
+        year = season_year;
+    const PTRARRAY& candidates = given_year ? current_database->players : current_database->active_players;
+    const bool minor = parent_league_id != 0 || period == PERIOD_SPRING;
+    const double m_b = minor ? 2.7 : 3.1;
+    const double m_p = minor ? 0.8 : 1.0;
+    const bool batting = is_batting_stat_code(code);
+    const bool pitching = is_pitching_stat_code(code);
+    const bool fielding = is_fielding_stat_code(code);
+    if (!batting && !pitching && !fielding)
+        return;
+    const CALENDAR_DATE today = today_of_game();
+
+    for (int32_t i = 0; i < candidates.count; ++i) {
+        auto* player = static_cast<PLAYER*>(candidates.get(i));
+        if (!player)
+            continue;
+        bool takes_part = player->has_batting_line(year, sub_league_index, league_id);
+        if (!takes_part && period == PERIOD_SPRING) {
+            TEAM* team = team_by_id(player->organization_id);
+            takes_part = team && team->league_id == league_id &&
+                         (sub_league_index < 0 || team->sub_league_id == sub_league_index);
+        }
+        if (!takes_part)
+            continue;
+        // The rookie test fills the career caches: it must come before the
+        // statistics of the list are computed.
+        const bool rookies = (batting && mode == BATTING_ROOKIES) || (pitching && mode == PITCHING_ROOKIES) ||
+                             (fielding && mode == FIELDING_ROOKIES);
+        if (rookies && !player->is_rookie(league_id))
+            continue;
+        const double g = team_games(*this, *player, year, projection, period);
+
+        if (batting) {
+            if (projection)
+                player->calc_batting_projection(league_id);
+            else if (period == PERIOD_SEASON)
+                player->calc_batting_stats_for_year(year, league_id, 0, sub_league_index, 0);
+            else
+                player->calc_batting_stats_by_period(period, league_id, 0, 0, 0);
+            const BATTING_STATS& line = player->batting_totals;
+            if (line.g == 0 && line.pa == 0)
+                continue;
+            if (code == BATTING_WAR_CODE && !projection)
+                player->batting_totals.war = player->calc_batting_war(year, league_id, 0, 0, sub_league_index);
+            if (mode != BATTING_NO_MINIMUM && is_batting_rate_code(code) &&
+                !meets(period_minimum(period, true, false, g, m_b, m_b, today), line.pa, 0, 0))
+                continue;
+            if (position != 0 && player->find_most_played_position(year, league_id, 0) != position)
+                continue;
+        } else if (pitching) {
+            if (projection)
+                player->calc_pitching_projection(league_id);
+            else if (period == PERIOD_SEASON)
+                player->calc_pitching_stats_for_year(year, league_id, 0, sub_league_index, 0);
+            else
+                player->calc_pitching_stats_by_period(period, league_id, 0, 0, 0);
+            const PITCHING_STATS& line = player->pitching_totals;
+            if (line.g == 0 && line.ip == 0 && line.ipf == 0)
+                continue;
+            if (code == PITCHING_WAR_CODE && !projection)
+                player->pitching_totals.war = player->calc_pitching_war(year, league_id, 0, 0, sub_league_index);
+            const bool relievers = mode == PITCHING_RELIEVERS;
+            if (mode != PITCHING_NO_MINIMUM && is_pitching_rate_code(code) &&
+                !meets(period_minimum(period, false, relievers, g, m_p, m_b, today), 0, innings_of(line), line.bf))
+                continue;
+            if (relievers && line.gs * 2 >= line.g)
+                continue;
+        } else {
+            player->calc_fielding_stats_for_year(year, league_id, 0, position, sub_league_index);
+            const FIELDING_STATS& line = player->fielding_totals;
+            if (line.g == 0)
+                continue;
+            if (mode != FIELDING_NO_MINIMUM && is_fielding_rate_code(code)) {
+                const double k = position == 1 ? 0.15 : 0.5;
+                if (line.g < round_to_int(g * k * m_p))
+                    continue;
+            }
+        }
+        out->add(player);
+    }
+    sort_best_first(out, code);
+}
+
+void LEAGUE::get_qualified_players(PTRARRAY* out, int32_t kind, bool rookies, int32_t split)
+{
+    if (!out)
+        return;
+    out->remove_all();
+    out->delete_callback = nullptr;
+    if (!current_database)
+        return;
+    const double m_b = parent_league_id != 0 ? 2.7 : 3.1;
+    const double m_p = parent_league_id != 0 ? 0.8 : 1.0;
+    const PTRARRAY& players = current_database->players;
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        if (!player || !player->played_in_league_this_year(league_id, false))
+            continue;
+        if (rookies && !player->is_rookie(league_id))
+            continue;
+        if (split != -1) {
+            player->calc_batting_stats(league_id, 0, 0, split, -1);
+            player->calc_pitching_stats(league_id, 0, 0, split, -1);
+            if (player->batting_totals.g == 0 && player->pitching_totals.g == 0)
+                continue;
+        }
+        TEAM* team = team_by_id(player->find_team_in_league(league_id, -1));
+        const double g = team ? team->standing.g : rules_schedule_games_per_team;
+        if (kind == 1) {
+            player->calc_batting_stats(league_id, 0, 0, split == -1 ? 0 : split, -1);
+            if (player->batting_totals.pa < round_to_int(g * m_b))
+                continue;
+        } else if (kind == 2) {
+            player->calc_pitching_stats(league_id, 0, 0, split == -1 ? 0 : split, -1);
+            if (innings_of(player->pitching_totals) < round_to_int(g * m_p))
+                continue;
+        }
+        out->add(player);
+    }
+}
+
+void LEAGUE::get_spring_leaders(PTRARRAY* out, int32_t code, int32_t position, int32_t mode)
+{
+    if (!out)
+        return;
+    out->remove_all();
+    out->delete_callback = nullptr;
+    if (!current_database)
+        return;
+    const bool batting = code < 539;
+    const PTRARRAY& players = current_database->players;
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        if (!player || !player->played_spring_training_in_league(league_id))
+            continue;
+        if (batting ? mode == BATTING_ROOKIES : mode == PITCHING_ROOKIES)
+            if (!player->is_rookie(league_id))
+                continue;
+        TEAM* team = team_by_id(player->find_team_in_league(league_id, -1));
+        double s = rules_schedule_games_per_team;
+        if (team) {
+            WIN_LOSS_RECORD record;
+            team->calc_split_record(&record, GAME_TYPE_SPRING_TRAINING, SPLIT_ALL);
+            s = record.wins + record.losses;
+            if (s == 0)
+                s = 20;
+        }
+        if (batting) {
+            if (position != 0 && player->position != position)
+                continue;
+            player->calc_batting_stats_by_period(PERIOD_SPRING, league_id, 0, 0, 0);
+            if (player->batting_totals.g < 1)
+                continue;
+            if (mode != BATTING_NO_MINIMUM && is_spring_batting_rate_code(code) &&
+                player->batting_totals.pa < round_to_int(s * 2))
+                continue;
+        } else {
+            player->calc_pitching_stats_by_period(PERIOD_SPRING, league_id, 0, 0, 0);
+            const PITCHING_STATS& line = player->pitching_totals;
+            if (line.g < 1)
+                continue;
+            const double f = mode == PITCHING_RELIEVERS ? 0.5 : 1.0;
+            if (mode != PITCHING_NO_MINIMUM && is_spring_pitching_rate_code(code) &&
+                innings_of(line) < round_to_int(s * f * 0.5))
+                continue;
+            if (mode == PITCHING_RELIEVERS && line.gs * 2 >= line.g)
+                continue;
+        }
+        out->add(player);
+    }
+    sort_best_first(out, code);
+}
+
+bool get_stat_leaders(LEAGUE* league, int32_t code, PTRARRAY* list)
 {
     start_list(list);
-    return false;
+    if (!league || !list || !current_database)
+        return false;
+    PTRARRAY players;
+    league->get_stat_leaders(&players, code, -1, 0, 0, 0, false, PERIOD_SEASON);
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        auto* leader = new STAT_LEADER;
+        leader->player_id = player->id;
+        leader->team_id = player->find_team_in_league(league->league_id, -1);
+        leader->value = get_player_cached_stat_value(player, code);
+        list->add(leader);
+    }
+    return true;
 }
 
 bool get_career_leaders(LEAGUE*, int32_t, PTRARRAY* list)

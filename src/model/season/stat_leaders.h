@@ -1,10 +1,8 @@
 #pragma once
-// A league's leader lists of one statistic: the season leaders and the
-// career leaders, best first.
-//
-// Least version: the leader queries are not built yet, so both report the
-// lists unavailable. When they arrive they walk the league's players and
-// fill their statistics caches.
+// A league's leader lists of one statistic as owned entries: the season
+// leaders of the regular season, qualified players only, and the career
+// leaders, best first. The career lists are not kept yet: asked for, they
+// report themselves unavailable.
 
 #include <cstdint>
 

@@ -18,6 +18,7 @@
 #include "platform/game_random.h"
 #include "platform/kelm_string.h"
 #include "platform/log_file.h"
+#include "platform/number_texts.h"
 #include "platform/profiler.h"
 #include "platform/progress_dialog.h"
 #include "platform/sys/pump.h"
@@ -87,22 +88,6 @@ void append_games_behind(KELM_STRING* text, double gb)
     text->append(buffer);
 }
 
-void append_ordinal(KELM_STRING* text, int32_t n)
-{
-    const char* suffix = "th";
-    int32_t last_two = (n < 0 ? -n : n) % 100;
-    if (last_two < 11 || last_two > 13) {
-        switch (last_two % 10) {
-        case 1: suffix = "st"; break;
-        case 2: suffix = "nd"; break;
-        case 3: suffix = "rd"; break;
-        default: break;
-        }
-    }
-    text->append_int(n);
-    text->append(suffix);
-}
-
 void append_record(KELM_STRING* text, const TEAM* team, int32_t wins, int32_t losses, double pct)
 {
     text->append(" - ");
@@ -170,7 +155,7 @@ void make_sim_status_text(WORLD* world, KELM_STRING* text)
         text->append(", ");
         append_games_behind(text, line.gb);
         text->append(" GB, ");
-        append_ordinal(text, line.pos);
+        text->append(ordinal_text(line.pos));
         break;
     }
     }
