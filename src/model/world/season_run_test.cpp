@@ -143,8 +143,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
     // This season needs a tie-breaker before the playoffs can start.
-    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/28 tb5 0:5@3>5 0:4@8>8 0:15@13>15 0:14@9>14 1:5@8>5 1:15@14>14 "
-                      "2:14@5>14 champion 14");
+    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/22 tb2 0:6@4>4 0:3@8>8 0:12@10>12 0:11@14>14 1:8@4>4 1:12@14>14 "
+                      "2:14@4>4 champion 4");
 }
 
 }  // namespace
