@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "model/game/game.h"
+#include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/world_settings.h"
@@ -102,6 +103,14 @@ bool GAME::leads_by_at_least(int n) const
 bool GAME::tied_late_in_bottom_half() const
 {
     return scheduled_game && get_run_deficit(0) == 0 && batting_side == 1 && scheduled_game->innings >= LATE_INNING;
+}
+
+int32_t GAME::blended_running_rating(const PLAYER* player) const
+{
+    if (!player)
+        return 0;
+    const RUNNING_RATINGS& r = player->internal_running_ratings;
+    return round_to_int((r.baserunning + 2.0 * r.speed) / 3.0);
 }
 
 bool GAME::game_would_end() const

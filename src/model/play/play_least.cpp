@@ -68,11 +68,10 @@ bool GAME::resolve_runners_going(bool) { return false; }
 bool GAME::check_wild_pitch_or_passed_ball() { return false; }
 
 // Incomplete: the rare plays, the question to a watching human, the
-// double- and triple-play texts and plays, the defence playing in and the
-// wind come with their models; until then none of them changes a play.
+// triple-play text, the double and triple plays, the defence playing in and
+// the wind come with their models; until then none of them changes a play.
 bool GAME::check_unusual_play(int) { return false; }
 bool GAME::ask_human(const char*) { return true; }
-void GAME::add_double_play_text(int, int, int) {}
 void GAME::add_triple_play_text(int, int, int) {}
 bool GAME::try_ground_double_play(int, bool) { return false; }
 void GAME::try_ground_triple_play() {}
@@ -102,17 +101,6 @@ bool GAME::play_bunt()
 // runners' decisions and narration come with the play resolution; these
 // make the out or move the runners by the hit's bases, inside the
 // handlers' frame.
-void GAME::play_ground_out()
-{
-    open_plate_appearance_record(RESULT_GROUND_OUT);
-    record_out();
-    // Thrown out at first, unless the first baseman takes it himself.
-    if (fielder_position != POSITION_FIRST_BASE)
-        credit_assist(fielder_position);
-    credit_putout(POSITION_FIRST_BASE);
-    record_play_statistics(PLAY_STAT_GROUND_OUT);
-}
-
 void GAME::play_air_out()
 {
     open_plate_appearance_record(RESULT_AIR_OUT);
