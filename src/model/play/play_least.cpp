@@ -68,8 +68,8 @@ bool GAME::resolve_runners_going(bool) { return false; }
 bool GAME::check_wild_pitch_or_passed_ball() { return false; }
 
 // Incomplete: the rare plays, the question to a watching human, the
-// triple-play text, the double and triple plays, the defence playing in and
-// the wind come with their models; until then none of them changes a play.
+// double- and triple-play texts and plays, the defence playing in and the
+// wind come with their models; until then none of them changes a play.
 bool GAME::check_unusual_play(int) { return false; }
 bool GAME::ask_human(const char*) { return true; }
 void GAME::add_triple_play_text(int, int, int) {}
