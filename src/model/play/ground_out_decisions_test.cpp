@@ -467,4 +467,23 @@ TEST_F(GroundOutPlays, ADoublePlayAttemptAlwaysEndsInAnOutOrAnError)
     }
 }
 
+TEST_F(GroundOutPlays, AGrounderWithoutAKnownFielderIsStillOneOut)
+{
+    // A damaged play (no fielder, or a number past the field): the throw
+    // is nobody's, the first baseman still takes it for the out.
+    for (const int fielder : {0, -1, 12}) {
+        for (const int16_t outs : {0, 2}) {
+            TearDown();
+            SetUp();
+            game->fielder_position = fielder;
+            game->outs = outs;
+            game->runner[0] = outs == 2 ? &on_first : nullptr;
+            game->play_ground_out();
+            EXPECT_EQ(game->outs, outs + 1) << fielder;
+            EXPECT_EQ(total_assists(), 0) << fielder;
+            EXPECT_EQ(putouts(3), 1) << fielder;
+        }
+    }
+}
+
 }  // namespace
