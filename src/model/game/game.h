@@ -162,6 +162,9 @@ public:
     bool is_close_game(int n) const;
     bool leads_by_at_least(int n) const;
     bool tied_late_in_bottom_half() const;
+    // (baserunning + 2 x speed) / 3 of the internal running ratings,
+    // rounded; 0 for nobody.
+    int32_t blended_running_rating(const PLAYER* player) const;
     // With the runs of the runners now crossing the plate counted: the game
     // ends once they are in.
     bool game_would_end() const;
@@ -294,9 +297,6 @@ public:
     // other position or an empty one.
     PLAYER* get_player_at_position(int position) const;
     PLAYER* get_fielder_with_ball() const;
-    // The runner's speed counted twice and his baserunning once, averaged
-    // and rounded; 0 for nobody.
-    int32_t blended_running_rating(const PLAYER* player) const;
     // ---- The fielding credits: each raises the counters of the fielder's
     // current fielding lines and of the league's totals of the game's type.
     void record_out();
@@ -421,6 +421,16 @@ public:
     // by positions (0 none).
     void add_double_play_text(int first, int second, int third);
     void add_triple_play_text(int first, int second, int third);
+    // The ground-ball outs, each with its error checks, credits, runner
+    // moves, out and statistics: the batter out at first (variant 1, or 4
+    // when the ball deflected off the pitcher to a fielder), the runner from
+    // first forced at second (kinds 11..15), the play on the runner from
+    // second at third and the play at the plate. An error that resolved the
+    // play ends them early, its statistics written.
+    void ground_out(int variant);
+    void force_play(int kind);
+    void play_at_third();
+    void play_at_home();
     // Ground-ball outs: kinds 17..23 of a double play, true when made.
     bool try_ground_double_play(int kind, bool hold);
     void try_ground_triple_play();

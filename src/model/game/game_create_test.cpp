@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/game_options.h"
@@ -238,6 +239,25 @@ TEST(GameQueries, MarginsOfTheScore)
     EXPECT_TRUE(tied_bottom.game.tied_late_in_bottom_half());
     EXPECT_EQ(GAME::defense_influence_die(50), 1500);
     EXPECT_EQ(GAME::defense_influence_die(250), 1);
+}
+
+TEST(GameQueries, TheBlendedRunningRatingWeighsSpeedTwiceAndRounds)
+{
+    GAME game;
+    PLAYER runner;
+    struct CASE {
+        uint8_t speed, baserunning;
+        int32_t blended;
+    };
+    const CASE cases[] = {{100, 100, 100}, {100, 101, 100}, {101, 100, 101}, {0, 1, 0}, {0, 2, 1}, {250, 250, 250}};
+    for (const CASE& c : cases) {
+        runner.internal_running_ratings.speed = c.speed;
+        runner.internal_running_ratings.baserunning = c.baserunning;
+        // The listed ratings are for the pages, not the game.
+        runner.running_ratings.speed = 1;
+        EXPECT_EQ(game.blended_running_rating(&runner), c.blended) << int(c.speed) << " " << int(c.baserunning);
+    }
+    EXPECT_EQ(game.blended_running_rating(nullptr), 0);
 }
 
 TEST(GameQueries, WinProbabilityFromTheTableClampedAndZeroWithoutAnEntry)

@@ -105,6 +105,14 @@ bool GAME::tied_late_in_bottom_half() const
     return scheduled_game && get_run_deficit(0) == 0 && batting_side == 1 && scheduled_game->innings >= LATE_INNING;
 }
 
+int32_t GAME::blended_running_rating(const PLAYER* player) const
+{
+    if (!player)
+        return 0;
+    const RUNNING_RATINGS& r = player->internal_running_ratings;
+    return round_to_int((r.baserunning + 2.0 * r.speed) / 3.0);
+}
+
 bool GAME::game_would_end() const
 {
     if (!scheduled_game || scheduled_game->innings < LATE_INNING)
@@ -163,15 +171,6 @@ PLAYER* GAME::get_player_at_position(int position) const
 PLAYER* GAME::get_fielder_with_ball() const
 {
     return get_player_at_position(fielder_position);
-}
-
-int32_t GAME::blended_running_rating(const PLAYER* player) const
-{
-    if (!player)
-        return 0;
-    const RUNNING_RATINGS& r = player->internal_running_ratings;
-    // Never negative, so adding half the divisor rounds half away from zero.
-    return (2 * r.speed + r.baserunning + 1) / 3;
 }
 
 const int32_t* GAME::get_situation_strategy(int side) const

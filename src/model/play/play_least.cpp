@@ -47,10 +47,8 @@ void GAME::replace_pitcher(int) {}
 bool GAME::resolve_runners_going(bool) { return false; }
 bool GAME::check_wild_pitch_or_passed_ball() { return false; }
 
-// Incomplete: the double- and triple-play texts and plays, the defence
-// playing in and the wind come with their models; until then none of them
-// changes a play.
-void GAME::add_double_play_text(int, int, int) {}
+// Incomplete: the defence playing in and the wind come with their models;
+// until then neither changes a play.
 bool GAME::fielder_playing_in(int) { return false; }
 bool GAME::wind_blows_in() const { return false; }
 bool GAME::wind_blows_out() const { return false; }
@@ -77,17 +75,6 @@ bool GAME::play_bunt()
 // runners' decisions and narration come with the play resolution; these
 // make the out or move the runners by the hit's bases, inside the
 // handlers' frame.
-void GAME::play_ground_out()
-{
-    open_plate_appearance_record(RESULT_GROUND_OUT);
-    record_out();
-    // Thrown out at first, unless the first baseman takes it himself.
-    if (fielder_position != POSITION_FIRST_BASE)
-        credit_assist(fielder_position);
-    credit_putout(POSITION_FIRST_BASE);
-    record_play_statistics(PLAY_STAT_GROUND_OUT);
-}
-
 PLAYER* GAME::lineup_player(int side, int spot) const
 {
     const TEAM* team = teams[side];
