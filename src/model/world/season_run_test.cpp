@@ -142,9 +142,9 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     const TEAM* b = game.database->get_team(final_series->team_id1);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
-    // This season needs a tie-breaker before the playoffs can start.
-    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/23 tb1 0:4@1>1 0:2@5>5 0:14@15>15 0:13@12>12 1:5@1>5 1:12@15>12 "
-                      "2:12@5>5 champion 5");
+    // This season needs tie-breakers before the playoffs can start.
+    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/25 tb2 0:1@6>1 0:5@3>5 0:16@9>16 0:11@13>11 1:5@1>5 1:11@16>16 "
+                      "2:16@5>16 champion 16");
 }
 
 }  // namespace
