@@ -323,3 +323,88 @@ TEST_F(LineupChanges, ClearInvalidPositionsDropsPinchPlayersOnlyWhenAsked)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LineupChanges, ADoubleSwitchPutsTheNewPitcherInALaterSpotWhenHisSpotIsDueSoon)
+{
+    struct CASE {
+        const char* name;
+        int innings, home_runs, away_runs, order_index;
+        uint8_t human;
+        int pitcher_spot_after;
+    };
+    // The pitcher bats ninth (spot 8). From spot 7 the spots 4 to 8 after
+    // it are 2, 3, 4 (the heart of the order, skipped), then 5; from spot 6
+    // the first tried is 1.
+    const CASE cases[] = {
+        {"switch", 7, 3, 3, 7, 0, 5},          {"ahead by 3", 8, 4, 1, 6, 0, 1},
+        {"too early", 5, 3, 3, 7, 0, 8},       {"ahead by 4", 8, 5, 1, 7, 0, 8},
+        {"not due soon", 7, 3, 3, 3, 0, 8},    {"a human's side", 7, 3, 3, 7, 1, 8},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        scheduled->innings = c.innings;
+        scheduled->runs[1] = c.home_runs;
+        scheduled->runs[0] = c.away_runs;
+        game->order_index[1] = static_cast<int16_t>(c.order_index);
+        game->human_substitutions[1] = c.human;
+        TEAM* team = game->teams[1];
+        const int replaced_position = team->game_lineup[c.pitcher_spot_after].position;
+        PLAYER* reliever = bench_player(1, true);
+        game->bring_in_reliever(1, reliever, true);
+        EXPECT_EQ(game->pitcher_spot[1], c.pitcher_spot_after);
+        EXPECT_EQ(team->game_lineup[c.pitcher_spot_after].player_id, reliever->id);
+        EXPECT_EQ(team->game_lineup[c.pitcher_spot_after].position, 1);
+        if (c.pitcher_spot_after != 8) {
+            EXPECT_EQ(team->game_lineup[8].position, replaced_position) << "a fielder bats in the old pitcher's spot";
+            EXPECT_NE(team->game_lineup[8].player_id, game->side_starting_pitcher[1]->id);
+        }
+        EXPECT_EQ(game->needs_new_pitcher[1], 0);
+        expect_unique_positions(1, 9);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(LineupChanges, OrderDefenseSwapsPlacedFieldersClearlyBetterAtEachOthersPositions)
+{
+    const int second_spot = spot_of(1, 4);
+    const int short_spot = spot_of(1, 6);
+    PLAYER* f = game->lineup_player(1, second_spot);
+    PLAYER* j = game->lineup_player(1, short_spot);
+    struct CASE {
+        int f_at_second, f_at_short, j_at_second, j_at_short;
+        uint8_t placements;
+        bool swapped;
+    };
+    const CASE cases[] = {
+        // F is poor at second (40), a fine shortstop; J the other way round.
+        {40, 100, 100, 40, 1, true},
+        {40, 100, 100, 40, 0, false},  // neither placed by the ordering
+        {60, 100, 100, 60, 1, false},  // neither poor enough where he plays
+        // Worth 1.3 x 50 + 1.0 x 55 = 120 against 1.0 x 60 + 1.3 x 40 = 112:
+        // not more than 10 better.
+        {40, 50, 55, 60, 1, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.f_at_second << " " << c.f_at_short << " " << c.j_at_second << " "
+                                        << c.j_at_short << " placed " << int(c.placements));
+        f->game_block.game_position_ratings[4] = static_cast<int16_t>(c.f_at_second);
+        f->game_block.game_position_ratings[6] = static_cast<int16_t>(c.f_at_short);
+        j->game_block.game_position_ratings[4] = static_cast<int16_t>(c.j_at_second);
+        j->game_block.game_position_ratings[6] = static_cast<int16_t>(c.j_at_short);
+        f->game_block.defence_placements = c.placements;
+        game->order_defense(1);
+        const TEAM* team = game->teams[1];
+        EXPECT_EQ(team->game_lineup[second_spot].position, c.swapped ? 6 : 4);
+        EXPECT_EQ(team->game_lineup[short_spot].position, c.swapped ? 4 : 6);
+        expect_unique_positions(1, 9);
+        TearDown();
+        SetUp();
+        f = game->lineup_player(1, second_spot);
+        j = game->lineup_player(1, short_spot);
+    }
+}
+
+}  // namespace

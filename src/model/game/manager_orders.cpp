@@ -275,9 +275,7 @@ void GAME::ai_choose_defence_intent()
         const PLAYER* on_first = runner[0];
         const int speed = speed_of(on_first);
         if (speed + stealing_of(on_first) > 250 && balls < 2 && strikes - balls >= 1) {
-            const int e = on_first->strategy_override_team
-                              ? on_first->strategy_stealing
-                              : batting_cell[STRATEGY_STEALING] + on_first->strategy_stealing / 2;
+            const int e = combined(on_first, batting_cell[STRATEGY_STEALING], on_first->strategy_stealing / 2);
             const int chance = round_to_int((1 + 0.15 * e) * speed);
             if (is_close_game(3) && random_1_to_n(1000) < chance)
                 defence_intent = DEFENCE_PITCH_OUT;
