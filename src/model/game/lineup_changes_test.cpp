@@ -408,3 +408,87 @@ TEST_F(LineupChanges, OrderDefenseSwapsPlacedFieldersClearlyBetterAtEachOthersPo
 }
 
 }  // namespace
+
+#include "model/team/generated_roster.h"
+#include "model/world/game_options.h"
+
+namespace {
+
+class SeededGameLineups : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database = make_current_test_database("SeededGameLineups.lg");
+        add_two_generated_teams(database, 1);
+        // The generated lineup bats a second catcher ninth: the ninth spot
+        // becomes the pitcher's, or the designated hitter's.
+        for (int32_t id = 1; id <= 2; ++id)
+            for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
+                database->get_team(id)->lineups[kind][8].position = kind < 2 ? 1 : 10;
+    }
+
+    void TearDown() override
+    {
+        delete database;
+        current_database = nullptr;
+    }
+
+    DATABASE* database = nullptr;
+};
+
+// Whatever the managers change, after every pitch each position is held at
+// most once, a player who left never comes back, and each side has a
+// pitcher.
+TEST_F(SeededGameLineups, AThousandGamesKeepPositionsUniqueAndNobodyReEnters)
+{
+    duva_srand(44);
+    int entries = 0;
+    GAME_OPTIONS options;
+    options.background_game = 1;
+    for (int n = 0; n < 1000; ++n) {
+        SCOPED_TRACE(n);
+        auto* scheduled = new SCHEDULED_GAME;
+        scheduled->league_id = 1;
+        scheduled->home_team = 1 + n % 2;
+        scheduled->away_team = 2 - n % 2;
+        database->world->add_scheduled_game(scheduled);
+        GAME* game = scheduled->create_game(&options);
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(game->setup_game());
+        game->start_game();
+        std::set<int32_t> in_game[2];
+        std::set<int32_t> gone[2];
+        int steps = 0;
+        while (!game->game_over) {
+            ASSERT_LT(++steps, 5000);
+            game->sim_one_pitch(0);
+            for (int side = 0; side < 2; ++side) {
+                const TEAM* team = game->teams[side];
+                ASSERT_NE(game->side_pitcher[side], nullptr);
+                ASSERT_NE(team->position_players[1], 0);
+                std::set<int32_t> now = {game->side_pitcher[side]->id};
+                int held[11] = {};
+                for (const LINEUP_SPOT& entry : team->game_lineup) {
+                    now.insert(entry.player_id);
+                    if (entry.position >= 1 && entry.position <= 10) {
+                        ASSERT_EQ(++held[entry.position], 1) << "position " << int(entry.position);
+                    }
+                }
+                for (int32_t id : now)
+                    ASSERT_EQ(gone[side].count(id), 0u) << "player " << id << " came back";
+                now.erase(0);
+                for (int32_t id : in_game[side])
+                    if (!now.count(id))
+                        gone[side].insert(id);
+                in_game[side] = now;
+            }
+        }
+        entries += game->lineup_entries[0] + game->lineup_entries[1];
+        game->finish_game();
+        delete game;
+    }
+    // Players did come in: hurt players were replaced, at least.
+    EXPECT_GT(entries, 0);
+}
+
+}  // namespace
