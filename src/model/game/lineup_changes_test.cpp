@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/play/handler_test_support.h"
+#include "platform/sys/message_box.h"
 
 namespace {
 
@@ -83,6 +84,53 @@ TEST_F(LineupChanges, ASpotOutsideTheOrderIsRefusedAndChangesNothing)
     game->bring_in_reliever(1, bench_player(1, true), true);
     for (int i = 0; i < TEAM_LINEUP_SPOTS; ++i)
         EXPECT_EQ(game->teams[1]->game_lineup[i].player_id, before[i].player_id);
+}
+
+std::vector<std::string>& boxes()
+{
+    static std::vector<std::string> texts;
+    return texts;
+}
+
+int capture_box(const char*, const char* text)
+{
+    boxes().push_back(text ? text : "");
+    return 0;
+}
+
+TEST_F(LineupChanges, ARefusedChangeIsShownOnlyInAWatchedGame)
+{
+    struct CASE {
+        uint8_t auto_play;
+        bool insert;
+        int spot;
+        const char* box;  // null: none
+    };
+    const CASE cases[] = {
+        {0, true, -1, "Invalid spot in insert_player_lineup!"},
+        {0, false, 9, "Invalid spot in change_lineup_defense!"},
+        {0, false, 3, "No Player in change_lineup_defense!"},
+        {1, true, -1, nullptr},
+        {1, false, 3, nullptr},
+    };
+    set_message_box_answer_provider(&capture_box);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.auto_play) << " " << c.insert << " " << c.spot);
+        boxes().clear();
+        game->auto_play = c.auto_play;
+        game->teams[1]->game_lineup[3].player_id = 0;
+        if (c.insert)
+            game->insert_player_lineup(1, c.spot, bench_player(1, false), 7);
+        else
+            game->change_lineup_defense(1, c.spot, 7, false);
+        if (c.box) {
+            ASSERT_EQ(boxes().size(), 1u);
+            EXPECT_EQ(boxes()[0], c.box);
+        } else {
+            EXPECT_TRUE(boxes().empty());
+        }
+    }
+    set_message_box_answer_provider(nullptr);
 }
 
 TEST_F(LineupChanges, OnlyAPitcherMayTakeThePitchersSpotWithoutTheDh)
