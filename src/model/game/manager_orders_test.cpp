@@ -157,6 +157,45 @@ TEST_F(ManagerOrders, SlowPitcherOnFirstIsNeitherPickedOffNorSentToSecond)
     runner->position = 1;
 }
 
+TEST_F(ManagerOrders, AStealOfSecondFollowsTheCountTheScoreAndTheRunnerOnThird)
+{
+    engine_settings.percent[GAME_BUNTING_SUCCESS] = 1;
+    PLAYER* runner = bench_player(0, false);
+    ASSERT_NE(runner, nullptr);
+    runner->internal_running_ratings.speed = 150;
+    runner->internal_running_ratings.stealing = 150;
+    struct CASE {
+        const char* name;
+        int innings, away_runs, home_runs, balls, strikes;
+        bool runner_on_third;
+        int32_t intent;
+    };
+    const CASE cases[] = {
+        {"early count", 1, 0, 0, 0, 0, false, OFFENCE_STEAL_SECOND},
+        {"two strikes: run and hit", 1, 0, 0, 1, 2, false, OFFENCE_RUN_AND_HIT},
+        {"two strikes, runner on third: send", 1, 0, 0, 1, 2, true, OFFENCE_SEND_FORCED},
+        {"3-0: take", 1, 0, 0, 3, 0, false, OFFENCE_SWING_AWAY},
+        {"late, down by one", 8, 2, 3, 0, 0, false, OFFENCE_SWING_AWAY},
+        {"late, down by two: more than the runners", 8, 1, 3, 0, 0, false, OFFENCE_SWING_AWAY},
+        {"late, ahead", 8, 3, 1, 0, 0, false, OFFENCE_STEAL_SECOND},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        scheduled->innings = c.innings;
+        scheduled->runs[0] = c.away_runs;
+        scheduled->runs[1] = c.home_runs;
+        game->balls = c.balls;
+        game->strikes = c.strikes;
+        game->runner[0] = runner;
+        game->runner[2] = c.runner_on_third ? game->lineup_player(0, 6) : nullptr;
+        if (game->runner[2])
+            game->runner[2]->internal_running_ratings.speed = 60;  // stays put
+        script(lowest_draws());
+        game->ai_choose_offence_intent();
+        EXPECT_EQ(game->offence_intent, c.intent);
+    }
+}
+
 TEST_F(ManagerOrders, NoBuntUnlessBuntingSucceedsAboveOnePercent)
 {
     // A weak-hitting pitcher with a runner on first and nobody out: the
