@@ -69,6 +69,8 @@ constexpr int GAME_MAX_INNING_RUNNERS = 32;
 
 // The players who held one batting-order spot in a game, first the starter.
 constexpr int GAME_SPOT_PLAYERS = 16;
+// The pitchers one side can use in a game.
+constexpr int GAME_SIDE_PITCHERS = 32;
 
 // One row of the win-expectancy table: the batting side's chance of winning
 // (0..1) for run differences -5..+5 in one base-out state.
@@ -207,6 +209,26 @@ public:
     virtual void ai_choose_positioning();
     void ai_choose_defence_intent();
     void ai_choose_offence_intent();
+    // The player of the spot after the side's current one; null for none.
+    PLAYER* get_next_batter(int side) const;
+    // The batter is enough better than the next one of his side to be
+    // walked or pitched around; the setting (-5..5) lowers the margin.
+    bool next_batter_is_weaker(int setting) const;
+    // The fielding side's manager wants the batter walked, or pitched
+    // around.
+    bool wants_intentional_walk() const;
+    bool wants_pitch_around() const;
+    // The offence rules, each tried while the intent is still "Swing Away".
+    void try_hit_and_run(const int32_t* cell);
+    void try_steal_of_second(const int32_t* cell);
+    void try_steal_of_third(const int32_t* cell);
+    void try_steal_of_home(const int32_t* cell);
+    void try_sending_runners();
+    void try_bunt(const int32_t* cell);
+    void try_bunt_for_hit(const int32_t* cell);
+    void try_sacrifice_bunt(const int32_t* cell);
+    int late_stealing_value(const int32_t* cell, const PLAYER* runner_player) const;
+    bool contact_above_league_average() const;
     void enter_pitcher();
     void enter_batter();
 
@@ -377,7 +399,44 @@ public:
     // Takes a player who must leave (hurt or ejected) out of the side's
     // lineup, a substitute in his spots and on his base.
     void replace_injured_player(int side, PLAYER* player);
+    // The four operations every change of personnel goes through
+    // (lineup_changes.cpp). A new player into a batting spot at a position
+    // (0 none, 1..10, 11 pinch hitter, 12 pinch runner); a spot outside
+    // 0..8 is reported and changes nothing.
     void insert_player_lineup(int side, int spot, PLAYER* player, int position);
+    // The player already in the spot takes another position; clean_up
+    // (a watched game) clears his old slot and anyone else at the position.
+    void change_lineup_defense(int side, int spot, int position, bool clean_up);
+    // A computer-run side late in a close game puts the new pitcher into a
+    // spot that bats later and a substitute fielder into the pitcher's.
+    bool try_double_switch(int side, PLAYER* pitcher);
+    // Entries without a player (and, unless only_missing_players, pinch
+    // hitters and runners) lose their positions; true when any did or the
+    // side has no pitcher.
+    bool clear_invalid_positions(int side, bool only_missing_players);
+    // Fills every vacant position of the side and swaps fielders who are
+    // clearly better at each other's positions.
+    void order_defense(int side);
+    // The steps of the four operations.
+    void enter_lineup_player(int side, int spot, PLAYER* player, PLAYER* old, int position);
+    void decide_human_plate_appearance_again(int side);
+    void move_dh_into_field(int side, int spot, int position);
+    void add_side_pitcher(int side, PLAYER* player);
+    void remove_side_pitcher(int side, const PLAYER* player);
+    void set_reliever_stamina(PLAYER* player);
+    // The lineup spot holding the position; -1 when none does.
+    int lineup_spot_at(int side, int position) const;
+    void place_defensive_substitutes(int side, int last);
+    void place_best_candidates(int side, int last);
+    void place_by_exchange(int side, int last);
+    void place_by_substitution(int side, int last);
+    void fill_remaining_positions(int side, int last);
+    void swap_misplaced_fielders(int side);
+    // The side leads by 1..n, or by at most the runners on base plus n - 1.
+    bool is_save_situation(int side, int n) const;
+    // The reliever role the side's situation calls for: 8 closer, 6 setup,
+    // 5 middle, 4 long.
+    int reliever_role_for_situation(int side) const;
     // A lineup spot with nobody in it: a pinch hitter takes it, or, when the
     // side has nobody left, the game is abandoned. The new batter or null.
     PLAYER* repair_empty_lineup_spot(int side, int spot);
@@ -598,6 +657,18 @@ public:
     int32_t error_outs = 0;  // errors of the half inning: outs the defence failed to make
     int32_t inning_error_count = 0;
     int16_t pitchers_used[2] = {};  // 0 or 1 while the starter is the only one
+    // Per side the pitchers who have pitched in the game, in order; a
+    // pitcher taken out before facing a batter leaves the list.
+    PLAYER* side_pitchers[2][GAME_SIDE_PITCHERS] = {};
+    int16_t side_pitcher_count[2] = {};
+    // The pitcher left the batting order: the side must bring in a pitcher.
+    uint8_t needs_new_pitcher[2] = {};
+    uint8_t mound_visited[2] = {};
+    // Per side the ids of the two pitchers warming up in the bullpen.
+    int32_t bullpen_slots[2][2] = {};
+    // Per side the players who entered during the game so far.
+    int16_t lineup_entries[2] = {};
+    uint8_t bunt_attempted = 0;  // the batter showed bunt in this plate appearance
     uint8_t sacrifice_fly = 0;
     uint8_t plate_collision = 0;  // the runner and the catcher collided at the plate
     uint8_t batter_bats_left = 0;  // the batter hits from the left side against this pitcher

@@ -205,10 +205,6 @@ KELM_STRING make_batting_line_text(const PLAYER* player, const TEAM* opponent)
 
 void GAME::ai_manage_fielding_side() {}
 void GAME::ai_manage_batting_side() {}
-void GAME::ai_choose_positioning() {}
-void GAME::ai_choose_defence_intent() {}
-void GAME::ai_choose_offence_intent() {}
-void GAME::bring_in_reliever(int, PLAYER*, bool) {}
 void GAME::advance_warmups(int) {}
 void GAME::add_replay_entry() {}
 void GAME::sync_day_clock() {}

@@ -121,6 +121,9 @@ TEST_F(GameStep, AWalkOffEndsTheGameInTheBottomHalfAndIsLogged)
     game.batting_side = 1;
     game.fielding_side = 0;
     game.runner[2] = runner;
+    // With fewer than two out the manager would walk the batter to set up
+    // the force.
+    game.outs = 2;
     game.write_log = 1;
     game.next_result = RESULT_SINGLE;
     EXPECT_TRUE(play_plate_appearance());

@@ -6,6 +6,7 @@
 
 #include "model/game/game.h"
 #include "model/player/player.h"
+#include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 
 namespace {
@@ -30,21 +31,6 @@ PLAYER* GAME::choose_substitute(int side, int)
         return player;
     }
     return nullptr;
-}
-
-void GAME::insert_player_lineup(int side, int spot, PLAYER* player, int position)
-{
-    TEAM* team = side == 0 || side == 1 ? teams[side] : nullptr;
-    if (!team || !player || spot < 0 || spot >= TEAM_LINEUP_SPOTS)
-        return;
-    team->game_lineup[spot].player_id = player->id;
-    team->game_lineup[spot].position = static_cast<uint8_t>(position);
-    player->set_game_position(position);
-    player->game_block.game_has_played = 1;
-    // His lines open as he comes in, so what he does from here is his.
-    if (position != POSITION_PITCHER)
-        player->open_game_fielding_line(scheduled_game, false);
-    player->open_game_batting_lines(scheduled_game, false);
 }
 
 bool GAME::substitute_available(int side, int kind, TEAM* team)
@@ -99,4 +85,26 @@ void GAME::replace_injured_player(int side, PLAYER* player)
             to.error_free_bases = from.error_free_bases;
         }
     }
+}
+
+// Incomplete: the closer's own situation (his usage and the league's
+// closer tendency) comes with the reliever choice; the other roles follow
+// the inning and the score.
+int GAME::reliever_role_for_situation(int side) const
+{
+    const int inning = scheduled_game ? scheduled_game->innings : 1;
+    const bool tied = get_run_deficit(0) == 0;
+    if (inning > 9 || (inning > 8 && (is_save_situation(side, 3) || (side == 0 && tied))))
+        return 8;
+    if (inning > 7 && (is_close_game(3) || get_run_deficit(side) < 0))
+        return 6;
+    if (inning < 5 || leads_by_at_least(7))
+        return 4;
+    return 5;
+}
+
+bool GAME::is_save_situation(int side, int n) const
+{
+    const int lead = -get_run_deficit(side);
+    return (lead >= 1 && lead <= n) || (lead >= 1 && lead <= count_runners_on_base() + n - 1);
 }

@@ -61,6 +61,9 @@ TEST(PitchAllocation, APitchThatEndsNoPlateAppearanceAllocatesNothing)
     game.play_result = RESULT_WALK;
     game.chosen_offence_intent = -1;
     game.chosen_defence_intent = DEFENCE_INTENTIONAL_WALK;
+    // The walk is a human's order, which the computer leaves alone.
+    game.human_defence_intents[1] = 1;
+    game.screen_step_human = 1;
     counting_allocations = true;
     EXPECT_TRUE(game.sim_one_pitch(0));
     counting_allocations = false;

@@ -191,6 +191,23 @@ struct PLAYER_GAME_BLOCK {
     uint8_t inherited_scored = 0;
     uint8_t save_situation = 0;
     uint8_t hold_situation = 0;
+    uint8_t entered_as_closer = 0;
+    int16_t inherited_runners = 0;  // on base when he came in
+    uint8_t warming_up = 0;
+    // Announced as the new pitcher, so the fielder announcements skip him.
+    uint8_t fielder_introduced = 0;
+    uint8_t fielder_logged = 0;
+    // How he came in during the game, for the box score: the side's
+    // substitution number (0: he started), the inning counter, his position
+    // and the id of the spot's previous holder.
+    int16_t substitution_number = 0;
+    int16_t substitution_inning = 0;
+    uint8_t substitution_position = 0;
+    int32_t substitution_replaced_id = 0;
+    // Fielding placements the defence ordering made for him (at most 4),
+    // and its mark for a player it already moved in this pass.
+    uint8_t defence_placements = 0;
+    uint8_t defence_moved = 0;
     uint8_t suspended_in_game = 0;  // this game does not count down his suspension
     uint8_t ejected_in_game = 0;
     uint8_t injury_marker = 0;  // hurt or ejected: he must leave the game
