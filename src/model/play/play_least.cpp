@@ -20,7 +20,6 @@ constexpr int POSITION_FIRST_BASE = 3;
 }  // namespace
 
 bool GAME::try_balk_or_pickoff() { return false; }
-bool GAME::update_weather() { return false; }
 
 void GAME::add_scored_runner(PLAYER* player)
 {
@@ -55,30 +54,25 @@ void GAME::advance_all_runners(int bases)
         runner[bases - 1] = batter;
 }
 
-// Incomplete: the defence's say over a ball in play, the zone chances, the
-// injuries of a play, the dropped foul fly and the foul ball's narration,
-// the runners going with the pitch and the wild pitch come with the
-// fielding, injury and baserunning models; until then none of them
+// Incomplete: the injuries of a play, the dropped foul fly and the foul
+// ball's narration, the runners going with the pitch and the wild pitch
+// come with the injury and baserunning models; until then none of them
 // happens.
-bool GAME::apply_defense() { return false; }
 bool GAME::check_injury_on_play(PLAYER*, int32_t) { return false; }
 void GAME::replace_pitcher(int) {}
 void GAME::play_foul_ball() {}
 bool GAME::resolve_runners_going(bool) { return false; }
 bool GAME::check_wild_pitch_or_passed_ball() { return false; }
 
-// Incomplete: the rare plays, the question to a watching human, the
-// double- and triple-play texts and plays, the defence playing in and the
-// wind come with their models; until then none of them changes a play.
+// Incomplete: the rare plays, the question to a watching human and the
+// double- and triple-play texts and plays come with their models; until
+// then none of them changes a play.
 bool GAME::check_unusual_play(int) { return false; }
 bool GAME::ask_human(const char*) { return true; }
 void GAME::add_double_play_text(int, int, int) {}
 void GAME::add_triple_play_text(int, int, int) {}
 bool GAME::try_ground_double_play(int, bool) { return false; }
 void GAME::try_ground_triple_play() {}
-bool GAME::fielder_playing_in(int) { return false; }
-bool GAME::wind_blows_in() const { return false; }
-bool GAME::wind_blows_out() const { return false; }
 
 // Incomplete: the bunt plays come with their own model; here every bunt is
 // a sacrifice: the batter is out at first and each runner moves up a base.
