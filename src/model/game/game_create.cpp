@@ -120,6 +120,8 @@ GAME* SCHEDULED_GAME::create_game(GAME_OPTIONS* options)
     facts.organization_has_human = team_is_human(database, away, true) || team_is_human(database, home, true);
     facts.team_has_human = team_is_human(database, away, false) || team_is_human(database, home, false);
     game->keep_replay = game_keeps_replay(facts) ? 1 : 0;
+    if (game->keep_replay)
+        game->mark_league_leaders();
     const uint8_t logs_from = database->world ? database->world->settings.game_logs_from : uint8_t(SCOPE_NONE);
     game->logs_in_scope = game_type == GAME_TYPE_ALL_STAR || scope_includes(logs_from, facts) ? 1 : 0;
 

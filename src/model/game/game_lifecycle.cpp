@@ -141,7 +141,7 @@ void GAME::start_game()
     set_league_baseline();
     new_at_bat = 1;
     leadoff_at_bat = 1;
-    scheduled_game->attendance = attendance;
+    compute_attendance();
     init_crowd_mood();
     const WORLD* world = current_database ? current_database->world : nullptr;
     injury_frequency = injury_frequency_factor(world ? world->settings.injury_frequency : 0);

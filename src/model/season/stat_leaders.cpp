@@ -22,6 +22,12 @@ bool get_stat_leaders(LEAGUE*, int32_t, PTRARRAY* list)
     return false;
 }
 
+bool get_stat_leaders(LEAGUE*, int32_t, int32_t, PTRARRAY* list)
+{
+    start_list(list);
+    return false;
+}
+
 bool get_career_leaders(LEAGUE*, int32_t, PTRARRAY* list)
 {
     start_list(list);

@@ -143,8 +143,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
     // This season needs a tie-breaker before the playoffs can start.
-    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/25 tb1 0:4@3>3 0:1@5>1 0:11@15>15 0:10@12>12 1:1@3>1 1:12@15>15 "
-                      "2:1@15>1 champion 1");
+    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/29 tb1 0:3@7>7 0:5@1>1 0:11@15>15 0:13@9>13 1:1@7>7 1:13@15>13 "
+                      "2:13@7>7 champion 7");
 }
 
 }  // namespace
