@@ -199,6 +199,12 @@ public:
     // status notice naming the club when it is not.
     bool check_rosters(int side);
     void init_crowd_mood();
+    // The crowd of a starting game, and the gate, merchandising and salary
+    // shares it books.
+    void compute_attendance();
+    // The sub-league places of both sides' players among the top five of
+    // the leader lists, for the narration.
+    void mark_league_leaders();
     void set_league_baseline();
 
     // ---- The parts of a pitch. The manager, batted-ball, weather, replay
@@ -352,6 +358,11 @@ public:
     void clear_at_bat_pitches();
     void resolve_ball_in_play();
     bool process_play();
+    // The weather before the first pitch, from the park's climate and the
+    // game's date and time.
+    void init_weather();
+    // Rain or snow starting, stopping or halting the game; true when it
+    // produced a text.
     bool update_weather();
     void count_pitch();
     void add_replay_entry();
@@ -388,6 +399,8 @@ public:
     void add_log_line(int32_t kind);
     void narrate_end_of_half_inning();
     virtual void add_ticker_event(int side, const char* text);
+    // A line of the play-by-play.
+    virtual void add_text(const char* text);
     void write_game_log_file();
     void stop_game_sounds();
     // The in-game manager's choice of a substitute for a position (11 pinch
@@ -576,12 +589,17 @@ public:
     int32_t wind_speed = 0;
     int32_t wind_direction = 0;
     int32_t temperature = 0;
+    int32_t delay_minutes = 0;    // rain or snow delay so far
+    uint8_t precipitating = 0;    // rain or snow is falling now
+    uint8_t roof_closed = 0;      // the retractable roof is closed for the game
+    uint8_t delay_happened = 0;   // a delay just ended: the score shows "Delayed"
     int32_t chosen_offence_intent = -1;
     int32_t chosen_defence_intent = -1;
     int32_t crowd_mood = 0;
     int32_t attendance = 0;
     int32_t night_game = 0;
     int32_t play_result = -1;
+    int32_t original_play_result = -1;  // the result before the defence had its say
     int32_t stats_detail = 0;
     int32_t ball_type = -1;
     int32_t ball_location = -1;

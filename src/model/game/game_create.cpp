@@ -60,15 +60,6 @@ void prepare_player(PLAYER* player, int32_t league_id, int32_t temperature)
 
 }  // namespace
 
-// Incomplete: the weather subsystem will draw sky, wind and rain from the
-// park's city; until then every game is played in clear, calm weather.
-void init_weather(GAME* game)
-{
-    game->sky = 1;
-    game->wind_speed = 0;
-    game->wind_direction = 0;
-}
-
 GAME* SCHEDULED_GAME::create_game(GAME_OPTIONS* options)
 {
     DATABASE* database = current_database;
@@ -102,7 +93,7 @@ GAME* SCHEDULED_GAME::create_game(GAME_OPTIONS* options)
         game->human_baserunning[side] = human_byte(options, options->computer_baserunning, side);
         game->human_substitutions[side] = human_byte(options, options->computer_substitutions, side);
     }
-    init_weather(game);
+    game->init_weather();
 
     int32_t rules_league = game->league ? game->league->league_id : 0;
     for (int side = 0; side < 2; side++) {
@@ -129,6 +120,8 @@ GAME* SCHEDULED_GAME::create_game(GAME_OPTIONS* options)
     facts.organization_has_human = team_is_human(database, away, true) || team_is_human(database, home, true);
     facts.team_has_human = team_is_human(database, away, false) || team_is_human(database, home, false);
     game->keep_replay = game_keeps_replay(facts) ? 1 : 0;
+    if (game->keep_replay)
+        game->mark_league_leaders();
     const uint8_t logs_from = database->world ? database->world->settings.game_logs_from : uint8_t(SCOPE_NONE);
     game->logs_in_scope = game_type == GAME_TYPE_ALL_STAR || scope_includes(logs_from, facts) ? 1 : 0;
 

@@ -65,13 +65,17 @@ protected:
     GAME_OPTIONS options;
 };
 
+// The first draw's temperature only stands in until the weather is drawn:
+// under a dome it is always 75, so the attendance shows the draws' order.
 TEST_F(CreateGame, TemperatureAndAttendanceComeFromTwoDrawsInOrder)
 {
+    for (int i = 0; i < database->parks.count; ++i)
+        static_cast<PARK*>(database->parks.data[i])->type = 1;
     struct CASE {
         int32_t draw;
         int32_t temperature, attendance;
     };
-    const CASE cases[] = {{0, 74, 30001}, {32767, 76, 40000}};
+    const CASE cases[] = {{0, 75, 30001}, {32767, 75, 40000}};
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.draw);
         std::unique_ptr<GAME> game = create(c.draw);
@@ -83,7 +87,7 @@ TEST_F(CreateGame, TemperatureAndAttendanceComeFromTwoDrawsInOrder)
     const int32_t values[2] = {0, 32767};
     set_random_script(values, 2);
     std::unique_ptr<GAME> game(scheduled.create_game(&options));
-    EXPECT_EQ(game->temperature, 74);
+    EXPECT_EQ(game->temperature, 75);
     EXPECT_EQ(game->attendance, 40000);
 }
 

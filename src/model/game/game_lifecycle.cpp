@@ -13,8 +13,6 @@
 #include "model/world/game_options.h"
 #include "model/world/world.h"
 
-void init_weather(GAME* game);
-
 namespace {
 
 void record_game(TEAM* team, const SCHEDULED_GAME* game, int32_t opponent_id, int32_t runs_for,
@@ -115,7 +113,7 @@ bool GAME::setup_game()
         else
             complete_computer_lineup(side);
     }
-    init_weather(this);
+    init_weather();
     return true;
 }
 
@@ -143,7 +141,7 @@ void GAME::start_game()
     set_league_baseline();
     new_at_bat = 1;
     leadoff_at_bat = 1;
-    scheduled_game->attendance = attendance;
+    compute_attendance();
     init_crowd_mood();
     const WORLD* world = current_database ? current_database->world : nullptr;
     injury_frequency = injury_frequency_factor(world ? world->settings.injury_frequency : 0);

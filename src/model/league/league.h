@@ -312,6 +312,12 @@ public:
     // The pct of the sub-league's last wild-card place; 1.0 without wild
     // cards or when there are fewer candidates than places.
     double get_wildcard_cutoff_pct(int32_t sub_league_index) const;
+    // The pct that decides the sub-league's last playoff place; 1.0 when
+    // it has none.
+    double get_playoff_line_percentage(int32_t sub_league_index) const;
+    // The crowd the league expects for a fan interest of 1..100, from its
+    // average attendance.
+    int32_t expected_attendance(int32_t interest) const;
     // The division's best team over half 1 or 2 of a split season, by its
     // played regular-season games of the league in the world's list order;
     // each team's half pct x 1000 is left in its playoff_sort_key. Null when

@@ -16,6 +16,7 @@ const char* GAME::play_line_text(int) const { return nullptr; }
 void GAME::narrate_swinging_strike() {}
 bool GAME::set_pitch_screen_position() { return false; }
 void GAME::add_ticker_event(int, const char*) {}
+void GAME::add_text(const char*) {}
 void GAME::write_game_log_file() {}
 void GAME::stop_game_sounds() {}
 void GAME::get_play_text(int32_t, int32_t, int32_t, int32_t) {}

@@ -20,7 +20,6 @@ constexpr int POSITION_FIRST_BASE = 3;
 }  // namespace
 
 bool GAME::try_balk_or_pickoff() { return false; }
-bool GAME::update_weather() { return false; }
 
 void GAME::add_scored_runner(PLAYER* player)
 {
@@ -37,21 +36,15 @@ void GAME::advance_forced_runners()
         runner[0] = batter;
 }
 
-// Incomplete: the defence's say over a ball in play, the zone chances, the
-// injuries of a play, the dropped foul fly, the runners going with the
-// pitch and the wild pitch come with the fielding, injury and baserunning
-// models; until then none of them happens.
-bool GAME::apply_defense() { return false; }
+// Incomplete: the injuries of a play, the dropped foul fly and the foul
+// ball's narration, the runners going with the pitch and the wild pitch
+// come with the injury and baserunning models; until then none of them
+// happens.
 bool GAME::check_injury_on_play(PLAYER*, int32_t) { return false; }
 void GAME::replace_pitcher(int) {}
 bool GAME::resolve_runners_going(bool) { return false; }
 bool GAME::check_wild_pitch_or_passed_ball() { return false; }
 
-// Incomplete: the defence playing in and the wind come with their models;
-// until then neither changes a play.
-bool GAME::fielder_playing_in(int) { return false; }
-bool GAME::wind_blows_in() const { return false; }
-bool GAME::wind_blows_out() const { return false; }
 
 // Incomplete: the bunt plays come with their own model; here every bunt is
 // a sacrifice: the batter is out at first and each runner moves up a base.

@@ -153,6 +153,8 @@ constexpr int PLAYER_GAME_COUNTERS = 11;
 // at construction, and cleared as a whole at the end of every game
 // (PLAYER::clear_game_block). The line links point into his own lists and
 // are valid only during the game.
+constexpr int PLAYER_LEADER_CATEGORIES = 10;
+
 struct PLAYER_GAME_BLOCK {
     PLAYER* game_opposing_pitcher = nullptr;  // the pitcher the batter faces
     uint8_t game_position = 0;  // 1..10; 11 while pinch-hitting; 0 none
@@ -220,6 +222,10 @@ struct PLAYER_GAME_BLOCK {
     int16_t game_repertoire_stuff = 0;  // his pitches' stuff when he entered; 0 not known
     int16_t game_defence_ratings[PLAYER_GAME_POSITIONS] = {};   // pure defence weights, by position 1..9
     int16_t game_position_ratings[PLAYER_GAME_POSITIONS] = {};  // without them
+    // His place 1..5 in each of the sub-league's leader lists the narration
+    // mentions (wins, saves, earned run average, strikeouts, innings,
+    // average, home runs, runs batted in, runs, steals); 0 none.
+    uint8_t leader_rank[PLAYER_LEADER_CATEGORIES] = {};
 };
 
 class PLAYER : public PERSON {

@@ -1,6 +1,10 @@
 // The league's structure and schedule queries the season code and the
 // associations rely on.
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -227,4 +231,21 @@ CALENDAR_DATE LEAGUE::get_last_scheduled_game_date() const
             last = date;
     }
     return last;
+}
+
+double LEAGUE::get_playoff_line_percentage(int32_t sub_league_index) const
+{
+    // The last place a team can still reach from behind is the last wild
+    // card; without wild cards there is none.
+    return get_wildcard_cutoff_pct(sub_league_index);
+}
+
+int32_t LEAGUE::expected_attendance(int32_t interest) const
+{
+    // A fifth of the average crowd comes whatever the fans think of the
+    // club; the rest grows with their interest.
+    const double base = rules_average_attendance;
+    const double core = std::round(0.2 * base);
+    const double expected = core + interest * std::round((base - core) / 60.0);
+    return static_cast<int32_t>(std::clamp(expected, 0.0, static_cast<double>(INT32_MAX)));
 }

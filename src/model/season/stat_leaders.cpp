@@ -394,13 +394,13 @@ void LEAGUE::get_spring_leaders(PTRARRAY* out, int32_t code, int32_t position, i
     sort_best_first(out, code);
 }
 
-bool get_stat_leaders(LEAGUE* league, int32_t code, PTRARRAY* list)
+bool get_stat_leaders(LEAGUE* league, int32_t code, int32_t sub_league_index, PTRARRAY* list)
 {
     start_list(list);
     if (!league || !list || !current_database)
         return false;
     PTRARRAY players;
-    league->get_stat_leaders(&players, code, -1, 0, 0, 0, false, PERIOD_SEASON);
+    league->get_stat_leaders(&players, code, sub_league_index, 0, 0, 0, false, PERIOD_SEASON);
     for (int32_t i = 0; i < players.count; ++i) {
         auto* player = static_cast<PLAYER*>(players.get(i));
         auto* leader = new STAT_LEADER;
@@ -410,6 +410,11 @@ bool get_stat_leaders(LEAGUE* league, int32_t code, PTRARRAY* list)
         list->add(leader);
     }
     return true;
+}
+
+bool get_stat_leaders(LEAGUE* league, int32_t code, PTRARRAY* list)
+{
+    return get_stat_leaders(league, code, -1, list);
 }
 
 bool get_career_leaders(LEAGUE*, int32_t, PTRARRAY* list)

@@ -21,4 +21,6 @@ struct STAT_LEADER {
 // the leaders cannot be listed (the list is then empty): an empty list with
 // true means the statistic has no leaders.
 bool get_stat_leaders(LEAGUE* league, int32_t code, PTRARRAY* list);
+// The same list for one sub-league of the league, by its index.
+bool get_stat_leaders(LEAGUE* league, int32_t code, int32_t sub_league_index, PTRARRAY* list);
 bool get_career_leaders(LEAGUE* league, int32_t code, PTRARRAY* list);

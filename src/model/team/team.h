@@ -353,6 +353,11 @@ public:
     void init_budget();
     // The money the team has left to spend this season.
     int32_t compute_free_budget() const;
+    // The season salaries of the team's players (kind and list as the
+    // contract rules give them; no list: the whole roster) and of its staff
+    // (0 unless staff are paid).
+    int32_t compute_player_payroll(int32_t kind = 0, const PTRARRAY* list = nullptr) const;
+    int32_t compute_staff_payroll() const;
     // Round 0 puts the player on every round's list (1..round_count) he is
     // not on yet, at the first free slot.
     static void set_draft_list_entry(PTRARRAY* board, int32_t player_id, int32_t round, int32_t slot,
