@@ -19,7 +19,6 @@ constexpr int POSITION_FIRST_BASE = 3;
 
 }  // namespace
 
-bool GAME::try_balk_or_pickoff() { return false; }
 bool GAME::update_weather() { return false; }
 
 void GAME::add_scored_runner(PLAYER* player)
@@ -64,8 +63,6 @@ bool GAME::apply_defense() { return false; }
 bool GAME::check_injury_on_play(PLAYER*, int32_t) { return false; }
 void GAME::replace_pitcher(int) {}
 void GAME::play_foul_ball() {}
-bool GAME::resolve_runners_going(bool) { return false; }
-bool GAME::check_wild_pitch_or_passed_ball() { return false; }
 
 // Incomplete: the rare plays, the question to a watching human, the
 // double- and triple-play texts and plays, the defence playing in and the

@@ -143,8 +143,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
     // This season needs a tie-breaker before the playoffs can start.
-    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/23 tb1 0:4@1>1 0:2@5>5 0:14@15>15 0:13@12>12 1:5@1>5 1:12@15>12 "
-                      "2:12@5>5 champion 5");
+    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/28 tb4 0:4@6>6 0:7@2>2 0:15@11>11 0:16@14>14 1:2@6>2 1:14@11>11 "
+                      "2:11@2>2 champion 2");
 }
 
 }  // namespace
