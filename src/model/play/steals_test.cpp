@@ -81,12 +81,19 @@ TEST_F(Steals, ASingleStealIsCalledOffByEitherDrawAndOnlyAHumanOffenceMakesItAPl
         uint8_t human;
         bool called_off;
         bool result;
+        int32_t defence = DEFENCE_PITCH;
+        uint8_t throws = 1;
     };
+    // A draw of 30 out of 320 is a draw of 21 out of 220: only a larger
+    // range calls that steal off.
     const CASE cases[] = {
         {"the first draw reaches the jump", {raw_draw(30, 220)}, 0, true, false},
         {"the same for a human offence", {raw_draw(30, 220)}, 1, true, true},
         {"the second draw comes up 1", {raw_draw(29, 220), FIRST}, 0, true, false},
         {"both draws pass: the steal goes on", {raw_draw(29, 220), NEVER}, 0, false, true},
+        {"a held runner: out of 320", {raw_draw(30, 320)}, 0, true, false, DEFENCE_HOLD_RUNNERS},
+        {"a left-hander: out of 270", {raw_draw(30, 270)}, 0, true, false, DEFENCE_PITCH, 2},
+        {"neither: out of 220", {raw_draw(30, 320), NEVER}, 0, false, true},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,6 +103,8 @@ TEST_F(Steals, ASingleStealIsCalledOffByEitherDrawAndOnlyAHumanOffenceMakesItAPl
         game->runner_going[1] = 1;  // a stray mark the call-off clears too
         game->offence_intent = OFFENCE_STEAL_SECOND;
         game->human_offence_intents[0] = c.human;
+        game->defence_intent = c.defence;
+        game->pitcher->throws = c.throws;
         std::vector<int32_t> draws = c.draws;
         draws.insert(draws.end(), {NEVER, NEVER, NEVER, NEVER});
         script(draws);
