@@ -465,6 +465,11 @@ public:
     // without a log or a listener.
     void narrate_play(int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0, int32_t v5 = 0);
     void narrate_swinging_strike();
+    // The broadcast lines of a steal event (3 home stolen, 4 called off), a
+    // balk and a wild pitch.
+    void narrate_steal(int32_t value);
+    void narrate_balk();
+    void narrate_wild_pitch();
     void narrate_end_of_half_inning_or_game();
 
     // ---- The parts of play processing owned by the runner, fielding and
@@ -703,6 +708,7 @@ public:
     uint8_t runner_going[3] = {};
     uint8_t runner_stealing[3] = {};
     uint8_t steal_called_off = 0;
+    PLAYER* steal_called_off_runner = nullptr;  // whose steal was called off; not owned
     uint8_t bunt_play = 0;
     uint8_t defense_changed_result = 0;
     uint8_t wind_changed_result = 0;

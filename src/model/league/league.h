@@ -898,6 +898,9 @@ public:
     int32_t season_stolen_bases = 0;
     int32_t season_caught_stealing = 0;
     int32_t line_drive_dp_count = 0;  // not stored
+    // Regular-season double plays not grounded into (a runner thrown out
+    // after a strikeout or a catch). Not stored yet.
+    int32_t double_plays_total = 0;
     // Working lines, none stored: the ratings baseline, the season totals
     // that calc_season_totals refills, and a further fielding set.
     BATTING_STATS* stats_baseline_batting = nullptr;

@@ -21,3 +21,6 @@ void GAME::write_game_log_file() {}
 void GAME::stop_game_sounds() {}
 void GAME::get_play_text(int32_t, int32_t, int32_t, int32_t) {}
 void GAME::narrate_unusual_play(int32_t) {}
+void GAME::narrate_steal(int32_t) {}
+void GAME::narrate_balk() {}
+void GAME::narrate_wild_pitch() {}

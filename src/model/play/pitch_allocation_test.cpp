@@ -37,23 +37,36 @@ TEST(PitchAllocation, APitchThatEndsNoPlateAppearanceAllocatesNothing)
     game.runner[0] = &on_first;
     duva_srand(777);
 
+    // No balks, so that every step throws its pitch.
+    league.mod_balk = 0.0;
+
     const int32_t intents[] = {OFFENCE_SWING_AWAY, OFFENCE_TAKE_PITCH, OFFENCE_SEND_FORCED, OFFENCE_STEAL_SECOND};
+    auto pitches = [&](int count) {
+        for (int pitch = 0; pitch < count; pitch++) {
+            // A planned walk at no balls cannot end on this pitch; the
+            // runner is back on first for each, whatever the last did.
+            game.balls = 0;
+            game.strikes = static_cast<int16_t>(pitch % 2);
+            game.outs = 0;
+            game.runner[0] = &on_first;
+            game.runner[1] = game.runner[2] = nullptr;
+            game.play_result = RESULT_WALK;
+            game.new_at_bat = 0;
+            game.chosen_offence_intent = intents[pitch % 4];
+            game.keep_orders = 1;
+            game.sim_one_pitch(0);
+            EXPECT_EQ(game.at_bat_over, 0);
+        }
+    };
+    // A real game opens its players' season lines before the first pitch;
+    // here the first steals, outs and wild pitches open them.
+    pitches(400);
     allocations = 0;
     counting_allocations = true;
-    for (int pitch = 0; pitch < 400; pitch++) {
-        // A planned walk at no balls cannot end on this pitch.
-        game.balls = 0;
-        game.strikes = static_cast<int16_t>(pitch % 2);
-        game.play_result = RESULT_WALK;
-        game.new_at_bat = 0;
-        game.chosen_offence_intent = intents[pitch % 4];
-        game.keep_orders = 1;
-        EXPECT_FALSE(game.sim_one_pitch(0));
-    }
+    pitches(400);
     counting_allocations = false;
     EXPECT_EQ(allocations, 0);
-    EXPECT_EQ(game.at_bat_over, 0);
-    EXPECT_EQ(game.pitches_thrown, 400);
+    EXPECT_EQ(game.pitches_thrown, 800);
 
     // The count sees the pitch that ends one: the batter's record is his own.
     game.balls = 3;

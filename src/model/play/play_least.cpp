@@ -19,8 +19,6 @@ constexpr int POSITION_FIRST_BASE = 3;
 
 }  // namespace
 
-bool GAME::try_balk_or_pickoff() { return false; }
-
 void GAME::add_scored_runner(PLAYER* player)
 {
     if (scored_runner_count < GAME_MAX_SCORED_RUNNERS)
@@ -36,15 +34,10 @@ void GAME::advance_forced_runners()
         runner[0] = batter;
 }
 
-// Incomplete: the injuries of a play, the dropped foul fly and the foul
-// ball's narration, the runners going with the pitch and the wild pitch
-// come with the injury and baserunning models; until then none of them
-// happens.
+// Incomplete: the injuries of a play and the manager's pitching change come
+// with their models; until then neither happens.
 bool GAME::check_injury_on_play(PLAYER*, int32_t) { return false; }
 void GAME::replace_pitcher(int) {}
-bool GAME::resolve_runners_going(bool) { return false; }
-bool GAME::check_wild_pitch_or_passed_ball() { return false; }
-
 
 // Incomplete: the bunt plays come with their own model; here every bunt is
 // a sacrifice: the batter is out at first and each runner moves up a base.

@@ -43,10 +43,15 @@ TEST_F(WalksAndHitBatters, OnlyTheForcedRunnersLoseTheirMarks)
 {
     game->runner[1] = &on_second;
     game->runner_going[1] = game->runner_stealing[1] = 1;
+    // Not forced: he steals third on ball four (no throwing error, then
+    // safe) and keeps his marks.
+    script({NEVER, FIRST});
     game->play_walk(false);
-    EXPECT_EQ(game->runner_stealing[1], 1);  // not forced: the runners going settle him
-    EXPECT_EQ(game->runner[1], &on_second);
+    EXPECT_EQ(game->runner_stealing[1], 1);
+    EXPECT_EQ(game->runner[2], &on_second);
 
+    game->runner[2] = nullptr;
+    game->runner[1] = &on_second;
     game->runner[0] = &on_first;
     game->runner_going[0] = game->runner_stealing[0] = 1;
     game->play_walk(false);

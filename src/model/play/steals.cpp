@@ -1,0 +1,309 @@
+// The runners who went with a pitch that was not put in play: a single
+// steal may be called off before the pitch; otherwise the runner steals
+// home, or the catcher throws to third or to second (or lets him go), and
+// the other runners who were going move up behind the play.
+
+#include <algorithm>
+
+#include "model/game/engine_settings.h"
+#include "model/game/game.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "platform/game_random.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+constexpr int32_t NARRATE_STEAL = 1021;
+constexpr int32_t NARRATE_AT_BAT_CLOSE = 1035;
+constexpr int32_t CLOSE_AFTER_STEAL = 12;
+constexpr int32_t LOG_STEAL = 21;
+constexpr int32_t STEAL_HOME_SAFE = 3;
+constexpr int32_t STEAL_CALLED_OFF = 4;
+constexpr int32_t INJURY_STEALING = 2;
+constexpr int32_t SAFE = 0;
+constexpr int32_t OUT = 1;
+constexpr int POSITION_CATCHER = 2;
+constexpr int POSITION_SECOND_BASE = 4;
+constexpr int POSITION_THIRD_BASE = 5;
+constexpr int POSITION_SHORTSTOP = 6;
+constexpr int32_t SHIFT_LEFT = 7;
+constexpr int32_t SHIFT_RIGHT = 8;
+constexpr int LATE_INNING = 9;
+constexpr int THROWS_RIGHT = 1;
+constexpr int THROWS_LEFT = 2;
+constexpr int BASE_FIRST = 0;
+constexpr int BASE_SECOND = 1;
+constexpr int BASE_THIRD = 2;
+
+int32_t speed_of(const PLAYER* player) { return player ? player->internal_running_ratings.speed : 0; }
+int32_t stealing_of(const PLAYER* player) { return player ? player->internal_running_ratings.stealing : 0; }
+int32_t hold_of(const PLAYER* player) { return player ? player->internal_pitching_ratings_misc.hold : 0; }
+
+bool throws_left(const GAME& game) { return game.pitcher && game.pitcher->throws == THROWS_LEFT; }
+
+int32_t tendency_stealing(const GAME& game) { return game.league ? game.league->strategy_stealing : 0; }
+
+int32_t success_percent(const GAME& game)
+{
+    const double modifier = game.league ? game.league->mod_sb_success : 1.0;
+    return round_to_int(engine_settings.percent[GAME_STEALING_SUCCESS] * modifier);
+}
+
+// A poor arm makes even a slow runner a likely thief.
+int32_t scale_for_weak_arm(int32_t v, int32_t arm)
+{
+    if (arm < 5)
+        return v * 3;
+    if (arm < 10)
+        return v * 2;
+    return v;
+}
+
+// Breaking and off-speed pitches give the runner the time a fastball or a
+// slider does not.
+int32_t scale_for_pitch(int32_t v, int32_t pitch_type)
+{
+    if (pitch_type == 1 || pitch_type == 7)
+        return round_to_int(v * 0.9);
+    if (pitch_type == 2)
+        return v;
+    return round_to_int(v * 1.2);
+}
+
+// The league's taste for running shows in the jumps its runners get.
+int32_t scale_for_tendency(const GAME& game, int32_t v)
+{
+    v = round_to_int(v * 0.9);
+    const int32_t tendency = tendency_stealing(game);
+    if (tendency == 2)
+        return round_to_int(v * 0.7);
+    if (tendency == 1)
+        return round_to_int(v * 0.85);
+    return v;
+}
+
+// The log line and broadcast line of a steal event.
+void steal_event_texts(GAME& game, int32_t value)
+{
+    if (game.write_log)
+        game.add_log_line(LOG_STEAL);
+    if (!game.auto_play || game.keep_replay)
+        game.narrate_steal(value);
+}
+
+// Strike 'em out, throw 'em out: the strikeout was the first out.
+void credit_strike_out_throw_out(GAME& game, int receiver)
+{
+    game.credit_double_play(receiver);
+    game.credit_double_play(POSITION_CATCHER);
+    game.add_double_play_text(POSITION_CATCHER, receiver, 0);
+    const int side = game.fielding_side & 1;
+    if (game.double_plays[side] < INT16_MAX)
+        game.double_plays[side]++;
+    if (game.league && game.scheduled_game && game.scheduled_game->game_type == GAME_TYPE_REGULAR_SEASON)
+        game.league->double_plays_total++;
+    if (game.inning_left_on_base > 0)
+        game.inning_left_on_base--;
+}
+
+void check_stealer_injury(GAME& game, PLAYER* stealer)
+{
+    if (stealer && game.check_injury_on_play(stealer, INJURY_STEALING))
+        game.replace_injured_player(game.batting_side, stealer);
+}
+
+}  // namespace
+
+bool GAME::resolve_runners_going(bool strike_three)
+{
+    // 1.
+    if (outs >= 3 || current_pitch.pitch_class == PITCH_FOUL)
+        return false;
+    bool any_mark = false;
+    for (int base = 0; base < 3; base++)
+        any_mark = any_mark || runner_going[base] || runner_stealing[base];
+    if (!any_mark)
+        return false;
+
+    // 2. The jump of a single steal.
+    if (offence_intent == OFFENCE_STEAL_SECOND || offence_intent == OFFENCE_STEAL_THIRD
+        || offence_intent == OFFENCE_STEAL_HOME) {
+        PLAYER* stealer = runner[offence_intent - OFFENCE_STEAL_SECOND];
+        if (!stealer)
+            return false;
+        int32_t b = defence_intent == DEFENCE_HOLD_RUNNERS ? 320 : 220;
+        if (offence_intent == OFFENCE_STEAL_SECOND && throws_left(*this))
+            b += 50;
+        const int32_t tendency = tendency_stealing(*this);
+        const int32_t f = tendency == 1 ? 40 : tendency == 2 ? 80 : 0;
+        const int32_t h = round_to_int(speed_of(stealer) * 1.1 - hold_of(pitcher) / 2);
+        bool called_off = rand_1_to_n(b) >= f + h + 30;
+        if (!called_off)
+            called_off = rand_1_to_n_uncapped(5) == 1;
+        if (called_off) {
+            steal_called_off_runner = stealer;
+            for (int base = 0; base < 3; base++)
+                runner_going[base] = runner_stealing[base] = 0;
+            steal_called_off = 1;
+            steal_event_texts(*this, STEAL_CALLED_OFF);
+            return human_offence_intents[batting_side & 1] != 0;
+        }
+    }
+
+    // 3. Steal of home.
+    if (runner_going[BASE_THIRD] && runner[BASE_THIRD]) {
+        PLAYER* stealer = runner[BASE_THIRD];
+        const int32_t speed = speed_of(stealer);
+        int32_t v = speed >= 150 ? speed + stealing_of(stealer) : stealing_of(stealer) / 5;
+        if (throws_left(*this))
+            v *= 2;
+        v -= hold_of(pitcher);
+        if (v >= 1 && rand_check_scaled(v, 1000, success_percent(*this))) {
+            steal_event_texts(*this, STEAL_HOME_SAFE);
+            get_play_text(NARRATE_STEAL, 3, SAFE);
+            record_steal_attempt(stealer, false);
+            move_runner(BASE_THIRD, 1, true);
+        } else {
+            narrate_play(NARRATE_STEAL, OUT, 3);
+            get_play_text(NARRATE_STEAL, 3, OUT);
+            record_out();
+            credit_putout(POSITION_CATCHER);
+            record_steal_attempt(stealer, true);
+            runner[BASE_THIRD] = nullptr;
+        }
+        if (runner_going[BASE_SECOND])
+            move_runner(BASE_SECOND, 1, false);
+        return true;
+    }
+
+    // 4. Where the catcher throws.
+    bool to_second = false;
+    if (runner_going[BASE_SECOND] && runner[BASE_SECOND]) {
+        const PLAYER* trailing = runner[BASE_FIRST];
+        if (runner_going[BASE_FIRST] && trailing) {
+            const int32_t lead_speed = speed_of(runner[BASE_SECOND]);
+            const int32_t speed = speed_of(trailing);
+            to_second = (speed + stealing_of(trailing) < 2 * lead_speed && outs == 2)
+                        || (speed < lead_speed / 2 && rand_coin_flip());
+        }
+    } else if (runner_going[BASE_FIRST] && runner[BASE_FIRST]) {
+        to_second = true;
+    } else {
+        return true;
+    }
+
+    PLAYER* catcher = get_player_at_position(POSITION_CATCHER);
+    const int32_t arm = catcher ? catcher->internal_fielding_ratings.catcher_arm : 0;
+    const int32_t m = success_percent(*this);
+
+    if (to_second) {
+        // 5. The runner from first steals second.
+        PLAYER* stealer = runner[BASE_FIRST];
+        // With the winning run on third late in a tie game the defence
+        // will not throw and let him score.
+        const bool tie_rule = runner[BASE_THIRD] && scheduled_game
+                              && scheduled_game->runs[0] == scheduled_game->runs[1]
+                              && scheduled_game->innings >= LATE_INNING;
+        int32_t v = round_to_int(stealing_of(stealer) * 3.5) + 410 - hold_of(pitcher) / 2 - arm;
+        v = scale_for_weak_arm(v, arm);
+        v = scale_for_pitch(v, current_pitch.pitch_type);
+        if (!runner_stealing[BASE_FIRST])
+            v = round_to_int(v * (offence_intent == OFFENCE_RUN_AND_HIT ? 0.95 : 0.8));
+        if (defence_intent == DEFENCE_HOLD_RUNNERS)
+            v = round_to_int(v * 0.9);
+        else if (defence_intent == DEFENCE_PITCH_OUT)
+            v = std::min(round_to_int(v * 0.3), 400);
+        if (throws_left(*this))
+            v -= 50;
+        v = std::min(v, 950);
+        if (!tie_rule && check_throwing_error(POSITION_CATCHER, BASE_SECOND, false)) {
+            record_steal_attempt(stealer, false);
+            return true;
+        }
+        if (infield_positioning == SHIFT_LEFT)
+            second_fielder = POSITION_SECOND_BASE;
+        else if (infield_positioning == SHIFT_RIGHT)
+            second_fielder = POSITION_SHORTSTOP;
+        else
+            second_fielder = batter_bats_left ? POSITION_SHORTSTOP : POSITION_SECOND_BASE;
+        v = scale_for_tendency(*this, v);
+        if (tie_rule || (v >= 1 && rand_check_scaled(v, 1000, m))) {
+            bool no_throw = tie_rule;
+            if (!no_throw && speed_of(stealer) + stealing_of(stealer) > 300)
+                no_throw = rand_1_to_n(4) == 1 && defence_intent != DEFENCE_PITCH_OUT;
+            narrate_play(NARRATE_STEAL, SAFE, 1, no_throw ? 1 : 0, strike_three ? 1 : 0);
+            get_play_text(NARRATE_STEAL, 1, SAFE);
+            record_steal_attempt(stealer, false);
+            if (runner_going[BASE_SECOND] && runner[BASE_SECOND])
+                record_steal_attempt(runner[BASE_SECOND], false);
+            move_runner(BASE_FIRST, 1, true);
+            narrate_play(NARRATE_AT_BAT_CLOSE, CLOSE_AFTER_STEAL);
+        } else {
+            narrate_play(NARRATE_STEAL, OUT, 1, 0, strike_three ? 1 : 0);
+            get_play_text(NARRATE_STEAL, 1, OUT);
+            record_out();
+            credit_assist(POSITION_CATCHER);
+            credit_putout(second_fielder);
+            record_steal_attempt(stealer, true);
+            if (strike_three)
+                credit_strike_out_throw_out(*this, second_fielder);
+            if (outs < 3 && runner_going[BASE_SECOND])
+                move_runner(BASE_SECOND, 1, true);
+            runner[BASE_FIRST] = nullptr;
+        }
+        check_stealer_injury(*this, stealer);
+        return true;
+    }
+
+    // 6. The runner from second steals third.
+    PLAYER* stealer = runner[BASE_SECOND];
+    int32_t v = round_to_int(stealing_of(stealer) * 4.0) + 440 - arm;
+    v = scale_for_weak_arm(v, arm);
+    v = scale_for_pitch(v, current_pitch.pitch_type);
+    v = round_to_int(v * (batter_bats_left ? 0.9 : 1.1));
+    // The first-base runner's mark decides here as well: a lone steal of
+    // third counts as running with the pitch.
+    if (!runner_stealing[BASE_FIRST])
+        v = round_to_int(v * (offence_intent == OFFENCE_RUN_AND_HIT ? 0.85 : 0.7));
+    if (defence_intent == DEFENCE_PITCH_OUT)
+        v = round_to_int(v * 0.3);
+    if (pitcher && pitcher->throws == THROWS_RIGHT)
+        v -= 50;
+    v = std::min(v, 950);
+    if (check_throwing_error(POSITION_CATCHER, BASE_THIRD, false)) {
+        record_steal_attempt(stealer, false);
+        return true;
+    }
+    second_fielder = POSITION_THIRD_BASE;
+    v = scale_for_tendency(*this, v);
+    const bool safe = v >= 1 && rand_check_scaled(v, 1000, m);
+    if (safe) {
+        bool no_throw = false;
+        if (speed_of(stealer) + stealing_of(stealer) > 300)
+            no_throw = rand_1_to_n(6) == 1 && defence_intent != DEFENCE_PITCH_OUT;
+        narrate_play(NARRATE_STEAL, SAFE, 2, no_throw ? 1 : 0, strike_three ? 1 : 0);
+        get_play_text(NARRATE_STEAL, 2, SAFE);
+        record_steal_attempt(stealer, false);
+        move_runner(BASE_SECOND, 1, true);
+        narrate_play(NARRATE_AT_BAT_CLOSE, CLOSE_AFTER_STEAL);
+    } else {
+        narrate_play(NARRATE_STEAL, OUT, 2, 0, strike_three ? 1 : 0);
+        get_play_text(NARRATE_STEAL, 2, OUT);
+        record_out();
+        credit_assist(POSITION_CATCHER);
+        credit_putout(POSITION_THIRD_BASE);
+        record_steal_attempt(stealer, true);
+        if (strike_three)
+            credit_strike_out_throw_out(*this, POSITION_THIRD_BASE);
+        runner[BASE_SECOND] = nullptr;
+    }
+    if (runner_going[BASE_FIRST] && outs < 3 && runner[BASE_FIRST]) {
+        if (safe)
+            record_steal_attempt(runner[BASE_FIRST], false);
+        move_runner(BASE_FIRST, 1, false);
+    }
+    check_stealer_injury(*this, stealer);
+    return true;
+}
