@@ -17,3 +17,4 @@ void GAME::add_ticker_event(int, const char*) {}
 void GAME::write_game_log_file() {}
 void GAME::stop_game_sounds() {}
 void GAME::get_play_text(int32_t, int32_t, int32_t, int32_t) {}
+void GAME::add_text(const char*) {}

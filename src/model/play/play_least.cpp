@@ -56,12 +56,11 @@ void GAME::advance_all_runners(int bases)
 }
 
 // Incomplete: the defence's say over a ball in play, the zone chances, the
-// injuries of a play, the dropped foul fly and the foul ball's narration,
+// dropped foul fly and the foul ball's narration,
 // the runners going with the pitch and the wild pitch come with the
 // fielding, injury and baserunning models; until then none of them
 // happens.
 bool GAME::apply_defense() { return false; }
-bool GAME::check_injury_on_play(PLAYER*, int32_t) { return false; }
 void GAME::replace_pitcher(int) {}
 void GAME::play_foul_ball() {}
 bool GAME::resolve_runners_going(bool) { return false; }
@@ -79,24 +78,6 @@ void GAME::try_ground_triple_play() {}
 bool GAME::fielder_playing_in(int) { return false; }
 bool GAME::wind_blows_in() const { return false; }
 bool GAME::wind_blows_out() const { return false; }
-
-// Incomplete: the bunt plays come with their own model; here every bunt is
-// a sacrifice: the batter is out at first and each runner moves up a base.
-bool GAME::play_bunt()
-{
-    open_plate_appearance_record(RESULT_GROUND_OUT);
-    if (runner[2])
-        add_scored_runner(runner[2]);
-    runner[2] = runner[1];
-    runner[1] = runner[0];
-    runner[0] = nullptr;
-    record_out();
-    credit_putout(POSITION_FIRST_BASE);
-    play_result = RESULT_GROUND_OUT;
-    record_play_statistics(PLAY_STAT_GROUND_OUT);
-    at_bat_over = 1;
-    return true;
-}
 
 // Incomplete: the result handlers of balls in play with fielding, errors,
 // runners' decisions and narration come with the play resolution; these
