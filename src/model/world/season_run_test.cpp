@@ -143,8 +143,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
     // This season needs a tie-breaker before the playoffs can start.
-    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/23 tb1 0:4@1>1 0:2@5>5 0:14@15>15 0:13@12>12 1:5@1>5 1:12@15>12 "
-                      "2:12@5>5 champion 5");
+    EXPECT_EQ(course, "2@4/1 3@5/2 4@5/27 tb4 0:7@2>7 0:1@8>8 0:12@13>12 0:14@11>11 1:7@8>7 1:12@11>12 "
+                      "2:7@12>12 champion 12");
 }
 
 }  // namespace
