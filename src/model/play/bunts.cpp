@@ -536,7 +536,7 @@ bool GAME::play_bunt()
                         bunt.sacrifice = true;
                         record_zone_play(0);
                         move_runner(lead, 1, true);
-                        move_runner(0, 1, true);
+                        move_runner(0, 1, false);
                         runner[0] = batter;
                         update_responsible_runners(1);
                     } else if (outs < 2 && (target == 2 || runner[0]) && in_front_fielder(fielder)

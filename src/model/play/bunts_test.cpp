@@ -284,6 +284,62 @@ TEST_F(BuntTest, DoublePlayOnTheLeadRunnerNeedsASlowBatter)
     }
 }
 
+TEST_F(BuntTest, SqueezeOnTheRunnerFromThird)
+{
+    struct CASE {
+        const char* what;
+        int16_t outs;
+        int32_t draw;  // of the squeeze test; 0 with two out
+        bool scores;
+        int16_t outs_after;
+    };
+    // A ball to the catcher is the pitcher's; a "Squeeze Bunt" to him has
+    // the value 100 (speed) + 100 + 100 (bunt) + 200.
+    const CASE cases[] = {
+        {"safe at the plate", 0, 500, true, 0},
+        {"out at the plate", 0, 501, false, 1},
+        {"two out: played at first", 2, 0, false, 3},
+    };
+    for (const CASE& c : cases) {
+        TearDown();
+        SetUp();
+        ready(100, 50, 50, PITCH_CALLED_STRIKE, OFFENCE_SQUEEZE_BUNT);
+        game->outs = c.outs;
+        PLAYER* on_third = batting_player(3);
+        on_third->running_ratings.speed = 100;
+        game->runner[2] = on_third;
+        game->runner_going[2] = game->runner_stealing[2] = 1;
+        std::vector<int32_t> draws = {FAIL, FAIL, FAIL, raw_draw(1100, 1936), raw_draw(1, 4)};
+        if (c.draw)
+            draws.push_back(raw_draw(c.draw, 1000));
+        else
+            draws.insert(draws.end(), {FAIL, FAIL});  // the receiver at first, the bunt-for-hit test
+        script(draws);
+        EXPECT_TRUE(game->play_bunt());
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(game->fielder_position, 1);
+        EXPECT_EQ(game->play_result, RESULT_GROUND_OUT);
+        EXPECT_EQ(game->scored_runner_count, c.scores ? 1 : 0);
+        EXPECT_EQ(game->outs, c.outs_after);
+        if (c.outs < 2) {
+            EXPECT_EQ(game->runner[2], nullptr);
+            EXPECT_EQ(game->runner[0], game->batter);
+        }
+    }
+}
+
+TEST_F(BuntTest, SafetySqueezeRunnerStaysOnAMiss)
+{
+    ready(100, 50, 50, PITCH_CALLED_STRIKE, OFFENCE_SAFETY_SQUEEZE);
+    PLAYER* on_third = batting_player(3);
+    game->runner[2] = on_third;
+    script({1});
+    EXPECT_TRUE(game->play_bunt());
+    EXPECT_EQ(game->pitch_class, PITCH_SWINGING_STRIKE);
+    EXPECT_EQ(game->runner_going[2], 0);
+    EXPECT_EQ(game->runner[2], on_third);
+}
+
 TEST_F(BuntTest, FoulBuntLocation)
 {
     // In a game nobody watches the ball lies at the plate whatever happened.

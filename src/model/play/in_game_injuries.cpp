@@ -42,6 +42,7 @@ enum : int32_t {
 constexpr int16_t DIAGNOSIS_PENDING = 1000;
 constexpr int32_t CAREER_ENDING_DAYS = 500;
 constexpr int32_t MAX_PITCHERS_FOR_FLAT_CHANCE = 6;
+constexpr int32_t MAX_PITCHING_VALUE = 1000000;
 constexpr int POSITION_DESIGNATED_HITTER = 10;
 constexpr int32_t NOTICE_MODE = 3;
 constexpr int32_t NOTICE_PAGE = 5;
@@ -272,8 +273,9 @@ bool GAME::check_injury_on_play(PLAYER* player, int32_t cause)
             v /= 2;
         const int32_t margin = ((league ? league->strategy_stamina : 0) + 3) * 5;
         const int32_t beyond = block.game_pitch_count - block.game_stamina;
+        // Held far below overflow: anything this large ends at the cap.
         if (beyond > margin)
-            v = round_to_int(v * ((beyond - margin) / 6.0 + 1.0));
+            v = std::min(round_to_int(v * ((beyond - margin) / 6.0 + 1.0)), MAX_PITCHING_VALUE);
         v *= injured;
         v += age_bonus(cause, age);
         if (roster_pitchers[fielding_side & 1] <= MAX_PITCHERS_FOR_FLAT_CHANCE)

@@ -116,6 +116,7 @@ TEST_F(InGameInjuryTest, PitchingChanceValue)
         {"six pitchers, prone 5", 6, 5, 28, false, 0, 7},
         {"six pitchers, prone 1", 6, 1, 28, false, 0, 10},
         {"prone 10", 11, 10, 28, false, 0, 30},
+        {"absurd pitch count", 11, 50, 28, false, 1000000000, 10000},
     };
     for (const CASE& c : cases) {
         for (const bool hurt : {true, false}) {
