@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "model/database/injury_tables.h"
+#include "model/database/status_notice.h"
+#include "model/staff/human_manager.h"
 #include "model/league/league.h"
 #include "model/play/handler_test_support.h"
 
@@ -55,6 +57,15 @@ protected:
             p->no_history = 0;
             p->game_block.game_tired = 0;
         }
+    }
+
+    void TearDown() override
+    {
+        status_notice.mode = 0;
+        status_notice.text.set("");
+        if (database)
+            database->active_human_manager = nullptr;
+        HandlerTest::TearDown();
     }
 
     // The draw after the call is the one left unmade.
@@ -218,6 +229,63 @@ TEST_F(InGameInjuryTest, LongInjuriesAreAlwaysHeldBack)
     ASSERT_EQ(game->texts.size(), 1u);
     EXPECT_EQ(game->texts[0], "Pat Thrower leaves game with an injury.");
     EXPECT_EQ(game->sides[0], 1);
+}
+
+TEST_F(InGameInjuryTest, LengthAndDayToDay)
+{
+    struct CASE {
+        const char* what;
+        int32_t cause;
+        std::vector<int32_t> draws;  // after the chance test
+        int16_t left;
+        bool day_to_day;
+        int16_t effect;
+    };
+    // The entry's day-to-day effect is 10.
+    const CASE cases[] = {
+        {"throw: above 60 days halved beyond", 7, {FAIL, 0, 0}, 90, false, 0},
+        {"one day: day-to-day", 8, {0, 0, 0, 0}, 1, true, 11},
+        {"eight days, coin fails: day-to-day", 8, {raw_draw(750, 1160), 0, 0, FAIL, FAIL}, 8, true, 15},
+        {"eight days, coin holds: out", 8, {raw_draw(750, 1160), 0, 0, 0}, 8, false, 0},
+        {"fifteen days: out", 8, {raw_draw(750, 1160), FAIL, 0}, 15, false, 0},
+    };
+    for (const CASE& c : cases) {
+        TearDown();
+        SetUp();
+        static_cast<INJURY*>(database->injuries.get(0))->day_to_day_percent = 10;
+        PLAYER* b = game->batter;
+        b->game_block.game_position = 8;
+        std::vector<int32_t> draws = {0};
+        draws.insert(draws.end(), c.draws.begin(), c.draws.end());
+        script(draws);
+        ASSERT_TRUE(game->check_injury_on_play(b, c.cause)) << c.what;
+        EXPECT_EQ(b->injury_left, c.left) << c.what;
+        EXPECT_EQ(b->injury_dtd_injury, c.day_to_day ? 1 : 0) << c.what;
+        EXPECT_EQ(b->dtd_injury_effect, c.effect) << c.what;
+    }
+}
+
+TEST_F(InGameInjuryTest, PendingDiagnosisNoticeForTheHumanManager)
+{
+    HUMAN_MANAGER manager;
+    manager.team_id = game->teams[0]->team_id;
+    manager.injury_threshold = 0;  // "No Injury Limit"
+    database->active_human_manager = &manager;
+    database->world->settings.delayed_injury_diagnosis = 1;
+    status_notice.mode = 0;
+    PLAYER* b = game->batter;
+    // The test; 31 + 14 days; the pick; not the five-way draw, but the
+    // first three-way one holds the diagnosis back.
+    script({0, raw_draw(1000, 1160), FAIL, 0, FAIL, 0});
+    ASSERT_TRUE(game->check_injury_on_play(b, 8));
+    EXPECT_EQ(b->injury_left, 1000);
+    EXPECT_EQ(status_notice.mode, 3);
+    const std::string text = status_notice.text.c_str();
+    EXPECT_NE(text.find("Abel Batter ("), std::string::npos) << text;
+    EXPECT_NE(text.find(") suffered an injury, but the diagnosis is not yet complete. Expect results within the "
+                        "next few days."),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(InGameInjuryTest, APlayerWithoutAClubIsReportedSafely)
