@@ -4,8 +4,6 @@
 // days), may cost him talent on a long injury, and reports it.
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <string>
 
 #include "model/creation/development.h"
