@@ -30,3 +30,5 @@ void develop_player()
     // The ratings move by age, talent, work ethic, coaching and playing time
     // once the development tables exist; until then they stay.
 }
+
+void apply_injury_rating_effects(bool, int) {}

@@ -11,6 +11,10 @@ bool set_development_context(PLAYER* player);
 // Develops the player of the last successful set_development_context; does
 // nothing without one. The context is used up.
 void develop_player();
+// The ratings a long injury costs the player of the last successful
+// set_development_context; severe for the worst ones. Incomplete: costs
+// nothing yet and leaves the context as it is.
+void apply_injury_rating_effects(bool severe, int kind);
 
 // Called with each player that develop_player develops; set by tools and
 // tests that follow the development. Null: nothing is called.

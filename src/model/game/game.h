@@ -477,6 +477,10 @@ public:
     bool apply_defense();
     void record_zone_chance(bool flag = false);
     virtual bool check_injury_on_play(PLAYER* player, int32_t cause);
+    // The reports of an injury check_injury_on_play has just stored in the
+    // player: the game's notes, the club's injury lines, his history, the
+    // human manager's notice, the news and the ticker.
+    void record_injury(int32_t cause, PLAYER* player);
     void replace_pitcher(int side);
     bool check_dropped_foul_ball();
     void play_foul_ball();
@@ -523,6 +527,9 @@ public:
     // while his side bats).
     void bring_in_reliever(int side, PLAYER* pitcher, bool batting);
     bool play_bunt();
+    // Places a ground bunt: the fielder who takes it, its location, a soft
+    // ground ball, and its path.
+    void decide_bunt_ball();
     // The news, history and team-news lines of a suspension after an
     // ejection for arguing (the batter) or after a brawl (batter and
     // pitcher).
@@ -552,6 +559,10 @@ public:
     // before the play is decided, the statistic lines after it is settled.
     void open_plate_appearance_record(int32_t result);
     void record_play_statistics(int32_t kind);
+    // The same tail with batting_increments and pitching_increments already
+    // filled: vs_opponent writes the batter-against-pitcher record, and the
+    // single-game record check runs with the code when check is set.
+    void record_play_increments(bool check, int32_t code, bool vs_opponent, bool sacrifice_fly);
     void advance_forced_runners();
     void add_scored_runner(PLAYER* player);
     PLAYER* lineup_player(int side, int spot) const;
@@ -579,6 +590,8 @@ public:
     uint8_t at_bat_over = 0;
     uint8_t error_on_play = 0;
     uint8_t injury_on_play = 0;
+    uint8_t force_injury = 0;  // the next pitching check skips its test
+    uint8_t dh_injured = 0;
     uint8_t half_inning_changed = 0;
     uint8_t leadoff_at_bat = 1;
     uint8_t clear_pitch_text = 1;
@@ -726,6 +739,7 @@ public:
     uint8_t third_runner_holds = 0;
     // The notes printed under the box score: ejections, brawls, delays.
     KELM_STRING game_notes;
+    KELM_STRING injury_cause_text;  // how the last injury of the game came about
     // The frame's scratch records, reused by every plate appearance.
     SHORT_BATTING_STATS plate_appearance_record;
     BASIC_BATTING_STATS batting_increments;

@@ -8,6 +8,7 @@ class HUMAN_MANAGER;
 class LEAGUE;
 class PLAYER;
 class TEAM;
+class GAME;
 
 // "Job Offer From The " + team: the team offers the manager its job.
 void send_job_offer_message(TEAM* team, HUMAN_MANAGER* manager);
@@ -24,3 +25,6 @@ void send_playoff_roster_message(TEAM* team, const char* association_or_league_n
 // (nothing for a computer-run team): he is suspended for his
 // suspension_games; the drug-test flag adds that he failed a test.
 void send_suspension_message(PLAYER* player, bool failed_drug_test);
+// The news of a serious injury in a game: the player, his club, the other
+// club and the game. Incomplete: writes nothing yet.
+void compose_game_injury_mail(PLAYER* player, TEAM* club, TEAM* opponent, GAME* game);

@@ -104,6 +104,7 @@ void GAME::next_batter()
     pitch_class = PITCH_NONE;
     new_at_bat = 1;
     at_bat_over = 0;
+    bunt_attempted = 0;
     infield_positioning = 1;
     outfield_positioning = 1;
     defence_intent = DEFENCE_PITCH;
@@ -201,6 +202,7 @@ void GAME::switch_sides()
     runner[0] = runner[1] = runner[2] = nullptr;
     new_at_bat = 1;
     at_bat_over = 0;
+    bunt_attempted = 0;
     ball_in_foul_territory = 0;
     sacrifice_fly = 0;
     error_outs = 0;

@@ -152,11 +152,16 @@ void GAME::record_play_statistics(int32_t kind)
 {
     bool check = false;
     const int32_t code = fill_play_counters(kind, batting_increments, pitching_increments, &check);
+    record_play_increments(check, code, true, kind == PLAY_STAT_SACRIFICE_FLY);
+}
+
+void GAME::record_play_increments(bool check, int32_t code, bool vs_opponent, bool sacrifice_fly)
+{
     const bool regular = scheduled_game && scheduled_game->game_type == GAME_TYPE_REGULAR_SEASON;
     if (batter)
         batter->record_batting_event(scheduled_game, batting_increments);
-    if (batter && pitcher && stats_detail >= 3 && regular)
-        batter->record_batting_vs_opponent(pitcher->id, play_result, kind == PLAY_STAT_SACRIFICE_FLY);
+    if (vs_opponent && batter && pitcher && stats_detail >= 3 && regular)
+        batter->record_batting_vs_opponent(pitcher->id, play_result, sacrifice_fly);
     if (pitcher)
         pitcher->record_pitching_event(scheduled_game, pitching_increments, batter_bats_left != 0);
     if (regular && league) {

@@ -34,33 +34,10 @@ void GAME::advance_forced_runners()
         runner[0] = batter;
 }
 
-// Incomplete: the injuries of a play and the manager's pitching change come
-// with their models; until then neither happens.
-bool GAME::check_injury_on_play(PLAYER*, int32_t) { return false; }
+// Incomplete: the manager's pitching change comes with his model; until
+// then the pitcher stays in.
 void GAME::replace_pitcher(int) {}
 
-// Incomplete: the bunt plays come with their own model; here every bunt is
-// a sacrifice: the batter is out at first and each runner moves up a base.
-bool GAME::play_bunt()
-{
-    open_plate_appearance_record(RESULT_GROUND_OUT);
-    if (runner[2])
-        add_scored_runner(runner[2]);
-    runner[2] = runner[1];
-    runner[1] = runner[0];
-    runner[0] = nullptr;
-    record_out();
-    credit_putout(POSITION_FIRST_BASE);
-    play_result = RESULT_GROUND_OUT;
-    record_play_statistics(PLAY_STAT_GROUND_OUT);
-    at_bat_over = 1;
-    return true;
-}
-
-// Incomplete: the result handlers of balls in play with fielding, errors,
-// runners' decisions and narration come with the play resolution; these
-// make the out or move the runners by the hit's bases, inside the
-// handlers' frame.
 PLAYER* GAME::lineup_player(int side, int spot) const
 {
     const TEAM* team = teams[side];

@@ -487,6 +487,10 @@ public:
     // Ports of the injury rules: each does nothing yet.
     void progress_injury();
     void roll_daily_injury();
+    // The name of his injury: the injury table's by injury_id, else his own
+    // injury text; " " when neither names one. One of three rotating
+    // buffers.
+    const char* get_injury_name() const;
     void check_drug_suspension();
     // Port of the contract talks (model/contracts): does nothing yet.
     void negotiate_extension(int32_t team_id);
