@@ -85,35 +85,42 @@ constexpr int32_t STRIKEOUTS_LOWEST[14] = {ANY,  32,   137,  416,  871,  1620, 2
 constexpr int32_t HIT_BY_PITCH_LOWEST[15] = {ANY,  1109, 2260, 4566, 5585, 6411, 7215, 7832,
                                              8269, 8648, 8931, 9165, 9317, 9459, 10000};
 
+constexpr int32_t FIRST_BASE_COLUMN = 1;
+
+// One table as the lookup reads it: a column of a by-position table or a
+// table every position shares.
 struct TABLE_VIEW {
-    const int32_t* lowest;
-    int32_t stride;  // between one band's entry and the next
+    const int32_t (*by_position)[8];
+    const int32_t* shared;
+    int32_t column;
     int32_t bands;
     int32_t first_low;  // the lowest value of the first band
     int32_t width;
     // Walk and strikeout percentiles may run past the top: they then fall
     // into the band below the top one, which holds exactly 10000 alone.
     bool above_top_below_top_band;
+
+    int32_t lowest(int32_t band) const { return by_position != nullptr ? by_position[band][column] : shared[band]; }
 };
 
 TABLE_VIEW table_view(BATTING_TABLE table, int32_t position)
 {
-    const int32_t column = position >= 2 && position <= 9 ? position - 2 : 3 - 2;
+    const int32_t column = position >= 2 && position <= 9 ? position - 2 : FIRST_BASE_COLUMN;
     switch (table) {
     case BATTING_TABLE_AVERAGE:
-        return {&AVERAGE_LOWEST[0][column], 8, 16, 200, 10, false};
+        return {AVERAGE_LOWEST, nullptr, column, 16, 200, 10, false};
     case BATTING_TABLE_HOME_RUNS:
-        return {&HOME_RUN_LOWEST[0][column], 8, 16, 0, 3, false};
+        return {HOME_RUN_LOWEST, nullptr, column, 16, 0, 3, false};
     case BATTING_TABLE_DOUBLES:
-        return {&DOUBLES_LOWEST[0][column], 8, 16, 10, 3, false};
+        return {DOUBLES_LOWEST, nullptr, column, 16, 10, 3, false};
     case BATTING_TABLE_WALKS:
-        return {WALKS_LOWEST, 1, 15, 10, 10, true};
+        return {nullptr, WALKS_LOWEST, 0, 15, 10, 10, true};
     case BATTING_TABLE_STRIKEOUTS:
-        return {STRIKEOUTS_LOWEST, 1, 14, 20, 10, true};
+        return {nullptr, STRIKEOUTS_LOWEST, 0, 14, 20, 10, true};
     case BATTING_TABLE_HIT_BY_PITCH:
         break;
     }
-    return {HIT_BY_PITCH_LOWEST, 1, 15, 1, 1, false};
+    return {nullptr, HIT_BY_PITCH_LOWEST, 0, 15, 1, 1, false};
 }
 
 }  // namespace
@@ -125,7 +132,7 @@ BATTING_BAND batting_table_band(BATTING_TABLE table, int32_t position, int32_t p
         percentile = 9999;
     int32_t chosen = 0;
     for (int32_t band = 1; band < view.bands; ++band)
-        if (view.lowest[band * view.stride] <= percentile)
+        if (view.lowest(band) <= percentile)
             chosen = band;
     return {view.first_low + chosen * view.width, view.width};
 }
@@ -373,11 +380,15 @@ void shape_batting_line(const PLAYER& player, int32_t quality, BATTING_RATES& li
 
 namespace {
 
-// An edited league may hold 0 (or garbage) where an equivalency belongs;
-// 0 would divide strikeouts by nothing and cap every rating at 0.
+// An edited league may hold 0 (or garbage) where an equivalency belongs:
+// 0 would divide strikeouts by nothing and cap every rating at 0, and a
+// factor far from any real level's would run the counts past what the
+// rating scales can take.
 double usable_equivalency(double x)
 {
-    return x == 0.0 || !std::isfinite(x) ? 1.0 : x;
+    if (x == 0.0 || !std::isfinite(x))
+        return 1.0;
+    return std::copysign(std::clamp(std::fabs(x), 0.001, 1000.0), x);
 }
 
 uint8_t scaled_byte(int32_t rating, double modifier)

@@ -77,7 +77,8 @@ void roll_batting_ratings(PLAYER& player, const CREATION_CONTEXT& context, const
 // Counts brought to a league's level: avg, hits and babip times avg,
 // doubles and triples times eb, home runs times hr, walks times bb, hit by
 // pitch times hp, strikeouts divided by k. Nothing is recomputed. An
-// equivalency of 0 (an edited league's) or not a number counts as 1.0.
+// equivalency of 0 (an edited league's) or not a number counts as 1.0, and
+// one is kept within 0.001..1000 in size.
 BATTING_RATES& apply_equivalencies_to_batting_rates(BATTING_RATES& rates, const EQUIVALENCIES& equivalencies);
 
 // Each rating times its creation modifier (babip follows contact),

@@ -35,6 +35,15 @@ protected:
     void script(const std::vector<int32_t>& values) { set_random_script(values.data(), int(values.size())); }
 };
 
+PLAYER& batter(PLAYER& player, int32_t position)
+{
+    player.position = uint8_t(position);
+    player.bats = 1;
+    player.age = 27;
+    player.internal_running_ratings.speed = 100;  // no speed steps draw
+    return player;
+}
+
 // ---- The tables
 
 struct BAND_CASE {
@@ -336,6 +345,32 @@ TEST_F(BattingRolls, UnusableEquivalenciesCountAsOne)
     }
 }
 
+// Whatever an edited league holds, the groups stay within their ranges
+// (and no conversion overflows on the way).
+TEST_F(BattingRolls, ExtremeSettingsGiveRatingsInRange)
+{
+    const double extremes[] = {1e300, -1e300, 1e-300, -1e-300, -0.5, 5000, std::numeric_limits<double>::quiet_NaN()};
+    for (double x : extremes)
+        for (int i = 0; i < 50; ++i) {
+            PLAYER player;
+            batter(player, 1 + i % 10);
+            EQUIVALENCIES e{x, x, x, x, x, x};
+            CREATION_MODIFIERS m;
+            m.contact = m.gap = m.power = m.eye = m.strikeouts = x;
+            roll_batting_ratings(player, CREATION_CONTEXT{}, m, e, e, RATING_TARGETS{}, i % 8);
+            for (const BATTING_RATINGS* g :
+                 {&player.internal_batting_ratings_overall, &player.internal_batting_ratings_talent}) {
+                ASSERT_GE(g->contact, 1) << x;
+                ASSERT_GE(g->gap, 1) << x;
+                ASSERT_GE(g->eye, 1) << x;
+                ASSERT_GE(g->strikeouts, 1) << x;
+                ASSERT_GE(g->babip, 1) << x;
+                ASSERT_GE(g->power, 1) << x;
+                ASSERT_LE(g->power, 350) << x;
+            }
+        }
+}
+
 TEST_F(BattingRolls, CreationModifiersScaleAndClampTheGroup)
 {
     struct CASE {
@@ -461,7 +496,8 @@ TEST_F(BattingRolls, PowerHittersAreSlowedOffTheMiddlePositions)
         int32_t r;
         int32_t speed_after;
     };
-    const EDGE edges[] = {{150, 130, 0, 150}, {120, 200, 0, 120}, {150, 200, r_for(1, 5), 150}, {150, 350, r_for(3, 5), 5}};
+    const EDGE edges[] = {
+        {150, 130, 0, 150}, {120, 200, 0, 120}, {150, 200, r_for(1, 5), 150}, {150, 350, r_for(3, 5), 5}};
     for (const EDGE& e : edges) {
         PLAYER player;
         player.position = 3;
@@ -475,15 +511,6 @@ TEST_F(BattingRolls, PowerHittersAreSlowedOffTheMiddlePositions)
 }
 
 // ---- The whole roll
-
-PLAYER& batter(PLAYER& player, int32_t position)
-{
-    player.position = uint8_t(position);
-    player.bats = 1;
-    player.age = 27;
-    player.internal_running_ratings.speed = 100;  // no speed steps draw
-    return player;
-}
 
 // With everything neutral the current group is the shaped line's, power
 // limited to 255; the talent comes from that group read back as a line.
