@@ -71,6 +71,31 @@ TEST_F(RunningRolls, WorkingSpeedStaysWithinItsCaps)
     }
 }
 
+// Outfielders start from their outfield range; the corners draw twice
+// and keep the second, wider draw.
+TEST_F(RunningRolls, OutfieldSpeedComesFromTheRange)
+{
+    struct CASE {
+        int32_t position;
+        int32_t expected;  // 0.95 of the starting speed at 25
+        int32_t draws;
+    };
+    const CASE cases[] = {
+        {7, 48, 2},   // 100 - 100 + 50 = 50
+        {8, 113, 1},  // 100 - 1 + 20 = 119
+        {9, 48, 2},
+    };
+    for (const CASE& c : cases) {
+        PLAYER player;
+        runner(player, c.position, 25, 100);
+        const int32_t values[] = {0, DUVA_RAND_MAX, 12345, 23456};
+        set_random_script(values, 4);
+        EXPECT_EQ(roll_working_speed(player, c.position, false), c.expected) << c.position;
+        EXPECT_EQ(duva_rand(), values[c.draws]) << c.position;
+        set_random_script(nullptr, 0);
+    }
+}
+
 TEST_F(RunningRolls, CentreFieldersPassTheOneFiftyCap)
 {
     PLAYER centre, left;
