@@ -76,6 +76,11 @@ function(duva_tests library)
     string(REPLACE ";" ":" filter "${filter}")
     duva_test_entry(${library} "${stem}" "${library}/${stem} (${suite_names})" "${filter}"
                     ${test_count})
+    # Long statistical runs over many rolls or seasons carry a label of
+    # their own, so they can be run apart or bounded.
+    if(stem MATCHES "_realism$")
+      set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS realism)
+    endif()
   endforeach()
 
   # Whatever a test file defines in a form the scan above missed still runs,
