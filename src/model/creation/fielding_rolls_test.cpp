@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -308,6 +309,28 @@ TEST(PositionExperience, PositionsOutsideTheCodes)
             for (int32_t q = 2; q <= 9; ++q)
                 EXPECT_EQ(p->fielding_experience[q], 0);
             EXPECT_GE(rating(*p, IR), 1);
+        }
+    }
+}
+
+// A damaged or edited league's fielding modifier still gives ratings of
+// 1..255 with every floor kept.
+TEST(FieldingRolls, UnusableModifiersGiveDefinedRatings)
+{
+    const double modifiers[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                -5.0, 1e300};
+    for (double value : modifiers) {
+        CREATION_MODIFIERS m;
+        m.fielding = value;
+        duva_srand(12);
+        for (int i = 0; i < 200; ++i) {
+            CREATION_CONTEXT context;
+            auto p = make_player(6);
+            roll_fielding_ratings(context, *p, m);
+            for (int32_t r : {IR, IE, IA, OR, OE, OA, CA}) {
+                ASSERT_GE(rating(*p, r), 1) << "modifier " << value;
+            }
+            ASSERT_GE(rating(*p, IR), 80) << "modifier " << value;
         }
     }
 }
