@@ -48,6 +48,9 @@ protected:
     void SetUp() override
     {
         database = make_current_test_database("Handler.lg");
+        // A handler's scripted draws would meet the injury checks' own
+        // draws; the injury tests turn them back on.
+        database->world->settings.injuries_enabled = 0;
         owned_game = make_game();
         owned_scheduled = std::make_unique<SCHEDULED_GAME>();
         game = owned_game.get();

@@ -37,8 +37,11 @@ TEST(PitchAllocation, APitchThatEndsNoPlateAppearanceAllocatesNothing)
     game.runner[0] = &on_first;
     duva_srand(777);
 
-    // No balks, so that every step throws its pitch.
+    // No balks and no pickoff throws the computer would order, so that
+    // every step throws its pitch.
     league.mod_balk = 0.0;
+    game.human_defence_intents[0] = game.human_defence_intents[1] = 1;
+    game.screen_step_human = 1;
 
     const int32_t intents[] = {OFFENCE_SWING_AWAY, OFFENCE_TAKE_PITCH, OFFENCE_SEND_FORCED, OFFENCE_STEAL_SECOND};
     auto pitches = [&](int count) {
