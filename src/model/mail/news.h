@@ -24,3 +24,6 @@ void send_playoff_roster_message(TEAM* team, const char* association_or_league_n
 // (nothing for a computer-run team): he is suspended for his
 // suspension_games; the drug-test flag adds that he failed a test.
 void send_suspension_message(PLAYER* player, bool failed_drug_test);
+// The player's demand to be traded, to the human manager of his team.
+// Least version: sends nothing yet.
+void send_trade_demand_message(PLAYER* player, TEAM* team);
