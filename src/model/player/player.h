@@ -784,6 +784,12 @@ public:
     // favourite.
     int32_t get_personality_type() const;
 
+    // ---- Personality and durability texts (personality_texts.cpp).
+    void get_personality_text(KELM_STRING* text) const;
+    // 1 iron man .. 5 wrecked.
+    int32_t get_durability_class() const;
+    void get_durability_text(KELM_STRING* text) const;
+
     // ---- Statistics clean-up and contract helpers (player_stats_cleanup.cpp).
     // Deletes the game logs and plate appearances of the league (0: every
     // league, and then the vs-pitcher records too), and the split,
