@@ -362,8 +362,9 @@ int32_t PLAYER::minor_league_deal_type(int32_t for_team_id, bool flag)
     if (!flag && !team->has_affiliates())
         return 0;
 
-    if (free_agent && values.talent_value > round_to_int(0.8 * reference_of(league->position_potential_ref, code_of(*this))) &&
-        age < 33 && (age >= 21 || get_rating_20_80(league_id, true) >= 25) && get_rating_20_80(league_id, false) > 50)
+    const int32_t talent_reference = reference_of(league->position_potential_ref, code_of(*this));
+    if (free_agent && values.talent_value > round_to_int(0.8 * talent_reference) && age < 33 &&
+        (age >= 21 || get_rating_20_80(league_id, true) >= 25) && get_rating_20_80(league_id, false) > 50)
         return 0;
 
     const int32_t v = values.overall_value + round_to_int(values.overall_value * mlb_service_years / 50.0);

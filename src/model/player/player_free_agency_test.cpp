@@ -416,6 +416,28 @@ TEST_F(PlayerMinorLeagueDeal, ValueAgainstTheReferenceDecidesTheDeal)
     EXPECT_EQ(player.minor_league_deal_type(0, true), 2);
 }
 
+TEST_F(PlayerMinorLeagueDeal, AYoungFreeAgentWithPotentialWantsAMajorLeagueDeal)
+{
+    make_test_player(player, TEST_PLAYER_PROFILE{});
+    player.free_agent = 1;
+    ASSERT_GT(player.values.talent_value, 0);
+    for (int16_t& reference : league->position_value_avg)
+        reference = 30000;  // far below the majors by value
+    league->position_potential_ref[6] = player.values.talent_value;  // a fair potential grade
+    ASSERT_GT(player.get_rating_20_80(LEAGUE_ID, false), 50);
+    struct CASE {
+        int32_t age, deal;
+    };
+    for (const CASE& c : {CASE{25, 0}, CASE{32, 0}, CASE{33, 2}}) {
+        player.age = uint8_t(c.age);
+        EXPECT_EQ(player.minor_league_deal_type(1, true), c.deal) << c.age;
+    }
+    // Without the potential, value decides.
+    player.age = 25;
+    league->position_potential_ref[6] = 30000;
+    EXPECT_EQ(player.minor_league_deal_type(1, true), 2);
+}
+
 TEST_F(PlayerMinorLeagueDeal, AmateursAlwaysTakeOnePaidMajorLeaguersNever)
 {
     player.international_free_agent = 1;
