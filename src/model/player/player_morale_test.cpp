@@ -647,6 +647,53 @@ TEST_F(PlayerPopularity, LocalPopularityStaysWithinTheScaleAndNeverBelowNational
     EXPECT_EQ(player.local_pop, 0);
 }
 
+TEST_F(PlayerPopularity, LocalPopularityCountsSeasonsAwardsAndTheModifier)
+{
+    // Seeds that trigger no seed rule, and a leader of 150: everything else
+    // cancels out to 0.
+    player.seed1 = 4;
+    player.seed2 = 3;
+    player.personality_leader = 150;
+    for (int16_t year = 2010; year <= 2012; ++year) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->team_id = 1;
+        line->league_id = LEAGUE_ID;
+        line->split_id = 1;
+        line->year = year;
+        player.batting_lines.add(line);
+    }
+    auto* other_team_line = new BASIC_BATTING_STATS;
+    other_team_line->team_id = 2;
+    other_team_line->split_id = 1;
+    player.batting_lines.add(other_team_line);
+    struct CASE {
+        int32_t award_id, award_team;
+        int16_t modifier;
+        int32_t local;
+    };
+    const CASE cases[] = {
+        {-1, 0, 0, 0},   // 0.3 from three seasons with his team
+        {4, 1, 0, 1},    // + 0.2: 0.5 rounds up
+        {6, 1, 0, 0},    // the rookie award adds only the performance share
+        {4, 2, 0, 0},    // won with another team
+        {9, 1, 2, 2},    // 0.4 + 2
+        {5, 1, 9, 6},    // at most 6
+    };
+    for (const CASE& c : cases) {
+        player.awards.remove_all();
+        if (c.award_id >= 0) {
+            auto* award = new PLAYER_AWARD;
+            award->award_id = uint8_t(c.award_id);
+            award->team_id = c.award_team;
+            player.awards.add(award);
+        }
+        player.local_popularity_modifier = c.modifier;
+        player.national_pop = 0;
+        player.update_local_popularity();
+        EXPECT_EQ(player.local_pop, c.local) << c.award_id << " " << c.modifier;
+    }
+}
+
 using PlayerPersonalityType = PlayerMorale;
 
 TEST_F(PlayerPersonalityType, TypesAreTestedInOrderWithTheirBounds)
