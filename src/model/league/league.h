@@ -412,6 +412,16 @@ public:
     bool is_arbitration_eligible(const class PLAYER* player) const;
     // How the league values a rating at the position (incomplete: the rating).
     int32_t grade_rating_for_position(int32_t rating, int32_t position) const;
+    // (level 0..7, grade 0..20 beyond level 7) of a value at the position
+    // code (1..10 fielding, 11 starter, 12 reliever, 13 as 12) against the
+    // league's computer-evaluation samples, or against its reference when it
+    // has 5 samples of the code or fewer (player/player_morale.cpp). An
+    // unknown league gives level 4, grade 10.
+    static void grade_rating_for_position(int32_t for_league_id, int32_t value, int32_t code, int32_t* level,
+                                          int32_t* grade);
+    // The same against the pure-rating samples and reference.
+    static void grade_rating_for_ratings(int32_t for_league_id, int32_t value, int32_t code, int32_t* level,
+                                         int32_t* grade);
 
     // ---- Season steps of the league events (league_season_steps.cpp,
     // contracts/league_contract_steps.cpp, historical/league_historical_steps.cpp).
@@ -941,3 +951,9 @@ KELM_STRING league_color_text(uint32_t color);
 // Raised while LEAGUE::create_initial_contracts runs, so that the demands
 // built meanwhile know they are a new league's first contracts.
 extern uint8_t creating_initial_contracts;
+
+// (level 0..7, grade) of a value against a reference by fixed bands of it; a
+// reference of 0 or less counts as 1200, a value below 0 as 0. A value on a
+// band border takes the lower band; above every band, level 7 and the
+// excess over the top band's start in 200s.
+void rate_value_against_reference(int32_t value, int32_t reference, int32_t* level, int32_t* grade);

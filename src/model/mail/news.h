@@ -28,3 +28,6 @@ void send_suspension_message(PLAYER* player, bool failed_drug_test);
 // The news of a serious injury in a game: the player, his club, the other
 // club and the game. Incomplete: writes nothing yet.
 void compose_game_injury_mail(PLAYER* player, TEAM* club, TEAM* opponent, GAME* game);
+// The player's demand to be traded, to the human manager of his team.
+// Least version: sends nothing yet.
+void send_trade_demand_message(PLAYER* player, TEAM* team);

@@ -9,3 +9,7 @@ class PLAYER;
 // file name made with file_part. Least version: makes no card and returns
 // false; the card pictures come with the picture renderer.
 bool create_bb_card(int32_t year, PLAYER* player, const char* title, const char* file_part, int32_t card_key);
+
+// The player's Hall of Fame card of the induction year, with his portrait.
+// Least version: makes no card and returns false.
+bool create_hall_of_fame_picture(PLAYER* player, int32_t year);

@@ -930,16 +930,6 @@ void PLAYER::apply_platoon_splits()
     calc_overall_ratings_from_splits();
 }
 
-// ---- Values and roles ---------------------------------------------------------------------
-
-// Least version: only a player of no league is expected to be a prospect;
-// the expected role on his team comes with the value rules.
-void PLAYER::update_expected_role()
-{
-    if (league_id == 0 && last_league_id == 0)
-        expectation = 1;
-}
-
 // ---- Line orders ---------------------------------------------------------------------------
 
 int compare_batting_lines(const void* a, const void* b, void* /*user*/)

@@ -417,10 +417,17 @@ public:
     // instead of his starting-pitcher grade.
     void calc_values(COACH* coach = nullptr, PLAYER_VALUES* block = nullptr, bool use_listed = false,
                      bool by_role = false);
-    // Incomplete: sets expectation to 1 for a player without a league and
-    // changes nothing otherwise, until the league's position value
-    // references exist.
+    // expectation from his value against the computer-evaluation reference
+    // of his league (or its parent), his service and his contract's promised
+    // role; 1 without a league (player_morale.cpp).
     void update_expected_role();
+    // A regular-season pitching line of the last five years with games, at
+    // least 5 saves and saves above 0.3 of its games.
+    bool was_recent_closer() const;
+    // The scouting grade 20..80 of his current ability (overall) or
+    // potential in the league (0: the main league) or its parent, from a
+    // scratch value block; 0 when no league is found.
+    int32_t get_rating_20_80(int32_t for_league_id, bool overall);
 
     // ---- What the team's roster, pitching and lineup code asks of a player
     // (player_team_queries.cpp).
@@ -472,9 +479,46 @@ public:
     // league; without a league both lines are left cleared.
     static void project_scouting_stats(int32_t league_id, PLAYER* player, bool prospect);
 
-    // ---- Season steps of the league events (player_season_steps.cpp).
-    // The ability tier 1 (best) to 7 in his league.
-    int32_t get_ability_tier() const;
+    // ---- Tiers and stars (player_free_agency.cpp).
+    // The ability tier 1 (weakest) to 7 (best) in his league, from the stars
+    // of his current 20-80 grade judged by the computer's evaluation against
+    // his position; 3 without any league.
+    int32_t get_ability_tier();
+    // The same from his potential grade.
+    int32_t get_potential_tier();
+    // Stars 0.5..5 of his current grade as the tiers judge it; 3.0 without
+    // any league.
+    double get_ability_stars();
+
+    // ---- Free agency, team preferences and negotiation attitude
+    // (player_free_agency.cpp). Team id 0 names no team unless noted.
+    // In the last year of a major-league contract without an extension, in a
+    // league with financials whose free-agency service minimum he has.
+    bool will_be_free_agent() const;
+    bool wants_to_test_free_agency(int32_t team_id);
+    // Just signed or just drafted: not to be traded yet.
+    bool is_trade_restricted() const;
+    // Always false: see the definition.
+    bool wants_no_trade_clause() const;
+    bool refuses_secondary_roster_removal();
+    // team_id 0: his own team.
+    bool can_refuse_assignment(int32_t team_id);
+    // The offers he listens to from the team.
+    int32_t get_negotiation_patience(int32_t team_id);
+    // About 0..100; talks go on above 9.
+    int32_t get_negotiation_mood(int32_t team_id);
+    // 0..100; without the team, half his loyalty.
+    int32_t calc_team_loyalty(int32_t team_id) const;
+    // 0 or more (about 0..100); 0 when the team does not exist.
+    int32_t calc_team_preference(int32_t team_id, bool league_quality);
+    // -5..5: how much more he prefers team a to team b.
+    int32_t compare_team_preference(int32_t team_a_id, int32_t team_b_id);
+    // 0 he wants a major-league contract; 1 or 2 he takes a minor-league one.
+    int32_t minor_league_deal_type(int32_t team_id, bool flag);
+    // "*", "+", "#", "&", "^", "!" as they apply, in that order.
+    void get_roster_status_marks(KELM_STRING* text) const;
+    // Distinct existing teams among his live offers of the last 30 days.
+    int16_t count_recent_offer_teams() const;
 
     // ---- Daily and yearly player steps of the world (player_daily_steps.cpp).
     // The daily player step: age, injury, pitch counts and fatigue points,
@@ -754,10 +798,24 @@ public:
     void calc_similarity_score(const PLAYER& reference, int32_t for_league_id, int32_t max_age);
     // The report page anchor of his name, escaped; a ring of three.
     const char* get_html_link() const;
-    // Incomplete (player_morale.cpp): records the dated event of the kind
-    // (1..35) with 0 points; its effect on his morale comes with the morale
-    // step.
+    // ---- Morale, popularity and personality (player_morale.cpp).
+    // Kind 1..35: changes a morale component or records a dated event, as
+    // the kind says; kinds 7 and 13 may lead him to demand a trade.
     void add_morale_event(int32_t kind);
+    // An event of the kind less than 60 days old.
+    bool has_recent_morale_event(int32_t kind) const;
+    void update_local_popularity();
+    void update_national_popularity();
+    void induct_into_hall_of_fame(int32_t year);
+    // 0 none, 1 captain, 2 clubhouse cancer, 3 selfish, 4 humble, 5 fan
+    // favourite.
+    int32_t get_personality_type() const;
+
+    // ---- Personality and durability texts (personality_texts.cpp).
+    void get_personality_text(KELM_STRING* text) const;
+    // 1 iron man .. 5 wrecked.
+    int32_t get_durability_class() const;
+    void get_durability_text(KELM_STRING* text) const;
 
     // ---- Statistics clean-up and contract helpers (player_stats_cleanup.cpp).
     // Deletes the game logs and plate appearances of the league (0: every
@@ -775,10 +833,10 @@ public:
     int32_t get_contract_years_left() const;
 
     // ---- Condition in a game (player_condition.cpp).
-    // Morale 1..100 from the stored components, each limited to its range
-    // first. Incomplete: the morale events' points are not counted yet (the
-    // player keeps no morale events), and the limited components are not
-    // written back.
+    // Morale 1..100 from his events' points and the components, each
+    // component limited to its range and stored so (player_morale.cpp). The
+    // const form gives the same number and stores nothing.
+    int32_t compute_morale();
     int32_t compute_morale() const;
     // Byte index (0..39) of the seeds fixed at his creation: seed_list in
     // its stored order, each seed low byte first. 0 outside.

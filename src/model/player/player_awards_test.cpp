@@ -122,10 +122,10 @@ TEST_F(PlayerAwards, TextsNameTheLeagueAndTheAward)
     EXPECT_EQ(award->season, CURRENT_YEAR);
     EXPECT_EQ(award->day, 14);
     EXPECT_EQ(award->month, 8);
-    ASSERT_EQ(player.events.count, 7);
-    const int kinds[] = {29, 30, 30, 31, 32, 30, 32};
-    for (int i = 0; i < 7; i++)
-        EXPECT_EQ(static_cast<PLAYER_EVENT*>(player.events.get(i))->kind, kinds[i]) << i;
+    // Morale kinds 29, 30, 30, 31, 32, 30, 32 raise his own performance's
+    // component; they leave no dated event.
+    EXPECT_EQ(player.morale_player_performance, 20 + 70 + 70 + 150 + 50 + 70 + 50);
+    EXPECT_EQ(player.events.count, 0);
 }
 
 TEST_F(PlayerAwards, NewsLinesCarryTheLabelAndTheLinkButNotForAllStars)
@@ -183,7 +183,7 @@ TEST_F(PlayerAwards, NoHistoryAndNoTeamLeaveOnlyTheAward)
     player.batting_lines.clear();
     player.add_award(LEAGUE_ID, 0, 0, 0);
     EXPECT_EQ(player.awards.count, 1);
-    EXPECT_EQ(player.events.count, 1);
+    EXPECT_EQ(player.morale_player_performance, 20);
     EXPECT_EQ(cache.used, -1);
     EXPECT_EQ(static_cast<PLAYER_AWARD*>(player.awards.get(0))->team_id, 0);
 }

@@ -26,9 +26,11 @@ TEST(PlayerCondition, MoraleFromTheComponentsEachWithinItsRange)
         player.morale_team_performance = c.team;
         player.morale_player_performance = c.player;
         player.morale_player_role = c.role;
-        EXPECT_EQ(player.compute_morale(), c.expected) << c.what;
+        const PLAYER& view = player;  // the game reads morale without changing the player
+        EXPECT_EQ(view.compute_morale(), c.expected) << c.what;
         EXPECT_EQ(player.morale_team_transactions, c.transactions) << "stored values stay: " << c.what;
         EXPECT_EQ(player.morale_player_role, c.role) << "stored values stay: " << c.what;
+        EXPECT_EQ(player.compute_morale(), c.expected) << c.what;
     }
 }
 

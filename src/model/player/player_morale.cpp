@@ -1,20 +1,711 @@
-// Morale events of a player.
-// Incomplete: an event is recorded with the day it happened and no points;
-// what each kind does to his morale components comes with the morale step.
+// A player's mood and standing: morale from dated events and components,
+// the expected role, popularity, personality type and the Hall of Fame; and
+// the grading of a value against a league that every 20-80 grade uses.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/league/league_value.h"
+#include "model/mail/news.h"
+#include "model/pictures/baseball_cards.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
+#include "model/player/stat_records.h"
+#include "model/team/team.h"
+#include "model/text/ongoing_story.h"
+#include "model/text/storyline_triggers.h"
 #include "model/world/world.h"
+#include "platform/game_random.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+constexpr int32_t POSITION_PITCHER = 1;
+constexpr int32_t CODE_STARTER = 11;
+constexpr int32_t CODE_RELIEVER = 12;
+constexpr int32_t CODE_CLOSER = 13;
+constexpr int32_t SPLIT_REGULAR_SEASON = 1;
+
+// A seed's remainder, never negative.
+int32_t seed_mod(int32_t seed, int32_t m)
+{
+    return ((seed % m) + m) % m;
+}
+
+// Components are 16-bit: adding to one saturates instead of wrapping to the
+// other sign.
+void add_to(int16_t& component, int32_t amount)
+{
+    component = static_cast<int16_t>(std::clamp<int32_t>(component + amount, INT16_MIN, INT16_MAX));
+}
+
+LEAGUE* league_by_id(int32_t id)
+{
+    return current_database && id > 0 ? current_database->get_league(id) : nullptr;
+}
+
+// The league or, where it has one, its parent.
+LEAGUE* top_league(LEAGUE* league)
+{
+    if (league && league->parent_league_id > 0)
+        if (LEAGUE* parent = league_by_id(league->parent_league_id))
+            return parent;
+    return league;
+}
+
+int32_t reference_of(const int16_t* table, int32_t code)
+{
+    return code >= 0 && code < LEAGUE_POSITION_CLASSES ? table[code] : 0;
+}
+
+bool is_regular_season(uint8_t split_id)
+{
+    return split_id == SPLIT_REGULAR_SEASON || split_id == 0;
+}
+
+double morale_of(const PLAYER& p, int32_t transactions, int32_t team_performance, int32_t player_performance,
+                 int32_t role)
+{
+    double points = 0.0;
+    for (int32_t i = 0; i < p.events.count; ++i)
+        if (const auto* event = static_cast<const PLAYER_EVENT*>(p.events.get(i)))
+            points += event->points;
+    const double m =
+        (500.0 + points + p.morale + transactions + team_performance + player_performance + role / 10.0) / 10.0;
+    return std::clamp(m, 1.0, 100.0);
+}
+
+// The grade of a value against a league's samples of a code, or its
+// reference when there are too few samples or they cannot place the value.
+void grade_against(const PTRARRAY& samples, const int16_t* references, int32_t value,
+                   int32_t code, int32_t* level, int32_t* grade)
+{
+    if (code == CODE_CLOSER)
+        code = CODE_RELIEVER;
+    std::vector<int32_t> values;
+    for (int32_t i = 0; i < samples.count; ++i) {
+        const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.get(i));
+        if (sample && sample->position_class == code)
+            values.push_back(sample->value);
+    }
+    const int32_t reference = reference_of(references, code);
+    if (values.size() <= 5) {
+        rate_value_against_reference(value, reference, level, grade);
+        return;
+    }
+    std::sort(values.begin(), values.end());
+    const double n = static_cast<double>(values.size());
+    const double a = value;
+    double p = 0.0;
+    if (value < values[0]) {
+        // A lowest sample of 0 or less cannot scale the value.
+        if (values[0] <= 0) {
+            rate_value_against_reference(value, reference, level, grade);
+            return;
+        }
+        p = 100.0 * a / (values[0] * n);
+    } else {
+        size_t i = 0;
+        while (i + 1 < values.size() && values[i + 1] <= value)
+            ++i;
+        const double s = values[i];
+        const double u = i + 1 < values.size() ? values[i + 1] : round_to_int(1.1 * s);
+        // A small or zero top sample has no room above it.
+        if (u <= s) {
+            rate_value_against_reference(value, reference, level, grade);
+            return;
+        }
+        p = 100.0 * ((i + 1) + (a - s) / (u - s)) / n;
+    }
+    if (p >= 100.0 && code <= CODE_STARTER) {
+        const int32_t r = reference_of(references, std::max(code, 10));
+        if (r > 0) {
+            const double q = a / r;
+            if (q > 1.4)
+                p += (q - 1.4) * 50.0;
+        }
+    } else if (p < 100.0) {
+        p -= 7.0;
+    }
+    const double w = 100.0 / 7.0;
+    int32_t l = round_to_int(p / w);
+    int32_t g = round_to_int(20.0 * (p + 7.0 - l * w) / w);
+    if (l > 7) {
+        l = 7;
+        g += 20;
+    }
+    *level = l;
+    *grade = g;
+}
+
+int32_t grade_to_20_80(int32_t level, int32_t grade)
+{
+    return std::clamp(20 + round_to_int((grade / 2 + 10 * level) * 0.85), 20, 80);
+}
+
+// The trade demand that a loss or a bad stretch may bring about.
+void check_trade_demand(PLAYER& p)
+{
+    if (!current_database)
+        return;
+    TEAM* team = current_database->get_team(p.team_id);
+    if (!team || !team->human_team || team->parent_team_id != 0)
+        return;
+    if (p.compute_morale() >= 30 || p.personality_play_for_winner <= 100)
+        return;
+    if (team->standing.g <= 40 || team->standing.pct >= 0.450)
+        return;
+    if (p.calc_team_loyalty(team->team_id) >= 60)
+        return;
+    if (p.mlb_service_years <= 5 || (p.get_contract_years_left() <= 1 && p.contract_extension.years == 0))
+        return;
+    LEAGUE* league = league_by_id(team->league_id);
+    WORLD* world = current_database->world;
+    if (!league || !world || !league->rules_trading || !world->is_event_upcoming(5, league->league_id, 0))
+        return;
+    if (random_1_to_n(3000) >= p.personality_play_for_winner || p.has_recent_morale_event(2))
+        return;
+    send_trade_demand_message(&p, team);
+    p.add_morale_event(2);
+    trigger_storyline_event(TRIGGER_PLAYER_DEMANDS_TRADE, current_database, league, &p, DATA_OBJECT_PLAYER);
+}
+
+}  // namespace
+
+// ---- Morale ----------------------------------------------------------------------------------
+
+int32_t PLAYER::compute_morale()
+{
+    morale_team_transactions = static_cast<int16_t>(std::clamp<int32_t>(morale_team_transactions, -500, 500));
+    morale_team_performance = static_cast<int16_t>(std::clamp<int32_t>(morale_team_performance, -500, 500));
+    morale_player_performance = static_cast<int16_t>(std::clamp<int32_t>(morale_player_performance, -500, 500));
+    morale_player_role = static_cast<int16_t>(std::clamp<int32_t>(morale_player_role, -5000, 5000));
+    return static_cast<int32_t>(morale_of(*this, morale_team_transactions, morale_team_performance,
+                                          morale_player_performance, morale_player_role));
+}
+
+int32_t PLAYER::compute_morale() const
+{
+    return static_cast<int32_t>(morale_of(*this, std::clamp<int32_t>(morale_team_transactions, -500, 500),
+                                          std::clamp<int32_t>(morale_team_performance, -500, 500),
+                                          std::clamp<int32_t>(morale_player_performance, -500, 500),
+                                          std::clamp<int32_t>(morale_player_role, -5000, 5000)));
+}
 
 void PLAYER::add_morale_event(int32_t kind)
 {
-    if (kind < 1 || kind > 35)
-        return;
-    auto* event = new PLAYER_EVENT;
+    const int32_t w = personality_play_for_winner;
+    const int32_t l = personality_loyalty;
+    WORLD* world = current_database ? current_database->world : nullptr;
+    auto record = [&](int32_t points) {
+        auto* event = new PLAYER_EVENT;
+        if (world)
+            event->date = world->current_date;
+        event->points = static_cast<int16_t>(std::clamp<int32_t>(points, INT16_MIN, INT16_MAX));
+        event->kind = static_cast<uint8_t>(kind);
+        events.add(event);
+    };
+    // Releases and roster moves leave alone a player still on his initial
+    // roster, and every player on a draft day of a new league.
+    const bool draft_day = world && (world->is_event_today(true, 0, 1) || world->is_event_today(true, 0, 28));
+    const bool roster_move_ignored = draft_day || (kind != 26 && roster_days_spare != 0);
+
+    switch (kind) {
+    case 1: case 2: case 3: case 4: case 5: case 6:
+        record(0);
+        break;
+    case 7:
+        add_to(morale_team_performance, -(w / 2));
+        check_trade_demand(*this);
+        break;
+    case 8: add_to(morale_team_performance, w / 2 + 100); break;
+    case 9: add_to(morale_team_performance, w / 2 + 50); break;
+    case 10: add_to(morale_team_performance, -(100 + w / 2)); break;
+    case 11: add_to(morale_team_performance, w / 2 + 200); break;
+    case 12: add_to(morale_team_performance, w / 10 + 5); break;
+    case 13:
+        add_to(morale_team_performance, -(5 + w / 10));
+        if (morale_team_performance > 300)
+            add_to(morale_team_performance, -(w / 10 + 5));
+        check_trade_demand(*this);
+        break;
+    case 14: add_to(morale_team_performance, w / 10 + 10); break;
+    case 15: add_to(morale_team_performance, -(30 + w / 10)); break;
+    case 16: add_to(morale_team_transactions, w / 5 + 20); break;
+    case 17: add_to(morale_team_transactions, -(20 + w / 5)); break;
+    case 18: add_to(morale_team_transactions, -(100 + w)); break;
+    case 19: add_to(morale_team_transactions, w + 100); break;
+    case 20: add_to(morale_team_transactions, -(25 + (200 - l) / 5)); break;
+    case 21: add_to(morale_team_transactions, 500); break;
+    case 22:
+        if (!roster_move_ignored) {
+            const double a = std::clamp((age - 23) * 0.3, 0.0, 1.5);
+            add_to(morale_team_transactions, -round_to_int(a * ((200 - l) / 2 + 100)));
+        }
+        break;
+    case 23:
+        if (!roster_move_ignored)
+            add_to(morale_team_transactions, (200 - l) / 2 + 100);
+        break;
+    case 24:
+        if (!roster_move_ignored)
+            add_to(morale_team_transactions, -(400 + (200 - l) / 2));
+        break;
+    case 25:
+        if (!roster_move_ignored)
+            add_to(morale_team_transactions, (200 - l) / 2 + 400);
+        break;
+    case 26:
+        if (!roster_move_ignored)
+            add_to(morale_team_transactions, -(100 + (200 - l) / 2));
+        break;
+    case 27:
+        if (compute_morale() > 20)
+            add_to(morale_team_transactions, -(30 + calc_team_preference(organization_id, false) / 10));
+        break;
+    case 28:
+        if (compute_morale() > 20)
+            add_to(morale_team_transactions, -(100 + calc_team_preference(organization_id, false)));
+        break;
+    case 29: add_to(morale_player_performance, 20); break;
+    case 30: add_to(morale_player_performance, 70); break;
+    case 31: add_to(morale_player_performance, 150); break;
+    case 32: add_to(morale_player_performance, 50); break;
+    case 33: add_to(morale_team_performance, calc_team_preference(organization_id, false) + 50); break;
+    case 34: add_to(morale_team_performance, calc_team_preference(organization_id, false) - 100); break;
+    case 35: record((calc_team_loyalty(organization_id) - 100) * 5); break;
+    default: break;
+    }
+}
+
+bool PLAYER::has_recent_morale_event(int32_t kind) const
+{
     const WORLD* world = current_database ? current_database->world : nullptr;
-    if (world)
-        event->date = world->current_date;
-    event->kind = static_cast<uint8_t>(kind);
-    events.add(event);
+    if (!world)
+        return false;
+    for (int32_t i = 0; i < events.count; ++i) {
+        const auto* event = static_cast<const PLAYER_EVENT*>(events.get(i));
+        if (event && event->kind == kind && world->current_date.days_since(event->date) < 60)
+            return true;
+    }
+    return false;
+}
+
+// ---- Expected role ---------------------------------------------------------------------------
+
+bool PLAYER::was_recent_closer() const
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!world)
+        return false;
+    const int32_t from_year = world->current_date.year - 4;
+    for (int32_t i = 0; i < pitching_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        if (line && line->split_id == SPLIT_REGULAR_SEASON && line->year >= from_year && line->g > 0 &&
+            line->s >= 5 && line->s > 0.3 * line->g)
+            return true;
+    }
+    return false;
+}
+
+void PLAYER::update_expected_role()
+{
+    LEAGUE* league = league_by_id(league_id);
+    if (!league)
+        league = league_by_id(last_league_id);
+    if (!league) {
+        expectation = 1;
+        return;
+    }
+    const LEAGUE* reference_league = top_league(league);
+    auto r = [&](int32_t code) { return reference_of(reference_league->position_value_avg, code); };
+    const bool pitcher = position == POSITION_PITCHER;
+    const int32_t own_code = pitcher ? role : position;
+    const int32_t v = values.overall_value;
+
+    int32_t result = 1;
+    if (reference_league != league) {
+        const int32_t ref = r(own_code);
+        if (v > round_to_int(0.8 * ref))
+            result = 9;
+        else if (mlb_service_years >= 4 && v > round_to_int(0.65 * ref))
+            result = 9;
+        else if (mlb_service_years >= 6)
+            result = 9;
+    } else {
+        const double f = std::min(0.9 + 0.02 * mlb_service_years, 1.1);
+        const int32_t e = round_to_int(v * f);
+        if (pitcher) {
+            const bool starter = rate_as_starting_pitcher(league->league_id, false) >= 3 &&
+                                 internal_pitching_ratings_misc.stamina > 75;
+            if (starter && e > round_to_int(0.85 * r(CODE_STARTER)))
+                result = 3;
+            else if (e > r(CODE_CLOSER) && was_recent_closer())
+                result = 5;
+            else
+                result = 4;
+        } else if (e > round_to_int(1.25 * r(position))) {
+            result = 8;
+        } else if (e > r(position) && running_ratings.speed > 130 && running_ratings.stealing > 130) {
+            result = 7;
+        } else if (e > round_to_int(0.9 * r(own_code))) {
+            result = 2;
+        } else {
+            result = 6;
+        }
+    }
+    if (contract.years > 0) {
+        if (contract.promised_role == 1 && result != 8 && result != 7)
+            result = 11;
+        else if (contract.promised_role == 11 && internal_pitching_ratings_misc.stamina > 50)
+            result = 3;
+        else if (contract.promised_role == 13)
+            result = 5;
+    }
+    expectation = static_cast<uint8_t>(result);
+}
+
+// ---- Grading against a league ----------------------------------------------------------------
+
+void rate_value_against_reference(int32_t value, int32_t reference, int32_t* level, int32_t* grade)
+{
+    static const double from[8] = {0, 0.7, 0.8, 0.9, 0.96, 1.07, 1.2, 1.32};
+    static const double to[8] = {0.7, 0.8, 0.9, 0.96, 1.07, 1.2, 1.32, 1.4};
+    // A damaged reference below 0 is treated like a missing one.
+    const double r = reference <= 0 ? 1200.0 : reference;
+    const int32_t a = std::max(value, 0);
+    for (int32_t i = 0; i < 8; ++i) {
+        const int32_t low = round_to_int(r * from[i]);
+        const int32_t high = round_to_int(r * to[i]);
+        if (a >= low && a <= high) {
+            *level = i;
+            // A band narrowed to nothing by a tiny reference places the value
+            // at its start.
+            *grade = high > low ? round_to_int((a - low) / ((high - low) / 20.0)) : 0;
+            return;
+        }
+    }
+    *level = 7;
+    *grade = (a - round_to_int(1.32 * r)) / 200;
+}
+
+void LEAGUE::grade_rating_for_position(int32_t for_league_id, int32_t value, int32_t code, int32_t* level,
+                                       int32_t* grade)
+{
+    const LEAGUE* league = league_by_id(for_league_id);
+    if (!league) {
+        *level = 4;
+        *grade = 10;
+        return;
+    }
+    grade_against(league->league_values_current, league->position_value_avg, value, code, level, grade);
+}
+
+void LEAGUE::grade_rating_for_ratings(int32_t for_league_id, int32_t value, int32_t code, int32_t* level,
+                                      int32_t* grade)
+{
+    const LEAGUE* league = league_by_id(for_league_id);
+    if (!league) {
+        *level = 4;
+        *grade = 10;
+        return;
+    }
+    grade_against(league->league_values_potential, league->position_potential_ref, value, code, level,
+                  grade);
+}
+
+int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
+{
+    if (!current_database)
+        return 0;
+    LEAGUE* league = for_league_id > 0 ? league_by_id(for_league_id) : DATABASE::get_main_league(current_database);
+    if (!league)
+        return 0;
+    league = top_league(league);
+    const WORLD* world = current_database->world;
+    const bool complete_scouting = world && world->settings.complete_scouting;
+    const bool all_players = world && world->settings.overall_rating_all_players;
+    const bool ai_based = world && world->settings.overall_rating_ai_based;
+    const bool potential_below_actual = world && world->settings.show_potential_below_actual;
+
+    PLAYER_VALUES block;
+    calc_values(nullptr, &block, complete_scouting);
+    int32_t v = ai_based ? block.overall_value : block.ratings_value;
+    int32_t w = block.talent_value;
+    const bool pitcher = position == POSITION_PITCHER;
+    int32_t code = position;
+    if (pitcher) {
+        code = role;
+        if (rate_as_starting_pitcher(league->league_id, false) > 2)
+            code = CODE_STARTER;
+    }
+    if (all_players) {
+        if (pitcher) {
+            code = POSITION_PITCHER;
+            v = ai_based ? block.pitching_value : block.pitching_value_ratings;
+            w = block.pitching_value_talent;
+        } else {
+            code = 10;
+        }
+    }
+    int32_t level = 0;
+    int32_t grade = 0;
+    if (ai_based)
+        LEAGUE::grade_rating_for_position(league->league_id, v, code, &level, &grade);
+    else
+        LEAGUE::grade_rating_for_ratings(league->league_id, v, code, &level, &grade);
+    const int32_t current = grade_to_20_80(level, grade);
+    if (overall)
+        return current;
+
+    if (pitcher && !all_players) {
+        if (rate_as_starting_pitcher(league->league_id, true) > 2)
+            code = CODE_STARTER;
+        else if (code == CODE_STARTER)
+            code = CODE_RELIEVER;
+    }
+    LEAGUE::grade_rating_for_ratings(league->league_id, w, code, &level, &grade);
+    int32_t potential = grade_to_20_80(level, grade);
+    if (potential_below_actual)
+        return potential;
+    if ((age >= 30 && potential > current) || (potential < current && potential >= current - 5))
+        potential = current;
+    if (!ai_based && potential < current)
+        return current;
+    return potential;
+}
+
+// ---- Popularity ------------------------------------------------------------------------------
+
+void PLAYER::update_local_popularity()
+{
+    if (popularity_fixed)
+        return;
+    const TEAM* team = current_database && team_id > 0 ? current_database->get_team(team_id) : nullptr;
+    if (!team || suspension_count > 0) {
+        local_pop = national_pop;
+        return;
+    }
+    const LEAGUE* league = league_by_id(team->league_id);
+    const double l = league ? calc_season_performance(league->season_year, league->league_level) : 0.0;
+    double p = national_pop + l / 10.0;
+    if (seed_mod(seed2, 2) == 1)
+        p += l / 200.0;
+    else if (l < 50.0 && seed_mod(seed1, 4) != 0)
+        p -= 1.5;
+    p += personality_leader / 100.0 - 1.5;
+    const double stars = get_ability_stars();
+    if (seed_mod(seed1, 9) == 1)
+        p += 1.0;
+    else if (seed_mod(seed2, 9) == 2)
+        p -= 1.0;
+    if (seed_mod(seed1, 13) == 1)
+        p -= 1.5;
+    if (seed_mod(seed2, 13) == 0 && stars > 2.5)
+        p += 1.5;
+    if (seed_mod(seed1, 41) == 0 && stars > 2.5)
+        p += 3.5;
+    if (seed_mod(seed2, 2) == 0)
+        p -= 0.5;
+    const PTRARRAY& lines = position == POSITION_PITCHER ? pitching_lines : batting_lines;
+    for (int32_t i = 0; i < lines.count; ++i) {
+        bool counts = false;
+        if (position == POSITION_PITCHER) {
+            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(lines.get(i));
+            counts = line && line->team_id == team_id && line->split_id == SPLIT_REGULAR_SEASON;
+        } else {
+            const auto* line = static_cast<const BASIC_BATTING_STATS*>(lines.get(i));
+            counts = line && line->team_id == team_id && line->split_id == SPLIT_REGULAR_SEASON;
+        }
+        if (counts)
+            p += 0.1;
+    }
+    for (int32_t i = 0; i < awards.count; ++i) {
+        const auto* award = static_cast<const PLAYER_AWARD*>(awards.get(i));
+        if (!award || award->team_id != team_id)
+            continue;
+        if (award->award_id == 4 || award->award_id == 5)
+            p += l / 200.0 + 0.2;
+        else if (award->award_id == 7 || award->award_id == 9)
+            p += l / 200.0 + 0.1;
+        else if (award->award_id == 6)
+            p += l / 200.0;
+    }
+    if (league && update_current_stats_summary(league->league_id) == CODE_RELIEVER)
+        p = std::min(p, 3.0);
+    p += local_popularity_modifier;
+    local_pop = static_cast<uint8_t>(std::clamp(round_to_int(p), 0, 6));
+    if (local_pop < national_pop && seed_mod(seed1, 50) != 1)
+        local_pop = national_pop;
+}
+
+namespace {
+
+// The position code the national popularity judges him at in the season.
+int32_t national_position_code(PLAYER& p, int32_t year)
+{
+    if (p.position == POSITION_PITCHER) {
+        for (int32_t y : {year, year - 1}) {
+            int32_t g = 0;
+            int32_t gs = 0;
+            int32_t s = 0;
+            for (int32_t i = 0; i < p.pitching_lines.count; ++i) {
+                const auto* line = static_cast<const BASIC_PITCHING_STATS*>(p.pitching_lines.get(i));
+                if (line && line->year == y && is_regular_season(line->split_id)) {
+                    g += line->g;
+                    gs += line->gs;
+                    s += line->s;
+                }
+            }
+            if (g > 0) {
+                if (gs > g / 2.0)
+                    return CODE_STARTER;
+                return s > 0.3 * g ? CODE_CLOSER : CODE_RELIEVER;
+            }
+        }
+        if (p.rate_as_starting_pitcher(0, false) >= 3)
+            return CODE_STARTER;
+        return p.role == CODE_CLOSER ? CODE_CLOSER : CODE_RELIEVER;
+    }
+    int32_t games[10] = {};
+    for (int32_t i = 0; i < p.fielding_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_FIELDING_STATS*>(p.fielding_lines.get(i));
+        if (line && line->year == year && line->position >= 2 && line->position <= 9)
+            games[line->position] += line->g;
+    }
+    int32_t best = 0;
+    for (int32_t position = 2; position <= 9; ++position)
+        if (games[position] > 0 && (best == 0 || games[position] > games[best]))
+            best = position;
+    if (best)
+        return best;
+    return p.position == 10 ? 3 : p.position;
+}
+
+}  // namespace
+
+void PLAYER::update_national_popularity()
+{
+    if (popularity_fixed)
+        return;
+    if (suspension_count > 0) {
+        national_pop = 7;
+        return;
+    }
+    LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+    if (!main)
+        return;
+    const int32_t code = national_position_code(*this, main->season_year);
+
+    bool major_games = false;
+    for (int32_t i = 0; i < batting_lines.count && !major_games; ++i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+        major_games = line && (line->level_id == 1 || line->level_id == 7) && line->g > 0;
+    }
+    for (int32_t i = 0; i < pitching_lines.count && !major_games; ++i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+        major_games = line && (line->level_id == 1 || line->level_id == 7) && line->g > 0;
+    }
+    int32_t target = 0;
+    if (mlb_service_days == 0 && !major_games) {
+        if (draft_round == 1)
+            target = draft_pick == 1 ? 4 : draft_pick <= 10 ? 3 : draft_pick <= 20 ? 2 : 1;
+    } else {
+        int32_t level = 0;
+        int32_t grade = 0;
+        LEAGUE::grade_rating_for_position(main->league_id, values.overall_value, code, &level, &grade);
+        double x = level - 1 + grade / 20.0 - 1.5;
+        if (code == CODE_STARTER && seed_mod(seed1, 4) != 3)
+            x -= 1.5;
+        else if (code == CODE_CLOSER && seed_mod(seed1, 4) != 3)
+            x -= 1.0;
+        else if (code == CODE_RELIEVER && seed_mod(seed1, 11) != 2)
+            x -= 1.5;
+        if (seed_mod(seed2, 2) == 1)
+            x -= 0.5;
+        if (level >= 6 && seed_mod(seed1, 2) == 1)
+            x += 1.0;
+        x += (personality_work_ethic - 100) / 100.0 + (personality_intelligence - 100) / 300.0 +
+             (personality_leader - 100) / 300.0 - (personality_greed - 100) / 200.0;
+
+        int64_t hits = 0, home_runs = 0, wins = 0, saves = 0;
+        for (int32_t i = 0; i < batting_lines.count; ++i) {
+            const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+            if (line && is_regular_season(line->split_id)) {
+                hits += line->h;
+                home_runs += line->hr;
+            }
+        }
+        for (int32_t i = 0; i < pitching_lines.count; ++i) {
+            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+            if (line && is_regular_season(line->split_id)) {
+                wins += line->w;
+                saves += line->s;
+            }
+        }
+        if (position == POSITION_PITCHER) {
+            x += wins > 300 ? 1.5 : wins > 250 ? 1.0 : wins > 200 ? 0.5 : wins > 150 ? 0.3 : 0.0;
+            x += saves > 600 ? 1.5 : saves > 500 ? 1.0 : saves > 400 ? 0.5 : 0.0;
+        } else {
+            x += hits > 3000 ? 1.0 : hits > 2500 ? 0.5 : hits > 2000 ? 0.3 : 0.0;
+            x += home_runs > 600 ? 1.5 : home_runs > 500 ? 1.0 : home_runs > 400 ? 0.5 : home_runs > 300 ? 0.3 : 0.0;
+        }
+        for (int32_t i = 0; i < awards.count; ++i) {
+            const auto* award = static_cast<const PLAYER_AWARD*>(awards.get(i));
+            const LEAGUE* award_league = award ? league_by_id(award->league_id) : nullptr;
+            if (!award_league || (award_league->league_level != 1 && award_league->league_level != 7))
+                continue;
+            if (award->award_id == 4 || award->award_id == 5)
+                x += 0.4;
+            else if (award->award_id == 7)
+                x += 0.2;
+            else if (award->award_id == 6 || award->award_id == 9)
+                x += 0.3;
+        }
+        x += national_popularity_modifier;
+        target = std::clamp(round_to_int(x), 0, 6);
+    }
+    if (national_pop == 0)
+        national_pop = static_cast<uint8_t>(target);
+    else if (target > national_pop)
+        ++national_pop;
+    else if (target < national_pop && national_pop > 1)
+        --national_pop;
+}
+
+// ---- Personality type and the Hall of Fame -------------------------------------------------
+
+int32_t PLAYER::get_personality_type() const
+{
+    const int32_t l = personality_loyalty;
+    const int32_t w = personality_work_ethic;
+    const int32_t d = personality_leader;
+    const int32_t g = personality_greed;
+    const int32_t p = personality_play_for_winner;
+    const int32_t lp = local_pop;
+    if (l >= 100 && w >= 120 && d >= 150 && lp < 7)
+        return 1;
+    if (l <= 20 && d <= 20 && g >= 120 && w < 60)
+        return 2;
+    if (l < 60 && d < 60 && g >= 150)
+        return 3;
+    if (l > 100 && w >= 150 && g < 100 && lp >= 4 && lp <= 6)
+        return 5;
+    if (l > 100 && w >= 100 && g < 50 && p < 50 && lp < 7)
+        return 4;
+    return 0;
+}
+
+void PLAYER::induct_into_hall_of_fame(int32_t year)
+{
+    hall_of_fame = 1;
+    inducted = static_cast<int16_t>(year);
+    create_hall_of_fame_picture(this, year);
+    if (current_database)
+        trigger_storyline_event(TRIGGER_HALL_OF_FAME_ANNOUNCEMENT, current_database,
+                                DATABASE::get_main_league(current_database), this, DATA_OBJECT_PLAYER);
 }

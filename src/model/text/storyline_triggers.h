@@ -14,6 +14,10 @@ constexpr int32_t TRIGGER_MANAGER_OF_YEAR = 11;  // "manager_of_year"
 constexpr int32_t TRIGGER_PITCHER_OF_YEAR = 14;  // "pitcher_of_year"
 constexpr int32_t TRIGGER_ROOKIE_OF_YEAR = 26;   // "rookie_of_year"
 
+// The trigger events of a player's standing.
+constexpr int32_t TRIGGER_PLAYER_DEMANDS_TRADE = 16;        // "player_demands_trade"
+constexpr int32_t TRIGGER_HALL_OF_FAME_ANNOUNCEMENT = 38;   // "hall_of_fame_announcement"
+
 // The trigger events fired from the daily league checks.
 constexpr int32_t TRIGGER_TEAM_ELIMINATED_FROM_POSTSEASON = 91;  // "team_eliminated_from_postseason_contention"
 constexpr int32_t TRIGGER_TEAM_CLINCHES_POSTSEASON_BERTH = 92;   // "team_clinches_postseason_berth"

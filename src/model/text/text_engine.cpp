@@ -69,3 +69,10 @@ bool TEXT_ENGINE::my_load_text_file(DATABASE* database)
     specific_file = specific ? 1 : 0;
     return true;
 }
+
+const char* TEXT_ENGINE::get_category_text(int32_t category, void*, int32_t, void*, int32_t, void*, int32_t, void*,
+                                           int32_t, int32_t)
+{
+    last_category_asked = category;
+    return "";
+}

@@ -24,10 +24,20 @@ public:
     // Lets every phrase be chosen again. Incomplete: the engine marks no
     // phrase as used until the text choice is built.
     void clear_used_texts();
+    // A text of the category with its tokens expanded against up to four
+    // (object, kind) pairs (kinds: 1 game, 7 player, 16 none); the selector
+    // steers the choice. Least version: records the category in
+    // last_category_asked and returns an empty text, until the categories
+    // of the text database are read.
+    const char* get_category_text(int32_t category, void* object1 = nullptr, int32_t kind1 = 16,
+                                  void* object2 = nullptr, int32_t kind2 = 16, void* object3 = nullptr,
+                                  int32_t kind3 = 16, void* object4 = nullptr, int32_t kind4 = 16,
+                                  int32_t selector = -1);
 
     KELM_STRING file_version;
     uint8_t specific_file = 0;  // the loaded file is the league's own
     uint8_t loaded = 0;
+    int32_t last_category_asked = 0;  // 0 none yet
 };
 
 // The engine of the open game; null until the first game is initialised.

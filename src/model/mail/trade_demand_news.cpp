@@ -1,0 +1,5 @@
+#include "model/mail/news.h"
+
+void send_trade_demand_message(PLAYER*, TEAM*)
+{
+}

@@ -1,0 +1,483 @@
+// A player's attitude toward teams and contracts: free agency, veteran's
+// rights, loyalty and preference, minor-league deals, his mood and patience
+// in talks, his ability tiers and the roster-status marks beside his name.
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "model/contracts/contract_offer.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/geography.h"
+#include "model/world/world.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+constexpr int32_t POSITION_PITCHER = 1;
+constexpr uint8_t LEAGUE_OFFSEASON = 4;
+
+LEAGUE* league_by_id(int32_t id)
+{
+    return current_database && id > 0 ? current_database->get_league(id) : nullptr;
+}
+
+TEAM* team_by_id(int32_t id)
+{
+    return current_database && id > 0 ? current_database->get_team(id) : nullptr;
+}
+
+// The league or, where it has one, its parent.
+LEAGUE* top_league(LEAGUE* league)
+{
+    if (league && league->parent_league_id > 0)
+        if (LEAGUE* parent = league_by_id(league->parent_league_id))
+            return parent;
+    return league;
+}
+
+int32_t reference_of(const int16_t* table, int32_t code)
+{
+    return code >= 0 && code < LEAGUE_POSITION_CLASSES ? table[code] : 0;
+}
+
+int32_t code_of(const PLAYER& p)
+{
+    return p.position == POSITION_PITCHER ? p.role : p.position;
+}
+
+int32_t salary_this_year(const PLAYER_CONTRACT& contract)
+{
+    return contract.current_year < PLAYER_CONTRACT_MAX_YEARS ? contract.salary[contract.current_year] : 0;
+}
+
+// The tiers judge a player the same way whatever the user's rating options:
+// by the computer's evaluation, against his position, without the scouts'
+// view. The options come back on every way out.
+class TIER_OPTIONS_SCOPE {
+public:
+    TIER_OPTIONS_SCOPE()
+    {
+        WORLD* world = current_database ? current_database->world : nullptr;
+        if (!world)
+            return;
+        settings = &world->settings;
+        all_players = settings->overall_rating_all_players;
+        ai_based = settings->overall_rating_ai_based;
+        complete_scouting = settings->complete_scouting;
+        settings->overall_rating_all_players = 0;
+        settings->overall_rating_ai_based = 1;
+        settings->complete_scouting = 0;
+    }
+    ~TIER_OPTIONS_SCOPE()
+    {
+        if (!settings)
+            return;
+        settings->overall_rating_all_players = all_players;
+        settings->overall_rating_ai_based = ai_based;
+        settings->complete_scouting = complete_scouting;
+    }
+    TIER_OPTIONS_SCOPE(const TIER_OPTIONS_SCOPE&) = delete;
+    TIER_OPTIONS_SCOPE& operator=(const TIER_OPTIONS_SCOPE&) = delete;
+
+private:
+    WORLD_SETTINGS* settings = nullptr;
+    uint8_t all_players = 0;
+    uint8_t ai_based = 0;
+    uint8_t complete_scouting = 0;
+};
+
+// The league the tiers judge him in; null when there is none.
+LEAGUE* tier_league(const PLAYER& p)
+{
+    LEAGUE* league = nullptr;
+    if (p.league_id != 0)
+        league = league_by_id(p.league_id);
+    else if (p.last_league_id > 0)
+        league = league_by_id(p.last_league_id);
+    else if (current_database)
+        league = DATABASE::get_main_league(current_database);
+    return top_league(league);
+}
+
+int32_t tier_of_stars(double stars)
+{
+    if (stars <= 1.0)
+        return 1;
+    if (stars <= 1.5)
+        return 2;
+    if (stars <= 2.0)
+        return 3;
+    if (stars <= 2.5)
+        return 4;
+    if (stars <= 3.5)
+        return 5;
+    if (stars <= 4.5)
+        return 6;
+    return 7;
+}
+
+}  // namespace
+
+// ---- Tiers and stars -------------------------------------------------------------------------
+
+double PLAYER::get_ability_stars()
+{
+    LEAGUE* league = tier_league(*this);
+    if (!league)
+        return 3.0;
+    TIER_OPTIONS_SCOPE scope;
+    return rating_to_stars(get_rating_20_80(league->league_id, true));
+}
+
+int32_t PLAYER::get_ability_tier()
+{
+    if (!tier_league(*this))
+        return 3;
+    return tier_of_stars(get_ability_stars());
+}
+
+int32_t PLAYER::get_potential_tier()
+{
+    LEAGUE* league = tier_league(*this);
+    if (!league)
+        return 3;
+    TIER_OPTIONS_SCOPE scope;
+    return tier_of_stars(rating_to_stars(get_rating_20_80(league->league_id, false)));
+}
+
+// ---- Free agency -----------------------------------------------------------------------------
+
+bool PLAYER::will_be_free_agent() const
+{
+    if (!contract.is_major || contract.years - contract.current_year != 1 || contract_extension.years != 0)
+        return false;
+    const LEAGUE* league = top_league(league_by_id(league_id));
+    return league && league->rules_financials && league->rules_fa_minimum_years > 0 &&
+           league->rules_fa_minimum_years <= mlb_service_years;
+}
+
+bool PLAYER::wants_to_test_free_agency(int32_t for_team_id)
+{
+    if (!will_be_free_agent())
+        return false;
+    const int32_t m = compute_morale();
+    const int32_t t = calc_team_loyalty(for_team_id);
+    if (m < 40 && (m + t / 3 < 30 || m < 20))
+        return true;
+    if (t > personality_greed / 10 + 50)
+        return false;
+    const int32_t x = (personality_greed / 2 - t + 100) / 2;
+    const int32_t c = round_to_int(get_ability_tier() * 15 * x / 100.0);
+    return seed1 % 100 <= c && m < 80;
+}
+
+bool PLAYER::is_trade_restricted() const
+{
+    const LEAGUE* league = top_league(league_by_id(league_id));
+    const TEAM* team = team_by_id(team_id);
+    if (team && team->parent_team_id > 0)
+        team = team_by_id(team->parent_team_id);
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!league || !team || !world || league->season_year == world->settings.starting_year)
+        return false;
+    const bool in_season = league->league_state < LEAGUE_OFFSEASON;
+    if (contract.is_major && contract.season_year == league->season_year && in_season &&
+        team->standing.g < league->rules_schedule_games_per_team / 3)
+        return true;
+    return pro_service_years == 0 && draft_year == league->season_year && in_season;
+}
+
+// The veteran's no-trade demand the contract talks ask about compares
+// seed2 % 700 with loyalty + trait + age - 1500, which the value ranges can
+// never reach: no player ever asks, and none does here.
+bool PLAYER::wants_no_trade_clause() const
+{
+    return false;
+}
+
+bool PLAYER::refuses_secondary_roster_removal()
+{
+    const LEAGUE* league = top_league(league_by_id(league_id));
+    if (!league || league->rules_secondary_roster_limit == 0 || mlb_service_years < 3 || is_on_dl60)
+        return false;
+    const int32_t a = round_to_int(0.8 * reference_of(league->position_value_avg, code_of(*this)));
+    const int32_t p = calc_team_preference(organization_id, false);
+    const int32_t b = round_to_int(p / 200.0 * a);
+    return values.overall_value - b >= a;
+}
+
+bool PLAYER::can_refuse_assignment(int32_t for_team_id)
+{
+    if (for_team_id == 0)
+        for_team_id = team_id;
+    const TEAM* target = team_by_id(for_team_id);
+    const LEAGUE* league = target ? top_league(league_by_id(target->league_id)) : nullptr;
+    if (!league || league->refuse_assignment_disabled || team_id == 0)
+        return false;
+    const TEAM* own = team_by_id(team_id);
+    if (own && !own->has_affiliates())
+        return false;
+    if (mlb_service_years < 5 || !contract.is_major || salary_this_year(contract) <= 0)
+        return false;
+    if (mlb_service_years > round_to_int(personality_loyalty / 30.0) + 6)
+        return true;
+    const int32_t d = round_to_int(0.75 * reference_of(league->position_value_avg, code_of(*this)));
+    const int32_t p = calc_team_preference(for_team_id, false);
+    const int32_t e = round_to_int(p / 200.0 * d);
+    return values.overall_value - e >= d;
+}
+
+// ---- Loyalty and preference ------------------------------------------------------------------
+
+int32_t PLAYER::calc_team_loyalty(int32_t for_team_id) const
+{
+    if (!team_by_id(for_team_id))
+        return personality_loyalty / 2;
+    const int32_t seasons = count_seasons_with_team(for_team_id);
+    return std::clamp(round_to_int(personality_loyalty * (seasons + 1) / 20.0), 0, 100);
+}
+
+int32_t PLAYER::calc_team_preference(int32_t for_team_id, bool league_quality)
+{
+    TEAM* team = team_by_id(for_team_id);
+    if (!team)
+        return 0;
+    const int32_t t = calc_team_loyalty(for_team_id);
+
+    team->update_last_season_pct();
+    const double last_pct = team->playoff_sort_key / 1000.0;
+    double s = 0.0;
+    int32_t n = 0;
+    if (team->standing.g > 20) {
+        s = team->standing.pct;
+        n = 1;
+    }
+    if (last_pct > 0.0) {
+        s += last_pct;
+        ++n;
+    } else {
+        s = 0.5;
+    }
+    int32_t wf = 50;
+    if (n > 0) {
+        const double a = s / n;
+        const double lo = personality_play_for_winner / 1000.0 + 0.35;
+        const double hi = lo + 0.1;
+        wf = a <= lo ? 0 : a >= hi ? 100 : round_to_int((a - lo) * 1000.0);
+    }
+    const int32_t result_last = team->get_last_season_result();
+    if (result_last == 2)
+        wf = 100;
+    else if (result_last == 1)
+        wf += 50;
+    wf = std::clamp(wf, 0, 100);
+    if (minor_league_deal_type(for_team_id, false) == 2)
+        wf = 0;
+
+    int32_t h = 100;
+    const WORLD* world = current_database->world;
+    const CITY* team_city = world ? world->find_city_by_id(team->city_id) : nullptr;
+    const CITY* birth_city = world && city_of_birth_id > 0 ? world->get_city(nation_id, city_of_birth_id) : nullptr;
+    if (team_city && birth_city) {
+        const int32_t distance = CITY::get_distance(team_city, birth_city);
+        if (distance > 150)
+            h = std::clamp(100 - distance / 50, -50, 100);
+    }
+    const int32_t hf = round_to_int(h * personality_trait_a / 200.0);
+
+    int32_t result = 0;
+    if (!league_quality) {
+        result = round_to_int((hf + wf + t) / 3.0);
+    } else {
+        int32_t lf = 50;
+        const LEAGUE* main = DATABASE::get_main_league(current_database);
+        if (main && main->avg_rating_overall > 0) {
+            const LEAGUE* own = league_by_id(team->league_id);
+            const double average = own ? own->avg_rating_overall : 0.0;
+            lf = std::clamp(round_to_int((average / main->avg_rating_overall - 0.5) * 200.0), 0, 100);
+        }
+        result = round_to_int((hf + 2 * lf + wf + t) / 5.0);
+    }
+    result = std::max(result, 0);
+    if (free_agent && find_team_in_league(team->league_id, -1) == for_team_id)
+        result /= 3;
+    return result;
+}
+
+int32_t PLAYER::compare_team_preference(int32_t team_a_id, int32_t team_b_id)
+{
+    int32_t d = (calc_team_preference(team_a_id, true) - calc_team_preference(team_b_id, true)) / 15;
+    if (d > 0)
+        ++d;
+    else if (d < 0)
+        --d;
+    return std::clamp(d, -5, 5);
+}
+
+// ---- Minor-league deals ----------------------------------------------------------------------
+
+int32_t PLAYER::minor_league_deal_type(int32_t for_team_id, bool flag)
+{
+    if (contract.is_major && salary_this_year(contract) > 0)
+        return 0;
+    if (international_free_agent)
+        return 2;
+    if (!current_database)
+        return 0;
+    if (free_agent && best_contract_offer_id > 0) {
+        const CONTRACT_OFFER* best = DATABASE::get_contract_offer(best_contract_offer_id);
+        if (best && best->is_major)
+            return 0;
+    }
+    TEAM* team = team_by_id(for_team_id);
+    if (!team) {
+        const LEAGUE* main = DATABASE::get_main_league(current_database);
+        for (int32_t i = 0; main && i < current_database->teams.count && !team; ++i) {
+            auto* candidate = static_cast<TEAM*>(current_database->teams.get(i));
+            if (candidate && candidate->league_id == main->league_id)
+                team = candidate;
+        }
+    }
+    if (!team)
+        return 0;
+    LEAGUE* league = top_league(league_by_id(team->league_id));
+    if (!league)
+        return 0;
+
+    if (free_agent && league->league_state == LEAGUE_OFFSEASON) {
+        const TEAM* last = team_by_id(last_team_id);
+        const LEAGUE* last_league = last ? league_by_id(last->league_id) : nullptr;
+        if (last && last->level == 1 && last_league &&
+            (has_line_for_year_and_team(last_league->season_year, last_team_id) ||
+             has_line_for_year_and_team(last_league->season_year - 1, last_team_id)))
+            return 0;
+    }
+    if (team->parent_team_id > 0)
+        if (TEAM* parent = team_by_id(team->parent_team_id))
+            team = parent;
+    if (!flag && !team->has_affiliates())
+        return 0;
+
+    const int32_t talent_reference = reference_of(league->position_potential_ref, code_of(*this));
+    if (free_agent && values.talent_value > round_to_int(0.8 * talent_reference) && age < 33 &&
+        (age >= 21 || get_rating_20_80(league_id, true) >= 25) && get_rating_20_80(league_id, false) > 50)
+        return 0;
+
+    const int32_t v = values.overall_value + round_to_int(values.overall_value * mlb_service_years / 50.0);
+    const int32_t r = reference_of(league->position_value_avg, update_current_stats_summary(league->league_id));
+    double f = 1.0;
+    if (free_agent) {
+        static const double by_state[5] = {0.95, 0.8, 0.8, 1.0, 1.1};
+        if (league->next_draft_type != 1 && league->league_state < 5)
+            f = by_state[league->league_state];
+    } else if (team->standing.g > league->rules_schedule_games_per_team / 2.0 &&
+               !played_in_league_this_year(league->league_id, false)) {
+        f = 0.8;
+    }
+    const int32_t d = round_to_int(f * v);
+    if (d > round_to_int(0.8 * r))
+        return 0;
+    if (d <= round_to_int(0.65 * r))
+        return 2;
+    return league->league_state <= 1 ? 1 : 2;
+}
+
+// ---- Negotiation -----------------------------------------------------------------------------
+
+int32_t PLAYER::get_negotiation_patience(int32_t for_team_id)
+{
+    const int32_t p = calc_team_preference(for_team_id, false);
+    if (for_team_id != organization_id)
+        return p / 15 + 4;
+    const int32_t m = compute_morale();
+    if (m < 20)
+        return 2;
+    return (p + calc_team_loyalty(for_team_id)) / 80 + round_to_int((m - 40) / 10.0) + 5;
+}
+
+int32_t PLAYER::get_negotiation_mood(int32_t for_team_id)
+{
+    double b = calc_team_preference(for_team_id, false);
+    if (for_team_id == organization_id)
+        b += 20;
+    const int32_t m = compute_morale();
+    double s = 100.0;
+    if (!free_agent) {
+        s = wants_to_test_free_agency(organization_id) ? 50.0 : 100.0;
+        if (m < 50)
+            s = s / (2.0 - m / 50.0);
+    }
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    for (int32_t i = 0; i < contract_offers.count; ++i) {
+        const auto* offer = static_cast<const CONTRACT_OFFER*>(contract_offers.get(i));
+        if (!offer || offer->contract_team_id != for_team_id || offer->withdrawn || !offer->answered ||
+            offer->response == 1)
+            continue;
+        double change = 0.0;
+        switch (offer->response) {
+        case 12: change = -5; break;
+        case 4: change = -40; break;
+        case 7: change = -10; break;
+        case 3: change = -10.0 * (1 + get_ability_tier()); break;
+        case 11: change = -30; break;
+        default: break;
+        }
+        change += offer->response_gap < 0 ? 15.0 * offer->response_gap : 5.0 * offer->response_gap;
+        if (offer->response_reason < 0)
+            change += 10.0 * offer->response_reason;
+        if (change == 0.0)
+            continue;
+        const int32_t days = world ? world->current_date.days_since(offer->offer_date) : 0;
+        if (days > 30)
+            change -= days * change / 365.0;
+        s += change * (1.0 - (b + m) * 0.5 / 200.0);
+    }
+    return round_to_int(s);
+}
+
+// ---- Roster-status marks and offers ----------------------------------------------------------
+
+void PLAYER::get_roster_status_marks(KELM_STRING* text) const
+{
+    text->empty();
+    const LEAGUE* league = top_league(league_by_id(league_id));
+    if (!league)
+        return;
+    if (league->rules_secondary_roster_limit > 0 && is_on_secondary)
+        text->append("*");
+    if (league->rules_minor_league_options && options_used == 3 && !option_used_this_year)
+        text->append("+");
+    if (league->rules_rule_5 && league->feeding_league_id == 0 && is_rule5_eligible())
+        text->append("#");
+    if (league->postseason_roster_rules && transaction_flag_d)
+        text->append("&");
+    const TEAM* team = team_by_id(team_id);
+    if (!team)
+        return;
+    if ((team->has_affiliates() || team->parent_team_id > 0) && mlb_service_years >= 5)
+        text->append("^");
+    if (must_be_active)
+        text->append("!");
+}
+
+int16_t PLAYER::count_recent_offer_teams() const
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (contract_offers.count == 0 || !world)
+        return 0;
+    std::vector<int32_t> counted;
+    for (int32_t i = 0; i < contract_offers.count; ++i) {
+        const auto* offer = static_cast<const CONTRACT_OFFER*>(contract_offers.get(i));
+        if (!offer || offer->withdrawn || !offer->active || world->current_date.days_since(offer->offer_date) > 30)
+            continue;
+        if (!team_by_id(offer->contract_team_id))
+            continue;
+        if (std::find(counted.begin(), counted.end(), offer->contract_team_id) == counted.end())
+            counted.push_back(offer->contract_team_id);
+    }
+    return static_cast<int16_t>(counted.size());
+}

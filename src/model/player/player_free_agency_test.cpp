@@ -1,0 +1,666 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/contracts/contract_offer.h"
+#include "model/player/player.h"
+#include "model/player/stat_records.h"
+#include "model/player/stats_test_league.h"
+#include "model/player/test_player.h"
+#include "model/staff/team_history.h"
+#include "model/world/geography.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+// League 5 of season 2013 (the world's starting year) on 14 August 2013
+// with teams 1 and 2 and no records. The player, a 28-year-old shortstop of
+// team 1's organisation, has no personality: no greed, loyalty, home
+// attachment or will to win.
+class PlayerFreeAgency : public StatsTestLeague {
+protected:
+    void SetUp() override
+    {
+        StatsTestLeague::SetUp();
+        database.world->current_date.day = 14;
+        database.world->current_date.month = 8;
+        database.world->current_date.year = CURRENT_YEAR;
+        player.id = 88;
+        player.position = 6;
+        player.age = 28;
+        player.team_id = 1;
+        player.league_id = LEAGUE_ID;
+        player.organization_id = 1;
+        team1 = database.get_team(1);
+        team2 = database.get_team(2);
+    }
+    void TearDown() override
+    {
+        player.contract_offers.remove_all();  // the offers are the test's
+        StatsTestLeague::TearDown();
+    }
+
+    void add_seasons(int32_t team_id, int32_t seasons)
+    {
+        for (int32_t i = 0; i < seasons; ++i) {
+            auto* line = new BASIC_BATTING_STATS;
+            line->team_id = team_id;
+            line->league_id = LEAGUE_ID;
+            line->split_id = 1;
+            line->year = int16_t(CURRENT_YEAR - 1 - i);
+            player.batting_lines.add(line);
+        }
+    }
+    void add_history(TEAM* team, double pct, uint8_t made, uint8_t won)
+    {
+        auto* history = new TEAM_HISTORY;
+        history->pct = pct;
+        history->made_playoffs = made;
+        history->won_playoffs = won;
+        team->history.add(history);
+    }
+    CONTRACT_OFFER* add_offer(int32_t team_id, int16_t response, int32_t days_ago)
+    {
+        offers.push_back(std::make_unique<CONTRACT_OFFER>());
+        CONTRACT_OFFER* offer = offers.back().get();
+        offer->contract_team_id = team_id;
+        offer->answered = 1;
+        offer->active = 1;
+        offer->response = response;
+        offer->offer_date = database.world->current_date;
+        offer->offer_date.subtract_days(days_ago);
+        player.contract_offers.add(offer);
+        return offer;
+    }
+
+    PLAYER player;
+    TEAM* team1 = nullptr;
+    TEAM* team2 = nullptr;
+    std::vector<std::unique_ptr<CONTRACT_OFFER>> offers;
+};
+
+using PlayerFreeAgencyRules = PlayerFreeAgency;
+
+TEST_F(PlayerFreeAgencyRules, OnlyTheLastYearOfAMajorContractWithEnoughServiceEndsInFreeAgency)
+{
+    struct CASE {
+        const char* name;
+        void (*change)(PLAYER&, LEAGUE&);
+        bool free_agent;
+    };
+    const CASE cases[] = {
+        {"last year", [](PLAYER&, LEAGUE&) {}, true},
+        {"extension signed", [](PLAYER& p, LEAGUE&) { p.contract_extension.years = 2; }, false},
+        {"a year to go", [](PLAYER& p, LEAGUE&) { p.contract.current_year = 1; }, false},
+        {"minor-league contract", [](PLAYER& p, LEAGUE&) { p.contract.is_major = 0; }, false},
+        {"5 years of service", [](PLAYER& p, LEAGUE&) { p.mlb_service_years = 5; }, false},
+        {"no minimum", [](PLAYER&, LEAGUE& l) { l.rules_fa_minimum_years = 0; }, false},
+        {"no financials", [](PLAYER&, LEAGUE& l) { l.rules_financials = 0; }, false},
+        {"no league", [](PLAYER& p, LEAGUE&) { p.league_id = 99; }, false},
+    };
+    for (const CASE& c : cases) {
+        PLAYER p;
+        p.league_id = LEAGUE_ID;
+        p.contract.is_major = 1;
+        p.contract.years = 3;
+        p.contract.current_year = 2;
+        p.mlb_service_years = 6;
+        league->rules_fa_minimum_years = 6;
+        league->rules_financials = 1;
+        c.change(p, *league);
+        EXPECT_EQ(p.will_be_free_agent(), c.free_agent) << c.name;
+    }
+}
+
+TEST_F(PlayerFreeAgencyRules, AnUnhappyComingFreeAgentWantsToTestTheMarket)
+{
+    player.contract.is_major = 1;
+    player.contract.years = 3;
+    player.contract.current_year = 2;
+    player.mlb_service_years = 6;
+    player.personality_greed = 200;
+    player.seed1 = 100;  // 0 of 100: within any chance
+
+    player.morale_team_transactions = -500;  // morale 1
+    EXPECT_TRUE(player.wants_to_test_free_agency(1));
+    player.morale_team_transactions = 0;  // morale 50
+    EXPECT_TRUE(player.wants_to_test_free_agency(1));
+    player.morale_team_transactions = 300;  // morale 80
+    EXPECT_FALSE(player.wants_to_test_free_agency(1));
+
+    // Loyal beyond greed / 10 + 50: stays.
+    player.morale_team_transactions = 0;
+    player.personality_loyalty = 200;
+    add_seasons(1, 5);  // loyalty 60
+    EXPECT_TRUE(player.wants_to_test_free_agency(1));
+    add_seasons(1, 1);  // loyalty 70: not above 200 / 10 + 50
+    EXPECT_TRUE(player.wants_to_test_free_agency(1));
+    add_seasons(1, 1);  // loyalty 80
+    EXPECT_FALSE(player.wants_to_test_free_agency(1));
+
+    player.contract_extension.years = 2;
+    player.morale_team_transactions = -500;
+    EXPECT_FALSE(player.wants_to_test_free_agency(1));
+}
+
+TEST_F(PlayerFreeAgencyRules, JustSignedOrJustDraftedPlayersCannotBeTraded)
+{
+    // In the world's first season nobody is restricted.
+    player.draft_year = CURRENT_YEAR;
+    league->league_state = 2;
+    EXPECT_FALSE(player.is_trade_restricted());
+
+    database.world->settings.starting_year = 2010;
+    league->rules_schedule_games_per_team = 162;
+    struct CASE {
+        const char* name;
+        int32_t pro_years, draft_year, state, signed_year, games;
+        bool restricted;
+    };
+    const CASE cases[] = {
+        {"drafted this season", 0, 2013, 2, 0, 0, true},
+        {"drafted, offseason", 0, 2013, 4, 0, 0, false},
+        {"drafted last season", 0, 2012, 2, 0, 0, false},
+        {"drafted, a pro year", 1, 2013, 2, 0, 0, false},
+        {"signed this season", 1, 0, 3, 2013, 53, true},
+        {"signed, a third played", 1, 0, 3, 2013, 54, false},
+        {"signed, offseason", 1, 0, 4, 2013, 0, false},
+        {"signed last season", 1, 0, 2, 2012, 0, false},
+    };
+    for (const CASE& c : cases) {
+        player.pro_service_years = uint8_t(c.pro_years);
+        player.draft_year = uint16_t(c.draft_year);
+        league->league_state = uint8_t(c.state);
+        player.contract.is_major = c.signed_year ? 1 : 0;
+        player.contract.season_year = c.signed_year;
+        team1->standing.g = int16_t(c.games);
+        EXPECT_EQ(player.is_trade_restricted(), c.restricted) << c.name;
+    }
+    // An affiliate's player counts his organisation's games.
+    player.contract.is_major = 0;
+    player.draft_year = CURRENT_YEAR;
+    player.pro_service_years = 0;
+    league->league_state = 2;
+    player.team_id = 3;
+    EXPECT_FALSE(player.is_trade_restricted());  // no such team
+}
+
+TEST_F(PlayerFreeAgencyRules, VeteransRefuseRemovalAndDemotionByValueAndService)
+{
+    league->position_value_avg[6] = 1000;
+    team1->affiliates[0] = 2;
+    player.contract.salary[0] = 500;  // paid: he never takes a minor-league deal
+    const int32_t preference = player.calc_team_preference(1, false);
+    ASSERT_EQ(preference, 17);  // (0 + 50 + 0) / 3
+
+    // Secondary roster: A = 800, B = round(17 / 200 x 800) = 68.
+    struct REMOVAL {
+        int32_t service, value, limit, dl60;
+        bool refuses;
+    };
+    const REMOVAL removals[] = {
+        {3, 868, 40, 0, true}, {3, 867, 40, 0, false}, {2, 2000, 40, 0, false},
+        {3, 2000, 0, 0, false}, {3, 2000, 40, 1, false},
+    };
+    for (const REMOVAL& c : removals) {
+        player.mlb_service_years = uint8_t(c.service);
+        player.values.overall_value = int16_t(c.value);
+        league->rules_secondary_roster_limit = uint16_t(c.limit);
+        player.is_on_dl60 = uint8_t(c.dl60);
+        EXPECT_EQ(player.refuses_secondary_roster_removal(), c.refuses) << c.service << " " << c.value;
+    }
+
+    // Assignment: 6 + loyalty / 30 years refuse any; else D = 750 and
+    // E = round(17 / 200 x 750) = 64.
+    struct ASSIGNMENT {
+        const char* name;
+        int32_t service, value, is_major, salary, disabled, affiliate;
+        bool refuses;
+    };
+    const ASSIGNMENT assignments[] = {
+        {"long service", 7, 0, 1, 500, 0, 2, true},
+        {"valuable", 5, 814, 1, 500, 0, 2, true},
+        {"not valuable enough", 6, 813, 1, 500, 0, 2, false},
+        {"4 years", 4, 5000, 1, 500, 0, 2, false},
+        {"minor-league contract", 7, 5000, 0, 500, 0, 2, false},
+        {"unpaid", 7, 5000, 1, 0, 0, 2, false},
+        {"right disabled", 7, 5000, 1, 500, 1, 2, false},
+        {"no affiliates", 7, 5000, 1, 500, 0, 0, false},
+    };
+    for (const ASSIGNMENT& c : assignments) {
+        player.mlb_service_years = uint8_t(c.service);
+        player.values.overall_value = int16_t(c.value);
+        player.contract.is_major = uint8_t(c.is_major);
+        player.contract.salary[0] = c.salary;
+        league->refuse_assignment_disabled = uint8_t(c.disabled);
+        team1->affiliates[0] = c.affiliate;
+        EXPECT_EQ(player.can_refuse_assignment(0), c.refuses) << c.name;
+        EXPECT_EQ(player.can_refuse_assignment(1), c.refuses) << c.name;
+    }
+    team1->affiliates[0] = 2;
+    player.team_id = 0;
+    EXPECT_FALSE(player.can_refuse_assignment(1));
+    EXPECT_FALSE(player.can_refuse_assignment(0));
+}
+
+using PlayerTeamPreference = PlayerFreeAgency;
+
+TEST_F(PlayerTeamPreference, LoyaltyGrowsWithSeasonsWithTheTeam)
+{
+    struct CASE {
+        int32_t loyalty, seasons, team_id, expected;
+    };
+    const CASE cases[] = {{100, 0, 1, 5}, {100, 3, 1, 20}, {200, 19, 1, 100}, {0, 5, 1, 0},
+                          {101, 0, 99, 50}, {101, 3, 2, 5}};
+    for (const CASE& c : cases) {
+        player.batting_lines.remove_all();
+        player.personality_loyalty = uint8_t(c.loyalty);
+        add_seasons(1, c.seasons);
+        EXPECT_EQ(player.calc_team_loyalty(c.team_id), c.expected) << c.loyalty << " " << c.seasons;
+    }
+}
+
+TEST_F(PlayerTeamPreference, WinningFactorFromThisAndLastSeason)
+{
+    struct CASE {
+        const char* name;
+        int32_t games;
+        double pct, last_pct;
+        uint8_t made, won, winner;
+        int32_t factor;
+    };
+    const CASE cases[] = {
+        {"no data", 0, 0.0, -1, 0, 0, 0, 50},
+        {"last year's champion", 0, 0.0, 0.3, 1, 1, 0, 100},
+        {"made the playoffs", 0, 0.0, 0.4, 1, 0, 0, 100},  // 50 + 50
+        {"last season .420", 0, 0.0, 0.42, 0, 0, 0, 70},
+        {"last season .350", 0, 0.0, 0.35, 0, 0, 0, 0},
+        {"this season only", 30, 0.5, -1, 0, 0, 0, 100},   // counted twice
+        {"20 games do not count", 20, 0.9, 0.4, 0, 0, 0, 50},
+        {"both seasons", 30, 0.3, 0.5, 0, 0, 0, 50},
+        {"a winner wants more", 0, 0.0, 0.6, 0, 0, 200, 50},
+    };
+    for (const CASE& c : cases) {
+        team1->history.remove_all();
+        team1->standing.g = int16_t(c.games);
+        team1->standing.pct = c.pct;
+        if (c.last_pct >= 0)
+            add_history(team1, c.last_pct, c.made, c.won);
+        player.personality_play_for_winner = c.winner;
+        EXPECT_EQ(player.calc_team_preference(1, false), int32_t(std::lround(c.factor / 3.0))) << c.name;
+    }
+    // A player who would take a minor-league deal does not look at winning.
+    team1->history.remove_all();
+    add_history(team1, 0.6, 1, 1);
+    player.international_free_agent = 1;
+    EXPECT_EQ(player.calc_team_preference(1, false), 0);
+    EXPECT_EQ(player.calc_team_preference(99, false), 0);
+}
+
+TEST_F(PlayerTeamPreference, HomeCountsWithin150MilesAndFadesToMinus50)
+{
+    auto* state = new STATE;
+    auto* nation = new NATION;
+    nation->id = 1;
+    WORLD* world = database.world;
+    world->add_nation(nation);
+    world->add_state(state, nation);
+    auto* home = new CITY;
+    home->id = 1;
+    home->latitude = 1.0;
+    home->longitude = 10.0;
+    world->add_city(nation, home, state);
+    auto* away = new CITY;
+    away->id = 2;
+    away->latitude = 1.0;
+    away->longitude = 10.0;
+    world->add_city(nation, away, state);
+    team1->city_id = 2;
+    player.nation_id = 1;
+    player.city_of_birth_id = 1;
+    player.personality_trait_a = 200;  // home counts fully
+
+    struct CASE {
+        int32_t miles, preference;
+    };
+    // round((H + 50 for no winning data) / 3)
+    const CASE cases[] = {{150, 50}, {151, 49}, {5000, 17}, {7500, 0}, {9000, 0}};
+    for (const CASE& c : cases) {
+        double lon = 10.0;
+        while (CITY::get_distance(home, away) < c.miles && lon < 180.0) {
+            lon += 0.0005;
+            away->longitude = lon;
+        }
+        ASSERT_EQ(CITY::get_distance(home, away), c.miles);
+        EXPECT_EQ(player.calc_team_preference(1, false), c.preference) << c.miles;
+        away->longitude = 10.0;
+    }
+    player.city_of_birth_id = 5;  // no such city: at home
+    EXPECT_EQ(player.calc_team_preference(1, false), 50);
+}
+
+TEST_F(PlayerTeamPreference, AFreeAgentThinksLessOfTheTeamHeJustLeft)
+{
+    add_seasons(1, 1);
+    EXPECT_EQ(player.calc_team_preference(1, false), 17);
+    player.free_agent = 1;
+    EXPECT_EQ(player.calc_team_preference(1, false), 5);
+    EXPECT_EQ(player.calc_team_preference(2, false), 17);
+}
+
+TEST_F(PlayerTeamPreference, ComparisonsGrowAwayFromZeroInStepsOf15)
+{
+    // With the league-quality flag and no other differences, each season
+    // with team 1 adds one to its preference: (0 + 2 x 50 + 50 + 5 (S + 1)) / 5.
+    player.personality_loyalty = 100;
+    struct CASE {
+        int32_t seasons_a, seasons_b, comparison;
+    };
+    for (const CASE& c : {CASE{14, 0, 0}, CASE{15, 0, 2}, CASE{0, 15, -2}, CASE{3, 3, 0}}) {
+        player.batting_lines.remove_all();
+        add_seasons(1, c.seasons_a);
+        add_seasons(2, c.seasons_b);
+        EXPECT_EQ(player.calc_team_preference(1, true) - player.calc_team_preference(2, true),
+                  c.seasons_a - c.seasons_b);
+        EXPECT_EQ(player.compare_team_preference(1, 2), c.comparison) << c.seasons_a << " " << c.seasons_b;
+    }
+
+    // A champion of the main league against a weak league's team: 80 - 11.
+    auto* weak = new LEAGUE;
+    weak->league_id = 6;
+    database.world->leagues.add(weak);
+    league->avg_rating_overall = 100;
+    league->league_level = 1;
+    team2->league_id = 6;
+    add_history(team1, 0.5, 1, 1);
+    player.batting_lines.remove_all();
+    add_seasons(1, 19);
+    EXPECT_EQ(player.calc_team_preference(1, true), 80);
+    EXPECT_EQ(player.calc_team_preference(2, true), 11);
+    EXPECT_EQ(player.compare_team_preference(1, 2), 5);
+    EXPECT_EQ(player.compare_team_preference(2, 1), -5);
+}
+
+using PlayerMinorLeagueDeal = PlayerFreeAgency;
+
+TEST_F(PlayerMinorLeagueDeal, ValueAgainstTheReferenceDecidesTheDeal)
+{
+    for (int16_t& reference : league->position_value_avg)
+        reference = 1000;
+    team1->affiliates[0] = 2;
+    struct CASE {
+        int32_t value, service, state;
+        int32_t deal;
+    };
+    const CASE cases[] = {
+        {801, 0, 2, 0}, {800, 0, 2, 2}, {700, 0, 0, 1}, {700, 0, 1, 1}, {651, 0, 3, 2}, {650, 0, 0, 2},
+        {700, 10, 0, 0},  // 700 + 140 for his service
+    };
+    for (const CASE& c : cases) {
+        player.values.overall_value = int16_t(c.value);
+        player.mlb_service_years = uint8_t(c.service);
+        league->league_state = uint8_t(c.state);
+        EXPECT_EQ(player.minor_league_deal_type(1, false), c.deal) << c.value << " state " << c.state;
+    }
+    // An organisation without affiliates offers none, unless asked anyway.
+    team1->affiliates[0] = 0;
+    player.values.overall_value = 650;
+    player.mlb_service_years = 0;
+    EXPECT_EQ(player.minor_league_deal_type(1, false), 0);
+    EXPECT_EQ(player.minor_league_deal_type(1, true), 2);
+    // No team: the first of the main league.
+    EXPECT_EQ(player.minor_league_deal_type(0, true), 2);
+}
+
+TEST_F(PlayerMinorLeagueDeal, AYoungFreeAgentWithPotentialWantsAMajorLeagueDeal)
+{
+    make_test_player(player, TEST_PLAYER_PROFILE{});
+    player.free_agent = 1;
+    ASSERT_GT(player.values.talent_value, 0);
+    for (int16_t& reference : league->position_value_avg)
+        reference = 30000;  // far below the majors by value
+    league->position_potential_ref[6] = player.values.talent_value;  // a fair potential grade
+    ASSERT_GT(player.get_rating_20_80(LEAGUE_ID, false), 50);
+    struct CASE {
+        int32_t age, deal;
+    };
+    for (const CASE& c : {CASE{25, 0}, CASE{32, 0}, CASE{33, 2}}) {
+        player.age = uint8_t(c.age);
+        EXPECT_EQ(player.minor_league_deal_type(1, true), c.deal) << c.age;
+    }
+    // Without the potential, value decides.
+    player.age = 25;
+    league->position_potential_ref[6] = 30000;
+    EXPECT_EQ(player.minor_league_deal_type(1, true), 2);
+}
+
+TEST_F(PlayerMinorLeagueDeal, AmateursAlwaysTakeOnePaidMajorLeaguersNever)
+{
+    player.international_free_agent = 1;
+    player.free_agent = 1;
+    EXPECT_EQ(player.minor_league_deal_type(1, false), 2);
+    EXPECT_EQ(player.minor_league_deal_type(0, true), 2);
+    player.contract.is_major = 1;
+    player.contract.salary[0] = 500000;
+    EXPECT_EQ(player.minor_league_deal_type(1, true), 0);
+
+    // A free agent whose best offer is a major-league contract.
+    PLAYER free_agent;
+    free_agent.free_agent = 1;
+    auto* best = new CONTRACT_OFFER;
+    best->is_major = 1;
+    database.contract_offers.add(best);
+    best->offer_id = database.contract_offers.count;
+    free_agent.best_contract_offer_id = best->offer_id;
+    ASSERT_EQ(DATABASE::get_contract_offer(best->offer_id), best);
+    EXPECT_EQ(free_agent.minor_league_deal_type(1, true), 0);
+}
+
+using PlayerNegotiation = PlayerFreeAgency;
+
+TEST_F(PlayerNegotiation, MoodStartsFromFreeAgencyAndMorale)
+{
+    player.free_agent = 1;
+    player.organization_id = 0;
+    EXPECT_EQ(player.get_negotiation_mood(1), 100);
+
+    // Under contract and wanting to test the market with morale at its
+    // lowest: 50 / (2 - 1 / 50).
+    PLAYER& p = player;
+    p.free_agent = 0;
+    p.organization_id = 1;
+    p.contract.is_major = 1;
+    p.contract.years = 1;
+    p.mlb_service_years = 6;
+    p.morale_team_transactions = -500;
+    ASSERT_TRUE(p.wants_to_test_free_agency(1));
+    EXPECT_EQ(p.get_negotiation_mood(1), 25);
+    p.contract_extension.years = 3;  // no longer a coming free agent
+    EXPECT_EQ(p.get_negotiation_mood(1), 51);
+}
+
+TEST_F(PlayerNegotiation, AnsweredOffersOfTheTeamWeighOnTheMood)
+{
+    player.free_agent = 1;
+    player.organization_id = 0;
+    // Preference 17 and morale 50 keep 1 - 67 x 0.5 / 200 = 0.8325 of each change.
+    struct CASE {
+        const char* name;
+        int32_t team_id;
+        int16_t response, mark_a, mark_b;
+        int32_t days_ago;
+        uint8_t answered, withdrawn;
+        int32_t mood;
+    };
+    const CASE cases[] = {
+        {"too far apart", 1, 4, 0, 0, 0, 1, 0, 67},
+        {"accepted", 1, 1, -5, -5, 0, 1, 0, 100},
+        {"withdrawn", 1, 4, 0, 0, 0, 1, 1, 100},
+        {"not answered", 1, 4, 0, 0, 0, 0, 0, 100},
+        {"another team", 2, 4, 0, 0, 0, 1, 0, 100},
+        {"role", 1, 12, 0, 0, 0, 1, 0, 96},
+        {"below the gap", 1, 0, -1, 0, 0, 1, 0, 88},
+        {"above the gap", 1, 0, 2, 0, 0, 1, 0, 108},
+        {"second mark", 1, 0, 0, -1, 0, 1, 0, 92},
+        {"second mark above", 1, 0, 0, 3, 0, 1, 0, 100},
+        {"73 days ago", 1, 4, 0, 0, 73, 1, 0, 73},
+        {"a year ago", 1, 4, 0, 0, 365, 1, 0, 100},
+    };
+    for (const CASE& c : cases) {
+        player.contract_offers.remove_all();
+        CONTRACT_OFFER* offer = add_offer(c.team_id, c.response, c.days_ago);
+        offer->response_gap = c.mark_a;
+        offer->response_reason = c.mark_b;
+        offer->answered = c.answered;
+        offer->withdrawn = c.withdrawn;
+        EXPECT_EQ(player.get_negotiation_mood(1), c.mood) << c.name;
+    }
+}
+
+TEST_F(PlayerNegotiation, PatienceDependsOnPreferenceAndMorale)
+{
+    EXPECT_EQ(player.get_negotiation_patience(2), 17 / 15 + 4);
+    EXPECT_EQ(player.get_negotiation_patience(1), 0 + 1 + 5);  // morale 50
+    player.morale_team_transactions = -310;                    // morale 19
+    EXPECT_EQ(player.get_negotiation_patience(1), 2);
+    player.morale_team_transactions = 500;  // morale 100
+    EXPECT_EQ(player.get_negotiation_patience(1), 0 + 6 + 5);
+}
+
+TEST_F(PlayerNegotiation, RecentOffersCountEachExistingTeamOnce)
+{
+    EXPECT_EQ(player.count_recent_offer_teams(), 0);
+    add_offer(1, 0, 0);
+    add_offer(1, 0, 10);
+    add_offer(2, 0, 31);  // too old
+    add_offer(99, 0, 0);  // no such team
+    add_offer(2, 0, 0)->withdrawn = 1;
+    add_offer(2, 0, 0)->active = 0;
+    EXPECT_EQ(player.count_recent_offer_teams(), 1);
+    add_offer(2, 0, 30);
+    EXPECT_EQ(player.count_recent_offer_teams(), 2);
+}
+
+using PlayerRosterMarks = PlayerFreeAgency;
+
+TEST_F(PlayerRosterMarks, MarksFollowTheLeaguesRulesInOrder)
+{
+    league->rules_rule_5 = 0;
+    team1->affiliates[0] = 2;
+    struct CASE {
+        uint8_t secondary, options, option_this_year, flag_d, service, must_be_active;
+        const char* marks;
+    };
+    const CASE cases[] = {
+        {1, 3, 0, 1, 5, 1, "*+&^!"}, {0, 3, 0, 0, 0, 0, "+"}, {0, 3, 1, 0, 0, 0, ""},
+        {0, 2, 0, 0, 4, 0, ""},      {1, 0, 0, 0, 0, 1, "*!"},
+    };
+    KELM_STRING marks;
+    for (const CASE& c : cases) {
+        player.is_on_secondary = c.secondary;
+        player.options_used = c.options;
+        player.option_used_this_year = c.option_this_year;
+        player.transaction_flag_d = c.flag_d;
+        player.mlb_service_years = c.service;
+        player.must_be_active = c.must_be_active;
+        player.get_roster_status_marks(&marks);
+        EXPECT_STREQ(marks.c_str(), c.marks);
+    }
+    // The leagues without those rules show none of their marks.
+    league->rules_secondary_roster_limit = 0;
+    league->rules_minor_league_options = 0;
+    league->postseason_roster_rules = 0;
+    player.get_roster_status_marks(&marks);
+    EXPECT_STREQ(marks.c_str(), "!");
+    // The rule 5 mark in a league that drafts under it.
+    league->rules_rule_5 = 1;
+    player.get_roster_status_marks(&marks);
+    EXPECT_STREQ(marks.c_str(), player.is_rule5_eligible() ? "#!" : "!");
+    player.league_id = 99;
+    player.get_roster_status_marks(&marks);
+    EXPECT_STREQ(marks.c_str(), "");
+}
+
+// The 20-80 grade of a (level, grade).
+int32_t scale_20_80(int32_t level, int32_t grade)
+{
+    return std::min(80, std::max(20, 20 + int32_t(std::lround((grade / 2 + 10 * level) * 0.85))));
+}
+
+// A reference against which the value grades as the 20-80 target.
+int16_t reference_for(int32_t value, int32_t target)
+{
+    for (int32_t r = 30000; r >= 1; --r) {
+        int32_t level = 0, grade = 0;
+        rate_value_against_reference(value, r, &level, &grade);
+        if (scale_20_80(level, grade) == target)
+            return int16_t(r);
+    }
+    return 0;
+}
+
+using PlayerTiers = PlayerFreeAgency;
+
+TEST_F(PlayerTiers, TiersComeFromTheComputersGradeWhateverTheUsersOptions)
+{
+    make_test_player(player, TEST_PLAYER_PROFILE{});
+    PLAYER_VALUES block;
+    player.calc_values(nullptr, &block, false);
+    WORLD_SETTINGS& settings = database.world->settings;
+    settings.overall_rating_all_players = 1;
+    settings.overall_rating_ai_based = 0;
+    settings.complete_scouting = 1;
+    league->position_potential_ref[6] = reference_for(block.ratings_value, 80);  // what the user's options would use
+    league->position_potential_ref[10] = league->position_potential_ref[6];
+
+    struct CASE {
+        int32_t grade;
+        double stars;
+        int32_t tier;
+    };
+    const CASE cases[] = {{20, 0.5, 1}, {24, 1.0, 1}, {25, 1.5, 2}, {35, 2.0, 3}, {45, 2.5, 4},
+                          {55, 3.0, 5}, {60, 3.5, 5}, {65, 4.0, 6}, {72, 4.5, 6}, {78, 5.0, 7}};
+    for (const CASE& c : cases) {
+        league->position_value_avg[6] = reference_for(block.overall_value, c.grade);
+        ASSERT_GT(league->position_value_avg[6], 0) << c.grade;
+        EXPECT_DOUBLE_EQ(player.get_ability_stars(), c.stars) << c.grade;
+        EXPECT_EQ(player.get_ability_tier(), c.tier) << c.grade;
+        EXPECT_EQ(settings.overall_rating_all_players, 1);
+        EXPECT_EQ(settings.overall_rating_ai_based, 0);
+        EXPECT_EQ(settings.complete_scouting, 1);
+    }
+    // The potential tier reads the pure-rating reference.
+    league->position_potential_ref[6] = reference_for(block.talent_value, 45);
+    EXPECT_EQ(player.get_potential_tier(), 4);
+    EXPECT_EQ(settings.overall_rating_ai_based, 0);
+}
+
+TEST_F(PlayerTiers, WithoutAnyLeagueTheMiddleAndTheOptionsUntouched)
+{
+    make_test_player(player, TEST_PLAYER_PROFILE{});
+    DATABASE empty{"Empty.lg"};
+    empty.world = new WORLD(&empty);
+    empty.world->settings.overall_rating_ai_based = 0;
+    empty.world->settings.complete_scouting = 1;
+    current_database = &empty;
+    EXPECT_EQ(player.get_ability_tier(), 3);
+    EXPECT_EQ(player.get_potential_tier(), 3);
+    EXPECT_DOUBLE_EQ(player.get_ability_stars(), 3.0);
+    EXPECT_EQ(empty.world->settings.overall_rating_ai_based, 0);
+    EXPECT_EQ(empty.world->settings.complete_scouting, 1);
+    current_database = &database;
+
+    // A free agent's last league, else the main league.
+    player.league_id = 0;
+    player.last_league_id = 99;
+    EXPECT_EQ(player.get_ability_tier(), 3);
+    player.last_league_id = 0;
+    league->position_value_avg[6] = 1;
+    EXPECT_EQ(player.get_ability_tier(), 7);
+}
+
+}  // namespace
