@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "model/game/sim_a_game.h"
 #include "model/league/league.h"
 #include "model/mail/game_feat_news.h"
 #include "model/play/handler_test_support.h"
 #include "model/player/player.h"
+#include "model/team/generated_roster.h"
 
 namespace {
 
@@ -592,6 +594,65 @@ TEST(GameLineTexts, NumbersGoInOnceAndTokensInANameStay)
                   + opponent->get_link_text(false, false));
     player.game_block.game_batting_line = nullptr;
     }
+    delete database;
+    current_database = nullptr;
+}
+
+
+// Seeded games played pitch by pitch: every game has one winning and one
+// losing pitcher from the right clubs, credited once on their season lines,
+// and a save never goes to the winner or to the losing club.
+TEST(PostGameCreditsPlayed, EachGameCreditsOneWinOneLossAndAtMostOneSave)
+{
+    DATABASE* database = make_current_test_database("PostGamePlayed.lg");
+    add_two_generated_teams(database, 1);
+    duva_srand(11);
+    constexpr int GAMES = 60;
+    int saves = 0;
+    for (int i = 0; i < GAMES; ++i) {
+        auto* scheduled = new SCHEDULED_GAME;
+        scheduled->league_id = 1;
+        scheduled->home_team = 1;
+        scheduled->away_team = 2;
+        scheduled->day = 10;
+        scheduled->month = 6;
+        scheduled->year = 2015;
+        scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
+        database->world->add_scheduled_game(scheduled);
+        sim_a_game(scheduled);
+        ASSERT_EQ(scheduled->played, 1);
+        const int32_t winning_team = scheduled->runs[1] > scheduled->runs[0] ? 1 : 2;
+        const PLAYER* winner = database->get_player(scheduled->winning_pitcher);
+        const PLAYER* loser = database->get_player(scheduled->losing_pitcher);
+        ASSERT_NE(winner, nullptr) << i;
+        ASSERT_NE(loser, nullptr) << i;
+        EXPECT_EQ(winner->team_id, winning_team) << i;
+        EXPECT_EQ(loser->team_id, 3 - winning_team) << i;
+        if (scheduled->save_pitcher != 0) {
+            saves++;
+            const PLAYER* saver = database->get_player(scheduled->save_pitcher);
+            ASSERT_NE(saver, nullptr);
+            EXPECT_EQ(saver->team_id, winning_team) << i;
+            EXPECT_NE(saver, winner) << i;
+        }
+    }
+    int32_t wins = 0, losses = 0, season_saves = 0, complete_games = 0;
+    for (const int32_t team_id : {1, 2}) {
+        TEAM* team = database->get_team(team_id);
+        team->build_roster_list();
+        for (int32_t i = 0; i < team->player_list.count; i++) {
+            PLAYER* player = static_cast<PLAYER*>(team->player_list.get(i));
+            player->calc_pitching_stats(1, 0, 0, 1, -1);
+            wins += player->pitching_totals.w;
+            losses += player->pitching_totals.l;
+            season_saves += player->pitching_totals.s;
+            complete_games += player->pitching_totals.cg;
+        }
+    }
+    EXPECT_EQ(wins, GAMES);
+    EXPECT_EQ(losses, GAMES);
+    EXPECT_EQ(season_saves, saves);
+    EXPECT_LE(complete_games, 2 * GAMES);
     delete database;
     current_database = nullptr;
 }
