@@ -12,6 +12,7 @@
 #include "model/play/handler_test_support.h"
 #include "model/player/player.h"
 #include "model/team/generated_roster.h"
+#include "platform/txt_file_cache.h"
 
 namespace {
 
@@ -598,6 +599,106 @@ TEST(GameLineTexts, NumbersGoInOnceAndTokensInANameStay)
     current_database = nullptr;
 }
 
+
+// The batting feats of one game: every row that holds, each news line with
+// its numbers filled in once.
+class PostGameBattingFeats : public PostGameCredits {
+protected:
+    void SetUp() override
+    {
+        PostGameCredits::SetUp();
+        saved_cache = gs_txt_file_cache;
+        cache.used = -1;
+        for (int32_t i = 0; i < cache.capacity; i++)
+            cache.items[i].free = 1;
+        gs_txt_file_cache = &cache;
+        // The league news needs the clubs' league in the world.
+        auto* world_league = new LEAGUE;
+        world_league->league_id = 1;
+        database->world->leagues.add(world_league);
+        game->teams[0]->league_id = game->teams[1]->league_id = 1;
+    }
+    void TearDown() override
+    {
+        gs_txt_file_cache = saved_cache;
+        PostGameCredits::TearDown();
+    }
+    std::vector<std::string> lines_of(int kind) const
+    {
+        std::vector<std::string> lines;
+        for (int32_t i = 0; i <= cache.used; i++) {
+            const TXT_FILE_CACHE_ITEM& item = cache.items[i];
+            if (!item.free && item.kind == kind)
+                lines.emplace_back(item.buffer, size_t(item.length));
+        }
+        return lines;
+    }
+
+    TXT_FILE_CACHE cache{100};
+    TXT_FILE_CACHE* saved_cache = nullptr;
+};
+
+TEST_F(PostGameBattingFeats, EveryRowThatHoldsWritesItsArticleOrTeamNewsLine)
+{
+    const struct {
+        uint8_t d, t, hr;
+        int16_t h, rbi;
+        int16_t type;
+        std::vector<std::string> team_lines;  // endings after "%n "
+        int league_lines;
+        const char* composer;  // null: none
+    } cases[] = {
+        {0, 0, 2, 2, 3, GAME_TYPE_REGULAR_SEASON,
+         {"hits 2 home runs against the %ot, going 2-4 with 3 RBI and 1 runs scored."}, 0, nullptr},
+        {0, 0, 2, 4, 3, GAME_TYPE_PLAYOFF,
+         {"hits 2 home runs against the %ot, going 4-4 with 3 RBI and 1 runs scored.",
+          "goes 4-4 against the %ot, with 3 RBI and 1 runs scored."}, 0, nullptr},
+        {0, 0, 1, 3, 6, GAME_TYPE_REGULAR_SEASON, {"drives in 6 runs against the %ot, going 3-4 with 1 HR."}, 0, nullptr},
+        {0, 0, 1, 3, 8, GAME_TYPE_REGULAR_SEASON, {"drives in 8 runs against the %ot, going 3-4 with 1 HR."}, 1, nullptr},
+        {0, 0, 3, 3, 5, GAME_TYPE_REGULAR_SEASON, {}, 0, "compose_three_homer_news"},
+        {0, 0, 4, 4, 5, GAME_TYPE_REGULAR_SEASON,
+         {"goes 4-4 against the %ot, with 5 RBI and 1 runs scored."}, 0, "compose_four_homer_news"},
+        {1, 1, 1, 4, 3, GAME_TYPE_REGULAR_SEASON,
+         {"goes 4-4 against the %ot, with 3 RBI and 1 runs scored."}, 0, "compose_cycle_news"},
+        {0, 0, 0, 5, 2, GAME_TYPE_REGULAR_SEASON, {}, 0, "compose_big_hitting_game_news"},
+        {0, 0, 2, 2, 3, GAME_TYPE_EXHIBITION, {}, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        restart();
+        scheduled->game_type = c.type;
+        const std::vector<PLAYER*> home = pitch(1, 1);
+        const std::vector<PLAYER*> away = pitch(0, 1);
+        line(home[0]).ip = 9;
+        line(home[0]).r = 9;
+        line(home[0]).ha = 12;
+        PLAYER* hitter = game->lineup_player(0, 2);
+        hitter->set_last_name(database, "Hr%h");
+        BASIC_BATTING_STATS& batting = bat(hitter);
+        batting.pa = batting.ab = 4;
+        batting.h = c.h;
+        batting.d = c.d;
+        batting.t = c.t;
+        batting.hr = c.hr;
+        batting.rbi = c.rbi;
+        batting.r = 1;
+        finish(9, 10, home[0], away[0]);
+        const std::vector<std::string> lines = lines_of(TXT_TEAM_NEWS);
+        ASSERT_EQ(lines.size(), c.team_lines.size()) << c.h << "-" << int(c.hr) << " " << (lines.empty() ? "" : lines.back());
+        for (size_t i = 0; i < lines.size(); i++) {
+            std::string expected = std::string(hitter->get_html_link()) + " " + c.team_lines[i];
+            expected.replace(expected.find("%ot"), 3, game->teams[1]->get_html_link(false));
+            EXPECT_NE(lines[i].find(expected), std::string::npos) << lines[i];
+        }
+        EXPECT_EQ(lines_of(TXT_LEAGUE_NEWS).size(), size_t(c.league_lines)) << c.rbi;
+        int hitter_articles = 0;
+        for (const NEWS_CALL& call : news)
+            hitter_articles += call.player == hitter ? 1 : 0;
+        EXPECT_EQ(hitter_articles, c.composer ? 1 : 0) << int(c.hr);
+        if (c.composer) {
+            EXPECT_TRUE(has_news(c.composer, hitter)) << c.composer;
+        }
+    }
+}
 
 // Seeded games played pitch by pitch: every game has one winning and one
 // losing pitcher from the right clubs, credited once on their season lines,
