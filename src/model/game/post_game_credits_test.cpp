@@ -407,6 +407,42 @@ TEST_F(PostGameCredits, HoldsQualityStartsRustAndTheSeasonPitchCount)
     EXPECT_EQ(game->teams[1]->season_stats.bullpen_pitching.ip, 1);
 }
 
+TEST_F(PostGameCredits, TheClosingTickerNamesBothPitchersWithTheirSeasonRecords)
+{
+    game->auto_play = 0;
+    const std::vector<PLAYER*> home = pitch(1, 1);
+    const std::vector<PLAYER*> away = pitch(0, 1);
+    home[0]->set_first_name(database, "Wes");
+    home[0]->set_last_name(database, "Win%rw");
+    away[0]->set_first_name(database, "Lou");
+    away[0]->set_last_name(database, "Loss");
+    // Each record is his season's in his club's league.
+    for (PLAYER* player : {home[0], away[0]}) {
+        player->team_id = game->teams[player == home[0] ? 1 : 0]->team_id;
+        season(player).team_id = player->team_id;
+        season(player).year = static_cast<int16_t>(league.season_year);
+    }
+    season(home[0]).w = 4;
+    season(home[0]).l = 2;
+    season(away[0]).l = 6;
+    line(home[0]).ip = 9;
+    line(home[0]).r = 2;
+    line(home[0]).ha = 8;
+    line(away[0]).ip = 8;
+    line(away[0]).ha = 3;
+    finish(2, 3, home[0], away[0]);
+    ASSERT_FALSE(game->texts.empty());
+    EXPECT_EQ(game->texts.back(), "Game over. WP: Wes Win%rw (5-2), LP: Lou Loss (0-7)");
+    EXPECT_EQ(game->sides.back(), 1);
+
+    restart();
+    const std::vector<PLAYER*> quiet_home = pitch(1, 1);
+    const std::vector<PLAYER*> quiet_away = pitch(0, 1);
+    line(quiet_home[0]).ip = 9;
+    finish(0, 1, quiet_home[0], quiet_away[0]);
+    EXPECT_TRUE(game->texts.empty()) << "a game played in the background shows no ticker";
+}
+
 TEST_F(PostGameCredits, CareerMilestonesOfWinsAndHits)
 {
     const struct {
