@@ -135,6 +135,9 @@ bool write_boxscores(GAME* game, const char* file_name);
 // The player's batting line of this game as a sentence against the
 // opponent ("Name, 2 for 4, 1 HR, 3 RBI versus Team").
 KELM_STRING make_batting_line_text(const PLAYER* player, const TEAM* opponent);
+// His pitching line of this game likewise ("Name, 6.2 IP, 5 HA, 2 BB,
+// 7 K, 98 pitches versus Team").
+KELM_STRING make_pitching_line_text(const PLAYER* player, const TEAM* opponent);
 
 class GAME {
 public:
@@ -536,6 +539,11 @@ public:
     void write_arguing_suspension_news();
     void write_brawl_suspension_news();
     virtual void update_streaks();
+    // Once, when the game is over: the pitching decisions, the feats with
+    // their sentences and articles, career milestones, the human managers'
+    // achievements, streaks, rust and morale, the player of the game and the
+    // closing ticker sentence. A missing winning or losing pitcher is
+    // logged and only his own credits are skipped.
     virtual void write_game_news();
 
     // The handlers of the plate appearance's results. quiet: the bunt play
@@ -673,6 +681,9 @@ public:
     int inning_runner_count = 0;
     PLAYER* winning_pitcher = nullptr;  // if the score stayed as it is; null while tied
     PLAYER* losing_pitcher = nullptr;
+    // Settled when the game is over.
+    PLAYER* save_pitcher = nullptr;
+    PLAYER* player_of_the_game = nullptr;
 
     int16_t batting_side = 0;
     int16_t fielding_side = 1;

@@ -165,42 +165,6 @@ void GAME::update_streaks()
                             home_runs > away_runs ? scheduled_game->home_team : scheduled_game->away_team);
 }
 
-void GAME::write_game_news() {}
-
-// Incomplete: the post-game feats own this text. Each number is appended
-// as it is, never through a token pass, so a name holding "%h" stays as
-// written.
-KELM_STRING make_batting_line_text(const PLAYER* player, const TEAM* opponent)
-{
-    KELM_STRING text;
-    if (!player)
-        return text;
-    text = player->get_link_tag(false);
-    const BASIC_BATTING_STATS* line = player->game_block.game_batting_line;
-    if (line) {
-        text.append(", ");
-        text.append_int(line->h);
-        text.append(" for ");
-        text.append_int(line->ab);
-        const struct {
-            int32_t count;
-            const char* label;
-        } parts[] = {{line->d, " 2B"}, {line->t, " 3B"}, {line->hr, " HR"}, {line->rbi, " RBI"},
-                     {line->r, " R"},  {line->sb, " SB"}, {line->bb, " BB"}};
-        for (const auto& part : parts) {
-            if (part.count <= 0)
-                continue;
-            text.append(", ");
-            text.append_int(part.count);
-            text.append(part.label);
-        }
-    }
-    text.append(" versus ");
-    if (opponent)
-        text.append(opponent->get_link_text(false, false));
-    return text;
-}
-
 void GAME::ai_manage_fielding_side() {}
 void GAME::ai_manage_batting_side() {}
 void GAME::advance_warmups(int) {}
