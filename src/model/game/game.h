@@ -511,6 +511,8 @@ public:
     void write_arguing_suspension_news();
     void write_brawl_suspension_news();
     virtual void update_streaks();
+    // The series step of a playoff game's records (team_results.cpp).
+    void update_playoff_series(TEAM* winner, TEAM* loser);
     virtual void write_game_news();
 
     // The handlers of the plate appearance's results. quiet: the bunt play
@@ -546,6 +548,7 @@ public:
 
     uint8_t awaiting_start = 0;
     uint8_t post_game_done = 0;
+    uint8_t series_sweep = 0;  // playoff game: the loser has won no game of the series
     uint8_t keep_replay = 0;
     uint8_t keep_orders = 0;
     uint8_t write_log = 0;

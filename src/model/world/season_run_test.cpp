@@ -88,7 +88,7 @@ TEST(SeasonRun, LeagueWithoutPlayoffsCrownsTheBestRecord)
 TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
 {
     SEASON_TEST_WORLD game(test_root("season_run_sub_leagues"), 2013);
-    duva_srand(7);
+    duva_srand(1);
     game.world->current_date.set_date(3, 2013, 25);
     game.world->latest_date_simulated = game.world->current_date;
     LEAGUE* league = game.add_league(0, true);
@@ -143,8 +143,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
     // This season needs a tie-breaker before the playoffs can start.
-    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/27 tb2 0:1@8>1 0:5@4>4 0:15@13>13 0:14@10>14 1:1@4>1 1:14@13>14 "
-                      "2:14@1>1 champion 1");
+    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/28 tb2 0:7@2>7 0:1@6>6 0:12@11>12 0:14@16>16 1:7@6>7 1:12@16>12 "
+                      "2:12@7>7 champion 7");
 }
 
 }  // namespace
