@@ -514,6 +514,9 @@ public:
     // The series step of a playoff game's records (team_results.cpp).
     void update_playoff_series(TEAM* winner, TEAM* loser);
     virtual void write_game_news();
+    // The finished game's lines into the season totals of its teams and
+    // managers, and the players' values (post_game_totals.cpp).
+    void add_season_totals();
 
     // The handlers of the plate appearance's results. quiet: the bunt play
     // narrates and records the out itself (for a single: only the forced

@@ -83,7 +83,12 @@ void GAME::start_game()
         add_log_line(LOG_HALF_INNING_START);
 }
 
-void GAME::write_game_news() {}
+// Incomplete: the pitching decisions, feats and news come with the
+// post-game credits; the season totals close them.
+void GAME::write_game_news()
+{
+    add_season_totals();
+}
 
 // Incomplete: the post-game feats own this text. Each number is appended
 // as it is, never through a token pass, so a name holding "%h" stays as
