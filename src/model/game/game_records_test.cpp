@@ -239,3 +239,30 @@ TEST_F(GameRecordChecks, RecordListSentences)
     EXPECT_STREQ(make_record_list_sentence(batter, 0, 10, 5, nullptr, league).c_str(),
                  "J. %a%c sets the season record for hits with 5.");
 }
+
+// The career lists count his career before the game, taken once, and this
+// game's line as it grows; the season lists his season line.
+TEST_F(GameRecordChecks, CareerTotalsAreTheCareerBeforeTheGamePlusTheGameLine)
+{
+    scheduled->game_id = 31;
+    batter->game_block.game_batting_line = nullptr;
+    batter->game_block.game_season_batting_line = nullptr;
+    batter->open_game_batting_lines(scheduled, true);
+    ASSERT_TRUE(batter->game_block.game_batting_line && batter->game_block.game_season_batting_line);
+    batter->game_block.game_season_batting_line->h = 2990;
+    BASIC_BATTING_STATS single;
+    single.h = 1;
+    single.ab = 1;
+    single.pa = 1;
+    for (int hits = 1; hits <= 3; ++hits) {
+        SCOPED_TRACE(hits);
+        batter->record_batting_event(scheduled, single);
+        game->check_single_game_records(batter, away, 6);
+        const CAREER_RECORD_ENTRY* season_entry = league->career_records->get_entry(0, 0);
+        const CAREER_RECORD_ENTRY* career_entry = league->career_records->get_entry(11, 0);
+        ASSERT_TRUE(season_entry && career_entry);
+        EXPECT_EQ(season_entry->value, 2990 + hits);
+        EXPECT_EQ(career_entry->value, 2990 + hits);
+    }
+    EXPECT_EQ(game->career_base_count, 1);
+}
