@@ -7,6 +7,9 @@
 #include "model/player/fielding_stats.h"
 #include "model/player/pitching_stats.h"
 #include "model/player/stat_records.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/staff/team_history.h"
 #include "model/world/park.h"
 
 namespace {
@@ -237,4 +240,43 @@ TEST_F(SeasonTotals, SeasonLinesGetTheirValues)
     EXPECT_NE(season_pitching.vorp, 0.0);
     p->game_block.game_season_batting_line = nullptr;
     p->game_block.game_season_pitching_line = nullptr;
+}
+
+// The manager's records of the season follow the team's: a human manager's
+// and, for a team without a parent, the manager coach's too; a team without
+// a human manager keeps the coach's alone.
+TEST_F(SeasonTotals, ManagerRecordsFollowTheTeamTotals)
+{
+    auto* coach = new COACH;
+    database->set_coach(coach);
+    home->manager = coach->id;
+    auto* human = new HUMAN_MANAGER;
+    database->add_human_manager(human);
+    const int32_t year = league->season_year;
+    TEAM_HISTORY* coach_record = coach->get_team_history(year, home->team_id, true);
+    TEAM_HISTORY* human_record = human->get_team_history(home->team_id, year, true);
+    ASSERT_TRUE(coach_record && human_record);
+    coach_record->batting_stats.g = 3;
+
+    struct CASE {
+        bool human_team;
+        int32_t parent_team_id;
+        int human_games, coach_games;  // games after the game
+    } cases[] = {{false, 0, 0, 4}, {true, 0, 1, 5}, {true, 7, 2, 5}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.parent_team_id * 10 + c.human_team);
+        home->human_team = c.human_team ? 1 : 0;
+        home->human_id = c.human_team ? human->id : 0;
+        home->parent_team_id = c.parent_team_id;
+        finish(0, 3, GAME_TYPE_REGULAR_SEASON);
+        EXPECT_EQ(human_record->batting_stats.g, c.human_games);
+        EXPECT_EQ(coach_record->batting_stats.g, c.coach_games);
+        EXPECT_EQ(coach_record->pitching_stats.g, c.coach_games);
+    }
+    EXPECT_EQ(human_record->batting_stats.h, 2 * 2);
+    EXPECT_EQ(human_record->pitching_stats.sho, 2);
+    EXPECT_EQ(human_record->fielding_stats.dp, 2 * 2);
+    home->human_team = 0;
+    home->human_id = 0;
+    home->parent_team_id = 0;
 }
