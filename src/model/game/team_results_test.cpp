@@ -11,6 +11,7 @@
 #include "model/player/stat_records.h"
 #include "model/season/playoff_series.h"
 #include "model/staff/human_manager.h"
+#include "model/world/association.h"
 #include "model/world/world_settings.h"
 
 namespace {
@@ -380,4 +381,38 @@ TEST_F(TeamResults, FinalsWinOnTheLowestPayrollEarnsMoneyball)
         EXPECT_EQ(series->finished, 1);
         EXPECT_EQ(award_kinds(), c.kinds);
     }
+}
+
+// While the league's association plays its playoffs, the game counts in the
+// association's series only, and its final brings the association's news.
+TEST_F(TeamResults, AssociationSeriesWhileItsPlayoffsRun)
+{
+    auto* association = new ASSOCIATION;
+    database->world->associations.add(association);
+    association->association_id = database->world->associations.count;
+    league->association_id = association->association_id;
+    association->playoffs_running = 1;
+    association->playoff_rounds = 2;
+    association->current_round = 1;
+    auto* series = new PLAYOFF_SERIES;
+    series->team_id0 = home->team_id;
+    series->team_id1 = away->team_id;
+    series->best_of = 3;
+    association->series.add(series);
+    PLAYOFF_SERIES* own = add_series(3, 1, 2);
+    give_manager(home);
+
+    finish(1, 2, GAME_TYPE_PLAYOFF);
+    finish(3, 2, GAME_TYPE_PLAYOFF);
+    EXPECT_EQ(game->series_sweep, 0);
+    EXPECT_TRUE(news().empty());
+    finish(1, 2, GAME_TYPE_PLAYOFF);
+    EXPECT_EQ(series->finished, 1);
+    EXPECT_EQ(series->winner, home->team_id);
+    EXPECT_EQ(series->result0, 2);
+    EXPECT_EQ(series->result1, 1);
+    EXPECT_EQ(own->played, 0);
+    EXPECT_EQ(news(), (std::vector<std::string>{"compose_association_champion_news"}));
+    // The league's achievements belong to its own playoffs.
+    EXPECT_TRUE(awards().empty());
 }
