@@ -10,8 +10,3 @@ bool GAME::check_single_game_records(PLAYER* player, TEAM* team, int category, i
     bool is_tie = false;
     return team->record_book.add_single_game_record(player, category, value, scheduled_game, &is_record, &is_tie);
 }
-
-bool GAME::check_single_game_records(PLAYER*, TEAM*, int32_t)
-{
-    return false;
-}

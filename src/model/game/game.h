@@ -107,6 +107,14 @@ struct LEAGUE_RATES {
 // anything else.
 double injury_frequency_factor(int32_t setting);
 
+// A player's career totals of the league's record lists (0..10) before a
+// game.
+struct GAME_CAREER_BASE {
+    const PLAYER* player = nullptr;
+    int32_t totals[11] = {};
+};
+constexpr int32_t GAME_CAREER_BASES = 80;
+
 // What decides whether a game nobody watches keeps a replay.
 struct REPLAY_FACTS {
     bool auto_play = true;
@@ -148,14 +156,19 @@ public:
 
     // Enters the player's count of one record-book statistic in this game
     // into his team's single-game record book; true when it is a record to
-    // announce. Incomplete: will take the engine's record event and the
-    // player's game lines, consult the sub-league's book first and narrate
-    // the record once the engine keeps them.
+    // announce. Nothing is announced.
     bool check_single_game_records(PLAYER* player, TEAM* team, int category, int32_t value);
-    // The check after a plate appearance by its play's code. Incomplete:
-    // changes nothing until the engine keeps the record events and the
-    // player's game lines it needs; false.
-    bool check_single_game_records(PLAYER* batter, TEAM* team, int32_t code);
+    // The records a play may have set (game_records.cpp), by record event: 1
+    // strikeout, 2 walk, 4 batted-ball out, 6..9 single to home run, -2 an
+    // at bat only, -3 run batted in, -4 run, -5 stolen base. The sub-league's
+    // and the team's single-game books, then in a regular-season game of a
+    // top league the season and career lists. True when a single-game
+    // record was announced.
+    bool check_single_game_records(PLAYER* player, TEAM* team, int32_t event);
+    // The season and career lists of the event (also -6 win, -7 save).
+    void check_season_records(PLAYER* player, int32_t event);
+    // The ticker sentence of a season or career list place.
+    void announce_record(int32_t player_id, int32_t kind, int32_t rank_code, int32_t value, int32_t tied_id);
 
     // ---- Small queries of the situation ----
     bool bases_empty() const;
@@ -539,12 +552,17 @@ public:
     void write_arguing_suspension_news();
     void write_brawl_suspension_news();
     virtual void update_streaks();
+    // The series step of a playoff game's records (team_results.cpp).
+    void update_playoff_series(TEAM* winner, TEAM* loser);
     // Once, when the game is over: the pitching decisions, the feats with
     // their sentences and articles, career milestones, the human managers'
     // achievements, streaks, rust and morale, the player of the game and the
     // closing ticker sentence. A missing winning or losing pitcher is
     // logged and only his own credits are skipped.
     virtual void write_game_news();
+    // The finished game's lines into the season totals of its teams and
+    // managers, and the players' values (post_game_totals.cpp).
+    void add_season_totals();
 
     // The handlers of the plate appearance's results. quiet: the bunt play
     // narrates and records the out itself (for a single: only the forced
@@ -583,6 +601,13 @@ public:
 
     uint8_t awaiting_start = 0;
     uint8_t post_game_done = 0;
+    uint8_t series_sweep = 0;  // playoff game: the loser has won no game of the series
+    // The record lists' career totals of the players before this game,
+    // taken at a player's first record check.
+    GAME_CAREER_BASE career_bases[GAME_CAREER_BASES];
+    int32_t career_base_count = 0;
+    GAME_CAREER_BASE spare_career_base;  // when the table is full
+    GAME_CAREER_BASE* career_base_of(PLAYER* player);
     uint8_t keep_replay = 0;
     uint8_t keep_orders = 0;
     uint8_t write_log = 0;

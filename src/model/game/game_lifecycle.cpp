@@ -13,75 +13,6 @@
 #include "model/world/game_options.h"
 #include "model/world/world.h"
 
-namespace {
-
-void record_game(TEAM* team, const SCHEDULED_GAME* game, int32_t opponent_id, int32_t runs_for,
-                 int32_t runs_against, bool at_home)
-{
-    if (!team)
-        return;
-    GAME_RESULT* result = new GAME_RESULT();
-    result->day = game->day;
-    result->month = game->month;
-    result->opponent_id = opponent_id;
-    result->runs_for = static_cast<uint8_t>(runs_for);
-    result->runs_against = static_cast<uint8_t>(runs_against);
-    result->at_home = at_home ? 1 : 0;
-    if (!team->game_results.add(result))
-        delete result;
-
-    if (game->game_type == GAME_TYPE_EXHIBITION)
-        team->exhibition_games_played++;
-    if (game->game_type != GAME_TYPE_REGULAR_SEASON)
-        return;
-    TEAM_STANDING& line = team->standing;
-    line.g++;
-    if (runs_for > runs_against) {
-        line.w++;
-        line.streak = line.streak > 0 ? static_cast<int16_t>(line.streak + 1) : int16_t(1);
-    } else {
-        line.l++;
-        line.streak = line.streak < 0 ? static_cast<int16_t>(line.streak - 1) : int16_t(-1);
-    }
-}
-
-// The association whose playoffs the game belongs to: while its league's
-// association plays its playoffs, the game is one of theirs and counts only
-// there, since the same two teams may have met in the league's own final
-// before. Null when the game is the league's own.
-ASSOCIATION* association_playing(DATABASE* database, const LEAGUE* league)
-{
-    ASSOCIATION* association = league->association_id > 0 ? database->get_association(league->association_id) : nullptr;
-    return association && !association->deleted && association->playoffs_running ? association : nullptr;
-}
-
-void record_playoff_game(const SCHEDULED_GAME* game, int32_t winner_id)
-{
-    DATABASE* database = current_database;
-    WORLD* world = database ? database->world : nullptr;
-    LEAGUE* league = world ? world->get_league(game->league_id) : nullptr;
-    if (!league)
-        return;
-    ASSOCIATION* association = association_playing(database, league);
-    PLAYOFF_SERIES* series = association ? association->find_playoff_series(game->home_team, game->away_team)
-                                         : find_series_between(league->playoff_series, game->home_team, game->away_team);
-    // A decided series takes no more games.
-    if (!series || series->finished)
-        return;
-    series->played++;
-    if (winner_id == series->team_id0)
-        series->result0++;
-    else if (winner_id == series->team_id1)
-        series->result1++;
-    // A league's series cancels only its own league's games: the same two
-    // teams may meet in another league's schedule.
-    if (association)
-        series->check_decided();
-    else
-        league->check_series_decided(series);
-}
-
-}  // namespace
 
 // Each side's starter is planned and, for a computer-run side, confirmed or
 // replaced before any lineup is built: the lineups depend on both starters.
@@ -148,21 +79,6 @@ void GAME::start_game()
     write_log = (logs_in_scope || !auto_play) && !no_reports ? 1 : 0;
     if (write_log)
         add_log_line(LOG_HALF_INNING_START);
-}
-
-// Incomplete: the streaks, feats and series news come with the post-game
-// records; this keeps the teams' results, standings and series.
-void GAME::update_streaks()
-{
-    if (!scheduled_game)
-        return;
-    const int32_t home_runs = scheduled_game->runs[1];
-    const int32_t away_runs = scheduled_game->runs[0];
-    record_game(teams[1], scheduled_game, scheduled_game->away_team, home_runs, away_runs, true);
-    record_game(teams[0], scheduled_game, scheduled_game->home_team, away_runs, home_runs, false);
-    if (scheduled_game->game_type == GAME_TYPE_PLAYOFF)
-        record_playoff_game(scheduled_game,
-                            home_runs > away_runs ? scheduled_game->home_team : scheduled_game->away_team);
 }
 
 void GAME::ai_manage_fielding_side() {}

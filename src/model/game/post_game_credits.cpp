@@ -796,4 +796,6 @@ void GAME::write_game_news()
     if (!scheduled_game || !teams[0] || !teams[1])
         return;
     POST_GAME_CREDITS(*this).run();
+    // The lines are complete only once the decisions are credited.
+    add_season_totals();
 }

@@ -151,7 +151,8 @@ TEST_F(SimAGame, OtherGamesLeaveTheStandingsAlone)
     }
     EXPECT_EQ(home_team->standing.g, 0);
     EXPECT_EQ(away_team->standing.g, 0);
-    EXPECT_EQ(home_team->game_results.count, 3);
+    // The spring-training and all-star games are listed; the exhibition is not.
+    EXPECT_EQ(home_team->game_results.count, 2);
 }
 
 TEST_F(SimAGame, APlayoffGameCountsForTheSeriesUntilItIsDecided)

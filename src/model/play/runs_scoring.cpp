@@ -59,11 +59,7 @@ SHORT_BATTING_STATS* current_plate_appearance(PLAYER* player)
 
 void check_batting_record(GAME& game, PLAYER* player, int category)
 {
-    const BASIC_BATTING_STATS* line = player->game_block.game_batting_line;
-    if (!line)
-        return;
-    game.check_single_game_records(player, game.teams[game.batting_side], category,
-                                   category == RECORD_RUNS ? line->r : line->rbi);
+    game.check_single_game_records(player, game.teams[game.batting_side & 1], category == RECORD_RUNS ? -4 : -3);
 }
 
 }  // namespace

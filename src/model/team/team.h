@@ -505,6 +505,12 @@ public:
     // Every player of the roster list (player_list) receives the morale
     // event of that kind: 8 reaching the playoffs, 10 elimination, 11 title.
     void apply_morale_event_to_roster(int32_t kind);
+    // The manager's career milestones after a win or a loss. Incomplete:
+    // the managers' milestones come with the staff's histories; nothing yet.
+    void check_manager_milestones(bool won);
+    // The team's payroll of the season. Incomplete: until the contracts are
+    // summed, the season's player expenses so far stand in for it.
+    int64_t calc_payroll() const;
     // The working player_list becomes the players of the roster list.
     void build_roster_list();
 

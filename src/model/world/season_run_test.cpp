@@ -143,8 +143,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
     // This season needs a tie-breaker before the playoffs can start.
-    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/28 tb4 0:2@3>3 0:1@6>1 0:9@14>9 0:15@10>10 1:1@3>1 1:9@10>9 "
-                      "2:1@9>1 champion 1");
+    EXPECT_EQ(course, "2@4/1 3@5/2 4@5/26 tb3 0:5@1>5 0:2@8>8 0:14@15>15 0:16@10>10 1:5@8>8 1:10@15>10 "
+                      "2:8@10>8 champion 8");
 }
 
 }  // namespace
