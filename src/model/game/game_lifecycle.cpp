@@ -203,9 +203,6 @@ KELM_STRING make_batting_line_text(const PLAYER* player, const TEAM* opponent)
     return text;
 }
 
-void GAME::ai_manage_fielding_side() {}
-void GAME::ai_manage_batting_side() {}
-void GAME::advance_warmups(int) {}
 void GAME::add_replay_entry() {}
 void GAME::sync_day_clock() {}
 void GAME::update_crowd_mood() {}

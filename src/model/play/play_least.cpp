@@ -43,7 +43,6 @@ void GAME::advance_forced_runners()
 // models; until then none of them happens.
 bool GAME::apply_defense() { return false; }
 bool GAME::check_injury_on_play(PLAYER*, int32_t) { return false; }
-void GAME::replace_pitcher(int) {}
 bool GAME::resolve_runners_going(bool) { return false; }
 bool GAME::check_wild_pitch_or_passed_ball() { return false; }
 

@@ -194,6 +194,8 @@ struct PLAYER_GAME_BLOCK {
     uint8_t entered_as_closer = 0;
     int16_t inherited_runners = 0;  // on base when he came in
     uint8_t warming_up = 0;
+    uint8_t warmup_level = 0;          // 0..20 in the bullpen; warm above 16
+    uint8_t entered_for_matchup = 0;   // brought in for one batter's hand
     // Announced as the new pitcher, so the fielder announcements skip him.
     uint8_t fielder_introduced = 0;
     uint8_t fielder_logged = 0;

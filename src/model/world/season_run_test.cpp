@@ -143,8 +143,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
     // This season needs a tie-breaker before the playoffs can start.
-    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/27 tb2 0:1@8>1 0:5@4>4 0:15@13>13 0:14@10>14 1:1@4>1 1:14@13>14 "
-                      "2:14@1>1 champion 1");
+    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/26 tb2 0:3@4>3 0:1@6>6 0:11@14>11 0:13@9>9 1:3@6>6 1:11@9>11 "
+                      "2:11@6>6 champion 6");
 }
 
 }  // namespace
