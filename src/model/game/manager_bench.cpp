@@ -19,7 +19,6 @@ using namespace manager;
 namespace {
 
 constexpr int32_t NEUTRAL_CELL[STRATEGY_SETTINGS] = {};
-constexpr int OFFENCE_BUNT = 3;
 constexpr int LIST_LENGTH = 4;
 constexpr int DEFENSE_SUB = 2;
 
@@ -134,7 +133,7 @@ bool GAME::wants_pinch_hitter(int side)
     const int position = b->game_block.game_position;
     if (position == POSITION_DH || position == POSITION_PINCH_HITTER)
         return false;
-    if (position != POSITION_PITCHER && offence_intent == OFFENCE_BUNT)
+    if (position != POSITION_PITCHER && offence_intent == OFFENCE_BUNT_FOR_HIT)
         return false;
     if (!substitute_available(side, position, teams[side]))
         return false;
