@@ -207,7 +207,7 @@ bool GAME::wants_pinch_hitter(int side)
         return tiring;
     }
 
-    const int c = cell_of(*this, side)[STRATEGY_PINCH_HIT_POSITION];
+    const int c = std::clamp<int32_t>(cell_of(*this, side)[STRATEGY_PINCH_HIT_POSITION], -5, 5);
     if (c == -5)
         return false;
     if ((inning >= 7 && is_close_game(runners))
@@ -230,7 +230,7 @@ PLAYER* GAME::choose_pinch_hitter(int side) const
     if (!valid_side(side) || !teams[side] || !batter)
         return nullptr;
     const int inning = inning_of(*this);
-    const int c = cell_of(*this, side)[STRATEGY_PINCH_HIT_POSITION];
+    const int c = std::clamp<int32_t>(cell_of(*this, side)[STRATEGY_PINCH_HIT_POSITION], -5, 5);
     if (c == -5 || (c == -4 && inning < 9) || (c == -3 && inning < 8))
         return nullptr;
     int m = 5 - c;
@@ -396,7 +396,7 @@ bool GAME::consider_pinch_runner(int side)
     if (runners == 0)
         return false;
     const int inning = inning_of(*this);
-    const int c = cell_of(*this, side)[STRATEGY_PINCH_RUN];
+    const int c = std::clamp<int32_t>(cell_of(*this, side)[STRATEGY_PINCH_RUN], -5, 5);
     if (c == -5 || inning <= 6 - c / 2)
         return false;
     const int lead = lead_of(*this, side);

@@ -58,9 +58,12 @@ bool last_two_reached(const GAME& game, int batting)
     return reached_base(recent[GAME_RECENT_RESULTS - 1]) && reached_base(recent[GAME_RECENT_RESULTS - 2]);
 }
 
-int clamp_hook(int h)
+// The pitcher's own hook, the cell's (unless he overrides the team) and 5,
+// kept within 0..10; a damaged setting cannot overflow the sum.
+int hook_of(int32_t own, int32_t team, bool override_team)
 {
-    return std::clamp(h, 0, 10);
+    const int64_t h = int64_t(own) + (override_team ? 0 : int64_t(team)) + 5;
+    return static_cast<int>(std::clamp<int64_t>(h, 0, 10));
 }
 
 // The roster's fit relievers by the pitching-role order: the higher role
@@ -225,7 +228,7 @@ bool GAME::pitcher_is_done(int side, const PLAYER* p, bool stricter) const
     if (is_starting_pitcher(p)) {
         if (c > 0 && lead <= -5 && inning > 5)
             c /= 2;
-        const int h = clamp_hook(p->strategy_hook_start + (p->strategy_override_team ? 0 : cell[STRATEGY_HOOK_START]) + 5);
+        const int h = hook_of(p->strategy_hook_start, cell[STRATEGY_HOOK_START], p->strategy_override_team);
         l = e = h / 2 + c + 3;
         if (h % 2)
             l++;
@@ -247,7 +250,7 @@ bool GAME::pitcher_is_done(int side, const PLAYER* p, bool stricter) const
         l = std::max(l, 5);
         e = std::max(e, 4);
     } else {
-        const int h = clamp_hook(p->strategy_hook_relief + (p->strategy_override_team ? 0 : cell[STRATEGY_HOOK_RELIEF]) + 5);
+        const int h = hook_of(p->strategy_hook_relief, cell[STRATEGY_HOOK_RELIEF], p->strategy_override_team);
         l = e = (h / 2 + c + 3) / 2;
         if (h % 2)
             l++;

@@ -149,6 +149,35 @@ TEST_F(ManagerPitching, ThePitchersHookFollowsTheRunsAllowedAndTheSituation)
     EXPECT_FALSE(game->pitcher_is_done(1, starter(), false)) << "his own setting alone";
 }
 
+TEST_F(ManagerPitching, DamagedSettingsAreReadAtTheEndsOfTheirRange)
+{
+    struct CASE {
+        int32_t own, team;
+        int runs;
+        bool done;
+    };
+    // The hook sum is kept within 0..10: 9 runs at the top, 5 at the bottom.
+    const CASE cases[] = {{INT32_MAX, INT32_MAX, 8, false}, {INT32_MAX, 0, 9, true},
+                          {INT32_MIN, INT32_MIN, 4, false}, {INT32_MIN, -1, 5, true}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.runs);
+        score(5, 0, 0);
+        starter()->strategy_hook_start = c.own;
+        set_cells(1, STRATEGY_HOOK_START, c.team);
+        pitched(starter(), 50, 90, 20, 5, c.runs, 0, 4);
+        EXPECT_EQ(game->pitcher_is_done(1, starter(), false), c.done);
+    }
+    // Roles and usages no screen offers still leave a reliever to choose.
+    set_cells(1, STRATEGY_LR_MATCHUP, INT32_MAX);
+    for (PLAYER* reliever : relievers(1)) {
+        primary_role(reliever) = 99;
+        usage_option(reliever) = -7;
+    }
+    score(9, 1, 2);
+    EXPECT_NE(game->choose_reliever(1), nullptr);
+    game->choose_matchup_reliever(1);
+}
+
 TEST_F(ManagerPitching, AMinorLeaguePitchCountLimitEndsTheOutingButTheBatterIsFinished)
 {
     league.parent_league_id = 1;

@@ -449,7 +449,8 @@ PLAYER* GAME::choose_matchup_reliever(int side) const
     const int hand = pitcher_hand_for_batter(batter);
     const int bats = hand == THROWS_LEFT ? BATS_LEFT : BATS_RIGHT;
     const int32_t* cell = get_situation_strategy(side);
-    const int lr = (cell ? cell : NEUTRAL_CELL)[STRATEGY_LR_MATCHUP];
+    // Settings run -5..5; a damaged one is read at its nearest end.
+    const int lr = std::clamp<int32_t>((cell ? cell : NEUTRAL_CELL)[STRATEGY_LR_MATCHUP], -5, 5);
     auto mark = [&](const PLAYER* p) {
         int m = pitching_value_against(p, bats);
         if (p->throws == hand) {
