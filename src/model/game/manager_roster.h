@@ -81,11 +81,24 @@ inline bool in_rotation(const TEAM* team, const PLAYER* player)
     return false;
 }
 
+// Tired by his fatigue record, read once a game: the manager asks about
+// the same bullpen every pitch.
+inline bool tired_by_record(const PLAYER* player)
+{
+    uint8_t& known = const_cast<PLAYER*>(player)->game_block.manager_fatigue;
+    if (known == 0) {
+        FATIGUE_STATE state;
+        player->calc_fatigue_state(&state, false);
+        known = state.is_tired ? 2 : 1;
+    }
+    return known == 2;
+}
+
 // Fit to come into the game now: not in it yet, healthy enough, not
 // suspended or held out, and rested enough by his fatigue record.
 inline bool fit(const PLAYER* player)
 {
-    return player && !player->deleted && player_is_available(player, true);
+    return player && !player->deleted && player_is_available(player, false) && !tired_by_record(player);
 }
 
 // A pitcher by trade who is not in the rotation.
