@@ -421,7 +421,9 @@ public:
     void stop_game_sounds();
     // The in-game manager's choice of a substitute for a position (11 pinch
     // hitter) and its entry into a lineup spot.
-    PLAYER* choose_substitute(int side, int position);
+    // fallback: when the depth chart and the bench have nobody fit, take
+    // whoever can stand at the position.
+    PLAYER* choose_substitute(int side, int position, bool fallback = false);
     // Whether the side has someone to bring in: kind 0 any position player,
     // 1 a reliever, 2..10 a player for that position; false above 10.
     bool substitute_available(int side, int kind, TEAM* team);
@@ -466,6 +468,36 @@ public:
     // The reliever role the side's situation calls for: 8 closer, 6 setup,
     // 5 middle, 4 long.
     int reliever_role_for_situation(int side) const;
+    // ---- The computer manager's pitching changes (manager_pitching.cpp).
+    // Between batters: the side's pitcher goes, and chosen_substitute may
+    // name his successor.
+    bool should_change_pitcher(int side);
+    // The runs he has allowed reach the hook thresholds; stricter asks it
+    // for a pitcher about to bat.
+    bool pitcher_is_done(int side, const PLAYER* pitcher, bool stricter) const;
+    bool starter_is_tiring(int runners, const PLAYER* pitcher, int inning) const;
+    // The closer's (or stopper's) moment has come; batting_flag: asked for
+    // the side about to bat, one inning ahead for the home side.
+    bool closer_situation(int side, bool batting_flag) const;
+    // 0 plenty of fresh relievers .. 3 hardly any.
+    int bullpen_shortage(int side) const;
+    // ---- The reliever choice (reliever_choice.cpp); null: nobody fits.
+    PLAYER* choose_reliever(int side);
+    PLAYER* find_reliever_for_role(int side, int role) const;
+    PLAYER* choose_reliever_by_role(int side, int role) const;
+    // Sets chosen_substitute to the specialist for the coming batter.
+    bool find_platoon_specialist(int side);
+    PLAYER* choose_matchup_reliever(int side) const;
+    // The pitching hand (1 right, 2 left) that suits the batter, and the
+    // side's coming three batters.
+    static int pitcher_hand_for_batter(const PLAYER* batter);
+    int pitcher_hand_for_next_batters(int side) const;
+    int batter_bats() const;
+    // ---- The computer manager's bench (manager_bench.cpp).
+    bool wants_pinch_hitter(int side);
+    PLAYER* choose_pinch_hitter(int side) const;
+    bool consider_pinch_runner(int side);
+    void make_defensive_replacements(int side);
     // A lineup spot with nobody in it: a pinch hitter takes it, or, when the
     // side has nobody left, the game is abandoned. The new batter or null.
     PLAYER* repair_empty_lineup_spot(int side, int spot);
@@ -624,7 +656,7 @@ public:
     uint8_t error_on_play = 0;
     uint8_t injury_on_play = 0;
     uint8_t force_injury = 0;  // the next pitching check skips its test
-    uint8_t dh_injured = 0;
+    uint8_t dh_injured = 0;  // the player who had to leave was the designated hitter
     uint8_t half_inning_changed = 0;
     uint8_t leadoff_at_bat = 1;
     uint8_t clear_pitch_text = 1;
@@ -735,6 +767,8 @@ public:
     int16_t side_pitcher_count[2] = {};
     // The pitcher left the batting order: the side must bring in a pitcher.
     uint8_t needs_new_pitcher[2] = {};
+    // The manager's pick for the change he is making; null when he has none.
+    PLAYER* chosen_substitute = nullptr;
     uint8_t mound_visited[2] = {};
     // Per side the ids of the two pitchers warming up in the bullpen.
     int32_t bullpen_slots[2][2] = {};

@@ -81,9 +81,6 @@ void GAME::start_game()
         add_log_line(LOG_HALF_INNING_START);
 }
 
-void GAME::ai_manage_fielding_side() {}
-void GAME::ai_manage_batting_side() {}
-void GAME::advance_warmups(int) {}
 void GAME::add_replay_entry() {}
 void GAME::sync_day_clock() {}
 void GAME::update_crowd_mood() {}

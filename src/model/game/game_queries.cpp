@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
@@ -188,4 +189,12 @@ const int32_t* GAME::get_situation_strategy(int side) const
     else if (lead < 0)
         situation = std::min(-lead, 4);
     return teams[side]->strategy[stage][situation];
+}
+
+PLAYER* GAME::lineup_player(int side, int spot) const
+{
+    const TEAM* team = teams[side];
+    if (!team || !current_database || spot < 0 || spot >= TEAM_LINEUP_SPOTS)
+        return nullptr;
+    return current_database->get_player(team->game_lineup[spot].player_id);
 }

@@ -13,6 +13,7 @@ protected:
     void SetUp() override
     {
         HandlerTest::SetUp();
+        rate_game_positions(game);
         for (int side = 0; side < 2; ++side) {
             game->side_starting_pitcher[side] = game->side_pitcher[side];
             TEAM* team = game->teams[side];
@@ -399,6 +400,8 @@ TEST_F(LineupChanges, ADoubleSwitchPutsTheNewPitcherInALaterSpotWhenHisSpotIsDue
         game->human_substitutions[1] = c.human;
         TEAM* team = game->teams[1];
         const int replaced_position = team->game_lineup[c.pitcher_spot_after].position;
+        // A bench player who can field the position the switch frees.
+        bench_player(1, false)->game_block.game_position_ratings[replaced_position] = 60;
         PLAYER* reliever = bench_player(1, true);
         game->bring_in_reliever(1, reliever, true);
         EXPECT_EQ(game->pitcher_spot[1], c.pitcher_spot_after);

@@ -90,7 +90,12 @@ TEST_F(GameConsistency, AThousandSeededGamesAddUp)
                 ASSERT_NE(scored, nullptr);
                 const PLAYER* charged = scored->game_block.responsible_pitcher;
                 ASSERT_NE(charged, nullptr);
-                EXPECT_EQ(charged, game->side_pitcher[1 - side]);
+                // The pitcher who let him on: the one pitching now, or one
+                // of his side's earlier pitchers for an inherited runner.
+                bool fielding_pitcher = charged == game->side_pitcher[1 - side];
+                for (int p = 0; p < game->side_pitcher_count[1 - side]; ++p)
+                    fielding_pitcher = fielding_pitcher || charged == game->side_pitchers[1 - side][p];
+                EXPECT_TRUE(fielding_pitcher);
                 EXPECT_TRUE(in_lineup(game->teams[side], scored));
                 for (const PLAYER* on_base : game->runner)
                     EXPECT_NE(scored, on_base);

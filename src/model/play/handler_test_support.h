@@ -42,6 +42,37 @@ inline int32_t raw_draw(int32_t k, int32_t n)
     return -1;
 }
 
+// Every roster player of both sides rated at each position as a real
+// game rates them when it is built, so a manager's search for a
+// substitute finds the gloves it would find in play.
+inline void rate_game_positions(GAME* game)
+{
+    for (TEAM* team : game->teams)
+        for (int32_t i = 0; team && i < team->game_roster_list.count; ++i) {
+            PLAYER* player = static_cast<PLAYER*>(team->game_roster_list.data[i]);
+            for (int position = 1; position <= 9; ++position) {
+                player->game_block.game_defence_ratings[position] = player->calc_position_rating(true, true, position);
+                player->game_block.game_position_ratings[position] = player->calc_position_rating(false, true, position);
+            }
+        }
+}
+
+// The side's first bench player (not a pitcher) can field the position,
+// so the manager has someone to send in for it.
+inline PLAYER* give_bench_glove(GAME* game, int side, int position)
+{
+    TEAM* team = game->teams[side];
+    for (int32_t i = 0; i < team->game_roster_list.count; ++i) {
+        PLAYER* player = static_cast<PLAYER*>(team->game_roster_list.data[i]);
+        if (player->position != 1 && !team->is_in_game_lineup(player->id) && !player->game_block.game_has_played) {
+            if (position >= 1 && position <= 9)
+                player->game_block.game_position_ratings[position] = 60;
+            return player;
+        }
+    }
+    return nullptr;
+}
+
 // Visitors at bat in the first inning against the home side's starter.
 class HandlerTest : public ::testing::Test {
 protected:

@@ -58,3 +58,18 @@ void GAME::move_runner(int from_base, int bases, bool quiet)
     else
         runner[target] = moving;
 }
+
+void GAME::add_scored_runner(PLAYER* player)
+{
+    if (scored_runner_count < GAME_MAX_SCORED_RUNNERS)
+        scored_runners[scored_runner_count++] = player;
+}
+
+void GAME::advance_forced_runners()
+{
+    // Only the runners the batter forces move: the chain from first stops
+    // at the first empty base.
+    move_runner(0, 1, false);
+    if (!runner[0])
+        runner[0] = batter;
+}

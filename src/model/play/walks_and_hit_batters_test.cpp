@@ -9,6 +9,20 @@ constexpr int32_t FIRST = 0;
 
 class WalksAndHitBatters : public HandlerTest {
 protected:
+    // A catcher is not replaced before the late innings, so a brawl needs a
+    // fielder at bat with someone on the bench who can take his place.
+    PLAYER* bat_a_fielder()
+    {
+        for (int spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot)
+            if (PLAYER* fielder = game->lineup_player(0, spot); fielder->game_block.game_position > 2) {
+                game->batter = fielder;
+                game->order_index[0] = static_cast<int16_t>(spot);
+                break;
+            }
+        give_bench_glove(game, 0, game->batter->game_block.game_position);
+        return game->batter;
+    }
+
     void previous_results(int32_t before, int32_t last)
     {
         game->recent_results[0][GAME_RECENT_RESULTS - 2] = before;
@@ -91,7 +105,8 @@ TEST_F(WalksAndHitBatters, ABrawlNeedsAHomeRunOrTwoHitBattersBeforeAndTheDraw)
     for (const CASE& c : cases) {
         TearDown();
         SetUp();
-        PLAYER* const hit = game->batter;
+        PLAYER* const hit = bat_a_fielder();
+        PLAYER* const thrower = game->side_pitcher[1];
         previous_results(c.before, c.last);
         script({raw_draw(c.draw, 400), NEVER, NEVER, FIRST});  // 4 + 1 = 5 games
         game->play_hit_by_pitch();
@@ -101,8 +116,8 @@ TEST_F(WalksAndHitBatters, ABrawlNeedsAHomeRunOrTwoHitBattersBeforeAndTheDraw)
             EXPECT_EQ(game->runner[0], hit) << c.why;
             continue;
         }
-        PLAYER* const thrower = game->side_pitcher[1];
         EXPECT_EQ(thrower->suspended, 1) << c.why;
+        EXPECT_NE(game->side_pitcher[1], thrower) << c.why;
         EXPECT_EQ(hit->suspension_games, 5) << c.why;
         EXPECT_EQ(thrower->suspension_games, 5) << c.why;
         EXPECT_EQ(hit->game_block.suspended_in_game, 1) << c.why;
@@ -151,7 +166,7 @@ TEST_F(WalksAndHitBatters, ABrawlOutsideTheRegularSeasonEjectsWithoutSuspensions
 {
     scheduled->game_type = GAME_TYPE_PLAYOFF;
     game->auto_play = 0;
-    PLAYER* const hit = game->batter;
+    PLAYER* const hit = bat_a_fielder();
     PLAYER* const thrower = game->pitcher;
     previous_results(RESULT_SINGLE, RESULT_HOME_RUN);
     script({FIRST});

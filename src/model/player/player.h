@@ -196,6 +196,12 @@ struct PLAYER_GAME_BLOCK {
     uint8_t entered_as_closer = 0;
     int16_t inherited_runners = 0;  // on base when he came in
     uint8_t warming_up = 0;
+    uint8_t warmup_level = 0;          // 0..20 in the bullpen; warm above 16
+    uint8_t entered_for_matchup = 0;   // brought in for one batter's hand
+    // The manager's reading of his fatigue record, taken once a game (the
+    // record does not change while it is played): 0 not read, 1 rested
+    // enough, 2 tired.
+    uint8_t manager_fatigue = 0;
     // Announced as the new pitcher, so the fielder announcements skip him.
     uint8_t fielder_introduced = 0;
     uint8_t fielder_logged = 0;

@@ -143,8 +143,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
     // This season needs a tie-breaker before the playoffs can start.
-    EXPECT_EQ(course, "2@4/1 3@5/2 4@5/26 tb3 0:5@1>5 0:2@8>8 0:14@15>15 0:16@10>10 1:5@8>8 1:10@15>10 "
-                      "2:8@10>8 champion 8");
+    EXPECT_EQ(course, "2@4/1 3@5/2 4@5/30 tb6 0:6@3>6 0:4@8>4 0:15@9>15 0:10@16>16 1:4@6>4 1:15@16>16 "
+                      "2:4@16>16 champion 16");
 }
 
 }  // namespace

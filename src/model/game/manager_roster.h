@@ -1,0 +1,164 @@
+#pragma once
+// What the computer manager's decisions share about a side's players: who
+// is fit to come in, the pitching roles, the rounding of its marks. Internal
+// to the game engine.
+
+#include <cstdint>
+
+#include "model/game/game.h"
+#include "model/game/game_sides.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/team.h"
+#include "model/team/team_player_roles.h"
+#include "platform/number_texts.h"
+
+namespace manager {
+
+constexpr int POSITION_PITCHER = 1;
+constexpr int POSITION_CATCHER = 2;
+constexpr int POSITION_RIGHT_FIELD = 9;
+constexpr int POSITION_DH = 10;
+constexpr int POSITION_PINCH_HITTER = 11;
+constexpr int POSITION_PINCH_RUNNER = 12;
+constexpr int BATS_RIGHT = 1;
+constexpr int BATS_LEFT = 2;
+constexpr int BATS_SWITCH = 3;
+constexpr int THROWS_RIGHT = 1;
+constexpr int THROWS_LEFT = 2;
+constexpr int ROTATION_SLOTS = 6;
+// The most players the manager weighs at once; a roster is far smaller.
+constexpr int MAX_CANDIDATES = 64;
+
+enum ROLE : int {
+    ROLE_ROTATION = 1,
+    ROLE_EMERGENCY_STARTER = 2,
+    ROLE_SPECIALIST = 3,
+    ROLE_LONG = 4,
+    ROLE_MIDDLE = 5,
+    ROLE_SETUP = 6,
+    ROLE_STOPPER = 7,
+    ROLE_CLOSER = 8,
+};
+
+inline bool valid_side(int side)
+{
+    return side == 0 || side == 1;
+}
+
+inline int inning_of(const GAME& game)
+{
+    return game.scheduled_game ? game.scheduled_game->innings : 1;
+}
+
+inline int lead_of(const GAME& game, int side)
+{
+    return -game.get_run_deficit(side);
+}
+
+inline int game_type_of(const GAME& game)
+{
+    return game.scheduled_game ? game.scheduled_game->game_type : static_cast<int>(GAME_TYPE_REGULAR_SEASON);
+}
+
+inline PLAYER* roster_player(const TEAM* team, int32_t i)
+{
+    return static_cast<PLAYER*>(team->game_roster_list.data[i]);
+}
+
+inline int secondary_role_of(const PLAYER* player)
+{
+    return player->pitching_role_values[1];
+}
+
+inline bool in_rotation(const TEAM* team, const PLAYER* player)
+{
+    const int slots = team->rotation_size > 0 && team->rotation_size < ROTATION_SLOTS ? team->rotation_size
+                                                                                       : ROTATION_SLOTS;
+    for (int i = 0; i < slots; i++)
+        if (team->pitching_slots[i] == player->id)
+            return true;
+    return false;
+}
+
+// Tired by his fatigue record, read once a game: the manager asks about
+// the same bullpen every pitch.
+inline bool tired_by_record(const PLAYER* player)
+{
+    uint8_t& known = const_cast<PLAYER*>(player)->game_block.manager_fatigue;
+    if (known == 0) {
+        FATIGUE_STATE state;
+        player->calc_fatigue_state(&state, false);
+        known = state.is_tired ? 2 : 1;
+    }
+    return known == 2;
+}
+
+// Fit to come into the game now: not in it yet, healthy enough, not
+// suspended or held out, and rested enough by his fatigue record.
+inline bool fit(const PLAYER* player)
+{
+    return player && !player->deleted && player_is_available(player, false) && !tired_by_record(player);
+}
+
+// A pitcher by trade who is not in the rotation.
+inline bool is_reliever(const TEAM* team, const PLAYER* player)
+{
+    return player && player->position == POSITION_PITCHER && !in_rotation(team, player);
+}
+
+// Fit and not in the batting order (a player of the lineup has played).
+inline bool on_bench(const TEAM* team, const PLAYER* player)
+{
+    return fit(player) && !team->is_in_game_lineup(player->id);
+}
+
+inline bool usable_bench_player(const TEAM* team, const PLAYER* player)
+{
+    return player && player->position != POSITION_PITCHER && on_bench(team, player);
+}
+
+// Rested: no pitch in the last four days.
+inline bool rested(const PLAYER* player)
+{
+    return player->days_since_last_pitched() >= 4;
+}
+
+inline int pitch_count(const PLAYER* player)
+{
+    return player->game_block.game_pitch_count;
+}
+
+inline int stamina(const PLAYER* player)
+{
+    return player->game_block.game_stamina;
+}
+
+// The pitching line of the game; a pitcher without one has allowed nothing.
+inline const BASIC_PITCHING_STATS& pitching_line(const PLAYER* player)
+{
+    static const BASIC_PITCHING_STATS empty;
+    return player->game_block.game_pitching_line ? *player->game_block.game_pitching_line : empty;
+}
+
+inline bool must_leave(const PLAYER* player)
+{
+    return player->game_block.injury_marker || (player->injury_is_injured && !player->injury_dtd_injury);
+}
+
+inline int value_against(const PLAYER* player, int hand)
+{
+    return hand == THROWS_LEFT ? player->values.offensive_value_vsl : player->values.offensive_value_vsr;
+}
+
+inline int pitching_value_against(const PLAYER* player, int bats)
+{
+    return bats == BATS_LEFT ? player->values.pitching_value_vsl : player->values.pitching_value_vsr;
+}
+
+inline int round_mark(double x)
+{
+    return round_to_int(x);
+}
+
+}  // namespace manager
