@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "model/creation/creation_context.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
@@ -174,6 +177,58 @@ HAND_ROW hand_row(int32_t position, int32_t role)
     case 9: return {1043, 233};
     default: return {0, 0};
     }
+}
+
+// ---- Origin
+
+// A draw from 1 to the total weight picks the first entry whose running
+// sum reaches it; entries of no weight never win. 0 without weight.
+int32_t weighted_language(const LANGUAGE_MIX& mix)
+{
+    int64_t total = 0;
+    for (const LANGUAGE_ENTRY& entry : mix.items)
+        total += std::max(entry.weight, 0);
+    if (total <= 0)
+        return 0;
+    const int32_t point = rand_1_to_n(static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX)));
+    int64_t sum = 0;
+    for (const LANGUAGE_ENTRY& entry : mix.items) {
+        sum += std::max(entry.weight, 0);
+        if (entry.weight > 0 && sum >= point)
+            return entry.language_id;
+    }
+    return 0;
+}
+
+bool is_candidate_father(const PLAYER& candidate, const PLAYER& son, int32_t league_id)
+{
+    if (candidate.deleted || &candidate == &son)
+        return false;
+    const int32_t gap = candidate.age - son.age;
+    return gap >= 18 && gap <= 43 && candidate.has_stats_in_league(league_id);
+}
+
+// The city whose population range (running sum, largest cities first)
+// holds a point drawn from the nation's population; the largest city when
+// none does. 0 without cities.
+int32_t draw_city_by_population(NATION& nation)
+{
+    if (nation.cities.count <= 0)
+        return 0;
+    nation.sort_cities_by_population_if_needed();
+    const int64_t point = nation.random_population_draw();
+    int64_t sum = 0;
+    for (int32_t i = 0; i < nation.cities.count; ++i) {
+        const CITY* city = static_cast<const CITY*>(nation.cities.get(i));
+        if (city == nullptr)
+            continue;
+        const int64_t low = sum + 1;
+        sum += std::max(city->population, 0);
+        if (point >= low && point <= sum)
+            return city->id;
+    }
+    const CITY* first = static_cast<const CITY*>(nation.cities.get(0));
+    return first != nullptr ? first->id : 0;
 }
 
 }  // namespace
@@ -400,4 +455,76 @@ void roll_bats_and_throws(PLAYER& player, const CREATION_CONTEXT& context)
         const int32_t d = rand_1_to_n(3400);
         player.bats = d < 500 ? 1 : d < 3250 ? 2 : 3;
     }
+}
+
+void pick_languages_from_nation(const NATION* nation, int32_t& language, int32_t& name_language)
+{
+    language = 0;
+    name_language = 0;
+    if (nation == nullptr || nation->languages == nullptr || nation->languages->items.empty())
+        return;
+    const LANGUAGE_MIX& mix = *nation->languages;
+    language = weighted_language(mix);
+    if (one_in(5)) {
+        const int32_t main = nation->get_main_language();
+        name_language = main >= 0 ? main : language;
+    } else if (!one_in(50)) {
+        name_language = language;
+    } else {
+        name_language = weighted_language(mix);
+    }
+}
+
+bool make_son_of_former_player(DATABASE* database, PLAYER* player, const LEAGUE* league)
+{
+    if (database == nullptr || player == nullptr || league == nullptr)
+        return false;
+    const PTRARRAY& players = database->players;
+    int32_t count = 0;
+    for (int32_t i = 0; i < players.count; ++i) {
+        const PLAYER* candidate = static_cast<const PLAYER*>(players.get(i));
+        if (candidate != nullptr && is_candidate_father(*candidate, *player, league->league_id))
+            ++count;
+    }
+    if (count <= 10)
+        return false;
+
+    // Counted again rather than listed: creation runs this for many players.
+    const int32_t pick = rand_1_to_n(count) - 1;
+    const PLAYER* father = nullptr;
+    for (int32_t i = 0, seen = 0; i < players.count && father == nullptr; ++i) {
+        const PLAYER* candidate = static_cast<const PLAYER*>(players.get(i));
+        if (candidate != nullptr && is_candidate_father(*candidate, *player, league->league_id) && seen++ == pick)
+            father = candidate;
+    }
+    if (father == nullptr)
+        return false;
+
+    // Copied before the names change: the father's texts live in the
+    // database's name list, which adding a name may grow.
+    KELM_STRING last;
+    last.set(father->get_last_name().c_str());
+    last.append(" Jr.");
+    KELM_STRING first;
+    first.set(father->get_first_name().c_str());
+    player->set_last_name(database, last.c_str());
+    player->set_first_name(database, first.c_str());
+    player->ethnicity = father->ethnicity;
+    player->nation_id = league->nation_id;
+
+    if (father->language_ids0 >= 0)
+        player->add_language(father->language_ids0);
+    const WORLD* world = database->world != nullptr ? database->world : get_game_world();
+    NATION* nation = world != nullptr ? world->get_nation(league->nation_id) : nullptr;
+    int32_t language = 0, name_language = 0;
+    pick_languages_from_nation(nation, language, name_language);
+    // 0 is also what a nation without languages gives: only a real pick counts.
+    if (nation != nullptr && nation->languages != nullptr && !nation->languages->items.empty())
+        player->add_language(language);
+    if (nation != nullptr) {
+        const int32_t city = draw_city_by_population(*nation);
+        if (city != 0)
+            player->city_of_birth_id = city;
+    }
+    return true;
 }

@@ -49,3 +49,15 @@ void roll_personality(PERSON& person, int32_t quality);
 // Throws and bats by position (the two-way player's second one while he
 // is made two-way) and, for pitchers, role.
 void roll_bats_and_throws(PLAYER& player, const CREATION_CONTEXT& context);
+
+// A language and a name language from the nation's language mix; both 0
+// without a nation or without weighted entries in its mix.
+void pick_languages_from_nation(const NATION* nation, int32_t& language, int32_t& name_language);
+
+// Makes the new player the son of a former player of the league: a
+// player of the database 18 to 43 years older with a line in the league
+// lends his names (the last with " Jr."), ethnicity and first language; the
+// nation is the league's and the city of birth is drawn from its cities by
+// population. False, with nothing changed, when an argument is missing or
+// there are ten candidates or fewer.
+bool make_son_of_former_player(DATABASE* database, PLAYER* player, const LEAGUE* league);

@@ -8,7 +8,10 @@
 
 #include "model/creation/creation_context.h"
 #include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/stat_records.h"
 #include "model/player/player.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 
@@ -396,6 +399,184 @@ TEST_F(PersonalRolls, TwoWayHandFollowsTheSecondPosition)
         roll_bats_and_throws(player, context);
         ASSERT_EQ(player.throws, 1);
     }
+}
+
+// ---- Languages
+
+TEST_F(PersonalRolls, LanguagesNeedANationWithWeights)
+{
+    int32_t language = -7, name_language = -7;
+    pick_languages_from_nation(nullptr, language, name_language);
+    EXPECT_EQ(language, 0);
+    EXPECT_EQ(name_language, 0);
+
+    NATION bare;
+    language = name_language = -7;
+    pick_languages_from_nation(&bare, language, name_language);
+    EXPECT_EQ(language, 0);
+    EXPECT_EQ(name_language, 0);
+
+    NATION weightless;
+    weightless.set_language_weight(4, 0);
+    pick_languages_from_nation(&weightless, language, name_language);
+    EXPECT_EQ(language, 0);
+}
+
+TEST_F(PersonalRolls, LanguagesFollowTheWeights)
+{
+    NATION nation;
+    nation.set_language_weight(7, 3);
+    nation.set_language_weight(9, 1);
+    const int32_t n = 20000;
+    int32_t sevens = 0, same = 0;
+    for (int i = 0; i < n; ++i) {
+        int32_t language = 0, name_language = 0;
+        pick_languages_from_nation(&nation, language, name_language);
+        ASSERT_TRUE(language == 7 || language == 9);
+        ASSERT_TRUE(name_language == 7 || name_language == 9);
+        sevens += language == 7;
+        same += language == name_language;
+    }
+    EXPECT_NEAR(100.0 * sevens / n, 75.0, 1.5);
+    // Name languages: the main one (7) a fifth of the time, else nearly always the same.
+    EXPECT_GT(100.0 * same / n, 90.0);
+}
+
+// ---- Son of a former player
+
+class SonOfFormerPlayer : public PersonalRolls {
+protected:
+    void SetUp() override
+    {
+        PersonalRolls::SetUp();
+        database = new DATABASE("Sons.lg");
+        database->world = new WORLD(database);
+        league.league_id = 3;
+        league.nation_id = 40;
+    }
+    void TearDown() override
+    {
+        delete database;
+        PersonalRolls::TearDown();
+    }
+
+    PLAYER* former(int32_t age, int32_t league_id, const char* last)
+    {
+        auto* father = new PLAYER();
+        father->age = int16_t(age);
+        father->ethnicity = 5;
+        father->language_ids0 = 12;
+        father->set_first_name(database, "Arvo");
+        father->set_last_name(database, last);
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = 1990;
+        line->league_id = league_id;
+        line->level_id = 1;
+        line->g = 10;
+        father->batting_lines.add(line);
+        database->add_player(father);
+        return father;
+    }
+
+    DATABASE* database = nullptr;
+    LEAGUE league;
+};
+
+struct FATHER_CASE {
+    int32_t fathers;  // eligible fathers aged 40 with a line in the league
+    bool extra_ineligible;
+    bool made;
+};
+
+TEST_F(SonOfFormerPlayer, NeedsMoreThanTenCandidates)
+{
+    const FATHER_CASE cases[] = {
+        {10, false, false},
+        {10, true, false},  // the ineligible ones do not count
+        {11, false, true},
+    };
+    for (const FATHER_CASE& c : cases) {
+        TearDown();
+        SetUp();
+        for (int i = 0; i < c.fathers; ++i)
+            former(40, league.league_id, "Kessling");
+        if (c.extra_ineligible) {
+            former(37, league.league_id, "Young");     // 17 years older
+            former(64, league.league_id, "Old");       // 44 years older
+            former(40, league.league_id + 1, "Away");  // another league
+            former(40, league.league_id, "Gone")->deleted = 1;
+        }
+        PLAYER son;
+        son.age = 20;
+        son.nation_id = 77;
+        EXPECT_EQ(make_son_of_former_player(database, &son, &league), c.made) << c.fathers;
+        if (c.made) {
+            EXPECT_STREQ(son.get_last_name().c_str(), "Kessling Jr.");
+            EXPECT_STREQ(son.get_first_name().c_str(), "Arvo");
+            EXPECT_EQ(son.ethnicity, 5);
+            EXPECT_EQ(son.nation_id, 40);
+            EXPECT_EQ(son.language_ids0, 12);
+        } else {
+            EXPECT_EQ(son.nation_id, 77);
+            EXPECT_EQ(son.language_ids0, -1);
+        }
+    }
+}
+
+TEST_F(SonOfFormerPlayer, AgeGapBoundsAreInclusive)
+{
+    for (int i = 0; i < 6; ++i)
+        former(38, league.league_id, "Low");   // 18 years older
+    for (int i = 0; i < 5; ++i)
+        former(63, league.league_id, "High");  // 43 years older
+    PLAYER son;
+    son.age = 20;
+    EXPECT_TRUE(make_son_of_former_player(database, &son, &league));
+}
+
+TEST_F(SonOfFormerPlayer, MissingArgumentsChangeNothing)
+{
+    for (int i = 0; i < 12; ++i)
+        former(45, league.league_id, "Kessling");
+    PLAYER son;
+    son.age = 20;
+    EXPECT_FALSE(make_son_of_former_player(nullptr, &son, &league));
+    EXPECT_FALSE(make_son_of_former_player(database, nullptr, &league));
+    EXPECT_FALSE(make_son_of_former_player(database, &son, nullptr));
+    EXPECT_EQ(son.ethnicity, 0);
+}
+
+TEST_F(SonOfFormerPlayer, BornInTheLeaguesNationByPopulation)
+{
+    for (int i = 0; i < 12; ++i)
+        former(45, league.league_id, "Kessling");
+    auto* nation = new NATION;
+    nation->id = 40;
+    nation->set_language_weight(8, 1);
+    ASSERT_TRUE(database->world->add_nation(nation));
+    auto* state = new STATE;
+    ASSERT_TRUE(database->world->add_state(state, nation));
+    auto* big = new CITY;
+    big->id = 501;
+    big->population = 900;
+    auto* small = new CITY;
+    small->id = 502;
+    small->population = 100;
+    ASSERT_TRUE(database->world->add_city(nation, small, state));
+    ASSERT_TRUE(database->world->add_city(nation, big, state));
+
+    int32_t in_big = 0;
+    const int32_t n = 2000;
+    for (int i = 0; i < n; ++i) {
+        PLAYER son;
+        son.age = 20;
+        ASSERT_TRUE(make_son_of_former_player(database, &son, &league));
+        ASSERT_TRUE(son.city_of_birth_id == 501 || son.city_of_birth_id == 502);
+        in_big += son.city_of_birth_id == 501;
+        ASSERT_EQ(son.language_ids0, 12);
+        ASSERT_EQ(son.language_ids1, 8);
+    }
+    EXPECT_NEAR(100.0 * in_big / n, 90.0, 3.0);
 }
 
 }  // namespace
