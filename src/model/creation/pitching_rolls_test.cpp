@@ -260,6 +260,43 @@ TEST_F(PitchingRolls, PositionPlayerThrowsOnlyAWeakFastball)
     EXPECT_EQ(std::memcmp(&player.internal_pitching_ratings_pitches, &only_fastball, sizeof only_fastball), 0);
 }
 
+struct REPERTOIRE_CASE {
+    bool amateur;
+    bool college;
+    int32_t seed4;
+    int32_t quality;
+    bool limited;
+};
+
+// A limited repertoire keeps a starter to three pitches; this starter's
+// seeds otherwise give him more.
+TEST_F(PitchingRolls, AmateursMayGetALimitedRepertoire)
+{
+    const REPERTOIRE_CASE cases[] = {
+        {true, false, 59, QUALITY_ORDINARY, true},
+        {true, true, 59, QUALITY_ORDINARY, false},  // college players below 20 only
+        {true, true, 19, QUALITY_ORDINARY, true},
+        {true, false, 159, QUALITY_SCRUB, true},    // seed4 counts modulo 100
+        {true, false, 5, QUALITY_LEGEND, false},
+        {false, false, 5, QUALITY_ORDINARY, false},
+    };
+    for (const REPERTOIRE_CASE& c : cases) {
+        PLAYER player;
+        arm(player, 1, 11, 22);
+        player.seed3 = 4397;
+        player.seed4 = c.seed4;
+        player.college = c.college ? 1 : 0;
+        roll_pitching_ratings(player, CREATION_CONTEXT{}, CREATION_MODIFIERS{}, EQUIVALENCIES{}, EQUIVALENCIES{},
+                              RATING_TARGETS{}, c.quality, c.amateur);
+        const int32_t pitches = player.count_pitches(false);
+        if (c.limited) {
+            EXPECT_EQ(pitches, 3) << "seed4 " << c.seed4 << " quality " << c.quality;
+        } else {
+            EXPECT_GT(pitches, 3) << "seed4 " << c.seed4 << " quality " << c.quality;
+        }
+    }
+}
+
 // An equivalency of 0 (an edited league's) counts as 1.0: the same draws
 // give the same ratings.
 TEST_F(PitchingRolls, ZeroEquivalencyCountsAsOne)
