@@ -321,7 +321,7 @@ void roll_pitching_ratings(PLAYER& player, const CREATION_CONTEXT& context, cons
     PITCHING_MISC_RATINGS& misc = player.internal_pitching_ratings_misc;
     misc.ground_fly = byte_within(player.calc_ground_fly_rating(a.home_runs * modifiers.movement, 18), 0, 255);
     int32_t velocity = player.calc_velocity_rating(modifiers.stuff * a.strikeouts);
-    if (role != 11 && velocity < 17)
+    if ((role == 12 || role == 13) && velocity < 17)
         velocity += 1;
     misc.velocity = byte_within(velocity, 0, 255);
 
