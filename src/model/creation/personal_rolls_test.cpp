@@ -130,6 +130,41 @@ TEST_F(PersonalRolls, RightHanderSplitsFromScriptedFactors)
     EXPECT_EQ(player.internal_pitching_ratings_talent.control, 100);
 }
 
+struct SPLIT_CASE {
+    int32_t throws;
+    bool historical;
+    int32_t script[5];
+    int32_t right_stuff, right_control, left_stuff, left_control;
+};
+
+TEST_F(PersonalRolls, SplitsByHandAndHistory)
+{
+    const SPLIT_CASE cases[] = {
+        // Left-hander: C = 99 + 8 against left-handed batters, 94.27 against right.
+        {2, false, {32767, 32767, 0, 0, 0}, 100, 94, 100, 107},
+        // Left-hander whose cut draw hits: C and S each lose 3.
+        {2, false, {32767, 0, 32767, 32767, 0}, 102, 97, 97, 104},
+        // Taken from history: narrow factors replace the drawn ones.
+        {1, true, {0, 32767, 32767, 32767, 32767}, 102, 102, 98, 98},
+        {2, true, {0, 32767, 32767, 32767, 0}, 98, 98, 103, 103},
+    };
+    for (const SPLIT_CASE& c : cases) {
+        PLAYER player;
+        player.throws = uint8_t(c.throws);
+        player.age = 25;
+        if (c.historical)
+            player.historical_id.set("hist01");
+        player.internal_pitching_ratings_overall = group(100, 100, 100);
+        set_random_script(c.script, 5);
+        roll_pitching_splits(player, true, false);
+        set_random_script(nullptr, 0);
+        EXPECT_EQ(player.internal_pitching_ratings_vsr.stuff, c.right_stuff) << c.throws << c.historical;
+        EXPECT_EQ(player.internal_pitching_ratings_vsr.control, c.right_control) << c.throws << c.historical;
+        EXPECT_EQ(player.internal_pitching_ratings_vsl.stuff, c.left_stuff) << c.throws << c.historical;
+        EXPECT_EQ(player.internal_pitching_ratings_vsl.control, c.left_control) << c.throws << c.historical;
+    }
+}
+
 TEST_F(PersonalRolls, BeforeNineteenTwentyMovementIsNotSplit)
 {
     WORLD world(nullptr);
@@ -266,6 +301,24 @@ TEST_F(PersonalRolls, AgeAddsProneness)
     EXPECT_EQ(player.prone_back, 170);
     EXPECT_EQ(player.prone_arm, 170);
     EXPECT_EQ(player.prone_overall, 180);
+}
+
+// One protection (1 in 10 or 1 in 5) covers all three body parts: about
+// 28 % of young players are low everywhere, a few more through immunity.
+TEST_F(PersonalRolls, ProtectionCoversTheWholeRoll)
+{
+    const int32_t n = 20000;
+    int32_t low_everywhere = 0, immune = 0;
+    for (int i = 0; i < n; ++i) {
+        PLAYER player;
+        player.position = 6;
+        player.age = 24;
+        roll_injury_proneness(player, false);
+        low_everywhere += player.prone_leg <= 5 && player.prone_back <= 5 && player.prone_arm <= 5;
+        immune += player.prone_leg == 1 && player.prone_back == 1 && player.prone_arm == 1 && player.prone_overall == 1;
+    }
+    EXPECT_NEAR(100.0 * low_everywhere / n, 28.0 + 4.0 * 0.72, 1.5);
+    EXPECT_NEAR(100.0 * immune / n, 4.0, 0.6);
 }
 
 TEST_F(PersonalRolls, PronenessStaysInRange)
