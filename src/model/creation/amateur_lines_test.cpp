@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "model/creation/creation_context.h"
 #include "model/player/player.h"
@@ -275,8 +276,11 @@ TEST_F(AmateurLines, SchoolStrengthComesFromAKnownSchool)
 
 TEST(AmateurLinesWithoutWorld, EmptyRatingsGiveALineWithoutCrashing)
 {
-    WORLD* saved = current_world;
-    current_world = nullptr;
+    struct NO_WORLD {
+        WORLD* saved = current_world;
+        NO_WORLD() { current_world = nullptr; }
+        ~NO_WORLD() { current_world = saved; }
+    } no_world;
     duva_srand(7);
     for (const bool college : {true, false}) {
         for (int32_t n = 0; n < 100; ++n) {
@@ -297,5 +301,69 @@ TEST(AmateurLinesWithoutWorld, EmptyRatingsGiveALineWithoutCrashing)
             EXPECT_GE(batting(player)->cs, 1);
         }
     }
-    current_world = saved;
+}
+
+// A high-school pitcher who only pitches reads the average table one row
+// lower than a two-way player of the same contact at the same school.
+TEST_F(AmateurLines, PitchersOnlyHitOneRowLower)
+{
+    struct CASE {
+        const char* name;
+        bool two_way;
+        double mean_average;  // the row's base plus the mean of its spread
+    };
+    const CASE cases[] = {
+        {"two-way: top row", true, 0.60 + 0.0305},
+        {"pitcher only: next row", false, 0.57 + 0.0305},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        double sum = 0.0;
+        int32_t lines = 0;
+        for (int32_t n = 0; n < 3000; ++n) {
+            auto p = make_amateur(1, false, 11, 80);
+            p->school_id = 1;                             // strength 4
+            p->internal_batting_ratings_talent.contact = 210;  // (105 - 20) / 10 + 2 = 10
+            CREATION_CONTEXT context;
+            context.two_way = c.two_way;
+            create_amateur_stat_lines(*p, context);
+            if (p->batting_lines.count == 0)
+                continue;
+            const BASIC_BATTING_STATS* line = batting(*p);
+            sum += double(line->h) / line->ab;
+            ++lines;
+        }
+        ASSERT_GT(lines, 1000);
+        EXPECT_NEAR(sum / lines, c.mean_average, 0.006);
+    }
+}
+
+// The strength is drawn from 1 to 5 and, on a percent test below 50, drawn
+// again from 3 to 5; a known school replaces it after both draws.
+TEST_F(AmateurLines, SchoolStrengthDraws)
+{
+    struct CASE {
+        const char* name;
+        int32_t school_id;
+        std::vector<int32_t> draws;
+        int32_t strength;
+    };
+    const CASE cases[] = {
+        {"low first draw kept", 0, {0, 32767}, 1},
+        {"middle first draw kept", 0, {16384, 32767}, 3},
+        {"drawn again, lowest", 0, {32767, 0, 0}, 3},
+        {"drawn again, highest", 0, {0, 0, 32767}, 5},
+        {"known school after the draws", 1, {0, 0, 0}, 4},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int32_t> script = c.draws;
+        script.push_back(32767);  // the draw after the roll, which must stay unread
+        set_random_script(script.data(), int(script.size()));
+        auto p = make_amateur(3, true);
+        p->school_id = c.school_id;
+        EXPECT_EQ(roll_school_strength(*p), c.strength);
+        EXPECT_EQ(rand_1_to_n(5), 5);
+        set_random_script(nullptr, 0);
+    }
 }
