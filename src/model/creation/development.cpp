@@ -381,11 +381,8 @@ void develop_player()
     PLAYER* player = development_context.development_player;
     if (player == nullptr)
         return;
-    development_context.development_player = nullptr;
     if (development_observer != nullptr)
         development_observer(player);
-    // The routines below read the player from the context.
-    development_context.development_player = player;
 
     develop_height_and_weight();
     if (!(development_settings().draft_eligible_development_disabled && player->draft_eligible)) {

@@ -35,11 +35,27 @@ bool within_bounds(const BATTING_RATINGS& g)
     return true;
 }
 
-TEST(DevelopmentRealism, TenYearsOfDevelopment)
+class DevelopmentRealism : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database = new DATABASE("Realism.lg");
+        database->world = new WORLD(database);
+        current_database = database;
+    }
+
+    void TearDown() override
+    {
+        development_context = DEVELOPMENT_CONTEXT();
+        delete database;
+        current_database = nullptr;
+    }
+
+    DATABASE* database = nullptr;
+};
+
+TEST_F(DevelopmentRealism, TenYearsOfDevelopment)
 {
-    auto* database = new DATABASE("Realism.lg");
-    database->world = new WORLD(database);
-    current_database = database;
     database->world->current_date.set_date(6, 2015, 10);
     duva_srand(2015);
 
@@ -96,9 +112,6 @@ TEST(DevelopmentRealism, TenYearsOfDevelopment)
     // Per season, the five ratings together: about +28 young, -23 old.
     EXPECT_GT(static_cast<double>(young_change) / young, 5.0);
     EXPECT_LT(static_cast<double>(old_change) / old, -5.0);
-
-    delete database;
-    current_database = nullptr;
 }
 
 }  // namespace
