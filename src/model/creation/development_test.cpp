@@ -75,19 +75,22 @@ protected:
         return player;
     }
 
-    static void add_lines(PLAYER* player, bool pitching, int32_t year, int32_t level, int32_t games)
+    static void add_lines(PLAYER* player, bool pitching, int32_t year, int32_t level, int32_t games,
+                          int32_t split = 1)
     {
         if (pitching) {
             auto* line = new BASIC_PITCHING_STATS;
             line->year = static_cast<int16_t>(year);
             line->level_id = static_cast<uint8_t>(level);
             line->g = static_cast<uint8_t>(games);
+            line->split_id = static_cast<uint8_t>(split);
             player->pitching_lines.add(line);
         } else {
             auto* line = new BASIC_BATTING_STATS;
             line->year = static_cast<int16_t>(year);
             line->level_id = static_cast<uint8_t>(level);
             line->g = static_cast<int16_t>(games);
+            line->split_id = static_cast<uint8_t>(split);
             player->batting_lines.add(line);
         }
     }
@@ -247,6 +250,7 @@ TEST_F(Development, RecentGamesDecideWhoDevelopsAsPitcherAndHitter)
     struct LINE {
         bool pitching;
         int32_t year, level, games;
+        int32_t split = 1;
     };
     struct CASE {
         const char* name;
@@ -260,6 +264,12 @@ TEST_F(Development, RecentGamesDecideWhoDevelopsAsPitcherAndHitter)
         {"college batting does not count", 1, {{true, 2015, 1, 20}, {false, 2015, 9, 60}}, true, false},
         {"three years back does not count", 1, {{true, 2015, 1, 20}, {false, 2012, 1, 60}}, true, false},
         {"two years back counts", 1, {{true, 2015, 1, 20}, {false, 2013, 1, 60}}, true, true},
+        {"unsplit lines count", 1, {{true, 2015, 1, 20}, {false, 2015, 1, 60, 0}}, true, true},
+        // The split lines repeat the season's games: counting them would
+        // count a pitcher's few at-bats several times over.
+        {"split lines do not count", 1,
+         {{true, 2015, 1, 20}, {false, 2015, 1, 8}, {false, 2015, 1, 30, 2}, {false, 2015, 1, 30, 3}},
+         true, false},
         {"hitter who pitched more", 5, {{true, 2015, 1, 20}, {false, 2015, 1, 10}}, true, true},
         {"hitter", 5, {{false, 2015, 1, 100}}, false, true},
     };
@@ -269,7 +279,7 @@ TEST_F(Development, RecentGamesDecideWhoDevelopsAsPitcherAndHitter)
         SCOPED_TRACE(c.name);
         PLAYER* player = add_player(c.position, 27, team->team_id);
         for (const LINE& line : c.lines)
-            add_lines(player, line.pitching, line.year, line.level, line.games);
+            add_lines(player, line.pitching, line.year, line.level, line.games, line.split);
         ASSERT_TRUE(set_development_context(player));
         EXPECT_EQ(development_context.pitching_active, c.pitching_active);
         EXPECT_EQ(development_context.batting_active, c.batting_active);
