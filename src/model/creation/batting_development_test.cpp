@@ -265,6 +265,30 @@ TEST_F(BattingDevelopment, DecliningFieldingNeverFallsBelowOne)
     EXPECT_EQ(player.internal_fielding_ratings.outfield_arm, 3);
 }
 
+TEST_F(BattingDevelopment, AbsurdRatingsAgesAndSpeedsStayDefined)
+{
+    settings().batter_development_speed = 1e300;
+    settings().batter_aging_speed = 1e300;
+    development_context.coaching_quality = 2000000000;
+    development_context.decline_rate = -2000000000;
+    for (int32_t age : {-40, 0, 200, 32000}) {
+        for (int16_t power : {int16_t(-500), int16_t(0), int16_t(32000)}) {
+            SCOPED_TRACE(testing::Message() << "age " << age << " power " << power);
+            player.age = static_cast<int16_t>(age);
+            set_ratings(0, 255, 255);
+            player.internal_batting_ratings_overall.power = player.internal_batting_ratings_vsl.power = power;
+            player.true_potential_batting.power = power;
+            for (int week = 0; week < 20; ++week) {
+                develop_batting_young(true);
+                develop_batting_prime();
+                develop_batting_decline();
+            }
+            EXPECT_GE(player.internal_batting_ratings_vsl.power, -500);
+            EXPECT_LE(player.internal_batting_ratings_vsl.power, 32000);
+        }
+    }
+}
+
 TEST_F(BattingDevelopment, WithoutAPlayerNothingHappens)
 {
     development_context.development_player = nullptr;
