@@ -367,6 +367,22 @@ void daily_pass(benchmark::State& state, int day)
 
 void BM_UpdatePlayersDaily(benchmark::State& state) { daily_pass(state, static_cast<int>(state.range(0))); }
 
+// An ordinary day with development on: the day's seventh of the players
+// develops besides the whole pass. Against the ordinary day of
+// BM_UpdatePlayersDaily it gives the cost of the day's development.
+void BM_UpdatePlayersDailyDevelopment(benchmark::State& state)
+{
+    DAILY_WORLD& w = daily_world();
+    w.game.world->current_date.set_date(6, 2013, 10);
+    w.game.world->settings.development_disabled = 0;
+    for (auto _ : state)
+        w.game.world->update_players_daily();
+    w.game.world->settings.development_disabled = 1;
+    state.counters["per_player"] =
+        benchmark::Counter(static_cast<double>(w.game.database->players.count),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // The two heaviest steps of the pass alone, over the same players.
 void BM_UpdatePlayersDailyCalcValues(benchmark::State& state)
 {
@@ -394,6 +410,7 @@ void BM_UpdatePlayersDailySeasonPerformance(benchmark::State& state)
 
 // Argument: the day of June (10 an ordinary day, 1 the monthly recompute).
 BENCHMARK(BM_UpdatePlayersDaily)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdatePlayersDailyDevelopment)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdatePlayersDailyCalcValues)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdatePlayersDailySeasonPerformance)
     ->Unit(benchmark::kMillisecond)

@@ -1,19 +1,71 @@
 #pragma once
 // The weekly development of a player's ratings: set_development_context
-// prepares one player (his team, league, playing time, ages), develop_player
-// moves his ratings.
+// gathers what one player's development depends on (his team, league,
+// coaching, playing time, ages and rates), develop_player moves his ratings.
 
+#include <cstdint>
+
+class LEAGUE;
+class PERSON;
 class PLAYER;
+class TEAM;
 
-// Prepares the player's development step; false (no context) for a player
-// who is not to develop.
+// Everything the weekly routines read about the person being developed.
+// There is one, development_context; each set_development_context
+// overwrites it.
+struct DEVELOPMENT_CONTEXT {
+    PLAYER* development_player = nullptr;  // not owned; null for a non-player
+    PERSON* development_person = nullptr;  // set instead for a non-player
+    TEAM* development_team = nullptr;
+    TEAM* development_organization = nullptr;  // a minor-league affiliate's parent club
+    LEAGUE* development_league = nullptr;
+    LEAGUE* development_top_league = nullptr;
+    bool amateur_slowdown = false;  // young routines run one week in five
+    bool accelerated_development = false;
+    bool pitching_active = false;
+    bool batting_active = false;
+    int32_t development_performance = 0;  // season performance, rounded
+    int32_t coaching_quality = 0;         // never below 0
+    int32_t doctor_quality = 0;
+    int32_t fielding_coaching = 0;
+    int32_t growth_age = 0;    // last age of the young band
+    int32_t decline_age = 0;   // first age of the decline band, at most 43
+    int32_t growth_rate = 0;   // 1..15, higher grows faster
+    int32_t decline_rate = 0;  // 1..10, higher declines faster
+};
+
+extern DEVELOPMENT_CONTEXT development_context;
+
+// Fills development_context for the player (his team or last team, its
+// organisation and leagues, staff and budget, activity, ages and rates).
+// May clear unused fielding experience. False, with no player in the
+// context, for a missing, deleted or retired person or one who is not a
+// player.
 bool set_development_context(PLAYER* player);
-// Develops the player of the last successful set_development_context; does
-// nothing without one. The context is used up.
+// The weekly step of the context's player; does nothing without one. The
+// context's player is used up.
 void develop_player();
-// The ratings a long injury costs the player of the last successful
-// set_development_context; severe for the worst ones. Incomplete: costs
-// nothing yet and leaves the context as it is.
+
+// The age routines of the context's player; they read the context's
+// coaching_quality. 0 (false) without a player.
+int32_t calc_growth_end_age();
+int32_t calc_decline_age();  // not yet capped at 43
+int32_t calc_growth_rate();
+int32_t calc_decline_rate();
+bool is_running_decline_due();
+
+// ---- Neighbouring weekly routines. Incomplete: each does nothing yet and
+// leaves the player as he is.
+void develop_height_and_weight();
+void develop_pitching_young(bool from_boost);
+void develop_pitching_prime();
+void develop_pitching_decline();
+void develop_fielding_and_running();
+void apply_running_decline(bool from_boost);
+void develop_talents_and_tendencies();
+void apply_weekly_talent_change();
+// The ratings a long injury costs the context's player; severe for the worst
+// ones. Incomplete: costs nothing yet and leaves the context as it is.
 void apply_injury_rating_effects(bool severe, int kind);
 
 // Called with each player that develop_player develops; set by tools and

@@ -162,6 +162,27 @@ TEST_F(PeriodicSteps, EveryPlayerDevelopsOnceAWeekWithTheRemainderOnSaturday)
     }
 }
 
+TEST_F(PeriodicSteps, AHundredPlayersDevelopInSevenSlicesWithTheRemainderOnTheLastDay)
+{
+    for (int i = 0; i < 100; ++i)
+        add_player();
+    struct CASE {
+        int weekday;
+        int32_t first_id, last_id;
+    };
+    const CASE cases[] = {{1, 1, 14}, {2, 15, 28}, {6, 71, 84}, {7, 85, 100}};
+    for (const CASE& c : cases) {
+        world().current_date = date_of(6 + c.weekday, 6, 2015);
+        ASSERT_EQ(world().current_date.get_weekday(), c.weekday);
+        developed.clear();
+        world().update_players_daily();
+        std::vector<int32_t> expected;
+        for (int32_t id = c.first_id; id <= c.last_id; ++id)
+            expected.push_back(id);
+        EXPECT_EQ(developed, expected) << "weekday " << c.weekday;
+    }
+}
+
 TEST_F(PeriodicSteps, RetiredDeletedAndDisabledDevelopmentDevelopNobody)
 {
     for (int i = 0; i < 7; ++i) {

@@ -91,6 +91,10 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     duva_srand(7);
     game.world->current_date.set_date(3, 2013, 25);
     game.world->latest_date_simulated = game.world->current_date;
+    // The weekly development draws from the same generator and moves the
+    // ratings; the golden course is about the season's flow, so it is kept
+    // out.
+    game.world->settings.development_disabled = 1;
     LEAGUE* league = game.add_league(0, true);
     league->sub_leagues.remove_all();
     for (int32_t s = 0; s < 2; ++s) {
