@@ -189,6 +189,7 @@ TEST_F(GameLineups, ANewMiddleOrderHitterMovesDownToSixthPastThePitchersSpot)
     // No DH; the pitcher bats fifth (spot 4) and the regular in spot 2 is
     // worn out: his replacement moves to spot 6 and the pitcher's spot stays.
     LINEUP_SPOT* stored = home->lineups[0];
+    stored[8] = stored[4];
     stored[4] = LINEUP_SPOT{};
     const int32_t hurt = stored[2].player_id;
     const int32_t below[] = {stored[3].player_id, stored[5].player_id, stored[6].player_id};
@@ -234,6 +235,9 @@ TEST_F(GameLineups, AnEmptySpotWithTheDhIsReportedAndSkipped)
 {
     build_home(false);
     game->use_dh[HOME] = 1;
+    // The stored lineup left the ninth spot to the pitcher; with the DH a
+    // hitter takes it and only the third spot stays empty.
+    home->game_lineup[8] = home->lineups[2][8];
     home->game_lineup[3] = LINEUP_SPOT{};
     set_message_box_answer_provider(&GameSetupWorld::capture);
     game->auto_play = 0;

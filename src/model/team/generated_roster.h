@@ -95,8 +95,15 @@ inline void give_generated_roster(DATABASE* database, TEAM* team)
         }
         const int hitter = i - GENERATED_ROSTER_PITCHERS;
         player->position = static_cast<uint8_t>(2 + hitter % 8);
-        if (hitter < TEAM_LINEUP_SPOTS)
-            team->lineups[0][hitter] = LINEUP_SPOT{player->id, player->position};
+        if (hitter >= TEAM_LINEUP_SPOTS)
+            continue;
+        // Without the designated hitter the pitcher bats ninth; with him the
+        // ninth hitter does, as the designated hitter.
+        const bool ninth = hitter == TEAM_LINEUP_SPOTS - 1;
+        const LINEUP_SPOT plain = ninth ? LINEUP_SPOT{0, 1} : LINEUP_SPOT{player->id, player->position};
+        const LINEUP_SPOT with_dh = ninth ? LINEUP_SPOT{player->id, 10} : plain;
+        team->lineups[0][hitter] = team->lineups[1][hitter] = plain;
+        team->lineups[2][hitter] = team->lineups[3][hitter] = with_dh;
     }
     team->rotation_size = 5;
     if (team->next_starter_slot == 0)
@@ -128,7 +135,7 @@ inline void add_two_generated_teams(DATABASE* database, int32_t league_id)
 inline void field_stored_lineup_with_dh(TEAM* team)
 {
     for (int spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot) {
-        team->game_lineup[spot] = team->lineups[0][spot];
+        team->game_lineup[spot] = team->lineups[2][spot];
         team->game_lineup[spot].position = uint8_t(spot < 8 ? spot + 2 : 10);
     }
 }

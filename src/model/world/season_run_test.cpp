@@ -147,8 +147,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
     // This season needs a tie-breaker before the playoffs can start.
-    EXPECT_EQ(course, "2@4/1 3@5/2 4@5/30 tb6 0:6@3>6 0:4@8>4 0:15@9>15 0:10@16>16 1:4@6>4 1:15@16>16 "
-                      "2:4@16>16 champion 16");
+    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/29 tb3 0:2@1>2 0:3@7>7 0:10@13>10 0:14@9>9 1:2@7>2 1:10@9>10 "
+                      "2:10@2>10 champion 10");
 }
 
 }  // namespace
