@@ -700,17 +700,29 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     return walk.ok && !walk.device->error;
 }
 
-// The working state not in the file, rebuilt from what is.
+// The player of the id when he is on the club's game roster; else null.
+PLAYER* roster_player(TEAM* team, int32_t id)
+{
+    PLAYER* p = id != 0 && current_database ? current_database->get_player(id) : nullptr;
+    return GAME_FILE_WALK::on_roster(team, p) ? p : nullptr;
+}
+
+// The working state not in the file, rebuilt from what is: each side's
+// pitchers from its pitchers' list or, while the list is empty, from the
+// club's position table and game starter; the game's pitch count from its
+// players' counts.
 void rebuild_derived_state(GAME* g)
 {
     g->pitches_thrown = 0;
     for (int side = 0; side < 2; side++) {
-        int n = g->side_pitcher_count[side];
-        g->side_starting_pitcher[side] = n > 0 ? g->side_pitchers[side][0] : nullptr;
-        g->side_pitcher[side] = n > 0 ? g->side_pitchers[side][n - 1] : nullptr;
+        TEAM* team = g->teams[side];
+        const int n = g->side_pitcher_count[side];
+        g->side_starting_pitcher[side] =
+            n > 0 ? g->side_pitchers[side][0] : roster_player(team, team->game_starting_pitcher_id);
+        g->side_pitcher[side] = n > 0 ? g->side_pitchers[side][n - 1] : roster_player(team, team->position_players[1]);
         g->pitchers_used[side] = static_cast<int16_t>(n);
-        for (int i = 0; i < n; i++)
-            g->pitches_thrown += g->side_pitchers[side][i]->game_block.game_pitch_count;
+        for (int32_t i = 0; i < team->game_roster_list.count; i++)
+            g->pitches_thrown += static_cast<PLAYER*>(team->game_roster_list.get(i))->game_block.game_pitch_count;
         g->game_days_marked[side] = 0;
     }
     if (g->pitcher)

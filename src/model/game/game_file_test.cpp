@@ -187,9 +187,7 @@ TEST_F(GameFile, GameSavedMidInningReadsBackFieldForField)
     EXPECT_EQ(device_bytes(again), saved);
 }
 
-// Off until the game file carries the whole working state a continuation
-// draws on: the resumed game still ends otherwise than the unsaved one.
-TEST_F(GameFile, DISABLED_ResumedGameEndsAsTheUnsavedOneWithTheSameDraws)
+TEST_F(GameFile, ResumedGameEndsAsTheUnsavedOneWithTheSameDraws)
 {
     const ENDING unsaved = play_on(game_in_the_middle());
 
