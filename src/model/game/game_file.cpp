@@ -306,7 +306,7 @@ void clear_roster_blocks(TEAM* team)
     }
 }
 
-// Item 1: one club's game roster, position table, lineup, starter and the
+// One club's game roster, position table, lineup, starter and the
 // roster players' blocks.
 void walk_team(GAME_FILE_WALK& walk, TEAM* team)
 {
@@ -370,7 +370,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     for (int side = 0; side < 2; side++)
         walk_team(walk, g->teams[side]);
 
-    // 2: the options, in the human-decides sense.
+    // The options, in the human-decides sense.
     GAME_OPTIONS scratch;
     GAME_OPTIONS* o = g->options ? g->options : &scratch;
     for (int side = 0; side < 2; side++) {
@@ -403,7 +403,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.flag(o->pitcher_warmup);
     walk.integer(o->park_id);
 
-    // 3, 4
+    // Whether the game has begun and closed; its replay.
     walk.flag(g->awaiting_start);
     walk.flag(g->post_game_done);
     int32_t has_replay = 0;  // the replay is not kept across a save yet
@@ -411,7 +411,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     if (has_replay != 0)
         walk.fail();
 
-    // 5, 6
+    // The players' lists.
     for (int side = 0; side < 2; side++) {
         int32_t n = g->side_pitcher_count[side];
         walk.players(g->side_pitchers[side], GAME_SIDE_PITCHERS, n, side);
@@ -429,7 +429,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.players(g->inning_runners, GAME_MAX_INNING_RUNNERS, inning);
     g->inning_runner_count = walk.ok ? inning : 0;
 
-    // 7, 8
+    // The flags of the play and the game.
     walk.text(g->injury_cause_text);
     uint8_t third_runner_narrated = 0;
     walk.flag(g->keep_replay);
@@ -442,7 +442,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.flag(g->force_error);
     walk.flag(g->auto_play);
 
-    // 9
+    // Who decides what, per side.
     for (int side = 0; side < 2; side++) {
         walk.flag(g->human_managed[side]);
         walk.flag(g->human_offence_intents[side]);
@@ -455,7 +455,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
         walk.flag(g->mound_visited[side]);
     }
 
-    // 10
+    // The state of the game.
     uint8_t end_shown = 0;
     uint8_t series_sweep = 0;
     walk.flag(g->use_dh[0]);
@@ -480,7 +480,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.flag(g->wind_changed_result);
     walk.flag(g->leadoff_at_bat);
 
-    // 11
+    // Weather, intents, crowd.
     int32_t narration_stage = 0;
     walk.integer(g->sky);
     walk.integer(g->wind_speed);
@@ -497,7 +497,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.integer(g->last_pitch_speed);
     walk.reserved_int();
 
-    // 12, 13, 14
+    // The play's flags, modifiers and the ball's points.
     walk.flag(g->keep_orders);
     walk.flag(g->ball_in_foul_territory);
     walk.flag(g->zone_chance);
@@ -513,14 +513,14 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
         walk.shrt(point[1]);
     }
 
-    // 15: the recap is not kept in the game yet.
+    // The notes; the recap is not kept in the game yet.
     KELM_STRING recap_subject;
     KELM_STRING recap_text;
     walk.text(g->game_notes);
     walk.text(recap_subject);
     walk.text(recap_text);
 
-    // 16: the count rides on the two sides' entries.
+    // Per side; the count rides on the two sides' entries.
     for (int side = 0; side < 2; side++) {
         walk.text(g->double_play_text[side]);
         walk.text(g->triple_play_text[side]);
@@ -544,7 +544,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.check(g->balls_before, 0, 4);
     walk.check(g->strikes_before, 0, 3);
 
-    // 17, 18
+    // The half inning.
     walk.integer(g->line_index);
     walk.shrt(g->batting_side);
     walk.check(g->batting_side, 0, 1);
@@ -561,7 +561,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.short_of(g->inning_error_count);
     walk.shrt(g->inning_left_on_base);
 
-    // 19, 20
+    // Rates, bullpens and recent results.
     double reserved = 0.0;
     walk.real(g->league_babip);
     walk.real(g->injury_frequency);
@@ -573,7 +573,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
         for (int32_t& result : g->recent_results[side])
             walk.integer(result);
 
-    // 21
+    // The crowd and the play's result.
     walk.integer(g->attendance);
     walk.integer(g->night_game);
     walk.integer(g->play_result);
@@ -584,7 +584,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.check(g->pitch_class, PITCH_NONE, PITCH_IN_PLAY);
     walk.integer(g->stats_detail);
 
-    // 22, 23
+    // The plate appearance's flags.
     uint8_t location_narrated = 0;
     uint8_t half_inning_introduced = 0;
     walk.flag(g->batter_bats_left);
@@ -606,7 +606,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.flag(g->close_pitch);
     walk.flag(flight_narrated);
 
-    // 24: the batted ball and the intents.
+    // The batted ball and the intents.
     walk.integer(g->ball_type);
     walk.integer(g->ball_location);
     walk.check(g->ball_location, -1, 90);
@@ -642,7 +642,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.integer(g->game_seconds);
     walk.integer(g->start_seconds);
 
-    // 25, 26, 27
+    // Delays, the game's id and the inning's batters.
     uint8_t joined_in_progress = 0;
     uint8_t scoring_play = 0;
     walk.flag(g->delay_happened);
@@ -653,7 +653,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.integer(game_id);  // read back and dropped: the game is the one being loaded
     walk.integer(g->inning_batters);
 
-    // 28
+    // The players of the situation.
     PLAYER* chosen_substitute = nullptr;
     walk.player(g->pitcher);
     walk.player(g->batter);
@@ -668,7 +668,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.player(g->player_of_the_game);
     walk.player(g->steal_called_off_runner);
 
-    // 29
+    // The current pitch.
     int32_t has_pitch = g->has_current_pitch ? 1 : 0;
     walk.integer(has_pitch);
     walk.check(has_pitch, 0, 1);
@@ -689,7 +689,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     if (walk.reading)
         g->has_current_pitch = walk.ok && has_pitch ? 1 : 0;
 
-    // 30: the game log keeps counts, not texts, so far; lines read are
+    // The log lines: the game log keeps counts, not texts, so far; lines read are
     // counted.
     int32_t lines = 0;
     walk.count(lines, MAX_LOG_LINES, 4);

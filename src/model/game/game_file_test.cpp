@@ -244,7 +244,7 @@ TEST_F(GameFile, CurrentPitchIsWrittenOnlyWhenThereIsOne)
     MEMORY_DEVICE device;
     ASSERT_TRUE(g->put_to_data_device(&device));
     const BYTES bytes = device_bytes(device);
-    // Item 29's flag then an empty log: two zero ints end the file.
+    // The no-pitch flag then an empty log: two zero ints end the file.
     ASSERT_GE(bytes.size(), 8u);
     EXPECT_EQ(BYTES(bytes.end() - 8, bytes.end()), BYTES(8, 0));
 
