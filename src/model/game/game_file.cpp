@@ -322,10 +322,15 @@ void walk_team(GAME_FILE_WALK& walk, TEAM* team)
     }
     if (walk.reading && walk.ok) {
         // Ids that name no player drop out of the roster; so does a repeat.
+        // A player of the other club's roster is a damaged file: his block
+        // would be written into him twice.
+        const TEAM* other = walk.teams[0] == team ? walk.teams[1] : walk.teams[0];
         team->game_roster_list.remove_all();
-        for (int32_t i = 0; i < n; i++) {
+        for (int32_t i = 0; walk.ok && i < n; i++) {
             PLAYER* p = current_database ? current_database->get_player(ids[i]) : nullptr;
-            if (p && !GAME_FILE_WALK::on_roster(team, p))
+            if (p && GAME_FILE_WALK::on_roster(other, p))
+                walk.fail();
+            else if (p && !GAME_FILE_WALK::on_roster(team, p))
                 team->game_roster_list.add(p);
         }
     }
