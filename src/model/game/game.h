@@ -13,6 +13,7 @@
 #include "platform/calendar_date.h"
 #include "platform/kelm_string.h"
 
+class DATA_DEVICE;
 class GAME;
 class GAME_OPTIONS;
 class LEAGUE_HISTORICAL_LINEUP;
@@ -222,6 +223,25 @@ public:
     // the leader lists, for the narration.
     void mark_league_leaders();
     void set_league_baseline();
+
+    // ---- The game file of an unfinished game (game_<id>.gam in the replays
+    // folder) and the record it holds. Writing the record ends the game in
+    // memory (every roster player's in-game block is cleared); reading it
+    // rebuilds the rosters and lists from the ids and checks every count,
+    // code and id, false at the first fault with the players' blocks
+    // cleared. The caller deletes a game whose read failed.
+    bool get_from_data_device(DATA_DEVICE* device);
+    bool put_to_data_device(DATA_DEVICE* device);
+    // Writes the game file through a temporary file and marks the scheduled
+    // game in progress; only then is the game ended in memory. False, with
+    // the game untouched and the failure logged, when the file could not be
+    // written whole.
+    bool save_game_in_progress();
+    // False when there is no game file, it cannot be opened (six tries) or
+    // its record is damaged.
+    bool load_game_in_progress();
+    // The game file's name, "game_<id>.gam".
+    KELM_STRING game_file_name() const;
 
     // ---- The parts of a pitch. The manager, batted-ball, weather, replay
     // and crowd parts come with their own subsystems; the ones marked

@@ -44,8 +44,15 @@ void sim_a_game(SCHEDULED_GAME* scheduled)
     fill_options(options, scheduled);
     GAME* game = scheduled->create_game(options);
     if (game && scheduled->in_progress) {
-        // Incomplete: a game stored in progress is read back once games are
-        // stored; until then it is played again from its start.
+        // A stored game goes on where it stopped; one that cannot be read
+        // back is played again from its start.
+        if (game->load_game_in_progress()) {
+            play_to_end(game);
+            delete game;
+            delete options;
+            stop_performance_timer("sim_a_game", 1.0);
+            return;
+        }
         scheduled->in_progress = 0;
         delete game;
         game = scheduled->create_game(options);

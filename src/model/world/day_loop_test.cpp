@@ -20,6 +20,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/generated_roster.h"
 #include "model/team/team.h"
+#include "model/world/game_options.h"
 #include "model/world/step_recorder.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
@@ -471,6 +472,33 @@ TEST_F(DayLoop, TheWatchedGamesTeamsWaitForTheGameScreenToLetGo)
     // A second call has no watched game left: the rest is played.
     world().finish_games_in_progress();
     EXPECT_EQ(watched->played + home_side->played + away_side->played, 3);
+}
+
+TEST_F(DayLoop, RunningGamesArePlayedOnToTheirEndNotAgain)
+{
+    add_league(1);
+    SCHEDULED_GAME* running = add_game(1, 1, 2);
+    GAME_OPTIONS options;
+    GAME* game = running->create_game(&options);
+    ASSERT_TRUE(game->setup_game());
+    game->start_game();
+    for (int i = 0; i < 5000 && running->innings < 7; i++)
+        game->sim_one_pitch(0);
+    ASSERT_FALSE(game->game_over);
+    // Called in the seventh inning with the away side ahead: a game
+    // played again from its start would go nine.
+    game->game_over = 1;
+    running->runs[0] = 5;
+    running->runs[1] = 3;
+    running->in_progress = 1;
+    world().games_in_progress.add(game);
+
+    world().finish_games_in_progress();
+    EXPECT_EQ(world().games_in_progress.count, 0);
+    EXPECT_EQ(running->played, 1);
+    EXPECT_EQ(running->in_progress, 0);
+    EXPECT_EQ(running->innings, 7);
+    EXPECT_EQ(running->runs[0], 5);
 }
 
 TEST_F(DayLoop, AdvancingWhileWatchingPlaysTheWholeDay)

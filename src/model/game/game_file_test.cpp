@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/database/database_test_support.h"
+#include "model/game/game.h"
+#include "model/game/sim_a_game.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/generated_roster.h"
+#include "model/team/team.h"
+#include "model/world/game_options.h"
+#include "model/world/world.h"
+#include "platform/data_device.h"
+#include "platform/folder.h"
+#include "platform/game_random.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using BYTES = std::vector<uint8_t>;
+
+// A league of two generated clubs with one scheduled game, its replays
+// folder a fresh temporary folder. build() may be called again to start
+// over from the same seed.
+class GameFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/game_file_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_path = pattern;
+        build();
+    }
+
+    void TearDown() override
+    {
+        game.reset();
+        delete database;
+        current_database = nullptr;
+        std::error_code ignored;
+        fs::remove_all(folder_path, ignored);
+    }
+
+    void build()
+    {
+        game.reset();
+        delete database;
+        duva_srand(11);
+        database = make_current_test_database("GameFile.lg");
+        add_two_generated_teams(database, 1);
+        database->replays_folder = new FOLDER();
+        ASSERT_TRUE(database->replays_folder->set_path_if_exists(folder_path.c_str()));
+        scheduled = new SCHEDULED_GAME;
+        scheduled->league_id = 1;
+        scheduled->home_team = 1;
+        scheduled->away_team = 2;
+        scheduled->day = 10;
+        scheduled->month = 6;
+        scheduled->year = 2015;
+        database->world->add_scheduled_game(scheduled);
+        database->world->current_date.set_date(6, 2015, 10);
+    }
+
+    GAME* fresh_game()
+    {
+        game.reset(scheduled->create_game(&options));
+        return game.get();
+    }
+
+    // A started game played on until a runner is on, a count is up and
+    // the third inning has come.
+    GAME* game_in_the_middle()
+    {
+        GAME* g = fresh_game();
+        EXPECT_TRUE(g->setup_game());
+        g->start_game();
+        duva_srand(5);
+        for (int i = 0; i < 2000 && !g->game_over; i++) {
+            g->sim_one_pitch(0);
+            if (scheduled->innings >= 3 && g->runner[0] && g->balls > 0 && g->strikes > 0)
+                break;
+        }
+        EXPECT_FALSE(g->game_over);
+        return g;
+    }
+
+    std::string file_path() const { return folder_path + "/game_" + std::to_string(scheduled->game_id) + ".gam"; }
+
+    BYTES file_bytes() const
+    {
+        std::ifstream in(file_path(), std::ios::binary);
+        return BYTES(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    void write_file(const BYTES& bytes) const
+    {
+        std::ofstream out(file_path(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    static BYTES device_bytes(const MEMORY_DEVICE& device)
+    {
+        return BYTES(device.data(), device.data() + device.size());
+    }
+
+    // The end of a game played on with the same draws.
+    struct ENDING {
+        int32_t runs[2];
+        int32_t hits[2];
+        int32_t innings;
+        int32_t pitches;
+        bool operator==(const ENDING&) const = default;
+    };
+    ENDING play_on(GAME* g)
+    {
+        duva_srand(99);
+        while (!g->game_over)
+            g->sim_one_pitch(0);
+        return {{scheduled->runs[0], scheduled->runs[1]},
+                {scheduled->hits[0], scheduled->hits[1]},
+                scheduled->innings,
+                g->pitches_thrown};
+    }
+
+    std::string folder_path;
+    DATABASE* database = nullptr;
+    SCHEDULED_GAME* scheduled = nullptr;
+    GAME_OPTIONS options;
+    std::unique_ptr<GAME> game;
+};
+
+// ---- Saving and reading back ------------------------------------------------
+
+TEST_F(GameFile, GameSavedMidInningReadsBackFieldForField)
+{
+    GAME* g = game_in_the_middle();
+    const int16_t balls = g->balls, strikes = g->strikes, outs = g->outs;
+    PLAYER* const pitcher = g->pitcher;
+    PLAYER* const on_first = g->runner[0];
+    const int32_t pitch_count = pitcher->game_block.game_pitch_count;
+    g->has_current_pitch = 1;
+    g->current_pitch.zone_x = 5;
+    g->bullpen_slots[1][0] = 7;
+    g->game_notes.set("Delay: 0:12.");
+
+    ASSERT_TRUE(g->save_game_in_progress());
+    EXPECT_EQ(scheduled->in_progress, 1);
+    EXPECT_EQ(pitcher->game_block.game_pitch_count, 0) << "writing ends the game in memory";
+    const BYTES saved = file_bytes();
+    ASSERT_FALSE(saved.empty());
+    EXPECT_FALSE(fs::exists(file_path() + ".tmp"));
+
+    GAME* back = fresh_game();
+    ASSERT_TRUE(back->load_game_in_progress());
+    EXPECT_EQ(back->balls, balls);
+    EXPECT_EQ(back->strikes, strikes);
+    EXPECT_EQ(back->outs, outs);
+    EXPECT_EQ(back->pitcher, pitcher);
+    EXPECT_EQ(back->runner[0], on_first);
+    EXPECT_EQ(back->side_pitcher[back->fielding_side], pitcher);
+    EXPECT_EQ(pitcher->game_block.game_pitch_count, pitch_count);
+    EXPECT_EQ(back->has_current_pitch, 1);
+    EXPECT_EQ(back->current_pitch.zone_x, 5);
+    EXPECT_EQ(back->bullpen_slots[1][0], 7);
+    EXPECT_STREQ(back->game_notes.c_str(), "Delay: 0:12.");
+
+    // Every field: the game read back writes the same bytes.
+    MEMORY_DEVICE again;
+    ASSERT_TRUE(back->put_to_data_device(&again));
+    EXPECT_EQ(device_bytes(again), saved);
+}
+
+TEST_F(GameFile, ResumedGameEndsAsTheUnsavedOneWithTheSameDraws)
+{
+    const ENDING unsaved = play_on(game_in_the_middle());
+
+    build();
+    ASSERT_TRUE(game_in_the_middle()->save_game_in_progress());
+    GAME* back = fresh_game();
+    ASSERT_TRUE(back->load_game_in_progress());
+    EXPECT_EQ(play_on(back), unsaved);
+}
+
+TEST_F(GameFile, SwapFlagReversesEveryMultiByteValueButNotBytesOrTextBytes)
+{
+    GAME* g = game_in_the_middle();
+    g->game_notes.set("ab");
+    MEMORY_DEVICE plain;
+    ASSERT_TRUE(g->put_to_data_device(&plain));
+    const BYTES plain_bytes = device_bytes(plain);
+
+    MEMORY_DEVICE source(plain.data(), plain.size());
+    GAME* back = fresh_game();
+    ASSERT_TRUE(back->get_from_data_device(&source));
+    MEMORY_DEVICE swapped;
+    swapped.swap = 1;
+    ASSERT_TRUE(back->put_to_data_device(&swapped));
+    const BYTES swapped_bytes = device_bytes(swapped);
+    ASSERT_EQ(swapped_bytes.size(), plain_bytes.size());
+
+    // The roster count and first id: ints reversed. The first id's block
+    // then starts with the id again.
+    for (int i = 0; i < 8; i++)
+        EXPECT_EQ(swapped_bytes[i], plain_bytes[(i / 4) * 4 + 3 - i % 4]) << i;
+    // The notes text: its length reversed, its bytes as they are.
+    const std::string needle = std::string("\x02\0\0\0ab", 6);
+    auto at = std::search(plain_bytes.begin(), plain_bytes.end(), needle.begin(), needle.end());
+    ASSERT_NE(at, plain_bytes.end());
+    const size_t offset = static_cast<size_t>(at - plain_bytes.begin());
+    EXPECT_EQ(BYTES(swapped_bytes.begin() + offset, swapped_bytes.begin() + offset + 6),
+              (BYTES{0, 0, 0, 2, 'a', 'b'}));
+
+    // And it reads back as the plain file did.
+    MEMORY_DEVICE swapped_source(swapped.data(), swapped.size());
+    swapped_source.swap = 1;
+    GAME* third = fresh_game();
+    ASSERT_TRUE(third->get_from_data_device(&swapped_source));
+    MEMORY_DEVICE plain_again;
+    ASSERT_TRUE(third->put_to_data_device(&plain_again));
+    EXPECT_EQ(device_bytes(plain_again), plain_bytes);
+}
+
+TEST_F(GameFile, CurrentPitchIsWrittenOnlyWhenThereIsOne)
+{
+    GAME* g = game_in_the_middle();
+    g->has_current_pitch = 0;
+    MEMORY_DEVICE device;
+    ASSERT_TRUE(g->put_to_data_device(&device));
+    const BYTES bytes = device_bytes(device);
+    // The no-pitch flag then an empty log: two zero ints end the file.
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(BYTES(bytes.end() - 8, bytes.end()), BYTES(8, 0));
+
+    MEMORY_DEVICE source(device.data(), device.size());
+    GAME* back = fresh_game();
+    back->has_current_pitch = 1;
+    ASSERT_TRUE(back->get_from_data_device(&source));
+    EXPECT_EQ(back->has_current_pitch, 0);
+}
+
+// ---- The entry point ----------------------------------------------------------
+
+TEST_F(GameFile, GameSavedAfterItsLastOutIsFinishedAtOnce)
+{
+    GAME* g = game_in_the_middle();
+    g->game_over = 1;
+    const int32_t runs[2] = {scheduled->runs[0], scheduled->runs[1]};
+    ASSERT_TRUE(g->save_game_in_progress());
+    game.reset();
+
+    sim_a_game(scheduled);
+    EXPECT_EQ(scheduled->played, 1);
+    EXPECT_EQ(scheduled->in_progress, 0);
+    EXPECT_EQ(scheduled->runs[0], runs[0]);
+    EXPECT_EQ(scheduled->runs[1], runs[1]);
+}
+
+TEST_F(GameFile, DamagedGameFileIsDroppedAndTheGamePlayedAfresh)
+{
+    struct CASE {
+        const char* what;
+        BYTES bytes;
+    };
+    const CASE cases[] = {
+        {"empty", {}},
+        {"short", {1, 0, 0}},
+        {"absurd roster count", {0xff, 0xff, 0xff, 0x7f, 1, 0, 0, 0}},
+    };
+    for (const CASE& c : cases) {
+        build();
+        write_file(c.bytes);
+        scheduled->in_progress = 1;
+        sim_a_game(scheduled);
+        EXPECT_EQ(scheduled->in_progress, 0) << c.what;
+        EXPECT_EQ(scheduled->played, 1) << c.what;
+    }
+}
+
+TEST_F(GameFile, MissingGameFileIsNoGame)
+{
+    EXPECT_FALSE(fresh_game()->load_game_in_progress());
+}
+
+// ---- Damaged files ----------------------------------------------------------------
+
+TEST_F(GameFile, EveryTruncationAndCorruptionFailsCleanlyAndLeavesTheGamePlayable)
+{
+    ASSERT_TRUE(game_in_the_middle()->save_game_in_progress());
+    const BYTES saved = file_bytes();
+    GAME* g = fresh_game();
+    for (size_t n = 0; n < saved.size(); n++) {
+        MEMORY_DEVICE device(saved.data(), static_cast<int32_t>(n));
+        ASSERT_FALSE(g->get_from_data_device(&device)) << "cut at " << n;
+    }
+    // Absurd values at every place an int could start: no crash, and what
+    // reads is a game whose codes are in range.
+    for (size_t at = 0; at + 4 <= saved.size(); at += 3) {
+        for (uint32_t value : {0x7fffffffu, 0x80000000u, 0xffffffffu, 0x000000c8u}) {
+            BYTES bad = saved;
+            for (int i = 0; i < 4; i++)
+                bad[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+            MEMORY_DEVICE device(bad.data(), static_cast<int32_t>(bad.size()));
+            if (g->get_from_data_device(&device)) {
+                EXPECT_GE(g->batting_side, 0);
+                EXPECT_LE(g->batting_side, 1);
+                EXPECT_LE(g->outs, 3);
+            }
+        }
+    }
+    // A block naming a player of the other side is refused.
+    BYTES bad = saved;
+    const TEAM* home = database->get_team(1);
+    ASSERT_GT(home->game_roster_list.count, 0);
+    const int32_t other = static_cast<const PLAYER*>(home->game_roster_list.get(0))->id;
+    std::memcpy(&bad[4], &other, 4);  // the away roster's first id
+    MEMORY_DEVICE device(bad.data(), static_cast<int32_t>(bad.size()));
+    EXPECT_FALSE(g->get_from_data_device(&device));
+
+    scheduled->in_progress = 0;
+    sim_a_game(scheduled);
+    EXPECT_EQ(scheduled->played, 1);
+}
+
+// ---- A write that fails ------------------------------------------------------------
+
+TEST_F(GameFile, FailedWriteKeepsTheGameAndMarksNothing)
+{
+    GAME* g = game_in_the_middle();
+    PLAYER* const pitcher = g->pitcher;
+    const int32_t pitch_count = pitcher->game_block.game_pitch_count;
+    ASSERT_GT(pitch_count, 0);
+    fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{64, 64};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool saved = g->save_game_in_progress();
+        const bool kept = !saved && scheduled->in_progress == 0 &&
+                          pitcher->game_block.game_pitch_count == pitch_count && !fs::exists(file_path()) &&
+                          !fs::exists(file_path() + ".tmp");
+        _exit(kept ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    // A folder that is not there: the same.
+    fs::create_directory(folder_path + "/missing");
+    ASSERT_TRUE(database->replays_folder->set_path_if_exists((folder_path + "/missing").c_str()));
+    fs::remove(folder_path + "/missing");
+    EXPECT_FALSE(g->save_game_in_progress());
+    EXPECT_EQ(scheduled->in_progress, 0);
+    EXPECT_EQ(pitcher->game_block.game_pitch_count, pitch_count);
+}
+
+}  // namespace
