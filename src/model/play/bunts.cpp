@@ -201,9 +201,9 @@ void count_double_play(GAME& game)
 }
 
 // The single of a bunt that got the batter on: the single handler records
-// it. It does not yet take a quiet flag, so it narrates and moves the
-// runners by its own rules.
-void bunt_single(GAME& game) { game.play_single(); }
+// it quietly, moving only the runners the batter forces; the bunt has
+// narrated and moved the others itself.
+void bunt_single(GAME& game) { game.play_single(true); }
 
 // The plate-appearance record and the statistic lines of a ground bunt or
 // pop-up, written after the play with the situation it began in.

@@ -213,6 +213,20 @@ TEST_F(BuntTest, BuntForAHitStartsFromTheBuntForHitRating)
     }
 }
 
+TEST_F(BuntTest, ABuntSingleLeavesTheRunnerOnThirdWhereHeIs)
+{
+    ready(100, 30, 50, PITCH_CALLED_STRIKE, OFFENCE_BUNT_FOR_HIT);
+    remove_fielder(3);
+    PLAYER* on_third = batting_player(3);
+    game->runner[2] = on_third;
+    script({FAIL, FAIL, FAIL, raw_draw(1300, 1936), raw_draw(1, 3), raw_draw(170, 1000)});
+    EXPECT_TRUE(game->play_bunt());
+    EXPECT_EQ(game->play_result, RESULT_SINGLE);
+    EXPECT_EQ(game->runner[0], game->batter);
+    EXPECT_EQ(game->runner[2], on_third);
+    EXPECT_EQ(game->scored_runner_count, 0);
+}
+
 TEST_F(BuntTest, SlowBatterSacrificesUnlessOneDrawInTwenty)
 {
     for (const bool lucky : {true, false}) {
