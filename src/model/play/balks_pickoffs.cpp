@@ -8,6 +8,7 @@
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
+#include "model/play/league_totals.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "platform/game_random.h"
@@ -70,21 +71,6 @@ void runner_from_third_scores(GAME& game)
     game.runner[2] = nullptr;
 }
 
-void add_to_league_pitching(PITCHING_STATS& total, const BASIC_PITCHING_STATS& line)
-{
-    // The total keeps its own identity, not the line's.
-    const int16_t year = total.year;
-    const int32_t team_id = total.team_id, game_id = total.game_id, league_id = total.league_id;
-    const uint8_t level_id = total.level_id, split_id = total.split_id;
-    total.add_game_stats(line);
-    total.year = year;
-    total.team_id = team_id;
-    total.game_id = game_id;
-    total.league_id = league_id;
-    total.level_id = level_id;
-    total.split_id = split_id;
-}
-
 // The pitcher's line for a balk or a wild pitch, which no plate appearance
 // carries.
 void record_pitcher_event(GAME& game, uint8_t BASIC_PITCHING_STATS::*counter)
@@ -96,7 +82,7 @@ void record_pitcher_event(GAME& game, uint8_t BASIC_PITCHING_STATS::*counter)
     game.pitcher->record_pitching_event(game.scheduled_game, game.pitching_increments, game.batter_bats_left != 0);
     if (game.league && game.league->season_pitching && game.scheduled_game
         && game.scheduled_game->game_type == GAME_TYPE_REGULAR_SEASON)
-        add_to_league_pitching(*game.league->season_pitching, game.pitching_increments);
+        add_to_league_total(*game.league->season_pitching, game.pitching_increments);
 }
 
 void every_runner_moves_up(GAME& game)

@@ -10,6 +10,7 @@
 
 #include "model/game/game.h"
 #include "model/league/league.h"
+#include "model/play/league_totals.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
@@ -49,6 +50,8 @@ const PLAY_COUNTERS COUNTERS[] = {
 };
 // clang-format on
 
+}  // namespace
+
 // Adds a plate appearance's line to a league total without taking the
 // line's identity: the total stays the league's season line.
 void add_to_league_total(BATTING_STATS& total, const BASIC_BATTING_STATS& line)
@@ -78,8 +81,6 @@ void add_to_league_total(PITCHING_STATS& total, const BASIC_PITCHING_STATS& line
     total.level_id = level_id;
     total.split_id = split_id;
 }
-
-}  // namespace
 
 void clear_play_counters(BASIC_BATTING_STATS& x)
 {
