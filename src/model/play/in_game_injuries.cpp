@@ -193,22 +193,10 @@ bool club_is_managers(const TEAM* team, const HUMAN_MANAGER* manager)
 
 const char* position_abbreviation(const PLAYER& player)
 {
-    static const char* const POSITIONS[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
-    if (player.position == 1) {
-        switch (player.role) {
-        case 11:
-            return "SP";
-        case 12:
-            return "MR";
-        case 13:
-            return "CL";
-        default:
-            return "P";
-        }
-    }
-    if (player.position >= 1 && player.position <= 10)
-        return POSITIONS[player.position - 1];
-    return "-";
+    // A pitcher shows his role where he has one.
+    if (player.position == 1 && player.role >= 11 && player.role <= 13)
+        return position_text(player.role);
+    return position_text(player.position);
 }
 
 std::string full_name(const PLAYER& player) { return player.get_full_name(false).c_str(); }

@@ -9,6 +9,7 @@
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
@@ -19,30 +20,6 @@ namespace {
 
 constexpr int32_t POSITION_PITCHER = 1;
 constexpr uint8_t LEAGUE_OFFSEASON = 4;
-
-LEAGUE* league_by_id(int32_t id)
-{
-    return current_database && id > 0 ? current_database->get_league(id) : nullptr;
-}
-
-TEAM* team_by_id(int32_t id)
-{
-    return current_database && id > 0 ? current_database->get_team(id) : nullptr;
-}
-
-// The league or, where it has one, its parent.
-LEAGUE* top_league(LEAGUE* league)
-{
-    if (league && league->parent_league_id > 0)
-        if (LEAGUE* parent = league_by_id(league->parent_league_id))
-            return parent;
-    return league;
-}
-
-int32_t reference_of(const int16_t* table, int32_t code)
-{
-    return code >= 0 && code < LEAGUE_POSITION_CLASSES ? table[code] : 0;
-}
 
 int32_t code_of(const PLAYER& p)
 {

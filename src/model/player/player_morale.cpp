@@ -12,6 +12,7 @@
 #include "model/league/league_value.h"
 #include "model/mail/news.h"
 #include "model/pictures/baseball_cards.h"
+#include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
@@ -41,25 +42,6 @@ int32_t seed_mod(int32_t seed, int32_t m)
 void add_to(int16_t& component, int32_t amount)
 {
     component = static_cast<int16_t>(std::clamp<int32_t>(component + amount, INT16_MIN, INT16_MAX));
-}
-
-LEAGUE* league_by_id(int32_t id)
-{
-    return current_database && id > 0 ? current_database->get_league(id) : nullptr;
-}
-
-// The league or, where it has one, its parent.
-LEAGUE* top_league(LEAGUE* league)
-{
-    if (league && league->parent_league_id > 0)
-        if (LEAGUE* parent = league_by_id(league->parent_league_id))
-            return parent;
-    return league;
-}
-
-int32_t reference_of(const int16_t* table, int32_t code)
-{
-    return code >= 0 && code < LEAGUE_POSITION_CLASSES ? table[code] : 0;
 }
 
 bool is_regular_season(uint8_t split_id)

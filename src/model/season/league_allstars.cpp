@@ -23,6 +23,7 @@
 #include "platform/game_random.h"
 #include "platform/link_markup.h"
 #include "platform/log_file.h"
+#include "platform/number_texts.h"
 #include "platform/txt_file_cache.h"
 
 namespace {
@@ -225,22 +226,10 @@ void fill_roster(const LEAGUE& league, TEAM* team, const std::vector<CANDIDATE>&
 
 const char* position_label(const PLAYER& player)
 {
-    static const char* const POSITIONS[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
-    if (player.position == POSITION_PITCHER) {
-        switch (player.role) {
-        case 11:
-            return "SP";
-        case 12:
-            return "MR";
-        case 13:
-            return "CL";
-        default:
-            return "-";
-        }
-    }
-    if (player.position >= 1 && player.position <= 10)
-        return POSITIONS[player.position - 1];
-    return "-";
+    // A pitcher without a role shows none.
+    if (player.position == POSITION_PITCHER)
+        return player.role >= 11 && player.role <= 13 ? position_text(player.role) : "-";
+    return position_text(player.position);
 }
 
 std::string format_fixed(double value, int decimals)
