@@ -32,3 +32,5 @@ void develop_player()
 }
 
 void apply_injury_rating_effects(bool, int) {}
+
+void apply_running_decline(bool) {}

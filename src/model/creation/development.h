@@ -15,6 +15,9 @@ void develop_player();
 // set_development_context; severe for the worst ones. Incomplete: costs
 // nothing yet and leaves the context as it is.
 void apply_injury_rating_effects(bool severe, int kind);
+// The running and range a leg injury costs the player of the last
+// successful set_development_context. Incomplete: costs nothing yet.
+void apply_running_decline(bool injury);
 
 // Called with each player that develop_player develops; set by tools and
 // tests that follow the development. Null: nothing is called.
