@@ -247,6 +247,9 @@ public:
     FOLDER* jerseys_folder = nullptr;
     FOLDER* settings_folder = nullptr;
     FOLDER* html_folder = nullptr;
+    // Where persons' profile and standard pictures lie; null when missing.
+    FOLDER* profile_picture_folder = nullptr;
+    FOLDER* standard_picture_folder = nullptr;
     FOLDER* real_time_sim_folder = nullptr;
     FOLDER* html_players_folder = nullptr;
     FOLDER* html_teams_folder = nullptr;
