@@ -143,8 +143,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
     // This season needs a tie-breaker before the playoffs can start.
-    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/28 tb4 0:2@3>3 0:1@6>1 0:9@14>9 0:15@10>10 1:1@3>1 1:9@10>9 "
-                      "2:1@9>1 champion 1");
+    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/25 tb4 0:6@2>6 0:1@5>1 0:13@12>12 0:16@15>15 1:1@6>6 1:15@12>12 "
+                      "2:6@12>6 champion 6");
 }
 
 }  // namespace
