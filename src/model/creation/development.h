@@ -61,7 +61,10 @@ void develop_pitching_young(bool from_boost);
 void develop_pitching_prime();
 void develop_pitching_decline();
 void develop_fielding_and_running();
-void apply_running_decline(bool from_boost);
+// The age loss of speed, stealing, triples share and range; injury: the
+// injury code's call, which lets a failed chance still apply on a coin flip.
+// Incomplete: costs nothing yet.
+void apply_running_decline(bool injury);
 void develop_talents_and_tendencies();
 void apply_weekly_talent_change();
 // The ratings a long injury costs the context's player; severe for the worst

@@ -247,6 +247,9 @@ public:
     FOLDER* jerseys_folder = nullptr;
     FOLDER* settings_folder = nullptr;
     FOLDER* html_folder = nullptr;
+    // Where persons' profile and standard pictures lie; null when missing.
+    FOLDER* profile_picture_folder = nullptr;
+    FOLDER* standard_picture_folder = nullptr;
     FOLDER* real_time_sim_folder = nullptr;
     FOLDER* html_players_folder = nullptr;
     FOLDER* html_teams_folder = nullptr;
@@ -304,6 +307,12 @@ public:
     // summed, and their count. Kept at run time only.
     int32_t game_length_sum = 0;
     int32_t game_length_count = 0;
+    // Injury counters that only grow: illnesses, setbacks, careers ended by
+    // setbacks and talent lost to injuries. Kept at run time only.
+    int32_t injury_illness_count = 0;
+    int32_t injury_setback_count = 0;
+    int32_t injury_setback_career_end_count = 0;
+    int32_t injury_talent_loss_count = 0;
     // Zone chances of the games by fielding position, counted on hits and
     // on outs. Kept at run time only.
     int32_t zone_hit_chances[10] = {};

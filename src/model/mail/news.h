@@ -28,6 +28,19 @@ void send_suspension_message(PLAYER* player, bool failed_drug_test);
 // The news of a serious injury in a game: the player, his club, the other
 // club and the game. Incomplete: writes nothing yet.
 void compose_game_injury_mail(PLAYER* player, TEAM* club, TEAM* opponent, GAME* game);
+// The news of a fresh injury or illness away from a game (game null), the
+// cause text telling how it happened (may be empty). Incomplete: writes
+// nothing yet.
+void send_injury_news(GAME* game, PLAYER* player, TEAM* team, TEAM* opponent, bool illness, const char* cause);
+// The news and the manager's message of a diagnosis, and of a setback.
+// Incomplete: write nothing yet.
+void send_injury_diagnosis_news(PLAYER* player, TEAM* team);
+void send_injury_diagnosis_message(PLAYER* player, TEAM* team);
+void send_injury_setback_news(PLAYER* player, TEAM* team);
+void send_injury_setback_message(PLAYER* player, TEAM* team);
+// The news of a suspension for a failed drug test. Incomplete: writes
+// nothing yet.
+void send_drug_suspension_news(PLAYER* player, TEAM* team);
 // The player's demand to be traded, to the human manager of his team.
 // Least version: sends nothing yet.
 void send_trade_demand_message(PLAYER* player, TEAM* team);

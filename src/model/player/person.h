@@ -5,6 +5,7 @@
 // this part first in their own record operations.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/calendar_date.h"
 #include "platform/data_device.h"
@@ -72,12 +73,36 @@ public:
     const char* make_html_anchor() const;
     // The link mark "<" name ":player#" (":coach#", ":manager#") id ">": the
     // full name, or with full_name off the initial and the last name.
-    // Characters that would end the mark early are left out of the name.
+    // Characters that would open, end or split the mark are left out of the
+    // name. Any type but player and coach is marked as a manager.
     KELM_STRING get_link_tag(bool full_name) const;
     // Queues the tagged line (kind 1 "[A]", 2 "[W]", 3 "[I]", 4 "[S]",
     // other "[G]") for his history file with today's date and marks him
     // changed; nothing for an empty text. Always true.
     bool add_history_line(const char* text, int32_t kind);
+    // The initial, "." (". " spaced) and the last name; "" when either name
+    // record is missing. A ring of 5.
+    const KELM_STRING& get_short_name(bool spaced) const;
+    // The initial, ". " and the last name; the first name, a blank and the
+    // last name; "" when either record is missing.
+    KELM_STRING write_short_name_to_url_buffer() const;
+    KELM_STRING write_full_name_to_url_buffer() const;
+    // Link marks with the last or the first name alone.
+    KELM_STRING get_last_name_link_tag() const;
+    KELM_STRING get_first_name_link_tag() const;
+    // "player_7.html"; "coach_7.html" for coaches and managers; "7.html"
+    // for any other kind.
+    KELM_STRING make_html_file_name() const;
+    // "first_last" ("_away" with the flag), blanks as "_", without ".",
+    // lower-cased, for finding real photos by name; "first last" without
+    // blanks and "." for the name's own pictures. Both are used as file
+    // names: anything but a-z, 0-9, "_", "'" and "-" becomes "_". An empty
+    // stem names no file: get_name_file_stem answers false for it.
+    KELM_STRING get_photo_name_stem(bool away) const;
+    bool get_name_file_stem(KELM_STRING* text) const;
+    // The path of a stem's picture in the folder: false, and nothing set,
+    // for an empty stem or one that would lead out of the folder.
+    static bool picture_path_in_folder(const char* folder, const char* stem, const char* extension, std::string* path);
 
     // ---- Languages. A negative slot is free.
     void add_language(int32_t language_id);
@@ -103,6 +128,17 @@ public:
     // Deletes the face, forgets the picture state and removes the picture
     // files from the folders given (either may be none).
     void delete_picture_files(const FOLDER* profile_folder, const FOLDER* standard_folder, bool away);
+    // The face and the pictures of the current database's folders go.
+    void release_picture();
+    // Whether the picture must be made again: no face or its flag set, not
+    // for a retired person, else an age more than 2 years off, another team,
+    // a weight more than 10 % off, another beard, a beard no longer allowed
+    // (the face loses it), or no file.
+    bool profile_picture_needs_update();
+    bool picture_needs_update(bool away);
+    // The picture file lies in the current database's picture folder.
+    bool profile_picture_exists() const;
+    bool standard_picture_exists(bool away) const;
 
     // ---- Body and looks (person_face.cpp).
     // Rolls height and weight when unset; kg / m^2.

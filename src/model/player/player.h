@@ -30,6 +30,7 @@ class BASIC_BATTING_STATS;
 class BASIC_FIELDING_STATS;
 class BASIC_PITCHING_STATS;
 class COACH;
+class INJURY;
 class LEAGUE;
 class PLAYER;
 class PLAYER_STREAK;
@@ -534,13 +535,26 @@ public:
     // Moves the six daily pitch counts one day back and rests a player who
     // did not play today.
     void shift_daily_pitch_counts();
-    // Ports of the injury rules: each does nothing yet.
+    // The daily injury step: the DL countdown, the pending diagnosis, the
+    // doctor, setbacks and the recovery (injuries.cpp).
     void progress_injury();
+    // The daily chance of an illness or an off-field accident; only for a
+    // player of an existing team who is not injured yet.
     void roll_daily_injury();
+    // The team line, history line, notice and news of a fresh injury; the
+    // cause tells how it happened (empty or " " when nothing is told).
+    void write_injury_news(bool is_illness, const char* cause);
+    // Parts of progress_injury: the texts of a diagnosis made today, a
+    // setback with the day's doctor rating, the return to health.
+    void write_diagnosis_texts();
+    void suffer_setback(int32_t doctor_rating);
+    void recover_from_injury(const INJURY* injury, int32_t doctor_rating, bool* dl_notice);
     // The name of his injury: the injury table's by injury_id, else his own
     // injury text; " " when neither names one. One of three rotating
     // buffers.
     const char* get_injury_name() const;
+    // The daily drug test: a suspension of 10, 50, then the league's season
+    // of games.
     void check_drug_suspension();
     // Port of the contract talks (model/contracts): does nothing yet.
     void negotiate_extension(int32_t team_id);

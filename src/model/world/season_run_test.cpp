@@ -147,8 +147,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
     // This season needs a tie-breaker before the playoffs can start.
-    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/29 tb3 0:2@1>2 0:3@7>7 0:10@13>10 0:14@9>9 1:2@7>2 1:10@9>10 "
-                      "2:10@2>10 champion 10");
+    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/28 tb1 0:7@8>7 0:5@3>3 0:11@14>11 0:16@10>10 1:7@3>3 1:11@10>11 "
+                      "2:11@3>11 champion 11");
 }
 
 }  // namespace
