@@ -780,11 +780,11 @@ public:
     int16_t inning_left_on_base = 0;
     int32_t error_outs = 0;  // errors of the half inning: outs the defence failed to make
     int32_t inning_error_count = 0;
-    int16_t pitchers_used[2] = {};  // 0 or 1 while the starter is the only one
-    // Per side the pitchers who have pitched in the game, in order; a
-    // pitcher taken out before facing a batter leaves the list.
+    // Per side the pitchers who have pitched in the game, in order, and
+    // their count (0 or 1 while the starter is the only one); a pitcher
+    // taken out before facing a batter leaves the list.
     PLAYER* side_pitchers[2][GAME_SIDE_PITCHERS] = {};
-    int16_t side_pitcher_count[2] = {};
+    int16_t pitchers_used[2] = {};
     // The pitcher left the batting order: the side must bring in a pitcher.
     uint8_t needs_new_pitcher[2] = {};
     // The manager's pick for the change he is making; null when he has none.

@@ -418,9 +418,9 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
 
     // The players' lists.
     for (int side = 0; side < 2; side++) {
-        int32_t n = g->side_pitcher_count[side];
+        int32_t n = g->pitchers_used[side];
         walk.players(g->side_pitchers[side], GAME_SIDE_PITCHERS, n, side);
-        g->side_pitcher_count[side] = static_cast<int16_t>(walk.ok ? n : 0);
+        g->pitchers_used[side] = static_cast<int16_t>(walk.ok ? n : 0);
         for (int spot = 0; spot < 9; spot++) {
             int32_t m = g->spot_player_count[side][spot];
             walk.players(g->spot_players[side][spot], GAME_SPOT_PLAYERS, m, side);
@@ -721,11 +721,10 @@ void rebuild_derived_state(GAME* g)
     g->pitches_thrown = 0;
     for (int side = 0; side < 2; side++) {
         TEAM* team = g->teams[side];
-        const int n = g->side_pitcher_count[side];
+        const int n = g->pitchers_used[side];
         g->side_starting_pitcher[side] =
             n > 0 ? g->side_pitchers[side][0] : roster_player(team, team->game_starting_pitcher_id);
         g->side_pitcher[side] = n > 0 ? g->side_pitchers[side][n - 1] : roster_player(team, team->position_players[1]);
-        g->pitchers_used[side] = static_cast<int16_t>(n);
         for (int32_t i = 0; i < team->game_roster_list.count; i++)
             g->pitches_thrown += static_cast<PLAYER*>(team->game_roster_list.get(i))->game_block.game_pitch_count;
         g->game_days_marked[side] = 0;

@@ -284,23 +284,21 @@ void GAME::move_dh_into_field(int side, int spot, int position)
 void GAME::remove_side_pitcher(int side, const PLAYER* player)
 {
     int kept = 0;
-    for (int i = 0; i < side_pitcher_count[side]; i++)
+    for (int i = 0; i < pitchers_used[side]; i++)
         if (side_pitchers[side][i] != player)
             side_pitchers[side][kept++] = side_pitchers[side][i];
-    for (int i = kept; i < side_pitcher_count[side]; i++)
+    for (int i = kept; i < pitchers_used[side]; i++)
         side_pitchers[side][i] = nullptr;
-    side_pitcher_count[side] = static_cast<int16_t>(kept);
     pitchers_used[side] = static_cast<int16_t>(kept);
 }
 
 void GAME::add_side_pitcher(int side, PLAYER* player)
 {
     // The starter heads the list; he entered before any change was made.
-    if (side_pitcher_count[side] == 0 && side_starting_pitcher[side] && side_starting_pitcher[side] != player)
-        side_pitchers[side][side_pitcher_count[side]++] = side_starting_pitcher[side];
-    if (side_pitcher_count[side] < GAME_SIDE_PITCHERS)
-        side_pitchers[side][side_pitcher_count[side]++] = player;
-    pitchers_used[side] = side_pitcher_count[side];
+    if (pitchers_used[side] == 0 && side_starting_pitcher[side] && side_starting_pitcher[side] != player)
+        side_pitchers[side][pitchers_used[side]++] = side_starting_pitcher[side];
+    if (pitchers_used[side] < GAME_SIDE_PITCHERS)
+        side_pitchers[side][pitchers_used[side]++] = player;
 }
 
 void GAME::bring_in_reliever(int side, PLAYER* new_pitcher, bool batting)

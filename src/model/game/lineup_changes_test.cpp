@@ -215,12 +215,12 @@ TEST_F(LineupChanges, APitcherMovedBeforeFacingABatterIsNotAmongTheSidesPitchers
     game->bring_in_reliever(1, reliever, true);
     const int spot = game->pitcher_spot[1];
     ASSERT_EQ(game->teams[1]->game_lineup[spot].player_id, reliever->id);
-    ASSERT_EQ(game->side_pitcher_count[1], 2);
+    ASSERT_EQ(game->pitchers_used[1], 2);
     EXPECT_EQ(game->side_pitchers[1][0], game->side_starting_pitcher[1]);
     EXPECT_EQ(game->pitcher, reliever);
 
     game->change_lineup_defense(1, spot, 7, false);
-    EXPECT_EQ(game->side_pitcher_count[1], 1);
+    EXPECT_EQ(game->pitchers_used[1], 1);
     EXPECT_EQ(game->side_pitchers[1][0], game->side_starting_pitcher[1]);
     for (uint8_t played : reliever->game_block.game_positions_played)
         EXPECT_NE(played, 1);

@@ -305,7 +305,7 @@ private:
     }
     int pitcher_count(int side) const
     {
-        return std::clamp<int>(game.side_pitcher_count[side], 0, GAME_SIDE_PITCHERS);
+        return std::clamp<int>(game.pitchers_used[side], 0, GAME_SIDE_PITCHERS);
     }
     void ticker_sentence(int side, const char* pattern, const TEXT_TOKEN* tokens, int count)
     {

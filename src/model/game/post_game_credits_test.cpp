@@ -141,7 +141,7 @@ protected:
             game->side_pitchers[side][found++] = player;
             pitchers.push_back(player);
         }
-        game->side_pitcher_count[side] = static_cast<int16_t>(found);
+        game->pitchers_used[side] = static_cast<int16_t>(found);
         return pitchers;
     }
     static BASIC_PITCHING_STATS& line(PLAYER* player) { return *player->game_block.game_pitching_line; }

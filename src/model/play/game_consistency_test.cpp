@@ -93,7 +93,7 @@ TEST_F(GameConsistency, AThousandSeededGamesAddUp)
                 // The pitcher who let him on: the one pitching now, or one
                 // of his side's earlier pitchers for an inherited runner.
                 bool fielding_pitcher = charged == game->side_pitcher[1 - side];
-                for (int p = 0; p < game->side_pitcher_count[1 - side]; ++p)
+                for (int p = 0; p < game->pitchers_used[1 - side]; ++p)
                     fielding_pitcher = fielding_pitcher || charged == game->side_pitchers[1 - side][p];
                 EXPECT_TRUE(fielding_pitcher);
                 EXPECT_TRUE(in_lineup(game->teams[side], scored));
