@@ -291,11 +291,16 @@ TEST_F(BattingDevelopment, AbsurdRatingsAgesAndSpeedsStayDefined)
 
 TEST_F(BattingDevelopment, WithoutAPlayerNothingHappens)
 {
+    // Nobody to develop: no draw is made, so the random sequence runs on
+    // as if the calls had not been made.
+    duva_srand(31);
+    const int32_t expected = duva_rand();
+    duva_srand(31);
     development_context.development_player = nullptr;
     develop_batting_young(true);
     develop_batting_prime();
     develop_batting_decline();
-    SUCCEED();
+    EXPECT_EQ(duva_rand(), expected);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // days), may cost him talent on a long injury, and reports it.
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "model/creation/development.h"
@@ -107,66 +108,42 @@ int32_t draw_length(const LENGTH_BAND (&bands)[N], bool* career)
     return 1;
 }
 
+// An age band: players up to max_age (the last band takes everyone older)
+// add the bonus to their injury value.
+struct AGE_BAND {
+    int32_t max_age;
+    int32_t bonus;
+};
+
+constexpr int32_t ANY_AGE = INT32_MAX;
+constexpr AGE_BAND PITCHING_AGE_BANDS[] = {{18, 150}, {20, 100}, {25, 50}, {30, 0}, {32, 50},
+                                          {34, 75},  {36, 100}, {38, 125}, {ANY_AGE, 175}};
+constexpr AGE_BAND THROWING_AGE_BANDS[] = {{18, 150}, {20, 100}, {22, 75}, {25, 50},      {30, 0},
+                                          {32, 50},  {36, 75},  {38, 125}, {ANY_AGE, 150}};
+constexpr AGE_BAND RUNNING_AGE_BANDS[] = {{30, 0}, {32, 20}, {36, 50}, {38, 75}, {ANY_AGE, 200}};
+constexpr AGE_BAND OTHER_AGE_BANDS[] = {{30, 0}, {32, 50}, {36, 100}, {38, 150}, {ANY_AGE, 300}};
+
+template <size_t N>
+int32_t bonus_for_age(const AGE_BAND (&bands)[N], int32_t age)
+{
+    for (const AGE_BAND& band : bands)
+        if (age <= band.max_age)
+            return band.bonus;
+    return bands[N - 1].bonus;
+}
+
 int32_t age_bonus(int32_t cause, int32_t age)
 {
     switch (cause) {
     case CAUSE_PITCHING:
-        if (age <= 18)
-            return 150;
-        if (age <= 20)
-            return 100;
-        if (age <= 25)
-            return 50;
-        if (age <= 30)
-            return 0;
-        if (age <= 32)
-            return 50;
-        if (age <= 34)
-            return 75;
-        if (age <= 36)
-            return 100;
-        if (age <= 38)
-            return 125;
-        return 175;
+        return bonus_for_age(PITCHING_AGE_BANDS, age);
     case CAUSE_THROWING:
-        if (age <= 18)
-            return 150;
-        if (age <= 20)
-            return 100;
-        if (age <= 22)
-            return 75;
-        if (age <= 25)
-            return 50;
-        if (age <= 30)
-            return 0;
-        if (age <= 32)
-            return 50;
-        if (age <= 36)
-            return 75;
-        if (age <= 38)
-            return 125;
-        return 150;
+        return bonus_for_age(THROWING_AGE_BANDS, age);
     case CAUSE_RUNNING:
     case CAUSE_STEALING:
-        if (age <= 30)
-            return 0;
-        if (age <= 32)
-            return 20;
-        if (age <= 36)
-            return 50;
-        if (age <= 38)
-            return 75;
-        return 200;
+        return bonus_for_age(RUNNING_AGE_BANDS, age);
     default:
-        if (age <= 30)
-            return 0;
-        if (age <= 32)
-            return 50;
-        if (age <= 36)
-            return 100;
-        if (age <= 38)
-            return 150;
-        return 300;
+        return bonus_for_age(OTHER_AGE_BANDS, age);
     }
 }
 
