@@ -4,6 +4,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/stat_compare.h"
 #include "model/season/scheduled_game.h"
@@ -171,11 +172,6 @@ double innings_of(const PITCHING_STATS& line) { return line.ip + line.ipf / 3.0;
 CALENDAR_DATE today_of_game()
 {
     return current_database && current_database->world ? current_database->world->current_date : CALENDAR_DATE();
-}
-
-TEAM* team_by_id(int32_t team_id)
-{
-    return team_id > 0 && current_database ? current_database->get_team(team_id) : nullptr;
 }
 
 // The team games a player's playing time is measured against.
