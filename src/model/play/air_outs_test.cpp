@@ -50,24 +50,6 @@ protected:
         return text;
     }
 
-    std::string credits() const
-    {
-        std::string po = "po:", a = " a:", dp = " dp:", tp = " tp:";
-        for (int position = 1; position <= 9; position++) {
-            const BASIC_FIELDING_STATS& line = *game->get_player_at_position(position)->game_block.game_fielding_record;
-            const std::string n = std::to_string(position);
-            for (int i = 0; i < line.po; i++)
-                po += n;
-            for (int i = 0; i < line.a; i++)
-                a += n;
-            for (int i = 0; i < line.dp; i++)
-                dp += n;
-            for (int i = 0; i < line.tp; i++)
-                tp += n;
-        }
-        return po + a + dp + tp;
-    }
-
     int32_t rating(int position) const
     {
         return game->get_player_at_position(position)->calc_position_rating(false, true, position);

@@ -66,25 +66,6 @@ protected:
         return text;
     }
 
-    // "po:2,3 a:6 dp:2,3,6": the positions credited, by counter.
-    std::string credits() const
-    {
-        std::string po = "po:", a = " a:", dp = " dp:", tp = " tp:";
-        for (int position = 1; position <= 9; position++) {
-            const BASIC_FIELDING_STATS& line = *game->get_player_at_position(position)->game_block.game_fielding_record;
-            const std::string n = std::to_string(position);
-            for (int i = 0; i < line.po; i++)
-                po += n;
-            for (int i = 0; i < line.a; i++)
-                a += n;
-            for (int i = 0; i < line.dp; i++)
-                dp += n;
-            for (int i = 0; i < line.tp; i++)
-                tp += n;
-        }
-        return po + a + dp + tp;
-    }
-
     PLAYER on_first, on_second, on_third;
 };
 

@@ -133,6 +133,22 @@ protected:
     DATABASE* database = nullptr;
     std::unique_ptr<HANDLER_TEST_GAME> owned_game;
     std::unique_ptr<SCHEDULED_GAME> owned_scheduled;
+    // "po:23 a:6 dp:236 tp:": the positions of the fielding side credited
+    // in this game, by counter.
+    std::string credits() const
+    {
+        std::string po = "po:", a = " a:", dp = " dp:", tp = " tp:";
+        for (int position = 1; position <= 9; position++) {
+            const BASIC_FIELDING_STATS& line = *game->get_player_at_position(position)->game_block.game_fielding_record;
+            const std::string n = std::to_string(position);
+            po.append(line.po, n[0]);
+            a.append(line.a, n[0]);
+            dp.append(line.dp, n[0]);
+            tp.append(line.tp, n[0]);
+        }
+        return po + a + dp + tp;
+    }
+
     // Made afresh by every SetUp, so a table of cases may start each case
     // over.
     HANDLER_TEST_GAME* game = nullptr;
