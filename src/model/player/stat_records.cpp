@@ -55,24 +55,28 @@ void BASIC_BATTING_STATS::add(const BASIC_BATTING_STATS& x)
     add_saturating(pa, x.pa);
     add_saturating(ab, x.ab);
     add_saturating(h, x.h);
-    add_saturating(d, x.d);
-    add_saturating(t, x.t);
-    add_saturating(hr, x.hr);
     add_saturating(sb, x.sb);
-    add_saturating(cs, x.cs);
     add_saturating(rbi, x.rbi);
     add_saturating(r, x.r);
     add_saturating(bb, x.bb);
-    add_saturating(ibb, x.ibb);
     add_saturating(k, x.k);
-    add_saturating(hp, x.hp);
-    add_saturating(sh, x.sh);
-    add_saturating(sf, x.sf);
-    add_saturating(ci, x.ci);
-    add_saturating(gdp, x.gdp);
     add_saturating(g, x.g);
     add_saturating(gs, x.gs);
     add_saturating(pitches_seen, x.pitches_seen);
+    // A play's increments leave the rare counters at zero nearly always:
+    // one test skips them all on the engine's hot path.
+    if (x.d | x.t | x.hr | x.cs | x.ibb | x.hp | x.sh | x.sf | x.ci | x.gdp) {
+        add_saturating(d, x.d);
+        add_saturating(t, x.t);
+        add_saturating(hr, x.hr);
+        add_saturating(cs, x.cs);
+        add_saturating(ibb, x.ibb);
+        add_saturating(hp, x.hp);
+        add_saturating(sh, x.sh);
+        add_saturating(sf, x.sf);
+        add_saturating(ci, x.ci);
+        add_saturating(gdp, x.gdp);
+    }
     vorp += x.vorp;
 }
 
@@ -145,33 +149,38 @@ void BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS& x)
     add16(gb, x.gb);
     add16(fb, x.fb);
     add16(pi, x.pi);
-    add8(g, x.g);
-    add8(gs, x.gs);
-    add8(w, x.w);
-    add8(l, x.l);
-    add8(s, x.s);
-    add8(sa, x.sa);
-    add8(da, x.da);
-    add8(sh, x.sh);
-    add8(sf, x.sf);
-    add8(ta, x.ta);
-    add8(hra, x.hra);
-    add8(bk, x.bk);
-    add8(ci, x.ci);
-    add8(iw, x.iw);
-    add8(wp, x.wp);
-    add8(hp, x.hp);
-    add8(gf, x.gf);
-    add8(dp, x.dp);
-    add8(qs, x.qs);
-    add8(svo, x.svo);
-    add8(bs, x.bs);
-    add8(ra, x.ra);
-    add8(cg, x.cg);
-    add8(sho, x.sho);
-    add8(sb, x.sb);
-    add8(cs, x.cs);
-    add8(hld, x.hld);
+    // As for batting lines: the rare counters are skipped together when a
+    // play left them all at zero.
+    if (x.g | x.gs | x.w | x.l | x.s | x.sa | x.da | x.sh | x.sf | x.ta | x.hra | x.bk | x.ci | x.iw |
+        x.wp | x.hp | x.gf | x.dp | x.qs | x.svo | x.bs | x.ra | x.cg | x.sho | x.sb | x.cs | x.hld) {
+        add8(g, x.g);
+        add8(gs, x.gs);
+        add8(w, x.w);
+        add8(l, x.l);
+        add8(s, x.s);
+        add8(sa, x.sa);
+        add8(da, x.da);
+        add8(sh, x.sh);
+        add8(sf, x.sf);
+        add8(ta, x.ta);
+        add8(hra, x.hra);
+        add8(bk, x.bk);
+        add8(ci, x.ci);
+        add8(iw, x.iw);
+        add8(wp, x.wp);
+        add8(hp, x.hp);
+        add8(gf, x.gf);
+        add8(dp, x.dp);
+        add8(qs, x.qs);
+        add8(svo, x.svo);
+        add8(bs, x.bs);
+        add8(ra, x.ra);
+        add8(cg, x.cg);
+        add8(sho, x.sho);
+        add8(sb, x.sb);
+        add8(cs, x.cs);
+        add8(hld, x.hld);
+    }
     vorp += x.vorp;
     copy_text(historical_team_id, x.historical_team_id);
 }

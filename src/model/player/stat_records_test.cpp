@@ -281,6 +281,36 @@ TEST(BasicBattingStats, CountersStopAtTheirWidthInsteadOfWrapping)
     EXPECT_EQ(copy.pa, INT16_MAX);
 }
 
+// The rare counters are skipped together when a play leaves them at zero:
+// each one alone must still reach the total.
+TEST(BasicStatLines, EveryCounterAloneIsAdded)
+{
+    using BAT = uint8_t BASIC_BATTING_STATS::*;
+    for (BAT field : {&BASIC_BATTING_STATS::d, &BASIC_BATTING_STATS::t, &BASIC_BATTING_STATS::hr,
+                      &BASIC_BATTING_STATS::cs, &BASIC_BATTING_STATS::ibb, &BASIC_BATTING_STATS::hp,
+                      &BASIC_BATTING_STATS::sh, &BASIC_BATTING_STATS::sf, &BASIC_BATTING_STATS::ci,
+                      &BASIC_BATTING_STATS::gdp}) {
+        BASIC_BATTING_STATS total;
+        total.*field = 4;
+        BASIC_BATTING_STATS increments;
+        increments.*field = 1;
+        total.add(increments);
+        EXPECT_EQ(total.*field, 5);
+    }
+    using PIT = uint8_t BASIC_PITCHING_STATS::*;
+    using P = BASIC_PITCHING_STATS;
+    for (PIT field : {&P::g,  &P::gs, &P::w,  &P::l,   &P::s,  &P::sa,  &P::da,  &P::sh, &P::sf,
+                      &P::ta, &P::hra, &P::bk, &P::ci, &P::iw, &P::wp,  &P::hp,  &P::gf, &P::dp,
+                      &P::qs, &P::svo, &P::bs, &P::ra, &P::cg, &P::sho, &P::sb,  &P::cs, &P::hld}) {
+        BASIC_PITCHING_STATS total;
+        total.*field = 4;
+        BASIC_PITCHING_STATS increments;
+        increments.*field = 1;
+        total.add(increments);
+        EXPECT_EQ(total.*field, 5);
+    }
+}
+
 TEST(BasicPitchingStats, CountersStopAtTheirWidthInsteadOfWrapping)
 {
     BASIC_PITCHING_STATS total;
