@@ -354,6 +354,41 @@ void PLAYER::record_batting_event(SCHEDULED_GAME* game, const BASIC_BATTING_STAT
         game_block.game_batting_line->add(increments);
 }
 
+int32_t PLAYER::find_batting_vs_slot(int32_t opponent_id)
+{
+    auto rebuild = [this] {
+        vs_pitcher_index.clear();
+        for (int32_t i = 0; i < batting_vs_pitchers.count; i++) {
+            if (auto* r = static_cast<INDIVIDUAL_BATTING_STATS*>(batting_vs_pitchers.data[i]))
+                vs_pitcher_index.emplace_back(r->opponent_id, i);
+        }
+        // Of two records of one pitcher (only damaged data has them) the
+        // newest is the one that counts: it sorts last and wins below.
+        std::stable_sort(vs_pitcher_index.begin(), vs_pitcher_index.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        vs_pitcher_index_count = batting_vs_pitchers.count;
+    };
+    if (vs_pitcher_index_count != batting_vs_pitchers.count)
+        rebuild();
+    auto end = std::upper_bound(vs_pitcher_index.begin(), vs_pitcher_index.end(), opponent_id,
+                                [](int32_t id, const auto& entry) { return id < entry.first; });
+    if (end != vs_pitcher_index.begin() && (end - 1)->first == opponent_id) {
+        auto* record = static_cast<INDIVIDUAL_BATTING_STATS*>(batting_vs_pitchers.get((end - 1)->second));
+        if (record && record->opponent_id == opponent_id)
+            return (end - 1)->second;
+    }
+    // Ids remapped since the index was built leave it stale: the list
+    // decides, from the newest record as always.
+    for (int32_t i = batting_vs_pitchers.count - 1; i >= 0; i--) {
+        auto* record = static_cast<INDIVIDUAL_BATTING_STATS*>(batting_vs_pitchers.data[i]);
+        if (record && record->opponent_id == opponent_id) {
+            rebuild();
+            return i;
+        }
+    }
+    return -1;
+}
+
 void PLAYER::record_batting_vs_opponent(int32_t opponent_id, int32_t result_code, bool sacrifice)
 {
     // A batter meets the same pitcher several times a game: the slot of the
@@ -366,17 +401,27 @@ void PLAYER::record_batting_vs_opponent(int32_t opponent_id, int32_t result_code
         if (candidate && candidate->opponent_id == opponent_id)
             record = candidate;
     }
-    for (int32_t i = batting_vs_pitchers.count - 1; i >= 0 && !record; i--) {
-        auto* candidate = static_cast<INDIVIDUAL_BATTING_STATS*>(batting_vs_pitchers.data[i]);
-        if (candidate && candidate->opponent_id == opponent_id) {
-            record = candidate;
-            game_block.game_vs_pitcher_slot = i + 1;
+    if (!record) {
+        const int32_t found = find_batting_vs_slot(opponent_id);
+        if (found >= 0) {
+            record = static_cast<INDIVIDUAL_BATTING_STATS*>(batting_vs_pitchers.data[found]);
+            game_block.game_vs_pitcher_slot = found + 1;
         }
     }
     if (!record) {
         record = new INDIVIDUAL_BATTING_STATS;
         record->opponent_id = opponent_id;
-        batting_vs_pitchers.add(record);
+        if (!batting_vs_pitchers.add(record)) {
+            delete record;
+            return;
+        }
+        const int32_t added = batting_vs_pitchers.count - 1;
+        if (vs_pitcher_index_count == added) {
+            auto at = std::upper_bound(vs_pitcher_index.begin(), vs_pitcher_index.end(), opponent_id,
+                                       [](int32_t id, const auto& entry) { return id < entry.first; });
+            vs_pitcher_index.insert(at, {opponent_id, added});
+            vs_pitcher_index_count = batting_vs_pitchers.count;
+        }
         game_block.game_vs_pitcher_slot = batting_vs_pitchers.count;
     }
     switch (result_code) {

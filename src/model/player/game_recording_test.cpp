@@ -378,6 +378,58 @@ TEST_F(GameRecordingLeague, VersusPitcherRecordsCountAtBatsHitsAndHomeRuns)
     EXPECT_EQ(record->hr, 255);
 }
 
+// A season's list of pitchers is searched through an index of their ids:
+// every pitcher keeps one record however the list was changed behind it.
+TEST(VersusPitcherRecords, EachPitcherKeepsOneRecordWhateverChangedTheList)
+{
+    PLAYER batter;
+    auto at_bats_against = [&](int32_t id) {
+        int total = 0, records = 0;
+        for (int32_t i = 0; i < batter.batting_vs_pitchers.count; i++) {
+            auto* r = static_cast<INDIVIDUAL_BATTING_STATS*>(batter.batting_vs_pitchers.get(i));
+            if (r->opponent_id == id) {
+                total += r->ab;
+                records++;
+            }
+        }
+        EXPECT_EQ(records, 1) << "pitcher " << id;
+        return total;
+    };
+    // Ids met out of order, twice over, with the game's slot forgotten.
+    for (int lap = 0; lap < 2; lap++) {
+        for (int32_t id : {500, 7, 260, 3, 999, 42, 7}) {
+            batter.game_block.game_vs_pitcher_slot = 0;
+            batter.record_batting_vs_opponent(id, 6, false);
+        }
+    }
+    EXPECT_EQ(batter.batting_vs_pitchers.count, 6);
+    EXPECT_EQ(at_bats_against(7), 4);
+    EXPECT_EQ(at_bats_against(999), 2);
+
+    // An id remapped in place is found under its new id, not copied.
+    static_cast<INDIVIDUAL_BATTING_STATS*>(batter.batting_vs_pitchers.get(0))->opponent_id = 8000;
+    batter.game_block.game_vs_pitcher_slot = 0;
+    batter.record_batting_vs_opponent(8000, 1, false);
+    EXPECT_EQ(at_bats_against(8000), 3);
+    batter.game_block.game_vs_pitcher_slot = 0;
+    batter.record_batting_vs_opponent(500, 1, false);  // the old id is new now
+    EXPECT_EQ(at_bats_against(500), 1);
+
+    // A list emptied and refilled to the same length.
+    batter.batting_vs_pitchers.clear();
+    for (int32_t id = 1; id <= 7; id++) {
+        auto* r = new INDIVIDUAL_BATTING_STATS;
+        r->opponent_id = id * 10;
+        batter.batting_vs_pitchers.add(r);
+    }
+    batter.game_block.game_vs_pitcher_slot = 0;
+    batter.record_batting_vs_opponent(30, 6, false);
+    EXPECT_EQ(batter.batting_vs_pitchers.count, 7);
+    EXPECT_EQ(at_bats_against(30), 1);
+    EXPECT_EQ(batter.find_batting_vs_slot(70), 6);
+    EXPECT_EQ(batter.find_batting_vs_slot(71), -1);
+}
+
 TEST_F(GameRecordingLeague, AGameLoadedInProgressFindsItsLinesAgain)
 {
     SCHEDULED_GAME* game = game_of_type(GAME_TYPE_REGULAR_SEASON);

@@ -14,6 +14,7 @@
 // the reader accepts every one of them, the writer writes the newest.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/contracts/player_contract.h"
@@ -293,6 +294,8 @@ public:
     void open_game_pitching_lines(SCHEDULED_GAME* game, bool started);
     void record_batting_event(SCHEDULED_GAME* game, const BASIC_BATTING_STATS& increments);
     void record_batting_vs_opponent(int32_t opponent_id, int32_t result_code, bool sacrifice);
+    // The slot of his newest record against that pitcher, -1 when none.
+    int32_t find_batting_vs_slot(int32_t opponent_id);
     void record_pitching_event(SCHEDULED_GAME* game, const BASIC_PITCHING_STATS& increments, bool batter_bats_left);
     // A copy of the source record in game_plate_appearances, and also in
     // plate_appearances when keep is set; the copy is returned.
@@ -1130,6 +1133,11 @@ public:
     PTRARRAY neutralized_batting_lines;   // BASIC_BATTING_STATS
     PTRARRAY batting_game_logs;           // BASIC_BATTING_STATS
     PTRARRAY batting_vs_pitchers;         // INDIVIDUAL_BATTING_STATS
+    // Unstored: the opponent ids of batting_vs_pitchers in ascending order
+    // with their slots, so a batter finds a pitcher he has met without
+    // walking a season's list. Checked against the list on every use.
+    std::vector<std::pair<int32_t, int32_t>> vs_pitcher_index;
+    int32_t vs_pitcher_index_count = -1;  // list length it was built for
     PTRARRAY plate_appearances;           // SHORT_BATTING_STATS
     PTRARRAY pitching_lines;              // BASIC_PITCHING_STATS
     PTRARRAY real_pitching_lines;         // BASIC_PITCHING_STATS
