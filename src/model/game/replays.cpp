@@ -93,8 +93,15 @@ bool write_file_safely(const FOLDER* folder, const char* name, const MEMORY_DEVI
     const std::string final_path = folder->get_file_path(name);
     // A link fails on a name already taken: nothing is replaced unasked,
     // even by a file that appeared since the caller looked.
-    const bool placed = overwrite ? std::rename(temporary_path.c_str(), final_path.c_str()) == 0
-                                  : link(temporary_path.c_str(), final_path.c_str()) == 0;
+    bool placed = false;
+    if (overwrite) {
+        placed = std::rename(temporary_path.c_str(), final_path.c_str()) == 0;
+    } else {
+        placed = link(temporary_path.c_str(), final_path.c_str()) == 0;
+        // A file system without links: the name is checked once more.
+        if (!placed && errno != EEXIST && !folder->file_exists(name))
+            placed = std::rename(temporary_path.c_str(), final_path.c_str()) == 0;
+    }
     if (!overwrite || !placed)
         folder->delete_file(temporary.c_str());
     if (placed)
