@@ -683,7 +683,15 @@ TEST_F(ReplayGame, GameFileCarriesTheReplayAndDropsAPartlyReadOne)
     const auto at = std::search(whole.begin(), whole.end(), replay_bytes.data(),
                                 replay_bytes.data() + replay_bytes.size());
     ASSERT_NE(at, whole.end());
-    const auto cut = static_cast<int32_t>(at - whole.begin()) + replay_bytes.size() / 2;
+    const auto start = static_cast<int32_t>(at - whole.begin());
+    for (int32_t n = start; n < start + replay_bytes.size(); n += 5) {
+        GAME_OPTIONS scratch_options;
+        std::unique_ptr<GAME> cut_game(scheduled->create_game(&scratch_options));
+        MEMORY_DEVICE cut_device(saved.data(), n);
+        EXPECT_FALSE(cut_game->get_from_data_device(&cut_device)) << n;
+        EXPECT_EQ(cut_game->replay, nullptr) << n;
+    }
+    const auto cut = start + replay_bytes.size() / 2;
     game.reset();
     write_file(replay_name(), {'g', 'o', 'o', 'd'});
     game.reset(scheduled->create_game(&options));
