@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "model/database/database.h"
 #include "model/game/game.h"
@@ -132,6 +136,67 @@ void BM_sim_a_game(benchmark::State& state)
     state.counters["allocs/game"] = games ? double(allocs) / double(games) : 0.0;
 }
 BENCHMARK(BM_sim_a_game)->Unit(benchmark::kMicrosecond);
+
+// Whole games that keep their replay and their log, as a watched game or a
+// background game in the replay scope does: the replay written to a
+// temporary replays folder when each game is deleted. Games per second and
+// bytes written per game.
+void BM_game_with_replay(benchmark::State& state)
+{
+    BENCH_WORLD world;
+    char pattern[] = "/tmp/game_benchmark_replays_XXXXXX";
+    if (!mkdtemp(pattern)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    world.database->replays_folder = new FOLDER();
+    world.database->replays_folder->set_path_if_exists(pattern);
+    duva_srand(4321);
+    SCHEDULED_GAME scheduled;
+    scheduled.league_id = 1;
+    scheduled.home_team = 1;
+    scheduled.away_team = 2;
+    scheduled.time = 1905;
+    scheduled.game_type = GAME_TYPE_EXHIBITION;
+    const std::string replay_path = std::string(pattern) + "/replay_0.rpl";
+
+    int64_t games = 0;
+    int64_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scheduled.~SCHEDULED_GAME();
+        new (&scheduled) SCHEDULED_GAME();
+        scheduled.league_id = 1;
+        scheduled.home_team = 1;
+        scheduled.away_team = 2;
+        scheduled.time = 1905;
+        scheduled.game_type = GAME_TYPE_EXHIBITION;
+        if (games % 1000 == 999)
+            world.clear_kept();
+        state.ResumeTiming();
+        GAME_OPTIONS options;
+        GAME* game = scheduled.create_game(&options);
+        game->keep_replay = 1;
+        game->logs_in_scope = 1;
+        game->setup_game();
+        game->start_game();
+        while (!game->game_over)
+            game->sim_one_pitch(0);
+        game->finish_game();
+        delete game;
+        state.PauseTiming();
+        struct stat info {};
+        if (stat(replay_path.c_str(), &info) == 0)
+            bytes += int64_t(info.st_size);
+        ++games;
+        state.ResumeTiming();
+    }
+    std::remove(replay_path.c_str());
+    rmdir(pattern);
+    state.counters["games/s"] = benchmark::Counter(double(games), benchmark::Counter::kIsRate);
+    state.counters["bytes/game"] = games ? double(bytes) / double(games) : 0.0;
+}
+BENCHMARK(BM_game_with_replay)->Unit(benchmark::kMicrosecond);
 
 // Resident set size in kilobytes, from /proc/self/statm; 0 when unreadable.
 int64_t resident_kb()

@@ -12,10 +12,12 @@
 #include "model/player/stat_records.h"
 #include "platform/calendar_date.h"
 #include "platform/kelm_string.h"
+#include "platform/ptrarray.h"
 
 class DATA_DEVICE;
 class GAME;
 class GAME_OPTIONS;
+class GAME_REPLAY;
 class LEAGUE_HISTORICAL_LINEUP;
 class LEAGUE;
 class PARK;
@@ -151,7 +153,9 @@ KELM_STRING make_pitching_line_text(const PLAYER* player, const TEAM* opponent);
 class GAME {
 public:
     GAME() = default;
-    virtual ~GAME() = default;
+    // A game with a replay saves it as replay_<id>.rpl first; a failure is
+    // logged.
+    virtual ~GAME();
     GAME(const GAME&) = delete;
     GAME& operator=(const GAME&) = delete;
 
@@ -401,7 +405,14 @@ public:
     // produced a text.
     bool update_weather();
     void count_pitch();
+    // One entry of the replay for the play just made, the replay created
+    // with its header on the first.
     void add_replay_entry();
+    // Writes the replay under the bare file name in the replays folder,
+    // through a synced temporary file. False when there is no replay, the
+    // name is not a bare name, the file exists and overwrite is off, or the
+    // file could not be written whole.
+    bool save_replay(bool overwrite, const char* file_name);
     void update_responsible_runners(int argument);
     void score_runners();
     // Every runner on base owes the earned-run reconstruction n more bases.
@@ -661,6 +672,9 @@ public:
     GAME_CAREER_BASE spare_career_base;  // when the table is full
     GAME_CAREER_BASE* career_base_of(PLAYER* player);
     uint8_t keep_replay = 0;
+    GAME_REPLAY* replay = nullptr;  // owned; made by the first replay entry
+    // The narration lines (GAME_PBP) of the current play; owned.
+    PTRARRAY play_lines;
     uint8_t keep_orders = 0;
     uint8_t write_log = 0;
     uint8_t use_dh[2] = {};

@@ -10,6 +10,7 @@
 
 #include "model/database/database.h"
 #include "model/game/game.h"
+#include "model/game/replays.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
@@ -411,9 +412,15 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     // Whether the game has begun and closed; its replay.
     walk.flag(g->awaiting_start);
     walk.flag(g->post_game_done);
-    int32_t has_replay = 0;  // the replay is not kept across a save yet
+    int32_t has_replay = g->replay ? 1 : 0;
     walk.integer(has_replay);
-    if (has_replay != 0)
+    walk.check(has_replay, 0, 1);
+    if (walk.ok && walk.reading) {
+        delete g->replay;
+        g->replay = has_replay ? new GAME_REPLAY : nullptr;
+    }
+    if (walk.ok && has_replay &&
+        !(walk.reading ? g->replay->get_from_data_device(walk.device) : g->replay->put_to_data_device(walk.device)))
         walk.fail();
 
     // The players' lists.
@@ -462,7 +469,6 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
 
     // The state of the game.
     uint8_t end_shown = 0;
-    uint8_t series_sweep = 0;
     walk.flag(g->use_dh[0]);
     walk.flag(g->use_dh[1]);
     walk.flag(g->dh_injured);
@@ -476,7 +482,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.flag(g->infield_hit);
     walk.flag(end_shown);
     walk.flag(g->steal_called_off);
-    walk.flag(series_sweep);
+    walk.flag(g->series_sweep);
     walk.flag(g->precipitating);
     walk.reserved_byte();
     walk.reserved_byte();
@@ -770,8 +776,11 @@ bool GAME::get_from_data_device(DATA_DEVICE* device)
     GAME_FILE_WALK walk{device, true};
     bool ok = walk_game(this, walk);
     if (!ok) {
-        // Nothing of a damaged file stays in the players.
+        // Nothing of a damaged file stays in the players, and no partly
+        // read replay is left to be saved over the good one.
         end_game_in_memory(this);
+        delete replay;
+        replay = nullptr;
         return false;
     }
     rebuild_derived_state(this);

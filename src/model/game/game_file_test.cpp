@@ -18,6 +18,7 @@
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
 #include "model/game/game.h"
+#include "model/game/replays.h"
 #include "model/game/sim_a_game.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -91,6 +92,8 @@ protected:
         GAME* g = fresh_game();
         EXPECT_TRUE(g->setup_game());
         g->start_game();
+        if (keep_replay)
+            g->keep_replay = 1;
         duva_srand(5);
         for (int i = 0; i < 2000 && !g->game_over; i++) {
             g->sim_one_pitch(0);
@@ -140,6 +143,7 @@ protected:
     }
 
     std::string folder_path;
+    bool keep_replay = false;  // the games of game_in_the_middle record a replay
     DATABASE* database = nullptr;
     SCHEDULED_GAME* scheduled = nullptr;
     GAME_OPTIONS options;
@@ -196,6 +200,30 @@ TEST_F(GameFile, ResumedGameEndsAsTheUnsavedOneWithTheSameDraws)
     GAME* back = fresh_game();
     ASSERT_TRUE(back->load_game_in_progress());
     EXPECT_EQ(play_on(back), unsaved);
+}
+
+TEST_F(GameFile, ResumedGameKeepsItsReplayAndRecordsOnAsTheUnsavedOne)
+{
+    keep_replay = true;
+    GAME* unsaved = game_in_the_middle();
+    ASSERT_NE(unsaved->replay, nullptr);
+    const ENDING unsaved_end = play_on(unsaved);
+    MEMORY_DEVICE unsaved_replay;
+    ASSERT_TRUE(unsaved->replay->put_to_data_device(&unsaved_replay));
+
+    build();
+    GAME* g = game_in_the_middle();
+    const size_t entries = g->replay->entries.size();
+    ASSERT_TRUE(g->save_game_in_progress());
+    GAME* back = fresh_game();
+    ASSERT_TRUE(back->load_game_in_progress());
+    EXPECT_EQ(back->keep_replay, 1);
+    ASSERT_NE(back->replay, nullptr);
+    EXPECT_EQ(back->replay->entries.size(), entries);
+    EXPECT_EQ(play_on(back), unsaved_end);
+    MEMORY_DEVICE resumed_replay;
+    ASSERT_TRUE(back->replay->put_to_data_device(&resumed_replay));
+    EXPECT_EQ(device_bytes(resumed_replay), device_bytes(unsaved_replay));
 }
 
 TEST_F(GameFile, SwapFlagReversesEveryMultiByteValueButNotBytesOrTextBytes)
