@@ -120,6 +120,26 @@ const FOLDER* DATABASE::get_custom_folder(int32_t index) const
     return custom_folders[index];
 }
 
+bool DATABASE::get_nation_flags_folder(FOLDER* folder, bool large) const
+{
+    if (!folder)
+        return false;
+    const char* name = large ? "nation_flags_large" : "nation_flags";
+    if (const FOLDER* custom = get_custom_folder(0)) {
+        FOLDER candidate;
+        candidate.copy_path(custom);
+        if (candidate.enter_sub_folder(name)) {
+            folder->copy_path(&candidate);
+            return true;
+        }
+    }
+    FOLDER installed;
+    if (!select_macro_folder(&installed, "$MYCUSTDATA/database") || !installed.enter_sub_folder(name))
+        return false;
+    folder->copy_path(&installed);
+    return true;
+}
+
 DATABASE::~DATABASE()
 {
     log_closing("Calling clear_almanac_list");

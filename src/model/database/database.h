@@ -287,6 +287,10 @@ public:
     uint8_t custom_folders_ignored = 0;
     // The custom folder, or null when none is set or they are ignored.
     const FOLDER* get_custom_folder(int32_t index) const;
+    // The nation flags folder ("nation_flags", or "nation_flags_large") of
+    // the custom database folder when it has one, else of
+    // $MYCUSTDATA/database. False when neither exists.
+    bool get_nation_flags_folder(FOLDER* folder, bool large) const;
 
     uint8_t prepare_league_logos = 1;
 

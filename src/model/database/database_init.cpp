@@ -9,6 +9,7 @@
 #include "model/team/team.h"
 #include "model/text/text_engine.h"
 #include "model/world/world.h"
+#include "model/world/world_geo_xml.h"
 #include "platform/folder.h"
 #include "platform/folder_tree.h"
 #include "platform/log_file.h"
@@ -115,6 +116,11 @@ void initialize_database(DATABASE* database)
         choose_default_team(database);
         progress_step("Sorting nations");
         world->sort_nations_by_name(true);
+        WORLD* earlier = current_world;
+        current_world = world;
+        auto_regions(world);
+        load_nation_flags(world);
+        current_world = earlier;
     }
     database->is_open = 1;
 

@@ -1,5 +1,6 @@
-// A brand-new game's database and the two installed tables it reads at
-// construction: schools.txt into the world, weather.txt into the database.
+// A brand-new game's database and the installed tables it reads at
+// construction: the geography and schools.txt into the world, weather.txt
+// into the database.
 
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "model/world/school.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
+#include "model/world/world_geo_xml.h"
 #include "platform/csv_fields.h"
 #include "platform/folder.h"
 #include "platform/text_file.h"
@@ -200,6 +202,7 @@ bool construct_database(DATABASE* database)
     WORLD* world = database->world;
     world->settings.starting_year = 2013;
     world->current_date.set_date_time(1, 2013, 1, 0, 0, 0);
+    import_from_xml(world);
 
     load_injuries(database);
     load_off_field_injuries(database);

@@ -13,6 +13,7 @@
 
 class CITY;
 class CONTINENT;
+class DATABASE;
 class IMAGE;
 class NATION;
 class SQLDB_TABLE;
@@ -213,6 +214,10 @@ public:
     int32_t count_cities(int32_t minimum_population) const;
     const char* get_continent_name() const;
     const char* get_baseball_quality_text() const;
+    // Loads the nation's flag from the database's flags folder; false, after
+    // an error box, without a database or folder, and when the file is
+    // missing or unreadable.
+    static bool import_flag_image(DATABASE* database, NATION* nation);
 
     void sort_cities_by_name(bool ascending);
     void sort_cities_by_state(bool ascending);

@@ -91,6 +91,11 @@ public:
     LEAGUE* get_league(int32_t league_id);
     // The first nation flagged as the USA; 0 when none is.
     int32_t get_usa_nation_id() const;
+    // Replaces the nations' language mixes and basic facts (population,
+    // quality, continent, main language, capital) with the tables built into
+    // the program; nations without rows keep their facts and lose their mix
+    // (nation_tables.cpp).
+    void apply_built_in_nation_tables();
 
     // ---- Finding by name, without regard to case; 0 or none when a name is
     // missing, empty or not found.

@@ -33,6 +33,7 @@
 #include "model/text/storyline_engine.h"
 #include "model/world/association.h"
 #include "model/world/geography.h"
+#include "model/world/nation_tables.h"
 #include "model/world/park.h"
 #include "model/world/school.h"
 #include "model/world/score_update.h"
@@ -1088,8 +1089,7 @@ bool read_tail(WORLD* world, DATA_DEVICE* device, int32_t v)
     settings.normalize_evaluation_weights();
     if (!settings.get_report_upload_method(device, v))
         return false;
-    // Files of data version 43 also want the built-in nation tables applied
-    // here; those tables do not exist yet.
+    apply_built_in_nation_data(world, v);
     if (v >= 45 && !read_scrambled(device, &world->world_key))
         return false;
     if (!settings.get_injury_diagnosis_option(device, v))
