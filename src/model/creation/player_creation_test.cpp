@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/creation/creation_context.h"
 #include "model/database/database_test_support.h"
 #include "model/league/league.h"
 #include "model/player/person_name.h"
 #include "model/player/player.h"
+#include "model/contracts/player_contract.h"
 #include "model/player/stat_records.h"
+#include "model/staff/scouting_report.h"
+#include "platform/data_device.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
@@ -413,6 +417,43 @@ TEST_F(PlayerCreation, ACollegeFirstBasemanGetsOneCollegeBattingLine)
         EXPECT_EQ(line->year, YEAR);
     }
     EXPECT_EQ(college, 10);
+}
+
+std::vector<uint8_t> bytes_of(PLAYER& player)
+{
+    MEMORY_DEVICE device;
+    EXPECT_TRUE(player.put_to_data_device(&device));
+    return std::vector<uint8_t>(device.data(), device.data() + device.size());
+}
+
+TEST_F(PlayerCreation, CreatedPlayersSaveAndLoadEqual)
+{
+    // The newest record layouts for this test; the earlier ones come back.
+    int32_t* versions[] = {&person_record_version,          &batting_stats_record_version,
+                           &pitching_stats_record_version,  &fielding_stats_record_version,
+                           &contract_record_version,        &scouting_file_version,
+                           &players_file_version};
+    const int32_t newest[] = {PERSON_RECORD_VERSION,          BATTING_STATS_RECORD_VERSION,
+                              PITCHING_STATS_RECORD_VERSION,  FIELDING_STATS_RECORD_VERSION,
+                              PLAYER_CONTRACT_VERSION,        SCOUTING_FILE_VERSION,
+                              PLAYER_RECORD_VERSION};
+    int32_t saved[7];
+    for (int i = 0; i < 7; ++i) {
+        saved[i] = *versions[i];
+        *versions[i] = newest[i];
+    }
+    for (int32_t type = CREATED_DEFAULT; type <= CREATED_INDEPENDENT; ++type)
+        for (int32_t code : {0, 1, 2, 6, 10, 11, 13}) {
+            auto p = create(code, type, 0, nullptr, 0, 0, false, type == CREATED_AMATEUR);
+            const std::vector<uint8_t> first = bytes_of(*p);
+            PLAYER back;
+            MEMORY_DEVICE device(first.data(), int32_t(first.size()));
+            ASSERT_TRUE(back.get_from_data_device(&device)) << type << " " << code;
+            ASSERT_EQ(device.remaining(), 0);
+            ASSERT_EQ(bytes_of(back), first) << type << " " << code;
+        }
+    for (int i = 0; i < 7; ++i)
+        *versions[i] = saved[i];
 }
 
 // ---- Service time
