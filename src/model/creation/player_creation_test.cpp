@@ -59,6 +59,7 @@ protected:
     void TearDown() override
     {
         set_random_script(nullptr, 0);
+        creation_database = nullptr;
         delete database;
         current_database = nullptr;
         duva_srand(1);
@@ -417,6 +418,32 @@ TEST_F(PlayerCreation, ACollegeFirstBasemanGetsOneCollegeBattingLine)
         EXPECT_EQ(line->year, YEAR);
     }
     EXPECT_EQ(college, 10);
+}
+
+TEST_F(PlayerCreation, AmateurPitchersTakeTheRoleTheirGradeGivesUnlessTheGameIsBeingBuilt)
+{
+    for (int32_t type : {CREATED_AMATEUR, CREATED_INTERNATIONAL_AMATEUR})
+        for (int i = 0; i < 100; ++i) {
+            auto p = create(12, type);
+            if (last_creation_context().two_way)
+                continue;
+            const int32_t grade = p->rate_as_starting_pitcher(1, false);
+            ASSERT_EQ(p->role, grade >= 3 ? 11 : 12) << type;
+            auto closer = create(13, type);
+            if (!last_creation_context().two_way && closer->rate_as_starting_pitcher(1, false) < 3) {
+                ASSERT_EQ(closer->role, 13) << type;
+            }
+        }
+    // A new game keeps the roles asked for.
+    creation_database = database;
+    for (int32_t code : {11, 12, 13})
+        for (int i = 0; i < 50; ++i) {
+            auto p = create(code, CREATED_AMATEUR);
+            if (!last_creation_context().two_way) {
+                ASSERT_EQ(p->role, code);
+            }
+        }
+    creation_database = nullptr;
 }
 
 std::vector<uint8_t> bytes_of(PLAYER& player)
