@@ -196,12 +196,16 @@ BENCHMARK(BM_RecordPlateAppearance);
 }  // namespace
 
 // ---- The day loop's player pass: WORLD::update_players_daily over a world
-// of 10,000 players (40 on each of 250 teams with parks, each with three
+// of 10,000 created players (40 on each of 250 teams with parks, each with three
 // seasons of regular-season lines), on an ordinary day and on the 1st of a
 // month, when both stats parts are recomputed. Development is off. The
 // goal is the whole pass well under 10 ms.
+#include "model/creation/player_creation.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
 #include "model/player/stat_records.h"
 #include "model/world/season_test_world.h"
+#include "platform/game_random.h"
 
 #include <cstdlib>
 #include <string>
@@ -218,50 +222,17 @@ std::string daily_bench_root()
     return std::string(tmp && tmp[0] ? tmp : "/tmp") + "/duva_player_bench_" + std::to_string(getpid());
 }
 
-// A player as the test factory makes him: vs-left groups, splits 1, the
-// overall and listed groups derived, values computed.
-void make_daily_player(PLAYER& p, int i)
+// A names database of a few hundred names in group 0, as a new game has
+// its thousands.
+void add_bench_names(DATABASE* database)
 {
-    const bool pitcher = i % 2 == 0;
-    p.position = static_cast<uint8_t>(pitcher ? 1 : 2 + i % 8);
-    p.throws = static_cast<uint8_t>(1 + i % 2);
-    p.bats = static_cast<uint8_t>(1 + i % 3);
-    p.height = 190;
-    p.age = static_cast<int16_t>(spread(i, 20, 38));
-    p.date_of_birth.set_date(1 + i % 12, 2013 - p.age, 1 + i % 28);
-    BATTING_RATINGS b;
-    b.contact = static_cast<uint8_t>(spread(i, 40, 200));
-    b.gap = static_cast<uint8_t>(spread(i + 3, 20, 180));
-    b.eye = static_cast<uint8_t>(spread(i + 5, 10, 200));
-    b.strikeouts = static_cast<uint8_t>(spread(i + 7, 10, 220));
-    b.hp = 5;
-    b.babip = static_cast<uint8_t>(spread(i + 9, 40, 180));
-    b.power = static_cast<int16_t>(spread(i + 2, 1, 250));
-    p.internal_batting_ratings_vsl = p.internal_batting_ratings_vsr = p.internal_batting_ratings_talent = b;
-    PITCHING_RATINGS r;
-    r.control = static_cast<uint8_t>(spread(i + 4, 40, 220));
-    r.movement = static_cast<uint8_t>(spread(i + 8, 40, 220));
-    r.hp = 5;
-    r.wild_pitch = 3;
-    p.internal_pitching_ratings_vsl = p.internal_pitching_ratings_vsr = r;
-    p.internal_pitching_ratings_overall = p.internal_pitching_ratings_talent = r;
-    PITCH_RATINGS pitches;
-    pitches.fastball = static_cast<uint8_t>(spread(i, 60, 180));
-    pitches.slider = static_cast<uint8_t>(spread(i + 1, 40, 160));
-    pitches.changeup = static_cast<uint8_t>(i % 3 == 0 ? 0 : spread(i + 2, 40, 160));
-    p.internal_pitching_ratings_pitches = p.internal_pitching_ratings_pitches_talent = pitches;
-    p.internal_pitching_ratings_misc.velocity = static_cast<uint8_t>(spread(i, 8, 18));
-    p.internal_pitching_ratings_misc.stamina = static_cast<uint8_t>(pitcher ? spread(i, 20, 150) : 10);
-    p.internal_pitching_ratings_misc.ground_fly = 54;
-    p.role = pitcher ? (p.internal_pitching_ratings_misc.stamina >= 50 ? 11 : 12) : 0;
-    const uint8_t f = static_cast<uint8_t>(spread(i, 40, 180));
-    p.internal_fielding_ratings = {f, f, f, f, f, f, f, f, f};
-    p.internal_running_ratings = {static_cast<uint8_t>(spread(i, 20, 200)), static_cast<uint8_t>(spread(i + 1, 20, 200)),
-                                  100};
-    p.apply_platoon_splits();
-    p.calc_overall_ratings_from_splits();
-    p.copy_ratings_to_listed();
-    p.calc_values();
+    for (int i = 0; i < 400; ++i) {
+        const std::string n = std::to_string(i);
+        DATABASE::add_first_name(database, ("First" + n).c_str());
+        DATABASE::add_last_name(database, ("Last" + n).c_str());
+    }
+    for (int i = 0; i < 50; ++i)
+        DATABASE::add_nick_name(database, ("Nick" + std::to_string(i)).c_str());
 }
 
 void add_daily_lines(PLAYER& p, int32_t league_id, int32_t team_id, int32_t year, int i)
@@ -324,6 +295,8 @@ struct DAILY_WORLD {
             league->position_value_avg[c] = static_cast<int16_t>(c == 12 ? 700 : 1000);
         game.world->settings.development_disabled = 1;
         DATABASE* database = game.database;
+        add_bench_names(database);
+        duva_srand(4901);
         int n = 0;
         for (int32_t t = 0; t < database->teams.count; ++t) {
             auto* team = static_cast<TEAM*>(database->teams.get(t));
@@ -335,11 +308,11 @@ struct DAILY_WORLD {
             database->set_park(park);
             team->park_id = park->park_id;
             for (int i = 0; i < DAILY_PLAYERS_PER_TEAM; ++i, ++n) {
-                auto* player = new PLAYER;
+                PLAYER* player = create_random_player(0, database, league, CREATED_DEFAULT, 0, 0, 0, false, false);
                 database->players.add(player);
                 player->id = database->players.count;
                 player->set_team(team->team_id, team->league_id, team->team_id);
-                make_daily_player(*player, n);
+                player->copy_ratings_to_listed();
                 add_daily_lines(*player, league->league_id, team->team_id, league->season_year, n);
                 player->calc_values();
             }
@@ -416,3 +389,39 @@ BENCHMARK(BM_UpdatePlayersDailySeasonPerformance)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// ---- Random player creation: create_random_player for a league's
+// position mix (position code 0) at quality 0 in a top league with a
+// names database; the player is freed again. New games make tens of
+// thousands: the goal is at most 100 us a player.
+namespace {
+
+struct CREATION_WORLD {
+    SEASON_TEST_WORLD game{daily_bench_root() + "_creation", 2013};
+    LEAGUE* league = nullptr;
+
+    CREATION_WORLD()
+    {
+        league = game.add_league(2, false);
+        add_bench_names(game.database);
+        game.world->current_date.set_date(3, 2013, 15);
+    }
+};
+
+void BM_CreateRandomPlayer(benchmark::State& state)
+{
+    static CREATION_WORLD* world = new CREATION_WORLD;  // kept for the program's life
+    current_database = world->game.database;
+    duva_srand(4902);
+    for (auto _ : state) {
+        PLAYER* player =
+            create_random_player(0, world->game.database, world->league, CREATED_DEFAULT, 0, 0, 0, false, false);
+        benchmark::DoNotOptimize(player);
+        delete player;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_CreateRandomPlayer)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -66,6 +66,8 @@ struct CREATION_CONTEXT {
     bool two_way = false;         // he also pitches (or also plays a position)
     int32_t second_position = 0;  // the two-way player's other position
     bool nickname = false;
+    // The quality tier the creation settled on (CREATION_QUALITY).
+    int32_t quality = 0;
     // Set by the fielding rolls: the player fields other positions too.
     bool utility = false;
 };

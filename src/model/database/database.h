@@ -22,6 +22,7 @@ class LEAGUE;
 class MAIL_MESSAGE;
 class MESSAGE_RECIPIENT;
 class PARK;
+class PERSON;
 class PERSON_NAME;
 class PLAYER;
 class SCOUTING_REPORT;
@@ -146,6 +147,9 @@ public:
     static PERSON_NAME* add_first_name(DATABASE* database, const char* text);
     static PERSON_NAME* add_last_name(DATABASE* database, const char* text);
     static PERSON_NAME* add_nick_name(DATABASE* database, const char* text);
+    // Names the person "Jim" "Unknown", the names of a filler player,
+    // finding each once in the database (else adding it).
+    static void get_default_names(DATABASE* database, PERSON* person);
     static TRADE* get_or_create_trade(int32_t first_team_id, int32_t second_team_id);
     static bool player_not_in_open_trade(int32_t player_id);
     static bool player_offered_in_trade(int32_t player_id, int32_t team_id);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/creation/creation_context.h"
 #include "model/creation/player_creation.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
@@ -401,7 +402,10 @@ int32_t GAME::find_player_for_position(int side, int position)
     DATABASE* database = current_database;
     if (!database)
         return -1;
-    PLAYER* created = create_random_player(position, league ? league->league_level : 1);
+    PLAYER* created = create_random_player(position, database, league, CREATED_DEFAULT, 0, 0, QUALITY_ORDINARY,
+                                           false, false);
+    if (!created)
+        return -1;
     database->add_player(created);
     team->game_roster_list.add(created);
     team->sign_player(created);

@@ -1,0 +1,20 @@
+#pragma once
+// Random picks from the names database: names that fit a person's origin in
+// the proportions of the name files, and now and then a nickname.
+
+#include <cstdint>
+
+class DATABASE;
+class PERSON;
+class PERSON_NAME;
+
+// A first name from the first-name group and a last name from the
+// last-name group, each drawn by weight within its group; a group above
+// 39 or without names draws evenly over every name of that kind that is
+// drawn at all. Without any name the person is called "Jim" "Unknown"
+// (found, else added). Nothing for a null database or person.
+void pick_random_names(int32_t first_name_group, DATABASE* database, PERSON* person, int32_t last_name_group);
+
+// A nickname drawn evenly from those still drawn, when more than ten
+// exist; null otherwise.
+PERSON_NAME* pick_random_nick_name(DATABASE* database);
