@@ -436,6 +436,27 @@ public:
     // scratch value block; 0 when no league is found.
     int32_t get_rating_20_80(int32_t for_league_id, bool overall);
 
+    // ---- The amateur draft pool and a drafted amateur's signing talks
+    // (draft_signing.cpp). Team id 0 names no team.
+    // A high-school amateur who cannot be drafted at all.
+    bool is_draft_exempt() const;
+    // 1 (easiest) .. 5 (hardest) for the team.
+    int32_t get_signability_for_team(int32_t team_id) const;
+    bool is_draft_eligible(int32_t team_id) const;
+    // A high first-round pick who holds out for a major-league contract.
+    bool will_hold_out(int32_t for_league_id) const;
+    // The years and yearly salary a holding-out pick asks for; false (both
+    // 0) without his draft league or under the league's modern labor rules.
+    bool calc_holdout_contract(int32_t* years, int32_t* salary) const;
+    // Fills signing_record_a with the offer he will take from the team.
+    void make_draft_signing_offer(int32_t team_id);
+    // 1 accepted, 2 talks broken off, 3 no answer yet, 0 refused this offer.
+    int32_t answer_draft_signing_offer();
+    // The offers he tolerates.
+    int32_t get_draft_signing_patience(int32_t team_id) const;
+    void register_draft_signing_offer();
+    void clear_draft_signing_offers();
+
     // ---- What the team's roster, pitching and lineup code asks of a player
     // (player_team_queries.cpp).
     // The fielding rating at a position 1..9 from the internal fielding
@@ -522,6 +543,7 @@ public:
     int32_t compare_team_preference(int32_t team_a_id, int32_t team_b_id);
     // 0 he wants a major-league contract; 1 or 2 he takes a minor-league one.
     int32_t minor_league_deal_type(int32_t team_id, bool flag);
+
     // "*", "+", "#", "&", "^", "!" as they apply, in that order.
     void get_roster_status_marks(KELM_STRING* text) const;
     // Distinct existing teams among his live offers of the last 30 days.
