@@ -30,6 +30,7 @@ class BASIC_BATTING_STATS;
 class BASIC_FIELDING_STATS;
 class BASIC_PITCHING_STATS;
 class COACH;
+class CONTRACT_OFFER;
 class INJURY;
 class LEAGUE;
 class PLAYER;
@@ -544,6 +545,49 @@ public:
     // 0 he wants a major-league contract; 1 or 2 he takes a minor-league one.
     int32_t minor_league_deal_type(int32_t team_id, bool flag);
 
+    // ---- His side of contract talks (contract_demands.cpp,
+    // contract_options.cpp, counter_offers.cpp). Money amounts are the
+    // league's; team id 0 names no team unless noted.
+    // The salary of the running contract's current season; 0 unless it is a
+    // major-league contract.
+    int32_t get_current_salary() const;
+    // The bonus an international amateur asks; personality asks as in talks.
+    int32_t calc_international_bonus_demand(bool personality);
+    // The contract he asks of the team, into the offer: re_signing with his
+    // own team, personality as in talks (not from the market alone), mode
+    // passed to the market contract. No team: an empty offer.
+    void calc_contract_demand(CONTRACT_OFFER* offer, int32_t team_id, bool re_signing, bool personality,
+                              int32_t mode);
+    void get_contract_demand(int32_t team_id, CONTRACT_OFFER* offer);
+    void get_contract_demand_negotiated(int32_t team_id, CONTRACT_OFFER* offer);
+    void get_extension_demand(int32_t team_id, CONTRACT_OFFER* offer);
+    void get_extension_demand_negotiated(int32_t team_id, CONTRACT_OFFER* offer);
+    // The demand's average salary and years; team 0 is the main league's
+    // first team; 0 when he takes no major-league deal there (deal type 2).
+    int32_t get_expected_salary(int32_t team_id);
+    int32_t get_expected_extension_salary(int32_t team_id);
+    int32_t get_expected_years(int32_t team_id);
+    // 11 (wants to start), 13 (wants to close) or 0, for a pitcher.
+    int32_t get_role_demand(int32_t for_league_id);
+    // The clauses of a demanded contract: role demand, a last-year option,
+    // incentives, award bonuses and back-loading; e is the offer's value
+    // ratio.
+    void add_contract_options(PLAYER_CONTRACT* contract, bool personality, bool re_signing, double e);
+    // His answer to a team's offer on the contract page.
+    void calc_counter_offer(CONTRACT_OFFER* offer, const CONTRACT_OFFER* team_offer, bool re_signing);
+    // The renewal contract of the league's season step; empty when he is not
+    // worth one.
+    void calc_renewal_demand(int32_t team_id, CONTRACT_OFFER* offer);
+    // Yearly cost above the minimum salary over the next three seasons.
+    int32_t calc_three_year_cost();
+    // Whether, as a free agent, he may sign in the league; a draft league
+    // naming no league is forgotten.
+    bool can_sign_in_league(int32_t for_league_id);
+    // Offer queries over the offers in front of him.
+    bool has_open_offer_from_team(int32_t kind, int32_t team_id) const;
+    bool has_open_offer_of_kind(int32_t kind) const;
+    bool refuses_team(int32_t team_id);
+    bool best_offer_is_from_team(int32_t team_id) const;
     // "*", "+", "#", "&", "^", "!" as they apply, in that order.
     void get_roster_status_marks(KELM_STRING* text) const;
     // Distinct existing teams among his live offers of the last 30 days.
