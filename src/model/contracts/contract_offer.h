@@ -37,6 +37,12 @@ public:
     void clear();
     // offer_date = the world's current date (unchanged without a world).
     void set_offer_date_today();
+    // An offer of the kind from the team to the player, dated today, under
+    // the team's league (its parent when it has one) from that league's
+    // season (kind 0 once the league is past the playoffs: the next one).
+    // With minimum_terms one year at the league's minimum salary, else no
+    // terms at all. Without the team only the kind and the ids are set.
+    void prepare(int32_t kind, int32_t team_id, int32_t for_player_id, bool minimum_terms);
 
     uint8_t is_inquiry = 0;  // asks for the player's response only
     uint8_t answered = 0;

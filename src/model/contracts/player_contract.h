@@ -90,3 +90,15 @@ public:
 // After a purge renumbered records: the player, team and league ids of the
 // contract take their new values (ids the map does not know stay).
 void remap_contract_ids(PLAYER_CONTRACT* contract, const ID_CHANGE_MAP* map);
+
+// The contract the player is worth on the league's market (the league or its
+// parent): its years and yearly salaries. Without the player or the league
+// the contract is left as it was.
+void get_market_contract(int32_t player_id, PLAYER_CONTRACT* contract, int32_t league_id, int32_t mode,
+                         int32_t flag);
+// The market years with the same salary in every year.
+void get_flat_market_contract(int32_t league_id, int32_t player_id, PLAYER_CONTRACT* contract, int32_t flag);
+// How an offer's worth compares with the player's worth in the league: a
+// positive ratio, 1.0 an even offer.
+double calc_offer_value_ratio(int32_t league_id, const PLAYER_CONTRACT* offer, int32_t reference_league_id,
+                              const PLAYER_CONTRACT* reference);

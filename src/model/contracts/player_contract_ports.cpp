@@ -3,6 +3,9 @@
 // until they are built. Only remove_from_team changes the player: it is the
 // release its callers ask for, without the transaction lines.
 
+#include <algorithm>
+
+#include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -74,3 +77,49 @@ bool LEAGUE::is_arbitration_eligible(const PLAYER* player) const
 
 // Incomplete: the rating as it is.
 int32_t LEAGUE::grade_rating_for_position(int32_t rating, int32_t /*position*/) const { return rating; }
+
+// Incomplete: the market values come with the contract rules; until then
+// every player is worth one year at the league's minimum salary.
+void get_market_contract(int32_t player_id, PLAYER_CONTRACT* contract, int32_t league_id, int32_t /*mode*/,
+                         int32_t /*flag*/)
+{
+    LEAGUE* league = get_parent_league(league_id, current_database);
+    if (!contract || !league || !current_database || !current_database->get_player(player_id))
+        return;
+    *contract = PLAYER_CONTRACT(league->league_id);
+    contract->player_id = player_id;
+}
+
+// Incomplete: as get_market_contract.
+void get_flat_market_contract(int32_t league_id, int32_t player_id, PLAYER_CONTRACT* contract, int32_t flag)
+{
+    get_market_contract(player_id, contract, league_id, 0, flag);
+}
+
+// Incomplete: every offer counts as even until offers are valued.
+double calc_offer_value_ratio(int32_t /*league_id*/, const PLAYER_CONTRACT* /*offer*/,
+                              int32_t /*reference_league_id*/, const PLAYER_CONTRACT* /*reference*/)
+{
+    return 1.0;
+}
+
+void CONTRACT_OFFER::prepare(int32_t kind, int32_t team_id, int32_t for_player_id, bool minimum_terms)
+{
+    static_cast<PLAYER_CONTRACT&>(*this) = PLAYER_CONTRACT();
+    offer_kind = static_cast<uint8_t>(kind);
+    player_id = for_player_id;
+    contract_team_id = team_id;
+    set_offer_date_today();
+    const TEAM* team = current_database ? current_database->get_team(team_id) : nullptr;
+    const LEAGUE* league = team ? get_parent_league(team->league_id, current_database) : nullptr;
+    if (!league)
+        return;
+    contract_league_id = league->league_id;
+    season_year = league->season_year;
+    if (kind == OFFER_KIND_FREE_AGENT && league->league_state >= LEAGUE_STATE_OFFSEASON)
+        ++season_year;
+    if (minimum_terms) {
+        years = 1;
+        salary[0] = static_cast<int32_t>(std::min<uint32_t>(league->rules_minimum_salary, INT32_MAX));
+    }
+}

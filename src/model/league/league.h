@@ -500,6 +500,10 @@ public:
     void create_international_amateur_free_agents();
     // The signing-bonus demands of the first-year draft's players.
     void assign_draft_bonus_demands();
+    // The slot bonus of pick a (from 1) of bonus class c (1 the first round,
+    // 2 the supplemental round, then the later rounds; 6 the last class,
+    // paid only in a draft with supplemental picks); 0 outside classes 1..6.
+    int32_t get_draft_bonus_demand(int32_t bonus_class, int32_t pick) const;
     // Empties the list, then adds the free agents who may sign with this
     // league (PLAYER references).
     void get_free_agents(PTRARRAY* list) const;

@@ -31,6 +31,7 @@ class BASIC_BATTING_STATS;
 class BASIC_FIELDING_STATS;
 class BASIC_PITCHING_STATS;
 class COACH;
+class CONTRACT_OFFER;
 class INJURY;
 class LEAGUE;
 class PLAYER;
@@ -439,6 +440,27 @@ public:
     // scratch value block; 0 when no league is found.
     int32_t get_rating_20_80(int32_t for_league_id, bool overall);
 
+    // ---- The amateur draft pool and a drafted amateur's signing talks
+    // (draft_signing.cpp). Team id 0 names no team.
+    // A high-school amateur who cannot be drafted at all.
+    bool is_draft_exempt() const;
+    // 1 (easiest) .. 5 (hardest) for the team.
+    int32_t get_signability_for_team(int32_t team_id) const;
+    bool is_draft_eligible(int32_t team_id) const;
+    // A high first-round pick who holds out for a major-league contract.
+    bool will_hold_out(int32_t for_league_id) const;
+    // The years and yearly salary a holding-out pick asks for; false (both
+    // 0) without his draft league or under the league's modern labor rules.
+    bool calc_holdout_contract(int32_t* years, int32_t* salary) const;
+    // Fills signing_record_a with the offer he will take from the team.
+    void make_draft_signing_offer(int32_t team_id);
+    // 1 accepted, 2 talks broken off, 3 no answer yet, 0 refused this offer.
+    int32_t answer_draft_signing_offer();
+    // The offers he tolerates.
+    int32_t get_draft_signing_patience(int32_t team_id) const;
+    void register_draft_signing_offer();
+    void clear_draft_signing_offers();
+
     // ---- What the team's roster, pitching and lineup code asks of a player
     // (player_team_queries.cpp).
     // The fielding rating at a position 1..9 from the internal fielding
@@ -525,6 +547,50 @@ public:
     int32_t compare_team_preference(int32_t team_a_id, int32_t team_b_id);
     // 0 he wants a major-league contract; 1 or 2 he takes a minor-league one.
     int32_t minor_league_deal_type(int32_t team_id, bool flag);
+
+    // ---- His side of contract talks (contract_demands.cpp,
+    // contract_options.cpp, counter_offers.cpp). Money amounts are the
+    // league's; team id 0 names no team unless noted.
+    // The salary of the running contract's current season; 0 unless it is a
+    // major-league contract.
+    int32_t get_current_salary() const;
+    // The bonus an international amateur asks; personality asks as in talks.
+    int32_t calc_international_bonus_demand(bool personality);
+    // The contract he asks of the team, into the offer: re_signing with his
+    // own team, personality as in talks (not from the market alone), mode
+    // passed to the market contract. No team: an empty offer.
+    void calc_contract_demand(CONTRACT_OFFER* offer, int32_t team_id, bool re_signing, bool personality,
+                              int32_t mode);
+    void get_contract_demand(int32_t team_id, CONTRACT_OFFER* offer);
+    void get_contract_demand_negotiated(int32_t team_id, CONTRACT_OFFER* offer);
+    void get_extension_demand(int32_t team_id, CONTRACT_OFFER* offer);
+    void get_extension_demand_negotiated(int32_t team_id, CONTRACT_OFFER* offer);
+    // The demand's average salary and years; team 0 is the main league's
+    // first team; 0 when he takes no major-league deal there (deal type 2).
+    int32_t get_expected_salary(int32_t team_id);
+    int32_t get_expected_extension_salary(int32_t team_id);
+    int32_t get_expected_years(int32_t team_id);
+    // 11 (wants to start), 13 (wants to close) or 0, for a pitcher.
+    int32_t get_role_demand(int32_t for_league_id);
+    // The clauses of a demanded contract: role demand, a last-year option,
+    // incentives, award bonuses and back-loading; e is the offer's value
+    // ratio.
+    void add_contract_options(PLAYER_CONTRACT* contract, bool personality, bool re_signing, double e);
+    // His answer to a team's offer on the contract page.
+    void calc_counter_offer(CONTRACT_OFFER* offer, const CONTRACT_OFFER* team_offer, bool re_signing);
+    // The renewal contract of the league's season step; empty when he is not
+    // worth one.
+    void calc_renewal_demand(int32_t team_id, CONTRACT_OFFER* offer);
+    // Yearly cost above the minimum salary over the next three seasons.
+    int32_t calc_three_year_cost();
+    // Whether, as a free agent, he may sign in the league; a draft league
+    // naming no league is forgotten.
+    bool can_sign_in_league(int32_t for_league_id);
+    // Offer queries over the offers in front of him.
+    bool has_open_offer_from_team(int32_t kind, int32_t team_id) const;
+    bool has_open_offer_of_kind(int32_t kind) const;
+    bool refuses_team(int32_t team_id);
+    bool best_offer_is_from_team(int32_t team_id) const;
     // "*", "+", "#", "&", "^", "!" as they apply, in that order.
     void get_roster_status_marks(KELM_STRING* text) const;
     // Distinct existing teams among his live offers of the last 30 days.

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "model/player/contract_test_league.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+using ContractDemands = ContractTestLeague;
+
+TEST_F(ContractDemands, NoTeamGivesAnEmptyDemand)
+{
+    CONTRACT_OFFER offer;
+    offer.years = 3;
+    offer.salary[0] = 7;
+    player->get_contract_demand(99, &offer);
+    EXPECT_EQ(offer.years, 0);
+    EXPECT_EQ(offer.get_total_value(), 0);
+    EXPECT_EQ(player->get_expected_years(99), 0);
+}
+
+TEST_F(ContractDemands, AnInternationalAmateurAsksAnotherTeamForOneYearOfBonusOnly)
+{
+    player->international_free_agent = 1;
+    player->team_id = 0;
+    for (bool negotiated : {false, true}) {
+        CONTRACT_OFFER offer;
+        if (negotiated)
+            player->get_contract_demand_negotiated(2, &offer);
+        else
+            player->get_contract_demand(2, &offer);
+        EXPECT_EQ(offer.years, 1);
+        EXPECT_EQ(offer.is_major, 0);
+        EXPECT_EQ(offer.signing_bonus, player->calc_international_bonus_demand(!negotiated));
+        EXPECT_GT(offer.signing_bonus, 0);
+        EXPECT_EQ(offer.get_total_value(), offer.signing_bonus);
+        EXPECT_EQ(offer.contract_team_id, 2);
+    }
+}
+
+TEST_F(ContractDemands, TheInternationalBonusOfALowGradeLiesInItsBandAndTheOptionsComeBack)
+{
+    WORLD_SETTINGS& settings = database.world->settings;
+    settings.overall_rating_all_players = 1;
+    settings.overall_rating_ai_based = 0;
+    settings.complete_scouting = 1;
+    league->intl_amateur_signing_cap = 3000000;
+    ASSERT_LT(player->get_rating_20_80(LEAGUE_ID, false), 30);
+    // Below 30: 0.01 to 0.03 of the base, each rounded up.
+    const int32_t low = round_up_money_amount(30000, false);
+    const int32_t high = round_up_money_amount(90000, false);
+    player->personality_greed = 0;
+    EXPECT_EQ(player->calc_international_bonus_demand(false), round_up_money_amount(low, false));
+    player->personality_greed = 200;
+    EXPECT_EQ(player->calc_international_bonus_demand(false), round_up_money_amount(high, false));
+    // In talks the seed share (0..0.5) on top of 1.5 divides: seed2 1000 % 200 is 0.
+    EXPECT_EQ(player->calc_international_bonus_demand(true),
+              round_up_money_amount(round_to_int(high / 1.5), false));
+    EXPECT_EQ(settings.overall_rating_all_players, 1);
+    EXPECT_EQ(settings.overall_rating_ai_based, 0);
+    EXPECT_EQ(settings.complete_scouting, 1);
+}
+
+TEST_F(ContractDemands, OnlyAFreeAgentReSigningInAnOpenLeagueGetsAddedYears)
+{
+    struct CASE {
+        int32_t service_years;
+        uint8_t age_maximum, reserve_clause;
+        bool more_years;
+    } cases[] = {
+        {1, 0, 0, false},  // pre-arbitration keeps the market's years
+        {7, 0, 0, true},   // a free agent asked for an even offer stays longer
+        {7, 40, 0, false},
+        {7, 0, 1, false},
+    };
+    for (const CASE& c : cases) {
+        player->mlb_service_years = uint8_t(c.service_years);
+        league->roster_age_maximum = c.age_maximum;
+        league->reserve_clause_era = c.reserve_clause;
+        CONTRACT_OFFER offer;
+        player->get_extension_demand(1, &offer);
+        EXPECT_EQ(offer.years > 1, c.more_years) << c.service_years << " " << int(c.age_maximum);
+        EXPECT_GE(offer.years, 1);
+        EXPECT_EQ(offer.offer_kind, OFFER_KIND_EXTENSION);
+        for (int32_t i = offer.years; i < PLAYER_CONTRACT_MAX_YEARS; ++i)
+            EXPECT_EQ(offer.salary[i], 0);
+    }
+}
+
+TEST_F(ContractDemands, APreArbitrationReSigningIsTheMarketRoundedDownAndFloored)
+{
+    player->mlb_service_years = 1;
+    CONTRACT_OFFER offer;
+    player->get_extension_demand(1, &offer);
+    ASSERT_EQ(offer.years, 1);
+    // The floor of (service years x 0.05 + 1.1) minimum salaries.
+    EXPECT_EQ(offer.salary[0], round_to_int(1.15 * MINIMUM));
+}
+
+TEST_F(ContractDemands, AWellPaidPlayerReSigningAsksAShareOfHisSalaryAndNoOneElseDoes)
+{
+    player->mlb_service_years = 7;
+    set_salaries(&player->contract, 1, 10000000);
+    CONTRACT_OFFER own;
+    player->get_extension_demand(1, &own);
+    ASSERT_GE(own.years, 1);
+    // Far below his salary: 0.3 of it, rounded up.
+    for (int32_t i = 0; i < own.years; ++i)
+        EXPECT_EQ(own.salary[i], round_up_money_amount(3000000, false)) << i;
+
+    CONTRACT_OFFER other;
+    player->get_contract_demand(2, &other);
+    ASSERT_GE(other.years, 1);
+    EXPECT_LT(other.salary[0], 1000000);
+}
+
+TEST_F(ContractDemands, ADamagedLeagueGivesAnAnswerWithoutDividingByZero)
+{
+    league->money_rounding_unit = 0;
+    league->rules_schedule_games_per_team = 0;
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    database.get_team(2)->standing.g = 30;
+    for (int32_t service : {1, 4, 7}) {
+        player->mlb_service_years = uint8_t(service);
+        CONTRACT_OFFER own;
+        CONTRACT_OFFER other;
+        player->get_extension_demand_negotiated(1, &own);
+        player->get_contract_demand_negotiated(2, &other);
+        EXPECT_GE(own.years, 1) << service;
+        EXPECT_GE(other.years, 1) << service;
+        EXPECT_LE(other.years, PLAYER_CONTRACT_MAX_YEARS);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "model/league/league.h"
+#include "model/player/contract_test_league.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+using CounterOffers = ContractTestLeague;
+
+TEST_F(CounterOffers, AnOfferAboveHisBaseIsAnsweredWithALittleMoreRoundedUpAboveTheStep)
+{
+    CONTRACT_OFFER team_offer;
+    team_offer.contract_team_id = 2;
+    set_salaries(&team_offer, 1, 5000000);
+    for (int32_t greed : {0, 100, 250}) {
+        player->personality_greed = uint8_t(greed);
+        CONTRACT_OFFER answer;
+        player->calc_counter_offer(&answer, &team_offer, false);
+        const int32_t asked = 5000000 + round_to_int(5000000 * (greed / 5000.0 + 0.02));
+        // Always above: an exact multiple of the unit still rises a whole unit.
+        const int32_t expected = (asked / 100 + 1) * 100;
+        ASSERT_EQ(answer.years, 1) << greed;
+        if (answer.is_major)
+            EXPECT_EQ(answer.salary[0], expected) << greed;
+        else
+            EXPECT_EQ(answer.signing_bonus, round_up_money_amount(expected, true)) << greed;
+        EXPECT_EQ(answer.option_type[0], CONTRACT_OPTION_NONE);
+        EXPECT_EQ(answer.option_type[1], CONTRACT_OPTION_NONE);
+    }
+}
+
+TEST_F(CounterOffers, AnOfferFromNoTeamGetsAnEmptyAnswer)
+{
+    for (int32_t team : {0, 99}) {
+        CONTRACT_OFFER team_offer;
+        team_offer.contract_team_id = team;
+        set_salaries(&team_offer, 3, 5000000);
+        CONTRACT_OFFER answer;
+        answer.years = 4;
+        answer.salary[0] = 1;
+        player->calc_counter_offer(&answer, &team_offer, false);
+        EXPECT_EQ(answer.years, 0) << team;
+        EXPECT_EQ(answer.get_total_value(), 0) << team;
+    }
+}
+
+TEST_F(CounterOffers, ThreeYearCostCountsOnlyMoneyAboveTheMinimum)
+{
+    struct CASE {
+        int32_t salaries[3];
+        uint16_t games_per_team;
+        int16_t played;
+        int32_t cost;
+    } cases[] = {
+        {{MINIMUM, MINIMUM, MINIMUM}, 162, 81, 0},
+        // Half a season gone: half of this year's excess is spent, half of
+        // the third year's comes into view.
+        {{MINIMUM + 1000000, MINIMUM + 1000000, MINIMUM + 2000000}, 162, 81, 1500000},
+        // A league of no games: nothing of the season is played yet.
+        {{MINIMUM + 1000000, MINIMUM + 1000000, MINIMUM + 2000000}, 0, 81, 1333333},
+    };
+    for (const CASE& c : cases) {
+        set_salaries(&player->contract, 3, 0);
+        for (int32_t i = 0; i < 3; ++i)
+            player->contract.salary[i] = c.salaries[i];
+        league->rules_schedule_games_per_team = c.games_per_team;
+        database.get_team(1)->standing.g = c.played;
+        EXPECT_EQ(player->calc_three_year_cost(), c.cost) << c.games_per_team;
+    }
+    player->contract.is_major = 0;
+    EXPECT_EQ(player->calc_three_year_cost(), 0);
+}
+
+TEST_F(CounterOffers, APlayerWorthLessThanHalfHisTalentGetsNoRenewal)
+{
+    player->values.overall_value = 49;
+    player->values.talent_value = 100;
+    CONTRACT_OFFER offer;
+    player->calc_renewal_demand(1, &offer);
+    EXPECT_EQ(offer.years, 0);
+    EXPECT_EQ(offer.get_total_value(), 0);
+
+    player->values.overall_value = 50;
+    player->mlb_service_years = 1;  // pre-arbitration: the minimum
+    player->calc_renewal_demand(1, &offer);
+    ASSERT_GE(offer.years, 1);
+    EXPECT_EQ(offer.salary[0], MINIMUM);
+    EXPECT_EQ(offer.contract_team_id, 1);
+}
+
+TEST_F(CounterOffers, ADraftLeagueNamingNoLeagueIsForgotten)
+{
+    player->draft_league_id = 77;
+    player->last_league_id = 0;
+    league->rules_free_agents_from_other_leagues = 0;
+    // With neither a last league nor a draft league he is free to sign.
+    EXPECT_TRUE(player->can_sign_in_league(LEAGUE_ID));
+    EXPECT_EQ(player->draft_league_id, 0);
+    player->draft_league_id = LEAGUE_ID;
+    EXPECT_TRUE(player->can_sign_in_league(LEAGUE_ID));
+    EXPECT_FALSE(player->can_sign_in_league(77));
+    player->last_league_id = LEAGUE_ID;
+    EXPECT_TRUE(player->can_sign_in_league(LEAGUE_ID));
+}
+
+TEST_F(CounterOffers, OfferQueriesReadTheStateOfEachOffer)
+{
+    CONTRACT_OFFER open;
+    open.contract_team_id = 2;
+    open.active = 1;
+    CONTRACT_OFFER refused;
+    refused.contract_team_id = 1;
+    refused.answered = 1;
+    refused.active = 1;
+    refused.response = 8;
+    player->contract_offers.add(&open);
+    player->contract_offers.add(&refused);
+    EXPECT_TRUE(player->has_open_offer_from_team(0, 2));
+    EXPECT_FALSE(player->has_open_offer_from_team(1, 2));
+    EXPECT_FALSE(player->has_open_offer_from_team(0, 1));
+    EXPECT_TRUE(player->has_open_offer_of_kind(0));
+    open.withdrawn = 1;
+    EXPECT_FALSE(player->has_open_offer_of_kind(0));
+    EXPECT_TRUE(player->refuses_team(1));
+    EXPECT_FALSE(player->refuses_team(2));
+    player->last_organization_id = 2;
+    player->transaction_flag_a = 1;
+    EXPECT_TRUE(player->refuses_team(2));
+    EXPECT_FALSE(player->best_offer_is_from_team(2));
+    player->contract_offers.remove_all();  // the offers are the test's
+}
+
+}  // namespace
