@@ -76,9 +76,10 @@ function(duva_tests library)
     string(REPLACE ";" ":" filter "${filter}")
     duva_test_entry(${library} "${stem}" "${library}/${stem} (${suite_names})" "${filter}"
                     ${test_count})
-    # Long statistical runs over many rolls or seasons carry a label of
-    # their own, so they can be run apart or bounded.
-    if(stem MATCHES "_realism$")
+    # Long statistical runs over many rolls or seasons (the engine's
+    # calibration season among them) carry a label of their own, so they
+    # can be run apart or bounded.
+    if(stem MATCHES "(_realism|/engine_calibration)$")
       set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS realism)
     endif()
   endforeach()

@@ -208,6 +208,9 @@ public:
     void draw_daily_seeds();
     // Fills the four roster composition targets; with the season code.
     void set_roster_composition_targets();
+    // The reference season totals of the league's level, with the totals
+    // and in-game modifiers back to neutral.
+    void set_default_league_totals();
 
     // The shape of the league that a schedule file must match (see
     // schedule_keys.h). sub_league_index -1 (any negative) asks for all.

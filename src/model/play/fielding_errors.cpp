@@ -7,6 +7,7 @@
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
+#include "model/play/league_totals.h"
 #include "model/player/batting_stats.h"
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
@@ -130,6 +131,16 @@ void reached_on_error_statistics(GAME& game)
         game.batter->record_batting_event(game.scheduled_game, game.batting_increments);
     if (game.pitcher)
         game.pitcher->record_pitching_event(game.scheduled_game, game.pitching_increments, game.batter_bats_left != 0);
+    // The league's season totals count the at-bat as the players' lines do.
+    if (game.league && game.scheduled_game && game.scheduled_game->game_type == GAME_TYPE_REGULAR_SEASON) {
+        const int position = game.batter ? game.batter->game_block.game_position : 0;
+        if (position > 0 && position < LEAGUE_BATTING_LINES && game.league->season_batting[position])
+            add_to_league_total(*game.league->season_batting[position], game.batting_increments);
+        if (game.league->season_batting[0])
+            add_to_league_total(*game.league->season_batting[0], game.batting_increments);
+        if (game.league->season_pitching)
+            add_to_league_total(*game.league->season_pitching, game.pitching_increments);
+    }
     if (game.batter)
         game.check_single_game_records(game.batter, game.teams[game.batting_side & 1], -2);
 }

@@ -102,6 +102,30 @@ TEST_F(FieldingErrors, ForcedErrorsErrOnlyInTheThrowingAndInfieldChecks)
     EXPECT_EQ(errors_of(8), 0);
 }
 
+// The batter safe on the error is charged an at-bat in the league's season
+// totals as on his own line, in regular-season games only.
+TEST_F(FieldingErrors, ReachingOnAnErrorCountsInTheLeaguesSeasonTotals)
+{
+    LEAGUE league;
+    game.league = &league;
+    game.force_error = 1;
+    game.ball_type = 0;
+    game.fielding_difficulty = 1;
+    for (const int16_t type : {GAME_TYPE_SPRING_TRAINING, GAME_TYPE_REGULAR_SEASON}) {
+        SCOPED_TRACE(type);
+        scheduled.game_type = type;
+        game.runner[0] = nullptr;
+        script({DUVA_RAND_MAX, DUVA_RAND_MAX, DUVA_RAND_MAX});
+        ASSERT_TRUE(game.check_fielding_error(6));
+    }
+    EXPECT_EQ(league.season_batting[0]->ab, 1);
+    EXPECT_EQ(league.season_batting[0]->pa, 1);
+    EXPECT_EQ(league.season_batting[0]->h, 0);
+    EXPECT_EQ(league.season_pitching->ab, 1);
+    EXPECT_EQ(league.season_pitching->bf, 1);
+    game.league = nullptr;
+}
+
 TEST_F(FieldingErrors, NoCheckWithoutAFielderOrOnAHardOrFoulAirBall)
 {
     game.force_error = 1;

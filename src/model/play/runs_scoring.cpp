@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "model/game/game.h"
+#include "model/league/league.h"
+#include "model/play/league_totals.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
@@ -41,6 +43,24 @@ void charge_catcher_earned_run(const GAME& game)
         line->er++;
 }
 
+bool counts_in_league_totals(const GAME& game)
+{
+    return game.league && game.scheduled_game && game.scheduled_game->game_type == GAME_TYPE_REGULAR_SEASON;
+}
+
+// The league's season totals count the runs and runs batted in that the
+// players' lines do, on the league line of the player's position too.
+void add_batting_to_league_totals(const GAME& game, const PLAYER* player, const BASIC_BATTING_STATS& line)
+{
+    if (!counts_in_league_totals(game))
+        return;
+    const int position = player ? player->game_block.game_position : 0;
+    if (position > 0 && position < LEAGUE_BATTING_LINES && game.league->season_batting[position])
+        add_to_league_total(*game.league->season_batting[position], line);
+    if (game.league->season_batting[0])
+        add_to_league_total(*game.league->season_batting[0], line);
+}
+
 void pitching_event(GAME& game, PLAYER* pitcher, bool run, bool earned, bool run_support)
 {
     BASIC_PITCHING_STATS line;
@@ -48,6 +68,8 @@ void pitching_event(GAME& game, PLAYER* pitcher, bool run, bool earned, bool run
     line.er = earned ? 1 : 0;
     line.rs = run_support ? 1 : 0;
     pitcher->record_pitching_event(game.scheduled_game, line, game.batter_bats_left != 0);
+    if (counts_in_league_totals(game) && game.league->season_pitching)
+        add_to_league_total(*game.league->season_pitching, line);
 }
 
 // The player's current plate-appearance record: the last one of this game.
@@ -149,6 +171,7 @@ void GAME::score_runners()
         BASIC_BATTING_STATS run;
         run.r = 1;
         scored->record_batting_event(scheduled_game, run);
+        add_batting_to_league_totals(*this, scored, run);
         if (SHORT_BATTING_STATS* record = current_plate_appearance(scored); record && record->r < UINT8_MAX)
             record->r++;
         check_batting_record(*this, scored, RECORD_RUNS);
@@ -157,6 +180,7 @@ void GAME::score_runners()
             BASIC_BATTING_STATS rbi;
             rbi.rbi = 1;
             batter->record_batting_event(scheduled_game, rbi);
+            add_batting_to_league_totals(*this, batter, rbi);
             if (SHORT_BATTING_STATS* record = current_plate_appearance(batter); record && record->rbi < UINT8_MAX)
                 record->rbi++;
             runs_batted_in++;

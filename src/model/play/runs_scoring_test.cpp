@@ -3,6 +3,7 @@
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
 #include "model/game/game.h"
+#include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
@@ -95,6 +96,31 @@ TEST_F(RunsScoring, AnErrorRunnerScoringOnASingleDependsOnTheCallOrder)
         EXPECT_EQ(earned(), error_on_play ? 0 : 1);
         EXPECT_EQ(game.inning_runner_count, error_on_play ? 1 : 0);
     }
+}
+
+// Runs, runs batted in and the pitcher's runs reach the league's season
+// totals (and the line of the scorer's position) in regular-season games
+// only, as they reach the players' lines.
+TEST_F(RunsScoring, LeagueSeasonTotalsCountRegularSeasonRuns)
+{
+    LEAGUE league;
+    game.league = &league;
+    hitters[0]->game_block.game_position = 4;
+    game.play_result = RESULT_SINGLE;
+    cross({hitters[0], hitters[1]});
+    game.score_runners();
+    EXPECT_EQ(league.season_batting[0]->r, 2);
+    EXPECT_EQ(league.season_batting[0]->rbi, 2);
+    EXPECT_EQ(league.season_batting[4]->r, 1);
+    EXPECT_EQ(league.season_pitching->r, 2);
+    EXPECT_EQ(league.season_pitching->er, 2);
+
+    scheduled.game_type = GAME_TYPE_EXHIBITION;
+    cross({hitters[2]});
+    game.score_runners();
+    EXPECT_EQ(league.season_batting[0]->r, 2);
+    EXPECT_EQ(league.season_pitching->r, 2);
+    game.league = nullptr;
 }
 
 TEST_F(RunsScoring, NoRunIsEarnedOnceTheErrorsWouldHaveEndedTheInning)

@@ -45,3 +45,53 @@ TEST(RosterCompositionTargets, FollowTendenciesRosterSizeAndYear)
         EXPECT_EQ(league.position_players_dh, c.players_dh);
     }
 }
+
+TEST(DefaultLeagueTotals, TotalsFollowTheLevelAndModifiersTurnNeutral)
+{
+    struct Case {
+        uint8_t level;
+        int32_t ab, h, d, t, hr, k, bb, hp;
+    };
+    const Case cases[] = {
+        {1, 165000, 44000, 9500, 950, 5500, 32000, 16500, 1500},
+        {2, 88639, 24009, 4865, 613, 2533, 18596, 8753, 947},
+        {3, 87960, 23392, 4654, 593, 2107, 17992, 9239, 1111},
+        {4, 88838, 22982, 4608, 635, 1787, 19495, 8354, 1267},
+        {5, 87643, 22198, 4454, 713, 1370, 21294, 9259, 1479},
+        {6, 88229, 23532, 4658, 977, 1674, 21607, 8674, 1654},
+        // International, college and unknown levels play to the majors' totals.
+        {7, 165000, 44000, 9500, 950, 5500, 32000, 16500, 1500},
+        {9, 165000, 44000, 9500, 950, 5500, 32000, 16500, 1500},
+        {0, 165000, 44000, 9500, 950, 5500, 32000, 16500, 1500},
+        {200, 165000, 44000, 9500, 950, 5500, 32000, 16500, 1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << int(c.level));
+        LEAGUE league;
+        league.league_level = c.level;
+        league.league_totals_mod_h = league.league_totals_mod_babip = league.league_totals_mod_k = 1.3;
+        league.mod_sp_stamina = league.mod_grounder_dp = league.mod_sb_success = 0.7;
+        league.mod_of_assist = 1.4;
+        league.mod_line_drive_dp = 0.6;
+        league.set_default_league_totals();
+        EXPECT_EQ(league.league_totals_ab, c.ab);
+        EXPECT_EQ(league.league_totals_h, c.h);
+        EXPECT_EQ(league.league_totals_d, c.d);
+        EXPECT_EQ(league.league_totals_t, c.t);
+        EXPECT_EQ(league.league_totals_hr, c.hr);
+        EXPECT_EQ(league.league_totals_k, c.k);
+        EXPECT_EQ(league.league_totals_bb, c.bb);
+        EXPECT_EQ(league.league_totals_hp, c.hp);
+        EXPECT_EQ(league.league_totals_pa, c.ab + c.bb + c.hp);
+        EXPECT_DOUBLE_EQ(league.league_totals_babip, double(c.h - c.hr) / double(c.ab - c.hr - c.k));
+        EXPECT_EQ(league.league_totals_mod_h, 1.0);
+        EXPECT_EQ(league.league_totals_mod_k, 1.0);
+        EXPECT_EQ(league.league_totals_mod_babip, 1.0);
+        EXPECT_EQ(league.mod_sp_stamina, 1.0);
+        EXPECT_EQ(league.mod_sb_success, 1.0);
+        EXPECT_EQ(league.mod_grounder_dp, 1.0);
+        // The last two in-game modifiers are not reset.
+        EXPECT_EQ(league.mod_of_assist, 1.4);
+        EXPECT_EQ(league.mod_line_drive_dp, 0.6);
+    }
+}

@@ -88,7 +88,7 @@ TEST(SeasonRun, LeagueWithoutPlayoffsCrownsTheBestRecord)
 TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
 {
     SEASON_TEST_WORLD game(test_root("season_run_sub_leagues"), 2013);
-    duva_srand(7);
+    duva_srand(2);
     game.world->current_date.set_date(3, 2013, 25);
     game.world->latest_date_simulated = game.world->current_date;
     // The weekly development draws from the same generator and moves the
@@ -147,8 +147,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
     // This season needs a tie-breaker before the playoffs can start.
-    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/28 tb1 0:7@8>7 0:5@3>3 0:11@14>11 0:16@10>10 1:7@3>3 1:11@10>11 "
-                      "2:11@3>11 champion 11");
+    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/26 tb1 0:6@2>2 0:8@5>8 0:15@16>16 0:9@11>11 1:8@2>2 1:11@16>11 "
+                      "2:11@2>2 champion 2");
 }
 
 }  // namespace
