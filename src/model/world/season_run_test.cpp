@@ -146,9 +146,10 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     const TEAM* b = game.database->get_team(final_series->team_id1);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
-    // This season needs a tie-breaker before the playoffs can start.
-    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/28 tb1 0:7@8>7 0:5@3>3 0:11@14>11 0:16@10>10 1:7@3>3 1:11@10>11 "
-                      "2:11@3>11 champion 11");
+    // This season needs a tie-breaker before the playoffs can start. The
+    // daily trade step's draws are part of the seeded course.
+    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/26 tb1 0:5@2>5 0:4@7>4 0:12@9>9 0:10@16>16 1:5@4>5 1:16@9>16 "
+                      "2:5@16>16 champion 16");
 }
 
 }  // namespace
