@@ -353,11 +353,11 @@ public:
     // Settles the claims of players whose waiver period ends.
     void process_waiver_claims();
     // The computer's daily free-agent moves of the league's teams.
-    void run_ai_free_agency();
+    void run_daily_free_agency();
     // With complete scouting or coaching on, every team reviews its staff.
-    void review_staff();
+    void run_daily_staff_moves();
     // Every team signs its open draft picks.
-    void sign_team_draft_picks();
+    void run_draft_pick_signings();
     // The daily hiring and freeing of the league's coaches.
     void daily_coach_step();
     // The daily trade step of the computer's general managers.
@@ -371,7 +371,7 @@ public:
     // ---- Roster rules of the league (league_roster_rules.cpp).
     // The team's active roster keeps within the league's own foreigner
     // limits (total, pitchers, hitters); true without a limit or a team.
-    bool check_team_foreigners(int32_t team_id) const;
+    bool active_roster_meets_foreigner_rules(int32_t team_id) const;
 
     // ---- Team rankings (season/team_rankings.cpp).
     // Empties the list, then lists the teams of the sub-league (-1: of all)
@@ -461,10 +461,12 @@ public:
     void choose_pitcher_award();
     void choose_rookie_award();
     void choose_defense_award();
-    void choose_player_of_week();
-    void choose_batter_of_month();
-    void choose_pitcher_of_month();
-    void choose_rookie_of_month();
+    // The weekly and monthly awards of each sub-league, from the previous
+    // week's or month's game lines (league_period_awards.cpp).
+    void choose_player_of_the_week();
+    void choose_batter_of_the_month();
+    void choose_pitcher_of_the_month();
+    void choose_rookie_of_the_month();
     // Marks the drafted players who did not sign and went to college.
     void sign_draft_picks();
     // Ranks the league's prospects.
@@ -502,11 +504,11 @@ public:
     void create_free_agents();
     void create_international_amateur_free_agents();
     // The signing-bonus demands of the first-year draft's players.
-    void assign_draft_bonus_demands();
     // The slot bonus of pick a (from 1) of bonus class c (1 the first round,
     // 2 the supplemental round, then the later rounds; 6 the last class,
     // paid only in a draft with supplemental picks); 0 outside classes 1..6.
     int32_t get_draft_bonus_demand(int32_t bonus_class, int32_t pick) const;
+    void recalculate_draft_demands();
     // Empties the list, then adds the free agents who may sign with this
     // league (PLAYER references).
     void get_free_agents(PTRARRAY* list) const;
@@ -885,6 +887,9 @@ public:
     int32_t avg_rating_overall = 0;
     double avg_rating_age = 0.0;
     uint8_t avg_rating_babip = 0;
+    // The counted hitters' and pitchers' mean hit-by-pitch ratings (not stored).
+    double avg_rating_hbp_batters = 0.0;
+    double avg_rating_hbp_pitchers = 0.0;
     int32_t avg_talent_contact = 0;
     int32_t avg_talent_gap = 0;
     int32_t avg_talent_power = 0;

@@ -66,3 +66,23 @@ void send_400_season_message(PLAYER* player, TEAM* team, LEAGUE* league, int32_t
     if (team)
         record("send_400_season_message", player, team, league, sub_league, nullptr);
 }
+
+void send_player_of_week_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
+{
+    record("send_player_of_week_news", player, team, league, sub_league, nullptr);
+}
+
+void send_pitcher_of_month_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
+{
+    record("send_pitcher_of_month_news", player, team, league, sub_league, nullptr);
+}
+
+void send_batter_of_month_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
+{
+    record("send_batter_of_month_news", player, team, league, sub_league, nullptr);
+}
+
+void send_rookie_of_month_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
+{
+    record("send_rookie_of_month_news", player, team, league, sub_league, nullptr);
+}

@@ -19,6 +19,12 @@ void send_rookie_award_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t 
 // The defense awards of the sub-league in one item: winners is the caller's
 // text of them, one line each.
 void send_defense_award_news(const char* winners, LEAGUE* league, int32_t sub_league);
+// The weekly and monthly awards ("Minor Awards"): the winner, his current
+// team, the league and the sub-league. Incomplete like the season awards'.
+void send_player_of_week_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league);
+void send_pitcher_of_month_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league);
+void send_batter_of_month_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league);
+void send_rookie_of_month_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league);
 // The manager is a coach or a human manager.
 // The season's titles of a player (the team is the one the news names).
 void send_triple_crown_message(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league);

@@ -5,13 +5,6 @@
 #include "model/team/team.h"
 #include "platform/ptrarray.h"
 
-void LEAGUE::calculate_league_values()
-{
-    // Least version: does nothing; rebuilds the league's current and
-    // potential player value lists and the rating and position averages
-    // once player values are ranked.
-}
-
 void LEAGUE::auto_manage_rosters(int32_t mode)
 {
     PTRARRAY teams;
@@ -20,7 +13,7 @@ void LEAGUE::auto_manage_rosters(int32_t mode)
         auto* team = static_cast<TEAM*>(teams.get(i));
         if (team == nullptr || team->deleted || team->allstar_team)
             continue;
-        team->ai_manage_roster(mode, false, true);
+        team->ai_manage_roster(mode, false, false);
     }
 }
 
@@ -30,19 +23,19 @@ void LEAGUE::process_waiver_claims()
     // waiver period ends once waivers are kept.
 }
 
-void LEAGUE::run_ai_free_agency()
+void LEAGUE::run_daily_free_agency()
 {
     // Least version: does nothing; the computer teams' daily free-agent
     // moves, in random team order, once free-agent bidding exists.
 }
 
-void LEAGUE::review_staff()
+void LEAGUE::run_daily_staff_moves()
 {
     // Least version: does nothing; with complete scouting or coaching on,
     // each team reviews and fills its staff once staff hiring exists.
 }
 
-void LEAGUE::sign_team_draft_picks()
+void LEAGUE::run_draft_pick_signings()
 {
     // Least version: does nothing; every team signs its open draft picks
     // once pick negotiation exists.
@@ -52,10 +45,4 @@ void LEAGUE::daily_coach_step()
 {
     // Least version: does nothing; the daily hiring and freeing of the
     // league's coaches once the coach market exists.
-}
-
-void LEAGUE::run_ai_trades()
-{
-    // Least version: does nothing; the daily trade proposals of the
-    // computer's general managers once the trade AI exists.
 }

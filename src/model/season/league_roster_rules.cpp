@@ -21,7 +21,7 @@ bool nation_in_list(const PTRARRAY& nations, int32_t nation_id)
 
 }  // namespace
 
-bool LEAGUE::check_team_foreigners(int32_t team_id) const
+bool LEAGUE::active_roster_meets_foreigner_rules(int32_t team_id) const
 {
     if (rules_foreigner_limit < 1 || team_id <= 0)
         return true;

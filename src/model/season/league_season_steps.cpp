@@ -76,14 +76,6 @@ void LEAGUE::create_spring_training_schedule()
         saved.restore(*world);
 }
 
-// Least versions: choose nothing; each award chooses its winner from the
-// season statistics, records it and fires its storyline trigger once the
-// weekly and monthly award code exists.
-void LEAGUE::choose_player_of_week() {}
-void LEAGUE::choose_batter_of_month() {}
-void LEAGUE::choose_pitcher_of_month() {}
-void LEAGUE::choose_rookie_of_month() {}
-
 // Least version: does nothing; flags the unsigned college draftees once
 // draft signing exists.
 void LEAGUE::sign_draft_picks() {}
@@ -108,7 +100,7 @@ void LEAGUE::create_international_amateur_free_agents() {}
 
 // Least version: does nothing; the bonus demands of the draft class come
 // with draft signing.
-void LEAGUE::assign_draft_bonus_demands() {}
+void LEAGUE::recalculate_draft_demands() {}
 
 void LEAGUE::get_free_agents(PTRARRAY* list) const
 {

@@ -458,7 +458,7 @@ public:
     // after the league's start, in the regular season); true when one left.
     bool grant_clause_free_agency();
     // True when the team would offer the manager a job.
-    bool willing_to_hire_manager(const class HUMAN_MANAGER* manager) const;
+    bool is_job_available_to_manager(const class HUMAN_MANAGER* manager) const;
 
     // ---- Pending decisions: computer control, DFA, working lists
     // (team_transactions.cpp, team_dfa.cpp, team_lists.cpp)

@@ -13,6 +13,11 @@ constexpr int32_t TRIGGER_FIELDER_OF_YEAR = 8;   // "fielder_of_year"
 constexpr int32_t TRIGGER_MANAGER_OF_YEAR = 11;  // "manager_of_year"
 constexpr int32_t TRIGGER_PITCHER_OF_YEAR = 14;  // "pitcher_of_year"
 constexpr int32_t TRIGGER_ROOKIE_OF_YEAR = 26;   // "rookie_of_year"
+// And by the weekly and monthly awards.
+constexpr int32_t TRIGGER_BATTER_OF_MONTH = 4;   // "batter_of_month"
+constexpr int32_t TRIGGER_PITCHER_OF_MONTH = 13; // "pitcher_of_month"
+constexpr int32_t TRIGGER_PLAYER_OF_WEEK = 17;   // "player_of_week"
+constexpr int32_t TRIGGER_ROOKIE_OF_MONTH = 25;  // "rookie_of_month"
 
 // The trigger events of a player's standing.
 constexpr int32_t TRIGGER_PLAYER_DEMANDS_TRADE = 16;        // "player_demands_trade"

@@ -301,9 +301,9 @@ TEST_F(DayLoop, TheWalkersRunOnTheirDaysInTheirOrder)
                                                "TEAM::grant_clause_free_agency"};
     const std::vector<std::string> weekly = {"LEAGUE::calculate_league_values", "send_weekly_power_rankings_article",
                                              "send_weekly_stats_article"};
-    const std::vector<std::string> leagues = {"LEAGUE::mark_playoff_teams",   "LEAGUE::process_waiver_claims",
-                                              "LEAGUE::run_ai_free_agency",   "LEAGUE::review_staff",
-                                              "LEAGUE::sign_team_draft_picks", "LEAGUE::daily_coach_step",
+    const std::vector<std::string> leagues = {"LEAGUE::mark_playoff_teams",      "LEAGUE::process_waiver_claims",
+                                              "LEAGUE::run_daily_free_agency",   "LEAGUE::run_daily_staff_moves",
+                                              "LEAGUE::run_draft_pick_signings", "LEAGUE::daily_coach_step",
                                               "LEAGUE::run_ai_trades"};
     auto day_of = [](std::initializer_list<std::vector<std::string>> parts) {
         std::vector<std::string> all;

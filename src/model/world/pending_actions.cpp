@@ -258,7 +258,7 @@ bool roster_rule_broken(LEAGUE* league, const PTRARRAY& teams)
                                  VIEW_INTERNATIONAL_COMPLEX);
             return true;
         }
-        if (!league->check_team_foreigners(team->team_id)) {
+        if (!league->active_roster_meets_foreigner_rules(team->team_id)) {
             post_the_team_notice(team, get_team_name_and_nickname(team), TEXT_TOO_MANY_FOREIGNERS, VIEW_ROSTER);
             return true;
         }

@@ -502,10 +502,10 @@ TEST_F(PendingActions, TheForeignerRuleCountsTheActiveRoster)
         league->rules_foreigner_pitcher_limit = c.pitchers;
         league->rules_foreigner_hitter_limit = c.hitters;
         league->foreign_limit_by_team_nation = c.by_team_nation;
-        EXPECT_EQ(league->check_team_foreigners(1), c.passes);
+        EXPECT_EQ(league->active_roster_meets_foreigner_rules(1), c.passes);
     }
-    EXPECT_TRUE(league->check_team_foreigners(0));
-    EXPECT_TRUE(league->check_team_foreigners(99));
+    EXPECT_TRUE(league->active_roster_meets_foreigner_rules(0));
+    EXPECT_TRUE(league->active_roster_meets_foreigner_rules(99));
 }
 
 TEST_F(PendingActions, AHealedPlayerOnTheUserDisabledListWaitsForActivation)

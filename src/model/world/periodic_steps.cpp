@@ -244,7 +244,7 @@ void WORLD::update_human_managers_daily()
                     continue;
                 if (team->parent_team_id != 0 && reputation >= MAJOR_LEAGUE_REPUTATION)
                     continue;
-                if (manager->has_job_offer(team->team_id, current_date) || !team->willing_to_hire_manager(manager))
+                if (manager->has_job_offer(team->team_id, current_date) || !team->is_job_available_to_manager(manager))
                     continue;
                 manager->add_job_offer(team->team_id, current_date);
                 send_job_offer_message(team, manager);
@@ -330,12 +330,12 @@ void WORLD::process_daily_transactions()
         mark_playoff_teams(league, true);
         observe_world_step("LEAGUE::process_waiver_claims", id);
         league->process_waiver_claims();
-        observe_world_step("LEAGUE::run_ai_free_agency", id);
-        league->run_ai_free_agency();
-        observe_world_step("LEAGUE::review_staff", id);
-        league->review_staff();
-        observe_world_step("LEAGUE::sign_team_draft_picks", id);
-        league->sign_team_draft_picks();
+        observe_world_step("LEAGUE::run_daily_free_agency", id);
+        league->run_daily_free_agency();
+        observe_world_step("LEAGUE::run_daily_staff_moves", id);
+        league->run_daily_staff_moves();
+        observe_world_step("LEAGUE::run_draft_pick_signings", id);
+        league->run_draft_pick_signings();
         observe_world_step("LEAGUE::daily_coach_step", id);
         league->daily_coach_step();
     }

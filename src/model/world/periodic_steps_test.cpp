@@ -15,6 +15,7 @@
 #include "model/league/league_event.h"
 #include "model/league/league_trans.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/scouting_report.h"
 #include "model/staff/world_scouting.h"
@@ -295,6 +296,10 @@ TEST_F(PeriodicSteps, JobOffersGoOnlyToManagersWithoutATeamOutsideOnlineMode)
     LEAGUE* league = add_league(1);
     add_divisions(league, {{{"Open", {0, 0}}, {"Staffed", {0, 0}}}});
     team("Staffed")->manager = 5;
+    // The top job of a parentless team is its general manager's post.
+    auto* general_manager = new COACH;
+    database->coaches.add(general_manager);
+    team("Staffed")->general_manager = database->coaches.count;
     HUMAN_MANAGER* free_manager = add_manager();
     HUMAN_MANAGER* employed = add_manager();
     employed->team_id = team("Staffed")->team_id;
@@ -402,8 +407,8 @@ TEST_F(PeriodicSteps, DailyLeagueStepsRunInTheirOrder)
     for (const char* id : {"1", "4"}) {
         const std::string league = id;
         expected.push_back("LEAGUE::mark_playoff_teams " + league + " 1");
-        for (const char* step : {"LEAGUE::process_waiver_claims ", "LEAGUE::run_ai_free_agency ",
-                                 "LEAGUE::review_staff ", "LEAGUE::sign_team_draft_picks ",
+        for (const char* step : {"LEAGUE::process_waiver_claims ", "LEAGUE::run_daily_free_agency ",
+                                 "LEAGUE::run_daily_staff_moves ", "LEAGUE::run_draft_pick_signings ",
                                  "LEAGUE::daily_coach_step "})
             expected.push_back(step + league);
     }

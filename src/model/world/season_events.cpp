@@ -223,7 +223,7 @@ void open_first_year_draft(WORLD& world, LEAGUE* league)
         league->create_historical_draft_pool();
     if (world.database)
         delete_league_file(world.database->league_text_folder, league->league_id, "_draft_log.txt");
-    league->assign_draft_bonus_demands();
+    league->recalculate_draft_demands();
 }
 
 void publish_draft_pool(WORLD& world, LEAGUE* league)
@@ -237,7 +237,7 @@ void publish_draft_pool(WORLD& world, LEAGUE* league)
     draft->create_draft_order();
     if (league_runs_draft(&world, league, draft->association_id, false)) {
         league->create_historical_draft_pool();
-        league->assign_draft_bonus_demands();
+        league->recalculate_draft_demands();
     }
 }
 
@@ -516,16 +516,16 @@ void run_morning_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
         move_one_year_on(&league->allstar_date);
         break;
     case LEAGUE_EVENT_BATTER_OF_MONTH:
-        league->choose_batter_of_month();
+        league->choose_batter_of_the_month();
         break;
     case LEAGUE_EVENT_PITCHER_OF_MONTH:
-        league->choose_pitcher_of_month();
+        league->choose_pitcher_of_the_month();
         break;
     case LEAGUE_EVENT_ROOKIE_OF_MONTH:
-        league->choose_rookie_of_month();
+        league->choose_rookie_of_the_month();
         break;
     case LEAGUE_EVENT_PLAYER_OF_WEEK:
-        league->choose_player_of_week();
+        league->choose_player_of_the_week();
         break;
     default:
         break;
@@ -568,8 +568,8 @@ void run_end_of_day_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
         break;
     }
     case LEAGUE_EVENT_DRAFT_SIGNING_DEADLINE:
-        observe("LEAGUE::sign_team_draft_picks", league);
-        league->sign_team_draft_picks();
+        observe("LEAGUE::run_draft_pick_signings", league);
+        league->run_draft_pick_signings();
         observe("LEAGUE::sign_draft_picks", league);
         league->sign_draft_picks();
         event->event_over = 1;

@@ -88,7 +88,7 @@ TEST(SeasonRun, LeagueWithoutPlayoffsCrownsTheBestRecord)
 TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
 {
     SEASON_TEST_WORLD game(test_root("season_run_sub_leagues"), 2013);
-    duva_srand(2);
+    duva_srand(7);
     game.world->current_date.set_date(3, 2013, 25);
     game.world->latest_date_simulated = game.world->current_date;
     // The weekly development draws from the same generator and moves the
@@ -146,9 +146,10 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     const TEAM* b = game.database->get_team(final_series->team_id1);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
-    // This season needs a tie-breaker before the playoffs can start.
-    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/26 tb1 0:6@2>2 0:8@5>8 0:15@16>16 0:9@11>11 1:8@2>2 1:11@16>11 "
-                      "2:11@2>2 champion 2");
+    // This season needs a tie-breaker before the playoffs can start. The
+    // daily trade step's draws are part of the seeded course.
+    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/26 tb1 0:5@2>5 0:4@7>4 0:12@9>9 0:10@16>16 1:5@4>5 1:16@9>16 "
+                      "2:5@16>16 champion 16");
 }
 
 }  // namespace
