@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/creation/batting_development.h"
+#include "model/creation/pitching_development.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/stat_records.h"
@@ -410,9 +411,6 @@ void develop_player()
 }
 
 void develop_height_and_weight() {}
-void develop_pitching_young(bool) {}
-void develop_pitching_prime() {}
-void develop_pitching_decline() {}
 void develop_fielding_and_running() {}
 void apply_running_decline(bool) {}
 void develop_talents_and_tendencies() {}

@@ -57,9 +57,6 @@ bool is_running_decline_due();
 // ---- Neighbouring weekly routines. Incomplete: each does nothing yet and
 // leaves the player as he is.
 void develop_height_and_weight();
-void develop_pitching_young(bool from_boost);
-void develop_pitching_prime();
-void develop_pitching_decline();
 void develop_fielding_and_running();
 // The age loss of speed, stealing, triples share and range; injury: the
 // injury code's call, which lets a failed chance still apply on a coin flip.
