@@ -410,9 +410,5 @@ void develop_player()
     development_context.development_player = nullptr;
 }
 
-void develop_height_and_weight() {}
-void develop_fielding_and_running() {}
-void apply_running_decline(bool) {}
-void develop_talents_and_tendencies() {}
 void apply_weekly_talent_change() {}
 void apply_injury_rating_effects(bool, int) {}

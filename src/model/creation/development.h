@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "model/creation/body_development.h"
+
 class LEAGUE;
 class PERSON;
 class PLAYER;
@@ -56,13 +58,6 @@ bool is_running_decline_due();
 
 // ---- Neighbouring weekly routines. Incomplete: each does nothing yet and
 // leaves the player as he is.
-void develop_height_and_weight();
-void develop_fielding_and_running();
-// The age loss of speed, stealing, triples share and range; injury: the
-// injury code's call, which lets a failed chance still apply on a coin flip.
-// Incomplete: costs nothing yet.
-void apply_running_decline(bool injury);
-void develop_talents_and_tendencies();
 void apply_weekly_talent_change();
 // The ratings a long injury costs the context's player; severe for the worst
 // ones. Incomplete: costs nothing yet and leaves the context as it is.
