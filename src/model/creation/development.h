@@ -56,12 +56,22 @@ int32_t calc_growth_rate();
 int32_t calc_decline_rate();
 bool is_running_decline_due();
 
-// ---- Neighbouring weekly routines. Incomplete: each does nothing yet and
-// leaves the player as he is.
+// ---- Jumps of the true potentials, for the context's player (each does
+// nothing without one).
+// The weekly chance of a talent boost or drop, for pitching and batting
+// apart, by experience, age, league and value; a hurt player gets none.
 void apply_weekly_talent_change();
-// The ratings a long injury costs the context's player; severe for the worst
-// ones. Incomplete: costs nothing yet and leaves the context as it is.
+// Raises true potentials (a big boost more, and it may add a pitch), then
+// replays the young development with the boost's coin flips.
+void apply_talent_boost(bool big);
+// Lowers true potentials; a pitcher's lost stamina and velocity wait in
+// pending_stamina and pending_velocity until he is healthy. severe for the
+// worst ones; kind says who asked (1 an injury, 0 the weekly drop) and
+// changes nothing else.
 void apply_injury_rating_effects(bool severe, int kind);
+// The internal current rating of a pitch kind he does not throw yet, drawn
+// among them; null when he throws every kind a boost can add.
+uint8_t* pick_new_pitch();
 
 // Called with each player that develop_player develops; set by tools and
 // tests that follow the development. Null: nothing is called.
