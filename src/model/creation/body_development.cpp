@@ -210,12 +210,13 @@ void develop_fielding_and_running()
     }
 
     // Only a player who plays (or has nowhere else to play) forgets.
-    if (c.accelerated_development && (team == nullptr || !team->is_on_active_roster(p.id)))
+    const bool active = team != nullptr && team->is_on_active_roster(p.id);
+    if (c.accelerated_development && !active)
         return;
     if (team != nullptr) {
         if (in_complex)
             return;
-        if (team->parent_team_id == 0 && !team->has_affiliates() && !team->is_on_active_roster(p.id))
+        if (team->parent_team_id == 0 && !active && !team->has_affiliates())
             return;
     }
 

@@ -370,6 +370,14 @@ int32_t calc_decline_rate()
     return std::max(11 - rate_band(e, 3.0, bounds), 1);
 }
 
+void refresh_platoon_splits(PLAYER& player)
+{
+    if (development_context.defer_platoon_splits)
+        development_context.platoon_splits_pending = true;
+    else
+        player.apply_platoon_splits();
+}
+
 bool is_running_decline_due()
 {
     const PLAYER* player = development_context.development_player;
@@ -388,6 +396,9 @@ void develop_player()
 
     develop_height_and_weight();
     if (!(development_settings().draft_eligible_development_disabled && player->draft_eligible)) {
+        // The batting routines read no pitching rating, so one rebuild of
+        // the dependent ratings after both serves.
+        development_context.defer_platoon_splits = true;
         if (player->age <= development_context.growth_age) {
             develop_pitching_young(false);
             develop_batting_young(false);
@@ -397,6 +408,11 @@ void develop_player()
         } else {
             develop_pitching_prime();
             develop_batting_prime();
+        }
+        development_context.defer_platoon_splits = false;
+        if (development_context.platoon_splits_pending) {
+            development_context.platoon_splits_pending = false;
+            player->apply_platoon_splits();
         }
         develop_fielding_and_running();
         if (is_running_decline_due())

@@ -34,6 +34,10 @@ struct DEVELOPMENT_CONTEXT {
     int32_t decline_age = 0;   // first age of the decline band, at most 43
     int32_t growth_rate = 0;   // 1..15, higher grows faster
     int32_t decline_rate = 0;  // 1..10, higher declines faster
+    // Within the week's band step the dependent ratings are rebuilt once,
+    // after the pitching and batting routines, instead of after each.
+    bool defer_platoon_splits = false;
+    bool platoon_splits_pending = false;
 };
 
 extern DEVELOPMENT_CONTEXT development_context;
@@ -47,6 +51,10 @@ bool set_development_context(PLAYER* player);
 // The weekly step of the context's player; does nothing without one. The
 // context's player is used up.
 void develop_player();
+
+// PLAYER::apply_platoon_splits for a routine that moved a rating, or only
+// noted for later while the band step defers it.
+void refresh_platoon_splits(PLAYER& player);
 
 // The age routines of the context's player; they read the context's
 // coaching_quality. 0 (false) without a player.

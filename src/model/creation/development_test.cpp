@@ -439,6 +439,36 @@ TEST_F(Development, DraftEligiblePlayersStayAsTheyAreWhenTheirDevelopmentIsOff)
     }
 }
 
+TEST_F(Development, TheWeeksDependentRatingsAreRebuiltOnceAtTheEnd)
+{
+    settings().pitcher_development_speed = 50.0;
+    settings().batter_development_speed = 50.0;
+    for (int32_t age : {19, 28, 38}) {
+        SCOPED_TRACE(age);
+        PLAYER* player = add_player(1, age);
+        player->internal_pitching_ratings_pitches.fastball = player->true_potential_pitches.fastball = 80;
+        player->internal_pitching_ratings_vsl.control = player->internal_pitching_ratings_vsr.control = 60;
+        player->true_potential_pitching.control = 150;
+        player->internal_batting_ratings_vsl.babip = player->internal_batting_ratings_vsr.babip = 60;
+        player->true_potential_batting.babip = 150;
+        player->apply_platoon_splits();
+        for (int week = 0; week < 30; ++week) {
+            ASSERT_TRUE(set_development_context(player));
+            develop_player();
+            EXPECT_FALSE(development_context.defer_platoon_splits);
+            EXPECT_FALSE(development_context.platoon_splits_pending);
+            // Rebuilding again changes nothing: the step left them current.
+            const PITCHING_RATINGS pitching = player->internal_pitching_ratings_overall;
+            const BATTING_RATINGS batting = player->internal_batting_ratings_overall;
+            player->apply_platoon_splits();
+            ASSERT_EQ(player->internal_pitching_ratings_overall.control, pitching.control) << week;
+            ASSERT_EQ(player->internal_pitching_ratings_overall.stuff, pitching.stuff) << week;
+            ASSERT_EQ(player->internal_batting_ratings_overall.babip, batting.babip) << week;
+            ASSERT_EQ(player->internal_batting_ratings_overall.contact, batting.contact) << week;
+        }
+    }
+}
+
 // ---- Talent changes ---------------------------------------------------------------
 
 class TalentChanges : public ::testing::Test {

@@ -189,7 +189,7 @@ void develop_pitching_young(bool from_boost)
         misc.hold = to_byte(misc.hold + rand_1_to_n(10));
     drift_ground_fly(misc);
     if (changed)
-        p.apply_platoon_splits();
+        refresh_platoon_splits(p);
 }
 
 void develop_pitching_prime()
@@ -308,7 +308,7 @@ void develop_pitching_prime()
         }
     }
     if (changed)
-        p.apply_platoon_splits();
+        refresh_platoon_splits(p);
 }
 
 void develop_pitching_decline()
@@ -407,5 +407,5 @@ void develop_pitching_decline()
             misc.ground_fly = to_byte(misc.ground_fly - rand_1_to_n(2));
     }
     if (changed)
-        p.apply_platoon_splits();
+        refresh_platoon_splits(p);
 }
