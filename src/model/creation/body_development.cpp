@@ -142,7 +142,7 @@ void develop_fielding_and_running()
         return;
     PLAYER& p = *player;
     const double a = exact_age_of_development_player();
-    const int32_t r = (c.growth_rate + 10) / 2;
+    const int32_t r = clamp_to_int((static_cast<int64_t>(c.growth_rate) + 10) / 2);
     int32_t fielding_limit = 19 + p.seed_list[4] % 3;
     if (!percent_chance(50))
         ++fielding_limit;

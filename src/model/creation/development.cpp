@@ -493,9 +493,11 @@ double big_amount_factor()
     return 3.5 - rand_1_to_n(20) / 10.0;
 }
 
+// An absurd league average gives an amount far past any rating, but one
+// that later sums cannot overflow.
 int32_t league_scaled(double m, int32_t average, int32_t divisor)
 {
-    return round_to_int(m * average / divisor * (rand_1_to_n(6) / 10.0 + 0.7));
+    return std::clamp(round_to_int(m * average / divisor * (rand_1_to_n(6) / 10.0 + 0.7)), -100000, 100000);
 }
 
 int64_t scaled(int64_t s, int32_t factor)

@@ -711,4 +711,46 @@ TEST_F(TalentChanges, ALeagueWithoutValueLevelsStillChangesTalents)
     EXPECT_GT(weeks_with_a_change(3000), 0);
 }
 
+TEST_F(TalentChanges, AbsurdPlayersAndSettingsStayDefined)
+{
+    LEAGUE league;
+    league.feeding_league_id = 0;
+    league.avg_rating_stuff = league.avg_rating_movement = league.avg_rating_control = 2000000000;
+    league.avg_rating_power = league.avg_rating_eye = league.avg_rating_strikeouts = -2000000000;
+    league.position_value_avg[5] = -100;
+    settings().talent_change_randomness = 255;
+    settings().pitcher_development_speed = settings().batter_development_speed = 1e300;
+    for (int32_t value : {-2000000000, -1, 0, 2000000000}) {
+        SCOPED_TRACE(value);
+        player.seed1 = player.seed2 = player.seed3 = player.seed4 = value;
+        player.development_seed1 = player.development_seed2 = value;
+        for (int32_t& seed : player.seed_list)
+            seed = value;
+        player.age = static_cast<int16_t>(value % 200);
+        player.experience = static_cast<int16_t>(value % 30000);
+        player.height = player.weight = static_cast<int16_t>(value % 32000);
+        player.pending_weight_gain = 32767;
+        player.values.overall_value = player.values.talent_value = static_cast<int16_t>(value % 32000);
+        development_context.development_league = value < 0 ? &league : nullptr;
+        development_context.development_top_league = development_context.development_league;
+        development_context.pitching_active = true;
+        development_context.growth_rate = value;
+        development_context.decline_rate = value;
+        development_context.coaching_quality = value;
+        for (int week = 0; week < 50; ++week) {
+            develop_height_and_weight();
+            develop_fielding_and_running();
+            apply_running_decline(true);
+            develop_talents_and_tendencies();
+            apply_weekly_talent_change();
+            apply_talent_boost(true);
+            apply_injury_rating_effects(true, 1);
+        }
+        for (int kind = 1; kind <= PITCH_KINDS; ++kind)
+            EXPECT_LE(pitch_rating_of(player.true_potential_pitches, kind), 255);
+        EXPECT_GE(player.true_potential_batting.power, 1);
+        EXPECT_LE(player.true_potential_batting.power, 220);
+    }
+}
+
 }  // namespace
