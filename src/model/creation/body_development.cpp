@@ -209,14 +209,12 @@ void develop_fielding_and_running()
         }
     }
 
-    // Only a player who plays (or has nowhere else to play) forgets.
-    const bool active = team != nullptr && team->is_on_active_roster(p.id);
-    if (c.accelerated_development && !active)
+    // Only a player who plays (or has nowhere else to play) forgets. The
+    // roster is searched only when the answer matters.
+    if (in_complex)
         return;
-    if (team != nullptr) {
-        if (in_complex)
-            return;
-        if (team->parent_team_id == 0 && !active && !team->has_affiliates())
+    if (c.accelerated_development || (team != nullptr && team->parent_team_id == 0 && !team->has_affiliates())) {
+        if (team == nullptr || !team->is_on_active_roster(p.id))
             return;
     }
 

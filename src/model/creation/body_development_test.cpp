@@ -9,6 +9,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
+#include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 
@@ -182,6 +183,46 @@ TEST_F(BodyDevelopment, ExperienceAtPositionsNotPlayedFades)
     EXPECT_EQ(player.fielding_experience[7], 100);
     EXPECT_EQ(player.fielding_experience[3], 0);
     EXPECT_EQ(player.fielding_experience[5], 0);
+}
+
+TEST_F(BodyDevelopment, OnlyAPlayerWhoPlaysOrHasNowhereElseToPlayForgetsAPosition)
+{
+    player.age = 30;
+    player.date_of_birth.set_date(6, YEAR - 30, 15);
+    player.id = 7;
+    auto* team = new TEAM("Team", "T", "Nick");
+    database->add_team(team);
+    struct CASE {
+        int roster;  // 0 none
+        int32_t parent, affiliate;
+        bool accelerated;
+        bool fades;
+    };
+    const CASE cases[] = {
+        {0, 0, 0, false, false},                    // a lone club's reserve
+        {ROSTER_ACTIVE, 0, 0, false, true},         // a lone club's regular
+        {0, 0, 9, false, true},                     // an organisation has room elsewhere
+        {0, 3, 0, false, true},                     // an affiliate's player
+        {0, 3, 0, true, false},                     // in season: only the active roster
+        {ROSTER_ACTIVE, 3, 0, true, true},
+        {ROSTER_INTERNATIONAL, 0, 9, false, false}, // the international complex
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.roster << " " << c.parent << " " << c.affiliate << " " << c.accelerated);
+        for (auto& list : team->rosters)
+            for (int32_t& slot : list)
+                slot = 0;
+        if (c.roster != 0)
+            team->rosters[c.roster][0] = player.id;
+        team->parent_team_id = c.parent;
+        team->affiliates[0] = c.affiliate;
+        player.team_id = team->team_id;
+        development_context.accelerated_development = c.accelerated;
+        player.fielding_experience[3] = 100;
+        for (int week = 0; week < 20; ++week)
+            develop_fielding_and_running();
+        EXPECT_EQ(player.fielding_experience[3] < 100, c.fades);
+    }
 }
 
 TEST_F(BodyDevelopment, YoungFieldingGrowsUntilTheSeedAgeAndStopsAt200)
