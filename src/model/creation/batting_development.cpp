@@ -247,7 +247,7 @@ void develop_batting_young(bool from_boost)
         }
     }
     if (changed)
-        p.apply_platoon_splits();
+        refresh_platoon_splits(p);
     grow_fielding(p, c.fielding_coaching);
 }
 
@@ -351,7 +351,7 @@ void develop_batting_prime()
             p.true_potential_batting.eye = static_cast<uint8_t>(p.true_potential_batting.eye + 2);
     }
     if (changed)
-        p.apply_platoon_splits();
+        refresh_platoon_splits(p);
 }
 
 namespace {
@@ -447,6 +447,6 @@ void develop_batting_decline()
         }
     }
     if (changed)
-        p.apply_platoon_splits();
+        refresh_platoon_splits(p);
     lose_fielding(p, c.fielding_coaching);
 }

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "model/creation/batting_development.h"
+#include "model/creation/pitching_development.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/pitch_repertoire.h"
 #include "model/player/stat_records.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -368,6 +370,14 @@ int32_t calc_decline_rate()
     return std::max(11 - rate_band(e, 3.0, bounds), 1);
 }
 
+void refresh_platoon_splits(PLAYER& player)
+{
+    if (development_context.defer_platoon_splits)
+        development_context.platoon_splits_pending = true;
+    else
+        player.apply_platoon_splits();
+}
+
 bool is_running_decline_due()
 {
     const PLAYER* player = development_context.development_player;
@@ -386,6 +396,9 @@ void develop_player()
 
     develop_height_and_weight();
     if (!(development_settings().draft_eligible_development_disabled && player->draft_eligible)) {
+        // The batting routines read no pitching rating, so one rebuild of
+        // the dependent ratings after both serves.
+        development_context.defer_platoon_splits = true;
         if (player->age <= development_context.growth_age) {
             develop_pitching_young(false);
             develop_batting_young(false);
@@ -395,6 +408,11 @@ void develop_player()
         } else {
             develop_pitching_prime();
             develop_batting_prime();
+        }
+        development_context.defer_platoon_splits = false;
+        if (development_context.platoon_splits_pending) {
+            development_context.platoon_splits_pending = false;
+            player->apply_platoon_splits();
         }
         develop_fielding_and_running();
         if (is_running_decline_due())
@@ -409,12 +427,524 @@ void develop_player()
     development_context.development_player = nullptr;
 }
 
-void develop_height_and_weight() {}
-void develop_pitching_young(bool) {}
-void develop_pitching_prime() {}
-void develop_pitching_decline() {}
-void develop_fielding_and_running() {}
-void apply_running_decline(bool) {}
-void develop_talents_and_tendencies() {}
-void apply_weekly_talent_change() {}
-void apply_injury_rating_effects(bool, int) {}
+
+// ---- Talent changes ---------------------------------------------------------------------------
+
+namespace {
+
+LEAGUE* own_league(const PLAYER& p)
+{
+    return league_by_id(p.league_id);
+}
+
+// A farm or amateur league's players change talent only a quarter as often.
+bool held_back_in_feeder(const PLAYER& p)
+{
+    const LEAGUE* league = own_league(p);
+    return league != nullptr && league->feeding_league_id != 0 && rand_1_to_n(4) != 1;
+}
+
+// The position code 1..10, or 11..13 for a pitcher by his role, that his
+// league's value reference is kept under.
+int32_t position_or_pitcher_role(const PLAYER& p)
+{
+    if (p.position == 1)
+        return p.role >= 11 && p.role <= 13 ? p.role : 11;
+    return std::clamp<int32_t>(p.position, 0, 10);
+}
+
+// The league's computer-evaluation value of a position; 0 when it has none.
+int32_t value_reference(const LEAGUE* league, int32_t code)
+{
+    if (league == nullptr || code < 0 || code >= LEAGUE_POSITION_CLASSES)
+        return 0;
+    return league->position_value_avg[code];
+}
+
+// How a player's value compares with his position's level, sharpened above
+// it and kept within 0.3..3. A league without a level scales nothing.
+double value_ratio(int32_t value, int32_t reference)
+{
+    if (reference <= 0)
+        return 1.0;
+    double w = round_to_int(1.1 * value) / static_cast<double>(reference);
+    if (w > 1.0)
+        w += (w - 1.0) * 10.0;
+    return std::clamp(w, 0.3, 3.0);
+}
+
+// His value above 1.1 times his position's level: drops come more easily.
+bool above_reference(const PLAYER& p, const LEAGUE* league)
+{
+    const int32_t reference = value_reference(league, position_or_pitcher_role(p));
+    return reference > 0 && p.values.overall_value > 1.1 * reference;
+}
+
+// At twice his position's level or more a boost gives nothing.
+bool twice_the_reference(const PLAYER& p, const LEAGUE* league)
+{
+    const int32_t reference = value_reference(league, position_or_pitcher_role(p));
+    return reference > 0 && p.values.overall_value >= 2 * reference;
+}
+
+// The size of a big boost or a severe drop: 1.5..3.4.
+double big_amount_factor()
+{
+    return 3.5 - rand_1_to_n(20) / 10.0;
+}
+
+// An absurd league average gives an amount far past any rating, but one
+// that later sums cannot overflow.
+int32_t league_scaled(double m, int32_t average, int32_t divisor)
+{
+    return std::clamp(round_to_int(m * average / divisor * (rand_1_to_n(6) / 10.0 + 0.7)), -100000, 100000);
+}
+
+int64_t scaled(int64_t s, int32_t factor)
+{
+    return std::min<int64_t>(s * factor, INT32_MAX);
+}
+
+void redraw_development_seeds(PLAYER& p)
+{
+    p.development_seed1 = rand_1_to_n(PLAYER_SEED_RANGE);
+    p.development_seed2 = rand_1_to_n(PLAYER_SEED_RANGE);
+}
+
+int32_t replay_weeks(const PLAYER& p)
+{
+    return p.age < development_context.growth_age ? 1 : 3 + rand_1_to_n(3);
+}
+
+// A potential raised by a gain, within cap; never lowered.
+template <class T>
+void raise_potential(T& potential, int32_t gain, int32_t cap)
+{
+    if (potential < cap)
+        potential = static_cast<T>(std::min<int32_t>(potential + std::max(gain, 0), cap));
+}
+
+template <class T>
+void lower_potential(T& potential, int32_t loss)
+{
+    potential = static_cast<T>(std::max<int32_t>(potential - std::max(loss, 0), 1));
+}
+
+// The kinds a new pitch is chosen from, in order; never a knuckleball.
+constexpr int NEW_PITCH_ORDER[11] = {PITCH_FASTBALL, PITCH_SLIDER,       PITCH_CURVEBALL, PITCH_CHANGEUP,
+                                     PITCH_SINKER,   PITCH_SPLITTER,     PITCH_FORKBALL,  PITCH_CUTTER,
+                                     PITCH_SCREWBALL, PITCH_CIRCLECHANGE, PITCH_KNUCKLECURVE};
+
+int pick_new_pitch_kind(PLAYER& p)
+{
+    const int32_t a = 11 - p.count_pitches(false);
+    if (a <= 0)
+        return 0;
+    int32_t j = rand_1_to_n(a);
+    for (int kind : NEW_PITCH_ORDER) {
+        if (pitch_rating_of(p.internal_pitching_ratings_pitches, kind) == 0 && --j == 0)
+            return kind;
+    }
+    return 0;
+}
+
+void boost_pitching(PLAYER& p, bool big, bool all_ratings, double m)
+{
+    const LEAGUE* league = development_context.development_league;
+    int32_t v = 0, u = 0, c = 0;
+    if (league != nullptr) {
+        v = league_scaled(m, league->avg_rating_stuff, 9);
+        u = league_scaled(m, league->avg_rating_movement, 5);
+        c = league_scaled(m, league->avg_rating_control, 5);
+    } else {
+        v = u = c = static_cast<int32_t>(m * 20);
+    }
+
+    const uint8_t* signature = p.pick_secondary_pitch();
+    int32_t gain = v;  // once cut, later pitches get no more
+    for (int kind : PITCH_DEVELOPMENT_ORDER) {
+        uint8_t& potential = pitch_rating_of(p.true_potential_pitches, kind);
+        if (potential == 0 || !percent_chance(50))
+            continue;
+        int32_t this_gain = gain;
+        if (&pitch_rating_of(p.internal_pitching_ratings_pitches, kind) == signature && potential < 100 &&
+            rand_1_to_n(5) == 1) {
+            this_gain = 30 + rand_1_to_n(50);
+        } else {
+            if (gain + potential > 200 && rand_1_to_n(3) != 1)
+                gain /= 2;
+            if (potential > 100 && !big && rand_1_to_n(3) != 1)
+                gain = std::min(gain, 10);
+            this_gain = gain;
+        }
+        raise_potential(potential, this_gain, 255);
+    }
+
+    const int32_t count = p.count_pitches(false);
+    const bool new_pitch = (big && rand_1_to_n(4) == 1) || rand_1_to_n(25) == 1;
+    if (new_pitch && count < 5 && (p.age < 26 || count >= 3)) {
+        if (const int kind = pick_new_pitch_kind(p)) {
+            p.last_added_pitch = static_cast<uint8_t>(kind);
+            const int32_t average = PLAYER::average_pitch_rating(p, true);
+            int32_t n = 0;
+            if (big && rand_coin_flip())
+                n = average;
+            else if (league != nullptr)
+                n = rand_1_to_n(60) + league->avg_rating_stuff - (big ? 0 : 50);
+            else
+                n = average / 2;
+            n = std::clamp(n, 20, 200);
+            const int32_t current = std::min(PLAYER::average_pitch_rating(p, false) / 2, n);
+            uint8_t& ground_fly = p.internal_pitching_ratings_misc.ground_fly;
+            if (kind == PITCH_CURVEBALL)
+                ground_fly = static_cast<uint8_t>(std::min(ground_fly + 2 + rand_1_to_n(4), 255));
+            else if (kind == PITCH_SINKER)
+                ground_fly = static_cast<uint8_t>(std::min(ground_fly + 10, 255));
+            else if (kind == PITCH_SCREWBALL)
+                ground_fly = static_cast<uint8_t>(std::min(ground_fly + 3, 255));
+            // A new pitch starts raw; it is thrown, so never at 0.
+            pitch_rating_of(p.internal_pitching_ratings_pitches_talent, kind) = static_cast<uint8_t>(std::max(n / 3, 1));
+            pitch_rating_of(p.internal_pitching_ratings_pitches, kind) = static_cast<uint8_t>(std::max(current / 3, 1));
+            pitch_rating_of(p.true_potential_pitches, kind) = static_cast<uint8_t>(n);
+        }
+    }
+
+    uint8_t& control = p.true_potential_pitching.control;
+    uint8_t& movement = p.true_potential_pitching.movement;
+    if (c + control > 160 && rand_1_to_n(100) != 1)
+        c /= 2;
+    if (control > 120 && !big && rand_1_to_n(3) != 1)
+        c = 5;
+    if (u + movement > 180)
+        u = 5;
+    if (movement > 120 && !big && rand_1_to_n(3) != 1)
+        u = 5;
+    if ((all_ratings || percent_chance(50)) && movement < 190)
+        raise_potential(movement, u, 200);
+    if (all_ratings || percent_chance(50))
+        raise_potential(control, c, 200);
+
+    PITCHING_MISC_RATINGS& misc = p.internal_pitching_ratings_misc;
+    if (misc.velocity < 13) {
+        if (big || rand_1_to_n(3) == 1)
+            ++misc.velocity;
+    } else if (misc.velocity < 19 && (big || rand_1_to_n(5) == 1)) {
+        ++misc.velocity;
+    }
+    if (misc.stamina < 190 && rand_1_to_n(5) == 1 && p.age < 25)
+        misc.stamina = static_cast<uint8_t>(misc.stamina + 25);
+
+    for (int32_t n = replay_weeks(p); n > 0; --n)
+        develop_pitching_young(true);
+    p.apply_platoon_splits();
+}
+
+void boost_batting(PLAYER& p, bool big, bool all_ratings, double m)
+{
+    const LEAGUE* league = development_context.development_league;
+    int32_t b = 0, w = 0, e = 0, k = 0;
+    if (league != nullptr) {
+        b = league_scaled(m, league->avg_rating_babip, 12);
+        w = league_scaled(m, league->avg_rating_power, 5);
+        e = league_scaled(m, league->avg_rating_eye, 6);
+        k = league_scaled(m, league->avg_rating_strikeouts, 5);
+    } else {
+        b = k = static_cast<int32_t>(m * 10);
+        w = e = static_cast<int32_t>(m * 20);
+    }
+    BATTING_RATINGS& tp = p.true_potential_batting;
+    int32_t babip = b;
+    if (b + tp.babip > 150 && rand_1_to_n(200) != 1)
+        babip = 5;
+    if (tp.babip > 100 && !big && rand_1_to_n(3) != 1)
+        babip = 5;
+    if (w + tp.power > 200 && rand_1_to_n(20) != 1)
+        w = std::max(200 - tp.power - rand_1_to_n(10), 0);
+    if (tp.power > 100 && !big && rand_1_to_n(2) != 1)
+        w = 5;
+    if (e + tp.eye > 180 && rand_1_to_n(20) != 1)
+        e /= 2;
+    if (tp.eye > 100 && !big && rand_1_to_n(4) != 1)
+        e = 5;
+    if (k + tp.strikeouts > 150)
+        k /= 2;
+    if (tp.strikeouts > 100 && !big && rand_1_to_n(3) != 1)
+        k = 5;
+    int32_t gap = 2 * babip;
+    if (tp.gap + gap > 170)
+        gap = 5;
+    if (percent_chance(50))
+        w = round_to_int(m / 2);
+
+    if (percent_chance(50)) {
+        raise_potential(tp.babip, babip, 200);
+        raise_potential(tp.gap, gap, 200);
+    } else {
+        raise_potential(tp.strikeouts, k, 200);
+        if (all_ratings)
+            raise_potential(tp.gap, gap, 200);
+    }
+    if (all_ratings || percent_chance(50))
+        raise_potential(tp.power, w, 220);
+    if (all_ratings || percent_chance(50))
+        raise_potential(tp.eye, e, 220);
+
+    for (int32_t n = replay_weeks(p); n > 0; --n)
+        develop_batting_young(true);
+    p.apply_platoon_splits();
+}
+
+bool pitching_side(const DEVELOPMENT_CONTEXT& c)
+{
+    return c.pitching_active && (!c.batting_active || percent_chance(50));
+}
+
+}  // namespace
+
+uint8_t* pick_new_pitch()
+{
+    PLAYER* p = development_context.development_player;
+    if (p == nullptr)
+        return nullptr;
+    const int kind = pick_new_pitch_kind(*p);
+    return kind == 0 ? nullptr : &pitch_rating_of(p->internal_pitching_ratings_pitches, kind);
+}
+
+void apply_talent_boost(bool big)
+{
+    const DEVELOPMENT_CONTEXT& c = development_context;
+    PLAYER* player = c.development_player;
+    if (player == nullptr)
+        return;
+    PLAYER& p = *player;
+    if (held_back_in_feeder(p))
+        return;
+    const bool pitching = pitching_side(c);
+    const bool all_ratings = rand_1_to_n(7) == 1;
+    double m = 1.0;
+    if (big) {
+        m = big_amount_factor();
+        if (p.get_rating_20_80(p.league_id, false) < 45 && rand_1_to_n(4) == 1)
+            m += 2.0;
+    }
+    // A player already far above his position's level gains nothing more.
+    if (twice_the_reference(p, c.development_league)) {
+        p.apply_platoon_splits();
+        return;
+    }
+    if (pitching)
+        boost_pitching(p, big, all_ratings, m);
+    else
+        boost_batting(p, big, all_ratings, m);
+}
+
+void apply_injury_rating_effects(bool severe, int /*kind*/)
+{
+    const DEVELOPMENT_CONTEXT& c = development_context;
+    PLAYER* player = c.development_player;
+    if (player == nullptr)
+        return;
+    PLAYER& p = *player;
+    const bool pitching = pitching_side(c);
+    if (held_back_in_feeder(p))
+        return;
+    const bool all_ratings = rand_1_to_n(4) == 1;
+    const double m = severe ? big_amount_factor() : 1.0;
+    const LEAGUE* league = c.development_league;
+
+    if (pitching) {
+        int32_t v = 0, u = 0, ctl = 0;
+        PITCHING_RATINGS& tp = p.true_potential_pitching;
+        if (league != nullptr) {
+            v = league_scaled(m, league->avg_rating_stuff, 5);
+            u = league_scaled(m, league->avg_rating_movement, 6);
+            if (tp.movement - u < round_to_int(0.7 * league->avg_rating_movement))
+                u = 5;
+            ctl = league_scaled(m, league->avg_rating_control, 6);
+        } else {
+            v = u = ctl = static_cast<int32_t>(m * 20);
+        }
+        if (!severe) {
+            v = round_to_int(v * 1.5);
+            ctl = round_to_int(ctl * 1.5);
+        }
+        for (int kind : PITCH_DEVELOPMENT_ORDER) {
+            uint8_t& potential = pitch_rating_of(p.true_potential_pitches, kind);
+            if (potential == 0 || !percent_chance(50))
+                continue;
+            v = std::min(v, potential / 2);
+            lower_potential(potential, v);
+        }
+        ctl = std::min(ctl, tp.control / 2);
+        u = std::min(u, tp.movement / 2);
+
+        // Velocity and stamina lost wait aside until he is healthy again.
+        PITCHING_MISC_RATINGS& misc = p.internal_pitching_ratings_misc;
+        int32_t velocity = misc.velocity;
+        if (velocity > 14 && (severe || rand_1_to_n(3) == 1))
+            --velocity;
+        if (velocity > 5 && (severe || rand_1_to_n(5) == 1))
+            --velocity;
+        misc.pending_velocity = static_cast<uint8_t>(velocity);
+        if (all_ratings || percent_chance(50))
+            lower_potential(tp.movement, u);
+        if (all_ratings || percent_chance(50))
+            lower_potential(tp.control, ctl);
+        if (misc.stamina > 25) {
+            if (severe)
+                misc.pending_stamina = static_cast<uint8_t>(round_to_int(misc.stamina * 0.7));
+            else if (percent_chance(50))
+                misc.pending_stamina = static_cast<uint8_t>(round_to_int(misc.stamina * 0.85));
+        }
+    } else {
+        int32_t b = 0, w = 0, e = 0, k = 0;
+        BATTING_RATINGS& tp = p.true_potential_batting;
+        if (league != nullptr) {
+            b = league_scaled(m, league->avg_rating_babip, 5);
+            w = league_scaled(m, league->avg_rating_power, 5);
+            e = league_scaled(m, league->avg_rating_eye, 5);
+            k = league_scaled(m, league->avg_rating_strikeouts, 15);
+        } else {
+            b = static_cast<int32_t>(15 * m);
+            w = e = static_cast<int32_t>(20 * m);
+            k = static_cast<int32_t>(10 * m);
+        }
+        b = std::min(b, tp.babip / 2);
+        w = std::min<int32_t>(w, tp.power / 2);
+        e = std::min(e, tp.eye / 2);
+        k = std::min(k, tp.strikeouts / 2);
+        int32_t g = std::min(b, tp.gap / 2);
+        if (tp.gap - g < 80)
+            g = 5;
+        if (tp.babip - b < 50)
+            b = 5;
+        if (severe)
+            e = 0;
+        auto lower_gap = [&] {
+            if (tp.gap > 30)
+                tp.gap = static_cast<uint8_t>(std::max(tp.gap - g, 30));
+        };
+        if (percent_chance(50)) {
+            lower_potential(tp.babip, b);
+            lower_gap();
+        } else {
+            lower_potential(tp.strikeouts, k);
+            if (all_ratings)
+                lower_gap();
+        }
+        if (all_ratings || percent_chance(50))
+            lower_potential(tp.power, w);
+        lower_potential(tp.eye, e);
+    }
+    p.apply_platoon_splits();
+}
+
+void apply_weekly_talent_change()
+{
+    const DEVELOPMENT_CONTEXT& c = development_context;
+    PLAYER* player = c.development_player;
+    if (player == nullptr)
+        return;
+    PLAYER& p = *player;
+    if (p.injury_left > 0 || p.injury_dl_left > 0)
+        return;
+    if (p.development_seed2 % 5 == 3 && rand_1_to_n(25) != 1)
+        return;
+    const int32_t experience = p.experience;
+    int64_t k = experience >= 4 ? 10 : 90 - 20LL * experience;
+    int32_t t = 550;
+    int64_t s = 15000;
+    if (p.age <= 16) {
+        k *= 3;
+        t = 750;
+    } else if (p.age == 17) {
+        k *= 2;
+        t = 650;
+    }
+    k = std::min<int64_t>(k, INT32_MAX);
+    const int32_t randomness = development_settings().talent_change_randomness;
+    const LEAGUE* league = c.development_league;
+    const LEAGUE* top = c.development_top_league;
+    const bool top_without_minors = top != nullptr && !top->has_minor_leagues() && p.age > 23;
+
+    if (c.pitching_active) {
+        s = 8333;
+        t += 50;
+        if (rand_1_to_n(1000) < t) {
+            if (p.age <= 20)
+                s = round_to_int(s * 0.4);
+            else if (p.age <= 23)
+                s = round_to_int(s * 0.6);
+            if (p.age >= 27)
+                s = scaled(s, 7);
+            else if (p.age >= 25)
+                s = scaled(s, 3);
+            if (top_without_minors)
+                s = scaled(s, 4);
+            if (league != nullptr && p.age > 23 && above_reference(p, league))
+                s = scaled(s, 10);
+            if (k > 0 && rand_check_scaled(static_cast<int32_t>(k), static_cast<int32_t>(s), randomness)) {
+                const bool severe = rand_1_to_n(5) == 1 && p.age < 27;
+                apply_injury_rating_effects(severe, 0);
+                if (rand_1_to_n(3) == 1)
+                    redraw_development_seeds(p);
+            }
+        } else {
+            if (p.age > 28)
+                s = scaled(s, 3);
+            int64_t pitch_k = k;
+            const int32_t velocity = p.internal_pitching_ratings_misc.velocity;
+            if (velocity >= 13)
+                pitch_k += 2 * velocity - 18;
+            if (league != nullptr) {
+                s = round_to_int(value_ratio(p.values.pitching_value_talent, value_reference(league, 1)) * s);
+                if (top_without_minors)
+                    s = scaled(s, 4);
+            }
+            if (pitch_k > 0 && rand_check_scaled(static_cast<int32_t>(std::min<int64_t>(pitch_k, INT32_MAX)),
+                                                 static_cast<int32_t>(s), randomness)) {
+                apply_talent_boost(rand_1_to_n(3) == 1 && p.age < 27);
+                if (rand_1_to_n(3) == 1)
+                    redraw_development_seeds(p);
+            }
+        }
+    }
+
+    if (c.batting_active) {
+        if (rand_1_to_n(1000) < t) {
+            if (p.age <= 20)
+                s = round_to_int(s * 0.5);
+            else if (p.age <= 23)
+                s = round_to_int(s * 0.7);
+            if (p.age >= 30)
+                s = scaled(s, 16);
+            else if (p.age >= 27)
+                s = scaled(s, 8);
+            else if (p.age >= 25)
+                s = scaled(s, 3);
+            if (top_without_minors)
+                s = scaled(s, 4);
+            if (league != nullptr && p.age > 23 && above_reference(p, league))
+                s = scaled(s, 10);
+            if (k > 0 && rand_check_scaled(static_cast<int32_t>(k), static_cast<int32_t>(s), randomness)) {
+                apply_injury_rating_effects(rand_1_to_n(5) == 1 && p.age < 27, 0);
+                if (rand_1_to_n(10) == 1)
+                    redraw_development_seeds(p);
+            }
+        } else {
+            if (p.age > 30)
+                s = scaled(s, 3);
+            if (league != nullptr) {
+                const int32_t code = p.position == 10 ? 3 : std::clamp<int32_t>(p.position, 0, 10);
+                s = round_to_int(value_ratio(p.values.talent_value, value_reference(league, code)) * s);
+                if (top_without_minors)
+                    s = scaled(s, 2);
+            }
+            if (k > 0 && rand_check_scaled(static_cast<int32_t>(k), static_cast<int32_t>(s), randomness)) {
+                apply_talent_boost(rand_1_to_n(3) == 1 && p.age < 27);
+                if (rand_1_to_n(10) == 1)
+                    redraw_development_seeds(p);
+            }
+        }
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "model/creation/body_development.h"
+
 class LEAGUE;
 class PERSON;
 class PLAYER;
@@ -32,6 +34,10 @@ struct DEVELOPMENT_CONTEXT {
     int32_t decline_age = 0;   // first age of the decline band, at most 43
     int32_t growth_rate = 0;   // 1..15, higher grows faster
     int32_t decline_rate = 0;  // 1..10, higher declines faster
+    // Within the week's band step the dependent ratings are rebuilt once,
+    // after the pitching and batting routines, instead of after each.
+    bool defer_platoon_splits = false;
+    bool platoon_splits_pending = false;
 };
 
 extern DEVELOPMENT_CONTEXT development_context;
@@ -46,6 +52,10 @@ bool set_development_context(PLAYER* player);
 // context's player is used up.
 void develop_player();
 
+// PLAYER::apply_platoon_splits for a routine that moved a rating, or only
+// noted for later while the band step defers it.
+void refresh_platoon_splits(PLAYER& player);
+
 // The age routines of the context's player; they read the context's
 // coaching_quality. 0 (false) without a player.
 int32_t calc_growth_end_age();
@@ -54,22 +64,22 @@ int32_t calc_growth_rate();
 int32_t calc_decline_rate();
 bool is_running_decline_due();
 
-// ---- Neighbouring weekly routines. Incomplete: each does nothing yet and
-// leaves the player as he is.
-void develop_height_and_weight();
-void develop_pitching_young(bool from_boost);
-void develop_pitching_prime();
-void develop_pitching_decline();
-void develop_fielding_and_running();
-// The age loss of speed, stealing, triples share and range; injury: the
-// injury code's call, which lets a failed chance still apply on a coin flip.
-// Incomplete: costs nothing yet.
-void apply_running_decline(bool injury);
-void develop_talents_and_tendencies();
+// ---- Jumps of the true potentials, for the context's player (each does
+// nothing without one).
+// The weekly chance of a talent boost or drop, for pitching and batting
+// apart, by experience, age, league and value; a hurt player gets none.
 void apply_weekly_talent_change();
-// The ratings a long injury costs the context's player; severe for the worst
-// ones. Incomplete: costs nothing yet and leaves the context as it is.
+// Raises true potentials (a big boost more, and it may add a pitch), then
+// replays the young development with the boost's coin flips.
+void apply_talent_boost(bool big);
+// Lowers true potentials; a pitcher's lost stamina and velocity wait in
+// pending_stamina and pending_velocity until he is healthy. severe for the
+// worst ones; kind says who asked (1 an injury, 0 the weekly drop) and
+// changes nothing else.
 void apply_injury_rating_effects(bool severe, int kind);
+// The internal current rating of a pitch kind he does not throw yet, drawn
+// among them; null when he throws every kind a boost can add.
+uint8_t* pick_new_pitch();
 
 // Called with each player that develop_player develops; set by tools and
 // tests that follow the development. Null: nothing is called.

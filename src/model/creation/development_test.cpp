@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/pitch_repertoire.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/staff/coach.h"
@@ -434,6 +436,320 @@ TEST_F(Development, DraftEligiblePlayersStayAsTheyAreWhenTheirDevelopmentIsOff)
         const bool moved = player->development_seed1 != 1000 || player->development_seed2 != 1000 ||
                            player->internal_batting_ratings_vsl.babip != 40;
         EXPECT_EQ(moved, disabled == 0);
+    }
+}
+
+TEST_F(Development, TheWeeksDependentRatingsAreRebuiltOnceAtTheEnd)
+{
+    settings().pitcher_development_speed = 50.0;
+    settings().batter_development_speed = 50.0;
+    for (int32_t age : {19, 28, 38}) {
+        SCOPED_TRACE(age);
+        PLAYER* player = add_player(1, age);
+        player->internal_pitching_ratings_pitches.fastball = player->true_potential_pitches.fastball = 80;
+        player->internal_pitching_ratings_vsl.control = player->internal_pitching_ratings_vsr.control = 60;
+        player->true_potential_pitching.control = 150;
+        player->internal_batting_ratings_vsl.babip = player->internal_batting_ratings_vsr.babip = 60;
+        player->true_potential_batting.babip = 150;
+        player->apply_platoon_splits();
+        for (int week = 0; week < 30; ++week) {
+            ASSERT_TRUE(set_development_context(player));
+            develop_player();
+            EXPECT_FALSE(development_context.defer_platoon_splits);
+            EXPECT_FALSE(development_context.platoon_splits_pending);
+            // Rebuilding again changes nothing: the step left them current.
+            const PITCHING_RATINGS pitching = player->internal_pitching_ratings_overall;
+            const BATTING_RATINGS batting = player->internal_batting_ratings_overall;
+            player->apply_platoon_splits();
+            ASSERT_EQ(player->internal_pitching_ratings_overall.control, pitching.control) << week;
+            ASSERT_EQ(player->internal_pitching_ratings_overall.stuff, pitching.stuff) << week;
+            ASSERT_EQ(player->internal_batting_ratings_overall.babip, batting.babip) << week;
+            ASSERT_EQ(player->internal_batting_ratings_overall.contact, batting.contact) << week;
+        }
+    }
+}
+
+// ---- Talent changes ---------------------------------------------------------------
+
+class TalentChanges : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database = new DATABASE("Talents.lg");
+        database->world = new WORLD(database);
+        database->world->current_date.set_date(6, 2015, 10);
+        current_database = database;
+        duva_srand(132);
+        player.position = 5;
+        player.age = 25;
+        player.experience = 4;
+        player.seed1 = player.seed2 = 1000;
+        player.development_seed1 = player.development_seed2 = 1000;  // % 5 = 0: every week has its chance
+        player.personality_work_ethic = 100;
+        set_batting(100);
+        PITCH_RATINGS& pitches = player.true_potential_pitches;
+        pitches.fastball = pitches.slider = pitches.curveball = 20;
+        player.internal_pitching_ratings_pitches = player.internal_pitching_ratings_pitches_talent = pitches;
+        player.true_potential_pitching.control = player.true_potential_pitching.movement = 100;
+        player.internal_pitching_ratings_misc.velocity = 16;
+        player.internal_pitching_ratings_misc.stamina = 100;
+        development_context = DEVELOPMENT_CONTEXT();
+        development_context.development_player = &player;
+        development_context.growth_age = 23;
+        development_context.decline_age = 33;
+        development_context.growth_rate = 5;
+        development_context.decline_rate = 5;
+        development_context.batting_active = true;
+    }
+
+    void TearDown() override
+    {
+        development_context = DEVELOPMENT_CONTEXT();
+        delete database;
+        current_database = nullptr;
+    }
+
+    WORLD_SETTINGS& settings() { return database->world->settings; }
+
+    void set_batting(int32_t value)
+    {
+        BATTING_RATINGS& p = player.true_potential_batting;
+        p.babip = p.gap = p.eye = p.strikeouts = static_cast<uint8_t>(value);
+        p.power = static_cast<int16_t>(value);
+    }
+
+    int32_t batting_potentials() const
+    {
+        const BATTING_RATINGS& p = player.true_potential_batting;
+        return p.babip + p.gap + p.eye + p.strikeouts + p.power;
+    }
+
+    // Weeks out of n in which the true batting potentials moved.
+    int weeks_with_a_change(int n)
+    {
+        int changed = 0;
+        for (int week = 0; week < n; ++week) {
+            set_batting(100);
+            player.development_seed2 = 1000;
+            apply_weekly_talent_change();
+            changed += batting_potentials() != 500;
+        }
+        return changed;
+    }
+
+    PLAYER player;
+    DATABASE* database = nullptr;
+};
+
+TEST_F(TalentChanges, AHurtPlayerGetsNoWeeklyChangeAndDrawsNothing)
+{
+    settings().talent_change_randomness = 200;
+    player.experience = 0;
+    for (int which = 0; which < 2; ++which) {
+        player.injury_left = which == 0 ? 5 : 0;
+        player.injury_dl_left = which == 1 ? 3 : 0;
+        duva_srand(9);
+        const int32_t expected = duva_rand();
+        duva_srand(9);
+        apply_weekly_talent_change();
+        EXPECT_EQ(duva_rand(), expected);
+        EXPECT_EQ(weeks_with_a_change(500), 0);
+    }
+}
+
+TEST_F(TalentChanges, WithoutRandomnessNoBoostOrDrop)
+{
+    settings().talent_change_randomness = 0;
+    player.experience = 0;
+    player.age = 16;
+    EXPECT_EQ(weeks_with_a_change(5000), 0);
+}
+
+TEST_F(TalentChanges, NewcomersChangeFarMoreOftenThanVeterans)
+{
+    settings().talent_change_randomness = 100;
+    player.age = 22;
+    player.experience = 0;  // k = 90
+    const int newcomer = weeks_with_a_change(20000);
+    player.experience = 4;  // k = 10
+    const int veteran = weeks_with_a_change(20000);
+    player.experience = 30;
+    const int long_serving = weeks_with_a_change(20000);
+    EXPECT_GT(veteran, 0);
+    EXPECT_GT(newcomer, 5 * veteran);
+    EXPECT_NEAR(long_serving, veteran, veteran / 2 + 10);
+}
+
+TEST_F(TalentChanges, ABoostLeavesAPlayerFarAboveHisPositionsLevelAsHeIs)
+{
+    LEAGUE league;
+    league.avg_rating_babip = 100;
+    league.avg_rating_power = league.avg_rating_eye = league.avg_rating_strikeouts = 100;
+    league.position_value_avg[5] = 100;
+    development_context.development_league = &league;
+    struct CASE {
+        int16_t overall_value;
+        int16_t reference;
+        bool boosted;
+    };
+    // A league without a level for the position scales nothing.
+    const CASE cases[] = {{200, 100, false}, {250, 100, false}, {199, 100, true}, {500, 0, true}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.overall_value << " " << c.reference);
+        league.position_value_avg[5] = c.reference;
+        player.values.overall_value = c.overall_value;
+        int boosted = 0;
+        for (int i = 0; i < 50; ++i) {
+            set_batting(100);
+            apply_talent_boost(true);
+            boosted += batting_potentials() > 500;
+        }
+        EXPECT_EQ(boosted > 0, c.boosted);
+    }
+}
+
+TEST_F(TalentChanges, ANewPitchStartsAtAThirdOfItsTalent)
+{
+    player.position = 1;
+    player.age = 22;
+    development_context.pitching_active = true;
+    development_context.batting_active = false;
+    int added = 0;
+    for (int i = 0; i < 400 && added < 5; ++i) {
+        PITCH_RATINGS& pitches = player.true_potential_pitches;
+        pitches = PITCH_RATINGS();
+        pitches.fastball = pitches.slider = pitches.curveball = 60;
+        player.internal_pitching_ratings_pitches = player.internal_pitching_ratings_pitches_talent = pitches;
+        player.last_added_pitch = 0;
+        apply_talent_boost(true);
+        if (player.last_added_pitch == 0)
+            continue;
+        ++added;
+        const int kind = player.last_added_pitch;
+        SCOPED_TRACE(kind);
+        ASSERT_NE(kind, PITCH_KNUCKLEBALL);
+        const int32_t potential = pitch_rating_of(player.true_potential_pitches, kind);
+        EXPECT_GE(potential, 20);
+        EXPECT_LE(potential, 200);
+        EXPECT_EQ(pitch_rating_of(player.internal_pitching_ratings_pitches_talent, kind), std::max(potential / 3, 1));
+        EXPECT_GE(pitch_rating_of(player.internal_pitching_ratings_pitches, kind), 1);
+        EXPECT_EQ(player.count_pitches(false), 4);
+    }
+    EXPECT_GT(added, 0);
+}
+
+TEST_F(TalentChanges, PickNewPitchFindsOnlyPitchesNotThrown)
+{
+    player.internal_pitching_ratings_pitches = PITCH_RATINGS();
+    std::set<uint8_t*> seen;
+    for (int i = 0; i < 300; ++i) {
+        uint8_t* pitch = pick_new_pitch();
+        ASSERT_NE(pitch, nullptr);
+        EXPECT_EQ(*pitch, 0);
+        seen.insert(pitch);
+    }
+    EXPECT_EQ(seen.size(), 11u);  // every kind but the knuckleball
+    EXPECT_EQ(seen.count(&player.internal_pitching_ratings_pitches.knuckleball), 0u);
+    PITCH_RATINGS& all = player.internal_pitching_ratings_pitches;
+    all.fastball = all.slider = all.curveball = all.screwball = all.forkball = all.changeup = all.sinker =
+        all.splitter = all.cutter = all.circlechange = all.knucklecurve = 50;
+    EXPECT_EQ(pick_new_pitch(), nullptr);
+}
+
+TEST_F(TalentChanges, InjuryLossesStayWithinHalfThePotentialAndStaminaAndVelocityWait)
+{
+    player.position = 1;
+    development_context.pitching_active = true;
+    development_context.batting_active = false;
+    PITCH_RATINGS& pitches = player.true_potential_pitches;
+    pitches = PITCH_RATINGS();
+    pitches.fastball = 20;
+    pitches.slider = 200;
+    player.internal_pitching_ratings_pitches = pitches;
+    player.true_potential_pitching.control = 10;
+    player.true_potential_pitching.movement = 12;
+    for (int i = 0; i < 30; ++i) {
+        const PITCH_RATINGS before = player.true_potential_pitches;
+        const PITCHING_RATINGS potential = player.true_potential_pitching;
+        apply_injury_rating_effects(true, 1);
+        EXPECT_GE(player.true_potential_pitches.fastball, (before.fastball + 1) / 2);
+        EXPECT_GE(player.true_potential_pitches.slider, (before.slider + 1) / 2);
+        EXPECT_GE(player.true_potential_pitching.control, (potential.control + 1) / 2);
+        EXPECT_GE(player.true_potential_pitching.movement, (potential.movement + 1) / 2);
+    }
+    EXPECT_LT(player.true_potential_pitches.slider, 200);
+    // A severe injury sets stamina and velocity aside; the current values wait.
+    EXPECT_EQ(player.internal_pitching_ratings_misc.stamina, 100);
+    EXPECT_EQ(player.internal_pitching_ratings_misc.pending_stamina, 70);
+    EXPECT_EQ(player.internal_pitching_ratings_misc.velocity, 16);
+    EXPECT_EQ(player.internal_pitching_ratings_misc.pending_velocity, 14);
+}
+
+TEST_F(TalentChanges, ASevereInjuryCostsAHitterNoEye)
+{
+    for (bool severe : {true, false}) {
+        SCOPED_TRACE(severe);
+        set_batting(150);
+        apply_injury_rating_effects(severe, 1);
+        EXPECT_EQ(player.true_potential_batting.eye == 150, severe);
+        EXPECT_GE(player.true_potential_batting.gap, 30);
+    }
+}
+
+TEST_F(TalentChanges, ALeagueWithoutValueLevelsStillChangesTalents)
+{
+    LEAGUE league;  // no averages and no position levels at all
+    development_context.development_league = &league;
+    development_context.development_top_league = &league;
+    development_context.pitching_active = true;
+    settings().talent_change_randomness = 200;
+    player.experience = 0;
+    player.age = 28;
+    player.values.overall_value = 300;
+    player.values.talent_value = 300;
+    player.values.pitching_value_talent = 300;
+    EXPECT_GT(weeks_with_a_change(3000), 0);
+}
+
+TEST_F(TalentChanges, AbsurdPlayersAndSettingsStayDefined)
+{
+    LEAGUE league;
+    league.feeding_league_id = 0;
+    league.avg_rating_stuff = league.avg_rating_movement = league.avg_rating_control = 2000000000;
+    league.avg_rating_power = league.avg_rating_eye = league.avg_rating_strikeouts = -2000000000;
+    league.position_value_avg[5] = -100;
+    settings().talent_change_randomness = 255;
+    settings().pitcher_development_speed = settings().batter_development_speed = 1e300;
+    for (int32_t value : {-2000000000, -1, 0, 2000000000}) {
+        SCOPED_TRACE(value);
+        player.seed1 = player.seed2 = player.seed3 = player.seed4 = value;
+        player.development_seed1 = player.development_seed2 = value;
+        for (int32_t& seed : player.seed_list)
+            seed = value;
+        player.age = static_cast<int16_t>(value % 200);
+        player.experience = static_cast<int16_t>(value % 30000);
+        player.height = player.weight = static_cast<int16_t>(value % 32000);
+        player.pending_weight_gain = 32767;
+        player.values.overall_value = player.values.talent_value = static_cast<int16_t>(value % 32000);
+        development_context.development_league = value < 0 ? &league : nullptr;
+        development_context.development_top_league = development_context.development_league;
+        development_context.pitching_active = true;
+        development_context.growth_rate = value;
+        development_context.decline_rate = value;
+        development_context.coaching_quality = value;
+        for (int week = 0; week < 50; ++week) {
+            develop_height_and_weight();
+            develop_fielding_and_running();
+            apply_running_decline(true);
+            develop_talents_and_tendencies();
+            apply_weekly_talent_change();
+            apply_talent_boost(true);
+            apply_injury_rating_effects(true, 1);
+        }
+        for (int kind = 1; kind <= PITCH_KINDS; ++kind)
+            EXPECT_LE(pitch_rating_of(player.true_potential_pitches, kind), 255);
+        EXPECT_GE(player.true_potential_batting.power, 1);
+        EXPECT_LE(player.true_potential_batting.power, 220);
     }
 }
 

@@ -216,6 +216,11 @@ TEST_F(PeriodicSteps, ARatingChangeByTheDevelopmentMarksThePlayer)
         add_player();  // 7 players: one a day
     moved->is_changed = 0;
     kept->is_changed = 0;
+    // Their own weekly development would move ratings by chance; held back
+    // as draft-eligible players, only the observer's change counts.
+    world().settings.draft_eligible_development_disabled = 1;
+    moved->draft_eligible = 1;
+    kept->draft_eligible = 1;
     development_observer = [](PLAYER* player) {
         developed.push_back(player->id);
         if (player->id == 1)
