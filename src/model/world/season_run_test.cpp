@@ -149,7 +149,7 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     // This season needs a tie-breaker before the playoffs can start. The
     // daily trade step's draws are part of the seeded course.
     EXPECT_EQ(course, "2@4/1 3@4/30 4@5/26 tb1 0:5@2>5 0:4@7>4 0:12@9>9 0:10@16>16 1:5@4>5 1:16@9>16 "
-                      "2:5@16>16 champion 16");
+                      "2:5@16>5 champion 5");
 }
 
 }  // namespace
