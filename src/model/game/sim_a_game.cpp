@@ -65,3 +65,29 @@ void sim_a_game(SCHEDULED_GAME* scheduled)
     delete options;
     stop_performance_timer("sim_a_game", 1.0);
 }
+
+GAME* start_game_for_real_time_sim(SCHEDULED_GAME* scheduled)
+{
+    if (!scheduled || scheduled->played || scheduled->deleted || !current_database)
+        return nullptr;
+    GAME_OPTIONS* options = new GAME_OPTIONS();
+    fill_options(options, scheduled);
+    GAME* game = scheduled->create_game(options);
+    if (game && scheduled->in_progress) {
+        if (game->load_game_in_progress()) {
+            options->background_game = 1;
+            game->auto_play = 1;
+            return game;
+        }
+        scheduled->in_progress = 0;
+        delete game;
+        game = scheduled->create_game(options);
+    }
+    if (!game || !game->setup_game()) {
+        delete game;
+        delete options;
+        return nullptr;
+    }
+    game->start_game();
+    return game;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Playing one scheduled game without display.
 
+class GAME;
 class SCHEDULED_GAME;
 
 // Plays the game in current_database: draws a result (no ties), marks the
@@ -9,3 +10,9 @@ class SCHEDULED_GAME;
 // playoff game, the series of the two teams. Nothing for a null, played or
 // deleted game.
 void sim_a_game(SCHEDULED_GAME* game);
+
+// A game of the real-time day: set up and started, or resumed from its game
+// file with auto_play set. The caller owns the game and its options (the
+// game's options member) and deletes both after GAME::finish_game. Null
+// when the game cannot be set up.
+GAME* start_game_for_real_time_sim(SCHEDULED_GAME* game);

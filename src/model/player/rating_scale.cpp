@@ -15,7 +15,39 @@ bool caps_ratings()
     return current_database->world->settings.cap_ratings_at_max != 0;
 }
 
+RATING_DISPLAY_SCALES display_scales;
+
 }  // namespace
+
+void set_rating_display_scales(const RATING_DISPLAY_SCALES& scales)
+{
+    display_scales = scales;
+}
+
+const RATING_DISPLAY_SCALES& get_rating_display_scales()
+{
+    return display_scales;
+}
+
+int32_t rating_on_actual_scale(int16_t rating)
+{
+    return get_rating_on_scale(rating, display_scales.actual);
+}
+
+int32_t rating_on_potential_scale(int16_t rating)
+{
+    return get_rating_on_scale(rating, display_scales.potential);
+}
+
+int32_t rating_on_other_scale(int16_t rating)
+{
+    return get_rating_on_scale(rating, display_scales.other);
+}
+
+const char* potential_rating_text(int16_t rating)
+{
+    return get_rating_on_scale_string(display_scales.potential, rating);
+}
 
 int32_t get_rating_on_scale(int16_t rating, int32_t scale)
 {

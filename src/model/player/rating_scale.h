@@ -11,3 +11,21 @@ int32_t get_rating_on_scale(int16_t rating, int32_t scale);
 // The same value as decimal text, "-" for rating 0 or an unknown code. The
 // text lives in int_to_text's ring: valid for the next 9 number texts.
 const char* get_rating_on_scale_string(int32_t scale, int16_t rating);
+
+// The rating display's four scales, handed over from the world settings each
+// time world.dat is read or written; every one 1 to 20 until then.
+struct RATING_DISPLAY_SCALES {
+    int32_t actual = 4;
+    int32_t potential = 4;
+    int32_t other = 4;
+    int32_t staff = 4;
+};
+void set_rating_display_scales(const RATING_DISPLAY_SCALES& scales);
+const RATING_DISPLAY_SCALES& get_rating_display_scales();
+
+// The rating on one of the display scales (get_rating_on_scale).
+int32_t rating_on_actual_scale(int16_t rating);
+int32_t rating_on_potential_scale(int16_t rating);
+int32_t rating_on_other_scale(int16_t rating);
+// The potential scale's text, "-" for rating 0 (get_rating_on_scale_string).
+const char* potential_rating_text(int16_t rating);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/database/database.h"
+#include "model/world/world.h"
 #include "model/world/world_settings.h"
+#include "platform/data_device.h"
 
 namespace {
 
@@ -23,6 +26,39 @@ TEST(RatingScale, ValuesOnEachScale)
     };
     for (const CASE& c : cases)
         EXPECT_STREQ(get_rating_on_scale_string(c.scale, c.rating), c.text) << c.scale << " " << c.rating;
+}
+
+// The forwarders use the scale handed over last, each its own; the world
+// hands its settings over when world.dat is written.
+TEST(RatingScale, DisplayForwardersUseTheScalesHandedOver)
+{
+    const RATING_DISPLAY_SCALES saved = get_rating_display_scales();
+    set_rating_display_scales({SCALE_1_TO_5, SCALE_20_TO_80, SCALE_1_TO_100, SCALE_1_TO_10});
+    EXPECT_EQ(rating_on_actual_scale(100), get_rating_on_scale(100, SCALE_1_TO_5));
+    EXPECT_EQ(rating_on_potential_scale(100), get_rating_on_scale(100, SCALE_20_TO_80));
+    EXPECT_EQ(rating_on_other_scale(100), get_rating_on_scale(100, SCALE_1_TO_100));
+    EXPECT_STREQ(potential_rating_text(100), get_rating_on_scale_string(SCALE_20_TO_80, 100));
+    for (int32_t scale = SCALE_NONE; scale <= SCALE_1_TO_100; ++scale) {
+        set_rating_display_scales({scale, scale, scale, scale});
+        EXPECT_EQ(rating_on_actual_scale(0), 0) << scale;
+        EXPECT_EQ(rating_on_potential_scale(0), 0) << scale;
+        EXPECT_EQ(rating_on_other_scale(0), 0) << scale;
+        EXPECT_STREQ(potential_rating_text(0), "-") << scale;
+    }
+
+    DATABASE database("RatingScale.lg");
+    DATABASE* const saved_database = current_database;
+    current_database = &database;
+    database.world = new WORLD(&database);
+    database.world->settings.potential_ratings_scale = SCALE_2_TO_8;
+    database.world->settings.staff_ratings_scale = SCALE_1_TO_5;
+    MEMORY_DEVICE device;
+    database.world->put_to_data_device(&device);
+    EXPECT_EQ(get_rating_display_scales().potential, SCALE_2_TO_8);
+    EXPECT_EQ(get_rating_display_scales().staff, SCALE_1_TO_5);
+    EXPECT_EQ(get_rating_display_scales().actual, SCALE_1_TO_20);
+    current_database = saved_database;
+    set_rating_display_scales(saved);
 }
 
 }  // namespace

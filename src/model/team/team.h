@@ -673,6 +673,7 @@ public:
     RECORD_BOOK record_book;
     uint8_t prevent_any_moves = 0;
     uint8_t human_team = 0;  // run by a human manager
+    KELM_STRING sim_email_text;  // the last simulation e-mail's HTML; not stored
     int32_t human_id = 0;    // that manager's id
     int32_t reserve_b = 0;
     KELM_STRING major_transactions_text;

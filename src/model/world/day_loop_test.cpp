@@ -478,8 +478,8 @@ TEST_F(DayLoop, RunningGamesArePlayedOnToTheirEndNotAgain)
 {
     add_league(1);
     SCHEDULED_GAME* running = add_game(1, 1, 2);
-    GAME_OPTIONS options;
-    GAME* game = running->create_game(&options);
+    // The running games own their options.
+    GAME* game = running->create_game(new GAME_OPTIONS);
     ASSERT_TRUE(game->setup_game());
     game->start_game();
     for (int i = 0; i < 5000 && running->innings < 7; i++)

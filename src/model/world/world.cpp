@@ -10,7 +10,9 @@
 #include "model/season/scheduled_game.h"
 #include "model/player/person_ethnicity.h"
 #include "model/pictures/face_styles.h"
+#include "model/player/rating_scale.h"
 #include "model/world/association.h"
+#include "model/world/game_options.h"
 #include "model/world/geography.h"
 #include "model/world/school.h"
 #include "model/world/world_file.h"
@@ -73,6 +75,16 @@ void log_closing(const char* message)
     add_to_log_file("WORLD::~WORLD", message);
 }
 
+// A running game of the real-time day owns its options: the game goes
+// first, as it may still read them while it closes.
+void delete_running_game(void* item)
+{
+    GAME* game = static_cast<GAME*>(item);
+    GAME_OPTIONS* options = game ? game->options : nullptr;
+    delete game;
+    delete options;
+}
+
 }  // namespace
 
 WORLD::WORLD(DATABASE* owner)
@@ -91,7 +103,7 @@ WORLD::WORLD(DATABASE* owner)
     scheduled_games.delete_callback = delete_as<SCHEDULED_GAME>;
     league_events.delete_callback = delete_as<LEAGUE_EVENT>;
     associations.delete_callback = delete_as<ASSOCIATION>;
-    games_in_progress.delete_callback = delete_as<GAME>;
+    games_in_progress.delete_callback = delete_running_game;
     score_updates.delete_callback = delete_as<SCORE_UPDATE>;
 
     loaded_data_version = -1;
@@ -140,14 +152,30 @@ WORLD::~WORLD()
     log_closing("Finished");
 }
 
+namespace {
+
+// The rating display shows ratings on the scales of the world last read or
+// written.
+void hand_scales_to_display(const WORLD_SETTINGS& settings)
+{
+    set_rating_display_scales({settings.actual_ratings_scale, settings.potential_ratings_scale,
+                               settings.other_ratings_scale, settings.staff_ratings_scale});
+}
+
+}  // namespace
+
 bool WORLD::get_from_data_device(DATA_DEVICE* device)
 {
-    return read_world_record(this, device);
+    const bool ok = read_world_record(this, device);
+    hand_scales_to_display(settings);
+    return ok;
 }
 
 bool WORLD::put_to_data_device(DATA_DEVICE* device)
 {
-    return write_world_record(this, device);
+    const bool ok = write_world_record(this, device);
+    hand_scales_to_display(settings);
+    return ok;
 }
 
 void WORLD::make_world_key()

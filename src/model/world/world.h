@@ -18,6 +18,7 @@
 class CITY;
 class CONTINENT;
 class DATABASE;
+class GAME;
 class IMAGE;
 class LEAGUE;
 class LEAGUE_EVENT;
@@ -56,6 +57,16 @@ public:
     // starts paused.
     bool write_real_time_state(DATA_DEVICE* device);
     bool read_real_time_state(DATA_DEVICE* device);
+    // One running game: its scheduled game's id, park id, designated-hitter
+    // switch and game record. Writing keeps the game going and marks its
+    // scheduled game in progress; reading rebuilds it into the running
+    // games. A game id that names no unplayed, not yet running game is
+    // refused.
+    bool write_running_game(GAME* game, DATA_DEVICE* device);
+    bool read_running_game(DATA_DEVICE* device);
+    // Deletes the running games; their scheduled games are no longer in
+    // progress.
+    void drop_running_games();
 
     // ---- Commissioner password (world_file.cpp). Held as a salted slow
     // hash: commissioner_password_key carries the parameters,
@@ -64,6 +75,13 @@ public:
     // Null or empty removes the password. Sets commissioner_logged_in.
     void set_commish_password(const char* password);
     bool check_commish_password(const char* entered);
+    // The period's summary for every human-run club (sim_emails.cpp):
+    // with create the in-game message and a new e-mail text, with send the
+    // e-mail to each manager with an address when the world has a sender
+    // address. sent and failed count the e-mails; errors collects each
+    // failure's text and a line break.
+    void make_sim_emails(bool create, bool send, CALENDAR_DATE from, int32_t* sent, int32_t* failed,
+                         KELM_STRING* errors);
 
     // ---- Adding. A record id of 0 or below gets the highest id of its list
     // plus one (1 for an empty list). False only for a missing argument.
@@ -204,6 +222,40 @@ public:
     // Real-time games still running are played to their end and today's
     // other games silently; games of the watched game's teams stay unplayed.
     void finish_games_in_progress();
+
+    // ---- The real-time day (real_time_day.cpp). Starts today's games that
+    // may start, beside the watched game (or none), and sets the clock to the
+    // user's league's first game; false when games already run or none could
+    // start.
+    bool start_real_time_day(SCHEDULED_GAME* watched);
+    // Once per frame: the clock moves on by the whole seconds since the last
+    // advance times the speed (nothing before 1000 ms), the games catch up,
+    // finished games go and due ones start; when none is left the next day
+    // starts while latest_date_simulated is ahead, else the mode stops.
+    // Always false.
+    bool run_real_time_step();
+    // The watched game moved the clock: every other game catches up.
+    void advance_real_time_games_to(int32_t clock);
+    void start_due_real_time_games();
+    bool real_time_game_blocked(const SCHEDULED_GAME* game) const;
+    bool is_game_running(const SCHEDULED_GAME* game) const;
+    bool team_in_running_game(int32_t team_id) const;
+    // Finishes and deletes the games that are over; true when one went.
+    bool remove_finished_games();
+    int32_t count_score_updates(int32_t league_id) const;
+    // The running game (today's played game of his league) in which the
+    // active human manager's team plays; null when none.
+    GAME* find_user_running_game() const;
+    SCHEDULED_GAME* find_user_game_played_today();
+
+    // ---- Associations (world_associations.cpp). A new association, named
+    // "Pro Baseball Association", takes the rules and draft dates of the
+    // highest-rated of the leagues (the list is sorted by
+    // avg_rating_overall, highest first), gives them to every league and
+    // builds new pick orders; its id is returned. A dissolved association
+    // keeps its slot and its league list, but no league or draft names it.
+    int32_t create_default_association(PTRARRAY* leagues);
+    void dissolve_association(int32_t association_id);
 
     // ---- Pending user actions (pending_actions.cpp). True when the day may
     // end; otherwise a status notice names what is open.

@@ -13,6 +13,7 @@
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/player_contract.h"
 #include "model/contracts/trade.h"
+#include "model/game/game.h"
 #include "model/database/database.h"
 #include "model/database/load_switches.h"
 #include "model/league/league.h"
@@ -32,6 +33,7 @@
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_engine.h"
 #include "model/world/association.h"
+#include "model/world/game_options.h"
 #include "model/world/geography.h"
 #include "model/world/nation_tables.h"
 #include "model/world/park.h"
@@ -1227,17 +1229,110 @@ bool WORLD::check_commish_password(const char* entered)
 
 // ---- Games in progress -------------------------------------------------------
 
+namespace {
+
+// A stored running game's id, park and designated-hitter switch before its
+// game record, which is longer still.
+constexpr int32_t RUNNING_GAME_MIN_BYTES = 9;
+
+// What the game-file reader leaves to its caller: the players' links to
+// their lines of this game and the league's baseline.
+void resume_read_game(GAME* game)
+{
+    for (TEAM* team : game->teams)
+        for (int32_t i = 0; i < team->game_roster_list.count; i++)
+            static_cast<PLAYER*>(team->game_roster_list.get(i))->relink_game_lines(game->scheduled_game);
+    game->set_league_baseline();
+}
+
+}  // namespace
+
+bool WORLD::write_running_game(GAME* game, DATA_DEVICE* device)
+{
+    SCHEDULED_GAME* scheduled = game ? game->scheduled_game : nullptr;
+    if (!scheduled || !game->teams[0] || !game->teams[1]) {
+        add_to_log_file("WORLD::write_real_time_state", "A running game has no scheduled game or teams.");
+        return false;
+    }
+    const int32_t park_id = game->options ? game->options->park_id : 0;
+    const uint8_t use_dh = game->options ? game->options->use_dh : game->use_dh[0];
+    // Writing the game record ends the game in memory; the day goes on
+    // after a save, so the game is read straight back from the same bytes.
+    MEMORY_DEVICE record;
+    const bool built = game->put_to_data_device(&record);
+    MEMORY_DEVICE copy(record.data(), record.size());
+    if (!game->get_from_data_device(&copy)) {
+        add_to_log_file("WORLD::write_real_time_state", "A running game could not go on after it was stored.");
+        return false;
+    }
+    resume_read_game(game);
+    if (!built) {
+        add_to_log_file("WORLD::write_real_time_state", "A running game could not be stored.");
+        return false;
+    }
+    if (!write_long(device, scheduled->game_id) || !write_long(device, park_id) || !write_char(device, use_dh) ||
+        device->write(record.data(), record.size()) != record.size())
+        return false;
+    scheduled->in_progress = 1;
+    return true;
+}
+
+bool WORLD::read_running_game(DATA_DEVICE* device)
+{
+    int32_t game_id = 0;
+    int32_t park_id = 0;
+    uint8_t use_dh = 0;
+    if (!read_long(device, &game_id) || !read_long(device, &park_id) || !read_char(device, &use_dh))
+        return false;
+    SCHEDULED_GAME* scheduled = get_scheduled_game(game_id);
+    bool taken = false;
+    for (int32_t i = 0; scheduled && i < games_in_progress.count; ++i)
+        taken = taken || static_cast<GAME*>(games_in_progress.get(i))->scheduled_game == scheduled;
+    if (!scheduled || scheduled->played || taken) {
+        add_to_log_file("WORLD::read_real_time_state", "Invalid running game id.");
+        device->error = 1;
+        return false;
+    }
+    auto* options = new GAME_OPTIONS();
+    options->fill_from_real_time_state(park_id, use_dh != 0 ? 1 : 0);
+    options->background_game = 1;
+    GAME* game = scheduled->create_game(options);
+    if (!game || !game->get_from_data_device(device)) {
+        add_to_log_file("WORLD::read_real_time_state", "A running game could not be read.");
+        delete game;
+        delete options;
+        device->error = 1;
+        return false;
+    }
+    resume_read_game(game);
+    game->auto_play = 1;
+    scheduled->in_progress = 1;
+    games_in_progress.add(game);
+    return true;
+}
+
+void WORLD::drop_running_games()
+{
+    for (int32_t i = 0; i < games_in_progress.count; ++i) {
+        auto* game = static_cast<GAME*>(games_in_progress.get(i));
+        if (game && game->scheduled_game && !game->scheduled_game->played)
+            game->scheduled_game->in_progress = 0;
+    }
+    games_in_progress.remove_all();
+}
+
 bool WORLD::write_real_time_state(DATA_DEVICE* device)
 {
     if (!write_char(device, rts_running) || !write_long(device, rts_speed) || !write_long(device, rts_saved_speed) ||
         !write_long(device, rts_clock) || !write_long(device, rts_kept_value) ||
         !latest_date_simulated.put_to_data_device(device))
         return false;
-    // The games' own state cannot be stored yet: a saved day keeps none of
-    // its running games.
-    if (games_in_progress.count > 0)
-        add_to_log_file("WORLD::write_real_time_state", "The running games are not stored.");
-    if (!write_long(device, 0) || !write_long(device, score_updates.count))
+    if (!write_long(device, games_in_progress.count))
+        return false;
+    for (int32_t i = 0; i < games_in_progress.count; ++i)
+        if (!write_running_game(static_cast<GAME*>(games_in_progress.get(i)), device))
+            return false;
+    if (!write_long(device, score_updates.count))
         return false;
     for (int32_t i = 0; i < score_updates.count; ++i) {
         auto* update = static_cast<SCORE_UPDATE*>(score_updates.get(i));
@@ -1253,7 +1348,9 @@ bool WORLD::write_real_time_state(DATA_DEVICE* device)
 
 bool WORLD::read_real_time_state(DATA_DEVICE* device)
 {
-    // A file read only in part leaves no score update behind.
+    // A file read only in part leaves no running game or score update
+    // behind.
+    drop_running_games();
     clear_score_updates();
     if (!read_char(device, &rts_running) || !read_long(device, &rts_speed) || !read_long(device, &rts_saved_speed) ||
         !read_long(device, &rts_clock) || !read_long(device, &rts_kept_value) ||
@@ -1264,10 +1361,16 @@ bool WORLD::read_real_time_state(DATA_DEVICE* device)
     int32_t games = 0;
     if (!read_long(device, &games))
         return false;
-    if (games != 0) {
-        add_to_log_file("WORLD::read_real_time_state", "Running games cannot be restored.");
+    if (games < 0 || games > scheduled_games.count || games > device->remaining() / RUNNING_GAME_MIN_BYTES) {
+        add_to_log_file("WORLD::read_real_time_state", "Invalid running game count.");
         device->error = 1;
         return false;
+    }
+    for (int32_t i = 0; i < games; ++i) {
+        if (!read_running_game(device)) {
+            drop_running_games();
+            return false;
+        }
     }
     int32_t count = 0;
     if (!read_long(device, &count))

@@ -646,6 +646,28 @@ TEST_F(WorldFile, PasswordIsStoredAsASaltedHash)
     EXPECT_TRUE(world.commissioner_password_key.is_empty());
 }
 
+TEST_F(WorldFile, PasswordEdgeCasesOpenAndCloseTheCommissionerTools)
+{
+    WORLD world(&database);
+    world.commissioner_logged_in = 0;
+    EXPECT_TRUE(world.commish_password_is_empty()) << "no password: everything is open";
+    EXPECT_TRUE(world.check_commish_password(""));
+    EXPECT_EQ(world.commissioner_logged_in, 1);
+    EXPECT_FALSE(world.check_commish_password("anything"));
+    EXPECT_EQ(world.commissioner_logged_in, 0);
+
+    world.set_commish_password("right");
+    world.commissioner_logged_in = 0;
+    EXPECT_FALSE(world.commish_password_is_empty());
+    EXPECT_EQ(world.commissioner_logged_in, 0) << "asking changes nothing";
+    EXPECT_FALSE(world.check_commish_password(""));
+    EXPECT_TRUE(world.check_commish_password("right"));
+    EXPECT_TRUE(world.commish_password_is_empty()) << "logged in";
+    EXPECT_FALSE(world.check_commish_password("wrong"));
+    EXPECT_EQ(world.commissioner_logged_in, 0) << "a wrong password after a right one logs out";
+    EXPECT_FALSE(world.commish_password_is_empty());
+}
+
 TEST_F(WorldFile, EnciphermentRoundTripsAndUsesTheKeySum)
 {
     // "ab" is 0x61 0x62; the key sum of "A" is 0x41.

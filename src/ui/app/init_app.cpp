@@ -3,7 +3,10 @@
 #include <cstring>
 #include <strings.h>
 
+#include "model/world/real_time_day.h"
+#include "model/world/sim_emails.h"
 #include "online/online_server.h"
+#include "online/smtp_mail.h"
 #include "online/web_server.h"
 #include "platform/app_settings.h"
 #include "platform/sys/entry.h"
@@ -12,6 +15,7 @@
 #include "platform/sys/presentation.h"
 #include "platform/sys/window.h"
 #include "ui/app/app_framework.h"
+#include "ui/wm/screen_areas.h"
 #include "ui/wm/wm_setup.h"
 
 namespace {
@@ -99,4 +103,13 @@ void register_application()
     hooks.web_server_mode = &web_server_mode;
     hooks.web_server_step = &web_server_handle_request;
     register_app_hooks(hooks);
+
+    // What the model's real-time day and simulation e-mails reach above it
+    // that exists so far.
+    REAL_TIME_SERVICES real_time{};
+    real_time.mark_all_pages_for_update = &mark_all_pages_for_update;
+    set_real_time_services(real_time);
+    SIM_EMAIL_SERVICES sim_emails{};
+    sim_emails.send_email = &my_send_email;
+    set_sim_email_services(sim_emails);
 }
