@@ -17,15 +17,12 @@ void LEAGUE::create_historical_draft_pool() {}
 // are marked with the historical import.
 void LEAGUE::mark_missed_seasons() {}
 
-// Least versions: do nothing, so the league keeps its modifiers; the era
-// calibration files come with the calibration code.
-void LEAGUE::import_historical_creation_modifiers(int32_t) {}
-void LEAGUE::import_historical_totals() {}
+// Least versions: do nothing, so the league keeps its modifiers and totals;
+// the calibration against a simulated season and the totals of the real
+// statistics come with their own code.
 void LEAGUE::adjust_total_modifiers(bool) {}
 void LEAGUE::adjust_total_modifiers_from_season() {}
-void LEAGUE::set_default_era_settings() {}
 void LEAGUE::calculate_league_totals() {}
-void LEAGUE::import_ballparks(int32_t) {}
 
 void LEAGUE::reset_total_modifiers()
 {
