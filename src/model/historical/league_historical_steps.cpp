@@ -17,11 +17,8 @@ void LEAGUE::create_historical_draft_pool() {}
 // are marked with the historical import.
 void LEAGUE::mark_missed_seasons() {}
 
-// Least versions: do nothing, so the league keeps its modifiers and totals;
-// the calibration against a simulated season and the totals of the real
-// statistics come with their own code.
-void LEAGUE::adjust_total_modifiers(bool) {}
-void LEAGUE::adjust_total_modifiers_from_season() {}
+// Least version: does nothing, so the league keeps its totals; the totals
+// of the real statistics come with their own code.
 void LEAGUE::calculate_league_totals() {}
 
 void LEAGUE::reset_total_modifiers()

@@ -1008,8 +1008,10 @@ TEST_F(SeasonEventSteps, OpeningDaySteps)
                       roster_runs(),
                       {"LEAGUE::calculate_league_values 1", "LEAGUE::rank_prospects 1",
                        "PLAYER::get_ability_tier " + agent, "LEAGUE::import_historical_totals 1",
-                       "LEAGUE::reset_total_modifiers 1", "LEAGUE::adjust_total_modifiers 1",
-                       "WORLD::update_scouting_reports 1", "CAREER_RECORD_BOOK::rebuild 1",
+                       "LEAGUE::reset_total_modifiers 1", "LEAGUE::adjust_total_modifiers 1"},
+                      // The calibration manages the rosters before its test season.
+                      roster_runs(),
+                      {"WORLD::update_scouting_reports 1", "CAREER_RECORD_BOOK::rebuild 1",
                        "send_league_event_news 1 12"}}));
 
     // After spring training, in a minor league: no budgets, prospects or
