@@ -17,9 +17,6 @@ void LEAGUE::create_historical_draft_pool() {}
 // are marked with the historical import.
 void LEAGUE::mark_missed_seasons() {}
 
-// Least version: does nothing, so the league keeps its totals; the totals
-// of the real statistics come with their own code.
-void LEAGUE::calculate_league_totals() {}
 
 void LEAGUE::reset_total_modifiers()
 {
@@ -51,9 +48,6 @@ void LEAGUE::reset_total_modifiers()
     }
 }
 
-// Least version: does nothing; moving the players on to their next real
-// season comes with the historical statistics.
-void LEAGUE::advance_historical_stats_year() {}
 
 // Least version: does nothing; the roster files' uniform numbers come with
 // the roster import.
