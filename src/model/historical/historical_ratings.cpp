@@ -119,6 +119,44 @@ void correct_batting_rates(BATTING_RATES* rates, int32_t year, bool talents_step
         rates->hit_by_pitch = 6;
 }
 
+void limit_pitching_home_runs(PITCHING_RATES* rates, double league_home_runs)
+{
+    if (rates->home_runs < league_home_runs * 0.25)
+        rates->home_runs = league_home_runs * 0.25;
+    if (rates->home_runs > 25)
+        rates->home_runs = 25;
+}
+
+void correct_pitching_rates(PITCHING_RATES* rates, const PITCHING_COUNTS& counts, int32_t year,
+                            bool designated_hitter)
+{
+    const double f = counts.batters_faced > 0 ? rates->plate_appearances / counts.batters_faced : 1.0;
+    rates->hit_batsmen = std::min(10, round_to_int(f * counts.hit_batsmen));
+    rates->balks = std::min(5, round_to_int(f * counts.balks));
+    int32_t wild = round_to_int(f * counts.wild_pitches);
+    if (wild > 8)
+        wild -= 3;
+    rates->wild_pitches = std::min(6, wild);
+    if (year >= 1973) {
+        rates->strikeouts *= designated_hitter ? 1.04 : 0.97;
+        rates->home_runs *= designated_hitter ? 0.97 : 1.03;
+        rates->walks *= designated_hitter ? 0.98 : 1.07;
+    }
+    if (year < 1887)
+        rates->hit_batsmen = 6;
+}
+
+void apply_starter_factor(PITCHING_RATES* rates, int32_t games, int32_t starts, bool closer,
+                          double league_home_runs)
+{
+    const int32_t s = 5 * starts + (games - starts);
+    double factor = s != 0 ? 5.0 * starts / s * 0.25 + 0.75 : 1.0;
+    if (closer && factor < 1.0)
+        factor += 0.05;
+    rates->strikeouts *= factor;
+    limit_pitching_home_runs(rates, league_home_runs);
+}
+
 PITCHER_ROLE choose_pitcher_role(int32_t games, int32_t starts, int32_t outs, int32_t saves, int32_t stamina_base)
 {
     static const int32_t extents[3] = {5, 25, 100};
@@ -265,12 +303,27 @@ void LEAGUE::calc_potential_from_stats(PLAYER* player)
     set_primary_position(player, player->historical_stats_year);
 }
 
-// Least version: the primary position only; the talents from statistics
-// need the historical importer's conversions, era translation and park
-// adjustment.
+// Least version: the primary position, the holding talent of a fielder and
+// the triples share of the summed lines; the talents themselves need the
+// historical importer's conversions, era translation and park adjustment.
 void LEAGUE::calc_talents_from_stats(PLAYER* player)
 {
-    set_primary_position(player, player->historical_stats_year);
+    const int32_t y = player->historical_stats_year;
+    set_primary_position(player, y);
+    if (player->position != 1)
+        player->internal_pitching_ratings_misc.hold = 0;
+    const int32_t w = ratings_recalc_base;
+    const PTRARRAY& lines = ratings_base_neutralized ? player->neutralized_batting_lines : player->real_batting_lines;
+    BATTING_STATS total;
+    sum_batting(&total, lines, y - w, y + w, double_weight_current_year ? y : 0);
+    if (total.g > 0) {
+        // Scaling to 550 at-bats keeps the share: the counts serve until the
+        // conversion pads short records.
+        BATTING_RATES rates;
+        rates.doubles = total.d;
+        rates.triples = total.t;
+        player->set_triples_share(rates);
+    }
 }
 
 void LEAGUE::calc_running_from_stats(PLAYER* player)

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 struct BATTING_RATES;
+struct PITCHING_RATES;
 class FIELDING_STATS;
 class PLAYER;
 
@@ -32,6 +33,27 @@ RATING_TARGET choose_pitching_target(double innings, int32_t seasons, int32_t we
 
 // The corrections of a batting rates record of season year.
 void correct_batting_rates(BATTING_RATES* rates, int32_t year, bool talents_step);
+
+// The home-run floor and cap of a pitching rates record: at least a quarter
+// of the league's home runs per 550 at-bats, at most 25.
+void limit_pitching_home_runs(PITCHING_RATES* rates, double league_home_runs);
+// The talents step's corrections of a pitching rates record: hit batsmen,
+// balks and wild pitches from the summed line's counts scaled to the
+// record (factor = its plate appearances / the line's batters faced, 1
+// without batters faced), the designated-hitter era shift from 1973 and the
+// hit batsmen of the earliest seasons.
+struct PITCHING_COUNTS {
+    int32_t batters_faced = 0;
+    int32_t hit_batsmen = 0;
+    int32_t balks = 0;
+    int32_t wild_pitches = 0;
+};
+void correct_pitching_rates(PITCHING_RATES* rates, const PITCHING_COUNTS& counts, int32_t year,
+                            bool designated_hitter);
+// Strikeouts scaled by how much of his work came in starts (a closer's
+// factor below 1 gains 0.05), then the home-run floor and cap again.
+void apply_starter_factor(PITCHING_RATES* rates, int32_t games, int32_t starts, bool closer,
+                          double league_home_runs);
 
 // Role (11 starter, 12 reliever, 13 closer) and stamina talent from the
 // pitching lines chosen by the league's stamina base (0 season, 1 three

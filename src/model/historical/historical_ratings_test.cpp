@@ -6,6 +6,7 @@
 
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/fielding_stats.h"
 #include "model/player/rates.h"
 #include "model/player/stat_records.h"
 #include "platform/game_random.h"
@@ -229,6 +230,77 @@ TEST(HistoricalRatings, PitcherRoleStepFromTheSeason)
     EXPECT_EQ(player.role, 11);
     EXPECT_EQ(player.internal_pitching_ratings_misc.stamina, 102);
     EXPECT_EQ(player.internal_pitching_ratings_misc.ground_fly, 60);
+}
+
+TEST(HistoricalRatings, PitchingCorrections)
+{
+    PITCHING_RATES rates;
+    rates.home_runs = 2;
+    limit_pitching_home_runs(&rates, 16);  // a quarter of the league's 16
+    EXPECT_DOUBLE_EQ(rates.home_runs, 4);
+    rates.home_runs = 31;
+    limit_pitching_home_runs(&rates, 16);
+    EXPECT_DOUBLE_EQ(rates.home_runs, 25);
+
+    // A record of 600 plate appearances from 300 batters faced doubles the
+    // counts: 12 hit batsmen (at most 10), 2 balks, 10 wild pitches (above 8:
+    // 3 fewer, at most 6).
+    PITCHING_RATES talents;
+    talents.plate_appearances = 600;
+    talents.strikeouts = 100;
+    talents.home_runs = 20;
+    talents.walks = 50;
+    correct_pitching_rates(&talents, {300, 6, 1, 5}, 1990, true);
+    EXPECT_DOUBLE_EQ(talents.hit_batsmen, 10);
+    EXPECT_DOUBLE_EQ(talents.balks, 2);
+    EXPECT_DOUBLE_EQ(talents.wild_pitches, 6);
+    EXPECT_DOUBLE_EQ(talents.strikeouts, 104);
+    EXPECT_DOUBLE_EQ(talents.home_runs, 19.4);
+    EXPECT_DOUBLE_EQ(talents.walks, 49);
+    PITCHING_RATES early;
+    early.plate_appearances = 600;
+    early.strikeouts = 100;
+    correct_pitching_rates(&early, {0, 2, 0, 4}, 1886, false);
+    EXPECT_DOUBLE_EQ(early.hit_batsmen, 6);      // the earliest seasons
+    EXPECT_DOUBLE_EQ(early.wild_pitches, 4);     // no batters faced: factor 1
+    EXPECT_DOUBLE_EQ(early.strikeouts, 100);     // before 1973 no shift
+
+    // 10 starts in 30 games: 50 / 70 x 0.25 + 0.75 of the strikeouts.
+    PITCHING_RATES starter;
+    starter.strikeouts = 140;
+    starter.home_runs = 1;
+    apply_starter_factor(&starter, 30, 10, false, 20);
+    EXPECT_DOUBLE_EQ(starter.strikeouts, 140 * (50.0 / 70 * 0.25 + 0.75));
+    EXPECT_DOUBLE_EQ(starter.home_runs, 5);
+    PITCHING_RATES closer;
+    closer.strikeouts = 100;
+    apply_starter_factor(&closer, 60, 0, true, 0);
+    EXPECT_DOUBLE_EQ(closer.strikeouts, 80);  // 0.75 + 0.05
+    PITCHING_RATES idle;
+    idle.strikeouts = 100;
+    apply_starter_factor(&idle, 0, 0, false, 0);
+    EXPECT_DOUBLE_EQ(idle.strikeouts, 100);
+}
+
+TEST(HistoricalRatings, TalentStepKeepsWhatNeedsNoConversion)
+{
+    LEAGUE league;
+    PLAYER player;
+    player.historical_stats_year = 1930;
+    player.position = 1;
+    player.internal_pitching_ratings_misc.hold = 40;
+    BASIC_FIELDING_STATS* fielding = new BASIC_FIELDING_STATS();
+    fielding->year = 1930;
+    fielding->position = 9;
+    fielding->g = 100;
+    player.real_fielding_lines.add(fielding);
+    BASIC_BATTING_STATS* batting = add_batting_line(&player, 1930, 100, 400, 0);
+    batting->d = 20;
+    batting->t = 5;
+    league.calc_talents_from_stats(&player);
+    EXPECT_EQ(player.position, 9);
+    EXPECT_EQ(player.internal_pitching_ratings_misc.hold, 0);
+    EXPECT_DOUBLE_EQ(player.triples_share, 0.2);
 }
 
 }  // namespace
