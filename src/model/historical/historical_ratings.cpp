@@ -75,7 +75,108 @@ void set_primary_position(PLAYER* player, int32_t year)
         player->position = static_cast<uint8_t>(best);
 }
 
+// The peak-season test of a batting line: its (hits + doubles + 2 x triples
+// + 4 x home runs) per at-bat against the OPS of the sum.
+double batting_peak_value(const BASIC_BATTING_STATS& line)
+{
+    return line.ab > 0 ? double(line.h + line.d + 2 * line.t + 4 * line.hr) / line.ab : 0.0;
+}
+
+// Runs allowed per nine innings; a line without innings counts 10.
+double runs_per_nine(double runs, double innings, double thirds)
+{
+    const double played = innings + thirds * 0.3333;
+    return played > 0 ? runs * 9.0 / played : 10.0;
+}
+
 }  // namespace
+
+void sum_potential_batting_lines(const PTRARRAY& lines, int32_t y, int32_t w, int32_t base, BATTING_STATS* total)
+{
+    const int32_t count = lines.count;
+    if (base == 0) {
+        if (count <= 2)
+            sum_batting(total, lines, INT16_MIN, INT16_MAX, 0);
+        else
+            sum_batting(total, lines, y - w, y + w, 0);
+        return;
+    }
+    if (count < 3 || base < 0 || base > 3) {
+        sum_batting(total, lines, INT16_MIN, INT16_MAX, 0);
+        return;
+    }
+    if (base == 1) {
+        sum_batting(total, lines, y, INT16_MAX, 0);
+        return;
+    }
+    const int32_t from = base == 2 ? INT16_MIN : y;
+    sum_batting(total, lines, from, INT16_MAX, 0);
+    int32_t n = 0;
+    for (int32_t i = 0; i < count; ++i)
+        if (static_cast<const BASIC_BATTING_STATS*>(lines.get(i))->year >= from)
+            ++n;
+    if (n >= 1) {
+        const int32_t m = round_to_int(double(total->ab) / n);
+        if (m >= 250) {
+            const double ops = total->calc_rates().ops;
+            BATTING_STATS peak;
+            for (int32_t i = 0; i < count; ++i) {
+                const BASIC_BATTING_STATS* line = static_cast<const BASIC_BATTING_STATS*>(lines.get(i));
+                if (line->year >= from && line->ab >= m && batting_peak_value(*line) >= ops)
+                    peak.add_game_stats(*line);
+            }
+            if (peak.ab >= 10) {
+                total->assign(peak);
+                return;
+            }
+        }
+    }
+    sum_batting(total, lines, INT16_MIN, INT16_MAX, 0);
+}
+
+void sum_potential_pitching_lines(const PTRARRAY& lines, int32_t y, int32_t w, int32_t base,
+                                  int32_t peak_at_bats, PITCHING_STATS* total)
+{
+    const int32_t count = lines.count;
+    if (base == 0) {
+        if (count <= 2)
+            sum_pitching(total, lines, INT16_MIN, INT16_MAX);
+        else
+            sum_pitching(total, lines, y - w, y + w);
+        return;
+    }
+    if (count < 3 || base < 0 || base > 3) {
+        sum_pitching(total, lines, INT16_MIN, INT16_MAX);
+        return;
+    }
+    if (base == 1) {
+        sum_pitching(total, lines, y, INT16_MAX);
+        return;
+    }
+    const int32_t from = base == 2 ? INT16_MIN : y;
+    sum_pitching(total, lines, from, INT16_MAX);
+    int32_t n = 0;
+    for (int32_t i = 0; i < count; ++i)
+        if (static_cast<const BASIC_PITCHING_STATS*>(lines.get(i))->year >= from)
+            ++n;
+    if (n >= 1) {
+        const int32_t m = round_to_int(double(total->ab) / n);
+        if (m >= peak_at_bats) {
+            const double limit = runs_per_nine(total->r, total->ip, total->ipf);
+            PITCHING_STATS peak;
+            for (int32_t i = 0; i < count; ++i) {
+                const BASIC_PITCHING_STATS* line = static_cast<const BASIC_PITCHING_STATS*>(lines.get(i));
+                if (line->year >= from && line->ab >= m && runs_per_nine(line->r, line->ip, line->ipf) <= limit)
+                    peak.add_game_stats(*line);
+            }
+            if (peak.ab > 0) {
+                total->assign(peak);
+                return;
+            }
+        }
+    }
+    sum_pitching(total, lines, INT16_MIN, INT16_MAX);
+}
 
 int32_t get_seasons_factor(int32_t window, bool double_weight)
 {

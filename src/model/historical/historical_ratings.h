@@ -55,6 +55,16 @@ void correct_pitching_rates(PITCHING_RATES* rates, const PITCHING_COUNTS& counts
 void apply_starter_factor(PITCHING_RATES* rates, int32_t games, int32_t starts, bool closer,
                           double league_home_runs);
 
+// The lines the potentials are based on, summed, by the league's potential
+// base: 0 the window of seasons y - w .. y + w, 1 the seasons from y on, 2
+// the peak seasons of the career, 3 the peak seasons from y on. A record of
+// fewer than three lines (base 0: at most two) is taken whole, and so is a
+// career whose lines average fewer than `peak_at_bats` at-bats.
+void sum_potential_batting_lines(const class PTRARRAY& lines, int32_t y, int32_t w, int32_t base,
+                                 class BATTING_STATS* total);
+void sum_potential_pitching_lines(const class PTRARRAY& lines, int32_t y, int32_t w, int32_t base,
+                                  int32_t peak_at_bats, class PITCHING_STATS* total);
+
 // Role (11 starter, 12 reliever, 13 closer) and stamina talent from the
 // pitching lines chosen by the league's stamina base (0 season, 1 three
 // years, 2 career). outs = innings x 3 + thirds.

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/batting_stats.h"
 #include "model/player/fielding_stats.h"
+#include "model/player/pitching_stats.h"
 #include "model/player/rates.h"
 #include "model/player/stat_records.h"
 #include "platform/game_random.h"
@@ -301,6 +305,81 @@ TEST(HistoricalRatings, TalentStepKeepsWhatNeedsNoConversion)
     EXPECT_EQ(player.position, 9);
     EXPECT_EQ(player.internal_pitching_ratings_misc.hold, 0);
     EXPECT_DOUBLE_EQ(player.triples_share, 0.2);
+}
+
+// Career lines of (year, at-bats, hits, home runs).
+PTRARRAY* career(PTRARRAY* lines, std::initializer_list<std::array<int16_t, 4>> seasons)
+{
+    for (const auto& s : seasons) {
+        BASIC_BATTING_STATS* line = new BASIC_BATTING_STATS();
+        line->year = s[0];
+        line->ab = s[1];
+        line->pa = s[1];
+        line->h = s[2];
+        line->hr = static_cast<uint8_t>(s[3]);
+        line->g = 1;
+        lines->add(line);
+    }
+    return lines;
+}
+
+TEST(HistoricalRatings, PotentialBattingSelection)
+{
+    PLAYER player;  // owns the lines
+    PTRARRAY& lines = player.real_batting_lines;
+    career(&lines, {{1960, 300, 60, 2}, {1961, 500, 250, 40}, {1962, 500, 120, 10}, {1963, 100, 20, 0}});
+    BATTING_STATS total;
+    sum_potential_batting_lines(lines, 1962, 1, 0, &total);  // the window 1961..1963
+    EXPECT_EQ(total.ab, 1100);
+    sum_potential_batting_lines(lines, 1962, 0, 1, &total);  // from 1962 on
+    EXPECT_EQ(total.ab, 600);
+    // Peak seasons: 350 at-bats a line; 1961 and 1962 have as many, and only
+    // 1961's (250 + 4 x 40) / 500 = .820 reaches the career's OPS of .754.
+    sum_potential_batting_lines(lines, 1962, 0, 2, &total);
+    EXPECT_EQ(total.ab, 500);
+    EXPECT_EQ(total.h, 250);
+    // Remaining peak seasons: 1962 and 1963 average 300; 1962 reaches it but
+    // falls short of their OPS, so the whole career counts.
+    sum_potential_batting_lines(lines, 1962, 0, 3, &total);
+    EXPECT_EQ(total.ab, 1400);
+
+    // An average below 250 at-bats a line takes the whole career.
+    PLAYER part_timer;
+    career(&part_timer.real_batting_lines, {{1960, 200, 60, 2}, {1961, 290, 100, 20}, {1962, 200, 40, 1}});
+    sum_potential_batting_lines(part_timer.real_batting_lines, 1961, 0, 2, &total);
+    EXPECT_EQ(total.ab, 690);
+    // Two lines are taken whole in every base.
+    PLAYER rookie;
+    career(&rookie.real_batting_lines, {{1960, 10, 1, 0}, {1965, 20, 2, 0}});
+    for (int32_t base = 0; base <= 3; ++base) {
+        sum_potential_batting_lines(rookie.real_batting_lines, 1965, 0, base, &total);
+        EXPECT_EQ(total.ab, 30) << base;
+    }
+}
+
+TEST(HistoricalRatings, PotentialPitchingSelection)
+{
+    PLAYER player;
+    for (const auto& s : std::initializer_list<std::array<int16_t, 4>>{
+             {1970, 800, 200, 100}, {1971, 700, 200, 60}, {1972, 100, 30, 30}}) {
+        BASIC_PITCHING_STATS* line = new BASIC_PITCHING_STATS();
+        line->year = s[0];
+        line->ab = s[1];
+        line->ip = s[2];
+        line->r = s[3];
+        line->g = 1;
+        player.real_pitching_lines.add(line);
+    }
+    PITCHING_STATS total;
+    // 533 at-bats against a line: 1970 (4.5 runs per nine) is above the
+    // career's 3.8, 1971 (2.7) is a peak season.
+    sum_potential_pitching_lines(player.real_pitching_lines, 1971, 0, 2, 250, &total);
+    EXPECT_EQ(total.ab, 700);
+    // Below a threshold of 600 at-bats against a line the career counts.
+    sum_potential_pitching_lines(player.real_pitching_lines, 1971, 0, 2, 600, &total);
+    EXPECT_EQ(total.ab, 1600);
+    sum_potential_pitching_lines(player.real_pitching_lines, 1971, 0, 0, 250, &total);
+    EXPECT_EQ(total.ab, 700);
 }
 
 }  // namespace
