@@ -95,6 +95,9 @@ bool TEXT_FILE::open(const FOLDER* in_folder, const char* file_name, int32_t ope
         if (file == nullptr)
             return false;
         size_t got = fread(mark, 1, 2, file);
+        // A missing file was made write-only, where the look for a mark
+        // fails: that is no error of the writes to come.
+        clearerr(file);
         if (got == 2 && mark[0] == 0xFE && mark[1] == 0xFF) {
             // Big-endian files are never appended to.
             close();

@@ -241,6 +241,7 @@ TEST_F(TextFileTest, AppendKeepsTheFileEncoding)
     file = open_text_file(&folder, "new.txt", TEXT_FILE_APPEND);
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(file->write_text("x"));
+    EXPECT_TRUE(file->close());  // a file made by the append is no failed write
     close_text_file(&file);
     EXPECT_EQ(read_file("new.txt"), "x");
 

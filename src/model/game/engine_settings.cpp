@@ -48,24 +48,36 @@ ENGINE_SETTINGS::ENGINE_SETTINGS()
         value = 100;
 }
 
+namespace {
+
+// The whole number of the key: a value that is not one keeps the default,
+// a negative one becomes 0.
+void read_setting(CONFIG_FILE* file, const char* key, int32_t* setting)
+{
+    char text[CONFIG_VALUE_SIZE];
+    text[0] = '\0';
+    if (!file->get_value(key, text))
+        return;
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    while (end && (*end == ' ' || *end == '\t' || *end == '\r'))
+        end++;
+    if (end == text || !end || *end || errno == ERANGE || value > INT32_MAX)
+        return;
+    *setting = value < 0 ? 0 : static_cast<int32_t>(value);
+}
+
+}  // namespace
+
 void ENGINE_SETTINGS::read(CONFIG_FILE* file)
 {
     if (!file)
         return;
-    char text[CONFIG_VALUE_SIZE];
-    for (int i = 0; i < ENGINE_SETTING_COUNT; i++) {
-        text[0] = '\0';
-        if (!file->get_value(KEYS[i], text))
-            continue;
-        char* end = nullptr;
-        errno = 0;
-        const long value = std::strtol(text, &end, 10);
-        while (end && (*end == ' ' || *end == '\t' || *end == '\r'))
-            end++;
-        if (end == text || !end || *end || errno == ERANGE || value > INT32_MAX)
-            continue;
-        percent[i] = value < 0 ? 0 : static_cast<int32_t>(value);
-    }
+    for (int i = 0; i < ENGINE_SETTING_COUNT; i++)
+        read_setting(file, KEYS[i], &percent[i]);
+    read_setting(file, "HISTORICAL_SP_STAMINA_CALCULATION_IPGS_WEIGHT", &sp_stamina_ipgs_weight);
+    read_setting(file, "HISTORICAL_SP_STAMINA_CALCULATION_CGP_WEIGHT", &sp_stamina_cgp_weight);
 }
 
 const char* engine_setting_key(int setting)

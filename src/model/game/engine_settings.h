@@ -39,6 +39,11 @@ enum ENGINE_SETTING : int {
 
 struct ENGINE_SETTINGS {
     int32_t percent[ENGINE_SETTING_COUNT];
+    // The weights of innings per start and of complete games when the
+    // totals calibration of a historical league tunes starter stamina
+    // ("HISTORICAL_SP_STAMINA_CALCULATION_IPGS_WEIGHT" and "..._CGP_WEIGHT").
+    int32_t sp_stamina_ipgs_weight = 100;
+    int32_t sp_stamina_cgp_weight = 50;
     ENGINE_SETTINGS();
     // Takes every key the file has: a value that is not a whole number
     // keeps the default, a negative one becomes 0.

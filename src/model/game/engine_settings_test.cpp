@@ -44,6 +44,34 @@ TEST(EngineSettings, AbsentKeysAreAHundredAndDamagedValuesKeepTheDefault)
     fs::remove_all(root);
 }
 
+// The two stamina weights of the totals calibration default to 100 and 50
+// and follow the same reading rules.
+TEST(EngineSettings, StaminaWeightsOfTheTotalsCalibration)
+{
+    const fs::path root = fs::temp_directory_path() / "engine_settings_weights_test";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(root.c_str()));
+    ENGINE_SETTINGS defaults;
+    EXPECT_EQ(defaults.sp_stamina_ipgs_weight, 100);
+    EXPECT_EQ(defaults.sp_stamina_cgp_weight, 50);
+    {
+        std::FILE* file = std::fopen((root / "engine.cfg").c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs("HISTORICAL_SP_STAMINA_CALCULATION_IPGS_WEIGHT\n\t80\n"
+                   "HISTORICAL_SP_STAMINA_CALCULATION_CGP_WEIGHT\n\tmany\n",
+                   file);
+        std::fclose(file);
+    }
+    CONFIG_FILE config(&folder, "engine.cfg", false);
+    ENGINE_SETTINGS settings;
+    settings.read(&config);
+    EXPECT_EQ(settings.sp_stamina_ipgs_weight, 80);
+    EXPECT_EQ(settings.sp_stamina_cgp_weight, 50);
+    fs::remove_all(root);
+}
+
 // At start-up a missing engine.cfg is written with every key at 100, and
 // a present one is read as it stands.
 TEST(EngineSettings, StartUpWritesAMissingFileAndReadsAPresentOne)

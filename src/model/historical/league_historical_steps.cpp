@@ -17,15 +17,6 @@ void LEAGUE::create_historical_draft_pool() {}
 // are marked with the historical import.
 void LEAGUE::mark_missed_seasons() {}
 
-// Least versions: do nothing, so the league keeps its modifiers; the era
-// calibration files come with the calibration code.
-void LEAGUE::import_historical_creation_modifiers(int32_t) {}
-void LEAGUE::import_historical_totals() {}
-void LEAGUE::adjust_total_modifiers(bool) {}
-void LEAGUE::adjust_total_modifiers_from_season() {}
-void LEAGUE::set_default_era_settings() {}
-void LEAGUE::calculate_league_totals() {}
-void LEAGUE::import_ballparks(int32_t) {}
 
 void LEAGUE::reset_total_modifiers()
 {
@@ -57,9 +48,6 @@ void LEAGUE::reset_total_modifiers()
     }
 }
 
-// Least version: does nothing; moving the players on to their next real
-// season comes with the historical statistics.
-void LEAGUE::advance_historical_stats_year() {}
 
 // Least version: does nothing; the roster files' uniform numbers come with
 // the roster import.

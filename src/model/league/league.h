@@ -503,12 +503,16 @@ public:
     // New free agents for the coming season, and international amateurs.
     void create_free_agents();
     void create_international_amateur_free_agents();
-    // The signing-bonus demands of the first-year draft's players.
-    // The slot bonus of pick a (from 1) of bonus class c (1 the first round,
-    // 2 the supplemental round, then the later rounds; 6 the last class,
-    // paid only in a draft with supplemental picks); 0 outside classes 1..6.
-    int32_t get_draft_bonus_demand(int32_t bonus_class, int32_t pick) const;
+    // Each draft-pool player's demand from the league's first team, as the
+    // draft screens show it ("Recalculate Player Demands").
     void recalculate_draft_demands();
+    // The signing-bonus demands of the first-year draft's players, set at
+    // the draft's events.
+    void assign_draft_bonus_demands();
+    // The signing-bonus slot of pick (from 1) of a bonus class (1 the first
+    // round, 2 the supplemental round, later rounds after; 6 the picks past
+    // them); 0 for a class outside 1 to 6.
+    int32_t get_draft_bonus_demand(int32_t bonus_class, int32_t pick) const;
     // Empties the list, then adds the free agents who may sign with this
     // league (PLAYER references).
     void get_free_agents(PTRARRAY* list) const;
@@ -525,12 +529,31 @@ public:
     void import_historical_creation_modifiers(int32_t mode);
     void import_historical_totals();
     void reset_total_modifiers();
+    // The factors of historical_year from "total_modifiers.txt" (or
+    // "total_modifiers_neutralized.txt"); the last record of the year wins.
+    void load_total_modifiers();
+    // Appends the league's factors as a record of historical_year; false
+    // when nothing could be written.
+    bool save_total_modifiers();
     void adjust_total_modifiers(bool use_league_totals);
     void adjust_total_modifiers_from_season();
     void set_default_era_settings();
     void advance_historical_stats_year();
     void calculate_league_totals();
+    // The per-player steps of the ratings rebuild from real statistics,
+    // against the baseline calculate_league_totals has just built.
+    void calc_pitcher_role_from_stats(class PLAYER* player);
+    void calc_potential_from_stats(class PLAYER* player);
+    void calc_talents_from_stats(class PLAYER* player);
+    void calc_running_from_stats(class PLAYER* player);
     void import_ballparks(int32_t year);
+    // The money settings of historical_year from "financials.txt", the
+    // attendance too when asked; then raises the media and merchandising
+    // money until the projected budget balances.
+    void import_financials(bool with_attendance);
+    // The league's projected yearly sum over its teams: revenue (kind 0),
+    // staff and development spending (1) or player payroll (2).
+    int64_t project_budget(int32_t kind) const;
 
     // ---- Identity and links.
     int32_t league_id = 0;

@@ -1188,6 +1188,11 @@ public:
 
     KELM_STRING historical_id;  // empty for a fictional player
     KELM_STRING historical_team_id;
+    // The real season his ratings are based on, and the calendar year it
+    // was last moved on; 0 never set. Not stored: the player record has no
+    // place for them.
+    int32_t historical_stats_year = 0;
+    int32_t historical_stats_moved = 0;
     KELM_STRING text_field_c;
     KELM_STRING text_field_d;
     KELM_STRING text_field_e;

@@ -194,6 +194,20 @@ double get_player_cached_stat_value(const PLAYER* player, int32_t code)
     return value;
 }
 
+int compare_players_by_talent_value(const void* pa, const void* pb, void* direction)
+{
+    const PLAYER* a = static_cast<const PLAYER*>(pa);
+    const PLAYER* b = static_cast<const PLAYER*>(pb);
+    const bool lowest_first = direction && *static_cast<const int32_t*>(direction) == PLAYER_SORT_LOWEST_FIRST;
+    const int16_t va = a->values.talent_value;
+    const int16_t vb = b->values.talent_value;
+    if (va != vb)
+        return (va < vb) == lowest_first ? -1 : 1;
+    if (a->id != b->id)
+        return a->id < b->id ? -1 : 1;
+    return 0;
+}
+
 int compare_players_by_statistic(const void* pa, const void* pb, void* user)
 {
     const PLAYER* a = static_cast<const PLAYER*>(pa);

@@ -40,5 +40,12 @@ STAT_COMPARATOR compare_statistic(int32_t code);
 // fielding_totals, as the code names), best first; equal values by id.
 // user is the STAT_COMPARATOR.
 int compare_players_by_statistic(const void* a, const void* b, void* user);
+// PTRARRAY comparator of PLAYER views by talent_value; user points at an
+// int32_t direction (null or PLAYER_SORT_HIGHEST_FIRST: highest first,
+// PLAYER_SORT_LOWEST_FIRST: lowest first). Equal values by id, lowest first,
+// in either direction.
+constexpr int32_t PLAYER_SORT_HIGHEST_FIRST = 0;
+constexpr int32_t PLAYER_SORT_LOWEST_FIRST = 1;
+int compare_players_by_talent_value(const void* a, const void* b, void* direction);
 // The code's value from the player's aggregate caches; 0 for an unknown code.
 double get_player_cached_stat_value(const PLAYER* player, int32_t code);

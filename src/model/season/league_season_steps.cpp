@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/historical/draft_bonus_demands.h"
 #include "model/league/league.h"
 #include "model/league/standings.h"
 #include "model/player/player.h"
+#include "model/player/stat_compare.h"
 #include "model/season/scheduled_game.h"
 #include "model/season/season_schedule.h"
 #include "model/team/team.h"
+#include "model/transactions/draft.h"
 #include "model/world/saved_schedule.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
@@ -101,6 +104,66 @@ void LEAGUE::create_international_amateur_free_agents() {}
 // Least version: does nothing; the bonus demands of the draft class come
 // with draft signing.
 void LEAGUE::recalculate_draft_demands() {}
+// Every prospect asks the slot of the pick he would go at if the clubs took
+// the best first, plus his greed; the demand is kept in amateur_value and
+// the bonus class in draft_class_flag, where the signing talks read them.
+void LEAGUE::assign_draft_bonus_demands()
+{
+    if (!current_database)
+        return;
+    PTRARRAY prospects;
+    if (amateur_draft) {
+        amateur_draft->build_eligible_player_list();
+        for (int32_t i = 0; i < amateur_draft->eligible_players.count; ++i)
+            if (PLAYER* player = static_cast<PLAYER*>(amateur_draft->eligible_players.get(i)))
+                prospects.add(player);
+    }
+    const int32_t pool_size = prospects.count;
+    const PTRARRAY& players = current_database->players;
+    for (int32_t i = 0; i < players.count; ++i) {
+        PLAYER* player = static_cast<PLAYER*>(players.get(i));
+        if (!player || player->deleted || player->draft_league_id != league_id || player->draft_year < season_year)
+            continue;
+        // One demand per player, even one the pool holds as well.
+        bool listed = false;
+        for (int32_t k = 0; k < pool_size && !listed; ++k)
+            listed = prospects.get(k) == player;
+        if (!listed)
+            prospects.add(player);
+    }
+    int32_t direction = PLAYER_SORT_HIGHEST_FIRST;
+    prospects.sort(compare_players_by_talent_value, &direction);
+    for (int32_t i = 0; i < prospects.count; ++i) {
+        PLAYER* player = static_cast<PLAYER*>(prospects.get(i));
+        player->amateur_value = 0;
+        player->draft_class_flag = 0;
+        player->signing_bonus_counter = 0;
+        for (SIGNING_RECORD* record : {&player->signing_record_a, &player->signing_record_b}) {
+            const CALENDAR_DATE date = record->date;
+            *record = SIGNING_RECORD{};
+            record->date = date;
+        }
+    }
+    if (!rules_financials || !advanced_draftee_signing)
+        return;
+    int32_t bonus_class = 1;
+    int32_t pick = 1;
+    int32_t picks = amateur_draft ? amateur_draft->count_class_picks(1, true) : 0;
+    for (int32_t i = 0; i < prospects.count; ++i) {
+        PLAYER* player = static_cast<PLAYER*>(prospects.get(i));
+        const int32_t slot = get_draft_bonus_demand(bonus_class, pick);
+        player->amateur_value = compute_draft_demand(slot, slot_bonus_baseline, money_rounding_unit, bonus_class,
+                                                     pick, player->personality_greed, player->college != 0,
+                                                     player->seed2);
+        player->draft_class_flag = static_cast<uint8_t>(bonus_class);
+        if (++pick > picks) {
+            pick = 1;
+            if (bonus_class < 5)
+                ++bonus_class;
+            picks = amateur_draft ? amateur_draft->count_class_picks(bonus_class, true) : 0;
+        }
+    }
+}
 
 void LEAGUE::get_free_agents(PTRARRAY* list) const
 {

@@ -344,6 +344,11 @@ int32_t DRAFT::count_picks_in_round(int32_t round, bool display_numbering) const
     return count;
 }
 
+int32_t DRAFT::count_class_picks(int32_t bonus_class, bool by_class) const
+{
+    return count_picks_in_round(bonus_class, by_class);
+}
+
 int32_t DRAFT::count_team_picks_in_round(int32_t team_id, int32_t round) const
 {
     int32_t count = 0;

@@ -105,6 +105,11 @@ public:
     // them: round 1, the supplemental round (or round 1 again when there are
     // no compensation picks), then round k - 1 as round k.
     int32_t count_picks_in_round(int32_t round, bool display_numbering) const;
+    // The picks of a signing-bonus class. With by_class the classes run as
+    // the draft screen numbers rounds (class 2 the supplemental picks when
+    // there are any, else round 1 again; class c above 2 round c - 1);
+    // without it a class is a round.
+    int32_t count_class_picks(int32_t bonus_class, bool by_class) const;
     // The team's picks of the round, supplemental picks not counted.
     int32_t count_team_picks_in_round(int32_t team_id, int32_t round) const;
 

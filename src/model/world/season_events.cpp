@@ -223,7 +223,7 @@ void open_first_year_draft(WORLD& world, LEAGUE* league)
         league->create_historical_draft_pool();
     if (world.database)
         delete_league_file(world.database->league_text_folder, league->league_id, "_draft_log.txt");
-    league->recalculate_draft_demands();
+    league->assign_draft_bonus_demands();
 }
 
 void publish_draft_pool(WORLD& world, LEAGUE* league)
@@ -237,7 +237,7 @@ void publish_draft_pool(WORLD& world, LEAGUE* league)
     draft->create_draft_order();
     if (league_runs_draft(&world, league, draft->association_id, false)) {
         league->create_historical_draft_pool();
-        league->recalculate_draft_demands();
+        league->assign_draft_bonus_demands();
     }
 }
 

@@ -1008,8 +1008,10 @@ TEST_F(SeasonEventSteps, OpeningDaySteps)
                       roster_runs(),
                       {"LEAGUE::calculate_league_values 1", "LEAGUE::rank_prospects 1",
                        "PLAYER::get_ability_tier " + agent, "LEAGUE::import_historical_totals 1",
-                       "LEAGUE::reset_total_modifiers 1", "LEAGUE::adjust_total_modifiers 1",
-                       "WORLD::update_scouting_reports 1", "CAREER_RECORD_BOOK::rebuild 1",
+                       "LEAGUE::reset_total_modifiers 1", "LEAGUE::adjust_total_modifiers 1"},
+                      // The calibration manages the rosters before its test season.
+                      roster_runs(),
+                      {"WORLD::update_scouting_reports 1", "CAREER_RECORD_BOOK::rebuild 1",
                        "send_league_event_news 1 12"}}));
 
     // After spring training, in a minor league: no budgets, prospects or
@@ -1044,14 +1046,16 @@ TEST_F(SeasonEventSteps, OffseasonSteps)
     historical->rules_historical_import_rookies = 1;
 
     EXPECT_EQ(morning_of(historical, LEAGUE_EVENT_OFFSEASON_STARTS),
-              (std::vector<std::string>{
-                  "LEAGUE::write_development_report 1", "LEAGUE::end_of_season_step 1",
-                  "WORLD::generate_league_schedule 1", "import_real_teams_csv 1",
-                  "LEAGUE::advance_historical_stats_year 1", "HISTORICAL_IMPORTER::import_rookies 1 1991",
-                  "LEAGUE::open_historical_database 1", "LEAGUE::import_ballparks 1 2013",
-                  "LEAGUE::calculate_league_totals 1", "LEAGUE::evolve_league 1",
-                  "WORLD::update_scouting_reports 1", "LEAGUE::mark_missed_seasons 1",
-                  "LEAGUE::offseason_contract_step 1", "send_league_event_news 1 16"}));
+              joined({{"LEAGUE::write_development_report 1", "LEAGUE::end_of_season_step 1",
+                       "WORLD::generate_league_schedule 1", "import_real_teams_csv 1",
+                       "LEAGUE::advance_historical_stats_year 1", "HISTORICAL_IMPORTER::import_rookies 1 1991",
+                       "LEAGUE::open_historical_database 1", "LEAGUE::import_ballparks 1 2013",
+                       "LEAGUE::calculate_league_totals 1"},
+                      // The rebuilt ratings are followed by the computer's roster moves.
+                      roster_runs(),
+                      {"LEAGUE::evolve_league 1", "WORLD::update_scouting_reports 1",
+                       "LEAGUE::mark_missed_seasons 1", "LEAGUE::offseason_contract_step 1",
+                       "send_league_event_news 1 16"}}));
 
     // A minor-level league without finances or a draft makes free agents and
     // releases its minor leaguers.
