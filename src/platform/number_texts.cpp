@@ -121,6 +121,15 @@ const char* position_text(int32_t position)
     return texts[position - 1];
 }
 
+const char* throws_text(uint8_t code, bool full)
+{
+    static const char* const long_texts[] = {"Right", "Left", "Switch"};
+    static const char* const short_texts[] = {"R", "L", "S"};
+    if (code < 1 || code > 3)
+        return "-";
+    return full ? long_texts[code - 1] : short_texts[code - 1];
+}
+
 const char* coach_role_text(int32_t job)
 {
     static const char* const texts[] = {"All Coaches",   "Manager",           "Bench Coach", "General Manager",

@@ -32,6 +32,10 @@ double rating_to_stars(int32_t rating);
 // 12 "MR", 13 "CL"); "-" for anything else. A fixed text.
 const char* position_text(int32_t position);
 
+// The throwing (or batting) hand: 1 "Right" / "R", 2 "Left" / "L", 3
+// "Switch" / "S" (full / short); "-" for anything else. A fixed text.
+const char* throws_text(uint8_t code, bool full);
+
 // The title of a coach's job: 1 "Manager" .. 9 "Owner"; 0 "All Coaches";
 // "-" for anything else. A fixed text.
 const char* coach_role_text(int32_t job);

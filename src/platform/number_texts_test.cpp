@@ -78,6 +78,16 @@ TEST(NumberHelpers, PositionAndCoachTexts)
     EXPECT_STREQ(coach_role_text(8), "Team Trainer");
     EXPECT_STREQ(coach_role_text(9), "Owner");
     EXPECT_STREQ(coach_role_text(10), "-");
+
+    const struct {
+        uint8_t code;
+        const char* full;
+        const char* brief;
+    } hands[] = {{1, "Right", "R"}, {2, "Left", "L"}, {3, "Switch", "S"}, {0, "-", "-"}, {4, "-", "-"}};
+    for (const auto& h : hands) {
+        EXPECT_STREQ(throws_text(h.code, true), h.full) << int(h.code);
+        EXPECT_STREQ(throws_text(h.code, false), h.brief) << int(h.code);
+    }
 }
 
 TEST(NumberHelpers, DurationsInDaysWeeksAndMonths)
@@ -114,7 +124,7 @@ TEST(NumberHelpers, OrdinalsTakeTheTeensAsTh)
 {
     const std::pair<int32_t, const char*> cases[] = {
         {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {11, "11th"}, {12, "12th"}, {13, "13th"},
-        {21, "21st"}, {102, "102nd"}, {111, "111th"}, {3000, "3000th"}, {0, "0th"}, {-1, "-1st"},
+        {21, "21st"}, {102, "102nd"}, {111, "111th"}, {112, "112th"}, {3000, "3000th"}, {0, "0th"}, {-1, "-1st"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_STREQ(ordinal_text(value), text) << value;

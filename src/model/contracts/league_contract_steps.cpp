@@ -7,10 +7,13 @@
 void LEAGUE::run_salary_arbitration() {}
 
 // Least version: renews nothing; automatic renewals of expiring contracts
-// come with the contract rules. The offseason knows they have run.
+// come with the contract rules. The offseason knows they have run. Players
+// from abroad enter the market once the renewals are done.
 void LEAGUE::renew_contracts_automatically()
 {
     contracts_renewed = 1;
+    if (rules_financials)
+        create_international_free_agents();
 }
 
 // Least version: does nothing; releasing minor leaguers to minor-league free

@@ -69,6 +69,11 @@ public:
     // the new count as its id. Outside the database being created the team
     // is marked to have its logo and colours chosen.
     void add_team(TEAM* team);
+    // Cities and nicknames for the league's clubs still to be placed, the
+    // new club among them. Least versions: the clubs keep theirs; come with
+    // the city and nickname tables.
+    void assign_team_cities(int32_t league_id, int32_t team_id);
+    void assign_team_nick_names(int32_t league_id, int32_t team_id);
     // The id of the last team with exactly this name and nickname, deleted
     // ones included; 0 for a missing text, and 0 with an error box when no
     // team matches.

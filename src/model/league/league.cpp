@@ -149,7 +149,7 @@ LEAGUE::LEAGUE()
     transactions.delete_callback = delete_trans;
     historical_transactions.delete_callback = delete_historical_transaction;
     historical_lineups.delete_callback = delete_historical_lineup;
-    history_notes.delete_callback = delete_history_note;
+    history_notes.delete_callback = ::delete_history_note;
     league_values_current.delete_callback = delete_value;
     league_values_potential.delete_callback = delete_value;
     logo_images.delete_callback = delete_image;

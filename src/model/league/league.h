@@ -16,6 +16,7 @@
 // their names.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/calendar_date.h"
 #include "platform/data_device.h"
@@ -252,6 +253,73 @@ public:
     // The rounds, wild cards and possibly the mode and the split season that
     // the structure calls for, read from the first sub-league's divisions.
     void set_default_playoff_format();
+    // After a structure change (league_setup_resets.cpp): the custom
+    // qualifiers and the first-round sides of the custom bracket are
+    // dropped, custom playoffs end and the default format is derived again.
+    void reset_playoff_setup();
+
+    // ---- Structure editing (league_structure.cpp). Each change ends with
+    // reset_playoff_setup. A second sub-league ("Sub League 2", "SL2") with
+    // its first division; nothing when the league has two.
+    void add_sub_league();
+    // "Division <n>", n its place in the sub-league.
+    void add_division(int32_t sub_league_index);
+    // The division's clubs are removed first.
+    void remove_division(int32_t sub_league_index, int32_t division_index);
+    // The sub-league's clubs are removed; with one left, its clubs get index
+    // 0. The index is returned.
+    int32_t remove_sub_league(int32_t sub_league_index);
+    // A new club (park, coach, and for a top league owner and finances) in
+    // that division; null, and nothing made, when it does not exist.
+    class TEAM* add_team(int32_t sub_league_index, int32_t division_index, int32_t parent_team_id);
+    // The club keeps its slot, marked deleted, without players, staff or
+    // affiliates.
+    void remove_team(int32_t team_id);
+    // The club joins that division of the target league (this one or
+    // another). False, with nothing changed, when the club or the place
+    // does not exist.
+    bool move_team(int32_t team_id, int32_t target_league_id, int32_t sub_league_index, int32_t division_index);
+    // A club from the record at its placement; null, and nothing made, when
+    // the placement names no division.
+    class TEAM* add_expansion_team(const EXPANSION_TEAM& record);
+    // The new clubs (records in the same order) get as many affiliates as
+    // the league's other clubs have on average, in its farm leagues from
+    // level 2 down; regenerate_now makes the farm schedules at once.
+    void add_expansion_affiliates(const std::vector<class TEAM*>& new_teams, const std::vector<EXPANSION_TEAM>& records,
+                                  bool regenerate_now);
+    // ---- Season history, notes and the transaction log
+    // (league_history_log.cpp). The season's entry: structure, playoff
+    // format and series, and the clubs' season totals per sub-league.
+    void add_season_history();
+    // The award winners and all-stars of season_year into its entry.
+    void record_history_awards();
+    // A note dated now.
+    void add_history_note(const char* text, uint8_t kind, uint8_t extra);
+    // Frees a note the caller has taken out of history_notes.
+    static void delete_history_note(class LEAGUE_HISTORY_NOTE* note);
+    // Every history entry, accomplishment, note and transaction line goes.
+    void clear_history();
+    // Lines for the league's transaction, all-transaction (dated today) and
+    // draft-log (undated) files; nothing for an absent text. Always true.
+    bool add_transaction_line(const char* text);
+    bool add_all_transactions_line(const char* text);
+    bool add_draft_log_line(const char* text);
+    // The working total lines (total_batting, total_pitching, total_fielding)
+    // of a sub-league: this season's from the clubs' lines, a past season's
+    // from its history entries (all zero without one).
+    void calc_season_totals(int32_t year, int32_t sub_league_index);
+    // That season's champion; 0 without a history entry of the year.
+    int32_t get_champion(int32_t year) const;
+    // The finalist of that sub-league who won the league's final round (the
+    // champion when the league has one sub-league); 0 when none.
+    int32_t get_sub_league_winner(int32_t year, int32_t sub_league_index) const;
+    // The first season of the history; season_year when it is empty.
+    int32_t get_first_history_year() const;
+    // A club's first budget and finances.
+    // Least version: sets nothing; comes with the league's finances.
+    void set_initial_team_finances(class TEAM* team, int32_t mode, int32_t flag);
+    // Empties the four player-origin tables.
+    void clear_player_origins();
     // A round's series length, made one the schedule knows (1, 3, 5, 7 or
     // 9) and logged when it was not: a length without games would leave the
     // round stuck. False for a round outside the table.
@@ -500,9 +568,20 @@ public:
     void write_development_report();
     // League evolution between seasons.
     void evolve_league();
-    // New free agents for the coming season, and international amateurs.
+    // Switches league evolution and all its kinds on (league_evolution.cpp).
+    void enable_league_evolution();
+    // Two new clubs and their farm affiliates; false when none could be
+    // placed. Incomplete: the expansion draft's events come with the league
+    // season's expansion.
+    bool expand_league_by_two_teams();
+    // New free agents for the coming season, established players from
+    // abroad, and international amateurs (league_free_agent_creation.cpp).
     void create_free_agents();
+    void create_international_free_agents();
     void create_international_amateur_free_agents();
+    // After the first-year draft: the league's free agents lose their
+    // compensation class.
+    void clear_free_agent_compensation();
     // Each draft-pool player's demand from the league's first team, as the
     // draft screens show it ("Recalculate Player Demands").
     void recalculate_draft_demands();
@@ -516,6 +595,9 @@ public:
     // Empties the list, then adds the free agents who may sign with this
     // league (PLAYER references).
     void get_free_agents(PTRARRAY* list) const;
+    // Empties the list, then adds the league's international amateur free
+    // agents (PLAYER references).
+    void get_international_free_agents(PTRARRAY* list) const;
     // The offseason contract steps.
     void run_salary_arbitration();
     void renew_contracts_automatically();
@@ -992,3 +1074,9 @@ extern uint8_t creating_initial_contracts;
 // band border takes the lower band; above every band, level 7 and the
 // excess over the top band's start in 200s.
 void rate_value_against_reference(int32_t value, int32_t reference, int32_t* level, int32_t* grade);
+
+// Appends a line dated now to the league's transaction log; the human
+// managers of the club, and of the other club unless the type is 0, get a
+// copy (league_history_log.cpp).
+void add_league_transaction(LEAGUE* league, int32_t player_id, int32_t team_id, uint8_t type, int32_t other_team_id,
+                            const char* text);

@@ -119,3 +119,36 @@ void send_suspension_message(PLAYER* player, bool failed_drug_test)
     message->set_body(body.c_str());
     database->add_mail_message(message, 0);
 }
+
+namespace {
+
+void send_list_message(TEAM* team, const char* subject, const char* list)
+{
+    DATABASE* database = current_database;
+    HUMAN_MANAGER* manager = team_human_manager(database, team);
+    if (manager == nullptr)
+        return;
+    auto* message = new MAIL_MESSAGE;
+    message->sender_id = team->team_id;
+    message->recipient_id = manager->id;
+    message->add_team_id(team->team_id);
+    if (database->world != nullptr)
+        message->date = database->world->current_date;
+    message->set_subject(subject);
+    message->set_body(list ? list : "");
+    database->add_mail_message(message, 0);
+}
+
+}  // namespace
+
+void send_international_free_agents_message(TEAM* team, const char* list)
+{
+    send_list_message(team, "International Free Agents Enter Market", list);
+}
+
+void send_international_signing_period_message(TEAM* team, const char* list)
+{
+    send_list_message(team, "International Free Agents Signing Period Starts", list);
+}
+
+void send_league_evolution_news(LEAGUE*, int32_t, bool, int32_t) {}

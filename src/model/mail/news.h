@@ -41,6 +41,16 @@ void send_injury_setback_message(PLAYER* player, TEAM* team);
 // The news of a suspension for a failed drug test. Incomplete: writes
 // nothing yet.
 void send_drug_suspension_news(PLAYER* player, TEAM* team);
+// "International Free Agents Enter Market" and "International Free Agents
+// Signing Period Starts" to the team's human manager, the list text as the
+// body. Least versions: the subject and the list alone; the letters come
+// with the news texts.
+void send_international_free_agents_message(TEAM* team, const char* list);
+void send_international_signing_period_message(TEAM* team, const char* list);
+// The league news of an evolution of kind k (-1 the special move of 2013):
+// up for an increase, value the change, a sub-league index or a team id.
+// Least version: sends nothing yet.
+void send_league_evolution_news(LEAGUE* league, int32_t kind, bool up, int32_t value);
 // The player's demand to be traded, to the human manager of his team.
 // Least version: sends nothing yet.
 void send_trade_demand_message(PLAYER* player, TEAM* team);

@@ -6,6 +6,7 @@
 #include "model/database/database.h"
 #include "model/player/person.h"
 #include "model/player/person_face.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "platform/folder.h"
 #include "model/world/world.h"
@@ -41,6 +42,10 @@ const char* PERSON::make_html_anchor() const
 bool PERSON::add_history_line(const char* text, int32_t kind)
 {
     if (!text || !text[0])
+        return true;
+    // Placeholder players keep no history.
+    const auto* player = dynamic_cast<const PLAYER*>(this);
+    if (player && player->no_history)
         return true;
     static const char* const tags[] = {"[G]", "[A]", "[W]", "[I]", "[S]"};
     const std::string line = std::string(kind >= 1 && kind <= 4 ? tags[kind] : tags[0]) + text;

@@ -862,6 +862,20 @@ void PLAYER::clear_contract_offers()
     contract_offers.clear();
 }
 
+void PLAYER::clear_roster_status()
+{
+    roster_uniform_number = playing_level = is_active = is_on_secondary = is_on_dl = is_on_dl60 = 0;
+    must_be_active = just_signed = was_on_active = was_on_secondary = was_on_dl = 0;
+    mlb_service_years = secondary_service_years = pro_service_years = 0;
+    mlb_service_days = secondary_service_days = pro_service_days = 0;
+    mlb_service_days_this_year = secondary_service_days_this_year = pro_service_days_this_year = 0;
+    dl_days_this_year = years_protected_from_rule_5 = roster_days_spare = 0;
+    is_on_waivers = designated_for_assignment = irrevocable_waivers = 0;
+    days_on_waivers = days_on_waivers_left = days_on_dfa_left = trade_status = 0;
+    claimed_team_id = 0;
+    last_day_on_waivers = 0;
+}
+
 // ---- Platoon splits ---------------------------------------------------------------------
 
 double PLAYER::calc_pitch_arsenal_factor() const

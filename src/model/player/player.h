@@ -349,6 +349,9 @@ public:
     // ---- Contract offers: marks every offer in his list withdrawn, clears
     // best_contract_offer_id and empties the list.
     void clear_contract_offers();
+    // Zeroes the roster status: uniform number, level, roster flags,
+    // service time, waivers and trade status.
+    void clear_roster_status();
 
     // ---- Platoon splits.
     // The pitch arsenal factor of the internal current pitches; 1.0 without
@@ -1129,6 +1132,16 @@ public:
     int16_t local_popularity_modifier = 0;
     int16_t international_value = 0;
     uint8_t international_free_agent = 0;
+    // An international amateur free agent of the current signing period
+    // (goes to the international complex when he signs), and the season he
+    // entered. Not stored.
+    uint8_t intl_amateur_eligible = 0;
+    int16_t intl_amateur_year = 0;
+    // The compensation class the free-agency rules gave him when he became a
+    // free agent; 0 none. Not stored.
+    int32_t fa_compensation_class = 0;
+    // A scratch key the player-list comparators compare first. Not stored.
+    int32_t sort_value = 0;
     SIGNING_RECORD signing_record_a;
     SIGNING_RECORD signing_record_b;
 

@@ -65,6 +65,8 @@ void LEAGUE::reset_team_budgets() {}
 // finances exist.
 void LEAGUE::update_team_free_budgets() {}
 
+void LEAGUE::set_initial_team_finances(TEAM*, int32_t, int32_t) {}
+
 void LEAGUE::create_spring_training_schedule()
 {
     WORLD* world = get_game_world();
@@ -93,13 +95,30 @@ void LEAGUE::rank_prospects() {}
 void LEAGUE::write_team_text_reports() {}
 void LEAGUE::write_development_report() {}
 
-// Least version: does nothing; league evolution between seasons comes with
-// its own step.
-void LEAGUE::evolve_league() {}
-
-// Least versions: create nobody; new free agents come with person creation.
-void LEAGUE::create_free_agents() {}
-void LEAGUE::create_international_amateur_free_agents() {}
+// Least version: two clubs of the default expansion names with their
+// affiliates; the expansion draft's events come with the league season's
+// expansion.
+bool LEAGUE::expand_league_by_two_teams()
+{
+    // One club for each sub-league when there are two.
+    std::vector<EXPANSION_TEAM> records(2);
+    records[0].placement = 0;
+    records[1].placement = sub_leagues.count > 1 ? 100 : 0;
+    std::vector<TEAM*> clubs;
+    std::vector<EXPANSION_TEAM> placed;
+    for (const EXPANSION_TEAM& record : records) {
+        TEAM* club = add_expansion_team(record);
+        if (club) {
+            clubs.push_back(club);
+            placed.push_back(record);
+        }
+    }
+    if (clubs.empty())
+        return false;
+    reset_playoff_setup();
+    add_expansion_affiliates(clubs, placed, true);
+    return true;
+}
 
 // Least version: does nothing; the bonus demands of the draft class come
 // with draft signing.
@@ -182,6 +201,27 @@ void LEAGUE::get_free_agents(PTRARRAY* list) const
         bool own = player->league_id == league_id || player->last_league_id == league_id
                    || player->league_id == 0;
         if (own || rules_free_agents_from_other_leagues)
+            list->add(player);
+    }
+}
+
+// Least version: the league's own unsigned international amateurs in list
+// order; the signing rules' checks and the sorting by name come with the
+// daily free-agent pass.
+void LEAGUE::get_international_free_agents(PTRARRAY* list) const
+{
+    if (!list)
+        return;
+    list->remove_all();
+    if (!current_database)
+        return;
+    const PTRARRAY& players = current_database->active_players;
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        if (!player || player->retired || player->deleted || player->draft_eligible || !player->free_agent
+            || !player->intl_amateur_eligible || player->injury_career_ending)
+            continue;
+        if (player->draft_league_id == league_id || player->league_id == league_id)
             list->add(player);
     }
 }

@@ -325,6 +325,19 @@ void HUMAN_MANAGER::clear_notes() { notes.remove_all(); }
 void HUMAN_MANAGER::clear_achievements() { achievements.remove_all(); }
 void HUMAN_MANAGER::clear_job_offers() { job_offers.remove_all(); }
 void HUMAN_MANAGER::clear_gm_transactions() { gm_transactions.remove_all(); }
+
+void HUMAN_MANAGER::add_transaction(const LEAGUE_TRANS& line, uint8_t extra_flag)
+{
+    auto* copy = new LEAGUE_TRANS;
+    copy->date = line.date;
+    copy->type = line.type;
+    copy->player_id = line.player_id;
+    copy->team_id = line.team_id;
+    copy->other_team_id = line.other_team_id;
+    copy->text.set(line.text.c_str());
+    copy->extra_flag = extra_flag;
+    gm_transactions.add(copy);
+}
 void HUMAN_MANAGER::clear_recently_visited() { recently_visited.remove_all(); }
 
 TEAM_HISTORY* HUMAN_MANAGER::get_job_history(int32_t index) const

@@ -157,6 +157,9 @@ public:
     void award_achievement(int32_t kind, const char* text);
     void clear_job_offers();
     void clear_gm_transactions();
+    // A copy of the league's transaction line for his own list, with the
+    // flag (1: his club was the other side).
+    void add_transaction(const class LEAGUE_TRANS& line, uint8_t extra_flag);
     void clear_recently_visited();
     TEAM_HISTORY* get_job_history(int32_t index) const;
     // His entry of the team and year, newest first; with create, a new

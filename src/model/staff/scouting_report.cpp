@@ -229,6 +229,22 @@ void SCOUTING_REPORT::update_report(SCOUTING_REPORT* report, bool quick)
         scout_player(report->player_id, report, report->scout_id, quick);
 }
 
+void SCOUTING_REPORT::make_general_report(int32_t player_id)
+{
+    if (!current_database)
+        return;
+    SCOUTING_REPORT* report = current_database->find_scouting_report(SCOUT_ID_AGENCY, player_id);
+    if (report) {
+        update_report(report, false);
+        return;
+    }
+    report = new SCOUTING_REPORT();
+    report->player_id = player_id;
+    report->scout_id = SCOUT_ID_AGENCY;
+    current_database->add_scouting_report(report);
+    scout_player(player_id, report, SCOUT_ID_AGENCY, false);
+}
+
 SCOUTING_SET::SCOUTING_SET() { reports.delete_callback = delete_client; }
 
 SCOUTING_SET::~SCOUTING_SET() { reports.clear(); }

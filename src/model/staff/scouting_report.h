@@ -111,6 +111,9 @@ public:
     // scout_player with the report's own scout; the scouting director and
     // the player's history copy come with the team and player records.
     static void update_report(SCOUTING_REPORT* report, bool quick);
+    // The agency's general report on a newly made player: refreshed when
+    // one exists, else made, added to the database and filled.
+    static void make_general_report(int32_t player_id);
 
     // After a purge: the player, the scout (not the agency), the team and
     // the league through the map.

@@ -13,3 +13,7 @@ void WORLD::update_scouting_reports(int32_t league_id, int32_t mode)
     // Refreshes the teams' scouting reports on the players of the league (0:
     // of all) once scouts can be sent ("Scouts %l Players").
 }
+
+// Least version: scouts nobody; the teams' scouts look at new players once
+// scouts can be sent. The agency's general report is made by the caller.
+void WORLD::scout_players(const PTRARRAY&) {}

@@ -261,6 +261,10 @@ public:
     // ---- Affiliates and staff (team_staff.cpp) --------------------------------
     // The number of affiliate slots that hold a team id.
     int count_affiliates() const;
+    // Clears every slot holding the id (team_founding.cpp). With release
+    // the former affiliate stands alone: no parent, and its players and
+    // coaches belong to its own organisation.
+    void remove_affiliate(int32_t team_id, bool release);
     // Any affiliate slot above 0.
     bool has_affiliates() const;
     // The organisation's scouting director: the team's own head_scout, or
@@ -551,6 +555,24 @@ public:
     // team's, and he joins the full and active roster lists. False, with the
     // lists unchanged, when either list has no free slot.
     bool sign_player(PLAYER* player);
+    // Fills the open spots of the team's rosters with new players (mode 0:
+    // the ordinary fill).
+    // Least version: fills nothing; new players for the holes come with
+    // roster building.
+    void fill_roster_holes(int32_t mode);
+    // A new club's manager and coaches, generated (team_founding.cpp).
+    // Least version: hires nobody; comes with the staff market.
+    void hire_generated_coach(bool with_all_coaches);
+    // A new owner for the club. Least version: none yet; comes with owners.
+    void create_new_owner();
+    // Colours and logo that suit the nickname. Least version: keeps the
+    // colours; comes with the team looks.
+    void choose_colors_from_name();
+    // The club's sub-league index in its league's history entry of the
+    // year; -1 when the entry does not list it.
+    int32_t get_sub_league_of_year(int32_t year) const;
+    // The fans' interest with its modifier, 1 to 100.
+    int32_t get_fan_interest() const;
     bool is_on_active_roster(int32_t player_id) const;
     bool is_on_playoff_roster(int32_t player_id) const;
     bool is_on_40_man_roster(int32_t player_id) const;
@@ -654,6 +676,9 @@ public:
     int32_t nation_id = 0;
     int32_t parent_team_id = 0;                     // 0: a top-level team
     int32_t affiliates[TEAM_AFFILIATE_SLOTS] = {};  // team ids, 0 = empty slot
+    // The pair the city assignment tests to find the clubs still to place
+    // (100, 0 before a new club is added). Not stored.
+    int32_t city_placement[2] = {};
     int32_t level = 0;                              // 1 the highest level
     int32_t fixed_draft_budget = 0;
 
@@ -770,6 +795,10 @@ public:
 
     int32_t international_pool = 0;
     int32_t international_pool_left = 0;
+    // Signing bonuses paid to international amateurs in the current and in
+    // the previous signing period. Not stored.
+    int32_t intl_signing_spent = 0;
+    int32_t intl_signing_spent_last = 0;
     uint8_t clinch_state = 0;       // 0 open, 1 qualified, 2 wild card, 3 eliminated
     uint8_t race_games_behind = 0;  // games behind, rounded
     uint8_t clinch_snapshot = 0;

@@ -59,3 +59,5 @@ int32_t STORYLINE_ENGINE::count_unfinished_stories() const
     }
     return count;
 }
+
+void trigger_storyline_event(int32_t, LEAGUE*, TEAM*) {}

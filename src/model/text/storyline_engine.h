@@ -8,7 +8,9 @@
 #include "platform/ptrarray.h"
 
 class DATABASE;
+class LEAGUE;
 class ONGOING_STORY;
+class TEAM;
 class STORYLINE;
 struct STORYLINE_DATA_SOURCE;
 
@@ -16,6 +18,10 @@ struct STORYLINE_DATA_SOURCE;
 // ignoring conditions. True when actors were found.
 using STORYLINE_FETCH_CALLBACK = bool (*)(DATABASE* database, STORYLINE* storyline,
                                           STORYLINE_DATA_SOURCE* sources, bool relaxed);
+
+// Starts the storylines that an event of the league (and club) may trigger.
+// Least version: starts none; comes with the storyline triggers.
+void trigger_storyline_event(int32_t event_id, LEAGUE* league, TEAM* team);
 
 class STORYLINE_ENGINE {
 public:

@@ -296,6 +296,8 @@ public:
     // The scouts' reports of the players of one league (0: all); mode 0
     // during the season, 1 the new year's update.
     void update_scouting_reports(int32_t league_id, int32_t mode);
+    // The teams' scouts report on these newly made players (PLAYER).
+    void scout_players(const PTRARRAY& players);
     // The players' retirements and Hall of Fame inductions (null: all leagues).
     void process_retirements(class LEAGUE* league);
     // Age-based retirement of the coaches (null: all leagues).

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/league/league_accomplishment.h"
+#include "model/league/league_history.h"
+#include "model/league/league_history_note.h"
+#include "model/league/league_trans.h"
+#include "model/season/playoff_series.h"
+#include "model/player/person_name.h"
+#include "model/player/player_sub_records.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team_test_world.h"
+
+namespace {
+
+class LeagueHistoryLog : public TeamTestWorld {
+protected:
+    void SetUp() override
+    {
+        TeamTestWorld::SetUp();
+        saved_world = current_world;
+        current_world = database->world;
+        league->season_year = 2016;
+        league->sub_leagues.add(new SUB_LEAGUE);
+        league->sub_leagues.add(new SUB_LEAGUE);
+        league->get_sub_league(0)->divisions.add(new DIVISION);
+        league->get_sub_league(1)->divisions.add(new DIVISION);
+        database->world->current_date.set_date(9, 2016, 30);
+    }
+
+    void TearDown() override
+    {
+        current_world = saved_world;
+        TeamTestWorld::TearDown();
+    }
+
+    TEAM* club(int32_t sub_league_index)
+    {
+        TEAM* team = add_team(league->league_id);
+        team->sub_league_id = sub_league_index;
+        league->get_division(sub_league_index, 0)->add_team_id(team->team_id);
+        return team;
+    }
+
+    HUMAN_MANAGER* manage(TEAM* team)
+    {
+        auto* manager = new HUMAN_MANAGER;
+        database->add_human_manager(manager);
+        team->human_team = 1;
+        team->human_id = manager->id;
+        return manager;
+    }
+
+    void award(PLAYER* player, uint8_t award_id, uint8_t sub_league, uint8_t position = 0, int32_t league_id = 1,
+               int16_t season = 2016)
+    {
+        auto* entry = new PLAYER_AWARD;
+        entry->league_id = league_id;
+        entry->award_id = award_id;
+        entry->sub_league_id = sub_league;
+        entry->position = position;
+        entry->season = season;
+        player->awards.add(entry);
+    }
+
+    LEAGUE_HISTORY* last_history()
+    {
+        return static_cast<LEAGUE_HISTORY*>(league->histories.get(league->histories.count - 1));
+    }
+
+    WORLD* saved_world = nullptr;
+};
+
+TEST_F(LeagueHistoryLog, TheSeasonEntryKeepsFormatSeriesAndTotalsBySubLeague)
+{
+    TEAM* east = club(0);
+    TEAM* west = club(1);
+    TEAM* west_2 = club(1);
+    east->season_stats.batting.h = 10;
+    west->season_stats.batting.h = 20;
+    west_2->season_stats.batting.h = 5;
+    start_series(east, west);
+    league->playoff_mode = 1;
+    league->playoff_rounds = 3;
+    league->playoff_wildcards = 1;
+    league->champion_team_id = west->team_id;
+    league->round_best_of[2] = 7;
+    league->round_names[2].set("World Final");
+    league->add_season_history();
+
+    ASSERT_EQ(league->histories.count, 1);
+    LEAGUE_HISTORY* history = last_history();
+    EXPECT_EQ(history->year, 2016);
+    EXPECT_EQ(history->playoff_mode, 1);
+    EXPECT_EQ(history->playoff_rounds, 3);
+    EXPECT_EQ(history->playoff_wildcards, 1);
+    EXPECT_EQ(history->champion_team_id, west->team_id);
+    EXPECT_EQ(history->round_best_of[2], 7);
+    EXPECT_STREQ(history->round_names[2].c_str(), "World Final");
+    ASSERT_EQ(history->playoff_series.count, 1);
+    EXPECT_NE(history->playoff_series.get(0), league->playoff_series.get(0));  // a copy
+    EXPECT_EQ(history->batting[0].h, 10);
+    EXPECT_EQ(history->batting[1].h, 25);
+    EXPECT_EQ(history->structure.count, 2);
+}
+
+TEST_F(LeagueHistoryLog, AwardsGoToTheirSlotsAndThirtyAllStarsAreKept)
+{
+    league->add_season_history();
+    PLAYER* hitter = add_player();
+    award(hitter, 5, 1);
+    PLAYER* pitcher = add_player();
+    award(pitcher, 4, 0);
+    PLAYER* rookie = add_player();
+    award(rookie, 6, 1);
+    PLAYER* glove = add_player();
+    award(glove, 7, 0, 6);
+    PLAYER* week = add_player();
+    award(week, 0, 0);                 // player of the week: not kept
+    PLAYER* elsewhere = add_player();
+    award(elsewhere, 5, 0, 0, 2);      // another league's award
+    PLAYER* last_year = add_player();
+    award(last_year, 4, 1, 0, 1, 2015);
+    std::vector<PLAYER*> allstars;
+    for (int32_t i = 0; i < 31; ++i) {
+        allstars.push_back(add_player());
+        award(allstars.back(), 9, 0);
+    }
+    league->record_history_awards();
+
+    LEAGUE_HISTORY* history = last_history();
+    EXPECT_EQ(history->hitter_award_winner[1], hitter->id);
+    EXPECT_EQ(history->hitter_award_winner[0], 0);
+    EXPECT_EQ(history->pitcher_award_winner[0], pitcher->id);
+    EXPECT_EQ(history->pitcher_award_winner[1], 0);
+    EXPECT_EQ(history->rookie_award_winner[1], rookie->id);
+    EXPECT_EQ(history->defense_award_winners[0][6], glove->id);
+    EXPECT_EQ(history->allstars[0][8], allstars[8]->id);
+    EXPECT_EQ(history->allstars[0][29], allstars[29]->id);
+    for (int32_t slot : history->allstars[1])
+        EXPECT_EQ(slot, 0);
+    for (int32_t slot : history->allstars[0])
+        EXPECT_NE(slot, allstars[30]->id);
+
+    // A season without an entry records nothing.
+    league->season_year = 2017;
+    award(hitter, 5, 0, 0, 1, 2017);
+    league->record_history_awards();
+    EXPECT_EQ(history->hitter_award_winner[0], 0);
+}
+
+TEST_F(LeagueHistoryLog, TransactionsReachTheManagersConcerned)
+{
+    TEAM* first = club(0);
+    TEAM* second = club(1);
+    HUMAN_MANAGER* first_manager = manage(first);
+    HUMAN_MANAGER* second_manager = manage(second);
+
+    add_league_transaction(league, 5, first->team_id, 0, second->team_id, "Released a player.");
+    ASSERT_EQ(league->transactions.count, 1);
+    auto* line = static_cast<LEAGUE_TRANS*>(league->transactions.get(0));
+    EXPECT_STREQ(line->text.c_str(), "Released a player.");
+    EXPECT_EQ(line->date.year, 2016);
+    EXPECT_EQ(first_manager->gm_transactions.count, 1);
+    EXPECT_EQ(second_manager->gm_transactions.count, 0);
+
+    add_league_transaction(league, 6, first->team_id, 3, second->team_id, "Traded.");
+    ASSERT_EQ(second_manager->gm_transactions.count, 1);
+    EXPECT_EQ(static_cast<LEAGUE_TRANS*>(first_manager->gm_transactions.get(1))->extra_flag, 0);
+    EXPECT_EQ(static_cast<LEAGUE_TRANS*>(second_manager->gm_transactions.get(0))->extra_flag, 1);
+
+    // Ids that name no club are logged without copies.
+    add_league_transaction(league, 7, 999, 3, -4, nullptr);
+    EXPECT_EQ(league->transactions.count, 3);
+    add_league_transaction(nullptr, 7, first->team_id, 0, 0, "x");
+    EXPECT_EQ(first_manager->gm_transactions.count, 2);
+}
+
+TEST_F(LeagueHistoryLog, NotesAreDatedAndClearingEmptiesEveryList)
+{
+    league->add_history_note("Enter Description...", 2, 3);
+    ASSERT_EQ(league->history_notes.count, 1);
+    auto* note = static_cast<LEAGUE_HISTORY_NOTE*>(league->history_notes.get(0));
+    EXPECT_STREQ(note->text.c_str(), "Enter Description...");
+    EXPECT_EQ(note->kind, 2);
+    EXPECT_EQ(note->extra, 3);
+    EXPECT_EQ(note->date.day, 30);
+
+    league->add_season_history();
+    league->accomplishments.add(new LEAGUE_ACCOMPLISHMENT);
+    add_league_transaction(league, 1, 0, 0, 0, "x");
+    league->clear_history();
+    EXPECT_EQ(league->histories.count + league->accomplishments.count + league->history_notes.count
+                  + league->transactions.count,
+              0);
+}
+
+TEST_F(LeagueHistoryLog, PastSeasonsAnswerFromTheirEntries)
+{
+    EXPECT_EQ(league->get_first_history_year(), 2016);
+    EXPECT_EQ(league->get_champion(2016), 0);
+
+    TEAM* east = club(0);
+    TEAM* west = club(1);
+    TEAM* east_2 = club(0);
+    east->season_stats.batting.h = 3;
+    east_2->season_stats.batting.h = 4;
+    west->season_stats.batting.h = 50;
+    league->calc_season_totals(2016, 0);
+    EXPECT_EQ(league->total_batting->h, 7);
+
+    // Last season's final: west beat east; round 0 was a semi-final.
+    league->playoff_rounds = 2;
+    league->champion_team_id = west->team_id;
+    start_series(east_2, east);
+    static_cast<PLAYOFF_SERIES*>(league->playoff_series.get(0))->round = 0;
+    start_series(east, west);
+    static_cast<PLAYOFF_SERIES*>(league->playoff_series.get(1))->round = 1;
+    league->add_season_history();
+    league->season_year = 2017;
+
+    EXPECT_EQ(league->get_first_history_year(), 2016);
+    EXPECT_EQ(league->get_champion(2016), west->team_id);
+    EXPECT_EQ(league->get_champion(2015), 0);
+    EXPECT_EQ(league->get_sub_league_winner(2016, 0), east->team_id);
+    EXPECT_EQ(league->get_sub_league_winner(2016, 1), west->team_id);
+    EXPECT_EQ(league->get_sub_league_winner(2016, 5), 0);
+    EXPECT_EQ(west->get_sub_league_of_year(2016), 1);
+    EXPECT_EQ(west->get_sub_league_of_year(2012), -1);
+
+    league->calc_season_totals(2016, 1);
+    EXPECT_EQ(league->total_batting->h, 50);
+    league->calc_season_totals(2010, 1);
+    EXPECT_EQ(league->total_batting->h, 0);
+    league->calc_season_totals(2016, 7);
+    EXPECT_EQ(league->total_batting->h, 0);
+
+    // With one sub-league its champion wins any index.
+    league->sub_leagues.remove_at(1);
+    EXPECT_EQ(league->get_sub_league_winner(2016, 0), west->team_id);
+    EXPECT_EQ(league->get_sub_league_winner(2016, 3), west->team_id);
+}
+
+}  // namespace
