@@ -156,7 +156,7 @@ std::string side_home_runs(const FORM& form, const SCHEDULED_GAME& game, int32_t
         }
         out += person_name(form, player);
         if (home_runs > 1)
-            out += " " + number(home_runs) + " ";
+            out += number(home_runs) + " ";
         player->calc_batting_stats_to_game(game.game_id, game.league_id, 0);
         out += "(" + number(player->batting_totals.hr) + ")";
     }

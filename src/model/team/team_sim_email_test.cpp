@@ -195,6 +195,53 @@ TEST_F(SimEmailBody, PerformersOfTwoGamesIncludeAFiveAtBatBatter)
     EXPECT_NE(std::string::npos, text.find(" : 5 AB, 0 H, 0 HR, 0 RBI, .000 AVG, .000 OPS<br><br>", header)) << text;
 }
 
+TEST_F(SimEmailBody, DetailedGamesCreditPitchersAndHomeRunsBySide)
+{
+    league->stats_detail = 3;
+    away->abbr.set("V<S");
+    home->abbr.set("HOM");
+    SCHEDULED_GAME* g = game(5, 3, 4);
+    auto hitter = [&](TEAM* team, const char* last, int hr) {
+        PLAYER* player = add_player(7);
+        player->set_first_name(database, "Al");
+        player->set_last_name(database, last);
+        auto* line = new BASIC_BATTING_STATS;
+        line->game_id = g->game_id;
+        line->league_id = 1;
+        line->team_id = team->team_id;
+        line->year = 2015;
+        line->g = 1;
+        line->hr = uint8_t(hr);
+        player->batting_game_logs.add(line);
+        return player;
+    };
+    hitter(away, "Abel", 2);
+    hitter(home, "Baker", 1);
+    hitter(home, "Cole", 0);
+    PLAYER* winner = add_player(1);
+    winner->set_first_name(database, "Will");
+    winner->set_last_name(database, "Wynn");
+    auto* line = new BASIC_PITCHING_STATS;
+    line->game_id = g->game_id;
+    line->league_id = 1;
+    line->team_id = home->team_id;
+    line->year = 2015;
+    line->g = 1;
+    line->w = 1;
+    winner->pitching_game_logs.add(line);
+    g->winning_pitcher = winner->id;
+
+    const std::string text = body(home);
+    const size_t w = text.find("DESCRIPTION=W: ");
+    ASSERT_NE(std::string::npos, w) << text;
+    EXPECT_NE(std::string::npos, text.find("W.Wynn (1-0) .<br>HR - V&lt;S: ", w)) << text;
+    const size_t away_list = text.find("HR - V&lt;S: ");
+    const size_t two = text.find("A.Abel2 (2)  HOM: ", away_list);
+    EXPECT_NE(std::string::npos, two) << text;
+    EXPECT_NE(std::string::npos, text.find("A.Baker(1)<br>", two)) << text;
+    EXPECT_EQ(std::string::npos, text.find("Cole")) << text;
+}
+
 TEST_F(SimEmailBody, MissingTemplateIsReportedAndEndsTheText)
 {
     game(3, 1, 2);
