@@ -10,6 +10,7 @@
 #include "model/world/sim_emails.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
+#include "platform/message_boxes.h"
 #include "reports/templates_engine.h"
 
 namespace {
@@ -172,8 +173,10 @@ std::string write_schedule_grid_page(int32_t league_id)
     const std::string file_name = "league_" + std::to_string(league_id) + "_schedule_grid.html";
     PAGE page;
     page[HEADER].set_token("HEAD_BITS", "");
-    if (!page.target().open_target_file(current_database->reports_folder, file_name.c_str()))
+    if (!page.target().open_target_file(current_database->reports_folder, file_name.c_str())) {
+        error_msgbox("write_schedule_grid_page - could not write ", file_name.c_str());
         return file_name;
+    }
 
     const std::string title = std::string("Schedule Grid ") + get_date_text(world->current_date, TITLE_DATE_STYLE);
     page[HEADER].set_token("TITLE", html_escaped(title.c_str()).c_str());
@@ -237,6 +240,7 @@ std::string write_schedule_grid_page(int32_t league_id)
     footer.set_token("PAGE_FOOTER", "");
     footer.set_token("PAGE_BOTTOM_LINE", "");
     page.target().write_target(footer.rebuild());
-    page.target().close_target_file();
+    if (!page.target().close_target_file())
+        error_msgbox("write_schedule_grid_page - could not write ", file_name.c_str());
     return file_name;
 }

@@ -8,4 +8,5 @@
 
 // Writes "league_<id>_schedule_grid.html" into the reports folder and
 // returns that name; "" and no file for a league id that names no league.
+// A page that cannot be written whole is reported in an error box.
 std::string write_schedule_grid_page(int32_t league_id);

@@ -15,6 +15,8 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/file_size_limit_test_support.h"
+#include "platform/message_boxes.h"
 #include "reports/templates_engine.h"
 
 namespace {
@@ -129,6 +131,30 @@ TEST_F(ScheduleGrid, UnknownLeagueWritesNothing)
 {
     EXPECT_EQ("", write_schedule_grid_page(99));
     EXPECT_TRUE(fs::is_empty(root / "reports"));
+}
+
+int boxes_shown = 0;
+int count_box(const char*, const char*, int, const char*, const char*, int)
+{
+    ++boxes_shown;
+    return 0;
+}
+
+TEST_F(ScheduleGrid, FailedWriteIsReported)
+{
+    for (int day = 1; day < 28; ++day)
+        game(1, 2, 4, day);
+    const int shown = run_with_file_size_limit(100, [] {
+        set_game_message_box_handler(count_box);
+        write_schedule_grid_page(4);
+        return boxes_shown;
+    });
+    EXPECT_EQ(1, shown);
+    set_game_message_box_handler(count_box);
+    boxes_shown = 0;
+    EXPECT_NE("", page());
+    EXPECT_EQ(0, boxes_shown);
+    set_game_message_box_handler(nullptr);
 }
 
 TEST(TemplatesEngine, PlaceholdersTakeTheirValues)
