@@ -296,4 +296,17 @@ TEST_F(TradeTest, LogTableRow)
     EXPECT_EQ(row.values["cash_1"], "1000");
 }
 
+TEST_F(TradeTest, UnpackedSlotsCountAndTeamsAloneAreNoContent)
+{
+    TRADE t;
+    t.team_id[0] = 3;
+    t.team_id[1] = 8;
+    EXPECT_FALSE(t.has_content());
+    t.player_id[0][1] = 11;
+    t.player_id[0][4] = 12;
+    EXPECT_EQ(2, t.get_player_count(0));
+    EXPECT_EQ(0, t.get_player_count(1));
+    EXPECT_TRUE(t.has_content());
+}
+
 }  // namespace

@@ -1,13 +1,18 @@
 #include "model/season/stat_leaders.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/player_league_leader.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/stat_compare.h"
+#include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
+#include "model/staff/team_history.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/number_texts.h"
@@ -197,6 +202,162 @@ void sort_best_first(PTRARRAY* out, int32_t code)
 {
     STAT_COMPARATOR comparator = compare_statistic(code);
     out->sort(compare_players_by_statistic, &comparator);
+}
+
+
+// ---- The history pages' lists.
+
+constexpr int32_t INNINGS_CODE = 612;
+constexpr int32_t SPLIT_REGULAR_SEASON = 1;
+constexpr int16_t HISTORY_GROW_STEP = 1000;
+constexpr int16_t HISTORY_GROW_STEP_MAX = 10000;
+
+// Long history lists grow in large steps.
+void set_history_grow_step(PTRARRAY* list)
+{
+    list->grow_step = std::min(HISTORY_GROW_STEP_MAX, std::max<int16_t>(grow_step_min, HISTORY_GROW_STEP));
+}
+
+// The history lists' rate codes: the season lists' without the three
+// reliever rates.
+bool is_history_pitching_rate_code(int32_t code)
+{
+    return code == 605 || code == 634 || (code >= 637 && code <= 649);
+}
+
+bool history_lowest_first(int32_t code)
+{
+    return code == 634 || (code >= 637 && code <= 642) || (code >= 644 && code <= 647) || code == 649 ||
+           code == 717;
+}
+
+// The code's value from the player's caches, with the history pages'
+// codes the season tables lack.
+double career_value(const PLAYER* player, int32_t code)
+{
+    switch (code) {
+    case 536: return player->batting_totals.vorp;
+    case 651: return player->pitching_totals.vorp;
+    case 701: return player->fielding_totals.g;
+    case 702: return player->fielding_totals.gs;
+    case 719: return player->fielding_totals.eff;
+    case 720: return player->fielding_totals.zr;
+    default: return get_player_cached_stat_value(player, code);
+    }
+}
+
+struct HISTORY_ORDER {
+    int32_t code = 0;
+};
+
+int compare_career_leaders(const void* a, const void* b, void* user)
+{
+    const auto* order = static_cast<const HISTORY_ORDER*>(user);
+    const auto* pa = static_cast<const PLAYER*>(a);
+    const auto* pb = static_cast<const PLAYER*>(b);
+    const double va = career_value(pa, order->code);
+    const double vb = career_value(pb, order->code);
+    if (va != vb) {
+        const bool a_first = history_lowest_first(order->code) ? va < vb : va > vb;
+        return a_first ? -1 : 1;
+    }
+    int by_name = pa->get_last_name().compare_string(pb->get_last_name(), true);
+    if (by_name == 0)
+        by_name = pa->get_first_name().compare_string(pb->get_first_name(), true);
+    if (by_name != 0)
+        return by_name;
+    return pa->id < pb->id ? -1 : pa->id > pb->id ? 1 : 0;
+}
+
+void delete_league_leader(void* item) { delete static_cast<PLAYER_LEAGUE_LEADER*>(item); }
+void delete_team_season_leader(void* item) { delete static_cast<TEAM_SEASON_LEADER*>(item); }
+
+// The years of the player's regular-season (or unsplit) lines of the
+// league, each once, oldest first. kind 0 batting, 1 pitching, 2 fielding.
+void collect_years(const PLAYER& player, int32_t league_id, int kind, std::vector<int32_t>* years)
+{
+    years->clear();
+    const PTRARRAY& lines = kind == 0 ? player.batting_lines : kind == 1 ? player.pitching_lines : player.fielding_lines;
+    for (int32_t i = 0; i < lines.count; ++i) {
+        int32_t year = 0;
+        int32_t line_league = 0;
+        int32_t split = 0;
+        if (kind == 0) {
+            const auto* line = static_cast<const BASIC_BATTING_STATS*>(lines.get(i));
+            if (!line)
+                continue;
+            year = line->year, line_league = line->league_id, split = line->split_id;
+        } else if (kind == 1) {
+            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(lines.get(i));
+            if (!line)
+                continue;
+            year = line->year, line_league = line->league_id, split = line->split_id;
+        } else {
+            const auto* line = static_cast<const BASIC_FIELDING_STATS*>(lines.get(i));
+            if (!line)
+                continue;
+            year = line->year, line_league = line->league_id, split = line->split_id;
+        }
+        if (line_league != league_id || (split != 0 && split != SPLIT_REGULAR_SEASON))
+            continue;
+        years->push_back(year);
+    }
+    std::sort(years->begin(), years->end());
+    years->erase(std::unique(years->begin(), years->end()), years->end());
+}
+
+double team_season_value(const TEAM_HISTORY& season, int32_t code)
+{
+    const BATTING_STATS& b = season.batting_stats;
+    const PITCHING_STATS& p = season.pitching_stats;
+    switch (code) {
+    case 401: return season.w;
+    case 402: return season.l;
+    case 403: return season.w + season.l > 0 ? static_cast<double>(season.w) / (season.w + season.l) : 0.0;
+    case 404: return season.finances.attendance;
+    case 501: return b.avg;
+    case 502: return b.obp;
+    case 503: return b.slg;
+    case 504: return b.ab;
+    case 505: return b.r;
+    case 506: return b.h;
+    case 507: return b.d;
+    case 508: return b.t;
+    case 509: return b.hr;
+    case 510: return b.bb;
+    case 511: return b.k;
+    case 512: return b.sb;
+    case 601: return p.era;
+    case 602: return p.ip;
+    case 603: return p.ha;
+    case 604: return p.r;
+    case 605: return p.er;
+    case 606: return p.bb;
+    case 607: return p.k;
+    case 608: return p.bb9;
+    case 609: return p.h9;
+    case 610: return p.k9;
+    case 611: return p.whip;
+    case 612: return p.s;
+    default: return 0.0;
+    }
+}
+
+bool team_code_lowest_best(int32_t code)
+{
+    return code == 511 || code == 601 || code == 603 || code == 604 || code == 605 || code == 606 || code == 608 ||
+           code == 609 || code == 611;
+}
+
+// user: whether the lowest value comes first.
+int compare_team_seasons(const void* a, const void* b, void* user)
+{
+    const bool low_first = *static_cast<const bool*>(user);
+    const double va = static_cast<const TEAM_SEASON_LEADER*>(a)->value;
+    const double vb = static_cast<const TEAM_SEASON_LEADER*>(b)->value;
+    if (va == vb)
+        return 0;
+    return (low_first ? va < vb : va > vb) ? -1 : 1;
 }
 
 }  // namespace
@@ -413,8 +574,170 @@ bool get_stat_leaders(LEAGUE* league, int32_t code, PTRARRAY* list)
     return get_stat_leaders(league, code, -1, list);
 }
 
+// The career record book is rebuilt from this list and replaces what it
+// holds with it: it stays unavailable, so that a stored book is not emptied
+// where the players' lines of the past seasons are not all kept.
 bool get_career_leaders(LEAGUE*, int32_t, PTRARRAY* list)
 {
     start_list(list);
     return false;
+}
+
+void get_career_leaders(LEAGUE* league, PTRARRAY* list, int32_t code, int32_t position, bool active)
+{
+    if (!list)
+        return;
+    list->remove_all();
+    list->delete_callback = nullptr;
+    set_history_grow_step(list);
+    if (!current_database || !league)
+        return;
+    const bool batting = is_batting_stat_code(code);
+    const bool pitching = is_pitching_stat_code(code);
+    const bool fielding = is_fielding_stat_code(code);
+    if (!batting && !pitching && !fielding)
+        return;
+    const int64_t g = league->rules_schedule_games_per_team;
+    const int64_t n = league->histories.count;
+    const int64_t w = std::max<int64_t>(round_to_int(3.1 * g), std::min<int64_t>(20 * g, round_to_int(((n + 1) * g / 4) * 3.1)));
+    const int64_t u = std::max<int64_t>(g, std::min<int64_t>(5 * g, (n + 1) * g / 4));
+    const double h = position == 1 ? 0.25 : 1.0;
+    const int64_t c = std::min<int64_t>(round_to_int(g * 4 * h * std::max<int64_t>(n, 1)), round_to_int(4000 * h));
+    const int64_t half_c = round_to_int(c / 2.0);
+
+    const PTRARRAY& candidates = active ? current_database->active_players : current_database->players;
+    for (int32_t i = 0; i < candidates.count; ++i) {
+        auto* player = static_cast<PLAYER*>(candidates.get(i));
+        if (!player || player->deleted || (active && player->retired))
+            continue;
+        if (!active && !player->has_stats_in_league(league->league_id))
+            continue;
+        if (batting) {
+            player->calc_career_batting_stats(league->league_id, SPLIT_REGULAR_SEASON, position, 0, 0);
+            const BATTING_STATS& line = player->batting_totals;
+            if (line.g <= 0 || (is_batting_rate_code(code) && line.pa < w))
+                continue;
+            if (code == BATTING_WAR_CODE)
+                player->batting_totals.war = player->calc_batting_war(0, league->league_id, 0, 0, -1);
+        } else if (pitching) {
+            player->calc_career_pitching_stats(league->league_id, SPLIT_REGULAR_SEASON, 0, 0);
+            const PITCHING_STATS& line = player->pitching_totals;
+            if (line.g <= 0 || (is_history_pitching_rate_code(code) && line.ip < u))
+                continue;
+            if (code == PITCHING_WAR_CODE)
+                player->pitching_totals.war = player->calc_pitching_war(0, league->league_id, 0, 0, -1);
+        } else {
+            player->calc_career_fielding_stats(league->league_id, position, 0);
+            const FIELDING_STATS& line = player->fielding_totals;
+            if (line.g <= 0 || line.ip < half_c)
+                continue;
+        }
+        list->add(player);
+    }
+    HISTORY_ORDER order{code};
+    list->sort(compare_career_leaders, &order);
+}
+
+void get_single_season_leaders(LEAGUE* league, PTRARRAY* list, int32_t code, int32_t position)
+{
+    if (!list)
+        return;
+    list->remove_all();
+    list->delete_callback = delete_league_leader;
+    set_history_grow_step(list);
+    if (!current_database || !league)
+        return;
+    const bool batting = is_batting_stat_code(code);
+    const bool pitching = is_pitching_stat_code(code);
+    const bool fielding = is_fielding_stat_code(code);
+    if (!batting && !pitching && !fielding)
+        return;
+    const double g = league->rules_schedule_games_per_team;
+    const double h = position == 1 ? 0.25 : 1.0;
+    std::vector<int32_t> years;
+    const PTRARRAY& players = current_database->players;
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        if (!player || player->deleted || !player->has_stats_in_league(league->league_id))
+            continue;
+        collect_years(*player, league->league_id, batting ? 0 : pitching ? 1 : 2, &years);
+        for (int32_t year : years) {
+            double value = 0.0;
+            if (batting) {
+                if (position != 0 && player->find_most_played_position(year, league->league_id, 0) != position)
+                    continue;
+                player->calc_batting_stats_for_year(year, league->league_id, 0, -1, 0);
+                const BATTING_STATS& line = player->batting_totals;
+                const int32_t minimum = round_to_int(is_batting_rate_code(code) ? 3.1 * g : 2 * g);
+                if (line.pa <= minimum)
+                    continue;
+                if (code == BATTING_WAR_CODE)
+                    player->batting_totals.war = player->calc_batting_war(year, league->league_id, 0, 0, -1);
+                value = career_value(player, code);
+            } else if (pitching) {
+                player->calc_pitching_stats_for_year(year, league->league_id, 0, -1, 0);
+                const PITCHING_STATS& line = player->pitching_totals;
+                if (is_history_pitching_rate_code(code) ? line.ip < round_to_int(g) : line.ip <= round_to_int(g / 4))
+                    continue;
+                if (code == PITCHING_WAR_CODE)
+                    player->pitching_totals.war = player->calc_pitching_war(year, league->league_id, 0, 0, -1);
+                value = code == INNINGS_CODE ? line.ip + 0.1 * line.ipf : career_value(player, code);
+            } else {
+                player->calc_fielding_stats_for_year(year, league->league_id, 0, position, -1);
+                const FIELDING_STATS& line = player->fielding_totals;
+                if (line.ip < round_to_int((is_fielding_rate_code(code) ? 4 : 2) * g * h))
+                    continue;
+                value = career_value(player, code);
+            }
+            auto* entry = new PLAYER_LEAGUE_LEADER;
+            entry->player_id = player->id;
+            entry->league_id = league->league_id;
+            entry->sub_league_id = LEADER_WHOLE_LEAGUE;
+            entry->year = static_cast<int16_t>(year);
+            entry->amount = value;
+            list->add(entry);
+        }
+    }
+}
+
+void get_team_season_leaders(LEAGUE* league, PTRARRAY* best, PTRARRAY* worst, int32_t code, int32_t sub_league_id)
+{
+    PTRARRAY* lists[] = {best, worst};
+    for (PTRARRAY* list : lists) {
+        if (list) {
+            list->remove_all();
+            list->delete_callback = delete_team_season_leader;
+        }
+    }
+    if (!current_database || !league)
+        return;
+    for (int32_t i = 0; i < current_database->teams.count; ++i) {
+        auto* team = static_cast<TEAM*>(current_database->teams.get(i));
+        if (!team || team->deleted)
+            continue;
+        for (int32_t k = 0; k < team->history.count; ++k) {
+            auto* season = static_cast<TEAM_HISTORY*>(team->history.get(k));
+            if (!season || season->league_id != league->league_id || season->sub_league_id != sub_league_id)
+                continue;
+            const double value = team_season_value(*season, code);
+            if (value == 0.0)
+                continue;
+            for (PTRARRAY* list : lists) {
+                if (!list)
+                    continue;
+                auto* entry = new TEAM_SEASON_LEADER;
+                entry->team_id = team->team_id;
+                entry->year = season->year;
+                entry->value = value;
+                list->add(entry);
+            }
+        }
+    }
+    const bool low = team_code_lowest_best(code);
+    bool best_first_low = low;
+    bool worst_first_low = !low;
+    if (best)
+        best->sort(compare_team_seasons, &best_first_low);
+    if (worst)
+        worst->sort(compare_team_seasons, &worst_first_low);
 }

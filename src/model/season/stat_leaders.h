@@ -1,8 +1,7 @@
 #pragma once
-// A league's leader lists of one statistic as owned entries: the season
-// leaders of the regular season, qualified players only, and the career
-// leaders, best first. The career lists are not kept yet: asked for, they
-// report themselves unavailable.
+// A league's leader lists of one statistic: the season leaders of the
+// regular season, qualified players only, as owned entries, best first;
+// and the history pages' career, single-season and team-season lists.
 
 #include <cstdint>
 
@@ -23,4 +22,25 @@ struct STAT_LEADER {
 bool get_stat_leaders(LEAGUE* league, int32_t code, PTRARRAY* list);
 // The same list for one sub-league of the league, by its index.
 bool get_stat_leaders(LEAGUE* league, int32_t code, int32_t sub_league_index, PTRARRAY* list);
+// The career list of the record book: unavailable (false, empty list); the
+// history pages' career lists are below.
 bool get_career_leaders(LEAGUE* league, int32_t code, PTRARRAY* list);
+
+// One team season of a team-season leader list.
+struct TEAM_SEASON_LEADER {
+    int32_t team_id = 0;
+    int32_t year = 0;
+    double value = 0.0;
+};
+
+
+// The league history pages' lists; each empties its list first and sets its
+// growth step large. Career: PLAYER views with their career totals of the
+// league in their caches, best first, equal values by name; position 0 any;
+// active takes only the active players who are not retired. Single seasons:
+// owned PLAYER_LEAGUE_LEADER entries (player, year, amount), one per
+// qualifying season, unordered. Team seasons: owned TEAM_SEASON_LEADER
+// entries of the sub-league, best first and worst first, value 0 left out.
+void get_career_leaders(LEAGUE* league, PTRARRAY* list, int32_t code, int32_t position, bool active);
+void get_single_season_leaders(LEAGUE* league, PTRARRAY* list, int32_t code, int32_t position);
+void get_team_season_leaders(LEAGUE* league, PTRARRAY* best, PTRARRAY* worst, int32_t code, int32_t sub_league_id);

@@ -106,7 +106,10 @@ void TEAM::remap_ids(const ID_CHANGE_MAP* map)
 {
     if (map == nullptr)
         return;
+    renumber(&nation_id, ID_KIND_NATION, map);
     renumber(&league_id, ID_KIND_LEAGUE, map);
+    renumber(&park_id, ID_KIND_PARK, map);
+    renumber(&city_id, ID_KIND_CITY, map);
     renumber(&parent_team_id, ID_KIND_TEAM, map);
     for (int32_t& affiliate : affiliates)
         renumber(&affiliate, ID_KIND_TEAM, map);

@@ -105,6 +105,11 @@ void set_sim_email_services(const SIM_EMAIL_SERVICES& given)
     services = given;
 }
 
+const SIM_EMAIL_SERVICES& get_sim_email_services()
+{
+    return services;
+}
+
 KELM_STRING html_escaped(const char* text)
 {
     KELM_STRING out("");

@@ -37,6 +37,7 @@ struct SIM_EMAIL_SERVICES {
     SEND_EMAIL send_email = nullptr;
 };
 void set_sim_email_services(const SIM_EMAIL_SERVICES& services);
+const SIM_EMAIL_SERVICES& get_sim_email_services();
 
 // The text with &, <, >, " and ' as HTML entities.
 KELM_STRING html_escaped(const char* text);

@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "model/world/real_time_day.h"
+#include "model/team/team_sim_email.h"
 #include "model/world/sim_emails.h"
 #include "online/online_server.h"
 #include "online/smtp_mail.h"
@@ -111,5 +112,6 @@ void register_application()
     set_real_time_services(real_time);
     SIM_EMAIL_SERVICES sim_emails{};
     sim_emails.send_email = &my_send_email;
+    sim_emails.make_team_sim_email = &make_team_sim_email;
     set_sim_email_services(sim_emails);
 }

@@ -1,0 +1,2 @@
+<p>Results of [%LEAGUE_NAME] from [%FROM_DATE_LONG] to [%TO_DATE_LONG], during [%LEAGUE_STATE]:<br>
+the [%TEAM_NAME] played [%NUMBER_OF_GAMES] game(s), winning [%WINS] and losing [%LOSSES].</p>

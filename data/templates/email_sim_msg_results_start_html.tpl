@@ -1,0 +1,1 @@
+<p><b>Games</b><br>

@@ -1,0 +1,1 @@
+<td class="away">@<a href="../teams/team_[%TEAM_ID].html">[%TEAM_ABBR]</a></td>

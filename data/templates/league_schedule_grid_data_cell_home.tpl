@@ -1,0 +1,1 @@
+<td class="home"><a href="../teams/team_[%TEAM_ID].html">[%TEAM_ABBR]</a></td>
