@@ -288,6 +288,8 @@ void retire_player(WORLD& world, PLAYER& p, LEAGUE* league)
     if (!p.hidden) {
         p.add_history_line("Retired from professional baseball.", HISTORY_GENERAL);
         p.retirement_year = static_cast<int16_t>(world.current_date.year);
+        if (p.position == 1 && p.pitching_totals.g > 0 && p.pitching_totals.gs * 2 >= p.pitching_totals.g)
+            p.role = 11;
         trigger_storyline_event(TRIGGER_PLAYER_RETIRES, database, league, &p, DATA_OBJECT_PLAYER);
         p.delete_stats_for_league(0);
         p.events.remove_all();
@@ -320,7 +322,9 @@ void retire_player(WORLD& world, PLAYER& p, LEAGUE* league)
             if (TEAM* parent = team_with_id(database, team->parent_team_id))
                 parent->remove_player_from_roster_lists(true, &p, true);
         }
-        // His role from his whole career on the mound.
+        // He is remembered at the position he played most, and a pitcher
+        // in the role of his whole career on the mound.
+        p.position = static_cast<uint8_t>(p.find_most_played_position(0, 0, 0));
         if (p.position == 1) {
             p.calc_career_pitching_stats(0, REGULAR_SEASON, 0, 0);
             const PITCHING_STATS& totals = p.pitching_totals;

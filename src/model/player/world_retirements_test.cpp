@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "model/database/database_test_support.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/stat_records.h"
 #include "model/staff/coach.h"
 #include "model/staff/scouting_report.h"
 #include "model/staff/team_history.h"
@@ -274,6 +277,45 @@ TEST_F(CoachRetirements, RetireesWhoNeverReachedTheMajorsAreDeletedWhenAsked)
     world->process_retirements(nullptr);
     EXPECT_EQ(player->retired, 1);
     EXPECT_EQ(player->deleted, 1);
+}
+
+TEST_F(CoachRetirements, ARetireeIsRememberedAtHisMostPlayedPositionAndRole)
+{
+    auto add = [this](int position, std::initializer_list<std::array<int, 2>> fielding) {
+        auto* player = new PLAYER;
+        player->age = 30;
+        player->free_agent = 1;
+        player->injury_career_ending = 1;
+        player->position = static_cast<uint8_t>(position);
+        for (const auto& entry : fielding) {
+            auto* line = new BASIC_FIELDING_STATS;
+            line->year = YEAR - 1;
+            line->position = static_cast<uint8_t>(entry[0]);
+            line->g = static_cast<int16_t>(entry[1]);
+            player->fielding_lines.add(line);
+        }
+        database->add_player(player);
+        return player;
+    };
+    world->settings.keep_career_fielding = 2;  // his minor-league fielding lines stay
+    PLAYER* shortstop = add(2, {{2, 40}, {6, 90}});
+    PLAYER* starter = add(1, {{1, 30}});
+    PLAYER* closer = add(1, {{1, 60}});
+    auto pitching = [](PLAYER* player, int g, int gs, int saves) {
+        auto* line = new BASIC_PITCHING_STATS;
+        line->year = YEAR - 1;
+        line->split_id = 1;
+        line->g = static_cast<uint8_t>(g);
+        line->gs = static_cast<uint8_t>(gs);
+        line->s = static_cast<uint8_t>(saves);
+        player->pitching_lines.add(line);
+    };
+    pitching(starter, 30, 29, 0);
+    pitching(closer, 60, 0, 30);
+    world->process_retirements(nullptr);
+    EXPECT_EQ(shortstop->position, 6);
+    EXPECT_EQ(starter->role, 11);
+    EXPECT_EQ(closer->role, 13);
 }
 
 }  // namespace
