@@ -434,26 +434,8 @@ int32_t draw_city_from_list(const PTRARRAY& cities)
     return 0;
 }
 
-int32_t draw_city_of_nation(NATION& nation)
-{
-    if (nation.cities.count <= 0)
-        return 0;
-    nation.sort_cities_by_population_if_needed();
-    const int64_t point = nation.random_population_draw();
-    int64_t sum = 0;
-    for (int32_t i = 0; i < nation.cities.count; ++i) {
-        const CITY* city = static_cast<const CITY*>(nation.cities.get(i));
-        if (!city)
-            continue;
-        sum += std::max(city->population, 0);
-        if (sum >= point)
-            return city->id;
-    }
-    const CITY* first = static_cast<const CITY*>(nation.cities.get(0));
-    return first ? first->id : 0;
-}
 
-void add_language_once(PLAYER& player, int32_t language)
+void add_language_once(PERSON& player, int32_t language)
 {
     if (language < 0 || player.language_ids0 == language || player.language_ids1 == language)
         return;
@@ -497,6 +479,25 @@ void calc_values_of_two_way(PLAYER& player, const CREATION_CONTEXT& context)
 
 }  // namespace
 
+int32_t draw_city_of_nation(NATION& nation)
+{
+    if (nation.cities.count <= 0)
+        return 0;
+    nation.sort_cities_by_population_if_needed();
+    const int64_t point = nation.random_population_draw();
+    int64_t sum = 0;
+    for (int32_t i = 0; i < nation.cities.count; ++i) {
+        const CITY* city = static_cast<const CITY*>(nation.cities.get(i));
+        if (!city)
+            continue;
+        sum += std::max(city->population, 0);
+        if (sum >= point)
+            return city->id;
+    }
+    const CITY* first = static_cast<const CITY*>(nation.cities.get(0));
+    return first ? first->id : 0;
+}
+
 const CREATION_CONTEXT& last_creation_context()
 {
     return creation_state;
@@ -519,7 +520,7 @@ void make_two_way_player(PLAYER& player)
     }
 }
 
-void assign_birthplace_and_name(DATABASE* database, PLAYER* player, const LEAGUE* league, int32_t player_type)
+void assign_birthplace_and_name(DATABASE* database, PERSON* player, const LEAGUE* league, int32_t player_type)
 {
     if (!player)
         return;

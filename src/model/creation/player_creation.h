@@ -7,6 +7,8 @@
 
 class DATABASE;
 class LEAGUE;
+class NATION;
+class PERSON;
 class PLAYER;
 struct CREATION_CONTEXT;
 
@@ -34,7 +36,10 @@ PLAYER* create_random_player(int32_t position, DATABASE* database, LEAGUE* leagu
 
 // Nation, languages, city of birth and names; used by coach creation and
 // the world-template import too.
-void assign_birthplace_and_name(DATABASE* database, PLAYER* player, const LEAGUE* league, int32_t player_type);
+void assign_birthplace_and_name(DATABASE* database, PERSON* player, const LEAGUE* league, int32_t player_type);
+
+// A city of the nation drawn by population; 0 when it has none.
+int32_t draw_city_of_nation(NATION& nation);
 
 // Makes the player being created two-way: a pitcher gets a second
 // position, a position player keeps his own as the second and gets a

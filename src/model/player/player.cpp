@@ -604,14 +604,6 @@ void PLAYER::clear_compressed_scouting_reports()
     compressed_scouting_reports.clear();
 }
 
-void PLAYER::compress_scouting_reports()
-{
-    if (deleted) {
-        clear_scouting_reports();
-        clear_compressed_scouting_reports();
-    }
-}
-
 void PLAYER::clear_real_fielding_ratings()
 {
     real_fielding_ratings.clear();

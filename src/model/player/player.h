@@ -334,9 +334,9 @@ public:
     // them); empties the game pitch list and the imported fielding ratings.
     void clear_stat_lists();
 
-    // Incomplete: a deleted player loses his scouting reports, full and
-    // compressed; turning a living player's full reports into their
-    // compressed form waits for the scouting subsystem.
+    // Folds every full scouting report into a compressed one (a later
+    // report of the same scouting team within 14 days replaces the earlier)
+    // and empties the full list; a deleted player loses both lists.
     void compress_scouting_reports();
 
     // ---- After a purge: every team, league, player and coach id he holds
@@ -660,10 +660,14 @@ public:
     int32_t update_current_stats_summary(int32_t for_league_id);
     // Deletes his dated scouting records.
     void clear_event_list();
-    // Keeps one dated scouting record of that year (and league, 0 any) and
-    // deletes the others of that year; keep_latest keeps the newest instead
-    // of the oldest.
-    void reduce_scouting_history(int32_t for_league_id, int32_t year, bool keep_latest);
+    // Thins the compressed scouting reports, per scouting team. A deleted
+    // player, or a retired one with clear_retired, loses them all. With a
+    // league only that league's reports of a team's scout count. Yearly
+    // (clear_retired off, year the past season): of the reports of that
+    // year and later each team keeps its oldest and its newest. The reset
+    // (clear_retired on, year the current one): walking back from a team's
+    // newest report, one report per year is dropped.
+    void prune_compressed_reports(int32_t for_league_id, int32_t year, bool clear_retired);
 
     // ---- Statistic totals (player_statistics.cpp). Each fills its cache
     // (batting_totals, pitching_totals or fielding_totals) after clearing it;

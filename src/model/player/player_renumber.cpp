@@ -52,7 +52,16 @@ void PLAYER::remap_ids(const ID_CHANGE_MAP* map)
 {
     if (map == nullptr)
         return;
+    // Offers are numbered anew by the purge; the best one is found again
+    // when offers are next weighed.
+    best_contract_offer_id = 0;
     remap_membership_ids(map);
+    if (nation_id != 0)
+        renumber(&nation_id, ID_KIND_NATION, map);
+    if (second_nation_id != 0)
+        renumber(&second_nation_id, ID_KIND_NATION, map);
+    if (city_of_birth_id != 0)
+        renumber(&city_of_birth_id, ID_KIND_CITY, map);
     renumber(&claimed_team_id, ID_KIND_TEAM, map);
     renumber(&draft_team_id, ID_KIND_TEAM, map);
     renumber(&draft_league_id, ID_KIND_LEAGUE, map);

@@ -162,6 +162,11 @@ public:
     COACH_CONTRACT* find_offer_from_team(int32_t team_id) const;
     // Recomputes offer_value of every offer.
     void compute_offer_values();
+    // The five role values from the abilities; the manager value adds ten
+    // times the reputation.
+    void compute_role_values();
+    // 0..10 from his seasons; seasons at lower levels weigh less.
+    int32_t compute_reputation() const;
 
     // After a purge or a template import: every team, league, player,
     // nation and city id he holds, his tasks' subjects, his seasons and his

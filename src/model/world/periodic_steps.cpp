@@ -412,7 +412,7 @@ void WORLD::do_new_year()
         if (settings.scouting_report_history == 2)
             player->clear_event_list();
         else if (settings.scouting_report_history == 0)
-            player->reduce_scouting_history(0, past_season, false);
+            player->prune_compressed_reports(0, past_season, false);
     }
 
     update_scouting_reports(0, 1);
@@ -455,7 +455,7 @@ void WORLD::do_new_year()
     close_progress_bar_dialog();
     database->expire_old_messages();
     process_retirements(nullptr);
-    retire_coaches(nullptr);
+    process_coach_retirements(nullptr);
 
     if (settings.player_pictures_for != 0 && settings.update_player_pictures == 2 &&
         periodic_services.generate_player_pictures != nullptr)

@@ -584,7 +584,7 @@ TEST_F(PeriodicSteps, NewYearKeepsTheScoutingHistoryTheSettingAsksFor)
     // Records marked 1 (May 2014), 101 (March 2015), 102 (June 2015, another
     // league) and 103 (September 2015).
     const CASE cases[] = {
-        {0, {1, 101}},  // one record of the past season stays, the first
+        {0, {1, 101, 103}},  // of the past season on, the oldest and the newest stay
         {1, {1, 101, 102, 103}},
         {2, {}},
     };

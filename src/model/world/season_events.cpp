@@ -283,7 +283,7 @@ void open_regular_season(WORLD& world, LEAGUE* league)
         const PTRARRAY& players = world.database->players;
         for (int32_t i = 0; i < players.count; ++i)
             if (auto* player = static_cast<PLAYER*>(players.get(i)))
-                player->reduce_scouting_history(league->league_id, league->season_year - 1, false);
+                player->prune_compressed_reports(league->league_id, league->season_year - 1, false);
     }
     if (league->auto_adjust_totals_modifiers && league->historical_year < FIRST_NEUTRAL_ERA_YEAR) {
         observe("LEAGUE::import_historical_totals", league);

@@ -300,8 +300,12 @@ public:
     void scout_players(const PTRARRAY& players);
     // The players' retirements and Hall of Fame inductions (null: all leagues).
     void process_retirements(class LEAGUE* league);
-    // Age-based retirement of the coaches (null: all leagues).
-    void retire_coaches(class LEAGUE* league);
+    // Age-based retirement of the coaches, each replaced by a new one of
+    // the same job (null: the free-agent coaches).
+    void process_coach_retirements(class LEAGUE* league);
+    // Fills coach_candidates with the retired players of 35 to 59 who have
+    // not turned coach.
+    void collect_retired_players_for_coaching();
 
     // ---- Members, in declaration order.
     PTRARRAY languages;            // WORLD_LANGUAGE, owned; sorted by name

@@ -1,0 +1,73 @@
+// A coach's abilities condensed into one value per kind of job, and the
+// reputation his seasons earned him.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "model/database/database.h"
+#include "model/staff/coach.h"
+#include "model/staff/team_history.h"
+#include "model/team/team.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+uint8_t to_byte(int32_t value)
+{
+    return static_cast<uint8_t>(std::clamp(value, 0, 255));
+}
+
+// Success at a lower level counts for less.
+double level_divisor(int32_t level)
+{
+    switch (level) {
+    case 2: return 1.5;
+    case 3: return 2.0;
+    case 4: return 2.5;
+    case 5: return 3.0;
+    case 6: return 4.0;
+    default: return 1.0;
+    }
+}
+
+}  // namespace
+
+void COACH::compute_role_values()
+{
+    const int32_t manager = round_to_int((teach_hitting + teach_pitching + teach_fielding + handle_players) / 6.0)
+        + 10 * compute_reputation();
+    manager_value = to_byte(std::min(250, manager));
+    pitching_coach_value = to_byte(round_to_int((handle_players + 3 * teach_pitching) * 0.25));
+    hitting_coach_value = to_byte(round_to_int((handle_players + 3 * teach_hitting) * 0.25));
+    scout_value = to_byte(round_to_int(((scout_amateur + scout_major) * 3 + scout_minor * 2 + scout_international) / 9.0));
+    doctor_value = to_byte(round_to_int((heal_legs + heal_arms + heal_back + heal_other + heal_rest) / 5.0));
+}
+
+int32_t COACH::compute_reputation() const
+{
+    const int32_t n = team_histories.count;
+    if (n == 0)
+        return 0;
+    double sum = 0.0;
+    for (int32_t i = n - 1; i >= 0; --i) {
+        const TEAM_HISTORY* entry = get_team_history(i);
+        if (entry == nullptr)
+            continue;
+        sum += (entry->pct - 0.45) * 100.0;
+        if (entry->won_playoffs)
+            sum += 20.0;
+        else if (entry->made_playoffs)
+            sum += 10.0;
+        else if (entry->position_in_division < 3)
+            sum += 5.0;
+        if (entry->fired)
+            sum -= 10.0;
+        if (const TEAM* team = current_database ? current_database->get_team(entry->team_id) : nullptr)
+            sum /= level_divisor(team->level);
+    }
+    if (n < 3)
+        return n;
+    const double a = sum / n;
+    const int32_t grade = a < -7 ? 3 : a < -2 ? 4 : a < 3 ? 5 : a < 7 ? 6 : a < 15 ? 7 : a < 20 ? 8 : a < 25 ? 9 : 10;
+    return n >= 7 ? grade : round_to_int((grade + 6) * 0.5);
+}
