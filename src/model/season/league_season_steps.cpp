@@ -100,29 +100,6 @@ void LEAGUE::create_international_amateur_free_agents() {}
 
 // Least version: does nothing; the bonus demands of the draft class come
 // with draft signing.
-void LEAGUE::recalculate_draft_demands() {}
-
-void LEAGUE::get_free_agents(PTRARRAY* list) const
-{
-    if (!list)
-        return;
-    list->remove_all();
-    if (!current_database)
-        return;
-    const PTRARRAY& players = current_database->active_players;
-    for (int32_t i = 0; i < players.count; ++i) {
-        auto* player = static_cast<PLAYER*>(players.get(i));
-        if (!player || !player->free_agent || player->retired || player->deleted)
-            continue;
-        // A free agent of another league signs here only when the rules let
-        // players come from other leagues.
-        bool own = player->league_id == league_id || player->last_league_id == league_id
-                   || player->league_id == 0;
-        if (own || rules_free_agents_from_other_leagues)
-            list->add(player);
-    }
-}
-
 namespace {
 
 constexpr int16_t FIRST_SCHEDULE_FILE_SEASON = 1901;
