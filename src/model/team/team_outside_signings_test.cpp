@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/season/daily_passes_test_world.h"
 #include "model/staff/coach.h"
 #include "model/team/team_outside_signings.h"
@@ -94,6 +97,68 @@ TEST_F(OutsideSignings, NoFindWithoutTheOptionsOrWithoutForeigners)
     set_random_script(marker, 1);
     EXPECT_FALSE(team->sign_international_amateur());
     EXPECT_EQ(duva_rand(), 4242);
+}
+
+}  // namespace
+
+namespace {
+
+class IndependentFinds : public DailyPassesWorld {
+protected:
+    void SetUp() override
+    {
+        DailyPassesWorld::SetUp();
+        for (int i = 0; i < 5; ++i)
+            add_league_team();  // N = 1 under "Default"
+        league->independent_fa_amount = 2;
+    }
+
+    // The day's draw finds a player (d = 1 of 1,825).
+    PLAYER* find_for(TEAM* team)
+    {
+        static const int32_t draw[] = {0};
+        set_random_script(draw, 1);
+        const int32_t before = database->players.count;
+        if (!team->sign_independent_league_player() || database->players.count != before + 1)
+            return nullptr;
+        return static_cast<PLAYER*>(database->players.get(database->players.count - 1));
+    }
+};
+
+TEST_F(IndependentFinds, AHumanTeamsFindStaysAHeldFreeAgent)
+{
+    TEAM* team = database->get_team(1);
+    team->human_team = 1;
+    PLAYER* found = find_for(team);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->free_agent, 1);
+    EXPECT_EQ(found->exclusive_rights_days, 14);
+    EXPECT_EQ(found->team_id, 0);
+    PTRARRAY pool;
+    league->get_free_agents(&pool);
+    for (int32_t i = 0; i < pool.count; ++i)
+        EXPECT_NE(pool.get(i), found) << "held out of the pool";
+}
+
+TEST_F(IndependentFinds, AComputerTeamsFindJoinsTheRosterListNotTheActiveRoster)
+{
+    TEAM* team = database->get_team(2);
+    PLAYER* found = find_for(team);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->free_agent, 0);
+    EXPECT_EQ(found->team_id, team->team_id);
+    EXPECT_FALSE(team->is_on_active_roster(found->id));
+    EXPECT_NE(std::find(std::begin(team->rosters[ROSTER_ALL]), std::end(team->rosters[ROSTER_ALL]), found->id),
+              std::end(team->rosters[ROSTER_ALL]));
+}
+
+TEST_F(IndependentFinds, ADayWithoutAFindCreatesNobody)
+{
+    static const int32_t draw[] = {32767};  // d = 1,825 > N
+    set_random_script(draw, 1);
+    const int32_t before = database->players.count;
+    EXPECT_FALSE(database->get_team(1)->sign_independent_league_player());
+    EXPECT_EQ(database->players.count, before);
 }
 
 }  // namespace
