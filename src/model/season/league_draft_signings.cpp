@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
@@ -89,4 +90,46 @@ void LEAGUE::run_draft_pick_signings()
     get_teams(&teams, true);
     for (int32_t i = 0; i < teams.count; ++i)
         static_cast<TEAM*>(teams.get(i))->sign_draft_picks();
+}
+
+void LEAGUE::sign_draft_picks()
+{
+    // Incomplete: every lost pick returns to the league's next draft pool.
+    // Colleges taking picks, compensation picks, schools and the removal of
+    // picks too old to return wait for the draft's compensation list and the
+    // player's college record.
+    draft_signing_period = 0;
+    if (current_database == nullptr)
+        return;
+    PTRARRAY teams(64);
+    get_teams(&teams, true);
+    for (int32_t t = 0; t < teams.count; ++t) {
+        auto* team = static_cast<TEAM*>(teams.get(t));
+        for (int32_t i = 0; i < team->unsigned_draft_picks.count; ++i) {
+            const auto* id = static_cast<const int32_t*>(team->unsigned_draft_picks.get(i));
+            PLAYER* pick = id ? current_database->get_player(*id) : nullptr;
+            if (pick == nullptr)
+                continue;
+            const std::string team_link = team->get_html_link(true);
+            pick->add_history_line((std::string("Failed to sign with the ") + team_link
+                                    + " organization and will return the next first-year player draft.")
+                                       .c_str(),
+                                   0);
+            const std::string round =
+                pick->draft_supplemental ? std::string("supplemental 1st") : std::string(ordinal_text(pick->draft_round));
+            team->add_transaction_line(
+                (std::string("Failed to sign ") + round + " round draft pick " + pick->get_html_link() + ".").c_str(),
+                true, true);
+            pick->draft_demand = 0;
+            pick->draft_overall_pick = 0;
+            pick->draft_round = 0;
+            pick->draft_pick = 0;
+            pick->draft_team_id = 0;
+            pick->draft_year = 0;
+            pick->clear_draft_signing_offers();
+            pick->draft_league_id = league_id;
+            pick->draft_eligible = 1;
+        }
+        team->clear_draft_pick_list();
+    }
 }

@@ -161,3 +161,31 @@ TEST_F(DraftSignings, APickWithoutRoomStaysUnsignedAndUnpaid)
 }
 
 }  // namespace
+
+namespace {
+
+class DraftDeadline : public DailyPassesWorld {};
+
+TEST_F(DraftDeadline, UnsignedPicksAreLostAndReturnToThePool)
+{
+    TEAM* team = add_league_team();
+    PLAYER* pick = add_player();
+    pick->draft_team_id = team->team_id;
+    pick->draft_round = 4;
+    pick->draft_pick = 7;
+    pick->draft_demand = 250000;
+    team->unsigned_draft_picks.add(new int32_t(pick->id));
+    team->unsigned_draft_picks.add(new int32_t(9999));  // names nobody: dropped with the list
+    league->draft_signing_period = 1;
+    league->sign_draft_picks();
+    EXPECT_EQ(team->unsigned_draft_picks.count, 0);
+    EXPECT_EQ(league->draft_signing_period, 0);
+    EXPECT_EQ(pick->draft_team_id, 0);
+    EXPECT_EQ(pick->draft_round, 0);
+    EXPECT_EQ(pick->draft_demand, 0);
+    EXPECT_EQ(pick->draft_eligible, 1);
+    EXPECT_EQ(pick->draft_league_id, 1);
+    EXPECT_EQ(pick->team_id, 0);
+}
+
+}  // namespace

@@ -76,10 +76,6 @@ void LEAGUE::create_spring_training_schedule()
         saved.restore(*world);
 }
 
-// Least version: does nothing; flags the unsigned college draftees once
-// draft signing exists.
-void LEAGUE::sign_draft_picks() {}
-
 // Least version: does nothing; ranks the prospects ("Named the #" ...) once
 // player values exist.
 void LEAGUE::rank_prospects() {}
