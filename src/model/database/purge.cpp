@@ -235,6 +235,12 @@ void forget_coach(DATABASE* database, const COACH* coach)
         if (HUMAN_MANAGER* manager = item<HUMAN_MANAGER>(database->human_managers, i))
             forget_pointer(&manager->coach_shortlist, coach);
     }
+    if (database->world == nullptr)
+        return;
+    for (int32_t i = 0; i < database->world->leagues.count; ++i) {
+        if (LEAGUE* league = item<LEAGUE>(database->world->leagues, i))
+            forget_pointer(&league->free_coach_pool, coach);
+    }
 }
 
 // ---- The change log --------------------------------------------------------

@@ -420,6 +420,14 @@ public:
     void auto_manage_rosters(int32_t mode);
     // Settles the claims of players whose waiver period ends.
     void process_waiver_claims();
+    // Completes the waiver trades whose players all cleared, cancels those
+    // one of whose players was claimed.
+    void process_waiver_trades();
+    // Empties the list, then adds the league's (association's) players on
+    // waivers with days left; nothing at all while waivers are off.
+    void get_players_on_waivers(PTRARRAY* list) const;
+    // Trades are allowed and the deadline is today or within 7 days.
+    bool trade_deadline_is_near() const;
     // The computer's daily free-agent moves of the league's teams.
     void run_daily_free_agency();
     // With complete scouting or coaching on, every team reviews its staff.
@@ -440,6 +448,12 @@ public:
     // The team's active roster keeps within the league's own foreigner
     // limits (total, pitchers, hitters); true without a limit or a team.
     bool active_roster_meets_foreigner_rules(int32_t team_id) const;
+    // May a team (0: none) of the league sign or receive the player: the
+    // foreigner limits (scaled by the size of the team's full roster when
+    // count_team is set), "No Foreigners allowed" and, unless for an
+    // international amateur, the age bounds. An association's rules take
+    // the league's place. False for an id naming no player.
+    bool check_foreigner_rules(int32_t player_id, int32_t team_id, bool count_team, bool international) const;
 
     // ---- Team rankings (season/team_rankings.cpp).
     // Empties the list, then lists the teams of the sub-league (-1: of all)
@@ -595,9 +609,12 @@ public:
     // Empties the list, then adds the free agents who may sign with this
     // league (PLAYER references).
     void get_free_agents(PTRARRAY* list) const;
-    // Empties the list, then adds the league's international amateur free
-    // agents (PLAYER references).
+    // Empties the list, then adds the international amateurs in complexes
+    // who may sign with the league, by last and first name.
     void get_international_free_agents(PTRARRAY* list) const;
+    // team_draft_budget and every team's fixed_draft_budget: 1.1 times the
+    // average share of the most valuable pool players' demands.
+    void recalculate_draft_budgets();
     // The offseason contract steps.
     void run_salary_arbitration();
     void renew_contracts_automatically();
@@ -768,6 +785,7 @@ public:
     PTRARRAY waiver_players{500};      // PLAYER references; not stored
     PTRARRAY free_agent_players{1000}; // PLAYER references; not stored
     PTRARRAY signing_candidates{500};  // PLAYER references; not stored
+    PTRARRAY free_coach_pool{200};     // COACH references; not stored
 
     // ---- Rules: rosters, service time, trades, drafts, schedule.
     uint8_t rules_rule_5 = 1;
@@ -814,6 +832,7 @@ public:
     uint8_t veteran_trade_veto = 1;
     uint8_t predefined_draft_value = 0;
     uint8_t advanced_draftee_signing = 1;
+    int32_t team_draft_budget = 0;  // "Team Draft Budget"; not stored yet
     int32_t slot_bonus_baseline = 1500000;
     uint8_t cba_2012_rules = 0;
     uint8_t postseason_roster_rules = 1;

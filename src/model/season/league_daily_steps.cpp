@@ -17,30 +17,6 @@ void LEAGUE::auto_manage_rosters(int32_t mode)
     }
 }
 
-void LEAGUE::process_waiver_claims()
-{
-    // Least version: does nothing; settles the claims of players whose
-    // waiver period ends once waivers are kept.
-}
-
-void LEAGUE::run_daily_free_agency()
-{
-    // Least version: does nothing; the computer teams' daily free-agent
-    // moves, in random team order, once free-agent bidding exists.
-}
-
-void LEAGUE::run_daily_staff_moves()
-{
-    // Least version: does nothing; with complete scouting or coaching on,
-    // each team reviews and fills its staff once staff hiring exists.
-}
-
-void LEAGUE::run_draft_pick_signings()
-{
-    // Least version: does nothing; every team signs its open draft picks
-    // once pick negotiation exists.
-}
-
 void LEAGUE::daily_coach_step()
 {
     // Least version: does nothing; the daily hiring and freeing of the

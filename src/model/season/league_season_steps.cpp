@@ -81,10 +81,6 @@ void LEAGUE::create_spring_training_schedule()
         saved.restore(*world);
 }
 
-// Least version: does nothing; flags the unsigned college draftees once
-// draft signing exists.
-void LEAGUE::sign_draft_picks() {}
-
 // Least version: does nothing; ranks the prospects ("Named the #" ...) once
 // player values exist.
 void LEAGUE::rank_prospects() {}
@@ -120,9 +116,6 @@ bool LEAGUE::expand_league_by_two_teams()
     return true;
 }
 
-// Least version: does nothing; the bonus demands of the draft class come
-// with draft signing.
-void LEAGUE::recalculate_draft_demands() {}
 // Every prospect asks the slot of the pick he would go at if the clubs took
 // the best first, plus his greed; the demand is kept in amateur_value and
 // the bonus class in draft_class_flag, where the signing talks read them.
@@ -181,48 +174,6 @@ void LEAGUE::assign_draft_bonus_demands()
                 ++bonus_class;
             picks = amateur_draft ? amateur_draft->count_class_picks(bonus_class, true) : 0;
         }
-    }
-}
-
-void LEAGUE::get_free_agents(PTRARRAY* list) const
-{
-    if (!list)
-        return;
-    list->remove_all();
-    if (!current_database)
-        return;
-    const PTRARRAY& players = current_database->active_players;
-    for (int32_t i = 0; i < players.count; ++i) {
-        auto* player = static_cast<PLAYER*>(players.get(i));
-        if (!player || !player->free_agent || player->retired || player->deleted)
-            continue;
-        // A free agent of another league signs here only when the rules let
-        // players come from other leagues.
-        bool own = player->league_id == league_id || player->last_league_id == league_id
-                   || player->league_id == 0;
-        if (own || rules_free_agents_from_other_leagues)
-            list->add(player);
-    }
-}
-
-// Least version: the league's own unsigned international amateurs in list
-// order; the signing rules' checks and the sorting by name come with the
-// daily free-agent pass.
-void LEAGUE::get_international_free_agents(PTRARRAY* list) const
-{
-    if (!list)
-        return;
-    list->remove_all();
-    if (!current_database)
-        return;
-    const PTRARRAY& players = current_database->active_players;
-    for (int32_t i = 0; i < players.count; ++i) {
-        auto* player = static_cast<PLAYER*>(players.get(i));
-        if (!player || player->retired || player->deleted || player->draft_eligible || !player->free_agent
-            || !player->intl_amateur_eligible || player->injury_career_ending)
-            continue;
-        if (player->draft_league_id == league_id || player->league_id == league_id)
-            list->add(player);
     }
 }
 

@@ -274,6 +274,27 @@ public:
     // level ascending, league strength descending, team id descending. The
     // league strength is left in each affiliate's team_sort_value.
     void get_affiliate_list(PTRARRAY* list) const;
+    // Writes the id into the first empty slot unless a slot already holds
+    // it (with all twenty taken it is not stored). With adopt, and when the
+    // id names a team, that team becomes this team's affiliate and its
+    // players and coaches join this organisation, even when no slot was free.
+    void add_affiliate(int32_t affiliate_id, bool adopt);
+    // Clears every slot holding the id; with release the former affiliate
+    // becomes a parentless organisation of its own with its people.
+    void remove_affiliate(int32_t affiliate_id, bool release);
+    // The last of the parent's sorted affiliates; false without a parent.
+    bool is_lowest_affiliate() const;
+    // The nearest team of the organisation above this affiliate's level (the
+    // team its staff moves up to); null without a parent or such a team.
+    TEAM* get_next_higher_team() const;
+    // The team's league, or any affiliate's, plays its regular season.
+    bool organization_in_regular_season() const;
+    // An open OPENING DAY event of today for the team's league or any
+    // affiliate's league.
+    bool organization_has_opening_day_today() const;
+    // A human team with complete scouting on: the scouting director's reports
+    // on every active player are brought up to date, missing ones made.
+    void refresh_director_scouting_reports();
     // Appends the existing coaches of the staff slots: head scout, manager,
     // general manager, pitching and hitting coach, bench coach, doctor, then
     // the five scouts. The owner is not collected.
@@ -463,6 +484,27 @@ public:
     bool grant_clause_free_agency();
     // True when the team would offer the manager a job.
     bool is_job_available_to_manager(const class HUMAN_MANAGER* manager) const;
+    // The computer's free-agent and staff moves of the daily league pass.
+    // Incomplete: they sign, offer, fire and hire nobody yet (false).
+    bool ai_sign_free_agents(int32_t mode);
+    bool ai_sign_major_league_free_agents();
+    bool ai_sign_minor_league_free_agents();
+    void ai_make_free_agent_offers(int32_t mode, int32_t limit);
+    void ai_sign_international_amateurs();
+    void ai_fire_staff();
+    void ai_hire_staff();
+    // A computer-run team may pull claimed players back from revocable
+    // waivers. Incomplete: it keeps every claim.
+    void ai_review_waiver_claims();
+    // The day's single draw for a find from outside the league: a player
+    // created at random, signed (computer team) or offered (human team).
+    // True when a player was created.
+    bool sign_international_amateur();
+    bool sign_independent_league_player();
+    // Today's signings of the team's unsigned draft picks.
+    void sign_draft_picks();
+    // Empties unsigned_draft_picks.
+    void clear_draft_pick_list();
 
     // ---- Pending decisions: computer control, DFA, working lists
     // (team_transactions.cpp, team_dfa.cpp, team_lists.cpp)

@@ -146,10 +146,11 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     const TEAM* b = game.database->get_team(final_series->team_id1);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
-    // This season needs a tie-breaker before the playoffs can start. The
-    // daily trade step's draws are part of the seeded course.
-    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/26 tb1 0:5@2>5 0:4@7>4 0:12@9>9 0:10@16>16 1:5@4>5 1:16@9>16 "
-                      "2:5@16>5 champion 5");
+    // This season needs tie-breakers before the playoffs can start. The
+    // draws of the daily trade step and of the free-agent pass (its team
+    // order and the day's outside finds) are part of the seeded course.
+    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/29 tb3 0:3@4>4 0:6@7>6 0:10@14>10 0:13@12>12 1:6@4>6 1:10@12>10 "
+                      "2:10@6>10 champion 10");
 }
 
 }  // namespace

@@ -1,0 +1,176 @@
+// The league's free-agent pools and the computer's daily free-agent and staff
+// passes over its teams.
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/league/league_event.h"
+#include "model/player/player.h"
+#include "model/season/league_daily_passes.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/game_random.h"
+#include "platform/plain_letters.h"
+#include "platform/ptrarray.h"
+
+namespace {
+
+// Highest overall value first; equal values put the higher id first.
+int compare_by_value(const void* a, const void* b, void*)
+{
+    const auto* x = static_cast<const PLAYER*>(a);
+    const auto* y = static_cast<const PLAYER*>(b);
+    if (x->values.overall_value != y->values.overall_value)
+        return x->values.overall_value > y->values.overall_value ? -1 : 1;
+    if (x->id != y->id)
+        return x->id > y->id ? -1 : 1;
+    return 0;
+}
+
+// Last name, then first name, without regard to case or accents; then the
+// higher id first.
+int compare_by_name(const void* a, const void* b, void*)
+{
+    const auto* x = static_cast<const PLAYER*>(a);
+    const auto* y = static_cast<const PLAYER*>(b);
+    int order = compare_texts_collated(x->get_last_name().c_str(), y->get_last_name().c_str(), true);
+    if (order == 0)
+        order = compare_texts_collated(x->get_first_name().c_str(), y->get_first_name().c_str(), true);
+    if (order != 0)
+        return order;
+    if (x->id != y->id)
+        return x->id > y->id ? -1 : 1;
+    return 0;
+}
+
+// The part of both pools' tests that is the same.
+bool may_enter_a_pool(PLAYER* player, int32_t league_id)
+{
+    return player && !player->retired && !player->deleted && !player->draft_eligible && player->free_agent
+           && !player->injury_career_ending && player->can_sign_in_league(league_id);
+}
+
+}  // namespace
+
+bool expansion_draft_blocks_daily_passes(WORLD* world)
+{
+    if (world == nullptr)
+        return false;
+    if (world->is_event_upcoming(LEAGUE_EVENT_EXPANSION_DRAFT, 0, 0))
+        return true;
+    for (int32_t i = 0; i < world->league_events.count; ++i) {
+        const auto* event = static_cast<const LEAGUE_EVENT*>(world->league_events.get(i));
+        if (event && !event->deleted && !event->event_over && event->type == LEAGUE_EVENT_EXPANSION_DRAFT
+            && event->league_id == 0 && event->start_date.equals(world->current_date))
+            return true;
+    }
+    return false;
+}
+
+void* take_random_team(PTRARRAY* teams)
+{
+    if (teams == nullptr || teams->count <= 0)
+        return nullptr;
+    const int32_t index = rand_1_to_n(teams->count) - 1;
+    void* team = teams->get(index);
+    teams->remove_at(index);
+    return team;
+}
+
+void LEAGUE::get_free_agents(PTRARRAY* list) const
+{
+    if (!list)
+        return;
+    list->remove_all();
+    if (!current_database)
+        return;
+    const PTRARRAY& players = current_database->players;
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        if (!may_enter_a_pool(player, league_id) || player->international_free_agent || player->hidden
+            || player->exclusive_rights_days != 0)
+            continue;
+        if (!check_foreigner_rules(player->id, 0, false, false))
+            continue;
+        player->find_best_position(false);
+        list->add(player);
+    }
+    list->sort(compare_by_value);
+}
+
+void LEAGUE::get_international_free_agents(PTRARRAY* list) const
+{
+    if (!list)
+        return;
+    list->remove_all();
+    if (!current_database)
+        return;
+    const PTRARRAY& players = current_database->players;
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        if (!may_enter_a_pool(player, league_id) || !player->international_free_agent)
+            continue;
+        if (!check_foreigner_rules(player->id, 0, false, true))
+            continue;
+        player->find_best_position(false);
+        list->add(player);
+    }
+    list->sort(compare_by_name);
+}
+
+void LEAGUE::run_daily_free_agency()
+{
+    if (feeding_league_id != 0 || current_database == nullptr)
+        return;
+    if (expansion_draft_blocks_daily_passes(current_database->world))
+        return;
+
+    PTRARRAY teams(64);
+    get_international_free_agents(&free_agent_players);
+    if (free_agent_players.count > 0) {
+        get_teams(&teams, true);
+        while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {
+            if (team->parent_team_id == 0)
+                team->ai_sign_international_amateurs();
+        }
+    }
+
+    get_free_agents(&free_agent_players);
+    get_teams(&teams, true);
+    const bool off_season = league_state == 0 || league_state == 1 || league_state == 4;
+    while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {
+        bool signed_any = false;
+        if (team->parent_team_id == 0)
+            signed_any = team->ai_sign_free_agents(0);
+        if (off_season)
+            signed_any = team->ai_sign_major_league_free_agents() || signed_any;
+        if (team->parent_team_id != 0) {
+            if (signed_any)
+                team->ai_manage_roster(1, false, false);
+        } else {
+            const bool minor = team->ai_sign_minor_league_free_agents();
+            const bool amateur = team->sign_international_amateur();
+            if (team->sign_independent_league_player() || signed_any || minor || amateur)
+                team->ai_manage_roster(1, false, false);
+        }
+        if (rand_1_to_n(5) == 1)
+            team->ai_make_free_agent_offers(0, 0);
+    }
+    get_free_agents(&free_agent_players);
+}
+
+void LEAGUE::run_daily_staff_moves()
+{
+    if (current_database == nullptr || current_database->world == nullptr)
+        return;
+    const WORLD_SETTINGS& settings = current_database->world->settings;
+    if (!settings.scouting_budgets && !settings.complete_coaching)
+        return;
+    get_free_agent_coaches(&free_coach_pool);
+    PTRARRAY teams(64);
+    get_teams(&teams, true);
+    while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {
+        team->ai_fire_staff();
+        team->ai_hire_staff();
+    }
+    get_free_agent_coaches(&free_coach_pool);
+}

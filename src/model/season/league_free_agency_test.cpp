@@ -1,0 +1,219 @@
+// The league's free-agent pools, its daily free-agent pass and the foreigner
+// rules that decide who may join a team.
+
+#include <gtest/gtest.h>
+
+#include "model/season/daily_passes_test_world.h"
+#include "model/world/association.h"
+
+namespace {
+
+class FreeAgentPools : public DailyPassesWorld {
+protected:
+    // The draw a pass left unused comes out next.
+    static void script_marker()
+    {
+        static const int32_t marker[] = {4242};
+        set_random_script(marker, 1);
+    }
+};
+
+TEST_F(FreeAgentPools, OrdinaryPoolKeepsOnlySignableFreeAgentsByValue)
+{
+    PLAYER* low = add_free_agent(40);
+    PLAYER* tied_low_id = add_free_agent(70);
+    PLAYER* tied_high_id = add_free_agent(70);
+    PLAYER* held = add_free_agent(90);
+    held->exclusive_rights_days = 14;
+    add_free_agent(95)->hidden = 1;
+    add_free_agent(96)->international_free_agent = 1;
+    add_free_agent(97)->draft_eligible = 1;
+    add_free_agent(98)->injury_career_ending = 1;
+    add_free_agent(99)->retired = 1;
+    add_player()->values.overall_value = 99;  // not a free agent
+
+    PTRARRAY pool;
+    league->get_free_agents(&pool);
+    ASSERT_EQ(pool.count, 3);
+    EXPECT_EQ(pool.get(0), tied_high_id);
+    EXPECT_EQ(pool.get(1), tied_low_id);
+    EXPECT_EQ(pool.get(2), low);
+
+    held->exclusive_rights_days = 0;
+    league->get_free_agents(&pool);
+    EXPECT_EQ(pool.get(0), held);
+}
+
+TEST_F(FreeAgentPools, InternationalPoolIgnoresHoldAndHiddenAndSortsByName)
+{
+    PLAYER* held = add_free_agent(10, "Zamora", "Luis");
+    held->international_free_agent = 1;
+    held->exclusive_rights_days = 14;
+    held->hidden = 1;
+    PLAYER* first = add_free_agent(10, "alvarez", "Juan");
+    first->international_free_agent = 1;
+    PLAYER* same_low = add_free_agent(10, "Alvarez", "Pedro");
+    same_low->international_free_agent = 1;
+    PLAYER* same_high = add_free_agent(10, "ALVAREZ", "pedro");
+    same_high->international_free_agent = 1;
+    add_free_agent(99, "Baker", "Tom");  // an ordinary free agent
+
+    PTRARRAY pool;
+    league->get_international_free_agents(&pool);
+    ASSERT_EQ(pool.count, 4);
+    EXPECT_EQ(pool.get(0), first);
+    EXPECT_EQ(pool.get(1), same_high);
+    EXPECT_EQ(pool.get(2), same_low);
+    EXPECT_EQ(pool.get(3), held);
+}
+
+TEST_F(FreeAgentPools, DailyPassRebuildsThePoolAndDrawsEachTeamOnce)
+{
+    for (int i = 0; i < 3; ++i)
+        add_league_team();
+    add_free_agent(50);
+    league->intl_amateur_fa_amount = 0;
+    league->independent_fa_amount = 0;
+    // Three team draws and three one-in-five offer draws.
+    static const int32_t draws[] = {0, 0, 0, 0, 0, 0, 4242};
+    set_random_script(draws, 7);
+    league->run_daily_free_agency();
+    EXPECT_EQ(league->free_agent_players.count, 1);
+    EXPECT_EQ(duva_rand(), 4242);
+}
+
+TEST_F(FreeAgentPools, NoPassInAFeederLeagueOrWhileAnExpansionDraftIsPending)
+{
+    add_league_team();
+    add_free_agent(50);
+    league->feeding_league_id = 2;
+    script_marker();
+    league->run_daily_free_agency();
+    EXPECT_EQ(league->free_agent_players.count, 0);
+    EXPECT_EQ(duva_rand(), 4242);
+
+    league->feeding_league_id = 0;
+    LEAGUE_EVENT* draft = add_event(LEAGUE_EVENT_EXPANSION_DRAFT, 9, 30);
+    script_marker();
+    league->run_daily_free_agency();
+    EXPECT_EQ(duva_rand(), 4242);
+
+    // One for all leagues today blocks the pass until it is done.
+    draft->start_date = database->world->current_date;
+    draft->league_id = 0;
+    script_marker();
+    league->run_daily_free_agency();
+    EXPECT_EQ(duva_rand(), 4242);
+    draft->event_over = 1;
+    league->run_daily_free_agency();
+    EXPECT_EQ(league->free_agent_players.count, 1);
+}
+
+class ForeignerRules : public DailyPassesWorld {
+protected:
+    void SetUp() override
+    {
+        DailyPassesWorld::SetUp();
+        league->nation_id = 1;
+        league->foreign_limit_by_team_nation = 0;
+        league->rules_foreigner_limit = 3;
+        team = add_league_team();
+        team->nation_id = 1;
+    }
+
+    PLAYER* add_member(int32_t nation, int32_t position = 3)
+    {
+        PLAYER* player = add_player(position);
+        player->nation_id = nation;
+        put(team, ROSTER_ALL, player->id);
+        return player;
+    }
+
+    PLAYER* candidate(int32_t nation, int32_t position = 3)
+    {
+        PLAYER* player = add_player(position);
+        player->nation_id = nation;
+        player->age = 25;
+        return player;
+    }
+
+    TEAM* team = nullptr;
+};
+
+TEST_F(ForeignerRules, TheLimitScalesWithTheFullRoster)
+{
+    for (int i = 0; i < 3; ++i)
+        add_member(2);
+    for (int i = 0; i < 21; ++i)
+        add_member(1);
+    const int32_t foreigner = candidate(2)->id;
+    const int32_t native = candidate(1)->id;
+    EXPECT_FALSE(league->check_foreigner_rules(foreigner, team->team_id, true, false));
+    EXPECT_TRUE(league->check_foreigner_rules(native, team->team_id, true, false));
+    // Counting off, or no team: the limits do not apply.
+    EXPECT_TRUE(league->check_foreigner_rules(foreigner, team->team_id, false, false));
+    EXPECT_TRUE(league->check_foreigner_rules(foreigner, 0, true, false));
+
+    add_member(1);  // 25 players: every limit doubles
+    EXPECT_TRUE(league->check_foreigner_rules(foreigner, team->team_id, true, false));
+    for (int i = 0; i < 3; ++i)
+        add_member(2);
+    EXPECT_FALSE(league->check_foreigner_rules(foreigner, team->team_id, true, false));
+    EXPECT_TRUE(league->check_foreigner_rules(native, team->team_id, true, false));
+}
+
+TEST_F(ForeignerRules, PitcherAndHitterLimits)
+{
+    league->rules_foreigner_limit = 10;
+    league->rules_foreigner_pitcher_limit = 1;
+    league->rules_foreigner_hitter_limit = 2;
+    add_member(2, 1);
+    add_member(2, 3);
+    EXPECT_FALSE(league->check_foreigner_rules(candidate(2, 1)->id, team->team_id, true, false));
+    EXPECT_TRUE(league->check_foreigner_rules(candidate(2, 4)->id, team->team_id, true, false));
+    add_member(2, 5);
+    EXPECT_FALSE(league->check_foreigner_rules(candidate(2, 4)->id, team->team_id, true, false));
+}
+
+TEST_F(ForeignerRules, NoForeignersAgesAndTeamNationality)
+{
+    league->rules_foreigner_limit = -1;
+    EXPECT_FALSE(league->check_foreigner_rules(candidate(2)->id, 0, false, false));
+    EXPECT_TRUE(league->check_foreigner_rules(candidate(1)->id, 0, false, false));
+
+    // Under team nationality the team's nation is home, whatever the league's.
+    league->foreign_limit_by_team_nation = 1;
+    team->nation_id = 2;
+    EXPECT_TRUE(league->check_foreigner_rules(candidate(2)->id, team->team_id, true, false));
+    EXPECT_FALSE(league->check_foreigner_rules(candidate(1)->id, team->team_id, true, false));
+
+    league->rules_foreigner_limit = 0;
+    league->roster_age_minimum = 18;
+    league->roster_age_maximum = 30;
+    PLAYER* young = candidate(1);
+    young->age = 16;
+    PLAYER* old = candidate(1);
+    old->age = 31;
+    EXPECT_FALSE(league->check_foreigner_rules(young->id, 0, false, false));
+    EXPECT_FALSE(league->check_foreigner_rules(old->id, 0, false, false));
+    EXPECT_TRUE(league->check_foreigner_rules(young->id, 0, false, true));
+    EXPECT_TRUE(league->check_foreigner_rules(old->id, 0, false, true));
+    EXPECT_FALSE(league->check_foreigner_rules(9999, 0, false, false));
+}
+
+TEST_F(ForeignerRules, AnAssociationsRulesOverrideOnlyTheSigningCheck)
+{
+    auto* association = new ASSOCIATION;
+    association->rules_foreigner_limit = 1;
+    database->world->associations.add(association);
+    league->association_id = 1;
+    league->rules_foreigner_limit = 5;
+    PLAYER* member = add_member(2);
+    put(team, ROSTER_ACTIVE, member->id);
+    EXPECT_FALSE(league->check_foreigner_rules(candidate(2)->id, team->team_id, true, false));
+    // The active roster check reads the league's own limit.
+    put(team, ROSTER_ACTIVE, candidate(2)->id);
+    EXPECT_TRUE(league->active_roster_meets_foreigner_rules(team->team_id));
+}
+
+}  // namespace

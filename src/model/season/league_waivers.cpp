@@ -1,0 +1,231 @@
+// The league's daily waiver step: due claims carried out, waiting waiver
+// trades completed or cancelled, the cached list of players on waivers; and
+// whether the trade deadline is close.
+
+#include <string>
+
+#include "model/contracts/ai_trade_context.h"
+#include "model/contracts/trade.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/season/league_daily_passes.h"
+#include "model/team/team.h"
+#include "model/text/ongoing_story.h"
+#include "model/text/storyline_triggers.h"
+#include "model/world/world.h"
+#include "platform/calendar_date.h"
+#include "platform/ptrarray.h"
+
+namespace {
+
+constexpr int32_t TRIGGER_PLAYER_CLAIMED_OFF_WAIVERS = 50;
+constexpr int32_t HISTORY_GENERAL = 0;
+
+TEAM* find_team(int32_t team_id)
+{
+    return team_id > 0 && current_database ? current_database->get_team(team_id) : nullptr;
+}
+
+const char* position_text(const PLAYER& player)
+{
+    static const char* const POSITIONS[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+    if (player.position == 1) {
+        switch (player.role) {
+        case 11:
+            return "SP";
+        case 12:
+            return "MR";
+        case 13:
+            return "CL";
+        default:
+            break;
+        }
+    }
+    if (player.position >= 1 && player.position <= 10)
+        return POSITIONS[player.position - 1];
+    return "-";
+}
+
+// Appends the organisation's players who are on waivers (with days left when
+// asked) to the list.
+void add_waiver_players(TEAM* team, PTRARRAY* list, bool with_days_left_only)
+{
+    team->build_organization_list();
+    for (int32_t i = 0; i < team->player_list.count; ++i) {
+        auto* player = static_cast<PLAYER*>(team->player_list.get(i));
+        if (player && player->is_on_waivers && (!with_days_left_only || player->days_on_waivers_left > 0))
+            list->add(player);
+    }
+}
+
+// Whether the player is still in the organisation of the team that gave him.
+bool in_organization(const PLAYER& player, int32_t team_id)
+{
+    return player.team_id == team_id || player.organization_id == team_id;
+}
+
+enum class WAIVER_STATE { CLEARED, WAITS, FAILS };
+
+WAIVER_STATE waiver_state(const PLAYER* player, int32_t side_team_id)
+{
+    if (player == nullptr || !in_organization(*player, side_team_id))
+        return WAIVER_STATE::FAILS;
+    if (player->is_on_waivers && player->claimed_team_id > 0)
+        return WAIVER_STATE::FAILS;
+    if (!player->is_on_waivers && player->is_on_secondary)
+        return WAIVER_STATE::FAILS;
+    if (player->is_on_waivers && player->days_on_waivers_left > 0 && player->is_on_secondary)
+        return WAIVER_STATE::WAITS;
+    return WAIVER_STATE::CLEARED;
+}
+
+bool trade_touches_league(const TRADE& trade, int32_t league_id)
+{
+    for (int32_t id : trade.team_id) {
+        const TEAM* team = find_team(id);
+        if (team && team->league_id == league_id)
+            return true;
+    }
+    return false;
+}
+
+void execute_claim(LEAGUE* league, PLAYER* player)
+{
+    TEAM* old_team = find_team(player->team_id);
+    if (old_team && old_team->parent_team_id != 0) {
+        if (TEAM* parent = find_team(old_team->parent_team_id))
+            old_team = parent;
+    }
+    TEAM* new_team = find_team(player->claimed_team_id);
+    if (old_team == nullptr || new_team == nullptr)
+        return;
+
+    player->remove_from_team(old_team);
+    if (!new_team->sign_player(player)) {
+        // The claiming team has no room: he stays with his organisation and
+        // on waivers rather than being lost to both.
+        old_team->sign_player(player);
+        return;
+    }
+    player->designated_for_assignment = 1;
+    player->is_on_waivers = 0;
+    player->claimed_team_id = 0;
+    player->irrevocable_waivers = 0;
+
+    const std::string position = position_text(*player);
+    const std::string player_link = player->get_html_link();
+    const std::string old_link = old_team->get_html_link(false);
+    const std::string new_link = new_team->get_html_link(false);
+    old_team->add_transaction_line(
+        (position + " " + player_link + " was claimed off waivers by " + new_link + ".").c_str(), true, false);
+    new_team->add_transaction_line(
+        (position + " " + player_link + " was claimed off waivers from " + old_link + ".").c_str(), true, false);
+    player->add_history_line(
+        (std::string("Got claimed off waivers by ") + new_link + " while with " + old_link + ".").c_str(),
+        HISTORY_GENERAL);
+    trigger_storyline_event(TRIGGER_PLAYER_CLAIMED_OFF_WAIVERS, current_database, league, player, DATA_OBJECT_PLAYER,
+                            new_team, DATA_OBJECT_TEAM, old_team, DATA_OBJECT_TEAM);
+}
+
+}  // namespace
+
+void LEAGUE::get_players_on_waivers(PTRARRAY* list) const
+{
+    if (list == nullptr || rules_waiver_period_length == 0)
+        return;
+    list->remove_all();
+    if (current_database == nullptr)
+        return;
+    PTRARRAY teams(64);
+    WORLD* world = current_database->world;
+    if (association_id > 0 && world) {
+        for (int32_t i = 0; i < world->leagues.count; ++i) {
+            const auto* member = static_cast<const LEAGUE*>(world->leagues.get(i));
+            if (member && member->association_id == association_id)
+                member->get_teams(&teams, false);
+        }
+    } else {
+        get_teams(&teams, true);
+    }
+    for (int32_t i = 0; i < teams.count; ++i)
+        add_waiver_players(static_cast<TEAM*>(teams.get(i)), list, true);
+}
+
+void LEAGUE::process_waiver_trades()
+{
+    if (!rules_trading || rules_waiver_period_length == 0 || current_database == nullptr)
+        return;
+    const PTRARRAY& trades = current_database->trades;
+    for (int32_t t = 0; t < trades.count; ++t) {
+        auto* trade = static_cast<TRADE*>(trades.get(t));
+        if (trade == nullptr || !trade->waiting_for_waivers || trade->closed || !trade_touches_league(*trade, league_id))
+            continue;
+        bool fails = false;
+        bool waits = false;
+        for (int side = 0; side < 2; ++side) {
+            for (int32_t id : trade->player_id[side]) {
+                if (id <= 0)
+                    continue;
+                const WAIVER_STATE state = waiver_state(current_database->get_player(id), trade->team_id[side]);
+                fails = fails || state == WAIVER_STATE::FAILS;
+                waits = waits || state == WAIVER_STATE::WAITS;
+            }
+        }
+        if (fails) {
+            trade->closed = 1;
+            for (int side = 0; side < 2; ++side) {
+                for (int32_t id : trade->player_id[side]) {
+                    PLAYER* player = id > 0 ? current_database->get_player(id) : nullptr;
+                    if (player == nullptr)
+                        continue;
+                    player->is_on_waivers = 0;
+                    player->claimed_team_id = 0;
+                    player->days_on_waivers_left = 0;
+                    player->irrevocable_waivers = 0;
+                }
+            }
+        } else if (!waits) {
+            // Carried out by the trade machinery; a trade it cannot make yet
+            // waits for a later day rather than being taken as done.
+            if (make_trade(trade))
+                trade->closed = 1;
+        }
+    }
+}
+
+void LEAGUE::process_waiver_claims()
+{
+    waiver_players.remove_all();
+    if (rules_waiver_period_length == 0 || current_database == nullptr)
+        return;
+    if (expansion_draft_blocks_daily_passes(current_database->world))
+        return;
+    process_waiver_trades();
+
+    PTRARRAY teams(64);
+    get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count; ++i)
+        add_waiver_players(static_cast<TEAM*>(teams.get(i)), &waiver_players, false);
+    while (auto* team = static_cast<TEAM*>(take_random_team(&teams)))
+        team->ai_review_waiver_claims();
+
+    for (int32_t i = 0; i < waiver_players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(waiver_players.get(i));
+        if (player && player->days_on_waivers_left == 0 && player->claimed_team_id > 0)
+            execute_claim(this, player);
+    }
+    get_players_on_waivers(&waiver_players);
+}
+
+bool LEAGUE::trade_deadline_is_near() const
+{
+    if (trading_deadline || !rules_trading || current_database == nullptr || current_database->world == nullptr)
+        return false;
+    const CALENDAR_DATE& today = current_database->world->current_date;
+    if (today.is_later_than(trade_deadline_date))
+        return false;
+    if (today.equals(trade_deadline_date))
+        return true;
+    return trade_deadline_date.days_since(today) <= 7;
+}

@@ -1,0 +1,156 @@
+// The organisation tree: adopting and releasing affiliates, the lowest
+// affiliate, the next higher team, the calendar tests and the director's
+// scouting reports.
+
+#include <gtest/gtest.h>
+
+#include "model/league/league_event.h"
+#include "model/staff/coach.h"
+#include "model/staff/scouting_report.h"
+#include "model/team/team_test_world.h"
+
+namespace {
+
+class TeamAffiliates : public TeamTestWorld {
+protected:
+    void SetUp() override
+    {
+        TeamTestWorld::SetUp();
+        top = add_team();
+        top->level = 1;
+    }
+
+    TEAM* add_affiliate(int level)
+    {
+        TEAM* team = add_team();
+        team->level = uint8_t(level);
+        top->add_affiliate(team->team_id, true);
+        return team;
+    }
+
+    COACH* add_coach(int32_t team_id)
+    {
+        auto* coach = new COACH;
+        database->coaches.add(coach);
+        coach->id = database->coaches.count;
+        coach->team_id = team_id;
+        coach->organization_id = team_id;
+        return coach;
+    }
+
+    int slots_holding(int32_t id) const
+    {
+        int n = 0;
+        for (int32_t slot : top->affiliates)
+            n += slot == id;
+        return n;
+    }
+
+    TEAM* top = nullptr;
+};
+
+TEST_F(TeamAffiliates, AddingTwiceKeepsOneSlotAndAdoptsThePeople)
+{
+    TEAM* affiliate = add_team();
+    PLAYER* player = add_player();
+    put(affiliate, ROSTER_ALL, player->id);
+    player->organization_id = affiliate->team_id;
+    COACH* coach = add_coach(affiliate->team_id);
+
+    top->add_affiliate(affiliate->team_id, true);
+    top->add_affiliate(affiliate->team_id, true);
+    EXPECT_EQ(slots_holding(affiliate->team_id), 1);
+    EXPECT_EQ(affiliate->parent_team_id, top->team_id);
+    EXPECT_EQ(player->organization_id, top->team_id);
+    EXPECT_EQ(coach->organization_id, top->team_id);
+
+    // Release: the affiliate stands alone with its people.
+    top->affiliates[5] = affiliate->team_id;
+    top->remove_affiliate(affiliate->team_id, true);
+    EXPECT_EQ(slots_holding(affiliate->team_id), 0);
+    EXPECT_EQ(affiliate->parent_team_id, 0);
+    EXPECT_EQ(player->organization_id, affiliate->team_id);
+    EXPECT_EQ(coach->organization_id, affiliate->team_id);
+}
+
+TEST_F(TeamAffiliates, ATwentyFirstAffiliateIsNotStoredButStillAdopted)
+{
+    for (int i = 0; i < TEAM_AFFILIATE_SLOTS; ++i)
+        add_affiliate(2);
+    TEAM* extra = add_team();
+    PLAYER* player = add_player();
+    put(extra, ROSTER_ALL, player->id);
+    top->add_affiliate(extra->team_id, true);
+    EXPECT_EQ(slots_holding(extra->team_id), 0);
+    EXPECT_EQ(extra->parent_team_id, top->team_id);
+    EXPECT_EQ(player->organization_id, top->team_id);
+    EXPECT_EQ(top->count_affiliates(), TEAM_AFFILIATE_SLOTS);
+}
+
+TEST_F(TeamAffiliates, LowestAffiliateAndNextHigherTeam)
+{
+    EXPECT_FALSE(top->is_lowest_affiliate());
+    EXPECT_EQ(top->get_next_higher_team(), nullptr);
+
+    TEAM* double_a = add_affiliate(3);
+    TEAM* triple_a = add_affiliate(2);
+    TEAM* rookie_low_id = add_affiliate(5);
+    TEAM* rookie_high_id = add_affiliate(5);
+    // Equal level and league strength: the higher id comes first.
+    EXPECT_TRUE(rookie_low_id->is_lowest_affiliate());
+    EXPECT_FALSE(rookie_high_id->is_lowest_affiliate());
+    EXPECT_FALSE(triple_a->is_lowest_affiliate());
+
+    EXPECT_EQ(triple_a->get_next_higher_team(), top);
+    EXPECT_EQ(double_a->get_next_higher_team(), triple_a);
+    EXPECT_EQ(rookie_low_id->get_next_higher_team(), double_a);
+    EXPECT_EQ(rookie_high_id->get_next_higher_team(), double_a);
+}
+
+TEST_F(TeamAffiliates, RegularSeasonAndOpeningDayOfTheOrganisation)
+{
+    database->world->current_date.set_date(4, 2014, 1);
+    LEAGUE* minor = add_league(2);
+    TEAM* affiliate = add_team(2);
+    top->add_affiliate(affiliate->team_id, true);
+    EXPECT_FALSE(top->organization_in_regular_season());
+    minor->league_state = 2;
+    EXPECT_TRUE(top->organization_in_regular_season());
+
+    EXPECT_FALSE(top->organization_has_opening_day_today());
+    auto* event = new LEAGUE_EVENT;
+    event->type = LEAGUE_EVENT_REGULAR_SEASON_BEGINS;
+    event->league_id = 2;
+    event->start_date = database->world->current_date;
+    database->world->league_events.add(event);
+    EXPECT_TRUE(top->organization_has_opening_day_today());
+    event->event_over = 1;
+    EXPECT_FALSE(top->organization_has_opening_day_today());
+    event->event_over = 0;
+    event->start_date.add_days(1);
+    EXPECT_FALSE(top->organization_has_opening_day_today());
+}
+
+TEST_F(TeamAffiliates, DirectorReportsOnlyForAHumanTeamWithCompleteScouting)
+{
+    COACH* director = add_coach(top->team_id);
+    top->head_scout = director->id;
+    PLAYER* player = add_player();
+    add_player()->retired = 1;
+
+    top->refresh_director_scouting_reports();
+    EXPECT_EQ(top->scouting_reports.count, 0) << "a computer team";
+    top->human_team = 1;
+    database->world->settings.complete_scouting = 0;
+    top->refresh_director_scouting_reports();
+    EXPECT_EQ(top->scouting_reports.count, 0) << "scouting system off";
+
+    database->world->settings.complete_scouting = 1;
+    top->refresh_director_scouting_reports();
+    ASSERT_EQ(top->scouting_reports.count, 1);
+    EXPECT_NE(database->find_scouting_report(director->id, player->id), nullptr);
+    top->refresh_director_scouting_reports();
+    EXPECT_EQ(top->scouting_reports.count, 1) << "brought up to date, not made again";
+}
+
+}  // namespace

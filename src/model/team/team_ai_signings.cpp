@@ -1,0 +1,36 @@
+// The computer's free-agent, staff and waiver decisions of a team in the
+// league's daily passes. Incomplete: until the computer's general manager is
+// built these sign, offer, fire and hire nobody and keep every waiver claim.
+
+#include "model/team/team.h"
+#include "platform/ptrarray.h"
+
+bool TEAM::ai_sign_free_agents(int32_t)
+{
+    return false;
+}
+
+bool TEAM::ai_sign_major_league_free_agents()
+{
+    return false;
+}
+
+bool TEAM::ai_sign_minor_league_free_agents()
+{
+    return false;
+}
+
+void TEAM::ai_make_free_agent_offers(int32_t, int32_t) {}
+
+void TEAM::ai_sign_international_amateurs() {}
+
+void TEAM::ai_fire_staff() {}
+
+void TEAM::ai_hire_staff() {}
+
+void TEAM::ai_review_waiver_claims() {}
+
+void TEAM::clear_draft_pick_list()
+{
+    unsigned_draft_picks.remove_all();  // frees the owned ids
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The rules behind the daily finds of independent leaguers and international
+// amateurs (team_outside_signings.cpp).
+
+#include <cstdint>
+
+class LEAGUE;
+class TEAM;
+
+// The scouting factor p, 0.5 to 1.5, of the organisation in the international
+// (true) or the independent-league market; 1.0 with complete scouting off.
+double outside_scouting_factor(const TEAM& team, const LEAGUE& league, bool international);
+// The quality tier of a find for p and the quality draw (1 to 10000).
+int32_t independent_league_tier(double p, int32_t r);
+int32_t international_amateur_tier(double p, int32_t r);
+// N: about this many independent leaguers join a league of that many teams in
+// a season under the option (0 none .. 4 a lot).
+int32_t independent_league_finds_per_season(int32_t teams, int32_t option);
