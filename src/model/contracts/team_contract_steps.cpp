@@ -1,5 +1,7 @@
 // The teams' contract decisions that the season calendar asks for.
 
+#include "model/contracts/contract_options.h"
+#include "model/contracts/player_contract.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 
@@ -19,3 +21,32 @@ void TEAM::release_temporary_players()
             game_roster_list.remove_at(i);
     }
 }
+
+// Least version: the option year stays and the option is marked decided;
+// the messages and roster consequences come with the contract rules.
+void TEAM::execute_contract_option(PLAYER* player, bool)
+{
+    if (!player)
+        return;
+    int32_t slot = option_slot_due(player->contract);
+    if (slot >= 0)
+        player->contract.option_type[slot] = 0;
+}
+
+// Least version: the contract ends with this season and the option is
+// marked decided; the buyout and messages come with the contract rules.
+void TEAM::void_contract_option(PLAYER* player, bool)
+{
+    if (!player)
+        return;
+    PLAYER_CONTRACT& contract = player->contract;
+    int32_t slot = option_slot_due(contract);
+    if (slot < 0)
+        return;
+    contract.option_type[slot] = 0;
+    contract.years = static_cast<uint8_t>(contract.current_year + 1);
+}
+
+// Least version: offers nothing; the computer's offers to its free agents
+// to be come with the general managers' AI.
+void TEAM::ai_make_free_agent_offers(int32_t, int32_t) {}

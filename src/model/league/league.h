@@ -553,6 +553,9 @@ public:
     void sign_draft_picks();
     // Ranks the league's prospects.
     void rank_prospects();
+    // The team's 1-based place among the league's teams by the points its
+    // organisation's top-100 prospects earn; 0 when the team is not listed.
+    int32_t get_farm_system_rank(int32_t team_id);
     // ---- Statistic leaders (season/stat_leaders.cpp). Each fills out with
     // PLAYER views, best first by the code's comparator, each player's
     // statistics cache holding his line of the span. sub_league_index -1
@@ -620,6 +623,31 @@ public:
     void renew_contracts_automatically();
     void release_to_minor_league_free_agency();
     void offseason_contract_step(const char* text);
+    // ---- Options, bonuses and the offseason contracts (league_options.cpp).
+    // Each does nothing unless financials are on and the league has no parent.
+    // Resolves the vesting, player and team options whose option year is next.
+    void decide_contract_options();
+    // Charges the plate-appearance and innings bonuses earned this season.
+    void pay_incentive_bonuses();
+    // Compensation classes (team_id 0 only), arbitration salaries and offers
+    // of the human teams (all, or the one of team_id), and the computer
+    // teams' own offers (team_id 0 only).
+    void prepare_offseason_contracts(int32_t team_id);
+    // ---- The season's end and the new season's reset (league_season_end.cpp).
+    void end_season();
+    void reset_for_new_season();
+    // A team owner above 60 may pass away; his son takes the team.
+    void check_owner_succession();
+    // option_used_this_year = 0 for the players of this season here or in a
+    // child league.
+    void reset_option_use();
+    // The closed season's history entries of the league and its teams; a
+    // year already stored is filled again, never added twice.
+    void store_season_history();
+    void record_award_winners_in_history();
+    void clear_league_transactions();
+    // The money year, team seasons, retirements and staff reviews.
+    void do_year_end();
     // Historical leagues: the yearly update, the draft pool, missed seasons,
     // the era calibration and the real-history imports.
     void open_historical_database();

@@ -81,9 +81,6 @@ void LEAGUE::create_spring_training_schedule()
         saved.restore(*world);
 }
 
-// Least version: does nothing; ranks the prospects ("Named the #" ...) once
-// player values exist.
-void LEAGUE::rank_prospects() {}
 
 
 // Least versions: write nothing; the season's text reports come with the
@@ -308,3 +305,8 @@ void alter_schedule(LEAGUE* league, bool allow_file, bool skip_early_rule)
                                 "returned FALSE). Teams of each division have been mixed randomly now.");
     mix_division_teams(world, league);
 }
+
+// Least version: does nothing; the money year, the teams' season close,
+// retirements, the Hall of Fame and the staff reviews come with team
+// finances.
+void LEAGUE::do_year_end() {}

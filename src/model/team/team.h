@@ -176,6 +176,13 @@ struct TEAM_SEASON_STATS {
     FIELDING_STATS fielding;
 };
 
+// The lines a history page shows for a chosen year (not stored).
+struct TEAM_DISPLAY_STATS {
+    BATTING_STATS batting;
+    PITCHING_STATS pitching;
+    FIELDING_STATS fielding;
+};
+
 // One finished game of the team; the list is emptied at the season rollover.
 class GAME_RESULT : public DATA_DEVICE_CLIENT {
 public:
@@ -249,6 +256,29 @@ public:
     // The sub-league of the first history entry of the year; today's when
     // the year has no entry.
     int32_t get_sub_league_in_year(int32_t year) const;
+
+    // ---- Season history queries and the season reset (team_history_queries.cpp).
+    // Empties the five season_stats records and zeroes standing.
+    void clear_season_stats();
+    // 1-based place in the league by last season's runs scored (fewest
+    // allowed first with runs_allowed); 0 when a team of the league has no
+    // history or this team is not listed.
+    int32_t get_league_runs_rank(bool runs_allowed);
+    // Finished seasons, newest first, since the last playoff place (title
+    // with titles); the whole history length when none.
+    int32_t get_seasons_since_playoffs(bool titles) const;
+    int32_t count_championships() const;
+    // Fills display_stats and display_standing with the year's lines: the
+    // running season's for the league's season_year, else the last history
+    // entry of the year; empty when none.
+    void load_year_stats(int32_t year);
+    // display_standing = the all-time w-l in the league, playoff appearances
+    // in streak and titles in magic_number; the running season is counted
+    // once whether or not it has been closed.
+    void calc_league_record(int32_t league_id);
+    int32_t get_first_season_year(int32_t league_id) const;
+    int32_t get_last_season_year(int32_t league_id, bool current_only) const;
+    bool has_played_in_league(int32_t league_id) const;
 
     // ---- After a purge (team_renumber.cpp): every team, league, player and
     // coach id the team holds through the map: parent and affiliates,
@@ -533,6 +563,16 @@ public:
     // The working player_list becomes the organisation: the team's roster
     // list and those of its existing affiliates, in slot order.
     void build_organization_list();
+    // A contract option decided (by the player or by the team): executing
+    // keeps the option year, voiding ends the contract with this season.
+    void execute_contract_option(class PLAYER* player, bool by_player);
+    void void_contract_option(class PLAYER* player, bool by_player);
+    // The computer's offers to its own players about to become free agents.
+    void ai_make_free_agent_offers(int32_t mode, int32_t flag);
+    // The season's end of the roster: the playoff roster is dissolved and
+    // foreign players whose visas end are let go.
+    void clear_playoff_roster();
+    void release_foreign_players();
     // The computer's review of the international complex (computer-run
     // teams only).
     void manage_international_complex(bool by_computer);
@@ -807,6 +847,13 @@ public:
 
     TEAM_SEASON_STATS season_stats;
     TEAM_STANDING standing;
+    // Not stored: the lines load_year_stats and calc_league_record fill.
+    TEAM_DISPLAY_STATS display_stats;
+    TEAM_STANDING display_standing;
+    // Not stored: the wild-card race as the season ended (team focus review).
+    int32_t wild_card_contender = 0;
+    int32_t wild_card_contender_mark = 0;
+    double wild_card_games_behind = 0.0;
     TEAM_FINANCES finances;
     TEAM_FINANCES finances_last_season;
 

@@ -364,8 +364,8 @@ void open_new_season(WORLD& world, LEAGUE* league)
         observe("LEAGUE::import_historical_creation_modifiers", league, 0);
         league->import_historical_creation_modifiers(0);
     }
-    observe("LEAGUE::write_team_text_reports", league);
-    league->write_team_text_reports();
+    observe("LEAGUE::reset_for_new_season", league);
+    league->reset_for_new_season();
     league->season_year = world.current_date.year;
     league->league_state = LEAGUE_STATE_PRESEASON;
     move_one_year_on(&league->roster_expand_date);
@@ -391,8 +391,10 @@ void open_offseason(WORLD& world, LEAGUE* league)
     league->league_state = LEAGUE_STATE_OFFSEASON;
     league->trading_deadline = 0;
     league->awards_chosen = 0;
-    observe("LEAGUE::write_development_report", league);
-    league->write_development_report();
+    observe("LEAGUE::end_season", league);
+    league->end_season();
+    observe("LEAGUE::do_year_end", league);
+    league->do_year_end();
     observe("LEAGUE::end_of_season_step", league);
     league->end_of_season_step();
     // The request stands until a schedule was made; the games of the season
@@ -449,8 +451,8 @@ void open_offseason(WORLD& world, LEAGUE* league)
         observe("LEAGUE::release_to_minor_league_free_agency", league);
         league->release_to_minor_league_free_agency();
     }
-    observe("LEAGUE::offseason_contract_step", league);
-    league->offseason_contract_step(nullptr);
+    observe("LEAGUE::prepare_offseason_contracts", league);
+    league->prepare_offseason_contracts(0);
 }
 
 void run_morning_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)

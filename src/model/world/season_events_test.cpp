@@ -295,6 +295,19 @@ TEST_F(SeasonEvents, LeagueStateWalk)
     EXPECT_EQ(league->season_year, 2013);
     EXPECT_EQ(league->trade_deadline_date.year, 2013);
     EXPECT_EQ(league->roster_expand_date.year, 2013);
+    // The preseason reset cleared last season's standings; the season walked
+    // below ends with the records the league started with.
+    PTRARRAY teams;
+    league->get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count; ++i) {
+        auto* team = static_cast<TEAM*>(teams.get(i));
+        EXPECT_EQ(team->standing.g, 0);
+        EXPECT_EQ(team->standing.w, 0);
+        team->standing.w = static_cast<int16_t>(60 - 5 * i);
+        team->standing.l = static_cast<int16_t>(100 - team->standing.w);
+        team->standing.g = 100;
+        team->standing.pct = team->standing.w / 100.0;
+    }
 
     next_day();
     SCHEDULED_GAME* old_spring_game = add_game(league, 5);
@@ -958,7 +971,7 @@ TEST_F(SeasonEventSteps, NewSeasonSteps)
     minor->parent_league_id = top->league_id;
     minor->historical_league = 1;
     minor->historical_year = 2000;
-    const std::vector<std::string> calendar = {"LEAGUE::write_team_text_reports", "LEAGUE::evolve_league",
+    const std::vector<std::string> calendar = {"LEAGUE::reset_for_new_season", "LEAGUE::evolve_league",
                                                "alter_schedule", "create_season_events"};
     auto of = [](const std::vector<std::string>& services, const char* id) {
         std::vector<std::string> texts;
@@ -1046,7 +1059,7 @@ TEST_F(SeasonEventSteps, OffseasonSteps)
     historical->rules_historical_import_rookies = 1;
 
     EXPECT_EQ(morning_of(historical, LEAGUE_EVENT_OFFSEASON_STARTS),
-              joined({{"LEAGUE::write_development_report 1", "LEAGUE::end_of_season_step 1",
+              joined({{"LEAGUE::end_season 1", "LEAGUE::do_year_end 1", "LEAGUE::end_of_season_step 1",
                        "WORLD::generate_league_schedule 1", "import_real_teams_csv 1",
                        "LEAGUE::advance_historical_stats_year 1", "HISTORICAL_IMPORTER::import_rookies 1 1991",
                        "LEAGUE::open_historical_database 1", "LEAGUE::import_ballparks 1 2013",
@@ -1054,7 +1067,7 @@ TEST_F(SeasonEventSteps, OffseasonSteps)
                       // The rebuilt ratings are followed by the computer's roster moves.
                       roster_runs(),
                       {"LEAGUE::evolve_league 1", "WORLD::update_scouting_reports 1",
-                       "LEAGUE::mark_missed_seasons 1", "LEAGUE::offseason_contract_step 1",
+                       "LEAGUE::mark_missed_seasons 1", "LEAGUE::prepare_offseason_contracts 1",
                        "send_league_event_news 1 16"}}));
 
     // A minor-level league without finances or a draft makes free agents and
@@ -1065,11 +1078,11 @@ TEST_F(SeasonEventSteps, OffseasonSteps)
     plain->rules_amateur_draft = 0;
     plain->rules_historical_import_rookies = 0;
     EXPECT_EQ(morning_of(plain, LEAGUE_EVENT_OFFSEASON_STARTS),
-              (std::vector<std::string>{"LEAGUE::write_development_report 2", "LEAGUE::end_of_season_step 2",
+              (std::vector<std::string>{"LEAGUE::end_season 2", "LEAGUE::do_year_end 2", "LEAGUE::end_of_season_step 2",
                                         "LEAGUE::evolve_league 2", "WORLD::update_scouting_reports 2",
                                         "LEAGUE::create_free_agents 2",
                                         "LEAGUE::release_to_minor_league_free_agency 2",
-                                        "LEAGUE::offseason_contract_step 2", "send_league_event_news 2 16"}));
+                                        "LEAGUE::prepare_offseason_contracts 2", "send_league_event_news 2 16"}));
 }
 
 // The import of next year's real rookies gets the league's year and

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,19 @@
 #include "model/world/season_test_world.h"
 #include "model/database/status_notice.h"
 #include "model/season/playoff_series.h"
+#include "model/staff/team_history.h"
+#include "platform/folder.h"
+#include "platform/txt_file_cache.h"
 #include "platform/game_random.h"
 
 namespace {
+
+FOLDER* text_log_folder = nullptr;
+
+const FOLDER* resolve_text_log_folder(int)
+{
+    return text_log_folder;
+}
 
 std::string test_root(const char* name)
 {
@@ -151,6 +163,92 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     // order and the day's outside finds) are part of the seeded course.
     EXPECT_EQ(course, "2@4/1 3@5/1 4@5/29 tb3 0:3@4>4 0:6@7>6 0:10@14>10 0:13@12>12 1:6@4>6 1:10@12>10 "
                       "2:10@6>10 champion 10");
+}
+
+// The turn of the season through the day loop: the first season ends and is
+// stored, the preseason resets the league and renews its schedule, and the
+// second season is played to a champion too.
+TEST(SeasonRun, TwoSeasonsBackToBack)
+{
+    SEASON_TEST_WORLD game(test_root("season_run_two_seasons"), 2013);
+    duva_srand(11);
+    game.world->current_date.set_date(3, 2013, 25);
+    game.world->latest_date_simulated = game.world->current_date;
+    game.world->settings.keep_news_logs = LOG_AGE_ALL;
+    game.world->settings.keep_transaction_logs = LOG_AGE_ALL;
+    LEAGUE* league = game.add_league(6, true);
+    CALENDAR_DATE first;
+    first.set_date(4, 2013, 1);
+    league->start_date = first;
+    league->preferred_start_date = first;
+    league->rules_schedule_games_per_team = 30;
+    game.schedule_season(league, first, 30);
+    // The season's running logs, to be closed under the season's year.
+    const std::string logs = test_root("season_run_two_seasons_logs");
+    std::filesystem::remove_all(logs);
+    std::filesystem::create_directories(logs);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(logs.c_str()));
+    text_log_folder = &folder;
+    set_txt_file_folder_resolver(resolve_text_log_folder);
+    struct RESOLVER_RESET {
+        ~RESOLVER_RESET()
+        {
+            set_txt_file_folder_resolver(nullptr);
+            text_log_folder = nullptr;
+        }
+    } resolver_reset;
+    for (const char* name : {"league_1_news.txt", "league_1_transactions.txt", "team_1_news.txt"})
+        std::ofstream(logs + "/" + name) << "line\n";
+
+    auto play_to_offseason = [&](int limit) {
+        int day = 0;
+        // Leave the offseason of the season before first.
+        for (; day < limit && league->league_state == 4; ++day) {
+            status_notice.mode = 0;
+            if (!advance_world(game.world, false))
+                return false;
+        }
+        for (; day < limit && league->league_state != 4; ++day) {
+            status_notice.mode = 0;
+            if (!advance_world(game.world, false))
+                return false;
+        }
+        return league->league_state == 4;
+    };
+
+    ASSERT_TRUE(play_to_offseason(200)) << "no first offseason";
+    const int32_t first_champion = league->champion_team_id;
+    EXPECT_GT(first_champion, 0);
+    EXPECT_EQ(league->season_year, 2013);
+
+    ASSERT_TRUE(play_to_offseason(500)) << "no second offseason";
+    EXPECT_EQ(league->season_year, 2014);
+    EXPECT_GT(league->champion_team_id, 0);
+
+    PTRARRAY teams;
+    league->get_teams(&teams, true);
+    ASSERT_EQ(teams.count, 6);
+    int32_t titles = 0;
+    for (int32_t t = 0; t < teams.count; ++t) {
+        auto* team = static_cast<TEAM*>(teams.get(t));
+        ASSERT_EQ(team->history.count, 2) << team->name.c_str();
+        auto* one = static_cast<TEAM_HISTORY*>(team->history.get(0));
+        auto* two = static_cast<TEAM_HISTORY*>(team->history.get(1));
+        EXPECT_EQ(one->year, 2013);
+        EXPECT_EQ(two->year, 2014);
+        EXPECT_GT(one->w + one->l, 0);
+        EXPECT_GT(two->w + two->l, 0);
+        EXPECT_EQ(one->won_playoffs != 0, team->team_id == first_champion);
+        titles += two->won_playoffs;
+    }
+    EXPECT_EQ(titles, 1);
+    EXPECT_NE(league->find_history(2013), nullptr);
+    EXPECT_NE(league->find_history(2014), nullptr);
+    for (const char* name : {"league_1_news_2013.txt", "league_1_transactions_2013.txt", "team_1_news_2013.txt"})
+        EXPECT_TRUE(std::filesystem::exists(logs + "/" + name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(logs + "/league_1_news.txt"));
+    std::filesystem::remove_all(logs);
 }
 
 }  // namespace

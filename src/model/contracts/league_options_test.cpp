@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/contracts/contract_options.h"
+#include "model/contracts/player_contract.h"
+#include "model/league/sub_league_list.h"
+#include "model/mail/mail_message.h"
+#include "model/player/person_name.h"
+#include "model/player/stat_records.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team_test_world.h"
+
+namespace {
+
+TEST(OptionDecisions, SlotDueFollowsTheContractYear)
+{
+    struct Case {
+        uint8_t years, current_year, option0, option1;
+        int32_t slot;
+    };
+    for (Case c : {Case{5, 2, 3, 0, 0}, Case{5, 3, 0, 1, 1}, Case{5, 3, 3, 0, -1}, Case{5, 2, 0, 2, -1},
+                   Case{5, 1, 3, 3, -1}, Case{5, 4, 0, 2, -1}}) {
+        PLAYER_CONTRACT contract;
+        contract.years = c.years;
+        contract.current_year = c.current_year;
+        contract.option_type[0] = c.option0;
+        contract.option_type[1] = c.option1;
+        EXPECT_EQ(option_slot_due(contract), c.slot) << int(c.current_year) << " " << int(c.option0);
+    }
+}
+
+TEST(OptionDecisions, PlayerOptionChoice)
+{
+    struct Case {
+        int32_t demand, salary, buyout, injury, preference, current_salary;
+        bool executes;
+    };
+    const Case cases[] = {
+        {1'200'000, 1'000'000, 200'000, 0, 10, 1'000'000, true},   // demand = S + buyout
+        {5'000'000, 1'000'000, 0, 95, 10, 1'000'000, true},        // hurt: keeps the year
+        {1'300'000, 1'000'000, 0, 0, 70, 1'000'000, true},
+        {1'300'001, 1'000'000, 0, 0, 70, 1'000'000, false},
+        {1'000'001, 1'000'000, 0, 0, 59, 1'000'000, false},
+        {1'000'000, 1'000'000, 0, 0, 59, 1'000'000, true},
+        {5'000'000, 1'000'000, 0, 89, 70, 1'000'000, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(player_executes_option(c.demand, c.salary, c.buyout, c.injury, c.preference, c.current_salary),
+                  c.executes)
+            << c.demand << " " << c.preference << " " << c.injury;
+}
+
+TEST(OptionDecisions, ComputerTeamOptionChoice)
+{
+    EXPECT_TRUE(team_executes_option(2'000'000, 1'000'000, 500'000, 0.0, 0));
+    EXPECT_FALSE(team_executes_option(1'500'000, 1'000'000, 500'000, 0.0, 0));  // not above
+    EXPECT_FALSE(team_executes_option(2'000'000, 1'000'000, 500'000, -0.5, 0));
+    // A cheap but badly hurt player is let go.
+    EXPECT_FALSE(team_executes_option(5'000'000, 500'000, 0, 3.0, 150));
+    EXPECT_TRUE(team_executes_option(5'000'000, 500'000, 0, 3.0, 149));
+}
+
+class LeagueOptions : public TeamTestWorld {
+protected:
+    void SetUp() override
+    {
+        TeamTestWorld::SetUp();
+        league->season_year = 2020;
+        league->rules_financials = 1;
+        auto* sub_league = new SUB_LEAGUE();
+        auto* division = new DIVISION();
+        sub_league->divisions.add(division);
+        league->sub_leagues.add(sub_league);
+        team = add_team(1);
+        division->add_team_id(team->team_id);
+    }
+
+    PLAYER* add_signed_player()
+    {
+        PLAYER* player = add_player();
+        player->league_id = 1;
+        player->team_id = team->team_id;
+        put(team, 0, player->id);
+        player->contract.is_major = 1;
+        return player;
+    }
+
+    void bat(PLAYER* player, int16_t pa)
+    {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = 2020;
+        line->team_id = team->team_id;
+        line->league_id = 1;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = 100;
+        line->pa = pa;
+        line->ab = pa;
+        player->batting_lines.add(line);
+    }
+
+    void make_human()
+    {
+        auto* manager = new HUMAN_MANAGER;
+        database->add_human_manager(manager);
+        first_name.text.set("Ada");
+        manager->first_name = &first_name;
+        team->human_team = 1;
+        team->human_id = manager->id;
+    }
+
+    std::string last_subject() const
+    {
+        if (database->messages.count == 0)
+            return "";
+        KELM_STRING subject;
+        static_cast<MAIL_MESSAGE*>(database->messages.get(database->messages.count - 1))->get_subject(&subject);
+        return subject.c_str();
+    }
+
+    TEAM* team = nullptr;
+    PERSON_NAME first_name;
+};
+
+TEST_F(LeagueOptions, FailedVestingEndsTheContractWithThisSeason)
+{
+    make_human();
+    struct Case {
+        uint8_t current_year;
+        int slot;
+        int16_t pa;
+        uint8_t years_after;
+        const char* subject_end;
+    };
+    for (Case c : {Case{2, 0, 499, 3, " fails to meet vesting option criteria"},
+                   Case{2, 0, 500, 5, " meets vesting option criteria"},
+                   Case{3, 1, 10, 4, " fails to meet vesting option criteria"}}) {
+        PLAYER* player = add_signed_player();
+        player->contract.years = 5;
+        player->contract.current_year = c.current_year;
+        player->contract.option_type[c.slot] = 3;
+        player->contract.vesting_stat[c.slot] = 0;  // plate appearances
+        player->contract.vesting_needed[c.slot] = 500;
+        player->contract.vesting_stat[1 - c.slot] = 2;
+        bat(player, c.pa);
+        int32_t messages = database->messages.count;
+        league->decide_contract_options();
+        EXPECT_EQ(player->contract.years, c.years_after) << c.pa;
+        EXPECT_EQ(player->contract.vesting_stat[c.slot], 0);
+        ASSERT_EQ(database->messages.count, messages + 1);
+        std::string subject = last_subject();
+        ASSERT_GE(subject.size(), std::string(c.subject_end).size());
+        EXPECT_EQ(subject.substr(subject.size() - std::string(c.subject_end).size()), c.subject_end);
+        // Decided once: the next run leaves him alone.
+        player->contract.option_type[c.slot] = 0;
+    }
+}
+
+TEST_F(LeagueOptions, NothingWithoutFinancialsOrInAChildLeague)
+{
+    PLAYER* player = add_signed_player();
+    player->contract.years = 5;
+    player->contract.current_year = 2;
+    player->contract.option_type[0] = 3;
+    player->contract.vesting_needed[0] = 500;
+    player->contract.minimum_pa = 1;
+    player->contract.minimum_pa_bonus = 10;
+    bat(player, 10);
+    league->rules_financials = 0;
+    league->decide_contract_options();
+    league->pay_incentive_bonuses();
+    league->rules_financials = 1;
+    league->parent_league_id = 9;
+    league->decide_contract_options();
+    league->pay_incentive_bonuses();
+    EXPECT_EQ(player->contract.years, 5);
+    EXPECT_EQ(team->finances.player_expenses, 0);
+}
+
+TEST_F(LeagueOptions, PlateAppearanceBonusIsChargedWhenEarned)
+{
+    struct Case {
+        int16_t pa;
+        int32_t charged;
+    };
+    for (Case c : {Case{600, 50'000}, Case{550, 50'000}, Case{549, 0}}) {
+        team->finances.player_expenses = 1'000;
+        PLAYER* player = add_signed_player();
+        player->contract.minimum_pa = 550;
+        player->contract.minimum_pa_bonus = 50'000;
+        bat(player, c.pa);
+        league->pay_incentive_bonuses();
+        EXPECT_EQ(team->finances.player_expenses, 1'000 + c.charged) << c.pa;
+        player->contract.minimum_pa = 0;
+    }
+    // A minor-league contract earns nothing.
+    team->finances.player_expenses = 0;
+    PLAYER* minor = add_signed_player();
+    minor->contract.is_major = 0;
+    minor->contract.minimum_pa = 1;
+    minor->contract.minimum_pa_bonus = 7;
+    bat(minor, 100);
+    league->pay_incentive_bonuses();
+    EXPECT_EQ(team->finances.player_expenses, 0);
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "model/league/league_accomplishment.h"
+#include "model/league/league_history.h"
+#include "model/league/sub_league_list.h"
+#include "model/player/stat_records.h"
+#include "model/staff/coach.h"
+#include "model/staff/team_history.h"
+#include "model/team/team_test_world.h"
+#include "platform/game_random.h"
+#include "platform/txt_file_cache.h"
+
+namespace {
+
+FOLDER* log_folder = nullptr;
+
+const FOLDER* resolve_log_folder(int)
+{
+    return log_folder;
+}
+
+// The raw value that makes a draw of 1..n come out as value.
+int32_t raw_draw(int32_t n, int32_t value)
+{
+    for (int32_t r = 0; r <= DUVA_RAND_MAX; ++r)
+        if (1 + static_cast<int32_t>(static_cast<double>(r) / DUVA_RAND_MAX * n) == value)
+            return r;
+    return -1;
+}
+
+class LeagueSeasonEnd : public TeamTestWorld {
+protected:
+    void SetUp() override
+    {
+        TeamTestWorld::SetUp();
+        league->season_year = 2020;
+        league->rules_financials = 0;
+        auto* sub_league = new SUB_LEAGUE();
+        division = new DIVISION();
+        sub_league->divisions.add(division);
+        league->sub_leagues.add(sub_league);
+
+        const char* home = std::getenv("DUVA_HOME");
+        std::string base = home && home[0] ? home : "/tmp";
+        std::string pattern = base + "/season_end_XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        directory = name.data();
+        ASSERT_TRUE(folder.set_path_if_exists(directory.c_str()));
+        log_folder = &folder;
+        set_txt_file_folder_resolver(resolve_log_folder);
+    }
+
+    void TearDown() override
+    {
+        set_random_script(nullptr, 0);
+        set_txt_file_folder_resolver(nullptr);
+        log_folder = nullptr;
+        std::filesystem::remove_all(directory);
+        TeamTestWorld::TearDown();
+    }
+
+    TEAM* add_league_team()
+    {
+        TEAM* team = add_team(1);
+        division->add_team_id(team->team_id);
+        return team;
+    }
+
+    void write(const std::string& file) const { std::ofstream(directory + "/" + file) << "line\n"; }
+    bool exists(const std::string& file) const { return std::filesystem::exists(directory + "/" + file); }
+
+    PLAYER* add_league_player(int32_t league_id, TEAM* team)
+    {
+        PLAYER* player = add_player();
+        player->league_id = league_id;
+        player->team_id = team ? team->team_id : 0;
+        return player;
+    }
+
+    static void season_line(PLAYER* player, int32_t league_id, int32_t team_id, uint8_t hr, int16_t rbi, uint8_t wins)
+    {
+        auto* bat = new BASIC_BATTING_STATS;
+        bat->year = 2020;
+        bat->league_id = league_id;
+        bat->team_id = team_id;
+        bat->level_id = 1;
+        bat->split_id = 1;
+        bat->g = 150;
+        bat->hr = hr;
+        bat->rbi = rbi;
+        player->batting_lines.add(bat);
+        auto* pitch = new BASIC_PITCHING_STATS;
+        pitch->year = 2020;
+        pitch->league_id = league_id;
+        pitch->team_id = team_id;
+        pitch->level_id = 1;
+        pitch->split_id = 1;
+        pitch->g = 30;
+        pitch->w = wins;
+        player->pitching_lines.add(pitch);
+    }
+
+    DIVISION* division = nullptr;
+    std::string directory;
+    FOLDER folder;
+};
+
+TEST_F(LeagueSeasonEnd, NewsLogsKeepTheChosenClosedYears)
+{
+    TEAM* team = add_league_team();
+    struct Case {
+        uint8_t keep;
+        bool keeps_2020, keeps_2019, keeps_2018;
+    };
+    for (Case c : {Case{LOG_AGE_NONE, false, true, true}, Case{LOG_AGE_LAST_2_YEARS, true, true, false},
+                   Case{LOG_AGE_ALL, true, true, true}}) {
+        const std::string prefix = "team_" + std::to_string(team->team_id) + "_news";
+        write(prefix + ".txt");
+        write(prefix + "_2019.txt");
+        write(prefix + "_2018.txt");
+        database->world->settings.keep_news_logs = c.keep;
+        league->reset_for_new_season();
+        EXPECT_FALSE(exists(prefix + ".txt"));
+        EXPECT_EQ(exists(prefix + "_2020.txt"), c.keeps_2020) << int(c.keep);
+        EXPECT_EQ(exists(prefix + "_2019.txt"), c.keeps_2019) << int(c.keep);
+        EXPECT_EQ(exists(prefix + "_2018.txt"), c.keeps_2018) << int(c.keep);
+        std::filesystem::remove(directory + "/" + prefix + "_2020.txt");
+        std::filesystem::remove(directory + "/" + prefix + "_2019.txt");
+        std::filesystem::remove(directory + "/" + prefix + "_2018.txt");
+    }
+}
+
+TEST_F(LeagueSeasonEnd, TransactionLogsRotateAtTheSeasonEndAndMissingLogsAreLeft)
+{
+    TEAM* team = add_league_team();
+    database->world->settings.keep_transaction_logs = LOG_AGE_LAST_2_YEARS;
+    write("league_1_transactions.txt");
+    write("league_1_transactions_2018.txt");
+    write("team_" + std::to_string(team->team_id) + "_all_transactions.txt");
+    league->end_season();
+    EXPECT_TRUE(exists("league_1_transactions_2020.txt"));
+    EXPECT_FALSE(exists("league_1_transactions_2018.txt"));
+    EXPECT_TRUE(exists("team_" + std::to_string(team->team_id) + "_all_transactions_2020.txt"));
+    // No running file: nothing appears under the closed year.
+    EXPECT_FALSE(exists("league_1_all_transactions_2020.txt"));
+    EXPECT_FALSE(exists("team_" + std::to_string(team->team_id) + "_transactions_2020.txt"));
+}
+
+TEST_F(LeagueSeasonEnd, SingleSeasonMilestones)
+{
+    TEAM* team = add_league_team();
+    PLAYER* pitcher = add_league_player(1, team);
+    season_line(pitcher, 1, team->team_id, 0, 0, 21);
+    PLAYER* slugger = add_league_player(1, team);
+    season_line(slugger, 1, team->team_id, 50, 150, 0);
+    PLAYER* near_miss = add_league_player(1, team);
+    season_line(near_miss, 1, team->team_id, 49, 149, 19);
+    league->end_season();
+    std::vector<std::pair<int32_t, int32_t>> recorded;
+    for (int32_t i = 0; i < league->accomplishments.count; ++i) {
+        auto* entry = static_cast<LEAGUE_ACCOMPLISHMENT*>(league->accomplishments.get(i));
+        recorded.emplace_back(entry->player_id, entry->type);
+        EXPECT_EQ(entry->season_year, 2020);
+    }
+    std::vector<std::pair<int32_t, int32_t>> expected = {{pitcher->id, 8}, {slugger->id, 6}, {slugger->id, 7}};
+    EXPECT_EQ(recorded, expected);
+}
+
+TEST_F(LeagueSeasonEnd, AChildLeaguesPlayersKeepTheirMarks)
+{
+    LEAGUE* minor = add_league(2);
+    minor->parent_league_id = 1;
+    minor->season_year = 2020;
+    TEAM* farm = add_team(2);
+    PLAYER* prospect = add_league_player(2, farm);
+    prospect->was_traded = 1;
+    prospect->must_be_active = 1;
+    season_line(prospect, 2, farm->team_id, 55, 0, 0);
+    prospect->is_on_waivers = 1;
+    prospect->dl_days_this_year = 12;
+    minor->end_season();
+    EXPECT_EQ(prospect->was_traded, 1);
+    EXPECT_EQ(prospect->must_be_active, 1);
+    ASSERT_EQ(minor->accomplishments.count, 1);
+    minor->reset_for_new_season();
+    EXPECT_EQ(prospect->is_on_waivers, 1);
+    EXPECT_EQ(prospect->dl_days_this_year, 12);
+
+    // The top league's end reaches its family's players.
+    league->end_season();
+    EXPECT_EQ(prospect->was_traded, 0);
+    EXPECT_EQ(prospect->must_be_active, 0);
+}
+
+TEST_F(LeagueSeasonEnd, WaiversSurviveTheResetWhileDaysRunOrAClaimStands)
+{
+    TEAM* team = add_league_team();
+    struct Case {
+        uint8_t days_left;
+        int32_t claimed_by;
+        uint8_t stays;
+    };
+    std::vector<std::pair<PLAYER*, Case>> players;
+    for (Case c : {Case{3, 0, 1}, Case{0, 7, 1}, Case{0, 0, 0}}) {
+        PLAYER* player = add_league_player(1, team);
+        player->is_on_waivers = 1;
+        player->days_on_waivers_left = c.days_left;
+        player->claimed_team_id = c.claimed_by;
+        player->mlb_service_days_this_year = 100;
+        player->option_used_this_year = 1;
+        players.emplace_back(player, c);
+    }
+    league->reset_for_new_season();
+    for (auto& [player, c] : players) {
+        EXPECT_EQ(player->is_on_waivers, c.stays) << int(c.days_left) << " " << c.claimed_by;
+        EXPECT_EQ(player->mlb_service_days_this_year, 0);
+    }
+}
+
+TEST_F(LeagueSeasonEnd, SeasonHistoryIsStoredOnceAndTheSeasonLinesCleared)
+{
+    TEAM* team = add_league_team();
+    team->standing.w = 90;
+    team->standing.l = 72;
+    team->season_stats.batting.r = 777;
+    league->champion_team_id = team->team_id;
+    league->end_season();
+    league->end_season();
+    ASSERT_EQ(team->history.count, 1);
+    auto* entry = static_cast<TEAM_HISTORY*>(team->history.get(0));
+    EXPECT_EQ(entry->year, 2020);
+    EXPECT_EQ(entry->league_id, 1);
+    EXPECT_EQ(entry->w, 90);
+    EXPECT_EQ(entry->batting_stats.r, 777);
+    EXPECT_EQ(entry->won_playoffs, 1);
+    EXPECT_NE(league->find_history(2020), nullptr);
+    EXPECT_EQ(team->count_championships(), 1);
+
+    league->reset_for_new_season();
+    EXPECT_EQ(team->standing.w, 0);
+    EXPECT_EQ(team->season_stats.batting.r, 0);
+    EXPECT_EQ(league->champion_team_id, 0);
+    // The closed season is counted once in the all-time record.
+    team->calc_league_record(1);
+    EXPECT_EQ(team->display_standing.w, 90);
+}
+
+TEST_F(LeagueSeasonEnd, OwnersPassAwayOnlyOnTheirFatefulDay)
+{
+    struct Case {
+        int16_t age;
+        std::vector<int32_t> draws;  // d, then b, then c as values
+        bool passes_away;
+    };
+    const std::vector<Case> cases = {
+        {60, {77}, false},
+        {75, {77, 16}, true},
+        {75, {77, 17, 1}, false},
+        {85, {77, 99, 1}, true},
+        {85, {77, 99, 2}, false},
+        {90, {76}, false},
+    };
+    TEAM* team = add_league_team();
+    for (const Case& c : cases) {
+        auto* owner = new COACH;
+        owner->age = c.age;
+        owner->set_last_name(database, "Morrow");
+        database->set_coach(owner);
+        team->owner = owner->id;
+        std::vector<int32_t> raw;
+        const int32_t ranges[] = {365, 100, 3};
+        for (size_t i = 0; i < c.draws.size(); ++i)
+            raw.push_back(raw_draw(ranges[i], c.draws[i]));
+        raw.push_back(0);  // the son's age
+        set_random_script(raw.data(), static_cast<int>(raw.size()));
+        league->check_owner_succession();
+        set_random_script(nullptr, 0);
+        if (c.passes_away) {
+            ASSERT_NE(team->owner, owner->id) << c.age;
+            COACH* son = database->get_coach(team->owner);
+            ASSERT_NE(son, nullptr);
+            EXPECT_STREQ(son->get_last_name().c_str(), "Morrow Jr.");
+            EXPECT_EQ(son->team_id, team->team_id);
+            EXPECT_EQ(son->league_id, 1);
+            EXPECT_EQ(owner->deleted, 1);
+            EXPECT_EQ(owner->retired, 1);
+        } else {
+            EXPECT_EQ(team->owner, owner->id) << c.age;
+            EXPECT_EQ(owner->deleted, 0);
+        }
+    }
+    // An owner id that names nobody is passed over.
+    team->owner = 999;
+    league->check_owner_succession();
+    EXPECT_EQ(team->owner, 999);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// The young players a top league ranks each year.
+
+#include <cstdint>
+
+class PLAYER;
+class PTRARRAY;
+
+// Under 26 in whole years on 1 January of the year and under 45 days of
+// major-league service.
+bool is_prospect(const PLAYER& player, int32_t year);
+
+// Orders a list of players, best prospect first.
+void rank_prospects(PTRARRAY* list, int32_t year, int32_t mode);
+
+// The farm-system points of the place (0-based) in a league's top 100.
+int32_t farm_system_points(int32_t place);
