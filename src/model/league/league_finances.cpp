@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_money.h"
+#include "model/league/standings.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
@@ -443,5 +444,107 @@ void LEAGUE::set_owner_expectations()
             // Incomplete: the owner's season mail to a human manager waits
             // for the owner's messages.
         }
+    }
+}
+
+void LEAGUE::update_fan_interest()
+{
+    PTRARRAY list;
+    get_teams(&list, true);
+    const int32_t n = list.count;
+    if (n == 0)
+        return;
+    const bool wild_cards = playoff_wildcards > 0;
+    std::vector<uint8_t> contender(static_cast<size_t>(n), 0);
+    if (wild_cards) {
+        calculate_wildcard_standings(this);
+        for (int32_t i = 0; i < n; ++i) {
+            const TEAM_STANDING& st = team_at(list, i)->standing;
+            contender[static_cast<size_t>(i)] = st.gb <= 5.0 || st.pos == 0;
+        }
+        calculate_standings(this);
+    }
+    int64_t interest_sum = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const TEAM_FINANCES& f = team_at(list, i)->finances;
+        interest_sum += std::clamp(f.fan_interest + f.fan_modifier, 1, 100);
+    }
+    const int32_t reference = round32(static_cast<double>(interest_sum) / n);
+    // Incomplete: the general managers' focus reviews come with their AI.
+
+    for (int32_t i = 0; i < n; ++i) {
+        TEAM* team = team_at(list, i);
+        const TEAM_STANDING& st = team->standing;
+        if (st.g <= 20)
+            continue;
+        TEAM_FINANCES& f = team->finances;
+        const bool is_contender = contender[static_cast<size_t>(i)] != 0;
+        int32_t k = f.fan_interest;
+        const int32_t j = f.fan_loyalty;
+        const double pct = st.pct;
+        const double gb = st.gb;
+        const int32_t t = round32(pct * 100.0);
+
+        if (!wild_cards || !is_contender) {
+            if ((rand_1_to_n(150) < k || k > 60) && pct < 0.5 && k > 0 && gb > 5.0) {
+                const int32_t s = j + t - k / 20 - 2 - (wild_cards ? 5 : 0);
+                if (!(s > 45 && rand_1_to_n(5) + 7 >= gb)) {
+                    const int32_t c = j < -1 ? 0 : rand_1_to_n(j * 100 + 150);
+                    if (c < k)
+                        --k;
+                }
+            }
+            const int32_t games_left = rules_schedule_games_per_team - st.g;
+            if ((rand_1_to_n(150) < k || k > 60) && j * 5 + 20 < k && gb > games_left && k > 50) {
+                if (j < -3 || rand_1_to_n(j * 6 + 20) < 5)
+                    --k;
+            }
+        }
+
+        int32_t m = round32(pct * 100.0);
+        double lead = 5.0;
+        if (k <= 9) {
+            lead = 15.0;
+            m += 11;
+        } else if (k < 15) {
+            lead = 12.0;
+            m += 8;
+        } else if (k < 20) {
+            lead = 9.0;
+            m += 5;
+        }
+        const bool skip = k > 84 && static_cast<int32_t>(duva_rand() / 32767.0 * 100.0) > 49;
+        if (!skip) {
+            const int32_t h = k < 80 ? 1 : k < 90 ? 4 : 8;
+            bool grew = false;
+            if (k < 100 && (gb < lead || pct > 0.5) && (m > 50 || gb < 2.0)) {
+                if (k == 0 || rand_1_to_n(h * k * 10) <= 20 || rand_1_to_n(h * k * 10) <= 20) {
+                    ++k;
+                    grew = true;
+                }
+            }
+            if (!grew && is_contender && (k == 0 || rand_1_to_n(h * k * 10) <= 40))
+                ++k;
+        }
+        if (reference < 75)
+            k += 75 - reference;
+        k = std::min(k, 100);
+        f.fan_interest = static_cast<int16_t>(k);
+
+        // Incomplete: a human manager's computer assistance is not stored
+        // yet, so only computer-run teams follow the interest in price.
+        if (rules_financials && !team->human_team)
+            f.ticket_price = league_ticket_price_for_interest(*this, k);
+
+        if (rand_1_to_n(13) != 1) {
+            if (f.fan_modifier >= 26)
+                --f.fan_modifier;
+            else if (f.fan_modifier >= 11 && rand_1_to_n(4) == 1)
+                --f.fan_modifier;
+        } else if (f.fan_modifier > 0) {
+            --f.fan_modifier;
+        }
+        if (rand_1_to_n(13) == 1 && f.fan_modifier < 0)
+            ++f.fan_modifier;
     }
 }

@@ -210,3 +210,55 @@ TEST_F(OwnerExpectationTest, NoMoreThanAWinningRecordWithoutPlayoffs)
 }
 
 }  // namespace
+
+namespace {
+
+class FanInterestTest : public LeagueMoneyTestWorld {
+protected:
+    void SetUp() override
+    {
+        LeagueMoneyTestWorld::SetUp();
+        league->rules_schedule_games_per_team = 162;
+        // Top draws: every chance to lose or win fans fails.
+        static int32_t top[200];
+        std::fill(std::begin(top), std::end(top), 32767);
+        set_random_script(top, 200);
+    }
+
+    TEAM* team_with(int16_t games, int16_t interest)
+    {
+        TEAM* team = add_league_team();
+        team->standing.g = games;
+        team->standing.pct = 0.5;
+        team->finances.fan_interest = interest;
+        team->finances.fan_loyalty = 10;
+        team->finances.ticket_price = 99.0;
+        return team;
+    }
+};
+
+TEST_F(FanInterestTest, LowLeagueInterestLiftsEveryTeamPastTwentyGames)
+{
+    TEAM* a = team_with(21, 70);
+    TEAM* b = team_with(30, 70);
+    TEAM* full = team_with(40, 100);
+    full->finances.fan_modifier = -30;  // counts as 70
+    league->update_fan_interest();
+    EXPECT_EQ(a->finances.fan_interest, 75);
+    EXPECT_EQ(b->finances.fan_interest, 75);
+    EXPECT_EQ(full->finances.fan_interest, 100);
+    EXPECT_DOUBLE_EQ(a->finances.ticket_price, 25.0);
+    EXPECT_DOUBLE_EQ(full->finances.ticket_price, 25.0 * 1.1 * 1.1);
+}
+
+TEST_F(FanInterestTest, TwentyGamesOrFewerKeepEverything)
+{
+    TEAM* early = team_with(20, 30);
+    early->finances.fan_modifier = 30;
+    league->update_fan_interest();
+    EXPECT_EQ(early->finances.fan_interest, 30);
+    EXPECT_EQ(early->finances.fan_modifier, 30);
+    EXPECT_DOUBLE_EQ(early->finances.ticket_price, 99.0);
+}
+
+}  // namespace
