@@ -151,6 +151,40 @@ void close_cash(const LEAGUE& league, TEAM* team, int64_t shared)
     now.previous_balance = clamp32(static_cast<int64_t>(last.cash) + season_balance(last));
 }
 
+// A 1-in-c chance: the integer part of r / 32767 x -c is 0.
+bool one_in(int32_t c)
+{
+    return static_cast<int32_t>(duva_rand() / 32767.0 * -c) == 0;
+}
+
+// The market and the fans' loyalty move a step with the fans' interest.
+void move_market_and_fans(LEAGUE& league, TEAM* team)
+{
+    TEAM_FINANCES& now = team->finances;
+    const bool wild_cards = league.playoff_wildcards > 0;
+    const int32_t x = std::clamp(now.fan_interest + now.fan_modifier, 1, 100);
+    const int32_t m = std::min<int32_t>(now.market, 11);
+    bool grew = false;
+    if (now.market < 20 && x >= 3 * m + (wild_cards ? 68 : 65) && one_in(wild_cards ? 17 : 15)) {
+        ++now.market;
+        grew = true;
+    }
+    if (!grew && m > 1 && x < 5 * m + (wild_cards ? 32 : 35) && one_in(wild_cards ? 17 : 20))
+        --now.market;
+
+    const int32_t l = now.fan_loyalty;
+    const bool in_playoffs = league.team_in_playoffs(team->team_id);
+    bool loyal = false;
+    if (one_in(wild_cards ? 6 : 5) && l < 10 && (x >= 4 * l + (wild_cards ? 63 : 60) || (l < 6 && in_playoffs))) {
+        ++now.fan_loyalty;
+        loyal = true;
+    }
+    if (!loyal && one_in(wild_cards ? 10 : 15) && l >= 2 && 4 * l + (wild_cards ? 35 : 30) >= x && !in_playoffs)
+        --now.fan_loyalty;
+    // Incomplete: the owner's market and loyalty messages and the storyline
+    // triggers of these changes are not built yet.
+}
+
 void renew_media_contracts(const LEAGUE& league, TEAM* team)
 {
     TEAM_FINANCES& now = team->finances;
@@ -278,6 +312,8 @@ void LEAGUE::roll_over_team_finances()
     const std::vector<int64_t> shared = share_revenues(*this, teams);
     for (size_t i = 0; i < teams.size(); ++i)
         close_cash(*this, teams[i], shared[i]);
+    for (TEAM* team : teams)
+        move_market_and_fans(*this, team);
     for (TEAM* team : teams)
         renew_media_contracts(*this, team);
     for (TEAM* team : teams)

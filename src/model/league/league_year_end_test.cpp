@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/league/league_money.h"
 #include "model/league/league_money_test_world.h"
 #include "model/staff/coach.h"
@@ -124,8 +126,9 @@ TEST_F(YearEndMoneyTest, RenewedLocalContractOfABigMarketIncludesTheExtraStep)
     team->finances.market = 12;
     team->finances.fan_interest = 50;
     team->finances.local_media_contract_expires = 1;
-    const int32_t draws[] = {0, 0, 0};  // two seeds, then the local term
-    set_random_script(draws, 3);
+    // Two seeds, the market's shrink chance, two loyalty chances, the local term.
+    const int32_t draws[] = {0, 0, 32767, 32767, 32767, 0};
+    set_random_script(draws, 6);
     league->roll_over_team_finances();
     // 25M + 3.75M x 6 + 3.75M x 2; interest 50 adds nothing.
     EXPECT_EQ(team->finances.local_media_contract, round_up_money_amount(55000000, false));
@@ -157,6 +160,42 @@ TEST_F(YearEndMoneyTest, ALeagueWithoutTeamsChangesNothing)
     league->roll_over_team_finances();
     league->set_initial_team_finances(nullptr, false, false);
     EXPECT_EQ(league->estimate_team_finance_average(0), 0);
+}
+
+TEST_F(YearEndMoneyTest, MarketAndLoyaltyFollowTheFans)
+{
+    struct Case {
+        int16_t interest, market, loyalty;
+        std::vector<int32_t> draws;  // after the two seeds; a chance is drawn only when its test is reached
+        int16_t new_market, new_loyalty;
+    };
+    const Case cases[] = {
+        // Interest 100 passes the market's 3 x 5 + 65 and the loyalty's 4 x 5 + 60.
+        {100, 5, 5, {0, 0}, 6, 6},
+        // Both chances miss; the market is too keen to shrink; loyalty risks a fall.
+        {100, 5, 5, {32767, 32767, 32767}, 5, 5},
+        // Interest 20 is below 5 x 5 + 35 and below 4 x 5 + 30: both fall.
+        {20, 5, 5, {0, 0, 0}, 4, 4},
+        // The largest market and full loyalty stay.
+        {100, 20, 10, {0, 0}, 20, 10},
+    };
+    int listed = 0;
+    for (const Case& c : cases) {
+        TEAM* team = team_ending_with(0);
+        team->finances.fan_interest = c.interest;
+        team->finances.market = c.market;
+        team->finances.fan_loyalty = c.loyalty;
+        // Every listed team draws its two seeds, the deleted ones of the
+        // earlier cases included.
+        std::vector<int32_t> draws(size_t(2 * ++listed), 1);
+        draws.insert(draws.end(), c.draws.begin(), c.draws.end());
+        draws.push_back(32767);  // a guard: no further chance may hit
+        set_random_script(draws.data(), int(draws.size()));
+        league->roll_over_team_finances();
+        EXPECT_EQ(team->finances.market, c.new_market) << c.interest << " " << c.market;
+        EXPECT_EQ(team->finances.fan_loyalty, c.new_loyalty) << c.interest << " " << c.market;
+        team->deleted = 1;
+    }
 }
 
 }  // namespace
