@@ -111,6 +111,20 @@ TEST_F(InitialFinancesTest, ALeagueWithoutGamesSkipsTheMerchandisingScale)
     EXPECT_GT(team->finances_last_season.merchandising_revenue, 0);
 }
 
+TEST_F(InitialFinancesTest, SuggestedAveragesOfTheSettingsPage)
+{
+    add_league_team();
+    add_league_team();
+    // 1.25 x 71,460,000 of brackets, plus 15 minimum salaries past 25 players.
+    EXPECT_EQ(league->estimate_team_finance_average(2), 96675000);
+    EXPECT_EQ(league->estimate_team_finance_average(7), 0);
+    league->average_scouting_budget = 4000000;
+    league->average_development_budget = 6000000;
+    league->rules_amateur_draft = 1;
+    // Scouting + coach, 5 coaches, 5 draft units, development.
+    EXPECT_EQ(league->estimate_team_finance_average(1), 4200000 + 1000000 + 7500000 + 6000000);
+}
+
 class BudgetAdjustmentTest : public LeagueMoneyTestWorld {};
 
 TEST_F(BudgetAdjustmentTest, DevelopmentBudgetsVanishWithoutALeagueAverage)
