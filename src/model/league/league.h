@@ -315,9 +315,6 @@ public:
     int32_t get_sub_league_winner(int32_t year, int32_t sub_league_index) const;
     // The first season of the history; season_year when it is empty.
     int32_t get_first_history_year() const;
-    // A club's first budget and finances.
-    // Least version: sets nothing; comes with the league's finances.
-    void set_initial_team_finances(class TEAM* team, int32_t mode, int32_t flag);
     // Empties the four player-origin tables.
     void clear_player_origins();
     // A round's series length, made one the schedule knows (1, 3, 5, 7 or
@@ -515,10 +512,42 @@ public:
     // The opening-day set-up of the teams (last season's records, payrolls).
     void opening_day_step();
     // The end-of-season financial import, renewals and season-end records.
-    void end_of_season_step();
     // The two financial season-start steps: budgets, then free budgets.
     void reset_team_budgets();
     void update_team_free_budgets();
+    // ---- Team money (league/league_finances.cpp).
+    // Sets up the money model of the team (or, with none, of every team)
+    // from the league's financial settings and a made-up last season. With
+    // fixed_budget each team's fixed_draft_budget stands in for its payroll;
+    // new_team marks a team added to a running league. A league with a
+    // parent league or without financials is left alone.
+    void set_initial_team_finances(class TEAM* team, bool fixed_budget, bool new_team);
+    // League-wide averages for the financial settings: kind 0 revenues, 1
+    // non-player expenses, 2 payroll; 0 for another kind or no teams.
+    int32_t estimate_team_finance_average(int32_t kind) const;
+    // Attendance per game of a team with this fan interest.
+    int32_t attendance_for_interest(int32_t interest) const;
+    // Market size 0..20 of an amount against the league's reference amount.
+    static int32_t market_bracket(int32_t reference, int32_t amount);
+    // The season-start budget step: scouting first, then development.
+    void adjust_scouting_budgets();
+    void adjust_development_budgets();
+    // Every owner's expectation for the season, mailed to a human manager.
+    void set_owner_expectations();
+    // The daily drift of fan interest, ticket prices and fan modifiers.
+    void update_fan_interest();
+    // ---- Year end (league/league_year_end.cpp, league/league_hall_of_fame.cpp).
+    // The offseason start: money year, season close, retirements, Hall of
+    // Fame, staff reviews and contract renewals, in that order.
+    void do_year_end();
+    void roll_over_team_finances();
+    void close_team_seasons();
+    void review_team_staffs();
+    // True when the retired player passes one of the league's standards; his
+    // batting and pitching totals hold his career in the league afterwards.
+    bool meets_hall_of_fame_standards(class PLAYER* player);
+    // Inducts the players who retired exactly the waiting period ago.
+    void induct_hall_of_famers();
     // Replaces the league's spring-training games with new ones (24 a team
     // from today); when none can be made the old ones stay.
     void create_spring_training_schedule();
@@ -646,8 +675,6 @@ public:
     void store_season_history();
     void record_award_winners_in_history();
     void clear_league_transactions();
-    // The money year, team seasons, retirements and staff reviews.
-    void do_year_end();
     // Historical leagues: the yearly update, the draft pool, missed seasons,
     // the era calibration and the real-history imports.
     void open_historical_database();

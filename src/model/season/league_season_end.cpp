@@ -12,7 +12,7 @@
 #include "model/mail/season_turn_news.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
-#include "model/staff/owner_successor.h"
+#include "model/creation/random_coaches.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -276,7 +276,7 @@ void LEAGUE::check_owner_succession()
             passes_away = random_1_to_n(3) == 1 && owner->age > 80;
         if (!passes_away)
             continue;
-        COACH* son = create_owner_successor(owner);
+        COACH* son = create_owner_successor(current_database, owner);
         if (!son)
             continue;
         database->set_coach(son);

@@ -49,23 +49,23 @@ void LEAGUE::daily_regular_season_step()
     // the general managers' AI.
 }
 
-// Least version: does nothing; last season's records and payrolls and the
-// team news come with finances.
-void LEAGUE::opening_day_step() {}
+// The season events call the owners' expectations, the year end and the
+// budget adjustments by name; these older entry points do the same work.
+void LEAGUE::opening_day_step()
+{
+    set_owner_expectations();
+}
 
-// Least version: does nothing; the season-end financial import, renewals
-// and records come with finances.
-void LEAGUE::end_of_season_step() {}
+void LEAGUE::reset_team_budgets()
+{
+    adjust_scouting_budgets();
+}
 
-// Least version: does nothing; sets up each team's budget once finances
-// exist.
-void LEAGUE::reset_team_budgets() {}
+void LEAGUE::update_team_free_budgets()
+{
+    adjust_development_budgets();
+}
 
-// Least version: does nothing; computes each team's free budget once
-// finances exist.
-void LEAGUE::update_team_free_budgets() {}
-
-void LEAGUE::set_initial_team_finances(TEAM*, int32_t, int32_t) {}
 
 void LEAGUE::create_spring_training_schedule()
 {
@@ -305,8 +305,3 @@ void alter_schedule(LEAGUE* league, bool allow_file, bool skip_early_rule)
                                 "returned FALSE). Teams of each division have been mixed randomly now.");
     mix_division_teams(world, league);
 }
-
-// Least version: does nothing; the money year, the teams' season close,
-// retirements, the Hall of Fame and the staff reviews come with team
-// finances.
-void LEAGUE::do_year_end() {}

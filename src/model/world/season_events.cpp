@@ -251,10 +251,10 @@ void open_regular_season(WORLD& world, LEAGUE* league)
     if (league->trade_deadline_date.is_later_than(world.current_date))
         league->trading_deadline = 0;
     if (!league->rules_spring_training) {
-        observe("LEAGUE::reset_team_budgets", league);
-        league->reset_team_budgets();
-        observe("LEAGUE::update_team_free_budgets", league);
-        league->update_team_free_budgets();
+        observe("LEAGUE::adjust_scouting_budgets", league);
+        league->adjust_scouting_budgets();
+        observe("LEAGUE::adjust_development_budgets", league);
+        league->adjust_development_budgets();
     }
     for (TEAM* team : teams_of(league)) {
         team->season_started = 1;
@@ -263,8 +263,8 @@ void open_regular_season(WORLD& world, LEAGUE* league)
         team->clinch_snapshot = 0;
     }
     league->league_state = LEAGUE_STATE_REGULAR_SEASON;
-    observe("LEAGUE::opening_day_step", league);
-    league->opening_day_step();
+    observe("LEAGUE::set_owner_expectations", league);
+    league->set_owner_expectations();
     world.auto_manage_all_rosters(1);
     observe("LEAGUE::calculate_league_values", league);
     league->calculate_league_values();
@@ -310,8 +310,8 @@ void open_regular_season(WORLD& world, LEAGUE* league)
 
 void open_spring_training(WORLD& world, LEAGUE* league)
 {
-    league->reset_team_budgets();
-    league->update_team_free_budgets();
+    league->adjust_scouting_budgets();
+    league->adjust_development_budgets();
     league->create_spring_training_schedule();
     league->season_year = world.current_date.year;
     league->league_state = LEAGUE_STATE_SPRING_TRAINING;
@@ -395,8 +395,6 @@ void open_offseason(WORLD& world, LEAGUE* league)
     league->end_season();
     observe("LEAGUE::do_year_end", league);
     league->do_year_end();
-    observe("LEAGUE::end_of_season_step", league);
-    league->end_of_season_step();
     // The request stands until a schedule was made; the games of the season
     // just ended stay meanwhile.
     if (league->regenerate_schedule) {

@@ -1014,10 +1014,10 @@ TEST_F(SeasonEventSteps, OpeningDaySteps)
     const std::string agent = std::to_string(free_agent->id);
 
     EXPECT_EQ(morning_of(top, LEAGUE_EVENT_REGULAR_SEASON_BEGINS),
-              joined({{"LEAGUE::reset_team_budgets 1", "LEAGUE::update_team_free_budgets 1",
+              joined({{"LEAGUE::adjust_scouting_budgets 1", "LEAGUE::adjust_development_budgets 1",
                        "TEAM::manage_international_complex 1", "TEAM::manage_international_complex 2",
                        "TEAM::manage_international_complex 3", "TEAM::manage_international_complex 4",
-                       "LEAGUE::opening_day_step 1"},
+                       "LEAGUE::set_owner_expectations 1"},
                       roster_runs(),
                       {"LEAGUE::calculate_league_values 1", "LEAGUE::rank_prospects 1",
                        "PLAYER::get_ability_tier " + agent, "LEAGUE::import_historical_totals 1",
@@ -1036,7 +1036,7 @@ TEST_F(SeasonEventSteps, OpeningDaySteps)
     EXPECT_EQ(morning_of(minor, LEAGUE_EVENT_REGULAR_SEASON_BEGINS),
               joined({{"TEAM::manage_international_complex 5", "TEAM::manage_international_complex 6",
                        "TEAM::manage_international_complex 7", "TEAM::manage_international_complex 8",
-                       "LEAGUE::opening_day_step 2"},
+                       "LEAGUE::set_owner_expectations 2"},
                       roster_runs(),
                       {"LEAGUE::calculate_league_values 2", "PLAYER::get_ability_tier " + agent,
                        "CAREER_RECORD_BOOK::rebuild 2", "send_league_event_news 2 12"}}));
@@ -1059,7 +1059,7 @@ TEST_F(SeasonEventSteps, OffseasonSteps)
     historical->rules_historical_import_rookies = 1;
 
     EXPECT_EQ(morning_of(historical, LEAGUE_EVENT_OFFSEASON_STARTS),
-              joined({{"LEAGUE::end_season 1", "LEAGUE::do_year_end 1", "LEAGUE::end_of_season_step 1",
+              joined({{"LEAGUE::end_season 1", "LEAGUE::do_year_end 1",
                        "WORLD::generate_league_schedule 1", "import_real_teams_csv 1",
                        "LEAGUE::advance_historical_stats_year 1", "HISTORICAL_IMPORTER::import_rookies 1 1991",
                        "LEAGUE::open_historical_database 1", "LEAGUE::import_ballparks 1 2013",
@@ -1078,7 +1078,7 @@ TEST_F(SeasonEventSteps, OffseasonSteps)
     plain->rules_amateur_draft = 0;
     plain->rules_historical_import_rookies = 0;
     EXPECT_EQ(morning_of(plain, LEAGUE_EVENT_OFFSEASON_STARTS),
-              (std::vector<std::string>{"LEAGUE::end_season 2", "LEAGUE::do_year_end 2", "LEAGUE::end_of_season_step 2",
+              (std::vector<std::string>{"LEAGUE::end_season 2", "LEAGUE::do_year_end 2",
                                         "LEAGUE::evolve_league 2", "WORLD::update_scouting_reports 2",
                                         "LEAGUE::create_free_agents 2",
                                         "LEAGUE::release_to_minor_league_free_agency 2",
