@@ -47,6 +47,3 @@ void TEAM::void_contract_option(PLAYER* player, bool)
     contract.years = static_cast<uint8_t>(contract.current_year + 1);
 }
 
-// Least version: offers nothing; the computer's offers to its free agents
-// to be come with the general managers' AI.
-void TEAM::ai_make_free_agent_offers(int32_t, int32_t) {}

@@ -286,6 +286,8 @@ void LEAGUE::create_international_amateur_free_agents()
             continue;
         add_free_agent(player);
         mark_international(player, *this);
+        // The signing pools list international amateurs by this mark.
+        player->international_free_agent = 1;
         player->intl_amateur_eligible = 1;
         player->intl_amateur_year = static_cast<int16_t>(season_year);
         created.push_back(player);

@@ -293,6 +293,7 @@ TEST_F(FreeAgentCreation, InternationalAmateursOpenTheSigningPeriod)
         auto* player = new PLAYER;
         player->free_agent = 1;
         player->intl_amateur_eligible = 1;
+        player->international_free_agent = 1;
         player->draft_league_id = league->league_id;
         player->age = age;
         database->add_player(player);

@@ -334,7 +334,7 @@ void LEAGUE::do_year_end()
     close_team_seasons();
     if (WORLD* world = get_game_world()) {
         world->process_retirements(this);
-        world->retire_coaches(this);
+        world->process_coach_retirements(this);
     }
     induct_hall_of_famers();
     review_team_staffs();

@@ -291,10 +291,6 @@ public:
     // ---- Affiliates and staff (team_staff.cpp) --------------------------------
     // The number of affiliate slots that hold a team id.
     int count_affiliates() const;
-    // Clears every slot holding the id (team_founding.cpp). With release
-    // the former affiliate stands alone: no parent, and its players and
-    // coaches belong to its own organisation.
-    void remove_affiliate(int32_t team_id, bool release);
     // Any affiliate slot above 0.
     bool has_affiliates() const;
     // The organisation's scouting director: the team's own head_scout, or
@@ -567,8 +563,6 @@ public:
     // keeps the option year, voiding ends the contract with this season.
     void execute_contract_option(class PLAYER* player, bool by_player);
     void void_contract_option(class PLAYER* player, bool by_player);
-    // The computer's offers to its own players about to become free agents.
-    void ai_make_free_agent_offers(int32_t mode, int32_t flag);
     // The season's end of the roster: the playoff roster is dissolved and
     // foreign players whose visas end are let go.
     void clear_playoff_roster();

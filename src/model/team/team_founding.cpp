@@ -9,26 +9,6 @@
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 
-void TEAM::remove_affiliate(int32_t affiliate_id, bool release)
-{
-    for (int32_t& slot : affiliates)
-        if (slot == affiliate_id)
-            slot = 0;
-    TEAM* affiliate = release && current_database ? current_database->get_team(affiliate_id) : nullptr;
-    if (!affiliate)
-        return;
-    affiliate->parent_team_id = 0;
-    affiliate->build_roster_list();
-    for (int32_t i = 0; i < affiliate->player_list.count; ++i)
-        static_cast<PLAYER*>(affiliate->player_list.get(i))->organization_id = affiliate_id;
-    const PTRARRAY& coaches = current_database->coaches;
-    for (int32_t i = 0; i < coaches.count; ++i) {
-        auto* coach = static_cast<COACH*>(coaches.get(i));
-        if (coach && coach->team_id == affiliate_id)
-            coach->organization_id = affiliate_id;
-    }
-}
-
 void TEAM::hire_generated_coach(bool) {}
 
 void TEAM::create_new_owner() {}

@@ -1059,8 +1059,10 @@ TEST_F(SeasonEventSteps, OffseasonSteps)
     historical->rules_historical_import_rookies = 1;
 
     EXPECT_EQ(morning_of(historical, LEAGUE_EVENT_OFFSEASON_STARTS),
-              joined({{"LEAGUE::end_season 1", "LEAGUE::do_year_end 1",
-                       "WORLD::generate_league_schedule 1", "import_real_teams_csv 1",
+              joined({{"LEAGUE::end_season 1", "LEAGUE::do_year_end 1"},
+                      // The year end's retirements end with the computer's roster moves.
+                      roster_runs(),
+                      {"WORLD::generate_league_schedule 1", "import_real_teams_csv 1",
                        "LEAGUE::advance_historical_stats_year 1", "HISTORICAL_IMPORTER::import_rookies 1 1991",
                        "LEAGUE::open_historical_database 1", "LEAGUE::import_ballparks 1 2013",
                        "LEAGUE::calculate_league_totals 1"},
@@ -1078,11 +1080,11 @@ TEST_F(SeasonEventSteps, OffseasonSteps)
     plain->rules_amateur_draft = 0;
     plain->rules_historical_import_rookies = 0;
     EXPECT_EQ(morning_of(plain, LEAGUE_EVENT_OFFSEASON_STARTS),
-              (std::vector<std::string>{"LEAGUE::end_season 2", "LEAGUE::do_year_end 2",
-                                        "LEAGUE::evolve_league 2", "WORLD::update_scouting_reports 2",
-                                        "LEAGUE::create_free_agents 2",
-                                        "LEAGUE::release_to_minor_league_free_agency 2",
-                                        "LEAGUE::prepare_offseason_contracts 2", "send_league_event_news 2 16"}));
+              joined({{"LEAGUE::end_season 2", "LEAGUE::do_year_end 2"},
+                      roster_runs(),
+                      {"LEAGUE::evolve_league 2", "WORLD::update_scouting_reports 2", "LEAGUE::create_free_agents 2",
+                       "LEAGUE::release_to_minor_league_free_agency 2", "LEAGUE::prepare_offseason_contracts 2",
+                       "send_league_event_news 2 16"}}));
 }
 
 // The import of next year's real rookies gets the league's year and
