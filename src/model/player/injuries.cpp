@@ -13,6 +13,7 @@
 #include "model/database/status_notice.h"
 #include "model/league/league.h"
 #include "model/mail/news.h"
+#include "model/player/position_label.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -82,25 +83,6 @@ int32_t age_factor(int32_t age)
     return 400;
 }
 
-const char* position_label(const PLAYER& player)
-{
-    static const char* const POSITIONS[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
-    if (player.position == 1) {
-        switch (player.role) {
-        case 11:
-            return "SP";
-        case 12:
-            return "MR";
-        case 13:
-            return "CL";
-        default:
-            break;
-        }
-    }
-    if (player.position >= 1 && player.position <= 10)
-        return POSITIONS[player.position - 1];
-    return "-";
-}
 
 bool manages(const TEAM* team, const HUMAN_MANAGER* manager)
 {
@@ -265,7 +247,7 @@ void PLAYER::write_injury_news(bool is_illness, const char* cause)
     // 1., 2., 3.
     const std::string name = get_injury_name();
     const std::string duration = duration_text(injury_left);
-    std::string line = std::string(position_label(*this)) + " " + get_html_link();
+    std::string line = std::string(player_position_text(*this)) + " " + get_html_link();
     if (is_illness)
         line += " is ill.";
     else if (why[0] == 0 || std::string(why) == " ")

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/creation/random_coaches.h"
+#include "model/player/position_label.h"
 #include "model/player/retirement_rules.h"
 #include "model/player/stat_records.h"
 #include "model/staff/scouting_report.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-const char* coach_role_text(int32_t job)
+const char* coach_job_label(int32_t job)
 {
     static const char* const labels[] = {"",      "Manager",           "Bench Coach", "General Manager",
                                          "Pitching Coach", "Hitting Coach", "Scouting Director",
@@ -67,19 +68,6 @@ constexpr int32_t TRIGGER_PLAYER_RETIRES = 45;
 constexpr int32_t HISTORY_GENERAL = 0;
 constexpr int32_t REGULAR_SEASON = 1;
 
-const char* player_position_label(const PLAYER& player)
-{
-    static const char* const positions[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
-    if (player.position == 1) {
-        if (player.role == 11)
-            return "SP";
-        if (player.role == 12)
-            return "MR";
-        if (player.role == 13)
-            return "CL";
-    }
-    return player.position >= 1 && player.position <= 10 ? positions[player.position - 1] : "-";
-}
 
 LEAGUE* league_with_id(WORLD& world, int32_t id)
 {
@@ -316,7 +304,7 @@ void retire_player(WORLD& world, PLAYER& p, LEAGUE* league)
         p.suspended = 0;
 
         if (TEAM* team = team_with_id(database, p.team_id)) {
-            const std::string text = std::string(player_position_label(p)) + " " + p.get_html_link() + " retires.";
+            const std::string text = std::string(player_position_text(p)) + " " + p.get_html_link() + " retires.";
             p.remove_from_team(team);
             team->add_transaction_line(text.c_str(), true, true);
             if (TEAM* parent = team_with_id(database, team->parent_team_id))
@@ -406,7 +394,7 @@ void WORLD::process_coach_retirements(LEAGUE* league)
         coach->clear_task_list();
         const int32_t job = coach->position;
         const bool tell = job == COACH_ROLE_SCOUT ? settings.complete_scouting != 0 : settings.complete_coaching != 0;
-        text.set(coach_role_text(job));
+        text.set(coach_job_label(job));
         text.append(" ");
         text.append(coach->get_full_name(false).c_str());
         text.append(" retires.");

@@ -8,6 +8,7 @@
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/position_label.h"
 #include "model/player/player.h"
 #include "model/season/league_daily_passes.h"
 #include "model/team/team.h"
@@ -27,25 +28,6 @@ TEAM* find_team(int32_t team_id)
     return team_id > 0 && current_database ? current_database->get_team(team_id) : nullptr;
 }
 
-const char* position_text(const PLAYER& player)
-{
-    static const char* const POSITIONS[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
-    if (player.position == 1) {
-        switch (player.role) {
-        case 11:
-            return "SP";
-        case 12:
-            return "MR";
-        case 13:
-            return "CL";
-        default:
-            break;
-        }
-    }
-    if (player.position >= 1 && player.position <= 10)
-        return POSITIONS[player.position - 1];
-    return "-";
-}
 
 // Appends the organisation's players who are on waivers (with days left when
 // asked) to the list.
@@ -113,7 +95,7 @@ void execute_claim(LEAGUE* league, PLAYER* player)
     player->claimed_team_id = 0;
     player->irrevocable_waivers = 0;
 
-    const std::string position = position_text(*player);
+    const std::string position = player_position_text(*player);
     const std::string player_link = player->get_html_link();
     const std::string old_link = old_team->get_html_link(false);
     const std::string new_link = new_team->get_html_link(false);

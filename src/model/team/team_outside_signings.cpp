@@ -9,6 +9,7 @@
 #include "model/creation/player_creation.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/position_label.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/scouting_report.h"
@@ -28,25 +29,6 @@ int32_t round_half_away(double value)
     return static_cast<int32_t>(std::lround(value));
 }
 
-const char* position_text(const PLAYER& player)
-{
-    static const char* const POSITIONS[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
-    if (player.position == 1) {
-        switch (player.role) {
-        case 11:
-            return "SP";
-        case 12:
-            return "MR";
-        case 13:
-            return "CL";
-        default:
-            break;
-        }
-    }
-    if (player.position >= 1 && player.position <= 10)
-        return POSITIONS[player.position - 1];
-    return "-";
-}
 
 void add_scouting_report_of(const TEAM& team, const PLAYER& player)
 {
@@ -178,7 +160,7 @@ bool TEAM::sign_independent_league_player()
         player->add_history_line("Entered league as free agent from an independent league.", HISTORY_GENERAL);
     } else if (sign_to_minor_league_place(*this, *player)) {
         const std::string anchor = player->get_html_link();
-        add_transaction_line((std::string("Signed independent leaguer ") + position_text(*player) + " " + anchor
+        add_transaction_line((std::string("Signed independent leaguer ") + player_position_text(*player) + " " + anchor
                               + " to a minor league contract.")
                                  .c_str(),
                              false, true);
@@ -233,7 +215,7 @@ bool TEAM::sign_international_amateur()
     player->free_agent = 0;
 
     const std::string nation = world->get_nation_name(player->nation_id).c_str();
-    add_transaction_line((std::string("Signed international amateur ") + position_text(*player) + " "
+    add_transaction_line((std::string("Signed international amateur ") + player_position_text(*player) + " "
                           + player->get_html_link() + " out of " + nation + " to a minor league contract.")
                              .c_str(),
                          false, true);
