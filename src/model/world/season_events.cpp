@@ -795,4 +795,10 @@ void WORLD::start_playoffs()
         if (league->league_state == LEAGUE_STATE_REGULAR_SEASON)
             league->daily_regular_season_step();
     }
+    // The fans follow every league still playing its regular season.
+    for (int32_t i = 0; i < leagues.count; ++i) {
+        auto* league = static_cast<LEAGUE*>(leagues.get(i));
+        if (league && !league->deleted && league->league_state == LEAGUE_STATE_REGULAR_SEASON)
+            league->update_fan_interest();
+    }
 }

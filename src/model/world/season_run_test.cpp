@@ -161,8 +161,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     // This season needs tie-breakers before the playoffs can start. The
     // draws of the daily trade step and of the free-agent pass (its team
     // order and the day's outside finds) are part of the seeded course.
-    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/29 tb3 0:3@4>4 0:6@7>6 0:10@14>10 0:13@12>12 1:6@4>6 1:10@12>10 "
-                      "2:10@6>10 champion 10");
+    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/24 tb2 0:7@4>4 0:3@6>3 0:9@12>9 0:10@14>14 1:3@4>4 1:9@14>9 "
+                      "2:9@4>4 champion 4");
 }
 
 // The turn of the season through the day loop: the first season ends and is
