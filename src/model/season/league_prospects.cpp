@@ -8,7 +8,7 @@
 #include "model/league/league.h"
 #include "model/mail/season_turn_news.h"
 #include "model/player/player.h"
-#include "model/season/prospect_ranking.h"
+#include "model/season/league_prospects.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
@@ -67,8 +67,8 @@ bool is_prospect(const PLAYER& player, int32_t year)
            && player.mlb_service_days < PROSPECT_SERVICE_DAYS;
 }
 
-// Least version of the ordering: by talent, then by today's value; the
-// scouts' prospect value comes with the reports.
+// Until scouting reports carry a prospect value, prospects are ordered by
+// talent, then by today's value, then by id.
 void rank_prospects(PTRARRAY* list, int32_t, int32_t)
 {
     if (list)

@@ -112,19 +112,8 @@ const SIM_EMAIL_SERVICES& get_sim_email_services()
 
 KELM_STRING html_escaped(const char* text)
 {
-    KELM_STRING out("");
-    std::string escaped;
-    for (const char* c = text ? text : ""; *c; ++c) {
-        switch (*c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&#39;"; break;
-        default: escaped += *c;
-        }
-    }
-    out.set(escaped.c_str());
+    KELM_STRING out(text ? text : "");
+    out.escape_html();
     return out;
 }
 

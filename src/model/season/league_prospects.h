@@ -1,5 +1,6 @@
 #pragma once
-// The young players a top league ranks each year.
+// Who counts as a prospect, their order and the points a place in the
+// top 100 gives an organisation.
 
 #include <cstdint>
 
