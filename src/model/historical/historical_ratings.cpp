@@ -6,8 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/creation/creation_adjustments.h"
+#include "model/creation/creation_context.h"
 #include "model/creation/personal_rolls.h"
+#include "model/creation/pitching_rolls.h"
+#include "model/creation/running_rolls.h"
 #include "model/database/database.h"
+#include "model/historical/historical_conversions.h"
 #include "model/league/league.h"
 #include "model/player/batting_stats.h"
 #include "model/player/fielding_stats.h"
@@ -15,6 +20,8 @@
 #include "model/player/player.h"
 #include "model/player/rates.h"
 #include "model/player/stat_records.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
@@ -397,34 +404,232 @@ void LEAGUE::calc_pitcher_role_from_stats(PLAYER* player)
         player->internal_pitching_ratings_misc.ground_fly = to_byte(round_to_int(100.0 * season.gb / batted));
 }
 
-// Least version: the primary position only; the potentials from statistics
-// need the historical importer's conversions of lines into rates.
-void LEAGUE::calc_potential_from_stats(PLAYER* player)
+namespace {
+
+// The choices of the world's historical import: the at-bat and innings
+// thresholds below which a record is adjusted or weakened, and whether
+// platoon splits are drawn. The defaults stand without a world.
+struct IMPORT_THRESHOLDS {
+    int32_t adjust_hitters = 250;
+    int32_t weaken_hitters = 50;
+    int32_t adjust_pitchers = 25;
+    int32_t weaken_pitchers = 10;
+    bool random_splits = true;
+};
+
+IMPORT_THRESHOLDS get_import_thresholds()
 {
-    set_primary_position(player, player->historical_stats_year);
+    IMPORT_THRESHOLDS t;
+    if (const WORLD* world = get_game_world()) {
+        t.adjust_hitters = world->settings.stat_threshold_1;
+        t.weaken_hitters = world->settings.stat_threshold_2;
+        t.adjust_pitchers = world->settings.stat_threshold_3;
+        t.weaken_pitchers = world->settings.stat_threshold_4;
+        t.random_splits = world->settings.historical_import_option != 0;
+    }
+    return t;
 }
 
-// Least version: the primary position, the holding talent of a fielder and
-// the triples share of the summed lines; the talents themselves need the
-// historical importer's conversions, era translation and park adjustment.
+// The club of a real line: by its id, else by the abbreviation the line
+// carries; null when neither names one.
+const TEAM* find_line_team(int32_t team_id, const KELM_STRING& abbreviation)
+{
+    if (!current_database)
+        return nullptr;
+    if (const TEAM* team = current_database->get_team(team_id))
+        return team;
+    return current_database->find_team_by_abbreviation(abbreviation.c_str());
+}
+
+const PARK* find_team_park(const TEAM* team)
+{
+    return team && current_database ? current_database->get_park(team->park_id) : nullptr;
+}
+
+bool team_uses_dh(const TEAM* team)
+{
+    const LEAGUE* league = team && current_database ? current_database->get_league(team->league_id) : nullptr;
+    return league && league->sub_league_uses_dh(team->sub_league_id);
+}
+
+// The home runs per 550 at-bats of the league's baseline (already scaled to
+// 550 at-bats; a league without one counts none).
+double baseline_home_runs(const LEAGUE& league)
+{
+    return league.stats_baseline_batting ? league.stats_baseline_batting->hr : 0.0;
+}
+
+BATTING_STATS baseline_copy(const LEAGUE& league)
+{
+    BATTING_STATS copy;
+    if (league.stats_baseline_batting)
+        copy.assign(*league.stats_baseline_batting);
+    return copy;
+}
+
+}  // namespace
+
+bool convert_historical_batting(const LEAGUE& league, const PLAYER& player, BATTING_STATS total, bool talents_step,
+                                BATTING_RATES* out)
+{
+    if (total.g < 1)
+        return false;
+    const int32_t y = player.historical_stats_year;
+    const IMPORT_THRESHOLDS t = get_import_thresholds();
+    total.bb -= total.ibb;
+    if (league.random_rookies_all_eras)
+        normalize_batting_to_era(&total, y);
+    const bool pitcher = player.position == 1;
+    const int32_t seasons = get_seasons_factor(league.ratings_recalc_base, league.double_weight_current_year != 0);
+    const RATING_TARGET target =
+        choose_batting_target(total.ab, seasons, t.weaken_hitters, t.adjust_hitters, talents_step && pitcher);
+    *out = BATTING_RATES();
+    top_up_batting_line(target.target, target.mode, total, baseline_copy(league), out, pitcher);
+    correct_batting_rates(out, y, talents_step);
+    return true;
+}
+
+bool convert_historical_pitching(const LEAGUE& league, PLAYER* player, PITCHING_STATS total, bool talents_step,
+                                 bool designated_hitter, PITCHING_RATES* out)
+{
+    if (total.g < 1)
+        return false;
+    const int32_t y = player->historical_stats_year;
+    const IMPORT_THRESHOLDS t = get_import_thresholds();
+    total.bb -= total.iw;
+    if (league.random_rookies_all_eras)
+        normalize_pitching_to_era(&total, y);
+    const int32_t seasons = get_seasons_factor(league.ratings_recalc_base, league.double_weight_current_year != 0);
+    const RATING_TARGET target = choose_pitching_target(total.ip, seasons, t.weaken_pitchers, t.adjust_pitchers,
+                                                        player->role == 11, talents_step);
+    *out = PITCHING_RATES();
+    top_up_pitching_line(target.target, target.mode, total, baseline_copy(league), out, player->position != 1);
+    const double h = baseline_home_runs(league);
+    limit_pitching_home_runs(out, h);
+    if (talents_step)
+        correct_pitching_rates(out, {total.bf, total.hp, total.bk, total.wp}, y, designated_hitter);
+    apply_starter_factor(out, total.g, total.gs, player->role == 13, h);
+    player->internal_pitching_ratings_misc.ground_fly = to_byte(player->calc_ground_fly_rating(out->home_runs, h));
+    player->internal_pitching_ratings_misc.velocity = to_byte(player->calc_velocity_rating(out->strikeouts));
+    return true;
+}
+
+void LEAGUE::calc_potential_from_stats(PLAYER* player)
+{
+    const int32_t y = player->historical_stats_year;
+    set_primary_position(player, y);
+    const int32_t w = ratings_recalc_base;
+
+    const PTRARRAY& batting = ratings_base_neutralized ? player->neutralized_batting_lines : player->real_batting_lines;
+    BATTING_STATS batting_total;
+    sum_potential_batting_lines(batting, y, w, potential_base, &batting_total);
+    BATTING_RATES b;
+    if (convert_historical_batting(*this, *player, batting_total, false, &b))
+        batting_rates_to_ratings(b, player->internal_batting_ratings_talent);
+
+    const PTRARRAY& pitching =
+        ratings_base_neutralized ? player->neutralized_pitching_lines : player->real_pitching_lines;
+    if (pitching.count > 0) {
+        PITCHING_STATS pitching_total;
+        sum_potential_pitching_lines(pitching, y, w, potential_base, player->role == 11 ? 250 : 100,
+                                     &pitching_total);
+        PITCHING_RATES q;
+        if (convert_historical_pitching(*this, player, pitching_total, false, false, &q)) {
+            PITCHING_MISC_RATINGS& misc = player->internal_pitching_ratings_misc;
+            if (misc.velocity < 19)
+                ++misc.velocity;
+            const bool short_repertoire = misc.stamina < 50 || misc.stamina > 99;
+            // A new repertoire for anyone who does not pitch or throws too
+            // few pitches for his role.
+            const int32_t pitches = player->count_pitches(true);
+            const bool new_kinds = player->position != 1 || pitches < 2 || (player->role == 11 && pitches < 3);
+            player->generate_pitch_repertoire(player->internal_pitching_ratings_pitches_talent, new_kinds,
+                                              player->role, short_repertoire, false, q.strikeouts);
+            pitching_rates_to_ratings(*player, q, player->internal_pitching_ratings_talent,
+                                      player->internal_pitching_ratings_pitches_talent);
+        }
+    }
+
+    player->true_potential_batting = player->internal_batting_ratings_talent;
+    player->true_potential_pitching = player->internal_pitching_ratings_talent;
+    player->true_potential_pitches = player->internal_pitching_ratings_pitches_talent;
+}
+
 void LEAGUE::calc_talents_from_stats(PLAYER* player)
 {
     const int32_t y = player->historical_stats_year;
     set_primary_position(player, y);
-    if (player->position != 1)
+    if (player->position != 1) {
         player->internal_pitching_ratings_misc.hold = 0;
-    const int32_t w = ratings_recalc_base;
-    const PTRARRAY& lines = ratings_base_neutralized ? player->neutralized_batting_lines : player->real_batting_lines;
-    BATTING_STATS total;
-    sum_batting(&total, lines, y - w, y + w, double_weight_current_year ? y : 0);
-    if (total.g > 0) {
-        // Scaling to 550 at-bats keeps the share: the counts serve until the
-        // conversion pads short records.
-        BATTING_RATES rates;
-        rates.doubles = total.d;
-        rates.triples = total.t;
-        player->set_triples_share(rates);
+    } else if (player->internal_pitching_ratings_misc.hold == 0) {
+        roll_pitcher_stamina_and_hold(false, *player, CREATION_CONTEXT(), CREATION_MODIFIERS(), 0);
     }
+    const IMPORT_THRESHOLDS t = get_import_thresholds();
+    const int32_t w = ratings_recalc_base;
+    const int32_t twice = double_weight_current_year ? y : INT32_MIN;
+    const bool neutral = ratings_base_neutralized != 0;
+
+    // Real lines are first taken out of their club's park; neutralized
+    // lines already are.
+    const PTRARRAY& batting = neutral ? player->neutralized_batting_lines : player->real_batting_lines;
+    BATTING_STATS batting_total;
+    for (int32_t i = 0; i < batting.count; ++i) {
+        const BASIC_BATTING_STATS* line = static_cast<const BASIC_BATTING_STATS*>(batting.get(i));
+        if (!line || line->year < y - w || line->year > y + w)
+            continue;
+        BASIC_BATTING_STATS adjusted = *line;
+        if (!neutral)
+            if (const PARK* park = find_team_park(find_line_team(line->team_id, line->historical_team_id)))
+                remove_park_from_batting_line(*player, adjusted, *park);
+        batting_total.add_game_stats(adjusted);
+        if (line->year == twice)
+            batting_total.add_game_stats(adjusted);
+    }
+    BATTING_RATES b;
+    if (convert_historical_batting(*this, *player, batting_total, true, &b)) {
+        batting_rates_to_ratings(b, player->internal_batting_ratings_overall);
+        player->set_triples_share(b);
+        roll_platoon_splits(*player, t.random_splits, false);
+        player->derive_platoon_splits(false);
+        player->apply_platoon_splits();
+    }
+
+    if (player->position != 1)
+        return;
+    PITCHING_STATS real_window;
+    sum_pitching(&real_window, player->real_pitching_lines, y - w, y + w);
+    if (real_window.g < 1)
+        return;
+    const PTRARRAY& pitching = neutral ? player->neutralized_pitching_lines : player->real_pitching_lines;
+    PITCHING_STATS pitching_total;
+    bool designated_hitter = false;
+    for (int32_t i = 0; i < pitching.count; ++i) {
+        const BASIC_PITCHING_STATS* line = static_cast<const BASIC_PITCHING_STATS*>(pitching.get(i));
+        if (!line || line->year < y - w || line->year > y + w)
+            continue;
+        BASIC_PITCHING_STATS adjusted = *line;
+        if (!neutral) {
+            const TEAM* team = find_line_team(line->team_id, line->historical_team_id);
+            if (const PARK* park = find_team_park(team))
+                remove_park_from_pitching_line(*player, *park, adjusted);
+            if (team_uses_dh(team))
+                designated_hitter = true;
+        }
+        pitching_total.add_game_stats(adjusted);
+        if (line->year == twice)
+            pitching_total.add_game_stats(adjusted);
+    }
+    PITCHING_RATES q;
+    if (!convert_historical_pitching(*this, player, pitching_total, true, designated_hitter, &q))
+        return;
+    player->internal_pitching_ratings_pitches = player->internal_pitching_ratings_pitches_talent;
+    player->generate_pitch_repertoire(player->internal_pitching_ratings_pitches, false, 0, false, false,
+                                      q.strikeouts);
+    pitching_rates_to_ratings(*player, q, player->internal_pitching_ratings_overall,
+                              player->internal_pitching_ratings_pitches);
+    roll_pitching_splits(*player, t.random_splits, false);
+    player->derive_platoon_splits(false);
+    player->apply_platoon_splits();
 }
 
 void LEAGUE::calc_running_from_stats(PLAYER* player)
@@ -460,6 +665,12 @@ void LEAGUE::calc_running_from_stats(PLAYER* player)
     if (y >= 1895 && (total.sh > 0 || total.pa > 200) && total.pa > 0) {
         const double bunt = double(total.sh) / total.pa * 6 * (pitcher ? 500 : 666);
         player->internal_batting_ratings_misc.bunt = to_byte(clamp_int(round_to_int(bunt), 10, 200));
+    } else {
+        // Sacrifices were not counted then, or he batted too little: both
+        // bunting talents are rolled; his hitter type stays.
+        const uint8_t hitter_type = player->internal_batting_ratings_misc.hitter_type;
+        roll_bunt_and_hitter_type(*player, CREATION_CONTEXT());
+        player->internal_batting_ratings_misc.hitter_type = hitter_type;
     }
     if (total.ab > 0) {
         const double f = double(total.h - total.d - total.t - total.hr + total.bb + total.hp);

@@ -34,6 +34,17 @@ RATING_TARGET choose_pitching_target(double innings, int32_t seasons, int32_t we
 // The corrections of a batting rates record of season year.
 void correct_batting_rates(BATTING_RATES* rates, int32_t year, bool talents_step);
 
+// The conversions the potential and talents steps share: the summed line
+// (walks net of intentional ones, moved to the neutral era for a league of
+// rookies from all eras) padded toward its target against the league's
+// baseline and corrected. False, and nothing written, when the line has no
+// games. The pitching one also sets the ground/fly tendency and velocity;
+// designated_hitter marks a line from a league with the designated hitter.
+bool convert_historical_batting(const class LEAGUE& league, const PLAYER& player, class BATTING_STATS total,
+                                bool talents_step, BATTING_RATES* out);
+bool convert_historical_pitching(const class LEAGUE& league, PLAYER* player, class PITCHING_STATS total,
+                                 bool talents_step, bool designated_hitter, PITCHING_RATES* out);
+
 // The home-run floor and cap of a pitching rates record: at least a quarter
 // of the league's home runs per 550 at-bats, at most 25.
 void limit_pitching_home_runs(PITCHING_RATES* rates, double league_home_runs);

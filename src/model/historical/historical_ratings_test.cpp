@@ -6,6 +6,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "model/database/database.h"
+#include "model/database/database_test_support.h"
+#include "model/historical/historical_conversions.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/batting_stats.h"
@@ -13,6 +16,9 @@
 #include "model/player/pitching_stats.h"
 #include "model/player/rates.h"
 #include "model/player/stat_records.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
 #include "platform/game_random.h"
 
 namespace {
@@ -212,6 +218,20 @@ TEST(HistoricalRatings, RunningStepSetsBuntingAndProneness)
     EXPECT_EQ(player.prone_back, 160);
     EXPECT_EQ(player.prone_arm, 160);
     EXPECT_GT(player.internal_running_ratings.speed, 0);
+
+    // Before 1895, or with too little batting, the bunting talents are
+    // rolled and the hitter type kept.
+    for (int16_t year : {1890, 1950}) {
+        PLAYER rolled;
+        rolled.position = 6;
+        rolled.historical_stats_year = year;
+        rolled.internal_batting_ratings_misc.hitter_type = 1;
+        add_batting_line(&rolled, year, 20, year == 1890 ? 300 : 150, 0);
+        league.calc_running_from_stats(&rolled);
+        EXPECT_GT(rolled.internal_batting_ratings_misc.bunt, 0) << year;
+        EXPECT_GT(rolled.internal_batting_ratings_misc.bunt_for_hit, 0) << year;
+        EXPECT_EQ(rolled.internal_batting_ratings_misc.hitter_type, 1) << year;
+    }
 }
 
 TEST(HistoricalRatings, PitcherRoleStepFromTheSeason)
@@ -380,6 +400,339 @@ TEST(HistoricalRatings, PotentialPitchingSelection)
     EXPECT_EQ(total.ab, 1600);
     sum_potential_pitching_lines(player.real_pitching_lines, 1971, 0, 0, 250, &total);
     EXPECT_EQ(total.ab, 700);
+}
+
+// A league-average baseline per 550 at-bats.
+void set_baseline(LEAGUE* league)
+{
+    BATTING_STATS& b = *league->stats_baseline_batting;
+    b.ab = 550;
+    b.h = 150;
+    b.d = 30;
+    b.t = 5;
+    b.hr = 16;
+    b.bb = 50;
+    b.k = 100;
+    b.hp = 5;
+    b.pa = 605;
+}
+
+BATTING_STATS batting_total(int32_t ab, int32_t hr, int32_t bb, int32_t ibb)
+{
+    BATTING_STATS total;
+    total.g = 100;
+    total.ab = ab;
+    total.h = ab * 27 / 100;
+    total.d = ab / 20;
+    total.t = ab / 100;
+    total.hr = hr;
+    total.bb = bb;
+    total.ibb = ibb;
+    total.k = ab / 6;
+    total.hp = 3;
+    total.pa = ab + bb + 3;
+    return total;
+}
+
+std::vector<double> rate_counts(const BATTING_RATES& r)
+{
+    return {r.hits, r.doubles, r.triples, r.home_runs, r.walks, r.strikeouts, r.hit_by_pitch, r.babip};
+}
+
+TEST(HistoricalRatings, BattingConversionChoosesTheTopUpAndCorrects)
+{
+    LEAGUE league;
+    set_baseline(&league);
+    PLAYER player;
+    player.historical_stats_year = 1985;
+
+    // Thresholds 50 and 250 in a one-year window; a pitcher's batting is
+    // judged on half of them in the talents step only.
+    const struct {
+        int32_t at_bats;
+        int32_t position;
+        bool talents_step;
+        int32_t target, mode;
+    } cases[] = {
+        {49, 6, false, 150, 2}, {50, 6, false, 250, 1}, {250, 6, true, 550, 0},  {24, 1, true, 150, 2},
+        {25, 1, true, 250, 1},  {25, 1, false, 150, 2}, {125, 1, true, 550, 0},
+    };
+    for (const auto& c : cases) {
+        player.position = static_cast<uint8_t>(c.position);
+        const BATTING_STATS total = batting_total(c.at_bats, 1, 10, 0);
+        BATTING_RATES converted;
+        ASSERT_TRUE(convert_historical_batting(league, player, total, c.talents_step, &converted));
+        BATTING_RATES expected;
+        top_up_batting_line(c.target, c.mode, total, *league.stats_baseline_batting, &expected, c.position == 1);
+        correct_batting_rates(&expected, 1985, c.talents_step);
+        EXPECT_EQ(rate_counts(converted), rate_counts(expected))
+            << c.at_bats << " at-bats, position " << c.position << (c.talents_step ? ", talents" : "");
+    }
+
+    // 45 home runs per 550 at-bats: 43 after 1993, 45 before; intentional
+    // walks do not count.
+    player.position = 6;
+    for (const auto& c : {std::pair{1998, 43.0}, std::pair{1990, 45.0}}) {
+        player.historical_stats_year = c.first;
+        BATTING_RATES r;
+        ASSERT_TRUE(convert_historical_batting(league, player, batting_total(550, 45, 60, 10), false, &r));
+        EXPECT_DOUBLE_EQ(r.home_runs, c.second) << c.first;
+        EXPECT_DOUBLE_EQ(r.walks, 50) << c.first;
+    }
+
+    // A league of rookies from all eras rates a 1908 season on the neutral
+    // scale: 2 home runs become 9.
+    player.historical_stats_year = 1908;
+    league.random_rookies_all_eras = 1;
+    BATTING_RATES deadball;
+    ASSERT_TRUE(convert_historical_batting(league, player, batting_total(550, 2, 40, 0), false, &deadball));
+    EXPECT_DOUBLE_EQ(deadball.home_runs, 9);
+
+    // No games: nothing converted, nothing written.
+    BATTING_RATES untouched;
+    untouched.hits = 77;
+    EXPECT_FALSE(convert_historical_batting(league, player, BATTING_STATS(), false, &untouched));
+    EXPECT_DOUBLE_EQ(untouched.hits, 77);
+}
+
+TEST(HistoricalRatings, PitchingConversionTargetsByRoleAndStep)
+{
+    LEAGUE league;
+    set_baseline(&league);
+    PLAYER player;
+    player.historical_stats_year = 1985;
+    player.position = 1;
+
+    PITCHING_STATS total;
+    total.g = 20;
+    total.gs = 20;
+    total.ip = 99;
+    total.ab = 380;
+    total.bf = 420;
+    total.hra = 12;
+    total.bb = 40;
+    total.iw = 5;
+    total.k = 60;
+    total.hp = 2;
+    // A starter's 99 innings are below 4 x 25: adjusted, toward 100 at-bats
+    // against in the potential step and 500 in the talents step. A reliever
+    // with as many innings is judged as he is.
+    const struct {
+        int32_t role;
+        bool talents_step;
+        int32_t target, mode;
+    } cases[] = {{11, false, 100, 1}, {11, true, 500, 1}, {12, false, 550, 0}, {12, true, 550, 0}};
+    for (const auto& c : cases) {
+        player.role = static_cast<uint8_t>(c.role);
+        PITCHING_RATES converted;
+        ASSERT_TRUE(convert_historical_pitching(league, &player, total, c.talents_step, false, &converted));
+        PITCHING_STATS net = total;
+        net.bb -= net.iw;
+        PITCHING_RATES expected;
+        top_up_pitching_line(c.target, c.mode, net, *league.stats_baseline_batting, &expected, false);
+        EXPECT_DOUBLE_EQ(converted.walks, c.talents_step ? expected.walks * 1.07 : expected.walks)
+            << c.role << (c.talents_step ? ", talents" : "");
+        EXPECT_DOUBLE_EQ(converted.plate_appearances, expected.plate_appearances) << c.role;
+        EXPECT_EQ(player.internal_pitching_ratings_misc.velocity,
+                  player.calc_velocity_rating(converted.strikeouts));
+        EXPECT_EQ(player.internal_pitching_ratings_misc.ground_fly,
+                  player.calc_ground_fly_rating(converted.home_runs, 16));
+    }
+
+    // From 1973 the designated hitter shifts the talents step's walks and
+    // strikeouts.
+    player.role = 12;
+    PITCHING_RATES with_dh, without_dh;
+    ASSERT_TRUE(convert_historical_pitching(league, &player, total, true, true, &with_dh));
+    ASSERT_TRUE(convert_historical_pitching(league, &player, total, true, false, &without_dh));
+    EXPECT_LT(with_dh.walks, without_dh.walks);
+    EXPECT_GT(with_dh.strikeouts, without_dh.strikeouts);
+    EXPECT_FALSE(convert_historical_pitching(league, &player, PITCHING_STATS(), true, false, &with_dh));
+}
+
+// A league in a world with one club and its park; players with real lines.
+class HistoricalRatingsWorld : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = current_database;
+        database = make_current_test_database("historical_ratings");
+        league = new LEAGUE();
+        league->league_id = 1;
+        database->world->leagues.add(league);
+        set_baseline(league);
+        for (int32_t dh = 0; dh <= 1; ++dh) {
+            SUB_LEAGUE* sub = new SUB_LEAGUE();
+            sub->id = dh;
+            sub->designated_hitter = static_cast<uint8_t>(dh);
+            league->sub_leagues.add(sub);
+        }
+        park = new PARK();
+        database->parks.add(park);
+        team = new TEAM();
+        database->add_team(team);
+        team->league_id = 1;
+        team->abbr.set("HOM");
+        duva_srand(60);
+    }
+
+    void TearDown() override
+    {
+        delete database;
+        current_database = previous;
+    }
+
+    static BASIC_BATTING_STATS* hitter_line(PTRARRAY* lines, int16_t year, uint8_t home_runs)
+    {
+        BASIC_BATTING_STATS* line = new BASIC_BATTING_STATS();
+        line->year = year;
+        line->g = 150;
+        line->ab = 550;
+        line->pa = 610;
+        line->h = 160;
+        line->d = 30;
+        line->t = 4;
+        line->hr = home_runs;
+        line->bb = 55;
+        line->k = 90;
+        line->hp = 5;
+        lines->add(line);
+        return line;
+    }
+
+    static BASIC_PITCHING_STATS* pitcher_line(PTRARRAY* lines, int16_t year)
+    {
+        BASIC_PITCHING_STATS* line = new BASIC_PITCHING_STATS();
+        line->year = year;
+        line->g = 33;
+        line->gs = 33;
+        line->ip = 220;
+        line->ab = 800;
+        line->bf = 880;
+        line->ha = 200;
+        line->hra = 20;
+        line->bb = 70;
+        line->k = 160;
+        line->hp = 4;
+        lines->add(line);
+        return line;
+    }
+
+    DATABASE* previous = nullptr;
+    DATABASE* database = nullptr;
+    LEAGUE* league = nullptr;
+    PARK* park = nullptr;
+    TEAM* team = nullptr;
+};
+
+TEST_F(HistoricalRatingsWorld, PotentialsFollowTheStatisticsAndTheWorldsThresholds)
+{
+    PLAYER slugger, slap_hitter;
+    for (PLAYER* p : {&slugger, &slap_hitter}) {
+        p->position = 3;
+        p->historical_stats_year = 1985;
+        p->internal_pitching_ratings_talent.stuff = 77;  // no pitching lines: kept
+    }
+    hitter_line(&slugger.real_batting_lines, 1985, 40);
+    hitter_line(&slap_hitter.real_batting_lines, 1985, 2);
+    league->calc_potential_from_stats(&slugger);
+    league->calc_potential_from_stats(&slap_hitter);
+    EXPECT_GT(slugger.internal_batting_ratings_talent.power, slap_hitter.internal_batting_ratings_talent.power);
+    EXPECT_EQ(slugger.internal_pitching_ratings_talent.stuff, 77);
+    // The second set of potentials follows.
+    EXPECT_EQ(slugger.true_potential_batting.power, slugger.internal_batting_ratings_talent.power);
+    EXPECT_EQ(slugger.true_potential_batting.contact, slugger.internal_batting_ratings_talent.contact);
+    EXPECT_EQ(slugger.true_potential_pitching.stuff, 77);
+
+    // 550 at-bats fall short of a world threshold of 600: the season is
+    // padded with a weakened share of the league line.
+    const int16_t power = slugger.internal_batting_ratings_talent.power;
+    database->world->settings.stat_threshold_1 = 600;
+    league->calc_potential_from_stats(&slugger);
+    EXPECT_LT(slugger.internal_batting_ratings_talent.power, power);
+
+    // A fielder who pitched a little gets pitching potentials and pitches.
+    BASIC_PITCHING_STATS* mop_up = pitcher_line(&slap_hitter.real_pitching_lines, 1985);
+    mop_up->g = 2;
+    mop_up->gs = 0;
+    mop_up->ip = 3;
+    mop_up->ab = 15;
+    league->calc_potential_from_stats(&slap_hitter);
+    EXPECT_NE(slap_hitter.internal_pitching_ratings_talent.stuff, 77);
+    EXPECT_GT(slap_hitter.count_pitches(true), 0);
+    EXPECT_EQ(slap_hitter.true_potential_pitching.control, slap_hitter.internal_pitching_ratings_talent.control);
+}
+
+TEST_F(HistoricalRatingsWorld, TalentsTakeRealLinesOutOfTheirPark)
+{
+    // A park that doubles home runs for a right-handed batter at half
+    // strength: (3 + 1) / 2.
+    park->hr_r = 3.0;
+    park->hr_l = 3.0;
+    park->avg_r = park->avg_l = park->d = park->t = 1.0;
+    team->park_id = 1;
+
+    PLAYER at_home, elsewhere, by_abbreviation, neutral;
+    for (PLAYER* p : {&at_home, &elsewhere, &by_abbreviation, &neutral}) {
+        p->position = 7;
+        p->bats = 1;
+        p->historical_stats_year = 1985;
+    }
+    hitter_line(&at_home.real_batting_lines, 1985, 30)->team_id = 1;
+    hitter_line(&elsewhere.real_batting_lines, 1985, 30)->team_id = 9;
+    BASIC_BATTING_STATS* named = hitter_line(&by_abbreviation.real_batting_lines, 1985, 30);
+    named->team_id = 9;
+    named->historical_team_id.set("HOM");
+    hitter_line(&neutral.neutralized_batting_lines, 1985, 30)->team_id = 1;
+    for (PLAYER* p : {&at_home, &elsewhere, &by_abbreviation})
+        league->calc_talents_from_stats(p);
+    league->ratings_base_neutralized = 1;
+    league->calc_talents_from_stats(&neutral);
+
+    EXPECT_LT(at_home.internal_batting_ratings_overall.power, elsewhere.internal_batting_ratings_overall.power);
+    EXPECT_EQ(by_abbreviation.internal_batting_ratings_overall.power, at_home.internal_batting_ratings_overall.power);
+    EXPECT_EQ(neutral.internal_batting_ratings_overall.power, elsewhere.internal_batting_ratings_overall.power);
+    // Split groups are built from the new overall group.
+    EXPECT_GT(at_home.internal_batting_ratings_vsl.power, 0);
+    EXPECT_GT(at_home.internal_batting_ratings_vsr.power, 0);
+}
+
+TEST_F(HistoricalRatingsWorld, PitchingTalentsForPitchersWithRealInnings)
+{
+    team->park_id = 0;
+    PLAYER dh_league, no_dh, fielder, neutral_only;
+    for (PLAYER* p : {&dh_league, &no_dh, &fielder, &neutral_only}) {
+        p->position = 1;
+        p->role = 11;
+        p->throws = 1;
+        p->historical_stats_year = 1985;
+        p->internal_pitching_ratings_misc.stamina = 150;
+        p->internal_pitching_ratings_overall.control = 7;
+    }
+    fielder.position = 6;
+    TEAM* dh_team = new TEAM();
+    database->add_team(dh_team);
+    dh_team->league_id = 1;
+    dh_team->sub_league_id = 1;
+    pitcher_line(&dh_league.real_pitching_lines, 1985)->team_id = 2;
+    pitcher_line(&no_dh.real_pitching_lines, 1985)->team_id = 1;
+    pitcher_line(&fielder.real_pitching_lines, 1985)->team_id = 1;
+    pitcher_line(&neutral_only.neutralized_pitching_lines, 1985);
+    // Potentials first, as the rebuild does: they choose the pitches.
+    for (PLAYER* p : {&dh_league, &no_dh, &fielder, &neutral_only}) {
+        league->calc_potential_from_stats(p);
+        league->calc_talents_from_stats(p);
+    }
+    // Fewer walks with the designated hitter: better control.
+    EXPECT_GT(dh_league.internal_pitching_ratings_overall.control, no_dh.internal_pitching_ratings_overall.control);
+    EXPECT_GT(no_dh.internal_pitching_ratings_overall.control, 7);
+    EXPECT_GT(no_dh.count_pitches(false), 0);
+    EXPECT_GT(no_dh.internal_pitching_ratings_misc.hold, 0);  // rolled for a pitcher without one
+    // A fielder, or a pitcher without real innings in the window, keeps his
+    // pitching talents; a fielder holds no runners.
+    EXPECT_EQ(fielder.internal_pitching_ratings_overall.control, 7);
+    EXPECT_EQ(fielder.internal_pitching_ratings_misc.hold, 0);
+    EXPECT_EQ(neutral_only.internal_pitching_ratings_overall.control, 7);
 }
 
 }  // namespace
