@@ -714,7 +714,3 @@ void LEAGUE::calc_running_from_stats(PLAYER* player)
     }
     player->prone_overall = player->prone_back = player->prone_arm = to_byte(prone);
 }
-
-// Least version: the fielding ratings stay as they are; the ratings from
-// fielding statistics come with the historical importer.
-void calc_fielding_ratings_from_stats(PLAYER*, int16_t, int32_t, int32_t, FIELDING_STATS* const*) {}

@@ -8,7 +8,6 @@
 
 struct BATTING_RATES;
 struct PITCHING_RATES;
-class FIELDING_STATS;
 class PLAYER;
 
 // The seasons factor of a window of half-width w (0, 1, 2), one more when
@@ -95,9 +94,3 @@ int32_t stealing_from_success(double success, double attempts);
 // games (and, for pitchers, a rotation of `rotation` starters).
 int32_t batter_proneness(int32_t games, int32_t season_games);
 int32_t pitcher_proneness(int32_t games, int32_t starts, int32_t season_games, int32_t rotation);
-
-// The fielding ratings of the player from his fielding lines of the year
-// (a rookie's over the base period), measured against the league's fielding
-// baseline of positions 0 to 9.
-void calc_fielding_ratings_from_stats(PLAYER* player, int16_t year, int32_t rookie_fielding_base,
-                                      int32_t neutralized, FIELDING_STATS* const* baseline);

@@ -4,6 +4,7 @@
 #include "model/historical/league_totals.h"
 
 #include "model/database/database.h"
+#include "model/historical/historical_fielding.h"
 #include "model/historical/historical_ratings.h"
 #include "model/league/league.h"
 #include "model/player/batting_stats.h"
