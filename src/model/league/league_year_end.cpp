@@ -330,7 +330,14 @@ void LEAGUE::review_team_staffs() {}
 
 void LEAGUE::do_year_end()
 {
+    // The money settings of the new historical year: before the rollover
+    // for the books, after it with the attendance of the coming season.
+    const bool import_money = rules_financials && import_financial_settings;
+    if (import_money)
+        import_financials(false);
     roll_over_team_finances();
+    if (import_money)
+        import_financials(true);
     close_team_seasons();
     if (WORLD* world = get_game_world()) {
         world->process_retirements(this);

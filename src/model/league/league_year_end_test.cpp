@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "model/league/league_money.h"
 #include "model/league/league_money_test_world.h"
 #include "model/staff/coach.h"
+#include "platform/folder.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -196,6 +199,41 @@ TEST_F(YearEndMoneyTest, MarketAndLoyaltyFollowTheFans)
         EXPECT_EQ(team->finances.fan_loyalty, c.new_loyalty) << c.interest << " " << c.market;
         team->deleted = 1;
     }
+}
+
+TEST_F(YearEndMoneyTest, AdjustedFinancialsOfTheYearWhenTheLeagueImportsThem)
+{
+    namespace fs = std::filesystem;
+    FOLDER data;
+    ASSERT_TRUE(select_macro_folder(&data, "$MYCUSTDATA"));
+    const fs::path home = fs::path(data.path) / "year_end_financials";
+    fs::remove_all(home);
+    fs::create_directories(home / "database");
+    std::ofstream(home / "database" / "financials.txt")
+        << "1925,x,500000,100000,100000,250000,250000,250000,250000,250000,250000,250000,250000,"
+           "100000000,30000,$12.50\n";
+    FOLDER own;
+    ASSERT_TRUE(own.set_path_if_exists(home.c_str()));
+    add_path_macro("$MYCUSTDATA", &own);
+
+    league->historical_year = 1925;
+    team_ending_with(0, 6);
+    const struct {
+        uint8_t financials, import;
+        uint32_t minimum, attendance;
+    } cases[] = {{1, 0, 5, 7}, {0, 1, 5, 7}, {1, 1, 101000, 33000}};
+    for (const auto& c : cases) {
+        league->rules_financials = c.financials;
+        league->import_financial_settings = c.import;
+        league->rules_minimum_salary = 5;
+        league->rules_average_attendance = 7;
+        league->do_year_end();
+        EXPECT_EQ(league->rules_minimum_salary, c.minimum) << int(c.financials) << int(c.import);
+        EXPECT_EQ(league->rules_average_attendance, c.attendance) << int(c.financials) << int(c.import);
+    }
+
+    add_path_macro("$MYCUSTDATA", &data);
+    fs::remove_all(home);
 }
 
 }  // namespace
