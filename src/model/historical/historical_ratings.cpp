@@ -476,7 +476,8 @@ bool convert_historical_batting(const LEAGUE& league, const PLAYER& player, BATT
         return false;
     const int32_t y = player.historical_stats_year;
     const IMPORT_THRESHOLDS t = get_import_thresholds();
-    total.bb -= total.ibb;
+    // A damaged line may claim more intentional walks than walks.
+    total.bb = std::max(0, total.bb - total.ibb);
     if (league.random_rookies_all_eras)
         normalize_batting_to_era(&total, y);
     const bool pitcher = player.position == 1;
@@ -496,7 +497,7 @@ bool convert_historical_pitching(const LEAGUE& league, PLAYER* player, PITCHING_
         return false;
     const int32_t y = player->historical_stats_year;
     const IMPORT_THRESHOLDS t = get_import_thresholds();
-    total.bb -= total.iw;
+    total.bb = std::max(0, total.bb - total.iw);
     if (league.random_rookies_all_eras)
         normalize_pitching_to_era(&total, y);
     const int32_t seasons = get_seasons_factor(league.ratings_recalc_base, league.double_weight_current_year != 0);

@@ -480,6 +480,11 @@ TEST(HistoricalRatings, BattingConversionChoosesTheTopUpAndCorrects)
         EXPECT_DOUBLE_EQ(r.walks, 50) << c.first;
     }
 
+    // More intentional walks than walks (a damaged line) leave none.
+    BATTING_RATES damaged;
+    ASSERT_TRUE(convert_historical_batting(league, player, batting_total(550, 10, 5, 40), false, &damaged));
+    EXPECT_DOUBLE_EQ(damaged.walks, 0);
+
     // A league of rookies from all eras rates a 1908 season on the neutral
     // scale: 2 home runs become 9.
     player.historical_stats_year = 1908;
