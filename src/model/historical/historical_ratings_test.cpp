@@ -676,6 +676,8 @@ TEST_F(HistoricalRatingsWorld, TalentsTakeRealLinesOutOfTheirPark)
     park->hr_l = 3.0;
     park->avg_r = park->avg_l = park->d = park->t = 1.0;
     team->park_id = 1;
+    // Splits without random spreads, so equal lines give equal ratings.
+    database->world->settings.historical_import_option = 0;
 
     PLAYER at_home, elsewhere, by_abbreviation, neutral;
     for (PLAYER* p : {&at_home, &elsewhere, &by_abbreviation, &neutral}) {
