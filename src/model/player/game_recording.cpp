@@ -328,12 +328,13 @@ void PLAYER::record_batting_event(SCHEDULED_GAME* game, const BASIC_BATTING_STAT
     if (!game)
         return;
     const bool started = game_block.game_started != 0;
+    const bool rare = increments.has_rare_counts();
     if (const int32_t split = season_split_of(game)) {
         BASIC_BATTING_STATS*& season = game_block.game_season_batting_line;
         const bool looked_up = season == nullptr;
         if (looked_up)
             season = season_batting_line(this, game->league_id, split);
-        season->add(increments);
+        season->add(increments, rare);
         if (looked_up)
             count_batting_game(season, started);
     }
@@ -346,12 +347,12 @@ void PLAYER::record_batting_event(SCHEDULED_GAME* game, const BASIC_BATTING_STAT
         if (first_use)
             split_line =
                 season_batting_line(this, game->league_id, left ? SPLIT_SEASON_VS_LEFT : SPLIT_SEASON_VS_RIGHT);
-        split_line->add(increments);
+        split_line->add(increments, rare);
         if (first_use)
             count_batting_game(split_line, started);
     }
     if (game_block.game_batting_line)
-        game_block.game_batting_line->add(increments);
+        game_block.game_batting_line->add(increments, rare);
 }
 
 int32_t PLAYER::find_batting_vs_slot(int32_t opponent_id)
@@ -451,12 +452,13 @@ void PLAYER::record_pitching_event(SCHEDULED_GAME* game, const BASIC_PITCHING_ST
     if (!game)
         return;
     const bool started = game_block.game_started != 0;
+    const bool rare = increments.has_rare_counts();
     if (const int32_t split = season_split_of(game)) {
         BASIC_PITCHING_STATS*& season = game_block.game_season_pitching_line;
         const bool looked_up = season == nullptr;
         if (looked_up)
             season = season_pitching_line(this, game->league_id, split);
-        season->add(increments);
+        season->add(increments, rare);
         if (looked_up)
             count_pitching_game(season, started);
     }
@@ -467,12 +469,12 @@ void PLAYER::record_pitching_event(SCHEDULED_GAME* game, const BASIC_PITCHING_ST
         if (first_use)
             split_line = season_pitching_line(this, game->league_id,
                                               batter_bats_left ? SPLIT_SEASON_VS_LEFT : SPLIT_SEASON_VS_RIGHT);
-        split_line->add(increments);
+        split_line->add(increments, rare);
         if (first_use)
             count_pitching_game(split_line, started);
     }
     if (game_block.game_pitching_line)
-        game_block.game_pitching_line->add(increments);
+        game_block.game_pitching_line->add(increments, rare);
 }
 
 // ---- Plate-appearance records ---------------------------------------------------------

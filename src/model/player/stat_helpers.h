@@ -69,6 +69,20 @@ inline void add_saturating(int16_t& total, int32_t value)
     total = static_cast<int16_t>(sum < INT16_MIN ? INT16_MIN : (sum > INT16_MAX ? INT16_MAX : sum));
 }
 
+// The same for two counters of one width, as the adds of whole lines have:
+// one add and an overflow test that is never taken in practice, which
+// keeps the engine's per-play recording short.
+inline void add_counter(int16_t& total, int16_t value)
+{
+    if (__builtin_add_overflow(total, value, &total))
+        total = value < 0 ? INT16_MIN : INT16_MAX;
+}
+inline void add_counter(uint8_t& total, uint8_t value)
+{
+    if (__builtin_add_overflow(total, value, &total))
+        total = UINT8_MAX;
+}
+
 // Truncation toward zero, limited to the 32-bit range.
 inline int32_t truncate_to_int(double x)
 {

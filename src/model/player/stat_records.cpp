@@ -50,32 +50,37 @@ bool BASIC_BATTING_STATS::put_to_data_device(DATA_DEVICE* device)
            put_double(device, vorp) && put_text(device, &historical_team_id);
 }
 
-void BASIC_BATTING_STATS::add(const BASIC_BATTING_STATS& x)
+// A play's increments leave the rare counters at zero nearly always: one
+// test lets the adds skip them all on the engine's hot path.
+bool BASIC_BATTING_STATS::has_rare_counts() const
 {
-    add_saturating(pa, x.pa);
-    add_saturating(ab, x.ab);
-    add_saturating(h, x.h);
-    add_saturating(sb, x.sb);
-    add_saturating(rbi, x.rbi);
-    add_saturating(r, x.r);
-    add_saturating(bb, x.bb);
-    add_saturating(k, x.k);
-    add_saturating(g, x.g);
-    add_saturating(gs, x.gs);
-    add_saturating(pitches_seen, x.pitches_seen);
-    // A play's increments leave the rare counters at zero nearly always:
-    // one test skips them all on the engine's hot path.
-    if (x.d | x.t | x.hr | x.cs | x.ibb | x.hp | x.sh | x.sf | x.ci | x.gdp) {
-        add_saturating(d, x.d);
-        add_saturating(t, x.t);
-        add_saturating(hr, x.hr);
-        add_saturating(cs, x.cs);
-        add_saturating(ibb, x.ibb);
-        add_saturating(hp, x.hp);
-        add_saturating(sh, x.sh);
-        add_saturating(sf, x.sf);
-        add_saturating(ci, x.ci);
-        add_saturating(gdp, x.gdp);
+    return (d | t | hr | cs | ibb | hp | sh | sf | ci | gdp) != 0;
+}
+
+void BASIC_BATTING_STATS::add(const BASIC_BATTING_STATS& x, bool rare)
+{
+    add_counter(pa, x.pa);
+    add_counter(ab, x.ab);
+    add_counter(h, x.h);
+    add_counter(sb, x.sb);
+    add_counter(rbi, x.rbi);
+    add_counter(r, x.r);
+    add_counter(bb, x.bb);
+    add_counter(k, x.k);
+    add_counter(g, x.g);
+    add_counter(gs, x.gs);
+    add_counter(pitches_seen, x.pitches_seen);
+    if (rare) {
+        add_counter(d, x.d);
+        add_counter(t, x.t);
+        add_counter(hr, x.hr);
+        add_counter(cs, x.cs);
+        add_counter(ibb, x.ibb);
+        add_counter(hp, x.hp);
+        add_counter(sh, x.sh);
+        add_counter(sf, x.sf);
+        add_counter(ci, x.ci);
+        add_counter(gdp, x.gdp);
     }
     vorp += x.vorp;
 }
@@ -127,59 +132,60 @@ bool BASIC_PITCHING_STATS::put_to_data_device(DATA_DEVICE* device)
            put_double(device, vorp) && put_text(device, &historical_team_id);
 }
 
-void BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS& x)
+bool BASIC_PITCHING_STATS::has_rare_counts() const
 {
-    add_saturating(ip, x.ip);
-    add_saturating(ipf, x.ipf);
+    return (g | gs | w | l | s | sa | da | sh | sf | ta | hra | bk | ci | iw | wp | hp | gf | dp | qs | svo |
+            bs | ra | cg | sho | sb | cs | hld) != 0;
+}
+
+void BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS& x, bool rare)
+{
+    add_counter(ip, x.ip);
+    add_counter(ipf, x.ipf);
     if (ipf >= 3) {
         add_saturating(ip, 1);
         ipf = static_cast<uint8_t>(ipf - 3);
     }
-    auto add16 = [](int16_t& total, int16_t value) { add_saturating(total, value); };
-    auto add8 = [](uint8_t& total, uint8_t value) { add_saturating(total, value); };
-    add16(ab, x.ab);
-    add16(tb, x.tb);
-    add16(ha, x.ha);
-    add16(k, x.k);
-    add16(bf, x.bf);
-    add16(rs, x.rs);
-    add16(bb, x.bb);
-    add16(r, x.r);
-    add16(er, x.er);
-    add16(gb, x.gb);
-    add16(fb, x.fb);
-    add16(pi, x.pi);
-    // As for batting lines: the rare counters are skipped together when a
-    // play left them all at zero.
-    if (x.g | x.gs | x.w | x.l | x.s | x.sa | x.da | x.sh | x.sf | x.ta | x.hra | x.bk | x.ci | x.iw |
-        x.wp | x.hp | x.gf | x.dp | x.qs | x.svo | x.bs | x.ra | x.cg | x.sho | x.sb | x.cs | x.hld) {
-        add8(g, x.g);
-        add8(gs, x.gs);
-        add8(w, x.w);
-        add8(l, x.l);
-        add8(s, x.s);
-        add8(sa, x.sa);
-        add8(da, x.da);
-        add8(sh, x.sh);
-        add8(sf, x.sf);
-        add8(ta, x.ta);
-        add8(hra, x.hra);
-        add8(bk, x.bk);
-        add8(ci, x.ci);
-        add8(iw, x.iw);
-        add8(wp, x.wp);
-        add8(hp, x.hp);
-        add8(gf, x.gf);
-        add8(dp, x.dp);
-        add8(qs, x.qs);
-        add8(svo, x.svo);
-        add8(bs, x.bs);
-        add8(ra, x.ra);
-        add8(cg, x.cg);
-        add8(sho, x.sho);
-        add8(sb, x.sb);
-        add8(cs, x.cs);
-        add8(hld, x.hld);
+    add_counter(ab, x.ab);
+    add_counter(tb, x.tb);
+    add_counter(ha, x.ha);
+    add_counter(k, x.k);
+    add_counter(bf, x.bf);
+    add_counter(rs, x.rs);
+    add_counter(bb, x.bb);
+    add_counter(r, x.r);
+    add_counter(er, x.er);
+    add_counter(gb, x.gb);
+    add_counter(fb, x.fb);
+    add_counter(pi, x.pi);
+    if (rare) {
+        add_counter(g, x.g);
+        add_counter(gs, x.gs);
+        add_counter(w, x.w);
+        add_counter(l, x.l);
+        add_counter(s, x.s);
+        add_counter(sa, x.sa);
+        add_counter(da, x.da);
+        add_counter(sh, x.sh);
+        add_counter(sf, x.sf);
+        add_counter(ta, x.ta);
+        add_counter(hra, x.hra);
+        add_counter(bk, x.bk);
+        add_counter(ci, x.ci);
+        add_counter(iw, x.iw);
+        add_counter(wp, x.wp);
+        add_counter(hp, x.hp);
+        add_counter(gf, x.gf);
+        add_counter(dp, x.dp);
+        add_counter(qs, x.qs);
+        add_counter(svo, x.svo);
+        add_counter(bs, x.bs);
+        add_counter(ra, x.ra);
+        add_counter(cg, x.cg);
+        add_counter(sho, x.sho);
+        add_counter(sb, x.sb);
+        add_counter(cs, x.cs);
+        add_counter(hld, x.hld);
     }
     vorp += x.vorp;
     copy_text(historical_team_id, x.historical_team_id);

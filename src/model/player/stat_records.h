@@ -54,7 +54,11 @@ public:
     // of its width;
     // identity, position, stint and text stay. Game recording calls it for
     // every play, so it never allocates.
-    void add(const BASIC_BATTING_STATS& increments);
+    void add(const BASIC_BATTING_STATS& increments) { add(increments, increments.has_rare_counts()); }
+    // The same, told whether the increments move any of the rare counters:
+    // a play is added to three lines, and the test is made once.
+    void add(const BASIC_BATTING_STATS& increments, bool rare);
+    bool has_rare_counts() const;
 
     int16_t year = 0;
     int32_t team_id = 0;
@@ -98,7 +102,11 @@ public:
     // Adds the increments' counters and vorp, each stopping at the end of
     // its width, carrying three thirds into an inning once; the text becomes the increments' text; identity and stint
     // stay. Allocates only when the text changes to a longer one.
-    void add(const BASIC_PITCHING_STATS& increments);
+    void add(const BASIC_PITCHING_STATS& increments) { add(increments, increments.has_rare_counts()); }
+    // The same, told whether the increments move any of the rare counters
+    // (as for batting lines).
+    void add(const BASIC_PITCHING_STATS& increments, bool rare);
+    bool has_rare_counts() const;
 
     KELM_STRING historical_team_id;
     int16_t year = 0;
