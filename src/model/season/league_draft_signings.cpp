@@ -1,5 +1,5 @@
 // The league side of signing drafted players: the pool's bonus demands, the
-// teams' draft budgets and the daily signing pass.
+// teams' draft budgets, the daily signing pass and the signing deadline.
 
 #include <cstdint>
 #include <algorithm>
