@@ -1098,6 +1098,11 @@ public:
     uint8_t is_cold = 0;
     int32_t draft_league_id = 0;
     int32_t draft_demand = 0;  // the signing demand of the draft screens; not stored
+    // Set at the signing deadline on a pick who did not sign: he was sent to
+    // college or given a school (college_used), and he failed to sign
+    // (failed_draft_signing). Not stored: the player record has no place.
+    uint8_t college_used = 0;
+    uint8_t failed_draft_signing = 0;
     int32_t draft_team_id = 0;
     int16_t draft_status = 0;
     int32_t development_seed1 = 0;

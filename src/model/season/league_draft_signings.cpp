@@ -1,5 +1,5 @@
 // The league side of signing drafted players: the pool's bonus demands, the
-// teams' draft budgets and the daily signing pass.
+// teams' draft budgets, the daily signing pass and the signing deadline.
 
 #include <cstdint>
 #include <algorithm>
@@ -9,12 +9,21 @@
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/mail/roster_office_letters.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/transactions/draft.h"
+#include "model/world/school.h"
+#include "model/world/world.h"
+#include "platform/game_random.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
+#include "platform/txt_file_cache.h"
 
 namespace {
+
+constexpr int32_t HISTORY_GENERAL = 0;
+constexpr int32_t LEAGUE_LEVEL_COLLEGE = 9;
 
 // Highest overall value first; equal values put the higher id first.
 int compare_by_value(const void* a, const void* b, void*)
@@ -38,6 +47,75 @@ void collect_draft_pool(int32_t league_id, PTRARRAY* pool)
         auto* player = static_cast<PLAYER*>(players.get(i));
         if (player && !player->retired && !player->deleted && player->draft_league_id == league_id)
             pool->add(player);
+    }
+}
+
+// A pick lost at the deadline: his history and the team's line, the team's
+// compensation, and where he goes: to college, back to the draft pool, or out
+// of the game when too old for either.
+void lose_draft_pick(LEAGUE& league, TEAM& team, const std::string& team_link, PLAYER& pick, const PTRARRAY& colleges)
+{
+    const bool returns = pick.college_used || colleges.count == 0;
+    pick.add_history_line((std::string("Failed to sign with the ") + team_link
+                           + (returns ? " organization and will return the next first-year player draft."
+                                      : " organization and will attend college."))
+                              .c_str(),
+                          HISTORY_GENERAL);
+    const std::string round =
+        pick.draft_supplemental ? std::string("supplemental 1st") : std::string(ordinal_text(pick.draft_round));
+    team.add_transaction_line(("Failed to sign " + round + " round draft pick " + pick.get_html_link() + ".").c_str(),
+                              true, true);
+
+    if (DRAFT* draft = league.amateur_draft) {
+        if (pick.draft_supplemental)
+            draft->add_compensation_pick(team.team_id, 0);
+        else if (pick.draft_round >= 1 && pick.draft_round <= 3)
+            draft->add_extra_pick(team.team_id, pick.draft_pick + 1, pick.draft_round);
+    }
+
+    pick.failed_draft_signing = 1;
+    pick.draft_demand = 0;
+    pick.draft_overall_pick = 0;
+    pick.draft_round = 0;
+    pick.draft_pick = 0;
+    pick.draft_team_id = 0;
+    pick.draft_year = 0;
+    pick.clear_draft_signing_offers();
+
+    DATABASE* database = current_database;
+    if (colleges.count == 0) {
+        pick.draft_league_id = league.league_id;
+        pick.draft_eligible = 1;
+        if (!pick.college_used) {
+            pick.college_used = 1;
+            const SCHOOL* school =
+                database->world->pick_school(pick.city_of_birth_id, true, league.league_id, pick.nation_id);
+            if (school)
+                pick.school_id = school->school_id;
+        }
+        return;
+    }
+
+    auto* college = static_cast<TEAM*>(colleges.get(rand_1_to_n(colleges.count) - 1));
+    TEAM* last_team = pick.last_team_id > 0 ? database->get_team(pick.last_team_id) : nullptr;
+    if (last_team && !last_team->deleted && last_team->level == LEAGUE_LEVEL_COLLEGE)
+        college = last_team;
+    const LEAGUE* college_league = college ? database->get_league(college->league_id) : nullptr;
+    // A college without room for him leaves him to the rules for a player no
+    // college takes.
+    if (college_league && college_league->roster_age_maximum > 0 && pick.age <= college_league->roster_age_maximum
+        && college->sign_player(&pick)) {
+        pick.draft_eligible = 0;
+        pick.college_used = 1;
+    } else if (pick.age > 24) {
+        pick.draft_eligible = 0;
+        pick.retired = 1;
+        if (gs_txt_file_cache)
+            gs_txt_file_cache->clear_player_history(pick.id);
+        DATABASE::delete_player(&pick);
+    } else {
+        pick.draft_league_id = league.league_id;
+        pick.draft_eligible = 1;
     }
 }
 
@@ -94,41 +172,43 @@ void LEAGUE::run_draft_pick_signings()
 
 void LEAGUE::sign_draft_picks()
 {
-    // Incomplete: every lost pick returns to the league's next draft pool.
-    // Colleges taking picks, compensation picks, schools and the removal of
-    // picks too old to return wait for the draft's compensation list and the
-    // player's college record.
     draft_signing_period = 0;
-    if (current_database == nullptr)
+    if (gs_txt_file_cache)
+        gs_txt_file_cache->flush_txt_file_cache();
+    DATABASE* database = current_database;
+    WORLD* world = database ? database->world : nullptr;
+    if (world == nullptr)
         return;
+
+    // The colleges that feed this league's draft.
+    PTRARRAY colleges(64);
+    for (int32_t l = 0; l < world->leagues.count; ++l) {
+        auto* college_league = static_cast<LEAGUE*>(world->leagues.get(l));
+        if (college_league == nullptr || college_league->deleted || college_league->feeding_league_id != league_id
+            || college_league->league_level != LEAGUE_LEVEL_COLLEGE)
+            continue;
+        PTRARRAY teams(64);
+        college_league->get_teams(&teams, true);
+        for (int32_t t = 0; t < teams.count; ++t) {
+            auto* team = static_cast<TEAM*>(teams.get(t));
+            if (team && !team->deleted)
+                colleges.add(team);
+        }
+    }
+
     PTRARRAY teams(64);
     get_teams(&teams, true);
     for (int32_t t = 0; t < teams.count; ++t) {
         auto* team = static_cast<TEAM*>(teams.get(t));
+        if (team->human_team && team->unsigned_draft_picks.count > 0)
+            compose_compensation_picks(team);
+        const std::string team_link = team->get_html_link(true);
         for (int32_t i = 0; i < team->unsigned_draft_picks.count; ++i) {
             const auto* id = static_cast<const int32_t*>(team->unsigned_draft_picks.get(i));
-            PLAYER* pick = id ? current_database->get_player(*id) : nullptr;
+            PLAYER* pick = id ? database->get_player(*id) : nullptr;
             if (pick == nullptr)
                 continue;
-            const std::string team_link = team->get_html_link(true);
-            pick->add_history_line((std::string("Failed to sign with the ") + team_link
-                                    + " organization and will return the next first-year player draft.")
-                                       .c_str(),
-                                   0);
-            const std::string round =
-                pick->draft_supplemental ? std::string("supplemental 1st") : std::string(ordinal_text(pick->draft_round));
-            team->add_transaction_line(
-                (std::string("Failed to sign ") + round + " round draft pick " + pick->get_html_link() + ".").c_str(),
-                true, true);
-            pick->draft_demand = 0;
-            pick->draft_overall_pick = 0;
-            pick->draft_round = 0;
-            pick->draft_pick = 0;
-            pick->draft_team_id = 0;
-            pick->draft_year = 0;
-            pick->clear_draft_signing_offers();
-            pick->draft_league_id = league_id;
-            pick->draft_eligible = 1;
+            lose_draft_pick(*this, *team, team_link, *pick, colleges);
         }
         team->clear_draft_pick_list();
     }

@@ -8,6 +8,7 @@
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/mail/roster_office_letters.h"
 #include "model/player/position_label.h"
 #include "model/player/player.h"
 #include "model/season/league_daily_passes.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int32_t TRIGGER_PLAYER_CLAIMED_OFF_WAIVERS = 50;
 constexpr int32_t HISTORY_GENERAL = 0;
+constexpr uint8_t LEAGUE_TRANSACTION_WAIVER_CLAIM = 2;
 
 TEAM* find_team(int32_t team_id)
 {
@@ -82,6 +84,7 @@ void execute_claim(LEAGUE* league, PLAYER* player)
     TEAM* new_team = find_team(player->claimed_team_id);
     if (old_team == nullptr || new_team == nullptr)
         return;
+    const bool from_top_team = player->team_id == old_team->team_id;
 
     player->remove_from_team(old_team);
     if (!new_team->sign_player(player)) {
@@ -103,11 +106,38 @@ void execute_claim(LEAGUE* league, PLAYER* player)
         (position + " " + player_link + " was claimed off waivers by " + new_link + ".").c_str(), true, false);
     new_team->add_transaction_line(
         (position + " " + player_link + " was claimed off waivers from " + old_link + ".").c_str(), true, false);
+    const std::string league_line =
+        new_link + ": Claimed " + position + " " + player_link + " off waivers from " + old_link + ".";
+    if (from_top_team)
+        league->add_transaction_line(league_line.c_str());
+    league->add_all_transactions_line(league_line.c_str());
     player->add_history_line(
         (std::string("Got claimed off waivers by ") + new_link + " while with " + old_link + ".").c_str(),
         HISTORY_GENERAL);
+    if (old_team->human_team)
+        compose_waiver_claim_executed(old_team, new_team, player);
+    if (new_team->human_team)
+        compose_waiver_claim_approved(old_team, new_team, player);
     trigger_storyline_event(TRIGGER_PLAYER_CLAIMED_OFF_WAIVERS, current_database, league, player, DATA_OBJECT_PLAYER,
                             new_team, DATA_OBJECT_TEAM, old_team, DATA_OBJECT_TEAM);
+    add_league_transaction(league, player->id, new_team->team_id, LEAGUE_TRANSACTION_WAIVER_CLAIM, old_team->team_id,
+                           league_line.c_str());
+}
+
+// Each human-run side of the trade hears of its end.
+void mail_waiver_trade_sides(const TRADE& trade, bool completed)
+{
+    TEAM* sides[2] = {find_team(trade.team_id[0]), find_team(trade.team_id[1])};
+    for (int side = 0; side < 2; ++side) {
+        TEAM* team = sides[side];
+        TEAM* other = sides[1 - side];
+        if (team == nullptr || other == nullptr || !team->human_team)
+            continue;
+        if (completed)
+            compose_waiver_trade_completed(team, other);
+        else
+            compose_waiver_trade_cancelled(team, other);
+    }
 }
 
 }  // namespace
@@ -167,11 +197,15 @@ void LEAGUE::process_waiver_trades()
                     player->irrevocable_waivers = 0;
                 }
             }
+            mail_waiver_trade_sides(*trade, false);
         } else if (!waits) {
             // Carried out by the trade machinery; a trade it cannot make yet
-            // waits for a later day rather than being taken as done.
-            if (make_trade(trade))
+            // waits for a later day rather than being taken as done, and its
+            // sides hear of it once it is made.
+            if (make_trade(trade)) {
                 trade->closed = 1;
+                mail_waiver_trade_sides(*trade, true);
+            }
         }
     }
 }

@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/contracts/trade.h"
+#include "model/league/league_trans.h"
+#include "model/mail/mail_message.h"
 #include "model/season/daily_passes_test_world.h"
+#include "model/staff/human_manager.h"
+#include "platform/txt_file_cache.h"
 
 namespace {
 
@@ -94,6 +101,108 @@ TEST_F(Waivers, AnUnclaimedPlayerOnTheSecondaryRosterKeepsTheTradeWaiting)
     league->process_waiver_trades();
     EXPECT_EQ(trade->closed, 0);
     EXPECT_EQ(player->is_on_waivers, 1);
+}
+
+TEST_F(Waivers, AnExecutedClaimReachesTheLeaguesFilesAndLog)
+{
+    // The league's transactions file only for a player of the top team
+    // itself; the all-transactions file always.
+    struct CASE {
+        bool from_affiliate;
+        std::vector<int> kinds;
+    };
+    const CASE cases[] = {{false, {TXT_LEAGUE_TRANSACTIONS, TXT_LEAGUE_ALL_TRANSACTIONS}},
+                          {true, {TXT_LEAGUE_ALL_TRANSACTIONS}}};
+    player->claimed_team_id = 0;
+    for (const CASE& c : cases) {
+        PLAYER* claimed = add_player();
+        if (c.from_affiliate) {
+            TEAM* affiliate = add_team(2);
+            affiliate->parent_team_id = owner->team_id;
+            owner->affiliates[0] = affiliate->team_id;
+            put(affiliate, ROSTER_ALL, claimed->id);
+            claimed->set_team(affiliate->team_id, 2, owner->team_id);
+        } else {
+            sign(owner, claimed);
+        }
+        claimed->is_on_waivers = 1;
+        claimed->claimed_team_id = claimer->team_id;
+        league->transactions.remove_all();
+        TXT_FILE_CACHE cache(32);
+        TXT_FILE_CACHE* saved = gs_txt_file_cache;
+        gs_txt_file_cache = &cache;
+        league->process_waiver_claims();
+        std::vector<int> league_kinds;
+        std::string league_line;
+        for (int32_t i = 0; i < cache.used; ++i) {
+            const TXT_FILE_CACHE_ITEM& item = cache.items[i];
+            if (item.owner != league->league_id
+                || (item.kind != TXT_LEAGUE_TRANSACTIONS && item.kind != TXT_LEAGUE_ALL_TRANSACTIONS))
+                continue;
+            const std::string text = item.buffer;
+            if (text.find(": Claimed ") == std::string::npos)
+                continue;
+            league_kinds.push_back(item.kind);
+            league_line = text.substr(text.find('\t') + 1);
+        }
+        cache.used = -1;
+        gs_txt_file_cache = saved;
+        EXPECT_EQ(league_kinds, c.kinds) << c.from_affiliate;
+        EXPECT_EQ(league_line, std::string(claimer->get_html_link(false)) + ": Claimed 1B " + claimed->get_html_link()
+                                   + " off waivers from " + owner->get_html_link(false) + ".\n");
+        ASSERT_EQ(league->transactions.count, 1);
+        const auto* logged = static_cast<const LEAGUE_TRANS*>(league->transactions.get(0));
+        EXPECT_EQ(logged->type, 2);
+        EXPECT_EQ(logged->player_id, claimed->id);
+        EXPECT_EQ(logged->team_id, claimer->team_id);
+        EXPECT_EQ(logged->other_team_id, owner->team_id);
+        EXPECT_EQ(claimed->organization_id, claimer->team_id);
+        set_random_script(nullptr, 0);
+    }
+}
+
+TEST_F(Waivers, HumanRunSidesHearOfTheClaimAndOfTheWaiverTrade)
+{
+    HUMAN_MANAGER* managers[2] = {new HUMAN_MANAGER, new HUMAN_MANAGER};
+    TEAM* teams[2] = {owner, claimer};
+    for (int i = 0; i < 2; ++i) {
+        database->add_human_manager(managers[i]);
+        teams[i]->human_team = 1;
+        teams[i]->human_id = managers[i]->id;
+        managers[i]->team_id = teams[i]->team_id;
+    }
+    player->set_first_name(database, "Al");
+    player->set_last_name(database, "Moss");
+    league->process_waiver_claims();
+    ASSERT_EQ(database->messages.count, 2);
+    auto* executed = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
+    auto* approved = static_cast<MAIL_MESSAGE*>(database->messages.get(1));
+    EXPECT_EQ(executed->recipient_id, managers[0]->id);
+    EXPECT_STREQ(executed->subject_text()->c_str(), "Springfield claim of Al Moss executed");
+    EXPECT_EQ(approved->recipient_id, managers[1]->id);
+    EXPECT_EQ(approved->sender_id, owner->team_id);
+    EXPECT_STREQ(approved->subject_text()->c_str(), "Al Moss waiver claim finished and executed successfully");
+    const std::string body = approved->body_text()->c_str();
+    EXPECT_NE(body.find("The player is now a member of your organization. He has been designated for assignment."),
+              std::string::npos);
+
+    // A claimed player cancels the waiver trade: both sides are told.
+    PLAYER* given = add_player();
+    sign(owner, given);
+    given->is_on_waivers = 1;
+    given->days_on_waivers_left = 1;
+    given->claimed_team_id = claimer->team_id;
+    waiver_trade(given);
+    league->process_waiver_trades();
+    ASSERT_EQ(database->messages.count, 4);
+    auto* cancelled = static_cast<MAIL_MESSAGE*>(database->messages.get(2));
+    EXPECT_EQ(cancelled->recipient_id, managers[0]->id);
+    EXPECT_EQ(cancelled->sender_id, claimer->team_id);
+    EXPECT_STREQ(cancelled->subject_text()->c_str(), "Waiver Trade with Springfield Cancelled!");
+    EXPECT_NE(std::string(cancelled->body_text()->c_str())
+                  .find(" got cancelled because at least one player did not clear waivers."),
+              std::string::npos);
+    EXPECT_EQ(static_cast<MAIL_MESSAGE*>(database->messages.get(3))->recipient_id, managers[1]->id);
 }
 
 TEST_F(Waivers, TradeDeadlineIsNearWithinAWeek)

@@ -13,6 +13,7 @@
 #include "model/league/league_event.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
@@ -75,8 +76,10 @@ void TEAM::sign_draft_picks()
     DATABASE* database = current_database;
     if (database == nullptr || unsigned_draft_picks.count == 0)
         return;
-    const bool manager_decides = prevent_any_moves || (human_team && parent_team_id == 0)
-                                 || (parent_team_id != 0 && !human_team && !ai_may_manage(2));
+    // Locked teams, affiliates whose parent keeps its minor-league signings,
+    // leagues replaying recorded transactions and managers who keep these
+    // decisions leave the picks to answer the manager's offers.
+    const bool manager_decides = !ai_may_manage(AI_KIND_TRANSACTIONS);
     const int32_t spread = manager_decides ? 0 : signing_spread(*this);
 
     std::vector<PLAYER*> signed_today;

@@ -9,6 +9,7 @@
 #include "model/creation/player_creation.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/mail/roster_office_letters.h"
 #include "model/player/position_label.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -30,15 +31,17 @@ int32_t round_half_away(double value)
 }
 
 
-void add_scouting_report_of(const TEAM& team, const PLAYER& player)
+// The head scout's report on a find; null when the team has no head scout.
+SCOUTING_REPORT* add_scouting_report_of(const TEAM& team, const PLAYER& player)
 {
     if (team.head_scout <= 0 || current_database->get_coach(team.head_scout) == nullptr)
-        return;
+        return nullptr;
     auto* report = new SCOUTING_REPORT();
     report->player_id = player.id;
     report->scout_id = team.head_scout;
     current_database->add_scouting_report(report);
     SCOUTING_REPORT::scout_player(player.id, report, team.head_scout, false);
+    return report;
 }
 
 // The quality draw R, 1 to 10000.
@@ -169,7 +172,9 @@ bool TEAM::sign_independent_league_player()
                                      .c_str(),
                                  HISTORY_GENERAL);
     }
-    add_scouting_report_of(*this, *player);
+    SCOUTING_REPORT* report = add_scouting_report_of(*this, *player);
+    if (human_team)
+        compose_independent_player_found(player, this, report);
     return true;
 }
 
@@ -223,6 +228,10 @@ bool TEAM::sign_international_amateur()
                               + get_html_link(true) + " organization.")
                                  .c_str(),
                              HISTORY_GENERAL);
-    add_scouting_report_of(*this, *player);
+    player->intl_amateur_year = world->current_date.year;
+    if (SCOUTING_REPORT* report = add_scouting_report_of(*this, *player))
+        compose_international_prospect(this, player, database->get_coach(head_scout), report);
+    else if (!world->settings.complete_scouting)
+        compose_international_prospect(this, player, nullptr, nullptr);
     return true;
 }

@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
+#include "model/mail/mail_message.h"
 #include "model/season/daily_passes_test_world.h"
 #include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "platform/number_texts.h"
 #include "model/team/team_outside_signings.h"
 
 namespace {
@@ -84,6 +88,41 @@ TEST_F(OutsideSignings, AFullComplexSpendsTheDaysFind)
     EXPECT_EQ(duva_rand(), 4242);
 }
 
+TEST_F(OutsideSignings, AnInternationalFindCarriesItsSigningYearAndIsAnnounced)
+{
+    league->intl_amateur_fa_amount = 2;
+    league->intl_complex_limit = 5;
+    league->season_year = 2013;  // the signing year is the calendar's
+    auto* manager = new HUMAN_MANAGER;
+    database->add_human_manager(manager);
+    team->human_team = 1;
+    team->human_id = manager->id;
+    manager->team_id = team->team_id;
+    database->world->settings.complete_scouting = 0;
+    static const int32_t draw[] = {0};
+    set_random_script(draw, 1);
+    ASSERT_TRUE(team->sign_international_amateur());
+    auto* found = static_cast<PLAYER*>(database->players.get(database->players.count - 1));
+    EXPECT_EQ(found->intl_amateur_year, database->world->current_date.year);
+    // Without complete scouting and without a head scout the complex's
+    // own letter goes out.
+    ASSERT_EQ(database->messages.count, 1);
+    auto* message = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
+    EXPECT_EQ(message->recipient_id, manager->id);
+    EXPECT_STREQ(message->subject_text()->c_str(), "Amateur Player Added To International Complex");
+    const std::string nation = database->world->get_nation_name(found->nation_id).c_str();
+    EXPECT_NE(std::string(message->body_text()->c_str())
+                  .find(std::string(found->get_link_tag(true).c_str()) + " has been discovered by your scouts in "
+                        + nation + " and assigned to your international complex."),
+              std::string::npos);
+
+    // With complete scouting and no head scout nobody writes.
+    database->world->settings.complete_scouting = 1;
+    set_random_script(draw, 1);
+    ASSERT_TRUE(team->sign_international_amateur());
+    EXPECT_EQ(database->messages.count, 1);
+}
+
 TEST_F(OutsideSignings, NoFindWithoutTheOptionsOrWithoutForeigners)
 {
     league->independent_fa_amount = 1;  // "Few" on one team: N = 0
@@ -129,6 +168,10 @@ TEST_F(IndependentFinds, AHumanTeamsFindStaysAHeldFreeAgent)
 {
     TEAM* team = database->get_team(1);
     team->human_team = 1;
+    auto* manager = new HUMAN_MANAGER;
+    database->add_human_manager(manager);
+    manager->set_first_name(database, "Ed");
+    team->human_id = manager->id;
     PLAYER* found = find_for(team);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->free_agent, 1);
@@ -138,6 +181,22 @@ TEST_F(IndependentFinds, AHumanTeamsFindStaysAHeldFreeAgent)
     league->get_free_agents(&pool);
     for (int32_t i = 0; i < pool.count; ++i)
         EXPECT_NE(pool.get(i), found) << "held out of the pool";
+
+    // The manager hears of him from the scouts (no head scout, no report)
+    // and finds him on his shortlist.
+    ASSERT_EQ(database->messages.count, 1);
+    auto* message = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
+    EXPECT_EQ(message->recipient_id, manager->id);
+    EXPECT_STREQ(message->subject_text()->c_str(), "Interesting Independent League Player Discovered");
+    const std::string body = message->body_text()->c_str();
+    const std::string position = found->position >= 1 && found->position <= 10 ? position_text(found->position) : "-";
+    EXPECT_EQ(body.rfind("Good morning Ed,\nI have been monitoring the independent leagues", 0), 0u);
+    EXPECT_NE(body.find("our organization: " + position + " " + found->get_link_tag(true).c_str()
+                        + ".\n\nYou have 14 days to sign him"),
+              std::string::npos);
+    EXPECT_NE(body.find("Regards,\nYour head scout"), std::string::npos);
+    ASSERT_EQ(manager->player_shortlist.count, 1);
+    EXPECT_EQ(manager->player_shortlist.get(0), found);
 }
 
 TEST_F(IndependentFinds, AComputerTeamsFindJoinsTheRosterListNotTheActiveRoster)

@@ -126,6 +126,15 @@ public:
     // Refills eligible_players with the players this draft may take.
     void build_eligible_player_list();
 
+    // ---- Queued changes of the next draft (draft_compensation.cpp). Both
+    // go to the first-year player draft of the association's first league
+    // when this draft belongs to an association that shares its draft.
+    // A compensation pick in the supplemental round; the order value ranks
+    // it when the order is built (below 1000: an unsigned supplemental pick).
+    void add_compensation_pick(int32_t team_id, int32_t order_value);
+    // A supplemental pick at that place of that round.
+    void add_extra_pick(int32_t team_id, int32_t pick_in_round, int32_t round);
+
     // ---- Running the draft (draft_run.cpp).
     // The draft's next set-up step: the rounds of the coming draft.
     void setup_rounds(bool flag);
