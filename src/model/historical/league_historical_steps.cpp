@@ -3,6 +3,7 @@
 
 #include "model/historical/league_historical_steps.h"
 
+#include "model/historical/real_teams_import.h"
 #include "model/league/league.h"
 
 // Least version: does nothing; the yearly update of the players from the
@@ -53,6 +54,7 @@ void LEAGUE::reset_total_modifiers()
 // the roster import.
 void import_uniform_numbers(LEAGUE*) {}
 
-// Least version: does nothing; the real-teams import comes with the league
-// structure editing.
-void import_real_teams_csv(LEAGUE*) {}
+void import_real_teams_csv(LEAGUE* league)
+{
+    run_real_teams_import(league);
+}
