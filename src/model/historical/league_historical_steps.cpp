@@ -5,6 +5,7 @@
 
 #include "model/historical/real_teams_import.h"
 #include "model/league/league.h"
+#include "model/league/roster_text_files.h"
 
 // Least version: does nothing; the yearly update of the players from the
 // historical database comes with the historical import.
@@ -50,9 +51,10 @@ void LEAGUE::reset_total_modifiers()
 }
 
 
-// Least version: does nothing; the roster files' uniform numbers come with
-// the roster import.
-void import_uniform_numbers(LEAGUE*) {}
+void import_uniform_numbers(LEAGUE* league)
+{
+    read_uniform_numbers(league);
+}
 
 void import_real_teams_csv(LEAGUE* league)
 {
