@@ -355,6 +355,49 @@ TEST_F(RealTeamsImport, SeasonRulesFollowTheImportedYear)
     }
 }
 
+TEST_F(RealTeamsImport, FarmLeaguesBetweenSeasonsFollowTheSeasonLength)
+{
+    club("A1", 0, "A1");
+    struct CASE {
+        uint8_t level;
+        uint8_t state;
+        uint16_t games_before;
+        uint16_t games_after;
+    };
+    const CASE cases[] = {
+        {5, LEAGUE_STATE_OFFSEASON, 30, 60},        // short-season clubs play at least 60
+        {2, LEAGUE_STATE_PRESEASON, 100, 140},      // at least the parent's, at most 140
+        {6, LEAGUE_STATE_OFFSEASON, 150, 140},
+        {2, LEAGUE_STATE_REGULAR_SEASON, 100, 100}, // a season under way is left alone
+    };
+    std::vector<LEAGUE*> farms;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        LEAGUE* farm = add_league(static_cast<int32_t>(10 + i));
+        farm->parent_league_id = league->league_id;
+        farm->league_level = cases[i].level;
+        farm->league_state = cases[i].state;
+        farm->rules_schedule_games_per_team = cases[i].games_before;
+        farms.push_back(farm);
+    }
+    league->season_year = 1949;
+    write_teams({row_text({"1950", "AL", "A1", "A1", "E", "East One"})});
+    import_real_teams_csv(league);
+    EXPECT_EQ(league->rules_schedule_games_per_team, 154);
+    for (size_t i = 0; i < farms.size(); ++i) {
+        EXPECT_EQ(farms[i]->rules_schedule_games_per_team, cases[i].games_after) << i;
+        EXPECT_EQ(farms[i]->schedule_length_changed, 0) << i;
+    }
+
+    // A parent season shorter than 60 games caps the short-season clubs too.
+    league->season_year = 1872;
+    farms[0]->rules_schedule_games_per_team = 30;
+    write_teams({row_text({"1873", "AL", "A1", "A1", "E", "East One"})});
+    import_real_teams_csv(league);
+    EXPECT_EQ(league->rules_schedule_games_per_team, 50);
+    EXPECT_EQ(farms[0]->rules_schedule_games_per_team, 50);
+    EXPECT_EQ(league->schedule_length_changed, 1);  // before 1901
+}
+
 TEST_F(RealTeamsImport, NewClubsAreAllCreatedAndPlaced)
 {
     club("A0", 0, "A0");
