@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -268,6 +269,18 @@ TEST_F(RosterTextFiles, TeamColumnsMoveAndReleasePlayers)
     EXPECT_EQ(hitter->team_id, 0);
     EXPECT_EQ(hitter->free_agent, 1);
 
+    // Free agents come last, and a free agent read back stays one.
+    export_roster_text_file(league, "free.txt");
+    const std::vector<std::string> lines = read_lines(path("free.txt"));
+    const auto free_agents = std::find(lines.begin(), lines.end(), "// FREE AGENTS");
+    ASSERT_NE(free_agents, lines.end());
+    const std::string line = data_line(path("free.txt"), hitter);
+    EXPECT_NE(std::find(free_agents, lines.end(), line), lines.end());
+    EXPECT_EQ(split(line)[2], "0");
+    import_lines({line});
+    EXPECT_EQ(hitter->team_id, 0);
+    EXPECT_FALSE(on_roster(first, hitter->id) || on_roster(second, hitter->id));
+
     // A line naming no player changes nothing.
     import_lines({edited_line(pitcher, {{0, "9999"}, {2, std::to_string(first->team_id)}})});
     EXPECT_EQ(pitcher->team_id, second->team_id);
@@ -434,6 +447,7 @@ TEST_F(RosterTextFiles, UniformNumbersOfTheSeason)
 
     std::ofstream(root + "/stats/UniNumbers.csv") << "riverssa01,1979,11\n"
                                                       "abbotle01,1980,\n"
+                                                      "abbotle01,1980,300\n"
                                                       "abbotle01,1980,22\n"
                                                       "riverssa01,1980,33\n"
                                                       "riverssa01,1980,44\n"
