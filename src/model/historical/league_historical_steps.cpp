@@ -3,7 +3,9 @@
 
 #include "model/historical/league_historical_steps.h"
 
+#include "model/historical/real_teams_import.h"
 #include "model/league/league.h"
+#include "model/league/roster_text_files.h"
 
 // Least version: does nothing; the yearly update of the players from the
 // historical database comes with the historical import.
@@ -49,10 +51,12 @@ void LEAGUE::reset_total_modifiers()
 }
 
 
-// Least version: does nothing; the roster files' uniform numbers come with
-// the roster import.
-void import_uniform_numbers(LEAGUE*) {}
+void import_uniform_numbers(LEAGUE* league)
+{
+    read_uniform_numbers(league);
+}
 
-// Least version: does nothing; the real-teams import comes with the league
-// structure editing.
-void import_real_teams_csv(LEAGUE*) {}
+void import_real_teams_csv(LEAGUE* league)
+{
+    run_real_teams_import(league);
+}

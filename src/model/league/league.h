@@ -287,6 +287,9 @@ public:
     // level 2 down; regenerate_now makes the farm schedules at once.
     void add_expansion_affiliates(const std::vector<class TEAM*>& new_teams, const std::vector<EXPANSION_TEAM>& records,
                                   bool regenerate_now);
+    // Schedules the expansion draft of the clubs just added: the protection
+    // deadline and the draft day as league events.
+    void run_expansion_draft();
     // ---- Season history, notes and the transaction log
     // (league_history_log.cpp). The season's entry: structure, playoff
     // format and series, and the clubs' season totals per sub-league.
@@ -680,6 +683,11 @@ public:
     void open_historical_database();
     void create_historical_draft_pool();
     void mark_missed_seasons();
+    // The real transactions dated today or later that name the club by its
+    // old abbreviation or old historical id name it by the new id; an
+    // absent text matches only an absent text.
+    void rename_team_in_historical_transactions(const KELM_STRING& old_abbr, const KELM_STRING& old_historical_id,
+                                                const char* new_id);
     void import_historical_creation_modifiers(int32_t mode);
     void import_historical_totals();
     void reset_total_modifiers();

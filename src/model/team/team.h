@@ -631,6 +631,10 @@ public:
     // team's, and he joins the full and active roster lists. False, with the
     // lists unchanged, when either list has no free slot.
     bool sign_player(PLAYER* player);
+    // Puts the player into the first free slot of the organisation list
+    // (and of the active list where the league keeps no reserve roster) and
+    // makes him the team's; false when no list took him.
+    bool add_player_to_roster_lists(PLAYER* player);
     // Fills the open spots of the team's rosters with new players (mode 0:
     // the ordinary fill).
     // Least version: fills nothing; new players for the holes come with
@@ -643,7 +647,12 @@ public:
     void create_new_owner();
     // Colours and logo that suit the nickname. Least version: keeps the
     // colours; comes with the team looks.
+    // The real colours of a club whose full name is a known real club's;
+    // others keep theirs.
+    void apply_known_team_colors();
     void choose_colors_from_name();
+    // A jersey texture and the uniform colours from the club's colours.
+    void choose_uniform_colors();
     // The club's sub-league index in its league's history entry of the
     // year; -1 when the entry does not list it.
     int32_t get_sub_league_of_year(int32_t year) const;
