@@ -28,28 +28,27 @@ HUMAN_MANAGER* manager_of(DATABASE* database, const TEAM* team)
     return manager && !manager->deleted ? manager : nullptr;
 }
 
-}  // namespace
-
-void compose_players_retiring(const char* list, TEAM* team)
+// The team's link mark with its nickname; an affiliate's followed by its
+// league and level.
+std::string team_mark(DATABASE* database, const TEAM& team)
 {
-    DATABASE* database = current_database;
-    if (database == nullptr || team == nullptr)
-        return;
+    std::string mark = team.get_link_text(true, false);
+    if (team.parent_team_id > 0) {
+        const LEAGUE* league = database->world ? database->world->get_league(team.league_id) : nullptr;
+        mark += std::string(" (") + (league ? league->abbr.c_str() : "") + ", "
+            + league_level_text(league ? league->league_level : 0, false) + ")";
+    }
+    return mark;
+}
+
+// Filed for the team's human manager, or an affiliate's organisation's; for
+// nobody when neither has one.
+void send_to_organization(DATABASE* database, TEAM* team, const std::string& subject, const std::string& body)
+{
     TEAM* parent = team->parent_team_id > 0 ? database->get_team(team->parent_team_id) : nullptr;
     HUMAN_MANAGER* manager = manager_of(database, team);
     if (manager == nullptr && parent)
         manager = manager_of(database, parent);
-
-    std::string subject = std::string(team->get_team_name(true)) + " Players Retiring";
-    std::string body = std::string("Here is a list of ") + team->get_link_text(true, false);
-    if (parent) {
-        const LEAGUE* league = database->world ? database->world->get_league(team->league_id) : nullptr;
-        body += std::string(" (") + (league ? league->abbr.c_str() : "") + ", "
-            + league_level_text(league ? league->league_level : 0, false) + ")";
-    }
-    body += " players who decided to retire:\n\n";
-    body += list ? list : "";
-
     auto* message = new MAIL_MESSAGE;
     message->importance = 0;
     message->message_type = MESSAGE_TYPE_TEAM;
@@ -61,6 +60,28 @@ void compose_players_retiring(const char* list, TEAM* team)
     message->set_subject(subject.c_str());
     message->set_body(body.c_str());
     database->add_mail_message(message, 0);
+}
+
+}  // namespace
+
+void compose_players_retiring(const char* list, TEAM* team)
+{
+    DATABASE* database = current_database;
+    if (database == nullptr || team == nullptr)
+        return;
+    const std::string body = "Here is a list of " + team_mark(database, *team)
+        + " players who decided to retire:\n\n" + (list ? list : "");
+    send_to_organization(database, team, std::string(team->get_team_name(true)) + " Players Retiring", body);
+}
+
+void compose_staff_retires(TEAM* team, PERSON* staff_member)
+{
+    DATABASE* database = current_database;
+    if (database == nullptr || team == nullptr || staff_member == nullptr)
+        return;
+    const std::string body = "The Office of the Commissioner has informed you that the following staff member of the "
+        + team_mark(database, *team) + " has decided to retire:\n\n" + staff_member->get_link_tag(true).c_str();
+    send_to_organization(database, team, std::string(team->get_team_name(true)) + " Staff Member Retires", body);
 }
 
 std::string player_career_phrase(PLAYER* player, LEAGUE* league)

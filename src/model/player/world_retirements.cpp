@@ -25,6 +25,7 @@
 #include "platform/game_random.h"
 #include "platform/kelm_string.h"
 #include "platform/number_texts.h"
+#include "platform/txt_file_cache.h"
 
 namespace {
 
@@ -489,10 +490,16 @@ void WORLD::process_coach_retirements(LEAGUE* league)
         text.append(coach->get_full_name(false).c_str());
         text.append(" retires.");
         if (TEAM* team = coach->team_id > 0 ? database->get_team(coach->team_id) : nullptr) {
+            const TEAM* parent = team_with_id(database, team->parent_team_id);
+            if (settings.complete_coaching && (team->human_team || (parent && parent->human_team)))
+                compose_staff_retires(team, coach);
             coach->remove_from_team(team, false);
             coach->make_free_agent();
             if (tell)
                 team->add_transaction_line(text.c_str(), false, false);
+        } else if (tell && coach->last_league_id > 0 && get_league(coach->last_league_id) && gs_txt_file_cache) {
+            gs_txt_file_cache->add_line_to_txt_file(text.c_str(), TXT_LEAGUE_NEWS, coach->last_league_id,
+                                                    &current_date);
         }
 
         int32_t league_id = league ? league->league_id : coach->last_league_id;

@@ -578,4 +578,51 @@ TEST_F(PlayerRetirements, AHiddenRetireeIsForgottenByEveryTeam)
     EXPECT_EQ(database->retirements_without_league, 0);
 }
 
+// A retiring coach's team tells its organisation's human manager; a coach
+// without a team is news of his last league. Both only under the complete
+// coaching system.
+TEST_F(PlayerRetirements, ARetiringCoachIsMailedOrMadeNews)
+{
+    for (uint8_t complete : {1, 0}) {
+        SCOPED_TRACE(int(complete));
+        world->settings.complete_coaching = complete;
+        const int32_t mails_before = database->messages.count;
+        const int32_t cached_before = cache.used;
+        COACH* coach = add_coach(80, COACH_ROLE_BENCH_COACH, 2);
+        coach->set_first_name(database, "Gus");
+        coach->set_last_name(database, "Tate");
+        coach->team_id = team->team_id;
+        team->bench_coach = coach->id;
+        COACH* loose = add_coach(80, COACH_ROLE_HITTING_COACH, 2);
+        loose->set_first_name(database, "Hal");
+        loose->set_last_name(database, "Pope");
+        world->process_coach_retirements(world->get_league(1));
+        ASSERT_EQ(coach->retired, 1);
+        ASSERT_EQ(loose->retired, 1);
+
+        const std::vector<MAIL_MESSAGE*> sent = mails();
+        ASSERT_EQ(static_cast<int32_t>(sent.size()), mails_before + complete);
+        std::vector<std::string> news;
+        for (int32_t i = cached_before; i < cache.used; ++i)
+            if (cache.items[i].kind == TXT_LEAGUE_NEWS && cache.items[i].owner == 2)
+                news.push_back(cache.items[i].buffer);
+        if (!complete) {
+            EXPECT_TRUE(news.empty());
+            continue;
+        }
+        KELM_STRING subject, body;
+        sent.back()->get_subject(&subject);
+        sent.back()->get_body(&body);
+        EXPECT_STREQ(subject.c_str(), "Riverside Otters Staff Member Retires");
+        EXPECT_STREQ(body.c_str(), ("The Office of the Commissioner has informed you that the following staff "
+                                    "member of the <Riverside Otters:team#" + std::to_string(team->team_id)
+                                    + "> (DAL, AA) has decided to retire:\n\n<Gus Tate:coach#"
+                                    + std::to_string(coach->id) + ">")
+                                       .c_str());
+        EXPECT_EQ(sent.back()->recipient_id, manager->id);
+        ASSERT_EQ(news.size(), 1u);
+        EXPECT_NE(news[0].find("Hitting Coach Hal Pope retires."), std::string::npos);
+    }
+}
+
 }  // namespace
