@@ -140,6 +140,16 @@ const char* coach_role_text(int32_t job)
     return texts[job];
 }
 
+const char* league_level_text(int32_t level, bool long_form)
+{
+    static const char* const long_texts[] = {"All Levels",     "Major League Level", "Triple A",      "Double A",
+                                             "Single A",       "Short Season A",     "Rookie League", "International",
+                                             "Winter League",  "College",            "High School"};
+    static const char* const short_texts[] = {"All", "ML", "AAA", "AA", "A", "S A", "R", "INT", "WL", "COL", "HS"};
+    const int32_t index = level >= 1 && level <= 10 ? level : 0;
+    return long_form ? long_texts[index] : short_texts[index];
+}
+
 const char* duration_text(int32_t days, bool capitalised)
 {
     constexpr int RING = 3;

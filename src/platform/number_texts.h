@@ -44,3 +44,10 @@ const char* coach_role_text(int32_t job);
 // "One Week", "1-2 Weeks", "2-3 Months" ...; lower case without capitalised.
 // Valid for the next 2 calls.
 const char* duration_text(int32_t days, bool capitalised = true);
+
+// The name of a league level: with long_form 1 "Major League Level", 2
+// "Triple A", 3 "Double A", 4 "Single A", 5 "Short Season A", 6 "Rookie
+// League", 7 "International", 8 "Winter League", 9 "College", 10 "High
+// School", any other "All Levels"; else "ML", "AAA", "AA", "A", "S A", "R",
+// "INT", "WL", "COL", "HS", "All". A fixed text.
+const char* league_level_text(int32_t level, bool long_form);

@@ -80,6 +80,18 @@ TEST(NumberHelpers, PositionAndCoachTexts)
     EXPECT_STREQ(coach_role_text(10), "-");
 
     const struct {
+        int32_t level;
+        const char* full;
+        const char* brief;
+    } levels[] = {{1, "Major League Level", "ML"}, {2, "Triple A", "AAA"},     {5, "Short Season A", "S A"},
+                  {6, "Rookie League", "R"},       {10, "High School", "HS"},  {0, "All Levels", "All"},
+                  {11, "All Levels", "All"},      {-3, "All Levels", "All"}};
+    for (const auto& l : levels) {
+        EXPECT_STREQ(league_level_text(l.level, true), l.full) << l.level;
+        EXPECT_STREQ(league_level_text(l.level, false), l.brief) << l.level;
+    }
+
+    const struct {
         uint8_t code;
         const char* full;
         const char* brief;

@@ -13,6 +13,7 @@
 #include "model/league/league.h"
 #include "model/newgame/names_database.h"
 #include "model/player/person_face.h"
+#include "model/player/person_pictures.h"
 #include "model/player/person_name.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -163,16 +164,8 @@ bool copy_former_player(DATABASE* database, COACH& coach, PLAYER& player, int32_
     coach.age = world ? to_short(player.date_of_birth.years_between(world->current_date)) : player.age;
     coach.experience = 0;
     coach.id = next_coach_id(database);
-    // The portrait files are not copied here: the coach draws his own.
-    if (player.face) {
-        auto* face = new PERSON_FACE(coach.id, PERSON_TYPE_COACH);
-        if (PERSON_FACE::copy_values(face, player.face)) {
-            delete coach.face;
-            coach.face = face;
-        } else {
-            delete face;
-        }
-    }
+    // A portrait that cannot be copied is drawn again for the coach.
+    copy_person_picture(&player, &coach);
     if (coach.face)
         coach.face->person_id = coach.id;
 

@@ -326,6 +326,10 @@ public:
     int32_t injury_setback_count = 0;
     int32_t injury_setback_career_end_count = 0;
     int32_t injury_talent_loss_count = 0;
+    // Players retired by the yearly passes: in a league's pass and in the
+    // pass of 1 January. Kept at run time only.
+    int32_t retirements_with_league = 0;
+    int32_t retirements_without_league = 0;
     // Zone chances of the games by fielding position, counted on hits and
     // on outs. Kept at run time only.
     int32_t zone_hit_chances[10] = {};

@@ -12,8 +12,10 @@ constexpr int ID_KIND_PLAYER = 1;
 constexpr int ID_KIND_TEAM = 2;
 constexpr int ID_KIND_PARK = 3;
 constexpr int ID_KIND_LEAGUE = 4;
+constexpr int ID_KIND_NAME = 5;
 constexpr int ID_KIND_COACH = 6;
 constexpr int ID_KIND_NATION = 8;
+constexpr int ID_KIND_GAME = 9;
 constexpr int ID_KIND_CITY = 13;
 constexpr int ID_KIND_LAST = 14;
 

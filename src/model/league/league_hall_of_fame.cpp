@@ -2,6 +2,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/mail/award_news.h"
 #include "model/player/batting_stats.h"
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
@@ -59,6 +60,7 @@ void LEAGUE::induct_hall_of_famers()
             continue;
         if (!meets_hall_of_fame_standards(player))
             continue;
+        send_hall_of_fame_message(player, this);
         player->induct_into_hall_of_fame(year);
         player->add_history_line("Was inducted to the Hall of Fame!", HISTORY_KIND_PLAIN);
     }

@@ -87,6 +87,10 @@ public:
     // last name; "" when either record is missing.
     KELM_STRING write_short_name_to_url_buffer() const;
     KELM_STRING write_full_name_to_url_buffer() const;
+    // The city of birth among the cities of his nation, with the flag
+    // followed by ", " and its state's name when that is not empty;
+    // "Unknown" when the city is not found. A ring of 5.
+    const char* get_birth_place_text(bool with_region) const;
     // Link marks with the last or the first name alone.
     KELM_STRING get_last_name_link_tag() const;
     KELM_STRING get_first_name_link_tag() const;
@@ -122,6 +126,11 @@ public:
     // ---- Pictures. "player_", "coach_" or "manager_", the id, "_away" with
     // the flag and ".png" with the extension flag; a ring of 5 texts.
     const KELM_STRING& get_picture_file_name(bool with_extension, bool away) const;
+    // The picture file to show for him in the standard-picture folder: his
+    // own file name with ".png" when he has or will get a picture, else
+    // "default_player_photo.png"; "" when the database has no such folder.
+    // Works his picture out first when that was never done. A ring of 5.
+    const char* get_picture_path();
     // Sets the three renewal flags of the face; the face or none.
     PERSON_FACE* invalidate_picture();
     void delete_face();

@@ -229,6 +229,33 @@ TEST(PersonBody, BmiFactorAddsWorkEthicSteps)
     }
 }
 
+// Above an index of 25 the build is drawn: 0.85 below 60 of 100, 0.90 below
+// 95, else 0.95; a work ethic of 0 adds nothing.
+TEST(PersonBody, HeavyBuildsDrawTheirFactor)
+{
+    duva_srand(4321);
+    int counts[3] = {};
+    const int n = 4000;
+    for (int i = 0; i < n; ++i) {
+        PERSON p;
+        p.height = 190;
+        p.weight = 200;  // index 25.13
+        const float factor = p.get_bmi_factor();
+        if (std::fabs(factor - 0.85f) < 1e-5f)
+            ++counts[0];
+        else if (std::fabs(factor - 0.90f) < 1e-5f)
+            ++counts[1];
+        else if (std::fabs(factor - 0.95f) < 1e-5f)
+            ++counts[2];
+        else
+            ADD_FAILURE() << factor;
+    }
+    EXPECT_NEAR(counts[0] / double(n), 0.59, 0.03);
+    EXPECT_NEAR(counts[1] / double(n), 0.35, 0.03);
+    EXPECT_NEAR(counts[2] / double(n), 0.06, 0.015);
+    duva_srand(1);
+}
+
 TEST(PersonBody, BmiEquivalentSteps)
 {
     // Height 100 cm makes the index weight x 0.45359236; the factor scales it
@@ -301,6 +328,9 @@ TEST(PersonLooks, CycleHairColourAndBeard)
     EXPECT_EQ(p.face->hair_color, 2);
     p.cycle_hair_color(4);
     EXPECT_EQ(p.face->hair_color, 4);
+    p.face->hair_color = 7;  // a stored value outside the colours
+    p.cycle_hair_color(0);
+    EXPECT_EQ(p.face->hair_color, 1);
 
     const int16_t saved = number_of_beard_styles;
     number_of_beard_styles = 4;

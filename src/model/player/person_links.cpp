@@ -6,9 +6,11 @@
 #include "model/database/database.h"
 #include "model/player/person.h"
 #include "model/player/person_face.h"
+#include "model/player/person_pictures.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "platform/folder.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "platform/link_markup.h"
 #include "platform/txt_file_cache.h"
@@ -260,4 +262,34 @@ bool PERSON::picture_needs_update(bool away)
     if (!f || decided)
         return stale;
     return !standard_picture_exists(away);
+}
+
+const char* PERSON::get_birth_place_text(bool with_region) const
+{
+    static std::string ring[NAME_RING_SIZE];
+    static int next = 0;
+    std::string& text = ring[next];
+    next = (next + 1) % NAME_RING_SIZE;
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    const CITY* city = world ? world->get_city(nation_id, city_of_birth_id) : nullptr;
+    if (city == nullptr) {
+        text = "Unknown";
+        return text.c_str();
+    }
+    text = city->name.c_str();
+    if (with_region) {
+        const char* state = city->get_state_name();
+        if (state[0] != '\0')
+            text += std::string(", ") + state;
+    }
+    return text.c_str();
+}
+
+const char* PERSON::get_picture_path()
+{
+    if (current_database == nullptr || current_database->standard_picture_folder == nullptr)
+        return "";
+    if (picture_status == 0)
+        load_person_picture_for_team(this, false);
+    return get_default_person_picture(this, false, false);
 }

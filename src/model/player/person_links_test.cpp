@@ -10,6 +10,9 @@
 #include "model/player/person.h"
 #include "model/player/person_face.h"
 #include "model/player/person_name.h"
+#include "model/player/person_pictures.h"
+#include "model/league/league.h"
+#include "model/world/geography.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
@@ -224,6 +227,142 @@ TEST_F(PictureRenewal, AgeWeightTeamAndBeard)
     EXPECT_TRUE(person.profile_picture_needs_update());
     person.delete_face();
     EXPECT_TRUE(person.picture_needs_update(true));
+}
+
+// The picture to show: his own file when there is or will be one, else the
+// default photo; worked out once.
+TEST_F(PictureRenewal, PicturePathByPictureState)
+{
+    auto* major = new LEAGUE;
+    major->league_id = 1;
+    major->league_level = 1;
+    auto* farm = new LEAGUE;
+    farm->league_id = 2;
+    farm->league_level = 2;
+    database.world->leagues.add(major);
+    database.world->leagues.add(farm);
+    const struct {
+        int32_t type;
+        int32_t id;  // 57 has a picture file
+        int32_t league_id;
+        int32_t player_option, coach_option;
+        const char* path;
+        int32_t status;
+    } cases[] = {
+        {PERSON_TYPE_PLAYER, 57, 2, 0, 0, "player_57.png", 2},
+        {PERSON_TYPE_PLAYER, 58, 2, 0, 1, "default_player_photo.png", 1},
+        {PERSON_TYPE_PLAYER, 58, 1, 1, 0, "player_58.png", 3},
+        {PERSON_TYPE_PLAYER, 58, 2, 1, 0, "default_player_photo.png", 1},
+        {PERSON_TYPE_PLAYER, 58, 0, 2, 0, "player_58.png", 3},
+        {PERSON_TYPE_COACH, 58, 2, 2, 0, "default_player_photo.png", 1},
+        {PERSON_TYPE_MANAGER, 58, 2, 0, 1, "manager_58.png", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        PERSON someone;
+        someone.person_type = static_cast<uint8_t>(c.type);
+        someone.id = c.id;
+        someone.league_id = c.league_id;
+        database.world->settings.player_pictures_for = c.player_option;
+        database.world->settings.coach_pictures_for = c.coach_option;
+        EXPECT_STREQ(someone.get_picture_path(), c.path);
+        EXPECT_EQ(someone.picture_status, c.status);
+    }
+    // A state once settled is not worked out again.
+    PERSON settled;
+    settled.id = 57;
+    settled.picture_status = 1;
+    EXPECT_STREQ(settled.get_picture_path(), "default_player_photo.png");
+    EXPECT_EQ(settled.picture_status, 1);
+    EXPECT_STREQ(get_default_person_picture(&settled, true, false), "default_profile_picture.png");
+    EXPECT_STREQ(get_default_person_picture(nullptr, false, false), "");
+    // Without a picture folder there is nothing to show.
+    database.standard_picture_folder = nullptr;
+    PERSON unsettled;
+    unsettled.id = 57;
+    EXPECT_STREQ(unsettled.get_picture_path(), "");
+    EXPECT_EQ(unsettled.picture_status, 0);
+}
+
+TEST_F(PictureRenewal, AFormerPlayersPortraitPassesToHisCoach)
+{
+    person.picture_status = 2;
+    person.face->hair_color = 4;
+    PERSON coach;
+    coach.person_type = PERSON_TYPE_COACH;
+    coach.id = 9;
+    coach.face = new PERSON_FACE(9, PERSON_TYPE_COACH);
+    EXPECT_TRUE(copy_person_picture(&person, &coach));
+    EXPECT_TRUE(folder.file_exists("coach_9.png"));
+    ASSERT_NE(coach.face, nullptr);
+    EXPECT_EQ(coach.face->hair_color, 4);
+    EXPECT_EQ(coach.face->person_id, 9);
+    EXPECT_EQ(coach.face->person_type, PERSON_TYPE_COACH);
+    folder.delete_file("coach_9.png");
+
+    // Without a picture file only the face passes; a missing file to copy
+    // is reported.
+    PERSON other;
+    other.person_type = PERSON_TYPE_COACH;
+    other.id = 10;
+    person.picture_status = 1;
+    EXPECT_TRUE(copy_person_picture(&person, &other));
+    EXPECT_FALSE(folder.file_exists("coach_10.png"));
+    EXPECT_NE(other.face, nullptr);
+    person.picture_status = 2;
+    person.id = 56;
+    EXPECT_FALSE(copy_person_picture(&person, &other));
+    EXPECT_FALSE(folder.file_exists("coach_10.png"));
+}
+
+TEST(PersonLinks, BirthPlaceFromTheCitiesOfHisNation)
+{
+    DATABASE database("Births.lg");
+    database.world = new WORLD(&database);
+    current_database = &database;
+    WORLD* world = database.world;
+    auto* nation = new NATION;
+    nation->id = 40;
+    ASSERT_TRUE(world->add_nation(nation));
+    auto* ohio = new STATE;
+    ohio->name.set("Ohio");
+    ASSERT_TRUE(world->add_state(ohio, nation));
+    auto* unnamed = new STATE;
+    ASSERT_TRUE(world->add_state(unnamed, nation));
+    auto* dayton = new CITY;
+    dayton->id = 3;
+    dayton->name.set("Dayton");
+    ASSERT_TRUE(world->add_city(nation, dayton, ohio));
+    auto* springfield = new CITY;
+    springfield->id = 4;
+    springfield->name.set("Springfield");
+    ASSERT_TRUE(world->add_city(nation, springfield, unnamed));
+
+    const struct {
+        int32_t nation, city;
+        bool region;
+        const char* text;
+    } cases[] = {
+        {40, 3, true, "Dayton, Ohio"},     {40, 3, false, "Dayton"}, {40, 4, true, "Springfield"},
+        {40, 9, true, "Unknown"},          {41, 3, true, "Unknown"}, {40, 0, false, "Unknown"},
+    };
+    PERSON born;
+    for (const auto& c : cases) {
+        born.nation_id = c.nation;
+        born.city_of_birth_id = c.city;
+        EXPECT_STREQ(born.get_birth_place_text(c.region), c.text) << c.nation << " " << c.city;
+    }
+    // Five results may be held at once.
+    born.nation_id = 40;
+    born.city_of_birth_id = 3;
+    const char* first = born.get_birth_place_text(true);
+    for (int i = 0; i < 4; ++i)
+        born.get_birth_place_text(false);
+    EXPECT_STREQ(first, "Dayton, Ohio");
+    born.get_birth_place_text(false);
+    EXPECT_STREQ(first, "Dayton");
+    current_database = nullptr;
+    EXPECT_STREQ(born.get_birth_place_text(true), "Unknown");
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ void renumber_lines(PTRARRAY& list, const ID_CHANGE_MAP* map)
 void renumber_plate_appearance(SHORT_BATTING_STATS& line, const ID_CHANGE_MAP* map)
 {
     renumber(&line.opponent_player_id, ID_KIND_PLAYER, map);
+    renumber(&line.game_id, ID_KIND_GAME, map);
     const int32_t team = map_changed_id(line.team_id, ID_KIND_TEAM, map);
     if (team >= 0 && team <= UINT16_MAX)
         line.team_id = static_cast<uint16_t>(team);
@@ -56,6 +57,9 @@ void PLAYER::remap_ids(const ID_CHANGE_MAP* map)
     // when offers are next weighed.
     best_contract_offer_id = 0;
     remap_membership_ids(map);
+    renumber(&first_name_id, ID_KIND_NAME, map);
+    renumber(&last_name_id, ID_KIND_NAME, map);
+    renumber(&nick_name_id, ID_KIND_NAME, map);
     if (nation_id != 0)
         renumber(&nation_id, ID_KIND_NATION, map);
     if (second_nation_id != 0)
@@ -81,6 +85,12 @@ void PLAYER::remap_ids(const ID_CHANGE_MAP* map)
     for (PTRARRAY* list :
          {&pitching_lines, &real_pitching_lines, &neutralized_pitching_lines, &pitching_game_logs})
         renumber_lines<BASIC_PITCHING_STATS>(*list, map);
+    // Season lines hold game 0, which stays 0.
+    for_each_record<BASIC_BATTING_STATS>(
+        batting_game_logs, [map](BASIC_BATTING_STATS& line) { renumber(&line.game_id, ID_KIND_GAME, map); });
+    for (PTRARRAY* list : {&pitching_lines, &pitching_game_logs})
+        for_each_record<BASIC_PITCHING_STATS>(
+            *list, [map](BASIC_PITCHING_STATS& line) { renumber(&line.game_id, ID_KIND_GAME, map); });
     for (PTRARRAY* list : {&fielding_lines, &real_fielding_lines, &neutralized_fielding_lines})
         renumber_lines<BASIC_FIELDING_STATS>(*list, map);
     for_each_record<INDIVIDUAL_BATTING_STATS>(batting_vs_pitchers, [map](INDIVIDUAL_BATTING_STATS& line) {

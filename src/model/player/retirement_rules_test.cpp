@@ -101,6 +101,10 @@ TEST_F(RetirementRules, TheRulesInTurn)
              f.age = 36; f.pitcher = true; f.overall_value = 69; f.season_games = 3; f.career_wins = 290;
          },
          0.0, 0.0},
+        // A Hall of Famer below his reference goes even after a good season.
+        {"36, fading Hall of Famer",
+         [](RETIREMENT_FACTS& f) { f.age = 36; f.overall_value = 69; f.meets_hall_of_fame = true; }, 1.0, 1.0},
+        {"36, fading, good season", [](RETIREMENT_FACTS& f) { f.age = 36; f.overall_value = 69; }, 0.0, 0.0},
         {"36, at the reference", [](RETIREMENT_FACTS& f) { f.age = 36; f.overall_value = 70; f.season_games = 5; },
          0.0, 0.0},
         // From 45 a first seed of 3 modulo 17 always ends it; else a coin.

@@ -95,6 +95,7 @@ void PLAYER::compress_scouting_reports()
         const int32_t at = report->position >= 0 && report->position <= 9 ? report->position : 1;
         line->defense = low_byte(calc_listed_position_rating(false, at));
         line->pitch_count = low_byte(count_pitches(true));
+        line->newest_pitch = last_added_pitch;
         compressed_scouting_reports.add(line);
     }
     clear_scouting_reports();

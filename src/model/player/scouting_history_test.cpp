@@ -6,6 +6,7 @@
 #include "model/database/database_test_support.h"
 #include "model/exchange/id_change_map.h"
 #include "model/player/player.h"
+#include "model/player/stat_records.h"
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 
@@ -113,6 +114,7 @@ TEST_F(ScoutingHistory, ACompressedReportKeepsTheReportAndTheListedRatings)
     player.pitching_ratings_overall.control = 44;
     player.pitching_ratings_misc.stamina = 120;
     player.running_ratings.speed = 88;
+    player.last_added_pitch = 10;  // a cutter
     add_report(5, date_of(3, 4, 2030), 45);
     player.compress_scouting_reports();
     ASSERT_EQ(player.compressed_scouting_reports.count, 1);
@@ -129,6 +131,7 @@ TEST_F(ScoutingHistory, ACompressedReportKeepsTheReportAndTheListedRatings)
     EXPECT_EQ(line->control, 44);
     EXPECT_EQ(line->stamina, 120);
     EXPECT_EQ(line->speed, 88);
+    EXPECT_EQ(line->newest_pitch, 10);
 }
 
 TEST_F(ScoutingHistory, TheLevelCodeTellsWhereThePlayerStood)
@@ -259,6 +262,61 @@ TEST(PlayerRemapIds, KindsTheMapLacksAndZeroIdsStay)
     EXPECT_EQ(player.second_nation_id, 0);
     EXPECT_EQ(player.city_of_birth_id, 7);
     EXPECT_EQ(player.team_id, 2);
+}
+
+// Names and games: the ids of the names, and the game of every game log,
+// pitching line and plate appearance; a season line's game 0 stays 0.
+TEST(PlayerRemapIds, NamesAndGames)
+{
+    PLAYER player;
+    player.first_name_id = 11;
+    player.last_name_id = 12;
+    player.nick_name_id = 0;
+    auto add_batting = [](PTRARRAY& list, int32_t game) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->game_id = game;
+        list.add(line);
+        return line;
+    };
+    auto add_pitching = [](PTRARRAY& list, int32_t game) {
+        auto* line = new BASIC_PITCHING_STATS;
+        line->game_id = game;
+        list.add(line);
+        return line;
+    };
+    BASIC_BATTING_STATS* log = add_batting(player.batting_game_logs, 300);
+    BASIC_BATTING_STATS* season = add_batting(player.batting_lines, 0);
+    BASIC_PITCHING_STATS* pitching_log = add_pitching(player.pitching_game_logs, 301);
+    BASIC_PITCHING_STATS* pitching_season = add_pitching(player.pitching_lines, 0);
+    BASIC_BATTING_STATS* real = add_batting(player.real_batting_lines, 300);
+    auto* appearance = new SHORT_BATTING_STATS;
+    appearance->game_id = 301;
+    player.plate_appearances.add(appearance);
+
+    ID_CHANGE_MAP map;
+    map.add_pair(ID_KIND_NAME, 21, 11);
+    map.add_pair(ID_KIND_NAME, 22, 12);
+    map.add_pair(ID_KIND_NAME, 23, 0);
+    map.add_pair(ID_KIND_GAME, 5, 300);
+    map.add_pair(ID_KIND_GAME, 6, 301);
+    map.add_pair(ID_KIND_GAME, 7, 0);
+    player.remap_ids(&map);
+    EXPECT_EQ(player.first_name_id, 21);
+    EXPECT_EQ(player.last_name_id, 22);
+    EXPECT_EQ(player.nick_name_id, 0);
+    EXPECT_EQ(log->game_id, 5);
+    EXPECT_EQ(season->game_id, 0);
+    EXPECT_EQ(pitching_log->game_id, 6);
+    EXPECT_EQ(pitching_season->game_id, 0);
+    EXPECT_EQ(appearance->game_id, 6);
+    EXPECT_EQ(real->game_id, 300);  // imported lines keep their ids
+
+    // The purge's map has no names and no games: they stay.
+    ID_CHANGE_MAP purge;
+    purge.add_pair(ID_KIND_PLAYER, 1, 2);
+    player.remap_ids(&purge);
+    EXPECT_EQ(player.first_name_id, 21);
+    EXPECT_EQ(log->game_id, 5);
 }
 
 }  // namespace

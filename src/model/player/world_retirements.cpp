@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "model/creation/random_coaches.h"
+#include "model/mail/award_news.h"
+#include "model/mail/retirement_messages.h"
 #include "model/player/position_label.h"
 #include "model/player/retirement_rules.h"
 #include "model/player/stat_records.h"
@@ -22,6 +24,8 @@
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/kelm_string.h"
+#include "platform/number_texts.h"
+#include "platform/txt_file_cache.h"
 
 namespace {
 
@@ -67,6 +71,7 @@ bool has_job_history(const COACH& coach)
 constexpr int32_t TRIGGER_PLAYER_RETIRES = 45;
 constexpr int32_t HISTORY_GENERAL = 0;
 constexpr int32_t REGULAR_SEASON = 1;
+constexpr uint8_t LEAGUE_TRANSACTION_RETIREMENT = 6;
 
 
 LEAGUE* league_with_id(WORLD& world, int32_t id)
@@ -231,6 +236,7 @@ RETIREMENT_FACTS gather_facts(WORLD& world, PLAYER& p, LEAGUE* league, LEAGUE* m
     f.reference_value = o->position_value_avg[f.pitcher ? (p.role >= 11 && p.role <= 13 ? p.role : 11)
                                                         : std::clamp<int32_t>(p.position, 0, 10)];
     if (f.age >= 35) {
+        f.meets_hall_of_fame = o->meets_hall_of_fame_standards(&p);
         season_line(p, *o, f);
         SEASON_AVERAGES* found = nullptr;
         for (SEASON_AVERAGES& entry : averages)
@@ -268,16 +274,85 @@ void drop_from_scouting_sets(DATABASE* database, int32_t player_id)
     }
 }
 
-// The career's end: history line, storyline, records trimmed, the team told
-// and, for those who never counted, the record deleted.
+void induct(PLAYER& p, LEAGUE* league, int32_t year)
+{
+    send_hall_of_fame_message(&p, league);
+    p.induct_into_hall_of_fame(year);
+    p.add_history_line("Was inducted to the Hall of Fame!", HISTORY_GENERAL);
+}
+
+// A league without a waiting period takes a worthy retiree at once. When the
+// pass's league cannot (a farm league has no Hall of Fame), every league of
+// the world may.
+void induct_at_retirement(WORLD& world, PLAYER& p, LEAGUE* league)
+{
+    const int32_t year = world.current_date.year;
+    if (league && league->hof_waiting_years == 0 && league->meets_hall_of_fame_standards(&p)) {
+        induct(p, league, year);
+        return;
+    }
+    for (int32_t i = 0; i < world.leagues.count; ++i) {
+        auto* other = static_cast<LEAGUE*>(world.leagues.get(i));
+        if (other && other->hof_waiting_years == 0 && !other->deleted && other->meets_hall_of_fame_standards(&p))
+            induct(p, other, year);
+    }
+}
+
+// His line in his team's list for the manager's mail, and the transaction
+// lines of his team and of its parent team.
+void tell_team(WORLD& world, PLAYER& p, TEAM& team)
+{
+    DATABASE* database = world.database;
+    const std::string label = player_position_text(p);
+    TEAM* parent = team_with_id(database, team.parent_team_id);
+    std::string line = label + " " + p.get_link_tag(true).c_str();
+    if (p.hall_of_fame)
+        line += " (Hall of Fame Inductee)";
+    if (parent == nullptr) {
+        const std::string summary = player_career_phrase(&p, league_with_id(world, team.league_id));
+        line += "\n" + summary;
+        if (!summary.empty())
+            line += "\n";
+    }
+    line += "\n";
+    team.retirement_list.append(line.c_str());
+
+    const std::string link = p.get_html_link();
+    p.remove_from_team(&team);
+    team.add_transaction_line((label + " " + link + " retires.").c_str(), true, true);
+    if (parent) {
+        parent->remove_player_from_roster_lists(true, &p, true);
+        const std::string text = label + " " + link + " (" + league_level_text(team.level, true) + " "
+            + team.get_html_link(false) + ") retires.";
+        parent->add_transaction_line(text.c_str(), false, true);
+    }
+}
+
+// Deleted much as the database deletes a player, and forgotten by every
+// team. Hidden players, thousands in some worlds, never stood on a team's
+// lists unless they once had a team.
+void delete_retiree(DATABASE* database, PLAYER& p)
+{
+    DATABASE::delete_player(&p);
+    if (p.hidden && p.team_id == 0 && p.last_team_id == 0 && p.organization_id == 0 && p.last_organization_id == 0)
+        return;
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        if (auto* team = static_cast<TEAM*>(database->teams.get(i)))
+            team->remove_id_from_roster_lists(p.id);
+}
+
+// The career's end: history line, Hall of Fame, storyline, records trimmed,
+// the team told and, for those who never counted, the record deleted.
 void retire_player(WORLD& world, PLAYER& p, LEAGUE* league)
 {
     DATABASE* database = world.database;
     if (!p.hidden) {
+        const int32_t organization_id = p.organization_id > 0 ? p.organization_id : p.last_organization_id;
         p.add_history_line("Retired from professional baseball.", HISTORY_GENERAL);
         p.retirement_year = static_cast<int16_t>(world.current_date.year);
         if (p.position == 1 && p.pitching_totals.g > 0 && p.pitching_totals.gs * 2 >= p.pitching_totals.g)
             p.role = 11;
+        induct_at_retirement(world, p, league);
         trigger_storyline_event(TRIGGER_PLAYER_RETIRES, database, league, &p, DATA_OBJECT_PLAYER);
         p.delete_stats_for_league(0);
         p.events.remove_all();
@@ -302,13 +377,13 @@ void retire_player(WORLD& world, PLAYER& p, LEAGUE* league)
             pitches = 0;
         p.fatigue_points = 0;
         p.suspended = 0;
+        ++(league ? database->retirements_with_league : database->retirements_without_league);
 
         if (TEAM* team = team_with_id(database, p.team_id)) {
+            tell_team(world, p, *team);
+        } else if (LEAGUE* last = league_with_id(world, p.last_league_id)) {
             const std::string text = std::string(player_position_text(p)) + " " + p.get_html_link() + " retires.";
-            p.remove_from_team(team);
-            team->add_transaction_line(text.c_str(), true, true);
-            if (TEAM* parent = team_with_id(database, team->parent_team_id))
-                parent->remove_player_from_roster_lists(true, &p, true);
+            last->add_all_transactions_line(text.c_str());
         }
         // He is remembered at the position he played most, and a pitcher
         // in the role of his whole career on the mound.
@@ -318,10 +393,15 @@ void retire_player(WORLD& world, PLAYER& p, LEAGUE* league)
             const PITCHING_STATS& totals = p.pitching_totals;
             p.role = totals.gs * 2 > totals.g ? 11 : totals.s * 5 > totals.g ? 13 : 12;
         }
+        if (league && p.has_stats_in_league(league->league_id)) {
+            const TEAM* organization = team_with_id(database, organization_id);
+            if (LEAGUE* own = organization ? league_with_id(world, organization->league_id) : nullptr)
+                add_league_transaction(own, p.id, organization_id, LEAGUE_TRANSACTION_RETIREMENT, 0, nullptr);
+        }
     }
     p.retired = 1;
     if (p.hidden || (world.settings.delete_never_majors_retirees && !p.has_major_or_international_line()))
-        DATABASE::delete_player(&p);
+        delete_retiree(database, p);
 }
 }  // namespace
 
@@ -334,6 +414,9 @@ void WORLD::process_retirements(LEAGUE* league)
     const bool check_history = league && league->historical_league && league->retire_by_history && top
         && top->retire_by_history && top->historical_league && top->season_year < 2012;
     std::vector<SEASON_AVERAGES> averages;
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        if (auto* team = static_cast<TEAM*>(database->teams.get(i)))
+            team->retirement_list.set("");
     const PTRARRAY& players = database->players;
     for (int32_t i = 0; i < players.count; ++i) {
         auto* p = static_cast<PLAYER*>(players.get(i));
@@ -347,6 +430,14 @@ void WORLD::process_retirements(LEAGUE* league)
             continue;
         if (decide_player_retirement(gather_facts(*this, *p, league, main, averages)))
             retire_player(*this, *p, league);
+    }
+    for (int32_t i = 0; i < database->teams.count; ++i) {
+        auto* team = static_cast<TEAM*>(database->teams.get(i));
+        if (team == nullptr || team->retirement_list.length() == 0)
+            continue;
+        const TEAM* parent = team_with_id(database, team->parent_team_id);
+        if (team->human_team || (parent && parent->human_team))
+            compose_players_retiring(team->retirement_list.c_str(), team);
     }
     auto_manage_all_rosters(1);
 }
@@ -399,10 +490,16 @@ void WORLD::process_coach_retirements(LEAGUE* league)
         text.append(coach->get_full_name(false).c_str());
         text.append(" retires.");
         if (TEAM* team = coach->team_id > 0 ? database->get_team(coach->team_id) : nullptr) {
+            const TEAM* parent = team_with_id(database, team->parent_team_id);
+            if (settings.complete_coaching && (team->human_team || (parent && parent->human_team)))
+                compose_staff_retires(team, coach);
             coach->remove_from_team(team, false);
             coach->make_free_agent();
             if (tell)
                 team->add_transaction_line(text.c_str(), false, false);
+        } else if (tell && coach->last_league_id > 0 && get_league(coach->last_league_id) && gs_txt_file_cache) {
+            gs_txt_file_cache->add_line_to_txt_file(text.c_str(), TXT_LEAGUE_NEWS, coach->last_league_id,
+                                                    &current_date);
         }
 
         int32_t league_id = league ? league->league_id : coach->last_league_id;

@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "model/database/database_test_support.h"
+#include "model/league/league_trans.h"
+#include "model/mail/award_news.h"
+#include "model/mail/mail_message.h"
+#include "model/staff/human_manager.h"
+#include "platform/txt_file_cache.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
@@ -316,6 +321,308 @@ TEST_F(CoachRetirements, ARetireeIsRememberedAtHisMostPlayedPositionAndRole)
     EXPECT_EQ(shortstop->position, 6);
     EXPECT_EQ(starter->role, 11);
     EXPECT_EQ(closer->role, 13);
+}
+
+// League 1 with a human-run top team, whose affiliate is the fixture's
+// team of league 2 (Double A); retirements of named, career-ended players.
+class PlayerRetirements : public CoachRetirements {
+protected:
+    void SetUp() override
+    {
+        CoachRetirements::SetUp();
+        saved_cache = gs_txt_file_cache;
+        gs_txt_file_cache = &cache;
+        award_news_observer = &PlayerRetirements::observe;
+        hall_of_fame_news = 0;
+        top = new TEAM("Capital", "CAP", "Owls");
+        top->league_id = 1;
+        top->level = 1;
+        database->add_team(top);
+        team->name.set("Riverside");
+        team->nickname.set("Otters");
+        team->level = 2;
+        team->parent_team_id = top->team_id;
+        static_cast<LEAGUE*>(world->leagues.get(1))->abbr.set("DAL");
+        static_cast<LEAGUE*>(world->leagues.get(1))->league_level = 3;
+        team->level = 3;
+        manager = new HUMAN_MANAGER;
+        database->add_human_manager(manager);
+        top->human_team = 1;
+        top->human_id = manager->id;
+        // Hits alone make a Hall of Famer here.
+        for (int i = 0; i < world->leagues.count; ++i) {
+            auto* league = static_cast<LEAGUE*>(world->leagues.get(i));
+            league->hof_waiting_years = 5;
+            league->hof_vorp = 0;
+            league->hof_avg = 0.0;
+        }
+    }
+
+    void TearDown() override
+    {
+        award_news_observer = nullptr;
+        cache.used = -1;  // nothing is written anywhere
+        gs_txt_file_cache = saved_cache;
+        CoachRetirements::TearDown();
+    }
+
+    static void observe(const char* composer, PERSON*, TEAM*, LEAGUE*, int32_t, const char*)
+    {
+        if (std::string(composer) == "send_hall_of_fame_message")
+            ++hall_of_fame_news;
+    }
+
+    PLAYER* add_retiree(const char* first, const char* last, TEAM* club, int position)
+    {
+        auto* player = new PLAYER;
+        player->age = 30;
+        player->experience = 8;
+        player->injury_career_ending = 1;
+        player->position = static_cast<uint8_t>(position);
+        player->set_first_name(database, first);
+        player->set_last_name(database, last);
+        database->add_player(player);
+        if (club) {
+            player->team_id = club->team_id;
+            player->league_id = club->league_id;
+            player->organization_id = top->team_id;
+            club->rosters[ROSTER_ALL][0] = player->id;
+        } else {
+            player->free_agent = 1;
+        }
+        return player;
+    }
+
+    void add_hits(PLAYER* player, int32_t league_id, int32_t hits)
+    {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = YEAR - 1;
+        line->league_id = league_id;
+        line->team_id = top->team_id;
+        line->split_id = 1;
+        line->level_id = 1;
+        line->g = 150;
+        line->ab = static_cast<int16_t>(hits * 4);
+        line->h = static_cast<int16_t>(hits);
+        player->batting_lines.add(line);
+    }
+
+    std::vector<std::string> lines_of(int kind, int32_t owner) const
+    {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < cache.used; ++i)
+            if (cache.items[i].kind == kind && cache.items[i].owner == owner)
+                out.push_back(cache.items[i].buffer);
+        return out;
+    }
+
+    std::vector<MAIL_MESSAGE*> mails() const
+    {
+        std::vector<MAIL_MESSAGE*> out;
+        for (int32_t i = 0; i < database->messages.count; ++i)
+            out.push_back(static_cast<MAIL_MESSAGE*>(database->messages.get(i)));
+        return out;
+    }
+
+    static inline int hall_of_fame_news = 0;
+    TXT_FILE_CACHE cache{512};
+    TXT_FILE_CACHE* saved_cache = nullptr;
+    TEAM* top = nullptr;
+    HUMAN_MANAGER* manager = nullptr;
+};
+
+TEST_F(PlayerRetirements, TheManagerGetsTheListAndTheTeamsTheirLines)
+{
+    PLAYER* star = add_retiree("Al", "Stone", top, 6);
+    PLAYER* prospect = add_retiree("Bo", "Reed", team, 2);
+    world->process_retirements(world->get_league(1));
+    ASSERT_EQ(star->retired, 1);
+    ASSERT_EQ(prospect->retired, 1);
+    const std::string star_tag = "<Al Stone:player#" + std::to_string(star->id) + ">";
+    const std::string prospect_tag = "<Bo Reed:player#" + std::to_string(prospect->id) + ">";
+    // A top team's line leaves room for the sentence on his career.
+    EXPECT_STREQ(top->retirement_list.c_str(), ("SS " + star_tag + "\n\n").c_str());
+    EXPECT_STREQ(team->retirement_list.c_str(), ("C " + prospect_tag + "\n").c_str());
+
+    const std::string star_link = star->make_html_anchor();
+    const std::string prospect_link = prospect->make_html_anchor();
+    EXPECT_NE(std::string(top->transactions_text.c_str()).find("SS " + star_link + " retires."), std::string::npos);
+    EXPECT_NE(std::string(team->transactions_text.c_str()).find("C " + prospect_link + " retires."),
+              std::string::npos);
+    EXPECT_NE(std::string(top->transactions_text.c_str())
+                  .find("C " + prospect_link + " (Double A " + team->get_html_link(false) + ") retires."),
+              std::string::npos);
+    EXPECT_EQ(std::string(top->major_transactions_text.c_str()).find("Double A"), std::string::npos);
+    EXPECT_EQ(team->rosters[ROSTER_ALL][0], 0);
+    EXPECT_EQ(top->rosters[ROSTER_ALL][0], 0);
+
+    // Both lists reach the top team's human manager.
+    const std::vector<MAIL_MESSAGE*> sent = mails();
+    ASSERT_EQ(sent.size(), 2u);
+    KELM_STRING subject, body;
+    sent[0]->get_subject(&subject);
+    sent[0]->get_body(&body);
+    EXPECT_STREQ(subject.c_str(), "Riverside Otters Players Retiring");
+    EXPECT_STREQ(body.c_str(), ("Here is a list of <Riverside Otters:team#" + std::to_string(team->team_id)
+                                + "> (DAL, AA) players who decided to retire:\n\nC " + prospect_tag + "\n")
+                                   .c_str());
+    EXPECT_EQ(sent[0]->recipient_id, manager->id);
+    sent[1]->get_subject(&subject);
+    sent[1]->get_body(&body);
+    EXPECT_STREQ(subject.c_str(), "Capital Owls Players Retiring");
+    EXPECT_NE(std::string(body.c_str()).find("<Capital Owls:team#" + std::to_string(top->team_id)
+                                             + "> players who decided to retire:\n\nSS " + star_tag),
+              std::string::npos);
+    EXPECT_EQ(sent[1]->recipient_id, manager->id);
+    EXPECT_EQ(database->retirements_with_league, 2);
+    EXPECT_EQ(database->retirements_without_league, 0);
+
+    // The next pass starts with empty lists; computer-run teams get no mail.
+    top->human_team = 0;
+    add_retiree("Cy", "Moss", team, 4);
+    world->process_retirements(world->get_league(1));
+    EXPECT_EQ(top->retirement_list.length(), 0);
+    EXPECT_NE(team->retirement_list.length(), 0);
+    EXPECT_EQ(mails().size(), 2u);
+}
+
+TEST_F(PlayerRetirements, WithoutATeamTheLastLeagueHearsOfIt)
+{
+    PLAYER* loner = add_retiree("Di", "Hart", nullptr, 8);
+    loner->last_league_id = 2;
+    world->process_retirements(nullptr);
+    ASSERT_EQ(loner->retired, 1);
+    const std::vector<std::string> lines = lines_of(TXT_LEAGUE_ALL_TRANSACTIONS, 2);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("CF " + std::string(loner->make_html_anchor()) + " retires."), std::string::npos);
+    EXPECT_EQ(database->retirements_without_league, 1);
+    EXPECT_EQ(database->retirements_with_league, 0);
+    EXPECT_EQ(database->messages.count, 0);
+}
+
+// A retirement is a league transaction of kind 6 in the league of his
+// organisation, when he played in the pass's league.
+TEST_F(PlayerRetirements, ALeagueTransactionForThoseWhoPlayedInTheLeague)
+{
+    PLAYER* played = add_retiree("Ed", "Lane", top, 3);
+    add_hits(played, 1, 10);
+    PLAYER* never = add_retiree("Fy", "Cole", team, 3);
+    world->process_retirements(world->get_league(1));
+    ASSERT_EQ(never->retired, 1);
+    const PTRARRAY& list = world->get_league(1)->transactions;
+    ASSERT_EQ(list.count, 1);
+    const auto* entry = static_cast<const LEAGUE_TRANS*>(list.get(0));
+    EXPECT_EQ(entry->type, 6);
+    EXPECT_EQ(entry->player_id, played->id);
+    EXPECT_EQ(entry->team_id, top->team_id);
+    EXPECT_EQ(world->get_league(2)->transactions.count, 0);
+
+    // Not on 1 January.
+    PLAYER* later = add_retiree("Gu", "Park", nullptr, 3);
+    later->last_organization_id = top->team_id;
+    add_hits(later, 1, 10);
+    world->process_retirements(nullptr);
+    ASSERT_EQ(later->retired, 1);
+    EXPECT_EQ(list.count, 1);
+}
+
+TEST_F(PlayerRetirements, HallOfFameAtRetirementOnlyWithoutAWaitingPeriod)
+{
+    struct CASE {
+        int waiting;
+        bool farm_pass;  // the pass of the farm league, which has no Hall of Fame
+        bool inducted;
+    };
+    const CASE cases[] = {{0, false, true}, {1, false, false}, {0, true, true}, {5, true, false}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.waiting);
+        world->get_league(1)->hof_waiting_years = static_cast<int16_t>(c.waiting);
+        hall_of_fame_news = 0;
+        PLAYER* great = add_retiree("Hy", "Best", c.farm_pass ? team : top, 7);
+        add_hits(great, 1, 3001);
+        PLAYER* good = add_retiree("Ike", "Fair", c.farm_pass ? team : top, 7);
+        add_hits(good, 1, 3000);
+        world->process_retirements(world->get_league(c.farm_pass ? 2 : 1));
+        ASSERT_EQ(great->retired, 1);
+        EXPECT_EQ(great->hall_of_fame, c.inducted ? 1 : 0);
+        EXPECT_EQ(good->hall_of_fame, 0);
+        EXPECT_EQ(hall_of_fame_news, c.inducted ? 1 : 0);
+        const TEAM* club = c.farm_pass ? team : top;
+        EXPECT_EQ(std::string(club->retirement_list.c_str()).find(" (Hall of Fame Inductee)") != std::string::npos,
+                  c.inducted);
+        EXPECT_EQ(great->inducted, c.inducted ? YEAR : 0);
+    }
+}
+
+TEST_F(PlayerRetirements, AHiddenRetireeIsForgottenByEveryTeam)
+{
+    std::vector<PLAYER*> hidden;
+    for (int i = 0; i < 20; ++i) {
+        auto* player = new PLAYER;
+        player->hidden = 1;
+        player->age = 30;
+        player->last_team_id = top->team_id;
+        database->add_player(player);
+        top->rosters[ROSTER_40_MAN][i] = player->id;
+        hidden.push_back(player);
+    }
+    world->process_retirements(nullptr);
+    int deleted = 0;
+    for (int i = 0; i < 20; ++i) {
+        deleted += hidden[i]->deleted;
+        EXPECT_EQ(top->rosters[ROSTER_40_MAN][i], hidden[i]->deleted ? 0 : hidden[i]->id);
+    }
+    EXPECT_GT(deleted, 0);
+    EXPECT_LT(deleted, 20);
+    // Hidden players are not counted.
+    EXPECT_EQ(database->retirements_without_league, 0);
+}
+
+// A retiring coach's team tells its organisation's human manager; a coach
+// without a team is news of his last league. Both only under the complete
+// coaching system.
+TEST_F(PlayerRetirements, ARetiringCoachIsMailedOrMadeNews)
+{
+    for (uint8_t complete : {1, 0}) {
+        SCOPED_TRACE(int(complete));
+        world->settings.complete_coaching = complete;
+        const int32_t mails_before = database->messages.count;
+        const int32_t cached_before = cache.used;
+        COACH* coach = add_coach(80, COACH_ROLE_BENCH_COACH, 2);
+        coach->set_first_name(database, "Gus");
+        coach->set_last_name(database, "Tate");
+        coach->team_id = team->team_id;
+        team->bench_coach = coach->id;
+        COACH* loose = add_coach(80, COACH_ROLE_HITTING_COACH, 2);
+        loose->set_first_name(database, "Hal");
+        loose->set_last_name(database, "Pope");
+        world->process_coach_retirements(world->get_league(1));
+        ASSERT_EQ(coach->retired, 1);
+        ASSERT_EQ(loose->retired, 1);
+
+        const std::vector<MAIL_MESSAGE*> sent = mails();
+        ASSERT_EQ(static_cast<int32_t>(sent.size()), mails_before + complete);
+        std::vector<std::string> news;
+        for (int32_t i = cached_before; i < cache.used; ++i)
+            if (cache.items[i].kind == TXT_LEAGUE_NEWS && cache.items[i].owner == 2)
+                news.push_back(cache.items[i].buffer);
+        if (!complete) {
+            EXPECT_TRUE(news.empty());
+            continue;
+        }
+        KELM_STRING subject, body;
+        sent.back()->get_subject(&subject);
+        sent.back()->get_body(&body);
+        EXPECT_STREQ(subject.c_str(), "Riverside Otters Staff Member Retires");
+        EXPECT_STREQ(body.c_str(), ("The Office of the Commissioner has informed you that the following staff "
+                                    "member of the <Riverside Otters:team#" + std::to_string(team->team_id)
+                                    + "> (DAL, AA) has decided to retire:\n\n<Gus Tate:coach#"
+                                    + std::to_string(coach->id) + ">")
+                                       .c_str());
+        EXPECT_EQ(sent.back()->recipient_id, manager->id);
+        ASSERT_EQ(news.size(), 1u);
+        EXPECT_NE(news[0].find("Hitting Coach Hal Pope retires."), std::string::npos);
+    }
 }
 
 }  // namespace

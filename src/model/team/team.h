@@ -784,6 +784,9 @@ public:
     uint8_t prevent_any_moves = 0;
     uint8_t human_team = 0;  // run by a human manager
     KELM_STRING sim_email_text;  // the last simulation e-mail's HTML; not stored
+    // The lines of its players retiring in this year's pass, mailed to its
+    // manager at the end of the pass; not stored.
+    KELM_STRING retirement_list;
     int32_t human_id = 0;    // that manager's id
     int32_t reserve_b = 0;
     KELM_STRING major_transactions_text;

@@ -1,0 +1,111 @@
+#include "model/mail/retirement_messages.h"
+
+#include <cstdint>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/mail/mail_message.h"
+#include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/text/text_engine.h"
+#include "model/world/world.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+constexpr int32_t MESSAGE_TYPE_TEAM = 1;
+constexpr int32_t TEXT_KIND_PLAYER = 7;
+constexpr int32_t TEXT_KIND_LEAGUE = 11;
+constexpr int32_t REGULAR_SEASON = 1;
+
+HUMAN_MANAGER* manager_of(DATABASE* database, const TEAM* team)
+{
+    if (team == nullptr || team->human_id <= 0)
+        return nullptr;
+    HUMAN_MANAGER* manager = database->get_human_manager(team->human_id);
+    return manager && !manager->deleted ? manager : nullptr;
+}
+
+// The team's link mark with its nickname; an affiliate's followed by its
+// league and level.
+std::string team_mark(DATABASE* database, const TEAM& team)
+{
+    std::string mark = team.get_link_text(true, false);
+    if (team.parent_team_id > 0) {
+        const LEAGUE* league = database->world ? database->world->get_league(team.league_id) : nullptr;
+        mark += std::string(" (") + (league ? league->abbr.c_str() : "") + ", "
+            + league_level_text(league ? league->league_level : 0, false) + ")";
+    }
+    return mark;
+}
+
+// Filed for the team's human manager, or an affiliate's organisation's; for
+// nobody when neither has one.
+void send_to_organization(DATABASE* database, TEAM* team, const std::string& subject, const std::string& body)
+{
+    TEAM* parent = team->parent_team_id > 0 ? database->get_team(team->parent_team_id) : nullptr;
+    HUMAN_MANAGER* manager = manager_of(database, team);
+    if (manager == nullptr && parent)
+        manager = manager_of(database, parent);
+    auto* message = new MAIL_MESSAGE;
+    message->importance = 0;
+    message->message_type = MESSAGE_TYPE_TEAM;
+    message->sender_type = 0;
+    message->sender_id = team->team_id;
+    message->recipient_id = manager ? manager->id : 0;
+    if (database->world)
+        message->date = database->world->current_date;
+    message->set_subject(subject.c_str());
+    message->set_body(body.c_str());
+    database->add_mail_message(message, 0);
+}
+
+}  // namespace
+
+void compose_players_retiring(const char* list, TEAM* team)
+{
+    DATABASE* database = current_database;
+    if (database == nullptr || team == nullptr)
+        return;
+    const std::string body = "Here is a list of " + team_mark(database, *team)
+        + " players who decided to retire:\n\n" + (list ? list : "");
+    send_to_organization(database, team, std::string(team->get_team_name(true)) + " Players Retiring", body);
+}
+
+void compose_staff_retires(TEAM* team, PERSON* staff_member)
+{
+    DATABASE* database = current_database;
+    if (database == nullptr || team == nullptr || staff_member == nullptr)
+        return;
+    const std::string body = "The Office of the Commissioner has informed you that the following staff member of the "
+        + team_mark(database, *team) + " has decided to retire:\n\n" + staff_member->get_link_tag(true).c_str();
+    send_to_organization(database, team, std::string(team->get_team_name(true)) + " Staff Member Retires", body);
+}
+
+std::string player_career_phrase(PLAYER* player, LEAGUE* league)
+{
+    DATABASE* database = current_database;
+    if (player == nullptr || database == nullptr)
+        return "";
+    if (league == nullptr && database->world && player->league_id > 0)
+        league = database->world->get_league(player->league_id);
+    if (league == nullptr || player->team_id <= 0 || database->get_team(player->team_id) == nullptr)
+        return "";
+    int32_t category = 124;
+    if (player->position == 1) {
+        player->calc_career_pitching_stats(league->league_id, REGULAR_SEASON, 0, 0);
+        if (player->pitching_totals.ip < 50)
+            return "";
+        category = player->role == 11 ? 126 : player->role == 13 ? 125 : 127;
+    } else {
+        player->calc_career_batting_stats(league->league_id, REGULAR_SEASON, 0, 0, 0);
+        if (player->batting_totals.g < 100)
+            return "";
+    }
+    if (text_engine == nullptr)
+        return "";
+    const char* text = text_engine->get_category_text(category, league, TEXT_KIND_LEAGUE, player, TEXT_KIND_PLAYER);
+    return text ? text : "";
+}
