@@ -182,6 +182,18 @@ void LEAGUE::pay_incentive_bonuses()
     });
 }
 
+namespace {
+
+bool on_60_day_list(const TEAM& team, int32_t player_id)
+{
+    for (int32_t id : team.rosters[ROSTER_DL60])
+        if (id == player_id)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void LEAGUE::prepare_offseason_contracts(int32_t team_id)
 {
     if (!runs_contract_money(*this))
@@ -192,10 +204,43 @@ void LEAGUE::prepare_offseason_contracts(int32_t team_id)
         auto* team = static_cast<TEAM*>(teams.get(t));
         if (!team)
             continue;
-        // Least version of the human teams' part: the compensation classes,
-        // arbitration salaries and arbitration offers are set once the
-        // player record holds them; nothing is changed meanwhile.
-        if (team_id == 0 && !team->human_team)
+        team->build_organization_list();
+        if (team_id == 0 && rules_fa_compensation)
+            for (int32_t p = 0; p < team->player_list.count; ++p) {
+                auto* player = static_cast<PLAYER*>(team->player_list.get(p));
+                if (!player)
+                    continue;
+                player->free_agent_type = rules_fa_minimum_years == 0
+                                                  || player->mlb_service_years < rules_fa_minimum_years
+                                              ? 0
+                                              : get_free_agent_type(player->id);
+            }
+        if (team->human_team) {
+            if (team_id != 0 && team_id != team->team_id)
+                continue;
+            // The expiring contracts the manager must decide on before free
+            // agency: a salary for the arbitration case, or an offer of
+            // arbitration to a player who may leave.
+            for (int32_t p = 0; p < team->player_list.count; ++p) {
+                auto* player = static_cast<PLAYER*>(team->player_list.get(p));
+                if (!player || player->free_agent || player->retired)
+                    continue;
+                const PLAYER_CONTRACT& contract = player->contract;
+                if (!contract.is_major || contract.years != contract.current_year + 1
+                    || player->contract_extension.years != 0)
+                    continue;
+                if (!player->has_batting_line(season_year, -1, league_id) && !on_60_day_list(*team, player->id))
+                    continue;
+                if (is_arbitration_eligible(player)) {
+                    PLAYER_CONTRACT renewal;
+                    create_renewal_contract(player, &renewal, false);
+                    player->arbitration_salary = renewal.salary[0];
+                } else if (player->free_agent_type != 0 && is_free_agent_eligible(player)) {
+                    player->offered_arbitration = 1;
+                }
+            }
+        } else if (team_id == 0) {
             team->ai_make_free_agent_offers(0, 1);
+        }
     }
 }

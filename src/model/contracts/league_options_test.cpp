@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/contracts/contract_options.h"
 #include "model/contracts/player_contract.h"
 #include "model/league/sub_league_list.h"
 #include "model/mail/mail_message.h"
 #include "model/player/person_name.h"
+#include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team_test_world.h"
@@ -203,6 +205,140 @@ TEST_F(LeagueOptions, PlateAppearanceBonusIsChargedWhenEarned)
     bat(minor, 100);
     league->pay_incentive_bonuses();
     EXPECT_EQ(team->finances.player_expenses, 0);
+}
+
+TEST_F(LeagueOptions, OffseasonStepPreparesTheExpiringContractsOfHumanTeams)
+{
+    make_human();
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    league->cba_2012_rules = 1;  // a class-4 player: a full season at a top salary
+    league->rules_fa_minimum_years = 6;
+    league->rules_salary_arbitration_minimum_years = 3;
+    struct Case {
+        const char* name;
+        uint8_t service_years;
+        uint8_t years, current_year, extension_years;
+        bool played, on_60_day_list;
+        int32_t free_agent_type, arbitration_salary;
+        uint8_t offered;
+    };
+    const Case cases[] = {
+        {"free agent to be: offered arbitration", 6, 1, 0, 0, true, false, 4, 0, 1},
+        {"arbitration case: the renewal's salary", 4, 1, 0, 0, true, false, 0, 1'050'000, 0},
+        {"never played: nothing", 4, 1, 0, 0, false, false, 0, 0, 0},
+        {"on the 60-day list though he never played", 4, 1, 0, 0, false, true, 0, 1'050'000, 0},
+        {"an extension is signed", 4, 1, 0, 1, true, false, 0, 0, 0},
+        {"a year still to run", 6, 2, 0, 0, true, false, 4, 0, 0},
+        {"below the free-agency years: no class", 5, 1, 0, 0, true, false, 0, 1'050'000, 0},
+    };
+    std::vector<PLAYER*> players;
+    for (const Case& c : cases) {
+        PLAYER* player = add_signed_player();
+        player->mlb_service_years = c.service_years;
+        player->mlb_service_days_this_year = 172;
+        player->contract.years = c.years;
+        player->contract.current_year = c.current_year;
+        player->contract.salary[0] = c.years == 1 ? 1'000'000 : 20'000'000;
+        player->contract.salary[1] = 20'000'000;
+        if (c.service_years == 6)
+            player->contract.salary[0] = 20'000'000;
+        player->contract_extension.years = c.extension_years;
+        player->free_agent_type = 9;
+        if (c.played)
+            bat(player, 300);
+        if (c.on_60_day_list)
+            put(team, ROSTER_DL60, player->id);
+        players.push_back(player);
+    }
+    // One team's takeover touches no compensation class.
+    league->prepare_offseason_contracts(team->team_id);
+    for (PLAYER* player : players)
+        EXPECT_EQ(player->free_agent_type, 9);
+    // Another team's id leaves this team alone.
+    league->prepare_offseason_contracts(team->team_id + 50);
+    for (PLAYER* player : players) {
+        player->arbitration_salary = 0;
+        player->offered_arbitration = 0;
+    }
+    league->prepare_offseason_contracts(0);
+    for (size_t i = 0; i < players.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(players[i]->free_agent_type, cases[i].free_agent_type);
+        EXPECT_EQ(players[i]->arbitration_salary, cases[i].arbitration_salary);
+        EXPECT_EQ(players[i]->offered_arbitration, cases[i].offered);
+    }
+
+    // Without free-agency years every class is 0 and nobody is offered
+    // arbitration.
+    league->rules_fa_minimum_years = 0;
+    for (PLAYER* player : players) {
+        player->offered_arbitration = 0;
+        player->free_agent_type = 9;
+    }
+    league->prepare_offseason_contracts(0);
+    for (PLAYER* player : players) {
+        EXPECT_EQ(player->free_agent_type, 0);
+        EXPECT_EQ(player->offered_arbitration, 0);
+    }
+    // Without compensation the classes are left as they are.
+    league->rules_fa_compensation = 0;
+    players[0]->free_agent_type = 9;
+    league->prepare_offseason_contracts(0);
+    EXPECT_EQ(players[0]->free_agent_type, 9);
+}
+
+TEST_F(LeagueOptions, RenewalContractRaisesAndFloors)
+{
+    league->rules_minimum_salary = 500'000;
+    league->rules_player_salary[6] = 10'000'000;
+    struct Case {
+        const char* name;
+        int32_t salary;
+        int32_t extension_last;  // 0: no extension
+        std::vector<uint8_t> awards;
+        uint8_t greed;
+        bool arbitration;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        // 5 % above the running salary.
+        {"a raise", 2'000'000, 0, {}, 0, false, 2'100'000},
+        // The floor of one and a half minimum salaries.
+        {"the floor", 100'000, 0, {}, 0, false, 750'000},
+        // Arbitration: two minimum salaries, raised by greed (1 + 40 / 400).
+        {"arbitration floor", 100'000, 0, {}, 40, true, 1'100'000},
+        // Awards raise the floor: 1 + 0.15 + 0.1 + 0.05 = 1.3, capped at 1.25.
+        {"awards", 100'000, 0, {5, 6, 9, 3}, 0, false, 937'500},
+        // A signed extension's last salary, 10 % up.
+        {"extension", 1'000'000, 3'000'000, {}, 0, false, 3'300'000},
+        // Above the top salary level: that level plus a twentieth of the whole.
+        {"top level", 1'000'000, 20'000'000, {}, 0, false, 11'100'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER* player = add_signed_player();
+        player->contract.years = 1;
+        player->contract.salary[0] = c.salary;
+        player->personality_greed = c.greed;
+        if (c.extension_last) {
+            player->contract_extension.years = 2;
+            player->contract_extension.salary[0] = 1;
+            player->contract_extension.salary[1] = c.extension_last;
+        }
+        for (uint8_t id : c.awards) {
+            auto* award = new PLAYER_AWARD;
+            award->league_id = 1;
+            award->award_id = id;
+            player->awards.add(award);
+        }
+        PLAYER_CONTRACT renewal;
+        league->create_renewal_contract(player, &renewal, c.arbitration);
+        EXPECT_EQ(renewal.salary[0], c.expected);
+        EXPECT_EQ(renewal.years, 1);
+        EXPECT_EQ(renewal.season_year, 2021);
+        EXPECT_EQ(renewal.contract_league_id, 1);
+        EXPECT_EQ(renewal.salary[1], 0);
+    }
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_sub_records.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "platform/number_texts.h"
 
 // Incomplete: a one-year major contract at the league's minimum salary.
 PLAYER_CONTRACT PLAYER::compute_contract_demand(const TEAM* team) const
@@ -73,6 +75,65 @@ bool LEAGUE::is_arbitration_eligible(const PLAYER* player) const
 {
     return player && player->mlb_service_years >= rules_salary_arbitration_minimum_years &&
            player->mlb_service_years < rules_fa_minimum_years;
+}
+
+bool LEAGUE::is_free_agent_eligible(const PLAYER* player) const
+{
+    return player && rules_fa_minimum_years > 0 && player->mlb_service_years >= rules_fa_minimum_years;
+}
+
+// Incomplete where the demand comes in: the player's demanded contract is
+// compute_contract_demand's until the contract demands are built; the
+// raises for extensions, greed, awards and the floors are the renewal's own.
+void LEAGUE::create_renewal_contract(const PLAYER* player, PLAYER_CONTRACT* contract, bool arbitration) const
+{
+    if (!player || !contract)
+        return;
+    PLAYER_CONTRACT renewal = player->compute_contract_demand(nullptr);
+    renewal.player_id = player->id;
+    renewal.years = 1;
+    renewal.current_year = 0;
+    renewal.contract_league_id = league_id;
+    renewal.season_year = season_year + 1;
+    for (int32_t year = 1; year < PLAYER_CONTRACT_MAX_YEARS; ++year)
+        renewal.salary[year] = 0;
+    double salary = renewal.salary[0];
+
+    const PLAYER_CONTRACT& extension = player->contract_extension;
+    if (extension.get_average_salary() > 0 && extension.years > 0 && extension.years <= PLAYER_CONTRACT_MAX_YEARS
+        && extension.salary[extension.years - 1] > salary)
+        salary = round_to_int(extension.salary[extension.years - 1] * 1.1);
+
+    double factor = 1.0;
+    if (arbitration)
+        factor += player->personality_greed * 0.0025;
+    for (int32_t i = 0; i < player->awards.count; ++i) {
+        const auto* award = static_cast<const PLAYER_AWARD*>(player->awards.get(i));
+        if (!award || award->league_id != league_id)
+            continue;
+        switch (award->award_id) {
+        case 4:
+        case 5: factor += 0.15; break;
+        case 6: factor += 0.1; break;
+        case 7:
+        case 9: factor += 0.05; break;
+        default: break;
+        }
+    }
+    if (factor > 1.25)
+        factor = 1.25;
+
+    int64_t renewed = round_to_int(salary * factor);
+    const int64_t top = rules_player_salary[6];
+    if (top < renewed)
+        renewed = top + renewed / 20;
+    const double minimum = rules_minimum_salary;
+    renewed = std::max<int64_t>(renewed, round_to_int(player->contract.salary[0] * 1.05));
+    renewed = std::max<int64_t>(renewed, round_to_int(factor * 1.5 * minimum));
+    if (arbitration)
+        renewed = std::max<int64_t>(renewed, round_to_int(factor * 2.0 * minimum));
+    renewal.salary[0] = static_cast<int32_t>(std::min<int64_t>(renewed, INT32_MAX));
+    *contract = renewal;
 }
 
 // Incomplete: the rating as it is.

@@ -212,6 +212,18 @@ public:
     // The reference season totals of the league's level, with the totals
     // and in-game modifiers back to neutral.
     void set_default_league_totals();
+    // The six major-league equivalencies from the parent league's (found in
+    // that database's world) and the league's level.
+    void set_level_talent_modifiers(class DATABASE* database);
+    // Rebuilds the four player-origin tables: the built-in table, the
+    // nations of the league's region, or the nations of its teams.
+    void set_default_player_origins(bool use_builtin_table, bool weight_by_teams);
+    // Each table's shares scaled to 100 less its random share, highest first
+    // (equal shares: higher nation id first).
+    void rescale_default_origins();
+    void rescale_draft_pool_origins();
+    void rescale_established_fa_origins();
+    void rescale_international_fa_origins();
 
     // The shape of the league that a schedule file must match (see
     // schedule_keys.h). sub_league_index -1 (any negative) asks for all.
@@ -495,6 +507,10 @@ public:
     // Service-time classes (incomplete: by service years only).
     bool is_pre_arbitration(const class PLAYER* player) const;
     bool is_arbitration_eligible(const class PLAYER* player) const;
+    bool is_free_agent_eligible(const class PLAYER* player) const;
+    // The one-year renewal (with arbitration: arbitration) contract of the
+    // player's running one, for the season after this one.
+    void create_renewal_contract(const class PLAYER* player, class PLAYER_CONTRACT* contract, bool arbitration) const;
     // How the league values a rating at the position (incomplete: the rating).
     int32_t grade_rating_for_position(int32_t rating, int32_t position) const;
     // (level 0..7, grade 0..20 beyond level 7) of a value at the position
@@ -619,10 +635,16 @@ public:
     void evolve_league();
     // Switches league evolution and all its kinds on (league_evolution.cpp).
     void enable_league_evolution();
-    // Two new clubs and their farm affiliates; false when none could be
-    // placed. Incomplete: the expansion draft's events come with the league
-    // season's expansion.
+    // The evolution step's name for add_expansion_teams.
     bool expand_league_by_two_teams();
+    // Two new clubs where the league needs them most, their affiliates,
+    // enough free agents, a new schedule and the expansion draft
+    // (league_expansion.cpp). False when no club could be placed.
+    bool add_expansion_teams();
+    // Schedules the expansion draft: the protection-list deadline and the
+    // draft day as league events, the computer's protection lists and a
+    // fresh draft record.
+    void run_expansion_draft();
     // New free agents for the coming season, established players from
     // abroad, and international amateurs (league_free_agent_creation.cpp).
     void create_free_agents();

@@ -1149,6 +1149,13 @@ public:
     // The compensation class the free-agency rules gave him when he became a
     // free agent; 0 none. Not stored.
     int32_t fa_compensation_class = 0;
+    // Set by the offseason contract step before free agency, none stored:
+    // the compensation class he would carry (values of
+    // LEAGUE::get_free_agent_type), the one-year salary of his arbitration
+    // case, and whether his team offers him arbitration.
+    int32_t free_agent_type = 0;
+    int32_t arbitration_salary = 0;
+    uint8_t offered_arbitration = 0;
     // A scratch key the player-list comparators compare first. Not stored.
     int32_t sort_value = 0;
     SIGNING_RECORD signing_record_a;

@@ -294,19 +294,15 @@ void LEAGUE::check_owner_succession()
     }
 }
 
-// Least version of the league's part of the history: the year's entry
-// exists once; its awards, leaders and champion come with the awards'
-// history.
+// The league's entry of the year (playoffs, champion, the sub-leagues'
+// totals) is stored once; the teams' entries are filled again.
 void LEAGUE::store_season_history()
 {
     DATABASE* database = current_database;
     if (!database)
         return;
-    if (!find_history(season_year)) {
-        auto* entry = new LEAGUE_HISTORY(league_id);
-        entry->year = season_year;
-        histories.add(entry);
-    }
+    if (!find_history(season_year))
+        add_season_history();
     PTRARRAY teams;
     get_teams(&teams, true);
     for (int32_t t = 0; t < teams.count; ++t) {
@@ -340,10 +336,13 @@ void LEAGUE::store_season_history()
     }
 }
 
-// Least version: records nothing; the season's award winners are kept in
-// the league's history once the awards' history exists.
-void LEAGUE::record_award_winners_in_history() {}
+void LEAGUE::record_award_winners_in_history()
+{
+    record_history_awards();
+}
 
-// Least version: clears nothing; the season's transaction list comes with
-// the transaction log.
-void LEAGUE::clear_league_transactions() {}
+// The season's transaction lines; the text logs keep their own copy.
+void LEAGUE::clear_league_transactions()
+{
+    transactions.remove_all();
+}

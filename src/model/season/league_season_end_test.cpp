@@ -7,7 +7,9 @@
 
 #include "model/league/league_accomplishment.h"
 #include "model/league/league_history.h"
+#include "model/league/league_trans.h"
 #include "model/league/sub_league_list.h"
+#include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
 #include "model/staff/coach.h"
 #include "model/staff/team_history.h"
@@ -250,6 +252,36 @@ TEST_F(LeagueSeasonEnd, SeasonHistoryIsStoredOnceAndTheSeasonLinesCleared)
     // The closed season is counted once in the all-time record.
     team->calc_league_record(1);
     EXPECT_EQ(team->display_standing.w, 90);
+}
+
+TEST_F(LeagueSeasonEnd, TheLeaguesSeasonIsStoredAndItsListsCleared)
+{
+    TEAM* team = add_league_team();
+    PLAYER* player = add_league_player(1, team);
+    put(team, ROSTER_ALL, player->id);
+    player->playoff_eligible = 1;
+    team->playoff_additions = 3;
+    league->champion_team_id = team->team_id;
+    league->transactions.add(new LEAGUE_TRANS);
+
+    league->end_season();
+    league->end_season();
+    ASSERT_EQ(league->histories.count, 1);
+    const auto* entry = league->find_history(2020);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->champion_team_id, team->team_id);
+    EXPECT_EQ(league->transactions.count, 0);
+    EXPECT_EQ(team->playoff_additions, 0);
+    EXPECT_EQ(player->playoff_eligible, 0);
+
+    // The season's award winners join the entry at the new season's reset.
+    auto* award = new PLAYER_AWARD;
+    award->league_id = 1;
+    award->season = 2020;
+    award->award_id = 5;  // the hitter award
+    player->awards.add(award);
+    league->reset_for_new_season();
+    EXPECT_EQ(league->find_history(2020)->hitter_award_winner[0], player->id);
 }
 
 TEST_F(LeagueSeasonEnd, OwnersPassAwayOnlyOnTheirFatefulDay)

@@ -88,29 +88,10 @@ void LEAGUE::create_spring_training_schedule()
 void LEAGUE::write_team_text_reports() {}
 void LEAGUE::write_development_report() {}
 
-// Least version: two clubs of the default expansion names with their
-// affiliates; the expansion draft's events come with the league season's
-// expansion.
+// The evolution step's name for the league's expansion by two clubs.
 bool LEAGUE::expand_league_by_two_teams()
 {
-    // One club for each sub-league when there are two.
-    std::vector<EXPANSION_TEAM> records(2);
-    records[0].placement = 0;
-    records[1].placement = sub_leagues.count > 1 ? 100 : 0;
-    std::vector<TEAM*> clubs;
-    std::vector<EXPANSION_TEAM> placed;
-    for (const EXPANSION_TEAM& record : records) {
-        TEAM* club = add_expansion_team(record);
-        if (club) {
-            clubs.push_back(club);
-            placed.push_back(record);
-        }
-    }
-    if (clubs.empty())
-        return false;
-    reset_playoff_setup();
-    add_expansion_affiliates(clubs, placed, true);
-    return true;
+    return add_expansion_teams();
 }
 
 // Every prospect asks the slot of the pick he would go at if the clubs took

@@ -510,6 +510,9 @@ public:
     bool grant_clause_free_agency();
     // True when the team would offer the manager a job.
     bool is_job_available_to_manager(const class HUMAN_MANAGER* manager) const;
+    // The manager takes the team over: the posts he takes are cleared, the
+    // two are bound, he is welcomed and the organisation scouts afresh.
+    void set_human_manager(class HUMAN_MANAGER* manager);
     // The computer's free-agent and staff moves of the daily league pass.
     // Incomplete: they sign, offer, fire and hire nobody yet (false).
     bool ai_sign_free_agents(int32_t mode);
