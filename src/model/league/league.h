@@ -299,9 +299,6 @@ public:
     // level 2 down; regenerate_now makes the farm schedules at once.
     void add_expansion_affiliates(const std::vector<class TEAM*>& new_teams, const std::vector<EXPANSION_TEAM>& records,
                                   bool regenerate_now);
-    // Schedules the expansion draft of the clubs just added: the protection
-    // deadline and the draft day as league events.
-    void run_expansion_draft();
     // ---- Season history, notes and the transaction log
     // (league_history_log.cpp). The season's entry: structure, playoff
     // format and series, and the clubs' season totals per sub-league.
