@@ -711,16 +711,25 @@ int32_t apply_team_file(TEAM* team, MEMORY_DEVICE* device, PARSED_FILE& parsed)
             return 183;
         for (int32_t i = 0; i < coach->offer_list.count;) {
             auto* held = static_cast<COACH_CONTRACT*>(coach->offer_list.get(i));
-            if (held && held->offering_team_id == team->team_id)
+            if (held && held->offering_team_id == team->team_id) {
                 coach->offer_list.remove_at(i);
-            else
+                // The coach's list owns its offers without a delete callback.
+                if (!coach->offer_list.delete_callback)
+                    delete held;
+            } else
                 ++i;
         }
         coach->offer_list.add(offer.release());
     }
 
-    for (auto& report : parsed.reports)
-        current_database->add_scouting_report(report.release());
+    // A report the scout already filed on the player takes the new content,
+    // so the same file imported twice does not list it twice.
+    for (auto& report : parsed.reports) {
+        if (SCOUTING_REPORT* filed = current_database->find_scouting_report(report->scout_id, report->player_id))
+            *filed = *report;
+        else
+            current_database->add_scouting_report(report.release());
+    }
 
     for (int32_t id : parsed.claims) {
         PLAYER* player = current_database->get_player(id);

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "model/contracts/contract_offer.h"
 #include "model/staff/coach.h"
+#include "model/staff/scouting_report.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team_test_world.h"
 #include "platform/data_device.h"
@@ -472,6 +474,83 @@ TEST_F(TeamFileExchange, AFailedExportLeavesNoFile)
     EXPECT_FALSE(fs::exists(root / "team_1.duva"));
     EXPECT_FALSE(fs::exists(root / "team_1.duva.tmp"));
     EXPECT_EQ(1, import_team_file(top));
+}
+
+TEST_F(TeamFileExchange, TheDaysOffersAndReportsTravel)
+{
+    const CALENDAR_DATE today = database->world->current_date;
+    CALENDAR_DATE yesterday = today;
+    yesterday.subtract_days(1);
+    PLAYER* free_agent = add_player();
+    auto offer_to = [&](const CALENDAR_DATE& date, int32_t salary) {
+        auto* offer = new CONTRACT_OFFER;
+        offer->contract_team_id = top->team_id;
+        offer->player_id = free_agent->id;
+        offer->active = 1;
+        offer->offer_date = date;
+        offer->years = 1;
+        offer->salary[0] = salary;
+        DATABASE::add_contract_offer(offer);
+        free_agent->contract_offers.add(offer);
+        return offer;
+    };
+    CONTRACT_OFFER* todays = offer_to(today, 500000);
+    CONTRACT_OFFER* older = offer_to(yesterday, 400000);
+    COACH* candidate = new COACH;
+    database->set_coach(candidate);
+    auto* job = new COACH_CONTRACT;
+    job->offering_team_id = job->job_team_id = top->team_id;
+    job->coach_id = candidate->id;
+    job->salary = 90000;
+    job->years = 2;
+    job->offer_date = today;
+    candidate->offer_list.add(job);
+    auto* report = new SCOUTING_REPORT;
+    report->player_id = free_agent->id;
+    report->scout_id = top->head_scout;
+    report->team_id = top->team_id;
+    report->rating_20_80 = 55;
+    report->date = today;
+    top->scouting_reports.add(report);
+
+    PTRARRAY list;
+    collect_todays_contract_offers(&list, top->team_id);
+    ASSERT_EQ(1, list.count);
+    EXPECT_EQ(todays, list.get(0));
+    collect_todays_contract_offers(&list, other->team_id);
+    EXPECT_EQ(0, list.count);
+    collect_todays_coach_offers(&list, top->team_id, false);
+    EXPECT_EQ(1, list.count);
+    collect_todays_scouting_reports(&list, top->team_id);
+    EXPECT_EQ(1, list.count);
+
+    ASSERT_TRUE(export_team_file(top));
+    // The host holds other terms of the same offers and has lost the report.
+    todays->salary[0] = 1;
+    older->salary[0] = 1;
+    job->salary = 1;
+    top->delete_scouting_reports();
+    const int32_t offers = database->contract_offers.count;
+
+    ASSERT_EQ(0, import_team_file(top));
+    EXPECT_EQ(500000, todays->salary[0]);
+    EXPECT_EQ(1, older->salary[0]);
+    EXPECT_EQ(offers, database->contract_offers.count);
+    ASSERT_EQ(1, candidate->offer_list.count);
+    EXPECT_EQ(90000, static_cast<COACH_CONTRACT*>(candidate->offer_list.get(0))->salary);
+    ASSERT_EQ(1, top->scouting_reports.count);
+    EXPECT_EQ(55, static_cast<SCOUTING_REPORT*>(top->scouting_reports.get(0))->rating_20_80);
+    static_cast<SCOUTING_REPORT*>(top->scouting_reports.get(0))->rating_20_80 = 40;
+
+    // Where the host holds no offer of the team, the file's becomes a new one.
+    free_agent->contract_offers.remove_all();
+    todays->withdrawn = 1;
+    ASSERT_EQ(0, import_team_file(top));
+    ASSERT_EQ(1, free_agent->contract_offers.count);
+    EXPECT_EQ(500000, static_cast<CONTRACT_OFFER*>(free_agent->contract_offers.get(0))->salary[0]);
+    // The report filed again is the same report with the file's content.
+    ASSERT_EQ(1, top->scouting_reports.count);
+    EXPECT_EQ(55, static_cast<SCOUTING_REPORT*>(top->scouting_reports.get(0))->rating_20_80);
 }
 
 }  // namespace
