@@ -384,6 +384,7 @@ bool export_team_file(TEAM* team)
     DATA_FILE* file = open_data_file(folder, scratch.c_str(), DATA_FILE_WRITE, 0);
     if (!file)
         return false;
+    const CALENDAR_DATE last_export = team->team_file_date;
     team->team_file_date = current_database->world->current_date;
     bool written = false;
     {
@@ -398,6 +399,7 @@ bool export_team_file(TEAM* team)
     }
     if (!written) {
         folder->delete_file(scratch.c_str());
+        team->team_file_date = last_export;
         add_to_log_file("export_team_file", ("could not write " + name).c_str(), true);
         return false;
     }
@@ -668,8 +670,21 @@ int32_t apply_team_file(TEAM* team, MEMORY_DEVICE* device, PARSED_FILE& parsed)
     for (const PARSED_PERSON& person : parsed.players) {
         PLAYER* player = current_database->get_player(person.id);
         device->seek(person.offset, false);
+        const int32_t local_claim = player ? player->claimed_team_id : 0;
         if (!player || !player->read_team_file_data(device, team))
             return 122;
+        // Another team's claim is the host's to keep: the owner's file does
+        // not withdraw it while the player is still on waivers or claimed.
+        if (player->is_on_waivers || player->claimed_team_id != 0) {
+            player->claimed_team_id = local_claim;
+        } else if (const TEAM* claimant = current_database->get_team(local_claim); claimant && claimant->human_id > 0) {
+            // Incomplete: the "waiver claim no longer valid" message comes with
+            // the waiver messages; the claimant is told in the log for now.
+            char line[120];
+            std::snprintf(line, sizeof line, "the waiver claim of team %d on player %d is no longer valid",
+                          int(local_claim), int(player->id));
+            add_to_log_file("import_team_file", line, true);
+        }
     }
     for (const PARSED_PERSON& person : parsed.staff) {
         COACH* coach = current_database->get_coach(person.id);

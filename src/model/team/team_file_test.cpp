@@ -469,7 +469,11 @@ TEST_F(TeamFileExchange, ADroppedPlayerIsReleasedOrKeptOnADraftDay)
 TEST_F(TeamFileExchange, AFailedExportLeavesNoFile)
 {
     ASSERT_TRUE(export_team_file(top));
-    const int result = run_with_file_size_limit(1000, [&] { return export_team_file(top) ? 1 : 0; });
+    database->world->current_date.add_days(1);
+    const int result = run_with_file_size_limit(1000, [&] {
+        const bool exported = export_team_file(top);
+        return exported ? 1 : top->team_file_date.equals(database->world->current_date) ? 2 : 0;
+    });
     EXPECT_EQ(0, result);
     EXPECT_FALSE(fs::exists(root / "team_1.duva"));
     EXPECT_FALSE(fs::exists(root / "team_1.duva.tmp"));
@@ -551,6 +555,19 @@ TEST_F(TeamFileExchange, TheDaysOffersAndReportsTravel)
     // The report filed again is the same report with the file's content.
     ASSERT_EQ(1, top->scouting_reports.count);
     EXPECT_EQ(55, static_cast<SCOUTING_REPORT*>(top->scouting_reports.get(0))->rating_20_80);
+}
+
+TEST_F(TeamFileExchange, AnotherTeamsWaiverClaimStays)
+{
+    PLAYER* waived = player_of(top, 3);
+    waived->is_on_waivers = 1;
+    waived->days_on_waivers_left = 3;
+    ASSERT_TRUE(export_team_file(top));
+    // Meanwhile on the host another club claims him.
+    waived->claimed_team_id = other->team_id;
+    ASSERT_EQ(0, import_team_file(top));
+    EXPECT_EQ(1, waived->is_on_waivers);
+    EXPECT_EQ(other->team_id, waived->claimed_team_id);
 }
 
 }  // namespace
