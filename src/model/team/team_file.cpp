@@ -217,7 +217,7 @@ constexpr int32_t REPORT_MIN_BYTES = 16;
 constexpr int32_t DRAFT_ROUND_MAX = 100;
 constexpr int32_t DRAFT_SLOT_MAX = 999;
 // Far beyond any organisation's file; a larger one is not read at all.
-constexpr int32_t TEAM_FILE_SIZE_MAX = 256 << 20;
+constexpr int32_t TEAM_FILE_SIZE_MAX = 32 << 20;
 // League events on whose day a dropped player stays in the organisation.
 constexpr int32_t DRAFT_EVENT_TYPES[] = {2, 4};
 

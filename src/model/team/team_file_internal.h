@@ -62,8 +62,9 @@ struct TEAM_FILE_PART {
 };
 
 // What a file for the organisation may name: the players of every roster
-// list of the team and its affiliates, and the coaches of their staff
-// slots, as the game holds them before the import. Sorted, unique.
+// list of the team and its affiliates and its unsigned draft picks, and the
+// coaches of their staff slots, as the game holds them before the import.
+// Sorted, unique.
 struct TEAM_FILE_SCOPE {
     std::vector<int32_t> players;
     std::vector<int32_t> staff;

@@ -330,6 +330,12 @@ TEAM_FILE_SCOPE make_team_file_scope(const TEAM* team)
             for (int32_t id : list)
                 if (id > 0)
                     scope.players.push_back(id);
+    // A pick signed on the owner's machine comes on a roster list of the file.
+    for (int32_t i = 0; i < team->unsigned_draft_picks.count; ++i) {
+        const int32_t* id = static_cast<const int32_t*>(team->unsigned_draft_picks.get(i));
+        if (id && *id > 0 && current_database && current_database->get_player(*id))
+            scope.players.push_back(*id);
+    }
     PTRARRAY staff;
     team->collect_organization_staff(&staff);
     for (int32_t i = 0; i < staff.count; ++i)

@@ -570,4 +570,20 @@ TEST_F(TeamFileExchange, AnotherTeamsWaiverClaimStays)
     EXPECT_EQ(other->team_id, waived->claimed_team_id);
 }
 
+TEST_F(TeamFileExchange, APickSignedOnTheOwnersMachineJoinsTheRoster)
+{
+    PLAYER* pick = add_player();
+    top->unsigned_draft_picks.add(new int32_t(pick->id));
+    ASSERT_TRUE(single_a->sign_player(pick));
+    ASSERT_TRUE(export_team_file(top));
+    single_a->remove_player_from_roster_lists(true, pick, true);
+    pick->set_team(0, 0, 0);
+    pick->organization_id = 0;
+
+    ASSERT_EQ(0, import_team_file(top));
+    EXPECT_TRUE(single_a->is_on_active_roster(pick->id));
+    EXPECT_EQ(single_a->team_id, pick->team_id);
+    EXPECT_EQ(top->team_id, pick->organization_id);
+}
+
 }  // namespace
