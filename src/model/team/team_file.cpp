@@ -75,7 +75,7 @@ const char* team_file_error_text(int32_t code)
     case 161: return "Could not read scouting report";
     case 170: return "Waiver claim player id not found in db";
     case 999: return "Checksum does not match";
-    case TEAM_FILE_TEAM_REFUSED: return "Team data not of this organization";
+    case TEAM_FILE_TEAM_REFUSED: return "Team data out of range or not of this organization";
     case TEAM_FILE_AFFILIATE_REFUSED: return "Minor team not of this organization";
     case TEAM_FILE_PLAYER_REFUSED: return "Player not of this organization";
     case TEAM_FILE_COACH_REFUSED: return "Coach not of this organization";

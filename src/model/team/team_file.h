@@ -53,7 +53,7 @@ bool mark_team_file_imported(const TEAM* team, const CALENDAR_DATE& when);
 // ticket price, the four transaction texts, budgets, nation and trade
 // lists). The reader reads the whole part aside and changes the team only
 // when it is whole and every id and value is in range for the organisation
-// (see team_file.cpp); false changes nothing.
+// (team_file_part.cpp); false changes nothing.
 bool write_team_file_data(TEAM* team, DATA_DEVICE* device);
 bool read_team_file_data(TEAM* team, DATA_DEVICE* device);
 
