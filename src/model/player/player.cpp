@@ -838,6 +838,21 @@ bool PLAYER::read_team_file_data(DATA_DEVICE* device, const TEAM* importing_club
     return transfer_team_file_data(back, *this);
 }
 
+bool PLAYER::check_team_file_data(DATA_DEVICE* device, const TEAM* importing_club) const
+{
+    TEAM_FILE_PLAYER_PART part;
+    PLAYER_RECORD_STREAM in(device, false, PLAYER_RECORD_VERSION);
+    if (!transfer_team_file_data(in, part))
+        return false;
+    if (const char* fault = team_file_part_fault(*this, importing_club, part)) {
+        char line[160];
+        snprintf(line, sizeof line, "the team-file part of player %d is refused: %s", int(id), fault);
+        add_to_log_file("PLAYER::check_team_file_data", line, true);
+        return false;
+    }
+    return true;
+}
+
 bool PLAYER::write_team_file_data(DATA_DEVICE* device)
 {
     PLAYER_RECORD_STREAM s(device, true, PLAYER_RECORD_VERSION);

@@ -265,6 +265,9 @@ public:
     // of 0 leaves his own.
     bool read_team_file_data(DATA_DEVICE* device, const TEAM* importing_club);
     bool write_team_file_data(DATA_DEVICE* device);
+    // The same reading and refusal without changing him: true when
+    // read_team_file_data would take the part.
+    bool check_team_file_data(DATA_DEVICE* device, const TEAM* importing_club) const;
 
     // ---- His rows of the database dump (player_sql_rows.cpp): player_id,
     // team_id and league_id, then the columns of the table type: 0

@@ -147,6 +147,12 @@ public:
     // the report switches. Reading it first empties the task list.
     bool read_team_file_data(DATA_DEVICE* device);
     bool write_team_file_data(DATA_DEVICE* device);
+    // Reads the section aside (coach_team_file.cpp) and tells whether it may
+    // reach this coach of the club's staff: every team it names is of the
+    // club's organisation (or one he has or had), the organisation is the
+    // club, the league that team's, contract years, role, job and tasks in
+    // range. Nothing changes; the device ends past the section.
+    bool check_team_file_data(DATA_DEVICE* device, const TEAM* club) const;
 
     // The lists own their items; these delete them.
     void clear_task_list();  // also sets task_list_index to 0

@@ -125,6 +125,15 @@ public:
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
 
+    // His block of an online league's team file (human_manager_team_file.cpp):
+    // password, news and notification settings, computer control, shortlists,
+    // his mail entries, contact texts and notes. The reader reads the whole
+    // block aside and changes him only when all of it was read; with apply
+    // false it only reads. Shortlist ids naming no record are dropped; a mail
+    // entry changes only his own entry of the same message.
+    bool read_team_file_data(DATA_DEVICE* device, bool apply = true);
+    bool write_team_file_data(DATA_DEVICE* device);
+
     // ---- Access and password.
     bool is_commissioner() const;
     // On: the code becomes a random multiple of the modulus. Off: a random
