@@ -86,3 +86,8 @@ void send_rookie_of_month_news(PLAYER* player, TEAM* team, LEAGUE* league, int32
 {
     record("send_rookie_of_month_news", player, team, league, sub_league, nullptr);
 }
+
+void send_hall_of_fame_message(PLAYER* player, LEAGUE* league)
+{
+    record("send_hall_of_fame_message", player, nullptr, league, 0, nullptr);
+}

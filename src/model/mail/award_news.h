@@ -32,6 +32,9 @@ void send_pitching_triple_crown_message(PLAYER* player, TEAM* team, LEAGUE* leag
 void send_batting_title_message(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league);
 void send_400_season_message(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league);
 void send_manager_award_news(PERSON* manager, TEAM* team, LEAGUE* league, int32_t sub_league);
+// The league news of the player's Hall of Fame induction. Incomplete like
+// the season awards'.
+void send_hall_of_fame_message(PLAYER* player, LEAGUE* league);
 
 // Watches every award news call (composer name, the winner or null, the
 // team or null, the league, the sub-league, the defense text or null); set

@@ -1130,6 +1130,9 @@ public:
     uint8_t draft_flag_a = 0;
     uint8_t draft_flag_b = 0;
     uint8_t draft_class_flag = 0;
+    // Drafted, did not sign and went to college: the draft pool's clean-up
+    // makes him a college player with amateur seasons. Not stored.
+    uint8_t draft_did_not_sign = 0;
     int16_t retirement_year = 0;
     uint8_t position_changed = 0;
     int16_t national_popularity_modifier = 0;

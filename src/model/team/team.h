@@ -631,6 +631,10 @@ public:
     // team's, and he joins the full and active roster lists. False, with the
     // lists unchanged, when either list has no free slot.
     bool sign_player(PLAYER* player);
+    // Puts the player into the first free slot of the team's roster list;
+    // his team, league and organisation become the team's. False, and
+    // nothing changed, when the list is full.
+    bool add_player_to_roster_lists(PLAYER* player);
     // Fills the open spots of the team's rosters with new players (mode 0:
     // the ordinary fill).
     // Least version: fills nothing; new players for the holes come with
@@ -781,6 +785,10 @@ public:
     KELM_STRING transactions_text;
     KELM_STRING league_news_text;
     KELM_STRING major_league_news_text;
+    // The day's players received and lost, a line each, until the manager's
+    // transaction news takes and empties them; not stored.
+    KELM_STRING players_received;
+    KELM_STRING players_lost;
     int32_t gender = 0;
     PTRARRAY logo_cache;  // IMAGE, owned
 

@@ -31,3 +31,18 @@ bool TEAM::sign_player(PLAYER* player)
 }
 
 void TEAM::fill_roster_holes(int32_t) {}
+
+// Incomplete: the roster list alone; the active list, the uniform number and
+// the signing marks come with the roster operations.
+bool TEAM::add_player_to_roster_lists(PLAYER* player)
+{
+    if (!player)
+        return false;
+    const int all = free_slot(rosters[ROSTER_ALL]);
+    if (all < 0)
+        return false;
+    rosters[ROSTER_ALL][all] = player->id;
+    player->set_team(team_id, league_id, parent_team_id > 0 ? parent_team_id : team_id);
+    player->free_agent = 0;
+    return true;
+}
