@@ -5,6 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/data_file.h"
+#include "platform/folder.h"
+
 namespace {
 
 // The bytes of one record as the converter writes them.
@@ -146,4 +149,23 @@ TEST(DbEntry, AFailedWriteIsReported)
     ASSERT_TRUE(entry.set_text(2, "a\tb\t"));
     EXPECT_FALSE(entry.put_to_data_device(&device));
     EXPECT_EQ(device.error, 1);
+}
+
+TEST(DbEntry, RecordsWrittenToAFullDiskAreNotTakenAsWritten)
+{
+    FOLDER dev;
+    if (!dev.set_path_if_exists("/dev"))
+        GTEST_SKIP() << "no /dev";
+    DATA_FILE* file = open_data_file(&dev, "full", DATA_FILE_WRITE, 0);
+    if (!file)
+        GTEST_SKIP() << "no /dev/full";
+    DB_ENTRY entry;
+    ASSERT_TRUE(entry.set_text(1, (std::string(1000, 'x') + "\t").c_str()));
+    // More than the file's window, so the disk is reached before the close.
+    bool all_put = true;
+    for (int i = 0; i < 600; ++i)
+        all_put = entry.put_to_data_device(file) && all_put;
+    const bool closed = close_data_file(&file);
+    EXPECT_FALSE(all_put && closed);
+    EXPECT_FALSE(closed);
 }
