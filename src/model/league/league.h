@@ -449,9 +449,14 @@ public:
     void run_ai_trades();
     // A league that replays historical transactions applies today's.
     void apply_historical_transactions();
-    // Loads the transactions (line-ups) of historical_year; the number loaded.
-    int32_t load_historical_transactions();
-    int32_t load_historical_lineups();
+    // Loads the transactions (line-ups) of historical_year from the league's
+    // historical database folder, replacing the list. Without the creation
+    // flag today's transactions are replayed at once; with it none dated
+    // before the league's start date is kept.
+    void load_historical_transactions(bool creation);
+    void load_historical_lineups();
+    void clear_historical_transactions();
+    void clear_historical_lineups();
 
     // ---- Roster rules of the league (league_roster_rules.cpp).
     // The team's active roster keeps within the league's own foreigner

@@ -805,6 +805,10 @@ public:
     KELM_STRING transactions_text;
     KELM_STRING league_news_text;
     KELM_STRING major_league_news_text;
+    // The day's players received and lost, a line each, until the manager's
+    // transaction news takes and empties them; not stored.
+    KELM_STRING players_received;
+    KELM_STRING players_lost;
     int32_t gender = 0;
     PTRARRAY logo_cache;  // IMAGE, owned
 

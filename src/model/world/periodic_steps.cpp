@@ -470,11 +470,13 @@ void WORLD::do_new_year()
         const int16_t year = league->historical_year;
         ++league->historical_year;
         if (league->historical_league && league->use_historical_transactions) {
-            if (league->load_historical_transactions() == 0 && current_date.year > LAST_HISTORICAL_SEASON)
+            league->load_historical_transactions(false);
+            if (league->historical_transactions.count == 0 && current_date.year > LAST_HISTORICAL_SEASON)
                 league->use_historical_transactions = 0;
         }
         if (league->historical_league && league->use_historical_lineups) {
-            if (league->load_historical_lineups() == 0 && current_date.year > LAST_HISTORICAL_SEASON)
+            league->load_historical_lineups();
+            if (league->historical_lineups.count == 0 && current_date.year > LAST_HISTORICAL_SEASON)
                 league->use_historical_lineups = 0;
         }
         league->historical_year = year;

@@ -39,8 +39,6 @@ constexpr int16_t RUST_AT_SPRING_TRAINING = 25;
 constexpr int32_t LAST_TRIGGERED_TYPE = 20;
 constexpr int32_t LAST_NEWS_TYPE = 19;
 constexpr int32_t FIRST_NEUTRAL_ERA_YEAR = 2013;
-constexpr int32_t ROOKIE_IMPORT_POTENTIAL_BASE = 2;
-constexpr int32_t ROOKIE_IMPORT_THRESHOLDS[4] = {250, 50, 30, 10};
 
 // The storyline trigger of each event type 1 to 20 (index = type).
 constexpr int32_t EVENT_TRIGGERS[LAST_TRIGGERED_TYPE + 1] = {
@@ -180,15 +178,7 @@ void import_historical_rookies(WORLD& world, LEAGUE* league)
     if (!database)
         return;
     HISTORICAL_IMPORT_SETTINGS& settings = database->historical_import;
-    settings.import_first_year = league->historical_year + 1;
-    settings.import_league_id = league->league_id;
-    settings.import_potential_base = ROOKIE_IMPORT_POTENTIAL_BASE;
-    settings.import_option = world.settings.historical_import_option;
-    settings.import_include_first_year = 0;
-    for (int i = 0; i < 4; ++i)
-        settings.import_threshold[i] = ROOKIE_IMPORT_THRESHOLDS[i];
-    settings.import_neutralized_stats = league->ratings_base_neutralized;
-    settings.import_rookie_fielding_base = league->rookie_fielding_base;
+    write_historical_import_settings(&settings, league, world.settings.historical_import_option);
 
     FOLDER folder;
     bool container = !league->historical_import_path.is_empty()

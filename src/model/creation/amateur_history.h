@@ -1,0 +1,10 @@
+#pragma once
+// The amateur seasons of a drafted player who went to college instead of
+// signing.
+
+class PLAYER;
+
+// Gives the player amateur seasons (school-level batting or pitching lines)
+// from his ratings. Incomplete: gives none yet; only the step observer
+// hears of the call.
+void create_amateur_history(PLAYER* player);
