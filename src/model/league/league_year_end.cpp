@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_money.h"
+#include "model/mail/season_turn_news.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -166,12 +167,17 @@ void move_market_and_fans(LEAGUE& league, TEAM* team)
     const int32_t x = std::clamp(now.fan_interest + now.fan_modifier, 1, 100);
     const int32_t m = std::min<int32_t>(now.market, 11);
     bool grew = false;
+    bool shrank = false;
     if (now.market < 20 && x >= 3 * m + (wild_cards ? 68 : 65) && one_in(wild_cards ? 17 : 15)) {
         ++now.market;
         grew = true;
     }
-    if (!grew && m > 1 && x < 5 * m + (wild_cards ? 32 : 35) && one_in(wild_cards ? 17 : 20))
+    if (!grew && m > 1 && x < 5 * m + (wild_cards ? 32 : 35) && one_in(wild_cards ? 17 : 20)) {
         --now.market;
+        shrank = true;
+    }
+    if ((grew || shrank) && team->human_team && m <= 10)
+        send_market_size_message(team, grew);
 
     const int32_t l = now.fan_loyalty;
     const bool in_playoffs = league.team_in_playoffs(team->team_id);
@@ -180,10 +186,15 @@ void move_market_and_fans(LEAGUE& league, TEAM* team)
         ++now.fan_loyalty;
         loyal = true;
     }
-    if (!loyal && one_in(wild_cards ? 10 : 15) && l >= 2 && 4 * l + (wild_cards ? 35 : 30) >= x && !in_playoffs)
+    bool disloyal = false;
+    if (!loyal && one_in(wild_cards ? 10 : 15) && l >= 2 && 4 * l + (wild_cards ? 35 : 30) >= x && !in_playoffs) {
         --now.fan_loyalty;
-    // Incomplete: the owner's market and loyalty messages and the storyline
-    // triggers of these changes are not built yet.
+        disloyal = true;
+    }
+    if ((loyal || disloyal) && team->human_team)
+        send_fan_loyalty_message(team, loyal);
+    // Incomplete: the storyline triggers of these changes come with the
+    // storylines.
 }
 
 void renew_media_contracts(const LEAGUE& league, TEAM* team)
@@ -281,6 +292,8 @@ void set_next_budget(const LEAGUE& league, TEAM* team)
     if (team->projected_budget_override > 0)
         result = team->projected_budget_override;
     now.budget = result;
+    if (team->human_team)
+        send_budget_message(team);
 }
 
 }  // namespace
