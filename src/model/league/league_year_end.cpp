@@ -384,7 +384,13 @@ void LEAGUE::review_team_staffs()
 
 void LEAGUE::do_year_end()
 {
+    // "Import adjusted financial settings after each year".
+    const bool import = rules_financials && import_financial_settings;
+    if (import)
+        import_financials(false);
     roll_over_team_finances();
+    if (import)
+        import_financials(true);
     close_team_seasons();
     if (WORLD* world = get_game_world()) {
         world->process_retirements(this);

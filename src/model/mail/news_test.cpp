@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/league/league.h"
 #include "model/mail/mail_message.h"
 #include "model/mail/season_turn_news.h"
 #include "model/player/person_name.h"
@@ -195,6 +196,52 @@ TEST_F(News, MarketAndLoyaltyLettersNameTheNewLevel)
     EXPECT_NE(body_of(loyalty).find(" has dropped to a \"Pathetic\" rating.\nThat's very bad news"), std::string::npos);
     EXPECT_STREQ(market_size_text(-1), "");
     EXPECT_STREQ(fan_loyalty_text(11), "");
+    manager->first_name = nullptr;
+}
+
+TEST_F(News, StaffLeavingAnAffiliateNamesItsLeagueAndLevel)
+{
+    auto* league = new LEAGUE;
+    league->league_id = 4;
+    league->abbr.set("IL");
+    league->league_level = 2;
+    database->world->leagues.add(league);
+    auto* parent = new TEAM("Capital", "CAP", "Kings");
+    database->add_team(parent);
+    team->parent_team_id = parent->team_id;
+    team->league_id = 4;
+    auto* manager = new HUMAN_MANAGER;
+    database->add_human_manager(manager);
+    parent->human_team = 1;
+    parent->human_id = manager->id;  // the affiliate has none: the parent's hears of it
+
+    send_personnel_leaving_message(team, "Scout <Al Bee:coach#3>\n");
+    ASSERT_EQ(database->messages.count, 1);
+    auto* message = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
+    EXPECT_EQ(message->recipient_id, manager->id);
+    KELM_STRING subject;
+    message->get_subject(&subject);
+    EXPECT_STREQ(subject.c_str(), "Duvanelle Herons Personnel Leaving");
+    EXPECT_EQ(body_of(message), std::string("The Office of the Commissioner has informed you that the following staff "
+                                            "members of the ")
+                                    + team->get_link_text(true, false)
+                                    + " (IL, AAA) have left the team because their contracts ran out:\n\nScout "
+                                      "<Al Bee:coach#3>\n");
+}
+
+TEST_F(News, PromotionLetterNamesTheNewTeamAndLevel)
+{
+    HUMAN_MANAGER* manager = add_manager_for_team();
+    send_promotion_message(manager, team);
+    ASSERT_EQ(database->messages.count, 1);
+    auto* message = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
+    KELM_STRING subject;
+    message->get_subject(&subject);
+    EXPECT_STREQ(subject.c_str(), "You have been promoted!");
+    EXPECT_NE(body_of(message).find(std::string("promote you to the ") + team->get_link_text(true, false) + ", our "),
+              std::string::npos);
+    EXPECT_STREQ(league_level_text(1, true), "Major League Level");
+    EXPECT_STREQ(league_level_text(12, false), "All");
     manager->first_name = nullptr;
 }
 
