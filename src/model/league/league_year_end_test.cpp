@@ -4,7 +4,9 @@
 
 #include "model/league/league_money.h"
 #include "model/league/league_money_test_world.h"
+#include "model/mail/mail_message.h"
 #include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -262,6 +264,24 @@ TEST_F(YearEndMoneyTest, TheFreeAgentCoachPoolIsRefilled)
     for (uint8_t job : {COACH_ROLE_BENCH_COACH, COACH_ROLE_GENERAL_MANAGER, COACH_ROLE_PITCHING_COACH,
                         COACH_ROLE_HITTING_COACH, COACH_ROLE_SCOUT})
         EXPECT_EQ(by_job[job], 3) << int(job);
+}
+
+TEST_F(YearEndMoneyTest, AHumanTeamHearsOfItsNewBudget)
+{
+    TEAM* computer = team_ending_with(0);
+    TEAM* team = team_ending_with(0);
+    auto* human = new HUMAN_MANAGER;
+    database->add_human_manager(human);
+    team->human_team = 1;
+    team->human_id = human->id;
+    league->roll_over_team_finances();
+    EXPECT_GT(computer->finances.budget, 0);
+    ASSERT_GE(database->messages.count, 1);
+    auto* letter = static_cast<MAIL_MESSAGE*>(database->messages.get(database->messages.count - 1));
+    EXPECT_EQ(letter->recipient_id, human->id);
+    KELM_STRING subject;
+    letter->get_subject(&subject);
+    EXPECT_STREQ(subject.c_str(), "Personal Message from the Owner: New Budget");
 }
 
 }  // namespace
