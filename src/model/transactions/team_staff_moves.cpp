@@ -13,6 +13,7 @@
 #include "model/staff/scouting_report.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
+#include "model/text/storyline_triggers.h"
 #include "model/world/world.h"
 
 namespace {
@@ -134,6 +135,33 @@ void copy_manager_strategy(TEAM& team, const COACH& coach)
             std::memcpy(situation, cell, sizeof cell);
 }
 
+// Storyline triggers of the staff moves; the team takes part as kind 12.
+constexpr int32_t TRIGGER_MANAGER_HIRED = 65;
+constexpr int32_t TRIGGER_COACH_HIRED = 69;
+constexpr int32_t TRIGGER_COACH_FIRED = 70;
+constexpr int32_t ACTOR_TEAM = 12;
+
+// The coach's kind in a staff storyline by his post; 0 for none.
+int32_t actor_kind(int32_t job)
+{
+    switch (job) {
+    case STAFF_JOB_MANAGER:
+        return 6;
+    case STAFF_JOB_PITCHING_COACH:
+        return 7;
+    case STAFF_JOB_HITTING_COACH:
+        return 8;
+    case STAFF_JOB_BENCH_COACH:
+        return 9;
+    case STAFF_JOB_SCOUTING_DIRECTOR:
+        return 10;
+    case STAFF_JOB_TRAINER:
+        return 11;
+    default:
+        return 0;
+    }
+}
+
 void join_team(COACH& coach, const TEAM& team)
 {
     coach.set_team(team.team_id, team.league_id, team.parent_team_id > 0 ? team.parent_team_id : team.team_id);
@@ -172,6 +200,13 @@ bool TEAM::hire_coach(COACH* coach, int32_t job, int32_t salary, int32_t years)
         if (coaching_on() && league && (!league->historical_league || !development_off))
             copy_manager_strategy(*this, *coach);
         coach->position = COACH_ROLE_MANAGER;
+        if (league)
+            trigger_storyline_event(TRIGGER_MANAGER_HIRED, current_database, league, coach, actor_kind(job), this,
+                                    ACTOR_TEAM);
+    } else if (job == STAFF_JOB_PITCHING_COACH || job == STAFF_JOB_HITTING_COACH) {
+        if (league)
+            trigger_storyline_event(TRIGGER_COACH_HIRED, current_database, league, coach, actor_kind(job), this,
+                                    ACTOR_TEAM);
     } else if (job == STAFF_JOB_SCOUTING_DIRECTOR) {
         for (int32_t i = 0; i < scouting_reports.count; ++i)
             if (auto* report = static_cast<SCOUTING_REPORT*>(scouting_reports.get(i)))
@@ -194,8 +229,6 @@ bool TEAM::hire_coach(COACH* coach, int32_t job, int32_t salary, int32_t years)
         line += ".";
     }
     add_transaction_line(line.c_str(), true, true);
-    // Incomplete: the storyline events of a hired manager or coach come with
-    // the storylines.
     return true;
 }
 
@@ -242,7 +275,8 @@ void TEAM::fire_coach(int32_t person_id, bool announce)
     } else if (role == STAFF_JOB_HITTING_COACH) {
         staff_change_flags[3] = 1;
     }
-    if (const LEAGUE* league = league_of(*this))
+    LEAGUE* league = league_of(*this);
+    if (league)
         if (TEAM_HISTORY* entry = coach->get_team_history(league->season_year, team_id, false))
             entry->fired = 1;
     if (announce) {
@@ -250,10 +284,12 @@ void TEAM::fire_coach(int32_t person_id, bool announce)
         line += coach->make_html_anchor();
         line += ".";
         add_transaction_line(line.c_str(), true, true);
-        // Incomplete: the fired-staff mail and storyline event come with the
-        // mail and the storylines; the database's firing counters are not
-        // kept yet.
+        // Incomplete: the fired-staff mail comes with the mail; the
+        // database's firing counters are not kept yet.
     }
+    if (league && actor_kind(role) != 0)
+        trigger_storyline_event(TRIGGER_COACH_FIRED, current_database, league, coach, actor_kind(role), this,
+                                ACTOR_TEAM);
     // remove_from_team clears the general manager's philosophy and the
     // manager's strategy table with his post.
     coach->remove_from_team(this, announce);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/database/status_notice.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/scouting_report.h"
 #include "model/team/team_test_world.h"
+#include "model/text/storyline_triggers.h"
 #include "platform/txt_file_cache.h"
 
 namespace {
@@ -160,6 +163,25 @@ TEST_F(StaffMoves, AHumanTakingOverATopTeamKeepsItsManager)
     EXPECT_EQ(team->human_id, human->id);
     EXPECT_EQ(human->team_id, team->team_id);
     EXPECT_FALSE(team->is_staff_post_open(STAFF_JOB_GENERAL_MANAGER));
+}
+
+std::vector<std::pair<int32_t, int32_t>> staff_events;
+
+TEST_F(StaffMoves, HiringAndFiringOfferTheirStorylines)
+{
+    staff_events.clear();
+    storyline_trigger_observer = [](int32_t event, LEAGUE*, void*, int32_t kind) {
+        staff_events.emplace_back(event, kind);
+    };
+    COACH* manager = add_coach();
+    COACH* pitching = add_coach();
+    team->hire_coach(manager, STAFF_JOB_MANAGER, 1, 1);
+    team->hire_coach(pitching, STAFF_JOB_PITCHING_COACH, 1, 1);
+    team->hire_coach(add_coach(), STAFF_JOB_SCOUT_1, 1, 1);
+    team->fire_coach(pitching->id, false);
+    storyline_trigger_observer = nullptr;
+    const std::vector<std::pair<int32_t, int32_t>> expected = {{65, 6}, {69, 7}, {70, 7}};
+    EXPECT_EQ(staff_events, expected);
 }
 
 }  // namespace
