@@ -64,7 +64,7 @@ LEAGUE_RATES league_rates(const LEAGUE& league, int32_t year)
     PITCHING_STATS pitching;
     for (int32_t i = 0; i < teams.count; ++i) {
         const auto* team = static_cast<const TEAM*>(teams.get(i));
-        const TEAM_HISTORY* entry = team ? last_season(*team) : nullptr;
+        const TEAM_HISTORY* entry = team && !team->deleted ? last_season(*team) : nullptr;
         if (!entry || entry->year != year)
             continue;
         batting.add_stats(entry->batting_stats);

@@ -8,6 +8,7 @@
 #include "model/player/person_name.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/team_history.h"
 #include "model/team/team_test_world.h"
 #include "platform/game_random.h"
 
@@ -248,6 +249,48 @@ TEST_F(StaffReview, HumanManagerOfAWinningAffiliateIsPromoted)
     EXPECT_EQ(parent->human_team, 1);
     EXPECT_TRUE(has(status_notice.text, "Congratulations!\nYou have been promoted, you now manage the "));
     EXPECT_TRUE(has(status_notice.text, " in the Duvanelle League!"));
+}
+
+TEST_F(StaffReview, PitchingCoachOfAStaffWellAboveTheLeaguesEraMayBeDismissed)
+{
+    auto* sub_league = new SUB_LEAGUE;
+    auto* division = new DIVISION;
+    sub_league->divisions.add(division);
+    league->sub_leagues.add(sub_league);
+    // The league's closed season: 900 innings at 600 and at 300 earned runs,
+    // an ERA of 4.50; this team's 6.00 is 33 % above it.
+    TEAM* rival = add_team();
+    division->add_team_id(rival->team_id);
+    auto* rival_season = new TEAM_HISTORY(rival->team_id);
+    rival_season->year = 2020;
+    rival_season->pitching_stats.ip = 900;
+    rival_season->pitching_stats.er = 300;
+    rival->history.add(rival_season);
+    struct Case {
+        int32_t draw;  // y = 1 + the integer part of 100 r / 32767; dismissed below 33 - 10
+        bool fired;
+    };
+    for (const Case& c : {Case{0, true}, Case{6880, true}, Case{7209, false}}) {
+        TEAM* team = add_team();
+        division->add_team_id(team->team_id);
+        finish_season(team, 0.6);
+        auto* season = new TEAM_HISTORY(team->team_id);
+        season->year = 2020;
+        season->pct = 0.6;
+        season->pitching_stats.ip = 900;
+        season->pitching_stats.er = 600;
+        season->pitching_stats.era = 6.0;
+        team->history.add(season);
+        COACH* coach = add_coach(team->pitching_coach, 2);
+        script({c.draw});
+        team->review_staff();
+        EXPECT_EQ(team->pitching_coach == 0, c.fired) << c.draw;
+        EXPECT_EQ(has(team->transactions_text, "Fired Pitching coach "), c.fired) << c.draw;
+        if (!c.fired) {
+            EXPECT_EQ(coach->contract_years, 1);
+        }
+        team->deleted = 1;
+    }
 }
 
 }  // namespace
