@@ -8,6 +8,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/mail/season_turn_news.h"
 #include "model/league/league_money.h"
 #include "model/league/standings.h"
 #include "model/staff/coach.h"
@@ -441,8 +442,8 @@ void LEAGUE::set_owner_expectations()
             if (playoffs_disabled || parent_league_id != 0)
                 expectation = std::min(expectation, 3);
             team->finances.owner_expectation = static_cast<int16_t>(expectation);
-            // Incomplete: the owner's season mail to a human manager waits
-            // for the owner's messages.
+            if (team->human_team)
+                mail_owner_season_expectation(team);
         }
     }
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/league/league_money.h"
 #include "model/league/league_money_test_world.h"
+#include "model/mail/mail_message.h"
 #include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -212,6 +216,24 @@ TEST_F(OwnerExpectationTest, RankDecidesAndPatienceBendsTheExpectation)
     EXPECT_EQ(teams[0]->finances.owner_expectation, 4);
     EXPECT_EQ(teams[9]->finances.owner_expectation, 0);
     EXPECT_EQ(teams[5]->finances.owner_expectation, 4);
+}
+
+TEST_F(OwnerExpectationTest, APatientOwnerOfTheWorstTeamExpectsNothingAndSaysSo)
+{
+    give_owner(teams[9], 8);
+    auto* human = new HUMAN_MANAGER;
+    database->add_human_manager(human);
+    teams[9]->human_team = 1;
+    teams[9]->human_id = human->id;
+    league->set_owner_expectations();
+    EXPECT_EQ(teams[9]->finances.owner_expectation, 0);
+    ASSERT_EQ(database->messages.count, 1);
+    auto* letter = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
+    EXPECT_EQ(letter->recipient_id, human->id);
+    KELM_STRING body;
+    letter->get_body(&body);
+    EXPECT_NE(std::string(body.c_str()).find("that you can do whatever you like, I don't expect anything."),
+              std::string::npos);
 }
 
 TEST_F(OwnerExpectationTest, NoMoreThanAWinningRecordWithoutPlayoffs)

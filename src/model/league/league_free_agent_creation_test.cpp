@@ -234,12 +234,16 @@ TEST_F(FreeAgentCreation, AFeederDealsItsPlayersToItsClubsInTurn)
     const int32_t first = database->players.count;
     league->create_free_agents();
     const std::vector<PLAYER*> made = players_from(first);
-    ASSERT_EQ(made.size(), 40u);
+    // The forty dealt players come first; the clubs then fill the holes
+    // their rosters still have with players of their own.
+    ASSERT_GT(made.size(), 40u);
     std::vector<int32_t> first_ten;
     for (size_t i = 0; i < 10; ++i)
         first_ten.push_back(made[i]->team_id - clubs[0]->team_id + 1);
     EXPECT_EQ(first_ten, (std::vector<int32_t>{1, 2, 3, 4, 1, 2, 3, 4, 1, 2}));
-    EXPECT_EQ(clubs[3]->count_roster(ROSTER_ALL), 10);
+    EXPECT_EQ(std::count_if(made.begin(), made.begin() + 40,
+                            [&](const PLAYER* player) { return player->team_id == clubs[3]->team_id; }),
+              10);
     for (PLAYER* player : made)
         EXPECT_EQ(player->free_agent, 0);
     const std::vector<std::string> lines = history_lines();

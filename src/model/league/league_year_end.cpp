@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "model/creation/random_coaches.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_money.h"
+#include "model/mail/season_turn_news.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -165,12 +167,17 @@ void move_market_and_fans(LEAGUE& league, TEAM* team)
     const int32_t x = std::clamp(now.fan_interest + now.fan_modifier, 1, 100);
     const int32_t m = std::min<int32_t>(now.market, 11);
     bool grew = false;
+    bool shrank = false;
     if (now.market < 20 && x >= 3 * m + (wild_cards ? 68 : 65) && one_in(wild_cards ? 17 : 15)) {
         ++now.market;
         grew = true;
     }
-    if (!grew && m > 1 && x < 5 * m + (wild_cards ? 32 : 35) && one_in(wild_cards ? 17 : 20))
+    if (!grew && m > 1 && x < 5 * m + (wild_cards ? 32 : 35) && one_in(wild_cards ? 17 : 20)) {
         --now.market;
+        shrank = true;
+    }
+    if ((grew || shrank) && team->human_team && m <= 10)
+        send_market_size_message(team, grew);
 
     const int32_t l = now.fan_loyalty;
     const bool in_playoffs = league.team_in_playoffs(team->team_id);
@@ -179,10 +186,15 @@ void move_market_and_fans(LEAGUE& league, TEAM* team)
         ++now.fan_loyalty;
         loyal = true;
     }
-    if (!loyal && one_in(wild_cards ? 10 : 15) && l >= 2 && 4 * l + (wild_cards ? 35 : 30) >= x && !in_playoffs)
+    bool disloyal = false;
+    if (!loyal && one_in(wild_cards ? 10 : 15) && l >= 2 && 4 * l + (wild_cards ? 35 : 30) >= x && !in_playoffs) {
         --now.fan_loyalty;
-    // Incomplete: the owner's market and loyalty messages and the storyline
-    // triggers of these changes are not built yet.
+        disloyal = true;
+    }
+    if ((loyal || disloyal) && team->human_team)
+        send_fan_loyalty_message(team, loyal);
+    // Incomplete: the storyline triggers of these changes come with the
+    // storylines.
 }
 
 void renew_media_contracts(const LEAGUE& league, TEAM* team)
@@ -229,9 +241,7 @@ void set_next_budget(const LEAGUE& league, TEAM* team)
         q = l = old_budget - last.draft_budget - last.development_budget - last.scouting_budget -
                 last.stadium_expenses - last.staff_expenses - last.player_expenses;
     } else {
-        // Incomplete: next year's payroll with options comes with the
-        // contract rules; the current payroll stands in for it.
-        q = old_budget - team->compute_player_payroll();
+        q = old_budget - team->compute_next_year_payroll(true);
         if (staff_switch_on())
             q -= now.staff_expenses;
         if (budgets_switch_on())
@@ -282,6 +292,8 @@ void set_next_budget(const LEAGUE& league, TEAM* team)
     if (team->projected_budget_override > 0)
         result = team->projected_budget_override;
     now.budget = result;
+    if (team->human_team)
+        send_budget_message(team);
 }
 
 }  // namespace
@@ -297,6 +309,8 @@ void LEAGUE::roll_over_team_finances()
         team->seed_b = random_1_to_n(SEED_MAX);
         if (feeding_league_id != 0 || team->parent_team_id != 0)
             team->owner = 0;
+        else if (!team->deleted && (!current_database || !current_database->get_coach(team->owner)))
+            team->create_new_owner();
         if (!team->deleted && team->league_id == league_id)
             teams.push_back(team);
     }
@@ -320,13 +334,53 @@ void LEAGUE::roll_over_team_finances()
         set_next_budget(*this, team);
 }
 
-// Incomplete: a team's season close is not built yet; the season's
-// records stay as they are.
-void LEAGUE::close_team_seasons() {}
+void LEAGUE::close_team_seasons()
+{
+    PTRARRAY teams;
+    get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count; ++i) {
+        TEAM* team = static_cast<TEAM*>(teams.get(i));
+        if (team && !team->deleted)
+            team->close_season();
+    }
+}
 
-// Incomplete: the staff reviews and the refill of the free-agent coach pool
-// need the generated coaches, which are not built yet.
-void LEAGUE::review_team_staffs() {}
+void LEAGUE::review_team_staffs()
+{
+    PTRARRAY teams;
+    get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count; ++i) {
+        TEAM* team = static_cast<TEAM*>(teams.get(i));
+        if (team && !team->deleted)
+            team->review_staff();
+    }
+    if (!current_database)
+        return;
+
+    // The pool of free-agent coaches is kept at more than half a coach per
+    // team for every job but the scouting director's.
+    PTRARRAY free_agents;
+    get_free_agent_coaches(&free_agents);
+    const int32_t half = teams.count / 2;
+    for (int32_t job = COACH_ROLE_MANAGER; job <= COACH_ROLE_TRAINER; ++job) {
+        if (job == COACH_ROLE_SCOUTING_DIRECTOR)
+            continue;
+        int32_t have = 0;
+        for (int32_t i = 0; i < free_agents.count; ++i) {
+            const auto* coach = static_cast<const COACH*>(free_agents.get(i));
+            if (coach && coach->position == job)
+                ++have;
+        }
+        if (have >= half)
+            continue;
+        for (; have < half + 1; ++have) {
+            COACH* coach = create_random_coach(current_database, job, league_id, job != COACH_ROLE_TRAINER, false);
+            if (!coach)
+                break;
+            current_database->set_coach(coach);
+        }
+    }
+}
 
 void LEAGUE::do_year_end()
 {

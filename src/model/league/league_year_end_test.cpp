@@ -6,8 +6,10 @@
 
 #include "model/league/league_money.h"
 #include "model/league/league_money_test_world.h"
+#include "model/mail/mail_message.h"
 #include "model/staff/coach.h"
 #include "platform/folder.h"
+#include "model/staff/human_manager.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -21,19 +23,19 @@ protected:
         league->rules_revenue_sharing = 0;
     }
 
-    // A team whose year ends with this cash and nothing else moving.
+    // A team whose year ends with this cash and nothing else moving. Its
+    // owner is neutral (fiscal 5) unless a fiscal personality is given, so
+    // the year end makes no owner for it.
     TEAM* team_ending_with(int32_t cash, int32_t fiscal = 0)
     {
         TEAM* team = add_league_team();
         team->finances.cash = cash;
         team->finances.national_media_contract_expires = 3;
         team->finances.local_media_contract_expires = 3;
-        if (fiscal > 0) {
-            COACH* owner = new COACH();
-            owner->owner_value_1 = int16_t(fiscal);
-            database->set_coach(owner);
-            team->owner = owner->id;
-        }
+        COACH* owner = new COACH();
+        owner->owner_value_1 = int16_t(fiscal > 0 ? fiscal : 5);
+        database->set_coach(owner);
+        team->owner = owner->id;
         return team;
     }
 };
@@ -234,6 +236,88 @@ TEST_F(YearEndMoneyTest, AdjustedFinancialsOfTheYearWhenTheLeagueImportsThem)
 
     add_path_macro("$MYCUSTDATA", &data);
     fs::remove_all(home);
+TEST_F(YearEndMoneyTest, ATopTeamWithoutOwnerGetsOneAndAFarmTeamNone)
+{
+    TEAM* top = add_league_team();
+    TEAM* farm = add_league_team();
+    farm->parent_team_id = top->team_id;
+    auto* stale = new COACH();
+    database->set_coach(stale);
+    farm->owner = stale->id;
+    league->roll_over_team_finances();
+    const COACH* owner = database->get_coach(top->owner);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->occupation, STAFF_JOB_OWNER);
+    EXPECT_EQ(owner->team_id, top->team_id);
+    EXPECT_EQ(farm->owner, 0);
+}
+
+TEST_F(YearEndMoneyTest, ANewOwnerRetiresTheOldOne)
+{
+    TEAM* team = team_ending_with(0);
+    COACH* old_owner = database->get_coach(team->owner);
+    team->create_new_owner();
+    EXPECT_NE(team->owner, old_owner->id);
+    EXPECT_TRUE(old_owner->retired);
+    EXPECT_TRUE(old_owner->deleted);
+    EXPECT_EQ(database->get_coach(team->owner)->position, COACH_ROLE_OWNER);
+}
+
+TEST_F(YearEndMoneyTest, SeasonsCloseForTheLeaguesLiveTeams)
+{
+    TEAM* live = team_ending_with(0);
+    TEAM* gone = team_ending_with(0);
+    gone->deleted = 1;
+    league->close_team_seasons();
+    EXPECT_EQ(live->history.count, 1);
+    EXPECT_EQ(gone->history.count, 0);
+}
+
+TEST_F(YearEndMoneyTest, TheFreeAgentCoachPoolIsRefilled)
+{
+    for (int i = 0; i < 4; ++i)
+        team_ending_with(0);
+    // Four teams: a job with fewer than 2 free agents is filled up to 3.
+    for (int i = 0; i < 2; ++i) {
+        auto* manager = new COACH();
+        manager->position = COACH_ROLE_MANAGER;
+        manager->free_agent = 1;
+        database->set_coach(manager);
+    }
+    auto* trainer = new COACH();
+    trainer->position = COACH_ROLE_TRAINER;
+    trainer->free_agent = 1;
+    database->set_coach(trainer);
+    league->review_team_staffs();
+    PTRARRAY pool;
+    get_free_agent_coaches(&pool);
+    int by_job[10] = {};
+    for (int32_t i = 0; i < pool.count; ++i)
+        ++by_job[static_cast<COACH*>(pool.get(i))->position];
+    EXPECT_EQ(by_job[COACH_ROLE_MANAGER], 2);
+    EXPECT_EQ(by_job[COACH_ROLE_TRAINER], 3);
+    EXPECT_EQ(by_job[COACH_ROLE_SCOUTING_DIRECTOR], 0);
+    for (uint8_t job : {COACH_ROLE_BENCH_COACH, COACH_ROLE_GENERAL_MANAGER, COACH_ROLE_PITCHING_COACH,
+                        COACH_ROLE_HITTING_COACH, COACH_ROLE_SCOUT})
+        EXPECT_EQ(by_job[job], 3) << int(job);
+}
+
+TEST_F(YearEndMoneyTest, AHumanTeamHearsOfItsNewBudget)
+{
+    TEAM* computer = team_ending_with(0);
+    TEAM* team = team_ending_with(0);
+    auto* human = new HUMAN_MANAGER;
+    database->add_human_manager(human);
+    team->human_team = 1;
+    team->human_id = human->id;
+    league->roll_over_team_finances();
+    EXPECT_GT(computer->finances.budget, 0);
+    ASSERT_GE(database->messages.count, 1);
+    auto* letter = static_cast<MAIL_MESSAGE*>(database->messages.get(database->messages.count - 1));
+    EXPECT_EQ(letter->recipient_id, human->id);
+    KELM_STRING subject;
+    letter->get_subject(&subject);
+    EXPECT_STREQ(subject.c_str(), "Personal Message from the Owner: New Budget");
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ int16_t magic_against(const LEAGUE* league, const TEAM* team, const TEAM* chaser
 // The staff's and the human manager's season entries follow the standings.
 void record_standing_in_histories(const LEAGUE* league, TEAM* team)
 {
-    team->record_standing_in_staff_history();
+    team->update_staff_histories(nullptr);
     HUMAN_MANAGER* manager = team->human_team ? current_database->get_human_manager(team->human_id) : nullptr;
     if (TEAM_HISTORY* entry = manager ? manager->get_team_history(team->team_id, league->season_year, true) : nullptr) {
         entry->gb = team->standing.gb;

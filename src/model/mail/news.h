@@ -54,3 +54,9 @@ void send_league_evolution_news(LEAGUE* league, int32_t kind, bool up, int32_t v
 // The player's demand to be traded, to the human manager of his team.
 // Least version: sends nothing yet.
 void send_trade_demand_message(PLAYER* player, TEAM* team);
+// "You have been promoted!" to the manager, who now runs his new team.
+void send_promotion_message(HUMAN_MANAGER* manager, TEAM* new_team);
+// The team's name and " Personnel Leaving" with the list of the staff whose
+// contracts ran out (one line each), to the team's human manager or, for an
+// affiliate without one, to its parent team's.
+void send_personnel_leaving_message(TEAM* team, const char* list);

@@ -1,4 +1,5 @@
 #include "model/mail/news.h"
+#include "platform/number_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,9 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/league/league.h"
 #include "model/mail/mail_message.h"
+#include "model/mail/season_turn_news.h"
 #include "model/player/person_name.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -125,6 +128,121 @@ TEST_F(News, ASuspensionIsMailedToTheHumanManagerOnly)
                                  + " has been suspended for 7 games by the Office of the Commissioner.";
     EXPECT_EQ(body_of(plain), expected);
     EXPECT_EQ(body_of(drugs), expected + " The player failed a recent drug test.");
+    manager->first_name = nullptr;
+}
+
+TEST_F(News, OwnersLettersReachOnlyAHumanManager)
+{
+    team->finances.budget = 50000000;
+    send_budget_message(team);
+    mail_owner_season_expectation(team);
+    send_market_size_message(team, true);
+    send_fan_loyalty_message(team, false);
+    EXPECT_EQ(database->messages.count, 0);
+
+    HUMAN_MANAGER* manager = add_manager_for_team();
+    send_budget_message(team);
+    ASSERT_EQ(database->messages.count, 1);
+    auto* letter = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
+    KELM_STRING subject;
+    letter->get_subject(&subject);
+    EXPECT_STREQ(subject.c_str(), "Personal Message from the Owner: New Budget");
+    const std::string body = body_of(letter);
+    EXPECT_EQ(body.rfind("Ada,\n\nI have just decided on your budget for the upcoming season.\nYou will have ", 0), 0u);
+    EXPECT_NE(body.find(" available for the total team expenses.\n\nYou have time"), std::string::npos);
+    EXPECT_EQ(body.find("draft budget"), std::string::npos);
+    EXPECT_EQ(body.substr(body.size() - 20), "Good Luck!\nThe Owner");
+    manager->first_name = nullptr;
+}
+
+TEST_F(News, OwnersGoalSentenceFollowsTheExpectation)
+{
+    HUMAN_MANAGER* manager = add_manager_for_team();
+    struct Case {
+        int16_t expectation;
+        const char* sentence;
+    };
+    const Case cases[] = {{0, "that you can do whatever you like, I don't expect anything."},
+                          {5, "that you should win it all this year!"},
+                          {9, "that you can do whatever you like, I don't expect anything."}};
+    for (const Case& c : cases) {
+        team->finances.owner_expectation = c.expectation;
+        mail_owner_season_expectation(team);
+        auto* letter = static_cast<MAIL_MESSAGE*>(database->messages.get(database->messages.count - 1));
+        EXPECT_EQ(body_of(letter),
+                  std::string("Ada,\n\nI have now decided on the goal for the coming season. After evaluating several "
+                              "factors, I have come to the conclusion ")
+                      + c.sentence + "\n\nGood Luck!\nThe Owner");
+    }
+    manager->first_name = nullptr;
+}
+
+TEST_F(News, MarketAndLoyaltyLettersNameTheNewLevel)
+{
+    HUMAN_MANAGER* manager = add_manager_for_team();
+    team->finances.market = 11;
+    team->finances.fan_loyalty = 2;
+    send_market_size_message(team, true);
+    send_fan_loyalty_message(team, false);
+    ASSERT_EQ(database->messages.count, 2);
+    auto* market = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
+    auto* loyalty = static_cast<MAIL_MESSAGE*>(database->messages.get(1));
+    KELM_STRING subject;
+    market->get_subject(&subject);
+    EXPECT_STREQ(subject.c_str(), "Personal Message from the Owner: Market Size INCREASES");
+    EXPECT_NE(body_of(market).find(" has increased to \"ASTRONOMICAL\".\nThat's very good news, keep up the good work!"),
+              std::string::npos);
+    loyalty->get_subject(&subject);
+    EXPECT_STREQ(subject.c_str(), "Personal Message from the Owner: Fan Loyalty DROPS");
+    EXPECT_NE(body_of(loyalty).find(" has dropped to a \"Pathetic\" rating.\nThat's very bad news"), std::string::npos);
+    EXPECT_STREQ(market_size_text(-1), "");
+    EXPECT_STREQ(fan_loyalty_text(11), "");
+    manager->first_name = nullptr;
+}
+
+TEST_F(News, StaffLeavingAnAffiliateNamesItsLeagueAndLevel)
+{
+    auto* league = new LEAGUE;
+    league->league_id = 4;
+    league->abbr.set("IL");
+    league->league_level = 2;
+    database->world->leagues.add(league);
+    auto* parent = new TEAM("Capital", "CAP", "Kings");
+    database->add_team(parent);
+    team->parent_team_id = parent->team_id;
+    team->league_id = 4;
+    auto* manager = new HUMAN_MANAGER;
+    database->add_human_manager(manager);
+    parent->human_team = 1;
+    parent->human_id = manager->id;  // the affiliate has none: the parent's hears of it
+
+    send_personnel_leaving_message(team, "Scout <Al Bee:coach#3>\n");
+    ASSERT_EQ(database->messages.count, 1);
+    auto* message = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
+    EXPECT_EQ(message->recipient_id, manager->id);
+    KELM_STRING subject;
+    message->get_subject(&subject);
+    EXPECT_STREQ(subject.c_str(), "Duvanelle Herons Personnel Leaving");
+    EXPECT_EQ(body_of(message), std::string("The Office of the Commissioner has informed you that the following staff "
+                                            "members of the ")
+                                    + team->get_link_text(true, false)
+                                    + " (IL, AAA) have left the team because their contracts ran out:\n\nScout "
+                                      "<Al Bee:coach#3>\n");
+}
+
+TEST_F(News, PromotionLetterNamesTheNewTeamAndLevel)
+{
+    HUMAN_MANAGER* manager = add_manager_for_team();
+    send_promotion_message(manager, team);
+    ASSERT_EQ(database->messages.count, 1);
+    auto* message = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
+    KELM_STRING subject;
+    message->get_subject(&subject);
+    EXPECT_STREQ(subject.c_str(), "You have been promoted!");
+    EXPECT_NE(body_of(message).find(std::string("promote you to the ") + team->get_link_text(true, false) + ", our "),
+              std::string::npos);
+    EXPECT_STREQ(league_level_text(1, true), "Major League Level");
+    EXPECT_STREQ(league_level_text(12, false), "All");
     manager->first_name = nullptr;
 }
 

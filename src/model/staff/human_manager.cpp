@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -748,4 +749,55 @@ void HUMAN_MANAGER::remap_ids(const ID_CHANGE_MAP* map)
     }
 }
 
-void HUMAN_MANAGER::award_achievement(int32_t, const char*) {}
+// Incomplete: the unlocked-achievement notice of a first award comes with
+// the achievement dialog.
+void HUMAN_MANAGER::award_achievement(int32_t kind, const char* text)
+{
+    CALENDAR_DATE now;
+    if (current_database && current_database->world)
+        now = current_database->world->current_date;
+    for (int32_t i = 0; i < achievements.count; ++i) {
+        auto* held = static_cast<ACHIEVEMENT*>(achievements.get(i));
+        if (held && held->kind == kind) {
+            ++held->count;
+            held->last_date = now;
+            held->text = text ? text : "";
+            return;
+        }
+    }
+    auto* won = new ACHIEVEMENT;
+    won->kind = kind;
+    won->count = 1;
+    won->first_date = now;
+    won->text = text ? text : "";
+    if (!achievements.add(won))
+        delete won;
+}
+
+void HUMAN_MANAGER::sum_career_record(WIN_LOSS_RECORD* result, int32_t league_id)
+{
+    if (!result)
+        return;
+    *result = WIN_LOSS_RECORD{};
+    int32_t games = 0;
+    int32_t wins = 0;
+    int32_t losses = 0;
+    for (int32_t i = job_history.count - 1; i >= 0; --i) {
+        auto* entry = static_cast<TEAM_HISTORY*>(job_history.get(i));
+        if (!entry)
+            continue;
+        // An entry saved without its league counts under its team's league.
+        if (entry->league_id == 0 && entry->team_id != 0 && current_database)
+            if (const TEAM* team = current_database->get_team(entry->team_id))
+                entry->league_id = team->league_id;
+        if (league_id != 0 && entry->league_id != league_id)
+            continue;
+        games += entry->g;
+        wins += entry->w;
+        losses += entry->l;
+    }
+    result->games = static_cast<int16_t>(std::clamp<int32_t>(games, INT16_MIN, INT16_MAX));
+    result->wins = static_cast<int16_t>(std::clamp<int32_t>(wins, INT16_MIN, INT16_MAX));
+    result->losses = static_cast<int16_t>(std::clamp<int32_t>(losses, INT16_MIN, INT16_MAX));
+    result->pct = games > 0 ? static_cast<double>(wins) / games : 0.0;
+}

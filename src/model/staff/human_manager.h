@@ -21,6 +21,7 @@
 class ID_CHANGE_MAP;
 class TEAM_HISTORY;
 class LEAGUE_TRANS;
+struct WIN_LOSS_RECORD;
 
 // The layout under which human_managers.dat records are read; the loader
 // sets it from the file header. Every save writes HUMAN_MANAGERS_FILE_VERSION.
@@ -160,10 +161,13 @@ public:
     void clear_job_history();
     void clear_notes();
     void clear_achievements();
-    // Counts an achievement of that kind (1..63) for him with its text.
-    // Incomplete: the achievement list and its mail come with the human
-    // managers' achievements; until then nothing is counted.
+    // Counts an achievement of that kind (1..63) for him with its text: a
+    // new entry, or one more award of the kind he holds.
     void award_achievement(int32_t kind, const char* text);
+    // His games, wins and losses over his job history, of that league only
+    // unless league_id is 0; an entry kept without its league takes (and
+    // keeps) its team's current league.
+    void sum_career_record(WIN_LOSS_RECORD* result, int32_t league_id);
     void clear_job_offers();
     void clear_gm_transactions();
     // A copy of the league's transaction line for his own list, with the

@@ -327,9 +327,42 @@ public:
     void collect_staff(PTRARRAY* list) const;
     // collect_staff of the team, then of each existing affiliate in slot order.
     void collect_organization_staff(PTRARRAY* list) const;
-    // Writes the team's pos and gb into each staff member's season entry of
-    // the league's season year, making the entry when missing.
-    void record_standing_in_staff_history();
+    // Each staff member's season entry of the league's season year (made
+    // when missing) takes his current job and, with a closed season given,
+    // that season's record, place, playoff marks and finances; without one
+    // only the team's pos and gb.
+    void update_staff_histories(const TEAM_HISTORY* season);
+
+    // ---- The yearly staff review (team_staff_review.cpp): the owner judges
+    // a human manager, agreed extensions take effect, every post is
+    // dismissed, renewed or runs out, a bench coach may be made manager and
+    // the human manager hears who left. Always true.
+    bool review_staff();
+
+    // ---- The season close (team_season_close.cpp): a new history entry of
+    // the season with its best players, playoff results and season score,
+    // the human manager's entry, achievement and notice, and the staff's
+    // season entries.
+    void close_season();
+
+    // ---- Staff hiring and firing (transactions/team_staff_moves.cpp).
+    // Job codes STAFF_JOB_*. Hiring fills an empty post (false, nothing
+    // changed but the coach's offers deleted, when it is filled).
+    bool hire_coach(class COACH* coach, int32_t job, int32_t salary, int32_t years);
+    // Takes the staff member off the team with the post's "Fired " text
+    // when announced and pays out his contract; an id naming no coach
+    // changes nothing.
+    void fire_coach(int32_t person_id, bool announce);
+    // The owner fires the team's human general manager.
+    void fire_general_manager();
+    // The post (1 general manager, 2 manager) exists at this team and is
+    // empty.
+    bool is_staff_post_open(int32_t job) const;
+    // The human manager takes over the team.
+    void set_human_manager(class HUMAN_MANAGER* manager);
+    // The salaries the organisation has committed for next season; with
+    // count_expiring, contracts ending this season count too.
+    int32_t compute_next_year_payroll(bool count_expiring) const;
 
     // ---- Roster lists (team_roster.cpp) ---------------------------------------
     // Takes the player off the active, 60-day, playoff and international
@@ -588,8 +621,9 @@ public:
     // Every player of the roster list (player_list) receives the morale
     // event of that kind: 8 reaching the playoffs, 10 elimination, 11 title.
     void apply_morale_event_to_roster(int32_t kind);
-    // The manager's career milestones after a win or a loss. Incomplete:
-    // the managers' milestones come with the staff's histories; nothing yet.
+    // After a game: one more game, won or lost, in each staff member's and
+    // the human manager's season entry, and the human manager's career-win
+    // achievements.
     void check_manager_milestones(bool won);
     // The team's payroll of the season. Incomplete: until the contracts are
     // summed, the season's player expenses so far stand in for it.
@@ -647,15 +681,18 @@ public:
     // (transactions/waiver_claim_port.cpp). Least version: refuses every
     // claim and changes nothing (false) until the claim rules are built.
     bool claim_player_off_waivers(PLAYER* player);
-    // Fills the open spots of the team's rosters with new players (mode 0:
-    // the ordinary fill).
-    // Least version: fills nothing; new players for the holes come with
-    // roster building.
+    // Creates and signs new players for what the roster lacks against the
+    // league's roster targets, then lets the computer manage the roster
+    // (team_roster_holes.cpp). mode 1: called after the draft.
     void fill_roster_holes(int32_t mode);
-    // A new club's manager and coaches, generated (team_founding.cpp).
-    // Least version: hires nobody; comes with the staff market.
+    // A generated staff for the team: manager, the top team's bench coach,
+    // general manager, trainer and scouting director, and the hitting and
+    // pitching coaches. An affiliate's manager and a general manager are
+    // hired only with with_all_coaches, and then three times in four (the
+    // coach is made either way). Filled posts stay as they are.
     void hire_generated_coach(bool with_all_coaches);
-    // A new owner for the club. Least version: none yet; comes with owners.
+    // A new owner for the club; the old one retires and leaves the database's
+    // people (transactions/team_staff_moves.cpp).
     void create_new_owner();
     // Colours and logo that suit the nickname. Least version: keeps the
     // colours; comes with the team looks.

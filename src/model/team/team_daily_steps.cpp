@@ -50,18 +50,6 @@ bool near_miss_passes(int32_t reputation, int32_t need, int64_t sum)
     return false;
 }
 
-// Least version of the team's staff-post test: a post (1 general manager,
-// 2 manager) is open while its slot names no coach; the owner's view of a
-// sitting coach comes with the staff market.
-bool is_staff_post_open(const TEAM& team, int32_t role)
-{
-    // A human-run team's top post is the human's own.
-    if (team.human_team)
-        return false;
-    const int32_t slot = role == 1 ? team.general_manager : team.manager;
-    return slot <= 0 || !current_database || current_database->coaches.get(slot - 1) == nullptr;
-}
-
 }  // namespace
 
 void TEAM::ai_manage_roster(int32_t, bool, bool)
@@ -92,7 +80,7 @@ bool TEAM::is_job_available_to_manager(const HUMAN_MANAGER* human) const
     const bool coaching = world && world->settings.complete_coaching;
 
     if (parent_team_id == 0) {
-        if (!is_staff_post_open(*this, 1) && coaching)
+        if (!is_staff_post_open(1) && coaching)
             return false;
         const bool has_tree = has_affiliates();
         const int32_t need = organization_need(has_tree, pct, result);
@@ -100,7 +88,7 @@ bool TEAM::is_job_available_to_manager(const HUMAN_MANAGER* human) const
             return true;
         return !has_tree && near_miss_passes(reputation, need, int64_t(year) + human->random_value_1 + team_id);
     }
-    if (!is_staff_post_open(*this, 2) && coaching)
+    if (!is_staff_post_open(2) && coaching)
         return false;
     const int32_t need = affiliate_need(level, pct, result);
     if (reputation >= need)

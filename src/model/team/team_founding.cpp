@@ -9,10 +9,6 @@
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 
-void TEAM::hire_generated_coach(bool) {}
-
-void TEAM::create_new_owner() {}
-
 void TEAM::choose_colors_from_name() {}
 
 int32_t TEAM::get_fan_interest() const

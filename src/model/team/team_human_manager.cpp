@@ -17,18 +17,6 @@ namespace {
 
 constexpr int32_t PLAYERS_PER_PROGRESS_STEP = 50;
 
-// Incomplete: stands in for the staff firing without announcement (no
-// text, mail or payout); the fired marks and firing counters come with the
-// staff rules.
-void fire_quietly(TEAM& team, int32_t coach_id)
-{
-    COACH* coach = current_database ? current_database->get_coach(coach_id) : nullptr;
-    if (!coach)
-        return;
-    coach->remove_from_team(&team, false);
-    coach->make_free_agent();
-}
-
 }  // namespace
 
 void TEAM::set_human_manager(HUMAN_MANAGER* manager)
@@ -39,9 +27,9 @@ void TEAM::set_human_manager(HUMAN_MANAGER* manager)
     // A top-level team keeps its computer manager: the human is its
     // general manager. An affiliate has no general manager's job.
     if (general_manager > 0)
-        fire_quietly(*this, general_manager);
+        fire_coach(general_manager, false);
     if (parent_team_id > 0 && this->manager > 0)
-        fire_quietly(*this, this->manager);
+        fire_coach(this->manager, false);
     clear_scouting_reports();
 
     human_team = 1;
@@ -83,9 +71,12 @@ void TEAM::set_human_manager(HUMAN_MANAGER* manager)
     for (int32_t c = 0; c < database->coaches.count; ++c) {
         auto* coach = static_cast<COACH*>(database->coaches.get(c));
         for (int32_t o = coach ? coach->offer_list.count - 1 : -1; o >= 0; --o) {
-            const auto* offer = static_cast<const COACH_CONTRACT*>(coach->offer_list.get(o));
-            if (offer && offer->job_team_id == team_id)
+            auto* offer = static_cast<COACH_CONTRACT*>(coach->offer_list.get(o));
+            // The list frees nothing itself.
+            if (offer && offer->job_team_id == team_id) {
                 coach->offer_list.remove_at(o);
+                delete offer;
+            }
         }
     }
 

@@ -29,5 +29,3 @@ bool TEAM::sign_player(PLAYER* player)
     player->is_active = 1;
     return true;
 }
-
-void TEAM::fill_roster_holes(int32_t) {}

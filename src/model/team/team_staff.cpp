@@ -3,6 +3,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -109,18 +110,89 @@ void TEAM::collect_organization_staff(PTRARRAY* list) const
     }
 }
 
-void TEAM::record_standing_in_staff_history()
+void TEAM::update_staff_histories(const TEAM_HISTORY* season)
 {
     const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
     if (!league)
         return;
-    PTRARRAY staff(16);
-    collect_staff(&staff);
-    for (int32_t i = 0; i < staff.count; ++i) {
-        auto* coach = static_cast<COACH*>(staff.get(i));
-        if (TEAM_HISTORY* entry = coach ? coach->get_team_history(league->season_year, team_id, true) : nullptr) {
+    // The scouts keep no season entries of the team.
+    const int32_t posts[] = {head_scout, manager, general_manager, pitching_coach, hitting_coach, bench_coach, doctor};
+    for (int32_t id : posts) {
+        auto* coach = static_cast<COACH*>(find_coach(id));
+        TEAM_HISTORY* entry = coach ? coach->get_team_history(league->season_year, team_id, true) : nullptr;
+        if (!entry)
+            continue;
+        if (season) {
+            entry->batting_stats.assign(season->batting_stats);
+            entry->pitching_stats.assign(season->pitching_stats);
+            entry->fielding_stats.clear();
+            entry->fielding_stats.add(season->fielding_stats);
+            entry->g = season->g;
+            entry->w = season->w;
+            entry->l = season->l;
+            entry->pos = season->pos;
+            entry->pct = season->pct;
+            entry->gb = season->gb;
+            entry->streak = season->streak;
+            entry->magic_number = season->magic_number;
+            entry->finances = season->finances;
+            entry->name = season->name;
+            entry->nickname = season->nickname;
+            entry->abbr = season->abbr;
+            entry->best_hitter_id = season->best_hitter_id;
+            entry->best_pitcher_id = season->best_pitcher_id;
+            entry->best_rookie_id = season->best_rookie_id;
+            entry->made_playoffs = season->made_playoffs;
+            entry->won_playoffs = season->won_playoffs;
+            entry->performance_score = season->performance_score;
+            for (int k = 0; k < TEAM_HISTORY_SERIES_SLOTS; ++k)
+                entry->playoff_series[k] = season->playoff_series[k];
+        } else {
             entry->pos = standing.pos;
             entry->gb = standing.gb;
         }
+        entry->person_role = coach->occupation;
     }
+}
+
+namespace {
+
+void count_game(TEAM_HISTORY* entry, bool won)
+{
+    if (!entry)
+        return;
+    ++entry->g;
+    if (won)
+        ++entry->w;
+    else
+        ++entry->l;
+    entry->pct = entry->g > 0 ? static_cast<double>(entry->w) / entry->g : 0.0;
+}
+
+}  // namespace
+
+void TEAM::check_manager_milestones(bool won)
+{
+    const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
+    if (!league)
+        return;
+    const int32_t posts[] = {head_scout, manager, general_manager, pitching_coach, hitting_coach, bench_coach, doctor};
+    for (int32_t id : posts)
+        if (auto* coach = static_cast<COACH*>(find_coach(id)))
+            count_game(coach->get_team_history(league->season_year, team_id, true), won);
+
+    HUMAN_MANAGER* human = human_team ? current_database->get_human_manager(human_id) : nullptr;
+    if (!human)
+        return;
+    count_game(human->get_team_history(team_id, league->season_year, true), won);
+    if (!won || parent_team_id != 0)
+        return;
+    WIN_LOSS_RECORD career;
+    human->sum_career_record(&career, 0);
+    if (career.wins == 500)
+        human->award_achievement(58, "500 career wins");
+    else if (career.wins == 1500)
+        human->award_achievement(59, "1500 career wins");
+    else if (career.wins == 3000)
+        human->award_achievement(60, "3000 career wins");
 }

@@ -307,6 +307,7 @@ void open_spring_training(WORLD& world, LEAGUE* league)
     league->league_state = LEAGUE_STATE_SPRING_TRAINING;
     league->rosters_expanded = 1;
     for (TEAM* team : teams_of(league)) {
+        team->hire_generated_coach(false);
         team->delete_game_results();
         team->manage_international_complex(true);
         team->build_organization_list();
