@@ -8,8 +8,8 @@
 #include "model/league/league_money_test_world.h"
 #include "model/mail/mail_message.h"
 #include "model/staff/coach.h"
-#include "platform/folder.h"
 #include "model/staff/human_manager.h"
+#include "platform/folder.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -236,6 +236,8 @@ TEST_F(YearEndMoneyTest, AdjustedFinancialsOfTheYearWhenTheLeagueImportsThem)
 
     add_path_macro("$MYCUSTDATA", &data);
     fs::remove_all(home);
+}
+
 TEST_F(YearEndMoneyTest, ATopTeamWithoutOwnerGetsOneAndAFarmTeamNone)
 {
     TEAM* top = add_league_team();

@@ -358,8 +358,6 @@ public:
     // The post (1 general manager, 2 manager) exists at this team and is
     // empty.
     bool is_staff_post_open(int32_t job) const;
-    // The human manager takes over the team.
-    void set_human_manager(class HUMAN_MANAGER* manager);
     // The salaries the organisation has committed for next season; with
     // count_expiring, contracts ending this season count too.
     int32_t compute_next_year_payroll(bool count_expiring) const;

@@ -291,8 +291,10 @@ void TEAM::fire_coach(int32_t person_id, bool announce)
         trigger_storyline_event(TRIGGER_COACH_FIRED, current_database, league, coach, actor_kind(role), this,
                                 ACTOR_TEAM);
     // remove_from_team clears the general manager's philosophy and the
-    // manager's strategy table with his post.
-    coach->remove_from_team(this, announce);
+    // manager's strategy table with his post. A fired coach is paid out and
+    // joins the free agents whether or not the firing is announced: left
+    // without a team or the pool, nobody could ever hire him again.
+    coach->remove_from_team(this, true);
 }
 
 void TEAM::fire_general_manager()
