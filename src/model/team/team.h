@@ -670,13 +670,13 @@ public:
     // (and of the active list where the league keeps no reserve roster) and
     // makes him the team's; false when no list took him.
     bool add_player_to_roster_lists(PLAYER* player);
-    // Lets the player go (transactions/team_release_port.cpp). Least
+    // Lets the player go (transactions/team_release.cpp). Least
     // version: an affiliate's player also leaves the parent's lists, then he
     // leaves the team and becomes a free agent; no release cost, texts,
     // league record or Rule 5 return yet.
     void release_player(PLAYER* player, bool write_texts);
     // Enters the team's claim on a player on waivers
-    // (transactions/waiver_claim_port.cpp). Least version: refuses every
+    // (transactions/waiver_claims.cpp). Least version: refuses every
     // claim and changes nothing (false) until the claim rules are built.
     bool claim_player_off_waivers(PLAYER* player);
     // Creates and signs new players for what the roster lacks against the
