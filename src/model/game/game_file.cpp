@@ -685,17 +685,8 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.check(has_pitch, 0, 1);
     if (walk.ok && has_pitch) {
         PITCH& pitch = g->current_pitch;
-        walk.integer(pitch.pitch_type);
-        walk.integer(pitch.zone_x);
-        walk.check(pitch.zone_x, 0, 6);
-        walk.integer(pitch.zone_y);
-        walk.check(pitch.zone_y, 0, 7);
-        walk.integer(pitch.screen_x);
-        walk.integer(pitch.screen_y);
-        walk.byte(pitch.speed);
-        walk.flag(pitch.strike_flag);
-        walk.integer(pitch.pitch_class);
-        walk.check(pitch.pitch_class, PITCH_NONE, PITCH_IN_PLAY);
+        if (!(walk.reading ? pitch.get_from_data_device(walk.device) : pitch.put_to_data_device(walk.device)))
+            walk.fail();
     }
     if (walk.reading)
         g->has_current_pitch = walk.ok && has_pitch ? 1 : 0;
