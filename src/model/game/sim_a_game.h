@@ -16,3 +16,11 @@ void sim_a_game(SCHEDULED_GAME* game);
 // game's options member) and deletes both after GAME::finish_game. Null
 // when the game cannot be set up.
 GAME* start_game_for_real_time_sim(SCHEDULED_GAME* game);
+
+// A game for the game screen, watched (auto_play 0) and managed by the user
+// on each side whose club he runs, with the game screen's last choices.
+// New: set up, not started (the game screen starts it). Stored: read back
+// with its crowd mood. The caller owns the game and its options and deletes
+// both. Null when the game cannot be set up or its stored game cannot be
+// read (then it is no longer marked in progress).
+GAME* start_game_for_human(SCHEDULED_GAME* game);
