@@ -4,11 +4,11 @@
 class GAME;
 class SCHEDULED_GAME;
 
-// Plays the game in current_database: draws a result (no ties), marks the
-// game played, records a GAME_RESULT for both teams, updates the
-// regular-season standings lines (a regular-season game only) and, for a
-// playoff game, the series of the two teams. Nothing for a null, played or
-// deleted game.
+// Plays the game in current_database without display, pitch by pitch to
+// its last out (a stored game in progress goes on from its game file; one
+// that cannot be read is played from the start), finishes it and frees it
+// with its options. A game that cannot be set up stays unplayed. Nothing
+// for a null, played or deleted game.
 void sim_a_game(SCHEDULED_GAME* game);
 
 // A game of the real-time day: set up and started, or resumed from its game
