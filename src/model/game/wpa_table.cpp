@@ -127,6 +127,6 @@ bool load_wpa_table()
             return true;
         }
     }
-    add_to_log_file("load_wpa_table", "No wpa_table.txt: every win probability reads 0");
+    add_to_log_file("load_wpa_table", "No wpa_table.txt could be read; the table stays as it was");
     return false;
 }
