@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -715,7 +717,8 @@ PLAYER* roster_player(TEAM* team, int32_t id)
 // players' counts.
 void rebuild_derived_state(GAME* g)
 {
-    g->pitches_thrown = 0;
+    // A damaged file may give a player any count: the sum stays in range.
+    int64_t thrown = 0;
     for (int side = 0; side < 2; side++) {
         TEAM* team = g->teams[side];
         const int n = g->pitchers_used[side];
@@ -723,9 +726,10 @@ void rebuild_derived_state(GAME* g)
             n > 0 ? g->side_pitchers[side][0] : roster_player(team, team->game_starting_pitcher_id);
         g->side_pitcher[side] = n > 0 ? g->side_pitchers[side][n - 1] : roster_player(team, team->position_players[1]);
         for (int32_t i = 0; i < team->game_roster_list.count; i++)
-            g->pitches_thrown += static_cast<PLAYER*>(team->game_roster_list.get(i))->game_block.game_pitch_count;
+            thrown += std::max(static_cast<PLAYER*>(team->game_roster_list.get(i))->game_block.game_pitch_count, 0);
         g->game_days_marked[side] = 0;
     }
+    g->pitches_thrown = static_cast<int32_t>(std::min<int64_t>(thrown, INT32_MAX));
     if (g->pitcher)
         g->side_pitcher[g->fielding_side] = g->pitcher;
     g->at_bat_pitch_count = 0;
