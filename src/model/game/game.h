@@ -92,7 +92,8 @@ struct WPA_TABLE {
 };
 extern WPA_TABLE wpa_table;
 // Reads the table from its text file (comma-separated rows, "/" comments,
-// the first empty line ends it; a missing or non-numeric field reads 0)
+// the first empty line ends it; a missing or non-numeric field reads 0, a
+// chance outside 0..1 the nearer end)
 // and makes it the one the games read. False, the table unchanged, when
 // the file cannot be opened.
 bool load_wpa_table(const char* path);

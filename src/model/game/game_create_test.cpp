@@ -91,6 +91,26 @@ TEST_F(CreateGame, TemperatureAndAttendanceComeFromTwoDrawsInOrder)
     EXPECT_EQ(game->attendance, 40000);
 }
 
+// With no park there is no climate to redraw it from: the first draw's
+// temperature stands.
+TEST_F(CreateGame, WithoutAParkTheFirstDrawGivesTheTemperature)
+{
+    database->parks.remove_all();  // owned: the parks are deleted
+    struct CASE {
+        int32_t draw;
+        int32_t temperature, attendance;
+    };
+    const CASE cases[] = {{0, 74, 30001}, {32767, 76, 40000}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.draw);
+        std::unique_ptr<GAME> game = create(c.draw);
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->park, nullptr);
+        EXPECT_EQ(game->temperature, c.temperature);
+        EXPECT_EQ(game->attendance, c.attendance);
+    }
+}
+
 TEST_F(CreateGame, NightGamesStartAtNineteenHundredAndTheClockStartsAtTheScheduledTime)
 {
     scheduled.time = 1900;

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -685,17 +687,8 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.check(has_pitch, 0, 1);
     if (walk.ok && has_pitch) {
         PITCH& pitch = g->current_pitch;
-        walk.integer(pitch.pitch_type);
-        walk.integer(pitch.zone_x);
-        walk.check(pitch.zone_x, 0, 6);
-        walk.integer(pitch.zone_y);
-        walk.check(pitch.zone_y, 0, 7);
-        walk.integer(pitch.screen_x);
-        walk.integer(pitch.screen_y);
-        walk.byte(pitch.speed);
-        walk.flag(pitch.strike_flag);
-        walk.integer(pitch.pitch_class);
-        walk.check(pitch.pitch_class, PITCH_NONE, PITCH_IN_PLAY);
+        if (!(walk.reading ? pitch.get_from_data_device(walk.device) : pitch.put_to_data_device(walk.device)))
+            walk.fail();
     }
     if (walk.reading)
         g->has_current_pitch = walk.ok && has_pitch ? 1 : 0;
@@ -724,7 +717,8 @@ PLAYER* roster_player(TEAM* team, int32_t id)
 // players' counts.
 void rebuild_derived_state(GAME* g)
 {
-    g->pitches_thrown = 0;
+    // A damaged file may give a player any count: the sum stays in range.
+    int64_t thrown = 0;
     for (int side = 0; side < 2; side++) {
         TEAM* team = g->teams[side];
         const int n = g->pitchers_used[side];
@@ -732,9 +726,10 @@ void rebuild_derived_state(GAME* g)
             n > 0 ? g->side_pitchers[side][0] : roster_player(team, team->game_starting_pitcher_id);
         g->side_pitcher[side] = n > 0 ? g->side_pitchers[side][n - 1] : roster_player(team, team->position_players[1]);
         for (int32_t i = 0; i < team->game_roster_list.count; i++)
-            g->pitches_thrown += static_cast<PLAYER*>(team->game_roster_list.get(i))->game_block.game_pitch_count;
+            thrown += std::max(static_cast<PLAYER*>(team->game_roster_list.get(i))->game_block.game_pitch_count, 0);
         g->game_days_marked[side] = 0;
     }
+    g->pitches_thrown = static_cast<int32_t>(std::min<int64_t>(thrown, INT32_MAX));
     if (g->pitcher)
         g->side_pitcher[g->fielding_side] = g->pitcher;
     g->at_bat_pitch_count = 0;

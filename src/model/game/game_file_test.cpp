@@ -401,4 +401,50 @@ TEST_F(GameFile, FailedWriteKeepsTheGameAndMarksNothing)
     EXPECT_EQ(pitcher->game_block.game_pitch_count, pitch_count);
 }
 
+// ---- Games for the game screen ----------------------------------------------
+
+TEST_F(GameFile, AStoredGameComesBackForTheScreenWithItsCrowdAndNotStartedAgain)
+{
+    GAME* g = game_in_the_middle();
+    g->crowd_mood = 7;
+    g->crowd_sound_level = 7;
+    const int32_t innings = scheduled->innings;
+    const int32_t runs[2] = {scheduled->runs[0], scheduled->runs[1]};
+    const int16_t outs = g->outs;
+    ASSERT_TRUE(g->save_game_in_progress());
+    game.reset();
+
+    GAME* back = start_game_for_human(scheduled);
+    ASSERT_NE(back, nullptr);
+    std::unique_ptr<GAME_OPTIONS> owned_options(back->options);
+    game.reset(back);
+    EXPECT_EQ(back->awaiting_start, 0);
+    EXPECT_EQ(scheduled->innings, innings);
+    EXPECT_EQ(scheduled->runs[0], runs[0]);
+    EXPECT_EQ(scheduled->runs[1], runs[1]);
+    EXPECT_EQ(back->outs, outs);
+    EXPECT_GE(back->crowd_mood, 35) << "the crowd is made again";
+    EXPECT_LE(back->crowd_mood, 95);
+    EXPECT_EQ(back->crowd_sound_level, back->crowd_mood);
+    EXPECT_EQ(scheduled->in_progress, 1) << "the game screen goes on with it";
+    game.reset();
+}
+
+TEST_F(GameFile, AStoredGameThatCannotBeReadGivesTheScreenNoGameAndTheNextAttemptAFreshOne)
+{
+    write_file({1, 0, 0});
+    scheduled->in_progress = 1;
+    EXPECT_EQ(start_game_for_human(scheduled), nullptr);
+    EXPECT_EQ(scheduled->in_progress, 0);
+    EXPECT_EQ(scheduled->played, 0);
+
+    GAME* fresh = start_game_for_human(scheduled);
+    ASSERT_NE(fresh, nullptr);
+    std::unique_ptr<GAME_OPTIONS> owned_options(fresh->options);
+    game.reset(fresh);
+    EXPECT_EQ(fresh->awaiting_start, 1);
+    EXPECT_EQ(fresh->auto_play, 0);
+    game.reset();
+}
+
 }  // namespace

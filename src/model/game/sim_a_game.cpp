@@ -11,7 +11,7 @@
 
 namespace {
 
-void fill_options(GAME_OPTIONS* options, const SCHEDULED_GAME* game)
+void fill_options(GAME_OPTIONS* options, const SCHEDULED_GAME* game, GAME_START start = START_IN_BACKGROUND)
 {
     DATABASE* database = current_database;
     GAME_FACTS facts;
@@ -23,7 +23,10 @@ void fill_options(GAME_OPTIONS* options, const SCHEDULED_GAME* game)
         facts.home_park_id = home->park_id;
     }
     facts.spring_ballpark_id = DATABASE::find_spring_ballpark();
-    options->fill(START_IN_BACKGROUND, facts);
+    const TEAM* away = database->get_team(game->away_team);
+    facts.human_team[0] = away && away->human_team;
+    facts.human_team[1] = home && home->human_team;
+    options->fill(start, facts);
 }
 
 void play_to_end(GAME* game)
@@ -89,5 +92,32 @@ GAME* start_game_for_real_time_sim(SCHEDULED_GAME* scheduled)
         return nullptr;
     }
     game->start_game();
+    return game;
+}
+
+GAME* start_game_for_human(SCHEDULED_GAME* scheduled)
+{
+    if (!scheduled || scheduled->played || scheduled->deleted || !current_database)
+        return nullptr;
+    GAME_OPTIONS* options = new GAME_OPTIONS();
+    fill_options(options, scheduled, START_ON_GAME_SCREEN);
+    GAME* game = scheduled->create_game(options);
+    if (game && scheduled->in_progress) {
+        if (game->load_game_in_progress()) {
+            game->init_crowd_mood();
+            return game;
+        }
+        // The user asked for the stored game; he gets no fresh one in its
+        // place now, but the next attempt builds one.
+        scheduled->in_progress = 0;
+        delete game;
+        delete options;
+        return nullptr;
+    }
+    if (!game || !game->setup_game()) {
+        delete game;
+        delete options;
+        return nullptr;
+    }
     return game;
 }

@@ -4,11 +4,11 @@
 class GAME;
 class SCHEDULED_GAME;
 
-// Plays the game in current_database: draws a result (no ties), marks the
-// game played, records a GAME_RESULT for both teams, updates the
-// regular-season standings lines (a regular-season game only) and, for a
-// playoff game, the series of the two teams. Nothing for a null, played or
-// deleted game.
+// Plays the game in current_database without display, pitch by pitch to
+// its last out (a stored game in progress goes on from its game file; one
+// that cannot be read is played from the start), finishes it and frees it
+// with its options. A game that cannot be set up stays unplayed. Nothing
+// for a null, played or deleted game.
 void sim_a_game(SCHEDULED_GAME* game);
 
 // A game of the real-time day: set up and started, or resumed from its game
@@ -16,3 +16,11 @@ void sim_a_game(SCHEDULED_GAME* game);
 // game's options member) and deletes both after GAME::finish_game. Null
 // when the game cannot be set up.
 GAME* start_game_for_real_time_sim(SCHEDULED_GAME* game);
+
+// A game for the game screen, watched (auto_play 0) and managed by the user
+// on each side whose club he runs, with the game screen's last choices.
+// New: set up, not started (the game screen starts it). Stored: read back
+// with its crowd mood. The caller owns the game and its options and deletes
+// both. Null when the game cannot be set up or its stored game cannot be
+// read (then it is no longer marked in progress).
+GAME* start_game_for_human(SCHEDULED_GAME* game);

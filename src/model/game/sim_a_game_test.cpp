@@ -14,6 +14,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/generated_roster.h"
 #include "model/team/team.h"
+#include "model/world/park.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
@@ -184,6 +185,123 @@ TEST_F(SimAGame, APlayoffGameCountsForTheSeriesUntilItIsDecided)
     EXPECT_EQ(series->played, 2);
     EXPECT_EQ(series->result1, 0);
     EXPECT_EQ(series->winner, 2);
+}
+
+// ---- Games for the game screen ----------------------------------------------
+
+// The game screen's remembered choices are global: each test puts them back.
+struct SAVED_SCREEN_CHOICES {
+    GAME_SCREEN_CHOICES saved = game_screen_choices;
+    ~SAVED_SCREEN_CHOICES() { game_screen_choices = saved; }
+};
+
+// The caller owns the game and its options.
+void end_watched(GAME* game)
+{
+    GAME_OPTIONS* options = game->options;
+    delete game;
+    delete options;
+}
+
+TEST_F(SimAGame, AGameForTheScreenIsWatchedSetUpNotStartedAndHumanOnlyWhereAClubIsHuman)
+{
+    SAVED_SCREEN_CHOICES keep;
+    // The computer takes offence, pitching and baserunning; the human keeps
+    // defence and substitutions; the warm-up rule is on.
+    game_screen_choices.switches[SWITCH_OFFENSE] = 1;
+    game_screen_choices.switches[SWITCH_DEFENSE] = 0;
+    game_screen_choices.switches[SWITCH_PITCHING] = 1;
+    game_screen_choices.switches[SWITCH_SUBSTITUTIONS] = 0;
+    game_screen_choices.switches[SWITCH_BASERUNNING] = 1;
+    game_screen_choices.pitcher_warmup = 1;
+
+    SCHEDULED_GAME* scheduled = add_game(GAME_TYPE_REGULAR_SEASON);
+    GAME* neither = start_game_for_human(scheduled);
+    ASSERT_NE(neither, nullptr);
+    EXPECT_EQ(neither->auto_play, 0);
+    EXPECT_EQ(neither->options->background_game, 0);
+    EXPECT_EQ(neither->options->pitcher_warmup, 1);
+    EXPECT_EQ(neither->awaiting_start, 1) << "the game screen starts it";
+    EXPECT_EQ(scheduled->in_progress, 0);
+    EXPECT_EQ(scheduled->played, 0);
+    for (int side = 0; side < 2; side++) {
+        EXPECT_EQ(neither->options->human_control[side], 0) << side;
+        EXPECT_EQ(neither->human_offence_intents[side] + neither->human_positioning[side]
+                      + neither->human_defence_intents[side] + neither->human_substitutions[side]
+                      + neither->human_baserunning[side],
+                  0)
+            << "the computer manages side " << side;
+        EXPECT_NE(neither->teams[side]->position_players[1], 0) << "a starter for side " << side;
+    }
+    end_watched(neither);
+
+    home_team->human_team = 1;
+    GAME* home_human = start_game_for_human(scheduled);
+    ASSERT_NE(home_human, nullptr);
+    const GAME_OPTIONS* options = home_human->options;
+    EXPECT_EQ(options->human_control[0], 0);
+    EXPECT_EQ(options->computer_offense[0] + options->computer_baserunning[0], 0) << "a computer side has no switches";
+    EXPECT_EQ(options->human_control[1], 1);
+    EXPECT_EQ(options->computer_offense[1], 1);
+    EXPECT_EQ(options->computer_defense[1], 0);
+    EXPECT_EQ(home_human->human_offence_intents[1], 0);
+    EXPECT_EQ(home_human->human_positioning[1], 1);
+    EXPECT_EQ(home_human->human_defence_intents[1], 0);
+    EXPECT_EQ(home_human->human_substitutions[1], 1);
+    EXPECT_EQ(home_human->human_baserunning[1], 0);
+    EXPECT_EQ(home_human->human_positioning[0] + home_human->human_substitutions[0], 0);
+    EXPECT_EQ(home_human->auto_play, 0);
+    end_watched(home_human);
+}
+
+TEST_F(SimAGame, AGameForTheScreenIsPlayedInTheSpringBallparkInSpringTraining)
+{
+    PARK* home_park = new PARK();
+    home_park->name.set("Home Field");
+    database->set_park(home_park);
+    PARK* spring = new PARK();
+    spring->name.set("Spring Ballpark");
+    database->set_park(spring);
+    home_team->park_id = home_park->park_id;
+
+    GAME* regular = start_game_for_human(add_game(GAME_TYPE_REGULAR_SEASON));
+    ASSERT_NE(regular, nullptr);
+    EXPECT_EQ(regular->park, home_park);
+    end_watched(regular);
+    GAME* training = start_game_for_human(add_game(GAME_TYPE_SPRING_TRAINING));
+    ASSERT_NE(training, nullptr);
+    EXPECT_EQ(training->options->park_id, spring->park_id);
+    EXPECT_EQ(training->park, spring);
+    end_watched(training);
+    // Without a park of that name the game falls back to the first park.
+    spring->name.set("Grapefruit Field");
+    home_team->park_id = spring->park_id;
+    GAME* fallback = start_game_for_human(add_game(GAME_TYPE_SPRING_TRAINING));
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(fallback->options->park_id, 0);
+    EXPECT_EQ(fallback->park, home_park);
+    end_watched(fallback);
+}
+
+TEST_F(SimAGame, NoGameForTheScreenWhenTheGameCannotBePlayed)
+{
+    EXPECT_EQ(start_game_for_human(nullptr), nullptr);
+    SCHEDULED_GAME* played = add_game(GAME_TYPE_REGULAR_SEASON);
+    played->played = 1;
+    EXPECT_EQ(start_game_for_human(played), nullptr);
+    SCHEDULED_GAME* deleted = add_game(GAME_TYPE_REGULAR_SEASON);
+    deleted->deleted = 1;
+    EXPECT_EQ(start_game_for_human(deleted), nullptr);
+    SCHEDULED_GAME* no_club = add_game(GAME_TYPE_REGULAR_SEASON);
+    no_club->away_team = 99;
+    EXPECT_EQ(start_game_for_human(no_club), nullptr);
+    // A game that fails its set-up: the options and the game are freed (the
+    // sanitizer build sees a leak otherwise) and the game stays unplayed.
+    league->deleted = 1;
+    SCHEDULED_GAME* unplayable = add_game(GAME_TYPE_REGULAR_SEASON);
+    EXPECT_EQ(start_game_for_human(unplayable), nullptr);
+    EXPECT_EQ(unplayable->played, 0);
+    league->deleted = 0;
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "model/database/database.h"
 #include "model/game/game.h"
+#include "model/game/wpa_table.h"
+#include "platform/folder.h"
+#include "platform/log_file.h"
 
 namespace {
 
@@ -22,6 +26,23 @@ double field_value(const std::string& field)
     while (*end == ' ' || *end == '\t' || *end == '\r')
         end++;
     return *end ? 0.0 : value;
+}
+
+// A count of the row (inning, outs): one that no 16-bit field holds reads 0.
+int16_t small_field(const std::string& field)
+{
+    const double value = field_value(field);
+    return value >= -32768.0 && value <= 32767.0 ? static_cast<int16_t>(value) : 0;
+}
+
+// A chance is a fraction: below 0 (or not a number at all) reads 0, above 1
+// reads 1, so no lookup gives a side less than nothing or more than all.
+double chance_field(const std::string& field)
+{
+    const double value = field_value(field);
+    if (!(value > 0.0))
+        return 0.0;
+    return value < 1.0 ? value : 1.0;
 }
 
 bool same_text_ignoring_case(const std::string& a, const char* b)
@@ -55,12 +76,12 @@ WPA_ENTRY parse_row(const std::string& line)
     }
     WPA_ENTRY entry;
     entry.home_bats = same_text_ignoring_case(fields[0], "Away") ? 0 : 1;
-    entry.inning = static_cast<int16_t>(field_value(fields[1]));
-    entry.outs = static_cast<int16_t>(field_value(fields[2]));
+    entry.inning = small_field(fields[1]);
+    entry.outs = small_field(fields[2]);
     for (int base = 0; base < 3; base++)
         entry.on_base[base] = field_value(fields[3 + base]) == 1.0 ? 1 : 0;
     for (int i = 0; i < 11; i++)
-        entry.chance[i] = field_value(fields[6 + i]);
+        entry.chance[i] = chance_field(fields[6 + i]);
     return entry;
 }
 
@@ -88,4 +109,24 @@ bool load_wpa_table(const char* path)
     wpa_table.entries = loaded_rows.empty() ? nullptr : loaded_rows.data();
     wpa_table.count = static_cast<int>(loaded_rows.size());
     return true;
+}
+
+bool load_wpa_table()
+{
+    // The user's copy first, so a table of his own replaces ours; then the
+    // one installed with the program.
+    const char* const folders[] = {"$MYCUSTDATA/misc", "$MYAPPDATA/misc"};
+    for (const char* macro_path : folders) {
+        FOLDER folder;
+        if (!select_macro_folder(&folder, macro_path) || !folder.file_exists(WPA_TABLE_FILE))
+            continue;
+        const std::string path = folder.get_file_path(WPA_TABLE_FILE);
+        if (load_wpa_table(path.c_str())) {
+            const std::string line = std::to_string(wpa_table.count) + " rows from " + path;
+            add_to_log_file("load_wpa_table", line.c_str());
+            return true;
+        }
+    }
+    add_to_log_file("load_wpa_table", "No wpa_table.txt could be read; the table stays as it was");
+    return false;
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/data_device.h"
+
 enum PLAY_RESULT : int32_t {
     RESULT_NONE = -1,
     RESULT_STRIKEOUT = 1,
@@ -78,8 +80,15 @@ enum GAME_LOG_KIND : int32_t {
     LOG_HALF_INNING_START = 34,
 };
 
-// One pitch of the current plate appearance.
-struct PITCH {
+// One pitch of the current plate appearance; stored with a game in progress.
+class PITCH : public DATA_DEVICE_CLIENT {
+public:
+    // Reads the fields in their stored order and takes them only when all
+    // were there and each is in its range; otherwise false, the pitch as
+    // it was and the device's error flag set.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
     int32_t pitch_type = 1;  // 1 fastball .. 12 knuckle curve
     int32_t zone_x = 3;      // 0..6 from the catcher's left
     int32_t zone_y = 4;      // 0..7 from low to high

@@ -15,6 +15,7 @@
 
 #include "model/database/saved_games.h"
 #include "model/game/engine_settings.h"
+#include "model/game/wpa_table.h"
 #include "platform/config_file.h"
 #include "platform/data_file.h"
 #include "platform/debug_stream.h"
@@ -336,6 +337,7 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     create_txt_file_cache();
     set_gunzip_output_limit();
     read_engine_settings();
+    load_wpa_table();
     create_saved_games_list();
 }
 
