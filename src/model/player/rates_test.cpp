@@ -34,6 +34,20 @@ void operator delete(void* p, std::size_t) noexcept
     std::free(p);
 }
 
+// std::stable_sort takes its buffer through the nothrow form and gives it
+// back through the plain delete above: both must come from one allocator.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    if (counting_allocations)
+        ++allocations;
+    return std::malloc(size ? size : 1);
+}
+
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+
 namespace {
 
 using namespace rate_scale;
