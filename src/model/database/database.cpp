@@ -25,6 +25,7 @@
 #include "platform/message_boxes.h"
 
 DATABASE* current_database = nullptr;
+bool gs_developer_tools = false;
 DATABASE* creation_database = nullptr;
 int32_t loaded_data_version = -1;
 int32_t last_load_result = 0;

@@ -326,6 +326,27 @@ public:
     int32_t injury_setback_count = 0;
     int32_t injury_setback_career_end_count = 0;
     int32_t injury_talent_loss_count = 0;
+    // Running counters of the trade logic's choices, of talent changes and
+    // of fired staff, printed by a league's developer report. Kept at run
+    // time only. The firing counters count top-level teams and affiliates;
+    // a top league's report sets them back to 0.
+    int32_t trade_2ndbest_count = 0;
+    int32_t trade_2ndbest_pitcher_count = 0;
+    int32_t trade_2ndbest_prospect_count = 0;
+    int32_t trade_block_2ndbest_count = 0;
+    int32_t trade_block_prospect_count = 0;
+    int32_t trade_star_prospect_count = 0;
+    int32_t talent_increase_count = 0;
+    int32_t talent_increase_ex_count = 0;
+    int32_t talent_increase_sl_count = 0;
+    int32_t talent_decrease_count = 0;  // decreases not caused by injuries
+    int32_t talent_decrease_ex_count = 0;
+    int32_t talent_decrease_sl_count = 0;
+    int32_t talent_increase_batter_count = 0;
+    int32_t talent_decrease_batter_count = 0;
+    int32_t talent_increase_pitcher_count = 0;
+    int32_t talent_decrease_pitcher_count = 0;
+    int32_t staff_fired_count[2] = {};  // 0 top-level teams, 1 affiliates
     // Players retired by the yearly passes: in a league's pass and in the
     // pass of 1 January. Kept at run time only.
     int32_t retirements_with_league = 0;
@@ -381,6 +402,9 @@ extern int32_t last_load_result;
 // The league and team the user's screens show by default.
 extern int32_t current_league_id;
 extern int32_t current_team_id;
+// The developer-tools mode, switched on for the whole run by the start-up
+// switch "enable_developer_tools".
+extern bool gs_developer_tools;
 
 // Fills a database for a brand-new game: the world with its defaults, the
 // installed tables. Returns the result of the last table read.

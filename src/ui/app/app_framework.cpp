@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "model/database/database.h"
 #include "model/database/saved_games.h"
 #include "model/game/engine_settings.h"
 #include "model/game/wpa_table.h"
@@ -112,6 +113,10 @@ void read_switches(int count, char** args)
             continue;
         if (strcasestr(a, "web_server_mode"))
             gs_web_server_mode = true;
+        if (strcasestr(a, "enable_developer_tools")) {
+            gs_developer_tools = true;
+            gs_startup_log.append("Developer tools enabled\n");
+        }
         if (strncasecmp(a, "tracemode", 9) == 0 || strncasecmp(a, "trace_mode", 10) == 0) {
             gs_trace_mode = true;
             gs_startup_log.append("gs_trace_mode set to TRUE\n");
