@@ -1,5 +1,6 @@
 #include "platform/number_texts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -188,5 +189,17 @@ const char* duration_text(int32_t days, bool capitalised)
         else
             snprintf(text, size, "%d %s", months + 1, unit);
     }
+    return text;
+}
+
+std::string average_text(double value, int32_t places)
+{
+    char buffer[64];
+    snprintf(buffer, sizeof buffer, "%.*f", int(std::clamp(places, 0, 12)), value);
+    std::string text = buffer;
+    if (text.compare(0, 2, "0.") == 0)
+        text.erase(0, 1);
+    else if (text.compare(0, 3, "-0.") == 0)
+        text.erase(1, 1);
     return text;
 }

@@ -4,6 +4,7 @@
 // a fixed text): copy it before the ring comes round.
 
 #include <cstdint>
+#include <string>
 
 // Decimal; valid for the next 9 calls.
 const char* int_to_text(int32_t value);
@@ -51,3 +52,7 @@ const char* duration_text(int32_t days, bool capitalised = true);
 // School", any other "All Levels"; else "ML", "AAA", "AA", "A", "S A", "R",
 // "INT", "WL", "COL", "HS", "All". A fixed text.
 const char* league_level_text(int32_t level, bool long_form);
+
+// A value with a fixed number of decimals and no "0" before the point, as
+// averages are shown: ".298", "-.050", "1.250".
+std::string average_text(double value, int32_t places);

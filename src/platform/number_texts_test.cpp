@@ -141,3 +141,14 @@ TEST(NumberHelpers, OrdinalsTakeTheTeensAsTh)
     for (const auto& [value, text] : cases)
         EXPECT_STREQ(ordinal_text(value), text) << value;
 }
+
+TEST(NumberHelpers, AveragesDropTheZeroBeforeThePoint)
+{
+    const struct {
+        double value;
+        int32_t places;
+        const char* text;
+    } cases[] = {{0.298, 3, ".298"}, {-0.05, 3, "-.050"}, {1.25, 3, "1.250"}, {0.0, 2, ".00"}, {12.0, 0, "12"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(average_text(c.value, c.places), c.text) << c.value;
+}

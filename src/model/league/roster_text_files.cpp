@@ -220,19 +220,6 @@ EXPECTED_LINE expected_line(const PLAYER& player)
     return line;
 }
 
-// ".298": a fixed number of places, no "0" before the point.
-std::string decimal_text(double value, int places)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
-    std::string text = buffer;
-    if (text.rfind("0.", 0) == 0)
-        text.erase(0, 1);
-    else if (text.rfind("-0.", 0) == 0)
-        text.erase(1, 1);
-    return text;
-}
-
 class LINE_WRITER {
 public:
     explicit LINE_WRITER(KELM_STRING* line) : line(line) { line->set(""); }
@@ -243,7 +230,7 @@ public:
         line->append(",");
     }
     void add_safe(const char* text) { add(csv_safe_text(text)); }
-    void add_decimal(double value, int places) { add(decimal_text(value, places).c_str()); }
+    void add_decimal(double value, int places) { add(average_text(value, places).c_str()); }
     void end() { line->append("eol"); }
 
 private:

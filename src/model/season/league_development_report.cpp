@@ -28,16 +28,11 @@ constexpr const char* LOG_NAME = "LEAGUE::write_development_report";
 // dropped, as the averages of the statistics pages show them (".950").
 std::string decimal_text(double value, int decimals)
 {
+    if (decimals >= 3)
+        return average_text(value, decimals);
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string result = text;
-    if (decimals >= 3) {
-        if (result.compare(0, 2, "0.") == 0)
-            result.erase(0, 1);
-        else if (result.compare(0, 3, "-0.") == 0)
-            result.erase(1, 1);
-    }
-    return result;
+    return text;
 }
 
 // A sum shared out over a count, 0 when there is nothing to share it over.
