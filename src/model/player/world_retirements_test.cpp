@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -587,7 +588,7 @@ TEST_F(PlayerRetirements, ARetiringCoachIsMailedOrMadeNews)
         SCOPED_TRACE(int(complete));
         world->settings.complete_coaching = complete;
         const int32_t mails_before = database->messages.count;
-        const int32_t cached_before = cache.used;
+        const int32_t cached_before = std::max(cache.used, 0);  // -1 is an empty queue
         COACH* coach = add_coach(80, COACH_ROLE_BENCH_COACH, 2);
         coach->set_first_name(database, "Gus");
         coach->set_last_name(database, "Tate");

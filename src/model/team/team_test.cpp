@@ -751,9 +751,11 @@ TEST_F(TeamHousekeeping, PurgeKeepsThisYearsReportsOnActivePlayersAndUnknownIds)
 TEST_F(TeamHousekeeping, HistoricalIdsMatchByteForByteAndSkipDeletedPlayers)
 {
     TEAM team("City", "CTY", "Nicks");
-    PLAYER* gone = add_player("ruthba01", 0, 1);
     PLAYER* ruth = add_player("ruthba01");
     PLAYER* fictional = add_player("");
+    // Added last: the database reuses a deleted player's slot for the next
+    // player added, freeing the deleted record.
+    PLAYER* gone = add_player("ruthba01", 0, 1);
     for (PLAYER* player : {gone, ruth, fictional})
         team.player_list.add(player);
     EXPECT_EQ(team.find_player_by_hist_id("ruthba01"), ruth);

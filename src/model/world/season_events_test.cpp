@@ -312,12 +312,18 @@ TEST_F(SeasonEvents, LeagueStateWalk)
     next_day();
     SCHEDULED_GAME* old_spring_game = add_game(league, 5);
     old_spring_game->game_type = GAME_TYPE_SPRING_TRAINING;
+    const int32_t old_spring_slot = old_spring_game->game_id;
     add_event_today(league, LEAGUE_EVENT_SPRING_TRAINING_BEGINS);
     world->process_season_events();
     EXPECT_EQ(league->league_state, 1);
     EXPECT_EQ(league->rosters_expanded, 1);
-    // No new spring schedule can be made yet: the old games stay.
-    EXPECT_EQ(old_spring_game->deleted, 0);
+    // No new spring schedule can be made yet: the old games stay in their
+    // slots. A failed attempt may have reused a slot, so the game comes back
+    // as a copy and the record added above is gone: look in the slot.
+    const auto* kept = static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(old_spring_slot - 1));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->deleted, 0);
+    EXPECT_EQ(kept->game_type, GAME_TYPE_SPRING_TRAINING);
 
     next_day();
     add_game(league, 1);
