@@ -38,8 +38,7 @@ protected:
         league->historical_year = SEASON;
         league->season_year = SEASON;
         database->world->current_date.set_date(11, SEASON, 20);
-        league->amateur_draft = new DRAFT;
-        league->amateur_draft->league_id = league->league_id;
+        league->amateur_draft->league_id = league->league_id;  // the league made its draft
         world_step_observer = observe_step;
         historical_import_observer = observe_step;
         set_game_message_box_handler(answer_box);
