@@ -8,7 +8,7 @@
 #include "model/league/league.h"
 #include "model/mail/season_turn_news.h"
 #include "model/player/player.h"
-#include "model/season/league_prospects.h"
+#include "model/season/league_farm_rankings.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/league/sub_league_list.h"
-#include "model/season/league_prospects.h"
+#include "model/season/league_farm_rankings.h"
 #include "model/team/team_test_world.h"
 #include "platform/txt_file_cache.h"
 
