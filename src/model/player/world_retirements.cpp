@@ -29,14 +29,6 @@
 
 namespace {
 
-const char* coach_job_label(int32_t job)
-{
-    static const char* const labels[] = {"",      "Manager",           "Bench Coach", "General Manager",
-                                         "Pitching Coach", "Hitting Coach", "Scouting Director",
-                                         "Scout", "Team Trainer",      "Owner"};
-    return job >= 0 && job <= 9 ? labels[job] : "";
-}
-
 // Coaches age out from 61 on; nobody stays past 75.
 bool coach_retires_by_age(int32_t age)
 {
@@ -485,7 +477,8 @@ void WORLD::process_coach_retirements(LEAGUE* league)
         coach->clear_task_list();
         const int32_t job = coach->position;
         const bool tell = job == COACH_ROLE_SCOUT ? settings.complete_scouting != 0 : settings.complete_coaching != 0;
-        text.set(coach_job_label(job));
+        // A job outside the staff's (0 is the list's "All Coaches") gives no title.
+        text.set(job >= 1 && job <= 9 ? coach_role_text(job) : "");
         text.append(" ");
         text.append(coach->get_full_name(false).c_str());
         text.append(" retires.");
