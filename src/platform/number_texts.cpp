@@ -60,21 +60,6 @@ const char* int_to_text_with_commas(int32_t value)
     return text;
 }
 
-int32_t round_to_int(double x)
-{
-    if (!(x == x))
-        return 0;
-    if (x >= 2147483647.0)
-        return INT32_MAX;
-    if (x <= -2147483648.0)
-        return INT32_MIN;
-    if (x > 0)
-        return static_cast<int32_t>(x + 0.5);
-    if (x < 0)
-        return static_cast<int32_t>(x - 0.5);
-    return 0;
-}
-
 int32_t round_up_money_amount(int32_t amount, bool fine)
 {
     if (amount == 0)

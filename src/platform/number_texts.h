@@ -18,8 +18,22 @@ const char* ordinal_text(int32_t value);
 const char* int_to_text_with_commas(int32_t value);
 
 // Halves away from zero (2.5 gives 3, -2.5 gives -3), limited to the 32-bit
-// range; not a number gives 0.
-int32_t round_to_int(double x);
+// range; not a number gives 0. Inline: the daily passes call it tens of
+// times per player.
+inline int32_t round_to_int(double x)
+{
+    if (!(x == x))
+        return 0;
+    if (x >= 2147483647.0)
+        return INT32_MAX;
+    if (x <= -2147483648.0)
+        return INT32_MIN;
+    if (x > 0)
+        return static_cast<int32_t>(x + 0.5);
+    if (x < 0)
+        return static_cast<int32_t>(x - 0.5);
+    return 0;
+}
 
 // The next multiple above the amount of a step that grows with the amount
 // (10 up to 500, ..., 10,000,000 above 1,000,000,000); an exact multiple

@@ -63,13 +63,6 @@ void PTRARRAY::free_item(int32_t index)
 
 void PTRARRAY::set_initial_size(int32_t size) { initial_size = clamp_initial_size(size); }
 
-void* PTRARRAY::get(int32_t index) const
-{
-    if (index < 0 || index >= count)
-        return nullptr;
-    return data[index];
-}
-
 bool PTRARRAY::add(void* item)
 {
     if (count >= capacity) {

@@ -30,7 +30,8 @@ public:
     virtual void free_item(int32_t index);
 
     void set_initial_size(int32_t size);
-    void* get(int32_t index) const;
+    // Null outside 0..count-1. Inline: every list walk calls it per item.
+    void* get(int32_t index) const { return index < 0 || index >= count ? nullptr : data[index]; }
     bool add(void* item);
     bool remove_at(int32_t index);
     void remove_all();  // keeps the block
