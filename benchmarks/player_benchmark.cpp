@@ -356,14 +356,21 @@ void BM_UpdatePlayersDailyDevelopment(benchmark::State& state)
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The two heaviest steps of the pass alone, over the same players.
+// The two heaviest steps of the pass alone, over the same players. The
+// values step reuses a player's pricing while his ratings and leagues stand,
+// as on most days; Arg 1 forgets it first, as on a day his ratings moved.
 void BM_UpdatePlayersDailyCalcValues(benchmark::State& state)
 {
     DAILY_WORLD& w = daily_world();
     const PTRARRAY& players = w.game.database->players;
+    const bool reprice = state.range(0) != 0;
     for (auto _ : state)
-        for (int32_t i = 0; i < players.count; ++i)
-            static_cast<PLAYER*>(players.get(i))->calc_values();
+        for (int32_t i = 0; i < players.count; ++i) {
+            auto* player = static_cast<PLAYER*>(players.get(i));
+            if (reprice)
+                player->value_price_cache.valid = false;
+            player->calc_values();
+        }
     state.counters["per_player"] = benchmark::Counter(
         static_cast<double>(players.count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -384,7 +391,12 @@ void BM_UpdatePlayersDailySeasonPerformance(benchmark::State& state)
 // Argument: the day of June (10 an ordinary day, 1 the monthly recompute).
 BENCHMARK(BM_UpdatePlayersDaily)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdatePlayersDailyDevelopment)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UpdatePlayersDailyCalcValues)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdatePlayersDailyCalcValues)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdatePlayersDailySeasonPerformance)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

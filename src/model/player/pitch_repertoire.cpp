@@ -1,6 +1,7 @@
 #include "model/player/pitch_repertoire.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 
 #include "model/player/player.h"
@@ -459,10 +460,14 @@ void PLAYER::generate_pitch_repertoire(PITCH_RATINGS& block, bool choose_kinds, 
 int32_t PLAYER::count_pitches(bool talent) const
 {
     const PITCH_RATINGS& block = talent ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
+    // The block is the twelve ratings in kind order; read as bytes, since
+    // the daily values pass counts every pitcher's pitches twice.
+    static_assert(sizeof(PITCH_RATINGS) == PITCH_KINDS);
+    uint8_t ratings[PITCH_KINDS];
+    std::memcpy(ratings, &block, sizeof ratings);
     int32_t n = 0;
-    for (int32_t kind = 1; kind <= PITCH_KINDS; ++kind)
-        if (pitch_rating_of(block, kind) != 0)
-            ++n;
+    for (const uint8_t rating : ratings)
+        n += rating != 0;
     return n;
 }
 

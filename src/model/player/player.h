@@ -111,6 +111,51 @@ struct PLAYER_VALUES {
     uint8_t unused_bytes[8] = {};
 };
 
+// What a pitcher's starting grade is judged against, worked out from his
+// stamina and leagues before his pitches are looked at.
+struct STARTER_BAR {
+    int32_t grade = -1;  // decided (0 or 1) before the pitches count; -1 not
+    int32_t good = 0;    // the rating a good pitch reaches
+    int32_t level = 0;   // the league level his pitches are judged at
+};
+
+// The ratings side of a value block before the stats part is blended in:
+// the block's priced fields (the blended ones 0), the ratings values the
+// blends take and the talent total the career value discounts.
+struct VALUE_PRICES {
+    PLAYER_VALUES block;
+    int32_t blend_inputs[3] = {};  // pitcher: pitching, overall, relief; batter: offensive, overall
+    double career_total = 0.0;
+};
+
+// Everything the daily form of the pricing reads (no coach, internal
+// groups, starter by grade), as bytes: equal bytes price equally. The
+// triples share is kept as its bits so that no two keys compare alike
+// without being alike.
+struct VALUE_PRICE_KEY {
+    uint64_t triples_share_bits = 0;
+    STARTER_BAR bars[2];
+    BATTING_RATINGS batting[4];
+    PITCHING_RATINGS pitching[4];
+    PITCH_RATINGS pitches[2];
+    int16_t height = 0;
+    FIELDING_RATINGS fielding;
+    RUNNING_RATINGS running;
+    PITCHING_MISC_RATINGS misc;
+    uint8_t position = 0;
+    uint8_t throws = 0;
+    uint8_t spare[2] = {};
+};
+
+// The daily pass prices every player every day, though his ratings change
+// on a few days a season: the last daily pricing is kept with its key and
+// reused while the key is unchanged. Not stored.
+struct VALUE_PRICE_CACHE {
+    VALUE_PRICE_KEY key;
+    VALUE_PRICES prices;
+    bool valid = false;
+};
+
 // Written by the contract demands and draft signings.
 struct SIGNING_RECORD {
     int32_t value1 = 0;
@@ -491,6 +536,11 @@ public:
     // league 0 is his own; potential judges his talent against the main
     // league. 1 without any league.
     int32_t rate_as_starting_pitcher(int32_t league_id, bool potential) const;
+    // The two halves of that grade: the bar from stamina and leagues (main:
+    // the main league, looked up once by a caller that grades twice) and
+    // the grade of his pitches against it.
+    STARTER_BAR starter_bar(int32_t league_id, bool potential, const LEAGUE* main) const;
+    int32_t grade_against_bar(const STARTER_BAR& bar, bool potential) const;
     // How rested he is (fatigue.cpp): a pitcher from his last six days of
     // pitch counts, his stamina, his league's stamina setting and rotation
     // size and his organisation's doctor; a position player from his
@@ -1087,6 +1137,7 @@ public:
     uint8_t position_spare_b = 0;
     PLAYER_VALUES values;
     PLAYER_VALUES scouted_values;  // through a scouting director's eyes; not stored
+    VALUE_PRICE_CACHE value_price_cache;  // not stored
 
     // Draft, career and morale block.
     uint8_t college = 0;

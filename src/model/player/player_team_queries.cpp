@@ -187,14 +187,25 @@ int32_t PLAYER::find_best_position(bool experienced_only)
 
 int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential) const
 {
+    const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+    const STARTER_BAR bar = starter_bar(for_league_id, potential, main);
+    return bar.grade >= 0 ? bar.grade : grade_against_bar(bar, potential);
+}
+
+STARTER_BAR PLAYER::starter_bar(int32_t for_league_id, bool potential, const LEAGUE* main) const
+{
+    STARTER_BAR bar;
     const int32_t stamina = internal_pitching_ratings_misc.stamina;
-    if (stamina < 25 || count_pitches(false) < 2)
-        return 0;
+    const int32_t pitch_count = count_pitches(false);
+    if (stamina < 25 || pitch_count < 2) {
+        bar.grade = 0;
+        return bar;
+    }
+    bar.grade = 1;
     if (stamina < 50)
-        return 1;
+        return bar;
     DATABASE* database = current_database;
-    LEAGUE* main = database ? DATABASE::get_main_league(database) : nullptr;
-    LEAGUE* league = nullptr;
+    const LEAGUE* league = nullptr;
     if (!potential && database) {
         const int32_t id = for_league_id != 0 ? for_league_id : league_id;
         league = id > 0 ? database->get_league(id) : nullptr;
@@ -202,7 +213,7 @@ int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential) 
     if (!league)
         league = main;
     if (!league || !main)
-        return 1;
+        return bar;
 
     int32_t b = round_to_int(0.65 * main->avg_rating_stuff);
     if (b == 0)
@@ -220,15 +231,25 @@ int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential) 
         b = 1;
 
     const PITCHING_RATINGS& own = potential ? internal_pitching_ratings_talent : internal_pitching_ratings_overall;
-    const PITCH_RATINGS& pitches = potential ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
     // A finesse pitcher gets by on control and movement: judge his pitches
     // against a threshold lowered by how far he beats the league there.
     const int32_t league_sum = main->avg_rating_control + main->avg_rating_movement;
     const int32_t own_sum = own.control + own.movement;
-    if ((count_pitches(false) > 2 || internal_pitching_ratings_pitches_talent.knuckleball != 0) &&
+    if ((pitch_count > 2 || internal_pitching_ratings_pitches_talent.knuckleball != 0) &&
         own.stuff < main->avg_rating_stuff && own_sum > league_sum && league_sum > 50)
         b = round_to_int(double(b) * league_sum / own_sum);
+    bar.grade = -1;
+    bar.good = b;
+    bar.level = level;
+    return bar;
+}
 
+int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
+{
+    const int32_t b = bar.good;
+    const int32_t level = bar.level;
+    const PITCH_RATINGS& pitches =
+        potential ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
     const double v = internal_pitching_ratings_misc.velocity;
     const int32_t half = b / 2;
     int32_t good = 0, decent = 0, usable = 0, sum = 0;

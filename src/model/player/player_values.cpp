@@ -3,6 +3,9 @@
 // compares. Runs daily for every player, so nothing here allocates.
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <type_traits>
 
 #include "model/database/database.h"
 #include "model/player/player.h"
@@ -18,6 +21,9 @@ constexpr double VALUE_AT_BATS = 550;
 constexpr double VALUE_LEAGUE_BABIP = 0.298;
 constexpr int32_t VALUE_MAX = 2500;
 
+// Keys are compared as bytes: a padding byte would make equal keys differ.
+static_assert(std::has_unique_object_representations_v<VALUE_PRICE_KEY>);
+
 int16_t to_i16(int32_t v) { return int16_t(std::clamp(v, -32768, 32767)); }
 
 int32_t veteran_tilt(const PLAYER& player, const COACH& coach)
@@ -26,20 +32,21 @@ int32_t veteran_tilt(const PLAYER& player, const COACH& coach)
 }
 
 // The talent value discounted for age past 29, averaged with the overall
-// value. x is the talent total before rounding.
+// value. x is the talent total before rounding. Only at 29 does the day of
+// the year decide whether he is past it.
 int16_t career_value_of(const PLAYER& player, int32_t talent_value, double x, int32_t overall_value)
 {
     const int32_t n = player.age;
-    double exact = n;
-    const WORLD* world = current_database ? current_database->world : nullptr;
+    bool past_29 = n > 29;
+    const WORLD* world = n == 29 && current_database ? current_database->world : nullptr;
     if (world && world->current_date.is_set() && player.date_of_birth.is_set()) {
         int32_t days = world->current_date.get_day_of_year() - player.date_of_birth.get_day_of_year();
         if (days < 0)
             days += 365;
-        exact = n + days / 365.0;
+        past_29 = days > 0;
     }
     int32_t reduced = talent_value;
-    if (exact > 29)
+    if (past_29)
         reduced = std::max(0, talent_value - round_to_int(x * (n - 29) / 7.0));
     return to_i16(std::clamp(round_to_int(0.5 * (reduced + overall_value)), 0, VALUE_MAX));
 }
@@ -63,42 +70,27 @@ double batting_value_of_rate(double rate)
     return std::clamp(v, 0.0, double(VALUE_MAX));
 }
 
-void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role)
-{
-    const bool own = block == nullptr || block == &values;
-    PLAYER_VALUES& out = own ? values : *block;
-    const PLAYER_VALUES kept = values;
-    out = PLAYER_VALUES();
-    if (own) {
-        out.stats_value = kept.stats_value;
-        out.pitching_stats_value = kept.pitching_stats_value;
-        out.stats_mod = kept.stats_mod;
-        out.season_performance = kept.season_performance;
-    }
-    // Another block takes the blend without leaving its traces in his own
-    // stats part.
-    auto blend = [&](int32_t ratings_value, int32_t kind) -> int16_t {
-        if (own)
-            return calc_performance_values(ratings_value, false, kind);
-        const uint8_t flags[2] = {stats_value_computed, pitching_stats_value_computed};
-        const PLAYER_VALUES before = values;
-        const int16_t result = calc_performance_values(ratings_value, false, kind);
-        stats_value_computed = flags[0];
-        pitching_stats_value_computed = flags[1];
-        values = before;
-        return result;
-    };
+namespace {
 
-    if (position == 1) {
-        const PITCHING_MISC_RATINGS& misc = internal_pitching_ratings_misc;
-        const PITCH_RATINGS& pitches = use_listed ? pitching_ratings_pitches : internal_pitching_ratings_pitches;
+// The ratings side of the block: everything but the blends with the stats
+// part, which the caller adds. Reads only what VALUE_PRICE_KEY holds when
+// coach is null, use_listed and by_role false.
+void price_values(const PLAYER& player, const COACH* coach, bool use_listed, bool by_role,
+                  const STARTER_BAR (&bars)[2], VALUE_PRICES& prices)
+{
+    prices = VALUE_PRICES();
+    PLAYER_VALUES& out = prices.block;
+    if (player.position == 1) {
+        const PITCHING_MISC_RATINGS& misc = player.internal_pitching_ratings_misc;
+        const PITCH_RATINGS& pitches =
+            use_listed ? player.pitching_ratings_pitches : player.internal_pitching_ratings_pitches;
         const PITCH_RATINGS& talent_pitches =
-            use_listed ? pitching_ratings_pitches_talent : internal_pitching_ratings_pitches_talent;
+            use_listed ? player.pitching_ratings_pitches_talent : player.internal_pitching_ratings_pitches_talent;
         const PITCHING_RATINGS* groups[6] = {
-            use_listed ? &pitching_ratings_overall : &internal_pitching_ratings_overall,
-            use_listed ? &pitching_ratings_vsl : &internal_pitching_ratings_vsl,
-            use_listed ? &pitching_ratings_vsr : &internal_pitching_ratings_vsr,
-            use_listed ? &pitching_ratings_talent : &internal_pitching_ratings_talent,
+            use_listed ? &player.pitching_ratings_overall : &player.internal_pitching_ratings_overall,
+            use_listed ? &player.pitching_ratings_vsl : &player.internal_pitching_ratings_vsl,
+            use_listed ? &player.pitching_ratings_vsr : &player.internal_pitching_ratings_vsr,
+            use_listed ? &player.pitching_ratings_talent : &player.internal_pitching_ratings_talent,
             nullptr,
             nullptr};
         for (int32_t step = 1; step <= 6; ++step) {
@@ -107,21 +99,21 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
                 group = *groups[step - 1];
             } else {
                 group = step == 5 ? *groups[0] : *groups[3];
-                const int32_t stuff = calc_pitch_block_stuff(step == 5 ? pitches : talent_pitches, true);
+                const int32_t stuff = player.calc_pitch_block_stuff(step == 5 ? pitches : talent_pitches, true);
                 group.stuff = uint8_t(std::clamp(stuff, 0, 255));
             }
             PITCHING_RATES rates;
-            pitching_ratings_to_rates(group, rates, *this, VALUE_AT_BATS, false, false, VALUE_LEAGUE_BABIP);
+            pitching_ratings_to_rates(group, rates, player, VALUE_AT_BATS, false, false, VALUE_LEAGUE_BABIP);
             const double d = pitch_value_of_era(rates.era);
             switch (step) {
             case 1:
                 out.pitching_value_ratings = to_i16(round_to_int(std::max(d, 0.0)));
-                out.pitching_value = blend(round_to_int(std::max(d, 0.0)), PITCHING_KIND);
+                prices.blend_inputs[0] = round_to_int(std::max(d, 0.0));
                 break;
             case 2: out.pitching_value_vsl = to_i16(round_to_int(d)); break;
             case 3: out.pitching_value_vsr = to_i16(round_to_int(d)); break;
             case 4: out.pitching_value_talent = to_i16(round_to_int(d)); break;
-            case 5: out.relief_value = blend(round_to_int(std::max(d, 0.0)), PITCHING_KIND); break;
+            case 5: prices.blend_inputs[2] = round_to_int(std::max(d, 0.0)); break;
             default: out.relief_value_talent = to_i16(round_to_int(d)); break;
             }
             if (step >= 5)
@@ -131,13 +123,14 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
             if (coach) {
                 f = round_to_int(f * (1 - coach->favor_pitching_to_hitting / 100.0));
                 if (step == 1)
-                    f = round_to_int(f * (1 + veteran_tilt(*this, *coach) / 100.0));
+                    f = round_to_int(f * (1 + veteran_tilt(player, *coach) / 100.0));
                 if (f < 0)
                     f = 0;
             }
             if (step == 1 || step == 4) {
-                const int32_t grade = rate_as_starting_pitcher(0, step == 4);
-                const bool starter = by_role ? role == 11 : grade >= 3;
+                const STARTER_BAR& bar = bars[step == 4 ? 1 : 0];
+                const int32_t grade = bar.grade >= 0 ? bar.grade : player.grade_against_bar(bar, step == 4);
+                const bool starter = by_role ? player.role == 11 : grade >= 3;
                 if (starter) {
                     f += misc.stamina * 0.25;
                     if (grade == 3)
@@ -158,14 +151,14 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
             }
             switch (step) {
             case 1:
-                out.overall_value = blend(round_to_int(f), TOTAL_KIND);
+                prices.blend_inputs[1] = round_to_int(f);
                 out.ratings_value = to_i16(round_to_int(f));
                 break;
             case 2: out.overall_value_vsl = to_i16(round_to_int(f)); break;
             case 3: out.overall_value_vsr = to_i16(round_to_int(f)); break;
             default:
                 out.talent_value = to_i16(round_to_int(f));
-                out.career_value = career_value_of(*this, out.talent_value, f, out.overall_value);
+                prices.career_total = f;
                 break;
             }
         }
@@ -173,7 +166,7 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
     }
 
     // Defence: the best of infield, catcher and outfield; ties go in that order.
-    const FIELDING_RATINGS& fr = use_listed ? fielding_ratings : internal_fielding_ratings;
+    const FIELDING_RATINGS& fr = use_listed ? player.fielding_ratings : player.internal_fielding_ratings;
     const double infield =
         fr.infield_error * 0.1 + fr.infield_range * 0.7 + fr.infield_arm * 0.1 + fr.turn_doubleplay * 0.1;
     const double catcher = fr.catcher_ability * 0.7 + fr.catcher_arm * 0.3;
@@ -187,9 +180,9 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
         defence = round_to_int(outfield * 1.3);
 
     // Running, always from the internal ratings.
-    const int32_t s = internal_running_ratings.speed;
-    const int32_t t = internal_running_ratings.stealing;
-    const int32_t b = internal_running_ratings.baserunning;
+    const int32_t s = player.internal_running_ratings.speed;
+    const int32_t t = player.internal_running_ratings.stealing;
+    const int32_t b = player.internal_running_ratings.baserunning;
     const int32_t base = s < 100 ? round_to_int(s * 0.12) : round_to_int((s - 100) / 1.7 + 12);
     int32_t caught = round_to_int(base * (100 - ((t - 100) * 0.3 + 66)) / 100);
     int32_t stolen = base;
@@ -204,10 +197,10 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
     const double leadoff_bonus = (stolen - caught) / 250.0;
 
     const BATTING_RATINGS* groups[4] = {
-        use_listed ? &batting_ratings_overall : &internal_batting_ratings_overall,
-        use_listed ? &batting_ratings_vsl : &internal_batting_ratings_vsl,
-        use_listed ? &batting_ratings_vsr : &internal_batting_ratings_vsr,
-        use_listed ? &batting_ratings_talent : &internal_batting_ratings_talent};
+        use_listed ? &player.batting_ratings_overall : &player.internal_batting_ratings_overall,
+        use_listed ? &player.batting_ratings_vsl : &player.internal_batting_ratings_vsl,
+        use_listed ? &player.batting_ratings_vsr : &player.internal_batting_ratings_vsr,
+        use_listed ? &player.batting_ratings_talent : &player.internal_batting_ratings_talent};
     for (int32_t step = 0; step < 4; ++step) {
         BATTING_RATINGS group = *groups[step];
         if (coach) {
@@ -225,7 +218,7 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
             group.eye = uint8_t(eye);
         }
         BATTING_RATES rates;
-        batting_ratings_to_rates(*this, rates, group, VALUE_AT_BATS, false);
+        batting_ratings_to_rates(player, rates, group, VALUE_AT_BATS, false);
         const double w = rates.walks * 0.72 + rates.hit_by_pitch * 0.75 +
                          (rates.hits - rates.doubles - rates.triples - rates.home_runs - stolen - caught) * 0.9 +
                          (rates.doubles + stolen) * 1.24 + rates.triples * 1.56 + rates.home_runs * 1.95;
@@ -240,14 +233,14 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
             const int32_t hitting = round_to_int(v * (1 + coach->favor_pitching_to_hitting / 100.0));
             const int32_t fielding =
                 round_to_int(defence * (1 + round_to_int(-5.0 * coach->favor_defense_to_offense) / 100.0));
-            total = round_to_int((hitting + fielding) * (1 + veteran_tilt(*this, *coach) / 100.0));
+            total = round_to_int((hitting + fielding) * (1 + veteran_tilt(player, *coach) / 100.0));
         }
         total = std::clamp(total, 0, VALUE_MAX);
 
         switch (step) {
         case 0:
-            out.offensive_value = blend(round_to_int(v), TOTAL_KIND);
-            out.overall_value = blend(total, TOTAL_KIND);
+            prices.blend_inputs[0] = round_to_int(v);
+            prices.blend_inputs[1] = total;
             out.ratings_value = to_i16(total);
             break;
         case 1:
@@ -263,8 +256,90 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
         default:
             out.offensive_value_talent = to_i16(round_to_int(v));
             out.talent_value = to_i16(total);
-            out.career_value = career_value_of(*this, total, total, out.overall_value);
+            prices.career_total = total;
             break;
         }
     }
+}
+
+}  // namespace
+
+void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role)
+{
+    const bool own = block == nullptr || block == &values;
+    STARTER_BAR bars[2];
+    if (position == 1) {
+        const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+        bars[0] = starter_bar(0, false, main);
+        bars[1] = starter_bar(0, true, main);
+    }
+
+    VALUE_PRICES fresh;
+    const VALUE_PRICES* prices = &fresh;
+    if (own && !coach && !use_listed && !by_role) {
+        VALUE_PRICE_KEY key;
+        key.triples_share_bits = std::bit_cast<uint64_t>(triples_share);
+        key.bars[0] = bars[0];
+        key.bars[1] = bars[1];
+        key.batting[0] = internal_batting_ratings_overall;
+        key.batting[1] = internal_batting_ratings_vsl;
+        key.batting[2] = internal_batting_ratings_vsr;
+        key.batting[3] = internal_batting_ratings_talent;
+        key.pitching[0] = internal_pitching_ratings_overall;
+        key.pitching[1] = internal_pitching_ratings_vsl;
+        key.pitching[2] = internal_pitching_ratings_vsr;
+        key.pitching[3] = internal_pitching_ratings_talent;
+        key.pitches[0] = internal_pitching_ratings_pitches;
+        key.pitches[1] = internal_pitching_ratings_pitches_talent;
+        key.height = height;
+        key.fielding = internal_fielding_ratings;
+        key.running = internal_running_ratings;
+        key.misc = internal_pitching_ratings_misc;
+        key.position = position;
+        key.throws = throws;
+        VALUE_PRICE_CACHE& cache = value_price_cache;
+        if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0) {
+            price_values(*this, nullptr, false, false, bars, cache.prices);
+            cache.key = key;
+            cache.valid = true;
+        }
+        prices = &cache.prices;
+    } else {
+        price_values(*this, coach, use_listed, by_role, bars, fresh);
+    }
+
+    PLAYER_VALUES& out = own ? values : *block;
+    const PLAYER_VALUES kept = values;
+    out = prices->block;
+    if (own) {
+        out.stats_value = kept.stats_value;
+        out.pitching_stats_value = kept.pitching_stats_value;
+        out.stats_mod = kept.stats_mod;
+        out.season_performance = kept.season_performance;
+    }
+    // Another block takes the blend without leaving its traces in his own
+    // stats part.
+    auto blend = [&](int32_t ratings_value, int32_t kind) -> int16_t {
+        if (own)
+            return calc_performance_values(ratings_value, false, kind);
+        const uint8_t flags[2] = {stats_value_computed, pitching_stats_value_computed};
+        const PLAYER_VALUES before = values;
+        const int16_t result = calc_performance_values(ratings_value, false, kind);
+        stats_value_computed = flags[0];
+        pitching_stats_value_computed = flags[1];
+        values = before;
+        return result;
+    };
+    // In this order: the first blend of a kind may compute and store that
+    // kind's stats part, which the later ones read.
+    const int32_t* inputs = prices->blend_inputs;
+    if (position == 1) {
+        out.pitching_value = blend(inputs[0], PITCHING_KIND);
+        out.overall_value = blend(inputs[1], TOTAL_KIND);
+        out.relief_value = blend(inputs[2], PITCHING_KIND);
+    } else {
+        out.offensive_value = blend(inputs[0], TOTAL_KIND);
+        out.overall_value = blend(inputs[1], TOTAL_KIND);
+    }
+    out.career_value = career_value_of(*this, out.talent_value, prices->career_total, out.overall_value);
 }

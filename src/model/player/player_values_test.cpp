@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 #include "model/player/player.h"
 #include "model/player/player_values.h"
+#include "model/player/stats_test_league.h"
 #include "model/player/test_player.h"
 #include "model/staff/coach.h"
 
@@ -150,6 +153,113 @@ TEST(PlayerValues, CoachTiltsThePitchingTotal)
     p.age = 27;
     p.calc_values(&coach);
     EXPECT_LT(p.values.ratings_value, plain);
+}
+
+// The daily pricing is kept and reused while nothing it reads changes. A
+// world with a main league and a minor league of its own, where the bar his
+// pitches are graded against matters: after each change the kept pricing
+// must give what a fresh one gives, and the change must move his values
+// (else the case proves nothing).
+class PlayerValuePricing : public StatsTestLeague {
+protected:
+    static constexpr int32_t MINOR_ID = 6;
+
+    void SetUp() override
+    {
+        StatsTestLeague::SetUp();
+        league->league_level = 1;
+        league->avg_rating_stuff = 100;
+        league->avg_rating_control = 100;
+        league->avg_rating_movement = 100;
+        minor = new LEAGUE;
+        minor->league_id = MINOR_ID;
+        minor->league_level = 2;
+        minor->season_year = CURRENT_YEAR;
+        database.world->leagues.add(minor);
+    }
+
+    // Every field, as bytes: the block has no padding.
+    static bool same(const PLAYER_VALUES& a, const PLAYER_VALUES& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+    LEAGUE* minor = nullptr;
+};
+
+TEST_F(PlayerValuePricing, AKeptPricingNeverOutlivesWhatItWasPricedFrom)
+{
+    using CHANGE = std::function<void(PLAYER&, LEAGUE& main, LEAGUE& minor)>;
+    const struct {
+        const char* name;
+        bool pitcher;
+        CHANGE change;
+        uint8_t pitch = 80;  // his three pitches: the bar's cases need ones near it
+    } cases[] = {
+        {"overall control", true, [](auto& p, auto&, auto&) { p.internal_pitching_ratings_overall.control += 40; }},
+        {"control vs left", true, [](auto& p, auto&, auto&) { p.internal_pitching_ratings_vsl.control += 40; }},
+        {"movement vs right", true, [](auto& p, auto&, auto&) { p.internal_pitching_ratings_vsr.movement += 40; }},
+        {"talent movement", true, [](auto& p, auto&, auto&) { p.internal_pitching_ratings_talent.movement += 40; }},
+        {"stamina", true, [](auto& p, auto&, auto&) { p.internal_pitching_ratings_misc.stamina = 30; }},
+        {"velocity", true, [](auto& p, auto&, auto&) { p.internal_pitching_ratings_misc.velocity = 16; }},
+        {"hold", true, [](auto& p, auto&, auto&) { p.internal_pitching_ratings_misc.hold = 100; }},
+        {"ground/fly", true, [](auto& p, auto&, auto&) { p.internal_pitching_ratings_misc.ground_fly = 70; }},
+        {"a pitch", true, [](auto& p, auto&, auto&) { p.internal_pitching_ratings_pitches.curveball = 200; }},
+        {"a talent pitch", true,
+         [](auto& p, auto&, auto&) { p.internal_pitching_ratings_pitches_talent.sinker = 200; }},
+        {"throwing hand", true, [](auto& p, auto&, auto&) { p.throws = 2; }},
+        {"main league's stuff", true, [](auto&, auto& main, auto&) { main.avg_rating_stuff = 400; }},
+        {"minor league's equivalency", true, [](auto&, auto&, auto& minor) { minor.ml_equivalencies_k = 4.0; }},
+        {"minor league's level", true, [](auto&, auto&, auto& minor) { minor.league_level = 6; }, 50},
+        {"his league", true, [](auto& p, auto&, auto&) { p.league_id = 0; }, 60},
+        {"turned batter", true, [](auto& p, auto&, auto&) { p.position = 6; }},
+        {"pitcher's stats part", true, [](auto& p, auto&, auto&) { p.values.pitching_stats_value = 500; }},
+        {"overall eye", false, [](auto& p, auto&, auto&) { p.internal_batting_ratings_overall.eye += 40; }},
+        {"eye vs left", false, [](auto& p, auto&, auto&) { p.internal_batting_ratings_vsl.eye += 40; }},
+        {"power vs right", false, [](auto& p, auto&, auto&) { p.internal_batting_ratings_vsr.power += 40; }},
+        {"talent gap", false, [](auto& p, auto&, auto&) { p.internal_batting_ratings_talent.gap += 40; }},
+        {"catcher ability", false, [](auto& p, auto&, auto&) { p.internal_fielding_ratings.catcher_ability = 200; }},
+        {"infield range", false, [](auto& p, auto&, auto&) { p.internal_fielding_ratings.infield_range = 150; }},
+        {"speed", false, [](auto& p, auto&, auto&) { p.internal_running_ratings.speed = 180; }},
+        {"stealing", false, [](auto& p, auto&, auto&) { p.internal_running_ratings.stealing = 160; }},
+        {"baserunning", false, [](auto& p, auto&, auto&) { p.internal_running_ratings.baserunning = 160; }},
+        {"triples share", false, [](auto& p, auto&, auto&) { p.triples_share = 0.4; }},
+        {"age", false, [](auto& p, auto&, auto&) { p.age = 34; }},
+        {"batter's stats part", false, [](auto& p, auto&, auto&) { p.values.stats_value = 500; }},
+    };
+    for (const auto& c : cases) {
+        league->avg_rating_stuff = 100;
+        minor->ml_equivalencies_k = 1.0;
+        minor->league_level = 2;
+        PLAYER p;
+        TEST_PLAYER_PROFILE profile;
+        if (c.pitcher) {
+            profile.position = 1;
+            profile.stamina = 80;
+            profile.pitches = {c.pitch, c.pitch, 0, 0, 0, c.pitch};
+            profile.velocity = 12;
+        }
+        make_test_player(p, profile);
+        p.age = 27;
+        p.league_id = MINOR_ID;
+        p.stats_value_computed = 1;
+        p.pitching_stats_value_computed = 1;
+        p.values.stats_mod = 50;
+        p.calc_values();
+        const PLAYER_VALUES before = p.values;
+        // A coach's pricing in between is priced apart and must not be kept.
+        COACH coach;
+        coach.favor_pitching_to_hitting = 20;
+        coach.favor_speed_to_power = 5;
+        PLAYER_VALUES coached;
+        p.calc_values(&coach, &coached);
+
+        c.change(p, *league, *minor);
+        p.calc_values();
+        const PLAYER_VALUES kept = p.values;
+        p.value_price_cache.valid = false;
+        p.calc_values();
+        EXPECT_TRUE(same(kept, p.values)) << c.name << ": overall " << kept.overall_value << " kept, "
+                                          << p.values.overall_value << " fresh";
+        EXPECT_FALSE(same(before, p.values)) << c.name << " moved nothing";
+    }
 }
 
 }  // namespace
