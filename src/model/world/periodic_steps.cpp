@@ -14,6 +14,7 @@
 #include "model/mail/news.h"
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
+#include "model/player/stat_records.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/scouted_ratings.h"
@@ -25,6 +26,7 @@
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/kelm_string.h"
+#include "platform/prefetch.h"
 #include "platform/progress_dialog.h"
 #include "platform/ptrarray.h"
 #include "platform/txt_file_cache.h"
@@ -167,6 +169,45 @@ void WORLD::normalise_evaluation_weights()
     settings.normalize_evaluation_weights();
 }
 
+namespace {
+
+// The pass waits on memory far more than it computes: each player is a
+// large record, and his season lines lie elsewhere on the heap. Six steps
+// ahead it starts loading a player, three ahead the list of the lines his
+// season performance walks (his record has arrived by then), one ahead the
+// lines themselves.
+constexpr int32_t PLAYER_AHEAD = 6;
+constexpr int32_t LINE_LIST_AHEAD = 3;
+constexpr int32_t LINES_AHEAD = 1;
+
+struct PERFORMANCE_LINES {
+    const PTRARRAY* lines = nullptr;
+    size_t line_size = 0;
+};
+
+PERFORMANCE_LINES performance_lines_at(const PTRARRAY& players, int32_t i)
+{
+    if (i >= players.count || players.data[i] == nullptr)
+        return {};
+    const auto* player = static_cast<const PLAYER*>(players.data[i]);
+    if (player->position == 1)
+        return {&player->pitching_lines, sizeof(BASIC_PITCHING_STATS)};
+    return {&player->batting_lines, sizeof(BASIC_BATTING_STATS)};
+}
+
+void prefetch_ahead(const PTRARRAY& players, int32_t i)
+{
+    if (i + PLAYER_AHEAD < players.count)
+        prefetch_bytes(players.data[i + PLAYER_AHEAD], sizeof(PLAYER));
+    if (const PERFORMANCE_LINES list = performance_lines_at(players, i + LINE_LIST_AHEAD); list.lines)
+        prefetch_bytes(list.lines->data, list.lines->count * sizeof(void*));
+    if (const PERFORMANCE_LINES list = performance_lines_at(players, i + LINES_AHEAD); list.lines)
+        for (int32_t k = 0; k < list.lines->count; ++k)
+            prefetch_bytes(list.lines->data[k], list.line_size);
+}
+
+}  // namespace
+
 void WORLD::update_players_daily()
 {
     if (database == nullptr)
@@ -183,6 +224,7 @@ void WORLD::update_players_daily()
 
     for (int32_t i = 0; i < n; ++i) {
         auto* player = item_at<PLAYER>(players, i);
+        prefetch_ahead(players, i);
         if (!is_active_person(player))
             continue;
         observe_world_step("PLAYER::daily_update", player->id);
