@@ -8,6 +8,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_statistics.h"
 #include "model/player/player_values.h"
 #include "model/player/rates.h"
 #include "model/player/stat_records.h"
@@ -142,7 +143,7 @@ double season_performance_dead_zone(double value)
     return value > 3 ? value - 3 : value < -3 ? value + 3 : 0.0;
 }
 
-double BATTING_STATS::estimate_runs_value() const
+static double estimate_runs(double avg, double obp, double slg, int32_t pa, int32_t sb, int32_t cs)
 {
     if (avg >= 1)
         return 0.0;
@@ -152,6 +153,8 @@ double BATTING_STATS::estimate_runs_value() const
                         20.365388352373227;
     return runs * pa / 650 + (sb - 2 * cs) * 0.3;
 }
+
+double BATTING_STATS::estimate_runs_value() const { return estimate_runs(avg, obp, slg, pa, sb, cs); }
 
 // One season's figures at one level, the same for both kinds of value.
 struct SEASON_LEVEL {
@@ -166,71 +169,179 @@ struct SEASON_FIGURES {
     int32_t best_position = 3;  // a batter's, for his league's value base
 };
 
-// Sums each of the last three seasons by level once; both kinds price the
-// same figures, so the day's recompute of both needs one pass.
+// What one season at one level sums from the lines, in the order the
+// season totals add them.
+struct LEVEL_SUMS {
+    bool present = false;  // any line of the season and level, of any split
+    int32_t league_id = 0; // of the last line summed, as a total takes it
+    double war = 0.0;
+    PITCHING_FIP_COUNTS pitching;
+    BATTING_RUN_COUNTS batting;
+};
+
+// The figures of one season at one level from the player's whole season
+// totals, the way every other statistic sums them.
+static void figure_from_totals(PLAYER& player, int32_t year, int32_t level, SEASON_LEVEL& figure)
+{
+    if (player.position == 1) {
+        const double war = player.calc_pitching_war(year, 0, level, 0, -1);
+        player.calc_pitching_stats_for_year(year, 0, 0, -1, level);
+        PITCHING_STATS& line = player.pitching_totals;
+        if (line.ip == 0 && line.ipf == 0)
+            return;
+        line.calc_rates();
+        figure.time = line.ip + line.ipf * 0.3333;
+        double runs = war * 10;
+        if (runs == 0)
+            runs = (line.ip + line.ipf * 0.333) / 9 * (5.2 - line.fip);
+        figure.percent = std::clamp(runs / figure.time * 230, -50.0, 100.0);
+        figure.league = find_league(line.league_id);
+    } else {
+        player.calc_batting_stats_for_year(year, 0, 0, -1, level);
+        BATTING_STATS& line = player.batting_totals;
+        if (line.pa <= 0)
+            return;
+        line.calc_rates();
+        figure.time = line.pa;
+        const double runs = line.vorp != 0 ? line.vorp : line.estimate_runs_value();
+        figure.percent = std::clamp(runs / line.pa * 600, -50.0, 100.0);
+        figure.league = find_league(line.league_id);
+    }
+    figure.counted = true;
+}
+
+// The season totals as figure_from_totals leaves them.
+static void hold_season_totals(PLAYER& player, int32_t year, int32_t level)
+{
+    if (player.position == 1) {
+        player.calc_pitching_stats_for_year(year, 0, 0, -1, level);
+        if (player.pitching_totals.ip != 0 || player.pitching_totals.ipf != 0)
+            player.pitching_totals.calc_rates();
+    } else {
+        player.calc_batting_stats_for_year(year, 0, 0, -1, level);
+        if (player.batting_totals.pa > 0)
+            player.batting_totals.calc_rates();
+    }
+}
+
+// The same figures from the few sums they read; false where the sums alone
+// cannot tell what the totals would hold (rates a total kept from an
+// earlier line).
+static bool figure_from_sums(bool pitcher, const LEVEL_SUMS& sums, SEASON_LEVEL& figure)
+{
+    if (pitcher) {
+        const PITCHING_FIP_COUNTS& line = sums.pitching;
+        if (line.ip == 0 && line.ipf == 0)
+            return true;
+        double fip = 0.0;
+        if (!line.fip(&fip))
+            return false;
+        figure.time = line.ip + line.ipf * 0.3333;
+        double runs = sums.war * 10;
+        if (runs == 0)
+            runs = (line.ip + line.ipf * 0.333) / 9 * (5.2 - fip);
+        figure.percent = std::clamp(runs / figure.time * 230, -50.0, 100.0);
+    } else {
+        const BATTING_RUN_COUNTS& line = sums.batting;
+        if (line.pa <= 0)
+            return true;
+        double runs = line.vorp;
+        if (runs == 0) {
+            double avg = 0.0, obp = 0.0, slg = 0.0;
+            if (!line.rates(&avg, &obp, &slg))
+                return false;
+            runs = estimate_runs(avg, obp, slg, line.pa, line.sb, line.cs);
+        }
+        figure.time = line.pa;
+        figure.percent = std::clamp(runs / line.pa * 600, -50.0, 100.0);
+    }
+    figure.league = find_league(sums.league_id);
+    figure.counted = true;
+    return true;
+}
+
+// Sums each of the last three seasons by level in one walk over the lines;
+// both kinds price the same figures, so the day's recompute of both needs
+// one pass.
 static void gather_season_figures(PLAYER& player, int32_t year, SEASON_FIGURES& figures)
 {
     const bool pitcher = player.position == 1;
-    // Which seasons and levels have lines at all: only those are summed.
-    uint32_t present[3] = {};
+    LEVEL_SUMS sums[3][VALUE_LEVELS + 1];
+    // A season year of 0 asks the totals for every year: only they answer.
+    const bool by_walk = year < 0 || year > 2;
     const PTRARRAY& lines = pitcher ? player.pitching_lines : player.batting_lines;
-    for (int32_t i = 0; i < lines.count; ++i) {
-        int32_t line_year, level;
+    for (int32_t i = lines.count - 1; i >= 0; --i) {
+        int32_t line_year, level, split;
         if (pitcher) {
             const auto* line = static_cast<const BASIC_PITCHING_STATS*>(lines.get(i));
             line_year = line->year;
             level = line->level_id;
+            split = line->split_id;
         } else {
             const auto* line = static_cast<const BASIC_BATTING_STATS*>(lines.get(i));
             line_year = line->year;
             level = line->level_id;
+            split = line->split_id;
         }
         const int32_t k = year - line_year;
-        if (k >= 0 && k < 3 && level >= 1 && level <= VALUE_LEVELS)
-            present[k] |= 1u << level;
+        if (k < 0 || k >= 3 || level < 1 || level > VALUE_LEVELS)
+            continue;
+        LEVEL_SUMS& sum = sums[k][level];
+        sum.present = true;
+        if (!by_walk || (split != 0 && split != 1))
+            continue;
+        sum.league_id = pitcher ? static_cast<const BASIC_PITCHING_STATS*>(lines.get(i))->league_id
+                                : static_cast<const BASIC_BATTING_STATS*>(lines.get(i))->league_id;
+        if (pitcher) {
+            const auto& line = *static_cast<const BASIC_PITCHING_STATS*>(lines.get(i));
+            sum.pitching.add(line);
+            if (split == 1 && line.g > 0)
+                sum.war += calc_stored_pitching_line_war(line, -1);
+        } else {
+            sum.batting.add(*static_cast<const BASIC_BATTING_STATS*>(lines.get(i)));
+        }
     }
-    if (!pitcher && (present[0] | present[1] | present[2]) != 0) {
+
+    int32_t last_k = -1, last_level = 0;
+    for (int32_t k = 0; k < 3; ++k)
+        for (int32_t level = 1; level <= VALUE_LEVELS; ++level)
+            if (sums[k][level].present) {
+                last_k = k;
+                last_level = level;
+            }
+    if (last_k < 0)
+        return;
+    if (!pitcher) {
         const int32_t position = player.find_best_position(false);
         figures.best_position = position == 10 || position < 1 || position > 10 ? 3 : position;
     }
+    for (int32_t k = 0; k < 3; ++k)
+        for (int32_t level = 1; level <= VALUE_LEVELS; ++level)
+            if (sums[k][level].present)
+                if (!by_walk || !figure_from_sums(pitcher, sums[k][level], figures.level[k][level]))
+                    figure_from_totals(player, year - k, level, figures.level[k][level]);
+    // Steps later in the day read the season totals the player holds (a
+    // retiring pitcher's role): they keep holding the last season and level
+    // summed, as when every season went through them.
+    if (by_walk)
+        hold_season_totals(player, year - last_k, last_level);
+}
 
-    for (int32_t k = 0; k < 3; ++k) {
-        for (int32_t level = 1; level <= VALUE_LEVELS; ++level) {
-            if ((present[k] & (1u << level)) == 0)
-                continue;
-            SEASON_LEVEL& figure = figures.level[k][level];
-            if (pitcher) {
-                const double war = player.calc_pitching_war(year - k, 0, level, 0, -1);
-                player.calc_pitching_stats_for_year(year - k, 0, 0, -1, level);
-                PITCHING_STATS& line = player.pitching_totals;
-                if (line.ip == 0 && line.ipf == 0)
-                    continue;
-                line.calc_rates();
-                figure.time = line.ip + line.ipf * 0.3333;
-                double runs = war * 10;
-                if (runs == 0)
-                    runs = (line.ip + line.ipf * 0.333) / 9 * (5.2 - line.fip);
-                figure.percent = std::clamp(runs / figure.time * 230, -50.0, 100.0);
-                figure.league = find_league(line.league_id);
-            } else {
-                player.calc_batting_stats_for_year(year - k, 0, 0, -1, level);
-                BATTING_STATS& line = player.batting_totals;
-                if (line.pa <= 0)
-                    continue;
-                line.calc_rates();
-                figure.time = line.pa;
-                const double runs = line.vorp != 0 ? line.vorp : line.estimate_runs_value();
-                figure.percent = std::clamp(runs / line.pa * 600, -50.0, 100.0);
-                figure.league = find_league(line.league_id);
-            }
-            figure.counted = true;
-        }
-    }
+// The league whose grade as a starter prices a pitcher's value of the
+// kind: the main league for the pitching kind, his own (0) otherwise.
+static int32_t grade_league_id(int32_t kind)
+{
+    if (kind == PLAYER::PITCHING_KIND)
+        if (const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr)
+            return main->league_id;
+    return 0;
 }
 
 // The stats part of one kind: the three seasons' values and the weights
-// left to them after short seasons passed theirs on.
-static void compute_stats_part(PLAYER& player, int32_t kind, const SEASON_FIGURES& figures, STATS_PART& part)
+// left to them after short seasons passed theirs on. league is his value
+// league; grade, a pitcher's grade as a starter for the kind.
+static void compute_stats_part(const PLAYER& player, int32_t kind, const LEAGUE* league, int32_t grade,
+                               const SEASON_FIGURES& figures, STATS_PART& part)
 {
     if (const WORLD* world = world_of()) {
         const WORLD_SETTINGS& s = world->settings;
@@ -239,20 +350,13 @@ static void compute_stats_part(PLAYER& player, int32_t kind, const SEASON_FIGURE
         part.weight[2] = s.two_years_ago_stats_weight;
         part.weight[3] = s.ratings_weight;
     }
-    const LEAGUE* league = value_league(player);
     const bool pitcher = player.position == 1;
     const int32_t games = games_per_team(league);
     double threshold = pitcher ? (games > 0 ? games : 150) : (games > 0 ? 3 * games : 500);
     int32_t role = ROLE_STARTER;
-    if (pitcher) {
-        int32_t grade_league = 0;
-        if (kind == PLAYER::PITCHING_KIND)
-            if (const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr)
-                grade_league = main->league_id;
-        if (player.rate_as_starting_pitcher(grade_league, false) < 3) {
-            role = ROLE_RELIEVER;
-            threshold = round_to_int(0.75 * threshold);
-        }
+    if (pitcher && grade < 3) {
+        role = ROLE_RELIEVER;
+        threshold = round_to_int(0.75 * threshold);
     }
 
     for (int32_t k = 0; k < 3; ++k) {
@@ -288,9 +392,11 @@ static void compute_stats_part(PLAYER& player, int32_t kind, const SEASON_FIGURE
             season_time += figure.time;
         }
         if (season_time > 0) {
+            // A level without figures adds a rounded 0.
             int32_t value = 0;
             for (int32_t level = 1; level <= VALUE_LEVELS; ++level)
-                value += round_to_int(level_value[level] * level_time[level] / season_time);
+                if (figures.level[k][level].counted)
+                    value += round_to_int(level_value[level] * level_time[level] / season_time);
             part.season_value[k] = value;
         }
         if (season_time < threshold) {
@@ -316,13 +422,29 @@ static int16_t store_stats_part(PLAYER& player, int32_t kind, const STATS_PART& 
 
 void PLAYER::recompute_performance_values()
 {
+    const LEAGUE* league = value_league(*this);
     SEASON_FIGURES figures;
-    gather_season_figures(*this, value_year(value_league(*this)), figures);
-    for (const int32_t kind : {TOTAL_KIND, PITCHING_KIND}) {
-        STATS_PART part;
-        compute_stats_part(*this, kind, figures, part);
-        store_stats_part(*this, kind, part, 0);
+    gather_season_figures(*this, value_year(league), figures);
+    const bool pitcher = position == 1;
+    const int32_t total_grade = pitcher ? rate_as_starting_pitcher(grade_league_id(TOTAL_KIND), false) : 0;
+    STATS_PART total;
+    compute_stats_part(*this, TOTAL_KIND, league, total_grade, figures, total);
+    store_stats_part(*this, TOTAL_KIND, total, 0);
+    // A batter's two kinds are priced alike, and so are a starter's by both
+    // grades; league 0 grades him in his own league.
+    if (pitcher) {
+        const int32_t grade_league = grade_league_id(PITCHING_KIND);
+        const int32_t grade = grade_league == 0 || grade_league == league_id
+                                  ? total_grade
+                                  : rate_as_starting_pitcher(grade_league, false);
+        if (grade < 3 || total_grade < 3) {
+            STATS_PART pitching;
+            compute_stats_part(*this, PITCHING_KIND, league, grade, figures, pitching);
+            store_stats_part(*this, PITCHING_KIND, pitching, 0);
+            return;
+        }
     }
+    store_stats_part(*this, PITCHING_KIND, total, 0);
 }
 
 int16_t PLAYER::calc_performance_values(int32_t ratings_value, bool recompute, int32_t kind)
@@ -333,10 +455,12 @@ int16_t PLAYER::calc_performance_values(int32_t ratings_value, bool recompute, i
     if (!recompute && computed)
         return int16_t(std::clamp(round_to_int(stored + ratings_value * (100 - values.stats_mod) / 100.0), -32768,
                                   32767));
+    const LEAGUE* league = value_league(*this);
     SEASON_FIGURES figures;
-    gather_season_figures(*this, value_year(value_league(*this)), figures);
+    gather_season_figures(*this, value_year(league), figures);
+    const int32_t grade = position == 1 ? rate_as_starting_pitcher(grade_league_id(kind), false) : 0;
     STATS_PART part;
-    compute_stats_part(*this, kind, figures, part);
+    compute_stats_part(*this, kind, league, grade, figures, part);
     return store_stats_part(*this, kind, part, ratings_value);
 }
 
