@@ -470,88 +470,139 @@ double PLAYER::calc_season_performance(int32_t year, int32_t level_id)
     return season_performance(year, level_id, &role);
 }
 
+// The league and park of the line before, kept for the next line: a
+// player's lines mostly name one league and team after another.
+struct LINE_PLACES {
+    int32_t league_id = 0;
+    const LEAGUE* league = nullptr;
+    int32_t team_id = 0;
+    const PARK* park = nullptr;
+    bool league_known = false;
+    bool park_known = false;
+
+    const LEAGUE* league_of(int32_t id)
+    {
+        if (!league_known || id != league_id) {
+            league_id = id;
+            league = find_league(id);
+            league_known = true;
+        }
+        return league;
+    }
+
+    const PARK* park_of(int32_t id)
+    {
+        if (!park_known || id != team_id) {
+            team_id = id;
+            park = park_of_team(id);
+            park_known = true;
+        }
+        return park;
+    }
+};
+
+// One regular-season pitching line's share of the season performance;
+// false for a line without innings.
+static bool pitching_line_performance(PLAYER& player, const BASIC_PITCHING_STATS& line, int32_t* role,
+                                      LINE_PLACES& places, double* share)
+{
+    if (line.ip <= 0 && line.ipf <= 0)
+        return false;
+    const LEAGUE* league = places.league_of(line.league_id);
+    double reference = 4.4;
+    if (league && league->season_pitching && league->season_pitching->bf >= 1000) {
+        reference = league->season_pitching->fip + 0.3;
+        if (reference < 1)
+            reference = 4.4;
+    }
+    PITCHING_RATES rates;
+    rates.at_bats = line.ab;
+    rates.plate_appearances = line.bf;
+    rates.hits = line.ha;
+    rates.home_runs = line.hra;
+    rates.walks = line.bb;
+    rates.strikeouts = line.k;
+    rates.hit_batsmen = line.hp;
+    rates.innings = line.ip;
+    if (const PARK* park = places.park_of(line.team_id))
+        remove_park_from_pitching_rates(*park, player, rates);
+    const double innings = rates.innings + line.ipf * 0.333;
+    if (innings <= 0)
+        return false;
+    const double fip =
+        ((rates.hit_batsmen + rates.walks - line.iw) * 3 + rates.home_runs * 13 - rates.strikeouts * 2) / innings +
+        3.2;
+    const bool relief = performance_role(player, role) == ROLE_RELIEVER || *role == ROLE_CLOSER;
+    if (relief)
+        reference -= 0.8;
+    const int32_t full = full_season_innings(league, !relief);
+    const double line_innings = line.ip + line.ipf * 0.333;
+    double g = (int32_t(line.w) - int32_t(line.l)) / 3 + (reference - fip) * 10;
+    g = std::clamp(g, -25.0, 25.0);
+    if (!relief || line_innings <= full)
+        g *= line_innings / full;
+    *share = g;
+    return true;
+}
+
+// The same for a batting line, batting at `at` of the league's lines;
+// false for a line without plate appearances.
+static bool batting_line_performance(const PLAYER& player, const BASIC_BATTING_STATS& line, int32_t at,
+                                     LINE_PLACES& places, double* share)
+{
+    if (line.pa <= 0)
+        return false;
+    const LEAGUE* league = places.league_of(line.league_id);
+    double reference = 0.74;
+    if (league && at >= 0 && at < LEAGUE_BATTING_LINES && league->season_batting[at] &&
+        league->season_batting[at]->pa >= 500 && league->season_batting[at]->ops >= 0.3)
+        reference = league->season_batting[at]->ops;
+    BATTING_RATES rates;
+    rates.at_bats = line.ab;
+    rates.plate_appearances = line.pa;
+    rates.hits = line.h;
+    rates.doubles = line.d;
+    rates.triples = line.t;
+    rates.home_runs = line.hr;
+    rates.walks = line.bb;
+    rates.strikeouts = line.k;
+    rates.hit_by_pitch = line.hp;
+    if (const PARK* park = places.park_of(line.team_id))
+        remove_park_from_batting_rates(*park, player, rates);
+    const double obp =
+        rates.plate_appearances > 0 ? (rates.hits + rates.walks + rates.hit_by_pitch) / rates.plate_appearances : 0;
+    const double slg =
+        rates.at_bats > 0 ? (rates.hits + rates.doubles + 2 * rates.triples + 3 * rates.home_runs) / rates.at_bats
+                          : 0;
+    const double full = full_season_plate_appearances(league) * (player.position == 2 ? 0.8 : 1.0);
+    *share = std::clamp(line.pa / full * (obp + slg - reference) * 75, -25.0, 25.0);
+    return true;
+}
+
+static int32_t batting_line_index(int32_t position) { return position > 10 ? 1 : position == 10 ? 3 : position; }
+
 double PLAYER::season_performance(int32_t year, int32_t level_id, int32_t* role_cache)
 {
-    const bool pitcher = position == 1;
+    LINE_PLACES places;
     double total = 0.0;
-    if (pitcher) {
-        int32_t& role = *role_cache;  // worked out at the first line that needs it
+    double share = 0.0;
+    if (position == 1) {
         for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
             const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
             if (line->year != year || line->split_id != 1 || (level_id != 0 && line->level_id != level_id))
                 continue;
-            if (line->ip <= 0 && line->ipf <= 0)
-                continue;
-            const LEAGUE* league = find_league(line->league_id);
-            double reference = 4.4;
-            if (league && league->season_pitching && league->season_pitching->bf >= 1000) {
-                reference = league->season_pitching->fip + 0.3;
-                if (reference < 1)
-                    reference = 4.4;
-            }
-            PITCHING_RATES rates;
-            rates.at_bats = line->ab;
-            rates.plate_appearances = line->bf;
-            rates.hits = line->ha;
-            rates.home_runs = line->hra;
-            rates.walks = line->bb;
-            rates.strikeouts = line->k;
-            rates.hit_batsmen = line->hp;
-            rates.innings = line->ip;
-            if (const PARK* park = park_of_team(line->team_id))
-                remove_park_from_pitching_rates(*park, *this, rates);
-            const double innings = rates.innings + line->ipf * 0.333;
-            if (innings <= 0)
-                continue;
-            const double fip =
-                ((rates.hit_batsmen + rates.walks - line->iw) * 3 + rates.home_runs * 13 - rates.strikeouts * 2) /
-                    innings +
-                3.2;
-            const bool relief = performance_role(*this, &role) == ROLE_RELIEVER || role == ROLE_CLOSER;
-            if (relief)
-                reference -= 0.8;
-            const int32_t full = full_season_innings(league, !relief);
-            const double line_innings = line->ip + line->ipf * 0.333;
-            double g = (int32_t(line->w) - int32_t(line->l)) / 3 + (reference - fip) * 10;
-            g = std::clamp(g, -25.0, 25.0);
-            if (!relief || line_innings <= full)
-                g *= line_innings / full;
-            total += g;
+            if (pitching_line_performance(*this, *line, role_cache, places, &share))
+                total += share;
         }
         return total;
     }
-    const int32_t at = position > 10 ? 1 : position == 10 ? 3 : position;
+    const int32_t at = batting_line_index(position);
     for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
         const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
         if (line->year != year || line->split_id != 1 || (level_id != 0 && line->level_id != level_id))
             continue;
-        if (line->pa <= 0)
-            continue;
-        const LEAGUE* league = find_league(line->league_id);
-        double reference = 0.74;
-        if (league && at >= 0 && at < LEAGUE_BATTING_LINES && league->season_batting[at] &&
-            league->season_batting[at]->pa >= 500 && league->season_batting[at]->ops >= 0.3)
-            reference = league->season_batting[at]->ops;
-        BATTING_RATES rates;
-        rates.at_bats = line->ab;
-        rates.plate_appearances = line->pa;
-        rates.hits = line->h;
-        rates.doubles = line->d;
-        rates.triples = line->t;
-        rates.home_runs = line->hr;
-        rates.walks = line->bb;
-        rates.strikeouts = line->k;
-        rates.hit_by_pitch = line->hp;
-        if (const PARK* park = park_of_team(line->team_id))
-            remove_park_from_batting_rates(*park, *this, rates);
-        const double obp =
-            rates.plate_appearances > 0 ? (rates.hits + rates.walks + rates.hit_by_pitch) / rates.plate_appearances : 0;
-        const double slg =
-            rates.at_bats > 0
-                ? (rates.hits + rates.doubles + 2 * rates.triples + 3 * rates.home_runs) / rates.at_bats
-                : 0;
-        const double full = full_season_plate_appearances(league) * (position == 2 ? 0.8 : 1.0);
-        total += std::clamp(line->pa / full * (obp + slg - reference) * 75, -25.0, 25.0);
+        if (batting_line_performance(*this, *line, at, places, &share))
+            total += share;
     }
     return total;
 }
@@ -591,11 +642,36 @@ double PLAYER::calc_current_season_performance()
     return calc_season_performance(year, 0);
 }
 
+// This season and the last from one walk over the lines, each summed in
+// the order season_performance sums it.
 void PLAYER::update_season_performance()
 {
     const int32_t year = value_year(value_league(*this));
     int32_t role = 0;
-    const double v = (2 * season_performance(year, 0, &role) + season_performance(year - 1, 0, &role)) / 3;
+    LINE_PLACES places;
+    double total[2] = {};
+    double share = 0.0;
+    if (position == 1) {
+        for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
+            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+            const int32_t k = year - line->year;
+            if ((k != 0 && k != 1) || line->split_id != 1)
+                continue;
+            if (pitching_line_performance(*this, *line, &role, places, &share))
+                total[k] += share;
+        }
+    } else {
+        const int32_t at = batting_line_index(position);
+        for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
+            const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+            const int32_t k = year - line->year;
+            if ((k != 0 && k != 1) || line->split_id != 1)
+                continue;
+            if (batting_line_performance(*this, *line, at, places, &share))
+                total[k] += share;
+        }
+    }
+    const double v = (2 * total[0] + total[1]) / 3;
     values.season_performance = season_performance_dead_zone(v);
 }
 
