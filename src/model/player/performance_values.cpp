@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -157,38 +158,54 @@ static double estimate_runs(double avg, double obp, double slg, int32_t pa, int3
 double BATTING_STATS::estimate_runs_value() const { return estimate_runs(avg, obp, slg, pa, sb, cs); }
 
 // One season's figures at one level, the same for both kinds of value.
+// Set only where its bit in SEASON_FIGURES::counted is.
 struct SEASON_LEVEL {
-    bool counted = false;
-    double time = 0.0;     // innings or plate appearances
-    double percent = 0.0;  // runs above replacement per unit of time, scaled
-    const LEAGUE* league = nullptr;
+    double time;     // innings or plate appearances
+    double percent;  // runs above replacement per unit of time, scaled
+    const LEAGUE* league;
 };
 
 struct SEASON_FIGURES {
+    uint32_t counted[3] = {};  // bit `level` of a season with figures there
     SEASON_LEVEL level[3][VALUE_LEVELS + 1];
     int32_t best_position = 3;  // a batter's, for his league's value base
 };
 
+// The levels whose bits are set, lowest first.
+template <typename VISIT>
+void for_each_level(uint32_t bits, VISIT visit)
+{
+    for (; bits != 0; bits &= bits - 1)
+        visit(__builtin_ctz(bits));
+}
+
 // What one season at one level sums from the lines, in the order the
 // season totals add them.
 struct LEVEL_SUMS {
-    bool present = false;  // any line of the season and level, of any split
     int32_t league_id = 0; // of the last line summed, as a total takes it
     double war = 0.0;
     PITCHING_FIP_COUNTS pitching;
     BATTING_RUN_COUNTS batting;
 };
 
+// A season and level's sums, set up only when a line first adds to them:
+// most players have lines at one or two of the 21.
+union LAZY_LEVEL_SUMS {
+    LAZY_LEVEL_SUMS() {}
+    LEVEL_SUMS sums;
+};
+
 // The figures of one season at one level from the player's whole season
-// totals, the way every other statistic sums them.
-static void figure_from_totals(PLAYER& player, int32_t year, int32_t level, SEASON_LEVEL& figure)
+// totals, the way every other statistic sums them; false where the
+// season has no innings or plate appearances there.
+static bool figure_from_totals(PLAYER& player, int32_t year, int32_t level, SEASON_LEVEL& figure)
 {
     if (player.position == 1) {
         const double war = player.calc_pitching_war(year, 0, level, 0, -1);
         player.calc_pitching_stats_for_year(year, 0, 0, -1, level);
         PITCHING_STATS& line = player.pitching_totals;
         if (line.ip == 0 && line.ipf == 0)
-            return;
+            return false;
         line.calc_rates();
         figure.time = line.ip + line.ipf * 0.3333;
         double runs = war * 10;
@@ -200,14 +217,14 @@ static void figure_from_totals(PLAYER& player, int32_t year, int32_t level, SEAS
         player.calc_batting_stats_for_year(year, 0, 0, -1, level);
         BATTING_STATS& line = player.batting_totals;
         if (line.pa <= 0)
-            return;
+            return false;
         line.calc_rates();
         figure.time = line.pa;
         const double runs = line.vorp != 0 ? line.vorp : line.estimate_runs_value();
         figure.percent = std::clamp(runs / line.pa * 600, -50.0, 100.0);
         figure.league = find_league(line.league_id);
     }
-    figure.counted = true;
+    return true;
 }
 
 // The season totals as figure_from_totals leaves them.
@@ -226,9 +243,10 @@ static void hold_season_totals(PLAYER& player, int32_t year, int32_t level)
 
 // The same figures from the few sums they read; false where the sums alone
 // cannot tell what the totals would hold (rates a total kept from an
-// earlier line).
-static bool figure_from_sums(bool pitcher, const LEVEL_SUMS& sums, SEASON_LEVEL& figure)
+// earlier line). *counted as figure_from_totals returns it.
+static bool figure_from_sums(bool pitcher, const LEVEL_SUMS& sums, SEASON_LEVEL& figure, bool* counted)
 {
+    *counted = false;
     if (pitcher) {
         const PITCHING_FIP_COUNTS& line = sums.pitching;
         if (line.ip == 0 && line.ipf == 0)
@@ -256,7 +274,7 @@ static bool figure_from_sums(bool pitcher, const LEVEL_SUMS& sums, SEASON_LEVEL&
         figure.percent = std::clamp(runs / line.pa * 600, -50.0, 100.0);
     }
     figure.league = find_league(sums.league_id);
-    figure.counted = true;
+    *counted = true;
     return true;
 }
 
@@ -266,65 +284,68 @@ static bool figure_from_sums(bool pitcher, const LEVEL_SUMS& sums, SEASON_LEVEL&
 static void gather_season_figures(PLAYER& player, int32_t year, SEASON_FIGURES& figures)
 {
     const bool pitcher = player.position == 1;
-    LEVEL_SUMS sums[3][VALUE_LEVELS + 1];
+    // Which seasons and levels have lines at all, of any split: only those
+    // are summed, and only their sums are set up.
+    uint32_t present[3] = {};
+    uint32_t summed[3] = {};
+    LAZY_LEVEL_SUMS sums[3][VALUE_LEVELS + 1];
     // A season year of 0 asks the totals for every year: only they answer.
     const bool by_walk = year < 0 || year > 2;
     const PTRARRAY& lines = pitcher ? player.pitching_lines : player.batting_lines;
     for (int32_t i = lines.count - 1; i >= 0; --i) {
-        int32_t line_year, level, split;
-        if (pitcher) {
-            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(lines.get(i));
-            line_year = line->year;
-            level = line->level_id;
-            split = line->split_id;
-        } else {
-            const auto* line = static_cast<const BASIC_BATTING_STATS*>(lines.get(i));
-            line_year = line->year;
-            level = line->level_id;
-            split = line->split_id;
-        }
-        const int32_t k = year - line_year;
+        const auto* pitching = pitcher ? static_cast<const BASIC_PITCHING_STATS*>(lines.get(i)) : nullptr;
+        const auto* batting = pitcher ? nullptr : static_cast<const BASIC_BATTING_STATS*>(lines.get(i));
+        const int32_t k = year - (pitcher ? pitching->year : batting->year);
+        const int32_t level = pitcher ? pitching->level_id : batting->level_id;
         if (k < 0 || k >= 3 || level < 1 || level > VALUE_LEVELS)
             continue;
-        LEVEL_SUMS& sum = sums[k][level];
-        sum.present = true;
+        present[k] |= 1u << level;
+        const int32_t split = pitcher ? pitching->split_id : batting->split_id;
         if (!by_walk || (split != 0 && split != 1))
             continue;
-        sum.league_id = pitcher ? static_cast<const BASIC_PITCHING_STATS*>(lines.get(i))->league_id
-                                : static_cast<const BASIC_BATTING_STATS*>(lines.get(i))->league_id;
+        if ((summed[k] & (1u << level)) == 0) {
+            new (&sums[k][level].sums) LEVEL_SUMS();
+            summed[k] |= 1u << level;
+        }
+        LEVEL_SUMS& sum = sums[k][level].sums;
         if (pitcher) {
-            const auto& line = *static_cast<const BASIC_PITCHING_STATS*>(lines.get(i));
-            sum.pitching.add(line);
-            if (split == 1 && line.g > 0)
-                sum.war += calc_stored_pitching_line_war(line, -1);
+            sum.league_id = pitching->league_id;
+            sum.pitching.add(*pitching);
+            if (split == 1 && pitching->g > 0)
+                sum.war += calc_stored_pitching_line_war(*pitching, -1);
         } else {
-            sum.batting.add(*static_cast<const BASIC_BATTING_STATS*>(lines.get(i)));
+            sum.league_id = batting->league_id;
+            sum.batting.add(*batting);
         }
     }
 
-    int32_t last_k = -1, last_level = 0;
+    int32_t last_k = -1;
     for (int32_t k = 0; k < 3; ++k)
-        for (int32_t level = 1; level <= VALUE_LEVELS; ++level)
-            if (sums[k][level].present) {
-                last_k = k;
-                last_level = level;
-            }
+        if (present[k] != 0)
+            last_k = k;
     if (last_k < 0)
         return;
     if (!pitcher) {
         const int32_t position = player.find_best_position(false);
         figures.best_position = position == 10 || position < 1 || position > 10 ? 3 : position;
     }
-    for (int32_t k = 0; k < 3; ++k)
-        for (int32_t level = 1; level <= VALUE_LEVELS; ++level)
-            if (sums[k][level].present)
-                if (!by_walk || !figure_from_sums(pitcher, sums[k][level], figures.level[k][level]))
-                    figure_from_totals(player, year - k, level, figures.level[k][level]);
+    static const LEVEL_SUMS no_sums;
+    for (int32_t k = 0; k < 3; ++k) {
+        for_each_level(present[k], [&](int32_t level) {
+            SEASON_LEVEL& figure = figures.level[k][level];
+            bool counted = false;
+            const LEVEL_SUMS& sum = (summed[k] & (1u << level)) != 0 ? sums[k][level].sums : no_sums;
+            if (!by_walk || !figure_from_sums(pitcher, sum, figure, &counted))
+                counted = figure_from_totals(player, year - k, level, figure);
+            if (counted)
+                figures.counted[k] |= 1u << level;
+        });
+    }
     // Steps later in the day read the season totals the player holds (a
     // retiring pitcher's role): they keep holding the last season and level
     // summed, as when every season went through them.
     if (by_walk)
-        hold_season_totals(player, year - last_k, last_level);
+        hold_season_totals(player, year - last_k, 31 - __builtin_clz(present[last_k]));
 }
 
 // The league whose grade as a starter prices a pitcher's value of the
@@ -365,10 +386,8 @@ static void compute_stats_part(const PLAYER& player, int32_t kind, const LEAGUE*
         double level_value[VALUE_LEVELS + 1] = {};
         double level_time[VALUE_LEVELS + 1] = {};
         double season_time = 0.0;
-        for (int32_t level = 1; level <= VALUE_LEVELS; ++level) {
+        for_each_level(figures.counted[k], [&](int32_t level) {
             const SEASON_LEVEL& figure = figures.level[k][level];
-            if (!figure.counted)
-                continue;
             int32_t base = 0;
             if (pitcher) {
                 if (figure.league)
@@ -390,13 +409,13 @@ static void compute_stats_part(const PLAYER& player, int32_t kind, const LEAGUE*
             level_value[level] += round_to_int(a + figure.percent * a / 100);
             level_time[level] += figure.time;
             season_time += figure.time;
-        }
+        });
         if (season_time > 0) {
-            // A level without figures adds a rounded 0.
+            // A level without figures would add a rounded 0.
             int32_t value = 0;
-            for (int32_t level = 1; level <= VALUE_LEVELS; ++level)
-                if (figures.level[k][level].counted)
-                    value += round_to_int(level_value[level] * level_time[level] / season_time);
+            for_each_level(figures.counted[k], [&](int32_t level) {
+                value += round_to_int(level_value[level] * level_time[level] / season_time);
+            });
             part.season_value[k] = value;
         }
         if (season_time < threshold) {
