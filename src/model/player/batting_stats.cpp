@@ -168,8 +168,9 @@ void BATTING_STATS::clear()
     year = 0;
     team_id = game_id = league_id = 0;
     level_id = split_id = 0;
-    for (int32_t BATTING_STATS::* counter : COUNTERS)
-        this->*counter = 0;
+    // Field by field: every season total starts here.
+    pa = ab = h = k = tb = s = d = t = hr = sb = cs = rbi = 0;
+    r = bb = ibb = hp = sh = sf = ci = gdp = g = gs = ebh = pitches_seen = 0;
     avg = obp = slg = rc = rc27 = iso = woba = ops = sbp = ws = vorp = ops_plus = war = 0.0;
     historical_team_id.free_buffer();
 }

@@ -194,14 +194,17 @@ bool PITCHING_STATS::put_to_data_device(DATA_DEVICE* device)
 
 // ---- Filling a line
 
+// Field by field: every season total starts here, and a loop over the
+// member lists costs several times the stores.
 void PITCHING_STATS::clear()
 {
     take_identity(*this, 0, 0, 0, 0, 0, 0);
     ip = ipf = 0;
-    for (COUNTER counter : COUNTERS)
-        this->*counter = 0;
-    for (RATE rate : STORED_RATES)
-        this->*rate = 0;
+    ab = tb = ha = k = bf = rs = bb = r = er = gb = fb = pi = 0;
+    g = gs = w = l = s = sa = da = sh = sf = ta = hra = bk = ci = 0;
+    iw = wp = hp = gf = dp = qs = svo = bs = ra = cg = sho = sb = cs = hld = 0;
+    r9 = avg = obp = slg = ops = h9 = k9 = hr9 = bb9 = cgp = fip = qsp = rsg = 0.0;
+    svp = bsvp = gfp = era = pig = kbb = ws = winp = whip = gbfbp = babip = vorp = 0.0;
     era_plus = war = 0;
     historical_team_id.free_buffer();
 }
