@@ -227,18 +227,14 @@ static bool figure_from_totals(PLAYER& player, int32_t year, int32_t level, SEAS
     return true;
 }
 
-// The season totals as figure_from_totals leaves them.
+// The season totals as figure_from_totals leaves them: its calc_rates
+// derives again what the last add derived from the same counters.
 static void hold_season_totals(PLAYER& player, int32_t year, int32_t level)
 {
-    if (player.position == 1) {
+    if (player.position == 1)
         player.calc_pitching_stats_for_year(year, 0, 0, -1, level);
-        if (player.pitching_totals.ip != 0 || player.pitching_totals.ipf != 0)
-            player.pitching_totals.calc_rates();
-    } else {
+    else
         player.calc_batting_stats_for_year(year, 0, 0, -1, level);
-        if (player.batting_totals.pa > 0)
-            player.batting_totals.calc_rates();
-    }
 }
 
 // The same figures from the few sums they read; false where the sums alone
