@@ -285,7 +285,8 @@ static void gather_season_figures(PLAYER& player, int32_t year, SEASON_FIGURES& 
     uint32_t present[3] = {};
     uint32_t summed[3] = {};
     LAZY_LEVEL_SUMS sums[3][VALUE_LEVELS + 1];
-    // A season year of 0 asks the totals for every year: only they answer.
+    // Below year 3 a season would be year 0, which to the totals means
+    // every year: only they answer that.
     const bool by_walk = year < 0 || year > 2;
     const PTRARRAY& lines = pitcher ? player.pitching_lines : player.batting_lines;
     for (int32_t i = lines.count - 1; i >= 0; --i) {
