@@ -34,10 +34,19 @@ void settle_league(int32_t& league_id)
         league_id = first->league_id;
 }
 
+int32_t total_bases(int32_t h, int32_t d, int32_t t, int32_t hr)
+{
+    return wrap(int64_t(h) + d + 2 * int64_t(t) + 3 * int64_t(hr));
+}
+
+bool has_on_base_chances(double ab, double bb, double hp, double sf) { return ab + bb + hp + sf > 0; }
+
+double on_base(double ab, double h, double bb, double hp, double sf) { return (h + bb + hp) / (ab + bb + hp + sf); }
+
 void derive_counts(BATTING_STATS& x)
 {
     x.s = wrap(int64_t(x.h) - x.hr - x.t - x.d);
-    x.tb = wrap(int64_t(x.h) + x.d + 2 * int64_t(x.t) + 3 * int64_t(x.hr));
+    x.tb = total_bases(x.h, x.d, x.t, x.hr);
     x.ebh = wrap(int64_t(x.t) + x.d + x.hr);
 }
 
@@ -60,8 +69,8 @@ void derive_rates(BATTING_STATS& x, bool with_sbp)
                       1.95 * x.hr) /
                      x.pa;
     }
-    if (ab + bb + hp + sf > 0)
-        x.obp = (h + bb + hp) / (ab + bb + hp + sf);
+    if (has_on_base_chances(ab, bb, hp, sf))
+        x.obp = on_base(ab, h, bb, hp, sf);
     x.iso = x.slg - x.avg;
     x.ops = x.slg + x.obp;
     if (with_sbp && sb + cs > 0)
@@ -159,8 +168,9 @@ void BATTING_STATS::clear()
     year = 0;
     team_id = game_id = league_id = 0;
     level_id = split_id = 0;
-    for (int32_t BATTING_STATS::* counter : COUNTERS)
-        this->*counter = 0;
+    // Field by field: every season total starts here.
+    pa = ab = h = k = tb = s = d = t = hr = sb = cs = rbi = 0;
+    r = bb = ibb = hp = sh = sf = ci = gdp = g = gs = ebh = pitches_seen = 0;
     avg = obp = slg = rc = rc27 = iso = woba = ops = sbp = ws = vorp = ops_plus = war = 0.0;
     historical_team_id.free_buffer();
 }
@@ -290,9 +300,37 @@ BATTING_STATS& BATTING_STATS::add_rates(const BATTING_RATES& rates)
 
 BATTING_STATS& BATTING_STATS::calc_rates()
 {
-    tb = wrap(int64_t(h) + d + 2 * int64_t(t) + 3 * int64_t(hr));
+    tb = total_bases(h, d, t, hr);
     derive_rates(*this, true);
     return *this;
+}
+
+// ---- The counters of the run estimate alone
+
+void BATTING_RUN_COUNTS::add(const BASIC_BATTING_STATS& line)
+{
+    add_to(pa, line.pa);
+    add_to(ab, line.ab);
+    add_to(h, line.h);
+    add_to(d, line.d);
+    add_to(t, line.t);
+    add_to(hr, line.hr);
+    add_to(sb, line.sb);
+    add_to(cs, line.cs);
+    add_to(bb, line.bb);
+    add_to(hp, line.hp);
+    add_to(sf, line.sf);
+    vorp += line.vorp;
+}
+
+bool BATTING_RUN_COUNTS::rates(double* avg, double* obp, double* slg) const
+{
+    if (ab <= 0 || !has_on_base_chances(ab, bb, hp, sf))
+        return false;
+    *avg = double(h) / ab;
+    *slg = double(total_bases(h, d, t, hr)) / ab;
+    *obp = on_base(ab, h, bb, hp, sf);
+    return true;
 }
 
 // ---- Measures against the league

@@ -17,6 +17,30 @@ class BASIC_BATTING_STATS;
 class SHORT_BATTING_STATS;
 struct BATTING_RATES;
 
+// The counters the run estimate reads, summed line by line exactly as
+// add_game_stats sums them, for a caller that wants pa, vorp and the three
+// rates without a whole total.
+struct BATTING_RUN_COUNTS {
+    void add(const BASIC_BATTING_STATS& line);
+    // avg, obp and slg as a total of the same lines derives them. False
+    // when ab or the on-base chances are not above 0: a total's rates then
+    // are whatever an earlier add left.
+    bool rates(double* avg, double* obp, double* slg) const;
+
+    int32_t pa = 0;
+    int32_t ab = 0;
+    int32_t h = 0;
+    int32_t d = 0;
+    int32_t t = 0;
+    int32_t hr = 0;
+    int32_t sb = 0;
+    int32_t cs = 0;
+    int32_t bb = 0;
+    int32_t hp = 0;
+    int32_t sf = 0;
+    double vorp = 0.0;
+};
+
 class BATTING_STATS : public DATA_DEVICE_CLIENT {
 public:
     // Not stored: tb, s, ebh, ops_plus, war and the text. A loaded line gets

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "model/player/rates.h"
@@ -33,6 +34,32 @@ BATTING_STATS season_line()
 }
 
 }  // namespace
+
+// Every stored field read as nonzero bytes, and the counters and values
+// kept apart, must come back as a fresh line's.
+TEST(BattingStats, ClearZeroesEveryField)
+{
+    BATTING_STATS zero;
+    MEMORY_DEVICE fresh;
+    ASSERT_TRUE(zero.put_to_data_device(&fresh));
+    const std::vector<uint8_t> ones(size_t(fresh.size()), 0x01);
+    MEMORY_DEVICE source(ones.data(), int32_t(ones.size()));
+    BATTING_STATS x;
+    ASSERT_TRUE(x.get_from_data_device(&source));
+    x.tb = x.s = x.ebh = 9;
+    x.ops_plus = 120;
+    x.war = 2;
+    x.clear();
+    MEMORY_DEVICE cleared;
+    ASSERT_TRUE(x.put_to_data_device(&cleared));
+    ASSERT_EQ(cleared.size(), fresh.size());
+    EXPECT_EQ(0, std::memcmp(cleared.data(), fresh.data(), size_t(fresh.size())));
+    EXPECT_EQ(x.tb, 0);
+    EXPECT_EQ(x.s, 0);
+    EXPECT_EQ(x.ebh, 0);
+    EXPECT_EQ(x.ops_plus, 0);
+    EXPECT_EQ(x.war, 0);
+}
 
 TEST(BattingStats, OneStoredLineGivesTheFamiliarRates)
 {

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_statistics.h"
 #include "model/player/player_values.h"
 #include "model/player/rates.h"
 #include "model/player/stat_records.h"
@@ -142,7 +144,7 @@ double season_performance_dead_zone(double value)
     return value > 3 ? value - 3 : value < -3 ? value + 3 : 0.0;
 }
 
-double BATTING_STATS::estimate_runs_value() const
+static double estimate_runs(double avg, double obp, double slg, int32_t pa, int32_t sb, int32_t cs)
 {
     if (avg >= 1)
         return 0.0;
@@ -153,84 +155,211 @@ double BATTING_STATS::estimate_runs_value() const
     return runs * pa / 650 + (sb - 2 * cs) * 0.3;
 }
 
+double BATTING_STATS::estimate_runs_value() const { return estimate_runs(avg, obp, slg, pa, sb, cs); }
+
 // One season's figures at one level, the same for both kinds of value.
+// Set only where its bit in SEASON_FIGURES::counted is.
 struct SEASON_LEVEL {
-    bool counted = false;
-    double time = 0.0;     // innings or plate appearances
-    double percent = 0.0;  // runs above replacement per unit of time, scaled
-    const LEAGUE* league = nullptr;
+    double time;     // innings or plate appearances
+    double percent;  // runs above replacement per unit of time, scaled
+    const LEAGUE* league;
 };
 
 struct SEASON_FIGURES {
+    uint32_t counted[3] = {};  // bit `level` of a season with figures there
     SEASON_LEVEL level[3][VALUE_LEVELS + 1];
     int32_t best_position = 3;  // a batter's, for his league's value base
 };
 
-// Sums each of the last three seasons by level once; both kinds price the
-// same figures, so the day's recompute of both needs one pass.
+// The levels whose bits are set, lowest first.
+template <typename VISIT>
+void for_each_level(uint32_t bits, VISIT visit)
+{
+    for (; bits != 0; bits &= bits - 1)
+        visit(__builtin_ctz(bits));
+}
+
+// What one season at one level sums from the lines, in the order the
+// season totals add them.
+struct LEVEL_SUMS {
+    int32_t league_id = 0; // of the last line summed, as a total takes it
+    double war = 0.0;
+    PITCHING_FIP_COUNTS pitching;
+    BATTING_RUN_COUNTS batting;
+};
+
+// A season and level's sums, set up only when a line first adds to them:
+// most players have lines at one or two of the 21.
+union LAZY_LEVEL_SUMS {
+    LAZY_LEVEL_SUMS() {}
+    LEVEL_SUMS sums;
+};
+
+// The figures of one season at one level from the player's whole season
+// totals, the way every other statistic sums them; false where the
+// season has no innings or plate appearances there.
+static bool figure_from_totals(PLAYER& player, int32_t year, int32_t level, SEASON_LEVEL& figure)
+{
+    if (player.position == 1) {
+        const double war = player.calc_pitching_war(year, 0, level, 0, -1);
+        player.calc_pitching_stats_for_year(year, 0, 0, -1, level);
+        PITCHING_STATS& line = player.pitching_totals;
+        if (line.ip == 0 && line.ipf == 0)
+            return false;
+        line.calc_rates();
+        figure.time = line.ip + line.ipf * 0.3333;
+        double runs = war * 10;
+        if (runs == 0)
+            runs = (line.ip + line.ipf * 0.333) / 9 * (5.2 - line.fip);
+        figure.percent = std::clamp(runs / figure.time * 230, -50.0, 100.0);
+        figure.league = find_league(line.league_id);
+    } else {
+        player.calc_batting_stats_for_year(year, 0, 0, -1, level);
+        BATTING_STATS& line = player.batting_totals;
+        if (line.pa <= 0)
+            return false;
+        line.calc_rates();
+        figure.time = line.pa;
+        const double runs = line.vorp != 0 ? line.vorp : line.estimate_runs_value();
+        figure.percent = std::clamp(runs / line.pa * 600, -50.0, 100.0);
+        figure.league = find_league(line.league_id);
+    }
+    return true;
+}
+
+// The season totals as figure_from_totals leaves them: its calc_rates
+// derives again what the last add derived from the same counters.
+static void hold_season_totals(PLAYER& player, int32_t year, int32_t level)
+{
+    if (player.position == 1)
+        player.calc_pitching_stats_for_year(year, 0, 0, -1, level);
+    else
+        player.calc_batting_stats_for_year(year, 0, 0, -1, level);
+}
+
+// The same figures from the few sums they read; false where the sums alone
+// cannot tell what the totals would hold (rates a total kept from an
+// earlier line). *counted as figure_from_totals returns it.
+static bool figure_from_sums(bool pitcher, const LEVEL_SUMS& sums, SEASON_LEVEL& figure, bool* counted)
+{
+    *counted = false;
+    if (pitcher) {
+        const PITCHING_FIP_COUNTS& line = sums.pitching;
+        if (line.ip == 0 && line.ipf == 0)
+            return true;
+        double fip = 0.0;
+        if (!line.fip(&fip))
+            return false;
+        figure.time = line.ip + line.ipf * 0.3333;
+        double runs = sums.war * 10;
+        if (runs == 0)
+            runs = (line.ip + line.ipf * 0.333) / 9 * (5.2 - fip);
+        figure.percent = std::clamp(runs / figure.time * 230, -50.0, 100.0);
+    } else {
+        const BATTING_RUN_COUNTS& line = sums.batting;
+        if (line.pa <= 0)
+            return true;
+        double runs = line.vorp;
+        if (runs == 0) {
+            double avg = 0.0, obp = 0.0, slg = 0.0;
+            if (!line.rates(&avg, &obp, &slg))
+                return false;
+            runs = estimate_runs(avg, obp, slg, line.pa, line.sb, line.cs);
+        }
+        figure.time = line.pa;
+        figure.percent = std::clamp(runs / line.pa * 600, -50.0, 100.0);
+    }
+    figure.league = find_league(sums.league_id);
+    *counted = true;
+    return true;
+}
+
+// Sums each of the last three seasons by level in one walk over the lines;
+// both kinds price the same figures, so the day's recompute of both needs
+// one pass.
 static void gather_season_figures(PLAYER& player, int32_t year, SEASON_FIGURES& figures)
 {
     const bool pitcher = player.position == 1;
-    // Which seasons and levels have lines at all: only those are summed.
+    // Which seasons and levels have lines at all, of any split: only those
+    // are summed, and only their sums are set up.
     uint32_t present[3] = {};
+    uint32_t summed[3] = {};
+    LAZY_LEVEL_SUMS sums[3][VALUE_LEVELS + 1];
+    // Below year 3 a season would be year 0, which to the totals means
+    // every year: only they answer that.
+    const bool by_walk = year < 0 || year > 2;
     const PTRARRAY& lines = pitcher ? player.pitching_lines : player.batting_lines;
-    for (int32_t i = 0; i < lines.count; ++i) {
-        int32_t line_year, level;
-        if (pitcher) {
-            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(lines.get(i));
-            line_year = line->year;
-            level = line->level_id;
-        } else {
-            const auto* line = static_cast<const BASIC_BATTING_STATS*>(lines.get(i));
-            line_year = line->year;
-            level = line->level_id;
+    for (int32_t i = lines.count - 1; i >= 0; --i) {
+        const auto* pitching = pitcher ? static_cast<const BASIC_PITCHING_STATS*>(lines.get(i)) : nullptr;
+        const auto* batting = pitcher ? nullptr : static_cast<const BASIC_BATTING_STATS*>(lines.get(i));
+        const int32_t k = year - (pitcher ? pitching->year : batting->year);
+        const int32_t level = pitcher ? pitching->level_id : batting->level_id;
+        if (k < 0 || k >= 3 || level < 1 || level > VALUE_LEVELS)
+            continue;
+        present[k] |= 1u << level;
+        const int32_t split = pitcher ? pitching->split_id : batting->split_id;
+        if (!by_walk || (split != 0 && split != 1))
+            continue;
+        if ((summed[k] & (1u << level)) == 0) {
+            new (&sums[k][level].sums) LEVEL_SUMS();
+            summed[k] |= 1u << level;
         }
-        const int32_t k = year - line_year;
-        if (k >= 0 && k < 3 && level >= 1 && level <= VALUE_LEVELS)
-            present[k] |= 1u << level;
+        LEVEL_SUMS& sum = sums[k][level].sums;
+        if (pitcher) {
+            sum.league_id = pitching->league_id;
+            sum.pitching.add(*pitching);
+            if (split == 1 && pitching->g > 0)
+                sum.war += calc_stored_pitching_line_war(*pitching, -1);
+        } else {
+            sum.league_id = batting->league_id;
+            sum.batting.add(*batting);
+        }
     }
-    if (!pitcher && (present[0] | present[1] | present[2]) != 0) {
+
+    int32_t last_k = -1;
+    for (int32_t k = 0; k < 3; ++k)
+        if (present[k] != 0)
+            last_k = k;
+    if (last_k < 0)
+        return;
+    if (!pitcher) {
         const int32_t position = player.find_best_position(false);
         figures.best_position = position == 10 || position < 1 || position > 10 ? 3 : position;
     }
-
+    static const LEVEL_SUMS no_sums;
     for (int32_t k = 0; k < 3; ++k) {
-        for (int32_t level = 1; level <= VALUE_LEVELS; ++level) {
-            if ((present[k] & (1u << level)) == 0)
-                continue;
+        for_each_level(present[k], [&](int32_t level) {
             SEASON_LEVEL& figure = figures.level[k][level];
-            if (pitcher) {
-                const double war = player.calc_pitching_war(year - k, 0, level, 0, -1);
-                player.calc_pitching_stats_for_year(year - k, 0, 0, -1, level);
-                PITCHING_STATS& line = player.pitching_totals;
-                if (line.ip == 0 && line.ipf == 0)
-                    continue;
-                line.calc_rates();
-                figure.time = line.ip + line.ipf * 0.3333;
-                double runs = war * 10;
-                if (runs == 0)
-                    runs = (line.ip + line.ipf * 0.333) / 9 * (5.2 - line.fip);
-                figure.percent = std::clamp(runs / figure.time * 230, -50.0, 100.0);
-                figure.league = find_league(line.league_id);
-            } else {
-                player.calc_batting_stats_for_year(year - k, 0, 0, -1, level);
-                BATTING_STATS& line = player.batting_totals;
-                if (line.pa <= 0)
-                    continue;
-                line.calc_rates();
-                figure.time = line.pa;
-                const double runs = line.vorp != 0 ? line.vorp : line.estimate_runs_value();
-                figure.percent = std::clamp(runs / line.pa * 600, -50.0, 100.0);
-                figure.league = find_league(line.league_id);
-            }
-            figure.counted = true;
-        }
+            bool counted = false;
+            const LEVEL_SUMS& sum = (summed[k] & (1u << level)) != 0 ? sums[k][level].sums : no_sums;
+            if (!by_walk || !figure_from_sums(pitcher, sum, figure, &counted))
+                counted = figure_from_totals(player, year - k, level, figure);
+            if (counted)
+                figures.counted[k] |= 1u << level;
+        });
     }
+    // Steps later in the day read the season totals the player holds (a
+    // retiring pitcher's role): they keep holding the last season and level
+    // summed, as when every season went through them.
+    if (by_walk)
+        hold_season_totals(player, year - last_k, 31 - __builtin_clz(present[last_k]));
+}
+
+// The league whose grade as a starter prices a pitcher's value of the
+// kind: the main league for the pitching kind, his own (0) otherwise.
+static int32_t grade_league_id(int32_t kind)
+{
+    if (kind == PLAYER::PITCHING_KIND)
+        if (const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr)
+            return main->league_id;
+    return 0;
 }
 
 // The stats part of one kind: the three seasons' values and the weights
-// left to them after short seasons passed theirs on.
-static void compute_stats_part(PLAYER& player, int32_t kind, const SEASON_FIGURES& figures, STATS_PART& part)
+// left to them after short seasons passed theirs on. league is his value
+// league; grade, a pitcher's grade as a starter for the kind.
+static void compute_stats_part(const PLAYER& player, int32_t kind, const LEAGUE* league, int32_t grade,
+                               const SEASON_FIGURES& figures, STATS_PART& part)
 {
     if (const WORLD* world = world_of()) {
         const WORLD_SETTINGS& s = world->settings;
@@ -239,20 +368,13 @@ static void compute_stats_part(PLAYER& player, int32_t kind, const SEASON_FIGURE
         part.weight[2] = s.two_years_ago_stats_weight;
         part.weight[3] = s.ratings_weight;
     }
-    const LEAGUE* league = value_league(player);
     const bool pitcher = player.position == 1;
     const int32_t games = games_per_team(league);
     double threshold = pitcher ? (games > 0 ? games : 150) : (games > 0 ? 3 * games : 500);
     int32_t role = ROLE_STARTER;
-    if (pitcher) {
-        int32_t grade_league = 0;
-        if (kind == PLAYER::PITCHING_KIND)
-            if (const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr)
-                grade_league = main->league_id;
-        if (player.rate_as_starting_pitcher(grade_league, false) < 3) {
-            role = ROLE_RELIEVER;
-            threshold = round_to_int(0.75 * threshold);
-        }
+    if (pitcher && grade < 3) {
+        role = ROLE_RELIEVER;
+        threshold = round_to_int(0.75 * threshold);
     }
 
     for (int32_t k = 0; k < 3; ++k) {
@@ -261,10 +383,8 @@ static void compute_stats_part(PLAYER& player, int32_t kind, const SEASON_FIGURE
         double level_value[VALUE_LEVELS + 1] = {};
         double level_time[VALUE_LEVELS + 1] = {};
         double season_time = 0.0;
-        for (int32_t level = 1; level <= VALUE_LEVELS; ++level) {
+        for_each_level(figures.counted[k], [&](int32_t level) {
             const SEASON_LEVEL& figure = figures.level[k][level];
-            if (!figure.counted)
-                continue;
             int32_t base = 0;
             if (pitcher) {
                 if (figure.league)
@@ -286,11 +406,13 @@ static void compute_stats_part(PLAYER& player, int32_t kind, const SEASON_FIGURE
             level_value[level] += round_to_int(a + figure.percent * a / 100);
             level_time[level] += figure.time;
             season_time += figure.time;
-        }
+        });
         if (season_time > 0) {
+            // A level without figures would add a rounded 0.
             int32_t value = 0;
-            for (int32_t level = 1; level <= VALUE_LEVELS; ++level)
+            for_each_level(figures.counted[k], [&](int32_t level) {
                 value += round_to_int(level_value[level] * level_time[level] / season_time);
+            });
             part.season_value[k] = value;
         }
         if (season_time < threshold) {
@@ -316,13 +438,29 @@ static int16_t store_stats_part(PLAYER& player, int32_t kind, const STATS_PART& 
 
 void PLAYER::recompute_performance_values()
 {
+    const LEAGUE* league = value_league(*this);
     SEASON_FIGURES figures;
-    gather_season_figures(*this, value_year(value_league(*this)), figures);
-    for (const int32_t kind : {TOTAL_KIND, PITCHING_KIND}) {
-        STATS_PART part;
-        compute_stats_part(*this, kind, figures, part);
-        store_stats_part(*this, kind, part, 0);
+    gather_season_figures(*this, value_year(league), figures);
+    const bool pitcher = position == 1;
+    const int32_t total_grade = pitcher ? rate_as_starting_pitcher(grade_league_id(TOTAL_KIND), false) : 0;
+    STATS_PART total;
+    compute_stats_part(*this, TOTAL_KIND, league, total_grade, figures, total);
+    store_stats_part(*this, TOTAL_KIND, total, 0);
+    // A batter's two kinds are priced alike, and so are a starter's by both
+    // grades; league 0 grades him in his own league.
+    if (pitcher) {
+        const int32_t grade_league = grade_league_id(PITCHING_KIND);
+        const int32_t grade = grade_league == 0 || grade_league == league_id
+                                  ? total_grade
+                                  : rate_as_starting_pitcher(grade_league, false);
+        if (grade < 3 || total_grade < 3) {
+            STATS_PART pitching;
+            compute_stats_part(*this, PITCHING_KIND, league, grade, figures, pitching);
+            store_stats_part(*this, PITCHING_KIND, pitching, 0);
+            return;
+        }
     }
+    store_stats_part(*this, PITCHING_KIND, total, 0);
 }
 
 int16_t PLAYER::calc_performance_values(int32_t ratings_value, bool recompute, int32_t kind)
@@ -333,10 +471,12 @@ int16_t PLAYER::calc_performance_values(int32_t ratings_value, bool recompute, i
     if (!recompute && computed)
         return int16_t(std::clamp(round_to_int(stored + ratings_value * (100 - values.stats_mod) / 100.0), -32768,
                                   32767));
+    const LEAGUE* league = value_league(*this);
     SEASON_FIGURES figures;
-    gather_season_figures(*this, value_year(value_league(*this)), figures);
+    gather_season_figures(*this, value_year(league), figures);
+    const int32_t grade = position == 1 ? rate_as_starting_pitcher(grade_league_id(kind), false) : 0;
     STATS_PART part;
-    compute_stats_part(*this, kind, figures, part);
+    compute_stats_part(*this, kind, league, grade, figures, part);
     return store_stats_part(*this, kind, part, ratings_value);
 }
 
@@ -346,88 +486,139 @@ double PLAYER::calc_season_performance(int32_t year, int32_t level_id)
     return season_performance(year, level_id, &role);
 }
 
+// The league and park of the line before, kept for the next line: a
+// player's lines mostly name one league and team after another.
+struct LINE_PLACES {
+    int32_t league_id = 0;
+    const LEAGUE* league = nullptr;
+    int32_t team_id = 0;
+    const PARK* park = nullptr;
+    bool league_known = false;
+    bool park_known = false;
+
+    const LEAGUE* league_of(int32_t id)
+    {
+        if (!league_known || id != league_id) {
+            league_id = id;
+            league = find_league(id);
+            league_known = true;
+        }
+        return league;
+    }
+
+    const PARK* park_of(int32_t id)
+    {
+        if (!park_known || id != team_id) {
+            team_id = id;
+            park = park_of_team(id);
+            park_known = true;
+        }
+        return park;
+    }
+};
+
+// One regular-season pitching line's share of the season performance;
+// false for a line without innings.
+static bool pitching_line_performance(PLAYER& player, const BASIC_PITCHING_STATS& line, int32_t* role,
+                                      LINE_PLACES& places, double* share)
+{
+    if (line.ip <= 0 && line.ipf <= 0)
+        return false;
+    const LEAGUE* league = places.league_of(line.league_id);
+    double reference = 4.4;
+    if (league && league->season_pitching && league->season_pitching->bf >= 1000) {
+        reference = league->season_pitching->fip + 0.3;
+        if (reference < 1)
+            reference = 4.4;
+    }
+    PITCHING_RATES rates;
+    rates.at_bats = line.ab;
+    rates.plate_appearances = line.bf;
+    rates.hits = line.ha;
+    rates.home_runs = line.hra;
+    rates.walks = line.bb;
+    rates.strikeouts = line.k;
+    rates.hit_batsmen = line.hp;
+    rates.innings = line.ip;
+    if (const PARK* park = places.park_of(line.team_id))
+        remove_park_from_pitching_rates(*park, player, rates);
+    const double innings = rates.innings + line.ipf * 0.333;
+    if (innings <= 0)
+        return false;
+    const double fip =
+        ((rates.hit_batsmen + rates.walks - line.iw) * 3 + rates.home_runs * 13 - rates.strikeouts * 2) / innings +
+        3.2;
+    const bool relief = performance_role(player, role) == ROLE_RELIEVER || *role == ROLE_CLOSER;
+    if (relief)
+        reference -= 0.8;
+    const int32_t full = full_season_innings(league, !relief);
+    const double line_innings = line.ip + line.ipf * 0.333;
+    double g = (int32_t(line.w) - int32_t(line.l)) / 3 + (reference - fip) * 10;
+    g = std::clamp(g, -25.0, 25.0);
+    if (!relief || line_innings <= full)
+        g *= line_innings / full;
+    *share = g;
+    return true;
+}
+
+// The same for a batting line, batting at `at` of the league's lines;
+// false for a line without plate appearances.
+static bool batting_line_performance(const PLAYER& player, const BASIC_BATTING_STATS& line, int32_t at,
+                                     LINE_PLACES& places, double* share)
+{
+    if (line.pa <= 0)
+        return false;
+    const LEAGUE* league = places.league_of(line.league_id);
+    double reference = 0.74;
+    if (league && at >= 0 && at < LEAGUE_BATTING_LINES && league->season_batting[at] &&
+        league->season_batting[at]->pa >= 500 && league->season_batting[at]->ops >= 0.3)
+        reference = league->season_batting[at]->ops;
+    BATTING_RATES rates;
+    rates.at_bats = line.ab;
+    rates.plate_appearances = line.pa;
+    rates.hits = line.h;
+    rates.doubles = line.d;
+    rates.triples = line.t;
+    rates.home_runs = line.hr;
+    rates.walks = line.bb;
+    rates.strikeouts = line.k;
+    rates.hit_by_pitch = line.hp;
+    if (const PARK* park = places.park_of(line.team_id))
+        remove_park_from_batting_rates(*park, player, rates);
+    const double obp =
+        rates.plate_appearances > 0 ? (rates.hits + rates.walks + rates.hit_by_pitch) / rates.plate_appearances : 0;
+    const double slg =
+        rates.at_bats > 0 ? (rates.hits + rates.doubles + 2 * rates.triples + 3 * rates.home_runs) / rates.at_bats
+                          : 0;
+    const double full = full_season_plate_appearances(league) * (player.position == 2 ? 0.8 : 1.0);
+    *share = std::clamp(line.pa / full * (obp + slg - reference) * 75, -25.0, 25.0);
+    return true;
+}
+
+static int32_t batting_line_index(int32_t position) { return position > 10 ? 1 : position == 10 ? 3 : position; }
+
 double PLAYER::season_performance(int32_t year, int32_t level_id, int32_t* role_cache)
 {
-    const bool pitcher = position == 1;
+    LINE_PLACES places;
     double total = 0.0;
-    if (pitcher) {
-        int32_t& role = *role_cache;  // worked out at the first line that needs it
+    double share = 0.0;
+    if (position == 1) {
         for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
             const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
             if (line->year != year || line->split_id != 1 || (level_id != 0 && line->level_id != level_id))
                 continue;
-            if (line->ip <= 0 && line->ipf <= 0)
-                continue;
-            const LEAGUE* league = find_league(line->league_id);
-            double reference = 4.4;
-            if (league && league->season_pitching && league->season_pitching->bf >= 1000) {
-                reference = league->season_pitching->fip + 0.3;
-                if (reference < 1)
-                    reference = 4.4;
-            }
-            PITCHING_RATES rates;
-            rates.at_bats = line->ab;
-            rates.plate_appearances = line->bf;
-            rates.hits = line->ha;
-            rates.home_runs = line->hra;
-            rates.walks = line->bb;
-            rates.strikeouts = line->k;
-            rates.hit_batsmen = line->hp;
-            rates.innings = line->ip;
-            if (const PARK* park = park_of_team(line->team_id))
-                remove_park_from_pitching_rates(*park, *this, rates);
-            const double innings = rates.innings + line->ipf * 0.333;
-            if (innings <= 0)
-                continue;
-            const double fip =
-                ((rates.hit_batsmen + rates.walks - line->iw) * 3 + rates.home_runs * 13 - rates.strikeouts * 2) /
-                    innings +
-                3.2;
-            const bool relief = performance_role(*this, &role) == ROLE_RELIEVER || role == ROLE_CLOSER;
-            if (relief)
-                reference -= 0.8;
-            const int32_t full = full_season_innings(league, !relief);
-            const double line_innings = line->ip + line->ipf * 0.333;
-            double g = (int32_t(line->w) - int32_t(line->l)) / 3 + (reference - fip) * 10;
-            g = std::clamp(g, -25.0, 25.0);
-            if (!relief || line_innings <= full)
-                g *= line_innings / full;
-            total += g;
+            if (pitching_line_performance(*this, *line, role_cache, places, &share))
+                total += share;
         }
         return total;
     }
-    const int32_t at = position > 10 ? 1 : position == 10 ? 3 : position;
+    const int32_t at = batting_line_index(position);
     for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
         const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
         if (line->year != year || line->split_id != 1 || (level_id != 0 && line->level_id != level_id))
             continue;
-        if (line->pa <= 0)
-            continue;
-        const LEAGUE* league = find_league(line->league_id);
-        double reference = 0.74;
-        if (league && at >= 0 && at < LEAGUE_BATTING_LINES && league->season_batting[at] &&
-            league->season_batting[at]->pa >= 500 && league->season_batting[at]->ops >= 0.3)
-            reference = league->season_batting[at]->ops;
-        BATTING_RATES rates;
-        rates.at_bats = line->ab;
-        rates.plate_appearances = line->pa;
-        rates.hits = line->h;
-        rates.doubles = line->d;
-        rates.triples = line->t;
-        rates.home_runs = line->hr;
-        rates.walks = line->bb;
-        rates.strikeouts = line->k;
-        rates.hit_by_pitch = line->hp;
-        if (const PARK* park = park_of_team(line->team_id))
-            remove_park_from_batting_rates(*park, *this, rates);
-        const double obp =
-            rates.plate_appearances > 0 ? (rates.hits + rates.walks + rates.hit_by_pitch) / rates.plate_appearances : 0;
-        const double slg =
-            rates.at_bats > 0
-                ? (rates.hits + rates.doubles + 2 * rates.triples + 3 * rates.home_runs) / rates.at_bats
-                : 0;
-        const double full = full_season_plate_appearances(league) * (position == 2 ? 0.8 : 1.0);
-        total += std::clamp(line->pa / full * (obp + slg - reference) * 75, -25.0, 25.0);
+        if (batting_line_performance(*this, *line, at, places, &share))
+            total += share;
     }
     return total;
 }
@@ -467,11 +658,36 @@ double PLAYER::calc_current_season_performance()
     return calc_season_performance(year, 0);
 }
 
+// This season and the last from one walk over the lines, each summed in
+// the order season_performance sums it.
 void PLAYER::update_season_performance()
 {
     const int32_t year = value_year(value_league(*this));
     int32_t role = 0;
-    const double v = (2 * season_performance(year, 0, &role) + season_performance(year - 1, 0, &role)) / 3;
+    LINE_PLACES places;
+    double total[2] = {};
+    double share = 0.0;
+    if (position == 1) {
+        for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
+            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+            const int32_t k = year - line->year;
+            if ((k != 0 && k != 1) || line->split_id != 1)
+                continue;
+            if (pitching_line_performance(*this, *line, &role, places, &share))
+                total[k] += share;
+        }
+    } else {
+        const int32_t at = batting_line_index(position);
+        for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
+            const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+            const int32_t k = year - line->year;
+            if ((k != 0 && k != 1) || line->split_id != 1)
+                continue;
+            if (batting_line_performance(*this, *line, at, places, &share))
+                total[k] += share;
+        }
+    }
+    const double v = (2 * total[0] + total[1]) / 3;
     values.season_performance = season_performance_dead_zone(v);
 }
 

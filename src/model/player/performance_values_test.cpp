@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "model/player/player.h"
 #include "model/player/player_values.h"
 #include "model/player/stat_records.h"
 #include "model/player/stats_test_league.h"
+#include "model/world/park.h"
 
 namespace {
 
@@ -240,3 +243,206 @@ TEST_F(PerformanceValues, OnePassRecomputeMatchesBothKindsApart)
 }
 
 }  // namespace
+
+// ---- Seasons, levels and years summed together
+
+namespace {
+
+struct BAT {
+    int16_t year;
+    uint8_t level;
+    uint8_t split;
+    int32_t league_id;
+    int32_t team_id;
+    int16_t pa;
+    int16_t ab;
+    int16_t h;
+    uint8_t hr;
+    int16_t bb;
+    int16_t k;
+    double vorp;
+};
+
+struct PITCH {
+    int16_t year;
+    uint8_t level;
+    uint8_t split;
+    int32_t league_id;
+    int32_t team_id;
+    int16_t ip;
+    uint8_t ipf;
+    uint8_t g;
+    uint8_t gs;
+    int16_t ha;
+    uint8_t hra;
+    int16_t bb;
+    int16_t k;
+    uint8_t w;
+    uint8_t l;
+};
+
+void add_lines(PLAYER& player, std::initializer_list<BAT> bats, std::initializer_list<PITCH> pitches)
+{
+    for (const BAT& x : bats) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = x.year;
+        line->level_id = x.level;
+        line->split_id = x.split;
+        line->league_id = x.league_id;
+        line->team_id = x.team_id;
+        line->pa = x.pa;
+        line->ab = x.ab;
+        line->h = x.h;
+        line->hr = x.hr;
+        line->bb = x.bb;
+        line->k = x.k;
+        line->g = 1;
+        line->vorp = x.vorp;
+        player.batting_lines.add(line);
+    }
+    for (const PITCH& x : pitches) {
+        auto* line = new BASIC_PITCHING_STATS;
+        line->year = x.year;
+        line->level_id = x.level;
+        line->split_id = x.split;
+        line->league_id = x.league_id;
+        line->team_id = x.team_id;
+        line->ip = x.ip;
+        line->ipf = x.ipf;
+        line->g = x.g;
+        line->gs = x.gs;
+        line->ha = x.ha;
+        line->hra = x.hra;
+        line->bb = x.bb;
+        line->k = x.k;
+        line->w = x.w;
+        line->l = x.l;
+        line->ab = int16_t(3 * x.ip + x.ha);
+        line->bf = int16_t(line->ab + x.bb);
+        player.pitching_lines.add(line);
+    }
+}
+
+struct VALUE_CASE {
+    const char* name;
+    int32_t position;
+    std::initializer_list<BAT> bats;
+    std::initializer_list<PITCH> pitches;
+    int16_t stats_value;
+    int16_t pitching_stats_value;
+    int16_t stats_mod;
+    int32_t held;  // the season totals left behind: ip, or pa for a batter
+};
+
+}  // namespace
+
+// Lines of two levels in one season, of two seasons, of a league that
+// names nothing, of a split that does not count, and damaged lines whose
+// sums alone cannot tell the rates: the values of the last three seasons
+// and the season totals left behind.
+TEST_F(PerformanceValues, SeasonsAndLevelsOfManyLines)
+{
+    league->position_value_avg[6] = 900;
+    league->position_value_avg[11] = 1100;
+    league->position_value_avg[12] = 650;
+    const int16_t y = CURRENT_YEAR;
+    const int16_t y1 = int16_t(y - 1), y2 = int16_t(y - 2), y4 = int16_t(y - 4);
+    const VALUE_CASE cases[] = {
+        {"batter at two levels and last season", 6,
+         {{y, 1, 1, LEAGUE_ID, 1, 300, 270, 81, 12, 25, 50, 12.5},
+          {y, 2, 1, 99, 2, 200, 180, 40, 3, 18, 40, 0.0},
+          {y1, 1, 1, LEAGUE_ID, 1, 500, 450, 120, 20, 45, 90, -3.0},
+          {y, 1, 2, LEAGUE_ID, 1, 50, 45, 20, 5, 5, 5, 9.0}},
+         {}, 534, 534, 65, 500},
+        {"batter whose season holds walks only", 6,
+         {{y, 1, 1, LEAGUE_ID, 1, 20, 0, 0, 0, 20, 0, 0.0},
+          {y2, 3, 0, LEAGUE_ID, 1, 600, 540, 160, 25, 55, 100, 0.0}},
+         {}, 700, 700, 70, 600},
+        {"batter without lines of the three seasons", 6,
+         {{y4, 1, 1, LEAGUE_ID, 1, 600, 540, 160, 25, 55, 100, 20.0}},
+         {}, 0, 0, 0, 0},
+        {"starter at two levels, a season without games", 1, {},
+         {{y, 1, 1, LEAGUE_ID, 1, 100, 0, 20, 20, 90, 9, 30, 95, 8, 5},
+          {y, 2, 1, 99, 2, 40, 2, 8, 8, 35, 3, 12, 40, 3, 2},
+          {y2, 1, 1, LEAGUE_ID, 1, 150, 1, 0, 0, 140, 15, 50, 120, 10, 9}},
+         612, 991, 70, 150},
+        {"reliever with thirds to carry", 1, {},
+         {{y, 1, 1, LEAGUE_ID, 1, 30, 2, 40, 0, 25, 2, 10, 35, 3, 1},
+          {y, 1, 0, LEAGUE_ID, 1, 20, 2, 30, 0, 18, 1, 8, 22, 2, 2},
+          {y1, 1, 1, 99, 1, 55, 1, 50, 0, 50, 6, 20, 60, 4, 4}},
+         362, 556, 41, 55},
+        {"pitcher whose damaged lines leave no innings", 1, {},
+         {{y, 1, 1, LEAGUE_ID, 1, 10, 0, 5, 5, 8, 1, 3, 9, 1, 0},
+          {y, 1, 1, LEAGUE_ID, 1, -12, 0, 4, 0, 2, 0, 1, 3, 0, 1}},
+         0, 0, -1, -2},
+    };
+    for (const VALUE_CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER p;
+        p.league_id = LEAGUE_ID;
+        p.position = uint8_t(c.position);
+        p.internal_pitching_ratings_pitches.fastball = 100;
+        p.internal_pitching_ratings_pitches.slider = 100;
+        p.internal_pitching_ratings_misc.stamina = 120;
+        p.best_position_cache = 6;
+        add_lines(p, c.bats, c.pitches);
+        p.recompute_performance_values();
+        const int32_t held = c.position == 1 ? p.pitching_totals.ip : p.batting_totals.pa;
+        EXPECT_EQ(p.values.stats_value, c.stats_value);
+        EXPECT_EQ(p.values.pitching_stats_value, c.pitching_stats_value);
+        EXPECT_EQ(p.values.stats_mod, c.stats_mod);
+        EXPECT_EQ(held, c.held);
+    }
+}
+
+// This season and the last, their lines interleaved, of two teams (one
+// with a park) and of a league that names nothing.
+TEST_F(PerformanceValues, SeasonPerformanceOfBothSeasons)
+{
+    auto* park = new PARK;
+    park->park_id = 3;
+    park->avg = park->avg_l = park->avg_r = 1.04;
+    park->hr = park->hr_l = park->hr_r = 1.1;
+    park->d = park->t = 1.02;
+    database.set_park(park);
+    static_cast<TEAM*>(database.teams.get(1))->park_id = 3;
+    league->season_pitching = new PITCHING_STATS;
+    league->season_pitching->bf = 5000;
+    league->season_pitching->fip = 4.05;
+    const int16_t y = CURRENT_YEAR;
+    const int16_t y1 = int16_t(y - 1);
+    struct CASE {
+        const char* name;
+        int32_t position;
+        std::initializer_list<BAT> bats;
+        std::initializer_list<PITCH> pitches;
+        double expected;
+    };
+    const CASE cases[] = {
+        {"batter", 6,
+         {{y, 1, 1, LEAGUE_ID, 2, 300, 270, 95, 20, 25, 50, 0.0},
+          {y1, 1, 1, LEAGUE_ID, 1, 400, 360, 95, 10, 35, 70, 0.0},
+          {y, 2, 1, 99, 1, 150, 135, 45, 8, 12, 30, 0.0},
+          {y1, 1, 1, LEAGUE_ID, 2, 100, 90, 20, 1, 9, 25, 0.0},
+          {y, 1, 2, LEAGUE_ID, 2, 60, 54, 30, 8, 5, 5, 0.0}},
+         {}, 2.3712277091906735},
+        {"pitcher", 1, {},
+         {{y, 1, 1, LEAGUE_ID, 2, 90, 1, 15, 15, 80, 8, 25, 85, 7, 4},
+          {y1, 1, 1, 99, 1, 120, 2, 20, 20, 125, 14, 40, 90, 6, 9},
+          {y, 1, 1, LEAGUE_ID, 1, 45, 0, 8, 8, 38, 3, 14, 40, 3, 3},
+          {y1, 2, 1, LEAGUE_ID, 2, 60, 1, 10, 10, 50, 4, 20, 55, 4, 3}},
+         3.1301475987361735},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER p;
+        p.league_id = LEAGUE_ID;
+        p.position = uint8_t(c.position);
+        p.role = 11;
+        p.internal_pitching_ratings_pitches.fastball = 100;
+        p.internal_pitching_ratings_pitches.slider = 100;
+        add_lines(p, c.bats, c.pitches);
+        p.update_season_performance();
+        EXPECT_EQ(p.values.season_performance, c.expected);
+    }
+}

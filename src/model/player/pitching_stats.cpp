@@ -70,12 +70,25 @@ LEAGUE* find_league(int32_t league_id)
 // Which of the per-start rates a derivation writes.
 enum class PER_START { ALL, WITHOUT_RUN_SUPPORT, NONE };
 
-void carry_thirds(PITCHING_STATS& x)
+// Once per add: a line of more than five thirds leaves ipf above 2.
+void carry_thirds(int32_t& ip, int32_t& ipf)
 {
-    if (x.ipf >= 3) {
-        add_to(x.ip, 1);
-        x.ipf -= 3;
+    if (ipf >= 3) {
+        add_to(ip, 1);
+        ipf -= 3;
     }
+}
+
+void carry_thirds(PITCHING_STATS& x) { carry_thirds(x.ip, x.ipf); }
+
+double innings_of(int32_t ip, int32_t ipf) { return ip + 0.333 * ipf; }
+
+bool has_innings(int32_t ip, int32_t ipf) { return int64_t(ip) + ipf > 0; }
+
+double fip_of(double hra, double bb, double hp, int32_t iw, double k, double innings)
+{
+    const double fip = (13 * hra + 3 * (bb + hp - iw) - 2 * k) / innings + 3.2;
+    return fip < 0 ? 0 : fip;
 }
 
 // The rates from the counters as they stand; a rate whose divisor is 0
@@ -83,17 +96,15 @@ void carry_thirds(PITCHING_STATS& x)
 void derive_rates(PITCHING_STATS& x, PER_START per_start, bool write_tb)
 {
     const double ha = x.ha, bb = x.bb, hp = x.hp, k = x.k, hra = x.hra, ab = x.ab, sf = x.sf;
-    if (int64_t(x.ip) + x.ipf > 0) {
-        const double innings = x.ip + 0.333 * x.ipf;
+    if (has_innings(x.ip, x.ipf)) {
+        const double innings = innings_of(x.ip, x.ipf);
         x.era = x.er * 9.0 / innings;
         x.h9 = ha * 9 / innings;
         x.hr9 = hra * 9 / innings;
         x.bb9 = bb * 9 / innings;
         x.k9 = k * 9 / innings;
         x.r9 = (ha + bb + hp) * 9 / innings;
-        x.fip = (13 * hra + 3 * (bb + hp - x.iw) - 2 * k) / innings + 3.2;
-        if (x.fip < 0)
-            x.fip = 0;
+        x.fip = fip_of(hra, bb, hp, x.iw, k, innings);
         x.whip = (ha + bb) / innings;
     }
     if (x.bb > 0)
@@ -183,14 +194,17 @@ bool PITCHING_STATS::put_to_data_device(DATA_DEVICE* device)
 
 // ---- Filling a line
 
+// Field by field: every season total starts here, and a loop over the
+// member lists costs several times the stores.
 void PITCHING_STATS::clear()
 {
     take_identity(*this, 0, 0, 0, 0, 0, 0);
     ip = ipf = 0;
-    for (COUNTER counter : COUNTERS)
-        this->*counter = 0;
-    for (RATE rate : STORED_RATES)
-        this->*rate = 0;
+    ab = tb = ha = k = bf = rs = bb = r = er = gb = fb = pi = 0;
+    g = gs = w = l = s = sa = da = sh = sf = ta = hra = bk = ci = 0;
+    iw = wp = hp = gf = dp = qs = svo = bs = ra = cg = sho = sb = cs = hld = 0;
+    r9 = avg = obp = slg = ops = h9 = k9 = hr9 = bb9 = cgp = fip = qsp = rsg = 0.0;
+    svp = bsvp = gfp = era = pig = kbb = ws = winp = whip = gbfbp = babip = vorp = 0.0;
     era_plus = war = 0;
     historical_team_id.free_buffer();
 }
@@ -294,6 +308,37 @@ PITCHING_STATS& PITCHING_STATS::add_rates(const PITCHING_RATES& rates)
 void PITCHING_STATS::calc_rates()
 {
     derive_rates(*this, PER_START::WITHOUT_RUN_SUPPORT, false);
+}
+
+// ---- The counters of the fielding-independent rate alone
+
+void PITCHING_FIP_COUNTS::add(const BASIC_PITCHING_STATS& line)
+{
+    add_to(ip, line.ip);
+    add_to(ipf, line.ipf);
+    carry_thirds(ip, ipf);
+    add_to(hra, line.hra);
+    add_to(bb, line.bb);
+    add_to(hp, line.hp);
+    add_to(iw, line.iw);
+    add_to(k, line.k);
+}
+
+bool PITCHING_FIP_COUNTS::fip(double* value) const
+{
+    if (!has_innings(ip, ipf))
+        return false;
+    *value = fip_of(hra, bb, hp, iw, k, innings_of(ip, ipf));
+    return true;
+}
+
+double PITCHING_FIP_COUNTS::line_fip(const BASIC_PITCHING_STATS& line)
+{
+    PITCHING_FIP_COUNTS counts;
+    counts.add(line);
+    double value = 0.0;
+    counts.fip(&value);
+    return value;
 }
 
 // ---- Measures against the league

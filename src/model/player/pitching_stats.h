@@ -16,6 +16,26 @@
 class BASIC_PITCHING_STATS;
 struct PITCHING_RATES;
 
+// The counters fip reads, summed line by line exactly as add_game_stats
+// sums them, for a caller that wants fip alone without a whole total.
+struct PITCHING_FIP_COUNTS {
+    void add(const BASIC_PITCHING_STATS& line);
+    // The fip a total of the same lines derives. False when the innings are
+    // not above 0: a total's fip then is whatever an earlier add left.
+    bool fip(double* value) const;
+    // The fip of a cleared total after adding the line alone (0 without
+    // innings).
+    static double line_fip(const BASIC_PITCHING_STATS& line);
+
+    int32_t ip = 0;
+    int32_t ipf = 0;
+    int32_t hra = 0;
+    int32_t bb = 0;
+    int32_t hp = 0;
+    int32_t iw = 0;
+    int32_t k = 0;
+};
+
 class PITCHING_STATS : public DATA_DEVICE_CLIENT {
 public:
     // Not stored: era_plus, war and the text.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "model/player/rates.h"
 #include "model/player/stat_records.h"
@@ -338,6 +339,28 @@ TEST(PitchingStats, ClearZeroesEverything)
     EXPECT_DOUBLE_EQ(x.era_plus, 0);
     EXPECT_DOUBLE_EQ(x.war, 0);
     EXPECT_EQ(x.historical_team_id.text, nullptr);
+}
+
+// Every stored field read as nonzero bytes, and the two kept apart, must
+// come back as a fresh line's.
+TEST(PitchingStats, ClearZeroesEveryStoredField)
+{
+    PITCHING_STATS zero;
+    MEMORY_DEVICE fresh;
+    ASSERT_TRUE(zero.put_to_data_device(&fresh));
+    const std::vector<uint8_t> ones(size_t(fresh.size()), 0x01);
+    MEMORY_DEVICE source(ones.data(), int32_t(ones.size()));
+    PITCHING_STATS x;
+    ASSERT_TRUE(x.get_from_data_device(&source));
+    x.era_plus = 110;
+    x.war = 1;
+    x.clear();
+    MEMORY_DEVICE cleared;
+    ASSERT_TRUE(x.put_to_data_device(&cleared));
+    ASSERT_EQ(cleared.size(), fresh.size());
+    EXPECT_EQ(0, std::memcmp(cleared.data(), fresh.data(), size_t(fresh.size())));
+    EXPECT_EQ(x.era_plus, 0);
+    EXPECT_EQ(x.war, 0);
 }
 
 // ---- Against the league

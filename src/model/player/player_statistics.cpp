@@ -254,7 +254,6 @@ double PLAYER::calc_pitching_war(int32_t year, int32_t for_league_id, int32_t le
 {
     const int32_t league = league_of(for_league_id, for_team_id);
     double war = 0.0;
-    PITCHING_STATS one;
     for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
         const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
         if (!matches(*line, year, league, level_id, for_team_id) || line->split_id != 1 ||
@@ -262,14 +261,19 @@ double PLAYER::calc_pitching_war(int32_t year, int32_t for_league_id, int32_t le
             continue;
         if (line->g <= 0)
             continue;
-        one.clear();
-        one.add_game_stats(*line);
-        one.calc_rates();
-        const double c = runs_per_game(line->league_id, line->year, line->team_id, sub_league_id);
-        const double innings = line->ipf * 0.333 + line->ip;
-        war += calc_pitching_line_war(innings, line->g, line->gs, one.fip, c, park_factor(line->team_id));
+        war += calc_stored_pitching_line_war(*line, sub_league_id);
     }
     return war;
+}
+
+double calc_stored_pitching_line_war(const BASIC_PITCHING_STATS& line, int32_t sub_league_id)
+{
+    if (line.g <= 0)
+        return 0.0;
+    const double fip = PITCHING_FIP_COUNTS::line_fip(line);
+    const double c = runs_per_game(line.league_id, line.year, line.team_id, sub_league_id);
+    const double innings = line.ipf * 0.333 + line.ip;
+    return calc_pitching_line_war(innings, line.g, line.gs, fip, c, park_factor(line.team_id));
 }
 
 namespace {

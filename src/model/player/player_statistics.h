@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class BASIC_PITCHING_STATS;
+
 // Starter and relief innings of a line: all starts are starter innings, no
 // starts relief innings; a mixed line gives one inning per relief
 // appearance to relief and the rest to starting (all relief when the rest
@@ -14,3 +16,8 @@ void split_starter_relief_innings(double innings, int32_t g, int32_t gs, double*
 // games, starts and fip, in a league scoring c runs per game, in a park of
 // factor pf. 0 for a line without games.
 double calc_pitching_line_war(double innings, int32_t g, int32_t gs, double fip, double c, double pf);
+
+// The wins above replacement calc_pitching_war counts for one stored line
+// (the league's runs per game in the line's year, the park of the line's
+// team); 0 for a line without games.
+double calc_stored_pitching_line_war(const BASIC_PITCHING_STATS& line, int32_t sub_league_id);
