@@ -2,13 +2,15 @@
 // Asks the processor to start loading memory that a loop will read a few
 // steps later. The daily passes walk thousands of large records spread over
 // the heap, and wait on memory far more than they compute.
+//
+// GCC counts a prefetch as no effect at all and drops loops, or calls of
+// functions, that only prefetch: an empty volatile statement keeps them. A
+// prefetch never faults, so the addresses may be null.
 
 #include <cstddef>
+#include <utility>
 
-// Every cache line of the size bytes at p; a prefetch never faults, so p may
-// be null. GCC counts a prefetch as no effect at all and drops loops, or
-// calls of functions, that only prefetch: the empty volatile statement keeps
-// them.
+// Every cache line of the size bytes at p.
 inline void prefetch_bytes(const void* p, size_t size)
 {
     const char* bytes = static_cast<const char*>(p);
@@ -16,4 +18,18 @@ inline void prefetch_bytes(const void* p, size_t size)
         __builtin_prefetch(bytes + offset);
         asm volatile("");
     }
+}
+
+template <size_t... LINE>
+inline void prefetch_lines(const char* bytes, std::index_sequence<LINE...>)
+{
+    (__builtin_prefetch(bytes + LINE * 64), ...);
+    asm volatile("");
+}
+
+// Every cache line of a T at p, unrolled: one instruction a line.
+template <typename T>
+inline void prefetch_object(const T* p)
+{
+    prefetch_lines(reinterpret_cast<const char*>(p), std::make_index_sequence<(sizeof(T) + 63) / 64>{});
 }
