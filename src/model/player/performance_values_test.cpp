@@ -406,7 +406,7 @@ TEST_F(PerformanceValues, SeasonPerformanceOfBothSeasons)
     park->d = park->t = 1.02;
     database.set_park(park);
     static_cast<TEAM*>(database.teams.get(1))->park_id = 3;
-    league->season_pitching = new PITCHING_STATS;
+    ASSERT_NE(league->season_pitching, nullptr);  // the league's own
     league->season_pitching->bf = 5000;
     league->season_pitching->fip = 4.05;
     const int16_t y = CURRENT_YEAR;
