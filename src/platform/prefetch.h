@@ -5,12 +5,13 @@
 //
 // GCC counts a prefetch as no effect at all and drops loops, or calls of
 // functions, that only prefetch: an empty volatile statement keeps them. A
-// prefetch never faults, so the addresses may be null.
+// prefetch never faults, but an offset from a null pointer is undefined:
+// callers pass records that exist.
 
 #include <cstddef>
 #include <utility>
 
-// Every cache line of the size bytes at p.
+// Every cache line of the size bytes at p (null with size 0).
 inline void prefetch_bytes(const void* p, size_t size)
 {
     const char* bytes = static_cast<const char*>(p);
