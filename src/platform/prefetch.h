@@ -9,7 +9,6 @@
 // callers pass records that exist.
 
 #include <cstddef>
-#include <utility>
 
 // Every cache line of the size bytes at p (null with size 0).
 inline void prefetch_bytes(const void* p, size_t size)
@@ -19,18 +18,4 @@ inline void prefetch_bytes(const void* p, size_t size)
         __builtin_prefetch(bytes + offset);
         asm volatile("");
     }
-}
-
-template <size_t... LINE>
-inline void prefetch_lines(const char* bytes, std::index_sequence<LINE...>)
-{
-    (__builtin_prefetch(bytes + LINE * 64), ...);
-    asm volatile("");
-}
-
-// Every cache line of a T at p, unrolled: one instruction a line.
-template <typename T>
-inline void prefetch_object(const T* p)
-{
-    prefetch_lines(reinterpret_cast<const char*>(p), std::make_index_sequence<(sizeof(T) + 63) / 64>{});
 }

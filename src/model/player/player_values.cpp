@@ -262,6 +262,32 @@ void price_values(const PLAYER& player, const COACH* coach, bool use_listed, boo
     }
 }
 
+// Everything the daily form of the pricing reads.
+VALUE_PRICE_KEY daily_price_key(const PLAYER& p, const STARTER_BAR (&bars)[2])
+{
+    VALUE_PRICE_KEY key;
+    key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
+    key.bars[0] = bars[0];
+    key.bars[1] = bars[1];
+    key.batting[0] = p.internal_batting_ratings_overall;
+    key.batting[1] = p.internal_batting_ratings_vsl;
+    key.batting[2] = p.internal_batting_ratings_vsr;
+    key.batting[3] = p.internal_batting_ratings_talent;
+    key.pitching[0] = p.internal_pitching_ratings_overall;
+    key.pitching[1] = p.internal_pitching_ratings_vsl;
+    key.pitching[2] = p.internal_pitching_ratings_vsr;
+    key.pitching[3] = p.internal_pitching_ratings_talent;
+    key.pitches[0] = p.internal_pitching_ratings_pitches;
+    key.pitches[1] = p.internal_pitching_ratings_pitches_talent;
+    key.height = p.height;
+    key.fielding = p.internal_fielding_ratings;
+    key.running = p.internal_running_ratings;
+    key.misc = p.internal_pitching_ratings_misc;
+    key.position = p.position;
+    key.throws = p.throws;
+    return key;
+}
+
 }  // namespace
 
 void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role)
@@ -277,26 +303,7 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
     VALUE_PRICES fresh;
     const VALUE_PRICES* prices = &fresh;
     if (own && !coach && !use_listed && !by_role) {
-        VALUE_PRICE_KEY key;
-        key.triples_share_bits = std::bit_cast<uint64_t>(triples_share);
-        key.bars[0] = bars[0];
-        key.bars[1] = bars[1];
-        key.batting[0] = internal_batting_ratings_overall;
-        key.batting[1] = internal_batting_ratings_vsl;
-        key.batting[2] = internal_batting_ratings_vsr;
-        key.batting[3] = internal_batting_ratings_talent;
-        key.pitching[0] = internal_pitching_ratings_overall;
-        key.pitching[1] = internal_pitching_ratings_vsl;
-        key.pitching[2] = internal_pitching_ratings_vsr;
-        key.pitching[3] = internal_pitching_ratings_talent;
-        key.pitches[0] = internal_pitching_ratings_pitches;
-        key.pitches[1] = internal_pitching_ratings_pitches_talent;
-        key.height = height;
-        key.fielding = internal_fielding_ratings;
-        key.running = internal_running_ratings;
-        key.misc = internal_pitching_ratings_misc;
-        key.position = position;
-        key.throws = throws;
+        const VALUE_PRICE_KEY key = daily_price_key(*this, bars);
         VALUE_PRICE_CACHE& cache = value_price_cache;
         if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0) {
             price_values(*this, nullptr, false, false, bars, cache.prices);

@@ -198,7 +198,7 @@ PERFORMANCE_LINES performance_lines_at(const PTRARRAY& players, int32_t i)
 void prefetch_ahead(const PTRARRAY& players, int32_t i)
 {
     if (i + PLAYER_AHEAD < players.count && players.data[i + PLAYER_AHEAD] != nullptr)
-        prefetch_object(static_cast<const PLAYER*>(players.data[i + PLAYER_AHEAD]));
+        prefetch_bytes(players.data[i + PLAYER_AHEAD], sizeof(PLAYER));
     if (const PERFORMANCE_LINES list = performance_lines_at(players, i + LINE_LIST_AHEAD); list.lines)
         prefetch_bytes(list.lines->data, list.lines->count * sizeof(void*));
     if (const PERFORMANCE_LINES list = performance_lines_at(players, i + LINES_AHEAD); list.lines)
