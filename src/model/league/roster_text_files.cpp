@@ -301,6 +301,25 @@ KELM_STRING could_not_create(const FOLDER* folder, const char* name)
     return text;
 }
 
+// The export file a typed name creates in the import_export folder; null
+// with the message to show when there is no league or folder, or the file
+// cannot be created.
+TEXT_FILE* open_export_file(const LEAGUE* league, const char* file_name, const FOLDER** folder, KELM_STRING* name,
+                            KELM_STRING* error)
+{
+    DATABASE* database = current_database;
+    *folder = database ? database->import_export_folder : nullptr;
+    if (!league || !*folder) {
+        error->set("ERROR!");
+        return nullptr;
+    }
+    TEXT_FILE* file =
+        export_target(file_name, name) ? open_text_file(*folder, name->c_str(), TEXT_FILE_WRITE) : nullptr;
+    if (!file)
+        *error = could_not_create(*folder, name->c_str());
+    return file;
+}
+
 // ---- Reading the columns of one line ---------------------------------------
 
 class ROW {
@@ -712,16 +731,12 @@ void write_roster_line(PLAYER* player, KELM_STRING* line)
 
 KELM_STRING export_roster_text_file(LEAGUE* league, const char* file_name)
 {
-    DATABASE* database = current_database;
-    const FOLDER* folder = database ? database->import_export_folder : nullptr;
-    if (!league || !folder)
-        return KELM_STRING("ERROR!");
+    const FOLDER* folder = nullptr;
     KELM_STRING name;
-    if (!export_target(file_name, &name))
-        return could_not_create(folder, name.c_str());
-    TEXT_FILE* file = open_text_file(folder, name.c_str(), TEXT_FILE_WRITE);
+    KELM_STRING error;
+    TEXT_FILE* file = open_export_file(league, file_name, &folder, &name, &error);
     if (!file)
-        return could_not_create(folder, name.c_str());
+        return error;
 
     PTRARRAY teams;
     league->get_teams(&teams, true);
@@ -808,16 +823,12 @@ KELM_STRING import_roster_text_file(LEAGUE* league, const FOLDER* folder, const 
 
 KELM_STRING export_player_id_text_file(LEAGUE* league, const char* file_name)
 {
-    DATABASE* database = current_database;
-    const FOLDER* folder = database ? database->import_export_folder : nullptr;
-    if (!league || !folder)
-        return KELM_STRING("ERROR!");
+    const FOLDER* folder = nullptr;
     KELM_STRING name;
-    if (!export_target(file_name, &name))
-        return could_not_create(folder, name.c_str());
-    TEXT_FILE* file = open_text_file(folder, name.c_str(), TEXT_FILE_WRITE);
+    KELM_STRING error;
+    TEXT_FILE* file = open_export_file(league, file_name, &folder, &name, &error);
     if (!file)
-        return could_not_create(folder, name.c_str());
+        return error;
     bool ok = file->write_text("// List of Teams and their ID's:\n//\n//FILE FORMAT:\n");
     ok = file->write_text("//Player ID, LastName, FirstName, LahmanID, Fastball (scale: 0-5), Changeup, Curveball, "
                           "Slider, Sinker, Splitter, Forkball, Cutter, Knuckleball, Knucklecurve, Circlechange, "
