@@ -813,20 +813,30 @@ const char* team_file_part_fault(const PLAYER& player, const TEAM* club, const T
     return nullptr;
 }
 
+// Reads the part and judges it against him and the importing club; a
+// refusal goes to the log under the caller's name.
+bool read_acceptable_part(const PLAYER& player, DATA_DEVICE* device, const TEAM* importing_club,
+                          TEAM_FILE_PLAYER_PART& part, const char* caller)
+{
+    PLAYER_RECORD_STREAM in(device, false, PLAYER_RECORD_VERSION);
+    if (!transfer_team_file_data(in, part))
+        return false;
+    if (const char* fault = team_file_part_fault(player, importing_club, part)) {
+        char line[160];
+        snprintf(line, sizeof line, "the team-file part of player %d is refused: %s", int(player.id), fault);
+        add_to_log_file(caller, line, true);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool PLAYER::read_team_file_data(DATA_DEVICE* device, const TEAM* importing_club)
 {
     TEAM_FILE_PLAYER_PART part;
-    PLAYER_RECORD_STREAM in(device, false, PLAYER_RECORD_VERSION);
-    if (!transfer_team_file_data(in, part))
+    if (!read_acceptable_part(*this, device, importing_club, part, "PLAYER::read_team_file_data"))
         return false;
-    if (const char* fault = team_file_part_fault(*this, importing_club, part)) {
-        char line[160];
-        snprintf(line, sizeof line, "the team-file part of player %d is refused: %s", int(id), fault);
-        add_to_log_file("PLAYER::read_team_file_data", line, true);
-        return false;
-    }
     // Through the same walk, so that every field lands where its writer
     // took it from.
     MEMORY_DEVICE staged;
@@ -841,16 +851,7 @@ bool PLAYER::read_team_file_data(DATA_DEVICE* device, const TEAM* importing_club
 bool PLAYER::check_team_file_data(DATA_DEVICE* device, const TEAM* importing_club) const
 {
     TEAM_FILE_PLAYER_PART part;
-    PLAYER_RECORD_STREAM in(device, false, PLAYER_RECORD_VERSION);
-    if (!transfer_team_file_data(in, part))
-        return false;
-    if (const char* fault = team_file_part_fault(*this, importing_club, part)) {
-        char line[160];
-        snprintf(line, sizeof line, "the team-file part of player %d is refused: %s", int(id), fault);
-        add_to_log_file("PLAYER::check_team_file_data", line, true);
-        return false;
-    }
-    return true;
+    return read_acceptable_part(*this, device, importing_club, part, "PLAYER::check_team_file_data");
 }
 
 bool PLAYER::write_team_file_data(DATA_DEVICE* device)
