@@ -137,3 +137,19 @@ int32_t MEMORY_DEVICE::write(const void* buffer, int32_t n)
         length = position;
     return n;
 }
+
+bool read_chars(DATA_DEVICE* device, uint8_t* values, int32_t n)
+{
+    for (int32_t i = 0; i < n; ++i)
+        if (!read_char(device, &values[i]))
+            return false;
+    return true;
+}
+
+bool write_chars(DATA_DEVICE* device, const uint8_t* values, int32_t n)
+{
+    for (int32_t i = 0; i < n; ++i)
+        if (!write_char(device, values[i]))
+            return false;
+    return true;
+}

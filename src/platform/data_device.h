@@ -58,6 +58,9 @@ bool read_float(DATA_DEVICE* device, float* value);
 bool write_float(DATA_DEVICE* device, float value);
 bool read_double(DATA_DEVICE* device, double* value);
 bool write_double(DATA_DEVICE* device, double value);
+// n single bytes, one transfer each; false at the first that fails.
+bool read_chars(DATA_DEVICE* device, uint8_t* values, int32_t n);
+bool write_chars(DATA_DEVICE* device, const uint8_t* values, int32_t n);
 
 // A device over a block of memory: the tests' device, and the one used to
 // build or parse a record in memory before it reaches a file.

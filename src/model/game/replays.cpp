@@ -47,22 +47,6 @@ bool fail(DATA_DEVICE* device)
     return false;
 }
 
-bool read_bytes(DATA_DEVICE* device, uint8_t* bytes, int32_t n)
-{
-    for (int32_t i = 0; i < n; i++)
-        if (!read_char(device, &bytes[i]))
-            return false;
-    return true;
-}
-
-bool write_bytes(DATA_DEVICE* device, const uint8_t* bytes, int32_t n)
-{
-    for (int32_t i = 0; i < n; i++)
-        if (!write_char(device, bytes[i]))
-            return false;
-    return true;
-}
-
 void log_replay(const char* text, const char* name)
 {
     std::string line = text;
@@ -211,7 +195,7 @@ bool GAME_REPLAY_ENTRY::get_from_data_device(DATA_DEVICE* device)
     for (int32_t& id : lineup_ids)
         if (!read_long(device, &id))
             return false;
-    if (!read_bytes(device, lineup_positions, REPLAY_LINEUP))
+    if (!read_chars(device, lineup_positions, REPLAY_LINEUP))
         return false;
     for (uint8_t position : lineup_positions)
         if (position > 12)
@@ -224,14 +208,14 @@ bool GAME_REPLAY_ENTRY::get_from_data_device(DATA_DEVICE* device)
             return false;
     if (!read_char(device, &order_index) || !read_char(device, &ball_in_foul_territory) ||
         !read_char(device, &batter_bats_left) || !read_char(device, &outs_before) ||
-        !read_bytes(device, count_before, 2) || !read_bytes(device, runs, 2) || !read_bytes(device, hits_before, 2) ||
-        !read_bytes(device, errors_before, 2) || !read_bytes(device, line_score[0], REPLAY_INNINGS) ||
-        !read_bytes(device, line_score[1], REPLAY_INNINGS))
+        !read_chars(device, count_before, 2) || !read_chars(device, runs, 2) || !read_chars(device, hits_before, 2) ||
+        !read_chars(device, errors_before, 2) || !read_chars(device, line_score[0], REPLAY_INNINGS) ||
+        !read_chars(device, line_score[1], REPLAY_INNINGS))
         return false;
     if (order_index > 8 || outs_before > 3 || count_before[0] > 4 || count_before[1] > 3)
         return fail(device);
     uint8_t reserved[RESERVED_ENTRY_BYTES];
-    if (!read_bytes(device, reserved, RESERVED_ENTRY_BYTES))
+    if (!read_chars(device, reserved, RESERVED_ENTRY_BYTES))
         return false;
     int32_t n = 0;
     if (!read_count(device, &n, MAX_LINES, LINE_BYTES))
@@ -262,7 +246,7 @@ bool GAME_REPLAY_ENTRY::put_to_data_device(DATA_DEVICE* device)
     for (int32_t id : lineup_ids)
         if (!write_long(device, id))
             return false;
-    if (!write_bytes(device, lineup_positions, REPLAY_LINEUP))
+    if (!write_chars(device, lineup_positions, REPLAY_LINEUP))
         return false;
     for (KELM_STRING& name : runner_names)
         if (!name.put_to_data_device(device))
@@ -273,10 +257,10 @@ bool GAME_REPLAY_ENTRY::put_to_data_device(DATA_DEVICE* device)
     const uint8_t reserved[RESERVED_ENTRY_BYTES] = {};
     if (!write_char(device, order_index) || !write_char(device, ball_in_foul_territory) ||
         !write_char(device, batter_bats_left) || !write_char(device, outs_before) ||
-        !write_bytes(device, count_before, 2) || !write_bytes(device, runs, 2) ||
-        !write_bytes(device, hits_before, 2) || !write_bytes(device, errors_before, 2) ||
-        !write_bytes(device, line_score[0], REPLAY_INNINGS) || !write_bytes(device, line_score[1], REPLAY_INNINGS) ||
-        !write_bytes(device, reserved, RESERVED_ENTRY_BYTES) ||
+        !write_chars(device, count_before, 2) || !write_chars(device, runs, 2) ||
+        !write_chars(device, hits_before, 2) || !write_chars(device, errors_before, 2) ||
+        !write_chars(device, line_score[0], REPLAY_INNINGS) || !write_chars(device, line_score[1], REPLAY_INNINGS) ||
+        !write_chars(device, reserved, RESERVED_ENTRY_BYTES) ||
         !write_long(device, static_cast<int32_t>(lines.size())))
         return false;
     for (GAME_PBP& line : lines)

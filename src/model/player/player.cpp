@@ -735,18 +735,6 @@ bool transfer_team_file_data(PLAYER_RECORD_STREAM& s, P& p)
     return true;
 }
 
-bool team_of_organisation(const TEAM* club, int32_t team_id)
-{
-    if (team_id <= 0)
-        return false;
-    if (team_id == club->team_id)
-        return true;
-    for (int32_t affiliate : club->affiliates)
-        if (affiliate == team_id)
-            return true;
-    return false;
-}
-
 bool unsigned_draft_pick_of(const TEAM* club, int32_t player_id)
 {
     for (int32_t i = 0; i < club->unsigned_draft_picks.count; i++) {
@@ -771,7 +759,7 @@ const char* team_file_part_fault(const PLAYER& player, const TEAM* club, const T
     if (club == nullptr || club->team_id <= 0)
         return "no importing club";
     const int32_t organisation = club->team_id;
-    const bool own = player.organization_id == organisation || team_of_organisation(club, player.team_id);
+    const bool own = player.organization_id == organisation || club->is_of_organisation(player.team_id);
     const bool pick = unsigned_draft_pick_of(club, player.id);
     if (!own && !pick)
         return "the player is not of the club's organisation";
@@ -782,7 +770,7 @@ const char* team_file_part_fault(const PLAYER& player, const TEAM* club, const T
         if (!pick)
             return "the part takes the player out of the organisation";
     } else {
-        if (!team_of_organisation(club, part.team_id))
+        if (!club->is_of_organisation(part.team_id))
             return "the part names a team outside the organisation";
         if (part.organization_id != organisation)
             return "the part names another organisation";
@@ -792,13 +780,13 @@ const char* team_file_part_fault(const PLAYER& player, const TEAM* club, const T
     // The former ids may only name what he has now or had before, or the
     // organisation itself.
     if (part.last_team_id != player.last_team_id && part.last_team_id != player.team_id
-        && !team_of_organisation(club, part.last_team_id))
+        && !club->is_of_organisation(part.last_team_id))
         return "the part names a former team outside the organisation";
     if (part.last_organization_id != player.last_organization_id
         && part.last_organization_id != player.organization_id && part.last_organization_id != organisation)
         return "the part names another former organisation";
     if (part.last_league_id != player.last_league_id && part.last_league_id != player.league_id
-        && !(team_of_organisation(club, part.last_team_id) && part.last_league_id == league_of_team(part.last_team_id)))
+        && !(club->is_of_organisation(part.last_team_id) && part.last_league_id == league_of_team(part.last_team_id)))
         return "the part names a former league outside the organisation";
     // A waiver claim is the claiming club's to make, not the owner's.
     if (part.claimed_team_id != player.claimed_team_id && part.claimed_team_id != 0)

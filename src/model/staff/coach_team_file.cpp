@@ -12,18 +12,6 @@ constexpr int32_t TASK_BYTES = 14;
 constexpr uint8_t CONTRACT_YEARS_MAX = 10;
 constexpr int32_t TASK_TYPE_MAX = COACH_TASK_SCOUT_OPPONENT;
 
-bool of_organisation(const TEAM* club, int32_t team_id)
-{
-    if (team_id <= 0)
-        return false;
-    if (team_id == club->team_id)
-        return true;
-    for (int32_t affiliate : club->affiliates)
-        if (affiliate == team_id)
-            return true;
-    return false;
-}
-
 int32_t league_of(int32_t team_id)
 {
     const TEAM* team = current_database ? current_database->get_team(team_id) : nullptr;
@@ -83,7 +71,7 @@ bool COACH::check_team_file_data(DATA_DEVICE* device, const TEAM* club) const
     const char* fault = nullptr;
     if (!club || club->team_id <= 0)
         fault = "no importing club";
-    else if (part_team != 0 && !of_organisation(club, part_team))
+    else if (part_team != 0 && !club->is_of_organisation(part_team))
         fault = "the section names a team outside the organisation";
     else if (part_team != 0 && part_organisation != club->team_id && part_organisation != organization_id)
         fault = "the section names another organisation";
@@ -93,7 +81,7 @@ bool COACH::check_team_file_data(DATA_DEVICE* device, const TEAM* club) const
         fault = "the section names a league the team is not in";
     else if (part_team == 0 && part_league != 0)
         fault = "the section names a league without a team";
-    else if (part_last_team != last_team_id && part_last_team != team_id && !of_organisation(club, part_last_team))
+    else if (part_last_team != last_team_id && part_last_team != team_id && !club->is_of_organisation(part_last_team))
         fault = "the section names a former team outside the organisation";
     else if (part_last_organisation != last_organization_id && part_last_organisation != organization_id
              && part_last_organisation != club->team_id)

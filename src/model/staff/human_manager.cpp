@@ -133,22 +133,6 @@ bool verify_password_hash(const char* stored, const char* text)
 
 // ---- Record helpers.
 
-bool read_bytes(DATA_DEVICE* device, uint8_t* values, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (!read_char(device, &values[i]))
-            return false;
-    return true;
-}
-
-bool write_bytes(DATA_DEVICE* device, const uint8_t* values, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (!write_char(device, values[i]))
-            return false;
-    return true;
-}
-
 // Every byte must be there: a file that ends inside the reserved bytes is
 // damaged.
 bool skip_reserved(DATA_DEVICE* device)
@@ -546,7 +530,7 @@ bool HUMAN_MANAGER::get_from_data_device(DATA_DEVICE* device)
         && (!read_char(device, &new_manager) || !read_char(device, &use_password)))
         return false;
     if (!read_short(device, &value_f) || !read_char(device, &on_vacation)
-        || !read_bytes(device, computer_control, 5) || !read_bytes(device, vacation_computer_control, 5))
+        || !read_chars(device, computer_control, 5) || !read_chars(device, vacation_computer_control, 5))
         return false;
     if (!read_char(device, &notify_dtd_injuries) || !read_char(device, &notify_injuries)
         || !read_char(device, &notify_personal_messages) || !read_char(device, &notify_trade_proposals))
@@ -591,7 +575,7 @@ bool HUMAN_MANAGER::get_from_data_device(DATA_DEVICE* device)
         return false;
     if (v >= HUMAN_MANAGER_EMAIL_VERSION && !email_address.get_from_data_device(device))
         return false;
-    if (v >= HUMAN_MANAGER_NEWS_KINDS_VERSION && !read_bytes(device, news_kinds, HUMAN_MANAGER_NEWS_KINDS))
+    if (v >= HUMAN_MANAGER_NEWS_KINDS_VERSION && !read_chars(device, news_kinds, HUMAN_MANAGER_NEWS_KINDS))
         return false;
     if (v >= HUMAN_MANAGER_NOTES_VERSION && !read_record_list<MANAGER_NOTE>(device, notes))
         return false;
@@ -667,7 +651,7 @@ bool HUMAN_MANAGER::put_to_data_device(DATA_DEVICE* device)
     if (!write_long(device, news_subscription) || !write_char(device, shortlist_news))
         return false;
     if (!write_short(device, value_f) || !write_char(device, on_vacation)
-        || !write_bytes(device, computer_control, 5) || !write_bytes(device, vacation_computer_control, 5))
+        || !write_chars(device, computer_control, 5) || !write_chars(device, vacation_computer_control, 5))
         return false;
     if (!write_char(device, notify_dtd_injuries) || !write_char(device, notify_injuries)
         || !write_char(device, notify_personal_messages) || !write_char(device, notify_trade_proposals))
@@ -695,7 +679,7 @@ bool HUMAN_MANAGER::put_to_data_device(DATA_DEVICE* device)
     if (!write_char(device, computer_control[6]) || !write_char(device, vacation_computer_control[6]))
         return false;
     if (!write_long(device, value_c) || !email_address.put_to_data_device(device)
-        || !write_bytes(device, news_kinds, HUMAN_MANAGER_NEWS_KINDS))
+        || !write_chars(device, news_kinds, HUMAN_MANAGER_NEWS_KINDS))
         return false;
     if (!write_record_list(device, notes))
         return false;

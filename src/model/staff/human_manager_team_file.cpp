@@ -41,22 +41,6 @@ struct MANAGER_BLOCK {
     std::vector<std::unique_ptr<MANAGER_NOTE>> notes;
 };
 
-bool read_bytes(DATA_DEVICE* device, uint8_t* values, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (!read_char(device, &values[i]))
-            return false;
-    return true;
-}
-
-bool write_bytes(DATA_DEVICE* device, const uint8_t* values, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (!write_char(device, values[i]))
-            return false;
-    return true;
-}
-
 bool read_ids(DATA_DEVICE* device, std::vector<int32_t>& ids)
 {
     int32_t n = 0;
@@ -110,8 +94,8 @@ bool read_block(DATA_DEVICE* device, MANAGER_BLOCK& b)
     b.password.set(text[0] != '\0' ? text + 1 : "");
 
     if (!read_long(device, &b.news_subscription) || !read_char(device, &b.shortlist_news)
-        || !read_char(device, &b.on_vacation) || !read_bytes(device, b.computer_control, CONTROL_KINDS_FIRST)
-        || !read_bytes(device, b.vacation_computer_control, CONTROL_KINDS_FIRST) || !read_bytes(device, b.notify, 4)
+        || !read_char(device, &b.on_vacation) || !read_chars(device, b.computer_control, CONTROL_KINDS_FIRST)
+        || !read_chars(device, b.vacation_computer_control, CONTROL_KINDS_FIRST) || !read_chars(device, b.notify, 4)
         || !read_long(device, &b.injury_threshold) || !read_long(device, &b.dtd_threshold)
         || !read_ids(device, b.player_shortlist) || !read_ids(device, b.coach_shortlist)
         || !read_records(device, b.recipients, RECIPIENT_RECORD_BYTES))
@@ -127,9 +111,9 @@ bool read_block(DATA_DEVICE* device, MANAGER_BLOCK& b)
         return false;
     }
     uint8_t reserved[TEAM_FILE_RESERVED_BYTES];
-    if (!read_bytes(device, reserved, TEAM_FILE_RESERVED_BYTES))
+    if (!read_chars(device, reserved, TEAM_FILE_RESERVED_BYTES))
         return false;
-    if (!read_char(device, &b.notify_minor_league_injuries) || !read_bytes(device, b.news_kinds, HUMAN_MANAGER_NEWS_KINDS))
+    if (!read_char(device, &b.notify_minor_league_injuries) || !read_chars(device, b.news_kinds, HUMAN_MANAGER_NEWS_KINDS))
         return false;
     // The notes are written in the newest layout whatever file was loaded.
     const int32_t saved_version = human_managers_file_version;
@@ -176,8 +160,8 @@ bool HUMAN_MANAGER::write_team_file_data(DATA_DEVICE* device)
     const uint8_t notify[4] = {notify_dtd_injuries, notify_injuries, notify_personal_messages,
                                notify_trade_proposals};
     if (!write_long(device, news_subscription) || !write_char(device, shortlist_news)
-        || !write_char(device, on_vacation) || !write_bytes(device, computer_control, CONTROL_KINDS_FIRST)
-        || !write_bytes(device, vacation_computer_control, CONTROL_KINDS_FIRST) || !write_bytes(device, notify, 4)
+        || !write_char(device, on_vacation) || !write_chars(device, computer_control, CONTROL_KINDS_FIRST)
+        || !write_chars(device, vacation_computer_control, CONTROL_KINDS_FIRST) || !write_chars(device, notify, 4)
         || !write_long(device, injury_threshold) || !write_long(device, dtd_threshold)
         || !write_ids<PLAYER>(device, player_shortlist) || !write_ids<COACH>(device, coach_shortlist))
         return false;
@@ -205,9 +189,9 @@ bool HUMAN_MANAGER::write_team_file_data(DATA_DEVICE* device)
         || !more_contact_info.put_to_data_device(device) || !profile_notes.put_to_data_device(device))
         return false;
     const uint8_t reserved[TEAM_FILE_RESERVED_BYTES] = {};
-    if (!write_bytes(device, reserved, TEAM_FILE_RESERVED_BYTES))
+    if (!write_chars(device, reserved, TEAM_FILE_RESERVED_BYTES))
         return false;
-    if (!write_char(device, notify_minor_league_injuries) || !write_bytes(device, news_kinds, HUMAN_MANAGER_NEWS_KINDS))
+    if (!write_char(device, notify_minor_league_injuries) || !write_chars(device, news_kinds, HUMAN_MANAGER_NEWS_KINDS))
         return false;
     return write_record_list(device, notes);
 }

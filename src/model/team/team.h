@@ -293,6 +293,8 @@ public:
     int count_affiliates() const;
     // Any affiliate slot above 0.
     bool has_affiliates() const;
+    // The id (above 0) is this team's or one of its affiliate slots'.
+    bool is_of_organisation(int32_t team_id) const;
     // The organisation's scouting director: the team's own head_scout, or
     // its parent's; 0 when the parent id names no team.
     int32_t get_scouting_director() const;

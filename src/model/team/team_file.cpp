@@ -592,7 +592,7 @@ int32_t parse_team_file(TEAM* team, MEMORY_DEVICE* device, const TEAM_FILE_SCOPE
         if (!coach || coach->deleted)
             return 181;
         if (offer->offering_team_id != team->team_id
-            || (offer->job_team_id != team->team_id && !is_affiliate_slot(team, offer->job_team_id))
+            || !team->is_of_organisation(offer->job_team_id)
             || offer->years > 10 || offer->salary < 0)
             return TEAM_FILE_COACH_OFFER_REFUSED;
         out->coach_offers.push_back(std::move(offer));

@@ -557,6 +557,25 @@ TEST_F(TeamFileExchange, TheDaysOffersAndReportsTravel)
     EXPECT_EQ(55, static_cast<SCOUTING_REPORT*>(top->scouting_reports.get(0))->rating_20_80);
 }
 
+// A coach offer for a job at no team is no job of the organisation, even
+// while the club has free affiliate slots (which hold 0).
+TEST_F(TeamFileExchange, ACoachOfferForNoTeamIsRefused)
+{
+    ASSERT_LT(top->count_affiliates(), int(std::size(top->affiliates)));
+    COACH* candidate = new COACH;
+    database->set_coach(candidate);
+    auto* job = new COACH_CONTRACT;
+    job->offering_team_id = top->team_id;
+    job->job_team_id = 0;
+    job->coach_id = candidate->id;
+    job->salary = 90000;
+    job->years = 2;
+    job->offer_date = database->world->current_date;
+    candidate->offer_list.add(job);
+    ASSERT_TRUE(export_team_file(top));
+    EXPECT_EQ(TEAM_FILE_COACH_OFFER_REFUSED, import_team_file(top));
+}
+
 TEST_F(TeamFileExchange, AnotherTeamsWaiverClaimStays)
 {
     PLAYER* waived = player_of(top, 3);

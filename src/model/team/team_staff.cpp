@@ -65,6 +65,18 @@ bool TEAM::has_affiliates() const
     return false;
 }
 
+bool TEAM::is_of_organisation(int32_t id) const
+{
+    if (id <= 0)
+        return false;
+    if (id == team_id)
+        return true;
+    for (int32_t affiliate : affiliates)
+        if (affiliate == id)
+            return true;
+    return false;
+}
+
 int32_t TEAM::get_scouting_director() const
 {
     if (parent_team_id == 0)
