@@ -837,6 +837,15 @@ bool FOLDER::set_path_if_exists(const char* absolute_path)
     return true;
 }
 
+bool FOLDER::set_configured_path(const char* setting)
+{
+    if (setting == nullptr || setting[0] == '\0')
+        return false;
+    if (setting[0] == '/')
+        return set_path_if_exists(setting);
+    return set_path(setting, false, nullptr, false, true);
+}
+
 bool FOLDER::go_up()
 {
     if (strcmp(path, "/") == 0)

@@ -65,6 +65,10 @@ public:
     void copy_path(const FOLDER* other);
     // Takes the absolute path only when it is an existing directory.
     bool set_path_if_exists(const char* absolute_path);
+    // A folder a setting names: an absolute path only when it exists, else a
+    // macro or relative path resolved strictly, creating nothing. False for
+    // an empty setting.
+    bool set_configured_path(const char* setting);
 
     bool go_up();
     bool enter_sub_folder(const char* name, bool create = false);

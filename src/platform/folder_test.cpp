@@ -393,6 +393,24 @@ TEST_F(FolderTest, SetPathIfExistsNormalizes)
     EXPECT_STREQ(folder.path, app.c_str());
 }
 
+// A folder setting: an absolute path only when it exists, a relative or
+// macro path without creating anything, nothing for an empty setting.
+TEST_F(FolderTest, ConfiguredPathTakesOnlyWhatExists)
+{
+    fs::create_directories(root / "app" / "imports");
+    FOLDER folder = folder_at(app);
+    EXPECT_FALSE(folder.set_configured_path(""));
+    EXPECT_FALSE(folder.set_configured_path(nullptr));
+    EXPECT_FALSE(folder.set_configured_path((root / "missing").c_str()));
+    EXPECT_STREQ(folder.path, app.c_str());
+    EXPECT_TRUE(folder.set_configured_path((root / "app" / "imports").c_str()));
+    EXPECT_STREQ(folder.path, (root / "app" / "imports").c_str());
+    EXPECT_TRUE(folder.set_configured_path("$APP/../imports"));
+    EXPECT_STREQ(folder.path, (root / "app" / "imports").c_str());
+    EXPECT_FALSE(folder.set_configured_path("$APP/../absent"));
+    EXPECT_FALSE(fs::exists(root / "app" / "absent"));
+}
+
 TEST_F(FolderTest, IsSameComparesExactly)
 {
     fs::create_directories(root / "Case");

@@ -90,15 +90,6 @@ bool same_text(const KELM_STRING& a, const KELM_STRING& b)
     return std::strcmp(a.text, b.text) == 0;
 }
 
-bool set_import_folder(FOLDER* folder, const char* path)
-{
-    if (!path || !*path)
-        return false;
-    if (path[0] == '/')
-        return folder->set_path_if_exists(path);
-    return folder->set_path(path, false, nullptr, false, true);
-}
-
 // A field of the line, double quotes dropped; false when the line ends
 // before it.
 bool plain_field(const char* line, int32_t index, std::string* out)
@@ -434,7 +425,7 @@ void run_real_teams_import(LEAGUE* league)
         return;
     const int32_t year = league->season_year + 1;
     FOLDER folder;
-    if (!set_import_folder(&folder, league->historical_import_path.c_str()))
+    if (!folder.set_configured_path(league->historical_import_path.c_str()))
         return;
     TEXT_FILE* file = open_text_file(&folder, "Teams.csv", TEXT_FILE_READ);
     if (!file)

@@ -612,15 +612,6 @@ void import_row(const ROW& row, LEAGUE* league, DATABASE* database)
     player->is_changed = 1;
 }
 
-bool set_import_folder(FOLDER* folder, const char* path)
-{
-    if (!path || !*path)
-        return false;
-    if (path[0] == '/')
-        return folder->set_path_if_exists(path);
-    return folder->set_path(path, false, nullptr, false, true);
-}
-
 // Reads every line that is not a comment into field lists; the rest of an
 // overlong line is dropped.
 using ROWS = std::vector<std::unique_ptr<PTRARRAY, void (*)(PTRARRAY*)>>;
@@ -870,7 +861,7 @@ void read_uniform_numbers(LEAGUE* league)
 {
     DATABASE* database = current_database;
     FOLDER folder;
-    if (!league || !database || !set_import_folder(&folder, league->historical_import_path.c_str())
+    if (!league || !database || !folder.set_configured_path(league->historical_import_path.c_str())
         || !folder.file_exists("UniNumbers.csv"))
         return;
     TEXT_FILE* file = open_text_file(&folder, "UniNumbers.csv", TEXT_FILE_READ);
