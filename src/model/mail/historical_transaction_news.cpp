@@ -29,14 +29,7 @@ void send_historical_transaction_news(TEAM* team)
         body.append("\n");
     }
 
-    auto* message = new MAIL_MESSAGE;
-    message->importance = 0;
-    message->message_type = 0;
-    message->sender_type = 0;
-    message->sender_id = team->team_id;
-    message->recipient_id = manager->id;
-    if (database->world)
-        message->date = database->world->current_date;
+    auto* message = new_personal_message(0, 0, team->team_id, manager->id);
     message->set_subject("Player Transaction News");
     message->set_body(body.c_str());
     database->add_mail_message(message, 0);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/database/database.h"
+#include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/kelm_string.h"
 #include "platform/text_file.h"
@@ -247,4 +249,17 @@ int32_t MAIL_MESSAGE::add_league_id(int32_t id)
 const char* MAIL_MESSAGE::get_category_name(int32_t category)
 {
     return category >= 0 && category < MAIL_MESSAGE_TYPES ? CATEGORY_NAMES[category] : "";
+}
+
+MAIL_MESSAGE* new_personal_message(int32_t message_type, int32_t sender_type, int32_t sender_id, int32_t recipient_id)
+{
+    auto* message = new MAIL_MESSAGE;
+    message->importance = 0;
+    message->message_type = message_type;
+    message->sender_type = sender_type;
+    message->sender_id = sender_id;
+    message->recipient_id = recipient_id;
+    if (current_database && current_database->world)
+        message->date = current_database->world->current_date;
+    return message;
 }

@@ -93,6 +93,11 @@ private:
     KELM_STRING* body = nullptr;     // owned
 };
 
+// A personal message (importance 0) of the type from the sender to the
+// recipient, dated today of the current world.
+MAIL_MESSAGE* new_personal_message(int32_t message_type, int32_t sender_type, int32_t sender_id,
+                                   int32_t recipient_id);
+
 class MESSAGE_RECIPIENT : public DATA_DEVICE_CLIENT {
 public:
     MESSAGE_RECIPIENT() = default;

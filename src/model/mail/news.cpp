@@ -15,9 +15,6 @@
 #include "platform/kelm_string.h"
 #include "platform/text_tokens.h"
 
-namespace {
-
-// The human manager who runs the team; null for a computer-run team.
 HUMAN_MANAGER* team_human_manager(const DATABASE* database, const TEAM* team)
 {
     if (database == nullptr || team == nullptr || team->human_id <= 0)
@@ -25,8 +22,6 @@ HUMAN_MANAGER* team_human_manager(const DATABASE* database, const TEAM* team)
     HUMAN_MANAGER* manager = database->get_human_manager(team->human_id);
     return manager != nullptr && !manager->deleted ? manager : nullptr;
 }
-
-}  // namespace
 
 void send_job_offer_message(TEAM*, HUMAN_MANAGER*)
 {
@@ -71,15 +66,8 @@ void send_playoff_roster_message(TEAM* team, const char* association_or_league_n
                 "You can find the playoff roster in the transaction section of the team screen, or by "
                 "selecting 'Playoff Roster' from the team menu.\n\nGood luck!");
 
-    auto* message = new MAIL_MESSAGE;
-    message->importance = 0;
-    message->message_type = 0;
-    message->sender_type = 0;
-    message->sender_id = team->team_id;
-    message->recipient_id = manager->id;
+    auto* message = new_personal_message(0, 0, team->team_id, manager->id);
     message->add_team_id(team->team_id);
-    if (database->world != nullptr)
-        message->date = database->world->current_date;
     message->set_subject("Please Set Your Playoff Roster!");
     message->set_body(body.c_str());
     database->add_mail_message(message, 0);
@@ -111,16 +99,9 @@ void send_suspension_message(PLAYER* player, bool failed_drug_test)
     if (failed_drug_test)
         body.append(" The player failed a recent drug test.");
 
-    auto* message = new MAIL_MESSAGE;
-    message->importance = 0;
-    message->message_type = 0;
-    message->sender_type = 0;
-    message->sender_id = team->team_id;
-    message->recipient_id = manager->id;
+    auto* message = new_personal_message(0, 0, team->team_id, manager->id);
     message->add_team_id(team->team_id);
     message->add_player_id(player->id);
-    if (database->world != nullptr)
-        message->date = database->world->current_date;
     message->set_subject(subject.c_str());
     message->set_body(body.c_str());
     database->add_mail_message(message, 0);
@@ -164,15 +145,8 @@ namespace {
 void send_to_manager(DATABASE* database, TEAM* team, HUMAN_MANAGER* manager, uint8_t type, const char* subject,
                      const char* body)
 {
-    auto* message = new MAIL_MESSAGE;
-    message->importance = 0;
-    message->message_type = type;
-    message->sender_type = 0;
-    message->sender_id = team->team_id;
-    message->recipient_id = manager ? manager->id : 0;
+    auto* message = new_personal_message(type, 0, team->team_id, manager ? manager->id : 0);
     message->add_team_id(team->team_id);
-    if (database->world != nullptr)
-        message->date = database->world->current_date;
     message->set_subject(subject);
     message->set_body(body);
     database->add_mail_message(message, 0);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class DATABASE;
 class HUMAN_MANAGER;
 class LEAGUE;
 class PLAYER;
@@ -11,6 +12,9 @@ class TEAM;
 class GAME;
 
 // "Job Offer From The " + team: the team offers the manager its job.
+// The human manager who runs the team; null for a computer-run team.
+HUMAN_MANAGER* team_human_manager(const DATABASE* database, const TEAM* team);
+
 void send_job_offer_message(TEAM* team, HUMAN_MANAGER* manager);
 // "Weekly Team Power Rankings" of the league.
 void send_weekly_power_rankings_article(LEAGUE* league);

@@ -6,6 +6,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
+#include "model/mail/news.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -19,14 +20,6 @@ constexpr int32_t MESSAGE_TYPE_TEAM = 1;
 constexpr int32_t TEXT_KIND_PLAYER = 7;
 constexpr int32_t TEXT_KIND_LEAGUE = 11;
 constexpr int32_t REGULAR_SEASON = 1;
-
-HUMAN_MANAGER* manager_of(DATABASE* database, const TEAM* team)
-{
-    if (team == nullptr || team->human_id <= 0)
-        return nullptr;
-    HUMAN_MANAGER* manager = database->get_human_manager(team->human_id);
-    return manager && !manager->deleted ? manager : nullptr;
-}
 
 // The team's link mark with its nickname; an affiliate's followed by its
 // league and level.
@@ -46,17 +39,10 @@ std::string team_mark(DATABASE* database, const TEAM& team)
 void send_to_organization(DATABASE* database, TEAM* team, const std::string& subject, const std::string& body)
 {
     TEAM* parent = team->parent_team_id > 0 ? database->get_team(team->parent_team_id) : nullptr;
-    HUMAN_MANAGER* manager = manager_of(database, team);
+    HUMAN_MANAGER* manager = team_human_manager(database, team);
     if (manager == nullptr && parent)
-        manager = manager_of(database, parent);
-    auto* message = new MAIL_MESSAGE;
-    message->importance = 0;
-    message->message_type = MESSAGE_TYPE_TEAM;
-    message->sender_type = 0;
-    message->sender_id = team->team_id;
-    message->recipient_id = manager ? manager->id : 0;
-    if (database->world)
-        message->date = database->world->current_date;
+        manager = team_human_manager(database, parent);
+    auto* message = new_personal_message(MESSAGE_TYPE_TEAM, 0, team->team_id, manager ? manager->id : 0);
     message->set_subject(subject.c_str());
     message->set_body(body.c_str());
     database->add_mail_message(message, 0);

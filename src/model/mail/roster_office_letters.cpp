@@ -49,19 +49,6 @@ HUMAN_MANAGER* scout_addressee(const DATABASE* database, const TEAM* team)
     return team->human_team ? addressee_of(database, team, false) : nullptr;
 }
 
-MAIL_MESSAGE* new_message(int32_t message_type, int32_t sender_type, int32_t sender_id, int32_t recipient_id)
-{
-    auto* message = new MAIL_MESSAGE;
-    message->importance = 0;
-    message->message_type = message_type;
-    message->sender_type = sender_type;
-    message->sender_id = sender_id;
-    message->recipient_id = recipient_id;
-    if (current_database && current_database->world)
-        message->date = current_database->world->current_date;
-    return message;
-}
-
 void post(MAIL_MESSAGE* message, const std::string& subject, const std::string& body)
 {
     message->set_subject(subject.c_str());
@@ -126,7 +113,7 @@ void waiver_trade_letter(TEAM* team, TEAM* other, bool completed)
     if (database == nullptr || team == nullptr || other == nullptr)
         return;
     HUMAN_MANAGER* manager = addressee_of(database, team, false);
-    MAIL_MESSAGE* message = new_message(1, SENDER_TEAM, other->team_id, manager ? manager->id : 0);
+    MAIL_MESSAGE* message = new_personal_message(1, SENDER_TEAM, other->team_id, manager ? manager->id : 0);
     const std::string subject =
         "Waiver Trade with " + team_name(other, false) + (completed ? " COMPLETED!" : " Cancelled!");
     const std::string body = "The Office of the Commissioner has informed you that the waiver-trade with the "
@@ -144,7 +131,7 @@ void compose_waiver_claim_executed(TEAM* waiving, TEAM* claiming, PLAYER* player
     if (database == nullptr || waiving == nullptr || claiming == nullptr || player == nullptr)
         return;
     HUMAN_MANAGER* manager = addressee_of(database, waiving, true);
-    MAIL_MESSAGE* message = new_message(1, SENDER_TEAM, waiving->team_id, manager ? manager->id : 0);
+    MAIL_MESSAGE* message = new_personal_message(1, SENDER_TEAM, waiving->team_id, manager ? manager->id : 0);
     post(message, team_name(claiming, false) + " claim of " + name_of(player) + " executed",
          "The Office of the Commissioner has informed you  that the " + team_name(claiming, true) + " claim of "
              + link_of(player)
@@ -157,7 +144,7 @@ void compose_waiver_claim_approved(TEAM* waiving, TEAM* claiming, PLAYER* player
     if (database == nullptr || waiving == nullptr || claiming == nullptr || player == nullptr)
         return;
     HUMAN_MANAGER* manager = addressee_of(database, claiming, true);
-    MAIL_MESSAGE* message = new_message(1, SENDER_TEAM, waiving->team_id, manager ? manager->id : 0);
+    MAIL_MESSAGE* message = new_personal_message(1, SENDER_TEAM, waiving->team_id, manager ? manager->id : 0);
     post(message, name_of(player) + " waiver claim finished and executed successfully",
          "The Office of the Commissioner has informed you that your claim of " + link_of(player) + " from the "
              + team_name(waiving, true)
@@ -196,7 +183,7 @@ void compose_compensation_picks(TEAM* team)
         body += "\n";
     }
     HUMAN_MANAGER* manager = addressee_of(database, team, true);
-    MAIL_MESSAGE* message = new_message(1, SENDER_TEAM, team->team_id, manager ? manager->id : 0);
+    MAIL_MESSAGE* message = new_personal_message(1, SENDER_TEAM, team->team_id, manager ? manager->id : 0);
     post(message, "Compensation Picks Received", body);
 }
 
@@ -230,7 +217,7 @@ void compose_independent_player_found(PLAYER* player, TEAM* team, SCOUTING_REPOR
         listed = manager->player_shortlist.get(i) == player;
     if (!listed)
         manager->player_shortlist.add(player);
-    MAIL_MESSAGE* message = new_message(0, SENDER_STAFF, 0, manager->id);
+    MAIL_MESSAGE* message = new_personal_message(0, SENDER_STAFF, 0, manager->id);
     post(message, "Interesting Independent League Player Discovered", body);
 }
 
@@ -241,7 +228,7 @@ void compose_international_prospect(TEAM* team, PLAYER* player, COACH* scout, SC
     if (manager == nullptr || player == nullptr || database->world == nullptr)
         return;
     const std::string nation = database->world->get_nation_name(player->nation_id).c_str();
-    MAIL_MESSAGE* message = new_message(0, SENDER_STAFF, scout ? scout->id : 0, manager->id);
+    MAIL_MESSAGE* message = new_personal_message(0, SENDER_STAFF, scout ? scout->id : 0, manager->id);
     message->notify = player->get_rating_20_80(team->league_id, false) > 44 ? 1 : 0;
     if (scout == nullptr) {
         std::string body = "You have been informed that potential prospect %o %p has been discovered by your scouts "

@@ -4,6 +4,7 @@
 
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
+#include "model/mail/news.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -13,29 +14,14 @@
 
 namespace {
 
-HUMAN_MANAGER* team_human_manager(const DATABASE* database, const TEAM* team)
-{
-    if (database == nullptr || team == nullptr || team->human_id <= 0)
-        return nullptr;
-    HUMAN_MANAGER* manager = database->get_human_manager(team->human_id);
-    return manager != nullptr && !manager->deleted ? manager : nullptr;
-}
-
 void send_personal_message(TEAM* team, const std::string& subject, const std::string& body)
 {
     DATABASE* database = current_database;
     HUMAN_MANAGER* manager = team_human_manager(database, team);
     if (manager == nullptr)
         return;
-    auto* message = new MAIL_MESSAGE;
-    message->importance = 0;
-    message->message_type = 0;
-    message->sender_type = 0;
-    message->sender_id = team->team_id;
-    message->recipient_id = manager->id;
+    auto* message = new_personal_message(0, 0, team->team_id, manager->id);
     message->add_team_id(team->team_id);
-    if (database->world != nullptr)
-        message->date = database->world->current_date;
     message->set_subject(subject.c_str());
     message->set_body(body.c_str());
     database->add_mail_message(message, 0);
