@@ -100,9 +100,21 @@ CAREER_RECORD_ENTRY* CAREER_RECORD_BOOK::get_entry(int32_t list_index, int32_t p
     return static_cast<CAREER_RECORD_ENTRY*>(lists[list_index].get(place));
 }
 
+// A stable insertion sort: each entry moves up past the entries it sorts
+// strictly before, so entries that compare equal keep their order. A list
+// in order but for the one entry a game has just raised or added is back in
+// order after one pass, with no buffer taken.
 void CAREER_RECORD_BOOK::sort_list(int32_t list_index)
 {
-    lists[list_index].sort(compare_entries);
+    PTRARRAY& list = lists[list_index];
+    void** items = list.data;
+    for (int32_t i = 1; i < list.count; ++i) {
+        void* item = items[i];
+        int32_t j = i;
+        for (; j > 0 && compare_entries(item, items[j - 1], nullptr) < 0; --j)
+            items[j] = items[j - 1];
+        items[j] = item;
+    }
 }
 
 void CAREER_RECORD_BOOK::clear()
@@ -219,16 +231,36 @@ bool CAREER_RECORD_BOOK::update(int32_t player_id, int32_t team_id, int32_t list
         old_tie = next && next->value == candidate->value;
         break;
     }
-    bool created = !entry;
-    if (created)
-        entry = new CAREER_RECORD_ENTRY;
-    entry->player_id = player_id;
-    entry->value = v;
-    entry->date = current_game_date();
-    entry->team_id = team_id;
-    if (created && !list.add(entry)) {
-        delete entry;
-        return false;
+    CAREER_RECORD_ENTRY entered;
+    entered.player_id = player_id;
+    entered.value = v;
+    entered.date = current_game_date();
+    entered.team_id = team_id;
+    // The last entry of a full list that a newcomer pushes out: he takes
+    // over its place in memory, and it still counts as the entry after his
+    // when he ends up last.
+    CAREER_RECORD_ENTRY pushed_out;
+    bool pushes_out = false;
+    if (!entry && list.count == capacity) {
+        auto* last = static_cast<CAREER_RECORD_ENTRY*>(list.data[capacity - 1]);
+        // Not sorting before the last entry, he drops out at once.
+        if (compare_entries(&entered, last, nullptr) >= 0)
+            return false;
+        pushed_out = *last;
+        pushes_out = true;
+        entry = last;
+        *entry = entered;
+    } else if (!entry) {
+        entry = new CAREER_RECORD_ENTRY(entered);
+        if (!list.add(entry)) {
+            delete entry;
+            return false;
+        }
+    } else {
+        entry->player_id = entered.player_id;
+        entry->value = entered.value;
+        entry->date = entered.date;
+        entry->team_id = entered.team_id;
     }
     sort_list(list_index);
 
@@ -237,6 +269,8 @@ bool CAREER_RECORD_BOOK::update(int32_t player_id, int32_t team_id, int32_t list
         ++rank;
     ++rank;
     const auto* next = static_cast<const CAREER_RECORD_ENTRY*>(list.get(rank));
+    if (!next && pushes_out)
+        next = &pushed_out;
     if (next) {
         out.next_player_id = next->player_id;
         out.tie = next->value == v;

@@ -44,10 +44,19 @@ bool sorts_before(const void* a, const void* b)
     return x->date.is_later_than(y->date) && !x->date.equals(y->date);
 }
 
+// A stable insertion sort: each entry moves up past the entries it sorts
+// strictly before. A list in order but for the one entry a game has just
+// raised or added is back in order after one pass, and no buffer is taken.
 void sort_list(PTRARRAY* list)
 {
-    if (list->count > 1)
-        std::stable_sort(list->data, list->data + list->count, sorts_before);
+    void** items = list->data;
+    for (int32_t i = 1; i < list->count; ++i) {
+        void* item = items[i];
+        int32_t j = i;
+        for (; j > 0 && sorts_before(item, items[j - 1]); --j)
+            items[j] = items[j - 1];
+        items[j] = item;
+    }
 }
 
 bool read_entry(DATA_DEVICE* device, RECORD_ENTRY* entry)
@@ -215,32 +224,46 @@ bool RECORD_BOOK::add_single_game_record(int category, const RECORD_ENTRY& perfo
         if (candidate->person_id == performance.person_id && candidate->game_id == performance.game_id)
             entry = candidate;
     }
-    bool is_new = entry == nullptr;
-    if (is_new)
-        entry = new RECORD_ENTRY;
-    entry->person_id = performance.person_id;
-    entry->value = value;
-    entry->date = performance.date;
-    entry->game_id = performance.game_id;
-    entry->team_id = performance.team_id;
-    if (is_new && !list->add(entry)) {
-        delete entry;
-        return false;
+    RECORD_ENTRY entered = performance;
+    entered.value = value;
+    if (!entry && list->count == RECORD_BOOK_LIST_LENGTH) {
+        // A new performance in a full list pushes the last entry out and
+        // takes over its place in memory, unless it does not sort before it
+        // (the same value, not on a later day): then it is the one that
+        // drops out at once, and only the first place is compared with it.
+        RECORD_ENTRY* last = static_cast<RECORD_ENTRY*>(list->data[RECORD_BOOK_LIST_LENGTH - 1]);
+        if (sorts_before(&entered, last)) {
+            *last = entered;
+            sort_list(list);
+            entry = last;
+        } else {
+            record = tie = static_cast<RECORD_ENTRY*>(list->data[0])->value == value;
+        }
+    } else {
+        const bool is_new = entry == nullptr;
+        if (is_new)
+            entry = new RECORD_ENTRY;
+        *entry = entered;
+        if (is_new && !list->add(entry)) {
+            delete entry;
+            return false;
+        }
+        sort_list(list);
     }
-    sort_list(list);
 
-    const RECORD_ENTRY* first = static_cast<RECORD_ENTRY*>(list->get(0));
-    if (first == entry) {
-        record = true;
-        const RECORD_ENTRY* second = static_cast<RECORD_ENTRY*>(list->get(1));
-        tie = second && second->value == value;
-    } else if (first->value == value) {
-        record = true;
-        tie = true;
+    if (entry) {
+        const RECORD_ENTRY* first = static_cast<RECORD_ENTRY*>(list->get(0));
+        if (first == entry) {
+            record = true;
+            const RECORD_ENTRY* second = static_cast<RECORD_ENTRY*>(list->get(1));
+            tie = second && second->value == value;
+        } else if (first->value == value) {
+            record = true;
+            tie = true;
+        }
+        while (list->count > RECORD_BOOK_LIST_LENGTH)
+            list->remove_at(RECORD_BOOK_LIST_LENGTH);
     }
-
-    while (list->count > RECORD_BOOK_LIST_LENGTH)
-        list->remove_at(RECORD_BOOK_LIST_LENGTH);
 
     if (is_record)
         *is_record = record;
