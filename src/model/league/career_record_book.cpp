@@ -100,21 +100,33 @@ CAREER_RECORD_ENTRY* CAREER_RECORD_BOOK::get_entry(int32_t list_index, int32_t p
     return static_cast<CAREER_RECORD_ENTRY*>(lists[list_index].get(place));
 }
 
-// A stable insertion sort: each entry moves up past the entries it sorts
-// strictly before, so entries that compare equal keep their order. A list
-// in order but for the one entry a game has just raised or added is back in
-// order after one pass, with no buffer taken.
+namespace {
+
+// Puts the entry at the index in its place in a list that is in order
+// around it: up past the entries it now sorts strictly before, or down past
+// those that sort strictly before it. The entries it ties with keep their
+// side of it, so the list ends as a stable sort of it would leave it, and
+// a total raised by one moves the entry a place or two, not the whole list.
+void move_into_place(PTRARRAY& list, int32_t index)
+{
+    void** items = list.data;
+    void* item = items[index];
+    int32_t j = index;
+    for (; j > 0 && compare_entries(item, items[j - 1], nullptr) < 0; --j)
+        items[j] = items[j - 1];
+    if (j == index)
+        for (; j + 1 < list.count && compare_entries(items[j + 1], item, nullptr) < 0; ++j)
+            items[j] = items[j + 1];
+    items[j] = item;
+}
+
+}  // namespace
+
+// A stable insertion sort: entries that compare equal keep their order.
 void CAREER_RECORD_BOOK::sort_list(int32_t list_index)
 {
-    PTRARRAY& list = lists[list_index];
-    void** items = list.data;
-    for (int32_t i = 1; i < list.count; ++i) {
-        void* item = items[i];
-        int32_t j = i;
-        for (; j > 0 && compare_entries(item, items[j - 1], nullptr) < 0; --j)
-            items[j] = items[j - 1];
-        items[j] = item;
-    }
+    for (int32_t i = 1; i < lists[list_index].count; ++i)
+        move_into_place(lists[list_index], i);
 }
 
 void CAREER_RECORD_BOOK::clear()
@@ -250,19 +262,21 @@ bool CAREER_RECORD_BOOK::update(int32_t player_id, int32_t team_id, int32_t list
         pushes_out = true;
         entry = last;
         *entry = entered;
+        move_into_place(list, capacity - 1);
     } else if (!entry) {
         entry = new CAREER_RECORD_ENTRY(entered);
         if (!list.add(entry)) {
             delete entry;
             return false;
         }
+        move_into_place(list, list.count - 1);
     } else {
         entry->player_id = entered.player_id;
         entry->value = entered.value;
         entry->date = entered.date;
         entry->team_id = entered.team_id;
+        move_into_place(list, old_rank - 1);
     }
-    sort_list(list_index);
 
     int32_t rank = 0;
     while (list.get(rank) != entry)

@@ -44,19 +44,29 @@ bool sorts_before(const void* a, const void* b)
     return x->date.is_later_than(y->date) && !x->date.equals(y->date);
 }
 
-// A stable insertion sort: each entry moves up past the entries it sorts
-// strictly before. A list in order but for the one entry a game has just
-// raised or added is back in order after one pass, and no buffer is taken.
-void sort_list(PTRARRAY* list)
+// Puts the entry at the index in its place in a list that is in order
+// around it: up past the entries it now sorts strictly before, or down past
+// those that sort strictly before it. The entries it ties with keep their
+// side of it, so the list ends as a stable sort of it would leave it, and
+// an entry raised by one moves a place or two, not the whole list.
+void move_into_place(PTRARRAY* list, int32_t index)
 {
     void** items = list->data;
-    for (int32_t i = 1; i < list->count; ++i) {
-        void* item = items[i];
-        int32_t j = i;
-        for (; j > 0 && sorts_before(item, items[j - 1]); --j)
-            items[j] = items[j - 1];
-        items[j] = item;
-    }
+    void* item = items[index];
+    int32_t j = index;
+    for (; j > 0 && sorts_before(item, items[j - 1]); --j)
+        items[j] = items[j - 1];
+    if (j == index)
+        for (; j + 1 < list->count && sorts_before(items[j + 1], item); ++j)
+            items[j] = items[j + 1];
+    items[j] = item;
+}
+
+// A stable insertion sort, for a list read from a file.
+void sort_list(PTRARRAY* list)
+{
+    for (int32_t i = 1; i < list->count; ++i)
+        move_into_place(list, i);
 }
 
 bool read_entry(DATA_DEVICE* device, RECORD_ENTRY* entry)
@@ -218,12 +228,13 @@ bool RECORD_BOOK::add_single_game_record(int category, const RECORD_ENTRY& perfo
         value < static_cast<RECORD_ENTRY*>(list->get(list->count - 1))->value)
         return false;
 
-    RECORD_ENTRY* entry = nullptr;
-    for (int32_t i = 0; i < list->count && !entry; ++i) {
-        RECORD_ENTRY* candidate = static_cast<RECORD_ENTRY*>(list->get(i));
+    int32_t at = -1;  // the place of the player's entry of this game
+    for (int32_t i = 0; i < list->count && at < 0; ++i) {
+        const RECORD_ENTRY* candidate = static_cast<RECORD_ENTRY*>(list->get(i));
         if (candidate->person_id == performance.person_id && candidate->game_id == performance.game_id)
-            entry = candidate;
+            at = i;
     }
+    RECORD_ENTRY* entry = at >= 0 ? static_cast<RECORD_ENTRY*>(list->get(at)) : nullptr;
     RECORD_ENTRY entered = performance;
     entered.value = value;
     if (!entry && list->count == RECORD_BOOK_LIST_LENGTH) {
@@ -234,7 +245,7 @@ bool RECORD_BOOK::add_single_game_record(int category, const RECORD_ENTRY& perfo
         RECORD_ENTRY* last = static_cast<RECORD_ENTRY*>(list->data[RECORD_BOOK_LIST_LENGTH - 1]);
         if (sorts_before(&entered, last)) {
             *last = entered;
-            sort_list(list);
+            move_into_place(list, RECORD_BOOK_LIST_LENGTH - 1);
             entry = last;
         } else {
             record = tie = static_cast<RECORD_ENTRY*>(list->data[0])->value == value;
@@ -248,7 +259,7 @@ bool RECORD_BOOK::add_single_game_record(int category, const RECORD_ENTRY& perfo
             delete entry;
             return false;
         }
-        sort_list(list);
+        move_into_place(list, is_new ? list->count - 1 : at);
     }
 
     if (entry) {
