@@ -235,8 +235,15 @@ void raise_experience(uint8_t& experience, int32_t amount)
 void PLAYER::open_game_fielding_line(SCHEDULED_GAME* game, bool started)
 {
     is_changed = 1;
-    if (!game_block.game_fielding_record)
-        game_block.game_fielding_record = new BASIC_FIELDING_STATS;
+    if (!game_block.game_fielding_record) {
+        if (spare_fielding_record) {
+            *spare_fielding_record = BASIC_FIELDING_STATS();
+            game_block.game_fielding_record = spare_fielding_record;
+            spare_fielding_record = nullptr;
+        } else {
+            game_block.game_fielding_record = new BASIC_FIELDING_STATS;
+        }
+    }
     const int32_t at = game_block.game_position;
     if (!game || at < 1 || at > 9)
         return;

@@ -1220,6 +1220,9 @@ public:
     // (clear_game_plate_appearances frees them).
     PTRARRAY game_plate_appearances;
     PLAYER_GAME_BLOCK game_block;
+    // The fielding record of his last game, emptied and kept for his next
+    // one (a regular plays nearly every day); owned; not stored.
+    BASIC_FIELDING_STATS* spare_fielding_record = nullptr;
 
     // Strategy overrides.
     uint8_t strategy_override_team = 0;
