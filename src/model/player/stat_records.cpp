@@ -188,7 +188,6 @@ void BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS& x, bool rare)
         add_counter(hld, x.hld);
     }
     vorp += x.vorp;
-    copy_text(historical_team_id, x.historical_team_id);
 }
 
 // ---- BASIC_FIELDING_STATS

@@ -378,7 +378,7 @@ TEST(BasicPitchingStats, RoundTripAtEveryVersion)
     }
 }
 
-TEST(BasicPitchingStats, AddCarriesThirdsOnceAndTakesTheText)
+TEST(BasicPitchingStats, AddCarriesThirdsOnceAndKeepsIdentityAndText)
 {
     BASIC_PITCHING_STATS total;
     total.year = 2001;
@@ -387,6 +387,7 @@ TEST(BasicPitchingStats, AddCarriesThirdsOnceAndTakesTheText)
     total.ipf = 2;
     total.k = 4;
     total.hld = 255;
+    total.historical_team_id.set("NYA");
     BASIC_PITCHING_STATS increments;
     increments.year = 1990;
     increments.stint = 7;
@@ -405,26 +406,12 @@ TEST(BasicPitchingStats, AddCarriesThirdsOnceAndTakesTheText)
     EXPECT_DOUBLE_EQ(total.vorp, 1.5);
     EXPECT_EQ(total.year, 2001);
     EXPECT_EQ(total.stint, 3);
-    EXPECT_STREQ(total.historical_team_id.c_str(), "SEA");
-}
+    EXPECT_STREQ(total.historical_team_id.c_str(), "NYA");
 
-TEST(BasicPitchingStats, AddingPlaysOfOneTeamDoesNotAllocate)
-{
-    BASIC_PITCHING_STATS total;
-    BASIC_PITCHING_STATS play;
-    play.ipf = 1;
-    for (int i = 0; i < 10; ++i)
-        total.add(play);
-    EXPECT_EQ(total.historical_team_id.text, nullptr);
-
-    play.historical_team_id.set("OAK");
-    total.add(play);
-    const char* buffer = total.historical_team_id.text;
-    for (int i = 0; i < 10; ++i)
-        total.add(play);
-    EXPECT_EQ(total.historical_team_id.text, buffer);
-    EXPECT_EQ(total.ip, 7);
-    EXPECT_EQ(total.ipf, 0);
+    // A simulated line keeps its empty text, whatever a play carries.
+    BASIC_PITCHING_STATS simulated;
+    simulated.add(increments);
+    EXPECT_TRUE(simulated.historical_team_id.is_empty());
 }
 
 // ---- Compact fielding line
