@@ -19,6 +19,14 @@ constexpr int32_t STORED_ENTRY_SIZE = 21;
 
 void delete_entry(void* item) { delete static_cast<CAREER_RECORD_ENTRY*>(item); }
 
+// A date and its time of day as one number, in the order of year, month,
+// day and the seconds of the day (which stay below 2^20).
+int64_t time_order(const CALENDAR_DATE& date)
+{
+    return ((int64_t(date.year) * 256 + date.month) * 256 + date.day) * (int64_t(1) << 20) +
+           date.get_seconds_of_day();
+}
+
 // Value descending; on equal values the later date first.
 int compare_entries(const void* a, const void* b, void*)
 {
@@ -26,11 +34,8 @@ int compare_entries(const void* a, const void* b, void*)
     const auto* y = static_cast<const CAREER_RECORD_ENTRY*>(b);
     if (x->value != y->value)
         return x->value > y->value ? -1 : 1;
-    if (x->date.is_later_than(y->date))
-        return -1;
-    if (y->date.is_later_than(x->date))
-        return 1;
-    return 0;
+    const int64_t x_time = time_order(x->date), y_time = time_order(y->date);
+    return x_time > y_time ? -1 : x_time < y_time ? 1 : 0;
 }
 
 WORLD* current_world_of_game()

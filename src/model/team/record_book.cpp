@@ -33,6 +33,9 @@ constexpr int ANNOUNCE_THRESHOLDS[RECORD_BOOK_CATEGORIES] = {
 
 void delete_entry(void* item) { delete static_cast<RECORD_ENTRY*>(item); }
 
+// The day of a date as one number, in the order of year, month and day.
+int64_t day_order(const CALENDAR_DATE& date) { return (int64_t(date.year) * 256 + date.month) * 256 + date.day; }
+
 // Highest value first; on equal values the later day first. Entries of the
 // same day keep their order.
 bool sorts_before(const void* a, const void* b)
@@ -41,7 +44,7 @@ bool sorts_before(const void* a, const void* b)
     const RECORD_ENTRY* y = static_cast<const RECORD_ENTRY*>(b);
     if (x->value != y->value)
         return x->value > y->value;
-    return x->date.is_later_than(y->date) && !x->date.equals(y->date);
+    return day_order(x->date) > day_order(y->date);
 }
 
 // Puts the entry at the index in its place in a list that is in order
