@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -112,8 +113,25 @@ int16_t rate_at_position(const FIELDING_RATINGS& f, const uint8_t* experience, i
 
 int16_t PLAYER::calc_position_rating(bool range_weights, bool experience_scaling, int32_t position) const
 {
-    return rate_at_position(internal_fielding_ratings, fielding_experience, height, range_weights, experience_scaling,
-                            position);
+    if (position < 1 || position > 9)
+        return 0;
+    POSITION_RATING_MEMO& memo = position_rating_memo;
+    if (memo.height != height || std::memcmp(&memo.ratings, &internal_fielding_ratings, sizeof memo.ratings) != 0) {
+        memo.ratings = internal_fielding_ratings;
+        memo.height = height;
+        memo.known = 0;
+    }
+    const int flags = (range_weights ? 2 : 0) + (experience_scaling ? 1 : 0);
+    const uint64_t bit = uint64_t(1) << (flags * PLAYER_FIELDING_EXPERIENCE + position);
+    const uint8_t experience = fielding_experience[position];
+    if ((memo.known & bit) && memo.experience[flags][position] == experience)
+        return memo.values[flags][position];
+    const int16_t value = rate_at_position(internal_fielding_ratings, fielding_experience, height, range_weights,
+                                           experience_scaling, position);
+    memo.known |= bit;
+    memo.experience[flags][position] = experience;
+    memo.values[flags][position] = value;
+    return value;
 }
 
 int16_t PLAYER::calc_listed_position_rating(bool experience_scaling, int32_t position) const
