@@ -109,6 +109,17 @@ int16_t rate_at_position(const FIELDING_RATINGS& f, const uint8_t* experience, i
     return int16_t(std::clamp<int32_t>(rating, INT16_MIN, INT16_MAX));
 }
 
+// Two sets of the nine fielding ratings compared as one eight-byte word
+// and the last byte.
+static_assert(sizeof(FIELDING_RATINGS) == 9, "nine one-byte fielding ratings");
+bool same_ratings(const FIELDING_RATINGS& a, const FIELDING_RATINGS& b)
+{
+    uint64_t x = 0, y = 0;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y && a.outfield_error == b.outfield_error;
+}
+
 }  // namespace
 
 int16_t PLAYER::calc_position_rating(bool range_weights, bool experience_scaling, int32_t position) const
@@ -116,7 +127,7 @@ int16_t PLAYER::calc_position_rating(bool range_weights, bool experience_scaling
     if (position < 1 || position > 9)
         return 0;
     POSITION_RATING_MEMO& memo = position_rating_memo;
-    if (memo.height != height || std::memcmp(&memo.ratings, &internal_fielding_ratings, sizeof memo.ratings) != 0) {
+    if (memo.height != height || !same_ratings(memo.ratings, internal_fielding_ratings)) {
         memo.ratings = internal_fielding_ratings;
         memo.height = height;
         memo.known = 0;
