@@ -127,11 +127,18 @@ void move_into_place(PTRARRAY& list, int32_t index)
 
 }  // namespace
 
-// A stable insertion sort: entries that compare equal keep their order.
+// A stable insertion sort: each entry moves up past the entries it sorts
+// strictly before, so entries that compare equal keep their order.
 void CAREER_RECORD_BOOK::sort_list(int32_t list_index)
 {
-    for (int32_t i = 1; i < lists[list_index].count; ++i)
-        move_into_place(lists[list_index], i);
+    void** items = lists[list_index].data;
+    for (int32_t i = 1; i < lists[list_index].count; ++i) {
+        void* item = items[i];
+        int32_t j = i;
+        for (; j > 0 && compare_entries(item, items[j - 1], nullptr) < 0; --j)
+            items[j] = items[j - 1];
+        items[j] = item;
+    }
 }
 
 void CAREER_RECORD_BOOK::clear()
