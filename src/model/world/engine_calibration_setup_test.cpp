@@ -21,11 +21,26 @@
 
 namespace {
 
-std::string test_root(const char* name)
-{
-    const char* home = std::getenv("DUVA_HOME");
-    return std::string(home && home[0] ? home : "/tmp") + "/" + name;
-}
+// A folder of its own under the test's home for a league's files, removed
+// with all it holds when the test ends, however it ended. Declared before
+// the league, so the league is gone first.
+class SCRATCH_FOLDER {
+public:
+    explicit SCRATCH_FOLDER(const char* name)
+    {
+        const char* home = std::getenv("DUVA_HOME");
+        path = std::string(home && home[0] ? home : "/tmp") + "/" + name;
+    }
+    ~SCRATCH_FOLDER()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    SCRATCH_FOLDER(const SCRATCH_FOLDER&) = delete;
+    SCRATCH_FOLDER& operator=(const SCRATCH_FOLDER&) = delete;
+
+    std::string path;
+};
 
 TEST(CalibrationOptions, GoodOptionsAreReadAndBadOnesRefusedWithoutAChange)
 {
@@ -130,7 +145,8 @@ TEST(CalibrationLeagueSetup, MeanPlayerIsTheLevelsSeasonWithinOnePercent)
         CALIBRATION_OPTIONS options;
         options.level = level;
         options.games = 1;
-        CALIBRATION_LEAGUE game(test_root("calibration_mean_player"), options);
+        const SCRATCH_FOLDER folder("calibration_mean_player");
+        CALIBRATION_LEAGUE game(folder.path, options);
         const BATTING_RATES league = reference_batting_rates(*game.league);
         BATTING_RATES batting;
         PITCHING_RATES pitching;
@@ -153,7 +169,6 @@ TEST(CalibrationLeagueSetup, MeanPlayerIsTheLevelsSeasonWithinOnePercent)
         };
         for (const auto& check : checks)
             EXPECT_NEAR(check.mean, check.expected, 0.01 * check.expected) << check.name;
-        std::filesystem::remove_all(test_root("calibration_mean_player"));
     }
 }
 
@@ -162,7 +177,8 @@ TEST(CalibrationLeagueSetup, TeamsFieldFullRostersAndPlayTheRoundRobin)
     CALIBRATION_OPTIONS options;
     options.teams = 6;
     options.games = 12;
-    CALIBRATION_LEAGUE game(test_root("calibration_rosters"), options);
+    const SCRATCH_FOLDER folder("calibration_rosters");
+    CALIBRATION_LEAGUE game(folder.path, options);
     ASSERT_EQ(game.database->teams.count, 6);
     ASSERT_EQ(game.league->sub_leagues.count, 2);
     for (int32_t t = 0; t < game.database->teams.count; ++t) {
@@ -218,7 +234,8 @@ TEST(CalibrationLeagueSetup, SameSeedMakesTheSameLeague)
         options.seed = seed;
         options.teams = 4;
         options.games = 3;
-        CALIBRATION_LEAGUE game(test_root("calibration_seed"), options);
+        const SCRATCH_FOLDER folder("calibration_seed");
+        CALIBRATION_LEAGUE game(folder.path, options);
         std::vector<int32_t> values;
         for (int32_t i = 0; i < game.database->players.count; ++i) {
             const auto* player = static_cast<const PLAYER*>(game.database->players.get(i));
