@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "model/creation/creation_context.h"
+#include "model/creation/fielding_rolls.h"
+#include "model/creation/running_rolls.h"
 #include "model/database/database.h"
 #include "model/database/status_notice.h"
 #include "model/league/league.h"
@@ -244,36 +247,46 @@ constexpr int32_t CALIBRATION_YEAR = 2025;
 // The regular season's split of a player's season lines.
 constexpr uint8_t REGULAR_SEASON_SPLIT = 1;
 
-// An average glove and runner: every fielding rating one value, the one
-// that makes his rating at his position (full experience there) nearest the
-// middle of the scale, and middling speed, stealing and baserunning.
-constexpr int32_t AVERAGE_RATING = 100;
+// In his prime, and of middling character: his wear and his form are a
+// typical player's.
+constexpr int32_t MIDDLING_CHARACTER = 100;
 constexpr int16_t PRIME_AGE = 27;
 // A major-league season gives about one day off in seven; without them
 // the regulars wear down as no real team's do.
 constexpr int32_t GAME_DAYS_BETWEEN_REST_DAYS = 6;
 
-void give_average_fielding_and_running(PLAYER* player, int32_t position)
+// The glove, legs and bunting of a player made for his position: the
+// creation's fielding, position-experience, running and bunting rolls. The
+// rolls of each roster slot draw from a seed of their own (the league's
+// seed, the team and the slot), so a slot's ratings do not hang on the
+// draws around it; the league's own draws then go on from a seed they drew
+// beforehand.
+void give_created_fielding_running_and_bunting(PLAYER* player, const LEAGUE& league, uint32_t slot_seed)
 {
-    player->fielding_experience[position] = 200;
-    int32_t best = 1, best_gap = INT32_MAX;
-    for (int32_t r = 1; r <= 250; ++r) {
-        const auto v = static_cast<uint8_t>(r);
-        player->internal_fielding_ratings = FIELDING_RATINGS{v, v, v, v, v, v, v, v, v};
-        const int32_t gap = std::abs(player->calc_position_rating(true, true, position) - AVERAGE_RATING);
-        if (gap < best_gap) {
-            best_gap = gap;
-            best = r;
-        }
-    }
-    const auto v = static_cast<uint8_t>(best);
-    player->internal_fielding_ratings = FIELDING_RATINGS{v, v, v, v, v, v, v, v, v};
+    const uint32_t resume = static_cast<uint32_t>(duva_rand()) << 15 | static_cast<uint32_t>(duva_rand());
+    duva_srand(slot_seed);
+    CREATION_CONTEXT context;
+    CREATION_MODIFIERS modifiers;
+    modifiers.speed = league.player_creation_modifier_speed;
+    modifiers.fielding = league.player_creation_modifier_fielding;
+    roll_fielding_ratings(context, *player, modifiers);
+    roll_position_experience(context, *player);
+    roll_speed_rating(*player, context, modifiers, false);
+    roll_bunt_and_hitter_type(*player, context);
+    duva_srand(resume);
     player->fielding_ratings = player->internal_fielding_ratings;
-    player->internal_running_ratings = RUNNING_RATINGS{AVERAGE_RATING, AVERAGE_RATING, AVERAGE_RATING};
     player->running_ratings = player->internal_running_ratings;
+    player->batting_ratings_misc = player->internal_batting_ratings_misc;
 }
 
-void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& league)
+// The seed of a roster slot's rolls: one for every league seed, team and
+// slot.
+uint32_t slot_seed(uint32_t league_seed, int32_t team_id, int32_t slot)
+{
+    return league_seed * 10007u + static_cast<uint32_t>(team_id) * 101u + static_cast<uint32_t>(slot);
+}
+
+void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& league, uint32_t league_seed)
 {
     const GENERATED_SEASON season = generated_season(&league);
     const BATTING_RATES league_rates = reference_batting_rates(league);
@@ -289,18 +302,15 @@ void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& leagu
         player->league_id = team->league_id;
         // Neutral in all the plate appearance reads besides the rates.
         give_league_average_ratings(player, season);
-        // In his prime, and of middling character: his wear and his form
-        // are a typical player's.
         player->date_of_birth.set_date(6, CALIBRATION_YEAR - PRIME_AGE - 1, 15);
         player->age = PRIME_AGE;
-        player->personality_work_ethic = static_cast<uint8_t>(AVERAGE_RATING);
-        player->personality_intelligence = static_cast<uint8_t>(AVERAGE_RATING);
+        player->personality_work_ethic = static_cast<uint8_t>(MIDDLING_CHARACTER);
+        player->personality_intelligence = static_cast<uint8_t>(MIDDLING_CHARACTER);
         team->rosters[ROSTER_ALL][i] = player->id;
         team->rosters[ROSTER_ACTIVE][i] = player->id;
         team->rosters[ROSTER_PLAYOFF][i] = player->id;
         if (i < pitchers) {
             player->position = 1;
-            give_average_fielding_and_running(player, 1);
             player->role = i < CALIBRATION_STARTERS ? 11 : 12;
             player->internal_pitching_ratings_misc.stamina = 100;
             player->seed1 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
@@ -315,14 +325,15 @@ void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& leagu
             player->generate_pitch_repertoire(player->internal_pitching_ratings_pitches, true, player->role, false,
                                               false, player->internal_pitching_ratings_overall.stuff);
             give_spread_pitching(player, league_rates, pitcher_spread, i);
+            give_created_fielding_running_and_bunting(player, league, slot_seed(league_seed, team->team_id, i));
             if (i < CALIBRATION_STARTERS)
                 team->pitching_slots[i] = player->id;
             continue;
         }
         const int32_t hitter = i - pitchers;
         player->position = POSITION_PLAYER_POSITIONS[hitter];
-        give_average_fielding_and_running(player, player->position);
         give_spread_batting(player, league_rates, hitter_spread, hitter);
+        give_created_fielding_running_and_bunting(player, league, slot_seed(league_seed, team->team_id, i));
         if (hitter >= TEAM_LINEUP_SPOTS)
             continue;
         // Without the designated hitter the pitcher bats ninth.
@@ -391,7 +402,7 @@ CALIBRATION_LEAGUE::CALIBRATION_LEAGUE(const std::string& root, const CALIBRATIO
     world->leagues.add(league);
     for (int32_t id : league_team_ids(league))
         if (TEAM* team = database->get_team(id))
-            give_calibration_roster(database, team, *league);
+            give_calibration_roster(database, team, *league, options.seed);
     CALENDAR_DATE first;
     first.set_date(4, CALIBRATION_YEAR, 1);
     schedule_round_robin(world, league, first, options.games, true, GAME_DAYS_BETWEEN_REST_DAYS);

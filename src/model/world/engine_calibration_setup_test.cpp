@@ -190,6 +190,11 @@ TEST(CalibrationLeagueSetup, TeamsFieldFullRostersAndPlayTheRoundRobin)
             const PLAYER* player = game.database->get_player(team->rosters[ROSTER_ACTIVE][i]);
             ASSERT_NE(player, nullptr);
             EXPECT_EQ(player->team_id, team->team_id);
+            // Made for his position: at home there, with legs and a bunt.
+            EXPECT_EQ(player->fielding_experience[player->position], 200);
+            EXPECT_GT(player->internal_running_ratings.speed, 0);
+            EXPECT_GT(player->internal_batting_ratings_misc.bunt, 0);
+            EXPECT_GT(player->internal_batting_ratings_misc.bunt_for_hit, 0);
             if (player->position == 1) {
                 (player->role == 11 ? starters : relievers)++;
                 EXPECT_GT(player->internal_pitching_ratings_overall.stuff, 0);
@@ -197,8 +202,6 @@ TEST(CalibrationLeagueSetup, TeamsFieldFullRostersAndPlayTheRoundRobin)
             }
             positions.insert(player->position);
             catchers += player->position == 2;
-            // An average glove at his position.
-            EXPECT_NEAR(player->calc_position_rating(true, true, player->position), 100, 5);
         }
         EXPECT_EQ(team->rosters[ROSTER_ACTIVE][CALIBRATION_ROSTER_SIZE], 0);
         EXPECT_EQ(starters, CALIBRATION_STARTERS);
@@ -227,6 +230,47 @@ TEST(CalibrationLeagueSetup, TeamsFieldFullRostersAndPlayTheRoundRobin)
     }
 }
 
+TEST(CalibrationLeagueSetup, FieldersAreGlovesOfTheirPositions)
+{
+    // The creation's rolls for each man's position, not one glove for all:
+    // the gloves differ from man to man, and every field position but first
+    // base is fielded better by its own men than by the league's other
+    // position players; first base is where the rolls put the weakest
+    // gloves.
+    CALIBRATION_OPTIONS options;
+    options.games = 1;
+    const SCRATCH_FOLDER folder("calibration_gloves");
+    CALIBRATION_LEAGUE game(folder.path, options);
+    for (int32_t position = 2; position <= 9; ++position) {
+        SCOPED_TRACE(testing::Message() << "position " << position);
+        double own = 0, others = 0;
+        int32_t own_count = 0, others_count = 0;
+        std::set<int32_t> ratings;
+        for (int32_t i = 0; i < game.database->players.count; ++i) {
+            const auto* player = static_cast<const PLAYER*>(game.database->players.get(i));
+            if (player->position == 1)
+                continue;
+            // His glove there as if he had always played there.
+            const int32_t rating = player->calc_position_rating(true, false, position);
+            if (player->position == position) {
+                own += rating;
+                ++own_count;
+                ratings.insert(rating);
+            } else {
+                others += rating;
+                ++others_count;
+            }
+        }
+        ASSERT_GT(own_count, 0);
+        ASSERT_GT(others_count, 0);
+        if (position == 3)
+            EXPECT_LT(own / own_count, others / others_count);
+        else
+            EXPECT_GT(own / own_count, others / others_count);
+        EXPECT_GT(ratings.size(), 10u);
+    }
+}
+
 TEST(CalibrationLeagueSetup, SameSeedMakesTheSameLeague)
 {
     auto stuff_of = [](uint32_t seed) {
@@ -241,6 +285,9 @@ TEST(CalibrationLeagueSetup, SameSeedMakesTheSameLeague)
             const auto* player = static_cast<const PLAYER*>(game.database->players.get(i));
             values.push_back(player->internal_pitching_ratings_overall.stuff);
             values.push_back(player->internal_batting_ratings_overall.power);
+            values.push_back(player->internal_fielding_ratings.infield_range);
+            values.push_back(player->internal_running_ratings.speed);
+            values.push_back(player->internal_batting_ratings_misc.bunt);
         }
         for (int32_t i = 0; i < game.world->scheduled_games.count; ++i)
             values.push_back(static_cast<const SCHEDULED_GAME*>(game.world->scheduled_games.get(i))->home_team);
