@@ -13,6 +13,7 @@
 
 #include "model/creation/creation_context.h"
 #include "model/creation/fielding_rolls.h"
+#include "model/creation/player_creation.h"
 #include "model/creation/running_rolls.h"
 #include "model/database/database.h"
 #include "model/database/status_notice.h"
@@ -286,6 +287,18 @@ uint32_t slot_seed(uint32_t league_seed, int32_t team_id, int32_t slot)
     return league_seed * 10007u + static_cast<uint32_t>(team_id) * 101u + static_cast<uint32_t>(slot);
 }
 
+// What keeps a player where he was made through the season's development:
+// his potentials are what he is now, as for every created player (empty
+// ones would pull his ratings down week by week), and his platoon ratios
+// are the ones his equal vs-left and vs-right ratings give with his pitches,
+// so the first rebuild of his split ratings leaves them equal instead of
+// handing every pitcher his pitches' edge over the same-handed batters.
+void settle_for_the_season(PLAYER* player)
+{
+    raise_talents_to_current(*player, false);
+    player->derive_platoon_splits(false);
+}
+
 void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& league, uint32_t league_seed)
 {
     const GENERATED_SEASON season = generated_season(&league);
@@ -306,6 +319,12 @@ void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& leagu
         player->age = PRIME_AGE;
         player->personality_work_ethic = static_cast<uint8_t>(MIDDLING_CHARACTER);
         player->personality_intelligence = static_cast<uint8_t>(MIDDLING_CHARACTER);
+        // His seeds, drawn as creation draws them for every player: his
+        // velocity, the age his decline starts at and the drift of his
+        // ratings hang on them.
+        player->seed1 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
+        player->seed2 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
+        player->seed3 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
         team->rosters[ROSTER_ALL][i] = player->id;
         team->rosters[ROSTER_ACTIVE][i] = player->id;
         team->rosters[ROSTER_PLAYOFF][i] = player->id;
@@ -313,9 +332,6 @@ void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& leagu
             player->position = 1;
             player->role = i < CALIBRATION_STARTERS ? 11 : 12;
             player->internal_pitching_ratings_misc.stamina = 100;
-            player->seed1 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
-            player->seed2 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
-            player->seed3 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
             // His velocity and first repertoire as player creation makes
             // them for his strikeouts; the conversion then scales the
             // pitches to his stuff.
@@ -326,6 +342,7 @@ void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& leagu
                                               false, player->internal_pitching_ratings_overall.stuff);
             give_spread_pitching(player, league_rates, pitcher_spread, i);
             give_created_fielding_running_and_bunting(player, league, slot_seed(league_seed, team->team_id, i));
+            settle_for_the_season(player);
             if (i < CALIBRATION_STARTERS)
                 team->pitching_slots[i] = player->id;
             continue;
@@ -334,6 +351,7 @@ void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& leagu
         player->position = POSITION_PLAYER_POSITIONS[hitter];
         give_spread_batting(player, league_rates, hitter_spread, hitter);
         give_created_fielding_running_and_bunting(player, league, slot_seed(league_seed, team->team_id, i));
+        settle_for_the_season(player);
         if (hitter >= TEAM_LINEUP_SPOTS)
             continue;
         // Without the designated hitter the pitcher bats ninth.
