@@ -526,6 +526,7 @@ void CALIBRATION_LEAGUE::mean_player_rates(BATTING_RATES& batting, PITCHING_RATE
             pitching_ratings_to_rates(player->internal_pitching_ratings_overall, rates, *player, 550, false, false,
                                       league->league_totals_babip);
             pitching.hits += rates.hits;
+            pitching.babip += rates.babip;
             pitching.home_runs += rates.home_runs;
             pitching.walks += rates.walks;
             pitching.strikeouts += rates.strikeouts;
@@ -555,7 +556,8 @@ void CALIBRATION_LEAGUE::mean_player_rates(BATTING_RATES& batting, PITCHING_RATE
     }
     if (pitchers) {
         for (double* count :
-             {&pitching.hits, &pitching.home_runs, &pitching.walks, &pitching.strikeouts, &pitching.hit_batsmen})
+             {&pitching.hits, &pitching.babip, &pitching.home_runs, &pitching.walks, &pitching.strikeouts,
+              &pitching.hit_batsmen})
             *count /= pitchers;
         pitching.at_bats = 550;
         pitching.avg = pitching.hits / 550;

@@ -83,7 +83,8 @@ public:
     bool play_season();
 
     // The mean of the position players' batting rates and of the pitchers'
-    // pitching rates per 550 at-bats, read back from their ratings.
+    // pitching rates per 550 at-bats (with the pitchers' hit rate on balls
+    // in play), read back from their ratings.
     void mean_player_rates(BATTING_RATES& batting, PITCHING_RATES& pitching) const;
 
     // Played games, and the runs of their line scores and of their results.

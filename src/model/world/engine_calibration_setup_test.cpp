@@ -138,9 +138,37 @@ TEST(CalibratedFigures, MeasuredRatesReadTheSeasonTotals)
     EXPECT_EQ(empty.runs_per_team_game, 0.0);
 }
 
+// The conversion gives a pitcher whose control and movement average m a hit
+// rate on balls in play of the league's plus (100 - m) / 1100 below 100 and
+// minus (m - 100) / 10000 above it, so a league whose mean pitcher's m is
+// below 100 allows more hits than its mean batter gets. The league keeps
+// that offset; the test names it.
+double pitchers_babip_offset(const CALIBRATION_LEAGUE& game)
+{
+    double offset = 0.0;
+    int32_t pitchers = 0;
+    for (int32_t i = 0; i < game.database->players.count; ++i) {
+        const auto* player = static_cast<const PLAYER*>(game.database->players.get(i));
+        if (!player || player->position != 1)
+            continue;
+        const PITCHING_RATINGS& ratings = player->internal_pitching_ratings_overall;
+        const int32_t m = (ratings.control + ratings.movement) / 2;
+        offset += m < 100 ? (100 - m) / 1100.0 : -(m - 100) / 10000.0;
+        ++pitchers;
+    }
+    return pitchers ? offset / pitchers : 0.0;
+}
+
 TEST(CalibrationLeagueSetup, MeanPlayerIsTheLevelsSeasonWithinOnePercent)
 {
-    for (int32_t level : {1, 2, 6}) {
+    // The pitchers' extra hits on balls in play, as a share of the level's
+    // hits: the mean control and movement of a major-league pitcher sit
+    // below 100, a rookie-league pitcher's above.
+    const struct {
+        int32_t level;
+        double extra_hits_share;
+    } levels[] = {{1, 0.030}, {2, 0.005}, {6, -0.011}};
+    for (const auto& [level, extra_hits_share] : levels) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         CALIBRATION_OPTIONS options;
         options.level = level;
@@ -151,6 +179,12 @@ TEST(CalibrationLeagueSetup, MeanPlayerIsTheLevelsSeasonWithinOnePercent)
         BATTING_RATES batting;
         PITCHING_RATES pitching;
         game.mean_player_rates(batting, pitching);
+
+        const double offset = pitchers_babip_offset(game);
+        EXPECT_NEAR(pitching.babip, league.babip + offset, 0.0005);
+        const double in_play = league.at_bats - league.strikeouts - league.home_runs;
+        EXPECT_NEAR(in_play * offset / league.hits, extra_hits_share, 0.002) << "offset " << offset;
+
         const struct {
             const char* name;
             double mean, expected;
@@ -162,6 +196,7 @@ TEST(CalibrationLeagueSetup, MeanPlayerIsTheLevelsSeasonWithinOnePercent)
             {"walks", batting.walks, league.walks},
             {"strikeouts", batting.strikeouts, league.strikeouts},
             {"hit by pitch", batting.hit_by_pitch, league.hit_by_pitch},
+            {"hits allowed", pitching.hits, in_play * (league.babip + offset) + league.home_runs},
             {"home runs allowed", pitching.home_runs, league.home_runs},
             {"walks allowed", pitching.walks, league.walks},
             {"strikeouts by pitchers", pitching.strikeouts, league.strikeouts},
