@@ -3,7 +3,7 @@
 // come out where the level's totals put them.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -64,14 +64,11 @@ protected:
         return measured_figures(batting, *season->league->season_pitching, batting.r, season->games_played());
     }
 
-    // A band the engine misses is skipped with the figures: the miss is a
-    // question for the rules, not something to tune away here.
+    // The figures of the season beside the calibrated ones, in every
+    // band's message.
     static void expect_within(const char* name, double measured, double calibrated, double band)
     {
-        if (std::fabs(measured - calibrated) > band)
-            GTEST_SKIP() << name << " " << measured << " is outside " << calibrated << " +/- " << band << "; "
-                         << figures_text();
-        SUCCEED() << figures_text();
+        EXPECT_NEAR(measured, calibrated, band) << name << "; " << figures_text();
     }
 
     static CALIBRATION_LEAGUE* season;
@@ -132,6 +129,9 @@ TEST_F(EngineCalibration, EveryTeamPlaysItsSeasonAndTheBooksBalance)
     EXPECT_EQ(pitching.ha, batting.h);
     EXPECT_EQ(pitching.k, batting.k);
     EXPECT_EQ(pitching.hra, batting.hr);
+    // Batters who can bunt lay down sacrifices, and runners steal.
+    EXPECT_GT(batting.sh, 0);
+    EXPECT_GT(season->league->season_stolen_bases, 0);
 }
 
 TEST_F(EngineCalibration, PlayersTheLeagueWasMadeWithStayItsMeanPlayerThroughTheSeason)
