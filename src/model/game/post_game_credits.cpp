@@ -41,6 +41,9 @@ constexpr int32_t ACHIEVEMENT_DOMINATION = 21;
 constexpr int32_t ACHIEVEMENT_ZEROS = 20;
 constexpr int32_t ACHIEVEMENT_CYCLE = 18;
 constexpr int32_t MAX_ACHIEVEMENT_INNING = 39;
+// The record events of a win and a save.
+constexpr int32_t RECORD_EVENT_WIN = -6;
+constexpr int32_t RECORD_EVENT_SAVE = -7;
 
 enum MILESTONE_KIND { MILESTONE_WINS, MILESTONE_SAVES, MILESTONE_STRIKEOUTS, MILESTONE_HITS, MILESTONE_HOME_RUNS,
                       MILESTONE_RBI, MILESTONE_RUNS };
@@ -283,6 +286,7 @@ public:
         const WORLD* world = current_database ? current_database->world : nullptr;
         ticker = !game.auto_play || (world && world->real_time_sim_active);
         league_id = game.league ? game.league->league_id : scheduled.league_id;
+        top_league_regular = regular && game.league && game.league->parent_league_id == 0;
     }
 
     void run();
@@ -325,6 +329,8 @@ private:
     const int winner;
     bool ticker = false;
     int32_t league_id = 0;
+    // The league's season and career lists take wins and saves.
+    bool top_league_regular = false;
 };
 
 void POST_GAME_CREDITS::run()
@@ -401,6 +407,8 @@ void POST_GAME_CREDITS::credit_winner()
     bump(line->w);
     bump(season ? &season->w : nullptr);
     add_clamped(wp->morale_player_performance, MORALE_DECISION);
+    if (top_league_regular)
+        game.check_season_records(wp, RECORD_EVENT_WIN);
     if (regular && !wp->temporary_player)
         test_milestone(wp, MILESTONE_WINS, winner,
                        career_pitching_total(*wp, league_id, &BASIC_PITCHING_STATS::w), 1);
@@ -573,6 +581,8 @@ void POST_GAME_CREDITS::settle_finishing_pitcher(int side)
         return;
     bump(line->s);
     bump(season ? &season->s : nullptr);
+    if (top_league_regular)
+        game.check_season_records(last, RECORD_EVENT_SAVE);
     if (regular && !last->temporary_player)
         test_milestone(last, MILESTONE_SAVES, side, career_pitching_total(*last, league_id, &BASIC_PITCHING_STATS::s),
                        1);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "model/game/sim_a_game.h"
+#include "model/league/career_record_book.h"
 #include "model/league/league.h"
+#include "model/league/league_history.h"
 #include "model/mail/game_feat_news.h"
 #include "model/play/handler_test_support.h"
 #include "model/player/player.h"
@@ -561,6 +563,75 @@ TEST_F(PostGameCredits, AHittingStreakThatEndsOrGrowsPastTwenty)
             EXPECT_EQ(hitter->morale_player_performance, c.morale) << c.streak_before;
         }
         EXPECT_EQ(hitter->get_current_hitting_streak(1), c.hits > 0 ? c.streak_before + 1 : 0) << c.streak_before;
+    }
+}
+
+// A win or a save that takes the season list's first place from another
+// pitcher is announced, in a top league's regular season only.
+TEST_F(PostGameCredits, AWinOrASaveThatSetsTheSeasonRecordIsAnnouncedInATopLeaguesRegularSeason)
+{
+    const struct {
+        int16_t type;
+        int32_t parent_league_id;
+        bool listed;
+    } cases[] = {
+        {GAME_TYPE_REGULAR_SEASON, 0, true},
+        {GAME_TYPE_REGULAR_SEASON, 5, false},  // a minor league keeps no such lists
+        {GAME_TYPE_PLAYOFF, 0, false},
+        {GAME_TYPE_EXHIBITION, 0, false},
+    };
+    constexpr int32_t SEASON_WINS = 8;
+    constexpr int32_t SEASON_SAVES = 10;
+    constexpr int32_t CAREER_WINS = 19;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type * 10 + c.parent_league_id);
+        restart();
+        // The world's league, with a season behind it: the lists announce
+        // only what a league that has recorded seasons holds.
+        auto* top = new LEAGUE;
+        top->league_id = 1;
+        top->season_year = 2030;
+        top->parent_league_id = c.parent_league_id;
+        top->histories.add(new LEAGUE_HISTORY(1));
+        top->career_records->league_id = 1;
+        database->world->leagues.add(top);
+        game->league = top;
+        scheduled->game_type = c.type;
+        const std::vector<PLAYER*> home = pitch(1, 2);
+        const std::vector<PLAYER*> away = pitch(0, 1);
+        home[0]->set_first_name(database, "Wes");
+        home[0]->set_last_name(database, "Winner");
+        home[1]->set_first_name(database, "Cal");
+        home[1]->set_last_name(database, "Closer");
+        line(home[0]).gs = 1;
+        line(home[0]).ip = 7;
+        line(home[0]).bf = 26;
+        home[1]->game_block.save_situation = 1;
+        line(home[1]).ip = 2;
+        line(home[1]).bf = 7;
+        season(home[0]).w = 25;
+        season(home[1]).s = 41;
+        // Another pitcher holds the records, 25 wins and 41 saves; the two
+        // stand second, as their last games left them.
+        top->career_records->update(999, 1, SEASON_WINS, 25, nullptr);
+        top->career_records->update(999, 1, SEASON_SAVES, 41, nullptr);
+        top->career_records->update(home[0]->id, 1, SEASON_WINS, 24, nullptr);
+        top->career_records->update(home[1]->id, 1, SEASON_SAVES, 40, nullptr);
+        finish(2, 3, home[0], away[0]);
+        ASSERT_EQ(line(home[1]).s, 1);
+        const auto said = [&](const char* sentence) {
+            return std::find(game->texts.begin(), game->texts.end(), sentence) != game->texts.end();
+        };
+        EXPECT_EQ(said("W. Winner sets the season record for wins with 26."), c.listed);
+        EXPECT_EQ(said("C. Closer sets the season record for saves with 42."), c.listed);
+        const CAREER_RECORD_ENTRY* wins = top->career_records->get_entry(SEASON_WINS, 0);
+        const CAREER_RECORD_ENTRY* saves = top->career_records->get_entry(SEASON_SAVES, 0);
+        ASSERT_TRUE(wins && saves);
+        EXPECT_EQ(wins->player_id, c.listed ? home[0]->id : 999);
+        EXPECT_EQ(saves->player_id, c.listed ? home[1]->id : 999);
+        // His career of this league is the season line: 26 wins.
+        const CAREER_RECORD_ENTRY* career = top->career_records->get_entry(CAREER_WINS, 0);
+        EXPECT_EQ(career ? career->value : 0, c.listed ? 26 : 0);
     }
 }
 
