@@ -909,9 +909,13 @@ public:
     int32_t update_streak(int32_t kind, int32_t for_league_id, bool continues);
     // The game's end for a regular-season game: feeds his streaks in his
     // league from his lines of the game (hits only when he had an at-bat,
-    // pitchers' kinds only when he faced a batter); nothing for a player
-    // without history.
+    // pitchers' kinds only when he faced a batter) and the game's pitching
+    // decisions; nothing for a player without history. The first form
+    // finds his lines in his game logs, the second takes them as the
+    // running game holds them (null: no line).
     void feed_game_streaks(const SCHEDULED_GAME* game);
+    void feed_game_streaks(const SCHEDULED_GAME* game, const BASIC_BATTING_STATS* batting,
+                           const BASIC_PITCHING_STATS* pitching);
     int32_t get_current_hitting_streak(int32_t for_league_id) const;
     // The longest of his open streaks and of those ended in from_year or
     // later (equal lengths: the later one); null when none.

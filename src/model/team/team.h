@@ -988,9 +988,14 @@ public:
     int16_t home_cap_template = -1;
     int16_t away_cap_template = -1;
     int32_t team_id = 0;
-    // Not stored: the season line the preseason prediction expects; the
-    // predicted standings write its gb.
+    // Not stored: the record of the team's exhibition games, with their
+    // streak (wins in a row above 0, losses below) and the five totals of
+    // their lines. The preseason prediction plays its season as exhibitions,
+    // so the record is also the season line it expects; the predicted
+    // standings write its gb.
     WIN_LOSS_RECORD predicted_record;
+    int16_t exhibition_streak = 0;
+    TEAM_SEASON_STATS exhibition_stats;
     uint8_t season_started = 0;  // opening day has come for the team; not stored
     uint8_t association_wildcard = 0;  // qualified as an association wild card; not stored
 
