@@ -217,8 +217,12 @@ public:
     // The box-score setting and the game's kind ask for a page (the force
     // flag aside); no_reports answers false.
     bool box_score_wanted(bool force) const;
-    // The side's game roster is legal (size and pitchers); false with a
-    // status notice naming the club when it is not.
+    // The side's game roster is legal (reserve and active sizes, pitchers);
+    // the computer repairs the roster of a club no human runs first. False
+    // with a status notice naming the club when it stays illegal. An
+    // All-Star side without players has its rosters selected and fails
+    // this once; an affiliate of a parent league that fills rosters for
+    // its minor leagues is not checked.
     bool check_rosters(int side);
     void init_crowd_mood();
     // The crowd of a starting game, and the gate, merchandising and salary
