@@ -231,6 +231,9 @@ public:
     // The sub-league places of both sides' players among the top five of
     // the leader lists, for the narration.
     void mark_league_leaders();
+    // The league member of the plate-appearance model from the league's
+    // totals; a top league replaying real totals is calibrated so that its
+    // average batter against its average pitcher meets them.
     void set_league_baseline();
 
     // ---- The game file of an unfinished game (game_<id>.gam in the replays

@@ -8,6 +8,7 @@
 #include "model/game/game.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/rates.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/transactions/team_transactions.h"
@@ -268,8 +269,64 @@ void GAME::init_crowd_mood()
     crowd_sound_level = crowd_mood;
 }
 
-// Incomplete: the historical calibration through a neutral model player
-// comes with the plate-appearance model.
+namespace {
+
+uint8_t rating_byte(double value)
+{
+    return static_cast<uint8_t>(std::clamp(round_to_int(value), 0, 255));
+}
+
+// A league replaying real totals: its average batter and pitcher, made
+// from its average ratings on a neutral model player, must meet the totals
+// when they face each other, so the league member of each rate becomes
+// what the plate-appearance model needs for that.
+void calibrate_to_average_players(const LEAGUE& league, PLAYER& model, double league_babip, LEAGUE_RATES& rates)
+{
+    model.throws = 1;
+    model.height = 183;
+    model.internal_running_ratings.speed = 100;
+    model.internal_pitching_ratings_misc.ground_fly = 54;
+    model.internal_pitching_ratings_misc.velocity = 10;
+    model.internal_pitching_ratings_misc.stamina = 120;
+
+    BATTING_RATINGS batting;
+    batting.contact = rating_byte(league.avg_rating_contact * 1.1);
+    batting.gap = rating_byte(league.avg_rating_gap);
+    batting.eye = rating_byte(league.avg_rating_eye * 1.05);
+    batting.strikeouts = rating_byte(league.avg_rating_strikeouts * 1.05);
+    batting.hp = rating_byte(league.avg_rating_hbp_batters);
+    batting.babip = league.avg_rating_babip;
+    batting.power = static_cast<int16_t>(std::clamp(round_to_int(league.avg_rating_power * 1.05), 0, int(INT16_MAX)));
+    PITCHING_RATINGS pitching;
+    pitching.stuff = rating_byte(league.avg_rating_stuff * 1.1);
+    pitching.control = rating_byte(league.avg_rating_control * 1.1);
+    pitching.movement = rating_byte(league.avg_rating_movement * 1.05);
+    pitching.balk = 3;
+    pitching.hp = rating_byte(league.avg_rating_hbp_pitchers);
+    pitching.wild_pitch = 3;
+
+    constexpr double AT_BATS = 550.0;
+    BATTING_RATES b;
+    batting_ratings_to_rates(model, b, batting, AT_BATS, false);
+    PITCHING_RATES p;
+    pitching_ratings_to_rates(pitching, p, model, AT_BATS, false, false, league_babip);
+
+    if (rates.babip > 0)
+        rates.babip = b.babip * p.babip / rates.babip;
+    if (rates.hr > 0)
+        rates.hr = (b.home_runs / AT_BATS) * (p.home_runs / AT_BATS) / (rates.hr * 1.1 / rates.ab_scale) * rates.ab_scale;
+    if (rates.bb > 0 && b.plate_appearances > 0 && p.plate_appearances > 0 && rates.pa_scale > 0)
+        rates.bb = (b.walks / b.plate_appearances) * (p.walks / p.plate_appearances) / (rates.bb * 0.9 / rates.pa_scale)
+                   * rates.pa_scale;
+    if (rates.hp > 0 && b.plate_appearances > 0 && p.plate_appearances > 0 && rates.pa_scale > 0)
+        rates.hp = (league.avg_rating_hbp_batters / b.plate_appearances)
+                   * (league.avg_rating_hbp_pitchers / p.plate_appearances) / (rates.hp / rates.pa_scale) * rates.pa_scale;
+    if (rates.k > 0)
+        rates.k = (b.strikeouts / AT_BATS) * (p.strikeouts / AT_BATS) / (rates.k / rates.ab_scale) * rates.ab_scale;
+}
+
+}  // namespace
+
 void GAME::set_league_baseline()
 {
     league_rates = LEAGUE_RATES{};
@@ -294,4 +351,8 @@ void GAME::set_league_baseline()
     const int32_t balls_in_play = league->league_totals_ab - league->league_totals_hr - league->league_totals_k;
     if (league->league_totals_ab > 0 && balls_in_play > 0)
         league_rates.babip = double(league->league_totals_h - league->league_totals_hr) / balls_in_play;
+
+    PLAYER* model = current_database ? current_database->temp_player : nullptr;
+    if (historical && league_rates.ab_scale > 0 && league_rates.babip > 0 && league->feeding_league_id == 0 && model)
+        calibrate_to_average_players(*league, *model, league_babip, league_rates);
 }

@@ -12,6 +12,7 @@
 #include "model/game/game.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/rates.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/generated_roster.h"
 #include "model/team/team.h"
@@ -358,7 +359,10 @@ TEST_F(GameStart, BaselineTakesTheTotalsThroughTheirModifiersAndTheBabipFromTheC
     EXPECT_NEAR(game->league_rates.babip, 0.30196, 0.000005);
     EXPECT_DOUBLE_EQ(game->league_rates.bb, 501);  // 500.5 rounds away from zero
     EXPECT_DOUBLE_EQ(game->league_babip, 0.25);
+    // Real totals are taken as they are; a feeder league's are not
+    // calibrated to its average players, so they stay so.
     league->historical_totals_switch = 1;
+    league->feeding_league_id = 2;
     game->set_league_baseline();
     EXPECT_DOUBLE_EQ(game->league_rates.bb, 1001);
 
@@ -370,6 +374,94 @@ TEST_F(GameStart, BaselineTakesTheTotalsThroughTheirModifiersAndTheBabipFromTheC
     league->league_totals_k = 0;
     game->set_league_baseline();
     EXPECT_DOUBLE_EQ(game->league_rates.babip, 0.25);
+}
+
+// A top league replaying real totals: its average batter facing its
+// average pitcher meets the totals (home runs a tenth above them, walks a
+// tenth below) once the league member is calibrated.
+TEST_F(GameStart, RealTotalsAreMetByTheLeaguesAveragePlayers)
+{
+    league->league_totals_ab = 5500;
+    league->league_totals_pa = 6150;
+    league->league_totals_h = 1430;
+    league->league_totals_d = 280;
+    league->league_totals_t = 30;
+    league->league_totals_hr = 160;
+    league->league_totals_bb = 520;
+    league->league_totals_hp = 55;
+    league->league_totals_k = 1050;
+    league->league_totals_babip = 0.295;
+    league->avg_rating_contact = 95;
+    league->avg_rating_gap = 100;
+    league->avg_rating_power = 90;
+    league->avg_rating_eye = 98;
+    league->avg_rating_strikeouts = 92;
+    league->avg_rating_stuff = 91;
+    league->avg_rating_movement = 96;
+    league->avg_rating_control = 93;
+    league->avg_rating_babip = 100;
+    league->avg_rating_hbp_batters = 6.0;
+    league->avg_rating_hbp_pitchers = 7.0;
+    std::unique_ptr<GAME> game = create();
+    game->set_league_baseline();
+    const LEAGUE_RATES plain = game->league_rates;
+
+    // What the league's average players are, made on a neutral player.
+    PLAYER model;
+    model.throws = 1;
+    model.height = 183;
+    model.internal_running_ratings.speed = 100;
+    model.internal_pitching_ratings_misc.ground_fly = 54;
+    BATTING_RATINGS batting{105, 100, 103, 97, 6, 100, 95};  // contact x1.1, eye, strikeouts, power x1.05
+    PITCHING_RATINGS pitching{100, 102, 101, 3, 7, 3};        // stuff, control x1.1, movement x1.05
+    BATTING_RATES b;
+    batting_ratings_to_rates(model, b, batting, 550, false);
+    PITCHING_RATES p;
+    pitching_ratings_to_rates(pitching, p, model, 550, false, false, 0.295);
+
+    struct CASE {
+        const char* name;
+        uint8_t historical;
+        int16_t feeding;
+        bool calibrated;
+    };
+    const CASE cases[] = {
+        {"own totals", 0, 0, false},
+        {"real totals", 1, 0, true},
+        {"real totals of a feeder league", 1, 4, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        league->historical_totals_switch = c.historical;
+        league->feeding_league_id = c.feeding;
+        game->set_league_baseline();
+        const LEAGUE_RATES& r = game->league_rates;
+        if (!c.calibrated) {
+            EXPECT_DOUBLE_EQ(r.k, 1050);
+            EXPECT_DOUBLE_EQ(r.babip, plain.babip);
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(r.h, 1430) << "hits keep the totals";
+        EXPECT_DOUBLE_EQ(r.d, 280);
+        EXPECT_NEAR(b.strikeouts / 550 * (p.strikeouts / 550) / (r.k / 5500), 1050.0 / 5500, 1e-12);
+        EXPECT_NEAR(b.home_runs / 550 * (p.home_runs / 550) / (r.hr / 5500), 1.1 * 160 / 5500, 1e-12);
+        EXPECT_NEAR(b.walks / b.plate_appearances * (p.walks / p.plate_appearances) / (r.bb / 6150), 0.9 * 520 / 6150,
+                    1e-12);
+        EXPECT_NEAR(6.0 / b.plate_appearances * (7.0 / p.plate_appearances) / (r.hp / 6150), 55.0 / 6150, 1e-12);
+        EXPECT_NEAR(b.babip * p.babip / r.babip, plain.babip, 1e-12);
+        EXPECT_EQ(current_database->temp_player->height, 183) << "the scratch player is the model";
+    }
+
+    // A member at 0 stays 0 rather than becoming a division by zero.
+    league->historical_totals_switch = 1;
+    league->feeding_league_id = 0;
+    league->league_totals_hp = 0;
+    game->set_league_baseline();
+    EXPECT_EQ(game->league_rates.hp, 0.0);
+    // Without at-bats there is nothing to calibrate against.
+    league->league_totals_ab = 0;
+    game->set_league_baseline();
+    EXPECT_DOUBLE_EQ(game->league_rates.k, 1050);
 }
 
 TEST_F(GameStart, GameLogsFollowTheScopeUnlessTheGameKeepsNoReports)
