@@ -10,6 +10,7 @@
 #include "model/database/database.h"
 #include "model/database/status_notice.h"
 #include "model/game/game.h"
+#include "model/game/game_setup_test_world.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/rates.h"
@@ -332,6 +333,35 @@ TEST_F(GameStart, SetupNeedsALiveLeagueLegalRostersAndAComputerSidesStarter)
 
     league->deleted = 1;
     EXPECT_FALSE(create()->setup_game());
+}
+
+// Someone watches: right before the first pitch the computer makes its
+// sides' lineups again; a side whose human makes the changes keeps his,
+// and a game nobody watches starts with the lineups the setup made.
+class WatchedGameStart : public GameSetupWorld {};
+
+TEST_F(WatchedGameStart, TheComputersLineupsAreMadeAgainRightBeforeTheFirstPitch)
+{
+    for (const uint8_t watched : {uint8_t(1), uint8_t(0)}) {
+        SCOPED_TRACE(int(watched));
+        options.background_game = watched ? 0 : 1;
+        ASSERT_TRUE(create()->setup_game());
+        int32_t made[2][2];
+        for (int side = 0; side < 2; ++side) {
+            LINEUP_SPOT* lineup = game->teams[side]->game_lineup;
+            made[side][0] = lineup[0].player_id;
+            made[side][1] = lineup[1].player_id;
+            std::swap(lineup[0], lineup[1]);
+        }
+        game->human_substitutions[1] = 1;
+        game->start_game();
+        const LINEUP_SPOT* computer = game->teams[0]->game_lineup;
+        const LINEUP_SPOT* human = game->teams[1]->game_lineup;
+        EXPECT_EQ(computer[0].player_id, made[0][watched ? 0 : 1]);
+        EXPECT_EQ(computer[1].player_id, made[0][watched ? 1 : 0]);
+        EXPECT_EQ(human[0].player_id, made[1][1]) << "the human's order stands";
+        EXPECT_EQ(human[1].player_id, made[1][0]);
+    }
 }
 
 TEST(InjuryFrequency, SettingsOutsideTheScaleGiveTheDefault)
