@@ -235,6 +235,12 @@ public:
     // totals; a top league replaying real totals is calibrated so that its
     // average batter against its average pitcher meets them.
     void set_league_baseline();
+    // A game the user joins while it is under way: the players on the
+    // field count as introduced, so the narration does not introduce them.
+    void mark_players_introduced();
+    // The name of the league's sub-league at the index; an empty text for
+    // an index out of range, a missing entry or no league.
+    static const char* get_sub_league_name(int32_t index, const LEAGUE* league);
 
     // ---- The game file of an unfinished game (game_<id>.gam in the replays
     // folder) and the record it holds. Writing the record ends the game in
@@ -701,6 +707,7 @@ public:
     uint8_t dh_injured = 0;  // the player who had to leave was the designated hitter
     uint8_t half_inning_changed = 0;
     uint8_t leadoff_at_bat = 1;
+    uint8_t half_inning_introduced = 0;  // the half inning's matchup was narrated
     uint8_t clear_pitch_text = 1;
     uint8_t new_at_bat = 0;
     uint8_t no_rbi_play = 0;

@@ -284,6 +284,21 @@ TEST(GameQueries, TheGameWouldEndOnAWalkOffOrAfterThreeOuts)
     EXPECT_FALSE(tied.game.game_would_end());
 }
 
+TEST(GameQueries, SubLeagueNamesByIndexAndEmptyOutsideTheList)
+{
+    LEAGUE league;
+    for (const char* name : {"Eastern", "Western"}) {
+        auto* sub_league = new SUB_LEAGUE;
+        sub_league->name.set(name);
+        league.sub_leagues.add(sub_league);
+    }
+    league.sub_leagues.add(nullptr);
+    EXPECT_STREQ(GAME::get_sub_league_name(1, &league), "Western");
+    for (const int32_t index : {-1, 2, 3, 40})
+        EXPECT_STREQ(GAME::get_sub_league_name(index, &league), "") << index;
+    EXPECT_STREQ(GAME::get_sub_league_name(0, nullptr), "");
+}
+
 TEST(GameQueries, MarginsOfTheScore)
 {
     SITUATION tied(2, 2, 0);
