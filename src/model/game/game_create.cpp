@@ -4,6 +4,7 @@
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
+#include "model/text/text_engine.h"
 #include "model/world/game_options.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
@@ -58,6 +59,31 @@ void prepare_player(PLAYER* player, int32_t league_id, int32_t temperature)
     }
 }
 
+// The club's league has a parent league that lets its minor leagues play
+// with rosters completed for the game.
+bool parent_fills_rosters(const DATABASE* database, const TEAM* team)
+{
+    const LEAGUE* own = database->get_league(team->league_id);
+    const LEAGUE* parent = own && own->parent_league_id > 0 ? database->get_league(own->parent_league_id) : nullptr;
+    return parent && parent != own && parent->allow_ghost_players;
+}
+
+// What a club keeps from its last game goes; its probable starters are
+// taken for the bullpen to spare when its starters may relieve.
+void clear_club_for_game(TEAM* team)
+{
+    for (int32_t& starter : team->probable_starters)
+        starter = 0;
+    if (team->allow_sp_in_relief) {
+        team->probable_starters[0] = team->get_probable_starter(1);
+        team->probable_starters[1] = team->get_probable_starter(2);
+    }
+    for (int32_t& slot : team->position_players)
+        slot = 0;
+    for (LINEUP_SPOT& spot : team->game_lineup)
+        spot = LINEUP_SPOT{};
+}
+
 }  // namespace
 
 GAME* SCHEDULED_GAME::create_game(GAME_OPTIONS* options)
@@ -99,6 +125,9 @@ GAME* SCHEDULED_GAME::create_game(GAME_OPTIONS* options)
     for (int side = 0; side < 2; side++) {
         TEAM* team = game->teams[side];
         team->build_game_roster();
+        if (parent_fills_rosters(database, team))
+            team->add_ghost_players();
+
         for (int i = 0; i < team->game_roster_list.count; i++) {
             PLAYER* player = static_cast<PLAYER*>(team->game_roster_list.data[i]);
             if (!player)
@@ -108,7 +137,12 @@ GAME* SCHEDULED_GAME::create_game(GAME_OPTIONS* options)
                 game->roster_pitchers[side]++;
         }
     }
+    for (TEAM* team : game->teams)
+        clear_club_for_game(team);
     game->awaiting_start = 1;
+    // Nobody reads the phrases of a game played in the background.
+    if (!game->auto_play && text_engine)
+        text_engine->reset_for_game();
 
     REPLAY_FACTS facts;
     facts.auto_play = game->auto_play != 0;

@@ -191,6 +191,30 @@ TEST_F(GameFile, GameSavedMidInningReadsBackFieldForField)
     EXPECT_EQ(device_bytes(again), saved);
 }
 
+// A user who joins a game under way has its players on the field taken
+// as introduced; a save in between does not make the narration introduce
+// them again.
+TEST_F(GameFile, PlayersIntroducedToAJoiningUserStayIntroducedThroughTheFile)
+{
+    GAME* g = game_in_the_middle();
+    PLAYER* const pitcher = g->pitcher;
+    PLAYER* const batter = g->batter;
+    PLAYER* const on_first = g->runner[0];
+    ASSERT_NE(on_first, nullptr);
+    g->mark_players_introduced();
+    EXPECT_EQ(g->half_inning_introduced, 1);
+    ASSERT_TRUE(g->save_game_in_progress());
+    EXPECT_EQ(pitcher->game_block.pitcher_introduced, 0) << "writing ends the game in memory";
+
+    GAME* back = fresh_game();
+    ASSERT_TRUE(back->load_game_in_progress());
+    EXPECT_EQ(back->half_inning_introduced, 1);
+    EXPECT_EQ(pitcher->game_block.pitcher_introduced, 1);
+    EXPECT_EQ(batter->game_block.introduced, 1);
+    EXPECT_EQ(on_first->game_block.introduced, 1);
+    EXPECT_EQ(pitcher->game_block.introduced, pitcher == batter ? 1 : 0) << "the pitcher as a pitcher only";
+}
+
 TEST_F(GameFile, ResumedGameEndsAsTheUnsavedOneWithTheSameDraws)
 {
     const ENDING unsaved = play_on(game_in_the_middle());

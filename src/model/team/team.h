@@ -549,6 +549,13 @@ public:
     // The computer's free-agent and staff moves of the daily league pass.
     // Incomplete: they sign, offer, fire and hire nobody yet (false).
     bool ai_sign_free_agents(int32_t mode);
+    // The computer's look at what the roster lacks before it is repaired.
+    // Incomplete: it assesses nothing yet (false) and changes nothing.
+    bool assess_roster_needs();
+    // Completes the game roster of a minor-league club for one game with
+    // players made for it, when the parent league allows incomplete rosters.
+    // Incomplete: it adds nobody yet.
+    void add_ghost_players();
     bool ai_sign_major_league_free_agents();
     bool ai_sign_minor_league_free_agents();
     void ai_make_free_agent_offers(int32_t mode, int32_t limit);
@@ -892,6 +899,10 @@ public:
     uint8_t next_starter_slot = 0;  // 1-based
     uint8_t rotation_mode = 0;
     uint8_t allow_sp_in_relief = 0;
+    // Not stored: the starters of the club's next two games, taken when a
+    // game is built for a club that lets its starters relieve (0 else), so
+    // that the bullpen spares them.
+    int32_t probable_starters[2] = {};
 
     // In-game strategy: [phase][situation][setting], each -5..5.
     int32_t strategy[STRATEGY_PHASES][STRATEGY_SITUATIONS][STRATEGY_SETTINGS] = {};
