@@ -442,6 +442,12 @@ public:
     // (0 unless staff are paid).
     int32_t compute_player_payroll(int32_t kind = 0, const PTRARRAY* list = nullptr) const;
     int32_t compute_staff_payroll() const;
+    // The team's open free-agent offers (the player's best one, or one he
+    // has not answered while no other team's is his best): their first-year
+    // salaries, and their signing bonuses with every unit of international
+    // amateur bonus above the league's cap counted twice.
+    int32_t compute_offered_salaries() const;
+    int32_t compute_offered_bonuses() const;
     // Round 0 puts the player on every round's list (1..round_count) he is
     // not on yet, at the first free slot.
     static void set_draft_list_entry(PTRARRAY* board, int32_t player_id, int32_t round, int32_t slot,

@@ -321,6 +321,8 @@ void WORLD::do_daily_league_checks()
             team->daily_texts[1].set("");
             team->return_rehab_players();
             team->roster_changed_today = 0;
+            // A team file's transaction texts replay at most once a day.
+            team->team_file_flag = 0;
             if (team->parent_team_id == 0 && league->rules_dfa_period_length > 0)
                 team->release_expired_dfa_players();
         }
