@@ -531,6 +531,18 @@ public:
     // before the first game of its current series or once it is finished.
     bool roster_moves_allowed_in_playoffs() const;
 
+    // The active (or playoff) roster's worth, each player's values computed
+    // anew: per position from catcher to designated hitter the best in full
+    // and the others at half; of the pitchers, by value, the best
+    // rotation_size - 1 (at least 1) starters, four relievers and one closer
+    // in full and the rest at half. Leaves the active list as player_list
+    // (team_roster_value.cpp).
+    int32_t calc_active_roster_value();
+    // Reviews a computer team's focus (win now, neutral, rebuilding) by its
+    // race and age and announces a change; forced at the season's end.
+    // Least version (team_focus.cpp): the focus stays as it is.
+    void update_team_focus(bool forced);
+
     // ---- Computer roster decisions and daily team steps (team_daily_steps.cpp,
     // transactions/team_rehab.cpp, contracts/team_gm_daily.cpp)
     // The computer's roster management of the team (mode 0 set-up, 1 daily).
