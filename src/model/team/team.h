@@ -881,6 +881,9 @@ public:
     uint8_t draft_mark = 0;
     uint8_t players_drafted = 0;
     uint8_t new_team = 0;  // not stored: build the logo and pictures once
+    // Made in a running game (structure editing, the real-teams import),
+    // not in a database under creation. Not stored.
+    uint8_t added_during_play = 0;
     uint8_t team_file_flag = 0;
 
     // Lineups.

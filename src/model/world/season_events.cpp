@@ -543,6 +543,19 @@ void clear_unclaimed_waivers(WORLD& world, const LEAGUE* league)
     }
 }
 
+// Once a first-year draft is over, the free agents of its leagues (every
+// league of the association for a common draft) lose their compensation.
+void end_first_year_draft(WORLD& world, LEAGUE* league, const DRAFT* draft)
+{
+    const ASSOCIATION* association = draft->association_id > 0 ? association_of(world, league) : nullptr;
+    if (association && association->shared_amateur_draft) {
+        for (LEAGUE* member : leagues_of(association))
+            member->clear_free_agent_compensation();
+        return;
+    }
+    league->clear_free_agent_compensation();
+}
+
 void run_end_of_day_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
 {
     switch (event->type) {
@@ -555,6 +568,10 @@ void run_end_of_day_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
             && league_runs_draft(&world, league, draft->association_id, false)) {
             observe("DRAFT::run_computer_draft", league, event->type);
             draft->run_computer_draft();
+            if (event->type == LEAGUE_EVENT_FIRST_YEAR_DRAFT && draft->finished) {
+                observe("LEAGUE::clear_free_agent_compensation", league);
+                end_first_year_draft(world, league, draft);
+            }
         }
         break;
     }
