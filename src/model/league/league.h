@@ -444,8 +444,6 @@ public:
     void run_daily_staff_moves();
     // Every team signs its open draft picks.
     void run_draft_pick_signings();
-    // The daily hiring and freeing of the league's coaches.
-    void daily_coach_step();
     // The daily trade step of the computer's general managers.
     void run_ai_trades();
     // A league that replays historical transactions applies today's.
@@ -631,8 +629,6 @@ public:
                                  int16_t value_5 = 0);
     // The regular season's statistics leaders, milestones and achievements.
     void record_season_leaders();
-    // The league's text reports of the season.
-    void write_team_text_reports();
     void write_development_report();
     // League evolution between seasons.
     void evolve_league();
@@ -707,6 +703,10 @@ public:
     // the era calibration and the real-history imports.
     void open_historical_database();
     void create_historical_draft_pool();
+    // The draft pool's clean-up once it stands: an unsigned pick who went to
+    // college gets his amateur seasons, a fictional prospect a clear roster
+    // status; then the teams' scouts see the pool.
+    void follow_up_draft_pool();
     void mark_missed_seasons();
     // The real transactions dated today or later that name the club by its
     // old abbreviation or old historical id name it by the new id; an
@@ -794,6 +794,9 @@ public:
     CALENDAR_DATE intl_fa_reveal_date;  // 1 July 2013
     int32_t days_until_deadline = -1;
     int32_t next_draft_type = 0;
+    // The season whose first-year draft was opened on its day (0 none). Not
+    // stored: nothing reads it past the day yet.
+    int32_t amateur_draft_year = 0;
     uint8_t trading_deadline = 0;
     uint8_t winter_meetings = 0;
     uint8_t arbitration_offering = 0;

@@ -380,8 +380,6 @@ void WORLD::process_daily_transactions()
         league->run_daily_staff_moves();
         observe_world_step("LEAGUE::run_draft_pick_signings", id);
         league->run_draft_pick_signings();
-        observe_world_step("LEAGUE::daily_coach_step", id);
-        league->daily_coach_step();
         observe_world_step("LEAGUE::check_owner_succession", id);
         league->check_owner_succession();
     }
