@@ -264,7 +264,8 @@ void LEAGUE::get_teams_of_sub_league(PTRARRAY* list, int32_t sub_league_index) c
     if (!list)
         return;
     list->remove_all();
-    if (sub_league_index < 0) {
+    // -1 alone means every sub-league; another negative index names none.
+    if (sub_league_index == -1) {
         append_teams(this, current_database, list);
         return;
     }

@@ -163,7 +163,7 @@ public:
     int32_t count_teams(int32_t sub_league_index) const;
     // Empties the list, then appends the teams of the sub-league (-1: of
     // all) in tree order, resolved in the current database; an index that
-    // names no sub-league leaves it empty.
+    // names no sub-league (any other negative one too) leaves it empty.
     void get_teams_of_sub_league(PTRARRAY* list, int32_t sub_league_index) const;
     // Empties the list; when both indices are valid, appends the teams of
     // that division in order, resolved in the current database.
@@ -193,9 +193,10 @@ public:
     // Some league of the database's world, deleted ones included, names this
     // one as the league it feeds or the league feeding it.
     bool has_feeder_links(const DATABASE* database) const;
-    // Empties the list, then appends the players of the current database
-    // whose last name begins with the letter, accents and case aside; every
-    // player for a null or empty letter.
+    // Empties the list, then appends the players whose last name begins
+    // with the letter, accents and case aside (every one for a null or
+    // empty letter): those of the league's history list, each once in its
+    // order, or without that list every player of the current database.
     void get_players_by_initial(const char* letter, PTRARRAY* list) const;
     // The latest day of the league's regular-season games in the current
     // world, played or not; never earlier than start_date.
@@ -285,11 +286,11 @@ public:
     // that division; null, and nothing made, when it does not exist.
     class TEAM* add_team(int32_t sub_league_index, int32_t division_index, int32_t parent_team_id);
     // The club keeps its slot, marked deleted, without players, staff or
-    // affiliates.
+    // affiliates. A club of another league changes nothing.
     void remove_team(int32_t team_id);
     // The club joins that division of the target league (this one or
     // another). False, with nothing changed, when the club or the place
-    // does not exist.
+    // does not exist or the club is another league's.
     bool move_team(int32_t team_id, int32_t target_league_id, int32_t sub_league_index, int32_t division_index);
     // A club from the record at its placement; null, and nothing made, when
     // the placement names no division.
@@ -443,8 +444,6 @@ public:
     void run_daily_staff_moves();
     // Every team signs its open draft picks.
     void run_draft_pick_signings();
-    // The daily hiring and freeing of the league's coaches.
-    void daily_coach_step();
     // The daily trade step of the computer's general managers.
     void run_ai_trades();
     // A league that replays historical transactions applies today's.
@@ -630,8 +629,6 @@ public:
                                  int16_t value_5 = 0);
     // The regular season's statistics leaders, milestones and achievements.
     void record_season_leaders();
-    // The league's text reports of the season.
-    void write_team_text_reports();
     void write_development_report();
     // League evolution between seasons.
     void evolve_league();
@@ -706,6 +703,10 @@ public:
     // the era calibration and the real-history imports.
     void open_historical_database();
     void create_historical_draft_pool();
+    // The draft pool's clean-up once it stands: an unsigned pick who went to
+    // college gets his amateur seasons, a fictional prospect a clear roster
+    // status; then the teams' scouts see the pool.
+    void follow_up_draft_pool();
     void mark_missed_seasons();
     // The real transactions dated today or later that name the club by its
     // old abbreviation or old historical id name it by the new id; an
@@ -793,6 +794,9 @@ public:
     CALENDAR_DATE intl_fa_reveal_date;  // 1 July 2013
     int32_t days_until_deadline = -1;
     int32_t next_draft_type = 0;
+    // The season whose first-year draft was opened on its day (0 none). Not
+    // stored: nothing reads it past the day yet.
+    int32_t amateur_draft_year = 0;
     uint8_t trading_deadline = 0;
     uint8_t winter_meetings = 0;
     uint8_t arbitration_offering = 0;

@@ -442,6 +442,12 @@ public:
     // (0 unless staff are paid).
     int32_t compute_player_payroll(int32_t kind = 0, const PTRARRAY* list = nullptr) const;
     int32_t compute_staff_payroll() const;
+    // The team's open free-agent offers (the player's best one, or one he
+    // has not answered while no other team's is his best): their first-year
+    // salaries, and their signing bonuses with every unit of international
+    // amateur bonus above the league's cap counted twice.
+    int32_t compute_offered_salaries() const;
+    int32_t compute_offered_bonuses() const;
     // Round 0 puts the player on every round's list (1..round_count) he is
     // not on yet, at the first free slot.
     static void set_draft_list_entry(PTRARRAY* board, int32_t player_id, int32_t round, int32_t slot,
@@ -524,6 +530,18 @@ public:
     // playoffs, for an affiliate and for a team out of them; in them, only
     // before the first game of its current series or once it is finished.
     bool roster_moves_allowed_in_playoffs() const;
+
+    // The active (or playoff) roster's worth, each player's values computed
+    // anew: per position from catcher to designated hitter the best in full
+    // and the others at half; of the pitchers, by value, the best
+    // rotation_size - 1 (at least 1) starters, four relievers and one closer
+    // in full and the rest at half. Leaves the active list as player_list
+    // (team_roster_value.cpp).
+    int32_t calc_active_roster_value();
+    // Reviews a computer team's focus (win now, neutral, rebuilding) by its
+    // race and age and announces a change; forced at the season's end.
+    // Least version (team_focus.cpp): the focus stays as it is.
+    void update_team_focus(bool forced);
 
     // ---- Computer roster decisions and daily team steps (team_daily_steps.cpp,
     // transactions/team_rehab.cpp, contracts/team_gm_daily.cpp)
@@ -870,6 +888,9 @@ public:
     uint8_t draft_mark = 0;
     uint8_t players_drafted = 0;
     uint8_t new_team = 0;  // not stored: build the logo and pictures once
+    // Made in a running game (structure editing, the real-teams import),
+    // not in a database under creation. Not stored.
+    uint8_t added_during_play = 0;
     uint8_t team_file_flag = 0;
 
     // Lineups.
