@@ -229,6 +229,23 @@ TEST_F(GameFile, ResumedGameKeepsItsReplayAndRecordsOnAsTheUnsavedOne)
     EXPECT_EQ(device_bytes(resumed_replay), device_bytes(unsaved_replay));
 }
 
+// A game stored under the warm-up rule is resumed under it, whatever the
+// options it is rebuilt with.
+TEST_F(GameFile, AResumedGameKeepsItsWarmUpRule)
+{
+    for (const uint8_t rule : {uint8_t(1), uint8_t(0)}) {
+        build();
+        options.pitcher_warmup = rule;
+        ASSERT_TRUE(game_in_the_middle()->save_game_in_progress());
+        options.pitcher_warmup = rule ? 0 : 1;
+        GAME* back = fresh_game();
+        ASSERT_TRUE(back->load_game_in_progress());
+        EXPECT_EQ(back->use_warmup_rule, rule);
+        EXPECT_EQ(options.pitcher_warmup, rule);
+    }
+    options.pitcher_warmup = 0;
+}
+
 TEST_F(GameFile, SwapFlagReversesEveryMultiByteValueButNotBytesOrTextBytes)
 {
     GAME* g = game_in_the_middle();

@@ -245,6 +245,7 @@ TEST_F(SimAGame, AGameForTheScreenIsWatchedSetUpNotStartedAndHumanOnlyWhereAClub
     EXPECT_EQ(neither->auto_play, 0);
     EXPECT_EQ(neither->options->background_game, 0);
     EXPECT_EQ(neither->options->pitcher_warmup, 1);
+    EXPECT_EQ(neither->use_warmup_rule, 1) << "the game plays by the choice";
     EXPECT_EQ(neither->awaiting_start, 1) << "the game screen starts it";
     EXPECT_EQ(scheduled->in_progress, 0);
     EXPECT_EQ(scheduled->played, 0);
