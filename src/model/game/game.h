@@ -409,6 +409,9 @@ public:
     // The narration's screen position of the current pitch; true for a
     // borderline pitch.
     bool set_pitch_screen_position();
+    // Moves a pitch still current to the plate appearance's pitches.
+    void keep_current_pitch();
+    // Ends the plate appearance's pitches, keeping the last one's speed.
     void clear_at_bat_pitches();
     void resolve_ball_in_play();
     bool process_play();

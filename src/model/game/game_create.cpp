@@ -53,6 +53,7 @@ void prepare_player(PLAYER* player, int32_t league_id, int32_t temperature)
     block.game_readiness = fatigue.percent_ready;
     block.game_tired = fatigue.is_tired;
     block.game_stamina = game_stamina(LEAGUE_STAMINA_FACTOR, fatigue.percent_ready, temperature);
+    block.game_repertoire_stuff = player->calc_repertoire_stuff();
     for (int position = 1; position <= 9; position++) {
         block.game_defence_ratings[position] = player->calc_position_rating(true, true, position);
         block.game_position_ratings[position] = player->calc_position_rating(false, true, position);
@@ -103,6 +104,7 @@ GAME* SCHEDULED_GAME::create_game(GAME_OPTIONS* options)
     game->stats_detail = scheduled_league ? scheduled_league->stats_detail : 3;
     game->use_dh[0] = game->use_dh[1] = options->use_dh;
     game->auto_play = options->background_game;
+    game->use_warmup_rule = options->pitcher_warmup;
     game->teams[0] = away;
     game->teams[1] = home;
     game->league = database->get_league(home->league_id);

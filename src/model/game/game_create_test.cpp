@@ -128,6 +128,7 @@ TEST_F(CreateGame, StartsFreshWithTheTeamsTheOptionsAndAFallbackPark)
     options.background_game = 0;
     options.human_control[1] = 1;
     options.computer_offense[1] = 1;  // the computer keeps the offence for the human
+    options.pitcher_warmup = 1;
     std::unique_ptr<GAME> game = create(0);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->teams[0], database->get_team(2));
@@ -144,9 +145,13 @@ TEST_F(CreateGame, StartsFreshWithTheTeamsTheOptionsAndAFallbackPark)
     EXPECT_EQ(game->chosen_offence_intent, -1);
     EXPECT_EQ(game->play_result, -1);
     EXPECT_EQ(game->keep_replay, 1);  // watched
+    EXPECT_EQ(game->use_warmup_rule, 1);
 
     options.park_id = 9;  // no such park
-    EXPECT_EQ(create(0)->park, database->get_park(1));
+    options.pitcher_warmup = 0;
+    game = create(0);
+    EXPECT_EQ(game->park, database->get_park(1));
+    EXPECT_EQ(game->use_warmup_rule, 0);
 }
 
 // Nothing of a club's last game carries over; a club whose starters may

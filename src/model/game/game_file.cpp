@@ -409,6 +409,8 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     if (walk.reading)
         o->background_game = background;
     walk.flag(o->pitcher_warmup);
+    if (walk.reading)
+        g->use_warmup_rule = o->pitcher_warmup;
     walk.integer(o->park_id);
 
     // Whether the game has begun and closed; its replay.

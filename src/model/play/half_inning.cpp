@@ -80,6 +80,8 @@ void GAME::next_batter()
     balls = 0;
     strikes = 0;
     leadoff_at_bat = 0;
+    keep_current_pitch();
+    clear_at_bat_pitches();
     if (batter && batter->game_block.plate_appearances_done < INT16_MAX)
         batter->game_block.plate_appearances_done++;
     inning_batters++;
@@ -167,6 +169,8 @@ void GAME::switch_sides()
     strikes = 0;
     clear_pitch_text = 1;
     leadoff_at_bat = 1;
+    keep_current_pitch();
+    clear_at_bat_pitches();
     last_pitch_speed = 0;
     for (int i = 0; i < inning_runner_count; i++)
         inning_runners[i] = nullptr;

@@ -455,6 +455,9 @@ public:
     // ---- Pitch repertoire (pitch_repertoire.cpp).
     // Stuff 1..255 of any pitch block with his internal velocity.
     int32_t calc_pitch_block_stuff(const PITCH_RATINGS& block, bool as_reliever) const;
+    // The stuff of his internal current pitches as he throws them in
+    // relief: his four best, a little more velocity. 0 without pitches.
+    int16_t calc_repertoire_stuff() const;
     // Writes the block: with choose_kinds new pitch kinds from his seeds (or
     // by coin flips with random_kinds), else the block's own kinds in their
     // proportions; the ratings grow until the block's stuff as a starter
