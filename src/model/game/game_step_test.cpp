@@ -32,6 +32,10 @@ class GameStep : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Between the planned results the pitches still draw (pickoff
+        // throws, the run of the count); a fixed seed makes those draws the
+        // same whatever ran before.
+        duva_srand(1);
         scheduled.innings = 1;
         game.scheduled_game = &scheduled;
         game.auto_play = 1;

@@ -290,19 +290,24 @@ TEST_F(LeagueSeasonEnd, OwnersPassAwayOnlyOnTheirFatefulDay)
         int16_t age;
         std::vector<int32_t> draws;  // d, then b, then c as values
         bool passes_away;
+        bool junior;  // the successor's coin for the father's name
     };
     const std::vector<Case> cases = {
-        {60, {77}, false},
-        {75, {77, 16}, true},
-        {75, {77, 17, 1}, false},
-        {85, {77, 99, 1}, true},
-        {85, {77, 99, 2}, false},
-        {90, {76}, false},
+        {60, {77}, false, false},
+        {75, {77, 16}, true, true},
+        {75, {77, 17, 1}, false, false},
+        {85, {77, 99, 1}, true, false},
+        {85, {77, 99, 2}, false, false},
+        {90, {76}, false, false},
     };
+    // A first name listed from the start (the owner's last name is added with
+    // him), so every successor draws the same way.
+    ASSERT_NE(DATABASE::add_first_name(database, "Carl"), nullptr);
     TEAM* team = add_league_team();
     for (const Case& c : cases) {
         auto* owner = new COACH;
         owner->age = c.age;
+        owner->set_first_name(database, "Walter");
         owner->set_last_name(database, "Morrow");
         database->set_coach(owner);
         team->owner = owner->id;
@@ -310,7 +315,12 @@ TEST_F(LeagueSeasonEnd, OwnersPassAwayOnlyOnTheirFatefulDay)
         const int32_t ranges[] = {365, 100, 3};
         for (size_t i = 0; i < c.draws.size(); ++i)
             raw.push_back(raw_draw(ranges[i], c.draws[i]));
-        raw.push_back(0);  // the son's age
+        // The successor: the random values every new coach draws, its first
+        // and last names, then the coin for its father's name.
+        raw.insert(raw.end(), COACH_RANDOM_VALUES, 0);
+        raw.push_back(0);
+        raw.push_back(0);
+        raw.push_back(c.junior ? 0 : DUVA_RAND_MAX);
         set_random_script(raw.data(), static_cast<int>(raw.size()));
         league->check_owner_succession();
         set_random_script(nullptr, 0);
@@ -318,7 +328,8 @@ TEST_F(LeagueSeasonEnd, OwnersPassAwayOnlyOnTheirFatefulDay)
             ASSERT_NE(team->owner, owner->id) << c.age;
             COACH* son = database->get_coach(team->owner);
             ASSERT_NE(son, nullptr);
-            EXPECT_STREQ(son->get_last_name().c_str(), "Morrow Jr.");
+            EXPECT_STREQ(son->get_last_name().c_str(), c.junior ? "Morrow Jr." : "Morrow") << c.age;
+            EXPECT_STREQ(son->get_first_name().c_str(), c.junior ? "Walter" : "Carl") << c.age;
             EXPECT_EQ(son->team_id, team->team_id);
             EXPECT_EQ(son->league_id, 1);
             EXPECT_EQ(owner->deleted, 1);
