@@ -422,10 +422,18 @@ TEST_F(AssociationPlayoffs, RoundWaitsForOpenSeriesAndTheThirdWinnerLeaves)
     add_slot(1, 3);
     add_slot(2, 3);
     team(1)->human_team = 1;
-    team(1)->rosters[ROSTER_ACTIVE][0] = 77;
-    team(4)->rosters[ROSTER_ACTIVE][0] = 78;
+    // Two active players of each team, one of them marked playoff-eligible.
+    for (int32_t id = 1; id <= 4; ++id) {
+        auto* player = new PLAYER;
+        player->id = id;
+        player->playoff_eligible = id % 2;
+        database.players.add(player);
+        team(id <= 2 ? 1 : 4)->rosters[ROSTER_ACTIVE][(id - 1) % 2] = id;
+    }
     ASSERT_TRUE(association->start_playoffs());
-    EXPECT_EQ(team(1)->rosters[ROSTER_PLAYOFF][0], 77);  // a human's playoff roster is filled
+    // A human's playoff roster is filled with his eligible players.
+    EXPECT_EQ(team(1)->rosters[ROSTER_PLAYOFF][0], 1);
+    EXPECT_EQ(team(1)->rosters[ROSTER_PLAYOFF][1], 0);
     EXPECT_EQ(team(4)->rosters[ROSTER_PLAYOFF][0], 0);
     ASSERT_EQ(association->series.count, 3);
     EXPECT_EQ(series(0)->team_id1, 1);  // the first slot has the home side
