@@ -613,7 +613,9 @@ public:
     // regular season, 19 spring training, others the player's period
     // codes. Modes: batting 0 qualified, 1 rookies, 2 no minimum; pitching 0
     // qualified, 1 relievers, 2 rookies, 3 no minimum; fielding 1 rookies,
-    // 2 no minimum.
+    // 2 no minimum. Codes 800 to 809 list the players by their longest
+    // streak of the kind (code - 800) running or ended in the year or later,
+    // longest first, its length in scratch_a; mode 1 rookies only.
     void get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_index, int32_t position, int32_t mode,
                           int32_t year, bool projection, int32_t period);
     // The league's players of this year for the statistics screens: kind 1
