@@ -456,6 +456,29 @@ TEST_F(AssociationPlayoffs, RoundWaitsForOpenSeriesAndTheThirdWinnerLeaves)
     EXPECT_EQ(association->find_playoff_series(6, 2), nullptr);
 }
 
+// Without any marks to fill from (a game saved before they were kept) the
+// human's league marks its rosters first.
+TEST_F(AssociationPlayoffs, AHumansRosterWithoutMarksIsMarkedThenFilled)
+{
+    add_league({{{60, 40}, {59, 41}}});
+    add_league({{{57, 43}, {56, 44}}});
+    association->qualifying_mode = 2;
+    add_slot(1, 1);
+    add_slot(2, 1);
+    team(1)->human_team = 1;
+    for (int32_t id = 1; id <= 2; ++id) {
+        auto* player = new PLAYER;
+        player->id = id;
+        database.players.add(player);
+        team(1)->rosters[ROSTER_ALL][id - 1] = id;
+        team(1)->rosters[ROSTER_ACTIVE][id - 1] = id;
+    }
+    ASSERT_TRUE(association->start_playoffs());
+    EXPECT_EQ(team(1)->rosters[ROSTER_PLAYOFF][0], 1);
+    EXPECT_EQ(team(1)->rosters[ROSTER_PLAYOFF][1], 2);
+    EXPECT_EQ(database.get_player(1)->playoff_eligible, 1);
+}
+
 TEST_F(AssociationPlayoffs, WildCardsSeededLowest)
 {
     // Division 1: 13-12 (.520); division 2: 22-8 (.733) over 21-9 (.700).
