@@ -612,7 +612,9 @@ public:
     // regular season, 19 spring training, others the player's period
     // codes. Modes: batting 0 qualified, 1 rookies, 2 no minimum; pitching 0
     // qualified, 1 relievers, 2 rookies, 3 no minimum; fielding 1 rookies,
-    // 2 no minimum.
+    // 2 no minimum. Codes 800 to 809 list the players by their longest
+    // streak of the kind (code - 800) running or ended in the year or later,
+    // longest first, its length in scratch_a; mode 1 rookies only.
     void get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_index, int32_t position, int32_t mode,
                           int32_t year, bool projection, int32_t period);
     // The league's players of this year for the statistics screens: kind 1
@@ -689,6 +691,9 @@ public:
     // ---- The season's end and the new season's reset (league_season_end.cpp).
     void end_season();
     void reset_for_new_season();
+    // The regular season's running totals of the league's games back to 0;
+    // the pitching line first goes to last_season_pitching.
+    void clear_season_totals();
     // A team owner above 60 may pass away; his son takes the team.
     void check_owner_succession();
     // option_used_this_year = 0 for the players of this season here or in a
@@ -1129,6 +1134,11 @@ public:
     PITCHING_STATS* season_pitching = nullptr;
     FIELDING_STATS* season_fielding[LEAGUE_FIELDING_LINES] = {};
     int32_t outfield_assists_count = 0;
+    int32_t season_totals_counter = 0;
+    // The pitching line of the season the last reset closed, for the
+    // new-season steps that judge it after the running line was emptied.
+    // Not stored: those steps run in the same event as the reset.
+    PITCHING_STATS* last_season_pitching = nullptr;
     // Not stored: the exhibition games' fielding totals and the regular
     // season's stolen-base totals.
     FIELDING_STATS* exhibition_fielding[LEAGUE_FIELDING_LINES] = {};

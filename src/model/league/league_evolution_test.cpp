@@ -224,6 +224,34 @@ TEST_F(Evolution, TheMoundKindsShareTheirCooldown)
     EXPECT_DOUBLE_EQ(league->league_totals_mod_h, 1.02);
 }
 
+// The mound is raised at the new season, after the reset emptied the
+// running line: the season the reset closed is judged.
+TEST_F(Evolution, TheRaisedMoundJudgesTheSeasonTheResetClosed)
+{
+    only_kind(16, LEAGUE_STATE_PRESEASON);
+    league->season_pitching->ip = 900;
+    league->season_pitching->er = 500;  // 5.00
+    league->clear_season_totals();
+    EXPECT_EQ(league->season_pitching->ip, 0);
+    script({LOW});
+    league->evolve_league();
+    EXPECT_TRUE(used_exactly());
+    EXPECT_DOUBLE_EQ(league->league_totals_mod_k, 1.1);
+    EXPECT_EQ(league->evolution_last_year[16], 2016);
+    EXPECT_EQ(league->evolution_last_year[15], 2016);
+
+    // A closed season of 4.50 or less keeps the mound.
+    league->evolution_last_year[16] = 0;
+    league->season_pitching->ip = 900;
+    league->season_pitching->er = 450;
+    league->clear_season_totals();
+    script({LOW});
+    league->evolve_league();
+    EXPECT_TRUE(used_exactly());
+    EXPECT_DOUBLE_EQ(league->league_totals_mod_k, 1.1);
+    EXPECT_EQ(league->evolution_last_year[16], 0);
+}
+
 TEST_F(Evolution, EnablingSwitchesEveryKindOn)
 {
     league->evolution_enabled = 0;

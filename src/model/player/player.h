@@ -42,7 +42,7 @@ class SQLDB_TABLE;
 class TEAM;
 
 // The newest player record layout; every save writes it.
-constexpr int32_t PLAYER_RECORD_VERSION = 50;
+constexpr int32_t PLAYER_RECORD_VERSION = 51;
 
 // The layout under which player records are read: the format version of the
 // players.dat or retired.dat header being read. The writer sets it to
@@ -945,9 +945,9 @@ public:
     int32_t get_last_season_year_in_league(int32_t for_league_id) const;
     // The year of his last imported real-life line; 0 none.
     int32_t get_last_season_year() const;
-    // The position 1..9 of his most fielding games in the league up to the
-    // age (0: any); the lower position on equal games; his position when he
-    // has no fielding games.
+    // The position 1..9 of his most fielding games in the league (0: any)
+    // up to the age (0: any); the lower position on equal games; his
+    // position when he has no fielding games.
     int32_t find_main_position_in_league(int32_t for_league_id, int32_t max_age);
     // Sets similarity_score from his totals in the league up to the age and
     // the reference's batting and pitching totals (which the caller has
@@ -1055,8 +1055,10 @@ public:
     int16_t mlb_service_days_this_year = 0;
     int16_t secondary_service_days_this_year = 0;
     int16_t pro_service_days_this_year = 0;
+    int16_t mlb_service_days_last_year = 0;  // this year's days at the preseason reset
     int16_t dl_days_this_year = 0;
     int16_t years_protected_from_rule_5 = 0;
+    int32_t rule_5_original_team_id = 0;  // the team that lost him in the Rule 5 draft; 0 none
     int16_t roster_days_spare = 0;
     uint8_t is_on_waivers = 0;
     uint8_t designated_for_assignment = 0;
@@ -1081,7 +1083,10 @@ public:
     // release. Not stored.
     uint8_t temporary_player = 0;
     int16_t suspension_count = 0;
-    int32_t arbitration_amount_a = 0;
+    // The one-year salary of his salary-arbitration case, set by the
+    // offseason contract step; kept in the stored slot of the first
+    // arbitration figure (and carried by team files).
+    int32_t arbitration_salary = 0;
     int32_t arbitration_amount_b = 0;
     uint8_t transaction_flag_a = 0;
     uint8_t transaction_flag_b = 0;
@@ -1211,12 +1216,11 @@ public:
     // The compensation class the free-agency rules gave him when he became a
     // free agent; 0 none. Not stored.
     int32_t fa_compensation_class = 0;
-    // Set by the offseason contract step before free agency, none stored:
-    // the compensation class he would carry (values of
-    // LEAGUE::get_free_agent_type), the one-year salary of his arbitration
-    // case, and whether his team offers him arbitration.
+    // Set by the offseason contract step before free agency, with
+    // arbitration_salary: the compensation class he would carry (values of
+    // LEAGUE::get_free_agent_type) and whether his team offers him
+    // arbitration.
     int32_t free_agent_type = 0;
-    int32_t arbitration_salary = 0;
     uint8_t offered_arbitration = 0;
     // A scratch key the player-list comparators compare first. Not stored.
     int32_t sort_value = 0;
@@ -1322,8 +1326,8 @@ public:
     int32_t scratch_a = 0;                // not stored
     int32_t scratch_b = 0;                // not stored
     int16_t rehab_days_left = 0;          // days left of a rehab assignment in the minors; not stored
-    uint8_t playoff_eligible = 0;         // may play on a playoff roster; not stored
-    uint8_t playoff_reserve = 0;          // in the organisation when eligibility was marked; not stored
+    uint8_t playoff_eligible = 0;         // may play on a playoff roster
+    uint8_t playoff_reserve = 0;          // in the organisation when eligibility was marked
     uint8_t cleared_waivers = 0;          // went through waivers unclaimed; not stored
     uint8_t lineup_mark = 0;              // set by the lineup views on placed players; not stored
 };

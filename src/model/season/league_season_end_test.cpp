@@ -14,6 +14,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/team_history.h"
 #include "model/team/team_test_world.h"
+#include "model/world/association.h"
 #include "platform/game_random.h"
 #include "platform/txt_file_cache.h"
 
@@ -184,6 +185,9 @@ TEST_F(LeagueSeasonEnd, AChildLeaguesPlayersKeepTheirMarks)
     PLAYER* prospect = add_league_player(2, farm);
     prospect->was_traded = 1;
     prospect->must_be_active = 1;
+    prospect->rule_5_original_team_id = 9;
+    prospect->mlb_service_days_this_year = 30;
+    prospect->mlb_service_days_last_year = 170;
     season_line(prospect, 2, farm->team_id, 55, 0, 0);
     prospect->is_on_waivers = 1;
     prospect->dl_days_this_year = 12;
@@ -194,11 +198,15 @@ TEST_F(LeagueSeasonEnd, AChildLeaguesPlayersKeepTheirMarks)
     minor->reset_for_new_season();
     EXPECT_EQ(prospect->is_on_waivers, 1);
     EXPECT_EQ(prospect->dl_days_this_year, 12);
+    EXPECT_EQ(prospect->rule_5_original_team_id, 9);
+    EXPECT_EQ(prospect->mlb_service_days_this_year, 30);
+    EXPECT_EQ(prospect->mlb_service_days_last_year, 170);
 
     // The top league's end reaches its family's players.
     league->end_season();
     EXPECT_EQ(prospect->was_traded, 0);
     EXPECT_EQ(prospect->must_be_active, 0);
+    EXPECT_EQ(prospect->rule_5_original_team_id, 0);
 }
 
 TEST_F(LeagueSeasonEnd, WaiversSurviveTheResetWhileDaysRunOrAClaimStands)
@@ -223,7 +231,50 @@ TEST_F(LeagueSeasonEnd, WaiversSurviveTheResetWhileDaysRunOrAClaimStands)
     for (auto& [player, c] : players) {
         EXPECT_EQ(player->is_on_waivers, c.stays) << int(c.days_left) << " " << c.claimed_by;
         EXPECT_EQ(player->mlb_service_days_this_year, 0);
+        EXPECT_EQ(player->mlb_service_days_last_year, 100);
     }
+}
+
+// The preseason reset starts the league's running totals, the engine adds
+// to, from zero, and keeps the closed season's pitching line for the steps
+// that judge it afterwards; the association's series of last year go too.
+TEST_F(LeagueSeasonEnd, TheResetEmptiesTheLeaguesSeasonTotalsAndTheAssociationsSeries)
+{
+    for (BATTING_STATS* line : league->season_batting)
+        line->ab = 5000;
+    league->season_pitching->ip = 1400;
+    league->season_pitching->er = 700;
+    for (FIELDING_STATS* line : league->season_fielding)
+        line->po = 300;
+    league->outfield_assists_count = 30;
+    league->line_drive_dp_count = 12;
+    league->season_totals_counter = 4;
+    league->season_stolen_bases = 80;
+    league->season_caught_stealing = 20;
+    league->double_plays_total = 9;
+    auto* association = new ASSOCIATION;
+    database->world->associations.add(association);
+    league->association_id = database->world->associations.count;
+    association->series.add(new PLAYOFF_SERIES);
+    association->champion_id = 5;
+
+    league->reset_for_new_season();
+    for (const BATTING_STATS* line : league->season_batting)
+        EXPECT_EQ(line->ab, 0);
+    EXPECT_EQ(league->season_pitching->ip, 0);
+    EXPECT_EQ(league->season_pitching->er, 0);
+    for (const FIELDING_STATS* line : league->season_fielding)
+        EXPECT_EQ(line->po, 0);
+    EXPECT_EQ(league->outfield_assists_count, 0);
+    EXPECT_EQ(league->line_drive_dp_count, 0);
+    EXPECT_EQ(league->season_totals_counter, 0);
+    EXPECT_EQ(league->season_stolen_bases, 0);
+    EXPECT_EQ(league->season_caught_stealing, 0);
+    EXPECT_EQ(league->double_plays_total, 0);
+    EXPECT_EQ(league->last_season_pitching->ip, 1400);
+    EXPECT_EQ(league->last_season_pitching->er, 700);
+    EXPECT_EQ(association->series.count, 0);
+    EXPECT_EQ(association->champion_id, 0);
 }
 
 TEST_F(LeagueSeasonEnd, SeasonHistoryIsStoredOnceAndTheSeasonLinesCleared)
@@ -284,6 +335,8 @@ TEST_F(LeagueSeasonEnd, TheLeaguesSeasonIsStoredAndItsListsCleared)
     EXPECT_EQ(league->find_history(2020)->hitter_award_winner[0], player->id);
 }
 
+constexpr uint32_t OWNER_TEST_SEED = 2;  // the son takes the "Jr." and his father's first name
+
 TEST_F(LeagueSeasonEnd, OwnersPassAwayOnlyOnTheirFatefulDay)
 {
     struct Case {
@@ -305,6 +358,10 @@ TEST_F(LeagueSeasonEnd, OwnersPassAwayOnlyOnTheirFatefulDay)
     ASSERT_NE(DATABASE::add_first_name(database, "Carl"), nullptr);
     TEAM* team = add_league_team();
     for (const Case& c : cases) {
+        // The son's names and his "Jr." come from the draws after the
+        // scripted ones: a fixed seed keeps them apart from what earlier
+        // tests drew.
+        duva_srand(OWNER_TEST_SEED);
         auto* owner = new COACH;
         owner->age = c.age;
         owner->set_first_name(database, "Walter");

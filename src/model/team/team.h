@@ -1049,3 +1049,12 @@ private:
 // The affiliate order: level ascending, then team_sort_value descending,
 // then team id descending. -1 when a comes first.
 int compare_affiliates(const TEAM* a, const TEAM* b);
+
+// The computer manager's position conversions of the team's players at the
+// season end. Least version: converts nobody; comes with the contract and
+// general-manager rules.
+void convert_player_position(TEAM* team);
+// The review of a computer-run team's focus (forced at the season end),
+// announced in the league news when it changes. Least version: keeps every
+// focus as it is; comes with the general-manager rules.
+void announce_team_focus(bool forced, TEAM* team);

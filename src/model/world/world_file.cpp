@@ -50,12 +50,12 @@
 #include "platform/utility_functions.h"
 
 const int32_t world_class_versions_written[WORLD_CLASS_VERSION_COUNT] = {
-    5, 2, 10, 23, 5, 2, 7, 5, 6, 50, 7, 33, 4, 2, 73, 7, 4, 2,
+    5, 2, 10, 23, 5, 2, 7, 5, 6, 51, 7, 33, 4, 2, 74, 7, 4, 2,
     2, 2, 4, 5, 2, 2, 2, 5, 9, 11, 6, 2, 2, 2, 3, 3, 2, 4,
 };
 
 int32_t world_class_versions[WORLD_CLASS_VERSION_COUNT] = {
-    5, 2, 10, 23, 5, 2, 7, 5, 6, 50, 7, 33, 4, 2, 73, 7, 4, 2,
+    5, 2, 10, 23, 5, 2, 7, 5, 6, 51, 7, 33, 4, 2, 74, 7, 4, 2,
     2, 2, 4, 5, 2, 2, 2, 5, 9, 11, 6, 2, 2, 2, 3, 3, 2, 4,
 };
 

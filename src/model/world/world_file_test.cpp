@@ -18,6 +18,7 @@
 #include "model/league/league_version.h"
 #include "model/pictures/face_styles.h"
 #include "model/player/person_ethnicity.h"
+#include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_engine.h"
@@ -1136,3 +1137,12 @@ TEST_F(WorldFile, RealTimeStateRoundTripsAndLoadsPaused)
 }
 
 }  // namespace
+
+// The class-version table world.dat writes names the layouts the record
+// writers produce: a record that moves on without its entry would be read
+// back under the older layout.
+TEST(WorldClassVersions, TheWrittenTableMatchesTheRecordWriters)
+{
+    EXPECT_EQ(world_class_versions_written[CLASS_VERSION_LEAGUE], LEAGUE_RECORD_VERSION);
+    EXPECT_EQ(world_class_versions_written[CLASS_VERSION_PLAYER], PLAYER_RECORD_VERSION);
+}
