@@ -19,6 +19,8 @@
 #include "model/game/game.h"
 #include "model/game/sim_a_game.h"
 #include "model/league/league.h"
+#include "model/player/batting_stats.h"
+#include "model/player/stat_records.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/generated_roster.h"
@@ -136,6 +138,134 @@ void BM_sim_a_game(benchmark::State& state)
     state.counters["allocs/game"] = games ? double(allocs) / double(games) : 0.0;
 }
 BENCHMARK(BM_sim_a_game)->Unit(benchmark::kMicrosecond);
+
+// Regular-season games as the day loop plays them: the two teams' league
+// keeps its calibration totals, its single-game, season and career record
+// books, the league's season totals and every game line and plate
+// appearance (statistics detail 3). The games are the world's scheduled
+// games, one a day from April 1 with alternating home parks, the world's
+// date the game's day. After 162 games a new season starts outside the
+// timed loop: the league's season moves on a year, the players' game
+// lines and plate appearances of the season go as at a season's end, and
+// the teams' results and standings are cleared; the record books and the
+// players' season lines stay, as a league keeps them.
+constexpr int REGULAR_SEASON_GAMES = 162;
+
+struct REGULAR_SEASON_BENCH {
+    BENCH_WORLD world;
+    LEAGUE* league = nullptr;
+    int32_t next = 0;  // the next game's place in the season
+
+    REGULAR_SEASON_BENCH()
+    {
+        league = world.database->get_league(1);
+        league->set_default_league_totals();
+        league->season_year = 2025;
+        league->rules_schedule_games_per_team = REGULAR_SEASON_GAMES;
+        make_season();
+    }
+
+    void make_season()
+    {
+        WORLD* w = world.database->world;
+        w->scheduled_games.remove_all();
+        CALENDAR_DATE day;
+        day.set_date(4, league->season_year, 1);
+        for (int i = 0; i < REGULAR_SEASON_GAMES; ++i) {
+            auto* game = new SCHEDULED_GAME;
+            game->league_id = 1;
+            game->home_team = 1 + i % 2;
+            game->away_team = 2 - i % 2;
+            game->time = 1905;
+            game->game_type = GAME_TYPE_REGULAR_SEASON;
+            game->day = day.day;
+            game->month = day.month;
+            game->year = day.year;
+            w->add_scheduled_game(game);
+            day.add_days(1);
+        }
+        next = 0;
+    }
+
+    void new_season()
+    {
+        for (int32_t i = 0; i < world.database->players.count; ++i)
+            if (auto* player = static_cast<PLAYER*>(world.database->players.get(i)))
+                player->delete_stats_for_league(1);
+        for (BATTING_STATS* line : league->season_batting)
+            line->clear();
+        league->season_pitching->clear();
+        ++league->season_year;
+        world.clear_kept();
+        make_season();
+    }
+
+    // The pitches of a played game, from its pitchers' game lines.
+    int64_t pitches_of(const SCHEDULED_GAME* game) const
+    {
+        int64_t pitches = 0;
+        for (int32_t i = 0; i < world.database->players.count; ++i) {
+            const auto* player = static_cast<const PLAYER*>(world.database->players.get(i));
+            for (int32_t l = player ? player->pitching_game_logs.count - 1 : -1; l >= 0; --l) {
+                const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player->pitching_game_logs.get(l));
+                if (line && line->game_id == game->game_id)
+                    pitches += line->pi;
+            }
+        }
+        return pitches;
+    }
+
+    // The next game of the season, its day the world's date.
+    SCHEDULED_GAME* next_game()
+    {
+        if (next == REGULAR_SEASON_GAMES)
+            new_season();
+        WORLD* w = world.database->world;
+        auto* game = static_cast<SCHEDULED_GAME*>(w->scheduled_games.get(next++));
+        w->current_date = game->get_date();
+        return game;
+    }
+};
+
+void BM_sim_a_game_regular(benchmark::State& state)
+{
+    REGULAR_SEASON_BENCH bench;
+    duva_srand(12345);
+    // A season before timing fills the record books as a running league's
+    // are; the timed games are the following seasons'. Its games are
+    // played with the GAME in hand, so that a profile of sim_a_game holds
+    // the timed games only.
+    for (int i = 0; i < REGULAR_SEASON_GAMES; ++i) {
+        GAME_OPTIONS options;
+        GAME* game = bench.next_game()->create_game(&options);
+        if (game->setup_game()) {
+            game->start_game();
+            while (!game->game_over)
+                game->sim_one_pitch(0);
+            game->finish_game();
+        }
+        delete game;
+    }
+
+    int64_t games = 0, pitches = 0, allocs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SCHEDULED_GAME* scheduled = bench.next_game();
+        const int64_t before = allocations.load();
+        state.ResumeTiming();
+        sim_a_game(scheduled);
+        state.PauseTiming();
+        allocs += allocations.load() - before;
+        pitches += bench.pitches_of(scheduled);
+        ++games;
+        state.ResumeTiming();
+    }
+    state.counters["games/s"] = benchmark::Counter(double(games), benchmark::Counter::kIsRate);
+    state.counters["pitches/game"] = games ? double(pitches) / double(games) : 0.0;
+    state.counters["s/pitch"] = benchmark::Counter(double(pitches), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs/game"] = games ? double(allocs) / double(games) : 0.0;
+}
+BENCHMARK(BM_sim_a_game_regular)->Unit(benchmark::kMicrosecond);
 
 // Whole games that keep their replay and their log, as a watched game or a
 // background game in the replay scope does: the replay written to a

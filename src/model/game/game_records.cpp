@@ -128,31 +128,6 @@ int32_t pitching_list_count(const BASIC_PITCHING_STATS* line, int32_t kind)
     }
 }
 
-int32_t batting_total_count(const BATTING_STATS& totals, int32_t kind)
-{
-    switch (kind % CAREER_RECORD_STAT_COUNT) {
-    case 0: return totals.h;
-    case 1: return totals.d;
-    case 2: return totals.t;
-    case 3: return totals.hr;
-    case 4: return totals.bb;
-    case 5: return totals.r;
-    case 6: return totals.rbi;
-    case 7: return totals.sb;
-    default: return 0;
-    }
-}
-
-int32_t pitching_total_count(const PITCHING_STATS& totals, int32_t kind)
-{
-    switch (kind % CAREER_RECORD_STAT_COUNT) {
-    case 8: return totals.w;
-    case 9: return totals.k;
-    case 10: return totals.s;
-    default: return 0;
-    }
-}
-
 bool is_pitching_kind(int32_t kind)
 {
     return kind % CAREER_RECORD_STAT_COUNT >= 8;
@@ -346,15 +321,29 @@ GAME_CAREER_BASE* GAME::career_base_of(PLAYER* player)
     base->player = player;
     // His career now, less what this game has added to it so far: the
     // career lines include the season's, which takes every play as it comes.
+    // The career is summed over the lines his career totals take (the
+    // league's regular-season and unsplit lines), the list counts only.
     const int32_t league_id = league ? league->league_id : 0;
-    player->calc_career_batting_stats(league_id, 1, 0, 0, 0);
-    player->calc_career_pitching_stats(league_id, 1, 0, 0);
+    auto counted = [league_id](int32_t line_league, uint8_t split) {
+        return (league_id == 0 || line_league == league_id) && (split == 1 || split == 0);
+    };
+    for (int32_t i = 0; i < player->batting_lines.count; i++) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->batting_lines.get(i));
+        if (line && counted(line->league_id, line->split_id))
+            for (int32_t k = 0; k < CAREER_RECORD_STAT_COUNT; k++)
+                if (!is_pitching_kind(k))
+                    base->totals[k] += batting_list_count(line, k);
+    }
+    for (int32_t i = 0; i < player->pitching_lines.count; i++) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player->pitching_lines.get(i));
+        if (line && counted(line->league_id, line->split_id))
+            for (int32_t k = 0; k < CAREER_RECORD_STAT_COUNT; k++)
+                if (is_pitching_kind(k))
+                    base->totals[k] += pitching_list_count(line, k);
+    }
     for (int32_t k = 0; k < CAREER_RECORD_STAT_COUNT; k++)
-        base->totals[k] = is_pitching_kind(k)
-                              ? pitching_total_count(player->pitching_totals, k)
-                                    - pitching_list_count(player->game_block.game_pitching_line, k)
-                              : batting_total_count(player->batting_totals, k)
-                                    - batting_list_count(player->game_block.game_batting_line, k);
+        base->totals[k] -= is_pitching_kind(k) ? pitching_list_count(player->game_block.game_pitching_line, k)
+                                               : batting_list_count(player->game_block.game_batting_line, k);
     return base;
 }
 

@@ -13,6 +13,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "platform/game_random.h"
+#include "platform/small_sort.h"
 
 using namespace manager;
 
@@ -52,7 +53,7 @@ struct RANKING {
                     list[i].key = round_mark(list[i].value * bonus[k]);
                     break;
                 }
-        std::stable_sort(list, list + count, [](const RANKED& a, const RANKED& b) { return a.key > b.key; });
+        stable_small_sort(list, list + count, [](const RANKED& a, const RANKED& b) { return a.key > b.key; });
     }
 };
 
@@ -382,7 +383,7 @@ PLAYER* GAME::choose_substitute(int side, int k, bool fallback)
     }
     if (ranking.count == 0)
         return nullptr;
-    std::stable_sort(ranking.list, ranking.list + ranking.count,
+    stable_small_sort(ranking.list, ranking.list + ranking.count,
                      [](const RANKED& a, const RANKED& b) { return a.value > b.value; });
     const bool first_too = ranking.count == 1 || inning >= 9 || (is_close_game(3) && runners > 0);
     return ranking.list[first_too ? 0 : 1].player;
@@ -439,7 +440,7 @@ bool GAME::consider_pinch_runner(int side)
         for (int k = 0; k < LIST_LENGTH; k++)
             if (runners_list[k] != 0 && runners_list[k] == ranking.list[i].player->id)
                 ranking.list[i].key = round_mark(ranking.list[i].value * PINCH_RUN_BONUS[k]);
-    std::stable_sort(ranking.list, ranking.list + ranking.count,
+    stable_small_sort(ranking.list, ranking.list + ranking.count,
                      [](const RANKED& a, const RANKED& b) { return a.key > b.key; });
     PLAYER* t = ranking.list[0].player;
     double f = base == 0 ? 2.0 : 1.5;

@@ -682,24 +682,26 @@ void POST_GAME_CREDITS::batting_feats(PLAYER* player, const BASIC_BATTING_STATS&
 {
     TEAM* team = game.teams[side];
     TEAM* opponent = opponent_of(side);
-    const BATTING_TOKENS tokens(*player, line, opponent, 0);
+    // Few games bring a sentence: the tokens (his link, the counts as text)
+    // are made only for one that is written.
+    auto sentence = [&](const char* pattern) { return BATTING_TOKENS(*player, line, opponent, 0).text(pattern); };
     if (line.hr == 4)
         compose_four_homer_news(player, opponent, team, &game);
     if (line.hr == 3)
         compose_three_homer_news(player, opponent, team, &game);
     if (line.hr == 2)
         team->add_news_line(
-            tokens.text("%n hits 2 home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored.").c_str(),
+            sentence("%n hits 2 home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored.").c_str(),
             false);
     if (line.h - line.d - line.t - line.hr > 0 && line.d > 0 && line.t > 0 && line.hr > 0)
         compose_cycle_news(player, opponent, team, &game);
     if (line.h >= 5)
         compose_big_hitting_game_news(player, opponent, team, &game);
     if (line.h == 4)
-        team->add_news_line(tokens.text("%n goes %h-%ab against the %ot, with %bi RBI and %r runs scored.").c_str(),
+        team->add_news_line(sentence("%n goes %h-%ab against the %ot, with %bi RBI and %r runs scored.").c_str(),
                             false);
     if (line.h < 4 && line.hr < 2 && line.rbi > 5)
-        team->add_news_line(tokens.text("%n drives in %bi runs against the %ot, going %h-%ab with %hr HR.").c_str(),
+        team->add_news_line(sentence("%n drives in %bi runs against the %ot, going %h-%ab with %hr HR.").c_str(),
                             line.rbi > 7);
 }
 

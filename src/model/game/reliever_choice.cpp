@@ -14,6 +14,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "platform/game_random.h"
+#include "platform/small_sort.h"
 
 using namespace manager;
 
@@ -51,7 +52,7 @@ void sort_by_role(CANDIDATES& c)
 
 void sort_by_value(CANDIDATES& c, int hand)
 {
-    std::stable_sort(c.list, c.list + c.count, [hand](const PLAYER* a, const PLAYER* b) {
+    stable_small_sort(c.list, c.list + c.count, [hand](const PLAYER* a, const PLAYER* b) {
         return pitching_value_against(a, hand) > pitching_value_against(b, hand);
     });
 }

@@ -19,6 +19,14 @@ constexpr int32_t STORED_ENTRY_SIZE = 21;
 
 void delete_entry(void* item) { delete static_cast<CAREER_RECORD_ENTRY*>(item); }
 
+// A date and its time of day as one number, in the order of year, month,
+// day and the seconds of the day (which stay below 2^20).
+int64_t time_order(const CALENDAR_DATE& date)
+{
+    return ((int64_t(date.year) * 256 + date.month) * 256 + date.day) * (int64_t(1) << 20) +
+           date.get_seconds_of_day();
+}
+
 // Value descending; on equal values the later date first.
 int compare_entries(const void* a, const void* b, void*)
 {
@@ -26,11 +34,8 @@ int compare_entries(const void* a, const void* b, void*)
     const auto* y = static_cast<const CAREER_RECORD_ENTRY*>(b);
     if (x->value != y->value)
         return x->value > y->value ? -1 : 1;
-    if (x->date.is_later_than(y->date))
-        return -1;
-    if (y->date.is_later_than(x->date))
-        return 1;
-    return 0;
+    const int64_t x_time = time_order(x->date), y_time = time_order(y->date);
+    return x_time > y_time ? -1 : x_time < y_time ? 1 : 0;
 }
 
 WORLD* current_world_of_game()
@@ -100,9 +105,42 @@ CAREER_RECORD_ENTRY* CAREER_RECORD_BOOK::get_entry(int32_t list_index, int32_t p
     return static_cast<CAREER_RECORD_ENTRY*>(lists[list_index].get(place));
 }
 
+namespace {
+
+// Puts the entry at the index in its place in a list that is in order
+// around it: up past the entries it now sorts strictly before, or down past
+// those that sort strictly before it. The entries it ties with keep their
+// side of it, so the list ends as a stable sort of it would leave it, and
+// a total raised by one moves the entry a place or two, not the whole list.
+void move_into_place(PTRARRAY& list, int32_t index)
+{
+    void** items = list.data;
+    void* item = items[index];
+    int32_t j = index;
+    for (; j > 0 && compare_entries(item, items[j - 1], nullptr) < 0; --j)
+        items[j] = items[j - 1];
+    if (j == index)
+        for (; j + 1 < list.count && compare_entries(items[j + 1], item, nullptr) < 0; ++j)
+            items[j] = items[j + 1];
+    items[j] = item;
+}
+
+}  // namespace
+
+// A stable insertion sort: entries that compare equal keep their order.
+// Entries only move towards the front here: the part behind the one placed
+// is not in order yet, so moving it back past that part could misplace it.
 void CAREER_RECORD_BOOK::sort_list(int32_t list_index)
 {
-    lists[list_index].sort(compare_entries);
+    PTRARRAY& list = lists[list_index];
+    void** items = list.data;
+    for (int32_t i = 1; i < list.count; ++i) {
+        void* item = items[i];
+        int32_t j = i;
+        for (; j > 0 && compare_entries(item, items[j - 1], nullptr) < 0; --j)
+            items[j] = items[j - 1];
+        items[j] = item;
+    }
 }
 
 void CAREER_RECORD_BOOK::clear()
@@ -246,24 +284,48 @@ bool CAREER_RECORD_BOOK::update(int32_t player_id, int32_t team_id, int32_t list
         old_tie = next && next->value == candidate->value;
         break;
     }
-    bool created = !entry;
-    if (created)
-        entry = new CAREER_RECORD_ENTRY;
-    entry->player_id = player_id;
-    entry->value = v;
-    entry->date = current_game_date();
-    entry->team_id = team_id;
-    if (created && !list.add(entry)) {
-        delete entry;
-        return false;
+    CAREER_RECORD_ENTRY entered;
+    entered.player_id = player_id;
+    entered.value = v;
+    entered.date = current_game_date();
+    entered.team_id = team_id;
+    // The last entry of a full list that a newcomer pushes out: he takes
+    // over its place in memory, and it still counts as the entry after his
+    // when he ends up last.
+    CAREER_RECORD_ENTRY pushed_out;
+    bool pushes_out = false;
+    if (!entry && list.count == capacity) {
+        auto* last = static_cast<CAREER_RECORD_ENTRY*>(list.data[capacity - 1]);
+        // Not sorting before the last entry, he drops out at once.
+        if (compare_entries(&entered, last, nullptr) >= 0)
+            return false;
+        pushed_out = *last;
+        pushes_out = true;
+        entry = last;
+        *entry = entered;
+        move_into_place(list, capacity - 1);
+    } else if (!entry) {
+        entry = new CAREER_RECORD_ENTRY(entered);
+        if (!list.add(entry)) {
+            delete entry;
+            return false;
+        }
+        move_into_place(list, list.count - 1);
+    } else {
+        entry->player_id = entered.player_id;
+        entry->value = entered.value;
+        entry->date = entered.date;
+        entry->team_id = entered.team_id;
+        move_into_place(list, old_rank - 1);
     }
-    sort_list(list_index);
 
     int32_t rank = 0;
     while (list.get(rank) != entry)
         ++rank;
     ++rank;
     const auto* next = static_cast<const CAREER_RECORD_ENTRY*>(list.get(rank));
+    if (!next && pushes_out)
+        next = &pushed_out;
     if (next) {
         out.next_player_id = next->player_id;
         out.tie = next->value == v;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -414,6 +415,98 @@ TEST_F(CareerRecordBook, ARebuildKeepsStoredRecordsAndGainsTheNewLeaders)
     ASSERT_TRUE(book.rebuild());
     EXPECT_EQ(players_of(CAREER_HR), career);
     EXPECT_EQ(players_of(SEASON_HR), season);
+}
+
+// A list kept as a full stable sort after every update keeps it: value
+// first, then the later date and time, equal entries in the order they
+// came; a newcomer that ends up beyond the capacity drops out.
+struct SORTED_CAREER_LIST {
+    std::vector<CAREER_RECORD_ENTRY> entries;
+    uint8_t rank = 0, tie = 0;
+    int32_t next_player_id = 0;
+
+    static bool before(const CAREER_RECORD_ENTRY& x, const CAREER_RECORD_ENTRY& y)
+    {
+        if (x.value != y.value)
+            return x.value > y.value;
+        return x.date.is_later_than(y.date);
+    }
+
+    void update(int32_t player, int32_t team, int16_t value, const CALENDAR_DATE& date, size_t capacity)
+    {
+        rank = tie = 0;
+        next_player_id = 0;
+        if (entries.size() >= capacity && value < entries.back().value)
+            return;
+        size_t at = entries.size();
+        for (size_t i = 0; i < entries.size() && at == entries.size(); ++i)
+            if (entries[i].player_id == player)
+                at = i;
+        if (at == entries.size())
+            entries.emplace_back();
+        entries[at].player_id = player;
+        entries[at].team_id = team;
+        entries[at].value = value;
+        entries[at].date = date;
+        entries[at].entry_extra = -1;  // the mark of the entry just set
+        std::stable_sort(entries.begin(), entries.end(), before);
+        size_t place = 0;
+        while (entries[place].entry_extra != -1)
+            ++place;
+        entries[place].entry_extra = 0;
+        if (place + 1 < entries.size()) {
+            next_player_id = entries[place + 1].player_id;
+            tie = entries[place + 1].value == value;
+        }
+        if (entries.size() > capacity)
+            entries.resize(capacity);
+        if (place >= capacity) {
+            tie = 0;
+            next_player_id = 0;
+            return;
+        }
+        rank = static_cast<uint8_t>(place + 1);
+    }
+};
+
+TEST_F(CareerRecordBook, ASeasonOfUpdatesKeepsTheListsAsAFullSortWould)
+{
+    // Few values, days and players: ties of value and date at every place,
+    // newcomers to full lists and players moving up past ties.
+    uint32_t state = 777;
+    auto draw = [&state](uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    for (int32_t list : {1, 12}) {
+        SCOPED_TRACE(list);
+        const size_t capacity = size_t(CAREER_RECORD_BOOK::capacity_of(list));
+        SORTED_CAREER_LIST sorted;
+        for (int step = 0; step < 3000; ++step) {
+            SCOPED_TRACE(step);
+            CALENDAR_DATE& today = database.world->current_date;
+            today = make_date(2020, 5 + int(draw(2)), 1 + int(draw(3)));
+            today.hour = static_cast<uint8_t>(12 + draw(2));
+            const int32_t player = int32_t(draw(40)) + 1;
+            const auto value = static_cast<int16_t>(draw(9));
+            CAREER_RECORD_RESULT result;
+            book.update(player, 100 + player, list, value, &result);
+            sorted.update(player, 100 + player, value, today, capacity);
+            ASSERT_EQ(result.rank, sorted.rank);
+            ASSERT_EQ(result.tie, sorted.tie);
+            ASSERT_EQ(result.next_player_id, sorted.next_player_id);
+            ASSERT_EQ(book.lists[list].count, int32_t(sorted.entries.size()));
+            for (size_t i = 0; i < sorted.entries.size(); ++i) {
+                const CAREER_RECORD_ENTRY* entry = book.get_entry(list, int32_t(i));
+                ASSERT_EQ(entry->player_id, sorted.entries[i].player_id) << i;
+                ASSERT_EQ(entry->team_id, sorted.entries[i].team_id) << i;
+                ASSERT_EQ(entry->value, sorted.entries[i].value) << i;
+                ASSERT_EQ(entry->entry_extra, 0) << i;
+                ASSERT_TRUE(entry->date.equals(sorted.entries[i].date)) << i;
+                ASSERT_EQ(entry->date.hour, sorted.entries[i].date.hour) << i;
+            }
+        }
+    }
 }
 
 TEST_F(CareerRecordBook, RenumberingReachesEveryEntry)

@@ -235,8 +235,15 @@ void raise_experience(uint8_t& experience, int32_t amount)
 void PLAYER::open_game_fielding_line(SCHEDULED_GAME* game, bool started)
 {
     is_changed = 1;
-    if (!game_block.game_fielding_record)
-        game_block.game_fielding_record = new BASIC_FIELDING_STATS;
+    if (!game_block.game_fielding_record) {
+        if (spare_fielding_record) {
+            *spare_fielding_record = BASIC_FIELDING_STATS();
+            game_block.game_fielding_record = spare_fielding_record;
+            spare_fielding_record = nullptr;
+        } else {
+            game_block.game_fielding_record = new BASIC_FIELDING_STATS;
+        }
+    }
     const int32_t at = game_block.game_position;
     if (!game || at < 1 || at > 9)
         return;
@@ -540,17 +547,26 @@ void PLAYER::relink_game_lines(SCHEDULED_GAME* game)
 
 void PLAYER::build_game_pitch_list()
 {
-    clear_game_pitch_list();
     const PITCH_RATINGS& p = internal_pitching_ratings_pitches;
     const bool sinker_first = internal_pitching_ratings_misc.ground_fly >= 60;
     const bool has_fastball = p.fastball != 0;
-    auto offer = [this](int32_t kind, uint8_t rating) {
+    // A pitcher's list of his last game is written over: he enters game
+    // after game with the same pitches, and the entries stay in hand.
+    int32_t used = 0;
+    auto offer = [this, &used](int32_t kind, uint8_t rating) {
         if (rating == 0)
             return;
-        auto* entry = new GAME_PITCH_ENTRY;
+        auto* entry = static_cast<GAME_PITCH_ENTRY*>(game_pitch_list.get(used));
+        if (!entry) {
+            entry = new GAME_PITCH_ENTRY;
+            if (!game_pitch_list.add(entry)) {
+                delete entry;
+                return;
+            }
+        }
         entry->pitch_kind = kind;
         entry->rating = rating;
-        game_pitch_list.add(entry);
+        ++used;
     };
     offer(9, p.knuckleball);
     if (sinker_first)
@@ -570,6 +586,10 @@ void PLAYER::build_game_pitch_list()
     if (has_fastball)
         offer(10, p.cutter);
     offer(12, p.knucklecurve);
+    while (game_pitch_list.count > used) {
+        delete static_cast<GAME_PITCH_ENTRY*>(game_pitch_list.get(game_pitch_list.count - 1));
+        game_pitch_list.remove_at(game_pitch_list.count - 1);
+    }
 }
 
 void PLAYER::clear_game_pitch_list()

@@ -507,5 +507,12 @@ TEST(GamePitchList, OffersThePitchesInTheGameCoresOrder)
         EXPECT_EQ(kinds, c.kinds);
         pitcher.build_game_pitch_list();  // rebuilt, not appended
         EXPECT_EQ(pitcher.game_pitch_list.count, int32_t(c.kinds.size()));
+        // A smaller repertoire leaves none of the last list behind.
+        pitcher.internal_pitching_ratings_pitches = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        pitcher.build_game_pitch_list();
+        ASSERT_EQ(pitcher.game_pitch_list.count, 1);
+        const auto* only = static_cast<GAME_PITCH_ENTRY*>(pitcher.game_pitch_list.get(0));
+        EXPECT_EQ(only->pitch_kind, 3);
+        EXPECT_EQ(only->rating, 7);
     }
 }

@@ -558,11 +558,15 @@ PLAYER::~PLAYER()
     clear_scouting_reports();
     clear_compressed_scouting_reports();
     clear_game_block();
+    delete spare_fielding_record;
 }
 
 void PLAYER::clear_game_block()
 {
-    delete game_block.game_fielding_record;
+    if (spare_fielding_record)
+        delete game_block.game_fielding_record;
+    else
+        spare_fielding_record = game_block.game_fielding_record;
     game_block = PLAYER_GAME_BLOCK{};
 }
 

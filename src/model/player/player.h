@@ -197,6 +197,19 @@ struct GAME_PITCH_ENTRY {
 constexpr int PLAYER_GAME_POSITIONS = 10;
 constexpr int PLAYER_GAME_COUNTERS = 11;
 
+// The position ratings calc_position_rating gave last, for each pair of its
+// flags and each position, with the fielding ratings and height they came
+// from and the experience at the position: a game asks for eighteen of them
+// for every rostered player before it starts, and they change only when his
+// ratings, height or experience do. Not stored.
+struct POSITION_RATING_MEMO {
+    FIELDING_RATINGS ratings;
+    int16_t height = 0;
+    uint64_t known = 0;  // bit flags x 10 + position: the value is there
+    uint8_t experience[4][PLAYER_FIELDING_EXPERIENCE] = {};
+    int16_t values[4][PLAYER_FIELDING_EXPERIENCE] = {};
+};
+
 // The player's working state in the game being played: never stored, zero
 // at construction, and cleared as a whole at the end of every game
 // (PLAYER::clear_game_block). The line links point into his own lists and
@@ -1232,6 +1245,10 @@ public:
     // (clear_game_plate_appearances frees them).
     PTRARRAY game_plate_appearances;
     PLAYER_GAME_BLOCK game_block;
+    // The fielding record of his last game, emptied and kept for his next
+    // one (a regular plays nearly every day); owned; not stored.
+    BASIC_FIELDING_STATS* spare_fielding_record = nullptr;
+    mutable POSITION_RATING_MEMO position_rating_memo;
 
     // Strategy overrides.
     uint8_t strategy_override_team = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -108,12 +109,40 @@ int16_t rate_at_position(const FIELDING_RATINGS& f, const uint8_t* experience, i
     return int16_t(std::clamp<int32_t>(rating, INT16_MIN, INT16_MAX));
 }
 
+// Two sets of the nine fielding ratings compared as one eight-byte word
+// and the last byte.
+static_assert(sizeof(FIELDING_RATINGS) == 9, "nine one-byte fielding ratings");
+bool same_ratings(const FIELDING_RATINGS& a, const FIELDING_RATINGS& b)
+{
+    uint64_t x = 0, y = 0;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y && a.outfield_error == b.outfield_error;
+}
+
 }  // namespace
 
 int16_t PLAYER::calc_position_rating(bool range_weights, bool experience_scaling, int32_t position) const
 {
-    return rate_at_position(internal_fielding_ratings, fielding_experience, height, range_weights, experience_scaling,
-                            position);
+    if (position < 1 || position > 9)
+        return 0;
+    POSITION_RATING_MEMO& memo = position_rating_memo;
+    if (memo.height != height || !same_ratings(memo.ratings, internal_fielding_ratings)) {
+        memo.ratings = internal_fielding_ratings;
+        memo.height = height;
+        memo.known = 0;
+    }
+    const int flags = (range_weights ? 2 : 0) + (experience_scaling ? 1 : 0);
+    const uint64_t bit = uint64_t(1) << (flags * PLAYER_FIELDING_EXPERIENCE + position);
+    const uint8_t experience = fielding_experience[position];
+    if ((memo.known & bit) && memo.experience[flags][position] == experience)
+        return memo.values[flags][position];
+    const int16_t value = rate_at_position(internal_fielding_ratings, fielding_experience, height, range_weights,
+                                           experience_scaling, position);
+    memo.known |= bit;
+    memo.experience[flags][position] = experience;
+    memo.values[flags][position] = value;
+    return value;
 }
 
 int16_t PLAYER::calc_listed_position_rating(bool experience_scaling, int32_t position) const

@@ -1124,7 +1124,7 @@ struct COUNTED_FIELDING_RECORD : BASIC_FIELDING_STATS {
     int* deleted;
 };
 
-TEST(PlayerGameBlock, ClearingFreesTheFieldingRecordAndZeroesTheRest)
+TEST(PlayerGameBlock, ClearingKeepsOneFieldingRecordForTheNextGameAndZeroesTheRest)
 {
     int deleted = 0;
     PLAYER pitcher;
@@ -1143,9 +1143,13 @@ TEST(PlayerGameBlock, ClearingFreesTheFieldingRecordAndZeroesTheRest)
         p.batting_lines.add(line);
         p.game_block.game_season_batting_line = line;
         p.game_block.game_counters[10] = 7;
-        p.game_block.game_fielding_record = new COUNTED_FIELDING_RECORD(&deleted);
+        auto* record = new COUNTED_FIELDING_RECORD(&deleted);
+        record->e = 2;
+        record->po = 5;
+        p.game_block.game_fielding_record = record;
         p.clear_game_block();
-        EXPECT_EQ(deleted, 1);
+        EXPECT_EQ(deleted, 0);
+        EXPECT_EQ(p.spare_fielding_record, record) << "kept for his next game";
         const PLAYER_GAME_BLOCK& g = p.game_block;
         EXPECT_EQ(g.game_opposing_pitcher, nullptr);
         EXPECT_EQ(g.game_fielding_record, nullptr);
@@ -1157,10 +1161,23 @@ TEST(PlayerGameBlock, ClearingFreesTheFieldingRecordAndZeroesTheRest)
                                 [](int16_t v) { return v == 0; }));
         EXPECT_EQ(p.batting_lines.count, 1) << "the linked season line stays in his list";
 
-        // A player who leaves in the middle of a game frees the record too.
+        // His next game takes the kept record, emptied.
+        p.game_block.game_position = 6;
+        p.open_game_fielding_line(nullptr, true);
+        EXPECT_EQ(p.game_block.game_fielding_record, record);
+        EXPECT_EQ(p.spare_fielding_record, nullptr);
+        EXPECT_EQ(record->e + record->po, 0);
+
+        // One record is kept, a second one is freed.
+        p.spare_fielding_record = new COUNTED_FIELDING_RECORD(&deleted);
+        p.clear_game_block();
+        EXPECT_EQ(deleted, 1);
+        EXPECT_NE(p.spare_fielding_record, nullptr);
+
+        // A player who leaves in the middle of a game frees his records too.
         p.game_block.game_fielding_record = new COUNTED_FIELDING_RECORD(&deleted);
     }
-    EXPECT_EQ(deleted, 2);
+    EXPECT_EQ(deleted, 3);
 }
 
 TEST(PlayerGameBlock, GameLinesOfMarkedLeaguesAreDropped)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -11,6 +14,42 @@ namespace {
 FIELDING_RATINGS all_ratings(uint8_t r)
 {
     return {r, r, r, r, r, r, r, r, r};
+}
+
+// A player asked again after his ratings, height or experience changed
+// gets what a player who never answered before gets from the same values.
+TEST(PositionRatings, ARatingAskedAgainFollowsEveryChangeOfWhatItComesFrom)
+{
+    PLAYER player;
+    player.internal_fielding_ratings = {90, 85, 70, 120, 95, 60, 65, 110, 100};
+    player.height = 185;
+    for (int32_t p = 1; p <= 9; ++p)
+        player.fielding_experience[p] = static_cast<uint8_t>(20 * p);
+    auto expect_as_fresh = [&player](const char* after) {
+        PLAYER fresh;
+        fresh.internal_fielding_ratings = player.internal_fielding_ratings;
+        fresh.height = player.height;
+        std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
+                  std::begin(fresh.fielding_experience));
+        for (int32_t position = 0; position <= 10; ++position)
+            for (bool range : {false, true})
+                for (bool scaled : {false, true})
+                    EXPECT_EQ(player.calc_position_rating(range, scaled, position),
+                              fresh.calc_position_rating(range, scaled, position))
+                        << after << ", position " << position << (range ? " range" : "") << (scaled ? " scaled" : "");
+    };
+    expect_as_fresh("first asked");
+    expect_as_fresh("asked again");
+    player.internal_fielding_ratings.infield_range = 140;
+    expect_as_fresh("infield range raised");
+    player.internal_fielding_ratings.outfield_error = 30;
+    expect_as_fresh("outfield error lowered");
+    player.fielding_experience[6] = 200;
+    expect_as_fresh("shortstop experience full");
+    player.fielding_experience[2] = 10;
+    expect_as_fresh("catcher experience lowered");
+    player.height = 201;
+    expect_as_fresh("taller");
 }
 
 TEST(PositionRatings, ZeroTestsHeightAndExperience)

@@ -1,8 +1,90 @@
 #include "model/player/stat_records.h"
 
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/player/stat_helpers.h"
 
 using namespace stat_helpers;
+
+// ---- Adding a play's increments
+//
+// A play adds its increments to three batting and three pitching lines, so
+// the adds run several times for every plate appearance of every game. The
+// counters of a line lie side by side: its 16-bit counters, then its 8-bit
+// ones. With SSE2 the adds take 16 bytes of counters at a time: saturating
+// 16-bit adds where the 16-bit counters lie, saturating unsigned 8-bit adds
+// where the 8-bit ones lie. A saturating add stops at the end of the
+// counter's width exactly as add_counter does, one counter at a time.
+
+namespace {
+
+// The stretch of counters of each line, checked here so that a new member
+// among them cannot go unnoticed.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t BATTING_COUNTERS = offsetof(BASIC_BATTING_STATS, ab);
+constexpr size_t BATTING_WIDE_BYTES = offsetof(BASIC_BATTING_STATS, d) - BATTING_COUNTERS;
+constexpr size_t BATTING_COUNTER_BYTES = offsetof(BASIC_BATTING_STATS, ci) + 1 - BATTING_COUNTERS;
+static_assert(offsetof(BASIC_BATTING_STATS, gs) - BATTING_COUNTERS == 20 && BATTING_WIDE_BYTES == 22 &&
+                  BATTING_COUNTER_BYTES == 32,
+              "the batting counters are eleven 16-bit counters from ab to gs, then ten 8-bit ones from d to ci");
+constexpr size_t PITCHING_COUNTERS = offsetof(BASIC_PITCHING_STATS, ip);
+constexpr size_t PITCHING_WIDE_BYTES = offsetof(BASIC_PITCHING_STATS, ipf) - PITCHING_COUNTERS;
+constexpr size_t PITCHING_COUNTER_BYTES = offsetof(BASIC_PITCHING_STATS, hld) + 1 - PITCHING_COUNTERS;
+static_assert(offsetof(BASIC_PITCHING_STATS, pi) - PITCHING_COUNTERS == 24 && PITCHING_WIDE_BYTES == 26 &&
+                  PITCHING_COUNTER_BYTES == 54 && offsetof(BASIC_PITCHING_STATS, g) == offsetof(BASIC_PITCHING_STATS, ipf) + 1,
+              "the pitching counters are thirteen 16-bit counters from ip to pi, then ipf and 27 more 8-bit ones to hld");
+#pragma GCC diagnostic pop
+
+#if defined(__SSE2__)
+
+// Counters at the byte offset of a line.
+unsigned char* counters_at(void* line, size_t offset) { return static_cast<unsigned char*>(line) + offset; }
+const unsigned char* counters_at(const void* line, size_t offset)
+{
+    return static_cast<const unsigned char*>(line) + offset;
+}
+
+__m128i load16(const unsigned char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+void store16(unsigned char* at, __m128i value) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value); }
+
+// 16 bytes, the first n of them set.
+struct BYTE_MASK {
+    alignas(16) unsigned char bytes[16];
+};
+constexpr BYTE_MASK low_bytes(size_t n)
+{
+    BYTE_MASK mask{};
+    for (size_t i = 0; i < 16; ++i)
+        mask.bytes[i] = i < n ? 0xFF : 0;
+    return mask;
+}
+__m128i load_mask(const BYTE_MASK& mask) { return _mm_load_si128(reinterpret_cast<const __m128i*>(mask.bytes)); }
+
+// The second 16 bytes of a batting line's counters: sb, g and gs, then the
+// ten 8-bit counters.
+constexpr BYTE_MASK BATTING_SECOND_WIDE = low_bytes(BATTING_WIDE_BYTES - 16);
+// The second 16 bytes of a pitching line's counters: r, er, gb, fb and pi,
+// then ipf (added by every play) and five rare 8-bit counters.
+constexpr BYTE_MASK PITCHING_SECOND_WIDE = low_bytes(PITCHING_WIDE_BYTES - 16);
+constexpr BYTE_MASK PITCHING_SECOND_PLAIN = low_bytes(PITCHING_WIDE_BYTES - 16 + 1);
+
+// The sum of 16 bytes of counters, its first wide_bytes bytes 16-bit
+// counters and the rest 8-bit ones.
+__m128i add_mixed(__m128i total, __m128i increments, __m128i wide)
+{
+    const __m128i wide_sums = _mm_adds_epi16(total, increments);
+    const __m128i narrow_sums = _mm_adds_epu8(total, increments);
+    return _mm_or_si128(_mm_and_si128(wide, wide_sums), _mm_andnot_si128(wide, narrow_sums));
+}
+
+#endif
+
+}  // namespace
 
 int32_t batting_stats_record_version = 1;
 int32_t pitching_stats_record_version = 1;
@@ -59,6 +141,20 @@ bool BASIC_BATTING_STATS::has_rare_counts() const
 
 void BASIC_BATTING_STATS::add(const BASIC_BATTING_STATS& x, bool rare)
 {
+#if defined(__SSE2__)
+    // ab..bb; then sb, g and gs with the ten 8-bit counters, which only a
+    // play with rare counts moves.
+    const __m128i wide_part = load_mask(BATTING_SECOND_WIDE);
+    unsigned char* total = counters_at(this, BATTING_COUNTERS);
+    const unsigned char* plus = counters_at(&x, BATTING_COUNTERS);
+    const __m128i first = _mm_adds_epi16(load16(total), load16(plus));
+    __m128i second_plus = load16(plus + 16);
+    if (!rare)
+        second_plus = _mm_and_si128(second_plus, wide_part);
+    const __m128i second = add_mixed(load16(total + 16), second_plus, wide_part);
+    store16(total, first);
+    store16(total + 16, second);
+#else
     add_counter(pa, x.pa);
     add_counter(ab, x.ab);
     add_counter(h, x.h);
@@ -82,6 +178,7 @@ void BASIC_BATTING_STATS::add(const BASIC_BATTING_STATS& x, bool rare)
         add_counter(ci, x.ci);
         add_counter(gdp, x.gdp);
     }
+#endif
     vorp += x.vorp;
 }
 
@@ -140,6 +237,35 @@ bool BASIC_PITCHING_STATS::has_rare_counts() const
 
 void BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS& x, bool rare)
 {
+#if defined(__SSE2__)
+    // ip..bb; r..pi with ipf and five rare counters; the other 22 rare
+    // counters in two stretches that overlap by ten bytes, so that no byte
+    // beyond hld is touched. Every sum is made before any is stored, so the
+    // overlap takes the same sums twice.
+    unsigned char* total = counters_at(this, PITCHING_COUNTERS);
+    const unsigned char* plus = counters_at(&x, PITCHING_COUNTERS);
+    constexpr size_t LAST = PITCHING_COUNTER_BYTES - 16;
+    const __m128i first = _mm_adds_epi16(load16(total), load16(plus));
+    const __m128i wide_part = load_mask(PITCHING_SECOND_WIDE);
+    if (rare) {
+        const __m128i second = add_mixed(load16(total + 16), load16(plus + 16), wide_part);
+        const __m128i third = _mm_adds_epu8(load16(total + 32), load16(plus + 32));
+        const __m128i last = _mm_adds_epu8(load16(total + LAST), load16(plus + LAST));
+        store16(total, first);
+        store16(total + 16, second);
+        store16(total + 32, third);
+        store16(total + LAST, last);
+    } else {
+        const __m128i second_plus = _mm_and_si128(load16(plus + 16), load_mask(PITCHING_SECOND_PLAIN));
+        const __m128i second = add_mixed(load16(total + 16), second_plus, wide_part);
+        store16(total, first);
+        store16(total + 16, second);
+    }
+    if (ipf >= 3) {
+        add_saturating(ip, 1);
+        ipf = static_cast<uint8_t>(ipf - 3);
+    }
+#else
     add_counter(ip, x.ip);
     add_counter(ipf, x.ipf);
     if (ipf >= 3) {
@@ -187,8 +313,8 @@ void BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS& x, bool rare)
         add_counter(cs, x.cs);
         add_counter(hld, x.hld);
     }
+#endif
     vorp += x.vorp;
-    copy_text(historical_team_id, x.historical_team_id);
 }
 
 // ---- BASIC_FIELDING_STATS

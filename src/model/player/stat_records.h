@@ -100,8 +100,9 @@ public:
     bool put_to_data_device(DATA_DEVICE* device) override;
 
     // Adds the increments' counters and vorp, each stopping at the end of
-    // its width, carrying three thirds into an inning once; the text becomes the increments' text; identity and stint
-    // stay. Allocates only when the text changes to a longer one.
+    // its width, carrying three thirds into an inning once; identity,
+    // stint and text stay: they are the line's own from when it was made.
+    // Game recording calls it for every play, so it never allocates.
     void add(const BASIC_PITCHING_STATS& increments) { add(increments, increments.has_rare_counts()); }
     // The same, told whether the increments move any of the rare counters
     // (as for batting lines).

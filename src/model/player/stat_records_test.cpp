@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -330,6 +331,96 @@ TEST(BasicPitchingStats, CountersStopAtTheirWidthInsteadOfWrapping)
     EXPECT_EQ(total.w, 255);
 }
 
+// Every counter of both lines, drawn near the ends of its width: each sum
+// stops at the end of its own width, the counters a play without rare
+// counts leaves alone stay, and identity, stint, position and vorp's
+// neighbours are not touched.
+TEST(BasicStatLines, EveryCounterStopsAtItsOwnWidthWhateverItsNeighbours)
+{
+    uint32_t state = 2024;
+    auto draw = [&state](int32_t low, int32_t high) {
+        state = state * 1103515245u + 12345u;
+        return low + int32_t((state >> 8) % uint32_t(high - low + 1));
+    };
+    auto wide = [&draw] { return int16_t(draw(0, 3) == 0 ? draw(-32768, -32000) : draw(0, 2) ? draw(32000, 32767) : draw(-50, 50)); };
+    auto narrow = [&draw] { return uint8_t(draw(0, 1) ? draw(200, 255) : draw(0, 40)); };
+    auto sum16 = [](int16_t a, int16_t b) { return int16_t(std::clamp(int32_t(a) + b, -32768, 32767)); };
+    auto sum8 = [](uint8_t a, uint8_t b) { return uint8_t(std::min(int32_t(a) + b, 255)); };
+
+    using B = BASIC_BATTING_STATS;
+    const std::vector<int16_t B::*> batting_wide = {&B::ab, &B::h, &B::k, &B::pa, &B::pitches_seen, &B::r,
+                                                    &B::rbi, &B::bb, &B::sb, &B::g, &B::gs};
+    const std::vector<uint8_t B::*> batting_narrow = {&B::d, &B::t, &B::hr, &B::cs, &B::ibb,
+                                                      &B::gdp, &B::sh, &B::sf, &B::hp, &B::ci};
+    using P = BASIC_PITCHING_STATS;
+    const std::vector<int16_t P::*> pitching_wide = {&P::ab, &P::tb, &P::ha, &P::k, &P::bf, &P::rs,
+                                                     &P::bb, &P::r,  &P::er, &P::gb, &P::fb, &P::pi};
+    const std::vector<uint8_t P::*> pitching_narrow = {
+        &P::g,  &P::gs,  &P::w,  &P::l,  &P::s,  &P::sa,  &P::da,  &P::sh, &P::sf, &P::ta, &P::hra, &P::bk, &P::ci, &P::iw,
+        &P::wp, &P::hp,  &P::gf, &P::dp, &P::qs, &P::svo, &P::bs,  &P::ra, &P::cg, &P::sho, &P::sb, &P::cs, &P::hld};
+
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        const bool rare = round % 2 == 0;
+        B total, plus;
+        total.year = 1999;
+        total.team_id = 7;
+        total.game_id = 8;
+        total.league_id = 9;
+        total.level_id = 1;
+        total.split_id = 2;
+        total.position = 6;
+        total.stint = 3;
+        total.vorp = 1.25;
+        for (auto field : batting_wide) {
+            total.*field = wide();
+            plus.*field = wide();
+        }
+        for (auto field : batting_narrow) {
+            total.*field = narrow();
+            plus.*field = narrow();
+        }
+        const B before = total;
+        total.add(plus, rare);
+        for (auto field : batting_wide)
+            ASSERT_EQ(total.*field, sum16(before.*field, plus.*field));
+        for (auto field : batting_narrow)
+            ASSERT_EQ(total.*field, rare ? sum8(before.*field, plus.*field) : before.*field);
+        EXPECT_EQ(total.year + total.team_id + total.game_id + total.league_id, 1999 + 7 + 8 + 9);
+        EXPECT_EQ(total.level_id * 1000 + total.split_id * 100 + total.position * 10 + total.stint, 1263);
+        EXPECT_DOUBLE_EQ(total.vorp, 1.25);
+
+        P pitcher, increments;
+        pitcher.year = 2001;
+        pitcher.league_id = 4;
+        pitcher.stint = 5;
+        pitcher.vorp = 0.5;
+        for (auto field : pitching_wide) {
+            pitcher.*field = wide();
+            increments.*field = wide();
+        }
+        for (auto field : pitching_narrow) {
+            pitcher.*field = narrow();
+            increments.*field = narrow();
+        }
+        pitcher.ip = wide();
+        increments.ip = wide();
+        pitcher.ipf = uint8_t(draw(0, 2));
+        increments.ipf = uint8_t(draw(0, 2));
+        const P start = pitcher;
+        pitcher.add(increments, rare);
+        for (auto field : pitching_wide)
+            ASSERT_EQ(pitcher.*field, sum16(start.*field, increments.*field));
+        for (auto field : pitching_narrow)
+            ASSERT_EQ(pitcher.*field, rare ? sum8(start.*field, increments.*field) : start.*field);
+        const int32_t thirds = start.ipf + increments.ipf;
+        EXPECT_EQ(pitcher.ipf, thirds % 3);
+        EXPECT_EQ(pitcher.ip, sum16(sum16(start.ip, increments.ip), int16_t(thirds / 3)));
+        EXPECT_EQ(pitcher.year + pitcher.league_id + pitcher.stint, 2001 + 4 + 5);
+        EXPECT_DOUBLE_EQ(pitcher.vorp, 0.5);
+    }
+}
+
 TEST(IndividualBattingStats, CountersAgainstAPitcherStopAt255)
 {
     INDIVIDUAL_BATTING_STATS record;
@@ -378,7 +469,7 @@ TEST(BasicPitchingStats, RoundTripAtEveryVersion)
     }
 }
 
-TEST(BasicPitchingStats, AddCarriesThirdsOnceAndTakesTheText)
+TEST(BasicPitchingStats, AddCarriesThirdsOnceAndKeepsIdentityAndText)
 {
     BASIC_PITCHING_STATS total;
     total.year = 2001;
@@ -387,6 +478,7 @@ TEST(BasicPitchingStats, AddCarriesThirdsOnceAndTakesTheText)
     total.ipf = 2;
     total.k = 4;
     total.hld = 255;
+    total.historical_team_id.set("NYA");
     BASIC_PITCHING_STATS increments;
     increments.year = 1990;
     increments.stint = 7;
@@ -405,26 +497,12 @@ TEST(BasicPitchingStats, AddCarriesThirdsOnceAndTakesTheText)
     EXPECT_DOUBLE_EQ(total.vorp, 1.5);
     EXPECT_EQ(total.year, 2001);
     EXPECT_EQ(total.stint, 3);
-    EXPECT_STREQ(total.historical_team_id.c_str(), "SEA");
-}
+    EXPECT_STREQ(total.historical_team_id.c_str(), "NYA");
 
-TEST(BasicPitchingStats, AddingPlaysOfOneTeamDoesNotAllocate)
-{
-    BASIC_PITCHING_STATS total;
-    BASIC_PITCHING_STATS play;
-    play.ipf = 1;
-    for (int i = 0; i < 10; ++i)
-        total.add(play);
-    EXPECT_EQ(total.historical_team_id.text, nullptr);
-
-    play.historical_team_id.set("OAK");
-    total.add(play);
-    const char* buffer = total.historical_team_id.text;
-    for (int i = 0; i < 10; ++i)
-        total.add(play);
-    EXPECT_EQ(total.historical_team_id.text, buffer);
-    EXPECT_EQ(total.ip, 7);
-    EXPECT_EQ(total.ipf, 0);
+    // A simulated line keeps its empty text, whatever a play carries.
+    BASIC_PITCHING_STATS simulated;
+    simulated.add(increments);
+    EXPECT_TRUE(simulated.historical_team_id.is_empty());
 }
 
 // ---- Compact fielding line

@@ -33,6 +33,9 @@ constexpr int ANNOUNCE_THRESHOLDS[RECORD_BOOK_CATEGORIES] = {
 
 void delete_entry(void* item) { delete static_cast<RECORD_ENTRY*>(item); }
 
+// The day of a date as one number, in the order of year, month and day.
+int64_t day_order(const CALENDAR_DATE& date) { return (int64_t(date.year) * 256 + date.month) * 256 + date.day; }
+
 // Highest value first; on equal values the later day first. Entries of the
 // same day keep their order.
 bool sorts_before(const void* a, const void* b)
@@ -41,13 +44,32 @@ bool sorts_before(const void* a, const void* b)
     const RECORD_ENTRY* y = static_cast<const RECORD_ENTRY*>(b);
     if (x->value != y->value)
         return x->value > y->value;
-    return x->date.is_later_than(y->date) && !x->date.equals(y->date);
+    return day_order(x->date) > day_order(y->date);
 }
 
+// Puts the entry at the index in its place in a list that is in order
+// around it: up past the entries it now sorts strictly before, or down past
+// those that sort strictly before it. The entries it ties with keep their
+// side of it, so the list ends as a stable sort of it would leave it, and
+// an entry raised by one moves a place or two, not the whole list.
+void move_into_place(PTRARRAY* list, int32_t index)
+{
+    void** items = list->data;
+    void* item = items[index];
+    int32_t j = index;
+    for (; j > 0 && sorts_before(item, items[j - 1]); --j)
+        items[j] = items[j - 1];
+    if (j == index)
+        for (; j + 1 < list->count && sorts_before(items[j + 1], item); ++j)
+            items[j] = items[j + 1];
+    items[j] = item;
+}
+
+// A stable insertion sort, for a list read from a file.
 void sort_list(PTRARRAY* list)
 {
-    if (list->count > 1)
-        std::stable_sort(list->data, list->data + list->count, sorts_before);
+    for (int32_t i = 1; i < list->count; ++i)
+        move_into_place(list, i);
 }
 
 bool read_entry(DATA_DEVICE* device, RECORD_ENTRY* entry)
@@ -209,38 +231,53 @@ bool RECORD_BOOK::add_single_game_record(int category, const RECORD_ENTRY& perfo
         value < static_cast<RECORD_ENTRY*>(list->get(list->count - 1))->value)
         return false;
 
-    RECORD_ENTRY* entry = nullptr;
-    for (int32_t i = 0; i < list->count && !entry; ++i) {
-        RECORD_ENTRY* candidate = static_cast<RECORD_ENTRY*>(list->get(i));
+    int32_t at = -1;  // the place of the player's entry of this game
+    for (int32_t i = 0; i < list->count && at < 0; ++i) {
+        const RECORD_ENTRY* candidate = static_cast<RECORD_ENTRY*>(list->get(i));
         if (candidate->person_id == performance.person_id && candidate->game_id == performance.game_id)
-            entry = candidate;
+            at = i;
     }
-    bool is_new = entry == nullptr;
-    if (is_new)
-        entry = new RECORD_ENTRY;
-    entry->person_id = performance.person_id;
-    entry->value = value;
-    entry->date = performance.date;
-    entry->game_id = performance.game_id;
-    entry->team_id = performance.team_id;
-    if (is_new && !list->add(entry)) {
-        delete entry;
-        return false;
+    RECORD_ENTRY* entry = at >= 0 ? static_cast<RECORD_ENTRY*>(list->get(at)) : nullptr;
+    RECORD_ENTRY entered = performance;
+    entered.value = value;
+    if (!entry && list->count == RECORD_BOOK_LIST_LENGTH) {
+        // A new performance in a full list pushes the last entry out and
+        // takes over its place in memory, unless it does not sort before it
+        // (the same value, not on a later day): then it is the one that
+        // drops out at once, and only the first place is compared with it.
+        RECORD_ENTRY* last = static_cast<RECORD_ENTRY*>(list->data[RECORD_BOOK_LIST_LENGTH - 1]);
+        if (sorts_before(&entered, last)) {
+            *last = entered;
+            move_into_place(list, RECORD_BOOK_LIST_LENGTH - 1);
+            entry = last;
+        } else {
+            record = tie = static_cast<RECORD_ENTRY*>(list->data[0])->value == value;
+        }
+    } else {
+        const bool is_new = entry == nullptr;
+        if (is_new)
+            entry = new RECORD_ENTRY;
+        *entry = entered;
+        if (is_new && !list->add(entry)) {
+            delete entry;
+            return false;
+        }
+        move_into_place(list, is_new ? list->count - 1 : at);
     }
-    sort_list(list);
 
-    const RECORD_ENTRY* first = static_cast<RECORD_ENTRY*>(list->get(0));
-    if (first == entry) {
-        record = true;
-        const RECORD_ENTRY* second = static_cast<RECORD_ENTRY*>(list->get(1));
-        tie = second && second->value == value;
-    } else if (first->value == value) {
-        record = true;
-        tie = true;
+    if (entry) {
+        const RECORD_ENTRY* first = static_cast<RECORD_ENTRY*>(list->get(0));
+        if (first == entry) {
+            record = true;
+            const RECORD_ENTRY* second = static_cast<RECORD_ENTRY*>(list->get(1));
+            tie = second && second->value == value;
+        } else if (first->value == value) {
+            record = true;
+            tie = true;
+        }
+        while (list->count > RECORD_BOOK_LIST_LENGTH)
+            list->remove_at(RECORD_BOOK_LIST_LENGTH);
     }
-
-    while (list->count > RECORD_BOOK_LIST_LENGTH)
-        list->remove_at(RECORD_BOOK_LIST_LENGTH);
 
     if (is_record)
         *is_record = record;

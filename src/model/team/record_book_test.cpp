@@ -311,6 +311,152 @@ TEST_F(SingleGameRecords, TiesAndThresholds)
     EXPECT_EQ(get_record_announce_threshold(12), 0);
 }
 
+// The book as a full stable sort after every entry keeps it: highest value
+// first, on equal values the later day first, entries of one day in the
+// order they came; the entry of the same player and game is raised in
+// place; beyond 25 entries the last go.
+struct SORTED_BOOK_LIST {
+    std::vector<RECORD_ENTRY> entries;
+    bool record = false;
+    bool tie = false;
+
+    static bool before(const RECORD_ENTRY& x, const RECORD_ENTRY& y)
+    {
+        if (x.value != y.value)
+            return x.value > y.value;
+        return x.date.is_later_than(y.date) && !x.date.equals(y.date);
+    }
+
+    void add(const RECORD_ENTRY& performance)
+    {
+        record = tie = false;
+        if (entries.size() >= RECORD_BOOK_LIST_LENGTH && performance.value < entries.back().value)
+            return;
+        size_t at = entries.size();
+        for (size_t i = 0; i < entries.size() && at == entries.size(); ++i)
+            if (entries[i].person_id == performance.person_id && entries[i].game_id == performance.game_id)
+                at = i;
+        if (at == entries.size())
+            entries.push_back(performance);
+        else
+            entries[at] = performance;
+        // Told apart by a mark no entry of the test carries.
+        const int32_t mark = entries[at].team_id;
+        entries[at].team_id = -1;
+        std::stable_sort(entries.begin(), entries.end(), before);
+        if (entries[0].team_id == -1) {
+            record = true;
+            tie = entries.size() > 1 && entries[1].value == performance.value;
+        } else if (entries[0].value == performance.value) {
+            record = tie = true;
+        }
+        for (RECORD_ENTRY& entry : entries)
+            if (entry.team_id == -1)
+                entry.team_id = mark;
+        if (entries.size() > RECORD_BOOK_LIST_LENGTH)
+            entries.resize(RECORD_BOOK_LIST_LENGTH);
+    }
+};
+
+void expect_same_list(const PTRARRAY* list, const std::vector<RECORD_ENTRY>& expected)
+{
+    ASSERT_EQ(list->count, static_cast<int32_t>(expected.size()));
+    for (int32_t i = 0; i < list->count; ++i) {
+        SCOPED_TRACE(i);
+        const auto* entry = static_cast<const RECORD_ENTRY*>(list->get(i));
+        EXPECT_EQ(entry->person_id, expected[size_t(i)].person_id);
+        EXPECT_EQ(entry->game_id, expected[size_t(i)].game_id);
+        EXPECT_EQ(entry->team_id, expected[size_t(i)].team_id);
+        EXPECT_EQ(entry->value, expected[size_t(i)].value);
+        EXPECT_TRUE(entry->date.equals(expected[size_t(i)].date));
+        EXPECT_EQ(entry->date.hour, expected[size_t(i)].date.hour);
+    }
+}
+
+TEST(RecordBook, EntersAsAFullSortWouldKeepTheList)
+{
+    // A full list of 25: values 9 down to 5, five of each, the later day
+    // first within a value, two of them on one day at different hours.
+    auto full_list = [] {
+        std::vector<RECORD_ENTRY> entries;
+        for (int32_t i = 0; i < 25; ++i)
+            entries.push_back(make_entry(i + 1, 9 - i / 5, make_date(2015, 6, 28 - i % 5, i % 5 == 4 ? 20 : 12),
+                                         1000 + i, 7));
+        entries[24].date = entries[23].date;  // the last two share a day
+        entries[24].date.hour = 13;
+        return entries;
+    };
+    struct CASE {
+        const char* name;
+        bool full;
+        RECORD_ENTRY performance;
+    };
+    const CALENDAR_DATE later = make_date(2016, 5, 1, 19);
+    const CASE cases[] = {
+        {"empty list", false, make_entry(50, 3, later, 1, 4)},
+        {"below the last of a full list", true, make_entry(50, 4, later, 1, 4)},
+        {"the last value on a later day", true, make_entry(50, 5, later, 1, 4)},
+        {"the last value on the last entry's day", true, make_entry(50, 5, make_date(2015, 6, 25, 21), 1, 4)},
+        {"the last value on an earlier day", true, make_entry(50, 5, make_date(2015, 6, 1, 21), 1, 4)},
+        {"between two values", true, make_entry(50, 7, later, 1, 4)},
+        {"a tie of the first", true, make_entry(50, 9, later, 1, 4)},
+        {"a tie of the first on an earlier day", true, make_entry(50, 9, make_date(2014, 1, 1), 1, 4)},
+        {"a new first", true, make_entry(50, 12, later, 1, 4)},
+        {"the last entry raised to a tie of the first", true, make_entry(25, 9, make_date(2015, 6, 25, 13), 1024, 7)},
+        {"a middle entry raised by one", true, make_entry(12, 8, make_date(2015, 6, 27, 12), 1011, 7)},
+        {"the first entry raised", true, make_entry(1, 10, make_date(2015, 6, 28, 12), 1000, 7)},
+        {"the same player in another game", true, make_entry(12, 7, later, 1, 7)},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        RECORD_BOOK book;
+        SORTED_BOOK_LIST sorted;
+        if (c.full) {
+            for (const RECORD_ENTRY& entry : full_list())
+                put_entry(book.get_list(RECORD_RBI, 0), entry);
+            sorted.entries = full_list();
+        }
+        bool is_record = true, is_tie = true;
+        book.add_single_game_record(RECORD_RBI, c.performance, RECORD_GAME_TYPE_REGULAR_SEASON, 9, &is_record,
+                                    &is_tie);
+        sorted.add(c.performance);
+        EXPECT_EQ(is_record, sorted.record);
+        EXPECT_EQ(is_tie, sorted.tie);
+        expect_same_list(book.get_list(RECORD_RBI, 0), sorted.entries);
+    }
+}
+
+TEST(RecordBook, ASeasonOfEntriesKeepsTheListAsAFullSortWould)
+{
+    // Few values, days and players: ties of value and day at every place,
+    // players raising their entry of a game, and a list full most of the way.
+    RECORD_BOOK book;
+    SORTED_BOOK_LIST sorted;
+    uint32_t state = 12345;
+    auto draw = [&state](uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    for (int step = 0; step < 4000; ++step) {
+        SCOPED_TRACE(step);
+        const int32_t person = int32_t(draw(30)) + 1;
+        const int32_t game = int32_t(draw(8)) + 1;
+        RECORD_ENTRY performance =
+            make_entry(person, int32_t(draw(7)), make_date(2015, 4 + int(draw(3)), 1 + int(draw(3)), 12 + int(draw(3))),
+                       game, person % 3);
+        bool is_record = false, is_tie = false;
+        const bool announced = book.add_single_game_record(RECORD_RUNS, performance, RECORD_GAME_TYPE_REGULAR_SEASON,
+                                                           9, &is_record, &is_tie);
+        sorted.add(performance);
+        ASSERT_EQ(is_record, sorted.record);
+        ASSERT_EQ(is_tie, sorted.tie);
+        ASSERT_EQ(announced, sorted.record && performance.value >= 4);
+        expect_same_list(book.get_list(RECORD_RUNS, 0), sorted.entries);
+        if (HasFatalFailure() || HasNonfatalFailure())
+            return;
+    }
+}
+
 TEST(RecordBook, RemapIdsRenumbersPersonsAndTeams)
 {
     RECORD_BOOK book;
