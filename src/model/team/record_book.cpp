@@ -65,11 +65,19 @@ void move_into_place(PTRARRAY* list, int32_t index)
     items[j] = item;
 }
 
-// A stable insertion sort, for a list read from a file.
+// A stable insertion sort, for a list read from a file: each entry moves up
+// past the entries it sorts strictly before. It never moves back: the part
+// behind it is not in order yet.
 void sort_list(PTRARRAY* list)
 {
-    for (int32_t i = 1; i < list->count; ++i)
-        move_into_place(list, i);
+    void** items = list->data;
+    for (int32_t i = 1; i < list->count; ++i) {
+        void* item = items[i];
+        int32_t j = i;
+        for (; j > 0 && sorts_before(item, items[j - 1]); --j)
+            items[j] = items[j - 1];
+        items[j] = item;
+    }
 }
 
 bool read_entry(DATA_DEVICE* device, RECORD_ENTRY* entry)
