@@ -104,8 +104,6 @@ void BM_LoadHistoricalTransactions(benchmark::State& state)
 }
 BENCHMARK(BM_LoadHistoricalTransactions)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Iterations(5);
 
 }  // namespace

@@ -389,18 +389,14 @@ void BM_UpdatePlayersDailySeasonPerformance(benchmark::State& state)
 }  // namespace
 
 // Argument: the day of June (10 an ordinary day, 1 the monthly recompute).
-BENCHMARK(BM_UpdatePlayersDaily)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UpdatePlayersDailyDevelopment)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdatePlayersDaily)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdatePlayersDailyDevelopment)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdatePlayersDailyCalcValues)
     ->Arg(0)
     ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdatePlayersDailySeasonPerformance)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond);
 
 // ---- Random player creation: create_random_player for a league's
 // position mix (position code 0) at quality 0 in a top league with a
@@ -436,4 +432,4 @@ void BM_CreateRandomPlayer(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_CreateRandomPlayer)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreateRandomPlayer)->Unit(benchmark::kMicrosecond);

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int DAYS = 365;
 constexpr int PLAYERS_PER_TEAM = 40;
-constexpr int ACTIVE_PLAYERS = 26;
 constexpr int COACHES_PER_TEAM = 4;
 constexpr int HUMAN_MANAGERS = 2;
 
@@ -27,15 +26,19 @@ std::string bench_root()
     return std::string(tmp && tmp[0] ? tmp : "/tmp") + "/duva_season_bench_" + std::to_string(getpid());
 }
 
-// Every team gets an organisation of players (the first on the active
-// roster, all on the 40-man roster), a staff of coaches led by a manager,
-// and the game human managers looking for a job, whom every team is asked
-// about each day.
+// Every team gets an organisation of players (the first as many as its
+// league's active limit on the active roster, all on the 40-man roster), a
+// staff of coaches led by a manager, and the game human managers looking for
+// a job, whom every team is asked about each day. A roster over the limit
+// stops the first day for the user, as nothing repairs a computer team's
+// roster yet.
 void staff_the_teams(DATABASE* database)
 {
     const int32_t teams = database->teams.count;
     for (int32_t t = 0; t < teams; ++t) {
         auto* team = static_cast<TEAM*>(database->teams.get(t));
+        const LEAGUE* league = database->world->get_league(team->league_id);
+        const int active_players = league ? league->rules_active_roster_limit : 0;
         for (int i = 0; i < PLAYERS_PER_TEAM; ++i) {
             auto* player = new PLAYER;
             player->date_of_birth.set_date(1 + i % 12, 1980 + i % 15, 1 + i % 28);
@@ -44,7 +47,7 @@ void staff_the_teams(DATABASE* database)
             database->add_player(player);
             team->rosters[ROSTER_ALL][i] = player->id;
             team->rosters[ROSTER_40_MAN][i] = player->id;
-            if (i < ACTIVE_PLAYERS)
+            if (i < active_players)
                 team->rosters[ROSTER_ACTIVE][i] = player->id;
         }
         static const uint8_t jobs[COACHES_PER_TEAM] = {STAFF_JOB_MANAGER, STAFF_JOB_BENCH_COACH,
@@ -73,6 +76,7 @@ void season_of_days(benchmark::State& state, bool with_games, bool with_people)
 {
     int64_t games = 0;
     int64_t players = 0;
+    int64_t days = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto* game = new SEASON_TEST_WORLD(bench_root(), 2013);
@@ -89,7 +93,7 @@ void season_of_days(benchmark::State& state, bool with_games, bool with_people)
         players += game->database->players.count;
         state.ResumeTiming();
         bool stopped = false;
-        for (int day = 0; day < DAYS && !stopped; ++day)
+        for (int day = 0; day < DAYS && !stopped; ++day, ++days)
             stopped = !advance_world(game->world, false);
         state.PauseTiming();
         delete game;
@@ -102,8 +106,9 @@ void season_of_days(benchmark::State& state, bool with_games, bool with_people)
     state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kAvgIterations);
     state.counters["players"] =
         benchmark::Counter(static_cast<double>(players), benchmark::Counter::kAvgIterations);
-    state.counters["per_day"] = benchmark::Counter(
-        DAYS, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // The days run, a day that stopped among them.
+    state.counters["per_day"] =
+        benchmark::Counter(static_cast<double>(days), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_SeasonOfDays(benchmark::State& state) { season_of_days(state, true, false); }

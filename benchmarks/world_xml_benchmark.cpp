@@ -99,6 +99,6 @@ void BM_ImportCompleteWorld(benchmark::State& state)
     std::error_code ignored;
     fs::remove_all(root, ignored);
 }
-BENCHMARK(BM_ImportCompleteWorld)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportCompleteWorld)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

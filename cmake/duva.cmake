@@ -2,6 +2,9 @@
 # it that is not a test; the tests beside the code go into one test program
 # per library.
 
+# The seed of the shuffled pass of each test program (see duva_tests).
+set(DUVA_TEST_SHUFFLE_SEED 11 CACHE STRING "Seed of the shuffled pass of each test program")
+
 function(duva_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -60,6 +63,8 @@ function(duva_tests library)
     DUVA_TEST_SOURCE_FOLDER="${source_folder}")
 
   set(grouped)
+  set(realism)
+  set(total_tests 0)
   foreach(test_file IN LISTS tests)
     duva_test_suites(${test_file} suites test_count)
     if(NOT suites)
@@ -79,8 +84,10 @@ function(duva_tests library)
     # Long statistical runs over many rolls or seasons (the engine's
     # calibration season among them) carry a label of their own, so they
     # can be run apart or bounded.
+    math(EXPR total_tests "${total_tests} + ${test_count}")
     if(stem MATCHES "(_realism|/engine_calibration)$")
       set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS realism)
+      list(APPEND realism ${filter})
     endif()
   endforeach()
 
@@ -88,6 +95,26 @@ function(duva_tests library)
   # in one entry of its own.
   string(REPLACE ";" ":" grouped "${grouped}")
   duva_test_entry(${library} "other" "${library}/other tests" "-${grouped}" 1)
+
+  # Every test of the program once more in one process, in an order shuffled
+  # with a fixed seed that the entry's name shows: a test that counts on
+  # what another left behind (or on the generator where another left it)
+  # fails here. The long statistical runs are left out: they are one suite
+  # each, set up once, and the plain entries run them.
+  set(name "${library}/all tests shuffled (seed ${DUVA_TEST_SHUFFLE_SEED})")
+  set(filter)
+  if(realism)
+    string(REPLACE ";" ":" realism "${realism}")
+    set(filter "--gtest_filter=-${realism}")
+  endif()
+  add_test(NAME "${name}"
+           COMMAND ${test_program} --gtest_brief=1 --gtest_shuffle
+                   --gtest_random_seed=${DUVA_TEST_SHUFFLE_SEED} ${filter}
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties("${name}" PROPERTIES
+    LABELS shuffle
+    COST ${total_tests}
+    ENVIRONMENT "DUVA_HOME=${CMAKE_BINARY_DIR}/test_home/${library}/shuffled;DUVA_TESTDATA=${CMAKE_CURRENT_SOURCE_DIR}")
 endfunction()
 
 function(duva_test_entry library home_name name filter cost)

@@ -9,10 +9,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "platform/kelm_string.h"
 #include "platform/log_file.h"
+#include "platform/path_macro_snapshot.h"
 
 namespace {
 
@@ -52,6 +54,29 @@ class FRESH_STARTUP_LOG : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override { gs_startup_log.set(""); }
 };
 
+// Path macros are process-wide, and the folders tests point them at are
+// mostly gone when the test ends: what a test (or a suite's set-up) registers
+// is put back after it, so no test finds another's folders.
+class OWN_PATH_MACROS : public ::testing::EmptyTestEventListener {
+    void OnTestSuiteStart(const ::testing::TestSuite&) override { suite = std::make_unique<PATH_MACRO_SNAPSHOT>(); }
+    void OnTestStart(const ::testing::TestInfo&) override { test = std::make_unique<PATH_MACRO_SNAPSHOT>(); }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        if (test)
+            test->restore();
+        test.reset();
+    }
+    void OnTestSuiteEnd(const ::testing::TestSuite&) override
+    {
+        if (suite)
+            suite->restore();
+        suite.reset();
+    }
+
+    std::unique_ptr<PATH_MACRO_SNAPSHOT> suite;
+    std::unique_ptr<PATH_MACRO_SNAPSHOT> test;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -72,5 +97,6 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(std::getenv("DUVA_HOME"), ignored);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FRESH_STARTUP_LOG);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new OWN_PATH_MACROS);
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/build_stamp.h"
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 #include "platform/random.h"
@@ -154,7 +155,7 @@ const char* get_build_info_text()
                   "using the K.E.L.M. Development Libraries.\n\n"
                   "Window, input and sound through SDL2; compression through zlib; "
                   "pictures through libpng and libjpeg.",
-                  application_name ? application_name : "", __DATE__, __TIME__);
+                  application_name ? application_name : "", BUILD_DATE, BUILD_TIME);
     return info;
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "platform/build_stamp.h"
 #include "platform/random.h"
 
 TEST(Base64, Encode)
@@ -147,8 +149,10 @@ TEST(BuildInfo, OpensWithTheApplicationName)
     application_name = "Test Game";
     std::string info = get_build_info_text();
     application_name = saved;
-    EXPECT_EQ(info.rfind("Test Game\nBuilt on ", 0), 0u);
-    EXPECT_NE(info.find(" at "), std::string::npos);
+    EXPECT_EQ(info.rfind(std::string("Test Game\nBuilt on ") + BUILD_DATE + " at " + BUILD_TIME + "\n", 0), 0u);
+    // The stamp has the compiler's forms, the day padded with a space.
+    EXPECT_TRUE(std::regex_match(BUILD_DATE, std::regex("[A-Z][a-z]{2} [ 123][0-9] [0-9]{4}"))) << BUILD_DATE;
+    EXPECT_TRUE(std::regex_match(BUILD_TIME, std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"))) << BUILD_TIME;
     EXPECT_NE(info.find("\n\nThis program was developed using the K.E.L.M. Development Libraries.\n\n"),
               std::string::npos);
     EXPECT_EQ(info.back(), '.');

@@ -17,6 +17,7 @@
 #include "platform/debug_stream.h"
 #include "platform/fatal_error.h"
 #include "platform/kelm_string.h"
+#include "platform/path_macro_snapshot.h"
 #include "platform/ptrarray.h"
 #include "platform/sys/known_folders.h"
 #include "platform/sys/message_box.h"
@@ -726,6 +727,32 @@ void add_path_macro(const char* name, const FOLDER* folder)
     copy_text(macro->path, sizeof macro->path, folder->path);
     if (!macro_table().add(macro))
         delete macro;
+}
+
+PATH_MACRO_SNAPSHOT::PATH_MACRO_SNAPSHOT()
+{
+    macros.delete_callback = delete_path_macro;
+    const PTRARRAY& table = macro_table();
+    for (int32_t i = 0; i < table.count; ++i) {
+        const auto* macro = static_cast<const PATH_MACRO*>(table.get(i));
+        auto* copy = new PATH_MACRO{macro->name, {}};
+        std::memcpy(copy->path, macro->path, sizeof copy->path);
+        if (!macros.add(copy))
+            delete copy;
+    }
+}
+
+void PATH_MACRO_SNAPSHOT::restore() const
+{
+    PTRARRAY& table = macro_table();
+    table.remove_all();
+    for (int32_t i = 0; i < macros.count; ++i) {
+        const auto* macro = static_cast<const PATH_MACRO*>(macros.get(i));
+        auto* copy = new PATH_MACRO{macro->name, {}};
+        std::memcpy(copy->path, macro->path, sizeof copy->path);
+        if (!table.add(copy))
+            delete copy;
+    }
 }
 
 void set_base_folder(const FOLDER* folder, const char* name)

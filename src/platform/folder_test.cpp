@@ -13,6 +13,7 @@
 
 #include "platform/data_device.h"
 #include "platform/debug_stream.h"
+#include "platform/path_macro_snapshot.h"
 
 namespace fs = std::filesystem;
 
@@ -137,6 +138,26 @@ TEST_F(FolderTest, AddPathMacroChangesAnExistingMacro)
     add_path_macro("$MYTESTMACRO", &one);
     add_path_macro("$MYTESTMACRO", &two);
     EXPECT_EQ(resolve("$MYTESTMACRO"), (root / "two").string());
+}
+
+TEST_F(FolderTest, ASnapshotPutsTheRegisteredMacrosBack)
+{
+    fs::create_directories(root / "one");
+    fs::create_directories(root / "two");
+    FOLDER one = folder_at(root / "one"), two = folder_at(root / "two");
+    add_path_macro("$MYKEPTMACRO", &one);
+    const PATH_MACRO_SNAPSHOT snapshot;
+    add_path_macro("$MYKEPTMACRO", &two);
+    add_path_macro("$MYLATERMACRO", &two);
+    EXPECT_EQ(resolve("$MYKEPTMACRO"), (root / "two").string());
+
+    snapshot.restore();
+    EXPECT_EQ(resolve("$MYKEPTMACRO"), (root / "one").string());
+    EXPECT_FALSE(path_macro_exists("$MYLATERMACRO"));
+    // Put back once, the snapshot still serves.
+    add_path_macro("$MYLATERMACRO", &two);
+    snapshot.restore();
+    EXPECT_FALSE(path_macro_exists("$MYLATERMACRO"));
 }
 
 TEST_F(FolderTest, RegisteredMacroReplacesBuiltInOne)

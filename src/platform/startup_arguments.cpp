@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/app_settings.h"
+#include "platform/build_stamp.h"
 #include "platform/debug_stream.h"
 #include "platform/folder.h"
 #include "platform/kelm_string.h"
@@ -149,7 +150,7 @@ void print_application_settings()
     const char* touch_mode = s.touch_mode >= 0 && s.touch_mode <= 2 ? touch_modes[s.touch_mode] : "";
 
     console_printf("App:                     %s\n", s.application_name ? s.application_name : "");
-    console_printf("Build:                   %s %s\n", __DATE__, __TIME__);
+    console_printf("Build:                   %s %s\n", BUILD_DATE, BUILD_TIME);
     console_printf("Exit Msg:                %s\n", enabled_disabled(s.exit_message));
     console_printf("Linux Icon:              %s\n", s.linux_icon ? "Custom" : "Default");
     console_printf("PSP Splash Time:         %d\n", int(s.psp_splash_time));
@@ -228,8 +229,8 @@ void print_information()
 void print_version()
 {
     const APPLICATION_SETTINGS& s = application_settings;
-    console_printf("%s (%d bit) %s %s\n", s.application_name ? s.application_name : "", int(s.bit_width), __DATE__,
-                   __TIME__);
+    console_printf("%s (%d bit) %s %s\n", s.application_name ? s.application_name : "", int(s.bit_width), BUILD_DATE,
+                   BUILD_TIME);
     console_printf("\n");
 }
 

@@ -267,6 +267,19 @@ TEST_F(LeagueOptions, OffseasonStepPreparesTheExpiringContractsOfHumanTeams)
         EXPECT_EQ(players[i]->arbitration_salary, cases[i].arbitration_salary);
         EXPECT_EQ(players[i]->offered_arbitration, cases[i].offered);
     }
+    // A save and a load before free agency keep what the step decided.
+    std::vector<int32_t> ids;
+    for (PLAYER* player : players)
+        ids.push_back(player->id);
+    ASSERT_TRUE(save_and_reload_players(database));
+    for (size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        players[i] = database->get_player(ids[i]);
+        ASSERT_NE(players[i], nullptr);
+        EXPECT_EQ(players[i]->free_agent_type, cases[i].free_agent_type);
+        EXPECT_EQ(players[i]->arbitration_salary, cases[i].arbitration_salary);
+        EXPECT_EQ(players[i]->offered_arbitration, cases[i].offered);
+    }
 
     // Without free-agency years every class is 0 and nobody is offered
     // arbitration.

@@ -7,6 +7,8 @@
 #include "model/staff/coach.h"
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
+#include "model/transactions/draft.h"
+#include "model/transactions/rule5_draft.h"
 #include "model/world/world.h"
 
 namespace {
@@ -86,18 +88,24 @@ void drop_repeated_draft_picks(TEAM& team)
     }
 }
 
-void check_team_staff(TEAM& team, const LEAGUE* league)
+void check_team_staff(const DATABASE& database, TEAM& team, const LEAGUE* league)
 {
     if (team.allstar_team)
         return;
+    // A paid staff member without a salary gets what he would ask for.
+    const bool paid_staff = league && league->rules_financials && league->rules_average_coach_salary != 0
+                            && database.world && database.world->settings.complete_coaching;
     PTRARRAY staff;
     team.collect_staff(&staff);
     for (int32_t i = 0; i < staff.count; ++i) {
         COACH* coach = item_at<COACH>(staff, i);
-        if (!league || team.deleted)
+        if (!league || team.deleted) {
             coach->remove_from_team(&team, true);
-        else
-            assign_to_team(coach, team);
+            continue;
+        }
+        assign_to_team(coach, team);
+        if (paid_staff && coach->contract_salary == 0)
+            coach->compute_contract_demand(&coach->contract_salary, &coach->contract_years);
     }
 }
 
@@ -173,7 +181,7 @@ void check_team(DATABASE& database, TEAM& team)
     if (league && league->rules_financials && league->average_scouting_budget != 0
         && team.finances.scouting_budget < team.finances.scouting_international)
         team.init_budget();
-    check_team_staff(team, league);
+    check_team_staff(database, team, league);
     if (!is_active_team(&team))
         return;
     check_lineup_players(database, team);
@@ -186,8 +194,13 @@ void check_owner(DATABASE& database, TEAM& team)
 {
     const bool owner_kept = team.deleted || team.parent_team_id != 0 || team.allstar_team || team.owner != 0
                             || team.level == 9 || team.level == 10;
-    if (!owner_kept)
-        return;  // a new owner is the new-game code's, not here yet
+    if (!owner_kept) {
+        // An active top-level club without an owner gets one; the owner is
+        // made in the open game's database, so only that one is repaired.
+        if (&database == current_database)
+            team.create_new_owner();
+        return;
+    }
     COACH* owner = database.get_coach(team.owner);
     if (!owner)
         return;
@@ -235,10 +248,28 @@ bool is_deleted_league(const DATABASE& database, int32_t league_id)
     return league && league->deleted;
 }
 
+void clear_association_copies(LEAGUE& league)
+{
+    if (league.association_id != 0)
+        return;
+    for (DRAFT* draft : {league.amateur_draft, league.inaugural_draft, league.free_agent_draft})
+        if (draft)
+            draft->association_id = 0;
+    if (league.rule5_draft)
+        league.rule5_draft->association_id = 0;
+}
+
 void check_league(DATABASE& database, LEAGUE& league)
 {
     if (!league.deleted) {
         calculate_standings(&league);
+        // The all-star teams are made in the open game's database.
+        if ((!database.get_team(league.allstar_team_id0) || !database.get_team(league.allstar_team_id1))
+            && &database == current_database)
+            league.create_allstar_teams();
+    }
+    clear_association_copies(league);
+    if (!league.deleted) {
         if (league.parent_league_id != 0 && is_deleted_league(database, league.parent_league_id))
             league.parent_league_id = 0;
         if (league.feeding_into_league_id != 0 && is_deleted_league(database, league.feeding_into_league_id))
@@ -374,6 +405,8 @@ void DATABASE::check_consistency()
         if (coach)
             check_coach(*this, *coach);
     }
+    if (this == current_database)
+        create_parks_for_teams();
     for (int32_t i = 0; i < scouting_sets.count; ++i) {
         SCOUTING_SET* set = item_at<SCOUTING_SET>(scouting_sets, i);
         if (set)

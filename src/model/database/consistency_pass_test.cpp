@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,10 @@
 #include "model/staff/coach.h"
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
+#include "model/transactions/draft.h"
+#include "model/transactions/rule5_draft.h"
+#include "model/world/park.h"
+#include "model/world/weather.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 
@@ -396,6 +401,127 @@ TEST_F(ConsistencyPass, ReportsOnRetiredPlayersAreDropped)
     ASSERT_EQ(set->reports.count, 2);
     EXPECT_EQ(static_cast<SCOUTING_REPORT*>(set->reports.get(0))->player_id, active->id);
     EXPECT_EQ(static_cast<SCOUTING_REPORT*>(set->reports.get(1))->player_id, 55);
+}
+
+// An active top-level club without an owner gets one; an affiliate, a
+// deleted club, an all-star team and a club of level 9 or 10 do not.
+TEST_F(ConsistencyPass, TopClubsWithoutOwnerGetOne)
+{
+    TEAM* top = add_team();
+    TEAM* affiliate = add_team();
+    affiliate->parent_team_id = top->team_id;
+    TEAM* gone = add_team();
+    gone->deleted = 1;
+    TEAM* college = add_team();
+    college->level = 9;
+    LEAGUE* league = add_league(1, {{top, affiliate, gone, college}});
+    league->allstar_game = 0;
+    db->check_consistency();
+
+    const COACH* owner = db->get_coach(top->owner);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->occupation, STAFF_JOB_OWNER);
+    EXPECT_EQ(owner->team_id, top->team_id);
+    for (const TEAM* team : {affiliate, gone, college})
+        EXPECT_EQ(team->owner, 0) << team->team_id;
+    const int32_t coaches = db->coaches.count;
+    db->check_consistency();
+    EXPECT_EQ(db->coaches.count, coaches) << "a second pass makes no owner";
+}
+
+// A staff member paid nothing in a league with money and coaches gets what
+// he would ask for; without coach salaries he stays at 0.
+TEST_F(ConsistencyPass, UnpaidStaffOfALeagueWithMoneyGetsItsDemand)
+{
+    TEAM* team = add_team();
+    LEAGUE* league = add_league(1, {{team}});
+    league->allstar_game = 0;
+    league->rules_financials = 1;
+    league->rules_average_coach_salary = 250000;
+    COACH* manager = add_coach(team, STAFF_JOB_MANAGER);
+    team->manager = manager->id;
+    COACH* paid = add_coach(team, STAFF_JOB_HITTING_COACH);
+    team->hitting_coach = paid->id;
+    paid->contract_salary = 90000;
+    paid->contract_years = 3;
+    db->check_consistency();
+    EXPECT_EQ(manager->contract_salary, 250000);
+    EXPECT_EQ(manager->contract_years, 1);
+    EXPECT_EQ(paid->contract_salary, 90000);
+    EXPECT_EQ(paid->contract_years, 3);
+
+    COACH* unpaid = add_coach(team, STAFF_JOB_BENCH_COACH);
+    team->bench_coach = unpaid->id;
+    db->world->settings.complete_coaching = 0;
+    db->check_consistency();
+    EXPECT_EQ(unpaid->contract_salary, 0);
+}
+
+// A league whose all-star teams are gone gets both again, once; a league
+// without an association keeps no association id in its drafts.
+TEST_F(ConsistencyPass, AllStarTeamsAndAssociationCopiesOfALeague)
+{
+    TEAM* a = add_team();
+    TEAM* b = add_team();
+    LEAGUE* league = add_league(1, {{a}, {b}});
+    league->allstar_game = 1;
+    league->allstar_team_id0 = a->team_id;  // one of them names no all-star team: made anew
+    league->allstar_team_id1 = 77;
+    for (DRAFT* draft : {league->amateur_draft, league->inaugural_draft, league->free_agent_draft})
+        draft->association_id = 3;
+    league->rule5_draft->association_id = 3;
+    db->check_consistency();
+
+    const TEAM* first = db->get_team(league->allstar_team_id0);
+    const TEAM* second = db->get_team(league->allstar_team_id1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->allstar_team, 1);
+    EXPECT_EQ(second->allstar_team, 1);
+    const int32_t teams = db->teams.count;
+    db->check_consistency();
+    EXPECT_EQ(db->teams.count, teams) << "a second pass makes none";
+    for (DRAFT* draft : {league->amateur_draft, league->inaugural_draft, league->free_agent_draft})
+        EXPECT_EQ(draft->association_id, 0);
+    EXPECT_EQ(league->rule5_draft->association_id, 0);
+
+    league->association_id = 2;
+    league->amateur_draft->association_id = 2;
+    db->check_consistency();
+    EXPECT_EQ(league->amateur_draft->association_id, 2) << "a member keeps its copies";
+}
+
+// Clubs without a park get one, parks without a climate their weather, and
+// the world one spring park without a home club; a second pass adds nothing.
+TEST_F(ConsistencyPass, ParksForClubsAndOneSpringPark)
+{
+    TEAM* homeless = add_team();
+    TEAM* housed = add_team();
+    TEAM* allstars = add_team();
+    allstars->allstar_team = 1;
+    auto* park = new PARK;
+    db->set_park(park);
+    housed->park_id = park->park_id;
+    auto* weather = new WEATHER;
+    std::fill(std::begin(weather->temperature), std::end(weather->temperature), int16_t(61));
+    db->add_weather(weather);
+    LEAGUE* league = add_league(1, {{homeless, housed}});
+    league->allstar_game = 0;
+    db->check_consistency();
+
+    ASSERT_GT(homeless->park_id, 0);
+    EXPECT_NE(homeless->park_id, park->park_id);
+    EXPECT_EQ(housed->park_id, park->park_id);
+    EXPECT_EQ(allstars->park_id, 0);
+    ASSERT_EQ(db->parks.count, 3);
+    EXPECT_EQ(park->temperature[7], 61) << "the climate was filled";
+    const PARK* spring = db->get_park(DATABASE::find_spring_ballpark());
+    ASSERT_NE(spring, nullptr);
+    EXPECT_EQ(spring->capacity, 5000);
+    EXPECT_EQ(spring->temperature[0], 70);
+    EXPECT_EQ(spring->rain[6], 0);
+    db->check_consistency();
+    EXPECT_EQ(db->parks.count, 3);
 }
 
 }  // namespace

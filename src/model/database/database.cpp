@@ -91,6 +91,7 @@ DATABASE::DATABASE(const char* name)
     message_recipients.delete_callback = delete_as<MESSAGE_RECIPIENT>;
     injuries.delete_callback = delete_as<INJURY>;
     off_field_injuries.delete_callback = delete_as<OFF_FIELD_INJURY>;
+    almanac_list.delete_callback = delete_as<KELM_STRING>;
     for (int i = 0; i < DATABASE_ETHNICITIES; ++i) {
         last_names_by_ethnicity[i] = new PTRARRAY(1000);
         first_names_by_ethnicity[i] = new PTRARRAY(1000);

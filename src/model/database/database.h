@@ -93,6 +93,14 @@ public:
 
     // Frees the almanac entries of the league.
     void clear_almanac_list();
+    // Lists the almanacs of the league: the names of the "almanac_" folders
+    // of its news folder, lower-cased (database_init.cpp).
+    void load_almanac_list();
+    // Every active team without a park gets a generated one, every park
+    // without a climate its weather, and the world one "Spring Ballpark"
+    // without a home team; a second run adds nothing (newgame/team_parks.cpp).
+    // Works on the current database.
+    void create_parks_for_teams();
 
     // Writes the open game to its league folder (database_save.cpp); true
     // when the league's .dat files were written. With close, a successful
@@ -149,6 +157,9 @@ public:
     // (-1 any). The adders append a name of weight 1 in group 0 whose id is
     // the new count; null for a null text.
     static PERSON_NAME* find_name(DATABASE* database, const char* text, bool from_end, int32_t group);
+    // Builds the name indexes once names.dat is read, with fallback names
+    // when it held none. Least version: the indexes fill as names are added.
+    void initialize_names();
     static PERSON_NAME* add_first_name(DATABASE* database, const char* text);
     static PERSON_NAME* add_last_name(DATABASE* database, const char* text);
     static PERSON_NAME* add_nick_name(DATABASE* database, const char* text);

@@ -2,15 +2,20 @@
 
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/database/database_load.h"
+#include "model/database/purge.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/text/text_engine.h"
+#include "model/world/consistency_files.h"
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
 #include "platform/folder.h"
+#include "platform/folder_search.h"
 #include "platform/folder_tree.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
@@ -100,6 +105,23 @@ void load_text_database(DATABASE* database)
     }
 }
 
+// Lines the text files gained on days a crash kept out of the saved game
+// are cut, when the user agrees.
+void clean_newer_text_lines(DATABASE* database, WORLD* world)
+{
+    CONSISTENCY_FOLDERS folders;
+    folders.settings = database->settings_folder;
+    folders.league_texts = database->league_text_folder;
+    folders.team_texts = database->team_text_folder;
+    folders.player_texts = database->player_text_folder;
+    std::vector<int32_t> player_ids;
+    player_ids.reserve(size_t(database->players.count));
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(database->players.get(i)))
+            player_ids.push_back(player->id);
+    check_date_simulated(world, world->current_date, folders, player_ids.data(), int32_t(player_ids.size()));
+}
+
 }  // namespace
 
 void initialize_database(DATABASE* database)
@@ -124,6 +146,16 @@ void initialize_database(DATABASE* database)
     }
     database->is_open = 1;
 
+    progress_step("Updating almanac list...");
+    database->load_almanac_list();
+    if (services.forget_previous_page_link)
+        services.forget_previous_page_link();
+    progress_step("Handling links and bookmarks");
+    if (services.load_page_links)
+        services.load_page_links();
+    if (world)
+        clean_newer_text_lines(database, world);
+
     progress_step("Clearing templates cache");
     if (services.clear_templates)
         services.clear_templates();
@@ -133,9 +165,36 @@ void initialize_database(DATABASE* database)
     progress_step("Loading images");
     if (services.clear_browser_cache)
         services.clear_browser_cache();
+    if (services.load_interface_images)
+        services.load_interface_images(database);
+    if (services.refresh_bottom_bar)
+        services.refresh_bottom_bar();
 
     league_folder_name = database->folder_name;
     load_text_database(database);
+    progress_step("Finalizing");
+    log_database_info(database);
     progress_step("Please wait");
     close_progress_bar_dialog();
+}
+
+void DATABASE::load_almanac_list()
+{
+    almanac_list.remove_all();
+    if (!league_folder)
+        return;
+    FOLDER news;
+    news.copy_path(league_folder);
+    if (!news.enter_sub_folder("news"))
+        return;
+    FOLDER_SEARCH* search = FOLDER_SEARCH::begin(&news, "almanac_", false, FILTER_STARTS_WITH_NOCASE, true);
+    FOLDER_SEARCH_ENTRY entry;
+    while (search && search->get_next(&entry)) {
+        if (!entry.is_directory || entry.is_link)
+            continue;
+        auto* name = new KELM_STRING(entry.name);
+        name->to_lower();
+        almanac_list.add(name);
+    }
+    FOLDER_SEARCH::end(search);
 }

@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/database_load.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
 #include "model/text/text_engine.h"
+#include "model/world/consistency_files.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/sys/message_box.h"
@@ -128,6 +132,66 @@ TEST_F(DatabaseInit, ATeamAlreadyChosenIsKept)
     initialize_database(database);
     EXPECT_EQ(current_league_id, 3);
     EXPECT_EQ(current_team_id, 1);
+}
+
+int forgotten_links = 0;
+int loaded_links = 0;
+int loaded_images = 0;
+int refreshed_bars = 0;
+
+// The almanacs are the "almanac_" folders of the news folder, whatever their
+// case, lower-cased; the application's steps of an opened game run once.
+TEST_F(DatabaseInit, AlmanacsAreListedAndTheApplicationsStepsRun)
+{
+    const fs::path news = root / "Init.lg" / "news";
+    fs::create_directories(news / "almanac_2013");
+    fs::create_directories(news / "ALMANAC_2014");
+    fs::create_directories(news / "almanacs_old");
+    std::ofstream(news / "almanac_notes.txt") << "not an almanac";
+    DATABASE_LOAD_SERVICES services = registered_database_load_services();
+    const DATABASE_LOAD_SERVICES saved = services;
+    forgotten_links = loaded_links = loaded_images = refreshed_bars = 0;
+    services.forget_previous_page_link = [] { ++forgotten_links; };
+    services.load_page_links = [] { ++loaded_links; };
+    services.load_interface_images = [](DATABASE*) { ++loaded_images; };
+    services.refresh_bottom_bar = [] { ++refreshed_bars; };
+    set_database_load_services(services);
+    initialize_database(database);
+    set_database_load_services(saved);
+
+    std::vector<std::string> almanacs;
+    for (int32_t i = 0; i < database->almanac_list.count; ++i)
+        almanacs.push_back(static_cast<KELM_STRING*>(database->almanac_list.get(i))->c_str());
+    std::sort(almanacs.begin(), almanacs.end());
+    EXPECT_EQ(almanacs, (std::vector<std::string>{"almanac_2013", "almanac_2014"}));
+    EXPECT_EQ(forgotten_links, 1);
+    EXPECT_EQ(loaded_links, 1);
+    EXPECT_EQ(loaded_images, 1);
+    EXPECT_EQ(refreshed_bars, 1);
+
+    fs::remove_all(news / "almanac_2013");
+    initialize_database(database);
+    EXPECT_EQ(database->almanac_list.count, 1) << "the list is built afresh";
+}
+
+// A game older than the last simulated day loses the newer text lines when
+// the user agrees (the answer provider says OK).
+TEST_F(DatabaseInit, TextLinesNewerThanTheGameAreCut)
+{
+    fs::create_directories(root / "Init.lg" / "settings");
+    fs::create_directories(root / "Init.lg" / "teams");
+    database->settings_folder = new FOLDER();
+    ASSERT_TRUE(database->settings_folder->set_path_if_exists((root / "Init.lg" / "settings").c_str()));
+    database->team_text_folder = new FOLDER();
+    ASSERT_TRUE(database->team_text_folder->set_path_if_exists((root / "Init.lg" / "teams").c_str()));
+    database->world->current_date.set_date(5, 2020, 12);
+    write_last_date_simulated(database->world, database->settings_folder);
+    database->world->current_date.set_date(5, 2020, 10);
+    std::ofstream(root / "Init.lg" / "teams" / "team_1_news.txt") << "20200509\tkept\n20200511\tcut\n";
+    initialize_database(database);
+    std::ifstream in(root / "Init.lg" / "teams" / "team_1_news.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "20200509\tkept\n");
 }
 
 TEST_F(DatabaseInit, TheLeaguesOwnTextIsUsedWhileItIsThere)

@@ -16,12 +16,15 @@
 #include "model/database/saved_games.h"
 #include "model/exchange/dat_file_header.h"
 #include "model/league/league.h"
+#include "model/newgame/names_database.h"
+#include "model/pictures/uniform_textures.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_engine.h"
+#include "model/text/storylines.h"
 #include "model/world/world.h"
 #include "platform/config_file.h"
 #include "platform/data_file.h"
@@ -47,6 +50,8 @@ DATABASE_LOAD_SERVICES load_services;
 constexpr int32_t LOAD_STRING_MINIMUM = 1;
 constexpr int32_t NORMAL_STRING_MINIMUM = 50;
 constexpr int32_t LOAD_PROGRESS_STEPS = 22;
+// Saves up to this data version kept their ongoing stories apart.
+constexpr int32_t LAST_SEPARATE_ONGOING_STORIES_VERSION = 31;
 
 void log_line(const char* name, const char* message)
 {
@@ -197,6 +202,7 @@ struct LIST_FILE_STEP {
 
 // The list files in the order they depend on each other.
 const LIST_FILE_STEP list_file_steps[] = {
+    {"Loading names", load_names, "Could not load names file"},
     {"Loading teams", load_teams, "Could not load teams file"},
     {"Loading ballparks", load_parks, "Could not load ballparks file"},
     {"Loading weather data", load_weather, "Could not load weather file"},
@@ -231,6 +237,19 @@ void settle_custom_folders(DATABASE* database)
     }
 }
 
+// The uniform textures are read afresh for every load, and only with the
+// face generator on; a missing texture never stops the load.
+void load_uniform_textures()
+{
+    clear_jersey_list();
+    clear_ballcap_list();
+    if (!face_generator_on())
+        return;
+    progress_step("Loading jersey files");
+    add_to_log_file("startup", load_jerseys() ? "Jerseys loaded successfully" : "Could not load jerseys");
+    add_to_log_file("startup", load_ballcaps() ? "Ballcaps loaded successfully" : "Could not load ballcaps");
+}
+
 bool read_league_files(DATABASE* database, const char** error_text)
 {
     delete database->world;
@@ -245,6 +264,7 @@ bool read_league_files(DATABASE* database, const char** error_text)
         return false;
     }
     take_online_league_of_world(database);
+    load_uniform_textures();
     for (const LIST_FILE_STEP& step : list_file_steps) {
         progress_step(step.step_text);
         if (!step.load(database)) {
@@ -253,8 +273,25 @@ bool read_league_files(DATABASE* database, const char** error_text)
         }
     }
     settle_custom_folders(database);
+    progress_step("Initializing names");
+    database->initialize_names();
+    progress_step("Loading storylines");
+    if (!load_storylines(database)) {
+        *error_text = "Could not load storyline file";
+        return false;
+    }
     progress_step("Loading games in progress");
     load_games_in_progress(database);  // a day in progress is not worth stopping the load for
+    // A save of the old format kept its ongoing stories in a file of their
+    // own.
+    STORYLINE_ENGINE* engine = database->storyline_engine;
+    if (loaded_data_version <= LAST_SEPARATE_ONGOING_STORIES_VERSION && engine && engine->ongoing.count == 0) {
+        progress_step("Loading ongoing stories");
+        if (!load_ongoing_stories(database)) {
+            *error_text = "Could not load ongoing stories file";
+            return false;
+        }
+    }
     progress_step("Checking database");
     database->check_consistency();
     progress_step("Loading faces");

@@ -68,6 +68,15 @@ struct DATABASE_LOAD_SERVICES {
     // Installs the current style sheet and background images in the HTML
     // folder.
     bool (*install_style_sheet)(DATABASE* database) = nullptr;
+    // The opened game's steps in the application: the stored previous page
+    // link is forgotten; the recent and bookmarked page links of the league
+    // are read again; the style sheet and backgrounds of the HTML output are
+    // chosen and the panel and shadow images read from the images folder;
+    // the bottom bar is asked to refresh.
+    void (*forget_previous_page_link)() = nullptr;
+    void (*load_page_links)() = nullptr;
+    void (*load_interface_images)(DATABASE* database) = nullptr;
+    void (*refresh_bottom_bar)() = nullptr;
 };
 void set_database_load_services(const DATABASE_LOAD_SERVICES& services);
 const DATABASE_LOAD_SERVICES& registered_database_load_services();

@@ -227,7 +227,11 @@ TEST_F(DatabaseLoad, ASavedGameLoadsAndOpens)
     EXPECT_TRUE(boxes.empty());
     ASSERT_NE(database->world, nullptr);
     EXPECT_EQ(database->teams.count, 2);
-    EXPECT_EQ(database->parks.count, 1);
+    // The check of the loaded game gives each of the two clubs a park and
+    // the world its spring park beside the saved one.
+    EXPECT_EQ(database->parks.count, 4);
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        EXPECT_GT(static_cast<TEAM*>(database->teams.get(i))->park_id, 0);
     EXPECT_TRUE(database->is_open);
     EXPECT_GT(database->injuries.count, 0);
     ASSERT_NE(text_engine, nullptr);
@@ -242,6 +246,33 @@ TEST_F(DatabaseLoad, ASavedGameLoadsAndOpens)
         }
     }
     EXPECT_EQ(default_string_minimum, 50);
+}
+
+// The league files are read in their fixed order: the names first, the
+// names' indexes and the storylines after the messages, then the games in
+// progress, the check and the faces.
+TEST_F(DatabaseLoad, TheLoadStepsComeInTheirOrder)
+{
+    load();
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED) << (boxes.empty() ? "" : boxes.front());
+    std::vector<std::string> order;
+    for (const char* text : {"Loading leagues", "Loading names", "Loading teams", "Loading messages",
+                             "Initializing names", "Loading storylines", "Loading games in progress",
+                             "Checking database", "Loading faces", "Initializing ongoing stories", "Finalizing"})
+        for (const auto& step : steps)
+            if (step.first == text) {
+                order.push_back(text);
+                break;
+            }
+    std::vector<std::string> seen;
+    for (const auto& step : steps)
+        if (std::find(order.begin(), order.end(), step.first) != order.end()
+            && std::find(seen.begin(), seen.end(), step.first) == seen.end())
+            seen.push_back(step.first);
+    EXPECT_EQ(order.size(), 11u);
+    EXPECT_EQ(seen, order);
+    EXPECT_FALSE(shown("Loading ongoing stories")) << "a save of today's format keeps them in world.dat";
+    EXPECT_FALSE(shown("Loading jersey files")) << "no face generator";
 }
 
 TEST_F(DatabaseLoad, SettingsMissingFromDbCfgAreWrittenBack)

@@ -4,10 +4,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <system_error>
 
 #include "model/database/database.h"
+#include "model/database/database_files.h"
 #include "model/world/world.h"
+#include "model/world/world_file.h"
+#include "model/contracts/player_contract.h"
+#include "model/player/person.h"
+#include "model/player/player.h"
+#include "model/player/stat_records.h"
+#include "model/staff/scouting_report.h"
 #include "platform/folder.h"
 
 // The installed data folder of the source tree.
@@ -56,4 +64,48 @@ inline DATABASE* make_current_test_database(const char* name)
     database->world = new WORLD(database);
     current_database = database;
     return database;
+}
+
+// Writes the database's players to players.dat and retired.dat and reads
+// them back in their place, as a save and a later load of the game do. A
+// database without a league folder gets a new one in the test's home. The
+// player records are new objects afterwards. False when either step fails.
+inline bool save_and_reload_players(DATABASE* database)
+{
+    if (!database->league_folder) {
+        const char* home = std::getenv("DUVA_HOME");
+        std::string pattern = std::string(home && home[0] ? home : "/tmp") + "/players_XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (!mkdtemp(name.data()))
+            return false;
+        auto* folder = new FOLDER();
+        database->league_folder = folder;
+        if (!folder->set_path_if_exists(name.data()))
+            return false;
+    }
+    // The record versions of the player file's parts as world.dat leaves
+    // them once it is written, for the length of the round trip.
+    struct VERSION {
+        int32_t* global;
+        int32_t entry;
+    };
+    const VERSION versions[] = {
+        {&person_record_version, CLASS_VERSION_PERSON},
+        {&batting_stats_record_version, CLASS_VERSION_BATTING_STATS},
+        {&pitching_stats_record_version, CLASS_VERSION_PITCHING_STATS},
+        {&fielding_stats_record_version, CLASS_VERSION_FIELDING_STATS},
+        {&contract_record_version, CLASS_VERSION_PLAYER_CONTRACT},
+        {&scouting_file_version, CLASS_VERSION_SCOUTING_REPORT},
+        {&players_file_version, CLASS_VERSION_PLAYER},
+    };
+    std::vector<int32_t> before;
+    for (const VERSION& v : versions) {
+        before.push_back(*v.global);
+        *v.global = world_class_versions_written[v.entry];
+    }
+    const bool ok = save_players(database) && load_players(database);
+    for (size_t i = 0; i < before.size(); ++i)
+        *versions[i].global = before[i];
+    return ok;
 }

@@ -217,8 +217,12 @@ public:
     // The box-score setting and the game's kind ask for a page (the force
     // flag aside); no_reports answers false.
     bool box_score_wanted(bool force) const;
-    // The side's game roster is legal (size and pitchers); false with a
-    // status notice naming the club when it is not.
+    // The side's game roster is legal (reserve and active sizes, pitchers);
+    // the computer repairs the roster of a club no human runs first. False
+    // with a status notice naming the club when it stays illegal. An
+    // All-Star side without players has its rosters selected and fails
+    // this once; an affiliate of a parent league that fills rosters for
+    // its minor leagues is not checked.
     bool check_rosters(int side);
     void init_crowd_mood();
     // The crowd of a starting game, and the gate, merchandising and salary
@@ -227,7 +231,16 @@ public:
     // The sub-league places of both sides' players among the top five of
     // the leader lists, for the narration.
     void mark_league_leaders();
+    // The league member of the plate-appearance model from the league's
+    // totals; a top league replaying real totals is calibrated so that its
+    // average batter against its average pitcher meets them.
     void set_league_baseline();
+    // A game the user joins while it is under way: the players on the
+    // field count as introduced, so the narration does not introduce them.
+    void mark_players_introduced();
+    // The name of the league's sub-league at the index; an empty text for
+    // an index out of range, a missing entry or no league.
+    static const char* get_sub_league_name(int32_t index, const LEAGUE* league);
 
     // ---- The game file of an unfinished game (game_<id>.gam in the replays
     // folder) and the record it holds. Writing the record ends the game in
@@ -396,6 +409,9 @@ public:
     // The narration's screen position of the current pitch; true for a
     // borderline pitch.
     bool set_pitch_screen_position();
+    // Moves a pitch still current to the plate appearance's pitches.
+    void keep_current_pitch();
+    // Ends the plate appearance's pitches, keeping the last one's speed.
     void clear_at_bat_pitches();
     void resolve_ball_in_play();
     bool process_play();
@@ -694,6 +710,7 @@ public:
     uint8_t dh_injured = 0;  // the player who had to leave was the designated hitter
     uint8_t half_inning_changed = 0;
     uint8_t leadoff_at_bat = 1;
+    uint8_t half_inning_introduced = 0;  // the half inning's matchup was narrated
     uint8_t clear_pitch_text = 1;
     uint8_t new_at_bat = 0;
     uint8_t no_rbi_play = 0;

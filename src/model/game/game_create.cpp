@@ -4,6 +4,7 @@
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
+#include "model/text/text_engine.h"
 #include "model/world/game_options.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
@@ -52,10 +53,36 @@ void prepare_player(PLAYER* player, int32_t league_id, int32_t temperature)
     block.game_readiness = fatigue.percent_ready;
     block.game_tired = fatigue.is_tired;
     block.game_stamina = game_stamina(LEAGUE_STAMINA_FACTOR, fatigue.percent_ready, temperature);
+    block.game_repertoire_stuff = player->calc_repertoire_stuff();
     for (int position = 1; position <= 9; position++) {
         block.game_defence_ratings[position] = player->calc_position_rating(true, true, position);
         block.game_position_ratings[position] = player->calc_position_rating(false, true, position);
     }
+}
+
+// The club's league has a parent league that lets its minor leagues play
+// with rosters completed for the game.
+bool parent_fills_rosters(const DATABASE* database, const TEAM* team)
+{
+    const LEAGUE* own = database->get_league(team->league_id);
+    const LEAGUE* parent = own && own->parent_league_id > 0 ? database->get_league(own->parent_league_id) : nullptr;
+    return parent && parent != own && parent->allow_ghost_players;
+}
+
+// What a club keeps from its last game goes; its probable starters are
+// taken for the bullpen to spare when its starters may relieve.
+void clear_club_for_game(TEAM* team)
+{
+    for (int32_t& starter : team->probable_starters)
+        starter = 0;
+    if (team->allow_sp_in_relief) {
+        team->probable_starters[0] = team->get_probable_starter(1);
+        team->probable_starters[1] = team->get_probable_starter(2);
+    }
+    for (int32_t& slot : team->position_players)
+        slot = 0;
+    for (LINEUP_SPOT& spot : team->game_lineup)
+        spot = LINEUP_SPOT{};
 }
 
 }  // namespace
@@ -77,6 +104,7 @@ GAME* SCHEDULED_GAME::create_game(GAME_OPTIONS* options)
     game->stats_detail = scheduled_league ? scheduled_league->stats_detail : 3;
     game->use_dh[0] = game->use_dh[1] = options->use_dh;
     game->auto_play = options->background_game;
+    game->use_warmup_rule = options->pitcher_warmup;
     game->teams[0] = away;
     game->teams[1] = home;
     game->league = database->get_league(home->league_id);
@@ -99,6 +127,9 @@ GAME* SCHEDULED_GAME::create_game(GAME_OPTIONS* options)
     for (int side = 0; side < 2; side++) {
         TEAM* team = game->teams[side];
         team->build_game_roster();
+        if (parent_fills_rosters(database, team))
+            team->add_ghost_players();
+
         for (int i = 0; i < team->game_roster_list.count; i++) {
             PLAYER* player = static_cast<PLAYER*>(team->game_roster_list.data[i]);
             if (!player)
@@ -108,7 +139,12 @@ GAME* SCHEDULED_GAME::create_game(GAME_OPTIONS* options)
                 game->roster_pitchers[side]++;
         }
     }
+    for (TEAM* team : game->teams)
+        clear_club_for_game(team);
     game->awaiting_start = 1;
+    // Nobody reads the phrases of a game played in the background.
+    if (!game->auto_play && text_engine)
+        text_engine->reset_for_game();
 
     REPLAY_FACTS facts;
     facts.auto_play = game->auto_play != 0;

@@ -128,6 +128,7 @@ TEST_F(CreateGame, StartsFreshWithTheTeamsTheOptionsAndAFallbackPark)
     options.background_game = 0;
     options.human_control[1] = 1;
     options.computer_offense[1] = 1;  // the computer keeps the offence for the human
+    options.pitcher_warmup = 1;
     std::unique_ptr<GAME> game = create(0);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->teams[0], database->get_team(2));
@@ -144,9 +145,52 @@ TEST_F(CreateGame, StartsFreshWithTheTeamsTheOptionsAndAFallbackPark)
     EXPECT_EQ(game->chosen_offence_intent, -1);
     EXPECT_EQ(game->play_result, -1);
     EXPECT_EQ(game->keep_replay, 1);  // watched
+    EXPECT_EQ(game->use_warmup_rule, 1);
 
     options.park_id = 9;  // no such park
-    EXPECT_EQ(create(0)->park, database->get_park(1));
+    options.pitcher_warmup = 0;
+    game = create(0);
+    EXPECT_EQ(game->park, database->get_park(1));
+    EXPECT_EQ(game->use_warmup_rule, 0);
+}
+
+// Nothing of a club's last game carries over; a club whose starters may
+// relieve keeps the starters of its next two games for the bullpen to
+// spare.
+TEST_F(CreateGame, AClubStartsWithoutItsLastLineupAndKnowsItsNextStarters)
+{
+    database->world->current_date.set_date(6, 2015, 10);
+    for (const int day : {10, 11}) {
+        auto* next = new SCHEDULED_GAME;
+        next->league_id = 1;
+        next->home_team = 1;
+        next->away_team = 2;
+        next->day = uint8_t(day);
+        next->month = 6;
+        next->year = 2015;
+        database->world->add_scheduled_game(next);
+    }
+    TEAM* home = database->get_team(1);
+    home->rotation_size = 5;
+    home->rotation_mode = 1;  // strict order
+    home->next_starter_slot = 2;
+    for (int slot = 0; slot < 5; ++slot)
+        home->pitching_slots[slot] = 21 + slot;
+    for (const uint8_t relieve : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(int(relieve));
+        home->allow_sp_in_relief = relieve;
+        home->probable_starters[0] = home->probable_starters[1] = 5;
+        home->game_lineup[0] = {9, 3};
+        home->position_players[1] = 9;
+        std::unique_ptr<GAME> game = create(0);
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(home->game_lineup[0].player_id, 0);
+        EXPECT_EQ(home->game_lineup[0].position, 0);
+        EXPECT_EQ(home->position_players[1], 0);
+        // Today's starter is slot 2's; the next two games are slots 3 and 4's.
+        EXPECT_EQ(home->probable_starters[0], relieve ? 23 : 0);
+        EXPECT_EQ(home->probable_starters[1], relieve ? 24 : 0);
+    }
 }
 
 TEST_F(CreateGame, NoGameWithoutBothTeams)
@@ -243,6 +287,21 @@ TEST(GameQueries, TheGameWouldEndOnAWalkOffOrAfterThreeOuts)
     SITUATION tied(3, 3, 1);
     tied.game.outs = 3;
     EXPECT_FALSE(tied.game.game_would_end());
+}
+
+TEST(GameQueries, SubLeagueNamesByIndexAndEmptyOutsideTheList)
+{
+    LEAGUE league;
+    for (const char* name : {"Eastern", "Western"}) {
+        auto* sub_league = new SUB_LEAGUE;
+        sub_league->name.set(name);
+        league.sub_leagues.add(sub_league);
+    }
+    league.sub_leagues.add(nullptr);
+    EXPECT_STREQ(GAME::get_sub_league_name(1, &league), "Western");
+    for (const int32_t index : {-1, 2, 3, 40})
+        EXPECT_STREQ(GAME::get_sub_league_name(index, &league), "") << index;
+    EXPECT_STREQ(GAME::get_sub_league_name(0, nullptr), "");
 }
 
 TEST(GameQueries, MarginsOfTheScore)

@@ -120,6 +120,8 @@ void GAME::write_box_score(bool force)
 
 void GAME::finish_game()
 {
+    // The last plate appearance ends with the game, not with a next batter.
+    clear_at_bat_pitches();
     if (!scheduled_game)
         return;
     const bool counts = !game_abandoned;

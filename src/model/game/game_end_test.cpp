@@ -217,4 +217,18 @@ TEST_F(GameEnd, PlayersLoseTheirGameStateAndTemporaryPlayersAreNamedByNoId)
     EXPECT_EQ(hitter->batting_game_logs.count, 1);
 }
 
+// The last plate appearance has no next batter to end its pitches: the end
+// of the game does, keeping the speed of the last one.
+TEST_F(GameEnd, TheLastPlateAppearancesPitchesEndWithTheGame)
+{
+    GAME* game = make_game();
+    game->at_bat_pitches[0].speed = 91;
+    game->at_bat_pitches[1].speed = 84;
+    game->at_bat_pitch_count = 2;
+    game->finish_game();
+    EXPECT_EQ(game->at_bat_pitch_count, 0);
+    EXPECT_EQ(game->last_pitch_speed, 84);
+    delete game;
+}
+
 }  // namespace

@@ -187,8 +187,8 @@ void walk_player_block(GAME_FILE_WALK& walk, PLAYER* p)
     // The per-position entries: the game counters, then the block's own
     // small fields in the entries' spare slots.
     uint8_t* first[PLAYER_GAME_POSITIONS] = {&b.runners_on_at_end, &b.introduced, &b.entered_as_closer,
-                                             &b.defence_placements, &b.left_game, nullptr, nullptr, nullptr,
-                                             nullptr, nullptr};
+                                             &b.defence_placements, &b.left_game, &b.pitcher_introduced, nullptr,
+                                             nullptr, nullptr, nullptr};
     uint8_t* second[PLAYER_GAME_POSITIONS] = {&b.left_on_base_total, &b.logged, &b.fielder_introduced,
                                               &b.defence_moved, &b.game_has_played, nullptr, nullptr, nullptr,
                                               nullptr, nullptr};
@@ -409,6 +409,8 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     if (walk.reading)
         o->background_game = background;
     walk.flag(o->pitcher_warmup);
+    if (walk.reading)
+        g->use_warmup_rule = o->pitcher_warmup;
     walk.integer(o->park_id);
 
     // Whether the game has begun and closed; its replay.
@@ -599,11 +601,10 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
 
     // The plate appearance's flags.
     uint8_t location_narrated = 0;
-    uint8_t half_inning_introduced = 0;
     walk.flag(g->batter_bats_left);
     walk.flag(location_narrated);
     walk.flag(g->clear_pitch_text);
-    walk.flag(half_inning_introduced);
+    walk.flag(g->half_inning_introduced);
     walk.flag(g->down_the_line);
     walk.flag(g->new_at_bat);
     for (uint8_t& going : g->runner_going)

@@ -20,6 +20,7 @@
 #include "model/game/game.h"
 #include "model/game/replays.h"
 #include "model/game/sim_a_game.h"
+#include "model/play/ask_human.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
@@ -136,10 +137,12 @@ protected:
         duva_srand(99);
         while (!g->game_over)
             g->sim_one_pitch(0);
-        return {{scheduled->runs[0], scheduled->runs[1]},
-                {scheduled->hits[0], scheduled->hits[1]},
-                scheduled->innings,
-                g->pitches_thrown};
+        return ending_of(g->pitches_thrown);
+    }
+    ENDING ending_of(int32_t pitches) const
+    {
+        return {{scheduled->runs[0], scheduled->runs[1]}, {scheduled->hits[0], scheduled->hits[1]}, scheduled->innings,
+                pitches};
     }
 
     std::string folder_path;
@@ -191,6 +194,30 @@ TEST_F(GameFile, GameSavedMidInningReadsBackFieldForField)
     EXPECT_EQ(device_bytes(again), saved);
 }
 
+// A user who joins a game under way has its players on the field taken
+// as introduced; a save in between does not make the narration introduce
+// them again.
+TEST_F(GameFile, PlayersIntroducedToAJoiningUserStayIntroducedThroughTheFile)
+{
+    GAME* g = game_in_the_middle();
+    PLAYER* const pitcher = g->pitcher;
+    PLAYER* const batter = g->batter;
+    PLAYER* const on_first = g->runner[0];
+    ASSERT_NE(on_first, nullptr);
+    g->mark_players_introduced();
+    EXPECT_EQ(g->half_inning_introduced, 1);
+    ASSERT_TRUE(g->save_game_in_progress());
+    EXPECT_EQ(pitcher->game_block.pitcher_introduced, 0) << "writing ends the game in memory";
+
+    GAME* back = fresh_game();
+    ASSERT_TRUE(back->load_game_in_progress());
+    EXPECT_EQ(back->half_inning_introduced, 1);
+    EXPECT_EQ(pitcher->game_block.pitcher_introduced, 1);
+    EXPECT_EQ(batter->game_block.introduced, 1);
+    EXPECT_EQ(on_first->game_block.introduced, 1);
+    EXPECT_EQ(pitcher->game_block.introduced, pitcher == batter ? 1 : 0) << "the pitcher as a pitcher only";
+}
+
 TEST_F(GameFile, ResumedGameEndsAsTheUnsavedOneWithTheSameDraws)
 {
     const ENDING unsaved = play_on(game_in_the_middle());
@@ -224,6 +251,23 @@ TEST_F(GameFile, ResumedGameKeepsItsReplayAndRecordsOnAsTheUnsavedOne)
     MEMORY_DEVICE resumed_replay;
     ASSERT_TRUE(back->replay->put_to_data_device(&resumed_replay));
     EXPECT_EQ(device_bytes(resumed_replay), device_bytes(unsaved_replay));
+}
+
+// A game stored under the warm-up rule is resumed under it, whatever the
+// options it is rebuilt with.
+TEST_F(GameFile, AResumedGameKeepsItsWarmUpRule)
+{
+    for (const uint8_t rule : {uint8_t(1), uint8_t(0)}) {
+        build();
+        options.pitcher_warmup = rule;
+        ASSERT_TRUE(game_in_the_middle()->save_game_in_progress());
+        options.pitcher_warmup = rule ? 0 : 1;
+        GAME* back = fresh_game();
+        ASSERT_TRUE(back->load_game_in_progress());
+        EXPECT_EQ(back->use_warmup_rule, rule);
+        EXPECT_EQ(options.pitcher_warmup, rule);
+    }
+    options.pitcher_warmup = 0;
 }
 
 TEST_F(GameFile, SwapFlagReversesEveryMultiByteValueButNotBytesOrTextBytes)
@@ -298,6 +342,60 @@ TEST_F(GameFile, GameSavedAfterItsLastOutIsFinishedAtOnce)
     EXPECT_EQ(scheduled->in_progress, 0);
     EXPECT_EQ(scheduled->runs[0], runs[0]);
     EXPECT_EQ(scheduled->runs[1], runs[1]);
+}
+
+// The screen's page as the question hooks see it; counts every look.
+int pages_asked_for = 0;
+int screen_page = 0;
+void* count_current_page()
+{
+    pages_asked_for++;
+    return &screen_page;
+}
+
+// A game stored from the game screen, its home side's baserunning and
+// every other decision the human's, is played on by the day's simulation
+// as a background game: nobody is asked anything, and it ends as the
+// real-time day's resumed game does with the same draws.
+TEST_F(GameFile, AWatchedGameResumedInTheBackgroundAsksNothingAndPlaysAsABackgroundGame)
+{
+    options.background_game = 0;
+    options.human_control[1] = 1;
+    auto stored_watched_game = [&] {
+        build();
+        GAME* g = game_in_the_middle();
+        ASSERT_EQ(g->auto_play, 0);
+        ASSERT_EQ(g->human_baserunning[1], 1);
+        ASSERT_TRUE(g->save_game_in_progress());
+        game.reset();
+    };
+
+    stored_watched_game();
+    duva_srand(99);
+    GAME* resumed = start_game_for_real_time_sim(scheduled);
+    ASSERT_NE(resumed, nullptr);
+    EXPECT_EQ(resumed->auto_play, 1);
+    while (!resumed->game_over)
+        resumed->sim_one_pitch(0);
+    const ENDING background = ending_of(resumed->pitches_thrown);
+    GAME_OPTIONS* resumed_options = resumed->options;
+    delete resumed;
+    delete resumed_options;
+
+    stored_watched_game();
+    GAME_QUESTION_HOOKS hooks;
+    hooks.current_page = count_current_page;
+    set_game_question_hooks(hooks);
+    pages_asked_for = 0;
+    duva_srand(99);
+    sim_a_game(scheduled);
+    set_game_question_hooks(GAME_QUESTION_HOOKS{});
+    EXPECT_EQ(pages_asked_for, 0);
+    EXPECT_EQ(scheduled->played, 1);
+    EXPECT_EQ(scheduled->in_progress, 0);
+    // The game is gone with its pitch count; the score tells the ending.
+    const ENDING simulated = ending_of(background.pitches);
+    EXPECT_EQ(simulated, background);
 }
 
 TEST_F(GameFile, DamagedGameFileIsDroppedAndTheGamePlayedAfresh)

@@ -57,6 +57,16 @@ bool GAME::setup_game()
 void GAME::start_game()
 {
     awaiting_start = 0;
+    // Someone watches: the computer's lineups are made again right before
+    // the first pitch, after any change made while the game waited.
+    if (!auto_play) {
+        for (int side = 0; side < 2; side++) {
+            if (human_substitutions[side])
+                continue;
+            build_game_lineup(side);
+            complete_computer_lineup(side);
+        }
+    }
     scheduled_game->innings = 1;
     check_starting_pitcher();
     check_lineup_spots();

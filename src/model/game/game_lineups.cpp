@@ -4,12 +4,15 @@
 
 #include <cstring>
 
+#include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/game/game_sides.h"
 #include "model/league/league_historical_lineup.h"
+#include "model/player/batting_stats.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
 
@@ -52,11 +55,26 @@ bool usable(const TEAM* team, int32_t player_id, int16_t game_type)
     return player->unavailable_days <= 0;
 }
 
-// Incomplete: the player keeps no per-game fielding records yet; once he
-// does, this walks them newest first for a start at the position whose
-// scheduled game still exists (WORLD::get_scheduled_game) and gives its date.
-bool newest_start_at_position(const PLAYER*, int, CALENDAR_DATE*)
+// The date of his newest start at the position. His kept game lines, newest
+// last, each name the position he took at the game's start and whether he
+// started; a line whose scheduled game is gone says nothing of the date, so
+// the walk goes on to older ones. Lineups are built once per side and game:
+// the walk costs nothing per pitch, and it stops at his newest start.
+bool newest_start_at_position(const PLAYER* player, int position, CALENDAR_DATE* date)
 {
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!player || !world || !date)
+        return false;
+    const PTRARRAY& lines = player->batting_game_logs;
+    for (int32_t i = lines.count - 1; i >= 0; i--) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(lines.data[i]);
+        if (!line || line->position != position || line->gs <= 0)
+            continue;
+        if (const SCHEDULED_GAME* game = world->get_scheduled_game(line->game_id)) {
+            *date = game->get_date();
+            return true;
+        }
+    }
     return false;
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/game/game_setup_test_world.h"
+#include "model/player/batting_stats.h"
 
 namespace {
 
@@ -132,6 +135,77 @@ TEST_F(GameLineups, ABackupStartsAfterEnoughTeamGameDaysAndNeverTheDayAfterHisSt
     // With no start known, the team's games so far decide.
     EXPECT_TRUE(game->backup_rested_enough(HOME, nullptr, 5));
     EXPECT_FALSE(game->backup_rested_enough(HOME, nullptr, 9));
+}
+
+// A backup who starts every fifth game waits for four team game days after
+// his newest start at the position, read from his kept game lines: the day
+// after a start he sits however many games the club has played.
+TEST_F(GameLineups, AUsageFiveBackupWhoStartedYesterdaySitsTodayAfterTenTeamGames)
+{
+    add_result(31, 5);
+    for (int day = 1; day <= 9; day++)
+        add_result(day, 6);  // ten team games; today is the 10th
+    PLAYER* backup = player(hitter(home, 9));  // a bench player
+    auto game_on = [&](int day) {
+        auto* played = new SCHEDULED_GAME;
+        played->league_id = 1;
+        played->home_team = 1;
+        played->away_team = 2;
+        played->day = static_cast<uint8_t>(day);
+        played->month = 6;
+        played->year = 2015;
+        database->world->add_scheduled_game(played);
+        return played->game_id;
+    };
+    const int32_t yesterday = game_on(9);
+    const int32_t june_3 = game_on(3);
+    constexpr int32_t GONE = 999999;  // a scheduled game no longer kept
+    auto start = [](int32_t game_id, int position) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->game_id = game_id;
+        line->position = static_cast<int16_t>(position);
+        line->g = line->gs = 1;
+        return line;
+    };
+    const struct {
+        const char* what;
+        std::vector<BASIC_BATTING_STATS*> lines;  // oldest first
+        bool starts;
+    } cases[] = {
+        {"started yesterday", {start(june_3, 4), start(yesterday, 4)}, false},
+        {"started six game days ago", {start(june_3, 4)}, true},
+        {"yesterday at another position", {start(june_3, 4), start(yesterday, 6)}, true},
+        {"yesterday off the bench", {start(june_3, 4), [&] {
+             BASIC_BATTING_STATS* line = start(yesterday, 4);
+             line->gs = 0;
+             return line;
+         }()},
+         true},
+        {"yesterday's game no longer kept", {start(june_3, 4), start(GONE, 4)}, true},
+        {"no start kept: the club's ten games", {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (BASIC_BATTING_STATS* line : c.lines)
+            backup->batting_game_logs.add(line);
+        build_home(false);
+        game->stats_detail = 1;
+
+        // The computer's lineup: he takes the second baseman's spot only on
+        // his day.
+        int spot = 0;
+        while (spot < TEAM_LINEUP_SPOTS && home->game_lineup[spot].position != 4)
+            spot++;
+        ASSERT_LT(spot, TEAM_LINEUP_SPOTS);
+        const int32_t regular = home->game_lineup[spot].player_id;
+        home->depth_charts[game->lineup_kind(HOME)][4].backups[0] = DEPTH_CHART_BACKUP{backup->id, 5, 0};
+        game->complete_computer_lineup(HOME);
+        EXPECT_EQ(home->is_in_game_lineup(backup->id), c.starts);
+        EXPECT_EQ(home->is_in_game_lineup(regular), !c.starts);
+        EXPECT_EQ(game->backup_starts_today(HOME, 4, 5, backup), c.starts);
+
+        backup->batting_game_logs.remove_all();  // the list owns its lines
+    }
 }
 
 TEST_F(GameLineups, DamagedSeasonGamesAreLeftOutOfTheGameDays)

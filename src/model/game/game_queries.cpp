@@ -2,6 +2,7 @@
 
 #include "model/database/database.h"
 #include "model/game/game.h"
+#include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
@@ -197,4 +198,10 @@ PLAYER* GAME::lineup_player(int side, int spot) const
     if (!team || !current_database || spot < 0 || spot >= TEAM_LINEUP_SPOTS)
         return nullptr;
     return current_database->get_player(team->game_lineup[spot].player_id);
+}
+
+const char* GAME::get_sub_league_name(int32_t index, const LEAGUE* league)
+{
+    const SUB_LEAGUE* sub_league = league ? league->get_sub_league(index) : nullptr;
+    return sub_league ? sub_league->name.c_str() : "";
 }

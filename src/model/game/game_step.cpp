@@ -67,6 +67,8 @@ bool GAME::sim_one_pitch(int phase)
 
     bool decided = false;
     if (new_at_bat) {
+        // A delay shows on the scoreboards until the next batter is up.
+        delay_happened = 0;
         play_result = decide_pitch_result();
         new_at_bat = 0;
         decided = true;

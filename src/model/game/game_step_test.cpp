@@ -32,6 +32,10 @@ class GameStep : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Between the planned results the pitches still draw (pickoff
+        // throws, the run of the count); a fixed seed makes those draws the
+        // same whatever ran before.
+        duva_srand(1);
         scheduled.innings = 1;
         game.scheduled_game = &scheduled;
         game.auto_play = 1;
@@ -184,6 +188,52 @@ TEST_F(GameStep, ForcedRunnersMoveOnAWalkAndHitsMoveEveryone)
     EXPECT_EQ(game.runner[1], hitter);
     EXPECT_EQ(game.runner[2], b);
     EXPECT_EQ(hitter->game_block.game_has_played, 1);
+}
+
+// The pitch history holds the plate appearance under way: the second
+// plate appearance's pitches are counted from its first pitch, and its end
+// keeps the speed of its last pitch.
+TEST_F(GameStep, ThePitchHistoryHoldsOnlyThePlateAppearanceUnderWay)
+{
+    ASSERT_TRUE(play_plate_appearance());  // a strikeout, three pitches or more
+    EXPECT_EQ(game.at_bat_pitch_count, 0);
+    game.next_result = RESULT_WALK;
+    int pitches = 0;
+    bool ended = false;
+    while (!ended && pitches < 100) {
+        ended = game.sim_one_pitch(0);
+        pitches++;
+        if (!ended) {
+            EXPECT_EQ(game.at_bat_pitch_count, pitches);
+        }
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_GE(pitches, 4) << "four balls";
+    EXPECT_EQ(game.at_bat_pitch_count, 0) << "cleared for the next batter";
+    EXPECT_GT(game.last_pitch_speed, 0);
+    EXPECT_EQ(game.last_pitch_speed, game.current_pitch.speed);
+
+    // The change of sides starts the history afresh and forgets the speed.
+    game.outs = 2;
+    game.next_result = RESULT_STRIKEOUT;
+    ASSERT_TRUE(play_plate_appearance());
+    EXPECT_EQ(game.half_inning_changed, 1);
+    EXPECT_EQ(game.at_bat_pitch_count, 0);
+    EXPECT_EQ(game.last_pitch_speed, 0);
+}
+
+// A delay shows as "Delayed" through the plate appearance it halted and
+// no further: deciding the next one clears it.
+TEST_F(GameStep, ADelayIsClearedWhenTheNextPlateAppearanceIsDecided)
+{
+    game.next_result = RESULT_WALK;
+    EXPECT_FALSE(game.sim_one_pitch(0));
+    game.delay_happened = 1;
+    ASSERT_TRUE(play_plate_appearance());
+    EXPECT_EQ(game.delay_happened, 1);
+    EXPECT_EQ(game.new_at_bat, 1);
+    game.sim_one_pitch(0);
+    EXPECT_EQ(game.delay_happened, 0);
 }
 
 }  // namespace

@@ -41,17 +41,9 @@ constexpr int32_t ACHIEVEMENT_DOMINATION = 21;
 constexpr int32_t ACHIEVEMENT_ZEROS = 20;
 constexpr int32_t ACHIEVEMENT_CYCLE = 18;
 constexpr int32_t MAX_ACHIEVEMENT_INNING = 39;
-
-enum STREAK_KIND : int32_t {
-    STREAK_HITTING = 0,
-    STREAK_SCORING = 1,
-    STREAK_HOME_RUN = 2,
-    STREAK_RBI = 3,
-    STREAK_SAVES = 4,
-    STREAK_WINNING = 5,
-    STREAK_LOSING = 6,
-    STREAK_UNDEFEATED = 7,
-};
+// The record events of a win and a save.
+constexpr int32_t RECORD_EVENT_WIN = -6;
+constexpr int32_t RECORD_EVENT_SAVE = -7;
 
 enum MILESTONE_KIND { MILESTONE_WINS, MILESTONE_SAVES, MILESTONE_STRIKEOUTS, MILESTONE_HITS, MILESTONE_HOME_RUNS,
                       MILESTONE_RBI, MILESTONE_RUNS };
@@ -294,6 +286,7 @@ public:
         const WORLD* world = current_database ? current_database->world : nullptr;
         ticker = !game.auto_play || (world && world->real_time_sim_active);
         league_id = game.league ? game.league->league_id : scheduled.league_id;
+        top_league_regular = regular && game.league && game.league->parent_league_id == 0;
     }
 
     void run();
@@ -321,8 +314,8 @@ private:
     void settle_finishing_pitcher(int side);
     void close_pitchers(int side);
     void batting_feats(PLAYER* player, const BASIC_BATTING_STATS& line, int side);
-    void hitting_streak(PLAYER* player, const BASIC_BATTING_STATS& line, int side);
-    void pitcher_streaks(PLAYER* player, const BASIC_PITCHING_STATS& line);
+    void feed_streaks(PLAYER* player, const BASIC_BATTING_STATS* batting, const BASIC_PITCHING_STATS* pitching,
+                      int side);
     void closing_ticker();
     HUMAN_MANAGER* achieving_manager(int side) const;
     // His game score; his own credits, feats, milestones and streaks.
@@ -336,11 +329,14 @@ private:
     const int winner;
     bool ticker = false;
     int32_t league_id = 0;
+    // The league's season and career lists take wins and saves.
+    bool top_league_regular = false;
 };
 
 void POST_GAME_CREDITS::run()
 {
     game.save_pitcher = nullptr;
+    scheduled.save_pitcher = 0;
     if (!game.winning_pitcher || !game.losing_pitcher) {
         // Only the missing decision is skipped: the rest of the game still
         // counts for its players.
@@ -358,6 +354,9 @@ void POST_GAME_CREDITS::run()
 
     credit_winner();
     credit_loser();
+    // The players' streaks read the decisions from the scheduled game.
+    scheduled.winning_pitcher = game.winning_pitcher ? game.winning_pitcher->id : 0;
+    scheduled.losing_pitcher = game.losing_pitcher ? game.losing_pitcher->id : 0;
     game.player_of_the_game = nullptr;
 
     double best_score = 0.0;
@@ -386,8 +385,6 @@ void POST_GAME_CREDITS::run()
         }
     }
 
-    scheduled.winning_pitcher = game.winning_pitcher ? game.winning_pitcher->id : 0;
-    scheduled.losing_pitcher = game.losing_pitcher ? game.losing_pitcher->id : 0;
     closing_ticker();
 }
 
@@ -410,6 +407,8 @@ void POST_GAME_CREDITS::credit_winner()
     bump(line->w);
     bump(season ? &season->w : nullptr);
     add_clamped(wp->morale_player_performance, MORALE_DECISION);
+    if (top_league_regular)
+        game.check_season_records(wp, RECORD_EVENT_WIN);
     if (regular && !wp->temporary_player)
         test_milestone(wp, MILESTONE_WINS, winner,
                        career_pitching_total(*wp, league_id, &BASIC_PITCHING_STATS::w), 1);
@@ -582,6 +581,8 @@ void POST_GAME_CREDITS::settle_finishing_pitcher(int side)
         return;
     bump(line->s);
     bump(season ? &season->s : nullptr);
+    if (top_league_regular)
+        game.check_season_records(last, RECORD_EVENT_SAVE);
     if (regular && !last->temporary_player)
         test_milestone(last, MILESTONE_SAVES, side, career_pitching_total(*last, league_id, &BASIC_PITCHING_STATS::s),
                        1);
@@ -671,10 +672,9 @@ double POST_GAME_CREDITS::close_player(PLAYER* player, int side)
             }
             test_milestone(player, test.kind, side, total, test.count);
         }
-        hitting_streak(player, *batting, side);
     }
-    if (counts && pitching && pitching->bf > 0)
-        pitcher_streaks(player, *pitching);
+    if (counts)
+        feed_streaks(player, batting, pitching, side);
     return score;
 }
 
@@ -705,18 +705,21 @@ void POST_GAME_CREDITS::batting_feats(PLAYER* player, const BASIC_BATTING_STATS&
                             line.rbi > 7);
 }
 
-void POST_GAME_CREDITS::hitting_streak(PLAYER* player, const BASIC_BATTING_STATS& line, int side)
+// The streaks follow the player's own rules; around them the hitting
+// streak's sentences, news and morale, from its length before and after.
+void POST_GAME_CREDITS::feed_streaks(PLAYER* player, const BASIC_BATTING_STATS* batting,
+                                     const BASIC_PITCHING_STATS* pitching, int side)
 {
     TEAM* team = game.teams[side];
     TEAM* opponent = opponent_of(side);
-    const int32_t streak_league = player->league_id ? player->league_id : league_id;
-    const int32_t before = player->get_current_hitting_streak(streak_league);
-    if (line.h == 0 && line.ab > 0 && before >= STREAK_NEWS_LENGTH) {
+    const bool batted = batting && batting->pa > 0;
+    const int32_t before = batted ? player->get_current_hitting_streak(player->league_id) : 0;
+    if (batted && batting->h == 0 && batting->ab > 0 && before >= STREAK_NEWS_LENGTH) {
         const KELM_STRING length(int_to_text(before));
         const TEXT_TOKEN sentence[] = {{"n", player->get_full_name(false).c_str()}, {"w", length.c_str()}};
         ticker_sentence(side, "%n: Hitting streak ends at %w games.", sentence, 2);
         compose_hitting_streak_ended_news(player, opponent, team, &game);
-        const BATTING_TOKENS tokens(*player, line, opponent, before);
+        const BATTING_TOKENS tokens(*player, *batting, opponent, before);
         team->add_news_line(
             tokens.text("%n goes %h-%ab against the %ot, ending his hitting streak at %g games.").c_str(), false);
         player->add_history_line(
@@ -728,44 +731,23 @@ void POST_GAME_CREDITS::hitting_streak(PLAYER* player, const BASIC_BATTING_STATS
                                                  static_cast<int16_t>(std::min<int32_t>(before, INT16_MAX)));
         add_clamped(player->morale_player_performance, -MORALE_STREAK);
     }
-    if (line.ab > 0)
-        player->update_streak(STREAK_HITTING, streak_league, line.h > 0);
-    player->update_streak(STREAK_HOME_RUN, streak_league, line.hr > 0);
-    player->update_streak(STREAK_RBI, streak_league, line.rbi > 0);
-    if (line.h > 0) {
-        const int32_t after = player->get_current_hitting_streak(streak_league);
-        if (after >= STREAK_NEWS_LENGTH) {
-            const KELM_STRING length(int_to_text(after));
-            const TEXT_TOKEN sentence[] = {{"n", player->get_full_name(false).c_str()}, {"w", length.c_str()}};
-            ticker_sentence(side, "%n extends hitting streak to %w games.", sentence, 2);
-            if (after % 5 == 0 || after > 30)
-                compose_hitting_streak_news(player, opponent, team, &game);
-            if (after % 5 == 0) {
-                const BATTING_TOKENS tokens(*player, line, opponent, after);
-                team->add_news_line(
-                    tokens.text("%n goes %h-%ab against the %ot, extending his hitting streak to %g games!").c_str(),
-                    false);
-                add_clamped(player->morale_player_performance, MORALE_STREAK);
-            }
-        }
+    player->feed_game_streaks(&scheduled, batting, pitching);
+    if (!batted || batting->h <= 0)
+        return;
+    const int32_t after = player->get_current_hitting_streak(player->league_id);
+    if (after < STREAK_NEWS_LENGTH)
+        return;
+    const KELM_STRING length(int_to_text(after));
+    const TEXT_TOKEN sentence[] = {{"n", player->get_full_name(false).c_str()}, {"w", length.c_str()}};
+    ticker_sentence(side, "%n extends hitting streak to %w games.", sentence, 2);
+    if (after % 5 == 0 || after > 30)
+        compose_hitting_streak_news(player, opponent, team, &game);
+    if (after % 5 == 0) {
+        const BATTING_TOKENS tokens(*player, *batting, opponent, after);
+        team->add_news_line(
+            tokens.text("%n goes %h-%ab against the %ot, extending his hitting streak to %g games!").c_str(), false);
+        add_clamped(player->morale_player_performance, MORALE_STREAK);
     }
-    player->update_streak(STREAK_SCORING, streak_league, line.r > 0);
-}
-
-void POST_GAME_CREDITS::pitcher_streaks(PLAYER* player, const BASIC_PITCHING_STATS& line)
-{
-    const int32_t streak_league = player->league_id ? player->league_id : league_id;
-    const bool won = player == game.winning_pitcher;
-    const bool lost = player == game.losing_pitcher;
-    // A kind is fed only by a game that decides it either way.
-    auto feed = [&](int32_t kind, bool continues, bool ends) {
-        if (continues || ends)
-            player->update_streak(kind, streak_league, continues);
-    };
-    feed(STREAK_WINNING, won, lost);
-    feed(STREAK_LOSING, lost, won);
-    feed(STREAK_UNDEFEATED, line.gs > 0 && !lost, line.gs > 0 && lost);
-    feed(STREAK_SAVES, player == game.save_pitcher, line.bs > 0);
 }
 
 void POST_GAME_CREDITS::closing_ticker()

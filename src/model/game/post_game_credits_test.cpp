@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "model/game/sim_a_game.h"
+#include "model/league/career_record_book.h"
 #include "model/league/league.h"
+#include "model/league/league_history.h"
 #include "model/mail/game_feat_news.h"
 #include "model/play/handler_test_support.h"
 #include "model/player/player.h"
+#include "model/player/player_sub_records.h"
 #include "model/team/generated_roster.h"
 #include "platform/txt_file_cache.h"
 
@@ -563,6 +566,115 @@ TEST_F(PostGameCredits, AHittingStreakThatEndsOrGrowsPastTwenty)
     }
 }
 
+// A win or a save that takes the season list's first place from another
+// pitcher is announced, in a top league's regular season only.
+TEST_F(PostGameCredits, AWinOrASaveThatSetsTheSeasonRecordIsAnnouncedInATopLeaguesRegularSeason)
+{
+    const struct {
+        int16_t type;
+        int32_t parent_league_id;
+        bool listed;
+    } cases[] = {
+        {GAME_TYPE_REGULAR_SEASON, 0, true},
+        {GAME_TYPE_REGULAR_SEASON, 5, false},  // a minor league keeps no such lists
+        {GAME_TYPE_PLAYOFF, 0, false},
+        {GAME_TYPE_EXHIBITION, 0, false},
+    };
+    constexpr int32_t SEASON_WINS = 8;
+    constexpr int32_t SEASON_SAVES = 10;
+    constexpr int32_t CAREER_WINS = 19;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type * 10 + c.parent_league_id);
+        restart();
+        // The world's league, with a season behind it: the lists announce
+        // only what a league that has recorded seasons holds.
+        auto* top = new LEAGUE;
+        top->league_id = 1;
+        top->season_year = 2030;
+        top->parent_league_id = c.parent_league_id;
+        top->histories.add(new LEAGUE_HISTORY(1));
+        top->career_records->league_id = 1;
+        database->world->leagues.add(top);
+        game->league = top;
+        scheduled->game_type = c.type;
+        const std::vector<PLAYER*> home = pitch(1, 2);
+        const std::vector<PLAYER*> away = pitch(0, 1);
+        home[0]->set_first_name(database, "Wes");
+        home[0]->set_last_name(database, "Winner");
+        home[1]->set_first_name(database, "Cal");
+        home[1]->set_last_name(database, "Closer");
+        line(home[0]).gs = 1;
+        line(home[0]).ip = 7;
+        line(home[0]).bf = 26;
+        home[1]->game_block.save_situation = 1;
+        line(home[1]).ip = 2;
+        line(home[1]).bf = 7;
+        season(home[0]).w = 25;
+        season(home[1]).s = 41;
+        // Another pitcher holds the records, 25 wins and 41 saves; the two
+        // stand second, as their last games left them.
+        top->career_records->update(999, 1, SEASON_WINS, 25, nullptr);
+        top->career_records->update(999, 1, SEASON_SAVES, 41, nullptr);
+        top->career_records->update(home[0]->id, 1, SEASON_WINS, 24, nullptr);
+        top->career_records->update(home[1]->id, 1, SEASON_SAVES, 40, nullptr);
+        finish(2, 3, home[0], away[0]);
+        ASSERT_EQ(line(home[1]).s, 1);
+        const auto said = [&](const char* sentence) {
+            return std::find(game->texts.begin(), game->texts.end(), sentence) != game->texts.end();
+        };
+        EXPECT_EQ(said("W. Winner sets the season record for wins with 26."), c.listed);
+        EXPECT_EQ(said("C. Closer sets the season record for saves with 42."), c.listed);
+        const CAREER_RECORD_ENTRY* wins = top->career_records->get_entry(SEASON_WINS, 0);
+        const CAREER_RECORD_ENTRY* saves = top->career_records->get_entry(SEASON_SAVES, 0);
+        ASSERT_TRUE(wins && saves);
+        EXPECT_EQ(wins->player_id, c.listed ? home[0]->id : 999);
+        EXPECT_EQ(saves->player_id, c.listed ? home[1]->id : 999);
+        // His career of this league is the season line: 26 wins.
+        const CAREER_RECORD_ENTRY* career = top->career_records->get_entry(CAREER_WINS, 0);
+        EXPECT_EQ(career ? career->value : 0, c.listed ? 26 : 0);
+    }
+}
+
+// The streaks of the game follow the player's own rules, decisions
+// included, and a player without history keeps none.
+TEST_F(PostGameCredits, StreaksFollowTheDecisionsAndSkipPlayersWithoutHistory)
+{
+    for (const bool no_history : {false, true}) {
+        SCOPED_TRACE(no_history);
+        restart();
+        const std::vector<PLAYER*> home = pitch(1, 2);
+        const std::vector<PLAYER*> away = pitch(0, 1);
+        line(home[0]).gs = 1;
+        line(home[0]).ip = 7;
+        line(home[0]).bf = 26;
+        home[1]->game_block.save_situation = 1;
+        line(home[1]).ip = 2;
+        line(home[1]).bf = 7;
+        line(away[0]).gs = 1;
+        line(away[0]).ip = 8;
+        line(away[0]).bf = 33;
+        PLAYER* hitter = game->lineup_player(0, 2);
+        BASIC_BATTING_STATS& batting = bat(hitter);
+        batting.pa = batting.ab = 4;
+        batting.h = batting.r = 1;
+        for (PLAYER* player : {home[0], home[1], away[0], hitter})
+            player->no_history = no_history ? 1 : 0;
+        finish(2, 3, home[0], away[0]);
+        const auto kinds = [](const PLAYER* player) {
+            std::vector<int> open;
+            for (int32_t i = 0; i < player->streaks.count; i++)
+                open.push_back(static_cast<const PLAYER_STREAK*>(player->streaks.get(i))->streak_id);
+            std::sort(open.begin(), open.end());
+            return open;
+        };
+        using KINDS = std::vector<int>;
+        EXPECT_EQ(kinds(home[0]), no_history ? KINDS{} : (KINDS{5, 7}));  // a win, a start not lost
+        EXPECT_EQ(kinds(home[1]), no_history ? KINDS{} : KINDS{4});       // the save
+        EXPECT_EQ(kinds(away[0]), no_history ? KINDS{} : KINDS{6});       // the loss
+        EXPECT_EQ(kinds(hitter), no_history ? KINDS{} : (KINDS{0, 1}));   // a hit, a run
+    }
+}
+
 TEST_F(PostGameCredits, ThePlayerOfTheGameHasTheStrictlyHighestScoreAwayRosterFirst)
 {
     const std::vector<PLAYER*> home = pitch(1, 2);
@@ -790,6 +902,55 @@ TEST(PostGameCreditsPlayed, EachGameCreditsOneWinOneLossAndAtMostOneSave)
     EXPECT_EQ(losses, GAMES);
     EXPECT_EQ(season_saves, saves);
     EXPECT_LE(complete_games, 2 * GAMES);
+    delete database;
+    current_database = nullptr;
+}
+
+// Seeded games played pitch by pitch with the visitors' players marked as
+// players without history: they play, and keep no streak; the home club's
+// players keep theirs.
+TEST(PostGameCreditsPlayed, APlayerWithoutHistoryWhoPlaysHasNoStreakRecords)
+{
+    DATABASE* database = make_current_test_database("PostGameNoHistory.lg");
+    add_two_generated_teams(database, 1);
+    TEAM* visitors = database->get_team(2);
+    visitors->build_roster_list();
+    for (int32_t i = 0; i < visitors->player_list.count; i++)
+        static_cast<PLAYER*>(visitors->player_list.get(i))->no_history = 1;
+    duva_srand(23);
+    for (int i = 0; i < 8; ++i) {
+        auto* scheduled = new SCHEDULED_GAME;
+        scheduled->league_id = 1;
+        scheduled->home_team = 1;
+        scheduled->away_team = 2;
+        scheduled->day = static_cast<uint8_t>(10 + i);
+        scheduled->month = 6;
+        scheduled->year = 2015;
+        scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
+        database->world->add_scheduled_game(scheduled);
+        sim_a_game(scheduled);
+        ASSERT_EQ(scheduled->played, 1);
+    }
+    const auto count = [&](int32_t team_id, int32_t* players_played, int32_t* streaks, int32_t* pitcher_streaks) {
+        TEAM* team = database->get_team(team_id);
+        team->build_roster_list();
+        for (int32_t i = 0; i < team->player_list.count; i++) {
+            const PLAYER* player = static_cast<PLAYER*>(team->player_list.get(i));
+            if (player->batting_game_logs.count > 0 || player->pitching_game_logs.count > 0)
+                (*players_played)++;
+            *streaks += player->streaks.count;
+            for (int32_t k = 0; k < player->streaks.count; k++)
+                *pitcher_streaks += static_cast<const PLAYER_STREAK*>(player->streaks.get(k))->streak_id >= 4;
+        }
+    };
+    int32_t visitors_played = 0, visitors_streaks = 0, visitors_pitching = 0;
+    int32_t home_played = 0, home_streaks = 0, home_pitching = 0;
+    count(2, &visitors_played, &visitors_streaks, &visitors_pitching);
+    count(1, &home_played, &home_streaks, &home_pitching);
+    EXPECT_GE(visitors_played, 10);
+    EXPECT_EQ(visitors_streaks, 0);
+    EXPECT_GT(home_streaks, 0);
+    EXPECT_GT(home_pitching, 0);
     delete database;
     current_database = nullptr;
 }

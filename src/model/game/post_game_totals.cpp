@@ -126,6 +126,27 @@ void add_game_to_totals(const TEAM* team, BATTING_STATS& batting, PITCHING_STATS
     pitching.sho = sho + (shutout ? 1 : 0);
 }
 
+// An exhibition's lines as they are, each pitcher's also into the starters'
+// totals when he started, else the relievers'.
+void add_game_to_exhibition_totals(TEAM* team)
+{
+    TEAM_SEASON_STATS& totals = team->exhibition_stats;
+    for (int32_t i = 0; i < team->game_roster_list.count; ++i) {
+        const auto* player = static_cast<const PLAYER*>(team->game_roster_list.get(i));
+        if (!player)
+            continue;
+        const PLAYER_GAME_BLOCK& block = player->game_block;
+        if (block.game_batting_line)
+            totals.batting.add_game_stats(*block.game_batting_line);
+        if (const BASIC_PITCHING_STATS* pitching = block.game_pitching_line) {
+            totals.pitching.add_game_stats(*pitching);
+            (pitching->gs > 0 ? totals.starting_pitching : totals.bullpen_pitching).add_game_stats(*pitching);
+        }
+        if (block.game_fielding_record)
+            totals.fielding.add_with_zone_rating(*block.game_fielding_record);
+    }
+}
+
 }  // namespace
 
 void neutralize_park_batting(const PARK* park, BATTING_STATS* totals)
@@ -177,11 +198,16 @@ double pitching_value_over_replacement(const PITCHING_STATS& line, double league
 
 void GAME::add_season_totals()
 {
-    if (!scheduled_game || !teams[0] || !teams[1] || !league)
+    if (!scheduled_game || !teams[0] || !teams[1])
         return;
-    // Exhibition games keep totals of their own, which a team does not hold;
-    // other types count nowhere here.
-    if (scheduled_game->game_type != GAME_TYPE_REGULAR_SEASON)
+    // Exhibition games keep totals of their own; other types count nowhere
+    // here.
+    if (scheduled_game->game_type == GAME_TYPE_EXHIBITION) {
+        for (TEAM* team : teams)
+            add_game_to_exhibition_totals(team);
+        return;
+    }
+    if (scheduled_game->game_type != GAME_TYPE_REGULAR_SEASON || !league)
         return;
     BATTING_STATS* league_batting = league->season_batting[0];
     if (league_batting)

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "model/database/database_test_support.h"
 #include "model/game/game_setup_test_world.h"
+#include "model/game/sim_a_game.h"
+#include "model/league/league.h"
 #include "model/player/batting_stats.h"
 #include "model/player/fielding_stats.h"
 #include "model/player/pitching_stats.h"
@@ -10,7 +16,9 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/team_history.h"
+#include "model/team/generated_roster.h"
 #include "model/world/park.h"
+#include "platform/game_random.h"
 
 namespace {
 
@@ -218,6 +226,38 @@ TEST_F(SeasonTotals, OtherGamesChangeNoTotals)
     }
 }
 
+// An exhibition's lines reach the exhibition totals as they are, the
+// pitcher's also the starters' or the relievers' by his start; a regular
+// game leaves those totals alone.
+TEST_F(SeasonTotals, AnExhibitionFillsTheExhibitionTotalsAlone)
+{
+    pitching[1].gs = 1;
+    finish(0, 3, GAME_TYPE_REGULAR_SEASON);
+    EXPECT_EQ(home->exhibition_stats.batting.pa, 0);
+    EXPECT_EQ(home->exhibition_stats.pitching.ip, 0);
+
+    const TEAM_SEASON_STATS season_before = home->season_stats;
+    finish(0, 3, GAME_TYPE_EXHIBITION);
+    finish(0, 3, GAME_TYPE_EXHIBITION);
+    const TEAM_SEASON_STATS& h = home->exhibition_stats;
+    const TEAM_SEASON_STATS& a = away->exhibition_stats;
+    EXPECT_EQ(h.batting.h, 4);
+    EXPECT_EQ(h.batting.pa, 8);
+    EXPECT_EQ(h.pitching.ip, 18);
+    EXPECT_EQ(h.starting_pitching.ip, 18);
+    EXPECT_EQ(h.bullpen_pitching.ip, 0);
+    EXPECT_EQ(a.starting_pitching.ip, 0);
+    EXPECT_EQ(a.bullpen_pitching.ip, 18);
+    EXPECT_EQ(h.fielding.dp, 2) << "the fielders' own double plays";
+    // The season's totals and the league's game count stay as the regular
+    // game left them.
+    EXPECT_EQ(home->season_stats.batting.g, season_before.batting.g);
+    EXPECT_EQ(home->season_stats.batting.h, season_before.batting.h);
+    EXPECT_EQ(home->season_stats.pitching.ip, season_before.pitching.ip);
+    EXPECT_EQ(home->season_stats.fielding.dp, season_before.fielding.dp);
+    EXPECT_EQ(league->season_batting[0]->g, 41);
+}
+
 TEST_F(SeasonTotals, SeasonLinesGetTheirValues)
 {
     BASIC_BATTING_STATS season;
@@ -280,3 +320,91 @@ TEST_F(SeasonTotals, ManagerRecordsFollowTheTeamTotals)
     home->human_id = 0;
     home->parent_team_id = 0;
 }
+
+namespace {
+
+// What a game may add to the regular season, by name: the teams' records,
+// results and totals, the league's totals, and the players' season lines.
+std::map<std::string, int32_t> season_marks(DATABASE* database, const LEAGUE* league)
+{
+    std::map<std::string, int32_t> marks;
+    for (const int32_t team_id : {1, 2}) {
+        TEAM* team = database->get_team(team_id);
+        marks["standing g+w+l"] += team->standing.g + team->standing.w + team->standing.l;
+        marks["standing streak"] += team->standing.streak;
+        marks["results"] += team->game_results.count;
+        marks["team pa"] += team->season_stats.batting.pa;
+        marks["team bf"] += team->season_stats.pitching.bf + team->season_stats.starting_pitching.bf
+                            + team->season_stats.bullpen_pitching.bf;
+        marks["team tc"] += team->season_stats.fielding.tc;
+        team->build_roster_list();
+        for (int32_t i = 0; i < team->player_list.count; i++) {
+            const PLAYER* player = static_cast<PLAYER*>(team->player_list.get(i));
+            marks["player lines"] +=
+                player->batting_lines.count + player->pitching_lines.count + player->fielding_lines.count;
+            for (int32_t k = 0; k < player->batting_lines.count; k++)
+                marks["player pa"] += static_cast<const BASIC_BATTING_STATS*>(player->batting_lines.get(k))->pa;
+            for (int32_t k = 0; k < player->pitching_lines.count; k++)
+                marks["player bf"] += static_cast<const BASIC_PITCHING_STATS*>(player->pitching_lines.get(k))->bf;
+        }
+    }
+    marks["league g"] = league->season_batting[0]->g;
+    marks["league pa"] = league->season_batting[0]->pa;
+    marks["league bf"] = league->season_pitching->bf;
+    return marks;
+}
+
+// Seeded exhibitions played pitch by pitch: the exhibition record and
+// totals follow the scores, and nothing of the regular season moves.
+TEST(ExhibitionPlayed, AnExhibitionChangesOnlyTheExhibitionRecordAndTotals)
+{
+    DATABASE* database = make_current_test_database("ExhibitionPlayed.lg");
+    add_two_generated_teams(database, 1);
+    const LEAGUE* league = database->get_league(1);
+    ASSERT_TRUE(league);
+    TEAM* home = database->get_team(1);
+    TEAM* away = database->get_team(2);
+    duva_srand(17);
+    const std::map<std::string, int32_t> before = season_marks(database, league);
+    constexpr int GAMES = 4;
+    int32_t home_wins = 0, home_runs = 0, away_runs = 0;
+    int16_t home_streak = 0;
+    for (int i = 0; i < GAMES; ++i) {
+        auto* scheduled = new SCHEDULED_GAME;
+        scheduled->league_id = 1;
+        scheduled->home_team = 1;
+        scheduled->away_team = 2;
+        scheduled->day = static_cast<uint8_t>(3 + i);
+        scheduled->month = 3;
+        scheduled->year = 2015;
+        scheduled->game_type = GAME_TYPE_EXHIBITION;
+        database->world->add_scheduled_game(scheduled);
+        sim_a_game(scheduled);
+        ASSERT_EQ(scheduled->played, 1);
+        const bool home_won = scheduled->runs[0] <= scheduled->runs[1];
+        home_wins += home_won ? 1 : 0;
+        home_streak = home_won ? int16_t(home_streak > 0 ? home_streak + 1 : 1)
+                               : int16_t(home_streak < 0 ? home_streak - 1 : -1);
+        home_runs += scheduled->runs[1];
+        away_runs += scheduled->runs[0];
+    }
+    EXPECT_EQ(home->predicted_record.games, GAMES);
+    EXPECT_EQ(home->predicted_record.wins, home_wins);
+    EXPECT_EQ(away->predicted_record.wins, GAMES - home_wins);
+    EXPECT_EQ(home->exhibition_streak, home_streak);
+    EXPECT_EQ(away->exhibition_streak, -home_streak);
+    for (TEAM* team : {home, away}) {
+        const TEAM_SEASON_STATS& totals = team->exhibition_stats;
+        EXPECT_EQ(totals.batting.r, team == home ? home_runs : away_runs);
+        EXPECT_EQ(totals.pitching.r, team == home ? away_runs : home_runs);
+        EXPECT_EQ(totals.starting_pitching.gs, GAMES);
+        EXPECT_EQ(totals.starting_pitching.bf + totals.bullpen_pitching.bf, totals.pitching.bf);
+        EXPECT_GT(totals.batting.pa, 30 * GAMES);
+        EXPECT_GT(totals.fielding.po, 0);
+    }
+    EXPECT_EQ(season_marks(database, league), before);
+    delete database;
+    current_database = nullptr;
+}
+
+}  // namespace

@@ -343,6 +343,7 @@ bool GAME::save_replay(bool overwrite, const char* file_name)
 
 GAME::~GAME()
 {
+    clear_at_bat_pitches();
     if (replay) {
         const KELM_STRING name = replay_file_name(scheduled_game ? scheduled_game->game_id : 0);
         if (!save_replay(true, name.c_str()))

@@ -47,9 +47,12 @@ void sim_a_game(SCHEDULED_GAME* scheduled)
     fill_options(options, scheduled);
     GAME* game = scheduled->create_game(options);
     if (game && scheduled->in_progress) {
-        // A stored game goes on where it stopped; one that cannot be read
-        // back is played again from its start.
+        // A stored game goes on where it stopped, in the background even
+        // when it was stored from the game screen: nobody is there to ask.
+        // One that cannot be read back is played again from its start.
         if (game->load_game_in_progress()) {
+            options->background_game = 1;
+            game->auto_play = 1;
             play_to_end(game);
             delete game;
             delete options;

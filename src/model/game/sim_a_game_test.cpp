@@ -10,6 +10,8 @@
 #include "model/game/game.h"
 #include "model/world/game_options.h"
 #include "model/league/league.h"
+#include "model/player/batting_stats.h"
+#include "model/player/pitching_stats.h"
 #include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/generated_roster.h"
@@ -145,6 +147,28 @@ TEST_F(SimAGame, ARegularSeasonGameCountsInTheStandingsAndTheResults)
     EXPECT_EQ(home_team->game_results.count, 3);
 }
 
+// The league's season totals take the game's lines and stay the league's
+// lines of its season: every out and plate appearance adds without copying
+// the identity of the empty line it came in.
+TEST_F(SimAGame, TheLeagueSeasonTotalsKeepTheirYearAndLeagueThroughARegularGame)
+{
+    PITCHING_STATS& pitching = *league->season_pitching;
+    BATTING_STATS& batting = *league->season_batting[0];
+    pitching.year = batting.year = 2015;
+    pitching.league_id = batting.league_id = 1;
+    pitching.level_id = batting.level_id = 1;
+    duva_srand(3);
+    sim_a_game(add_game(GAME_TYPE_REGULAR_SEASON));
+    EXPECT_GE(pitching.ip, 17) << "both sides' outs";
+    EXPECT_GT(batting.pa, 60);
+    EXPECT_EQ(pitching.year, 2015);
+    EXPECT_EQ(pitching.league_id, 1);
+    EXPECT_EQ(pitching.level_id, 1);
+    EXPECT_EQ(batting.year, 2015);
+    EXPECT_EQ(batting.league_id, 1);
+    EXPECT_EQ(batting.level_id, 1);
+}
+
 TEST_F(SimAGame, OtherGamesLeaveTheStandingsAlone)
 {
     for (int16_t type : {GAME_TYPE_EXHIBITION, GAME_TYPE_SPRING_TRAINING, GAME_TYPE_ALL_STAR}) {
@@ -221,6 +245,7 @@ TEST_F(SimAGame, AGameForTheScreenIsWatchedSetUpNotStartedAndHumanOnlyWhereAClub
     EXPECT_EQ(neither->auto_play, 0);
     EXPECT_EQ(neither->options->background_game, 0);
     EXPECT_EQ(neither->options->pitcher_warmup, 1);
+    EXPECT_EQ(neither->use_warmup_rule, 1) << "the game plays by the choice";
     EXPECT_EQ(neither->awaiting_start, 1) << "the game screen starts it";
     EXPECT_EQ(scheduled->in_progress, 0);
     EXPECT_EQ(scheduled->played, 0);

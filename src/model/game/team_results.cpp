@@ -82,6 +82,21 @@ void count_win(TEAM_STANDING& line)
     line.streak = line.streak > 0 ? static_cast<int16_t>(line.streak + 1) : int16_t(1);
 }
 
+// The exhibition record after one more game: no achievements, no stories.
+void count_exhibition(TEAM* team, bool won)
+{
+    WIN_LOSS_RECORD& line = team->predicted_record;
+    line.games++;
+    (won ? line.wins : line.losses)++;
+    line.pct = static_cast<double>(line.wins) / line.games;
+    int16_t& streak = team->exhibition_streak;
+    if (won)
+        streak = streak > 0 ? static_cast<int16_t>(streak + 1) : int16_t(1);
+    else
+        streak = streak < 0 ? static_cast<int16_t>(streak - 1) : int16_t(-1);
+    team->exhibition_games_played++;
+}
+
 void append_result(TEAM* team, int32_t opponent_id, int32_t runs_for, int32_t runs_against, bool at_home,
                    const SCHEDULED_GAME* game)
 {
@@ -235,10 +250,8 @@ void GAME::update_streaks()
         break;
     }
     case GAME_TYPE_EXHIBITION:
-        // The team keeps no exhibition win-loss line; the count of its
-        // exhibition games is all it holds.
-        for (TEAM* team : teams)
-            team->exhibition_games_played++;
+        count_exhibition(loser, false);
+        count_exhibition(winner, true);
         break;
     case GAME_TYPE_ALL_STAR:
         if (league)

@@ -290,6 +290,45 @@ TEST_F(TeamResults, GameResultsAndRecordsByGameType)
     EXPECT_EQ(last->month, 6);
 }
 
+// Exhibitions keep a record of their own, with its own streak, and touch
+// neither the season's record nor its results.
+TEST_F(TeamResults, ExhibitionsCountOnTheExhibitionRecordAlone)
+{
+    const struct {
+        int away_runs, home_runs;
+        int16_t home_wins, home_losses, home_streak, away_streak;
+    } games[] = {
+        {1, 4, 1, 0, 1, -1}, {2, 2, 2, 0, 2, -2},  // a tie is the home side's
+        {5, 3, 2, 1, -1, 1}, {6, 0, 2, 2, -2, 2}, {0, 1, 3, 2, 1, -1},
+    };
+    const TEAM_STANDING home_standing = home->standing;
+    const TEAM_STANDING away_standing = away->standing;
+    const int32_t results_before = home->game_results.count + away->game_results.count;
+    int16_t played = 0;
+    for (const auto& g : games) {
+        SCOPED_TRACE(++played);
+        finish(g.away_runs, g.home_runs, GAME_TYPE_EXHIBITION);
+        EXPECT_EQ(home->predicted_record.games, played);
+        EXPECT_EQ(home->predicted_record.wins, g.home_wins);
+        EXPECT_EQ(home->predicted_record.losses, g.home_losses);
+        EXPECT_DOUBLE_EQ(home->predicted_record.pct, double(g.home_wins) / played);
+        EXPECT_EQ(away->predicted_record.wins, g.home_losses);
+        EXPECT_EQ(away->predicted_record.losses, g.home_wins);
+        EXPECT_EQ(home->exhibition_streak, g.home_streak);
+        EXPECT_EQ(away->exhibition_streak, g.away_streak);
+        EXPECT_EQ(home->exhibition_games_played, played);
+    }
+    for (const auto& [team, standing] : {std::pair{home, home_standing}, std::pair{away, away_standing}}) {
+        EXPECT_EQ(team->standing.g, standing.g);
+        EXPECT_EQ(team->standing.w, standing.w);
+        EXPECT_EQ(team->standing.l, standing.l);
+        EXPECT_EQ(team->standing.streak, standing.streak);
+    }
+    EXPECT_EQ(home->game_results.count + away->game_results.count, results_before);
+    EXPECT_TRUE(awards().empty());
+    EXPECT_TRUE(news().empty());
+}
+
 TEST_F(TeamResults, AllStarWinnerIsTheWinningSubLeague)
 {
     home->sub_league_id = 1;

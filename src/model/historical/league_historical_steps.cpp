@@ -222,6 +222,15 @@ void LEAGUE::create_historical_draft_pool()
         close_progress_bar_dialog();
     }
 
+    follow_up_draft_pool();
+}
+
+void LEAGUE::follow_up_draft_pool()
+{
+    DATABASE* database = current_database;
+    DRAFT* draft = amateur_draft;
+    if (!database || !database->world || !draft)
+        return;
     draft->build_eligible_player_list();
     for (int32_t i = 0; i < draft->eligible_players.count; ++i) {
         auto* player = static_cast<PLAYER*>(draft->eligible_players.get(i));
@@ -237,7 +246,7 @@ void LEAGUE::create_historical_draft_pool()
             clear_roster_status(player);
     }
     observe_historical_step("WORLD::scout_players", league_id, draft->eligible_players.count);
-    world->scout_players(draft->eligible_players);
+    database->world->scout_players(draft->eligible_players);
 }
 
 void LEAGUE::mark_missed_seasons()

@@ -226,6 +226,7 @@ TEAM* create_club(LEAGUE* league, DATABASE* database, const TEAMS_ROW& row, cons
     database->add_team(team);
     team->home_jersey_template = team->away_jersey_template = pick_random_jersey();
     team->home_cap_template = team->away_cap_template = pick_random_ballcap();
+    team->added_during_play = database != creation_database;
 
     auto* park = new PARK;
     park->create_default_park(team->team_id);
@@ -447,6 +448,10 @@ void run_real_teams_import(LEAGUE* league)
 
     PLACED_CLUBS placed;
     for (const auto& row : rows) {
+        const int32_t s = (*row)[COL_LEAGUE].equals("AL") ? 0 : 1;
+        // A club of a sub-league the league lacks would sit in no division.
+        if (!league->get_sub_league(s))
+            continue;
         KELM_STRING city;
         KELM_STRING nickname;
         split_real_club_name((*row)[COL_NAME].c_str(), &city, &nickname);
@@ -461,7 +466,6 @@ void run_real_teams_import(LEAGUE* league)
         }
         team->city_placement[0] = 1;
         team->city_placement[1] = 0;
-        const int32_t s = (*row)[COL_LEAGUE].equals("AL") ? 0 : 1;
         team->sub_league_id = s;
         placed.lists[s][division_index((*row)[COL_DIVISION])].push_back(team);
     }

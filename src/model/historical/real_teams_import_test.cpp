@@ -435,4 +435,38 @@ TEST_F(RealTeamsImport, NewClubsAreAllCreatedAndPlaced)
     EXPECT_EQ(league->schedule_length_changed, 1);
 }
 
+// A row of a sub-league the league lacks is passed over: no club is made
+// for it (it would sit in no division), and a club of the league that only
+// such a row names is dropped like any club the rows no longer name.
+TEST_F(RealTeamsImport, ARowOfAMissingSubLeagueMakesNoClub)
+{
+    league->sub_leagues.remove_at(1);
+    TEAM* kept = club("A0", 0, "A0");
+    TEAM* orphaned = club("B0", 0, "B0");
+    write_teams({row_text({"1976", "AL", "A0", "A0", "E", "Old Club"}),
+                 row_text({"1976", "NL", "B0", "B0", "E", "Other Club"}),
+                 row_text({"1976", "NL", "N1", "N1", "E", "New Club"})});
+    const int32_t teams_before = database->teams.count;
+    import_real_teams_csv(league);
+    EXPECT_EQ(database->teams.count, teams_before);
+    EXPECT_EQ(database->find_team_by_hist_franchise_id("N1", league->league_id, false), nullptr);
+    EXPECT_TRUE(listed(kept->team_id));
+    EXPECT_EQ(kept->deleted, 0);
+    EXPECT_EQ(orphaned->deleted, 1);
+    EXPECT_FALSE(listed(orphaned->team_id));
+    EXPECT_EQ(league->count_teams(-1), 1);
+}
+
+// Clubs the import creates in the open game carry the mark.
+TEST_F(RealTeamsImport, ImportedClubsAreMarkedAsAddedDuringPlay)
+{
+    club("A0", 0, "A0");
+    write_teams({row_text({"1976", "AL", "A0", "A0", "E", "Old Club"}),
+                 row_text({"1976", "NL", "N1", "N1", "E", "New Club"})});
+    import_real_teams_csv(league);
+    TEAM* made = database->find_team_by_hist_franchise_id("N1", league->league_id, false);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->added_during_play, 1);
+}
+
 }  // namespace

@@ -127,12 +127,14 @@ void move_into_place(PTRARRAY& list, int32_t index)
 
 }  // namespace
 
-// A stable insertion sort: each entry moves up past the entries it sorts
-// strictly before, so entries that compare equal keep their order.
+// A stable insertion sort: entries that compare equal keep their order.
+// Entries only move towards the front here: the part behind the one placed
+// is not in order yet, so moving it back past that part could misplace it.
 void CAREER_RECORD_BOOK::sort_list(int32_t list_index)
 {
-    void** items = lists[list_index].data;
-    for (int32_t i = 1; i < lists[list_index].count; ++i) {
+    PTRARRAY& list = lists[list_index];
+    void** items = list.data;
+    for (int32_t i = 1; i < list.count; ++i) {
         void* item = items[i];
         int32_t j = i;
         for (; j > 0 && compare_entries(item, items[j - 1], nullptr) < 0; --j)
@@ -201,8 +203,8 @@ bool CAREER_RECORD_BOOK::rebuild()
     LEAGUE* league = find_league(league_id);
     if (!league || league->parent_league_id != 0)
         return false;
-    // Every list is fetched before the book is touched: a book loaded with
-    // the league must not be emptied by leader lists that cannot be had.
+    // Every list is fetched before the book is touched: a list that cannot
+    // be had leaves the book as it was loaded.
     PTRARRAY leaders[CAREER_RECORD_LIST_COUNT];
     for (int32_t k = 0; k < CAREER_RECORD_LIST_COUNT; ++k) {
         int32_t code = career_record_stat_codes[k % CAREER_RECORD_STAT_COUNT];
@@ -211,18 +213,45 @@ bool CAREER_RECORD_BOOK::rebuild()
         if (!listed)
             return false;
     }
-    clear();
     CALENDAR_DATE today = current_game_date();
-    for (int32_t k = 0; k < CAREER_RECORD_LIST_COUNT; ++k) {
-        int32_t taken = leaders[k].count < capacity_of(k) ? leaders[k].count : capacity_of(k);
-        for (int32_t i = 0; i < taken; ++i) {
-            const auto* leader = static_cast<const STAT_LEADER*>(leaders[k].get(i));
-            if (leader)
-                add_entry(k, leader->player_id, leader->team_id, leader->value, today);
-        }
-        sort_list(k);
-    }
+    for (int32_t k = 0; k < CAREER_RECORD_LIST_COUNT; ++k)
+        merge_leaders(k, leaders[k], today);
     return true;
+}
+
+// The leader lists only know the players whose lines are still kept; an
+// entry of the book whose player's lines are gone (or older than what the
+// lists read) stays until computed entries outrank it. A player listed in
+// both keeps the higher value, dated today when the computed one is higher.
+void CAREER_RECORD_BOOK::merge_leaders(int32_t list_index, const PTRARRAY& leaders, const CALENDAR_DATE& today)
+{
+    PTRARRAY& list = lists[list_index];
+    const int32_t capacity = capacity_of(list_index);
+    const int32_t keep = list.count > capacity ? list.count : capacity;
+    const int32_t taken = leaders.count < capacity ? leaders.count : capacity;
+    for (int32_t i = 0; i < taken; ++i) {
+        const auto* leader = static_cast<const STAT_LEADER*>(leaders.get(i));
+        const int16_t value = leader ? to_record_value(leader->value) : 0;
+        // A value of 0 is no record.
+        if (value <= 0)
+            continue;
+        CAREER_RECORD_ENTRY* entry = nullptr;
+        for (int32_t e = 0; e < list.count && !entry; ++e) {
+            auto* held = static_cast<CAREER_RECORD_ENTRY*>(list.get(e));
+            if (held->player_id == leader->player_id)
+                entry = held;
+        }
+        if (!entry) {
+            add_entry(list_index, leader->player_id, leader->team_id, value, today);
+        } else if (value > entry->value) {
+            entry->value = value;
+            entry->team_id = leader->team_id;
+            entry->date = today;
+        }
+    }
+    sort_list(list_index);
+    while (list.count > keep)
+        list.remove_at(list.count - 1);
 }
 
 bool CAREER_RECORD_BOOK::update(int32_t player_id, int32_t team_id, int32_t list_index,

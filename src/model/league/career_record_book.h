@@ -51,9 +51,13 @@ public:
     bool put_to_data_device(DATA_DEVICE* device) override;
 
     void clear();
-    // Refills every list from the league's leader lists; only a top league
-    // (one without a parent league) is rebuilt. False, and the book as it
-    // was, for another league or while the leader lists are unavailable.
+    // Brings every list up to the league's leader lists (the season list
+    // from the season's leaders, the career list from the career leaders,
+    // the first 10 or 25 of each with a value above 0); only a top league
+    // (one without a parent league) is rebuilt. No stored entry is lost
+    // unless entries of the lists outrank it out of the list, and a player
+    // in both keeps the higher value. False, and the book as it was, for
+    // another league or while a leader list is unavailable.
     bool rebuild();
     // Enters the player's value (clamped to 0..32767) in list k. True when
     // the caller should announce the record. A value that cannot enter a
@@ -73,6 +77,7 @@ public:
 
 private:
     void sort_list(int32_t list_index);
+    void merge_leaders(int32_t list_index, const PTRARRAY& leaders, const CALENDAR_DATE& today);
     bool add_entry(int32_t list_index, int32_t player_id, int32_t team_id, double value,
                    const CALENDAR_DATE& date);
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -8,6 +9,9 @@
 #include "model/league/career_record_book.h"
 #include "model/league/league.h"
 #include "model/league/league_history.h"
+#include "model/player/player.h"
+#include "model/player/stat_records.h"
+#include "model/team/team.h"
 #include "model/world/world.h"
 
 namespace {
@@ -332,15 +336,85 @@ TEST_F(CareerRecordBook, OnlyATopLeagueIsRebuilt)
     EXPECT_FALSE(book.rebuild());
     EXPECT_EQ(book.lists[0].count, 1);
 
-    // A top league is rebuilt from its leader lists; while they cannot be
-    // had, the book keeps what it holds.
+    // A top league is rebuilt from its leader lists; entries of players the
+    // lists do not know stay.
     book.league_id = 3;
     league->parent_league_id = 0;
-    EXPECT_FALSE(book.rebuild());
+    EXPECT_TRUE(book.rebuild());
     ASSERT_EQ(book.lists[0].count, 1);
     EXPECT_EQ(book.get_entry(0, 0)->value, 20);
     ASSERT_EQ(book.lists[20].count, 1);
     EXPECT_EQ(book.get_entry(20, 0)->value, 900);
+}
+
+// The opening day's rebuild reads the season and career lines that are
+// kept, and loses no stored entry that the lines do not outrank: a record
+// of a player whose lines are gone stays, a higher computed value replaces
+// a player's stored one, a lower one does not.
+TEST_F(CareerRecordBook, ARebuildKeepsStoredRecordsAndGainsTheNewLeaders)
+{
+    constexpr int32_t SEASON_HR = 3;
+    constexpr int32_t CAREER_HR = 3 + CAREER_RECORD_STAT_COUNT;
+    set_seasons(5);
+    league->season_year = 2020;
+    auto* team = new TEAM("City", "CTY", "Nicks");
+    database.teams.add(team);
+    team->team_id = database.teams.count;
+    team->league_id = 3;
+    auto slugger = [&](int16_t season_hr, int16_t past_hr) {
+        auto* player = new PLAYER;
+        database.players.add(player);
+        player->id = database.players.count;
+        player->position = 3;
+        database.active_players.add(player);
+        for (auto [year, hr] : {std::pair<int16_t, int16_t>{2018, past_hr}, {2020, season_hr}}) {
+            auto* line = new BASIC_BATTING_STATS;
+            line->year = year;
+            line->league_id = 3;
+            line->team_id = team->team_id;
+            line->level_id = 1;
+            line->split_id = 1;
+            line->g = 100;
+            line->pa = line->ab = 400;
+            line->hr = static_cast<uint8_t>(hr);
+            player->batting_lines.add(line);
+        }
+        return player;
+    };
+    PLAYER* star = slugger(30, 40);      // 70 in his career
+    PLAYER* fading = slugger(5, 10);     // 15, below his stored 50
+    PLAYER* newcomer = slugger(11, 0);   // 11
+    // Ten season records by players whose lines are gone, 21 down to 12;
+    // the career list's records of gone players and the fading slugger's.
+    for (int i = 0; i < 10; ++i)
+        put(SEASON_HR, 1000 + i, static_cast<int16_t>(21 - i), make_date(2015, 6, 1));
+    put(CAREER_HR, 2000, 755, make_date(1976, 10, 1));
+    put(CAREER_HR, 2001, 3, make_date(1990, 10, 1));
+    put(CAREER_HR, fading->id, 50, make_date(2019, 9, 30));
+    put(CAREER_HR, star->id, 60, make_date(2019, 9, 30));
+
+    ASSERT_TRUE(book.rebuild());
+    // The season list: the star's 30 enters at the top and pushes the last
+    // gone record (12) out; 11 and 5 do not reach the list.
+    std::vector<int32_t> season = players_of(SEASON_HR);
+    ASSERT_EQ(season.size(), 10u);
+    EXPECT_EQ(season[0], star->id);
+    EXPECT_EQ(book.get_entry(SEASON_HR, 0)->value, 30);
+    EXPECT_EQ(book.get_entry(SEASON_HR, 0)->team_id, team->team_id);
+    EXPECT_TRUE(book.get_entry(SEASON_HR, 0)->date.equals(database.world->current_date));
+    EXPECT_EQ(season[9], 1008);
+    // The career list keeps every stored entry and gains the newcomer.
+    std::vector<int32_t> career = players_of(CAREER_HR);
+    EXPECT_EQ(career, (std::vector<int32_t>{2000, star->id, fading->id, newcomer->id, 2001}));
+    EXPECT_EQ(book.get_entry(CAREER_HR, 1)->value, 70);
+    EXPECT_EQ(book.get_entry(CAREER_HR, 2)->value, 50);
+    EXPECT_EQ(book.get_entry(CAREER_HR, 2)->date.year, 2019);
+    EXPECT_EQ(book.get_entry(CAREER_HR, 3)->value, 11);
+
+    // A second rebuild the same day changes nothing.
+    ASSERT_TRUE(book.rebuild());
+    EXPECT_EQ(players_of(CAREER_HR), career);
+    EXPECT_EQ(players_of(SEASON_HR), season);
 }
 
 // A list kept as a full stable sort after every update keeps it: value

@@ -129,6 +129,7 @@ LEAGUE::LEAGUE()
     for (BATTING_STATS*& line : season_batting)
         line = new BATTING_STATS;
     season_pitching = new PITCHING_STATS;
+    last_season_pitching = new PITCHING_STATS;
     for (FIELDING_STATS*& line : season_fielding)
         line = new FIELDING_STATS;
     for (FIELDING_STATS*& line : exhibition_fielding)
@@ -220,6 +221,7 @@ LEAGUE::~LEAGUE()
     delete stats_baseline_batting;
     delete_lines(season_fielding, LEAGUE_FIELDING_LINES);
     delete_lines(exhibition_fielding, LEAGUE_FIELDING_LINES);
+    delete last_season_pitching;
     delete season_pitching;
     delete_lines(season_batting, LEAGUE_BATTING_LINES);
     delete rule5_draft;
@@ -264,7 +266,8 @@ void LEAGUE::get_teams_of_sub_league(PTRARRAY* list, int32_t sub_league_index) c
     if (!list)
         return;
     list->remove_all();
-    if (sub_league_index < 0) {
+    // -1 alone means every sub-league; another negative index names none.
+    if (sub_league_index == -1) {
         append_teams(this, current_database, list);
         return;
     }

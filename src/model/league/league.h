@@ -163,7 +163,7 @@ public:
     int32_t count_teams(int32_t sub_league_index) const;
     // Empties the list, then appends the teams of the sub-league (-1: of
     // all) in tree order, resolved in the current database; an index that
-    // names no sub-league leaves it empty.
+    // names no sub-league (any other negative one too) leaves it empty.
     void get_teams_of_sub_league(PTRARRAY* list, int32_t sub_league_index) const;
     // Empties the list; when both indices are valid, appends the teams of
     // that division in order, resolved in the current database.
@@ -193,9 +193,10 @@ public:
     // Some league of the database's world, deleted ones included, names this
     // one as the league it feeds or the league feeding it.
     bool has_feeder_links(const DATABASE* database) const;
-    // Empties the list, then appends the players of the current database
-    // whose last name begins with the letter, accents and case aside; every
-    // player for a null or empty letter.
+    // Empties the list, then appends the players whose last name begins
+    // with the letter, accents and case aside (every one for a null or
+    // empty letter): those of the league's history list, each once in its
+    // order, or without that list every player of the current database.
     void get_players_by_initial(const char* letter, PTRARRAY* list) const;
     // The latest day of the league's regular-season games in the current
     // world, played or not; never earlier than start_date.
@@ -285,11 +286,11 @@ public:
     // that division; null, and nothing made, when it does not exist.
     class TEAM* add_team(int32_t sub_league_index, int32_t division_index, int32_t parent_team_id);
     // The club keeps its slot, marked deleted, without players, staff or
-    // affiliates.
+    // affiliates. A club of another league changes nothing.
     void remove_team(int32_t team_id);
     // The club joins that division of the target league (this one or
     // another). False, with nothing changed, when the club or the place
-    // does not exist.
+    // does not exist or the club is another league's.
     bool move_team(int32_t team_id, int32_t target_league_id, int32_t sub_league_index, int32_t division_index);
     // A club from the record at its placement; null, and nothing made, when
     // the placement names no division.
@@ -443,8 +444,6 @@ public:
     void run_daily_staff_moves();
     // Every team signs its open draft picks.
     void run_draft_pick_signings();
-    // The daily hiring and freeing of the league's coaches.
-    void daily_coach_step();
     // The daily trade step of the computer's general managers.
     void run_ai_trades();
     // A league that replays historical transactions applies today's.
@@ -613,7 +612,9 @@ public:
     // regular season, 19 spring training, others the player's period
     // codes. Modes: batting 0 qualified, 1 rookies, 2 no minimum; pitching 0
     // qualified, 1 relievers, 2 rookies, 3 no minimum; fielding 1 rookies,
-    // 2 no minimum.
+    // 2 no minimum. Codes 800 to 809 list the players by their longest
+    // streak of the kind (code - 800) running or ended in the year or later,
+    // longest first, its length in scratch_a; mode 1 rookies only.
     void get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_index, int32_t position, int32_t mode,
                           int32_t year, bool projection, int32_t period);
     // The league's players of this year for the statistics screens: kind 1
@@ -630,8 +631,6 @@ public:
                                  int16_t value_5 = 0);
     // The regular season's statistics leaders, milestones and achievements.
     void record_season_leaders();
-    // The league's text reports of the season.
-    void write_team_text_reports();
     void write_development_report();
     // League evolution between seasons.
     void evolve_league();
@@ -692,6 +691,9 @@ public:
     // ---- The season's end and the new season's reset (league_season_end.cpp).
     void end_season();
     void reset_for_new_season();
+    // The regular season's running totals of the league's games back to 0;
+    // the pitching line first goes to last_season_pitching.
+    void clear_season_totals();
     // A team owner above 60 may pass away; his son takes the team.
     void check_owner_succession();
     // option_used_this_year = 0 for the players of this season here or in a
@@ -706,6 +708,10 @@ public:
     // the era calibration and the real-history imports.
     void open_historical_database();
     void create_historical_draft_pool();
+    // The draft pool's clean-up once it stands: an unsigned pick who went to
+    // college gets his amateur seasons, a fictional prospect a clear roster
+    // status; then the teams' scouts see the pool.
+    void follow_up_draft_pool();
     void mark_missed_seasons();
     // The real transactions dated today or later that name the club by its
     // old abbreviation or old historical id name it by the new id; an
@@ -793,6 +799,9 @@ public:
     CALENDAR_DATE intl_fa_reveal_date;  // 1 July 2013
     int32_t days_until_deadline = -1;
     int32_t next_draft_type = 0;
+    // The season whose first-year draft was opened on its day (0 none). Not
+    // stored: nothing reads it past the day yet.
+    int32_t amateur_draft_year = 0;
     uint8_t trading_deadline = 0;
     uint8_t winter_meetings = 0;
     uint8_t arbitration_offering = 0;
@@ -1125,6 +1134,11 @@ public:
     PITCHING_STATS* season_pitching = nullptr;
     FIELDING_STATS* season_fielding[LEAGUE_FIELDING_LINES] = {};
     int32_t outfield_assists_count = 0;
+    int32_t season_totals_counter = 0;
+    // The pitching line of the season the last reset closed, for the
+    // new-season steps that judge it after the running line was emptied.
+    // Not stored: those steps run in the same event as the reset.
+    PITCHING_STATS* last_season_pitching = nullptr;
     // Not stored: the exhibition games' fielding totals and the regular
     // season's stolen-base totals.
     FIELDING_STATS* exhibition_fielding[LEAGUE_FIELDING_LINES] = {};

@@ -89,9 +89,8 @@ double season_batting_average(const LEAGUE& league)
     return line && line->ab > 0 ? static_cast<double>(line->h) / line->ab : -1.0;
 }
 
-double season_era(const LEAGUE& league)
+double season_era(const PITCHING_STATS* line)
 {
-    const PITCHING_STATS* line = league.season_pitching;
     const int32_t outs = line ? line->ip * 3 + line->ipf : 0;
     return outs > 0 ? line->er * 27.0 / outs : -1.0;
 }
@@ -393,7 +392,9 @@ void LEAGUE::evolve_league()
             break;
         }
         case KIND_MOUND_RAISED: {
-            const double era = season_era(*this);
+            // Tried at the new season, after the reset emptied the running
+            // line: the season just played is the one the reset kept.
+            const double era = season_era(last_season_pitching);
             if (era > 4.50) {
                 league_totals_mod_k += 0.1;
                 league_totals_mod_h -= 0.05;

@@ -224,6 +224,34 @@ TEST_F(Evolution, TheMoundKindsShareTheirCooldown)
     EXPECT_DOUBLE_EQ(league->league_totals_mod_h, 1.02);
 }
 
+// The mound is raised at the new season, after the reset emptied the
+// running line: the season the reset closed is judged.
+TEST_F(Evolution, TheRaisedMoundJudgesTheSeasonTheResetClosed)
+{
+    only_kind(16, LEAGUE_STATE_PRESEASON);
+    league->season_pitching->ip = 900;
+    league->season_pitching->er = 500;  // 5.00
+    league->clear_season_totals();
+    EXPECT_EQ(league->season_pitching->ip, 0);
+    script({LOW});
+    league->evolve_league();
+    EXPECT_TRUE(used_exactly());
+    EXPECT_DOUBLE_EQ(league->league_totals_mod_k, 1.1);
+    EXPECT_EQ(league->evolution_last_year[16], 2016);
+    EXPECT_EQ(league->evolution_last_year[15], 2016);
+
+    // A closed season of 4.50 or less keeps the mound.
+    league->evolution_last_year[16] = 0;
+    league->season_pitching->ip = 900;
+    league->season_pitching->er = 450;
+    league->clear_season_totals();
+    script({LOW});
+    league->evolve_league();
+    EXPECT_TRUE(used_exactly());
+    EXPECT_DOUBLE_EQ(league->league_totals_mod_k, 1.1);
+    EXPECT_EQ(league->evolution_last_year[16], 0);
+}
+
 TEST_F(Evolution, EnablingSwitchesEveryKindOn)
 {
     league->evolution_enabled = 0;
@@ -231,6 +259,103 @@ TEST_F(Evolution, EnablingSwitchesEveryKindOn)
     EXPECT_EQ(league->evolution_enabled, 1);
     for (uint8_t on : league->evolution_kinds)
         EXPECT_EQ(on, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The league of 2013: two sub-leagues of five clubs in each division,
+// "Houston Astros" in the second sub-league's second division. No club is
+// struggling, so the ordinary relocation roll finds no candidate.
+class Realignment : public Evolution {
+protected:
+    void SetUp() override
+    {
+        Evolution::SetUp();
+        league->season_year = 2013;
+        league->sub_leagues.add(new SUB_LEAGUE);
+        league->get_sub_league(1)->id = 1;
+        for (int32_t s = 0; s < 2; ++s)
+            while (league->get_sub_league(s)->divisions.count < 3)
+                league->get_sub_league(s)->divisions.add(new DIVISION);
+        league->rules_schedule_games_per_team = 20;
+        league->rules_schedule_typical_series = 2;
+        league->rules_schedule_balanced = 1;
+        league->rules_schedule_inter_league = 0;
+        league->start_date.set_date(4, 2013, 1);
+        only_kind(1, LEAGUE_STATE_PRESEASON);
+        for (int32_t s = 0; s < 2; ++s)
+            for (int32_t d = 0; d < 3; ++d)
+                for (int32_t i = 0; i < 5; ++i) {
+                    TEAM* team = add_team(league->league_id);
+                    team->sub_league_id = s;
+                    team->finances.market = 10;
+                    league->get_division(s, d)->add_team_id(team->team_id);
+                    if (s == 1 && d == 1 && i == 2)
+                        houston = team;
+                }
+        houston->name.set("Houston");
+        houston->nickname.set("Astros");
+    }
+
+    bool lists(int32_t s, int32_t d, const TEAM* team) const
+    {
+        const DIVISION* division = league->get_division(s, d);
+        for (int32_t i = 0; division && i < division->team_ids.count; ++i)
+            if (division->get_team_id(i) == team->team_id)
+                return true;
+        return false;
+    }
+
+    TEAM* houston = nullptr;
+};
+
+TEST_F(Realignment, HoustonMovesWhenBothDivisionsExistAndTheScheduleIsGenerated)
+{
+    league->schedule_file_1.set("kept.lsdl");
+    league->evolve_league();
+    EXPECT_FALSE(lists(1, 1, houston));
+    ASSERT_TRUE(lists(0, 2, houston));
+    const DIVISION* west = league->get_division(0, 2);
+    EXPECT_EQ(west->get_team_id(west->team_ids.count - 1), houston->team_id) << "joins at the end";
+    EXPECT_EQ(houston->sub_league_id, 0);
+    // No schedule file in the custom data folder: a generated schedule, and
+    // the league's schedule files stay.
+    EXPECT_TRUE(database->world->league_has_games(league->league_id));
+    EXPECT_STREQ(league->schedule_file_1.c_str(), "kept.lsdl");
+}
+
+TEST_F(Realignment, NothingMovesWithoutBothDivisionsOrOutside2013)
+{
+    const char* const cases[] = {"the first sub-league has two divisions",
+                                 "Houston is in the second sub-league's first division", "the season is 2014",
+                                 "29 clubs"};
+    for (int c = 0; c < 4; ++c) {
+        TearDown();
+        SetUp();
+        switch (c) {
+        case 0:
+            league->get_sub_league(0)->divisions.remove_at(2);
+            break;
+        case 1:
+            league->get_division(1, 1)->team_ids.remove_at(2);
+            league->get_division(1, 0)->add_team_id(houston->team_id);
+            break;
+        case 2:
+            league->season_year = 2014;
+            break;
+        default:
+            league->get_division(0, 0)->team_ids.remove_at(0);
+            break;
+        }
+        const bool was_in_second = lists(1, 1, houston);
+        league->evolve_league();
+        EXPECT_EQ(lists(1, 1, houston), was_in_second) << cases[c];
+        EXPECT_FALSE(lists(0, 2, houston)) << cases[c];
+        EXPECT_EQ(houston->sub_league_id, 1) << cases[c];
+        EXPECT_FALSE(database->world->league_has_games(league->league_id)) << cases[c];
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/league/league_money.h"
 #include "model/league/standings.h"
 #include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
@@ -390,6 +391,19 @@ void score_ranking(const std::vector<int64_t>& values, std::vector<int32_t>* sco
 
 }  // namespace
 
+namespace {
+
+// A human team whose manager has the computer assist him: the computer
+// sets its ticket price as for its own teams.
+bool manager_lets_computer_price(const TEAM& team)
+{
+    const HUMAN_MANAGER* manager =
+        current_database && team.human_id > 0 ? current_database->get_human_manager(team.human_id) : nullptr;
+    return manager && manager->computer_assist;
+}
+
+}  // namespace
+
 void LEAGUE::set_owner_expectations()
 {
     for (int32_t s = 0; s < sub_leagues.count; ++s) {
@@ -411,8 +425,9 @@ void LEAGUE::set_owner_expectations()
         for (size_t i = 0; i < n; ++i)
             values[i] = teams[i]->compute_player_payroll();
         score_ranking(values, &scores);
-        // Incomplete: the value of the active rosters is not built yet, so
-        // the third ranking adds nothing.
+        for (size_t i = 0; i < n; ++i)
+            values[i] = teams[i]->calc_active_roster_value();
+        score_ranking(values, &scores);
 
         std::vector<size_t> order(n);
         for (size_t i = 0; i < n; ++i)
@@ -471,7 +486,8 @@ void LEAGUE::update_fan_interest()
         interest_sum += std::clamp(f.fan_interest + f.fan_modifier, 1, 100);
     }
     const int32_t reference = round32(static_cast<double>(interest_sum) / n);
-    // Incomplete: the general managers' focus reviews come with their AI.
+    for (int32_t i = 0; i < n; ++i)
+        team_at(list, i)->update_team_focus(false);
 
     for (int32_t i = 0; i < n; ++i) {
         TEAM* team = team_at(list, i);
@@ -532,9 +548,7 @@ void LEAGUE::update_fan_interest()
         k = std::min(k, 100);
         f.fan_interest = static_cast<int16_t>(k);
 
-        // Incomplete: a human manager's computer assistance is not stored
-        // yet, so only computer-run teams follow the interest in price.
-        if (rules_financials && !team->human_team)
+        if (rules_financials && (!team->human_team || manager_lets_computer_price(*team)))
             f.ticket_price = league_ticket_price_for_interest(*this, k);
 
         if (rand_1_to_n(13) != 1) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/league/league_money.h"
 #include "model/league/league_money_test_world.h"
 #include "model/mail/mail_message.h"
+#include "model/player/test_player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "platform/number_texts.h"
@@ -236,6 +238,57 @@ TEST_F(OwnerExpectationTest, APatientOwnerOfTheWorstTeamExpectsNothingAndSaysSo)
               std::string::npos);
 }
 
+// The third ranking is the worth of the active rosters: the only club with
+// players on its active roster climbs from last to first.
+TEST_F(OwnerExpectationTest, TheActiveRosterIsTheThirdRanking)
+{
+    auto* player = new PLAYER;
+    database->add_player(player);
+    make_test_player(*player, TEST_PLAYER_PROFILE{});
+    teams[9]->rosters[ROSTER_ACTIVE][0] = player->id;
+    league->set_owner_expectations();
+    EXPECT_EQ(teams[9]->finances.owner_expectation, 5) << "1 + 10 points";
+    EXPECT_EQ(teams[0]->finances.owner_expectation, 4) << "10 points";
+}
+
+// Every position's best man counts in full and the next at half; so do the
+// starters beyond the rotation less one, relievers beyond four and closers
+// beyond one.
+TEST_F(OwnerExpectationTest, ActiveRosterValueCountsDepthAtHalf)
+{
+    TEAM* team = teams[0];
+    team->rotation_size = 3;
+    std::vector<PLAYER*> players;
+    auto join = [&](int32_t position, uint8_t role) {
+        auto* player = new PLAYER;
+        database->add_player(player);
+        TEST_PLAYER_PROFILE profile;
+        profile.position = position;
+        make_test_player(*player, profile);
+        player->role = role;
+        for (int32_t& slot : team->rosters[ROSTER_ACTIVE])
+            if (slot == 0) {
+                slot = player->id;
+                break;
+            }
+        players.push_back(player);
+    };
+    join(2, 0);
+    join(2, 0);  // the second catcher at half
+    for (int i = 0; i < 3; ++i)
+        join(1, 11);  // two starters in full
+    for (int i = 0; i < 5; ++i)
+        join(1, 12);  // four relievers in full
+    join(1, 13);
+    join(1, 13);  // one closer in full
+    const int32_t total = team->calc_active_roster_value();
+    const int32_t catcher = players[0]->values.overall_value;
+    const int32_t pitcher = players[2]->values.overall_value;
+    ASSERT_GT(catcher, 0);
+    ASSERT_GT(pitcher, 0);
+    EXPECT_EQ(total, catcher + catcher / 2 + (2 + 4 + 1) * pitcher + 3 * (pitcher / 2));
+}
+
 TEST_F(OwnerExpectationTest, NoMoreThanAWinningRecordWithoutPlayoffs)
 {
     league->playoffs_disabled = 1;
@@ -285,6 +338,24 @@ TEST_F(FanInterestTest, LowLeagueInterestLiftsEveryTeamPastTwentyGames)
     EXPECT_EQ(full->finances.fan_interest, 100);
     EXPECT_DOUBLE_EQ(a->finances.ticket_price, 25.0);
     EXPECT_DOUBLE_EQ(full->finances.ticket_price, 25.0 * 1.1 * 1.1);
+}
+
+// A human team's price follows the fans only when its manager lets the
+// computer assist him.
+TEST_F(FanInterestTest, AHumanTeamsPriceFollowsTheFansUnderComputerAssist)
+{
+    TEAM* assisted = team_with(40, 100);
+    TEAM* own_price = team_with(40, 100);
+    for (TEAM* team : {assisted, own_price}) {
+        auto* manager = new HUMAN_MANAGER;
+        database->add_human_manager(manager);
+        team->human_team = 1;
+        team->human_id = manager->id;
+        manager->computer_assist = team == assisted;
+    }
+    league->update_fan_interest();
+    EXPECT_DOUBLE_EQ(assisted->finances.ticket_price, 25.0 * 1.1 * 1.1);
+    EXPECT_DOUBLE_EQ(own_price->finances.ticket_price, 99.0);
 }
 
 TEST_F(FanInterestTest, TwentyGamesOrFewerKeepEverything)

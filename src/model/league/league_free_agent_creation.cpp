@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/news.h"
+#include "model/player/person_order.h"
 #include "model/player/player.h"
 #include "model/staff/scouted_ratings.h"
 #include "model/staff/scouting_report.h"
@@ -303,9 +304,7 @@ void LEAGUE::create_international_amateur_free_agents()
         player->calc_values();
         player->sort_value = player->get_rating_20_80(league_id, false);
     }
-    // Ties keep the order they were made in.
-    std::stable_sort(created.begin(), created.end(),
-                     [](const PLAYER* a, const PLAYER* b) { return a->sort_value > b->sort_value; });
+    sort_amateurs_for_listing(&created);
     KELM_STRING list;
     const size_t listed = std::min<size_t>(created.size(), AMATEUR_LIST_LENGTH);
     for (size_t i = 0; i < listed; ++i) {
@@ -323,6 +322,18 @@ void LEAGUE::create_international_amateur_free_agents()
         team->intl_signing_spent_last = team->intl_signing_spent;
         team->intl_signing_spent = 0;
     }
+}
+
+void sort_amateurs_for_listing(std::vector<PLAYER*>* players)
+{
+    // Equal potentials go by the player comparator's further keys (the
+    // names, then the higher id), so the best ten are always the same ten.
+    std::sort(players->begin(), players->end(), [](const PLAYER* a, const PLAYER* b) {
+        if (a->sort_value != b->sort_value)
+            return a->sort_value > b->sort_value;
+        const int by_name = compare_persons_by_name(a, b, 0);
+        return by_name != 0 ? by_name < 0 : a->id > b->id;
+    });
 }
 
 void LEAGUE::clear_free_agent_compensation()

@@ -3,6 +3,7 @@
 // (league_free_agent_creation.cpp), open to the tests.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/kelm_string.h"
 
@@ -31,3 +32,6 @@ const char* free_agent_position_text(const PLAYER& player);
 // The same in the amateurs' list, where a pitcher is his throwing arm and
 // "HP" ("LHP").
 KELM_STRING amateur_position_text(const PLAYER& player);
+// The new international amateurs best first by their sort_value; equal
+// values by name, then the higher id.
+void sort_amateurs_for_listing(std::vector<PLAYER*>* players);

@@ -382,3 +382,28 @@ TEST(FreeAgentListing, PositionsShowPitchersByRole)
 }
 
 }  // namespace
+
+namespace {
+
+// Amateurs of equal potential are listed by name, and namesakes by the
+// higher id, whatever order they were made in.
+TEST_F(FreeAgentCreation, EqualAmateursAreListedByName)
+{
+    auto amateur = [&](const char* last, int32_t value) {
+        PLAYER* player = add_player();
+        player->set_first_name(database, "Lee");
+        player->set_last_name(database, last);
+        player->sort_value = value;
+        return player;
+    };
+    PLAYER* young = amateur("Young", 60);
+    PLAYER* cruz_low_id = amateur("Cruz", 60);
+    PLAYER* best = amateur("Zane", 70);
+    PLAYER* abel = amateur("Abel", 60);
+    PLAYER* cruz_high_id = amateur("Cruz", 60);
+    std::vector<PLAYER*> list = {young, cruz_low_id, best, abel, cruz_high_id};
+    sort_amateurs_for_listing(&list);
+    EXPECT_EQ(list, (std::vector<PLAYER*>{best, abel, cruz_high_id, cruz_low_id, young}));
+}
+
+}  // namespace

@@ -710,6 +710,7 @@ const LEAGUE_RECORD_ROW league_record_rows[LEAGUE_RECORD_ROW_COUNT] = {
      [](LEAGUE& l) { l.set_roster_composition_targets(); }},
     {173, 73, ROW_FIELDS(l.starters_in_relief),
      [](LEAGUE& l) { l.starters_in_relief = l.historical_league && l.historical_year <= 1930 ? 1 : 0; }},
+    {174, 74, ROW_FIELDS(l.season_totals_counter), nullptr},
 };
 
 #undef ROW_FIELDS

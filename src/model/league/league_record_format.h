@@ -64,7 +64,7 @@ struct LEAGUE_RECORD_ROW {
     void (*when_absent)(LEAGUE& league);
 };
 
-constexpr int32_t LEAGUE_RECORD_ROW_COUNT = 173;
+constexpr int32_t LEAGUE_RECORD_ROW_COUNT = 174;
 extern const LEAGUE_RECORD_ROW league_record_rows[LEAGUE_RECORD_ROW_COUNT];
 
 // After this row the historical database is checked and a partial read

@@ -370,6 +370,7 @@ void populate(LEAGUE& l)
     l.relievers_dh = 7;
     l.position_players_dh = 14;
     l.starters_in_relief = 1;
+    l.season_totals_counter = 123;
 
     // Members that are not stored.
     l.region_id = 9;
@@ -472,7 +473,7 @@ TEST_F(LeagueRecordFormat, APopulatedLeagueReadsBackEqual)
     MEMORY_DEVICE first;
     ASSERT_TRUE(written.put_to_data_device(&first));
 
-    // The row walk at version 73 is the writer.
+    // The row walk at the newest version is the writer.
     WRITTEN_RECORD walked;
     write_fixture(written, LEAGUE_RECORD_VERSION, &walked);
     EXPECT_EQ(bytes_of(walked.bytes), bytes_of(first));
@@ -543,6 +544,7 @@ TEST_F(LeagueRecordFormat, APopulatedLeagueReadsBackEqual)
     EXPECT_TRUE(read.intl_fa_reveal_date.equals(make_date(1999, 7, 2)));
     EXPECT_EQ(read.position_players_dh, 14);
     EXPECT_EQ(read.starters_in_relief, 1);
+    EXPECT_EQ(read.season_totals_counter, 123);
 
     // The ids every owned record carries are the league's.
     EXPECT_EQ(read.amateur_draft->league_id, 7);
@@ -598,11 +600,11 @@ TEST_F(LeagueRecordFormat, RowWidthsAndTheWriterSettings)
         {16, 8},  {22, 3},     {23, 8},          {27, 10},        {30, 8},   {46, 32}, {48, 24},
         {49, 48}, {50, 80},    {53, 28},         {54, 64},        {56, 36},  {57, 40}, {58, 28},
         {62, 92}, {65, 8},     {104, 2 * 51 * 50}, {105, 10240 * 7}, {113, 160}, {133, 29 * 5},
-        {149, 20}, {162, 16},  {163, 32},        {167, 36},       {170, 7},  {172, 8}, {173, 2},
+        {149, 20}, {162, 16},  {163, 32},        {167, 36},       {170, 7},  {172, 8}, {173, 2}, {174, 4},
     };
     for (const Width& w : widths)
         EXPECT_EQ(row_size(record, w.row), w.bytes) << "row " << w.row;
-    EXPECT_EQ(row_start(record, 173) + 2, record.bytes.size());
+    EXPECT_EQ(row_start(record, 174) + 4, record.bytes.size());
 
     // Field order inside rows where a swap would go unnoticed by a round trip.
     auto double_at = [&](int16_t row, int index) {
@@ -844,6 +846,7 @@ TEST_F(LeagueRecordFormat, AVersion41FileKeepsTheNewerDefaults)
         ASSERT_TRUE(read_league(other.bytes, 72, &again));
         EXPECT_EQ(again.starters_in_relief, 0);
         EXPECT_EQ(again.position_players_dh, 14);  // stored from 71 on
+        EXPECT_EQ(again.season_totals_counter, 0);  // stored from 74 on
     }
 }
 

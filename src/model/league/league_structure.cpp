@@ -55,6 +55,24 @@ void remove_from_divisions(LEAGUE* league, int32_t team_id)
     }
 }
 
+// A club of this league: listed in one of its divisions, or naming it as
+// its league while no division lists it. A club of another league is never
+// this league's to remove or move.
+bool is_club_of(const LEAGUE& league, int32_t team_id)
+{
+    for (int32_t s = 0; s < league.sub_leagues.count; ++s) {
+        const SUB_LEAGUE* sub_league = league.get_sub_league(s);
+        for (int32_t d = 0; sub_league && d < sub_league->divisions.count; ++d) {
+            const DIVISION* division = sub_league->get_division(d);
+            for (int32_t i = 0; division && i < division->team_ids.count; ++i)
+                if (division->get_team_id(i) == team_id)
+                    return true;
+        }
+    }
+    const TEAM* team = current_database ? current_database->get_team(team_id) : nullptr;
+    return team && team->league_id == league.league_id;
+}
+
 void shuffle_draft_order(LEAGUE* league)
 {
     if (league->amateur_draft)
@@ -222,6 +240,7 @@ TEAM* LEAGUE::add_team(int32_t sub_league_index, int32_t division_index, int32_t
     database->add_team(team);
     team->home_jersey_template = team->away_jersey_template = pick_random_jersey();
     team->home_cap_template = team->away_cap_template = pick_random_ballcap();
+    team->added_during_play = database != creation_database;
     division->add_team_id(team->team_id);
     team->nation_id = nation_id;
     database->assign_team_cities(league_id, team->team_id);
@@ -242,6 +261,8 @@ TEAM* LEAGUE::add_team(int32_t sub_league_index, int32_t division_index, int32_t
 
 void LEAGUE::remove_team(int32_t team_id)
 {
+    if (!is_club_of(*this, team_id))
+        return;
     remove_from_divisions(this, team_id);
     TEAM* team = current_database ? current_database->get_team(team_id) : nullptr;
     if (team) {
@@ -280,7 +301,7 @@ bool LEAGUE::move_team(int32_t team_id, int32_t target_league_id, int32_t sub_le
     DIVISION* division = target ? target->get_division(sub_league_index, division_index) : nullptr;
     // Checked before anything moves: a club taken out of its division with
     // no place to go would belong to no league.
-    if (!team || !division)
+    if (!team || !division || !is_club_of(*this, team_id))
         return false;
     remove_from_divisions(this, team_id);
     shuffle_draft_order(this);

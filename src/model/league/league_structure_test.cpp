@@ -289,6 +289,61 @@ TEST_F(LeagueStructure, MoveToAPlaceThatDoesNotExistChangesNothing)
     EXPECT_FALSE(league->move_team(999, 1, 0, 0));
 }
 
+// A league never removes or moves another league's club: the club keeps
+// its division, players, staff and slot, and the other league its draft
+// order.
+TEST_F(LeagueStructure, AnotherLeaguesClubIsLeftAlone)
+{
+    LEAGUE* other = add_league(2);
+    other->sub_leagues.add(new SUB_LEAGUE);
+    other->get_sub_league(0)->divisions.add(new DIVISION);
+    TEAM* theirs = club_in(other, 0, 0);
+    PLAYER* player = signed_player(theirs);
+    COACH* coach = hired_coach(theirs);
+    league->custom_playoffs = 1;
+
+    league->remove_team(theirs->team_id);
+    EXPECT_EQ(theirs->deleted, 0);
+    EXPECT_TRUE(listed(other, theirs->team_id));
+    EXPECT_EQ(player->team_id, theirs->team_id);
+    EXPECT_EQ(theirs->manager, coach->id);
+    EXPECT_EQ(league->custom_playoffs, 1) << "nothing changed, nothing reset";
+
+    EXPECT_FALSE(league->move_team(theirs->team_id, league->league_id, 0, 0));
+    EXPECT_TRUE(listed(other, theirs->team_id));
+    EXPECT_FALSE(listed(league, theirs->team_id));
+    EXPECT_EQ(theirs->league_id, other->league_id);
+}
+
+// Only -1 names every sub-league; another negative index names none.
+TEST_F(LeagueStructure, NegativeSubLeagueIndexOtherThanAllListsNobody)
+{
+    club_in(league, 0, 0);
+    club_in(league, 0, 0);
+    PTRARRAY teams;
+    league->get_teams_of_sub_league(&teams, -1);
+    EXPECT_EQ(teams.count, 2);
+    for (int32_t index : {-2, -100, 1}) {
+        league->get_teams_of_sub_league(&teams, index);
+        EXPECT_EQ(teams.count, 0) << index;
+    }
+}
+
+// A club made in the open game is marked as added during play; one made
+// while its database is the one under creation is not.
+TEST_F(LeagueStructure, ClubsAddedDuringPlayAreMarked)
+{
+    TEAM* during_play = league->add_team(0, 0, 0);
+    ASSERT_NE(during_play, nullptr);
+    EXPECT_EQ(during_play->added_during_play, 1);
+    DATABASE* saved = creation_database;
+    creation_database = database;
+    TEAM* created = league->add_team(0, 0, 0);
+    creation_database = saved;
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->added_during_play, 0);
+}
+
 TEST_F(LeagueStructure, ExpansionClubsGetAffiliatesAtTheUpperFarmLevels)
 {
     // Two established clubs with two affiliates each: an average of 2.

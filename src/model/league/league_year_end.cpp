@@ -14,6 +14,8 @@
 #include "model/mail/season_turn_news.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "model/text/ongoing_story.h"
+#include "model/text/storyline_triggers.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
@@ -193,8 +195,14 @@ void move_market_and_fans(LEAGUE& league, TEAM* team)
     }
     if ((loyal || disloyal) && team->human_team)
         send_fan_loyalty_message(team, loyal);
-    // Incomplete: the storyline triggers of these changes come with the
-    // storylines.
+    // Every change may start a storyline about the club.
+    const int32_t triggers[] = {grew ? TRIGGER_TEAM_MARKET_SIZE_INCREASES : 0,
+                                shrank ? TRIGGER_TEAM_MARKET_SIZE_DECREASES : 0,
+                                loyal ? TRIGGER_TEAM_FAN_LOYALTY_INCREASES : 0,
+                                disloyal ? TRIGGER_TEAM_FAN_LOYALTY_DECREASES : 0};
+    for (int32_t event : triggers)
+        if (event != 0)
+            trigger_storyline_event(event, current_database, &league, team, DATA_OBJECT_TEAM);
 }
 
 void renew_media_contracts(const LEAGUE& league, TEAM* team)

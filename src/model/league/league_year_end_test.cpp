@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "model/league/league_money.h"
@@ -9,6 +10,9 @@
 #include "model/mail/mail_message.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/text/ongoing_story.h"
+#include "model/text/storyline_engine.h"
+#include "model/text/storyline_triggers.h"
 #include "platform/folder.h"
 #include "platform/number_texts.h"
 
@@ -167,25 +171,39 @@ TEST_F(YearEndMoneyTest, ALeagueWithoutTeamsChangesNothing)
     EXPECT_EQ(league->estimate_team_finance_average(0), 0);
 }
 
+std::vector<std::pair<int32_t, void*>> fired;
+
+// Every change of the market or the fans' loyalty offers its storyline
+// with the club.
 TEST_F(YearEndMoneyTest, MarketAndLoyaltyFollowTheFans)
 {
+    if (!database->storyline_engine)
+        database->storyline_engine = new STORYLINE_ENGINE(database, nullptr);
+    database->storylines_enabled = 1;
+    database->storyline_engine->enabled = 1;
+    storyline_trigger_observer = [](int32_t event, LEAGUE*, void* object, int32_t type) {
+        EXPECT_EQ(type, DATA_OBJECT_TEAM);
+        fired.emplace_back(event, object);
+    };
     struct Case {
         int16_t interest, market, loyalty;
         std::vector<int32_t> draws;  // after the two seeds; a chance is drawn only when its test is reached
         int16_t new_market, new_loyalty;
+        std::vector<int32_t> triggers;
     };
     const Case cases[] = {
         // Interest 100 passes the market's 3 x 5 + 65 and the loyalty's 4 x 5 + 60.
-        {100, 5, 5, {0, 0}, 6, 6},
+        {100, 5, 5, {0, 0}, 6, 6, {TRIGGER_TEAM_MARKET_SIZE_INCREASES, TRIGGER_TEAM_FAN_LOYALTY_INCREASES}},
         // Both chances miss; the market is too keen to shrink; loyalty risks a fall.
-        {100, 5, 5, {32767, 32767, 32767}, 5, 5},
+        {100, 5, 5, {32767, 32767, 32767}, 5, 5, {}},
         // Interest 20 is below 5 x 5 + 35 and below 4 x 5 + 30: both fall.
-        {20, 5, 5, {0, 0, 0}, 4, 4},
+        {20, 5, 5, {0, 0, 0}, 4, 4, {TRIGGER_TEAM_MARKET_SIZE_DECREASES, TRIGGER_TEAM_FAN_LOYALTY_DECREASES}},
         // The largest market and full loyalty stay.
-        {100, 20, 10, {0, 0}, 20, 10},
+        {100, 20, 10, {0, 0}, 20, 10, {}},
     };
     int listed = 0;
     for (const Case& c : cases) {
+        fired.clear();
         TEAM* team = team_ending_with(0);
         team->finances.fan_interest = c.interest;
         team->finances.market = c.market;
@@ -199,8 +217,13 @@ TEST_F(YearEndMoneyTest, MarketAndLoyaltyFollowTheFans)
         league->roll_over_team_finances();
         EXPECT_EQ(team->finances.market, c.new_market) << c.interest << " " << c.market;
         EXPECT_EQ(team->finances.fan_loyalty, c.new_loyalty) << c.interest << " " << c.market;
+        std::vector<std::pair<int32_t, void*>> expected;
+        for (int32_t trigger : c.triggers)
+            expected.emplace_back(trigger, team);
+        EXPECT_EQ(fired, expected) << c.interest << " " << c.market;
         team->deleted = 1;
     }
+    storyline_trigger_observer = nullptr;
 }
 
 TEST_F(YearEndMoneyTest, AdjustedFinancialsOfTheYearWhenTheLeagueImportsThem)

@@ -184,3 +184,10 @@ PERSON_NAME* DATABASE::add_nick_name(DATABASE* database, const char* text)
 {
     return append_name(database, text, false, true);
 }
+
+bool load_names(DATABASE*)
+{
+    return true;
+}
+
+void DATABASE::initialize_names() {}

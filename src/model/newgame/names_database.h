@@ -18,3 +18,8 @@ void pick_random_names(int32_t first_name_group, DATABASE* database, PERSON* per
 // A nickname drawn evenly from those still drawn, when more than ten
 // exist; null otherwise.
 PERSON_NAME* pick_random_nick_name(DATABASE* database);
+
+// names.dat of the league folder into the names database; false when the
+// file is missing, empty or its header is refused. Least version: the
+// names database is not stored yet, so nothing is read and the load goes on.
+bool load_names(DATABASE* database);

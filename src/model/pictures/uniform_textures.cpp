@@ -9,3 +9,9 @@ int16_t pick_random_ballcap()
 {
     return -1;
 }
+
+bool face_generator_on() { return false; }
+void clear_jersey_list() {}
+void clear_ballcap_list() {}
+bool load_jerseys() { return false; }
+bool load_ballcaps() { return false; }

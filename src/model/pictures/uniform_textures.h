@@ -8,3 +8,12 @@
 // both always give -1 (the standard uniform) and draw nothing.
 int16_t pick_random_jersey();
 int16_t pick_random_ballcap();
+
+// The texture lists the face generator keeps; each load fills one list.
+// Least versions: no face generator is built, so it never counts as on,
+// the lists stay empty, and each load reports nothing loaded.
+bool face_generator_on();
+void clear_jersey_list();
+void clear_ballcap_list();
+bool load_jerseys();
+bool load_ballcaps();

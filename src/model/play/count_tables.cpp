@@ -555,6 +555,13 @@ void GAME::count_pitch()
     else if (pitch_class == PITCH_SWINGING_STRIKE || pitch_class == PITCH_CALLED_STRIKE
              || (pitch_class == PITCH_FOUL && strikes < 2))
         strikes++;
+    keep_current_pitch();
+}
+
+void GAME::keep_current_pitch()
+{
+    if (!has_current_pitch)
+        return;
     if (at_bat_pitch_count < GAME_AT_BAT_PITCHES)
         at_bat_pitches[at_bat_pitch_count] = current_pitch;
     at_bat_pitch_count++;

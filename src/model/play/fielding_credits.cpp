@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
+#include "model/play/league_totals.h"
 #include "model/player/fielding_stats.h"
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
@@ -884,7 +885,7 @@ void GAME::record_out()
         line.ipf = 1;
         pitcher->record_pitching_event(scheduled_game, line, batter_bats_left != 0);
         if (league && league->season_pitching && game_type_of(*this) == GAME_TYPE_REGULAR_SEASON)
-            league->season_pitching->add_game_stats(line);
+            add_to_league_total(*league->season_pitching, line);
     }
     for (int position = 1; position <= 9; position++) {
         PLAYER* player = get_player_at_position(position);

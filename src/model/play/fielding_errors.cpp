@@ -7,9 +7,6 @@
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
-#include "model/play/league_totals.h"
-#include "model/player/batting_stats.h"
-#include "model/player/pitching_stats.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "platform/game_random.h"
@@ -20,6 +17,7 @@ constexpr int32_t FORCED_ERROR_VALUE = 100000;
 constexpr int32_t NARRATE_REACHES_ON_ERROR = 1017;
 constexpr int32_t NARRATE_RUNNER_SCORES = 1018;
 constexpr int32_t LOG_ERROR = 17;
+constexpr int32_t RECORD_CODE_AT_BAT = -2;
 
 // Error kinds of the narration.
 constexpr int32_t ERROR_KIND_OUTFIELD_FIELDING_OUT = 0;
@@ -117,7 +115,8 @@ void batter_reached_on_error(GAME& game)
 }
 
 // The plate appearance ended with the batter safe on the error: an at-bat
-// without a hit.
+// without a hit, recorded as every plate appearance is, the batter's record
+// against the pitcher included.
 void reached_on_error_statistics(GAME& game)
 {
     game.narrate_play(NARRATE_REACHES_ON_ERROR);
@@ -127,22 +126,7 @@ void reached_on_error_statistics(GAME& game)
     game.batting_increments.pa = 1;
     game.pitching_increments.ab = 1;
     game.pitching_increments.bf = 1;
-    if (game.batter)
-        game.batter->record_batting_event(game.scheduled_game, game.batting_increments);
-    if (game.pitcher)
-        game.pitcher->record_pitching_event(game.scheduled_game, game.pitching_increments, game.batter_bats_left != 0);
-    // The league's season totals count the at-bat as the players' lines do.
-    if (game.league && game.scheduled_game && game.scheduled_game->game_type == GAME_TYPE_REGULAR_SEASON) {
-        const int position = game.batter ? game.batter->game_block.game_position : 0;
-        if (position > 0 && position < LEAGUE_BATTING_LINES && game.league->season_batting[position])
-            add_to_league_total(*game.league->season_batting[position], game.batting_increments);
-        if (game.league->season_batting[0])
-            add_to_league_total(*game.league->season_batting[0], game.batting_increments);
-        if (game.league->season_pitching)
-            add_to_league_total(*game.league->season_pitching, game.pitching_increments);
-    }
-    if (game.batter)
-        game.check_single_game_records(game.batter, game.teams[game.batting_side & 1], -2);
+    game.record_play_increments(true, RECORD_CODE_AT_BAT, true, false);
 }
 
 }  // namespace

@@ -103,11 +103,14 @@ TEST_F(FieldingErrors, ForcedErrorsErrOnlyInTheThrowingAndInfieldChecks)
 }
 
 // The batter safe on the error is charged an at-bat in the league's season
-// totals as on his own line, in regular-season games only.
+// totals as on his own line, and in his record against the pitcher, in
+// regular-season games only.
 TEST_F(FieldingErrors, ReachingOnAnErrorCountsInTheLeaguesSeasonTotals)
 {
     LEAGUE league;
     game.league = &league;
+    game.stats_detail = 3;
+    game.play_result = RESULT_GROUND_OUT;
     game.force_error = 1;
     game.ball_type = 0;
     game.fielding_difficulty = 1;
@@ -123,6 +126,11 @@ TEST_F(FieldingErrors, ReachingOnAnErrorCountsInTheLeaguesSeasonTotals)
     EXPECT_EQ(league.season_batting[0]->h, 0);
     EXPECT_EQ(league.season_pitching->ab, 1);
     EXPECT_EQ(league.season_pitching->bf, 1);
+    ASSERT_EQ(game.batter->batting_vs_pitchers.count, 1);
+    const auto* versus = static_cast<const INDIVIDUAL_BATTING_STATS*>(game.batter->batting_vs_pitchers.get(0));
+    EXPECT_EQ(versus->opponent_id, game.pitcher->id);
+    EXPECT_EQ(versus->ab, 1);
+    EXPECT_EQ(versus->h, 0);
     game.league = nullptr;
 }
 

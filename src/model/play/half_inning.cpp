@@ -80,6 +80,8 @@ void GAME::next_batter()
     balls = 0;
     strikes = 0;
     leadoff_at_bat = 0;
+    keep_current_pitch();
+    clear_at_bat_pitches();
     if (batter && batter->game_block.plate_appearances_done < INT16_MAX)
         batter->game_block.plate_appearances_done++;
     inning_batters++;
@@ -167,6 +169,8 @@ void GAME::switch_sides()
     strikes = 0;
     clear_pitch_text = 1;
     leadoff_at_bat = 1;
+    keep_current_pitch();
+    clear_at_bat_pitches();
     last_pitch_speed = 0;
     for (int i = 0; i < inning_runner_count; i++)
         inning_runners[i] = nullptr;
@@ -184,6 +188,9 @@ void GAME::switch_sides()
 
     fielding_side = batting_side == 1 ? 1 : 0;
     batting_side = static_cast<int16_t>(1 - fielding_side);
+    // Pinch hitters and runners of the side taking the field hold no
+    // position there until the manager places them.
+    clear_invalid_positions(fielding_side, false);
     pitcher = side_pitcher[fielding_side];
     if (order_index[batting_side] < 0 || order_index[batting_side] >= BATTING_ORDER)
         order_index[batting_side] = 0;
@@ -239,4 +246,16 @@ void GAME::check_game_over()
     // ended there rather than played forever.
     else if (scheduled_game->innings == 255 && outs >= 3 && batting_side == 1)
         game_over = 1;
+}
+
+void GAME::mark_players_introduced()
+{
+    half_inning_introduced = 1;
+    if (pitcher)
+        pitcher->game_block.pitcher_introduced = 1;
+    for (PLAYER* on_base : runner)
+        if (on_base)
+            on_base->game_block.introduced = 1;
+    if (batter)
+        batter->game_block.introduced = 1;
 }

@@ -103,6 +103,25 @@ TEST_F(HalfInning, TheOrderWrapsAndTheThirdOutBringsNobodyUntilTheSidesChange)
     EXPECT_EQ(game.game_over, 0);
 }
 
+// A pinch hitter or runner holds no position once his side takes the
+// field; the side now batting keeps its own.
+TEST_F(HalfInning, PinchHittersLoseTheirPlaceWhenTheirSideTakesTheField)
+{
+    TEAM* visitors = game.teams[0];
+    TEAM* home = game.teams[1];
+    visitors->game_lineup[3].position = 11;
+    visitors->game_lineup[5].position = 12;
+    home->game_lineup[4].position = 12;
+    const uint8_t kept = visitors->game_lineup[6].position;
+    game.outs = 3;
+    game.switch_sides();
+    ASSERT_EQ(game.fielding_side, 0);
+    EXPECT_EQ(visitors->game_lineup[3].position, 0);
+    EXPECT_EQ(visitors->game_lineup[5].position, 0);
+    EXPECT_EQ(visitors->game_lineup[6].position, kept);
+    EXPECT_EQ(home->game_lineup[4].position, 12) << "the side at bat keeps its runner";
+}
+
 TEST_F(HalfInning, TheGameEndsOnlyFromTheNinthOn)
 {
     const struct {

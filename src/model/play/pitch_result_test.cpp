@@ -6,6 +6,7 @@
 
 #include "model/game/combine_rates.h"
 #include "model/game/game.h"
+#include "model/game/game_setup_test_world.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
@@ -193,6 +194,27 @@ TEST_F(PitchResult, AHomeRunChanceNeverRoundsToNothing)
     EXPECT_NE(decide({TOP, TOP, 4}), RESULT_HOME_RUN);  // d = 13
 }
 
+// Under the warm-up rule a pitcher who did not warm up strikes out fewer
+// and gives up more home runs and twice the walks; warmed up, or without
+// the rule, nothing changes.
+TEST_F(PitchResult, APitcherWhoDidNotWarmUpUnderTheRuleIsHitHarder)
+{
+    decide({TOP, TOP, TOP, TOP});
+    const BATTING_RATES plain = game.batter_rates;
+    const struct {
+        int rule, warmed;
+        double k, hr, bb;
+    } cases[] = {{1, 0, 0.6, 1.3, 2.0}, {1, 1, 1, 1, 1}, {0, 0, 1, 1, 1}};
+    for (const auto& c : cases) {
+        game.use_warmup_rule = static_cast<uint8_t>(c.rule);
+        pitcher.game_block.game_warmed_up = static_cast<uint8_t>(c.warmed);
+        decide({TOP, TOP, TOP, TOP});
+        EXPECT_NEAR(game.batter_rates.strikeouts / plain.strikeouts, c.k, 1e-9) << c.rule << c.warmed;
+        EXPECT_NEAR(game.batter_rates.home_runs / plain.home_runs, c.hr, 1e-9) << c.rule << c.warmed;
+        EXPECT_NEAR(game.batter_rates.walks / plain.walks, c.bb, 1e-9) << c.rule << c.warmed;
+    }
+}
+
 TEST_F(PitchResult, OnlyANonPitcherHasHisStrikeoutsCapped)
 {
     batter.internal_batting_ratings_vsr.strikeouts = 1;  // 390 per 550 at-bats
@@ -320,6 +342,80 @@ TEST_F(PitchResult, ALeagueWithoutTotalsStillDecides)
         ASSERT_FALSE(std::isnan(game.batter_rates.babip));
     }
     EXPECT_GT(home_runs, 0);  // no reference in the league leaves the home runs alone
+}
+
+// A game built from its scheduled game, the home side in the field with its
+// starter of record and a reliever on the mound: a two-pitch reliever, whose
+// stuff in relief is well above his overall stuff, a starter's.
+class ReliefStuff : public GameSetupWorld {
+protected:
+    void SetUp() override
+    {
+        GameSetupWorld::SetUp();
+        database->world->settings.morale_system = 0;
+        arm = player(reliever(home, 0));
+        arm->internal_pitching_ratings_misc.velocity = 12;
+        arm->internal_pitching_ratings_pitches = PITCH_RATINGS{};
+        arm->internal_pitching_ratings_pitches.fastball = 150;
+        arm->internal_pitching_ratings_pitches.slider = 140;
+        arm->calc_stuff_from_pitches();
+        create();
+        game->batting_side = AWAY;
+        game->fielding_side = HOME;
+        game->side_starting_pitcher[HOME] = player(rotation(home, 0));
+        game->batter = player(hitter(away, 0));
+    }
+
+    PLAYER* arm = nullptr;
+};
+
+// The game works out every player's stuff in relief when it is built: his
+// four best pitches with a little more velocity; 0 for a player without
+// pitches.
+TEST_F(ReliefStuff, EveryPlayersReliefRepertoireIsWorkedOutWhenTheGameIsBuilt)
+{
+    for (const TEAM* team : {home, away}) {
+        for (int32_t i = 0; i < team->game_roster_list.count; i++) {
+            const auto* p = static_cast<const PLAYER*>(team->game_roster_list.get(i));
+            EXPECT_EQ(p->game_block.game_repertoire_stuff,
+                      p->count_pitches(false) == 0
+                          ? 0
+                          : p->calc_pitch_block_stuff(p->internal_pitching_ratings_pitches, true))
+                << p->id;
+        }
+    }
+    EXPECT_EQ(arm->game_block.game_repertoire_stuff, arm->calc_pitch_block_stuff(arm->internal_pitching_ratings_pitches, true));
+    EXPECT_GT(arm->game_block.game_repertoire_stuff, arm->internal_pitching_ratings_overall.stuff);
+}
+
+// From the fifth inning on, a reliever meets each batter who has not yet
+// batted with his split stuff times his relief repertoire over his overall
+// stuff; earlier, or against a batter who has batted, his split stuff.
+TEST_F(ReliefStuff, ARelieverFromTheFifthOnMeetsANewBatterWithHisReliefRepertoire)
+{
+    arm->rust = 0;
+    arm->injury_is_injured = 0;
+    arm->game_block.game_starter_grade = 0;
+    game->pitcher = game->side_pitcher[HOME] = arm;
+    game->batter->bats = 1;
+    const int32_t split = arm->internal_pitching_ratings_vsr.stuff;
+    const double f = double(arm->game_block.game_repertoire_stuff) / arm->internal_pitching_ratings_overall.stuff;
+    const int32_t relief = std::min(255, round_to_int(split * f));
+    ASSERT_NE(relief, split);
+
+    BASIC_BATTING_STATS day;
+    const struct {
+        int inning, batted;
+        int32_t stuff;
+    } cases[] = {{4, 0, split}, {5, 0, relief}, {5, 1, split}, {9, 0, relief}};
+    for (const auto& c : cases) {
+        scheduled->innings = static_cast<uint8_t>(c.inning);
+        day.pa = static_cast<int16_t>(c.batted);
+        game->batter->game_block.game_batting_line = &day;
+        game->decide_pitch_result();
+        EXPECT_EQ(game->pitcher_ratings.stuff, c.stuff) << c.inning << " " << c.batted;
+    }
+    game->batter->game_block.game_batting_line = nullptr;
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ class PlayProcessing : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // How far runners go on a hit is drawn: a fixed seed makes those
+        // draws the same whatever ran before.
+        duva_srand(1);
         scheduled.innings = 1;
         game.scheduled_game = &scheduled;
         game.auto_play = 1;

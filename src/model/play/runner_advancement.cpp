@@ -225,7 +225,7 @@ void count_double_play(GAME& g)
     if (g.fielding_side >= 0 && g.fielding_side <= 1 && g.double_plays[g.fielding_side] < INT16_MAX)
         g.double_plays[g.fielding_side]++;
     if (g.league && g.scheduled_game && g.scheduled_game->game_type == GAME_TYPE_REGULAR_SEASON)
-        g.league->line_drive_dp_count++;
+        g.league->double_plays_total++;
     if (g.inning_left_on_base > 0)
         g.inning_left_on_base--;
 }

@@ -211,14 +211,17 @@ TEST_F(RunnerAdvancement, ARunnerThrownOutAfterTheCatchIsADoublePlayForBothField
     EXPECT_EQ(line(4).dp, 1);
     EXPECT_EQ(game->double_plays[1], 1);
     EXPECT_EQ(game->double_plays[0], 0);
-    EXPECT_EQ(league.line_drive_dp_count, 1);
+    // Not grounded into: the league's count of such double plays, not the
+    // line-drive count the totals calibration reads.
+    EXPECT_EQ(league.double_plays_total, 1);
+    EXPECT_EQ(league.line_drive_dp_count, 0);
     EXPECT_EQ(game->inning_left_on_base, 1);
 
     // An exhibition's double play stays out of the league's count.
     TearDown();
     SetUp();
     scheduled->game_type = GAME_TYPE_EXHIBITION;
-    league.line_drive_dp_count = 0;
+    league.double_plays_total = 0;
     game->runner[0] = &on_first;
     air_out(4, 2, 7);
     script({FIRST, NEVER, MARK});
@@ -226,7 +229,7 @@ TEST_F(RunnerAdvancement, ARunnerThrownOutAfterTheCatchIsADoublePlayForBothField
     EXPECT_EQ(game->second_fielder, 6);
     EXPECT_EQ(line(6).dp, 1);
     EXPECT_EQ(game->double_plays[1], 1);
-    EXPECT_EQ(league.line_drive_dp_count, 0);
+    EXPECT_EQ(league.double_plays_total, 0);
 }
 
 TEST_F(RunnerAdvancement, ATagUpFromThirdCutDownAtThePlateIsADoublePlayAndTheOthersMoveUp)
@@ -479,7 +482,7 @@ TEST_F(RunnerAdvancement, TheCatchersThrowAfterTheOutAtHomeIsOneDoublePlayForEac
     EXPECT_EQ(line(2).a, 1);
     EXPECT_EQ(line(5).po, 1);
     EXPECT_EQ(game->double_plays[1], 1);
-    EXPECT_EQ(league.line_drive_dp_count, 1);
+    EXPECT_EQ(league.double_plays_total, 1);
 }
 
 TEST_F(RunnerAdvancement, AfterTheOutAtHomeTheBatterMayTakeThirdOrScoreOnTheCatchersWildThrow)

@@ -55,9 +55,9 @@ void GAME::play_strikeout(bool quiet)
     int32_t ejection = 0;
 
     if (!quiet && pitch_class == PITCH_SWINGING_STRIKE && (!runner[0] || outs == 2)) {
-        const int32_t wild = pitcher ? pitcher->pitching_ratings_overall.wild_pitch : 0;
+        const int32_t wild = pitcher ? pitcher->internal_pitching_ratings_overall.wild_pitch : 0;
         PLAYER* catcher = get_player_at_position(POSITION_CATCHER);
-        const int32_t catcher_miss = 300 - (catcher ? catcher->fielding_ratings.catcher_ability : 0);
+        const int32_t catcher_miss = 300 - (catcher ? catcher->internal_fielding_ratings.catcher_ability : 0);
         if (wild > 0 && rand_1_to_n(4000) <= scaled_chance(wild, GAME_WILD_PITCH_FREQUENCY)) {
             narrate_play(NARRATE_STRIKEOUT, 0, STRIKEOUT_WILD_PITCH);
             const bool home_leads_late = batting_side == 1 && scheduled_game && scheduled_game->innings >= LATE_INNING

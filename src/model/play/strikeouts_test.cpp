@@ -12,11 +12,15 @@ protected:
     void SetUp() override
     {
         HandlerTest::SetUp();
-        game->pitcher->pitching_ratings_overall.wild_pitch = 200;
+        // The play goes by the true ratings; the listed ones say otherwise
+        // (no wild pitches, the best catcher there is).
+        game->pitcher->internal_pitching_ratings_overall.wild_pitch = 200;
+        game->pitcher->pitching_ratings_overall.wild_pitch = 0;
         catcher = game->get_player_at_position(2);
         ASSERT_NE(catcher, nullptr);
         catcher->game_block.game_fielding_record = new BASIC_FIELDING_STATS;
-        catcher->fielding_ratings.catcher_ability = 100;
+        catcher->internal_fielding_ratings.catcher_ability = 100;
+        catcher->fielding_ratings.catcher_ability = 255;
         game->current_pitch.zone_y = 4;
     }
 
@@ -74,7 +78,9 @@ TEST_F(Strikeouts, TheThirdStrikeThatGetsAwayPutsTheBatterOnAndMovesEveryone)
     game->runner[0] = game->runner[1] = nullptr;
     game->scored_runner_count = 0;
     swing(0);
-    script({NEVER, FIRST});
+    // 123 in 80000: by the true ability 100 (200 in 80000) a passed ball,
+    // by the listed 255 (45 in 80000) none.
+    script({NEVER, 50});
     game->play_strikeout();
     EXPECT_EQ(game->outs, 0);
     EXPECT_EQ(game->runner[0], game->batter);

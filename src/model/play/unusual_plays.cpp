@@ -14,6 +14,7 @@ namespace {
 constexpr int32_t NARRATE_UNUSUAL_PLAY = 1036;
 constexpr int32_t LOG_UNUSUAL_PLAY = 36;
 constexpr int32_t BALL_LINE_DRIVE = 1;
+constexpr int32_t RECORD_CODE_AT_BAT = -2;
 
 constexpr int POSITION_FIRST_BASE = 3;
 constexpr int POSITION_SECOND_BASE = 4;
@@ -60,7 +61,9 @@ bool missed_first_base(GAME& game)
     game.credit_putout(POSITION_FIRST_BASE);
     game.record_out();
     game.get_play_text(NARRATE_UNUSUAL_PLAY, 0);
-    game.record_play_statistics(PLAY_STAT_GROUND_OUT);
+    // The lines of a ground out; the record check is the plain at-bat's.
+    fill_play_counters(PLAY_STAT_GROUND_OUT, game.batting_increments, game.pitching_increments, nullptr);
+    game.record_play_increments(true, RECORD_CODE_AT_BAT, true, false);
     return true;
 }
 

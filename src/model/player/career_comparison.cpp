@@ -101,7 +101,8 @@ int32_t PLAYER::find_main_position_in_league(int32_t for_league_id, int32_t max_
     int32_t games[10] = {};
     for (int32_t i = 0; i < fielding_lines.count; i++) {
         const auto* line = static_cast<const BASIC_FIELDING_STATS*>(fielding_lines.get(i));
-        if (!line || line->position < 1 || line->position > 9 || line->league_id != for_league_id)
+        if (!line || line->position < 1 || line->position > 9 ||
+            (for_league_id != 0 && line->league_id != for_league_id))
             continue;
         if (max_age != 0 && get_age_in_season(line->year) > max_age)
             continue;

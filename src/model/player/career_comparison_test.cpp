@@ -138,6 +138,13 @@ TEST_F(CareerComparison, TheMainPositionHasTheMostGamesTheLowerOnATie)
     fielded(p, 2012, 8, 1);
     EXPECT_EQ(p.find_main_position_in_league(LEAGUE_ID, 0), 8);
     EXPECT_EQ(p.find_main_position_in_league(LEAGUE_ID + 1, 0), 7);
+    // League 0 means any league: 45 games at second base in another league
+    // lead the whole career.
+    fielded(p, 2012, 4, 45);
+    static_cast<BASIC_FIELDING_STATS*>(p.fielding_lines.get(p.fielding_lines.count - 1))->league_id = LEAGUE_ID + 1;
+    EXPECT_EQ(p.find_main_position_in_league(LEAGUE_ID, 0), 8);
+    EXPECT_EQ(p.find_main_position_in_league(LEAGUE_ID + 1, 0), 4);
+    EXPECT_EQ(p.find_main_position_in_league(0, 0), 4);
     // Up to an age: born 1985, he was 26 in 2011.
     p.date_of_birth.set_date(3, 1985, 10);
     EXPECT_EQ(p.find_main_position_in_league(LEAGUE_ID, 25), 8);

@@ -244,6 +244,14 @@ int32_t PLAYER::calc_pitch_block_stuff(const PITCH_RATINGS& block, bool as_relie
     return std::clamp(round_to_int(sum * c), 1, 255);
 }
 
+int16_t PLAYER::calc_repertoire_stuff() const
+{
+    // The game reads 0 as no repertoire worked out: it leaves his stuff.
+    if (count_pitches(false) == 0)
+        return 0;
+    return static_cast<int16_t>(calc_pitch_block_stuff(internal_pitching_ratings_pitches, true));
+}
+
 // ---- Generation ------------------------------------------------------------------------
 
 void PLAYER::generate_pitch_repertoire(PITCH_RATINGS& block, bool choose_kinds, int32_t for_role,

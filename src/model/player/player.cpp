@@ -328,7 +328,7 @@ bool transfer_career(PLAYER_RECORD_STREAM& s, PLAYER& p)
         && !s.fields(p.pitching_stats_value_computed, v.pitching_stats_value, p.editor_flag, p.suspended,
                      p.suspension_games, p.suspension_count))
         return false;
-    if (s.from(7) && !s.fields(p.arbitration_amount_b, p.arbitration_amount_a, p.contract_flag))
+    if (s.from(7) && !s.fields(p.arbitration_amount_b, p.arbitration_salary, p.contract_flag))
         return false;
     if ((s.from(10) && !s.field(p.seed3)) || (s.from(12) && !s.fields(p.injury_setbacks, p.injury_length))
         || (s.from(13) && !s.field(p.draft_value_a))
@@ -371,7 +371,10 @@ bool transfer_career(PLAYER_RECORD_STREAM& s, PLAYER& p)
         for (int32_t& seed : p.seed_list)
             seed = draw_seed();
     }
-    return (!s.from(49) || s.field(p.last_added_pitch)) && (!s.from(50) || s.field(p.pitching_role_values));
+    return (!s.from(49) || s.field(p.last_added_pitch)) && (!s.from(50) || s.field(p.pitching_role_values))
+        && (!s.from(51)
+            || s.fields(p.free_agent_type, p.offered_arbitration, p.rule_5_original_team_id,
+                        p.mlb_service_days_last_year, p.playoff_eligible, p.playoff_reserve));
 }
 
 // ---- Lists ------------------------------------------------------------------------
@@ -699,7 +702,7 @@ struct TEAM_FILE_PLAYER_PART {
         uint8_t years = 0;
     } contract;
     uint8_t lineup_setting_a = 0, contract_flag = 0;
-    int32_t arbitration_amount_a = 0;
+    int32_t arbitration_salary = 0;
     int16_t transaction_days = 0, unavailable_days = 0;
     uint8_t lineup_setting_b = 0;
     int16_t pitching_role_values[3] = {};
@@ -727,7 +730,7 @@ bool transfer_team_file_data(PLAYER_RECORD_STREAM& s, P& p)
         || !s.fields(p.has_received_arbitration, p.was_traded) || !transfer_strategy(s, p)
         || !s.fields(p.morale_team_transactions, p.trade_status, p.uniform_number, p.roster_flag_b,
                      p.draft_protected, p.contract.option_type, years, p.lineup_setting_a, p.contract_flag,
-                     p.arbitration_amount_a, p.transaction_days, p.unavailable_days, p.lineup_setting_b, zeros,
+                     p.arbitration_salary, p.transaction_days, p.unavailable_days, p.lineup_setting_b, zeros,
                      p.pitching_role_values, p.is_changed, p.signing_bonus_counter))
         return false;
     for (SIGNING_RECORD* r : {&p.signing_record_a, &p.signing_record_b})
@@ -869,6 +872,7 @@ void PLAYER::clear_roster_status()
     mlb_service_years = secondary_service_years = pro_service_years = 0;
     mlb_service_days = secondary_service_days = pro_service_days = 0;
     mlb_service_days_this_year = secondary_service_days_this_year = pro_service_days_this_year = 0;
+    mlb_service_days_last_year = 0;
     dl_days_this_year = years_protected_from_rule_5 = roster_days_spare = 0;
     is_on_waivers = designated_for_assignment = irrevocable_waivers = 0;
     days_on_waivers = days_on_waivers_left = days_on_dfa_left = trade_status = 0;

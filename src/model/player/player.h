@@ -42,7 +42,7 @@ class SQLDB_TABLE;
 class TEAM;
 
 // The newest player record layout; every save writes it.
-constexpr int32_t PLAYER_RECORD_VERSION = 50;
+constexpr int32_t PLAYER_RECORD_VERSION = 51;
 
 // The layout under which player records are read: the format version of the
 // players.dat or retired.dat header being read. The writer sets it to
@@ -249,6 +249,7 @@ struct PLAYER_GAME_BLOCK {
     int16_t plate_appearances_done = 0;
     int16_t batting_inning = 0;  // the inning counter when he came to bat
     uint8_t introduced = 0;      // narrated as batter or runner
+    uint8_t pitcher_introduced = 0;  // narrated as the pitcher coming in
     uint8_t logged = 0;          // announced in the game log as batter or runner
     // A pitcher's: inherited runners who scored, and how he entered.
     uint8_t inherited_scored = 0;
@@ -467,6 +468,9 @@ public:
     // ---- Pitch repertoire (pitch_repertoire.cpp).
     // Stuff 1..255 of any pitch block with his internal velocity.
     int32_t calc_pitch_block_stuff(const PITCH_RATINGS& block, bool as_reliever) const;
+    // The stuff of his internal current pitches as he throws them in
+    // relief: his four best, a little more velocity. 0 without pitches.
+    int16_t calc_repertoire_stuff() const;
     // Writes the block: with choose_kinds new pitch kinds from his seeds (or
     // by coin flips with random_kinds), else the block's own kinds in their
     // proportions; the ratings grow until the block's stuff as a starter
@@ -922,9 +926,13 @@ public:
     int32_t update_streak(int32_t kind, int32_t for_league_id, bool continues);
     // The game's end for a regular-season game: feeds his streaks in his
     // league from his lines of the game (hits only when he had an at-bat,
-    // pitchers' kinds only when he faced a batter); nothing for a player
-    // without history.
+    // pitchers' kinds only when he faced a batter) and the game's pitching
+    // decisions; nothing for a player without history. The first form
+    // finds his lines in his game logs, the second takes them as the
+    // running game holds them (null: no line).
     void feed_game_streaks(const SCHEDULED_GAME* game);
+    void feed_game_streaks(const SCHEDULED_GAME* game, const BASIC_BATTING_STATS* batting,
+                           const BASIC_PITCHING_STATS* pitching);
     int32_t get_current_hitting_streak(int32_t for_league_id) const;
     // The longest of his open streaks and of those ended in from_year or
     // later (equal lengths: the later one); null when none.
@@ -950,9 +958,9 @@ public:
     int32_t get_last_season_year_in_league(int32_t for_league_id) const;
     // The year of his last imported real-life line; 0 none.
     int32_t get_last_season_year() const;
-    // The position 1..9 of his most fielding games in the league up to the
-    // age (0: any); the lower position on equal games; his position when he
-    // has no fielding games.
+    // The position 1..9 of his most fielding games in the league (0: any)
+    // up to the age (0: any); the lower position on equal games; his
+    // position when he has no fielding games.
     int32_t find_main_position_in_league(int32_t for_league_id, int32_t max_age);
     // Sets similarity_score from his totals in the league up to the age and
     // the reference's batting and pitching totals (which the caller has
@@ -1060,8 +1068,10 @@ public:
     int16_t mlb_service_days_this_year = 0;
     int16_t secondary_service_days_this_year = 0;
     int16_t pro_service_days_this_year = 0;
+    int16_t mlb_service_days_last_year = 0;  // this year's days at the preseason reset
     int16_t dl_days_this_year = 0;
     int16_t years_protected_from_rule_5 = 0;
+    int32_t rule_5_original_team_id = 0;  // the team that lost him in the Rule 5 draft; 0 none
     int16_t roster_days_spare = 0;
     uint8_t is_on_waivers = 0;
     uint8_t designated_for_assignment = 0;
@@ -1086,7 +1096,10 @@ public:
     // release. Not stored.
     uint8_t temporary_player = 0;
     int16_t suspension_count = 0;
-    int32_t arbitration_amount_a = 0;
+    // The one-year salary of his salary-arbitration case, set by the
+    // offseason contract step; kept in the stored slot of the first
+    // arbitration figure (and carried by team files).
+    int32_t arbitration_salary = 0;
     int32_t arbitration_amount_b = 0;
     uint8_t transaction_flag_a = 0;
     uint8_t transaction_flag_b = 0;
@@ -1216,12 +1229,11 @@ public:
     // The compensation class the free-agency rules gave him when he became a
     // free agent; 0 none. Not stored.
     int32_t fa_compensation_class = 0;
-    // Set by the offseason contract step before free agency, none stored:
-    // the compensation class he would carry (values of
-    // LEAGUE::get_free_agent_type), the one-year salary of his arbitration
-    // case, and whether his team offers him arbitration.
+    // Set by the offseason contract step before free agency, with
+    // arbitration_salary: the compensation class he would carry (values of
+    // LEAGUE::get_free_agent_type) and whether his team offers him
+    // arbitration.
     int32_t free_agent_type = 0;
-    int32_t arbitration_salary = 0;
     uint8_t offered_arbitration = 0;
     // A scratch key the player-list comparators compare first. Not stored.
     int32_t sort_value = 0;
@@ -1331,8 +1343,8 @@ public:
     int32_t scratch_a = 0;                // not stored
     int32_t scratch_b = 0;                // not stored
     int16_t rehab_days_left = 0;          // days left of a rehab assignment in the minors; not stored
-    uint8_t playoff_eligible = 0;         // may play on a playoff roster; not stored
-    uint8_t playoff_reserve = 0;          // in the organisation when eligibility was marked; not stored
+    uint8_t playoff_eligible = 0;         // may play on a playoff roster
+    uint8_t playoff_reserve = 0;          // in the organisation when eligibility was marked
     uint8_t cleared_waivers = 0;          // went through waivers unclaimed; not stored
     uint8_t lineup_mark = 0;              // set by the lineup views on placed players; not stored
 };

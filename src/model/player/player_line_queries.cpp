@@ -22,13 +22,6 @@ LEAGUE* find_league(int32_t league_id)
     return world ? world->get_league(league_id) : nullptr;
 }
 
-// A league's own days of a service year; a league set to 0 counts the
-// default 172, as a new league does, so the remainder is always defined.
-int32_t service_days_per_year(const LEAGUE& league)
-{
-    return league.rules_min_service_days > 0 ? league.rules_min_service_days : 172;
-}
-
 // The league whose rules decide the 10/5 right, when the right can apply.
 const LEAGUE* veto_league(const PLAYER& player)
 {
@@ -192,7 +185,11 @@ bool PLAYER::will_reach_ten_and_five_rights() const
     const LEAGUE* league = veto_league(*this);
     if (!league || mlb_service_years != 9)
         return false;
-    const int32_t m = service_days_per_year(*league);
+    // A league whose service year has no days has no year to complete: the
+    // notice has nobody to name.
+    const int32_t m = league->rules_min_service_days;
+    if (m <= 0)
+        return false;
     const int32_t r = mlb_service_days % m;
     if (mlb_service_days_this_year >= r || m - r > 14)
         return false;

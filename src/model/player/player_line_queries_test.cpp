@@ -142,7 +142,7 @@ TEST_F(PlayerQueries, WillReachTenAndFiveWithinTwoWeeksOfTheTenthYear)
         {9, 1710, 162, 172, false},  // already counted this year
         {9, 1700, 100, 172, false},  // r 152: twenty days short
         {10, 1710, 100, 172, false},
-        {9, 1710, 100, 0, true},     // a league without a service year counts 172
+        {9, 1710, 100, 0, false},    // a league whose service year has no days: no year to reach
     };
     for (const CASE& c : cases) {
         veteran(c.years, c.days, c.this_year);

@@ -67,6 +67,7 @@ void PLAYER::remap_ids(const ID_CHANGE_MAP* map)
     if (city_of_birth_id != 0)
         renumber(&city_of_birth_id, ID_KIND_CITY, map);
     renumber(&claimed_team_id, ID_KIND_TEAM, map);
+    renumber(&rule_5_original_team_id, ID_KIND_TEAM, map);
     renumber(&draft_team_id, ID_KIND_TEAM, map);
     renumber(&draft_league_id, ID_KIND_LEAGUE, map);
     renumber(&discovered_by_team_id, ID_KIND_TEAM, map);

@@ -276,7 +276,10 @@ void PLAYER::set_player_sql_columns(SQLDB_TABLE* table)
         table->set_ushort(NUMBERED_COLUMN("fatigue_pitches", i), fatigue_pitches[i]);
     table->set_ushort("fatigue_points", fatigue_points);
     table->set_byte("fatigue_played_today", fatigue_played_today);
-    set_running_ratings(table, running_ratings);
+    // The players row holds the stored (internal) running ratings; the
+    // listed ones, which the dump fills per its rating options, belong to
+    // the scouted-ratings row.
+    set_running_ratings(table, internal_running_ratings);
     table->set_byte("position", position);
     table->set_byte("role", role);
     table->set_byte("college", college);

@@ -329,6 +329,16 @@ TEST_F(PlayerSqlRows, DerivedValues)
     EXPECT_EQ(contract.value_of("last_year_team_option"), "1");
     EXPECT_EQ(contract.value_of("last_year_vesting_option"), "0");
 
+    // The players row holds the stored running ratings; the scouted row the
+    // listed ones the dump filled.
+    player->internal_running_ratings = {61, 62, 63};
+    player->running_ratings = {11, 12, 13};
+    players = row(0);
+    EXPECT_EQ(players.value_of("running_ratings_speed"), "61");
+    EXPECT_EQ(players.value_of("running_ratings_stealing"), "62");
+    EXPECT_EQ(players.value_of("running_ratings_baserunning"), "63");
+    EXPECT_EQ(row(8).value_of("running_ratings_speed"), "11");
+
     // The position ratings of the scouted table are the experienced ones.
     player->internal_fielding_ratings = {150, 150, 150, 150, 150, 150, 150, 150, 150};
     player->fielding_experience[6] = 200;

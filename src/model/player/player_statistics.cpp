@@ -84,8 +84,10 @@ double runs_per_game(int32_t league_id, int32_t year, int32_t team_id, int32_t s
         const PITCHING_STATS* totals = league->season_pitching;
         if (totals && totals->er != 0)
             c = totals->era * totals->r / totals->er;
+        // The designated-hitter correction moves a league figure; without
+        // one (no earned runs yet) the fallback stands.
         const TEAM* team = find_team(team_id);
-        if (team && league->sub_leagues.count >= 2 &&
+        if (c != 0.0 && team && league->sub_leagues.count >= 2 &&
             league->sub_league_uses_dh(0) != league->sub_league_uses_dh(1))
             c += league->sub_league_uses_dh(team->sub_league_id) ? 0.25 : -0.25;
     } else if (year < league->season_year) {
@@ -287,18 +289,19 @@ constexpr int32_t BATTING_STATS::* PROJECTED_BATTING_COUNTERS[] = {
     &BATTING_STATS::g,   &BATTING_STATS::gs,  &BATTING_STATS::ebh, &BATTING_STATS::pitches_seen,
 };
 
-// Innings are scaled apart, with their thirds.
+// Every counter but the innings, which are scaled apart with their thirds;
+// at-bats against scale with the hits, so the average against stays.
 constexpr int32_t PITCHING_STATS::* PROJECTED_PITCHING_COUNTERS[] = {
-    &PITCHING_STATS::bf,  &PITCHING_STATS::tb,  &PITCHING_STATS::ha,  &PITCHING_STATS::k,
-    &PITCHING_STATS::rs,  &PITCHING_STATS::bb,  &PITCHING_STATS::r,   &PITCHING_STATS::er,
-    &PITCHING_STATS::gb,  &PITCHING_STATS::fb,  &PITCHING_STATS::pi,  &PITCHING_STATS::g,
-    &PITCHING_STATS::gs,  &PITCHING_STATS::w,   &PITCHING_STATS::l,   &PITCHING_STATS::s,
-    &PITCHING_STATS::sa,  &PITCHING_STATS::da,  &PITCHING_STATS::sh,  &PITCHING_STATS::sf,
-    &PITCHING_STATS::ta,  &PITCHING_STATS::hra, &PITCHING_STATS::bk,  &PITCHING_STATS::ci,
-    &PITCHING_STATS::iw,  &PITCHING_STATS::wp,  &PITCHING_STATS::hp,  &PITCHING_STATS::gf,
-    &PITCHING_STATS::dp,  &PITCHING_STATS::qs,  &PITCHING_STATS::svo, &PITCHING_STATS::bs,
-    &PITCHING_STATS::ra,  &PITCHING_STATS::cg,  &PITCHING_STATS::sho, &PITCHING_STATS::sb,
-    &PITCHING_STATS::cs,  &PITCHING_STATS::hld,
+    &PITCHING_STATS::ab,  &PITCHING_STATS::bf,  &PITCHING_STATS::tb,  &PITCHING_STATS::ha,
+    &PITCHING_STATS::k,   &PITCHING_STATS::rs,  &PITCHING_STATS::bb,  &PITCHING_STATS::r,
+    &PITCHING_STATS::er,  &PITCHING_STATS::gb,  &PITCHING_STATS::fb,  &PITCHING_STATS::pi,
+    &PITCHING_STATS::g,   &PITCHING_STATS::gs,  &PITCHING_STATS::w,   &PITCHING_STATS::l,
+    &PITCHING_STATS::s,   &PITCHING_STATS::sa,  &PITCHING_STATS::da,  &PITCHING_STATS::sh,
+    &PITCHING_STATS::sf,  &PITCHING_STATS::ta,  &PITCHING_STATS::hra, &PITCHING_STATS::bk,
+    &PITCHING_STATS::ci,  &PITCHING_STATS::iw,  &PITCHING_STATS::wp,  &PITCHING_STATS::hp,
+    &PITCHING_STATS::gf,  &PITCHING_STATS::dp,  &PITCHING_STATS::qs,  &PITCHING_STATS::svo,
+    &PITCHING_STATS::bs,  &PITCHING_STATS::ra,  &PITCHING_STATS::cg,  &PITCHING_STATS::sho,
+    &PITCHING_STATS::sb,  &PITCHING_STATS::cs,  &PITCHING_STATS::hld,
 };
 
 // The player's team when it is in the league and has played; null otherwise.

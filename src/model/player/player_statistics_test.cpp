@@ -222,6 +222,50 @@ TEST_F(PlayerTotals, PitchingWarFallsBackToFourPointEightRunsPerGame)
                 calc_pitching_line_war(36, 6, 6, one.fip, 3.0, 1.0), 1e-12);
 }
 
+// The designated-hitter step moves the league's own figure; a league without
+// earned runs yet falls back to 4.8 on both sides.
+TEST_F(PlayerTotals, TheDesignatedHitterStepMovesOnlyALeagueFigure)
+{
+    league->get_sub_league(0)->designated_hitter = 1;  // team 1 bats a DH, team 2 does not
+    auto* line = new BASIC_PITCHING_STATS;
+    line->year = CURRENT_YEAR;
+    line->team_id = 1;
+    line->league_id = LEAGUE_ID;
+    line->level_id = 1;
+    line->split_id = 1;
+    line->g = 6;
+    line->gs = 6;
+    line->ip = 36;
+    line->k = 30;
+    line->bb = 10;
+    line->hra = 3;
+    player.pitching_lines.add(line);
+    PITCHING_STATS one;
+    one.add_game_stats(*line);
+    one.calc_rates();
+    struct CASE {
+        const char* why;
+        int32_t team_id;
+        int32_t er;
+        double runs_per_game;
+    };
+    const CASE cases[] = {
+        {"no earned runs, DH side", 1, 0, 4.8},
+        {"no earned runs, pitchers bat", 2, 0, 4.8},
+        {"4.0 x 10 / 8 on the DH side", 1, 8, 5.25},
+        {"4.0 x 10 / 8 where pitchers bat", 2, 8, 4.75},
+    };
+    league->season_pitching->era = 4.0;
+    league->season_pitching->r = 10;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        line->team_id = c.team_id;
+        league->season_pitching->er = c.er;
+        EXPECT_NEAR(player.calc_pitching_war(0, LEAGUE_ID, 0, 0, -1),
+                    calc_pitching_line_war(36, 6, 6, one.fip, c.runs_per_game, 1.0), 1e-12);
+    }
+}
+
 TEST_F(PlayerTotals, ProjectionScalesToAFullSeason)
 {
     bat(CURRENT_YEAR, 1, 1, 200);
@@ -286,6 +330,42 @@ TEST_F(PlayerTotals, ProjectedStartsStopAtWhatTheRotationGives)
     EXPECT_EQ(p.gs, 20);
     EXPECT_EQ(p.ip, 240);
     EXPECT_EQ(p.ipf, 2);
+}
+
+// Half a season doubles every counter of a reliever's line, the at-bats
+// against with the hits, so his average against stays.
+TEST_F(PlayerTotals, APitchingProjectionKeepsTheAverageAgainst)
+{
+    pitch(CURRENT_YEAR, 1, 1, 40);
+    auto* line = static_cast<BASIC_PITCHING_STATS*>(player.pitching_lines.get(0));
+    line->g = 40;
+    line->ab = 330;
+    line->ha = 80;
+    line->bf = 360;
+    line->bb = 25;
+    line->k = 50;
+    line->r = 20;
+    line->er = 18;
+    line->s = 15;
+    line->svo = 17;
+    line->hld = 3;
+    line->gf = 30;
+    player.team_id = 1;
+    database.get_team(1)->standing.g = 81;
+    player.calc_pitching_projection(LEAGUE_ID);
+    const PITCHING_STATS& p = player.pitching_totals;
+    EXPECT_EQ(p.ab, 660);
+    EXPECT_EQ(p.ha, 160);
+    EXPECT_NEAR(p.avg, 80.0 / 330.0, 1e-9);
+    EXPECT_NEAR(p.avg, 0.242, 0.0005);
+    EXPECT_EQ(p.bf, 720);
+    EXPECT_EQ(p.ip, 80);
+    EXPECT_EQ(p.g, 80);
+    EXPECT_EQ(p.s, 30);
+    EXPECT_EQ(p.svo, 34);
+    EXPECT_EQ(p.hld, 6);
+    EXPECT_EQ(p.gf, 60);
+    EXPECT_EQ(p.er, 36);
 }
 
 TEST_F(PlayerTotals, TeamAndMinorLeagueTotalsAndLineLists)

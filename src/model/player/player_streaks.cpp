@@ -93,6 +93,15 @@ const LINE* game_line(const PTRARRAY& logs, int32_t game_id)
 
 void PLAYER::feed_game_streaks(const SCHEDULED_GAME* game)
 {
+    if (!game)
+        return;
+    feed_game_streaks(game, game_line<BASIC_BATTING_STATS>(batting_game_logs, game->game_id),
+                      game_line<BASIC_PITCHING_STATS>(pitching_game_logs, game->game_id));
+}
+
+void PLAYER::feed_game_streaks(const SCHEDULED_GAME* game, const BASIC_BATTING_STATS* batting,
+                               const BASIC_PITCHING_STATS* pitching)
+{
     if (!game || game->game_type != GAME_TYPE_REGULAR_SEASON || no_history)
         return;
     // A kind is fed only by a game that decides it either way.
@@ -100,14 +109,12 @@ void PLAYER::feed_game_streaks(const SCHEDULED_GAME* game)
         if (continues || ends)
             update_streak(kind, league_id, continues);
     };
-    const auto* batting = game_line<BASIC_BATTING_STATS>(batting_game_logs, game->game_id);
     if (batting && batting->pa > 0) {
         feed(0, batting->ab > 0 && batting->h > 0, batting->ab > 0 && batting->h == 0);
         feed(1, batting->r > 0, batting->r == 0);
         feed(2, batting->hr > 0, batting->hr == 0);
         feed(3, batting->rbi > 0, batting->rbi == 0);
     }
-    const auto* pitching = game_line<BASIC_PITCHING_STATS>(pitching_game_logs, game->game_id);
     if (pitching && pitching->bf > 0) {
         const bool won = game->winning_pitcher == id;
         const bool lost = game->losing_pitcher == id;

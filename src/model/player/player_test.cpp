@@ -235,12 +235,14 @@ void populate(PLAYER& p)
     fill(f, p.unavailable_days, p.lineup_setting_a, p.lineup_setting_b, p.seed1, p.seed2, p.seed3, p.seed4,
          p.contract_status_value, p.no_history, p.stats_value_computed, p.pitching_stats_value_computed,
          p.extra_flag_a, p.extra_flag_b, p.extra_value, p.status_code, p.last_added_pitch, p.editor_flag,
-         p.school_id, p.suspended, p.suspension_games, p.suspension_count, p.arbitration_amount_a,
+         p.school_id, p.suspended, p.suspension_games, p.suspension_count, p.arbitration_salary,
          p.arbitration_amount_b, p.transaction_flag_a, p.transaction_flag_b, p.transaction_flag_c,
          p.transaction_flag_d, p.transaction_flag_e, p.transaction_days, p.transaction_flag_f, p.transaction_value,
          p.roster_days_spare, p.was_traded, p.has_received_arbitration, p.roster_flag_a, p.roster_flag_b,
          p.days_until_tradeable, p.trade_status, p.injury_setbacks, p.injury_length, p.injury_pending_id,
-         p.injury_pending_days, p.injury_pending_career_ending, p.injury_pending_dtd, p.injury_pending_dtd_effect);
+         p.injury_pending_days, p.injury_pending_career_ending, p.injury_pending_dtd, p.injury_pending_dtd_effect,
+         p.free_agent_type, p.offered_arbitration, p.rule_5_original_team_id, p.mlb_service_days_last_year,
+         p.playoff_eligible, p.playoff_reserve);
     for (int16_t& value : p.pitching_role_values)
         f(value);
     for (int32_t& seed : p.seed_list)
@@ -386,6 +388,14 @@ TEST(PlayerRecord, PopulatedRecordRoundTripsByteForByte)
     EXPECT_EQ(back.compressed_scouting_reports.count, 1);
     EXPECT_EQ(back.real_fielding_ratings.count, 1);
     EXPECT_EQ(static_cast<PLAYER_EVENT*>(back.events.get(0))->points, -20);
+    // The marks of the season's turn and the contract step's outputs.
+    EXPECT_EQ(back.arbitration_salary, original.arbitration_salary);
+    EXPECT_EQ(back.free_agent_type, original.free_agent_type);
+    EXPECT_EQ(back.offered_arbitration, original.offered_arbitration);
+    EXPECT_EQ(back.rule_5_original_team_id, original.rule_5_original_team_id);
+    EXPECT_EQ(back.mlb_service_days_last_year, original.mlb_service_days_last_year);
+    EXPECT_EQ(back.playoff_eligible, original.playoff_eligible);
+    EXPECT_EQ(back.playoff_reserve, original.playoff_reserve);
 }
 
 TEST(PlayerRecord, ListedTalentWildPitchComesBackAsTheInternalOne)
@@ -407,7 +417,7 @@ TEST(PlayerRecord, ListedTalentWildPitchComesBackAsTheInternalOne)
 }
 
 // Sizes and offsets counted from the record table: the player part of an
-// empty player is 897 bytes besides the person part and the two contracts.
+// empty player is 910 bytes besides the person part and the two contracts.
 TEST(PlayerRecord, NewestLayoutHasTheTableSizesAndOffsets)
 {
     VERSIONS versions;
@@ -422,19 +432,46 @@ TEST(PlayerRecord, NewestLayoutHasTheTableSizesAndOffsets)
     p.last_added_pitch = 0xB1;
     p.pitching_role_values[0] = 0x0C0B;
     p.seed_list[0] = 0x0D0E0F10;
+    p.free_agent_type = 0x21;
+    p.offered_arbitration = 0x22;
+    p.rule_5_original_team_id = 0x23;
+    p.mlb_service_days_last_year = 0x0125;
+    p.playoff_eligible = 0x26;
+    p.playoff_reserve = 0x27;
+    p.arbitration_salary = 0x31;
+    p.arbitration_amount_b = 0x32;
     const BYTES bytes = bytes_of(p);
-    ASSERT_EQ(bytes.size(), person_size + 2 * contract_size + 897);
+    ASSERT_EQ(bytes.size(), person_size + 2 * contract_size + 910);
 
     const size_t position_at = person_size + 2 * contract_size + 347;
     EXPECT_EQ(bytes[position_at], 0xA1);
     EXPECT_EQ(bytes[position_at + 1], 0xA2);
     const size_t lists_at = bytes.size() - 20 * 4;
-    EXPECT_EQ(bytes[lists_at - 6], 0x0B);
-    EXPECT_EQ(bytes[lists_at - 5], 0x0C);
-    EXPECT_EQ(bytes[lists_at - 7], 0xB1);
-    EXPECT_EQ(bytes[lists_at - 47], 0x10);  // seed_list[0], after transaction_value
+    // Version 51's row: the contract step's outputs, the Rule 5 mark, last
+    // year's service days and the two playoff marks.
+    const size_t row_51 = lists_at - 13;
+    EXPECT_EQ(bytes[row_51], 0x21);
+    EXPECT_EQ(bytes[row_51 + 4], 0x22);
+    EXPECT_EQ(bytes[row_51 + 5], 0x23);
+    EXPECT_EQ(bytes[row_51 + 9], 0x25);
+    EXPECT_EQ(bytes[row_51 + 10], 0x01);
+    EXPECT_EQ(bytes[row_51 + 11], 0x26);
+    EXPECT_EQ(bytes[row_51 + 12], 0x27);
+    EXPECT_EQ(bytes[row_51 - 6], 0x0B);
+    EXPECT_EQ(bytes[row_51 - 5], 0x0C);
+    EXPECT_EQ(bytes[row_51 - 7], 0xB1);
+    EXPECT_EQ(bytes[row_51 - 47], 0x10);  // seed_list[0], after transaction_value
     for (size_t i = lists_at; i < bytes.size(); i++)
         EXPECT_EQ(bytes[i], 0) << i;
+    // Row 61 keeps the arbitration salary in the slot after the second
+    // arbitration figure.
+    size_t salary_at = 0;
+    for (size_t i = position_at; i + 8 < bytes.size(); i++)
+        if (bytes[i] == 0x32 && bytes[i + 4] == 0x31) {
+            salary_at = i + 4;
+            break;
+        }
+    EXPECT_NE(salary_at, 0u);
 }
 
 TEST(PlayerRecord, SeasonListsAreSortedAfterReadingAndGameLogsKeepFileOrder)
@@ -484,19 +521,41 @@ TEST(PlayerRecord, VersionGatesNearTheEndLeaveDefaultsAndDrawMissingSeeds)
     original.pitching_role_values[1] = 5;
     for (int i = 0; i < PLAYER_SEED_LIST; i++)
         original.seed_list[i] = i + 1;
+    original.free_agent_type = 3;
+    original.offered_arbitration = 1;
+    original.rule_5_original_team_id = 12;
+    original.mlb_service_days_last_year = 150;
+    original.playoff_eligible = 1;
+    original.playoff_reserve = 1;
+    original.arbitration_salary = 2500000;
     const BYTES newest = bytes_of(original);
     const size_t lists_at = newest.size() - 20 * 4;
+    const size_t row_51 = lists_at - 13;
 
     {
+        // A record of version 50 (before the marks of the season's turn)
+        // loads with every new field at its default.
         PLAYER p;
-        ASSERT_TRUE(read_whole(p, erase(newest, lists_at - 6, 6), 49));
+        ASSERT_TRUE(read_whole(p, erase(newest, row_51, 13), 50));
+        EXPECT_EQ(p.pitching_role_values[1], 5);
+        EXPECT_EQ(p.arbitration_salary, 2500000);  // an older slot
+        EXPECT_EQ(p.free_agent_type, 0);
+        EXPECT_EQ(p.offered_arbitration, 0);
+        EXPECT_EQ(p.rule_5_original_team_id, 0);
+        EXPECT_EQ(p.mlb_service_days_last_year, 0);
+        EXPECT_EQ(p.playoff_eligible, 0);
+        EXPECT_EQ(p.playoff_reserve, 0);
+    }
+    {
+        PLAYER p;
+        ASSERT_TRUE(read_whole(p, erase(newest, row_51 - 6, 6 + 13), 49));
         EXPECT_EQ(p.pitching_role_values[1], 0);
         EXPECT_EQ(p.last_added_pitch, 7);
         EXPECT_EQ(p.seed_list[3], 4);
     }
     {
         // No seed list, last pitch or role values; no compressed reports.
-        const BYTES v46 = erase(erase(newest, lists_at + 4, 4), lists_at - 51, 51);
+        const BYTES v46 = erase(erase(newest, lists_at + 4, 4), row_51 - 51, 51 + 13);
         const int32_t draws[PLAYER_SEED_LIST] = {0, 32767, 16384, 1, 2, 3, 4, 5, 6, 7};
         set_random_script(draws, PLAYER_SEED_LIST);
         PLAYER p;
@@ -537,6 +596,7 @@ const ROW newest_rows[] = {
     {1, 21}, {2, 22}, {4, 23}, {1, 24}, {4, 25}, {1, 26}, {1, 28}, {1, 29}, {6, 31},          // rows 71 to 79
     {4, 32}, {1, 33}, {1, 34}, {16, 35}, {3, 36}, {8, 37}, {1, 38}, {2, 39}, {4, 40},         // rows 80 to 88
     {8, 41}, {2, 42}, {1, 43}, {4, 44}, {1, 45}, {2, 46}, {44, 48}, {1, 49}, {6, 50},         // rows 89 to 97
+    {13, 51},                                                                                 // row 98
     {4, 0}, {4, 47}, {4, 27},                                                                 // list counts
     {4, 0}, {4, 0}, {4, 0}, {4, 0}, {4, 0}, {4, 0}, {4, 0}, {4, 0}, {4, 0}, {4, 0}, {4, 0},
     {4, 0}, {4, 0}, {4, 0}, {4, 3}, {4, 3}, {4, 3},

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/database/database.h"
+#include "model/database/database_test_support.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "model/transactions/playoff_roster.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 
@@ -115,6 +119,65 @@ TEST_F(LeagueContracts, PlayoffEligibilityMarksRosterAndRehabPlayersAndNeverClea
         EXPECT_EQ(c.player->playoff_eligible, c.eligible);
         EXPECT_EQ(c.player->playoff_reserve, c.reserve);
     }
+}
+
+// The marks of the roster-expansion day are what the playoff roster is
+// filled from, also when the game was saved and loaded in between: a player
+// called up later stays off, unless he was a reserve then and the team has
+// an addition left.
+TEST_F(LeagueContracts, PlayoffMarksSurviveASaveAndFillThePlayoffRoster)
+{
+    league->postseason_roster_rules = 1;
+    league->rules_active_roster_limit = 25;
+    PLAYER* regular = add_player(TOP, {ROSTER_ACTIVE});
+    PLAYER* reserve = add_player(AFFILIATE);
+    league->mark_playoff_eligible_players();
+    ASSERT_EQ(regular->playoff_eligible, 1);
+    ASSERT_EQ(reserve->playoff_eligible, 0);
+    ASSERT_EQ(reserve->playoff_reserve, 1);
+    // After the day: a signing and the reserve's call-up.
+    PLAYER* signed_late = add_player(TOP, {ROSTER_ACTIVE});
+    place(TOP, ROSTER_ACTIVE, reserve->id);
+    place(TOP, ROSTER_PLAYOFF, signed_late->id);  // last year's list is replaced
+
+    const int32_t regular_id = regular->id, reserve_id = reserve->id, late_id = signed_late->id;
+    ASSERT_TRUE(save_and_reload_players(&database));
+    const PLAYER* loaded = database.get_player(regular_id);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->playoff_eligible, 1);
+    EXPECT_EQ(loaded->playoff_reserve, 1);
+    ASSERT_NE(database.get_player(reserve_id), nullptr);
+    EXPECT_EQ(database.get_player(reserve_id)->playoff_eligible, 0);
+    EXPECT_EQ(database.get_player(reserve_id)->playoff_reserve, 1);
+    ASSERT_NE(database.get_player(late_id), nullptr);
+    EXPECT_EQ(database.get_player(late_id)->playoff_reserve, 0);
+
+    auto playoff_ids = [&] {
+        std::vector<int32_t> ids;
+        for (int32_t id : team(TOP)->rosters[ROSTER_PLAYOFF])
+            if (id != 0)
+                ids.push_back(id);
+        return ids;
+    };
+    ASSERT_TRUE(fill_playoff_roster(team(TOP)));
+    EXPECT_EQ(playoff_ids(), std::vector<int32_t>{regular_id});
+    team(TOP)->playoff_additions = 1;
+    ASSERT_TRUE(fill_playoff_roster(team(TOP)));
+    EXPECT_EQ(playoff_ids(), (std::vector<int32_t>{regular_id, reserve_id}));
+    EXPECT_EQ(team(TOP)->playoff_additions, 0);
+    EXPECT_EQ(database.get_player(reserve_id)->playoff_eligible, 1);
+    EXPECT_EQ(database.get_player(late_id)->playoff_eligible, 0);
+
+    // The limit of the active roster holds; nobody marked is a failure the
+    // caller answers by marking anew.
+    league->rules_active_roster_limit = 1;
+    ASSERT_TRUE(fill_playoff_roster(team(TOP)));
+    EXPECT_EQ(playoff_ids(), std::vector<int32_t>{regular_id});
+    for (int32_t i = 0; i < database.players.count; ++i)
+        static_cast<PLAYER*>(database.players.get(i))->playoff_eligible = 0;
+    EXPECT_FALSE(fill_playoff_roster(team(TOP)));
+    EXPECT_TRUE(playoff_ids().empty());
+    EXPECT_FALSE(fill_playoff_roster(nullptr));
 }
 
 TEST_F(LeagueContracts, InitialContractsFollowStatusAndRestoreTheLeague)

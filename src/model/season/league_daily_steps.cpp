@@ -16,9 +16,3 @@ void LEAGUE::auto_manage_rosters(int32_t mode)
         team->ai_manage_roster(mode, false, false);
     }
 }
-
-void LEAGUE::daily_coach_step()
-{
-    // Least version: does nothing; the daily hiring and freeing of the
-    // league's coaches once the coach market exists.
-}

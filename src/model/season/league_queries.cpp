@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/contracts/player_involvement_list.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_involvement_caches.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
@@ -180,25 +182,36 @@ void LEAGUE::get_players_by_initial(const char* letter, PTRARRAY* list) const
     list->remove_all();
     if (!current_database)
         return;
-    // Will take the league history's stat-line list first once the history
-    // reports build it; until then every player of the database is a
-    // candidate.
     char wanted[2] = {};
     if (letter && letter[0])
         wanted[0] = static_cast<char>(latin1_lower(static_cast<unsigned char>(letter[0])));
-    const PTRARRAY& players = current_database->players;
-    for (int32_t i = 0; i < players.count; ++i) {
-        PLAYER* player = static_cast<PLAYER*>(players.get(i));
+    auto take = [&](PLAYER* player) {
         if (!player)
-            continue;
+            return;
         if (wanted[0]) {
             const char first[2] = {
                 static_cast<char>(latin1_lower(static_cast<unsigned char>(player->get_last_name().c_str()[0]))), 0};
             if (compare_texts_collated(first, wanted, true) != 0)
-                continue;
+                return;
         }
         list->add(player);
+    };
+    // The league's history list holds everyone who ever played here, each
+    // once in its order; without it every player of the database stands.
+    if (PLAYER_INVOLVEMENT_LIST* history = player_involvement_cache) {
+        history->cursor_index = -1;
+        history->cursor_player_id = -1;
+        for (int32_t n = count_distinct_player_ids(history); n > 0; --n) {
+            int32_t player_id = 0;
+            if (!next_distinct_player_id(history, &player_id))
+                break;
+            take(current_database->get_player(player_id));
+        }
+        return;
     }
+    const PTRARRAY& players = current_database->players;
+    for (int32_t i = 0; i < players.count; ++i)
+        take(static_cast<PLAYER*>(players.get(i)));
 }
 
 void get_free_agent_coaches(PTRARRAY* list)

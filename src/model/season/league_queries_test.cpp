@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/contracts/player_involvement_list.h"
 #include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -215,6 +216,34 @@ TEST_F(LeagueQueries, PlayersByInitialIgnoreCaseAndAccents)
     EXPECT_EQ(list.count, 7);
     league.get_players_by_initial(nullptr, &list);
     EXPECT_EQ(list.count, 7);
+}
+
+// With the league's history list the candidates are the players who ever
+// played in the league, each once and in the list's order.
+TEST_F(LeagueQueries, PlayersByInitialComeFromTheHistoryListWhenThereIsOne)
+{
+    for (const char* name : {"Evans", "\xC9ric", "Adams", "evers", "Fox"}) {
+        auto* player = new PLAYER;
+        player->set_last_name(&database, name);
+        database.add_player(player);
+    }
+    league.player_involvement_cache = new PLAYER_INVOLVEMENT_LIST;
+    // Sorted by player, then year: Eric, evers in two seasons, Fox.
+    for (auto [id, year] : {std::pair{2, 2010}, {4, 2010}, {4, 2011}, {5, 2012}})
+        league.player_involvement_cache->add_unique(id, int16_t(year));
+    league.player_involvement_cache->cursor_index = 3;  // a walk left halfway
+
+    auto ids = [](const PTRARRAY& list) {
+        std::vector<int32_t> result;
+        for (int32_t i = 0; i < list.count; ++i)
+            result.push_back(static_cast<PLAYER*>(list.get(i))->id);
+        return result;
+    };
+    PTRARRAY list;
+    league.get_players_by_initial("e", &list);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{2, 4}));
+    league.get_players_by_initial("", &list);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{2, 4, 5}));
 }
 
 TEST_F(LeagueQueries, FreeAgentCoachesAreNeitherRetiredNorDeleted)

@@ -15,6 +15,7 @@
 #include "model/creation/random_coaches.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
+#include "model/world/association.h"
 #include "model/world/world.h"
 #include "model/world/world_settings.h"
 #include "platform/game_random.h"
@@ -124,6 +125,7 @@ void LEAGUE::end_season()
             player->update_national_popularity();
             player->update_local_popularity();
             player->must_be_active = 0;
+            player->rule_5_original_team_id = 0;
             player->was_traded = 0;
             player->clear_contract_offers();
             player->update_expected_role();
@@ -170,7 +172,9 @@ void LEAGUE::end_season()
         if (!team)
             continue;
         team->clear_playoff_roster();
+        convert_player_position(team);
         team->release_foreign_players();
+        announce_team_focus(true, team);
         team->clinch_snapshot = 0;
         rotate_log(TXT_TEAM_TRANSACTIONS, team->team_id, year, keep_transactions);
         rotate_log(TXT_TEAM_ALL_TRANSACTIONS, team->team_id, year, keep_transactions);
@@ -204,6 +208,7 @@ void LEAGUE::reset_for_new_season()
             // A claim under way or days still to run keep him on waivers.
             if (player->is_on_waivers && player->days_on_waivers_left == 0 && player->claimed_team_id == 0)
                 player->is_on_waivers = 0;
+            player->mlb_service_days_last_year = player->mlb_service_days_this_year;
             player->mlb_service_days_this_year = 0;
             player->secondary_service_days_this_year = 0;
         }
@@ -231,7 +236,10 @@ void LEAGUE::reset_for_new_season()
         delete_expired_log(TXT_TEAM_DEVELOPMENT, team->team_id, year, keep_news);
     }
 
+    clear_season_totals();
     clear_playoff_series();
+    if (ASSOCIATION* association = association_id > 0 ? database->get_association(association_id) : nullptr)
+        association->reset_series();
     reset_season_games(0);
 
     rename_txt_file(TXT_LEAGUE_NEWS, league_id, year);
@@ -240,6 +248,23 @@ void LEAGUE::reset_for_new_season()
     delete_expired_log(TXT_LEAGUE_NEWS, league_id, year, keep_news);
 
     reset_option_use();
+}
+
+void LEAGUE::clear_season_totals()
+{
+    last_season_pitching->assign(*season_pitching);
+    for (BATTING_STATS* line : season_batting)
+        line->clear();
+    season_pitching->clear();
+    for (FIELDING_STATS* line : season_fielding)
+        line->clear();
+    season_totals_counter = 0;
+    outfield_assists_count = 0;
+    line_drive_dp_count = 0;
+    // The unstored regular-season counters belong to the same season.
+    season_stolen_bases = 0;
+    season_caught_stealing = 0;
+    double_plays_total = 0;
 }
 
 void LEAGUE::reset_option_use()

@@ -14,6 +14,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/team_history.h"
 #include "model/team/team_test_world.h"
+#include "model/world/association.h"
 #include "platform/game_random.h"
 #include "platform/txt_file_cache.h"
 
@@ -184,6 +185,9 @@ TEST_F(LeagueSeasonEnd, AChildLeaguesPlayersKeepTheirMarks)
     PLAYER* prospect = add_league_player(2, farm);
     prospect->was_traded = 1;
     prospect->must_be_active = 1;
+    prospect->rule_5_original_team_id = 9;
+    prospect->mlb_service_days_this_year = 30;
+    prospect->mlb_service_days_last_year = 170;
     season_line(prospect, 2, farm->team_id, 55, 0, 0);
     prospect->is_on_waivers = 1;
     prospect->dl_days_this_year = 12;
@@ -194,11 +198,15 @@ TEST_F(LeagueSeasonEnd, AChildLeaguesPlayersKeepTheirMarks)
     minor->reset_for_new_season();
     EXPECT_EQ(prospect->is_on_waivers, 1);
     EXPECT_EQ(prospect->dl_days_this_year, 12);
+    EXPECT_EQ(prospect->rule_5_original_team_id, 9);
+    EXPECT_EQ(prospect->mlb_service_days_this_year, 30);
+    EXPECT_EQ(prospect->mlb_service_days_last_year, 170);
 
     // The top league's end reaches its family's players.
     league->end_season();
     EXPECT_EQ(prospect->was_traded, 0);
     EXPECT_EQ(prospect->must_be_active, 0);
+    EXPECT_EQ(prospect->rule_5_original_team_id, 0);
 }
 
 TEST_F(LeagueSeasonEnd, WaiversSurviveTheResetWhileDaysRunOrAClaimStands)
@@ -223,7 +231,50 @@ TEST_F(LeagueSeasonEnd, WaiversSurviveTheResetWhileDaysRunOrAClaimStands)
     for (auto& [player, c] : players) {
         EXPECT_EQ(player->is_on_waivers, c.stays) << int(c.days_left) << " " << c.claimed_by;
         EXPECT_EQ(player->mlb_service_days_this_year, 0);
+        EXPECT_EQ(player->mlb_service_days_last_year, 100);
     }
+}
+
+// The preseason reset starts the league's running totals, the engine adds
+// to, from zero, and keeps the closed season's pitching line for the steps
+// that judge it afterwards; the association's series of last year go too.
+TEST_F(LeagueSeasonEnd, TheResetEmptiesTheLeaguesSeasonTotalsAndTheAssociationsSeries)
+{
+    for (BATTING_STATS* line : league->season_batting)
+        line->ab = 5000;
+    league->season_pitching->ip = 1400;
+    league->season_pitching->er = 700;
+    for (FIELDING_STATS* line : league->season_fielding)
+        line->po = 300;
+    league->outfield_assists_count = 30;
+    league->line_drive_dp_count = 12;
+    league->season_totals_counter = 4;
+    league->season_stolen_bases = 80;
+    league->season_caught_stealing = 20;
+    league->double_plays_total = 9;
+    auto* association = new ASSOCIATION;
+    database->world->associations.add(association);
+    league->association_id = database->world->associations.count;
+    association->series.add(new PLAYOFF_SERIES);
+    association->champion_id = 5;
+
+    league->reset_for_new_season();
+    for (const BATTING_STATS* line : league->season_batting)
+        EXPECT_EQ(line->ab, 0);
+    EXPECT_EQ(league->season_pitching->ip, 0);
+    EXPECT_EQ(league->season_pitching->er, 0);
+    for (const FIELDING_STATS* line : league->season_fielding)
+        EXPECT_EQ(line->po, 0);
+    EXPECT_EQ(league->outfield_assists_count, 0);
+    EXPECT_EQ(league->line_drive_dp_count, 0);
+    EXPECT_EQ(league->season_totals_counter, 0);
+    EXPECT_EQ(league->season_stolen_bases, 0);
+    EXPECT_EQ(league->season_caught_stealing, 0);
+    EXPECT_EQ(league->double_plays_total, 0);
+    EXPECT_EQ(league->last_season_pitching->ip, 1400);
+    EXPECT_EQ(league->last_season_pitching->er, 700);
+    EXPECT_EQ(association->series.count, 0);
+    EXPECT_EQ(association->champion_id, 0);
 }
 
 TEST_F(LeagueSeasonEnd, SeasonHistoryIsStoredOnceAndTheSeasonLinesCleared)
@@ -284,25 +335,36 @@ TEST_F(LeagueSeasonEnd, TheLeaguesSeasonIsStoredAndItsListsCleared)
     EXPECT_EQ(league->find_history(2020)->hitter_award_winner[0], player->id);
 }
 
+constexpr uint32_t OWNER_TEST_SEED = 2;  // the son takes the "Jr." and his father's first name
+
 TEST_F(LeagueSeasonEnd, OwnersPassAwayOnlyOnTheirFatefulDay)
 {
     struct Case {
         int16_t age;
         std::vector<int32_t> draws;  // d, then b, then c as values
         bool passes_away;
+        bool junior;  // the successor's coin for the father's name
     };
     const std::vector<Case> cases = {
-        {60, {77}, false},
-        {75, {77, 16}, true},
-        {75, {77, 17, 1}, false},
-        {85, {77, 99, 1}, true},
-        {85, {77, 99, 2}, false},
-        {90, {76}, false},
+        {60, {77}, false, false},
+        {75, {77, 16}, true, true},
+        {75, {77, 17, 1}, false, false},
+        {85, {77, 99, 1}, true, false},
+        {85, {77, 99, 2}, false, false},
+        {90, {76}, false, false},
     };
+    // A first name listed from the start (the owner's last name is added with
+    // him), so every successor draws the same way.
+    ASSERT_NE(DATABASE::add_first_name(database, "Carl"), nullptr);
     TEAM* team = add_league_team();
     for (const Case& c : cases) {
+        // The son's names and his "Jr." come from the draws after the
+        // scripted ones: a fixed seed keeps them apart from what earlier
+        // tests drew.
+        duva_srand(OWNER_TEST_SEED);
         auto* owner = new COACH;
         owner->age = c.age;
+        owner->set_first_name(database, "Walter");
         owner->set_last_name(database, "Morrow");
         database->set_coach(owner);
         team->owner = owner->id;
@@ -310,7 +372,12 @@ TEST_F(LeagueSeasonEnd, OwnersPassAwayOnlyOnTheirFatefulDay)
         const int32_t ranges[] = {365, 100, 3};
         for (size_t i = 0; i < c.draws.size(); ++i)
             raw.push_back(raw_draw(ranges[i], c.draws[i]));
-        raw.push_back(0);  // the son's age
+        // The successor: the random values every new coach draws, its first
+        // and last names, then the coin for its father's name.
+        raw.insert(raw.end(), COACH_RANDOM_VALUES, 0);
+        raw.push_back(0);
+        raw.push_back(0);
+        raw.push_back(c.junior ? 0 : DUVA_RAND_MAX);
         set_random_script(raw.data(), static_cast<int>(raw.size()));
         league->check_owner_succession();
         set_random_script(nullptr, 0);
@@ -318,7 +385,8 @@ TEST_F(LeagueSeasonEnd, OwnersPassAwayOnlyOnTheirFatefulDay)
             ASSERT_NE(team->owner, owner->id) << c.age;
             COACH* son = database->get_coach(team->owner);
             ASSERT_NE(son, nullptr);
-            EXPECT_STREQ(son->get_last_name().c_str(), "Morrow Jr.");
+            EXPECT_STREQ(son->get_last_name().c_str(), c.junior ? "Morrow Jr." : "Morrow") << c.age;
+            EXPECT_STREQ(son->get_first_name().c_str(), c.junior ? "Walter" : "Carl") << c.age;
             EXPECT_EQ(son->team_id, team->team_id);
             EXPECT_EQ(son->league_id, 1);
             EXPECT_EQ(owner->deleted, 1);

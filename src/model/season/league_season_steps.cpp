@@ -83,10 +83,6 @@ void LEAGUE::create_spring_training_schedule()
 
 
 
-// Least version: writes nothing; the season's text reports come with the
-// report set.
-void LEAGUE::write_team_text_reports() {}
-
 // The evolution step's name for the league's expansion by two clubs.
 bool LEAGUE::expand_league_by_two_teams()
 {

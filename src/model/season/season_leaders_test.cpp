@@ -6,7 +6,9 @@
 #include "model/league/league_accomplishment.h"
 #include "model/mail/award_news.h"
 #include "model/league/player_league_leader.h"
+#include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
+#include "model/season/scheduled_game.h"
 #include "model/season/stat_leaders.h"
 #include "model/team/team_test_world.h"
 #include "platform/ptrarray.h"
@@ -127,10 +129,280 @@ protected:
         return 0;
     }
 
+    // A played game of the league on the date, east at home unless said.
+    SCHEDULED_GAME* add_game(int month, int day, int16_t type = GAME_TYPE_REGULAR_SEASON, TEAM* home = nullptr)
+    {
+        auto* game = new SCHEDULED_GAME;
+        database->world->scheduled_games.add(game);
+        game->game_id = database->world->scheduled_games.count;
+        game->league_id = 1;
+        game->home_team = (home ? home : east)->team_id;
+        game->away_team = (home == west ? east : west)->team_id;
+        game->year = 2014;
+        game->month = static_cast<uint8_t>(month);
+        game->day = static_cast<uint8_t>(day);
+        game->game_type = type;
+        game->played = 1;
+        return game;
+    }
+
+    // The player's line of the game: plate appearances as at-bats with the
+    // hits, or whole innings.
+    static void bat_in(PLAYER* player, const SCHEDULED_GAME* game, int16_t pa, int16_t h)
+    {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = game->year;
+        line->game_id = game->game_id;
+        line->league_id = 1;
+        line->team_id = player->team_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = 1;
+        line->pa = pa;
+        line->ab = pa;
+        line->h = h;
+        player->batting_game_logs.add(line);
+    }
+
+    static void pitch_in(PLAYER* player, const SCHEDULED_GAME* game, int16_t innings, int16_t er, uint8_t gs = 0)
+    {
+        auto* line = new BASIC_PITCHING_STATS;
+        line->year = game->year;
+        line->game_id = game->game_id;
+        line->league_id = 1;
+        line->team_id = player->team_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = 1;
+        line->gs = gs;
+        line->ip = innings;
+        line->er = er;
+        player->pitching_game_logs.add(line);
+    }
+
+    void set_today(int month, int day) { database->world->current_date.set_date(month, 2014, day); }
+
+    std::vector<int32_t> period_ids(int32_t code, int32_t mode, int32_t period)
+    {
+        PTRARRAY list;
+        league->get_stat_leaders(&list, code, -1, 0, mode, 0, false, period);
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < list.count; ++i)
+            out.push_back(static_cast<PLAYER*>(list.get(i))->id);
+        return out;
+    }
+
+    static PLAYER_STREAK* add_streak(PLAYER* player, int32_t league_id, uint8_t kind, uint8_t length,
+                                     int ended_year)
+    {
+        auto* streak = new PLAYER_STREAK;
+        streak->league_id = league_id;
+        streak->streak_id = kind;
+        streak->value = length;
+        streak->started.set_date(5, ended_year ? ended_year : 2014, 1);
+        if (ended_year) {
+            streak->has_ended = 1;
+            streak->ended.set_date(6, ended_year, 1);
+        }
+        player->streaks.add(streak);
+        return streak;
+    }
+
     TEAM* east = nullptr;
     TEAM* west = nullptr;
     std::vector<std::string> news;
 };
+
+// "This week" counts the days of the week so far, Monday 1 and Sunday 7: on
+// a Sunday a hitter needs 7 x 3.1 x 0.8 plate appearances, not none.
+TEST_F(LeaderLists, OnASundayOnePlateAppearanceIsNoWeeksLeader)
+{
+    set_today(6, 15);  // a Sunday
+    const SCHEDULED_GAME* sunday = add_game(6, 15);
+    const SCHEDULED_GAME* monday = add_game(6, 9);
+    PLAYER* one_at_bat = add_hitter(east, 40, 10);
+    bat_in(one_at_bat, sunday, 1, 1);
+    PLAYER* regular = add_hitter(east, 40, 10);
+    bat_in(regular, monday, 12, 3);
+    bat_in(regular, sunday, 5, 2);
+    EXPECT_EQ(period_ids(526, 0, 4), (std::vector<int32_t>{regular->id}));
+    // Without a minimum he leads the week.
+    EXPECT_EQ(period_ids(526, 2, 4), (std::vector<int32_t>{one_at_bat->id, regular->id}));
+}
+
+// The minimum playing time of the spans the game lines answer, from a
+// Monday of one plate appearance to a past month's 78; each row puts one
+// hitter (or pitcher) on the minimum and one just below it.
+TEST_F(LeaderLists, PeriodMinimumsFollowTheTable)
+{
+    struct CASE {
+        const char* why;
+        int32_t period;
+        int today_month, today_day;
+        int game_month, game_day;
+        bool at_home;
+        int16_t minimum;  // plate appearances, or innings for a pitcher
+        bool pitching;
+    };
+    const CASE cases[] = {
+        {"Monday: 1 x 3.1 x 0.8 = 2.48", 4, 6, 16, 6, 16, true, 2, false},
+        {"Wednesday: 3 x 3.1 x 0.8 = 7.44", 4, 6, 18, 6, 17, true, 7, false},
+        {"Sunday: 7 x 3.1 x 0.8 = 17.36", 4, 6, 22, 6, 16, true, 17, false},
+        {"last week: 7 x 3.1 x 0.8", 5, 6, 18, 6, 10, true, 17, false},
+        {"the current month: day 18 x 3.1 x 0.9 = 50.22", 11, 6, 18, 6, 2, true, 50, false},
+        {"a past month: 25 x 3.1 = 77.5", 10, 6, 18, 5, 20, true, 78, false},
+        {"home games: 10 x 3.1 x 0.5 = 15.5", 25, 6, 18, 6, 2, true, 16, false},
+        {"road games: 10 x 3.1 x 0.5", 26, 6, 18, 6, 2, false, 16, false},
+        {"pitchers on a Wednesday: 2 x 3 x 1.0", 4, 6, 18, 6, 17, true, 6, true},
+        {"pitchers on a Sunday: 14 x 1.0", 4, 6, 22, 6, 16, true, 14, true},
+        {"pitchers last week: 10 x 1.0", 5, 6, 18, 6, 10, true, 10, true},
+        {"pitchers at home: 10 x 1.0 x 0.5 = 5", 25, 6, 18, 6, 2, true, 5, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        TearDown();
+        SetUp();
+        set_today(c.today_month, c.today_day);
+        const SCHEDULED_GAME* game = add_game(c.game_month, c.game_day, GAME_TYPE_REGULAR_SEASON,
+                                              c.at_home ? east : west);
+        if (c.pitching) {
+            PLAYER* on = add_pitcher(east, 1, 1, 10, 1);
+            pitch_in(on, game, c.minimum, 1, 1);
+            PLAYER* below = add_pitcher(east, 1, 1, 10, 1);
+            pitch_in(below, game, static_cast<int16_t>(c.minimum - 1), 1, 1);
+            EXPECT_EQ(period_ids(634, 0, c.period), (std::vector<int32_t>{on->id}));
+        } else {
+            PLAYER* on = add_hitter(east, 40, 10);
+            bat_in(on, game, c.minimum, 1);
+            PLAYER* below = add_hitter(east, 40, 10);
+            bat_in(below, game, static_cast<int16_t>(c.minimum - 1), 1);
+            EXPECT_EQ(period_ids(526, 0, c.period), (std::vector<int32_t>{on->id}));
+        }
+    }
+}
+
+// A reliever list outside the season halves the games first: at home, 10 /
+// 2 x 1.0 x 0.5 = 2.5 innings, rounded to 3; starters of half their games
+// are never relievers.
+TEST_F(LeaderLists, RelieverListsHalveTheGamesOfAPeriod)
+{
+    set_today(6, 18);
+    const SCHEDULED_GAME* game = add_game(6, 2);
+    PLAYER* three = add_pitcher(east, 1, 0, 3, 1);
+    pitch_in(three, game, 3, 1);
+    PLAYER* two = add_pitcher(east, 1, 0, 2, 1);
+    pitch_in(two, game, 2, 0);
+    PLAYER* starter = add_pitcher(east, 1, 1, 6, 1);
+    pitch_in(starter, game, 6, 0, 1);
+    EXPECT_EQ(period_ids(634, 1, 25), (std::vector<int32_t>{three->id}));
+    EXPECT_EQ(period_ids(634, 0, 25), (std::vector<int32_t>{starter->id}));
+}
+
+// The statistics screens' qualified players: 3.1 plate appearances and one
+// inning per game played by the team (2.7 and 0.8 below a parent league);
+// other kinds take everyone.
+TEST_F(LeaderLists, QualifiedPlayersNeedTheTitlesPlayingTime)
+{
+    PLAYER* regular = add_hitter(east, 31, 10);
+    PLAYER* short_of_it = add_hitter(east, 30, 10);
+    PLAYER* in_minor_league = add_hitter(east, 27, 10);
+    PLAYER* ace = add_pitcher(east, 2, 2, 10, 1);
+    PLAYER* short_ace = add_pitcher(east, 2, 2, 9, 1);
+    PLAYER* minor_ace = add_pitcher(east, 2, 2, 8, 1);
+    auto qualified = [&](int32_t kind) {
+        PTRARRAY list;
+        league->get_qualified_players(&list, kind, false, -1);
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < list.count; ++i)
+            out.push_back(static_cast<PLAYER*>(list.get(i))->id);
+        return out;
+    };
+    EXPECT_EQ(qualified(1), (std::vector<int32_t>{regular->id}));
+    EXPECT_EQ(qualified(2), (std::vector<int32_t>{ace->id}));
+    EXPECT_EQ(qualified(0).size(), 6u);
+    league->parent_league_id = 7;
+    EXPECT_EQ(qualified(1), (std::vector<int32_t>{regular->id, short_of_it->id, in_minor_league->id}));
+    EXPECT_EQ(qualified(2), (std::vector<int32_t>{ace->id, short_ace->id, minor_ace->id}));
+}
+
+// Spring training leaders are measured against the spring games S of the
+// player's team (20 when it has played none): rate codes need 2 x S plate
+// appearances, S x 0.5 innings, S x 0.25 for the relievers.
+TEST_F(LeaderLists, SpringLeadersMeasureTheSpringGames)
+{
+    std::vector<const SCHEDULED_GAME*> spring;
+    for (int day = 1; day <= 10; ++day) {
+        SCHEDULED_GAME* game = add_game(3, day, GAME_TYPE_SPRING_TRAINING);
+        game->runs[1] = 1;
+        spring.push_back(game);
+    }
+    const SCHEDULED_GAME* season = add_game(4, 10);
+    PLAYER* regular = add_hitter(east, 40, 10);
+    bat_in(regular, spring[0], 20, 5);
+    PLAYER* short_of_it = add_hitter(east, 40, 10);
+    bat_in(short_of_it, spring[0], 19, 10);
+    PLAYER* only_in_season = add_hitter(east, 40, 10);
+    bat_in(only_in_season, season, 50, 40);
+    // Traded since the spring: his new team has no spring games.
+    PLAYER* traded = add_hitter(add_team(), 40, 10);
+    bat_in(traded, spring[1], 39, 30);
+    auto spring_ids = [&](int32_t code, int32_t mode) {
+        PTRARRAY list;
+        league->get_spring_leaders(&list, code, 0, mode);
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < list.count; ++i)
+            out.push_back(static_cast<PLAYER*>(list.get(i))->id);
+        return out;
+    };
+    EXPECT_EQ(spring_ids(526, 0), (std::vector<int32_t>{regular->id}));
+    EXPECT_EQ(spring_ids(526, 2), (std::vector<int32_t>{traded->id, short_of_it->id, regular->id}));
+    // Counting codes need no minimum.
+    EXPECT_EQ(spring_ids(505, 0), (std::vector<int32_t>{traded->id, short_of_it->id, regular->id}));
+
+    PLAYER* starter = add_pitcher(east, 1, 1, 5, 1);
+    pitch_in(starter, spring[2], 5, 1, 1);
+    PLAYER* reliever = add_pitcher(east, 1, 0, 3, 1);
+    pitch_in(reliever, spring[2], 3, 1);
+    PLAYER* short_stint = add_pitcher(east, 1, 0, 2, 0);
+    pitch_in(short_stint, spring[2], 2, 0);
+    EXPECT_EQ(spring_ids(634, 0), (std::vector<int32_t>{starter->id}));
+    EXPECT_EQ(spring_ids(634, 1), (std::vector<int32_t>{reliever->id}));
+    EXPECT_EQ(spring_ids(634, 3), (std::vector<int32_t>{short_stint->id, starter->id, reliever->id}));
+}
+
+// Codes 800 to 809 rank streaks of the kind: without a year every player of
+// the database, with his longest streak running or of any year; with a year
+// the active players of that season, running streaks or those ended in it
+// or later.
+TEST_F(LeaderLists, StreakCodesListTheLongestStreaks)
+{
+    PLAYER* running = add_hitter(east, 40, 10);
+    add_streak(running, 1, 0, 12, 0);
+    PLAYER* old_record = add_player(6);  // no line of the season, not active
+    add_streak(old_record, 1, 0, 30, 2010);
+    PLAYER* ended_this_year = add_hitter(west, 40, 10);
+    add_streak(ended_this_year, 1, 0, 12, 2014);
+    PLAYER* elsewhere = add_hitter(east, 40, 10);
+    add_streak(elsewhere, 2, 0, 40, 0);           // another league
+    add_streak(elsewhere, 1, 3, 9, 0);            // another kind
+    auto streak_ids = [&](int32_t code, int32_t year, int32_t mode) {
+        PTRARRAY list;
+        league->get_stat_leaders(&list, code, -1, 0, mode, year, false, 1);
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < list.count; ++i)
+            out.push_back(static_cast<PLAYER*>(list.get(i))->id);
+        return out;
+    };
+    // Equal lengths: the running streak first.
+    EXPECT_EQ(streak_ids(800, 0, 0), (std::vector<int32_t>{old_record->id, running->id, ended_this_year->id}));
+    EXPECT_EQ(old_record->scratch_a, 30);
+    EXPECT_EQ(streak_ids(800, 2014, 0), (std::vector<int32_t>{running->id, ended_this_year->id}));
+    EXPECT_EQ(streak_ids(803, 0, 0), (std::vector<int32_t>{elsewhere->id}));
+    EXPECT_EQ(elsewhere->scratch_a, 9);
+    // Rookies only: a veteran's service leaves him out.
+    running->mlb_service_days = 1000;
+    EXPECT_EQ(streak_ids(800, 2014, 1), (std::vector<int32_t>{ended_this_year->id}));
+}
 
 TEST_F(LeaderLists, RateListsNeedThePlateAppearancesOfTheGamesPlayed)
 {
@@ -239,8 +511,14 @@ TEST_F(LeaderLists, TheOwnedLeaderListCarriesValuesAndTeams)
     EXPECT_EQ(top->player_id, slugger->id);
     EXPECT_EQ(top->team_id, west->team_id);
     EXPECT_EQ(top->value, 9.0);
-    EXPECT_FALSE(get_career_leaders(league, 511, &list));
-    EXPECT_EQ(list.count, 0);
+    // The record book's career list: every player's career line of the
+    // league, best first.
+    ASSERT_TRUE(get_career_leaders(league, 511, &list));
+    ASSERT_EQ(list.count, 2);
+    top = static_cast<STAT_LEADER*>(list.get(0));
+    EXPECT_EQ(top->player_id, slugger->id);
+    EXPECT_EQ(top->team_id, west->team_id);
+    EXPECT_EQ(top->value, 9.0);
 }
 
 class CareerMilestones : public TeamTestWorld {

@@ -26,6 +26,7 @@ constexpr int32_t RANKING_CODE_FIRST = 800;
 constexpr int32_t RANKING_CODE_LAST = 809;
 constexpr int32_t BATTING_WAR_CODE = 538;
 constexpr int32_t PITCHING_WAR_CODE = 670;
+constexpr int SUNDAY = 1;  // CALENDAR_DATE::get_weekday: 1 Sunday .. 7 Saturday
 
 // Batting and pitching modes of a list.
 constexpr int32_t BATTING_ROOKIES = 1;
@@ -109,11 +110,13 @@ MINIMUM period_minimum(int32_t period, bool batting, bool relievers, double g, d
     case 3:
         return make_minimum(batting ? main : MEASURE::BATTERS_FACED, g * m_b * 0.75);
     case 4: {
-        int weekday = today.is_set() ? today.get_weekday() : 1;  // 0 Sunday
-        int w = weekday == 0 ? 7 : weekday - 1;
+        // The days of the week so far, Monday 1; Sunday (weekday 1) closes
+        // the week with 7.
+        const int weekday = today.is_set() ? today.get_weekday() : SUNDAY;
+        const int w = weekday == SUNDAY ? 7 : weekday - 1;
         if (batting)
             return make_minimum(main, w * m * 0.8);
-        return make_minimum(main, weekday == 0 ? 14 * m : 2 * w * m);
+        return make_minimum(main, 2 * w * m);
     }
     case 5:
         return make_minimum(main, batting ? 7 * m * 0.8 : 10 * m);
@@ -360,6 +363,46 @@ int compare_team_seasons(const void* a, const void* b, void* user)
     return (low_first ? va < vb : va > vb) ? -1 : 1;
 }
 
+// Streak leaders: the longest streak first; equal lengths put a running
+// streak first, then the higher talent, then the higher id.
+int compare_streak_leaders(const void* a, const void* b, void*)
+{
+    const auto* x = static_cast<const PLAYER*>(a);
+    const auto* y = static_cast<const PLAYER*>(b);
+    if (x->scratch_a != y->scratch_a)
+        return x->scratch_a > y->scratch_a ? -1 : 1;
+    if (x->best_streak_is_open != y->best_streak_is_open)
+        return x->best_streak_is_open > y->best_streak_is_open ? -1 : 1;
+    if (x->values.talent_value != y->values.talent_value)
+        return x->values.talent_value > y->values.talent_value ? -1 : 1;
+    return x->id > y->id ? -1 : x->id < y->id ? 1 : 0;
+}
+
+// Codes 800 to 809 list the players by their best streak of the kind
+// (code - 800) in the league, running or ended in the year or later. Without
+// a year every player of the database is a candidate; with one, the active
+// players with a line of that year in the league and sub-league. The length
+// goes to the player's scratch_a.
+void list_streak_leaders(int32_t league_id, PTRARRAY* out, int32_t code, int32_t sub_league_index, bool rookies,
+                         int32_t year)
+{
+    const bool given_year = year != 0;
+    const PTRARRAY& candidates = given_year ? current_database->active_players : current_database->players;
+    for (int32_t i = 0; i < candidates.count; ++i) {
+        auto* player = static_cast<PLAYER*>(candidates.get(i));
+        if (!player || (given_year && !player->has_batting_line(year, sub_league_index, league_id)))
+            continue;
+        if (rookies && !player->is_rookie(league_id))
+            continue;
+        const int32_t length = player->get_best_streak_length(league_id, code - RANKING_CODE_FIRST, year);
+        if (length <= 0)
+            continue;
+        player->scratch_a = length;
+        out->add(player);
+    }
+    out->sort(compare_streak_leaders);
+}
+
 }  // namespace
 
 void LEAGUE::get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_index, int32_t position,
@@ -371,11 +414,10 @@ void LEAGUE::get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_in
     out->delete_callback = nullptr;
     if (!current_database)
         return;
-    const bool ranking = code >= RANKING_CODE_FIRST && code <= RANKING_CODE_LAST;
-    // Player ranking records are not kept by this system, so the ranking
-    // codes have nobody to list.
-    if (ranking)
+    if (code >= RANKING_CODE_FIRST && code <= RANKING_CODE_LAST) {
+        list_streak_leaders(league_id, out, code, sub_league_index, mode == BATTING_ROOKIES, year);
         return;
+    }
     const bool given_year = year != 0;
     if (!given_year)
         year = season_year;
@@ -486,12 +528,14 @@ void LEAGUE::get_qualified_players(PTRARRAY* out, int32_t kind, bool rookies, in
         }
         TEAM* team = team_by_id(player->find_team_in_league(league_id, -1));
         const double g = team ? team->standing.g : rules_schedule_games_per_team;
+        // Without a split the playing time is that of the regular season.
+        const int32_t line_split = split == -1 ? SPLIT_REGULAR_SEASON : split;
         if (kind == 1) {
-            player->calc_batting_stats(league_id, 0, 0, split == -1 ? 0 : split, -1);
+            player->calc_batting_stats(league_id, 0, 0, line_split, -1);
             if (player->batting_totals.pa < round_to_int(g * m_b))
                 continue;
         } else if (kind == 2) {
-            player->calc_pitching_stats(league_id, 0, 0, split == -1 ? 0 : split, -1);
+            player->calc_pitching_stats(league_id, 0, 0, line_split, -1);
             if (innings_of(player->pitching_totals) < round_to_int(g * m_p))
                 continue;
         }
@@ -574,13 +618,24 @@ bool get_stat_leaders(LEAGUE* league, int32_t code, PTRARRAY* list)
     return get_stat_leaders(league, code, -1, list);
 }
 
-// The career record book is rebuilt from this list and replaces what it
-// holds with it: it stays unavailable, so that a stored book is not emptied
-// where the players' lines of the past seasons are not all kept.
-bool get_career_leaders(LEAGUE*, int32_t, PTRARRAY* list)
+// The history pages' career list (every player with lines in the league,
+// no position), as owned entries with the career value and the team.
+bool get_career_leaders(LEAGUE* league, int32_t code, PTRARRAY* list)
 {
     start_list(list);
-    return false;
+    if (!league || !list || !current_database)
+        return false;
+    PTRARRAY players;
+    get_career_leaders(league, &players, code, 0, false);
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        auto* leader = new STAT_LEADER;
+        leader->player_id = player->id;
+        leader->team_id = player->find_team_in_league(league->league_id, -1);
+        leader->value = career_value(player, code);
+        list->add(leader);
+    }
+    return true;
 }
 
 void get_career_leaders(LEAGUE* league, PTRARRAY* list, int32_t code, int32_t position, bool active)

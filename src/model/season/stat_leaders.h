@@ -22,8 +22,9 @@ struct STAT_LEADER {
 bool get_stat_leaders(LEAGUE* league, int32_t code, PTRARRAY* list);
 // The same list for one sub-league of the league, by its index.
 bool get_stat_leaders(LEAGUE* league, int32_t code, int32_t sub_league_index, PTRARRAY* list);
-// The career list of the record book: unavailable (false, empty list); the
-// history pages' career lists are below.
+// The career list of the record book: the history pages' career list below
+// (every player with lines in the league, any position), each entry with
+// the player's career value and his team in the league.
 bool get_career_leaders(LEAGUE* league, int32_t code, PTRARRAY* list);
 
 // One team season of a team-season leader list.

@@ -217,6 +217,9 @@ public:
     uint8_t shop_allowance = HUMAN_MANAGER_SHOP_ALLOWANCE;  // players he may still shop today
     int32_t value_c = 0;
     uint8_t on_vacation = 0;  // while set, the computer may decide for him
+    // The computer takes duties off his hands; it sets his team's ticket
+    // price. human_managers.dat keeps no such byte: not stored.
+    uint8_t computer_assist = 0;
     // Per decision kind: 1 the computer decides.
     uint8_t computer_control[HUMAN_MANAGER_DECISION_KINDS] = {};
     uint8_t vacation_computer_control[HUMAN_MANAGER_DECISION_KINDS] = {};

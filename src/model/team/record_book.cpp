@@ -66,7 +66,8 @@ void move_into_place(PTRARRAY* list, int32_t index)
 }
 
 // A stable insertion sort, for a list read from a file: each entry moves up
-// past the entries it sorts strictly before.
+// past the entries it sorts strictly before. It never moves back: the part
+// behind it is not in order yet.
 void sort_list(PTRARRAY* list)
 {
     void** items = list->data;

@@ -115,18 +115,23 @@ TEST(RecordBook, ReadingSortsListsAndDropsTheUnusedGroups)
              {make_entry(1, 2, make_date(2012, 5, 1)), make_entry(2, 3, make_date(2011, 5, 1)),
               make_entry(3, 2, make_date(2013, 5, 1)), make_entry(4, 2, day), make_entry(5, 2, make_date(2014, 7, 4, 20))}},
             {20 * 6 + 3, {make_entry(6, 9, day)}},
-            {33 * 6 + 5, {make_entry(7, 9, day)}}}));
+            {33 * 6 + 5, {make_entry(7, 9, day)}},
+            // The highest stored last, behind lower ones already in order.
+            {RECORD_HITS * 6 + 0,
+             {make_entry(11, 5, day), make_entry(12, 4, day), make_entry(13, 3, day), make_entry(14, 1, day),
+              make_entry(15, 9, day)}}}));
     RECORD_BOOK book;
     ASSERT_TRUE(book.get_from_data_device(device.get(), 30));
     EXPECT_EQ(device->remaining(), 0);
     // Highest first; later day first; the same day keeps the stored order.
     EXPECT_EQ(persons_of(book, RECORD_DOUBLES, 1), (std::vector<int32_t>{2, 4, 5, 3, 1}));
+    EXPECT_EQ(persons_of(book, RECORD_HITS, 0), (std::vector<int32_t>{15, 11, 12, 13, 14}));
     int32_t total = 0;
     for (const PTRARRAY& list : book.lists)
         total += list.count;
-    EXPECT_EQ(total, 5);
+    EXPECT_EQ(total, 10);
     // Writing gives the unused groups back empty.
-    EXPECT_EQ(bytes_of(book).size(), 4u + 204u * 4u + 5u * 21u);
+    EXPECT_EQ(bytes_of(book).size(), 4u + 204u * 4u + 10u * 21u);
 }
 
 TEST(RecordBook, OldVersionReadsOnlyTheReference)

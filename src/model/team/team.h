@@ -442,6 +442,12 @@ public:
     // (0 unless staff are paid).
     int32_t compute_player_payroll(int32_t kind = 0, const PTRARRAY* list = nullptr) const;
     int32_t compute_staff_payroll() const;
+    // The team's open free-agent offers (the player's best one, or one he
+    // has not answered while no other team's is his best): their first-year
+    // salaries, and their signing bonuses with every unit of international
+    // amateur bonus above the league's cap counted twice.
+    int32_t compute_offered_salaries() const;
+    int32_t compute_offered_bonuses() const;
     // Round 0 puts the player on every round's list (1..round_count) he is
     // not on yet, at the first free slot.
     static void set_draft_list_entry(PTRARRAY* board, int32_t player_id, int32_t round, int32_t slot,
@@ -525,6 +531,18 @@ public:
     // before the first game of its current series or once it is finished.
     bool roster_moves_allowed_in_playoffs() const;
 
+    // The active (or playoff) roster's worth, each player's values computed
+    // anew: per position from catcher to designated hitter the best in full
+    // and the others at half; of the pitchers, by value, the best
+    // rotation_size - 1 (at least 1) starters, four relievers and one closer
+    // in full and the rest at half. Leaves the active list as player_list
+    // (team_roster_value.cpp).
+    int32_t calc_active_roster_value();
+    // Reviews a computer team's focus (win now, neutral, rebuilding) by its
+    // race and age and announces a change; forced at the season's end.
+    // Least version (team_focus.cpp): the focus stays as it is.
+    void update_team_focus(bool forced);
+
     // ---- Computer roster decisions and daily team steps (team_daily_steps.cpp,
     // transactions/team_rehab.cpp, contracts/team_gm_daily.cpp)
     // The computer's roster management of the team (mode 0 set-up, 1 daily).
@@ -549,6 +567,13 @@ public:
     // The computer's free-agent and staff moves of the daily league pass.
     // Incomplete: they sign, offer, fire and hire nobody yet (false).
     bool ai_sign_free_agents(int32_t mode);
+    // The computer's look at what the roster lacks before it is repaired.
+    // Incomplete: it assesses nothing yet (false) and changes nothing.
+    bool assess_roster_needs();
+    // Completes the game roster of a minor-league club for one game with
+    // players made for it, when the parent league allows incomplete rosters.
+    // Incomplete: it adds nobody yet.
+    void add_ghost_players();
     bool ai_sign_major_league_free_agents();
     bool ai_sign_minor_league_free_agents();
     void ai_make_free_agent_offers(int32_t mode, int32_t limit);
@@ -863,6 +888,9 @@ public:
     uint8_t draft_mark = 0;
     uint8_t players_drafted = 0;
     uint8_t new_team = 0;  // not stored: build the logo and pictures once
+    // Made in a running game (structure editing, the real-teams import),
+    // not in a database under creation. Not stored.
+    uint8_t added_during_play = 0;
     uint8_t team_file_flag = 0;
 
     // Lineups.
@@ -892,6 +920,10 @@ public:
     uint8_t next_starter_slot = 0;  // 1-based
     uint8_t rotation_mode = 0;
     uint8_t allow_sp_in_relief = 0;
+    // Not stored: the starters of the club's next two games, taken when a
+    // game is built for a club that lets its starters relieve (0 else), so
+    // that the bullpen spares them.
+    int32_t probable_starters[2] = {};
 
     // In-game strategy: [phase][situation][setting], each -5..5.
     int32_t strategy[STRATEGY_PHASES][STRATEGY_SITUATIONS][STRATEGY_SETTINGS] = {};
@@ -988,9 +1020,14 @@ public:
     int16_t home_cap_template = -1;
     int16_t away_cap_template = -1;
     int32_t team_id = 0;
-    // Not stored: the season line the preseason prediction expects; the
-    // predicted standings write its gb.
+    // Not stored: the record of the team's exhibition games, with their
+    // streak (wins in a row above 0, losses below) and the five totals of
+    // their lines. The preseason prediction plays its season as exhibitions,
+    // so the record is also the season line it expects; the predicted
+    // standings write its gb.
     WIN_LOSS_RECORD predicted_record;
+    int16_t exhibition_streak = 0;
+    TEAM_SEASON_STATS exhibition_stats;
     uint8_t season_started = 0;  // opening day has come for the team; not stored
     uint8_t association_wildcard = 0;  // qualified as an association wild card; not stored
 
@@ -1012,3 +1049,12 @@ private:
 // The affiliate order: level ascending, then team_sort_value descending,
 // then team id descending. -1 when a comes first.
 int compare_affiliates(const TEAM* a, const TEAM* b);
+
+// The computer manager's position conversions of the team's players at the
+// season end. Least version: converts nobody; comes with the contract and
+// general-manager rules.
+void convert_player_position(TEAM* team);
+// The review of a computer-run team's focus (forced at the season end),
+// announced in the league news when it changes. Least version: keeps every
+// focus as it is; comes with the general-manager rules.
+void announce_team_focus(bool forced, TEAM* team);

@@ -1,6 +1,7 @@
 // The computer's free-agent, staff and waiver decisions of a team in the
-// league's daily passes. Incomplete: until the computer's general manager is
-// built these sign, offer, fire and hire nobody and keep every waiver claim.
+// league's daily passes and before a game. Incomplete: until the computer's
+// general manager is built these sign, offer, fire and hire nobody, keep
+// every waiver claim, assess no roster and add no player for one game.
 
 #include "model/team/team.h"
 #include "platform/ptrarray.h"
@@ -9,6 +10,13 @@ bool TEAM::ai_sign_free_agents(int32_t)
 {
     return false;
 }
+
+bool TEAM::assess_roster_needs()
+{
+    return false;
+}
+
+void TEAM::add_ghost_players() {}
 
 bool TEAM::ai_sign_major_league_free_agents()
 {

@@ -426,6 +426,41 @@ TEST_F(TeamFileExchange, TransactionTextsReplayOnceADay)
     gs_txt_file_cache = saved;
 }
 
+// The daily league checks clear the mark, so the next day's import replays
+// the texts its file brought.
+TEST_F(TeamFileExchange, ANewDayReplaysTheNextImportsTexts)
+{
+    TXT_FILE_CACHE cache(50);
+    TXT_FILE_CACHE* saved = gs_txt_file_cache;
+    gs_txt_file_cache = &cache;
+    league->sub_leagues.add(new SUB_LEAGUE);
+    league->get_sub_league(0)->divisions.add(new DIVISION);
+    league->get_division(0, 0)->add_team_id(top->team_id);
+    auto lines = [&](int kind) {
+        int n = 0;
+        for (int32_t i = 0; i <= cache.used; ++i)
+            n += !cache.items[i].free && cache.items[i].kind == kind ? 1 : 0;
+        return n;
+    };
+
+    top->transactions_text.set("Signed A.\n");
+    ASSERT_TRUE(export_team_file(top));
+    EXPECT_EQ(0, import_team_file(top));
+    EXPECT_EQ(1, lines(TXT_TEAM_ALL_TRANSACTIONS));
+
+    database->world->do_daily_league_checks();
+    EXPECT_EQ(0, top->team_file_flag);
+    top->transactions_text.set("Sent B down.\nCalled C up.\n");
+    ASSERT_TRUE(export_team_file(top));
+    EXPECT_EQ(0, import_team_file(top));
+    EXPECT_EQ(3, lines(TXT_TEAM_ALL_TRANSACTIONS)) << "the new day's two lines join the first";
+    EXPECT_STREQ("", top->transactions_text.c_str());
+    for (int32_t i = 0; i < cache.capacity; ++i)
+        cache.items[i].free = 1;
+    cache.used = -1;
+    gs_txt_file_cache = saved;
+}
+
 TEST_F(TeamFileExchange, ADroppedPlayerIsReleasedOrKeptOnADraftDay)
 {
     for (bool draft_day : {false, true}) {

@@ -10,9 +10,11 @@
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/person_order.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_player_roles.h"
+#include "model/world/world.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -434,11 +436,11 @@ bool TEAM::is_in_game_lineup(int32_t player_id) const
 
 bool TEAM::validate_lineups()
 {
-    // Incomplete: the world's blend_platoon_splits option is not held yet;
-    // the orders are built against each hand alone.
+    const WORLD* world = get_game_world();
+    const bool blend = world && world->settings.blend_platoon_splits;
     bool complete = true;
     for (int32_t kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
-        complete = build_batting_order(kind, false) && complete;
+        complete = build_batting_order(kind, blend) && complete;
     return complete;
 }
 
@@ -497,15 +499,24 @@ bool TEAM::build_batting_order(int32_t kind, bool blend)
             return a.player->values.talent_value > b.player->values.talent_value;
         return a.player->id < b.player->id;
     };
+    // Spots 4 and 2 break ties by name, spot 5 by id; a pair without names
+    // falls to the id too, so every pick stays one order.
+    auto name_first = [](const HITTER& a, const HITTER& b) {
+        const int by_name = compare_persons_by_name(a.player, b.player, 0);
+        return by_name != 0 ? by_name < 0 : a.player->id < b.player->id;
+    };
     auto by_slugging = [](const HITTER& a, const HITTER& b) {
         return a.line.slg != b.line.slg ? a.line.slg > b.line.slg : a.player->id < b.player->id;
     };
-    auto by_average = [](const HITTER& a, const HITTER& b) {
-        return a.line.avg != b.line.avg ? a.line.avg > b.line.avg : a.player->id < b.player->id;
+    auto by_slugging_then_name = [&](const HITTER& a, const HITTER& b) {
+        return a.line.slg != b.line.slg ? a.line.slg > b.line.slg : name_first(a, b);
+    };
+    auto by_average = [&](const HITTER& a, const HITTER& b) {
+        return a.line.avg != b.line.avg ? a.line.avg > b.line.avg : name_first(a, b);
     };
     HITTER* order[9] = {};
     order[2] = pick(by_offense);
-    order[3] = pick(by_slugging);
+    order[3] = pick(by_slugging_then_name);
     if (order[2] && order[3] && order[3]->line.hr < order[2]->line.hr && order[3]->line.avg > order[2]->line.avg)
         std::swap(order[2], order[3]);
     order[0] = pick(by_leadoff);

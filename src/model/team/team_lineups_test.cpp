@@ -180,3 +180,69 @@ TEST_F(TeamLineups, DepthChartPlacesAndDragAndDrop)
 }
 
 }  // namespace
+
+namespace {
+
+class TeamBattingOrder : public TeamLineups {
+protected:
+    // A starter of the kind at the position, with his name, offensive and
+    // leadoff values and power against right-handers (contact and gap 50).
+    PLAYER* starter(int32_t kind, int32_t position, const char* last, int16_t offense, int16_t power,
+                    int16_t leadoff = 0)
+    {
+        PLAYER* p = hitter(position, 50, offense);
+        p->set_first_name(database, "Pat");
+        p->set_last_name(database, last);
+        p->values.leadoff_value_vsr = p->values.leadoff_value_vsl = leadoff;
+        for (BATTING_RATINGS* r : {&p->internal_batting_ratings_vsr, &p->internal_batting_ratings_vsl}) {
+            r->contact = 50;
+            r->gap = 50;
+            r->power = power;
+        }
+        team->depth_charts[kind][position].starter = p->id;
+        return p;
+    }
+};
+
+// Equal projections fall to the names at spots 4 and 2 (whoever sorts first
+// bats there), to the ids at spot 5.
+TEST_F(TeamBattingOrder, EqualSluggersAndHittersGoByName)
+{
+    starter(0, 2, "Hart", 200, 50);  // the best offense bats third
+    PLAYER* zimmer = starter(0, 3, "Zimmer", 100, 80);
+    PLAYER* adams = starter(0, 4, "Adams", 100, 80);
+    starter(0, 5, "Lane", 90, 50, 200);  // the leadoff man
+    starter(0, 6, "Young", 80, 50);
+    PLAYER* baker = starter(0, 7, "Baker", 80, 50);
+    starter(0, 8, "Cole", 80, 50);
+    starter(0, 9, "Dunn", 80, 50);
+    ASSERT_TRUE(team->build_batting_order(0, false));
+    EXPECT_EQ(team->lineups[0][3].player_id, adams->id) << "fourth: Adams before Zimmer";
+    EXPECT_EQ(team->lineups[0][4].player_id, zimmer->id);
+    EXPECT_EQ(team->lineups[0][1].player_id, baker->id) << "second: Baker first of four equal averages";
+}
+
+// Kind 0 faces right-handers: alone that hand decides; blended, a quarter
+// of the left-handed side counts too.
+TEST_F(TeamBattingOrder, ValidateBlendsThePlatoonSidesWhenTheWorldSaysSo)
+{
+    PLAYER* platoon = starter(0, 2, "Ames", 0, 50);
+    platoon->values.offensive_value_vsl = 200;
+    platoon->values.offensive_value_vsr = 60;
+    PLAYER* steady = starter(0, 3, "Bell", 0, 50);
+    steady->values.offensive_value_vsl = 80;
+    steady->values.offensive_value_vsr = 90;
+    for (int p = 4; p <= 9; ++p)
+        starter(0, p, "Cruz", 10, 50);
+    struct CASE {
+        uint8_t blend;
+        const PLAYER* third;
+    };
+    for (const CASE& c : {CASE{0, steady}, CASE{1, platoon}}) {
+        database->world->settings.blend_platoon_splits = c.blend;
+        team->validate_lineups();
+        EXPECT_EQ(team->lineups[0][2].player_id, c.third->id) << int(c.blend);
+    }
+}
+
+}  // namespace

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/contracts/contract_offer.h"
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
+#include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 
@@ -54,5 +56,65 @@ int32_t TEAM::compute_next_year_payroll(bool count_expiring) const
         if (affiliate && affiliate != this)
             add_roster(*affiliate, count_expiring, sum);
     }
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+namespace {
+
+// An offer of the database's list that still binds the team's money: a
+// submitted free-agent offer with terms to a free agent, which is his best
+// offer or which he has not answered while no other team's is his best.
+bool is_open_offer(const CONTRACT_OFFER& offer, int32_t team_id, const PLAYER** player_out)
+{
+    if (offer.withdrawn || offer.contract_team_id != team_id || !offer.active || offer.is_inquiry
+        || offer.offer_kind != OFFER_KIND_FREE_AGENT || offer.years <= 0)
+        return false;
+    const PLAYER* player = current_database->get_player(offer.player_id);
+    if (!player || !player->free_agent)
+        return false;
+    const CONTRACT_OFFER* best = DATABASE::get_contract_offer(player->best_contract_offer_id);
+    const bool is_best = best == &offer;
+    const bool other_best = best && !is_best && best->contract_team_id != team_id;
+    if (!is_best && !(!offer.answered && (!best || other_best)))
+        return false;
+    *player_out = player;
+    return true;
+}
+
+}  // namespace
+
+int32_t TEAM::compute_offered_salaries() const
+{
+    if (!current_database)
+        return 0;
+    int64_t sum = 0;
+    const PTRARRAY& offers = current_database->contract_offers;
+    for (int32_t i = 0; i < offers.count; ++i) {
+        const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
+        const PLAYER* player = nullptr;
+        if (offer && is_open_offer(*offer, team_id, &player))
+            sum += offer->salary[0];
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+int32_t TEAM::compute_offered_bonuses() const
+{
+    if (!current_database)
+        return 0;
+    int64_t ordinary = 0;
+    int64_t international = 0;
+    const PTRARRAY& offers = current_database->contract_offers;
+    for (int32_t i = 0; i < offers.count; ++i) {
+        const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
+        const PLAYER* player = nullptr;
+        if (!offer || offer->signing_bonus <= 0 || !is_open_offer(*offer, team_id, &player))
+            continue;
+        (player->international_free_agent ? international : ordinary) += offer->signing_bonus;
+    }
+    int64_t sum = ordinary + international;
+    const LEAGUE* rules = get_rules_league();
+    if (rules && international > rules->intl_amateur_signing_cap)
+        sum += international - rules->intl_amateur_signing_cap;
     return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }

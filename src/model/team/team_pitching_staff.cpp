@@ -396,6 +396,22 @@ int32_t TEAM::get_probable_starter(int32_t days_ahead)
 
 // ---- The computer's staff setup ---------------------------------------------------
 
+namespace {
+
+constexpr int32_t REGULAR_SEASON_SPLIT = 1;
+
+// A listed closer who has held the job this season: more than two saves in
+// his regular-season line of the league, and at least twice as many saves
+// as blown ones.
+bool is_proven_closer(PLAYER& player, int32_t league_id)
+{
+    player.calc_pitching_stats(league_id, 0, 0, REGULAR_SEASON_SPLIT, -1);
+    const PITCHING_STATS& line = player.pitching_totals;
+    return line.s > 2 && line.s >= 2 * line.bs;
+}
+
+}  // namespace
+
 void TEAM::auto_set_pitching_staff()
 {
     clear_pitching_staff();
@@ -415,11 +431,16 @@ void TEAM::auto_set_pitching_staff()
             entry.work.overall_value = scaled(entry.work.overall_value, factor);
             entry.work.talent_value = scaled(entry.work.talent_value, factor);
         }
-        // Incomplete: historical leagues weigh the real season's line and a
-        // listed closer's saves once the season lines can be summed here.
+        // Incomplete: historical leagues weigh the real season's line once
+        // the league holds its historical-statistics switch.
         if (p->role == 11) {
             entry.work.pitching_value = scaled(entry.work.pitching_value, 1.01);
             entry.work.pitching_value_talent = scaled(entry.work.pitching_value_talent, 1.01);
+        } else if (p->role == 13 && is_proven_closer(*p, league_id)) {
+            entry.work.pitching_value = scaled(entry.work.pitching_value, 1.02);
+            entry.work.pitching_value_talent = scaled(entry.work.pitching_value_talent, 1.02);
+            entry.work.relief_value = scaled(entry.work.relief_value, 1.02);
+            entry.work.relief_value_talent = scaled(entry.work.relief_value_talent, 1.02);
         }
         staff.push_back(entry);
     }

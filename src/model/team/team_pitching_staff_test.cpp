@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/player/stat_records.h"
 #include "model/team/team_player_roles.h"
 #include "model/team/team_test_world.h"
 
@@ -216,6 +217,51 @@ TEST_F(TeamStaffSetup, PlacingAndRemovingInGroups)
     EXPECT_EQ(team->get_pitching_role(id), 0);
     for (int32_t slot : team->pitching_slots)
         EXPECT_NE(slot, id);
+}
+
+}  // namespace
+
+namespace {
+
+// A listed closer who has held the job (more than two saves, at least twice
+// as many as blown) counts 2 % more: enough to keep the role against a
+// reliever of 1 % more relief value, and only then.
+TEST_F(TeamStaffSetup, ProvenCloserKeepsTheRoleOverASlightlyBetterArm)
+{
+    staff(12);
+    league->rotation_size = 5;
+    league->strategy_closers = 0;
+    league->season_year = 2020;
+    PLAYER* closer = static_cast<PLAYER*>(team->player_list.get(10));
+    PLAYER* rival = static_cast<PLAYER*>(team->player_list.get(11));
+    closer->values.relief_value = 100;
+    rival->values.relief_value = 101;
+    auto* line = new BASIC_PITCHING_STATS;
+    line->year = 2020;
+    line->league_id = league->league_id;
+    line->team_id = team->team_id;
+    line->split_id = 1;
+    closer->pitching_lines.add(line);
+    struct CASE {
+        int32_t saves, blown;
+        const PLAYER* expected;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {30, 5, closer, "30 saves, 5 blown"},
+        {30, 15, closer, "exactly twice as many saves"},
+        {30, 16, rival, "fewer than twice as many saves"},
+        {2, 0, rival, "two saves are not enough"},
+    };
+    for (const CASE& c : cases) {
+        line->s = c.saves;
+        line->bs = c.blown;
+        closer->role = 13;
+        rival->role = 12;
+        team->auto_set_pitching_staff();
+        EXPECT_EQ(primary_role(c.expected), 8) << c.why;
+        EXPECT_EQ(c.expected->role, 13) << c.why;
+    }
 }
 
 }  // namespace

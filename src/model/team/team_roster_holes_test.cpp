@@ -20,6 +20,10 @@ protected:
         saved_cache = gs_txt_file_cache;
         gs_txt_file_cache = &cache;
         set_random_script(nullptr, 0);
+        // The players made for the holes are drawn (a pitcher asked for may
+        // come out in another role): a fixed seed makes them the same
+        // whatever ran before.
+        duva_srand(1);
         league->name.set("Union League");
         league->season_year = 2015;
         league->league_level = 1;

@@ -24,3 +24,9 @@ void TEAM::clear_playoff_roster()
 // Least version: releases nobody; foreign players' visas come with the
 // international rules.
 void TEAM::release_foreign_players() {}
+
+// Least version: converts nobody.
+void convert_player_position(TEAM*) {}
+
+// Least version: keeps the focus.
+void announce_team_focus(bool, TEAM*) {}

@@ -254,10 +254,9 @@ bool sqldb_copy_values_into_table_object(int32_t table_type, TEAM* team, SQLDB_T
     case 7:
         set_team_finances(row, team->finances, rate);
         row->set_double("player_payroll", team->compute_player_payroll() * rate);
-        // Committed salaries of the next year and open offers are not
-        // summed by the contracts yet: nothing is committed or offered.
-        row->set_double("player_payroll_next_season", 0.0);
-        row->set_double("player_payroll_offered", 0.0);
+        row->set_double("player_payroll_next_season", team->compute_next_year_payroll(false) * rate);
+        row->set_double("player_payroll_offered",
+                        (double(team->compute_offered_salaries()) + team->compute_offered_bonuses()) * rate);
         return true;
     case 8:
         set_team_finances(row, team->finances_last_season, rate);

@@ -6,6 +6,7 @@
 
 #include "model/team/team_sql_rows.h"
 
+#include "model/contracts/contract_offer.h"
 #include "model/exchange/sqldb_table.h"
 #include "model/staff/team_history.h"
 #include "model/team/team_test_world.h"
@@ -189,6 +190,72 @@ TEST_F(TeamRows, LinesRecordsAndStaff)
                                         "level_id b", "split_id b", "position s"}),
               std::vector<std::string>(fielding_layout.begin(), fielding_layout.begin() + 8));
     EXPECT_EQ("cera d", fielding_layout.back());
+}
+
+}  // namespace
+
+namespace {
+
+class TeamPayrollRows : public TeamRows {
+protected:
+    // A free agent with an offer of the team: one year, salary and bonus.
+    CONTRACT_OFFER* offer_to(PLAYER* player, const TEAM* from, int32_t salary, int32_t bonus)
+    {
+        player->free_agent = 1;
+        auto* offer = new CONTRACT_OFFER;
+        offer->player_id = player->id;
+        offer->contract_team_id = from->team_id;
+        offer->active = 1;
+        offer->years = 1;
+        offer->salary[0] = salary;
+        offer->signing_bonus = bonus;
+        DATABASE::add_contract_offer(offer);
+        return offer;
+    }
+};
+
+// The next season's column holds the salaries already owed for it; the
+// offered column the first-year salaries and bonuses of the offers that
+// still bind the team: the player's best one, or one he has not answered
+// while no other team's is his best.
+TEST_F(TeamPayrollRows, NextSeasonAndOfferedPayrollAtTheDisplayRate)
+{
+    database->world->settings.financial_coefficient = 1.5;
+    PLAYER* signed_player = add_player();
+    signed_player->contract.is_major = 1;
+    signed_player->contract.years = 3;
+    signed_player->contract.current_year = 0;
+    signed_player->contract.salary[0] = 1000;
+    signed_player->contract.salary[1] = 2000;
+    put(team, ROSTER_ALL, signed_player->id);
+
+    TEAM* rival = add_team();
+    PLAYER* courted = add_player();
+    CONTRACT_OFFER* best = offer_to(courted, team, 500, 100);
+    courted->best_contract_offer_id = best->offer_id;
+    PLAYER* waiting = add_player();
+    offer_to(waiting, team, 70, 0);  // unanswered, nobody's is best
+    PLAYER* lost = add_player();
+    offer_to(lost, team, 9000, 0)->answered = 1;
+    lost->best_contract_offer_id = offer_to(lost, rival, 8000, 0)->offer_id;
+    offer_to(add_player(), team, 9000, 0)->withdrawn = 1;
+    offer_to(add_player(), team, 9000, 0)->is_inquiry = 1;
+
+    RECORDING_TABLE row;
+    ASSERT_TRUE(sqldb_copy_values_into_table_object(7, team, &row));
+    EXPECT_EQ("3000.0000", row.value_of("player_payroll_next_season"));
+    EXPECT_EQ("1005.0000", row.value_of("player_payroll_offered")) << "(500 + 70 + 100) x 1.5";
+}
+
+// International amateurs' bonuses beyond the league's cap count twice.
+TEST_F(TeamPayrollRows, InternationalBonusesAboveTheCapAreTaxed)
+{
+    league->intl_amateur_signing_cap = 3000000;
+    PLAYER* amateur = add_player();
+    amateur->international_free_agent = 1;
+    offer_to(amateur, team, 0, 3300000);
+    offer_to(add_player(), team, 0, 200000);
+    EXPECT_EQ(team->compute_offered_bonuses(), 3300000 + 300000 + 200000);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/database/database.h"
+#include "model/database/status_notice.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/season/playoff_series.h"
@@ -24,6 +25,9 @@ protected:
 
     void TearDown() override
     {
+        // A letter to a human manager sets the program's pending notice; it
+        // belongs to this world and goes with it.
+        status_notice = STATUS_NOTICE();
         current_database = saved_database;
         delete database;
     }

@@ -23,6 +23,12 @@ constexpr int32_t TRIGGER_ROOKIE_OF_MONTH = 25;  // "rookie_of_month"
 constexpr int32_t TRIGGER_PLAYER_DEMANDS_TRADE = 16;        // "player_demands_trade"
 constexpr int32_t TRIGGER_HALL_OF_FAME_ANNOUNCEMENT = 38;   // "hall_of_fame_announcement"
 
+// The trigger events of a team's yearly market and fan changes.
+constexpr int32_t TRIGGER_TEAM_MARKET_SIZE_INCREASES = 87;  // "team_market_size_increases"
+constexpr int32_t TRIGGER_TEAM_MARKET_SIZE_DECREASES = 88;  // "team_market_size_decreases"
+constexpr int32_t TRIGGER_TEAM_FAN_LOYALTY_INCREASES = 89;  // "team_fan_loyalty_increases"
+constexpr int32_t TRIGGER_TEAM_FAN_LOYALTY_DECREASES = 90;  // "team_fan_loyalty_decreases"
+
 // The trigger events fired from the daily league checks.
 constexpr int32_t TRIGGER_TEAM_ELIMINATED_FROM_POSTSEASON = 91;  // "team_eliminated_from_postseason_contention"
 constexpr int32_t TRIGGER_TEAM_CLINCHES_POSTSEASON_BERTH = 92;   // "team_clinches_postseason_berth"

@@ -24,3 +24,13 @@ void create_storyline_msg(DATABASE*)
 {
     // Mails the current article once articles can be read.
 }
+
+bool load_storylines(DATABASE*)
+{
+    return true;
+}
+
+bool load_ongoing_stories(DATABASE*)
+{
+    return true;
+}

@@ -46,6 +46,8 @@ void TEXT_ENGINE::clear()
 
 void TEXT_ENGINE::clear_used_texts() {}
 
+void TEXT_ENGINE::reset_for_game() {}
+
 bool TEXT_ENGINE::my_load_text_file(DATABASE* database)
 {
     specific_file = 0;
@@ -67,6 +69,7 @@ bool TEXT_ENGINE::my_load_text_file(DATABASE* database)
     }
     loaded = 1;
     specific_file = specific ? 1 : 0;
+    reset_for_game();
     return true;
 }
 

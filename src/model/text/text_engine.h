@@ -24,6 +24,10 @@ public:
     // Lets every phrase be chosen again. Incomplete: the engine marks no
     // phrase as used until the text choice is built.
     void clear_used_texts();
+    // A new game: every text's use counts and marks start afresh and the
+    // game's chances are drawn again; also run after loading. Incomplete:
+    // the engine holds no categories yet, so there is nothing to reset.
+    void reset_for_game();
     // A text of the category with its tokens expanded against up to four
     // (object, kind) pairs (kinds: 1 game, 7 player, 16 none); the selector
     // steers the choice. Least version: records the category in

@@ -408,10 +408,15 @@ bool ASSOCIATION::start_playoffs()
     }
     for (int32_t i = 0; i < teams.count; ++i) {
         auto* team = static_cast<TEAM*>(teams.get(i));
-        const LEAGUE* league = find_league(team->league_id);
+        LEAGUE* league = find_league(team->league_id);
         if (!team->human_team || !league || !league->postseason_roster_rules || !team_in_playoffs(team->team_id))
             continue;
-        fill_playoff_roster(team);
+        // Without marks to fill from (a game saved before they were kept),
+        // the league marks its players anew, as its own playoffs do.
+        if (!fill_playoff_roster(team)) {
+            league->mark_playoff_eligible_players();
+            fill_playoff_roster(team);
+        }
         send_playoff_roster_message(team, name.c_str());
     }
     playoffs_running = 1;

@@ -422,10 +422,18 @@ TEST_F(AssociationPlayoffs, RoundWaitsForOpenSeriesAndTheThirdWinnerLeaves)
     add_slot(1, 3);
     add_slot(2, 3);
     team(1)->human_team = 1;
-    team(1)->rosters[ROSTER_ACTIVE][0] = 77;
-    team(4)->rosters[ROSTER_ACTIVE][0] = 78;
+    // Two active players of each team, one of them marked playoff-eligible.
+    for (int32_t id = 1; id <= 4; ++id) {
+        auto* player = new PLAYER;
+        player->id = id;
+        player->playoff_eligible = id % 2;
+        database.players.add(player);
+        team(id <= 2 ? 1 : 4)->rosters[ROSTER_ACTIVE][(id - 1) % 2] = id;
+    }
     ASSERT_TRUE(association->start_playoffs());
-    EXPECT_EQ(team(1)->rosters[ROSTER_PLAYOFF][0], 77);  // a human's playoff roster is filled
+    // A human's playoff roster is filled with his eligible players.
+    EXPECT_EQ(team(1)->rosters[ROSTER_PLAYOFF][0], 1);
+    EXPECT_EQ(team(1)->rosters[ROSTER_PLAYOFF][1], 0);
     EXPECT_EQ(team(4)->rosters[ROSTER_PLAYOFF][0], 0);
     ASSERT_EQ(association->series.count, 3);
     EXPECT_EQ(series(0)->team_id1, 1);  // the first slot has the home side
@@ -446,6 +454,29 @@ TEST_F(AssociationPlayoffs, RoundWaitsForOpenSeriesAndTheThirdWinnerLeaves)
     EXPECT_EQ(series(3)->team_id0, 4);
     EXPECT_EQ(association->find_playoff_series(6, 4), nullptr);
     EXPECT_EQ(association->find_playoff_series(6, 2), nullptr);
+}
+
+// Without any marks to fill from (a game saved before they were kept) the
+// human's league marks its rosters first.
+TEST_F(AssociationPlayoffs, AHumansRosterWithoutMarksIsMarkedThenFilled)
+{
+    add_league({{{60, 40}, {59, 41}}});
+    add_league({{{57, 43}, {56, 44}}});
+    association->qualifying_mode = 2;
+    add_slot(1, 1);
+    add_slot(2, 1);
+    team(1)->human_team = 1;
+    for (int32_t id = 1; id <= 2; ++id) {
+        auto* player = new PLAYER;
+        player->id = id;
+        database.players.add(player);
+        team(1)->rosters[ROSTER_ALL][id - 1] = id;
+        team(1)->rosters[ROSTER_ACTIVE][id - 1] = id;
+    }
+    ASSERT_TRUE(association->start_playoffs());
+    EXPECT_EQ(team(1)->rosters[ROSTER_PLAYOFF][0], 1);
+    EXPECT_EQ(team(1)->rosters[ROSTER_PLAYOFF][1], 2);
+    EXPECT_EQ(database.get_player(1)->playoff_eligible, 1);
 }
 
 TEST_F(AssociationPlayoffs, WildCardsSeededLowest)

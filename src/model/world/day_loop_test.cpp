@@ -288,7 +288,6 @@ TEST_F(DayLoop, TheWalkersRunOnTheirDaysInTheirOrder)
     const std::vector<std::string> first_of_month = {"20150301"};
     EXPECT_EQ(recorder.dates_of("PLAYER::calc_values"), every_day);
     EXPECT_EQ(recorder.dates_of("TEAM::ai_manage_roster"), every_day);
-    EXPECT_EQ(recorder.dates_of("LEAGUE::daily_coach_step"), every_day);
     EXPECT_EQ(recorder.dates_of("LEAGUE::check_owner_succession"), every_day);
     EXPECT_EQ(recorder.dates_of("LEAGUE::run_ai_trades"), every_day);
     EXPECT_EQ(recorder.dates_of("send_weekly_power_rankings_article"), mondays);
@@ -304,8 +303,8 @@ TEST_F(DayLoop, TheWalkersRunOnTheirDaysInTheirOrder)
                                              "send_weekly_stats_article"};
     const std::vector<std::string> leagues = {"LEAGUE::mark_playoff_teams",      "LEAGUE::process_waiver_claims",
                                               "LEAGUE::run_daily_free_agency",   "LEAGUE::run_daily_staff_moves",
-                                              "LEAGUE::run_draft_pick_signings", "LEAGUE::daily_coach_step",
-                                              "LEAGUE::check_owner_succession", "LEAGUE::run_ai_trades"};
+                                              "LEAGUE::run_draft_pick_signings", "LEAGUE::check_owner_succession",
+                                              "LEAGUE::run_ai_trades"};
     auto day_of = [](std::initializer_list<std::vector<std::string>> parts) {
         std::vector<std::string> all;
         for (const auto& part : parts)

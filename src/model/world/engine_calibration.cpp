@@ -11,6 +11,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "model/creation/creation_context.h"
+#include "model/creation/fielding_rolls.h"
+#include "model/creation/player_creation.h"
+#include "model/creation/running_rolls.h"
 #include "model/database/database.h"
 #include "model/database/status_notice.h"
 #include "model/league/league.h"
@@ -244,36 +248,58 @@ constexpr int32_t CALIBRATION_YEAR = 2025;
 // The regular season's split of a player's season lines.
 constexpr uint8_t REGULAR_SEASON_SPLIT = 1;
 
-// An average glove and runner: every fielding rating one value, the one
-// that makes his rating at his position (full experience there) nearest the
-// middle of the scale, and middling speed, stealing and baserunning.
-constexpr int32_t AVERAGE_RATING = 100;
+// In his prime, and of middling character: his wear and his form are a
+// typical player's.
+constexpr int32_t MIDDLING_CHARACTER = 100;
 constexpr int16_t PRIME_AGE = 27;
 // A major-league season gives about one day off in seven; without them
 // the regulars wear down as no real team's do.
 constexpr int32_t GAME_DAYS_BETWEEN_REST_DAYS = 6;
 
-void give_average_fielding_and_running(PLAYER* player, int32_t position)
+// The glove, legs and bunting of a player made for his position: the
+// creation's fielding, position-experience, running and bunting rolls. The
+// rolls of each roster slot draw from a seed of their own (the league's
+// seed, the team and the slot), so a slot's ratings do not hang on the
+// draws around it; the league's own draws then go on from a seed they drew
+// beforehand.
+void give_created_fielding_running_and_bunting(PLAYER* player, const LEAGUE& league, uint32_t slot_seed)
 {
-    player->fielding_experience[position] = 200;
-    int32_t best = 1, best_gap = INT32_MAX;
-    for (int32_t r = 1; r <= 250; ++r) {
-        const auto v = static_cast<uint8_t>(r);
-        player->internal_fielding_ratings = FIELDING_RATINGS{v, v, v, v, v, v, v, v, v};
-        const int32_t gap = std::abs(player->calc_position_rating(true, true, position) - AVERAGE_RATING);
-        if (gap < best_gap) {
-            best_gap = gap;
-            best = r;
-        }
-    }
-    const auto v = static_cast<uint8_t>(best);
-    player->internal_fielding_ratings = FIELDING_RATINGS{v, v, v, v, v, v, v, v, v};
+    const uint32_t resume = static_cast<uint32_t>(duva_rand()) << 15 | static_cast<uint32_t>(duva_rand());
+    duva_srand(slot_seed);
+    CREATION_CONTEXT context;
+    CREATION_MODIFIERS modifiers;
+    modifiers.speed = league.player_creation_modifier_speed;
+    modifiers.fielding = league.player_creation_modifier_fielding;
+    roll_fielding_ratings(context, *player, modifiers);
+    roll_position_experience(context, *player);
+    roll_speed_rating(*player, context, modifiers, false);
+    roll_bunt_and_hitter_type(*player, context);
+    duva_srand(resume);
     player->fielding_ratings = player->internal_fielding_ratings;
-    player->internal_running_ratings = RUNNING_RATINGS{AVERAGE_RATING, AVERAGE_RATING, AVERAGE_RATING};
     player->running_ratings = player->internal_running_ratings;
+    player->batting_ratings_misc = player->internal_batting_ratings_misc;
 }
 
-void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& league)
+// The seed of a roster slot's rolls: one for every league seed, team and
+// slot.
+uint32_t slot_seed(uint32_t league_seed, int32_t team_id, int32_t slot)
+{
+    return league_seed * 10007u + static_cast<uint32_t>(team_id) * 101u + static_cast<uint32_t>(slot);
+}
+
+// What keeps a player where he was made through the season's development:
+// his potentials are what he is now, as for every created player (empty
+// ones would pull his ratings down week by week), and his platoon ratios
+// are the ones his equal vs-left and vs-right ratings give with his pitches,
+// so the first rebuild of his split ratings leaves them equal instead of
+// handing every pitcher his pitches' edge over the same-handed batters.
+void settle_for_the_season(PLAYER* player)
+{
+    raise_talents_to_current(*player, false);
+    player->derive_platoon_splits(false);
+}
+
+void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& league, uint32_t league_seed)
 {
     const GENERATED_SEASON season = generated_season(&league);
     const BATTING_RATES league_rates = reference_batting_rates(league);
@@ -289,23 +315,23 @@ void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& leagu
         player->league_id = team->league_id;
         // Neutral in all the plate appearance reads besides the rates.
         give_league_average_ratings(player, season);
-        // In his prime, and of middling character: his wear and his form
-        // are a typical player's.
         player->date_of_birth.set_date(6, CALIBRATION_YEAR - PRIME_AGE - 1, 15);
         player->age = PRIME_AGE;
-        player->personality_work_ethic = static_cast<uint8_t>(AVERAGE_RATING);
-        player->personality_intelligence = static_cast<uint8_t>(AVERAGE_RATING);
+        player->personality_work_ethic = static_cast<uint8_t>(MIDDLING_CHARACTER);
+        player->personality_intelligence = static_cast<uint8_t>(MIDDLING_CHARACTER);
+        // His seeds, drawn as creation draws them for every player: his
+        // velocity, the age his decline starts at and the drift of his
+        // ratings hang on them.
+        player->seed1 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
+        player->seed2 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
+        player->seed3 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
         team->rosters[ROSTER_ALL][i] = player->id;
         team->rosters[ROSTER_ACTIVE][i] = player->id;
         team->rosters[ROSTER_PLAYOFF][i] = player->id;
         if (i < pitchers) {
             player->position = 1;
-            give_average_fielding_and_running(player, 1);
             player->role = i < CALIBRATION_STARTERS ? 11 : 12;
             player->internal_pitching_ratings_misc.stamina = 100;
-            player->seed1 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
-            player->seed2 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
-            player->seed3 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
             // His velocity and first repertoire as player creation makes
             // them for his strikeouts; the conversion then scales the
             // pitches to his stuff.
@@ -315,14 +341,17 @@ void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& leagu
             player->generate_pitch_repertoire(player->internal_pitching_ratings_pitches, true, player->role, false,
                                               false, player->internal_pitching_ratings_overall.stuff);
             give_spread_pitching(player, league_rates, pitcher_spread, i);
+            give_created_fielding_running_and_bunting(player, league, slot_seed(league_seed, team->team_id, i));
+            settle_for_the_season(player);
             if (i < CALIBRATION_STARTERS)
                 team->pitching_slots[i] = player->id;
             continue;
         }
         const int32_t hitter = i - pitchers;
         player->position = POSITION_PLAYER_POSITIONS[hitter];
-        give_average_fielding_and_running(player, player->position);
         give_spread_batting(player, league_rates, hitter_spread, hitter);
+        give_created_fielding_running_and_bunting(player, league, slot_seed(league_seed, team->team_id, i));
+        settle_for_the_season(player);
         if (hitter >= TEAM_LINEUP_SPOTS)
             continue;
         // Without the designated hitter the pitcher bats ninth.
@@ -391,7 +420,7 @@ CALIBRATION_LEAGUE::CALIBRATION_LEAGUE(const std::string& root, const CALIBRATIO
     world->leagues.add(league);
     for (int32_t id : league_team_ids(league))
         if (TEAM* team = database->get_team(id))
-            give_calibration_roster(database, team, *league);
+            give_calibration_roster(database, team, *league, options.seed);
     CALENDAR_DATE first;
     first.set_date(4, CALIBRATION_YEAR, 1);
     schedule_round_robin(world, league, first, options.games, true, GAME_DAYS_BETWEEN_REST_DAYS);
@@ -497,6 +526,7 @@ void CALIBRATION_LEAGUE::mean_player_rates(BATTING_RATES& batting, PITCHING_RATE
             pitching_ratings_to_rates(player->internal_pitching_ratings_overall, rates, *player, 550, false, false,
                                       league->league_totals_babip);
             pitching.hits += rates.hits;
+            pitching.babip += rates.babip;
             pitching.home_runs += rates.home_runs;
             pitching.walks += rates.walks;
             pitching.strikeouts += rates.strikeouts;
@@ -526,7 +556,8 @@ void CALIBRATION_LEAGUE::mean_player_rates(BATTING_RATES& batting, PITCHING_RATE
     }
     if (pitchers) {
         for (double* count :
-             {&pitching.hits, &pitching.home_runs, &pitching.walks, &pitching.strikeouts, &pitching.hit_batsmen})
+             {&pitching.hits, &pitching.babip, &pitching.home_runs, &pitching.walks, &pitching.strikeouts,
+              &pitching.hit_batsmen})
             *count /= pitchers;
         pitching.at_bats = 550;
         pitching.avg = pitching.hits / 550;

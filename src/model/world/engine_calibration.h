@@ -65,9 +65,11 @@ BATTING_RATES reference_batting_rates(const LEAGUE& league);
 // the level's default totals, two sub-leagues with the designated hitter,
 // neutral parks, teams of 26 generated players (five starters, eight
 // relievers, thirteen position players with two catchers and every
-// position) whose ratings come from the totals with a seeded spread, and a
-// seeded round-robin season from 1 April. Nothing is kept of the games but
-// the statistics. The league's folders lie under root.
+// position) whose batting and pitching ratings come from the totals with a
+// seeded spread, whose fielding, running and bunting ratings are player
+// creation's rolls for their positions, and a seeded round-robin season
+// from 1 April. Nothing is kept of the games but the statistics. The
+// league's folders lie under root.
 class CALIBRATION_LEAGUE {
 public:
     CALIBRATION_LEAGUE(const std::string& root, const CALIBRATION_OPTIONS& options);
@@ -81,7 +83,8 @@ public:
     bool play_season();
 
     // The mean of the position players' batting rates and of the pitchers'
-    // pitching rates per 550 at-bats, read back from their ratings.
+    // pitching rates per 550 at-bats (with the pitchers' hit rate on balls
+    // in play), read back from their ratings.
     void mean_player_rates(BATTING_RATES& batting, PITCHING_RATES& pitching) const;
 
     // Played games, and the runs of their line scores and of their results.

@@ -21,11 +21,26 @@
 
 namespace {
 
-std::string test_root(const char* name)
-{
-    const char* home = std::getenv("DUVA_HOME");
-    return std::string(home && home[0] ? home : "/tmp") + "/" + name;
-}
+// A folder of its own under the test's home for a league's files, removed
+// with all it holds when the test ends, however it ended. Declared before
+// the league, so the league is gone first.
+class SCRATCH_FOLDER {
+public:
+    explicit SCRATCH_FOLDER(const char* name)
+    {
+        const char* home = std::getenv("DUVA_HOME");
+        path = std::string(home && home[0] ? home : "/tmp") + "/" + name;
+    }
+    ~SCRATCH_FOLDER()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    SCRATCH_FOLDER(const SCRATCH_FOLDER&) = delete;
+    SCRATCH_FOLDER& operator=(const SCRATCH_FOLDER&) = delete;
+
+    std::string path;
+};
 
 TEST(CalibrationOptions, GoodOptionsAreReadAndBadOnesRefusedWithoutAChange)
 {
@@ -123,18 +138,53 @@ TEST(CalibratedFigures, MeasuredRatesReadTheSeasonTotals)
     EXPECT_EQ(empty.runs_per_team_game, 0.0);
 }
 
+// The conversion gives a pitcher whose control and movement average m a hit
+// rate on balls in play of the league's plus (100 - m) / 1100 below 100 and
+// minus (m - 100) / 10000 above it, so a league whose mean pitcher's m is
+// below 100 allows more hits than its mean batter gets. The league keeps
+// that offset; the test names it.
+double pitchers_babip_offset(const CALIBRATION_LEAGUE& game)
+{
+    double offset = 0.0;
+    int32_t pitchers = 0;
+    for (int32_t i = 0; i < game.database->players.count; ++i) {
+        const auto* player = static_cast<const PLAYER*>(game.database->players.get(i));
+        if (!player || player->position != 1)
+            continue;
+        const PITCHING_RATINGS& ratings = player->internal_pitching_ratings_overall;
+        const int32_t m = (ratings.control + ratings.movement) / 2;
+        offset += m < 100 ? (100 - m) / 1100.0 : -(m - 100) / 10000.0;
+        ++pitchers;
+    }
+    return pitchers ? offset / pitchers : 0.0;
+}
+
 TEST(CalibrationLeagueSetup, MeanPlayerIsTheLevelsSeasonWithinOnePercent)
 {
-    for (int32_t level : {1, 2, 6}) {
+    // The pitchers' extra hits on balls in play, as a share of the level's
+    // hits: the mean control and movement of a major-league pitcher sit
+    // below 100, a rookie-league pitcher's above.
+    const struct {
+        int32_t level;
+        double extra_hits_share;
+    } levels[] = {{1, 0.030}, {2, 0.005}, {6, -0.011}};
+    for (const auto& [level, extra_hits_share] : levels) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         CALIBRATION_OPTIONS options;
         options.level = level;
         options.games = 1;
-        CALIBRATION_LEAGUE game(test_root("calibration_mean_player"), options);
+        const SCRATCH_FOLDER folder("calibration_mean_player");
+        CALIBRATION_LEAGUE game(folder.path, options);
         const BATTING_RATES league = reference_batting_rates(*game.league);
         BATTING_RATES batting;
         PITCHING_RATES pitching;
         game.mean_player_rates(batting, pitching);
+
+        const double offset = pitchers_babip_offset(game);
+        EXPECT_NEAR(pitching.babip, league.babip + offset, 0.0005);
+        const double in_play = league.at_bats - league.strikeouts - league.home_runs;
+        EXPECT_NEAR(in_play * offset / league.hits, extra_hits_share, 0.002) << "offset " << offset;
+
         const struct {
             const char* name;
             double mean, expected;
@@ -146,6 +196,7 @@ TEST(CalibrationLeagueSetup, MeanPlayerIsTheLevelsSeasonWithinOnePercent)
             {"walks", batting.walks, league.walks},
             {"strikeouts", batting.strikeouts, league.strikeouts},
             {"hit by pitch", batting.hit_by_pitch, league.hit_by_pitch},
+            {"hits allowed", pitching.hits, in_play * (league.babip + offset) + league.home_runs},
             {"home runs allowed", pitching.home_runs, league.home_runs},
             {"walks allowed", pitching.walks, league.walks},
             {"strikeouts by pitchers", pitching.strikeouts, league.strikeouts},
@@ -153,7 +204,6 @@ TEST(CalibrationLeagueSetup, MeanPlayerIsTheLevelsSeasonWithinOnePercent)
         };
         for (const auto& check : checks)
             EXPECT_NEAR(check.mean, check.expected, 0.01 * check.expected) << check.name;
-        std::filesystem::remove_all(test_root("calibration_mean_player"));
     }
 }
 
@@ -162,7 +212,8 @@ TEST(CalibrationLeagueSetup, TeamsFieldFullRostersAndPlayTheRoundRobin)
     CALIBRATION_OPTIONS options;
     options.teams = 6;
     options.games = 12;
-    CALIBRATION_LEAGUE game(test_root("calibration_rosters"), options);
+    const SCRATCH_FOLDER folder("calibration_rosters");
+    CALIBRATION_LEAGUE game(folder.path, options);
     ASSERT_EQ(game.database->teams.count, 6);
     ASSERT_EQ(game.league->sub_leagues.count, 2);
     for (int32_t t = 0; t < game.database->teams.count; ++t) {
@@ -174,6 +225,11 @@ TEST(CalibrationLeagueSetup, TeamsFieldFullRostersAndPlayTheRoundRobin)
             const PLAYER* player = game.database->get_player(team->rosters[ROSTER_ACTIVE][i]);
             ASSERT_NE(player, nullptr);
             EXPECT_EQ(player->team_id, team->team_id);
+            // Made for his position: at home there, with legs and a bunt.
+            EXPECT_EQ(player->fielding_experience[player->position], 200);
+            EXPECT_GT(player->internal_running_ratings.speed, 0);
+            EXPECT_GT(player->internal_batting_ratings_misc.bunt, 0);
+            EXPECT_GT(player->internal_batting_ratings_misc.bunt_for_hit, 0);
             if (player->position == 1) {
                 (player->role == 11 ? starters : relievers)++;
                 EXPECT_GT(player->internal_pitching_ratings_overall.stuff, 0);
@@ -181,8 +237,6 @@ TEST(CalibrationLeagueSetup, TeamsFieldFullRostersAndPlayTheRoundRobin)
             }
             positions.insert(player->position);
             catchers += player->position == 2;
-            // An average glove at his position.
-            EXPECT_NEAR(player->calc_position_rating(true, true, player->position), 100, 5);
         }
         EXPECT_EQ(team->rosters[ROSTER_ACTIVE][CALIBRATION_ROSTER_SIZE], 0);
         EXPECT_EQ(starters, CALIBRATION_STARTERS);
@@ -211,6 +265,47 @@ TEST(CalibrationLeagueSetup, TeamsFieldFullRostersAndPlayTheRoundRobin)
     }
 }
 
+TEST(CalibrationLeagueSetup, FieldersAreGlovesOfTheirPositions)
+{
+    // The creation's rolls for each man's position, not one glove for all:
+    // the gloves differ from man to man, and every field position but first
+    // base is fielded better by its own men than by the league's other
+    // position players; first base is where the rolls put the weakest
+    // gloves.
+    CALIBRATION_OPTIONS options;
+    options.games = 1;
+    const SCRATCH_FOLDER folder("calibration_gloves");
+    CALIBRATION_LEAGUE game(folder.path, options);
+    for (int32_t position = 2; position <= 9; ++position) {
+        SCOPED_TRACE(testing::Message() << "position " << position);
+        double own = 0, others = 0;
+        int32_t own_count = 0, others_count = 0;
+        std::set<int32_t> ratings;
+        for (int32_t i = 0; i < game.database->players.count; ++i) {
+            const auto* player = static_cast<const PLAYER*>(game.database->players.get(i));
+            if (player->position == 1)
+                continue;
+            // His glove there as if he had always played there.
+            const int32_t rating = player->calc_position_rating(true, false, position);
+            if (player->position == position) {
+                own += rating;
+                ++own_count;
+                ratings.insert(rating);
+            } else {
+                others += rating;
+                ++others_count;
+            }
+        }
+        ASSERT_GT(own_count, 0);
+        ASSERT_GT(others_count, 0);
+        if (position == 3)
+            EXPECT_LT(own / own_count, others / others_count);
+        else
+            EXPECT_GT(own / own_count, others / others_count);
+        EXPECT_GT(ratings.size(), 10u);
+    }
+}
+
 TEST(CalibrationLeagueSetup, SameSeedMakesTheSameLeague)
 {
     auto stuff_of = [](uint32_t seed) {
@@ -218,12 +313,16 @@ TEST(CalibrationLeagueSetup, SameSeedMakesTheSameLeague)
         options.seed = seed;
         options.teams = 4;
         options.games = 3;
-        CALIBRATION_LEAGUE game(test_root("calibration_seed"), options);
+        const SCRATCH_FOLDER folder("calibration_seed");
+        CALIBRATION_LEAGUE game(folder.path, options);
         std::vector<int32_t> values;
         for (int32_t i = 0; i < game.database->players.count; ++i) {
             const auto* player = static_cast<const PLAYER*>(game.database->players.get(i));
             values.push_back(player->internal_pitching_ratings_overall.stuff);
             values.push_back(player->internal_batting_ratings_overall.power);
+            values.push_back(player->internal_fielding_ratings.infield_range);
+            values.push_back(player->internal_running_ratings.speed);
+            values.push_back(player->internal_batting_ratings_misc.bunt);
         }
         for (int32_t i = 0; i < game.world->scheduled_games.count; ++i)
             values.push_back(static_cast<const SCHEDULED_GAME*>(game.world->scheduled_games.get(i))->home_team);

@@ -3,7 +3,7 @@
 // come out where the level's totals put them.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,6 +13,8 @@
 #include "model/league/league.h"
 #include "model/player/batting_stats.h"
 #include "model/player/pitching_stats.h"
+#include "model/player/player.h"
+#include "model/player/rates.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/engine_calibration.h"
@@ -62,14 +64,11 @@ protected:
         return measured_figures(batting, *season->league->season_pitching, batting.r, season->games_played());
     }
 
-    // A band the engine misses is skipped with the figures: the miss is a
-    // question for the rules, not something to tune away here.
+    // The figures of the season beside the calibrated ones, in every
+    // band's message.
     static void expect_within(const char* name, double measured, double calibrated, double band)
     {
-        if (std::fabs(measured - calibrated) > band)
-            GTEST_SKIP() << name << " " << measured << " is outside " << calibrated << " +/- " << band << "; "
-                         << figures_text();
-        SUCCEED() << figures_text();
+        EXPECT_NEAR(measured, calibrated, band) << name << "; " << figures_text();
     }
 
     static CALIBRATION_LEAGUE* season;
@@ -130,6 +129,62 @@ TEST_F(EngineCalibration, EveryTeamPlaysItsSeasonAndTheBooksBalance)
     EXPECT_EQ(pitching.ha, batting.h);
     EXPECT_EQ(pitching.k, batting.k);
     EXPECT_EQ(pitching.hra, batting.hr);
+    // Batters who can bunt lay down sacrifices, and runners steal.
+    EXPECT_GT(batting.sh, 0);
+    EXPECT_GT(season->league->season_stolen_bases, 0);
+}
+
+TEST_F(EngineCalibration, PlayersTheLeagueWasMadeWithStayItsMeanPlayerThroughTheSeason)
+{
+    // A season of development moves each man a little, up or down, but
+    // leaves the league's mean batter and pitcher where they were made, in
+    // the ratings against right-handers that every plate appearance of this
+    // all right-handed league reads. Players signed during the season are
+    // not the league's making and are left out.
+    ASSERT_TRUE(played) << season->stop_reason;
+    const int32_t made = season->options.teams * CALIBRATION_ROSTER_SIZE;
+    BATTING_RATES batting;
+    PITCHING_RATES pitching;
+    int32_t hitters = 0, pitchers = 0;
+    for (int32_t i = 0; i < season->database->players.count; ++i) {
+        const auto* player = static_cast<const PLAYER*>(season->database->players.get(i));
+        if (!player || player->id > made)
+            continue;
+        if (player->position == 1) {
+            PITCHING_RATES rates;
+            pitching_ratings_to_rates(player->internal_pitching_ratings_vsr, rates, *player, 550, false, false,
+                                      season->league->league_totals_babip);
+            pitching.home_runs += rates.home_runs;
+            pitching.walks += rates.walks;
+            pitching.strikeouts += rates.strikeouts;
+            ++pitchers;
+        } else {
+            BATTING_RATES rates;
+            BATTING_RATINGS group = player->internal_batting_ratings_vsr;
+            batting_ratings_to_rates(*player, rates, group, 550, false);
+            batting.hits += rates.hits;
+            batting.home_runs += rates.home_runs;
+            batting.walks += rates.walks;
+            batting.strikeouts += rates.strikeouts;
+            ++hitters;
+        }
+    }
+    ASSERT_EQ(hitters + pitchers, made);
+    const BATTING_RATES league = reference_batting_rates(*season->league);
+    const struct {
+        const char* name;
+        double mean, expected;
+    } checks[] = {
+        {"hits", batting.hits / hitters, league.hits},
+        {"home runs", batting.home_runs / hitters, league.home_runs},
+        {"walks", batting.walks / hitters, league.walks},
+        {"strikeouts", batting.strikeouts / hitters, league.strikeouts},
+        {"home runs allowed", pitching.home_runs / pitchers, league.home_runs},
+        {"walks allowed", pitching.walks / pitchers, league.walks},
+        {"strikeouts by pitchers", pitching.strikeouts / pitchers, league.strikeouts},
+    };
+    for (const auto& check : checks)
+        EXPECT_NEAR(check.mean, check.expected, 0.03 * check.expected) << check.name;
 }
 
 TEST_F(EngineCalibration, BattingAverageWithinTenPoints)

@@ -321,6 +321,8 @@ void WORLD::do_daily_league_checks()
             team->daily_texts[1].set("");
             team->return_rehab_players();
             team->roster_changed_today = 0;
+            // A team file's transaction texts replay at most once a day.
+            team->team_file_flag = 0;
             if (team->parent_team_id == 0 && league->rules_dfa_period_length > 0)
                 team->release_expired_dfa_players();
         }
@@ -378,8 +380,6 @@ void WORLD::process_daily_transactions()
         league->run_daily_staff_moves();
         observe_world_step("LEAGUE::run_draft_pick_signings", id);
         league->run_draft_pick_signings();
-        observe_world_step("LEAGUE::daily_coach_step", id);
-        league->daily_coach_step();
         observe_world_step("LEAGUE::check_owner_succession", id);
         league->check_owner_succession();
     }

@@ -414,7 +414,7 @@ TEST_F(PeriodicSteps, DailyLeagueStepsRunInTheirOrder)
         expected.push_back("LEAGUE::mark_playoff_teams " + league + " 1");
         for (const char* step : {"LEAGUE::process_waiver_claims ", "LEAGUE::run_daily_free_agency ",
                                  "LEAGUE::run_daily_staff_moves ", "LEAGUE::run_draft_pick_signings ",
-                                 "LEAGUE::daily_coach_step ", "LEAGUE::check_owner_succession "})
+                                 "LEAGUE::check_owner_succession "})
             expected.push_back(step + league);
     }
     expected.push_back("LEAGUE::run_ai_trades 1");

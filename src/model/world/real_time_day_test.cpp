@@ -5,6 +5,7 @@
 
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
+#include "model/database/status_notice.h"
 #include "model/game/game.h"
 #include "model/game/sim_a_game.h"
 #include "model/player/player.h"
@@ -27,6 +28,8 @@ protected:
     void SetUp() override
     {
         duva_srand(17);
+        // A notice waiting for the user would stop the day from passing.
+        status_notice = STATUS_NOTICE();
         database = make_current_test_database("RealTimeGames.lg");
         add_two_generated_teams(database, 1);
         add_two_generated_teams(database, 2);
@@ -40,6 +43,7 @@ protected:
     void TearDown() override
     {
         set_random_script(nullptr, 0);
+        status_notice = STATUS_NOTICE();
         delete database;
         current_database = nullptr;
     }

@@ -205,12 +205,19 @@ void open_first_year_draft(WORLD& world, LEAGUE* league)
         draft->create_draft_order();
         draft->setup_rounds(false);
     }
+    league->amateur_draft_year = league->season_year;
     draft->started = 0;
     draft->finished = 0;
     league->next_draft_type = 0;
     draft->build_eligible_player_list();
-    if (draft->eligible_players.count == 0)
+    // A pool made now gets its follow-up with it; one published earlier
+    // gets it here, once.
+    if (draft->eligible_players.count == 0) {
         league->create_historical_draft_pool();
+    } else {
+        observe("LEAGUE::follow_up_draft_pool", league);
+        league->follow_up_draft_pool();
+    }
     if (world.database)
         delete_league_file(world.database->league_text_folder, league->league_id, "_draft_log.txt");
     league->assign_draft_bonus_demands();
@@ -325,6 +332,26 @@ void open_spring_training(WORLD& world, LEAGUE* league)
     delete_preseason_prediction_report(world, league);
 }
 
+// The leagues below this one rate their players against its averages: each
+// child that is not deleted takes its nine average ratings.
+void copy_rating_block_to_children(WORLD& world, const LEAGUE* league)
+{
+    for (int32_t i = 0; i < world.leagues.count; ++i) {
+        auto* child = static_cast<LEAGUE*>(world.leagues.get(i));
+        if (!child || child == league || child->deleted || child->parent_league_id != league->league_id)
+            continue;
+        child->avg_rating_overall = league->avg_rating_overall;
+        child->avg_rating_contact = league->avg_rating_contact;
+        child->avg_rating_gap = league->avg_rating_gap;
+        child->avg_rating_power = league->avg_rating_power;
+        child->avg_rating_eye = league->avg_rating_eye;
+        child->avg_rating_strikeouts = league->avg_rating_strikeouts;
+        child->avg_rating_stuff = league->avg_rating_stuff;
+        child->avg_rating_movement = league->avg_rating_movement;
+        child->avg_rating_control = league->avg_rating_control;
+    }
+}
+
 void open_new_season(WORLD& world, LEAGUE* league)
 {
     ++league->historical_year;
@@ -355,6 +382,8 @@ void open_new_season(WORLD& world, LEAGUE* league)
         observe("LEAGUE::import_historical_creation_modifiers", league, 0);
         league->import_historical_creation_modifiers(0);
     }
+    copy_rating_block_to_children(world, league);
+    // The season's text reports: the reset below is that step.
     observe("LEAGUE::reset_for_new_season", league);
     league->reset_for_new_season();
     league->season_year = world.current_date.year;
@@ -543,6 +572,19 @@ void clear_unclaimed_waivers(WORLD& world, const LEAGUE* league)
     }
 }
 
+// Once a first-year draft is over, the free agents of its leagues (every
+// league of the association for a common draft) lose their compensation.
+void end_first_year_draft(WORLD& world, LEAGUE* league, const DRAFT* draft)
+{
+    const ASSOCIATION* association = draft->association_id > 0 ? association_of(world, league) : nullptr;
+    if (association && association->shared_amateur_draft) {
+        for (LEAGUE* member : leagues_of(association))
+            member->clear_free_agent_compensation();
+        return;
+    }
+    league->clear_free_agent_compensation();
+}
+
 void run_end_of_day_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
 {
     switch (event->type) {
@@ -555,6 +597,10 @@ void run_end_of_day_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
             && league_runs_draft(&world, league, draft->association_id, false)) {
             observe("DRAFT::run_computer_draft", league, event->type);
             draft->run_computer_draft();
+            if (event->type == LEAGUE_EVENT_FIRST_YEAR_DRAFT && draft->finished) {
+                observe("LEAGUE::clear_free_agent_compensation", league);
+                end_first_year_draft(world, league, draft);
+            }
         }
         break;
     }

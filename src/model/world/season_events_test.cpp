@@ -1165,3 +1165,81 @@ TEST_F(SeasonEvents, RosterExpansionMarksPlayoffEligibility)
 }
 
 }  // namespace
+
+namespace {
+
+// At a new season every live league below the league takes its nine average
+// ratings; a deleted child and a league of its own keep theirs.
+TEST_F(SeasonEvents, NewSeasonGivesTheChildLeaguesTheRatingBlock)
+{
+    LEAGUE* top = add_league();
+    LEAGUE* child = add_league();
+    child->parent_league_id = top->league_id;
+    LEAGUE* deleted_child = add_league();
+    deleted_child->parent_league_id = top->league_id;
+    deleted_child->deleted = 1;
+    LEAGUE* unrelated = add_league();
+    int32_t* const block[] = {&top->avg_rating_overall, &top->avg_rating_contact, &top->avg_rating_gap,
+                              &top->avg_rating_power,   &top->avg_rating_eye,     &top->avg_rating_strikeouts,
+                              &top->avg_rating_stuff,   &top->avg_rating_movement, &top->avg_rating_control};
+    for (int i = 0; i < 9; ++i)
+        *block[i] = 40 + i;
+    for (LEAGUE* other : {child, deleted_child, unrelated})
+        other->avg_rating_overall = other->avg_rating_contact = other->avg_rating_control = 7;
+
+    add_event_today(top, LEAGUE_EVENT_PRESEASON_BEGINS);
+    world->process_season_events();
+    EXPECT_EQ(child->avg_rating_overall, 40);
+    EXPECT_EQ(child->avg_rating_contact, 41);
+    EXPECT_EQ(child->avg_rating_gap, 42);
+    EXPECT_EQ(child->avg_rating_power, 43);
+    EXPECT_EQ(child->avg_rating_eye, 44);
+    EXPECT_EQ(child->avg_rating_strikeouts, 45);
+    EXPECT_EQ(child->avg_rating_stuff, 46);
+    EXPECT_EQ(child->avg_rating_movement, 47);
+    EXPECT_EQ(child->avg_rating_control, 48);
+    EXPECT_EQ(deleted_child->avg_rating_contact, 7);
+    EXPECT_EQ(unrelated->avg_rating_contact, 7);
+}
+
+// The draft's morning marks the league's draft as held this season; a pool
+// published before gets its follow-up then (the scouts see it), a pool
+// made that morning gets it with its making, once.
+TEST_F(SeasonEvents, FirstYearDraftMorningMarksTheDraftAndFollowsUpThePool)
+{
+    LEAGUE* league = add_league();
+    league->season_year = 2013;
+    league->rules_historical_import_rookies = 0;
+    auto* prospect = new PLAYER;
+    database->add_player(prospect);
+    prospect->draft_eligible = 1;
+    prospect->draft_league_id = league->league_id;
+    prospect->draft_year = 2013;
+    STEP_RECORDER recorder;
+    add_event_today(league, LEAGUE_EVENT_FIRST_YEAR_DRAFT);
+    world->process_season_events();
+    EXPECT_EQ(league->amateur_draft_year, 2013);
+    EXPECT_EQ(recorder.texts({"LEAGUE::follow_up_draft_pool"}),
+              std::vector<std::string>{"LEAGUE::follow_up_draft_pool 1"});
+}
+
+// When the computer has run the first-year draft, the league's free agents
+// lose their compensation class.
+TEST_F(SeasonEvents, TheFinishedFirstYearDraftEndsTheCompensation)
+{
+    LEAGUE* league = add_league();
+    league->rules_free_agents_from_other_leagues = 1;
+    database->active_human_manager = nullptr;
+    auto* free_agent = new PLAYER;
+    database->add_player(free_agent);
+    free_agent->free_agent = 1;
+    free_agent->league_id = league->league_id;
+    free_agent->last_league_id = league->league_id;
+    free_agent->fa_compensation_class = 2;
+    add_event_today(league, LEAGUE_EVENT_FIRST_YEAR_DRAFT);
+    world->process_league_events();
+    ASSERT_EQ(league->amateur_draft->finished, 1);
+    EXPECT_EQ(free_agent->fa_compensation_class, 0);
+}
+
+}  // namespace

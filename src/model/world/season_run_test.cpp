@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "model/league/career_record_book.h"
 #include "model/league/league.h"
 #include "model/world/day_loop.h"
+#include "model/world/step_observer.h"
 #include "model/world/season_test_world.h"
 #include "model/database/status_notice.h"
 #include "model/season/playoff_series.h"
@@ -249,6 +251,143 @@ TEST(SeasonRun, TwoSeasonsBackToBack)
         EXPECT_TRUE(std::filesystem::exists(logs + "/" + name)) << name;
     EXPECT_FALSE(std::filesystem::exists(logs + "/league_1_news.txt"));
     std::filesystem::remove_all(logs);
+}
+
+// What the new-season steps of the second season found: the running line
+// and the closed season's line when the league evolution ran.
+struct SEASON_TURN_WATCH {
+    int32_t league_id = 0;
+    int32_t ended = 0;             // offseasons begun
+    int32_t first_ip = -1;         // the first season's pitching line at its end
+    int32_t first_er = -1;
+    int32_t running_ip_at_evolution = -1;
+    int32_t closed_ip_at_evolution = -1;
+    int32_t closed_er_at_evolution = -1;
+};
+SEASON_TURN_WATCH season_turn;
+
+void watch_season_turn(const char* service, int32_t id, int32_t)
+{
+    LEAGUE* league = current_database ? current_database->get_league(id) : nullptr;
+    if (!league || id != season_turn.league_id)
+        return;
+    const std::string name = service;
+    if (name == "LEAGUE::end_season" && season_turn.ended++ == 0) {
+        // The first season closes with an ERA of about 5, so that a raised
+        // mound is due when that season is the one judged.
+        PITCHING_STATS* line = league->season_pitching;
+        line->er = (line->ip * 3 + line->ipf) * 5 / 27 + 1;
+        season_turn.first_ip = line->ip;
+        season_turn.first_er = line->er;
+    } else if (name == "LEAGUE::evolve_league" && league->league_state == LEAGUE_STATE_PRESEASON &&
+               season_turn.ended == 1) {
+        season_turn.running_ip_at_evolution = league->season_pitching->ip;
+        season_turn.closed_ip_at_evolution = league->last_season_pitching->ip;
+        season_turn.closed_er_at_evolution = league->last_season_pitching->er;
+        static const int32_t fires[] = {0};  // the 1-in-30 roll of the raised mound
+        set_random_script(fires, 1);
+    }
+}
+
+// Two seasons in a row: the preseason reset empties the league's running
+// totals, so the second season's totals hold its own games only, and the
+// raised mound of the new season judges the season the reset closed.
+TEST(SeasonRun, EachSeasonsLeagueTotalsHoldOnlyItsOwnGames)
+{
+    SEASON_TEST_WORLD game(test_root("season_run_totals"), 2013);
+    duva_srand(11);
+    game.world->current_date.set_date(3, 2013, 25);
+    game.world->latest_date_simulated = game.world->current_date;
+    LEAGUE* league = game.add_league(6, true);
+    CALENDAR_DATE first;
+    first.set_date(4, 2013, 1);
+    league->start_date = first;
+    league->preferred_start_date = first;
+    league->rules_schedule_games_per_team = 30;
+    game.schedule_season(league, first, 30);
+    league->evolution_enabled = 1;
+    for (uint8_t& on : league->evolution_kinds)
+        on = 0;
+    league->evolution_kinds[16] = 1;  // the raised mound
+    // Records of long-gone players, as a loaded book holds them: the
+    // opening days' rebuilds keep them.
+    constexpr int32_t SEASON_HR = 3, CAREER_HR = 3 + CAREER_RECORD_STAT_COUNT, GONE = 900000;
+    for (int32_t list : {SEASON_HR, CAREER_HR}) {
+        auto* entry = new CAREER_RECORD_ENTRY;
+        entry->player_id = GONE;
+        entry->value = list == SEASON_HR ? 73 : 755;
+        entry->date.set_date(10, 1961, 1);
+        league->career_records->lists[list].add(entry);
+    }
+    season_turn = SEASON_TURN_WATCH();
+    season_turn.league_id = league->league_id;
+    world_step_observer = watch_season_turn;
+    struct OBSERVER_RESET {
+        ~OBSERVER_RESET()
+        {
+            world_step_observer = nullptr;
+            set_random_script(nullptr, 0);
+        }
+    } observer_reset;
+
+    auto play_to_offseason = [&](int limit) {
+        int day = 0;
+        for (; day < limit && league->league_state == 4; ++day) {
+            status_notice.mode = 0;
+            if (!advance_world(game.world, false))
+                return false;
+        }
+        for (; day < limit && league->league_state != 4; ++day) {
+            status_notice.mode = 0;
+            if (!advance_world(game.world, false))
+                return false;
+        }
+        return league->league_state == 4;
+    };
+    // The league's at-bats against those its teams' season lines hold.
+    auto team_at_bats = [&](int32_t year) {
+        int64_t sum = 0;
+        PTRARRAY teams;
+        league->get_teams(&teams, true);
+        for (int32_t t = 0; t < teams.count; ++t) {
+            auto* team = static_cast<TEAM*>(teams.get(t));
+            for (int32_t h = 0; h < team->history.count; ++h) {
+                auto* entry = static_cast<TEAM_HISTORY*>(team->history.get(h));
+                if (entry->year == year)
+                    sum += entry->batting_stats.ab;
+            }
+        }
+        return sum;
+    };
+
+    ASSERT_TRUE(play_to_offseason(200)) << "no first offseason";
+    const int64_t first_at_bats = team_at_bats(2013);
+    ASSERT_GT(first_at_bats, 0);
+    EXPECT_EQ(league->season_batting[0]->ab, first_at_bats);
+    const double mod_k_before = league->league_totals_mod_k;
+
+    ASSERT_TRUE(play_to_offseason(500)) << "no second offseason";
+    const int64_t second_at_bats = team_at_bats(2014);
+    ASSERT_GT(second_at_bats, 0);
+    EXPECT_EQ(league->season_batting[0]->ab, second_at_bats);
+    EXPECT_LT(league->season_batting[0]->ab, first_at_bats + second_at_bats);
+
+    // The evolution step of 2014 ran after the reset and judged 2013.
+    EXPECT_EQ(season_turn.running_ip_at_evolution, 0);
+    EXPECT_GT(season_turn.first_ip, 0);
+    EXPECT_EQ(season_turn.closed_ip_at_evolution, season_turn.first_ip);
+    EXPECT_EQ(season_turn.closed_er_at_evolution, season_turn.first_er);
+    EXPECT_DOUBLE_EQ(league->league_totals_mod_k, mod_k_before + 0.1);
+    EXPECT_EQ(league->evolution_last_year[16], 2014);
+
+    // The book kept its records through two opening days and holds the
+    // players of the two seasons behind them.
+    const CAREER_RECORD_BOOK* book = league->career_records;
+    for (int32_t list : {SEASON_HR, CAREER_HR}) {
+        ASSERT_GE(book->lists[list].count, 2) << list;
+        EXPECT_EQ(book->get_entry(list, 0)->player_id, GONE) << list;
+        EXPECT_NE(game.database->get_player(book->get_entry(list, 1)->player_id), nullptr) << list;
+    }
 }
 
 }  // namespace

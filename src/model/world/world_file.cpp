@@ -50,12 +50,12 @@
 #include "platform/utility_functions.h"
 
 const int32_t world_class_versions_written[WORLD_CLASS_VERSION_COUNT] = {
-    5, 2, 10, 23, 5, 2, 7, 5, 6, 50, 7, 33, 4, 2, 73, 7, 4, 2,
+    5, 2, 10, 23, 5, 2, 7, 5, 6, 51, 7, 33, 4, 2, 74, 7, 4, 2,
     2, 2, 4, 5, 2, 2, 2, 5, 9, 11, 6, 2, 2, 2, 3, 3, 2, 4,
 };
 
 int32_t world_class_versions[WORLD_CLASS_VERSION_COUNT] = {
-    5, 2, 10, 23, 5, 2, 7, 5, 6, 50, 7, 33, 4, 2, 73, 7, 4, 2,
+    5, 2, 10, 23, 5, 2, 7, 5, 6, 51, 7, 33, 4, 2, 74, 7, 4, 2,
     2, 2, 4, 5, 2, 2, 2, 5, 9, 11, 6, 2, 2, 2, 3, 3, 2, 4,
 };
 
@@ -94,6 +94,7 @@ constexpr int32_t HASH_BYTES = 32;
 // file must not make the check run for hours.
 constexpr int32_t HASH_ITERATIONS_MIN = 10000;
 constexpr int32_t HASH_ITERATIONS_MAX = 10000000;
+int32_t hash_iterations = COMMISSIONER_HASH_ITERATIONS;
 constexpr int32_t RESERVED_HEAD_VALUES = 13;
 constexpr int32_t FACE_STYLE_LISTS = HAIR_COLOURS;
 constexpr int32_t FACE_STYLE_PAIR_BYTES = 6;
@@ -255,7 +256,7 @@ bool store_password_hash(WORLD* world, const char* password)
     if (!password || !*password)
         return true;
     HASH_PARAMETERS parameters;
-    parameters.iterations = COMMISSIONER_HASH_ITERATIONS;
+    parameters.iterations = hash_iterations;
     unsigned char hash[HASH_BYTES];
     if (RAND_bytes(parameters.salt, HASH_SALT_BYTES) != 1 || !derive_hash(password, parameters, hash))
         return false;
@@ -1196,6 +1197,19 @@ bool is_commissioner_hash_parameters(const char* text)
 }
 
 // ---- Commissioner password -------------------------------------------------------
+
+bool set_commissioner_hash_iterations(int32_t iterations)
+{
+    if (iterations < HASH_ITERATIONS_MIN || iterations > HASH_ITERATIONS_MAX)
+        return false;
+    hash_iterations = iterations;
+    return true;
+}
+
+int32_t get_commissioner_hash_iterations()
+{
+    return hash_iterations;
+}
 
 bool WORLD::commish_password_is_empty() const
 {

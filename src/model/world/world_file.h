@@ -82,4 +82,10 @@ void decipher_text(KELM_STRING* out, const char* enciphered, const char* key);
 // Commissioner password hashing: PBKDF2-HMAC-SHA256 with a random salt.
 // The parameters text is "pbkdf2-sha256$<iterations>$<salt in hex>".
 constexpr int32_t COMMISSIONER_HASH_ITERATIONS = 600000;
+// The rounds new hashes are made with: COMMISSIONER_HASH_ITERATIONS unless
+// a test lowers it to keep its hashing short. The parameters text carries
+// the rounds, so a hash verifies whatever the setting is now. A count a
+// stored file could not carry (below 10,000 or above 10,000,000) is refused.
+bool set_commissioner_hash_iterations(int32_t iterations);
+int32_t get_commissioner_hash_iterations();
 bool is_commissioner_hash_parameters(const char* text);

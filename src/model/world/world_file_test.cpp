@@ -18,6 +18,7 @@
 #include "model/league/league_version.h"
 #include "model/pictures/face_styles.h"
 #include "model/player/person_ethnicity.h"
+#include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_engine.h"
@@ -348,6 +349,10 @@ protected:
         gs_trace_stream = nullptr;
         gs_startup_log.set("");
         current_league_id = 0;
+        // A hash at the program's count takes a good part of a second and
+        // these tests make dozens; one test below checks the real count.
+        saved_hash_iterations = get_commissioner_hash_iterations();
+        ASSERT_TRUE(set_commissioner_hash_iterations(10000));
     }
 
     void TearDown() override
@@ -360,6 +365,7 @@ protected:
         loaded_data_version = -1;
         std::memcpy(world_class_versions, world_class_versions_written, sizeof world_class_versions);
         apply_world_class_versions();
+        set_commissioner_hash_iterations(saved_hash_iterations);
     }
 
     // Reads the bytes into a new world of the database; the world stays
@@ -407,6 +413,7 @@ protected:
     std::vector<std::unique_ptr<WORLD>> worlds;
     bool saved_trace_mode = false;
     DEBUG_STREAM* saved_stream = nullptr;
+    int32_t saved_hash_iterations = COMMISSIONER_HASH_ITERATIONS;
 };
 
 // ---- A populated world ---------------------------------------------------------
@@ -644,6 +651,31 @@ TEST_F(WorldFile, PasswordIsStoredAsASaltedHash)
     world.set_commish_password("");
     EXPECT_TRUE(world.commissioner_password.is_empty());
     EXPECT_TRUE(world.commissioner_password_key.is_empty());
+}
+
+TEST_F(WorldFile, NewHashesTakeTheProgramsRoundCountAndOlderCountsStillVerify)
+{
+    WORLD quick(&database);
+    quick.set_commish_password("swift");
+    EXPECT_EQ(std::string(quick.commissioner_password_key.c_str()).rfind("pbkdf2-sha256$10000$", 0), 0u);
+
+    // The count of the program, as every user's password gets it.
+    ASSERT_TRUE(set_commissioner_hash_iterations(COMMISSIONER_HASH_ITERATIONS));
+    WORLD world(&database);
+    world.set_commish_password("patient");
+    EXPECT_EQ(std::string(world.commissioner_password_key.c_str()).rfind("pbkdf2-sha256$600000$", 0), 0u);
+    world.commissioner_logged_in = 0;
+    EXPECT_TRUE(world.check_commish_password("patient"));
+
+    // A hash made at another count still opens: the stored text carries it.
+    quick.commissioner_logged_in = 0;
+    EXPECT_FALSE(quick.check_commish_password("slow"));
+    EXPECT_TRUE(quick.check_commish_password("swift"));
+
+    // A count no file could carry is refused and changes nothing.
+    EXPECT_FALSE(set_commissioner_hash_iterations(9999));
+    EXPECT_FALSE(set_commissioner_hash_iterations(10000001));
+    EXPECT_EQ(get_commissioner_hash_iterations(), 600000);
 }
 
 TEST_F(WorldFile, PasswordEdgeCasesOpenAndCloseTheCommissionerTools)
@@ -1105,3 +1137,12 @@ TEST_F(WorldFile, RealTimeStateRoundTripsAndLoadsPaused)
 }
 
 }  // namespace
+
+// The class-version table world.dat writes names the layouts the record
+// writers produce: a record that moves on without its entry would be read
+// back under the older layout.
+TEST(WorldClassVersions, TheWrittenTableMatchesTheRecordWriters)
+{
+    EXPECT_EQ(world_class_versions_written[CLASS_VERSION_LEAGUE], LEAGUE_RECORD_VERSION);
+    EXPECT_EQ(world_class_versions_written[CLASS_VERSION_PLAYER], PLAYER_RECORD_VERSION);
+}

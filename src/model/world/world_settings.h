@@ -89,6 +89,10 @@ public:
     // AI options. The four evaluation weights are percentages meant to sum
     // to 100 (see normalize_evaluation_weights).
     uint8_t traditional_lineups = 1;
+    // Batting orders weigh both platoon sides (a quarter of the other hand
+    // against right-handers, half against left-handers). world.dat keeps
+    // no such option: a run-time member until the setup page stores it.
+    uint8_t blend_platoon_splits = 0;
     uint8_t ratings_weight = 30;
     uint8_t current_year_stats_weight = 50;
     uint8_t previous_year_stats_weight = 15;
