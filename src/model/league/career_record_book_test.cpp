@@ -469,6 +469,39 @@ struct SORTED_CAREER_LIST {
     }
 };
 
+TEST_F(CareerRecordBook, ReadingPutsAnyStoredOrderAsAStableSortWould)
+{
+    // Lists stored in any order, ties of value and of date and time at every
+    // place: read back, each is in the order a stable sort of the stored
+    // order gives.
+    uint32_t state = 99;
+    auto draw = [&state](uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        book.clear();
+        std::vector<CAREER_RECORD_ENTRY> stored;
+        const int length = 1 + int(draw(25));
+        for (int i = 0; i < length; ++i) {
+            CALENDAR_DATE date = make_date(2016, 4, 1 + int(draw(3)));
+            date.hour = static_cast<uint8_t>(draw(2) ? 12 : 19);
+            put(12, i + 1, static_cast<int16_t>(draw(4)), date);
+            stored.push_back(*book.get_entry(12, i));
+        }
+        MEMORY_DEVICE device;
+        ASSERT_TRUE(book.put_to_data_device(&device));
+        device.seek(0, false);
+        CAREER_RECORD_BOOK read;
+        ASSERT_TRUE(read.get_from_data_device(&device));
+        std::stable_sort(stored.begin(), stored.end(), SORTED_CAREER_LIST::before);
+        ASSERT_EQ(read.lists[12].count, int32_t(stored.size()));
+        for (size_t i = 0; i < stored.size(); ++i)
+            ASSERT_EQ(read.get_entry(12, int32_t(i))->player_id, stored[i].player_id) << i;
+    }
+}
+
 TEST_F(CareerRecordBook, ASeasonOfUpdatesKeepsTheListsAsAFullSortWould)
 {
     // Few values, days and players: ties of value and date at every place,

@@ -431,6 +431,34 @@ TEST(RecordBook, EntersAsAFullSortWouldKeepTheList)
     }
 }
 
+TEST(RecordBook, ReadingPutsAnyStoredOrderAsAStableSortWould)
+{
+    // Lists stored in any order, with ties of value and of day at every
+    // place: read back, each is in the order a stable sort of the stored
+    // order gives.
+    uint32_t state = 4242;
+    auto draw = [&state](uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<RECORD_ENTRY> stored;
+        const int length = 1 + int(draw(25));
+        for (int i = 0; i < length; ++i)
+            stored.push_back(make_entry(i + 1, int32_t(draw(4)),
+                                        make_date(2015, 5, 1 + int(draw(3)), 12 + int(draw(3))), 100 + i, i % 3));
+        std::unique_ptr<MEMORY_DEVICE> device(stored_book(1, {{RECORD_HITS * 6, stored}}));
+        RECORD_BOOK book;
+        ASSERT_TRUE(book.get_from_data_device(device.get(), RECORD_BOOK_LISTS_VERSION));
+        std::vector<RECORD_ENTRY> sorted = stored;
+        std::stable_sort(sorted.begin(), sorted.end(), SORTED_BOOK_LIST::before);
+        expect_same_list(book.get_list(RECORD_HITS, 0), sorted);
+        if (HasFailure())
+            return;
+    }
+}
+
 TEST(RecordBook, ASeasonOfEntriesKeepsTheListAsAFullSortWould)
 {
     // Few values, days and players: ties of value and day at every place,
