@@ -174,7 +174,7 @@ void LEAGUE::end_season()
         team->clear_playoff_roster();
         convert_player_position(team);
         team->release_foreign_players();
-        announce_team_focus(true, team);
+        team->update_team_focus(true);
         team->clinch_snapshot = 0;
         rotate_log(TXT_TEAM_TRANSACTIONS, team->team_id, year, keep_transactions);
         rotate_log(TXT_TEAM_ALL_TRANSACTIONS, team->team_id, year, keep_transactions);

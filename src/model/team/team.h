@@ -1054,7 +1054,3 @@ int compare_affiliates(const TEAM* a, const TEAM* b);
 // season end. Least version: converts nobody; comes with the contract and
 // general-manager rules.
 void convert_player_position(TEAM* team);
-// The review of a computer-run team's focus (forced at the season end),
-// announced in the league news when it changes. Least version: keeps every
-// focus as it is; comes with the general-manager rules.
-void announce_team_focus(bool forced, TEAM* team);

@@ -27,6 +27,3 @@ void TEAM::release_foreign_players() {}
 
 // Least version: converts nobody.
 void convert_player_position(TEAM*) {}
-
-// Least version: keeps the focus.
-void announce_team_focus(bool, TEAM*) {}
