@@ -160,9 +160,10 @@ bool gunzip_file(const char* target_name, const char* gzip_name, const FOLDER* f
     std::fclose(source);
     gzFile in = descriptor >= 0 ? gzdopen(descriptor, "rb") : nullptr;
     if (in == nullptr) {
+        // Nothing was unpacked: the temporary file goes, the old target stays.
         if (descriptor >= 0)
             close(descriptor);
-        return output.replace(target_path);  // an empty target
+        return false;
     }
     std::vector<char> block(GZIP_BLOCK_SIZE);
     bool ok = true;

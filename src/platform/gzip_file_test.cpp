@@ -249,4 +249,38 @@ TEST_F(GzipFile, AFailedWriteLeavesTheOldTarget)
     EXPECT_EQ(names(), (std::vector<std::string>{"good.gz", "league.tar", "t.txt"}));
 }
 
+// With no descriptor left for the stream (the process's limit reached just
+// after the source and the temporary file are open) nothing is unpacked:
+// the call fails and the old target stays as it was.
+TEST_F(GzipFile, NoStreamForTheSourceLeavesTheOldTarget)
+{
+    write_file(at("league.tar"), data);
+    ASSERT_TRUE(gzip_file("league.tar", &folder, "good.gz"));
+    write_file(at("t.txt"), "KEEP");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Every free descriptor taken but two: the source and the temporary
+        // file get them, the stream's copy of the source does not.
+        const rlimit limit{64, 64};
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            _exit(3);
+        std::vector<int> taken;
+        for (int fd; (fd = open("/dev/null", O_RDONLY)) >= 0;)
+            taken.push_back(fd);
+        if (taken.size() < 2)
+            _exit(3);
+        close(taken.back());
+        taken.pop_back();
+        close(taken.back());
+        _exit(gunzip_file("t.txt", "good.gz", &folder) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_file(at("t.txt")), "KEEP");
+    EXPECT_EQ(names(), (std::vector<std::string>{"good.gz", "league.tar", "t.txt"}));
+}
+
 }  // namespace

@@ -140,9 +140,9 @@ bool TAR_FILE::create(const char* name, const FOLDER* archive_folder)
     return archive != nullptr;
 }
 
-void TAR_FILE::close()
+bool TAR_FILE::close()
 {
-    close_data_file(&archive);
+    return close_data_file(&archive);
 }
 
 bool TAR_FILE::add_file(const char* prefix, const char* file_name, const FOLDER* source_folder)
@@ -182,20 +182,22 @@ bool TAR_FILE::add_file(const char* prefix, const char* file_name, const FOLDER*
     std::memcpy(entry_name, header, TAR_NAME_SIZE);
     entry_name[TAR_NAME_SIZE] = '\0';
     entry_size = size;
-    archive->write(header, TAR_BLOCK_SIZE);
+    bool written = archive->write(header, TAR_BLOCK_SIZE) == TAR_BLOCK_SIZE;
 
     // Exactly the size the header gives, whatever the source yields, so the
     // archive stays readable if the file changed meanwhile.
     uint8_t block[TAR_BLOCK_SIZE];
-    for (int32_t left = size; left > 0;) {
+    for (int32_t left = size; left > 0 && written;) {
         int32_t want = std::min(left, TAR_BLOCK_SIZE);
         std::memset(block, 0, sizeof block);
         source->read(block, want);
-        archive->write(block, TAR_BLOCK_SIZE);
+        written = archive->write(block, TAR_BLOCK_SIZE) == TAR_BLOCK_SIZE;
         left -= want;
     }
     close_data_file(&source);
-    return true;
+    // The entry counts as added only once it has reached the file: a full
+    // disk is reported by the file it stopped, not later.
+    return archive->flush_buffer() && written;
 }
 
 void TAR_FILE::finish()

@@ -44,11 +44,14 @@ public:
     // made anew.
     bool create(const char* archive_name, const FOLDER* archive_folder);
     // Appends header, data and padding; the entry is named prefix + "/" +
-    // file name (the name alone without a prefix), cut to 100 bytes.
+    // file name (the name alone without a prefix), cut to 100 bytes. False
+    // also when the entry did not all reach the archive file.
     bool add_file(const char* prefix, const char* file_name, const FOLDER* source_folder);
     // Writes the two zero blocks that end the archive.
     void finish();
-    void close();
+    // False when any write to the archive, or its close, failed: a written
+    // archive is whole only when this is true.
+    bool close();
 
     // Both clear error_text first and are true when it is still empty.
     bool unpack_all_files(const FOLDER* target);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/data_file.h"
+#include "platform/file_size_limit_test_support.h"
 #include "platform/ptrarray.h"
 #include "platform/text_file.h"
 
@@ -199,7 +200,7 @@ TEST_F(TarFile, ArchiveLengthsAndNames)
     EXPECT_TRUE(tar.add_file("", "b.txt", &source));
     EXPECT_FALSE(tar.add_file("x", "missing.txt", &source));
     tar.finish();
-    tar.close();
+    EXPECT_TRUE(tar.close());
     std::string bytes = read_file(at("archives/two.tar"));
     EXPECT_EQ(bytes.size(), 3584u);
     EXPECT_EQ(bytes.substr(0, 6), "a.txt\0"s);
@@ -223,6 +224,39 @@ TEST_F(TarFile, ArchiveLengthsAndNames)
     EXPECT_FALSE(none.add_file(nullptr, "a.txt", &source));
     ASSERT_TRUE(none.open("two.tar", &archives));
     EXPECT_FALSE(none.add_file(nullptr, "a.txt", &source));
+}
+
+// On a full disk (a file size limit in a child process) the entry that did
+// not fit, or the close that could not write the end, says so.
+TEST_F(TarFile, WriteAndCloseFailuresAreReported)
+{
+    write_file(at("source/big.txt"), std::string(100000, 'b'));
+    write_file(at("source/one.txt"), "1");
+    const auto archive = [&](const char* file, bool* added) {
+        TAR_FILE tar;
+        if (!tar.create("full.tar", &archives))
+            return false;
+        *added = tar.add_file(nullptr, file, &source);
+        tar.finish();
+        return tar.close();
+    };
+    struct CASE {
+        const char* file;
+        rlim_t limit;
+        int result;  // 2: added, 1: closed
+    } cases[] = {
+        {"big.txt", 4096, 0},  // the entry does not fit
+        {"one.txt", 1536, 2},  // the entry fits, the end blocks do not
+        {"one.txt", 2048, 3},  // all of it fits exactly
+    };
+    for (const CASE& c : cases) {
+        const int result = run_with_file_size_limit(c.limit, [&] {
+            bool added = false;
+            const bool closed = archive(c.file, &added);
+            return (added ? 2 : 0) + (closed ? 1 : 0);
+        });
+        EXPECT_EQ(result, c.result) << c.file << " " << c.limit;
+    }
 }
 
 TEST_F(TarFile, CreateReplacesAnArchiveThatCannotBeTruncated)

@@ -119,6 +119,17 @@ bool load_faces(DATABASE* database)
             log_line(LOAD_LOG, "Could not read file header!");
             return false;
         }
+        // Another version means another record layout: reading it would
+        // attach faces made of the wrong bytes, and its version would decide
+        // how the records of this whole load are read.
+        if (version < 1 || version > FACES_FILE_VERSION) {
+            close_data_file(&file);
+            const std::string text = "faces.dat has format version " + std::to_string(version) +
+                                     "; only versions 1 to " + std::to_string(FACES_FILE_VERSION) + " are read.";
+            log_line(LOAD_LOG, text.c_str());
+            keep_damaged_file(folder, FILE_NAME, LOAD_LOG);
+            return true;
+        }
         faces_file_version = version;
         database->data_platform = byte_order;
     }

@@ -227,3 +227,33 @@ TEST_F(FacesFile, MissingEmptyAndDamagedFiles)
     EXPECT_NE(p1->face, nullptr);
     EXPECT_NE(p2->face, nullptr);
 }
+
+// A version this program never wrote is not read as if it were one it did:
+// nobody gets a face made of its bytes, and the file is kept aside.
+TEST_F(FacesFile, UnknownVersionsAreRefusedAndKeptAside)
+{
+    PLAYER* player = add_person<PLAYER>(&database->players, true, 4);
+    ASSERT_TRUE(save_faces(database));
+    const BYTES good = read_file("faces.dat");
+    const size_t version_at = 1 + 110;
+    const int32_t versions[] = {0, -1, 11, 99};
+    size_t copies = 0;
+    for (int32_t version : versions) {
+        BYTES bytes = good;
+        for (int i = 0; i < 4; ++i)
+            bytes[version_at + i] = uint8_t(uint32_t(version) >> (8 * i));
+        write_file("faces.dat", bytes);
+        faces_file_version = 7;
+        box_texts.clear();
+        EXPECT_TRUE(load_faces(database)) << version;
+        EXPECT_EQ(player->face, nullptr) << version;
+        EXPECT_EQ(faces_file_version, 7) << version;
+        EXPECT_EQ(box_texts.size(), 1u) << version;
+        EXPECT_EQ(kept_copies().size(), ++copies) << version;
+    }
+    // The versions it knows still load.
+    write_file("faces.dat", good);
+    ASSERT_TRUE(load_faces(database));
+    ASSERT_NE(player->face, nullptr);
+    EXPECT_EQ(faces_file_version, FACES_FILE_VERSION);
+}

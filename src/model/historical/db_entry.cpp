@@ -89,6 +89,10 @@ bool DB_ENTRY::get_from_data_device(DATA_DEVICE* device)
 
 bool DB_ENTRY::put_to_data_device(DATA_DEVICE* device)
 {
+    // The device's error flag is the writer's record of every earlier
+    // record: the primitives reset it per transfer, a good record here does
+    // not clear a failure before it.
+    const uint8_t earlier_error = device->error;
     const uint16_t length = text ? text_length : 0;
     if (!write_char(device, table_code) || !write_ushort(device, length))
         return false;
@@ -106,7 +110,7 @@ bool DB_ENTRY::put_to_data_device(DATA_DEVICE* device)
         }
         done += n;
     }
-    device->error = 0;
+    device->error = earlier_error;
     return true;
 }
 

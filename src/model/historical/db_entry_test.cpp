@@ -149,6 +149,14 @@ TEST(DbEntry, AFailedWriteIsReported)
     ASSERT_TRUE(entry.set_text(2, "a\tb\t"));
     EXPECT_FALSE(entry.put_to_data_device(&device));
     EXPECT_EQ(device.error, 1);
+
+    // A record written after a failed one leaves the failure on the device,
+    // for the writer that checks it at the end.
+    MEMORY_DEVICE later;
+    later.error = 1;
+    EXPECT_TRUE(entry.put_to_data_device(&later));
+    EXPECT_EQ(later.error, 1);
+    EXPECT_EQ(later.size(), 1 + 2 + 4);
 }
 
 TEST(DbEntry, RecordsWrittenToAFullDiskAreNotTakenAsWritten)

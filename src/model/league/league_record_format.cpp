@@ -3,6 +3,7 @@
 
 #include "model/league/league_record_format.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "model/database/load_switches.h"
@@ -446,9 +447,17 @@ const LEAGUE_RECORD_ROW league_record_rows[LEAGUE_RECORD_ROW_COUNT] = {
     {46, 0, ROW_FIELDS(l.rules_player_salary), nullptr},
     {47, 0, ROW_FIELDS(l.start_date, l.preferred_start_date), nullptr},
     {48, 0,
-     ROW_FIELDS(l.strategy_relievers, l.strategy_closers, l.strategy_stamina, l.strategy_ph_pitchers,
-                l.strategy_ph_position, l.strategy_stealing, l.strategy_hit_and_run, l.strategy_bunting,
-                l.strategy_defensive_subs, l.strategy_extra_1, l.strategy_extra_2, l.rotation_size),
+     [](LEAGUE& l, ROW_STREAM& s) {
+         if (!s.fields(l.strategy_relievers, l.strategy_closers, l.strategy_stamina, l.strategy_ph_pitchers,
+                       l.strategy_ph_position, l.strategy_stealing, l.strategy_hit_and_run, l.strategy_bunting,
+                       l.strategy_defensive_subs, l.strategy_extra_1, l.strategy_extra_2, l.rotation_size))
+             return false;
+         // Roster quotas and loops are sized by the rotation: a damaged or
+         // edited file must not set one beyond what a staff can hold.
+         if (s.reading())
+             l.rotation_size = int16_t(std::clamp<int32_t>(l.rotation_size, 1, 6));
+         return true;
+     },
      nullptr},
     {49, 0,
      ROW_FIELDS(l.ml_equivalencies_avg, l.ml_equivalencies_eb, l.ml_equivalencies_hr, l.ml_equivalencies_bb,

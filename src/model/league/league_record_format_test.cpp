@@ -765,6 +765,14 @@ TEST_F(LeagueRecordFormat, NormalisationsAsRowsAreRead)
          [](const LEAGUE& l) { return l.draft_pool_reveal_days == 30; }},
         {"disabled list of 0 days reads as 15", [](LEAGUE& l) { l.dl_minimum_days = 0; },
          [](const LEAGUE& l) { return l.dl_minimum_days == 15; }},
+        {"rotation of 30000 reads as 6", [](LEAGUE& l) { l.rotation_size = 30000; },
+         [](const LEAGUE& l) { return l.rotation_size == 6; }},
+        {"rotation of 0 reads as 1", [](LEAGUE& l) { l.rotation_size = 0; },
+         [](const LEAGUE& l) { return l.rotation_size == 1; }},
+        {"rotation of -4 reads as 1", [](LEAGUE& l) { l.rotation_size = -4; },
+         [](const LEAGUE& l) { return l.rotation_size == 1; }},
+        {"rotation of 4 stays", [](LEAGUE& l) { l.rotation_size = 4; },
+         [](const LEAGUE& l) { return l.rotation_size == 4; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

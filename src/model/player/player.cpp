@@ -805,6 +805,10 @@ const char* team_file_part_fault(const PLAYER& player, const TEAM* club, const T
         return "role out of range";
     if (part.contract.years > 10)
         return "contract years out of range";
+    // The contract rules index their tables by the option kind.
+    for (uint8_t option : part.contract.option_type)
+        if (option > CONTRACT_OPTION_VESTING)
+            return "contract option out of range";
     return nullptr;
 }
 

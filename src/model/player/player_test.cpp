@@ -1045,6 +1045,8 @@ TEST_F(TeamFileImport, APartBeyondTheClubsReachIsRefusedAndChangesNothing)
         {"role 10", [](PLAYER& p) { p.role = 10; }},
         {"role 14", [](PLAYER& p) { p.role = 14; }},
         {"11 contract years", [](PLAYER& p) { p.contract.years = 11; }},
+        {"option kind 4 in the second-to-last season", [](PLAYER& p) { p.contract.option_type[0] = 4; }},
+        {"option kind 255 in the last season", [](PLAYER& p) { p.contract.option_type[1] = 255; }},
     };
     for (const CASE& c : cases) {
         PLAYER target;
@@ -1059,8 +1061,14 @@ TEST_F(TeamFileImport, APartBeyondTheClubsReachIsRefusedAndChangesNothing)
     // In range: a closer, a designated hitter, ten years.
     PLAYER target;
     place_in_organisation(target);
-    EXPECT_TRUE(import(target, club(), [](PLAYER& p) { p.role = 13; p.position = 10; p.contract.years = 10; }));
+    EXPECT_TRUE(import(target, club(), [](PLAYER& p) {
+        p.role = 13;
+        p.position = 10;
+        p.contract.years = 10;
+        p.contract.option_type[0] = p.contract.option_type[1] = CONTRACT_OPTION_VESTING;
+    }));
     EXPECT_EQ(target.role, 13);
+    EXPECT_EQ(target.contract.option_type[1], CONTRACT_OPTION_VESTING);
 }
 
 TEST_F(TeamFileImport, OnlyTheClubsOwnPlayersAndUnsignedPicksTakeAPart)

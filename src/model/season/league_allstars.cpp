@@ -146,7 +146,13 @@ public:
                 return true;
         return false;
     }
-    void add(const PLAYER* player) { team->rosters[ROSTER_ACTIVE][count++] = player->id; }
+    // The passes' quotas add up to a full roster; whatever a league's
+    // rotation says, no pass writes beyond it.
+    void add(const PLAYER* player)
+    {
+        if (count < ALLSTAR_ROSTER_SIZE)
+            team->rosters[ROSTER_ACTIVE][count++] = player->id;
+    }
 
     TEAM* team;
     int32_t count = 0;
@@ -157,7 +163,7 @@ void fill_roster(const LEAGUE& league, TEAM* team, const std::vector<CANDIDATE>&
     for (int list : {ROSTER_ALL, ROSTER_ACTIVE, ROSTER_40_MAN})
         std::fill(std::begin(team->rosters[list]), std::end(team->rosters[list]), 0);
     ROSTER_FILL roster(team);
-    const int32_t rotation = league.rotation_size;
+    const int32_t rotation = std::clamp<int32_t>(league.rotation_size, 1, 6);
 
     // Pass 1: starters; pass 2: relievers.
     int32_t taken = 0;

@@ -282,3 +282,39 @@ TEST(AllStarRosters, AreChosenInPassesAndAnnounced)
             for (int32_t id : list)
                 EXPECT_EQ(id, 0);
 }
+
+// A rotation no staff has (a damaged or edited league) never takes the fill
+// past the all-star roster, however many starters the side offers.
+TEST(AllStarRosters, StayWithinTheRosterWhateverTheRotation)
+{
+    for (int16_t rotation : {int16_t(30000), int16_t(-300), int16_t(0)}) {
+        SEASON_TEST_WORLD w(scratch("allstar_rotation"), 2014);
+        LEAGUE* league = add_league(w, {1, 1});
+        league->rotation_size = rotation;
+        league->allstar_date.set_date(7, 2014, 15);
+        // 250 starters on side 0's two clubs, every one also short of a
+        // starter's stamina.
+        for (int i = 0; i < 250; ++i) {
+            TEAM* club = w.database->get_team(1 + i % 2);
+            auto* pitcher = new PLAYER;
+            w.database->players.add(pitcher);
+            pitcher->id = w.database->players.count;
+            pitcher->team_id = club->team_id;
+            pitcher->position = 1;
+            pitcher->pitching_ratings_misc.stamina = 50;
+            club->rosters[ROSTER_ALL][i / 2] = pitcher->id;
+            give_pitching_line(pitcher, *league, 30, 30, 100 + i);
+        }
+        league->select_allstars(false);
+        const TEAM* side0 = w.database->get_team(league->allstar_team_id0);
+        ASSERT_NE(side0, nullptr);
+        for (int list : {ROSTER_ALL, ROSTER_ACTIVE}) {
+            int filled = 0;
+            for (int32_t id : side0->rosters[list])
+                filled += id != 0;
+            EXPECT_EQ(filled, 28) << rotation << " list " << list;
+            for (int slot = 28; slot < TEAM_ROSTER_SLOTS; ++slot)
+                EXPECT_EQ(side0->rosters[list][slot], 0) << rotation << " slot " << slot;
+        }
+    }
+}

@@ -19,6 +19,8 @@ namespace {
 // Stored sizes of the small records, used to bound the counts read.
 constexpr int32_t GAME_RESULT_SIZE = 1 + 1 + 4 + 1 + 1 + 1;
 constexpr int32_t DRAFT_LIST_SIZE = 3 * 4 + 1;
+// The draft board's slots run 1 to 999; its compaction steps through them.
+constexpr int32_t DRAFT_LIST_LAST_SLOT = 999;
 constexpr int32_t ID_SIZE = 4;
 // Bytes written as 0 after team_file_flag and skipped on reading.
 constexpr int32_t TEAM_FILE_FLAG_PADDING = 12;
@@ -247,6 +249,27 @@ void transfer_scouting_finances(TEAM_RECORD_IO& io, TEAM_FINANCES& f)
     io.int32(f.scouting_minor);
     io.int32(f.scouting_amateur);
     io.int32(f.scouting_international);
+}
+
+// A slot outside the board (a damaged or edited file) would have the
+// board's compaction step through it one place at a time: such an entry is
+// refused, the rest of the board kept.
+void drop_draft_list_entries_outside_slots(int32_t team_id, PTRARRAY& board)
+{
+    for (int32_t i = board.count - 1; i >= 0; --i) {
+        const auto* entry = static_cast<const DRAFT_LIST*>(board.get(i));
+        if (!entry || (entry->slot >= 1 && entry->slot <= DRAFT_LIST_LAST_SLOT))
+            continue;
+        KELM_STRING line("Team ");
+        line.append_int(team_id);
+        line.append(": draft list entry of player ");
+        line.append_int(entry->player_id);
+        line.append(" with slot ");
+        line.append_int(entry->slot);
+        line.append(" refused");
+        add_to_log_file("TEAM::get_from_data_device", line.c_str(), true);
+        board.remove_at(i);
+    }
 }
 
 bool legacy_generation_load()
@@ -600,8 +623,11 @@ bool TEAM::transfer(DATA_DEVICE* device, bool reading)
     transfer_scouting_finances(io, finances);
     transfer_scouting_finances(io, finances_last_season);
 
-    if (v > 2)
+    if (v > 2) {
         io.record_list(draft_list, DRAFT_LIST_SIZE, [] { return new DRAFT_LIST; });
+        if (reading && io.ok())
+            drop_draft_list_entries_outside_slots(team_id, draft_list);
+    }
     if (v > 3) {
         for (int32_t& starter : seven_day_starters)
             io.int32(starter);

@@ -42,6 +42,15 @@ std::string name_text(const TEAM& team, bool with_nickname)
     return text;
 }
 
+// Names come from files, the editor and peers' files: the characters that
+// open, end or split a link mark never reach one.
+void append_mark_label(std::string& mark, const char* text)
+{
+    for (const char* p = text ? text : ""; *p; ++p)
+        if (*p != '<' && *p != '>' && *p != ':' && *p != '#')
+            mark += *p;
+}
+
 std::string full_name(const KELM_STRING& name, const KELM_STRING& nickname)
 {
     return std::string(name.c_str()) + " " + nickname.c_str();
@@ -95,12 +104,12 @@ const char* TEAM::get_link_text(bool with_nickname, bool nickname_only) const
     static RESULT_RING ring;
     std::string text = "<";
     if (nickname_only)
-        text += has_text(nickname) ? nickname.c_str() : name.c_str();
+        append_mark_label(text, has_text(nickname) ? nickname.c_str() : name.c_str());
     else {
-        text += name.c_str();
+        append_mark_label(text, name.c_str());
         if (with_nickname && has_text(nickname)) {
             text += ' ';
-            text += nickname.c_str();
+            append_mark_label(text, nickname.c_str());
         }
     }
     text += ":team#" + std::to_string(team_id) + ">";
@@ -110,7 +119,9 @@ const char* TEAM::get_link_text(bool with_nickname, bool nickname_only) const
 const char* TEAM::get_abbreviation_link_text() const
 {
     static RESULT_RING ring;
-    std::string text = std::string("<") + abbr.c_str() + ":team#" + std::to_string(team_id) + ">";
+    std::string text = "<";
+    append_mark_label(text, abbr.c_str());
+    text += ":team#" + std::to_string(team_id) + ">";
     return ring.put(text.c_str());
 }
 

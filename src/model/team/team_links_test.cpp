@@ -4,6 +4,8 @@
 
 #include "model/staff/team_history.h"
 #include "model/team/team_test_world.h"
+#include "platform/kelm_string.h"
+#include "platform/link_markup.h"
 #include "platform/txt_file_cache.h"
 
 namespace {
@@ -31,6 +33,31 @@ TEST_F(TeamNames, LinkMarksAnchorsAndFileNames)
     team->name.set(nullptr);
     EXPECT_STREQ(team->get_team_name(true), " ");
     EXPECT_STREQ(team->get_link_text(true, false), "<:team#7>");
+}
+
+// A name cannot forge a link of its own in news and mail: every mark form,
+// turned into anchors as the report pages do, links the team's page alone.
+TEST_F(TeamNames, HostileNamesGiveOneAnchorToTheirTeam)
+{
+    TEAM* team = add_team();
+    team->name.set("Springfield <Owls:player#1");
+    team->nickname.set("Owls>:player#2");
+    team->abbr.set("<S:player#3>");
+    const std::string marks[] = {team->get_link_text(true, false), team->get_link_text(false, true),
+                                 team->get_link_text(false, false), team->get_abbreviation_link_text()};
+    for (const std::string& mark : marks) {
+        KELM_STRING text(("Signed with " + mark + " today.").c_str());
+        convert_link_marks_to_html(&text);
+        const std::string html = text.c_str();
+        size_t anchors = 0;
+        for (size_t at = html.find("<a "); at != std::string::npos; at = html.find("<a ", at + 1))
+            ++anchors;
+        EXPECT_EQ(anchors, 1u) << mark << " -> " << html;
+        EXPECT_NE(html.find("<a href=\"../teams/team_1.html\">"), std::string::npos) << html;
+        EXPECT_EQ(html.find("players/"), std::string::npos) << html;
+        EXPECT_EQ(html.find(':'), std::string::npos) << html;
+    }
+    EXPECT_STREQ(team->get_link_text(true, false), "<Springfield Owlsplayer1 Owlsplayer2:team#1>");
 }
 
 // Names from files and the user are escaped in the anchor, at any length.

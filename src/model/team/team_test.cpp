@@ -560,6 +560,40 @@ TEST_F(TeamRecord, LongIdListsAreCutOrDroppedButConsumed)
     EXPECT_EQ(shorter.nation_list.count, 299);
 }
 
+// A draft board slot outside 1..999 is refused as it is read; the board's
+// other entries and the rest of the record stay.
+TEST_F(TeamRecord, DraftBoardSlotsOutsideTheBoardAreRefused)
+{
+    TEAM original;
+    original.team_id = 7;
+    const int32_t slots[] = {1, 0, -5, 999, 1000, 60000000};
+    for (int32_t i = 0; i < 6; ++i) {
+        auto* entry = new DRAFT_LIST;
+        entry->player_id = 100 + i;
+        entry->round = 1;
+        entry->slot = slots[i];
+        original.draft_list.add(entry);
+    }
+    original.seven_day_starters[0] = 55;  // right after the board
+    gs_startup_log.set("");
+    TEAM copy;
+    int32_t left = -1;
+    ASSERT_TRUE(read_team(&copy, write_team(&original), TEAMS_FILE_VERSION, &left));
+    EXPECT_EQ(left, 0);
+    std::vector<int32_t> kept;
+    for (int32_t i = 0; i < copy.draft_list.count; ++i)
+        kept.push_back(static_cast<DRAFT_LIST*>(copy.draft_list.get(i))->player_id);
+    EXPECT_EQ(kept, (std::vector<int32_t>{100, 103}));
+    EXPECT_EQ(copy.seven_day_starters[0], 55);
+    const std::string log = gs_startup_log.c_str();
+    EXPECT_NE(log.find("player 105 with slot 60000000 refused"), std::string::npos) << log;
+    gs_startup_log.set("");
+
+    // What is left compacts at once.
+    TEAM::compact_draft_list_round(&copy.draft_list, 1);
+    EXPECT_EQ(static_cast<DRAFT_LIST*>(copy.draft_list.get(1))->slot, 2);
+}
+
 TEST_F(TeamRecord, ALegacyGameStopsAfterTheHistory)
 {
     // The database looks for its installed tables under these folders.

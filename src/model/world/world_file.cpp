@@ -15,6 +15,7 @@
 #include "model/contracts/trade.h"
 #include "model/game/game.h"
 #include "model/database/database.h"
+#include "model/database/database_files.h"
 #include "model/database/load_switches.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
@@ -873,12 +874,9 @@ void validate_league_reference(WORLD* world, LEAGUE* league, const char* field, 
     *clear = false;
     if (value == 0 || world->get_league(value))
         return;
-    // The record keeps running with the reference removed.
-    char line[256];
-    std::snprintf(line, sizeof line,
-                  "Error, league ID #%d has invalid %s #%d. Set %s to zero to prevent crashes.",
-                  static_cast<int>(league->league_id), field, static_cast<int>(value), field);
-    add_to_log_file("validate_record_ids", line);
+    // The record keeps running with the reference removed, reported as
+    // every other file's bad ids are: even with logging off.
+    validate_record_ids("league ID", league->league_id, field, value);
     *clear = true;
 }
 

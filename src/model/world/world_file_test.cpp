@@ -576,8 +576,14 @@ TEST_F(WorldFile, PopulatedWorldRoundTripsByteForByte)
     ASSERT_NE(league, nullptr);
     EXPECT_EQ(league->parent_league_id, 0);
     EXPECT_EQ(loaded->get_league(3)->parent_league_id, 1);
-    EXPECT_NE(log().find("Error, league ID #1 has invalid parent_league_id #77. Set parent_league_id to zero"),
-              std::string::npos);
+    // Reported as every file's bad ids are: the forced line, twice.
+    const std::string bad_parent = "Invalid ID: Error, league ID #1 has invalid parent_league_id #77. Set "
+                                   "parent_league_id to zero to prevent crashes.";
+    const std::string text = log();
+    int reports = 0;
+    for (size_t at = text.find(bad_parent); at != std::string::npos; at = text.find(bad_parent, at + 1))
+        ++reports;
+    EXPECT_EQ(reports, 2) << text;
     EXPECT_EQ(current_league_id, 3);
     EXPECT_EQ(database.lowest_league_id, 1);
     EXPECT_EQ(database.highest_league_id, 3);
