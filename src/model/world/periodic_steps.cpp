@@ -295,8 +295,31 @@ void WORLD::update_human_managers_daily()
     }
 }
 
+namespace {
+
+// Whether any player's designation for assignment ran out unclaimed. Each
+// team's release looks through every player for its own; on most days there
+// is none, and one look for all the teams tells.
+bool any_designation_ran_out(const DATABASE* database)
+{
+    if (database == nullptr)
+        return false;
+    const PTRARRAY& players = database->players;
+    for (int32_t i = 0; i < players.count; ++i) {
+        const auto* player = static_cast<const PLAYER*>(players.data[i]);
+        if (player != nullptr && !player->deleted && player->designated_for_assignment &&
+            player->days_on_dfa_left == 0 && player->claimed_team_id == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void WORLD::do_daily_league_checks()
 {
+    // Nothing in these checks designates a player: one look serves the day.
+    const bool designations_ran_out = any_designation_ran_out(database);
     PTRARRAY teams;
     for (int32_t l = 0; l < leagues.count; ++l) {
         auto* league = item_at<LEAGUE>(leagues, l);
@@ -323,7 +346,7 @@ void WORLD::do_daily_league_checks()
             team->roster_changed_today = 0;
             // A team file's transaction texts replay at most once a day.
             team->team_file_flag = 0;
-            if (team->parent_team_id == 0 && league->rules_dfa_period_length > 0)
+            if (designations_ran_out && team->parent_team_id == 0 && league->rules_dfa_period_length > 0)
                 team->release_expired_dfa_players();
         }
     }
