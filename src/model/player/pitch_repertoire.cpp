@@ -1,6 +1,7 @@
 #include "model/player/pitch_repertoire.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <cstdlib>
 
@@ -514,15 +515,21 @@ void PLAYER::generate_pitch_repertoire(PITCH_RATINGS& block, bool choose_kinds, 
 int32_t PLAYER::count_pitches(bool talent) const
 {
     const PITCH_RATINGS& block = talent ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
-    // The block is the twelve ratings in kind order; read as bytes, since
-    // the daily values pass counts every pitcher's pitches twice.
+    // The block is the twelve ratings in kind order, read as one word of
+    // eight and one of four, whose non-zero bytes are counted together: the
+    // daily values pass counts every pitcher's pitches twice.
     static_assert(sizeof(PITCH_RATINGS) == PITCH_KINDS);
-    uint8_t ratings[PITCH_KINDS];
-    std::memcpy(ratings, &block, sizeof ratings);
-    int32_t n = 0;
-    for (const uint8_t rating : ratings)
-        n += rating != 0;
-    return n;
+    uint64_t low = 0;
+    uint32_t high = 0;
+    std::memcpy(&low, &block, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const char*>(&block) + sizeof low, sizeof high);
+    // A byte's top bit is set when any of its bits is: the low seven
+    // bits plus 0x7f carry into it, and the byte's own top bit is or-ed in.
+    auto nonzero_bytes = [](uint64_t x) {
+        constexpr uint64_t seven = 0x7f7f7f7f7f7f7f7fULL;
+        return std::popcount((((x & seven) + seven) | x) & ~seven);
+    };
+    return nonzero_bytes(low) + nonzero_bytes(high);
 }
 
 uint8_t* PLAYER::pick_secondary_pitch()
