@@ -1,7 +1,6 @@
 #include "model/player/pitch_repertoire.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <cstdlib>
 
@@ -525,9 +524,13 @@ int32_t PLAYER::count_pitches(bool talent) const
     std::memcpy(&high, reinterpret_cast<const char*>(&block) + sizeof low, sizeof high);
     // A byte's top bit is set when any of its bits is: the low seven
     // bits plus 0x7f carry into it, and the byte's own top bit is or-ed in.
+    // Moved down to each byte's lowest bit, the ones are summed into the top
+    // byte by one multiplication (without a population-count instruction
+    // the library's count is a call).
     auto nonzero_bytes = [](uint64_t x) {
         constexpr uint64_t seven = 0x7f7f7f7f7f7f7f7fULL;
-        return std::popcount((((x & seven) + seven) | x) & ~seven);
+        const uint64_t ones = ((((x & seven) + seven) | x) & ~seven) >> 7;
+        return int32_t((ones * 0x0101010101010101ULL) >> 56);
     };
     return nonzero_bytes(low) + nonzero_bytes(high);
 }
