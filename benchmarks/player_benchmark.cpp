@@ -401,7 +401,7 @@ BENCHMARK(BM_UpdatePlayersDailySeasonPerformance)
 // ---- Random player creation: create_random_player for a league's
 // position mix (position code 0) at quality 0 in a top league with a
 // names database; the player is freed again. New games make tens of
-// thousands: the goal is at most 100 us a player.
+// thousands: the goal is at most 50 us a player.
 namespace {
 
 struct CREATION_WORLD {

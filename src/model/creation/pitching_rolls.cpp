@@ -336,9 +336,11 @@ void roll_pitching_ratings(PLAYER& player, const CREATION_CONTEXT& context, cons
             limited = quality != QUALITY_LEGEND;
     }
 
+    // A starter, or a reliever who strikes out more than 140, gets his full
+    // repertoire; other relievers are kept to two pitches.
+    const bool full_repertoire = a.strikeouts > 140 || role == 11;
     PITCH_RATINGS& pitches = player.internal_pitching_ratings_pitches;
-    player.generate_pitch_repertoire(pitches, pitcher, role, a.strikeouts > 140 || role == 11, limited,
-                                     a.strikeouts);
+    player.generate_pitch_repertoire(pitches, pitcher, role, !full_repertoire, limited, a.strikeouts);
     player.internal_pitching_ratings_pitches_talent = pitches;
 
     PITCHING_RATINGS& current = player.internal_pitching_ratings_overall;

@@ -297,6 +297,43 @@ TEST_F(PitchingRolls, AmateursMayGetALimitedRepertoire)
     }
 }
 
+struct FULL_REPERTOIRE_CASE {
+    const char* name;
+    int32_t role;
+    int32_t draw;  // every draw of the roll
+    int32_t seed3;
+    int32_t pitches;
+};
+
+// Every draw at the top gives a reliever the most strikeouts (188 after the
+// trim, above 140) and spares him the relievers' cut; every draw at the
+// bottom gives him about 60. Above 140 he keeps the repertoire his seeds
+// give (seed3 % 100 below 40: three, below 55: four); at or below 140 he is
+// kept to two.
+TEST_F(PitchingRolls, RelieversStrikingOutManyKeepTheirFullRepertoire)
+{
+    const FULL_REPERTOIRE_CASE cases[] = {
+        {"reliever above 140, three by his seeds", 12, DUVA_RAND_MAX, 4321, 3},
+        {"reliever above 140, four by his seeds", 12, DUVA_RAND_MAX, 4345, 4},
+        {"closer above 140, three by his seeds", 13, DUVA_RAND_MAX, 4321, 3},
+        {"reliever above 140, two by his seeds", 12, DUVA_RAND_MAX, 4360, 2},
+        {"reliever at 60 strikeouts is kept short", 12, 0, 4321, 2},
+        {"reliever at 60 strikeouts is kept short though his seeds give four", 12, 0, 4345, 2},
+    };
+    for (const FULL_REPERTOIRE_CASE& c : cases) {
+        PLAYER player;
+        arm(player, 1, c.role, 27);
+        player.seed3 = c.seed3;
+        int32_t draws[64];
+        std::fill(std::begin(draws), std::end(draws), c.draw);
+        set_random_script(draws, 64);
+        roll_pitching_ratings(player, CREATION_CONTEXT{}, CREATION_MODIFIERS{}, EQUIVALENCIES{}, EQUIVALENCIES{},
+                              RATING_TARGETS{}, QUALITY_ORDINARY, false);
+        set_random_script(nullptr, 0);
+        EXPECT_EQ(player.count_pitches(false), c.pitches) << c.name;
+    }
+}
+
 // An equivalency of 0 (an edited league's) counts as 1.0: the same draws
 // give the same ratings.
 TEST_F(PitchingRolls, ZeroEquivalencyCountsAsOne)

@@ -205,19 +205,37 @@ uint8_t pitch_rating_of(const PITCH_RATINGS& block, int32_t kind)
 
 // ---- Stuff -----------------------------------------------------------------------------
 
-int32_t PLAYER::calc_pitch_block_stuff(const PITCH_RATINGS& block, bool as_reliever) const
-{
-    PITCH_LIST list;
-    fill_pitch_list(list, block);
-    sort_pitch_list(list);
+namespace {
 
-    const int32_t v = internal_pitching_ratings_misc.velocity + (as_reliever ? 1 : 0);
+// A pitch as the stuff reads it: its kind and rating.
+struct RATED_PITCH {
+    double rating;
+    int32_t kind;
+};
+
+// Best first; a stable insertion sort keeps equal ratings in list order.
+void sort_rated_pitches(RATED_PITCH* pitches, int32_t count)
+{
+    for (int32_t i = 1; i < count; ++i) {
+        const RATED_PITCH e = pitches[i];
+        int32_t j = i;
+        for (; j > 0 && pitches[j - 1].rating < e.rating; --j)
+            pitches[j] = pitches[j - 1];
+        pitches[j] = e;
+    }
+}
+
+// The stuff of pitches sorted best first, thrown at the velocity.
+int32_t sorted_pitches_stuff(const RATED_PITCH* pitches, int32_t count, int32_t velocity, bool as_reliever,
+                             bool knuckleball)
+{
+    const int32_t v = velocity + (as_reliever ? 1 : 0);
     const double ten_v = 10.0 * v;
-    const int32_t used = as_reliever ? std::min(list.count, RELIEVER_PITCHES) : list.count;
+    const int32_t used = as_reliever ? std::min(count, RELIEVER_PITCHES) : count;
     const double role_share = as_reliever ? 0.46 : 0.38;
     double sum = 0.0;
     for (int32_t i = 0; i < used; ++i) {
-        const PITCH_LIST_ENTRY& e = list.entries[i];
+        const RATED_PITCH& e = pitches[i];
         const double share = RATING_SHARE[e.kind];
         const double blended = share * boosted_rating(e.rating) + (1.0 - share) * ten_v;
         const double rank_weight = as_reliever ? RELIEVER_RANK_WEIGHTS[i]
@@ -227,7 +245,6 @@ int32_t PLAYER::calc_pitch_block_stuff(const PITCH_RATINGS& block, bool as_relie
     }
 
     // A knuckleball counts even where a reliever's four best leave it out.
-    const bool knuckleball = block.knuckleball != 0;
     double c;
     if (used == 0)
         c = 0.0;
@@ -242,6 +259,22 @@ int32_t PLAYER::calc_pitch_block_stuff(const PITCH_RATINGS& block, bool as_relie
     if (v >= 16)
         c += (v - 15) * 0.05;
     return std::clamp(round_to_int(sum * c), 1, 255);
+}
+
+}  // namespace
+
+int32_t PLAYER::calc_pitch_block_stuff(const PITCH_RATINGS& block, bool as_reliever) const
+{
+    RATED_PITCH pitches[PITCH_KINDS];
+    int32_t count = 0;
+    for (int32_t kind : LIST_ORDER) {
+        const uint8_t rating = block.*KIND_FIELDS[kind];
+        if (rating != 0)
+            pitches[count++] = {double(rating), kind};
+    }
+    sort_rated_pitches(pitches, count);
+    return sorted_pitches_stuff(pitches, count, internal_pitching_ratings_misc.velocity, as_reliever,
+                                block.knuckleball != 0);
 }
 
 int16_t PLAYER::calc_repertoire_stuff() const
@@ -446,20 +479,33 @@ void PLAYER::generate_pitch_repertoire(PITCH_RATINGS& block, bool choose_kinds, 
 
     // The ratings grow together until the block's stuff reaches the target.
     const int32_t changeup_limit = seed2 % 17 < 14 ? development_seed1 % 20 + 10 : development_seed1 % 50 + 10;
-    PITCH_RATINGS trial;
+    // Each round's stuff is read from the list itself: its entries are in
+    // the order a block's pitches enter a list, each kind once, and every
+    // rating is at least 1, so this is the stuff of the block the round
+    // writes.
+    bool knuckleball = false;
+    for (int32_t i = 0; i < list.count; ++i)
+        knuckleball = knuckleball || list.entries[i].kind == PITCH_KNUCKLEBALL;
+    const int32_t block_velocity = internal_pitching_ratings_misc.velocity;
     for (int32_t round = 0; round < 1000; ++round) {
+        RATED_PITCH rated[PITCH_KINDS];
+        bool any_below_256 = false;
         for (int32_t i = 0; i < list.count; ++i) {
             PITCH_LIST_ENTRY& e = list.entries[i];
-            if (use_random && e.kind == PITCH_CHANGEUP && e.scale * 0.15 > changeup_limit)
-                continue;
-            e.scale += 0.5;
+            if (!(use_random && e.kind == PITCH_CHANGEUP && e.scale * 0.15 > changeup_limit))
+                e.scale += 0.5;
+            const int32_t raw = round_to_int(e.scale * e.weight);
+            any_below_256 = any_below_256 || raw < 256;
+            rated[i] = {double(std::clamp(raw, 1, 255)), e.kind};
         }
-        bool any_below_256;
-        write_repertoire_ratings(list, trial, any_below_256);
-        const int32_t stuff = calc_pitch_block_stuff(trial, false);
+        sort_rated_pitches(rated, list.count);
+        const int32_t stuff = sorted_pitches_stuff(rated, list.count, block_velocity, false, knuckleball);
         if (stuff >= target_stuff || stuff == 255 || !any_below_256)
             break;
     }
+    PITCH_RATINGS trial;
+    bool any_below_256;
+    write_repertoire_ratings(list, trial, any_below_256);
     block = trial;
 }
 
@@ -468,15 +514,25 @@ void PLAYER::generate_pitch_repertoire(PITCH_RATINGS& block, bool choose_kinds, 
 int32_t PLAYER::count_pitches(bool talent) const
 {
     const PITCH_RATINGS& block = talent ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
-    // The block is the twelve ratings in kind order; read as bytes, since
-    // the daily values pass counts every pitcher's pitches twice.
+    // The block is the twelve ratings in kind order, read as one word of
+    // eight and one of four, whose non-zero bytes are counted together: the
+    // daily values pass counts every pitcher's pitches twice.
     static_assert(sizeof(PITCH_RATINGS) == PITCH_KINDS);
-    uint8_t ratings[PITCH_KINDS];
-    std::memcpy(ratings, &block, sizeof ratings);
-    int32_t n = 0;
-    for (const uint8_t rating : ratings)
-        n += rating != 0;
-    return n;
+    uint64_t low = 0;
+    uint32_t high = 0;
+    std::memcpy(&low, &block, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const char*>(&block) + sizeof low, sizeof high);
+    // A byte's top bit is set when any of its bits is: the low seven
+    // bits plus 0x7f carry into it, and the byte's own top bit is or-ed in.
+    // Moved down to each byte's lowest bit, the ones are summed into the top
+    // byte by one multiplication (without a population-count instruction
+    // the library's count is a call).
+    auto nonzero_bytes = [](uint64_t x) {
+        constexpr uint64_t seven = 0x7f7f7f7f7f7f7f7fULL;
+        const uint64_t ones = ((((x & seven) + seven) | x) & ~seven) >> 7;
+        return int32_t((ones * 0x0101010101010101ULL) >> 56);
+    };
+    return nonzero_bytes(low) + nonzero_bytes(high);
 }
 
 uint8_t* PLAYER::pick_secondary_pitch()

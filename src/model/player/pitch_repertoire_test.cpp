@@ -378,6 +378,28 @@ TEST(PitchRepertoire, SecondaryPitch)
     EXPECT_EQ(q.player.pick_secondary_pitch(), &q.player.internal_pitching_ratings_pitches.sinker);
 }
 
+// Every kind counts wherever it lies in the block, whatever its rating
+// (1, 127, 128 and 255 test each bit of a byte), and a zero between two
+// pitches is not one.
+TEST(PitchRepertoire, EveryKindAndRatingCounts)
+{
+    for (int32_t kind = 1; kind <= PITCH_KINDS; ++kind)
+        for (int32_t rating : {1, 127, 128, 255}) {
+            PITCHER p;
+            pitch_rating_of(p.player.internal_pitching_ratings_pitches, kind) = uint8_t(rating);
+            EXPECT_EQ(p.player.count_pitches(false), 1) << "kind " << kind << " rating " << rating;
+            pitch_rating_of(p.player.internal_pitching_ratings_pitches, kind % PITCH_KINDS + 1) = 200;
+            EXPECT_EQ(p.player.count_pitches(false), 2) << "kind " << kind << " rating " << rating;
+        }
+    PITCHER all;
+    for (int32_t kind = 1; kind <= PITCH_KINDS; ++kind)
+        pitch_rating_of(all.player.internal_pitching_ratings_pitches_talent, kind) = uint8_t(kind * 21);
+    EXPECT_EQ(all.player.count_pitches(true), PITCH_KINDS);
+    pitch_rating_of(all.player.internal_pitching_ratings_pitches_talent, 7) = 0;
+    EXPECT_EQ(all.player.count_pitches(true), PITCH_KINDS - 1);
+    EXPECT_EQ(all.player.count_pitches(false), 0);
+}
+
 TEST(PitchRepertoire, CountsAndAverage)
 {
     PITCHER p;

@@ -29,14 +29,17 @@ void append_list(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SLOTS], bool
     }
 }
 
+// The daily development asks this of every player it develops: the whole
+// list is compared without an early way out, which the compiler does several
+// slots at a time, faster than stopping at the first match.
 bool holds(const int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t player_id)
 {
     if (player_id == 0)
         return false;
+    int32_t found = 0;
     for (int32_t id : slots)
-        if (id == player_id)
-            return true;
-    return false;
+        found |= id == player_id;
+    return found != 0;
 }
 
 // Depth of the affiliate tree: a damaged file could make two teams each

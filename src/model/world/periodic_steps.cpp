@@ -180,6 +180,38 @@ constexpr int32_t PLAYER_AHEAD = 6;
 constexpr int32_t LINE_LIST_AHEAD = 3;
 constexpr int32_t LINES_AHEAD = 1;
 
+// From the first member to the end of the last, as one span of the record.
+template <typename FIRST, typename LAST>
+void prefetch_members(const FIRST& first, const LAST& last)
+{
+    const char* begin = reinterpret_cast<const char*>(&first);
+    const char* end = reinterpret_cast<const char*>(&last) + sizeof(LAST);
+    prefetch_bytes(begin, size_t(end - begin));
+}
+
+// Of a record of some 65 cache lines the day reads about 25: loading the
+// whole of it filled the memory bus with lines nobody reads. A player who
+// develops today is read almost everywhere and is loaded whole; the monthly
+// recompute also reads the season totals and the position ratings kept.
+void prefetch_player(const PLAYER* player, bool develops, bool monthly)
+{
+    if (develops) {
+        prefetch_bytes(player, sizeof(PLAYER));
+        return;
+    }
+    prefetch_bytes(player, sizeof(PERSON));
+    prefetch_members(player->career_first_year, player->claimed_team_id);
+    prefetch_members(player->batting_ratings_vsr, player->development_seed2);
+    prefetch_members(player->strategy_override_team, player->last_added_pitch);
+    prefetch_members(player->pitching_lines, player->pitching_lines);
+    prefetch_members(player->batting_lines, player->batting_lines);
+    prefetch_members(player->best_position_cache, player->best_position_cache);
+    if (monthly) {
+        prefetch_members(player->batting_totals, player->pitching_totals);
+        prefetch_members(player->position_rating_memo, player->position_rating_memo);
+    }
+}
+
 struct PERFORMANCE_LINES {
     const PTRARRAY* lines = nullptr;
     size_t line_size = 0;
@@ -195,10 +227,12 @@ PERFORMANCE_LINES performance_lines_at(const PTRARRAY& players, int32_t i)
     return {&player->batting_lines, sizeof(BASIC_BATTING_STATS)};
 }
 
-void prefetch_ahead(const PTRARRAY& players, int32_t i)
+// first..last: the players who develop today (none when last < first).
+void prefetch_ahead(const PTRARRAY& players, int32_t i, int32_t first, int32_t last, bool monthly)
 {
-    if (i + PLAYER_AHEAD < players.count && players.data[i + PLAYER_AHEAD] != nullptr)
-        prefetch_bytes(players.data[i + PLAYER_AHEAD], sizeof(PLAYER));
+    const int32_t ahead = i + PLAYER_AHEAD;
+    if (ahead < players.count && players.data[ahead] != nullptr)
+        prefetch_player(static_cast<const PLAYER*>(players.data[ahead]), ahead >= first && ahead <= last, monthly);
     if (const PERFORMANCE_LINES list = performance_lines_at(players, i + LINE_LIST_AHEAD); list.lines)
         prefetch_bytes(list.lines->data, list.lines->count * sizeof(void*));
     if (const PERFORMANCE_LINES list = performance_lines_at(players, i + LINES_AHEAD); list.lines)
@@ -222,9 +256,10 @@ void WORLD::update_players_daily()
 
     normalise_evaluation_weights();
 
+    const bool develops = !settings.development_disabled;
     for (int32_t i = 0; i < n; ++i) {
         auto* player = item_at<PLAYER>(players, i);
-        prefetch_ahead(players, i);
+        prefetch_ahead(players, i, develops ? first : 0, develops ? last : -1, mid_month);
         if (!is_active_person(player))
             continue;
         observe_world_step("PLAYER::daily_update", player->id);
@@ -295,8 +330,31 @@ void WORLD::update_human_managers_daily()
     }
 }
 
+namespace {
+
+// Whether any player's designation for assignment ran out unclaimed. Each
+// team's release looks through every player for its own; on most days there
+// is none, and one look for all the teams tells.
+bool any_designation_ran_out(const DATABASE* database)
+{
+    if (database == nullptr)
+        return false;
+    const PTRARRAY& players = database->players;
+    for (int32_t i = 0; i < players.count; ++i) {
+        const auto* player = static_cast<const PLAYER*>(players.data[i]);
+        if (player != nullptr && !player->deleted && player->designated_for_assignment &&
+            player->days_on_dfa_left == 0 && player->claimed_team_id == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void WORLD::do_daily_league_checks()
 {
+    // Nothing in these checks designates a player: one look serves the day.
+    const bool designations_ran_out = any_designation_ran_out(database);
     PTRARRAY teams;
     for (int32_t l = 0; l < leagues.count; ++l) {
         auto* league = item_at<LEAGUE>(leagues, l);
@@ -323,7 +381,7 @@ void WORLD::do_daily_league_checks()
             team->roster_changed_today = 0;
             // A team file's transaction texts replay at most once a day.
             team->team_file_flag = 0;
-            if (team->parent_team_id == 0 && league->rules_dfa_period_length > 0)
+            if (designations_ran_out && team->parent_team_id == 0 && league->rules_dfa_period_length > 0)
                 team->release_expired_dfa_players();
         }
     }

@@ -397,6 +397,47 @@ TEST_F(PeriodicSteps, NoTriggersOutsideTheRegularSeasonOrWithStorylinesOff)
     EXPECT_EQ(team("A")->clinch_snapshot, 1);  // still reported as seen
 }
 
+// A designation that ran out unclaimed ends in a release; one with days
+// left, or claimed, stays; a team of a league without designations keeps
+// its player.
+TEST_F(PeriodicSteps, ExpiredDesignationsAreReleasedByTheDailyChecks)
+{
+    LEAGUE* league = add_league(1);
+    league->rules_dfa_period_length = 7;
+    add_divisions(league, {{{"A", {5, 5}}, {"B", {5, 5}}}});
+    LEAGUE* other = add_league(2);
+    other->rules_dfa_period_length = 0;
+    add_divisions(other, {{{"C", {5, 5}}}});
+    struct CASE {
+        const char* team;
+        uint8_t days_left;
+        int32_t claimed_by;
+        bool released;
+    };
+    const CASE cases[] = {
+        {"B", 0, 0, true},
+        {"A", 3, 0, false},
+        {"A", 0, 0, true},
+        {"B", 0, 99, false},
+        {"C", 0, 0, false},
+    };
+    std::vector<PLAYER*> players;
+    for (const CASE& c : cases) {
+        PLAYER* player = add_player();
+        player->set_team(team(c.team)->team_id, team(c.team)->league_id, team(c.team)->team_id);
+        player->designated_for_assignment = 1;
+        player->days_on_dfa_left = c.days_left;
+        player->claimed_team_id = c.claimed_by;
+        players.push_back(player);
+    }
+    world().do_daily_league_checks();
+    for (size_t i = 0; i < players.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(players[i]->designated_for_assignment, cases[i].released ? 0 : 1);
+        EXPECT_EQ(players[i]->team_id == 0, cases[i].released);
+    }
+}
+
 // The six daily league steps run in their order for every league that is
 // not deleted and not holding its inaugural draft; then the computer trades.
 TEST_F(PeriodicSteps, DailyLeagueStepsRunInTheirOrder)
