@@ -349,8 +349,9 @@ void wm_register_area_page(int32_t area_index, WM_PAGE_CREATE create, WM_PAGE_FR
         return;
     wm_current_area = area_index;
     WM_PAGE_SLOT& pending = area->pending_slot();
+    // A page registered twice before the switch is not freed under itself.
     if (pending.user_data)
-        wm_clear_page_slot(true, &pending);
+        wm_clear_page_slot(pending.user_data != user_data, &pending);
     pending.create = create;
     pending.free = free;
     pending.user_data = user_data;

@@ -154,6 +154,7 @@ TEST_F(PageManager, TheSamePageAgainReplacesItAndAJumpToTheCurrentOneRebuilds)
     register_page(WM_AREA_CONTENT, b, 1, 2);
     wm_apply_switches(wm_page_manager, WM_AREA_CONTENT);
     register_page(WM_AREA_CONTENT, b, 1, 2);
+    register_page(WM_AREA_CONTENT, b, 1, 2);  // twice before the switch
     wm_apply_switches(wm_page_manager, WM_AREA_CONTENT);
     EXPECT_EQ(area(2)->history_length, 2) << "no second copy";
     EXPECT_EQ(area(2)->current_index, 1);
@@ -427,6 +428,12 @@ TEST_F(PageManager, TabMovesTheFocusAndWraps)
     bench.press(SDLK_TAB);
     bench.frame();
     EXPECT_EQ(wm_state.focus, c);
+    // With Shift too it goes back: area 1 has nothing to focus, area 0 has.
+    bench.key(SDLK_RSHIFT, true);
+    bench.press(SDLK_TAB);
+    bench.frame();
+    EXPECT_EQ(wm_state.focus, a);
+    bench.key(SDLK_RSHIFT, false);
     bench.key(SDLK_LCTRL, false);
 }
 
