@@ -282,6 +282,9 @@ void create_start_page(WM_PAGE_MANAGER*)
     WM_SCREEN_AREA* area = wm_current_screen_area();
     if (!area)
         return;
+    // The start area covers the screen at its present size; the page is
+    // built again when the window changes size.
+    area->resize(screen_image.width, screen_image.height, false);
     auto* title = new TITLE_FRAME;
     title->move_to(area->x, area->y);
     title->resize(area->get_width(), area->get_height(), false);

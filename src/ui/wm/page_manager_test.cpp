@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "platform/random.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -548,6 +549,47 @@ TEST_F(Transitions, ACrossfadeWhoseClockGoesBackStartsAgain)
     wm_transition_crossfade(wm_page_manager, WM_AREA_CONTENT);
     EXPECT_NEAR(double(bench.presented.size()), 29.0 + 71.0, 3.0);
     set_clock_source({&wm_test::BENCH_CLOCK::tick, &wm_test::BENCH_CLOCK::seconds});
+}
+
+TEST_F(Transitions, GreyToColourRisesFromTheGreyOfTheNewPicture)
+{
+    pages.front().box->monitor_result = WM_RESULT_GREY_TO_COLOUR;
+    EXPECT_EQ(bench.frame(), WM_RESULT_GREY_TO_COLOUR);
+    ASSERT_GT(bench.presented.size(), 10u);
+    // Green's grey is 150 in each channel; halfway red is back near 75.
+    const uint32_t first = bench.presented.front().centre_pixel;
+    EXPECT_NEAR(double((first >> 16) & 0xFF), 150.0, 6.0);
+    const uint32_t middle = bench.presented[bench.presented.size() / 2].centre_pixel;
+    EXPECT_NEAR(double((middle >> 16) & 0xFF), 75.0, 10.0);
+    EXPECT_EQ(bench.presented.back().centre_pixel, 0xFF00FF00u);
+    EXPECT_EQ(bench.pixel(5, 5), 0xFF00FF00u);
+}
+
+// Direction 0 draws one of the four directions for each switch: with the
+// generator seeded, the slide shows the direction its draw gives.
+TEST_F(Transitions, SlideDirectionZeroIsDrawnForEachSwitch)
+{
+    const RANDOM_STATE saved = global_random_state;
+    RANDOM_STATE expected_state;
+    seed_random_generator(&expected_state, 12345u << 10);
+    seed_random_generator(&global_random_state, 12345u << 10);
+    const int32_t direction = random_in_range(5, &expected_state, 1);
+    ASSERT_GE(direction, 1);
+    ASSERT_LE(direction, 4);
+    wm_transition_slide(wm_page_manager, WM_AREA_CONTENT, 0, 2);
+    const wm_test::PRESENTED& middle = bench.presented[bench.presented.size() / 2];
+    const uint32_t white = 0xFFFFFFFFu, green = 0xFF00FF00u;
+    if (direction == 1) {
+        EXPECT_EQ(middle.left_pixel, white);
+        EXPECT_EQ(middle.right_pixel, green);
+    } else if (direction == 2) {
+        EXPECT_EQ(middle.left_pixel, green);
+        EXPECT_EQ(middle.right_pixel, white);
+    } else {
+        EXPECT_EQ(middle.left_pixel, middle.right_pixel) << "a vertical slide";
+    }
+    EXPECT_EQ(bench.pixel(5, 5), green);
+    global_random_state = saved;
 }
 
 }  // namespace
