@@ -79,4 +79,14 @@ TEST_F(ScreenAreas, EveryClearedSlotGetsAFreshStamp)
     EXPECT_TRUE(wm_page_slots_equal(first, second));
 }
 
+// The application makes the one page manager; a second is a fatal error.
+TEST_F(ScreenAreas, ASecondPageManagerIsFatal)
+{
+    ASSERT_NE(wm_page_manager, nullptr);
+    EXPECT_EQ(wm_area_count, WM_AREA_COUNT);
+    for (int32_t i = 0; i < WM_AREA_COUNT; ++i)
+        EXPECT_EQ(wm_areas[i]->layer, i) << "each area's layer is its number";
+    EXPECT_EXIT(wm_init_page_manager(), testing::ExitedWithCode(EXIT_FAILURE), "ERROR: 006A");
+}
+
 }  // namespace
