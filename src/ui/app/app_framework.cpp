@@ -27,7 +27,6 @@
 #include "platform/kelm_string.h"
 #include "platform/log_file.h"
 #include "platform/ptrarray.h"
-#include "platform/sys/presentation.h"
 #include "platform/text_draw.h"
 #include "platform/txt_file_cache.h"
 #include "platform/sys/message_box.h"

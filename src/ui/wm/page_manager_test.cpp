@@ -309,6 +309,25 @@ TEST_F(PageManager, OnlyTheTopmostPopupGetsInputAndItsFourRemovesIt)
     delete lower;
 }
 
+// Buttons ask what lies under the pointer across all areas: an object
+// wins over any area, else the highest numbered area that was hit.
+TEST_F(PageManager, TheObjectUnderAPointComesFromAnyArea)
+{
+    auto* top = new BOX(0, 0, 1024, 60, 0);
+    auto* inner = new BOX(110, 110, 10, 10, 0);
+    auto* box = new BOX(100, 100, 50, 50, 0);
+    box->add_child(inner, false);
+    area(WM_AREA_TOP_BAR)->add_child(top, false);
+    area(WM_AREA_CONTENT)->add_child(box, false);
+    wm_invalidate_all(nullptr);
+    bench.frame();  // the areas take the screen's size when first drawn
+    EXPECT_EQ(wm_object_at(20, 20), top);
+    EXPECT_EQ(wm_object_at(105, 105), box);
+    EXPECT_EQ(wm_object_at(115, 115), inner);
+    EXPECT_EQ(wm_object_at(600, 600), area(WM_AREA_START));
+    EXPECT_EQ(wm_object_at(-5, 600), nullptr);
+}
+
 TEST_F(PageManager, TimedStepsAndDropCodesReleasePopups)
 {
     int32_t deleted = 0;

@@ -115,7 +115,7 @@ public:
         wm_clear_dirty_rects();
         wm_state.focus = wm_state.capture = nullptr;
         wm_init_page_manager();
-        // The picture left from the frame before is the background here.
+        // The arrow counts as set: frames ask for no cursor without a window.
         wm_page_manager->last_cursor = 0;
     }
 
