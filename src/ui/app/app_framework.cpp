@@ -263,6 +263,11 @@ void delete_trace_streams()
     gs_trace_stream = gs_ftp_trace_stream = gs_sl_trace_stream = nullptr;
 }
 
+constexpr uint32_t title_background = 0xFF1B2A41u;
+constexpr uint32_t title_colour = 0xFFFFFFFFu;
+constexpr uint32_t version_colour = 0xFFC8D2E0u;
+constexpr int title_font = 10;
+
 // Until the start screen exists, its area shows the program's name.
 class TITLE_FRAME : public WM_SCREEN_OBJECT {
 public:
@@ -270,9 +275,9 @@ public:
     void paint() override
     {
         IMAGE* image = screen_pointer;
-        image->fill_rectangle(x, y, x + width - 1, y + height - 1, 0xFF1B2A41u, false);
-        draw_text(image, int16_t(x + 40), int16_t(y + 40), "Duvanelle Baseball", 10, 32, 32, 0xFFFFFFFFu, 0, 0);
-        draw_text(image, int16_t(x + 40), int16_t(y + 90), "Version 14.7.42", 10, 16, 16, 0xFFC8D2E0u, 0, 0);
+        image->fill_rectangle(x, y, x + width - 1, y + height - 1, title_background, false);
+        draw_text(image, int16_t(x + 40), int16_t(y + 40), "Duvanelle Baseball", title_font, 32, 32, title_colour, 0, 0);
+        draw_text(image, int16_t(x + 40), int16_t(y + 90), "Version 14.7.42", title_font, 16, 16, version_colour, 0, 0);
     }
 };
 
