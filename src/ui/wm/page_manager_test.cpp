@@ -70,8 +70,9 @@ protected:
     }
     static WM_SCREEN_AREA* area(int32_t index) { return wm_areas[index]; }
 
-    WM_TEST_BENCH bench;
+    // The pages outlive the bench, whose end still calls them.
     std::deque<TEST_PAGE> pages;
+    WM_TEST_BENCH bench;
 };
 
 TEST_F(PageManager, AnEmptyAreaShowsItsFirstPageInTheNextFrameUnasked)
