@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
@@ -30,6 +29,9 @@ int16_t mouse_button_count = 0;
 bool cursor_visible = true;
 uint8_t cursor_kind = 255;
 
+uint8_t keys_held[256] = {};
+bool keyboard_focus = false;
+
 uint8_t* key_queue = nullptr;
 int16_t key_queue_capacity = 0;
 int16_t key_queue_last_index = -1;
@@ -39,7 +41,7 @@ namespace {
 
 uint32_t now_seconds()
 {
-    return uint32_t(std::time(nullptr));
+    return get_clock_seconds();
 }
 
 // SDL key codes of the virtual keys that are not plain characters.
@@ -60,8 +62,20 @@ constexpr KEY_MAPPING key_table[] = {
     {SDLK_F3, VK_F1 + 2},       {SDLK_F4, VK_F1 + 3},       {SDLK_F5, VK_F1 + 4},
     {SDLK_F6, VK_F1 + 5},       {SDLK_F7, VK_F1 + 6},       {SDLK_F8, VK_F1 + 7},
     {SDLK_F9, VK_F1 + 8},       {SDLK_F10, VK_F1 + 9},      {SDLK_F11, VK_F1 + 10},
-    {SDLK_F12, VK_F1 + 11},
+    {SDLK_F12, VK_F1 + 11},     {SDLK_CAPSLOCK, VK_CAPITAL},
 };
+
+constexpr KEY_MAPPING side_key_table[] = {
+    {SDLK_LSHIFT, VK_LSHIFT}, {SDLK_RSHIFT, VK_RSHIFT}, {SDLK_LCTRL, VK_LCONTROL},
+    {SDLK_RCTRL, VK_RCONTROL}, {SDLK_LALT, VK_LMENU},   {SDLK_RALT, VK_RMENU},
+};
+
+void set_key_held(int32_t sdl_key, bool down)
+{
+    const int32_t key = held_key_for_sdl_key(sdl_key);
+    if (key >= 0 && key < 256)
+        keys_held[key] = down ? 1 : 0;
+}
 
 // SDL button numbers (left, middle, right, X1, X2) as the program numbers them.
 int32_t button_for_sdl_button(uint8_t sdl_button)
@@ -78,6 +92,7 @@ int32_t button_for_sdl_button(uint8_t sdl_button)
 
 void handle_key_down(const SDL_KeyboardEvent& key)
 {
+    set_key_held(key.keysym.sym, true);
     int32_t virtual_key = virtual_key_for_sdl_key(key.keysym.sym);
     if (virtual_key >= 0)
         key_pressed(virtual_key);
@@ -123,6 +138,12 @@ void handle_window_event(const SDL_WindowEvent& window)
         mouse_x = -1;
         mouse_y = -1;
         mouse_buttons = 0;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        set_keyboard_focus(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        set_keyboard_focus(false);
         break;
     case SDL_WINDOWEVENT_CLOSE:
         handle_close_request();
@@ -322,19 +343,33 @@ uint32_t get_last_input_time()
     return last_key_time > last_mouse_time ? last_key_time : last_mouse_time;
 }
 
+int32_t held_key_for_sdl_key(int32_t sdl_key)
+{
+    for (const KEY_MAPPING& mapping : side_key_table)
+        if (mapping.sdl_key == sdl_key)
+            return mapping.virtual_key;
+    return virtual_key_for_sdl_key(sdl_key);
+}
+
+void set_keyboard_focus(bool focus)
+{
+    keyboard_focus = focus;
+    if (!focus) {
+        for (uint8_t& held : keys_held)
+            held = 0;
+    }
+}
+
 bool is_key_down(int32_t virtual_key)
 {
-    SDL_Window* window = main_window_handle();
-    if (!window || SDL_GetKeyboardFocus() != window)
+    if (!keyboard_focus || virtual_key < 0 || virtual_key > 255)
         return false;
-    int count = 0;
-    const Uint8* state = SDL_GetKeyboardState(&count);
-    for (int scancode = 0; scancode < count; ++scancode) {
-        if (state[scancode] &&
-            virtual_key_for_sdl_key(SDL_GetKeyFromScancode(SDL_Scancode(scancode))) == virtual_key)
-            return true;
+    switch (virtual_key) {
+    case VK_SHIFT: return keys_held[VK_LSHIFT] || keys_held[VK_RSHIFT];
+    case VK_CONTROL: return keys_held[VK_LCONTROL] || keys_held[VK_RCONTROL];
+    case VK_MENU: return keys_held[VK_LMENU] || keys_held[VK_RMENU];
+    default: return keys_held[virtual_key] != 0;
     }
-    return false;
 }
 
 void handle_sdl_event(const SDL_Event& event)
@@ -343,6 +378,9 @@ void handle_sdl_event(const SDL_Event& event)
     switch (event.type) {
     case SDL_KEYDOWN:
         handle_key_down(event.key);
+        break;
+    case SDL_KEYUP:
+        set_key_held(event.key.keysym.sym, false);
         break;
     case SDL_TEXTINPUT:
         handle_text_input(event.text.text);

@@ -64,6 +64,7 @@ enum : int32_t {
     VK_SHIFT = 16,
     VK_CONTROL = 17,
     VK_MENU = 18,
+    VK_CAPITAL = 20,
     VK_ESCAPE = 27,
     VK_SPACE = 32,
     VK_PRIOR = 33,
@@ -77,6 +78,12 @@ enum : int32_t {
     VK_INSERT = 45,
     VK_DELETE = 46,
     VK_F1 = 112,
+    VK_LSHIFT = 160,
+    VK_RSHIFT = 161,
+    VK_LCONTROL = 162,
+    VK_RCONTROL = 163,
+    VK_LMENU = 164,
+    VK_RMENU = 165,
 };
 
 // ---- Typed-character queue (at most 10 characters wait) ----------------
@@ -102,7 +109,17 @@ void inject_mouse_button(int32_t button, bool down);
 uint32_t get_last_input_time();
 void cache_mouse_button_count();
 // True only while the main window has the keyboard focus and the key is held.
+// Shift, Control and Alt (16, 17, 18) are down when either side is; the sides
+// have their own codes (160 to 165).
 bool is_key_down(int32_t virtual_key);
+
+// The keys held as the key events told them, by virtual-key code (a side key
+// under its side's code). Losing the keyboard focus releases them all: the
+// releases that follow go to another window.
+extern uint8_t keys_held[256];
+// The main window has the keyboard focus (window focus events set it).
+extern bool keyboard_focus;
+void set_keyboard_focus(bool focus);
 
 // ---- The window's event handler -----------------------------------------
 void handle_sdl_event(const SDL_Event& event);
@@ -123,6 +140,9 @@ int32_t typed_char_for_key(int32_t virtual_key, bool control_held, bool alt_held
 uint8_t typed_char_byte(int32_t code);
 // The virtual-key code of an SDL key code, -1 when the program has none for it.
 int32_t virtual_key_for_sdl_key(int32_t sdl_key);
+// The side's own code of a Shift, Control or Alt key (160 to 165), else the
+// plain virtual-key code.
+int32_t held_key_for_sdl_key(int32_t sdl_key);
 // Decodes one UTF-8 character and moves the text past it; a broken sequence
 // gives '?' and skips one byte. 0 at the end of the text.
 int32_t next_utf8_char(const char** text);

@@ -26,9 +26,12 @@ protected:
         last_char = 0;
         quit_requested = false;
         close_handler = nullptr;
+        set_keyboard_focus(false);
     }
     void TearDown() override
     {
+        set_keyboard_focus(false);
+        set_clock_source({});
         close_key_queue();
         close_handler = nullptr;
         quit_requested = false;
@@ -40,6 +43,13 @@ protected:
         event.type = SDL_KEYDOWN;
         event.key.keysym.sym = sym;
         event.key.keysym.mod = mod;
+        return event;
+    }
+    static SDL_Event key_up_event(SDL_Keycode sym)
+    {
+        SDL_Event event{};
+        event.type = SDL_KEYUP;
+        event.key.keysym.sym = sym;
         return event;
     }
     static SDL_Event text_event(const char* text)
@@ -147,10 +157,18 @@ TEST_F(InputTest, SdlKeysMapToVirtualKeys)
         {SDLK_z, 90},        {SDLK_F1, 112},    {SDLK_F12, 123},     {SDLK_HOME, 36},
         {SDLK_END, 35},      {SDLK_PAGEUP, 33}, {SDLK_PAGEDOWN, 34}, {SDLK_INSERT, 45},
         {SDLK_DELETE, 46},   {SDLK_RSHIFT, 16}, {SDLK_LCTRL, 17},    {SDLK_RALT, 18},
-        {SDLK_CAPSLOCK, -1},
+        {SDLK_CAPSLOCK, 20}, {SDLK_SCROLLLOCK, -1},
     };
     for (const CASE& c : cases)
         EXPECT_EQ(virtual_key_for_sdl_key(c.sym), c.virtual_key) << SDL_GetKeyName(c.sym);
+
+    // The held-key table keeps each side of Shift, Control and Alt apart.
+    const CASE sides[] = {
+        {SDLK_LSHIFT, 160}, {SDLK_RSHIFT, 161}, {SDLK_LCTRL, 162}, {SDLK_RCTRL, 163},
+        {SDLK_LALT, 164},   {SDLK_RALT, 165},   {SDLK_a, 65},      {SDLK_SCROLLLOCK, -1},
+    };
+    for (const CASE& c : sides)
+        EXPECT_EQ(held_key_for_sdl_key(c.sym), c.virtual_key) << SDL_GetKeyName(c.sym);
 }
 
 TEST_F(InputTest, KeyEventsSetLastKeyAndQueueTheirCharacters)
@@ -329,6 +347,74 @@ TEST_F(InputTest, LastInputTimeIsTheLaterOfKeyAndMouse)
     last_key_time = 900;
     EXPECT_EQ(get_last_input_time(), 900u);
     EXPECT_GT(mouse_button_count, 0);
+}
+
+// Key events keep a table of held keys; the sides of Shift, Control and Alt
+// have their own codes, and the plain code is down while either side is.
+TEST_F(InputTest, HeldKeysFollowKeyEventsOnlyWhileTheWindowHasTheFocus)
+{
+    handle_sdl_event(window_event(SDL_WINDOWEVENT_FOCUS_GAINED));
+    handle_sdl_event(key_event(SDLK_RCTRL, KMOD_RCTRL));
+    EXPECT_TRUE(is_key_down(VK_CONTROL));
+    EXPECT_TRUE(is_key_down(VK_RCONTROL));
+    EXPECT_FALSE(is_key_down(VK_LCONTROL));
+    EXPECT_FALSE(is_key_down(VK_SHIFT));
+
+    handle_sdl_event(key_event(SDLK_LCTRL, KMOD_CTRL));
+    handle_sdl_event(key_up_event(SDLK_RCTRL));
+    EXPECT_TRUE(is_key_down(VK_CONTROL)) << "the left key is still held";
+    handle_sdl_event(key_up_event(SDLK_LCTRL));
+    EXPECT_FALSE(is_key_down(VK_CONTROL));
+
+    handle_sdl_event(key_event(SDLK_CAPSLOCK, 0));
+    handle_sdl_event(key_event(SDLK_LSHIFT, KMOD_LSHIFT));
+    handle_sdl_event(key_event(SDLK_RETURN, 0));
+    EXPECT_TRUE(is_key_down(VK_CAPITAL));
+    EXPECT_TRUE(is_key_down(VK_SHIFT));
+    EXPECT_TRUE(is_key_down(VK_LSHIFT));
+    EXPECT_TRUE(is_key_down(VK_RETURN));
+    EXPECT_FALSE(is_key_down(-1));
+    EXPECT_FALSE(is_key_down(256));
+
+    // Without the focus nothing is down, and the keys held then stay released
+    // when it comes back: their releases went elsewhere.
+    handle_sdl_event(window_event(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_FALSE(is_key_down(VK_SHIFT));
+    EXPECT_FALSE(is_key_down(VK_RETURN));
+    handle_sdl_event(window_event(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_FALSE(is_key_down(VK_RETURN));
+    handle_sdl_event(key_event(SDLK_RCTRL, KMOD_RCTRL));
+    handle_sdl_event(window_event(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_FALSE(is_key_down(VK_CONTROL));
+    EXPECT_FALSE(is_key_down(VK_RCONTROL));
+}
+
+namespace {
+uint32_t fake_tick = 0;
+uint32_t fake_seconds = 0;
+uint32_t read_fake_tick() { return fake_tick; }
+uint32_t read_fake_seconds() { return fake_seconds; }
+}  // namespace
+
+// Input times and button ticks come from the one clock tests may replace.
+TEST_F(InputTest, InputTimesComeFromTheInstalledClock)
+{
+    fake_tick = 10000;
+    fake_seconds = 1234567;
+    set_clock_source({&read_fake_tick, &read_fake_seconds});
+    EXPECT_EQ(get_tick_count(), 10000u);
+    EXPECT_EQ(get_clock_seconds(), 1234567u);
+    handle_sdl_event(key_event(SDLK_a, 0));
+    EXPECT_EQ(last_key_time, 1234567u);
+    handle_sdl_event(button_event(SDL_BUTTON_LEFT, true));
+    EXPECT_EQ(last_left_down_tick, 10000u);
+    EXPECT_EQ(last_mouse_time, 1234567u);
+    fake_tick = 10400;
+    handle_sdl_event(button_event(SDL_BUTTON_LEFT, true));
+    EXPECT_TRUE(double_click);
+
+    set_clock_source({});
+    EXPECT_NE(get_clock_seconds(), 1234567u);
 }
 
 }  // namespace

@@ -70,11 +70,31 @@ void run_pending(PENDING_EVENT* entry)
 
 }  // namespace
 
+namespace {
+
+CLOCK_SOURCE clock_source;
+
+}  // namespace
+
+void set_clock_source(const CLOCK_SOURCE& source)
+{
+    clock_source = source;
+}
+
 uint32_t get_tick_count()
 {
+    if (clock_source.tick_ms)
+        return clock_source.tick_ms();
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return uint32_t(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u);
+}
+
+uint32_t get_clock_seconds()
+{
+    if (clock_source.seconds)
+        return clock_source.seconds();
+    return uint32_t(std::time(nullptr));
 }
 
 void pump_messages()

@@ -21,8 +21,17 @@ extern int32_t idle_timeout_ms;
 // ms have passed since it.
 extern uint32_t last_pump_tick;
 
-// A monotonic millisecond tick that wraps at 32 bits.
+// The one clock the platform reads: a monotonic millisecond tick that wraps
+// at 32 bits, and the calendar seconds since 1970 (as time() gives them) in
+// 32 bits. Tests install their own to step time; null entries (and
+// set_clock_source({})) put the system's clock back.
+struct CLOCK_SOURCE {
+    uint32_t (*tick_ms)() = nullptr;
+    uint32_t (*seconds)() = nullptr;
+};
+void set_clock_source(const CLOCK_SOURCE& source);
 uint32_t get_tick_count();
+uint32_t get_clock_seconds();
 
 // Runs the queued events, handles every waiting window event and, when
 // nothing is pending, waits for input at most idle_timeout_ms.

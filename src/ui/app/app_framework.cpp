@@ -27,13 +27,13 @@
 #include "platform/kelm_string.h"
 #include "platform/log_file.h"
 #include "platform/ptrarray.h"
-#include "platform/sys/presentation.h"
 #include "platform/text_draw.h"
 #include "platform/txt_file_cache.h"
 #include "platform/sys/message_box.h"
 #include "platform/sys/entry.h"
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
+#include "ui/wm/page_manager.h"
 
 bool gs_web_server_mode = false;
 int32_t gs_test_frames = -1;
@@ -263,14 +263,36 @@ void delete_trace_streams()
     gs_trace_stream = gs_ftp_trace_stream = gs_sl_trace_stream = nullptr;
 }
 
-// Until the window manager draws pages, a frame shows the program's name.
-void draw_frame()
+constexpr uint32_t title_background = 0xFF1B2A41u;
+constexpr uint32_t title_colour = 0xFFFFFFFFu;
+constexpr uint32_t version_colour = 0xFFC8D2E0u;
+constexpr int title_font = 10;
+
+// Until the start screen exists, its area shows the program's name.
+class TITLE_FRAME : public WM_SCREEN_OBJECT {
+public:
+    TITLE_FRAME() : WM_SCREEN_OBJECT(true, nullptr, nullptr, 0) {}
+    void paint() override
+    {
+        IMAGE* image = screen_pointer;
+        image->fill_rectangle(x, y, x + width - 1, y + height - 1, title_background, false);
+        draw_text(image, int16_t(x + 40), int16_t(y + 40), "Duvanelle Baseball", title_font, 32, 32, title_colour, 0, 0);
+        draw_text(image, int16_t(x + 40), int16_t(y + 90), "Version 14.7.42", title_font, 16, 16, version_colour, 0, 0);
+    }
+};
+
+void create_start_page(WM_PAGE_MANAGER*)
 {
-    if (!screen_image.pixels)
+    WM_SCREEN_AREA* area = wm_current_screen_area();
+    if (!area)
         return;
-    screen_image.clear(0xFF1B2A41u, true);
-    draw_text(&screen_image, 40, 40, "Duvanelle Baseball", 10, 32, 32, 0xFFFFFFFFu, 0, 0);
-    draw_text(&screen_image, 40, 90, "Version 14.7.42", 10, 16, 16, 0xFFC8D2E0u, 0, 0);
+    // The start area covers the screen at its present size; the page is
+    // built again when the window changes size.
+    area->resize(screen_image.width, screen_image.height, false);
+    auto* title = new TITLE_FRAME;
+    title->move_to(area->x, area->y);
+    title->resize(area->get_width(), area->get_height(), false);
+    area->add_child(title, false);
 }
 
 // "--screenshot FILE": the last frame as a PNG, for tests and reviewers.
@@ -338,6 +360,9 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     ::close_handler = &APP_FRAMEWORK::close_handler;
     if (!server_mode_no_display)
         create_window();
+    wm_init_page_manager();
+    wm_page_manager->track_screen_size = 1;
+    wm_register_area_page(WM_AREA_START, &create_start_page, nullptr, nullptr, nullptr, 1, 0, nullptr);
     create_trace_streams();
     create_txt_file_cache();
     set_gunzip_output_limit();
@@ -350,9 +375,7 @@ bool APP_FRAMEWORK::monitor()
 {
     if (quit_request)
         return false;
-    if (frames_run == 0)
-        draw_frame();
-    present_screen(0);
+    wm_monitor(wm_page_manager);
     ++frames_run;
     if (gs_test_frames >= 0 && frames_run >= gs_test_frames) {
         save_screenshot();
@@ -371,6 +394,7 @@ void APP_FRAMEWORK::shutdown()
         delete gs_txt_file_cache;
         gs_txt_file_cache = nullptr;
     }
+    wm_destroy_page_manager();
     // The trace streams go last: everything before may still log.
     delete_trace_streams();
 }

@@ -17,6 +17,7 @@
 #include "platform/sys/window.h"
 #include "ui/app/app_framework.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_object.h"
 #include "ui/wm/wm_setup.h"
 
 namespace {
@@ -109,6 +110,7 @@ void register_application()
     // that exists so far.
     REAL_TIME_SERVICES real_time{};
     real_time.mark_all_pages_for_update = &mark_all_pages_for_update;
+    real_time.count_shown_popups = &wm_count_shown_popups;
     set_real_time_services(real_time);
     SIM_EMAIL_SERVICES sim_emails{};
     sim_emails.send_email = &my_send_email;

@@ -2,11 +2,16 @@
 
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
+#include "ui/wm/page_manager.h"
 
 namespace {
 
-// Screen objects and pages do not exist yet; there is nothing to dismantle.
-void wm_exit_callback() {}
+// After the main loop: every page and popup closes while the window still
+// exists.
+void wm_exit_callback()
+{
+    wm_shutdown();
+}
 
 }  // namespace
 

@@ -1,0 +1,88 @@
+// Benchmarks of the window manager on a 1024 x 768 screen image without a
+// window (presenting is the platform benchmark's business):
+// - BM_wm_monitor: one frame over 1,000 objects in the content area, one of
+//   them invalidated per frame (goal: at most 0.2 ms);
+// - BM_wm_redraw_all: the whole screen of those objects repainted (goal: at
+//   most 8 ms).
+
+#include <benchmark/benchmark.h>
+
+#include "platform/image.h"
+#include "ui/wm/page_manager.h"
+
+namespace {
+
+constexpr int32_t object_count = 1000;
+
+// A plain filled rectangle, the least a widget paints.
+class FILLED_BOX : public WM_SCREEN_OBJECT {
+public:
+    FILLED_BOX(int32_t left, int32_t top, int32_t box_width, int32_t box_height, uint32_t fill_colour)
+        : WM_SCREEN_OBJECT(true, nullptr, nullptr, 0), fill(fill_colour)
+    {
+        x = int16_t(left);
+        y = int16_t(top);
+        width = int16_t(box_width);
+        height = int16_t(box_height);
+    }
+    void paint() override { screen_pointer->fill_rectangle(x, y, x + width - 1, y + height - 1, fill, false); }
+
+    uint32_t fill;
+};
+
+// 1,000 boxes of 24 x 28 pixels in 40 columns and 25 rows over a background
+// that fills the screen.
+class SCENE {
+public:
+    SCENE()
+    {
+        screen_image.set_size(1024, 768);
+        screen_image.reset_clip();
+        screen_pointer = &screen_image;
+        wm_init_page_manager();
+        // The page's background under the boxes: every pixel is painted.
+        wm_areas[WM_AREA_CONTENT]->add_child(new FILLED_BOX(0, 0, 1024, 768, 0xFFF4F1EAu), false);
+        for (int32_t i = 0; i < object_count; ++i) {
+            auto* box = new FILLED_BOX((i % 40) * 25 + 12, (i / 40) * 30 + 10, 24, 28,
+                                       0xFF000000u | uint32_t(i * 2654435761u >> 8));
+            wm_areas[WM_AREA_CONTENT]->add_child(box, false);
+            boxes[i] = box;
+        }
+        wm_invalidate_all(nullptr);
+        wm_monitor(wm_page_manager);
+    }
+    ~SCENE()
+    {
+        wm_shutdown();
+        wm_destroy_page_manager();
+    }
+    SCENE(const SCENE&) = delete;
+    SCENE& operator=(const SCENE&) = delete;
+
+    WM_SCREEN_OBJECT* boxes[object_count] = {};
+};
+
+void BM_wm_monitor(benchmark::State& state)
+{
+    SCENE scene;
+    int32_t next = 0;
+    for (auto _ : state) {
+        scene.boxes[next]->show(false);
+        next = (next + 37) % object_count;
+        benchmark::DoNotOptimize(wm_monitor(wm_page_manager));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_wm_monitor)->Unit(benchmark::kMicrosecond);
+
+void BM_wm_redraw_all(benchmark::State& state)
+{
+    SCENE scene;
+    for (auto _ : state) {
+        wm_redraw_all();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_wm_redraw_all)->Unit(benchmark::kMillisecond);
+
+}  // namespace
