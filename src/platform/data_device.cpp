@@ -153,3 +153,20 @@ bool write_chars(DATA_DEVICE* device, const uint8_t* values, int32_t n)
             return false;
     return true;
 }
+
+bool put_string_to_data_device(DATA_DEVICE* device, const char* text)
+{
+    const size_t length = text != nullptr ? std::strlen(text) : 0;
+    // The device counts in int32: a longer text cannot be written whole.
+    if (length > size_t(INT32_MAX)) {
+        device->error = 1;
+        return false;
+    }
+    if (!write_ulong(device, uint32_t(length)))
+        return false;
+    if (length == 0)
+        return true;
+    const bool ok = device->write(text, int32_t(length)) == int32_t(length);
+    device->error = ok ? 0 : 1;
+    return ok;
+}

@@ -62,6 +62,11 @@ bool write_double(DATA_DEVICE* device, double value);
 bool read_chars(DATA_DEVICE* device, uint8_t* values, int32_t n);
 bool write_chars(DATA_DEVICE* device, const uint8_t* values, int32_t n);
 
+// The text record: a uint32 length (0 for a null text) and the bytes without
+// their terminator. An empty text is stored like a null one. False, with the
+// error flag set, unless every byte reached the device.
+bool put_string_to_data_device(DATA_DEVICE* device, const char* text);
+
 // A device over a block of memory: the tests' device, and the one used to
 // build or parse a record in memory before it reaches a file.
 class MEMORY_DEVICE : public DATA_DEVICE {

@@ -121,6 +121,54 @@ TEST(DataDevice, RecordHelpersLeaveTheInverseResultInTheErrorFlag)
     delete_client(nullptr);
 }
 
+// Accepts writes until its room is used up; a write that does not fit
+// moves only what fits, as a full disk does.
+class SMALL_DEVICE : public DATA_DEVICE {
+public:
+    explicit SMALL_DEVICE(int32_t room) : room(room) {}
+    int32_t tell() override { return used; }
+    void seek(int32_t, bool) override {}
+    int32_t read(void*, int32_t) override { return 0; }
+    int32_t write(const void*, int32_t n) override
+    {
+        const int32_t moved = n < room - used ? n : room - used;
+        used += moved;
+        return moved;
+    }
+    int32_t room;
+    int32_t used = 0;
+};
+
+TEST(DataDevice, TextRecordIsALengthAndTheBytesWithoutTerminator)
+{
+    MEMORY_DEVICE d;
+    ASSERT_TRUE(put_string_to_data_device(&d, "abc"));
+    ASSERT_TRUE(put_string_to_data_device(&d, nullptr));
+    ASSERT_TRUE(put_string_to_data_device(&d, ""));
+    EXPECT_EQ(bytes_of(d),
+              (std::vector<uint8_t>{3, 0, 0, 0, 'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(d.error, 0);
+
+    MEMORY_DEVICE swapped;
+    swapped.swap = 1;
+    ASSERT_TRUE(put_string_to_data_device(&swapped, "xy"));
+    EXPECT_EQ(bytes_of(swapped), (std::vector<uint8_t>{0, 0, 0, 2, 'x', 'y'}));
+}
+
+TEST(DataDevice, TextRecordThatDoesNotReachTheDeviceWholeFails)
+{
+    // Room for the length and part of the text, for the length alone, and
+    // for part of the length: none of them may report the text as written.
+    for (int32_t room : {6, 4, 2}) {
+        SMALL_DEVICE d(room);
+        EXPECT_FALSE(put_string_to_data_device(&d, "abcdef")) << room;
+        EXPECT_EQ(d.error, 1) << room;
+    }
+    SMALL_DEVICE exact(10);
+    EXPECT_TRUE(put_string_to_data_device(&exact, "abcdef"));
+    EXPECT_EQ(exact.error, 0);
+}
+
 }  // namespace
 
 TEST(RecordList, CountsAreBoundedByWhatIsLeft)
