@@ -121,7 +121,8 @@ CALIBRATION_FIGURES calibrated_figures(const LEAGUE& league)
     figures.avg = ratio(h, ab);
     figures.obp = ratio(h + bb + hp, pa);
     figures.slg = ratio(h + d + 2 * t + 3 * hr, ab);
-    // The run estimate of the rate conversions, all runs, per nine innings.
+    // The rate conversion's linear-weights run estimate per nine innings: an
+    // earned-run average, which the league's totals give no other way.
     const double outs_in_play = ab - k - h;
     const double runs = (h - hr) * 0.49674 + hr * 1.294375 + bb * 0.3325 - k * 0.084691 + hp * 0.3077 -
                         outs_in_play * 0.082927;

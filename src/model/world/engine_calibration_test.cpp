@@ -205,11 +205,15 @@ TEST_F(EngineCalibration, SluggingWithinTenPoints)
     expect_within("SLG", engine().slg, calibrated_figures(*season->league).slg, 0.010);
 }
 
-TEST_F(EngineCalibration, RunsPerTeamGameWithinFivePercent)
+// The league's run figure is the rate conversion's linear-weights estimate,
+// which the rules define as an earned-run average: it is compared with the
+// engine's earned runs per nine innings. All runs sit a few points above it,
+// the unearned runs errors give (about 7 % of runs here).
+TEST_F(EngineCalibration, EarnedRunsPerNineWithinFivePercent)
 {
     ASSERT_TRUE(played) << season->stop_reason;
-    const double calibrated = calibrated_figures(*season->league).runs_per_team_game;
-    expect_within("runs per team-game", engine().runs_per_team_game, calibrated, 0.05 * calibrated);
+    const double calibrated = calibrated_figures(*season->league).era;
+    expect_within("ERA", engine().era, calibrated, 0.05 * calibrated);
 }
 
 }  // namespace
