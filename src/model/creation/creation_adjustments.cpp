@@ -170,7 +170,9 @@ void apply_development_stage(const CREATION_CONTEXT& context, PLAYER& player, co
         stuff_share = {0.65, 0.04};
 
     int32_t s = round_to_int(development_share(a, stuff_share.base, stuff_share.step) * stuff);
-    if (league != nullptr && s > league->avg_rating_stuff + 10 && !one_in(4))
+    // A league without averages yet (0) has no average to hold the stuff near:
+    // holding it there would leave every raw pitcher throwing 5 to 9.
+    if (league != nullptr && league->avg_rating_stuff > 0 && s > league->avg_rating_stuff + 10 && !one_in(4))
         s = league->avg_rating_stuff - random_1_to_n(5) + 10;
 
     regenerate_repertoire(context, player, player.internal_pitching_ratings_pitches, s);

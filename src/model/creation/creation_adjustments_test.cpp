@@ -270,6 +270,24 @@ TEST(DevelopmentStage, StuffHeldNearTheLeagueAverage)
     EXPECT_GT(kept, n * 15 / 100);
 }
 
+// A league whose averages are not worked out yet (0) holds nothing: a
+// 30-year-old keeps nearly all of a stuff of 150.
+TEST(DevelopmentStage, StuffIsNotHeldInALeagueWithoutAverages)
+{
+    LEAGUE league;
+    league.avg_rating_stuff = 0;
+    CREATION_CONTEXT context;
+    duva_srand(21);
+    for (int i = 0; i < 200; ++i) {
+        auto p = make_pitcher();
+        p->age = 30;
+        p->seed4 = 1 + i;
+        p->internal_pitching_ratings_overall.stuff = 150;
+        apply_development_stage(context, *p, &league);
+        ASSERT_GT(p->internal_pitching_ratings_overall.stuff, 100) << "seed4 " << p->seed4;
+    }
+}
+
 TEST(DevelopmentStage, TwoWayPositionPlayerKeepsHisPosition)
 {
     duva_srand(3);

@@ -96,15 +96,17 @@ int32_t handling_value(const COACH& coach, int32_t age)
     return coach.handle_players;
 }
 
-void gather_staff(DEVELOPMENT_CONTEXT& c, const PLAYER& player)
+// False when the team's staff has no doctor at all under the complete
+// coaching system: the budget then does not weigh in.
+bool gather_staff(DEVELOPMENT_CONTEXT& c, const PLAYER& player)
 {
     if (c.development_team == nullptr)
-        return;
+        return true;
     if (!development_settings().complete_coaching) {
         c.coaching_quality = 500;
         c.fielding_coaching = 120;
         c.doctor_quality = 150;
-        return;
+        return true;
     }
     const TEAM& team = *c.development_team;
     if (const COACH* manager = coach_by_id(team.manager)) {
@@ -124,14 +126,16 @@ void gather_staff(DEVELOPMENT_CONTEXT& c, const PLAYER& player)
     const COACH* doctor = coach_by_id(team.doctor);
     if (doctor == nullptr && c.development_organization != nullptr)
         doctor = coach_by_id(c.development_organization->doctor);
-    if (doctor != nullptr)
-        c.doctor_quality = doctor->doctor_value;
+    if (doctor == nullptr)
+        return false;
+    c.doctor_quality = doctor->doctor_value;
+    return true;
 }
 
-void apply_development_budget(DEVELOPMENT_CONTEXT& c)
+void apply_development_budget(DEVELOPMENT_CONTEXT& c, bool budget_counts)
 {
     const LEAGUE* top = c.development_top_league;
-    if (c.development_organization != nullptr && top != nullptr && top->rules_financials &&
+    if (budget_counts && c.development_organization != nullptr && top != nullptr && top->rules_financials &&
         top->average_development_budget > 0) {
         const double ratio = static_cast<double>(c.development_organization->finances.development_budget) /
                              static_cast<double>(top->average_development_budget);
@@ -187,8 +191,8 @@ bool set_development_context(PLAYER* player)
             c.development_top_league = get_parent_league(c.development_league->league_id, current_database);
     }
 
-    gather_staff(c, *player);
-    apply_development_budget(c);
+    const bool budget_counts = gather_staff(c, *player);
+    apply_development_budget(c, budget_counts);
 
     int32_t year = 0;
     if (c.development_league != nullptr) {

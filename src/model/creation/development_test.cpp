@@ -174,7 +174,7 @@ TEST_F(Development, WithoutTeamOrLeagueNothingIsGatheredAndTheWorldYearCounts)
 }
 
 // The organisation's development budget against its top league's average
-// (1000) moves a coaching value of 200.
+// (1000) moves a coaching value of 200 (the affiliate has a doctor).
 TEST_F(Development, TheOrganisationsBudgetMovesTheCoaching)
 {
     struct CASE {
@@ -194,6 +194,7 @@ TEST_F(Development, TheOrganisationsBudgetMovesTheCoaching)
     COACH* manager = add_coach();
     manager->handle_players = 200;
     affiliate->manager = manager->id;
+    affiliate->doctor = add_coach()->id;
     PLAYER* player = add_player(5, 27, affiliate->team_id);
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << "budget " << c.budget << " average " << c.average);
@@ -205,6 +206,47 @@ TEST_F(Development, TheOrganisationsBudgetMovesTheCoaching)
         EXPECT_EQ(development_context.development_league, top);
         EXPECT_EQ(development_context.development_top_league, top);
         EXPECT_EQ(development_context.coaching_quality, c.coaching);
+    }
+}
+
+// Under the complete coaching system a staff without any doctor leaves the
+// budget out; the organisation's doctor stands in for the team's.
+TEST_F(Development, WithoutADoctorTheBudgetDoesNotWeighIn)
+{
+    LEAGUE* top = add_league(1, 0);
+    add_league(2, 1);
+    top->rules_financials = 1;
+    top->average_development_budget = 1000;
+    TEAM* organisation = add_team(1);
+    organisation->finances.development_budget = 2000;  // +100 when it counts
+    TEAM* affiliate = add_team(2, organisation->team_id);
+    COACH* manager = add_coach();
+    manager->handle_players = 200;
+    affiliate->manager = manager->id;
+    COACH* doctor = add_coach();
+    doctor->doctor_value = 90;
+    PLAYER* player = add_player(5, 27, affiliate->team_id);
+
+    struct CASE {
+        const char* name;
+        bool complete;
+        bool team_doctor, organisation_doctor;
+        int32_t coaching, doctor;
+    };
+    const CASE cases[] = {
+        {"no doctor anywhere", true, false, false, 200, 0},
+        {"the team's doctor", true, true, false, 300, 90},
+        {"the organisation's doctor", true, false, true, 300, 90},
+        {"fixed values without the coaching system", false, false, false, 600, 150},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings().complete_coaching = c.complete;
+        affiliate->doctor = c.team_doctor ? doctor->id : 0;
+        organisation->doctor = c.organisation_doctor ? doctor->id : 0;
+        ASSERT_TRUE(set_development_context(player));
+        EXPECT_EQ(development_context.coaching_quality, c.coaching);
+        EXPECT_EQ(development_context.doctor_quality, c.doctor);
     }
 }
 

@@ -447,14 +447,15 @@ void add_language_once(PERSON& player, int32_t language)
 
 // ---- Service
 
+// His games of the league's year for any of its teams, whatever their sub-league.
 int32_t service_days_of_last_season(PLAYER& player, const LEAGUE& league)
 {
     if (player.position == 1) {
-        player.calc_pitching_stats_for_year(league.historical_year, league.league_id, 0, 0, 0);
+        player.calc_pitching_stats_for_year(league.historical_year, league.league_id, 0, -1, 0);
         const PITCHING_STATS& p = player.pitching_totals;
         return round_to_int(2.5 * (p.g - p.gs)) + 5 * p.gs;
     }
-    player.calc_batting_stats_for_year(league.historical_year, league.league_id, 0, 0, 0);
+    player.calc_batting_stats_for_year(league.historical_year, league.league_id, 0, -1, 0);
     return round_to_int(1.2 * player.batting_totals.g);
 }
 
@@ -570,7 +571,8 @@ void roll_service_time(const LEAGUE* league, PLAYER& player)
     int32_t pro_years = player.pro_service_years;
     if (e > 0) {
         if (league->historical_league)
-            major_days = std::min((e - 1) * y + service_days_of_last_season(player, *league), y);
+            // Full seasons for all but the last, which counts what he played, up to a season.
+            major_days = (e - 1) * y + std::min(service_days_of_last_season(player, *league), y);
         else
             major_days = e * y + rand_1_to_n(50);
         const int32_t c = age < 20 ? 0 : age < 23 ? 100 : 350;

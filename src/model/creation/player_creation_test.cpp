@@ -15,6 +15,7 @@
 #include "model/contracts/player_contract.h"
 #include "model/player/stat_records.h"
 #include "model/staff/scouting_report.h"
+#include "model/team/team.h"
 #include "platform/data_device.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
@@ -525,6 +526,64 @@ TEST_F(PlayerCreation, ServiceTimeFollowsExperienceAndAge)
     roll_service_time(league, p);
     EXPECT_EQ(p.mlb_service_days, 0);
     EXPECT_EQ(p.pro_service_years, 0);
+}
+
+// In a historical league every season but the last is a full one; the last
+// counts the days he played in the league's year, at most a season. His
+// team plays in the league's second sub-league.
+TEST_F(PlayerCreation, HistoricalServiceTimeCountsEveryEarlierSeasonInFull)
+{
+    league->historical_league = 1;
+    league->historical_year = 1950;
+    league->rules_min_service_days = 172;
+    auto* team = new TEAM("Team", "T", "Nick");
+    team->league_id = league->league_id;
+    team->sub_league_id = 1;
+    database->add_team(team);
+    struct CASE {
+        const char* name;
+        uint8_t position;
+        int16_t games, starts, year;
+        int32_t days, years;
+    };
+    const CASE cases[] = {
+        {"no games last season", 6, 0, 0, 1950, 4 * 172, 4},
+        {"100 games: 120 days", 6, 100, 0, 1950, 4 * 172 + 120, 4},
+        {"160 games: a full season at most", 6, 160, 0, 1950, 5 * 172, 5},
+        {"games of another year", 6, 160, 0, 1949, 4 * 172, 4},
+        {"pitcher, 30 games 10 starts: 50 + 50 days", 1, 30, 10, 1950, 4 * 172 + 100, 4},
+        {"pitcher, 35 starts: a full season at most", 1, 35, 35, 1950, 5 * 172, 5},
+    };
+    for (const CASE& c : cases) {
+        PLAYER p;
+        p.position = c.position;
+        p.experience = 5;
+        p.age = 30;
+        p.date_of_birth.set_date(5, YEAR - 30, 3);
+        if (c.games > 0) {
+            if (c.position == 1) {
+                auto* line = new BASIC_PITCHING_STATS;
+                line->team_id = team->team_id;
+                line->league_id = league->league_id;
+                line->year = c.year;
+                line->split_id = 1;
+                line->g = c.games;
+                line->gs = c.starts;
+                p.pitching_lines.add(line);
+            } else {
+                auto* line = new BASIC_BATTING_STATS;
+                line->team_id = team->team_id;
+                line->league_id = league->league_id;
+                line->year = c.year;
+                line->split_id = 1;
+                line->g = c.games;
+                p.batting_lines.add(line);
+            }
+        }
+        roll_service_time(league, p);
+        EXPECT_EQ(p.mlb_service_days, c.days) << c.name;
+        EXPECT_EQ(p.mlb_service_years, c.years) << c.name;
+    }
 }
 
 TEST(RaiseTalentsToCurrent, RaisesOrCopiesAndFillsTheTruePotentials)

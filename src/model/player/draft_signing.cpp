@@ -132,7 +132,8 @@ bool PLAYER::is_draft_eligible(int32_t for_team_id) const
         return false;
     if (college) {
         const LEAGUE* league = league_by_id(league_id);
-        if (league && age >= league->roster_age_maximum && draft_class_flag != 1)
+        // An age maximum of 0 means the league sets none, so age alone opens nothing.
+        if (league && league->roster_age_maximum > 0 && age >= league->roster_age_maximum && draft_class_flag != 1)
             return true;
     }
     return draft_class_flag != 1 &&

@@ -73,6 +73,33 @@ TEST_F(DraftSigning, AClassTwoHighSchoolerEntersThePoolOnlyForTeamsThatFindHimHa
     EXPECT_FALSE(player.is_draft_eligible(1));
 }
 
+// A college player may be drafted from his league's age maximum on, but a
+// maximum of 0 is "none": then only his class decides.
+TEST_F(DraftSigning, ACollegePlayerIsOpenToTheDraftFromHisLeaguesAgeMaximum)
+{
+    player.college = 1;
+    player.league_id = LEAGUE_ID;
+    struct CASE {
+        uint8_t age_maximum;
+        int16_t age;
+        uint8_t draft_class;
+        bool eligible;
+    } cases[] = {
+        {0, 21, 2, false},  // no maximum: class 2 needs a team that finds him hard to sign
+        {0, 21, 3, true},   // ... class 3 is draftable anyway
+        {21, 21, 2, true},  // at the maximum
+        {21, 20, 2, false}, // below it
+        {21, 22, 1, false}, // class 1 never
+    };
+    for (const CASE& c : cases) {
+        league->roster_age_maximum = c.age_maximum;
+        player.age = c.age;
+        player.draft_class_flag = c.draft_class;
+        EXPECT_EQ(player.is_draft_eligible(0), c.eligible)
+            << "maximum " << int(c.age_maximum) << " age " << c.age << " class " << int(c.draft_class);
+    }
+}
+
 TEST_F(DraftSigning, OnlyGreedyHighFirstRoundPicksHoldOut)
 {
     struct CASE {

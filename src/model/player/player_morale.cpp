@@ -473,11 +473,13 @@ void PLAYER::update_local_popularity()
         return;
     }
     const LEAGUE* league = league_by_id(team->league_id);
-    const double l = league ? calc_season_performance(league->season_year, league->league_level) : 0.0;
-    double p = national_pop + l / 10.0;
+    const double performance = league ? calc_season_performance(league->season_year, league->league_level) : 0.0;
+    // Loyalty, not the season's play, is what makes a city take to him.
+    const double loyalty = personality_loyalty;
+    double p = national_pop + performance / 10.0;
     if (seed_mod(seed2, 2) == 1)
-        p += l / 200.0;
-    else if (l < 50.0 && seed_mod(seed1, 4) != 0)
+        p += loyalty / 200.0;
+    else if (loyalty < 50.0 && seed_mod(seed1, 4) != 0)
         p -= 1.5;
     p += personality_leader / 100.0 - 1.5;
     const double stars = get_ability_stars();
@@ -511,11 +513,11 @@ void PLAYER::update_local_popularity()
         if (!award || award->team_id != team_id)
             continue;
         if (award->award_id == 4 || award->award_id == 5)
-            p += l / 200.0 + 0.2;
+            p += loyalty / 200.0 + 0.2;
         else if (award->award_id == 7 || award->award_id == 9)
-            p += l / 200.0 + 0.1;
+            p += loyalty / 200.0 + 0.1;
         else if (award->award_id == 6)
-            p += l / 200.0;
+            p += loyalty / 200.0;
     }
     if (league && update_current_stats_summary(league->league_id) == CODE_RELIEVER)
         p = std::min(p, 3.0);

@@ -674,7 +674,7 @@ TEST_F(PlayerPopularity, LocalPopularityCountsSeasonsAwardsAndTheModifier)
     const CASE cases[] = {
         {-1, 0, 0, 0},   // 0.3 from three seasons with his team
         {4, 1, 0, 1},    // + 0.2: 0.5 rounds up
-        {6, 1, 0, 0},    // the rookie award adds only the performance share
+        {6, 1, 0, 0},    // the rookie award adds only the loyalty share, 0 here
         {4, 2, 0, 0},    // won with another team
         {9, 1, 2, 2},    // 0.4 + 2
         {5, 1, 9, 6},    // at most 6
@@ -692,6 +692,65 @@ TEST_F(PlayerPopularity, LocalPopularityCountsSeasonsAwardsAndTheModifier)
         player.update_local_popularity();
         EXPECT_EQ(player.local_pop, c.local) << c.award_id << " " << c.modifier;
     }
+}
+
+TEST_F(PlayerPopularity, LoyaltyWinsOrLosesACityBeforeRoundingAndTheFloors)
+{
+    // Each case is run twice with the same seeds: at a loyalty for which the
+    // seed rule adds nothing (0 with an odd seed2, 50 with an even one) and
+    // at the loyalty under test. No lines, so his season's play is 0 and
+    // cannot stand in for loyalty. Seeds 5, 8, 3 and 4 trigger no other seed
+    // rule but the even seed2's -0.5.
+    struct CASE {
+        const char* name;
+        int32_t seed1, seed2;
+        uint8_t loyalty, national;
+        int16_t leader, modifier;
+        int32_t neutral, local;
+    };
+    const CASE cases[] = {
+        {"odd seed2, loyalty 200: +1.0", 5, 3, 200, 0, 150, 2, 2, 3},
+        {"odd seed2, loyalty 100: 2.2 + 0.5 rounds up", 5, 3, 100, 0, 170, 2, 2, 3},
+        {"odd seed2, loyalty 40 adds 0.2", 5, 3, 40, 0, 150, 2, 2, 2},
+        {"even seed2, loyalty 40: 2.7 - 1.5", 5, 4, 40, 0, 170, 3, 3, 1},
+        {"even seed2, loyalty 49 still below 50", 5, 4, 49, 0, 170, 3, 3, 1},
+        {"even seed2, seed1 a multiple of 4", 8, 4, 40, 0, 170, 3, 3, 3},
+        {"at most 6", 5, 3, 200, 0, 150, 6, 6, 6},
+        {"at least 0", 5, 4, 40, 0, 150, -1, 0, 0},
+        {"not below national", 5, 4, 40, 2, 170, 1, 3, 2},
+        {"below national when seed1 % 50 is 1", 51, 4, 40, 2, 170, 1, 3, 1},
+    };
+    for (const CASE& c : cases) {
+        player.seed1 = c.seed1;
+        player.seed2 = c.seed2;
+        player.personality_leader = uint8_t(c.leader);
+        player.local_popularity_modifier = c.modifier;
+        player.national_pop = c.national;
+        player.personality_loyalty = c.seed2 % 2 ? 0 : 50;
+        player.update_local_popularity();
+        EXPECT_EQ(player.local_pop, c.neutral) << c.name;
+        player.personality_loyalty = c.loyalty;
+        player.update_local_popularity();
+        EXPECT_EQ(player.local_pop, c.local) << c.name;
+    }
+
+    // Awards with his team add their share of loyalty too: the rookie award
+    // L / 200, on top of the odd seed2's L / 200.
+    auto* award = new PLAYER_AWARD;
+    award->award_id = 6;
+    award->team_id = 1;
+    player.awards.add(award);
+    player.seed1 = 5;
+    player.seed2 = 3;
+    player.personality_leader = 150;
+    player.local_popularity_modifier = 2;
+    player.national_pop = 0;
+    player.personality_loyalty = 0;
+    player.update_local_popularity();
+    EXPECT_EQ(player.local_pop, 2);
+    player.personality_loyalty = 200;
+    player.update_local_popularity();
+    EXPECT_EQ(player.local_pop, 4);
 }
 
 using PlayerPersonalityType = PlayerMorale;

@@ -163,8 +163,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     // This season needs tie-breakers before the playoffs can start. The
     // draws of the daily trade step and of the free-agent pass (its team
     // order and the day's outside finds) are part of the seeded course.
-    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/24 tb2 0:7@4>4 0:3@6>3 0:9@12>9 0:10@14>14 1:3@4>4 1:9@14>9 "
-                      "2:9@4>4 champion 4");
+    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/30 tb5 0:4@1>4 0:3@5>3 0:12@16>16 0:10@11>10 1:4@3>3 1:10@16>10 "
+                      "2:10@3>3 champion 3");
 }
 
 // The turn of the season through the day loop: the first season ends and is
