@@ -1029,14 +1029,15 @@ bool WM_LYT_APP_INFO::read_header(DATA_DEVICE* device, int32_t version)
     return true;
 }
 
-bool WM_LYT_APP_INFO::read_areas(DATA_DEVICE* device)
+bool WM_LYT_APP_INFO::read_areas(DATA_DEVICE* device, bool announce_each)
 {
     areas.clear();
     int32_t count = 0;
     if (!read_skin_table_count(device, &count, least_area_size))
         return false;
     for (int32_t i = 0; i < count; ++i) {
-        progress();
+        if (announce_each)
+            progress();
         auto* area = new (std::nothrow) WM_LYT_AREA_INFO;
         if (area == nullptr)
             return false;
@@ -1098,7 +1099,7 @@ bool WM_LYT_APP_INFO::read(DATA_DEVICE* device, int32_t version)
     progress();
     bool ok = read_header(device, version);
     if (ok && version < 9) {
-        ok = read_areas(device);
+        ok = read_areas(device, false);
         progress();
     }
     if (ok && version < 8) {
@@ -1125,7 +1126,7 @@ bool WM_LYT_APP_INFO::read(DATA_DEVICE* device, int32_t version)
     if (ok)
         progress();
     if (ok && version >= 9)
-        ok = read_areas(device);
+        ok = read_areas(device, true);
     resolve_links();
     sort();
     progress();

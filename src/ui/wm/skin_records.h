@@ -305,7 +305,7 @@ private:
     bool read_header(DATA_DEVICE* device, int32_t version);
     bool read_old_header_rest(DATA_DEVICE* device);
     bool read_named_tables(DATA_DEVICE* device);
-    bool read_areas(DATA_DEVICE* device);
+    bool read_areas(DATA_DEVICE* device, bool announce_each);
     void resolve_links();
 };
 
