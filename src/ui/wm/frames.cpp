@@ -314,10 +314,18 @@ void place(IMAGE* target, const IMAGE* piece, int32_t x, int32_t y, int32_t widt
 void tile(IMAGE* target, const IMAGE* piece, int32_t x, int32_t y, int32_t width, int32_t height,
           int mode)
 {
-    if (piece == nullptr || piece->width <= 0 || piece->height <= 0 || width <= 0 || height <= 0)
+    if (piece == nullptr || piece->width <= 0 || piece->height <= 0 || width <= 0 || height <= 0 ||
+        target->clip_empty())
         return;
-    for (int32_t row = 0; row < height; row += piece->height)
-        for (int32_t column = 0; column < width; column += piece->width)
+    // Only the tiles that meet the clip are placed: a one-pixel piece over a
+    // large rectangle costs what the visible part does.
+    const IMAGE_RECT& clip = target->clip;
+    const int32_t first_row = std::max<int32_t>(0, (clip.y1 - y) / piece->height) * piece->height;
+    const int32_t first_column = std::max<int32_t>(0, (clip.x1 - x) / piece->width) * piece->width;
+    const int32_t end_row = std::min<int32_t>(height, clip.y2 - y + 1);
+    const int32_t end_column = std::min<int32_t>(width, clip.x2 - x + 1);
+    for (int32_t row = first_row; row < end_row; row += piece->height)
+        for (int32_t column = first_column; column < end_column; column += piece->width)
             place(target, piece, x + column, y + row, std::min<int32_t>(piece->width, width - column),
                   std::min<int32_t>(piece->height, height - row), mode);
 }

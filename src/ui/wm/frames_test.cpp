@@ -311,6 +311,24 @@ TEST_F(FramedImages, TheLastTileIsCutToTheRoomLeft)
     EXPECT_EQ(count(blue), 3 * 5);
 }
 
+TEST_F(FramedImages, TilesOutsideTheClipAreSkippedButKeepTheirPlaces)
+{
+    pictures.add("bar_left", 3, 5, red);
+    pictures.add("bar_right", 3, 5, blue);
+    IMAGE* mid = pictures.add("bar_mid", 4, 5, white);
+    mid->fill_rectangle(0, 0, 0, 4, green, false);
+    frame.source = &pictures;
+    ASSERT_TRUE(frame.load("bar", "", 0));
+    // Far wider than the image: the tiles still start 3 pixels right of the
+    // rectangle's left edge, every 4 pixels.
+    frame.draw(-13, 0, 20000, 4, false, &image, 0, true);
+    EXPECT_EQ(at(2, 2), green);
+    EXPECT_EQ(at(6, 2), green);
+    EXPECT_EQ(at(38, 2), green);
+    EXPECT_EQ(at(3, 2), white);
+    EXPECT_EQ(count(green), 10 * 5);
+}
+
 TEST_F(FramedImages, ThreeDownAndSinglePictures)
 {
     pictures.add("col_top", 6, 2, red);
