@@ -412,6 +412,38 @@ TEST_F(FramedImages, TheCentredOverlayIsDrawnCentredAndMovedByTheOffsets)
     EXPECT_EQ(count(red), 0);
 }
 
+TEST_F(FramedImages, ShapedAndTiledOverlaysAreCutByTheFramesOwnShape)
+{
+    // The frame: a 10 x 10 picture whose left half is transparent.
+    IMAGE* shape = pictures.add("tab", 10, 10, blue);
+    shape->fill_rectangle(0, 0, 4, 9, 0, false);
+    pictures.add("tab_solay", 10, 10, red);
+    frame.source = &pictures;
+    ASSERT_TRUE(frame.load("tab", "", 0));
+    image.clear(0xFF000000, true);
+    frame.draw(0, 0, 9, 9, false, &image, 0, true);
+    EXPECT_EQ(at(7, 5), red);
+    EXPECT_EQ(at(2, 5), 0xFF000000u);
+    EXPECT_EQ(at(12, 5), 0xFF000000u);
+
+    WM_FRAMED_IMAGE tiled;
+    tiled.source = &pictures;
+    pictures.add("tab_tolay", 2, 2, green);
+    pictures.pictures.erase("tab_solay");
+    ASSERT_TRUE(tiled.load("tab", "", 0));
+    image.clear(0xFF000000, true);
+    tiled.draw(0, 0, 9, 9, false, &image, 0, true);
+    EXPECT_EQ(at(7, 5), green);
+    EXPECT_EQ(at(2, 5), 0xFF000000u);
+
+    // Cached, the same picture comes out.
+    wm_frame_caching = true;
+    image.clear(0xFF000000, true);
+    tiled.draw(0, 0, 9, 9, false, &image, 0, false);
+    EXPECT_EQ(at(7, 5), green);
+    EXPECT_EQ(at(2, 5), 0xFF000000u);
+}
+
 TEST_F(FramedImages, HitsFollowThePiecesAlpha)
 {
     nine("panel", 8);

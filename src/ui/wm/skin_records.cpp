@@ -1096,6 +1096,8 @@ bool WM_LYT_APP_INFO::read(DATA_DEVICE* device, int32_t version)
     WM_LYT_CONTEXT_SCOPE scope(version, this);
     reset();
     loaded = 0;
+    if (version < 0 || version > WM_SKIN_FILE_VERSION)
+        return false;
     progress();
     bool ok = read_header(device, version);
     if (ok && version < 9) {

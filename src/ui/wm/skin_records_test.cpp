@@ -677,6 +677,17 @@ TEST(SkinRecordsDamaged, AbsurdCountsAndLengthsAreRefusedBeforeAnythingIsMade)
     }
 }
 
+TEST(SkinRecordsDamaged, AVersionThisProgramDoesNotKnowIsRefused)
+{
+    const std::vector<uint8_t> fixture = SKIN_FIXTURE_WRITER(27).bytes();
+    for (int32_t version : {-1, 28}) {
+        MEMORY_DEVICE device(fixture.data(), int32_t(fixture.size()));
+        WM_LYT_APP_INFO app;
+        EXPECT_FALSE(app.read(&device, version));
+        EXPECT_EQ(device.tell(), 0);
+    }
+}
+
 TEST(SkinRecordsDamaged, ObjectsNestedBeyondAnyLayoutAreRefused)
 {
     // An object whose child count is 1, again and again.
