@@ -44,6 +44,10 @@ bool read_record_folder(DATA_DEVICE* device, char* folder, int32_t version)
         if (!read_chars(device, reinterpret_cast<uint8_t*>(folder), WM_LYT_FOLDER_SIZE))
             return false;
         folder[WM_LYT_FOLDER_SIZE - 1] = '\0';
+        if (!skin_folder_text_usable(folder)) {
+            device->error = 1;
+            return false;
+        }
         return true;
     }
     if (version >= 10) {
@@ -267,7 +271,7 @@ void WM_LYT_FONT_INFO::reset()
 
 void WM_LYT_FONT_INFO::load()
 {
-    if (file_name == nullptr)
+    if (file_name == nullptr || !skin_folder_text_usable(folder))
         return;
     FOLDER place;
     place.set_path(folder);

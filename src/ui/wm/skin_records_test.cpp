@@ -666,6 +666,9 @@ TEST(SkinRecordsDamaged, AbsurdCountsAndLengthsAreRefusedBeforeAnythingIsMade)
         {"more records than bytes left", colour_count, 60000},
         {"a name above 255 bytes", name_length, 256},
         {"a name past the end", name_length, 0x7FFFFFFFu},
+        // Resolving a macro nobody knows would end the program.
+        {"a font folder naming an unknown macro", find_bytes(fixture, "$DATA/skinfonts"),
+         0x4F4F5A24u},  // "$ZOO"
     };
     for (const CASE& c : cases) {
         const std::vector<uint8_t> bytes = patched(fixture, c.offset, c.value);
@@ -674,6 +677,35 @@ TEST(SkinRecordsDamaged, AbsurdCountsAndLengthsAreRefusedBeforeAnythingIsMade)
         EXPECT_FALSE(app.read(&device, 27)) << c.why;
         EXPECT_EQ(device.error, 1) << c.why;
         EXPECT_LE(app.colours.size(), 2u) << c.why;
+    }
+}
+
+TEST(SkinRecordsDamaged, RandomlyDamagedFilesReadOrFailButNeverHalfSucceed)
+{
+    // A fixed little generator of its own, so the program's random draws
+    // stay untouched.
+    uint32_t state = 12345;
+    auto next = [&state]() {
+        state = state * 1103515245u + 12345u;
+        return state >> 8;
+    };
+    for (int32_t v : {0, 8, 16, 27}) {
+        const std::vector<uint8_t> fixture = SKIN_FIXTURE_WRITER(v).bytes();
+        for (int round = 0; round < 150; ++round) {
+            std::vector<uint8_t> bytes = fixture;
+            const int flips = 1 + int(next() % 4);
+            for (int i = 0; i < flips; ++i)
+                bytes[next() % bytes.size()] = uint8_t(next());
+            MEMORY_DEVICE device(bytes.data(), int32_t(bytes.size()));
+            WM_LYT_APP_INFO app;
+            if (!app.read(&device, v))
+                continue;
+            // What was read whole writes and reads back whole.
+            const std::vector<uint8_t> first = written(&app);
+            MEMORY_DEVICE again(first.data(), int32_t(first.size()));
+            WM_LYT_APP_INFO other;
+            ASSERT_TRUE(other.read(&again, WM_SKIN_FILE_VERSION)) << "version " << v << " round " << round;
+        }
     }
 }
 

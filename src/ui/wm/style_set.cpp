@@ -250,6 +250,15 @@ bool write_skin_text(DATA_DEVICE* device, const char* text)
     return length == 0 || write_chars(device, reinterpret_cast<const uint8_t*>(text), int32_t(length));
 }
 
+bool skin_folder_text_usable(const char* text)
+{
+    if (text == nullptr || text[0] != '$')
+        return true;
+    char name[FOLDER_NAME_SIZE];
+    std::snprintf(name, sizeof name, "%.*s", int(std::strcspn(text, "/")), text);
+    return path_macro_exists(name);
+}
+
 void replace_skin_text(char** text, const char* value)
 {
     if (value != nullptr && *text != nullptr && std::strcmp(*text, value) == 0)
@@ -372,7 +381,7 @@ void WM_STYLE_SET::build_state_images()
     if (image_filename == nullptr)
         return;
     free_state_images();
-    WM_PICTURE_SOURCE* source = wm_skin_pictures;
+    WM_PICTURE_SOURCE* source = skin_folder_text_usable(image_path) ? wm_skin_pictures : nullptr;
     const int32_t mode = source != nullptr ? source->state_image_lookup_mode() : 0;
     char picture_name[WM_SKIN_NAME_LIMIT + 32];
     for (int slot = 0; slot < WM_STYLE_STATE_IMAGE_COUNT && source != nullptr; ++slot) {
@@ -416,7 +425,7 @@ bool WM_STYLE_SET::read_text(CONFIG_FILE* file, WM_LYT_APP_INFO* app_info, const
         std::snprintf(image_path, sizeof image_path, "%s", "$APPDATA/config");
     } else {
         FOLDER resolved;
-        if (resolved.set_path(value, false, folder))
+        if (skin_folder_text_usable(value) && resolved.set_path(value, false, folder))
             std::snprintf(image_path, sizeof image_path, "%s", resolved.get_macro_path(nullptr));
         else
             std::snprintf(image_path, sizeof image_path, "%s", value);
@@ -503,6 +512,10 @@ bool WM_STYLE_SET::get_from_data_device(DATA_DEVICE* device)
         if (!read_chars(device, reinterpret_cast<uint8_t*>(path), sizeof path))
             return false;
         path[sizeof path - 1] = '\0';
+        if (!skin_folder_text_usable(path)) {
+            device->error = 1;
+            return false;
+        }
         std::memcpy(image_path, path, sizeof path);
     } else {
         FOLDER folder;

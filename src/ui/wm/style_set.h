@@ -145,3 +145,7 @@ bool read_skin_text(DATA_DEVICE* device, char** text, uint32_t limit);
 bool write_skin_text(DATA_DEVICE* device, const char* text);
 // Replaces a heap text by a copy unless equal; null or empty stores none.
 void replace_skin_text(char** text, const char* value);
+// False for a folder text that begins with a path macro this program does
+// not know: resolving one ends the program, so such a text from a skin file
+// is never handed on.
+bool skin_folder_text_usable(const char* text);

@@ -229,6 +229,27 @@ TEST_F(StyleSetText, AnImagePathFromHereResolvesAgainstTheStyleFilesFolder)
     EXPECT_STREQ(style.image_path, "$APPDATA/config");
 }
 
+TEST_F(StyleSetText, AFolderNamingAnUnknownMacroIsKeptButNeverResolved)
+{
+    // Resolving a macro nobody knows ends the program: such a text from a
+    // skin file is stored as written and no picture is looked up under it.
+    TEST_PICTURE_SOURCE pictures;
+    SKIN_PICTURES_SCOPE scope(&pictures);
+    KEYS keys = required_keys;
+    keys[0].second = "button";
+    for (const char* path : {"$NOSUCHMACRO/images", "$HEREX/../images"}) {
+        keys[1].second = path;
+        WM_STYLE_SET style;
+        ASSERT_TRUE(read(keys, &style));
+        EXPECT_STREQ(style.image_path, path);
+        EXPECT_EQ(style.state_images_built, 1);
+    }
+    EXPECT_TRUE(pictures.asked.empty());
+    EXPECT_TRUE(skin_folder_text_usable("$DATA/images"));
+    EXPECT_TRUE(skin_folder_text_usable("../images"));
+    EXPECT_FALSE(skin_folder_text_usable("$NOSUCHMACRO"));
+}
+
 TEST(StyleSet, StateImagesTakeEachSlotsSuffixAndTheLongAlternateNameFirst)
 {
     TEST_PICTURE_SOURCE pictures;
@@ -401,6 +422,15 @@ TEST(StyleSetRecord, DamagedLengthsAndShortRecordsFailCleanly)
         EXPECT_EQ(device.error, 1);
         EXPECT_EQ(style.image_filename, nullptr);
     }
+    // A picture folder naming a macro nobody knows.
+    std::vector<uint8_t> unknown = bytes;
+    const size_t path_at = 4 + 4 + 6 + 4 + 6;
+    ASSERT_EQ(std::string(reinterpret_cast<const char*>(unknown.data() + path_at)), "$DATA/buttons");
+    std::memcpy(unknown.data() + path_at, "$NOSUCH/x", 10);
+    MEMORY_DEVICE unknown_device(unknown.data(), int32_t(unknown.size()));
+    WM_STYLE_SET unknown_style;
+    EXPECT_FALSE(unknown_style.get_from_data_device(&unknown_device));
+
     for (size_t cut : {size_t(2), size_t(20), bytes.size() / 2, bytes.size() - 1}) {
         MEMORY_DEVICE device(bytes.data(), int32_t(cut));
         WM_STYLE_SET style;
