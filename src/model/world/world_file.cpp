@@ -1360,32 +1360,29 @@ bool WORLD::write_real_time_state(DATA_DEVICE* device)
     return true;
 }
 
-bool WORLD::read_real_time_state(DATA_DEVICE* device)
+namespace {
+
+// The sections of the stored state after it was emptied; false at the
+// first one that fails, whatever it left behind.
+bool read_real_time_sections(WORLD* world, DATA_DEVICE* device)
 {
-    // A file read only in part leaves no running game or score update
-    // behind.
-    drop_running_games();
-    clear_score_updates();
-    if (!read_char(device, &rts_running) || !read_long(device, &rts_speed) || !read_long(device, &rts_saved_speed) ||
-        !read_long(device, &rts_clock) || !read_long(device, &rts_kept_value) ||
-        !latest_date_simulated.get_from_data_device(device))
+    if (!read_char(device, &world->rts_running) || !read_long(device, &world->rts_speed) ||
+        !read_long(device, &world->rts_saved_speed) || !read_long(device, &world->rts_clock) ||
+        !read_long(device, &world->rts_kept_value) || !world->latest_date_simulated.get_from_data_device(device))
         return false;
     // A loaded real-time day starts paused.
-    rts_speed = 0;
+    world->rts_speed = 0;
     int32_t games = 0;
     if (!read_long(device, &games))
         return false;
-    if (games < 0 || games > scheduled_games.count || games > device->remaining() / RUNNING_GAME_MIN_BYTES) {
+    if (games < 0 || games > world->scheduled_games.count || games > device->remaining() / RUNNING_GAME_MIN_BYTES) {
         add_to_log_file("WORLD::read_real_time_state", "Invalid running game count.");
         device->error = 1;
         return false;
     }
-    for (int32_t i = 0; i < games; ++i) {
-        if (!read_running_game(device)) {
-            drop_running_games();
+    for (int32_t i = 0; i < games; ++i)
+        if (!world->read_running_game(device))
             return false;
-        }
-    }
     int32_t count = 0;
     if (!read_long(device, &count))
         return false;
@@ -1396,16 +1393,30 @@ bool WORLD::read_real_time_state(DATA_DEVICE* device)
     }
     for (int32_t i = 0; i < count; ++i) {
         auto* update = new SCORE_UPDATE;
+        world->score_updates.add(update);
         if (!update->text.get_from_data_device(device) || !read_short(device, &update->runs[0]) ||
             !read_short(device, &update->runs[1]) || !read_short(device, &update->side) ||
             !read_long(device, &update->team_ids[0]) || !read_long(device, &update->team_ids[1]) ||
             !read_short(device, &update->inning) || !read_char(device, &update->kind) ||
-            !read_long(device, &update->league_id)) {
-            delete update;
-            clear_score_updates();
+            !read_long(device, &update->league_id))
             return false;
-        }
-        score_updates.add(update);
     }
     return true;
+}
+
+}  // namespace
+
+bool WORLD::read_real_time_state(DATA_DEVICE* device)
+{
+    drop_running_games();
+    clear_score_updates();
+    if (read_real_time_sections(this, device))
+        return true;
+    // A state read only in part starts no day: the games rebuilt before the
+    // failing section would otherwise play on from a file that is damaged
+    // after them, and their scheduled games would stay in progress.
+    drop_running_games();
+    clear_score_updates();
+    rts_running = 0;
+    return false;
 }
