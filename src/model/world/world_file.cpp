@@ -247,18 +247,26 @@ bool derive_hash(const char* password, const HASH_PARAMETERS& parameters, unsign
                              parameters.iterations, EVP_sha256(), HASH_BYTES, out) == 1;
 }
 
-// Stores the hash of a non-empty password with a new salt; false (and no
-// password) when the system cannot give random bytes.
+bool system_salt(unsigned char* out, int32_t n)
+{
+    return RAND_bytes(out, n) == 1;
+}
+COMMISSIONER_SALT_SOURCE salt_source = system_salt;
+
+// Stores the hash of a non-empty password with a new salt, or removes the
+// password. False when no salt or hash could be made: the password held
+// before stays, so a failure never leaves the commissioner tools open.
 bool store_password_hash(WORLD* world, const char* password)
 {
-    world->commissioner_password.empty();
-    world->commissioner_password_key.empty();
-    if (!password || !*password)
+    if (!password || !*password) {
+        world->commissioner_password.empty();
+        world->commissioner_password_key.empty();
         return true;
+    }
     HASH_PARAMETERS parameters;
     parameters.iterations = hash_iterations;
     unsigned char hash[HASH_BYTES];
-    if (RAND_bytes(parameters.salt, HASH_SALT_BYTES) != 1 || !derive_hash(password, parameters, hash))
+    if (!salt_source(parameters.salt, HASH_SALT_BYTES) || !derive_hash(password, parameters, hash))
         return false;
     KELM_STRING salt;
     to_hex(&salt, parameters.salt, HASH_SALT_BYTES);
@@ -300,8 +308,10 @@ void adopt_stored_password(WORLD* world)
         key.empty();
         return;
     }
+    // Without a hash the stored form stays: the tools stay closed this
+    // session, and the next load hashes it again.
     if (!store_password_hash(world, plain.c_str()))
-        log_line("The commissioner password could not be hashed; the password was removed.");
+        log_line("The commissioner password could not be hashed; it is kept as stored until the next load.");
     // Leave no copy of the plain text behind in freed memory.
     OPENSSL_cleanse(plain.text, static_cast<size_t>(plain.length()));
 }
@@ -1211,16 +1221,24 @@ int32_t get_commissioner_hash_iterations()
     return hash_iterations;
 }
 
+void set_commissioner_salt_source(COMMISSIONER_SALT_SOURCE source)
+{
+    salt_source = source ? source : system_salt;
+}
+
 bool WORLD::commish_password_is_empty() const
 {
     return commissioner_logged_in || commissioner_password.is_empty();
 }
 
-void WORLD::set_commish_password(const char* password)
+bool WORLD::set_commish_password(const char* password)
 {
-    if (!store_password_hash(this, password))
-        add_to_log_file("WORLD::set_commish_password", "The password could not be hashed; none is set.");
+    if (!store_password_hash(this, password)) {
+        add_to_log_file("WORLD::set_commish_password", "The password could not be hashed; the old one stays.");
+        return false;
+    }
     commissioner_logged_in = 1;
+    return true;
 }
 
 bool WORLD::check_commish_password(const char* entered)
