@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include "platform/encoders.h"
 
 namespace {
 
@@ -97,17 +101,117 @@ TEST_F(SmtpMail, MessageAndTransportSettings)
     EXPECT_NE(m.find("From: \"League Office\" <gm@league.test>\r\n"), std::string::npos);
     EXPECT_NE(m.find("To: \"=?UTF-8?B?"), std::string::npos) << "a quote in a name is encoded";
     EXPECT_NE(m.find("Content-Type: text/html; charset=UTF-8\r\n"), std::string::npos);
+    EXPECT_NE(m.find("Content-Transfer-Encoding: quoted-printable\r\n"), std::string::npos);
     EXPECT_NE(m.find("\r\n\r\n<p>Hi</p>\r\nline\r\n"), std::string::npos);
     EXPECT_EQ(m.find("secret"), std::string::npos);
 
     ASSERT_TRUE(send("Ann", "ann@x.test", "S", "gm@league.test", true, 465));
     EXPECT_EQ(last.url, "smtps://smtp.league.test:465");
-    ASSERT_TRUE(send("Ann", "ann@x.test", "S", "gm@league.test", false, 25));
-    EXPECT_FALSE(last.require_tls) << "STARTTLS only when offered";
 
     fail_next = true;
     EXPECT_FALSE(send("Ann", "ann@x.test", "S"));
     EXPECT_STREQ(out.c_str(), "Login denied");
+}
+
+// A login is never sent over a connection that may stay unencrypted: with
+// a user name TLS is required whatever the SSL flag; without one the SSL
+// flag decides.
+TEST_F(SmtpMail, TlsIsRequiredWheneverAUserIsSet)
+{
+    struct CASE {
+        bool ssl;
+        int32_t port;
+        const char* user;
+        bool tls_required;
+    };
+    const CASE cases[] = {
+        {false, 25, "user", true}, {false, 587, "user", true}, {true, 587, "user", true},
+        {true, 465, "user", true}, {false, 25, nullptr, false}, {false, 25, "", false},
+        {true, 25, nullptr, true},
+    };
+    for (const CASE& c : cases) {
+        const std::string what = std::string(c.ssl ? "ssl " : "plain ") + std::to_string(c.port) + " " +
+                                 (c.user ? c.user : "null");
+        ASSERT_TRUE(my_send_email("smtp.league.test", c.port, c.ssl, c.user, "secret", "Ann", "ann@x.test", 1, "S",
+                                  "B", "Office", "gm@league.test", &out))
+            << what;
+        EXPECT_EQ(last.require_tls, c.tls_required) << what;
+        EXPECT_EQ(last.user, c.user ? c.user : "") << what;
+    }
+}
+
+// Quoted-printable and encoded words read back, as a mail program would.
+std::string decode_quoted_printable(const std::string& body)
+{
+    std::string out;
+    for (size_t i = 0; i < body.size(); ++i) {
+        if (body.compare(i, 3, "=\r\n") == 0) {
+            i += 2;
+        } else if (body[i] == '=' && i + 2 < body.size()) {
+            out += char(std::stoi(body.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else if (body.compare(i, 2, "\r\n") == 0) {
+            out += '\n';
+            ++i;
+        } else {
+            out += body[i];
+        }
+    }
+    return out;
+}
+
+std::string decode_header(const std::string& value)
+{
+    if (value.rfind("=?UTF-8?B?", 0) != 0)
+        return value;
+    std::string out;
+    for (size_t at = 0; (at = value.find("=?UTF-8?B?", at)) != std::string::npos;) {
+        const size_t end = value.find("?=", at + 10);
+        const std::string word = value.substr(at + 10, end - at - 10);
+        std::vector<char> bytes(word.size());
+        const int32_t n = base64_decode(word.c_str(), bytes.data(), int32_t(bytes.size()));
+        EXPECT_GE(n, 0) << word;
+        out.append(bytes.data(), size_t(std::max(n, 0)));
+        EXPECT_LE(end + 2 - at, 75u) << "an encoded word is at most 75 characters";
+        at = end + 2;
+    }
+    return out;
+}
+
+TEST_F(SmtpMail, NoLineOfTheMessagePasses998OctetsAndTheTextReadsBack)
+{
+    std::string body(5000, 'x');
+    body += "\nA = sign, a tab\tand spaces at the end   \n\xC3\xA9t\xC3\xA9 ";
+    body += std::string(300, '=');
+    std::string subject;
+    for (int i = 0; i < 400; ++i)
+        subject += "\xC3\xA9t\xC3\xA9 ";  // "ete " with accents, 2,800 bytes
+    const std::string long_plain(1500, 's');
+    for (const std::string& s : {subject, long_plain}) {
+        ASSERT_TRUE(my_send_email("smtp.league.test", 587, true, "user", "secret", "Ann", "ann@x.test", 1, s.c_str(),
+                                  body.c_str(), "Office", "gm@league.test", &out));
+        const std::string& m = last.message;
+        size_t longest = 0;
+        for (size_t at = 0; at < m.size();) {
+            const size_t end = m.find("\r\n", at);
+            ASSERT_NE(end, std::string::npos) << "every line ends in CRLF";
+            longest = std::max(longest, end - at);
+            at = end + 2;
+        }
+        EXPECT_LE(longest, 998u);
+
+        const size_t body_at = m.find("\r\n\r\n") + 4;
+        std::string decoded = decode_quoted_printable(m.substr(body_at));
+        ASSERT_EQ(decoded.back(), '\n');
+        decoded.pop_back();  // the message's closing line end
+        EXPECT_EQ(decoded, body);
+
+        const size_t subject_at = m.find("\r\nSubject: ") + 11;
+        std::string header = m.substr(subject_at, m.find("\r\nMIME-Version") - subject_at);
+        for (size_t fold; (fold = header.find("\r\n ")) != std::string::npos;)
+            header.erase(fold, 3);
+        EXPECT_EQ(decode_header(header), s);
+    }
 }
 
 }  // namespace
