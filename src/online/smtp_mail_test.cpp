@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/encoders.h"
@@ -211,6 +220,124 @@ TEST_F(SmtpMail, NoLineOfTheMessagePasses998OctetsAndTheTextReadsBack)
         for (size_t fold; (fold = header.find("\r\n ")) != std::string::npos;)
             header.erase(fold, 3);
         EXPECT_EQ(decode_header(header), s);
+    }
+}
+
+// A mail server on the loopback address that offers no encryption: it
+// greets, answers EHLO without STARTTLS, takes one mail and records every
+// line the client sends. It serves one connection and stops by itself at
+// QUIT, a closed connection or after five seconds.
+class PLAIN_SMTP_SERVER {
+public:
+    PLAIN_SMTP_SERVER()
+    {
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            listen(listener, 1) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        port = ntohs(address.sin_port);
+        worker = std::thread([this] { serve(); });
+    }
+    ~PLAIN_SMTP_SERVER() { finish(); }
+    // Waits for the exchange to end; the record is complete afterwards.
+    void finish()
+    {
+        if (worker.joinable())
+            worker.join();
+        if (listener >= 0)
+            close(listener);
+        listener = -1;
+    }
+
+    int32_t port = 0;
+    std::string received;
+
+private:
+    static void say(int client, const char* text) { (void)!send(client, text, std::strlen(text), MSG_NOSIGNAL); }
+
+    void serve()
+    {
+        pollfd waiting{listener, POLLIN, 0};
+        const int client = poll(&waiting, 1, 5000) > 0 ? accept(listener, nullptr, nullptr) : -1;
+        if (client < 0)
+            return;
+        say(client, "220 mail.test ESMTP\r\n");
+        std::string pending;
+        bool in_data = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (bool open = true; open && std::chrono::steady_clock::now() < deadline;) {
+            pollfd in{client, POLLIN, 0};
+            if (poll(&in, 1, 100) <= 0)
+                continue;
+            char buffer[1024];
+            const ssize_t n = recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            received.append(buffer, size_t(n));
+            pending.append(buffer, size_t(n));
+            for (size_t end; open && (end = pending.find("\r\n")) != std::string::npos;) {
+                const std::string line = pending.substr(0, end);
+                pending.erase(0, end + 2);
+                if (in_data) {
+                    if (line == ".") {
+                        in_data = false;
+                        say(client, "250 queued\r\n");
+                    }
+                } else if (line.rfind("EHLO", 0) == 0) {
+                    say(client, "250-mail.test\r\n250 AUTH PLAIN LOGIN\r\n");
+                } else if (line == "DATA") {
+                    in_data = true;
+                    say(client, "354 go on\r\n");
+                } else if (line == "QUIT") {
+                    say(client, "221 bye\r\n");
+                    open = false;
+                } else {
+                    say(client, "250 ok\r\n");
+                }
+            }
+        }
+        close(client);
+    }
+
+    int listener = -1;
+    std::thread worker;
+};
+
+// The mail library itself, against a server on this machine that offers no
+// encryption: with a login nothing is sent past the greeting, and the
+// reason is clear; without one the mail goes out as it is.
+TEST_F(SmtpMail, ServerWithoutEncryptionGetsNoLoginAndNoMail)
+{
+    set_smtp_transport(nullptr);
+    {
+        PLAIN_SMTP_SERVER server;
+        ASSERT_GT(server.port, 0);
+        EXPECT_FALSE(my_send_email("127.0.0.1", server.port, false, "user", "secret", "Ann", "ann@x.test", 1, "S",
+                                   "The body", "Office", "gm@league.test", &out));
+        server.finish();
+        EXPECT_STREQ(out.c_str(),
+                     "The mail server offers no encrypted connection; neither the login nor the mail was sent.");
+        EXPECT_NE(server.received.find("EHLO"), std::string::npos);
+        EXPECT_EQ(server.received.find("AUTH"), std::string::npos);
+        EXPECT_EQ(server.received.find("MAIL FROM"), std::string::npos);
+        EXPECT_EQ(server.received.find("The body"), std::string::npos);
+    }
+    {
+        PLAIN_SMTP_SERVER server;
+        ASSERT_GT(server.port, 0);
+        const std::string long_line(3000, 'y');
+        EXPECT_TRUE(my_send_email("127.0.0.1", server.port, false, nullptr, nullptr, "Ann", "ann@x.test", 1, "S",
+                                  long_line.c_str(), "Office", "gm@league.test", &out))
+            << out.c_str();
+        server.finish();
+        EXPECT_EQ(server.received.find("AUTH"), std::string::npos);
+        EXPECT_NE(server.received.find("MAIL FROM:<gm@league.test>"), std::string::npos);
+        EXPECT_NE(server.received.find("Content-Transfer-Encoding: quoted-printable"), std::string::npos);
+        EXPECT_EQ(server.received.find(std::string(80, 'y')), std::string::npos) << "the long line is folded";
     }
 }
 
