@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -30,32 +31,80 @@ bool plain_address(const char* address)
     return true;
 }
 
-// A header text as an encoded word when it is not plain ASCII, so that no
-// byte of it can be read as header syntax.
+// The longest header text kept as it is; a longer one is folded.
+constexpr size_t PLAIN_HEADER_MAX = 900;
+// Bytes of text in one encoded word: 45 bytes are 60 characters of base64,
+// 72 with the word's frame, within the 75 an encoded word may have.
+constexpr size_t ENCODED_WORD_BYTES = 45;
+// A quoted-printable line: 75 characters and the soft break's "=".
+constexpr size_t QP_LINE_MAX = 75;
+
+// A header text as one or more encoded words when it is not plain ASCII or
+// too long for one line, so that no byte of it can be read as header
+// syntax and no header line passes the 998 octets mail allows. The words
+// are folded onto lines of their own and never split a UTF-8 character.
 std::string header_text(const char* text)
 {
-    bool plain = true;
+    const size_t length = std::strlen(text);
+    bool plain = length <= PLAIN_HEADER_MAX;
     for (const char* c = text; *c && plain; ++c)
         plain = static_cast<unsigned char>(*c) >= ' ' && static_cast<unsigned char>(*c) < 127 && *c != '"' &&
                 *c != '\\';
     if (plain)
         return text;
-    const int32_t length = static_cast<int32_t>(std::strlen(text));
-    std::vector<char> encoded(static_cast<size_t>((length + 2) / 3 * 4 + 1));
-    base64_encode(text, encoded.data(), length, static_cast<int32_t>(encoded.size()));
-    return std::string("=?UTF-8?B?") + encoded.data() + "?=";
+    std::string out;
+    char encoded[(ENCODED_WORD_BYTES + 2) / 3 * 4 + 1];
+    for (size_t at = 0; at < length;) {
+        size_t n = std::min(ENCODED_WORD_BYTES, length - at);
+        // Back off to the start of a character.
+        while (n > 1 && at + n < length && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80)
+            --n;
+        base64_encode(text + at, encoded, static_cast<int32_t>(n), static_cast<int32_t>(sizeof encoded));
+        if (!out.empty())
+            out += "\r\n ";
+        out += std::string("=?UTF-8?B?") + encoded + "?=";
+        at += n;
+    }
+    return out;
 }
 
-std::string crlf_lines(const char* body)
+// The body as quoted-printable text: every line ends in CRLF and none is
+// longer than 76 characters, whatever the length of the lines given (mail
+// allows 998 octets a line). Line feeds end lines; carriage returns are
+// dropped.
+std::string quoted_printable(const char* body)
 {
+    static const char digits[] = "0123456789ABCDEF";
     std::string out;
+    size_t line = 0;  // characters on the output line so far
     for (const char* c = body; *c; ++c) {
         if (*c == '\r')
             continue;
-        if (*c == '\n')
+        if (*c == '\n') {
             out += "\r\n";
-        else
-            out += *c;
+            line = 0;
+            continue;
+        }
+        const unsigned char u = static_cast<unsigned char>(*c);
+        // A space or tab right before a line end would be lost on the way.
+        const char* next = c + 1;
+        while (*next == '\r')
+            ++next;
+        const bool line_ends = *next == '\0' || *next == '\n';
+        const bool literal = (u >= 33 && u <= 126 && u != '=') || ((u == ' ' || u == '\t') && !line_ends);
+        char token[4] = {static_cast<char>(u), 0, 0, 0};
+        if (!literal) {
+            token[0] = '=';
+            token[1] = digits[u >> 4];
+            token[2] = digits[u & 15];
+        }
+        const size_t width = literal ? 1 : 3;
+        if (line + width > QP_LINE_MAX) {
+            out += "=\r\n";
+            line = 0;
+        }
+        out += token;
+        line += width;
     }
     return out;
 }
@@ -104,7 +153,9 @@ bool curl_transport(const SMTP_REQUEST& request, std::string* error)
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     const CURLcode result = curl_easy_perform(curl);
-    if (result != CURLE_OK)
+    if (result == CURLE_USE_SSL_FAILED)
+        *error = "The mail server offers no encrypted connection; neither the login nor the mail was sent.";
+    else if (result != CURLE_OK)
         *error = reason[0] ? reason : curl_easy_strerror(result);
     curl_slist_free_all(recipients);
     curl_easy_cleanup(curl);
@@ -167,8 +218,10 @@ bool my_send_email(const char* smtp_server, int32_t smtp_port, bool use_ssl, con
     SMTP_REQUEST request;
     const bool implicit_tls = use_ssl && smtp_port == 465;
     request.url = std::string(implicit_tls ? "smtps://" : "smtp://") + smtp_server + ":" + std::to_string(smtp_port);
-    request.require_tls = use_ssl;
     request.user = smtp_user ? smtp_user : "";
+    // A login never crosses the network in the clear: with a user name the
+    // connection must be encrypted, SSL flag or not.
+    request.require_tls = use_ssl || !request.user.empty();
     request.password = smtp_password ? smtp_password : "";
     request.from = sender_address;
     request.to = recipient_address;
@@ -185,8 +238,8 @@ bool my_send_email(const char* smtp_server, int32_t smtp_port, bool use_ssl, con
     m += "Subject: " + header_text(subject) + "\r\n";
     m += "MIME-Version: 1.0\r\n";
     m += body_kind == 2 ? "Content-Type: text/html; charset=UTF-8\r\n" : "Content-Type: text/plain; charset=UTF-8\r\n";
-    m += "Content-Transfer-Encoding: 8bit\r\n\r\n";
-    m += crlf_lines(body);
+    m += "Content-Transfer-Encoding: quoted-printable\r\n\r\n";
+    m += quoted_printable(body);
     m += "\r\n";
 
     std::string error;

@@ -2,7 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/encoders.h"
 
 namespace {
 
@@ -97,17 +110,235 @@ TEST_F(SmtpMail, MessageAndTransportSettings)
     EXPECT_NE(m.find("From: \"League Office\" <gm@league.test>\r\n"), std::string::npos);
     EXPECT_NE(m.find("To: \"=?UTF-8?B?"), std::string::npos) << "a quote in a name is encoded";
     EXPECT_NE(m.find("Content-Type: text/html; charset=UTF-8\r\n"), std::string::npos);
+    EXPECT_NE(m.find("Content-Transfer-Encoding: quoted-printable\r\n"), std::string::npos);
     EXPECT_NE(m.find("\r\n\r\n<p>Hi</p>\r\nline\r\n"), std::string::npos);
     EXPECT_EQ(m.find("secret"), std::string::npos);
 
     ASSERT_TRUE(send("Ann", "ann@x.test", "S", "gm@league.test", true, 465));
     EXPECT_EQ(last.url, "smtps://smtp.league.test:465");
-    ASSERT_TRUE(send("Ann", "ann@x.test", "S", "gm@league.test", false, 25));
-    EXPECT_FALSE(last.require_tls) << "STARTTLS only when offered";
 
     fail_next = true;
     EXPECT_FALSE(send("Ann", "ann@x.test", "S"));
     EXPECT_STREQ(out.c_str(), "Login denied");
+}
+
+// A login is never sent over a connection that may stay unencrypted: with
+// a user name TLS is required whatever the SSL flag; without one the SSL
+// flag decides.
+TEST_F(SmtpMail, TlsIsRequiredWheneverAUserIsSet)
+{
+    struct CASE {
+        bool ssl;
+        int32_t port;
+        const char* user;
+        bool tls_required;
+    };
+    const CASE cases[] = {
+        {false, 25, "user", true}, {false, 587, "user", true}, {true, 587, "user", true},
+        {true, 465, "user", true}, {false, 25, nullptr, false}, {false, 25, "", false},
+        {true, 25, nullptr, true},
+    };
+    for (const CASE& c : cases) {
+        const std::string what = std::string(c.ssl ? "ssl " : "plain ") + std::to_string(c.port) + " " +
+                                 (c.user ? c.user : "null");
+        ASSERT_TRUE(my_send_email("smtp.league.test", c.port, c.ssl, c.user, "secret", "Ann", "ann@x.test", 1, "S",
+                                  "B", "Office", "gm@league.test", &out))
+            << what;
+        EXPECT_EQ(last.require_tls, c.tls_required) << what;
+        EXPECT_EQ(last.user, c.user ? c.user : "") << what;
+    }
+}
+
+// Quoted-printable and encoded words read back, as a mail program would.
+std::string decode_quoted_printable(const std::string& body)
+{
+    std::string out;
+    for (size_t i = 0; i < body.size(); ++i) {
+        if (body.compare(i, 3, "=\r\n") == 0) {
+            i += 2;
+        } else if (body[i] == '=' && i + 2 < body.size()) {
+            out += char(std::stoi(body.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else if (body.compare(i, 2, "\r\n") == 0) {
+            out += '\n';
+            ++i;
+        } else {
+            out += body[i];
+        }
+    }
+    return out;
+}
+
+std::string decode_header(const std::string& value)
+{
+    if (value.rfind("=?UTF-8?B?", 0) != 0)
+        return value;
+    std::string out;
+    for (size_t at = 0; (at = value.find("=?UTF-8?B?", at)) != std::string::npos;) {
+        const size_t end = value.find("?=", at + 10);
+        const std::string word = value.substr(at + 10, end - at - 10);
+        std::vector<char> bytes(word.size());
+        const int32_t n = base64_decode(word.c_str(), bytes.data(), int32_t(bytes.size()));
+        EXPECT_GE(n, 0) << word;
+        out.append(bytes.data(), size_t(std::max(n, 0)));
+        EXPECT_LE(end + 2 - at, 75u) << "an encoded word is at most 75 characters";
+        at = end + 2;
+    }
+    return out;
+}
+
+TEST_F(SmtpMail, NoLineOfTheMessagePasses998OctetsAndTheTextReadsBack)
+{
+    std::string body(5000, 'x');
+    body += "\nA = sign, a tab\tand spaces at the end   \n\xC3\xA9t\xC3\xA9 ";
+    body += std::string(300, '=');
+    std::string subject;
+    for (int i = 0; i < 400; ++i)
+        subject += "\xC3\xA9t\xC3\xA9 ";  // "ete " with accents, 2,800 bytes
+    const std::string long_plain(1500, 's');
+    for (const std::string& s : {subject, long_plain}) {
+        ASSERT_TRUE(my_send_email("smtp.league.test", 587, true, "user", "secret", "Ann", "ann@x.test", 1, s.c_str(),
+                                  body.c_str(), "Office", "gm@league.test", &out));
+        const std::string& m = last.message;
+        size_t longest = 0;
+        for (size_t at = 0; at < m.size();) {
+            const size_t end = m.find("\r\n", at);
+            ASSERT_NE(end, std::string::npos) << "every line ends in CRLF";
+            longest = std::max(longest, end - at);
+            at = end + 2;
+        }
+        EXPECT_LE(longest, 998u);
+
+        const size_t body_at = m.find("\r\n\r\n") + 4;
+        std::string decoded = decode_quoted_printable(m.substr(body_at));
+        ASSERT_EQ(decoded.back(), '\n');
+        decoded.pop_back();  // the message's closing line end
+        EXPECT_EQ(decoded, body);
+
+        const size_t subject_at = m.find("\r\nSubject: ") + 11;
+        std::string header = m.substr(subject_at, m.find("\r\nMIME-Version") - subject_at);
+        for (size_t fold; (fold = header.find("\r\n ")) != std::string::npos;)
+            header.erase(fold, 3);
+        EXPECT_EQ(decode_header(header), s);
+    }
+}
+
+// A mail server on the loopback address that offers no encryption: it
+// greets, answers EHLO without STARTTLS, takes one mail and records every
+// line the client sends. It serves one connection and stops by itself at
+// QUIT, a closed connection or after five seconds.
+class PLAIN_SMTP_SERVER {
+public:
+    PLAIN_SMTP_SERVER()
+    {
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            listen(listener, 1) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        port = ntohs(address.sin_port);
+        worker = std::thread([this] { serve(); });
+    }
+    ~PLAIN_SMTP_SERVER() { finish(); }
+    // Waits for the exchange to end; the record is complete afterwards.
+    void finish()
+    {
+        if (worker.joinable())
+            worker.join();
+        if (listener >= 0)
+            close(listener);
+        listener = -1;
+    }
+
+    int32_t port = 0;
+    std::string received;
+
+private:
+    static void say(int client, const char* text) { (void)!send(client, text, std::strlen(text), MSG_NOSIGNAL); }
+
+    void serve()
+    {
+        pollfd waiting{listener, POLLIN, 0};
+        const int client = poll(&waiting, 1, 5000) > 0 ? accept(listener, nullptr, nullptr) : -1;
+        if (client < 0)
+            return;
+        say(client, "220 mail.test ESMTP\r\n");
+        std::string pending;
+        bool in_data = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (bool open = true; open && std::chrono::steady_clock::now() < deadline;) {
+            pollfd in{client, POLLIN, 0};
+            if (poll(&in, 1, 100) <= 0)
+                continue;
+            char buffer[1024];
+            const ssize_t n = recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            received.append(buffer, size_t(n));
+            pending.append(buffer, size_t(n));
+            for (size_t end; open && (end = pending.find("\r\n")) != std::string::npos;) {
+                const std::string line = pending.substr(0, end);
+                pending.erase(0, end + 2);
+                if (in_data) {
+                    if (line == ".") {
+                        in_data = false;
+                        say(client, "250 queued\r\n");
+                    }
+                } else if (line.rfind("EHLO", 0) == 0) {
+                    say(client, "250-mail.test\r\n250 AUTH PLAIN LOGIN\r\n");
+                } else if (line == "DATA") {
+                    in_data = true;
+                    say(client, "354 go on\r\n");
+                } else if (line == "QUIT") {
+                    say(client, "221 bye\r\n");
+                    open = false;
+                } else {
+                    say(client, "250 ok\r\n");
+                }
+            }
+        }
+        close(client);
+    }
+
+    int listener = -1;
+    std::thread worker;
+};
+
+// The mail library itself, against a server on this machine that offers no
+// encryption: with a login nothing is sent past the greeting, and the
+// reason is clear; without one the mail goes out as it is.
+TEST_F(SmtpMail, ServerWithoutEncryptionGetsNoLoginAndNoMail)
+{
+    set_smtp_transport(nullptr);
+    {
+        PLAIN_SMTP_SERVER server;
+        ASSERT_GT(server.port, 0);
+        EXPECT_FALSE(my_send_email("127.0.0.1", server.port, false, "user", "secret", "Ann", "ann@x.test", 1, "S",
+                                   "The body", "Office", "gm@league.test", &out));
+        server.finish();
+        EXPECT_STREQ(out.c_str(),
+                     "The mail server offers no encrypted connection; neither the login nor the mail was sent.");
+        EXPECT_NE(server.received.find("EHLO"), std::string::npos);
+        EXPECT_EQ(server.received.find("AUTH"), std::string::npos);
+        EXPECT_EQ(server.received.find("MAIL FROM"), std::string::npos);
+        EXPECT_EQ(server.received.find("The body"), std::string::npos);
+    }
+    {
+        PLAIN_SMTP_SERVER server;
+        ASSERT_GT(server.port, 0);
+        const std::string long_line(3000, 'y');
+        EXPECT_TRUE(my_send_email("127.0.0.1", server.port, false, nullptr, nullptr, "Ann", "ann@x.test", 1, "S",
+                                  long_line.c_str(), "Office", "gm@league.test", &out))
+            << out.c_str();
+        server.finish();
+        EXPECT_EQ(server.received.find("AUTH"), std::string::npos);
+        EXPECT_NE(server.received.find("MAIL FROM:<gm@league.test>"), std::string::npos);
+        EXPECT_NE(server.received.find("Content-Transfer-Encoding: quoted-printable"), std::string::npos);
+        EXPECT_EQ(server.received.find(std::string(80, 'y')), std::string::npos) << "the long line is folded";
+    }
 }
 
 }  // namespace

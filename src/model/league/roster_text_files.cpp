@@ -612,9 +612,14 @@ void import_row(const ROW& row, LEAGUE* league, DATABASE* database)
     player->is_changed = 1;
 }
 
-// Reads every line that is not a comment into field lists; the rest of an
-// overlong line is dropped.
-using ROWS = std::vector<std::unique_ptr<PTRARRAY, void (*)(PTRARRAY*)>>;
+// Every line that is not a comment or blank as a field list, with its
+// line number in the file; the rest of an overlong line is dropped.
+struct ROWS {
+    std::vector<std::unique_ptr<PTRARRAY, void (*)(PTRARRAY*)>> fields;
+    std::vector<int32_t> line_numbers;
+    int32_t lines = 0;             // every line of the file
+    bool last_line_ended = true;  // false when the file stops inside a line
+};
 
 void free_row(PTRARRAY* row)
 {
@@ -622,19 +627,101 @@ void free_row(PTRARRAY* row)
     delete row;
 }
 
+bool is_blank(const char* line)
+{
+    return line[std::strspn(line, " \t")] == '\0';
+}
+
 void read_rows(TEXT_FILE* file, ROWS* rows)
 {
     auto line = std::make_unique<char[]>(ROSTER_LINE_SIZE);
     auto rest = std::make_unique<char[]>(ROSTER_LINE_SIZE);
     while (file->read_line(line.get(), ROSTER_LINE_SIZE)) {
+        ++rows->lines;
         bool cut = file->line_cut;
-        while (cut && file->read_line(rest.get(), ROSTER_LINE_SIZE))
+        rows->last_line_ended = file->last_line_end != 0;
+        while (cut && file->read_line(rest.get(), ROSTER_LINE_SIZE)) {
             cut = file->line_cut;
-        if (line[0] == '/')
+            rows->last_line_ended = file->last_line_end != 0;
+        }
+        if (line[0] == '/' || is_blank(line.get()))
             continue;
-        rows->emplace_back(new PTRARRAY, free_row);
-        make_csv_field_list(rows->back().get(), line.get());
+        rows->fields.emplace_back(new PTRARRAY, free_row);
+        rows->line_numbers.push_back(rows->lines);
+        make_csv_field_list(rows->fields.back().get(), line.get());
     }
+}
+
+// A number column as the import reads it: digits, an optional sign and
+// decimal point, spaces around them. An empty column keeps the value.
+bool is_number_text(const char* text)
+{
+    text += std::strspn(text, " \t");
+    if (*text == '+' || *text == '-')
+        ++text;
+    int32_t digits = 0;
+    bool point = false;
+    for (; *text; ++text) {
+        if (*text >= '0' && *text <= '9')
+            ++digits;
+        else if (*text == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    text += std::strspn(text, " \t");
+    return digits > 0 && *text == '\0';
+}
+
+// The columns the import reads as text (names) or not at all; every other
+// column below ROSTER_COLUMNS is a number.
+bool is_number_column(int32_t column)
+{
+    switch (column) {
+    case 3:   // team name
+    case COL_LAST_NAME:
+    case COL_FIRST_NAME:
+    case COL_NICK_NAME:
+    case 12:  // nation name
+    case 14:  // city name
+    case 15:  // facial type
+    case 82:  // expected level
+        return false;
+    default:
+        return true;
+    }
+}
+
+KELM_STRING refused_line(int32_t line_number, const std::string& reason)
+{
+    const std::string text =
+        "ERROR: Line " + std::to_string(line_number) + " of the roster file " + reason + "; nothing was imported.";
+    return KELM_STRING(text.c_str());
+}
+
+// Every row is checked before any is applied, so that a damaged or cut
+// file changes nothing: an empty text when all can be read, else the
+// refusal naming the first bad line.
+KELM_STRING check_rows(const ROWS& rows)
+{
+    if (rows.lines == 0)
+        return KELM_STRING("ERROR: The roster file is empty; nothing was imported.");
+    if (!rows.last_line_ended)
+        return refused_line(rows.lines, "has no line end (the file may be cut short)");
+    for (size_t i = 0; i < rows.fields.size(); ++i) {
+        const PTRARRAY* fields = rows.fields[i].get();
+        const int32_t line_number = rows.line_numbers[i];
+        if (fields->count < ROSTER_COLUMNS)
+            return refused_line(line_number, "has " + std::to_string(fields->count) + " fields, not " +
+                                                 std::to_string(ROSTER_COLUMNS));
+        for (int32_t column = 0; column < ROSTER_COLUMNS; ++column) {
+            const KELM_STRING& text = get_csv_field(fields, column);
+            if (is_number_column(column) && !text.is_empty() && !is_number_text(text.c_str()))
+                return refused_line(line_number, "has no number in column " + std::to_string(column) + " (" +
+                                                     HEADER_NAMES[column] + ")");
+        }
+    }
+    return KELM_STRING("");
 }
 
 }  // namespace
@@ -793,13 +880,16 @@ KELM_STRING import_roster_text_file(LEAGUE* league, const FOLDER* folder, const 
     ROWS rows;
     read_rows(file, &rows);
     close_text_file(&file);
+    const KELM_STRING refusal = check_rows(rows);
+    if (!refusal.is_empty())
+        return refusal;
 
     const uint8_t quiet_before = world->settings.setup_flag;
     world->settings.setup_flag = 1;
-    const int32_t lines = static_cast<int32_t>(rows.size());
+    const int32_t lines = static_cast<int32_t>(rows.fields.size());
     open_progress_bar_dialog("Please wait...", "Importing Rosters", lines / LINES_PER_PROGRESS_STEP + 1, false);
     for (int32_t i = 0; i < lines; ++i) {
-        import_row(ROW(rows[i].get()), league, database);
+        import_row(ROW(rows.fields[size_t(i)].get()), league, database);
         if ((i + 1) % LINES_PER_PROGRESS_STEP == 0)
             step_progress_bar();
     }

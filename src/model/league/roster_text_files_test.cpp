@@ -384,6 +384,54 @@ TEST_F(RosterTextFiles, ImportRefusesADeletedLeagueAndMissingFiles)
               "ERROR: Could not open file:\n " + root + "/missing.txt");
 }
 
+// A file that is cut, empty or damaged in any row is refused whole before
+// any row is applied: the edit of the good row before the bad one is not
+// made either.
+TEST_F(RosterTextFiles, DamagedFilesAreRefusedWholeWithTheLineNumber)
+{
+    const std::string moved = edited_line(hitter, {{4, "Changed"}, {2, std::to_string(second->team_id)}});
+    const std::string pitcher_line = edited_line(pitcher, {});
+    std::vector<std::string> short_fields = split(pitcher_line);
+    short_fields.resize(40);
+    struct CASE {
+        std::string content;
+        std::string answer;
+    };
+    const std::string head = "// an edited roster file\n" + moved + "\n";
+    const CASE cases[] = {
+        {"", "ERROR: The roster file is empty; nothing was imported."},
+        {head + join(short_fields) + "\n", "ERROR: Line 3 of the roster file has 40 fields, not 146; nothing was imported."},
+        {head + edited_line(pitcher, {{21, "12x"}}) + "\n",
+         "ERROR: Line 3 of the roster file has no number in column 21 (ML Service); nothing was imported."},
+        {head + "\n" + edited_line(pitcher, {{84, "abc"}}) + "\n",
+         "ERROR: Line 4 of the roster file has no number in column 84 (expected avg); nothing was imported."},
+        {head + edited_line(pitcher, {{119, "1.2.3"}}) + "\n",
+         "ERROR: Line 3 of the roster file has no number in column 119 (Stuff R/L split); nothing was imported."},
+        {head + pitcher_line,
+         "ERROR: Line 3 of the roster file has no line end (the file may be cut short); nothing was imported."},
+        {head + pitcher_line + "\n// a closing note",
+         "ERROR: Line 4 of the roster file has no line end (the file may be cut short); nothing was imported."},
+    };
+    FOLDER folder;
+    folder.set_path_if_exists(root.c_str());
+    for (const CASE& c : cases) {
+        std::ofstream(root + "/damaged.txt", std::ios::binary) << c.content;
+        EXPECT_EQ(std::string(import_roster_text_file(league, &folder, "damaged.txt").c_str()), c.answer);
+        EXPECT_STREQ(hitter->get_last_name().c_str(), "Rivers") << c.answer;
+        EXPECT_EQ(hitter->team_id, first->team_id) << c.answer;
+        EXPECT_EQ(database->world->settings.setup_flag, 0);
+    }
+
+    // Blank lines carry nothing and are passed over; a good file still
+    // imports, with its values as written.
+    std::ofstream(root + "/damaged.txt", std::ios::binary)
+        << head << "\n   \n" << edited_line(pitcher, {{21, " 12 "}, {84, ".250"}}) << "\r\n";
+    EXPECT_STREQ(import_roster_text_file(league, &folder, "damaged.txt").c_str(), "Import COMPLETE!");
+    EXPECT_STREQ(hitter->get_last_name().c_str(), "Changed");
+    EXPECT_EQ(hitter->team_id, second->team_id);
+    EXPECT_EQ(pitcher->mlb_service_days, 12);
+}
+
 TEST_F(RosterTextFiles, ExportNamesStayInTheFolderAndFailedWritesAreReported)
 {
     EXPECT_EQ(std::string(export_roster_text_file(league, "../escape.txt").c_str()).rfind("Export COMPLETED", 0), 0u);

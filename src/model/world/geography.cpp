@@ -1,6 +1,8 @@
 #include "model/world/geography.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "model/world/geography_internal.h"
 #include "model/world/world.h"
@@ -25,6 +27,11 @@ bool valid_time_zone(float hours)
 }
 
 }  // namespace
+
+int32_t add_bounded(int32_t total, int32_t value)
+{
+    return int32_t(std::clamp<int64_t>(int64_t(total) + int64_t(value), 0, INT32_MAX));
+}
 
 KELM_STRING& TEXT_RING::take()
 {
@@ -186,7 +193,7 @@ void GEOGRAPHIC_BASE::update_language_totals()
 {
     int32_t total = 0;
     for (const LANGUAGE_ENTRY& entry : languages->items)
-        total += entry.weight;
+        total = add_bounded(total, entry.weight);
     languages->total = total;
     if (languages->auto_main)
         choose_heaviest_language();
@@ -194,6 +201,9 @@ void GEOGRAPHIC_BASE::update_language_totals()
 
 void GEOGRAPHIC_BASE::set_language_weight(int32_t language_id, int32_t weight)
 {
+    // Every reader and editor sets weights here: each is held within its
+    // bound as it comes in.
+    weight = std::clamp(weight, 0, LANGUAGE_WEIGHT_MAX);
     if (!languages)
         languages = new LANGUAGE_MIX;
     if (LANGUAGE_ENTRY* entry = find_language(language_id))
@@ -221,7 +231,7 @@ bool GEOGRAPHIC_BASE::set_main_language(int32_t language_id)
 void GEOGRAPHIC_BASE::change_language_weight(int32_t language_id, int32_t weight)
 {
     if (LANGUAGE_ENTRY* entry = find_language(language_id)) {
-        entry->weight = weight;
+        entry->weight = std::clamp(weight, 0, LANGUAGE_WEIGHT_MAX);
         update_language_totals();
     }
 }
@@ -269,7 +279,7 @@ int32_t GEOGRAPHIC_BASE::random_language() const
         return 0;
     const int32_t total = languages->total;
     const int32_t target = total > 0 ? random_1_to_n(total) : 0;
-    int32_t sum = 0;
+    int64_t sum = 0;
     for (const LANGUAGE_ENTRY& entry : languages->items) {
         sum += entry.weight;
         if (sum >= target)

@@ -41,6 +41,16 @@ extern GEOGRAPHY_VERSIONS geography_read_versions;
 // Time zones outside -14..14 hours mean "not set".
 constexpr float TIME_ZONE_NOT_SET = 99.0f;
 
+// Bounds of values read from outside (world.dat, world_default.xml): a
+// language weight, one city's population and a nation's baseball quality.
+// Weights and populations are summed: each within its bound, the sums taken
+// in 64 bits and held within 0..INT32_MAX (add_bounded), no total can wrap
+// round and be stored negative.
+constexpr int32_t LANGUAGE_WEIGHT_MAX = 1000000;
+constexpr int32_t CITY_POPULATION_MAX = 100000000;
+constexpr int32_t BASEBALL_QUALITY_MAX = 5;
+int32_t add_bounded(int32_t total, int32_t value);
+
 // Distance reported when either city's position is unknown (0, 0).
 constexpr int32_t UNKNOWN_DISTANCE_MILES = 1099;
 

@@ -131,6 +131,12 @@ bool NATION::get_from_data_device(DATA_DEVICE* device)
             return false;
         player_ids.push_back(player_id);
     }
+    if (baseball_quality < 0 || baseball_quality > BASEBALL_QUALITY_MAX) {
+        KELM_STRING text("Baseball quality outside 0..5 held within it for nation ID ");
+        text.append_int(id);
+        add_to_log_file("NATION::get_from_data_device", text.c_str());
+        baseball_quality = std::clamp(baseball_quality, 0, BASEBALL_QUALITY_MAX);
+    }
     compute_quality_total();
     return true;
 }
@@ -228,7 +234,7 @@ bool NATION::file_old_city(CITY* city)
     if (!current_world)
         return false;
     city->set_default_abbreviation();
-    population += city->population;
+    population = add_bounded(population, city->population);
 
     const char* state_name = city->stored_state_name.is_empty() ? name.c_str() : city->stored_state_name.c_str();
     STATE* state = WORLD::find_state_by_name(state_name);
@@ -242,7 +248,7 @@ bool NATION::file_old_city(CITY* city)
     }
     if (!state->nation)
         state->nation = this;
-    state->population += city->population;
+    state->population = add_bounded(state->population, city->population);
     city->stored_state_name.free_buffer();
     return current_world->add_city(this, city, state);
 }

@@ -1,5 +1,6 @@
 // Continents, states and cities: the records with short layouts.
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/exchange/sqldb_table.h"
@@ -94,6 +95,7 @@ bool CITY::get_from_data_device(DATA_DEVICE* device)
             !stored_state_name.get_from_data_device(device) || !read_double(device, &latitude) ||
             !read_double(device, &longitude) || !read_long(device, &population))
             return false;
+        population = std::clamp(population, 0, CITY_POPULATION_MAX);
         set_default_abbreviation();
         return true;
     }
@@ -103,6 +105,8 @@ bool CITY::get_from_data_device(DATA_DEVICE* device)
     if (!get_base_from_data_device(device) || !read_double(device, &latitude) ||
         !read_double(device, &longitude) || !read_long(device, &nation_id) || !read_long(device, &state_id))
         return false;
+    // The nation's and state's totals add it up.
+    population = std::clamp(population, 0, CITY_POPULATION_MAX);
     if (geography_read_versions.city >= 3 && !read_char(device, &altitude))
         return false;
     nation = nation_in_current_world(nation_id);

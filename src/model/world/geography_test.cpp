@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -377,6 +378,31 @@ TEST(LanguageMix, RandomLanguageWalksRunningWeights)
     set_random_script(nullptr, 0);
 }
 
+// Weights from outside are held within their bound and their sum never
+// wraps round: 3,000 weights at the bound pass INT32_MAX together.
+TEST(LanguageMix, WeightsAreBoundedAndTheirTotalNeverWraps)
+{
+    CITY city;
+    city.set_language_weight(1, INT32_MAX);
+    city.set_language_weight(2, -7);
+    EXPECT_EQ(city.language_weight_at(0), LANGUAGE_WEIGHT_MAX);
+    EXPECT_EQ(city.language_weight_at(1), 0);
+    EXPECT_EQ(city.languages->total, LANGUAGE_WEIGHT_MAX);
+    city.change_language_weight(2, 2000000000);
+    EXPECT_EQ(city.language_weight_at(1), LANGUAGE_WEIGHT_MAX);
+
+    for (int32_t id = 3; id < 3003; ++id)
+        city.set_language_weight(id, 2000000000);
+    EXPECT_EQ(city.languages->total, INT32_MAX);
+    // The highest draw lands on a language, not past a sum that wrapped.
+    const int32_t top = 32767;
+    set_random_script(&top, 1);
+    const int32_t drawn = city.random_language();
+    set_random_script(nullptr, 0);
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, 3002);
+}
+
 TEST(LanguageMix, CopyTakesEntriesAndMainLanguage)
 {
     CITY source;
@@ -736,6 +762,67 @@ TEST_F(WorldGeography, CityLayoutsOneToThree)
     ASSERT_TRUE(city.get_from_data_device(b.rewound()));
     EXPECT_EQ(city.nation, nullptr);
     EXPECT_EQ(city.state, nullptr);
+}
+
+// A damaged world.dat: a city's population and language weights far past
+// anything real, a nation's baseball quality outside 0..5. Each is held
+// within its bound as it is read; a nation's city total adds up in 64 bits
+// and is stored as the largest 32-bit value, never as a negative one.
+TEST_F(WorldGeography, DamagedPopulationsWeightsAndQualityAreHeldWithinBounds)
+{
+    NATION* nation = add_nation(1, "Bigland");
+    STATE* state = add_state(12, "Big State", nation);
+    for (int32_t i = 0; i < 25; ++i) {
+        BYTES b;
+        BASE_FIELDS fields;
+        fields.id = 100 + i;
+        fields.name = "Huge City";
+        fields.population = i == 24 ? -5 : 2000000000;
+        fields.languages = {{1, 2000000000}, {2, 2000000000}};
+        put_base(b, GEOGRAPHIC_BASE_VERSION, fields);
+        b.f64(1).f64(1).i32(1).i32(12).u8(0);
+        auto* city = new CITY;
+        ASSERT_TRUE(city->get_from_data_device(b.rewound()));
+        EXPECT_EQ(city->population, i == 24 ? 0 : CITY_POPULATION_MAX) << i;
+        EXPECT_EQ(city->languages->total, 2 * LANGUAGE_WEIGHT_MAX);
+        ASSERT_TRUE(world.add_city(nation, city, state));
+    }
+    EXPECT_EQ(nation->city_population_total, INT32_MAX) << "24 x 100,000,000 does not fit";
+
+    // The old layout adds its cities into the nation's and state's
+    // populations the same way.
+    {
+        READ_VERSIONS versions(1, 1, 1, 1);
+        BYTES b;
+        b.i32(2).i32(0).text("Oldland").text("").text("").text("").i32(0).i32(0).i32(3);
+        for (int i = 0; i < 5; ++i)  // five language pairs
+            b.i32(0).i32(0);
+        b.i32(0).i32(3);  // ignored, three cities
+        for (int32_t i = 0; i < 3; ++i)
+            b.i32(200 + i).text("Old City").text("Old State").f64(1).f64(1).i32(2000000000);
+        b.i32(0);  // no players
+        auto* old = new NATION;
+        ASSERT_TRUE(old->get_from_data_device(b.rewound()));
+        world.add_nation(old);
+        EXPECT_EQ(old->population, 3 * CITY_POPULATION_MAX);
+        EXPECT_EQ(old->city_population_total, 3 * CITY_POPULATION_MAX);
+    }
+
+    // Baseball quality: below 0 or above 5 is held at the nearest end
+    // before the quality total is made from it.
+    const std::pair<int32_t, int32_t> qualities[] = {{-3, 0}, {6, 5}, {INT32_MAX, 5}, {INT32_MIN, 0}, {4, 4}};
+    for (auto [stored_quality, held] : qualities) {
+        BYTES b;
+        put_base(b, GEOGRAPHIC_BASE_VERSION, BASE_FIELDS{});
+        b.text("").text("").i32(0).i32(0).i32(stored_quality).i32(0).i32(0).i32(0).u8(0).u8(0).i32(0);
+        const int32_t never = 32767;  // quality 0 draws: no weight
+        set_random_script(&never, 1);
+        NATION read;
+        ASSERT_TRUE(read.get_from_data_device(b.rewound())) << stored_quality;
+        set_random_script(nullptr, 0);
+        EXPECT_EQ(read.baseball_quality, held) << stored_quality;
+        EXPECT_EQ(read.quality_total, held == 5 ? 1000 : held == 4 ? 200 : 0) << stored_quality;
+    }
 }
 
 TEST_F(WorldGeography, RegionLayoutsAndMembers)

@@ -138,6 +138,9 @@ void WORLD::finish_games_in_progress()
     }
     rts_running = 0;
     sim_todays_games(false);
+    // The live page and the day's archive show the day's final scores.
+    broadcast_rts(this, 0);
+    broadcast_rts(this, 1);
     rts_watched_game = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
@@ -200,6 +201,47 @@ TEST_F(RealTimeGames, StoredGameCountOrIdThatDoesNotFitIsRefusedAndLeavesNoGameR
     }
     ASSERT_TRUE(read_state(bytes));
     EXPECT_EQ(world->games_in_progress.count, 2);
+}
+
+// A state whose games read back but whose ticker is cut or damaged after
+// them starts no day: no game is left running or in progress.
+TEST_F(RealTimeGames, StateFailingAfterItsGamesLeavesNoGameInProgress)
+{
+    start_both();
+    world->rts_running = 1;
+    for (const char* text : {"BOS: homer", "NYK: double"}) {
+        auto* update = new SCORE_UPDATE;
+        update->text.set(text);
+        world->score_updates.add(update);
+    }
+    const std::string bytes = saved_state();
+    // The ticker: its count, then per update the text (length and bytes)
+    // and 21 bytes of numbers.
+    const size_t ticker = 4 + (4 + 10 + 21) + (4 + 11 + 21);
+    const size_t ticker_at = bytes.size() - ticker;
+    world->drop_running_games();
+
+    auto expect_nothing_running = [&](const std::string& what) {
+        EXPECT_EQ(world->games_in_progress.count, 0) << what;
+        EXPECT_EQ(games[0]->in_progress, 0) << what;
+        EXPECT_EQ(games[1]->in_progress, 0) << what;
+        EXPECT_EQ(world->score_updates.count, 0) << what;
+        EXPECT_EQ(world->rts_running, 0) << what;
+    };
+    for (size_t n = ticker_at; n < bytes.size(); ++n) {
+        EXPECT_FALSE(read_state(bytes.substr(0, n))) << n;
+        expect_nothing_running("cut at " + std::to_string(n));
+    }
+    std::string damaged = bytes;
+    const int32_t minus = -1;
+    std::memcpy(&damaged[ticker_at], &minus, 4);
+    EXPECT_FALSE(read_state(damaged));
+    expect_nothing_running("negative ticker count");
+
+    ASSERT_TRUE(read_state(bytes));
+    EXPECT_EQ(world->games_in_progress.count, 2);
+    EXPECT_EQ(world->score_updates.count, 2);
+    EXPECT_EQ(world->rts_running, 1);
 }
 
 // ---- The running day, on a scripted clock --------------------------------------
@@ -415,6 +457,39 @@ TEST_F(RealTimeDay, FinishingTheDayPlaysTheRunningGamesAndTheRestOfTheDay)
     EXPECT_EQ(world->rts_running, 0);
     for (const SCHEDULED_GAME* game : {games[0], games[1], second})
         EXPECT_EQ(game->played, 1);
+}
+
+std::vector<std::string> pages_made;
+bool record_page(int32_t kind, const char* file_name)
+{
+    pages_made.push_back(std::to_string(kind) + " " + file_name);
+    return true;
+}
+bool engine_ready(WORLD*) { return true; }
+
+TEST_F(RealTimeDay, FinishingTheDayUploadsTheLivePageAndThenTheArchive)
+{
+    pages_made.clear();
+    REAL_TIME_SERVICES fakes;
+    fakes.tick_count = scripted_tick;
+    fakes.make_real_time_sim_page = record_page;
+    fakes.ftp_engine_ready = engine_ready;
+    set_real_time_services(fakes);
+    ASSERT_TRUE(world->start_real_time_day(nullptr));
+    world->finish_games_in_progress();
+    EXPECT_TRUE(pages_made.empty()) << "no upload outside an online league with broadcasting on";
+
+    world->settings.online_league_mode = 1;
+    world->settings.broadcast_enabled = 1;
+    SCHEDULED_GAME* late = add_game(1, 1, 2);
+    late->day = 11;
+    world->current_date.set_date(6, 2015, 11);
+    ASSERT_TRUE(world->start_real_time_day(nullptr));
+    pages_made.clear();
+    world->finish_games_in_progress();
+    EXPECT_EQ(late->played, 1);
+    EXPECT_EQ(pages_made, (std::vector<std::string>{"0 index.html", "1 real_time_sim_2015_06_11.html"}));
+    EXPECT_EQ(world->rts_watched_game, nullptr);
 }
 
 TEST(RealTimeBroadcast, RemotePathsJoinWithOneSlash)

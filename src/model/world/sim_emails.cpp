@@ -53,12 +53,30 @@ bool load(const char* name)
     return services.load_template && services.load_template(name);
 }
 
-// Names and dates come from outside the program: escaped before they go into
-// an HTML template.
+// Names come from outside the program: escaped before they go into the
+// HTML body.
 void set_token(const char* name, const char* token, const char* value)
 {
     if (services.set_token)
         services.set_token(name, token, html_escaped(value).c_str());
+}
+
+// The subject is a mail header, plain text that no program reads as HTML:
+// its values go in as they are ("A & B" stays "A & B"). The mail sender
+// keeps header syntax out of it.
+void set_subject_token(const char* token, const char* value)
+{
+    if (services.set_token)
+        services.set_token(SUBJECT_TEMPLATE, token, value ? value : "");
+}
+
+// A template file's closing line end is not part of the one-line subject.
+void trim_line_ends(KELM_STRING* text)
+{
+    std::string kept = text->c_str();
+    while (!kept.empty() && (kept.back() == '\n' || kept.back() == '\r'))
+        kept.pop_back();
+    text->set(kept.c_str());
 }
 
 const char* weekday_name(const CALENDAR_DATE& date)
@@ -181,13 +199,13 @@ void WORLD::make_sim_emails(bool create, bool send, CALENDAR_DATE from, int32_t*
             services.clear_token_values(SUBJECT_TEMPLATE);
             services.clear_token_values(BODY_TEMPLATE);
         }
-        set_token(SUBJECT_TEMPLATE, "LEAGUE_NAME", database ? database->league_name.c_str() : "");
-        set_token(SUBJECT_TEMPLATE, "FROM_DAY_STRING", weekday_name(from));
-        set_token(SUBJECT_TEMPLATE, "FROM_DATE", get_date_text(from, DATE_STYLE));
-        set_token(SUBJECT_TEMPLATE, "FROM_LONG_DATE", get_date_text(from, LONG_DATE_STYLE));
-        set_token(SUBJECT_TEMPLATE, "TO_DAY_STRING", weekday_name(current_date));
-        set_token(SUBJECT_TEMPLATE, "TO_DATE", get_date_text(current_date, DATE_STYLE));
-        set_token(SUBJECT_TEMPLATE, "TO_LONG_DATE", get_date_text(current_date, LONG_DATE_STYLE));
+        set_subject_token("LEAGUE_NAME", database ? database->league_name.c_str() : "");
+        set_subject_token("FROM_DAY_STRING", weekday_name(from));
+        set_subject_token("FROM_DATE", get_date_text(from, DATE_STYLE));
+        set_subject_token("FROM_LONG_DATE", get_date_text(from, LONG_DATE_STYLE));
+        set_subject_token("TO_DAY_STRING", weekday_name(current_date));
+        set_subject_token("TO_DATE", get_date_text(current_date, DATE_STYLE));
+        set_subject_token("TO_LONG_DATE", get_date_text(current_date, LONG_DATE_STYLE));
         set_token(BODY_TEMPLATE, "HM_FIRST_NAME", manager->get_first_name().c_str());
         set_token(BODY_TEMPLATE, "HM_LAST_NAME", manager->get_last_name().c_str());
         set_token(BODY_TEMPLATE, "HM_NAME_WITH_NICK", manager->get_full_name(true).c_str());
@@ -203,6 +221,7 @@ void WORLD::make_sim_emails(bool create, bool send, CALENDAR_DATE from, int32_t*
         KELM_STRING subject, body, error;
         const bool built = services.rebuild && services.rebuild(SUBJECT_TEMPLATE, &subject) &&
                            services.rebuild(BODY_TEMPLATE, &body);
+        trim_line_ends(&subject);
         const KELM_STRING name = manager->get_full_name(false);
         bool ok = false;
         if (!built)

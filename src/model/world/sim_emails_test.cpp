@@ -49,6 +49,8 @@ bool rebuild(const char* name, KELM_STRING* out)
     std::string text;
     for (const auto& [token, value] : fakes->tokens[name])
         text += token + "=" + value + ";";
+    // A template file ends with its line end.
+    text += "\n";
     out->set(text.c_str());
     return true;
 }
@@ -173,8 +175,11 @@ TEST_F(SimEmails, EveryHumanClubGetsAMessageAndEachAddressAnEmail)
     EXPECT_EQ(state.messages, 3);
     EXPECT_EQ(state.recipients, (std::vector<std::string>{"ann@x.test", "bob@x.test"}));
     EXPECT_EQ(state.games_seen.front(), 2) << "the played games from the 8th to today";
-    // Outside text is escaped; the club's own HTML is not.
-    EXPECT_NE(state.subjects[0].find("LEAGUE_NAME=Ace &amp; &lt;Co&gt; League;"), std::string::npos);
+    // The subject is plain text on one line: the league name as it is, no
+    // line end from the template file.
+    EXPECT_NE(state.subjects[0].find("LEAGUE_NAME=Ace & <Co> League;"), std::string::npos);
+    EXPECT_EQ(state.subjects[0].find_first_of("\r\n"), std::string::npos);
+    // In the HTML body outside text is escaped; the club's own HTML is not.
     EXPECT_NE(state.bodies[0].find("CONTENT=<b>Team summary;"), std::string::npos);
     EXPECT_FALSE(state.debug_during_call);
     EXPECT_TRUE(state.debug_templates) << "the setting comes back";

@@ -72,8 +72,10 @@ public:
     // hash: commissioner_password_key carries the parameters,
     // commissioner_password the hash; both empty when there is none.
     bool commish_password_is_empty() const;
-    // Null or empty removes the password. Sets commissioner_logged_in.
-    void set_commish_password(const char* password);
+    // Null or empty removes the password. Sets commissioner_logged_in;
+    // false when no hash could be made, and then the old password and the
+    // logged-in state stay as they were.
+    bool set_commish_password(const char* password);
     bool check_commish_password(const char* entered);
     // The period's summary for every human-run club (sim_emails.cpp):
     // with create the in-game message and a new e-mail text, with send the

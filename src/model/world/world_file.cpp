@@ -248,18 +248,26 @@ bool derive_hash(const char* password, const HASH_PARAMETERS& parameters, unsign
                              parameters.iterations, EVP_sha256(), HASH_BYTES, out) == 1;
 }
 
-// Stores the hash of a non-empty password with a new salt; false (and no
-// password) when the system cannot give random bytes.
+bool system_salt(unsigned char* out, int32_t n)
+{
+    return RAND_bytes(out, n) == 1;
+}
+COMMISSIONER_SALT_SOURCE salt_source = system_salt;
+
+// Stores the hash of a non-empty password with a new salt, or removes the
+// password. False when no salt or hash could be made: the password held
+// before stays, so a failure never leaves the commissioner tools open.
 bool store_password_hash(WORLD* world, const char* password)
 {
-    world->commissioner_password.empty();
-    world->commissioner_password_key.empty();
-    if (!password || !*password)
+    if (!password || !*password) {
+        world->commissioner_password.empty();
+        world->commissioner_password_key.empty();
         return true;
+    }
     HASH_PARAMETERS parameters;
     parameters.iterations = hash_iterations;
     unsigned char hash[HASH_BYTES];
-    if (RAND_bytes(parameters.salt, HASH_SALT_BYTES) != 1 || !derive_hash(password, parameters, hash))
+    if (!salt_source(parameters.salt, HASH_SALT_BYTES) || !derive_hash(password, parameters, hash))
         return false;
     KELM_STRING salt;
     to_hex(&salt, parameters.salt, HASH_SALT_BYTES);
@@ -301,8 +309,10 @@ void adopt_stored_password(WORLD* world)
         key.empty();
         return;
     }
+    // Without a hash the stored form stays: the tools stay closed this
+    // session, and the next load hashes it again.
     if (!store_password_hash(world, plain.c_str()))
-        log_line("The commissioner password could not be hashed; the password was removed.");
+        log_line("The commissioner password could not be hashed; it is kept as stored until the next load.");
     // Leave no copy of the plain text behind in freed memory.
     OPENSSL_cleanse(plain.text, static_cast<size_t>(plain.length()));
 }
@@ -1209,16 +1219,24 @@ int32_t get_commissioner_hash_iterations()
     return hash_iterations;
 }
 
+void set_commissioner_salt_source(COMMISSIONER_SALT_SOURCE source)
+{
+    salt_source = source ? source : system_salt;
+}
+
 bool WORLD::commish_password_is_empty() const
 {
     return commissioner_logged_in || commissioner_password.is_empty();
 }
 
-void WORLD::set_commish_password(const char* password)
+bool WORLD::set_commish_password(const char* password)
 {
-    if (!store_password_hash(this, password))
-        add_to_log_file("WORLD::set_commish_password", "The password could not be hashed; none is set.");
+    if (!store_password_hash(this, password)) {
+        add_to_log_file("WORLD::set_commish_password", "The password could not be hashed; the old one stays.");
+        return false;
+    }
     commissioner_logged_in = 1;
+    return true;
 }
 
 bool WORLD::check_commish_password(const char* entered)
@@ -1358,32 +1376,29 @@ bool WORLD::write_real_time_state(DATA_DEVICE* device)
     return true;
 }
 
-bool WORLD::read_real_time_state(DATA_DEVICE* device)
+namespace {
+
+// The sections of the stored state after it was emptied; false at the
+// first one that fails, whatever it left behind.
+bool read_real_time_sections(WORLD* world, DATA_DEVICE* device)
 {
-    // A file read only in part leaves no running game or score update
-    // behind.
-    drop_running_games();
-    clear_score_updates();
-    if (!read_char(device, &rts_running) || !read_long(device, &rts_speed) || !read_long(device, &rts_saved_speed) ||
-        !read_long(device, &rts_clock) || !read_long(device, &rts_kept_value) ||
-        !latest_date_simulated.get_from_data_device(device))
+    if (!read_char(device, &world->rts_running) || !read_long(device, &world->rts_speed) ||
+        !read_long(device, &world->rts_saved_speed) || !read_long(device, &world->rts_clock) ||
+        !read_long(device, &world->rts_kept_value) || !world->latest_date_simulated.get_from_data_device(device))
         return false;
     // A loaded real-time day starts paused.
-    rts_speed = 0;
+    world->rts_speed = 0;
     int32_t games = 0;
     if (!read_long(device, &games))
         return false;
-    if (games < 0 || games > scheduled_games.count || games > device->remaining() / RUNNING_GAME_MIN_BYTES) {
+    if (games < 0 || games > world->scheduled_games.count || games > device->remaining() / RUNNING_GAME_MIN_BYTES) {
         add_to_log_file("WORLD::read_real_time_state", "Invalid running game count.");
         device->error = 1;
         return false;
     }
-    for (int32_t i = 0; i < games; ++i) {
-        if (!read_running_game(device)) {
-            drop_running_games();
+    for (int32_t i = 0; i < games; ++i)
+        if (!world->read_running_game(device))
             return false;
-        }
-    }
     int32_t count = 0;
     if (!read_long(device, &count))
         return false;
@@ -1394,16 +1409,30 @@ bool WORLD::read_real_time_state(DATA_DEVICE* device)
     }
     for (int32_t i = 0; i < count; ++i) {
         auto* update = new SCORE_UPDATE;
+        world->score_updates.add(update);
         if (!update->text.get_from_data_device(device) || !read_short(device, &update->runs[0]) ||
             !read_short(device, &update->runs[1]) || !read_short(device, &update->side) ||
             !read_long(device, &update->team_ids[0]) || !read_long(device, &update->team_ids[1]) ||
             !read_short(device, &update->inning) || !read_char(device, &update->kind) ||
-            !read_long(device, &update->league_id)) {
-            delete update;
-            clear_score_updates();
+            !read_long(device, &update->league_id))
             return false;
-        }
-        score_updates.add(update);
     }
     return true;
+}
+
+}  // namespace
+
+bool WORLD::read_real_time_state(DATA_DEVICE* device)
+{
+    drop_running_games();
+    clear_score_updates();
+    if (read_real_time_sections(this, device))
+        return true;
+    // A state read only in part starts no day: the games rebuilt before the
+    // failing section would otherwise play on from a file that is damaged
+    // after them, and their scheduled games would stay in progress.
+    drop_running_games();
+    clear_score_updates();
+    rts_running = 0;
+    return false;
 }

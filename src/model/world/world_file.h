@@ -89,3 +89,7 @@ constexpr int32_t COMMISSIONER_HASH_ITERATIONS = 600000;
 bool set_commissioner_hash_iterations(int32_t iterations);
 int32_t get_commissioner_hash_iterations();
 bool is_commissioner_hash_parameters(const char* text);
+// Where new salts come from: the system's random bytes, unless a test puts
+// in a source that fails (null puts the system's back).
+using COMMISSIONER_SALT_SOURCE = bool (*)(unsigned char* out, int32_t n);
+void set_commissioner_salt_source(COMMISSIONER_SALT_SOURCE source);

@@ -366,6 +366,7 @@ protected:
         std::memcpy(world_class_versions, world_class_versions_written, sizeof world_class_versions);
         apply_world_class_versions();
         set_commissioner_hash_iterations(saved_hash_iterations);
+        set_commissioner_salt_source(nullptr);
     }
 
     // Reads the bytes into a new world of the database; the world stays
@@ -704,6 +705,49 @@ TEST_F(WorldFile, PasswordEdgeCasesOpenAndCloseTheCommissionerTools)
     EXPECT_FALSE(world.check_commish_password("wrong"));
     EXPECT_EQ(world.commissioner_logged_in, 0) << "a wrong password after a right one logs out";
     EXPECT_FALSE(world.commish_password_is_empty());
+}
+
+bool no_salt(unsigned char*, int32_t) { return false; }
+
+// A password that cannot be hashed never opens the tools: a new one keeps
+// the old hash and the logged-out state, and a stored one from an older
+// file keeps its stored form until a later load can hash it.
+TEST_F(WorldFile, PasswordThatCannotBeHashedLeavesTheOldOneAndTheToolsClosed)
+{
+    WORLD world(&database);
+    ASSERT_TRUE(world.set_commish_password("right"));
+    const std::string key = world.commissioner_password_key.c_str();
+    const std::string hash = world.commissioner_password.c_str();
+    world.commissioner_logged_in = 0;
+
+    set_commissioner_salt_source(no_salt);
+    EXPECT_FALSE(world.set_commish_password("new"));
+    EXPECT_EQ(world.commissioner_password_key.c_str(), key);
+    EXPECT_EQ(world.commissioner_password.c_str(), hash);
+    EXPECT_EQ(world.commissioner_logged_in, 0);
+    EXPECT_FALSE(world.commish_password_is_empty());
+    EXPECT_FALSE(world.check_commish_password("new"));
+    EXPECT_TRUE(world.check_commish_password("right"));
+
+    OLD_WORLD old;
+    old.version = 40;
+    old.stored_key = scrambled("k40");
+    old.stored_password = enciphered("k40", "pw40");
+    WORLD* loaded = read_old(old);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(log().find("could not be hashed; it is kept as stored"), std::string::npos);
+    EXPECT_FALSE(loaded->commish_password_is_empty()) << "still guarded";
+    EXPECT_FALSE(loaded->check_commish_password("pw40"));
+    EXPECT_FALSE(loaded->check_commish_password(""));
+
+    // Saved and loaded again once salts can be had: hashed, and it opens.
+    set_commissioner_salt_source(nullptr);
+    const std::string bytes = write(loaded);
+    WORLD* again = nullptr;
+    ASSERT_TRUE(read(bytes, &again));
+    EXPECT_TRUE(is_commissioner_hash_parameters(again->commissioner_password_key.c_str()));
+    EXPECT_FALSE(again->check_commish_password("wrong"));
+    EXPECT_TRUE(again->check_commish_password("pw40"));
 }
 
 TEST_F(WorldFile, EnciphermentRoundTripsAndUsesTheKeySum)

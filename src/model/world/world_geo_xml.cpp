@@ -5,6 +5,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -293,7 +294,6 @@ void WORLD_GEO_XML_PARSER::start_nation(const char** attributes)
         nation->demonym.set(value);
     nation->gender = text_to_int(attribute(attributes, "gender"));
     nation->baseball_quality = text_to_int(attribute(attributes, "bbqual"));
-    nation->compute_quality_total();
     if (const char* value = attribute(attributes, "capid"))
         nation->capital_id = text_to_int(value);
     nation->use_hardcoded_ml_player_origins = text_to_int(attribute(attributes, "use_hardcoded_ml_player_origins")) == 1;
@@ -315,8 +315,12 @@ void WORLD_GEO_XML_PARSER::start_nation(const char** attributes)
         add_to_log_file("world_parser", line.c_str());
     }
     nation->continent = continent;
+    // A quality outside 0..5 refuses the nation before it reaches the total.
     const int32_t quality = nation->baseball_quality;
-    if (quality < 0 || quality > 5 || nation->population < nation_thresholds[quality]) {
+    const bool in_range = quality >= 0 && quality <= BASEBALL_QUALITY_MAX;
+    if (in_range)
+        nation->compute_quality_total();
+    if (!in_range || nation->population < nation_thresholds[quality]) {
         delete nation;
         nation = nullptr;
     }
@@ -344,6 +348,8 @@ void WORLD_GEO_XML_PARSER::start_city(const char** attributes)
         end_city();
     CITY* created = new CITY;
     read_base(created, attributes, &city_language);
+    // Summed into the state's and nation's totals.
+    created->population = std::clamp(created->population, 0, CITY_POPULATION_MAX);
     if (const char* value = attribute(attributes, "lat"))
         created->latitude = std::atof(value);
     if (const char* value = attribute(attributes, "long"))

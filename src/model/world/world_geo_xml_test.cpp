@@ -290,6 +290,43 @@ TEST_F(WorldGeoXml, PopulationsAndAttributesSettleAtTheEndTags)
     EXPECT_EQ(nation->observes_dst, 1);
 }
 
+// A damaged world_default.xml: populations and language weights far past
+// anything real, and baseball qualities outside 0..5. Each value is held
+// within its bound, the totals never wrap round to a negative value, and a
+// nation of another quality is refused.
+TEST_F(WorldGeoXml, OutsizedNumbersAreBoundedAndQualitiesOutsideTheScaleRefused)
+{
+    std::string cities;
+    for (int id = 71; id < 96; ++id)
+        cities += city_xml(id, 2000000000);
+    cities += "<CITY id=\"96\" name=\"Talkative\" pop=\"2000000000\"><ETHNICITY lid=\"5\" pct=\"2147483647\" />"
+              "<ETHNICITY lid=\"6\" pct=\"99999999999\" /></CITY>";
+    const std::string inner =
+        "<ETHNICITIES><ETHNICITY lid=\"1\" pct=\"2000000000\" /><ETHNICITY lid=\"2\" pct=\"2000000000\" />"
+        "</ETHNICITIES><STATES><STATE id=\"70\" name=\"Big\"><CITIES>" +
+        cities + "</CITIES></STATE></STATES>";
+    write_world(world_xml(nation_xml(7, 3, "capid=\"71\"", inner) + simple_nation(8, 6, 81) +
+                          simple_nation(9, -1, 91) + simple_nation(10, 2147483647, 101)));
+    ASSERT_TRUE(import_from_xml(world()));
+
+    EXPECT_EQ(world()->get_nation(8), nullptr);
+    EXPECT_EQ(world()->get_nation(9), nullptr);
+    EXPECT_EQ(world()->get_nation(10), nullptr);
+    NATION* nation = world()->get_nation(7);
+    ASSERT_NE(nation, nullptr);
+    EXPECT_EQ(world()->find_city_by_id(72)->population, CITY_POPULATION_MAX);
+    EXPECT_EQ(nation->city_population_total, INT32_MAX);
+    EXPECT_EQ(nation->population, INT32_MAX);
+    EXPECT_EQ(world()->get_state(70)->population, INT32_MAX);
+    ASSERT_NE(nation->languages, nullptr);
+    EXPECT_EQ(nation->languages->total, 2 * LANGUAGE_WEIGHT_MAX);
+    const CITY* talkative = world()->find_city_by_id(96);
+    ASSERT_NE(talkative, nullptr);
+    ASSERT_NE(talkative->languages, nullptr);
+    EXPECT_EQ(talkative->languages->total, 2 * LANGUAGE_WEIGHT_MAX);
+    expect_no_dangling_records();
+}
+
 TEST_F(WorldGeoXml, AutomaticRegionsAndRegionRules)
 {
     std::string nations;

@@ -265,7 +265,7 @@ bool WORLD::add_city(NATION* nation, CITY* city, STATE* state)
         return false;
     nation->cities.add(city);
     nation->cities_sorted_by_population = 0;
-    nation->city_population_total += city->population;
+    nation->city_population_total = add_bounded(nation->city_population_total, city->population);
     return true;
 }
 
