@@ -884,8 +884,8 @@ void GAME::record_out()
         BASIC_PITCHING_STATS line;
         line.ipf = 1;
         pitcher->record_pitching_event(scheduled_game, line, batter_bats_left != 0);
-        if (league && league->season_pitching && game_type_of(*this) == GAME_TYPE_REGULAR_SEASON)
-            add_to_league_total(*league->season_pitching, line);
+        if (league && game_type_of(*this) == GAME_TYPE_REGULAR_SEASON)
+            add_to_league_pitching(*league, line);
     }
     for (int position = 1; position <= 9; position++) {
         PLAYER* player = get_player_at_position(position);
