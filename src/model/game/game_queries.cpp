@@ -3,6 +3,7 @@
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/game/game_sides.h"
+#include "model/game/manager_roster.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
@@ -178,19 +179,7 @@ PLAYER* GAME::get_fielder_with_ball() const
 
 const int32_t* GAME::get_situation_strategy(int side) const
 {
-    if (side < 0 || side > 1 || !teams[side] || !scheduled_game)
-        return nullptr;
-    const int inning = scheduled_game->innings;
-    const int stage = inning <= 3 ? 0 : inning <= 6 ? 1 : inning <= 8 ? 2 : 3;
-    const int lead = scheduled_game->runs[side] - scheduled_game->runs[1 - side];
-    // Situations: 0 tied, 1..4 trailing by 1..4 or more, 5..8 leading by
-    // 1..4 or more.
-    int situation = 0;
-    if (lead > 0)
-        situation = 4 + std::min(lead, 4);
-    else if (lead < 0)
-        situation = std::min(-lead, 4);
-    return teams[side]->strategy[stage][situation];
+    return manager::situation_cell(*this, side);
 }
 
 PLAYER* GAME::lineup_player(int side, int spot) const

@@ -31,7 +31,7 @@ constexpr int32_t NEUTRAL_CELL[STRATEGY_SETTINGS] = {};
 
 const int32_t* cell_of(const GAME& game, int side)
 {
-    const int32_t* cell = game.get_situation_strategy(side);
+    const int32_t* cell = situation_cell(game, side);
     return cell ? cell : NEUTRAL_CELL;
 }
 
