@@ -51,9 +51,12 @@ inline int inning_of(const GAME& game)
     return game.scheduled_game ? game.scheduled_game->innings : 1;
 }
 
+// The side's lead (negative when it trails), as -get_run_deficit gives it.
 inline int lead_of(const GAME& game, int side)
 {
-    return -game.get_run_deficit(side);
+    if (!game.scheduled_game || side < 0 || side > 1)
+        return 0;
+    return game.scheduled_game->runs[side] - game.scheduled_game->runs[1 - side];
 }
 
 inline int game_type_of(const GAME& game)
