@@ -54,10 +54,8 @@ void prepare_player(PLAYER* player, int32_t league_id, int32_t temperature)
     block.game_tired = fatigue.is_tired;
     block.game_stamina = game_stamina(LEAGUE_STAMINA_FACTOR, fatigue.percent_ready, temperature);
     block.game_repertoire_stuff = player->calc_repertoire_stuff();
-    for (int position = 1; position <= 9; position++) {
-        block.game_defence_ratings[position] = player->calc_position_rating(true, true, position);
-        block.game_position_ratings[position] = player->calc_position_rating(false, true, position);
-    }
+    player->calc_position_ratings(true, true, block.game_defence_ratings);
+    player->calc_position_ratings(false, true, block.game_position_ratings);
 }
 
 // The club's league has a parent league that lets its minor leagues play

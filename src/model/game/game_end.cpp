@@ -122,6 +122,8 @@ void GAME::finish_game()
 {
     // The last plate appearance ends with the game, not with a next batter.
     clear_at_bat_pitches();
+    if (league)
+        league->derive_due_season_rates();
     if (!scheduled_game)
         return;
     const bool counts = !game_abandoned;

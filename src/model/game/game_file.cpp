@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/game/replays.h"
+#include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
@@ -738,6 +739,10 @@ void rebuild_derived_state(GAME* g)
 
 void end_game_in_memory(GAME* g)
 {
+    // Whatever reads the league's season lines before the game goes on
+    // finds their rates derived.
+    if (g->league)
+        g->league->derive_due_season_rates();
     for (TEAM* team : g->teams)
         clear_roster_blocks(team);
 }

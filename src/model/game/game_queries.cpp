@@ -2,6 +2,8 @@
 
 #include "model/database/database.h"
 #include "model/game/game.h"
+#include "model/game/game_sides.h"
+#include "model/game/manager_roster.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
@@ -177,27 +179,16 @@ PLAYER* GAME::get_fielder_with_ball() const
 
 const int32_t* GAME::get_situation_strategy(int side) const
 {
-    if (side < 0 || side > 1 || !teams[side] || !scheduled_game)
-        return nullptr;
-    int inning = scheduled_game->innings;
-    int stage = inning <= 3 ? 0 : inning <= 6 ? 1 : inning <= 8 ? 2 : 3;
-    int lead = -get_run_deficit(side);
-    // Situations: 0 tied, 1..4 trailing by 1..4 or more, 5..8 leading by
-    // 1..4 or more.
-    int situation = 0;
-    if (lead > 0)
-        situation = 4 + std::min(lead, 4);
-    else if (lead < 0)
-        situation = std::min(-lead, 4);
-    return teams[side]->strategy[stage][situation];
+    return manager::situation_cell(*this, side);
 }
 
 PLAYER* GAME::lineup_player(int side, int spot) const
 {
     const TEAM* team = teams[side];
-    if (!team || !current_database || spot < 0 || spot >= TEAM_LINEUP_SPOTS)
+    const DATABASE* database = current_database;
+    if (!team || !database || spot < 0 || spot >= TEAM_LINEUP_SPOTS)
         return nullptr;
-    return current_database->get_player(team->game_lineup[spot].player_id);
+    return database_player(database, team->game_lineup[spot].player_id);
 }
 
 const char* GAME::get_sub_league_name(int32_t index, const LEAGUE* league)

@@ -1,4 +1,5 @@
 #include "model/game/game.h"
+#include "model/league/league.h"
 #include "model/season/scheduled_game.h"
 
 namespace {
@@ -166,6 +167,10 @@ bool GAME::sim_one_pitch(int phase)
         result = true;
     if (game_over && !post_game_done) {
         post_game_done = 1;
+        // The league's season lines took every play's counters alone; the
+        // steps after the game read their rates.
+        if (league)
+            league->derive_due_season_rates();
         update_streaks();
         write_game_news();
     }

@@ -424,10 +424,11 @@ bool GAME::clear_invalid_positions(int side, bool only_missing_players)
     if (!valid_side(side) || !teams[side])
         return false;
     TEAM* team = teams[side];
+    const DATABASE* database = current_database;
     bool repair = false;
     for (int spot = 0; spot < TEAM_LINEUP_SPOTS; spot++) {
         LINEUP_SPOT& entry = team->game_lineup[spot];
-        const bool missing = !lineup_player(side, spot);
+        const bool missing = !database || !database_player(database, entry.player_id);
         const bool unplaced = entry.position == 0 || entry.position > LAST_FIELD_POSITION;
         if (missing || (!only_missing_players && unplaced)) {
             entry.position = 0;

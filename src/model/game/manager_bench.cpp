@@ -63,7 +63,7 @@ constexpr double PINCH_RUN_BONUS[LIST_LENGTH] = {1.5, 1.25, 1.1, 1.05};
 
 const int32_t* cell_of(const GAME& game, int side)
 {
-    const int32_t* cell = game.get_situation_strategy(side);
+    const int32_t* cell = situation_cell(game, side);
     return cell ? cell : NEUTRAL_CELL;
 }
 

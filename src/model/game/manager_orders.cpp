@@ -6,6 +6,7 @@
 
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
+#include "model/game/manager_roster.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
@@ -207,7 +208,7 @@ bool GAME::wants_intentional_walk() const
         return true;
     if (strikes > balls || (strikes == 2 && balls < 3))
         return false;
-    const int32_t* cell = get_situation_strategy(fielding_side);
+    const int32_t* cell = manager::situation_cell(*this, fielding_side);
     int c = cell ? cell[STRATEGY_INTENTIONAL_WALK] : 0;
     if (c <= -5)
         return false;
@@ -237,7 +238,7 @@ bool GAME::wants_pitch_around() const
 {
     if (!scheduled_game || !batter)
         return false;
-    const int32_t* cell = get_situation_strategy(fielding_side);
+    const int32_t* cell = manager::situation_cell(*this, fielding_side);
     const int a = cell ? cell[STRATEGY_PITCH_AROUND] : 0;
     if (a <= -5)
         return false;
@@ -263,8 +264,8 @@ void GAME::ai_choose_defence_intent()
         defence_intent = DEFENCE_PITCH_AROUND;
     if (!scheduled_game)
         return;
-    const int32_t* batting_cell = get_situation_strategy(batting_side);
-    const int32_t* fielding_cell = get_situation_strategy(fielding_side);
+    const int32_t* batting_cell = manager::situation_cell(*this, batting_side);
+    const int32_t* fielding_cell = manager::situation_cell(*this, fielding_side);
     if (!batting_cell)
         batting_cell = NEUTRAL_CELL;
     if (!fielding_cell)
@@ -336,7 +337,7 @@ void GAME::ai_choose_positioning()
     outfield_positioning = OUTFIELD_NORMAL;
     if (!scheduled_game || !batter)
         return;
-    const int32_t* cell = get_situation_strategy(fielding_side);
+    const int32_t* cell = manager::situation_cell(*this, fielding_side);
     if (!cell)
         cell = NEUTRAL_CELL;
     const int inning = scheduled_game->innings;
@@ -383,7 +384,7 @@ void GAME::ai_choose_offence_intent()
         offence_intent = OFFENCE_SEND_FORCED;
         return;
     }
-    const int32_t* cell = get_situation_strategy(batting_side);
+    const int32_t* cell = manager::situation_cell(*this, batting_side);
     if (!cell)
         cell = NEUTRAL_CELL;
     try_hit_and_run(cell);

@@ -31,7 +31,7 @@ constexpr int32_t NEUTRAL_CELL[STRATEGY_SETTINGS] = {};
 
 const int32_t* cell_of(const GAME& game, int side)
 {
-    const int32_t* cell = game.get_situation_strategy(side);
+    const int32_t* cell = situation_cell(game, side);
     return cell ? cell : NEUTRAL_CELL;
 }
 
@@ -362,8 +362,9 @@ int GAME::bullpen_shortage(int side) const
     if (!valid_side(side) || !teams[side])
         return 3;
     const TEAM* team = teams[side];
+    // Four fit relievers or more all read alike below.
     int count = 0;
-    for (int32_t i = 0; i < team->game_roster_list.count; i++) {
+    for (int32_t i = 0; i < team->game_roster_list.count && count < 4; i++) {
         const PLAYER* player = roster_player(team, i);
         if (is_reliever(team, player) && fit(player))
             count++;
@@ -507,16 +508,16 @@ bool GAME::substitute_available(int side, int kind, TEAM* team)
     const int type = game_type_of(*this);
     const bool catchers_count = inning > 8 || (inning == 8 && side == batting_side && is_close_game(runners))
                                 || type == GAME_TYPE_EXHIBITION;
-    int available = 0;
-    for (int32_t i = 0; i < count; i++) {
-        const PLAYER* player = roster_player(team, i);
-        if (player && player->position != POSITION_PITCHER && player_is_available(player, false)
-            && (player->position != POSITION_CATCHER || catchers_count))
-            available++;
-    }
-    if (available == 0)
-        return false;
     if (kind == POSITION_CATCHER && inning <= 8 && type != GAME_TYPE_EXHIBITION)
+        return false;
+    // Somebody must be free at all; the first one found is enough.
+    bool anybody = false;
+    for (int32_t i = 0; i < count && !anybody; i++) {
+        const PLAYER* player = roster_player(team, i);
+        anybody = player && player->position != POSITION_PITCHER && player_is_available(player, false)
+                  && (player->position != POSITION_CATCHER || catchers_count);
+    }
+    if (!anybody)
         return false;
     for (int32_t i = 0; i < count; i++) {
         const PLAYER* player = roster_player(team, i);

@@ -51,14 +51,37 @@ inline int inning_of(const GAME& game)
     return game.scheduled_game ? game.scheduled_game->innings : 1;
 }
 
+// The side's lead (negative when it trails), as -get_run_deficit gives it.
 inline int lead_of(const GAME& game, int side)
 {
-    return -game.get_run_deficit(side);
+    if (!game.scheduled_game || side < 0 || side > 1)
+        return 0;
+    return game.scheduled_game->runs[side] - game.scheduled_game->runs[1 - side];
 }
 
 inline int game_type_of(const GAME& game)
 {
     return game.scheduled_game ? game.scheduled_game->game_type : static_cast<int>(GAME_TYPE_REGULAR_SEASON);
+}
+
+// The side's situation cell of its strategy: the stage of the game by the
+// inning (1-3, 4-6, 7-8, 9 on) and the situation by the score (0 tied, 1..4
+// trailing by 1..4 or more, 5..8 leading by 1..4 or more); null without a
+// team or a scheduled game. GAME::get_situation_strategy answers with it;
+// the manager's orders, asked several times a pitch, read it inline.
+inline const int32_t* situation_cell(const GAME& game, int side)
+{
+    if (side < 0 || side > 1 || !game.teams[side] || !game.scheduled_game)
+        return nullptr;
+    const int inning = game.scheduled_game->innings;
+    const int stage = inning <= 3 ? 0 : inning <= 6 ? 1 : inning <= 8 ? 2 : 3;
+    const int lead = game.scheduled_game->runs[side] - game.scheduled_game->runs[1 - side];
+    int situation = 0;
+    if (lead > 0)
+        situation = 4 + (lead < 4 ? lead : 4);
+    else if (lead < 0)
+        situation = -lead < 4 ? -lead : 4;
+    return game.teams[side]->strategy[stage][situation];
 }
 
 inline PLAYER* roster_player(const TEAM* team, int32_t i)

@@ -449,7 +449,7 @@ PLAYER* GAME::choose_matchup_reliever(int side) const
     }
     const int hand = pitcher_hand_for_batter(batter);
     const int bats = hand == THROWS_LEFT ? BATS_LEFT : BATS_RIGHT;
-    const int32_t* cell = get_situation_strategy(side);
+    const int32_t* cell = situation_cell(*this, side);
     // Settings run -5..5; a damaged one is read at its nearest end.
     const int lr = std::clamp<int32_t>((cell ? cell : NEUTRAL_CELL)[STRATEGY_LR_MATCHUP], -5, 5);
     auto mark = [&](const PLAYER* p) {

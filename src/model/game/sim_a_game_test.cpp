@@ -169,6 +169,33 @@ TEST_F(SimAGame, TheLeagueSeasonTotalsKeepTheirYearAndLeagueThroughARegularGame)
     EXPECT_EQ(batting.level_id, 1);
 }
 
+// Every play adds only counters to the league's season lines; when the game
+// ends their rates are derived from them, as if each play had derived them.
+TEST_F(SimAGame, TheLeagueSeasonRatesAreDerivedWhenTheGameEnds)
+{
+    duva_srand(5);
+    sim_a_game(add_game(GAME_TYPE_REGULAR_SEASON));
+    EXPECT_EQ(league->season_rates_due, 0u);
+    const BATTING_STATS& batting = *league->season_batting[0];
+    const PITCHING_STATS& pitching = *league->season_pitching;
+    ASSERT_GT(batting.ab, 0);
+    ASSERT_GT(pitching.ip, 0);
+    EXPECT_DOUBLE_EQ(batting.avg, double(batting.h) / batting.ab);
+    EXPECT_DOUBLE_EQ(pitching.era, pitching.er * 9.0 / (pitching.ip + 0.333 * pitching.ipf));
+    BATTING_STATS rederived;
+    rederived.assign(batting);
+    rederived.derive_added_rates();
+    for (double BATTING_STATS::*rate : {&BATTING_STATS::avg, &BATTING_STATS::obp, &BATTING_STATS::slg,
+                                         &BATTING_STATS::ops, &BATTING_STATS::woba, &BATTING_STATS::rc})
+        EXPECT_EQ(batting.*rate, rederived.*rate);
+    PITCHING_STATS rederived_pitching;
+    rederived_pitching.assign(pitching);
+    rederived_pitching.derive_added_rates();
+    for (double PITCHING_STATS::*rate : {&PITCHING_STATS::era, &PITCHING_STATS::whip, &PITCHING_STATS::fip,
+                                          &PITCHING_STATS::k9, &PITCHING_STATS::avg, &PITCHING_STATS::babip})
+        EXPECT_EQ(pitching.*rate, rederived_pitching.*rate);
+}
+
 TEST_F(SimAGame, OtherGamesLeaveTheStandingsAlone)
 {
     for (int16_t type : {GAME_TYPE_EXHIBITION, GAME_TYPE_SPRING_TRAINING, GAME_TYPE_ALL_STAR}) {

@@ -694,6 +694,9 @@ public:
     // The regular season's running totals of the league's games back to 0;
     // the pitching line first goes to last_season_pitching.
     void clear_season_totals();
+    // Derives the rates of the season lines in season_rates_due, as adding
+    // each of their lines would have, and clears it.
+    void derive_due_season_rates();
     // A team owner above 60 may pass away; his son takes the team.
     void check_owner_succession();
     // option_used_this_year = 0 for the players of this season here or in a
@@ -1132,6 +1135,11 @@ public:
     // The regular season's totals of the league's games.
     BATTING_STATS* season_batting[LEAGUE_BATTING_LINES] = {};
     PITCHING_STATS* season_pitching = nullptr;
+    // Not stored: the season lines whose counters moved since their rates
+    // were derived (bit n season_batting[n], bit LEAGUE_BATTING_LINES
+    // season_pitching). The engine adds each play's counters alone and
+    // derives the rates once, when the game ends (derive_due_season_rates).
+    uint32_t season_rates_due = 0;
     FIELDING_STATS* season_fielding[LEAGUE_FIELDING_LINES] = {};
     int32_t outfield_assists_count = 0;
     int32_t season_totals_counter = 0;

@@ -496,7 +496,14 @@ const LEAGUE_RECORD_ROW league_record_rows[LEAGUE_RECORD_ROW_COUNT] = {
     {57, 0, ROW_FIELDS(l.avg_rating_fielding), nullptr},
     {58, 0, ROW_FIELDS(l.position_value_avg), nullptr},
     {59, 0, ROW_FIELDS(l.position_potential_avg), nullptr},
-    {60, 0, [](LEAGUE& l, ROW_STREAM& s) { return transfer_lines(s, l.season_batting); }, nullptr},
+    {60, 0,
+     [](LEAGUE& l, ROW_STREAM& s) {
+         // A game in progress adds counters alone until it ends.
+         if (!s.reading())
+             l.derive_due_season_rates();
+         return transfer_lines(s, l.season_batting);
+     },
+     nullptr},
     {61, 0, [](LEAGUE& l, ROW_STREAM& s) { return s.record(l.season_pitching); }, nullptr},
     {62, 0, transfer_stored_best_of, nullptr},
     {63, 0,

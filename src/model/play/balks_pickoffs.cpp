@@ -80,9 +80,8 @@ void record_pitcher_event(GAME& game, uint8_t BASIC_PITCHING_STATS::*counter)
     clear_play_counters(game.pitching_increments);
     game.pitching_increments.*counter = 1;
     game.pitcher->record_pitching_event(game.scheduled_game, game.pitching_increments, game.batter_bats_left != 0);
-    if (game.league && game.league->season_pitching && game.scheduled_game
-        && game.scheduled_game->game_type == GAME_TYPE_REGULAR_SEASON)
-        add_to_league_total(*game.league->season_pitching, game.pitching_increments);
+    if (game.league && game.scheduled_game && game.scheduled_game->game_type == GAME_TYPE_REGULAR_SEASON)
+        add_to_league_pitching(*game.league, game.pitching_increments);
 }
 
 void every_runner_moves_up(GAME& game)

@@ -791,6 +791,30 @@ FIELDING_STATS* regular_season_fielding(const GAME& game, int position)
     return game_type_of(game) == GAME_TYPE_REGULAR_SEASON ? league_fielding(game, position) : nullptr;
 }
 
+// The fielding side's players at positions 1..9, each as
+// get_player_at_position finds him, from one pass over the lineup: every
+// out credits all nine.
+void fielders_by_position(const GAME& game, PLAYER* (&fielders)[10])
+{
+    for (PLAYER*& fielder : fielders)
+        fielder = nullptr;
+    const int side = game.fielding_side;
+    if (side < 0 || side > 1)
+        return;
+    if (const TEAM* team = game.teams[side]) {
+        bool found[10] = {};
+        for (int spot = 0; spot < TEAM_LINEUP_SPOTS; spot++) {
+            const int position = team->game_lineup[spot].position;
+            if (position >= 1 && position <= 9 && !found[position]) {
+                found[position] = true;
+                fielders[position] = game.lineup_player(side, spot);
+            }
+        }
+    }
+    if (game.side_pitcher[side])
+        fielders[1] = game.side_pitcher[side];
+}
+
 template <typename LINE>
 void add_third(LINE& line)
 {
@@ -884,11 +908,13 @@ void GAME::record_out()
         BASIC_PITCHING_STATS line;
         line.ipf = 1;
         pitcher->record_pitching_event(scheduled_game, line, batter_bats_left != 0);
-        if (league && league->season_pitching && game_type_of(*this) == GAME_TYPE_REGULAR_SEASON)
-            add_to_league_total(*league->season_pitching, line);
+        if (league && game_type_of(*this) == GAME_TYPE_REGULAR_SEASON)
+            add_to_league_pitching(*league, line);
     }
+    PLAYER* fielders[10];
+    fielders_by_position(*this, fielders);
     for (int position = 1; position <= 9; position++) {
-        PLAYER* player = get_player_at_position(position);
+        PLAYER* player = fielders[position];
         if (!player)
             break;
         for_each_fielding_line(player, [](BASIC_FIELDING_STATS& line) { add_third(line); });

@@ -52,34 +52,40 @@ const PLAY_COUNTERS COUNTERS[] = {
 
 }  // namespace
 
-// Adds a plate appearance's line to a league total without taking the
-// line's identity: the total stays the league's season line.
-void add_to_league_total(BATTING_STATS& total, const BASIC_BATTING_STATS& line)
+void add_to_league_batting(LEAGUE& league, int index, const BASIC_BATTING_STATS& line)
 {
+    if (index < 0 || index >= LEAGUE_BATTING_LINES || !league.season_batting[index])
+        return;
+    BATTING_STATS& total = *league.season_batting[index];
     const int16_t year = total.year;
     const int32_t team_id = total.team_id, game_id = total.game_id, league_id = total.league_id;
     const uint8_t level_id = total.level_id, split_id = total.split_id;
-    total.add_game_stats(line);
+    total.add_game_counts(line);
     total.year = year;
     total.team_id = team_id;
     total.game_id = game_id;
     total.league_id = league_id;
     total.level_id = level_id;
     total.split_id = split_id;
+    league.season_rates_due |= uint32_t(1) << index;
 }
 
-void add_to_league_total(PITCHING_STATS& total, const BASIC_PITCHING_STATS& line)
+void add_to_league_pitching(LEAGUE& league, const BASIC_PITCHING_STATS& line)
 {
+    if (!league.season_pitching)
+        return;
+    PITCHING_STATS& total = *league.season_pitching;
     const int16_t year = total.year;
     const int32_t team_id = total.team_id, game_id = total.game_id, league_id = total.league_id;
     const uint8_t level_id = total.level_id, split_id = total.split_id;
-    total.add_game_stats(line);
+    total.add_game_counts(line);
     total.year = year;
     total.team_id = team_id;
     total.game_id = game_id;
     total.league_id = league_id;
     total.level_id = level_id;
     total.split_id = split_id;
+    league.season_rates_due |= uint32_t(1) << LEAGUE_BATTING_LINES;
 }
 
 void clear_play_counters(BASIC_BATTING_STATS& x)
@@ -167,12 +173,10 @@ void GAME::record_play_increments(bool check, int32_t code, bool vs_opponent, bo
         pitcher->record_pitching_event(scheduled_game, pitching_increments, batter_bats_left != 0);
     if (regular && league) {
         const int position = batter ? batter->game_block.game_position : 0;
-        if (position > 0 && position < LEAGUE_BATTING_LINES && league->season_batting[position])
-            add_to_league_total(*league->season_batting[position], batting_increments);
-        if (league->season_batting[0])
-            add_to_league_total(*league->season_batting[0], batting_increments);
-        if (league->season_pitching)
-            add_to_league_total(*league->season_pitching, pitching_increments);
+        if (position > 0)
+            add_to_league_batting(*league, position, batting_increments);
+        add_to_league_batting(*league, 0, batting_increments);
+        add_to_league_pitching(*league, pitching_increments);
     }
     if (check)
         check_single_game_records(batter, teams[batting_side & 1], code);

@@ -55,10 +55,9 @@ void add_batting_to_league_totals(const GAME& game, const PLAYER* player, const 
     if (!counts_in_league_totals(game))
         return;
     const int position = player ? player->game_block.game_position : 0;
-    if (position > 0 && position < LEAGUE_BATTING_LINES && game.league->season_batting[position])
-        add_to_league_total(*game.league->season_batting[position], line);
-    if (game.league->season_batting[0])
-        add_to_league_total(*game.league->season_batting[0], line);
+    if (position > 0)
+        add_to_league_batting(*game.league, position, line);
+    add_to_league_batting(*game.league, 0, line);
 }
 
 void pitching_event(GAME& game, PLAYER* pitcher, bool run, bool earned, bool run_support)
@@ -68,8 +67,8 @@ void pitching_event(GAME& game, PLAYER* pitcher, bool run, bool earned, bool run
     line.er = earned ? 1 : 0;
     line.rs = run_support ? 1 : 0;
     pitcher->record_pitching_event(game.scheduled_game, line, game.batter_bats_left != 0);
-    if (counts_in_league_totals(game) && game.league->season_pitching)
-        add_to_league_total(*game.league->season_pitching, line);
+    if (counts_in_league_totals(game))
+        add_to_league_pitching(*game.league, line);
 }
 
 // The player's current plate-appearance record: the last one of this game.

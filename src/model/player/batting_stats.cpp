@@ -177,6 +177,18 @@ void BATTING_STATS::clear()
 
 BATTING_STATS& BATTING_STATS::add_game_stats(const BASIC_BATTING_STATS& line)
 {
+    add_game_counts(line);
+    derive_added_rates();
+    return *this;
+}
+
+void BATTING_STATS::derive_added_rates()
+{
+    derive_rates(*this, true);
+}
+
+BATTING_STATS& BATTING_STATS::add_game_counts(const BASIC_BATTING_STATS& line)
+{
     take_identity(*this, line.team_id, line.game_id, line.league_id, line.level_id,
                   line.split_id, line.year);
     add_to(pa, line.pa);
@@ -203,7 +215,6 @@ BATTING_STATS& BATTING_STATS::add_game_stats(const BASIC_BATTING_STATS& line)
     vorp += line.vorp;
     derive_counts(*this);
     copy_text(historical_team_id, line.historical_team_id);
-    derive_rates(*this, true);
     return *this;
 }
 

@@ -55,6 +55,13 @@ public:
     void assign(const BATTING_STATS& from);
     // Each returns the total (this line).
     BATTING_STATS& add_game_stats(const BASIC_BATTING_STATS& line);
+    // add_game_stats without its last step: the counters (tb, s and ebh
+    // too) and the identity, the rates left as they were. A total that
+    // takes many lines in a row derives them once after the last
+    // (derive_added_rates) and then reads as if every add had.
+    BATTING_STATS& add_game_counts(const BASIC_BATTING_STATS& line);
+    // The rates add_game_stats derives, from the counters as they stand.
+    void derive_added_rates();
     BATTING_STATS& add_stats(const BATTING_STATS& line);
     BATTING_STATS& add_plate_appearance(const SHORT_BATTING_STATS& record);
     // Adds a projected rate record as rounded counts.

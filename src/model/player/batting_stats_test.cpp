@@ -480,3 +480,33 @@ TEST_F(BattingStatsLeague, SeasonHighsCountAnUnknownLeagueAsTheFirstLeague)
     EXPECT_EQ(line.league_id, LEAGUE_ID);
     EXPECT_DOUBLE_EQ(highs.avg, 0.3);  // 571 plate appearances qualify
 }
+
+// A total that takes its lines' counters alone and derives the rates after
+// the last reads exactly as one that derived them at every add: plays with
+// no at-bat or steal first, so the divisors start at 0.
+TEST(BattingStats, CountsAddedAloneDeriveTheRatesEveryAddWouldHave)
+{
+    std::vector<BASIC_BATTING_STATS> plays(6);
+    plays[0].pa = 1, plays[0].bb = 1, plays[0].ibb = 1;
+    plays[1].pa = 1, plays[1].sh = 1;
+    plays[2].pa = 1, plays[2].ab = 1, plays[2].h = 1, plays[2].d = 1, plays[2].rbi = 1;
+    plays[3].pa = 1, plays[3].ab = 1, plays[3].k = 1;
+    plays[4].sb = 1, plays[4].cs = 1, plays[4].r = 1;
+    plays[5].pa = 1, plays[5].ab = 1, plays[5].h = 1, plays[5].hr = 1, plays[5].gdp = 1;
+    BATTING_STATS every_add, counts_alone;
+    every_add.avg = counts_alone.avg = 0.123;  // a stored value the first plays keep
+    for (const BASIC_BATTING_STATS& play : plays) {
+        every_add.add_game_stats(play);
+        counts_alone.add_game_counts(play);
+    }
+    counts_alone.derive_added_rates();
+    for (int32_t BATTING_STATS::*counter : {&BATTING_STATS::pa, &BATTING_STATS::ab, &BATTING_STATS::h,
+                                              &BATTING_STATS::tb, &BATTING_STATS::s, &BATTING_STATS::ebh,
+                                              &BATTING_STATS::sb, &BATTING_STATS::cs, &BATTING_STATS::gdp})
+        EXPECT_EQ(counts_alone.*counter, every_add.*counter);
+    for (double BATTING_STATS::*rate :
+         {&BATTING_STATS::avg, &BATTING_STATS::obp, &BATTING_STATS::slg, &BATTING_STATS::rc, &BATTING_STATS::rc27,
+          &BATTING_STATS::iso, &BATTING_STATS::woba, &BATTING_STATS::ops, &BATTING_STATS::sbp})
+        EXPECT_EQ(counts_alone.*rate, every_add.*rate);
+    EXPECT_DOUBLE_EQ(every_add.avg, 2.0 / 3);
+}

@@ -91,6 +91,11 @@ double fip_of(double hra, double bb, double hp, int32_t iw, double k, double inn
     return fip < 0 ? 0 : fip;
 }
 
+int32_t total_bases_allowed(const PITCHING_STATS& x)
+{
+    return wrap(int64_t(x.ha) + x.da + 2 * int64_t(x.ta) + 3 * int64_t(x.hra));
+}
+
 // The rates from the counters as they stand; a rate whose divisor is 0
 // keeps its value.
 void derive_rates(PITCHING_STATS& x, PER_START per_start, bool write_tb)
@@ -121,7 +126,7 @@ void derive_rates(PITCHING_STATS& x, PER_START per_start, bool write_tb)
         x.gbfbp = double(x.gb) / (double(x.gb) + x.fb);
     const double tb = ha + x.da + 2.0 * x.ta + 3 * hra;
     if (write_tb)
-        x.tb = wrap(int64_t(x.ha) + x.da + 2 * int64_t(x.ta) + 3 * int64_t(x.hra));
+        x.tb = total_bases_allowed(x);
     if (x.ab != 0) {
         x.avg = ha / ab;
         x.slg = tb / ab;
@@ -211,6 +216,18 @@ void PITCHING_STATS::clear()
 
 PITCHING_STATS& PITCHING_STATS::add_game_stats(const BASIC_PITCHING_STATS& line)
 {
+    add_game_counts(line);
+    derive_added_rates();
+    return *this;
+}
+
+void PITCHING_STATS::derive_added_rates()
+{
+    derive_rates(*this, PER_START::ALL, true);
+}
+
+PITCHING_STATS& PITCHING_STATS::add_game_counts(const BASIC_PITCHING_STATS& line)
+{
     take_identity(*this, line.year, line.team_id, line.game_id, line.league_id, line.level_id,
                   line.split_id);
     copy_text(historical_team_id, line.historical_team_id);
@@ -257,7 +274,7 @@ PITCHING_STATS& PITCHING_STATS::add_game_stats(const BASIC_PITCHING_STATS& line)
     add_to(cs, line.cs);
     add_to(hld, line.hld);
     vorp += line.vorp;
-    derive_rates(*this, PER_START::ALL, true);
+    tb = total_bases_allowed(*this);
     return *this;
 }
 

@@ -48,6 +48,13 @@ public:
     void assign(const PITCHING_STATS& from);
     // Each returns the total (this line).
     PITCHING_STATS& add_game_stats(const BASIC_PITCHING_STATS& line);
+    // add_game_stats without its last step: the counters (tb too) and the
+    // identity, the rates left as they were. A total that takes many lines
+    // in a row derives them once after the last (derive_added_rates) and
+    // then reads as if every add had.
+    PITCHING_STATS& add_game_counts(const BASIC_PITCHING_STATS& line);
+    // The rates add_game_stats derives, from the counters as they stand.
+    void derive_added_rates();
     PITCHING_STATS& add_stats(const PITCHING_STATS& line);
     // Adds a projected rate record as counts.
     PITCHING_STATS& add_rates(const PITCHING_RATES& rates);

@@ -471,3 +471,34 @@ TEST_F(PitchingStatsLeague, SeasonHighsTakeLowerRatesAndCountZeroAsNoValue)
     EXPECT_EQ(highs.ipf, 0);
     EXPECT_EQ(innings.league_id, LEAGUE_ID);  // unknown league: the first one
 }
+
+// A total that takes its lines' counters alone and derives the rates after
+// the last reads exactly as one that derived them at every add, total bases
+// allowed and run support included; the first lines have no out or at-bat.
+TEST(PitchingStats, CountsAddedAloneDeriveTheRatesEveryAddWouldHave)
+{
+    std::vector<BASIC_PITCHING_STATS> plays(6);
+    plays[0].bf = 1, plays[0].bb = 1, plays[0].iw = 1;
+    plays[1].r = 1, plays[1].er = 1, plays[1].rs = 1;
+    plays[2].bf = 1, plays[2].ab = 1, plays[2].ha = 1, plays[2].da = 1, plays[2].tb = 2;
+    plays[3].bf = 1, plays[3].ab = 1, plays[3].k = 1, plays[3].ipf = 1;
+    plays[4].g = 1, plays[4].gs = 1, plays[4].w = 1, plays[4].qs = 1;
+    plays[5].bf = 1, plays[5].ab = 1, plays[5].ha = 1, plays[5].hra = 1, plays[5].ipf = 2, plays[5].gb = 1;
+    PITCHING_STATS every_add, counts_alone;
+    every_add.era = counts_alone.era = 4.5;  // a stored value the first plays keep
+    for (const BASIC_PITCHING_STATS& play : plays) {
+        every_add.add_game_stats(play);
+        counts_alone.add_game_counts(play);
+    }
+    counts_alone.derive_added_rates();
+    for (int32_t PITCHING_STATS::*counter : {&PITCHING_STATS::ip, &PITCHING_STATS::ipf, &PITCHING_STATS::ab,
+                                               &PITCHING_STATS::tb, &PITCHING_STATS::ha, &PITCHING_STATS::er})
+        EXPECT_EQ(counts_alone.*counter, every_add.*counter);
+    for (double PITCHING_STATS::*rate :
+         {&PITCHING_STATS::era, &PITCHING_STATS::h9, &PITCHING_STATS::k9, &PITCHING_STATS::fip, &PITCHING_STATS::whip,
+          &PITCHING_STATS::avg, &PITCHING_STATS::slg, &PITCHING_STATS::obp, &PITCHING_STATS::babip,
+          &PITCHING_STATS::rsg, &PITCHING_STATS::qsp, &PITCHING_STATS::winp, &PITCHING_STATS::gbfbp})
+        EXPECT_EQ(counts_alone.*rate, every_add.*rate);
+    EXPECT_EQ(every_add.ip, 1);
+    EXPECT_EQ(every_add.tb, 6);
+}

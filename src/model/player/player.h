@@ -537,6 +537,10 @@ public:
     // weights, scaled by his experience there with experience_scaling.
     // Full experience lifts a rating of 0 or less to 1.
     int16_t calc_position_rating(bool range_weights, bool experience_scaling, int32_t position) const;
+    // The same for every position at once, into ratings[1..9] (ratings[0]
+    // is 0): a game asks for all of them for each of its players.
+    void calc_position_ratings(bool range_weights, bool experience_scaling,
+                               int16_t (&ratings)[PLAYER_GAME_POSITIONS]) const;
     // The same from the listed fielding ratings, with the normal weights.
     int16_t calc_listed_position_rating(bool experience_scaling, int32_t position) const;
     // Double-play turn scaled by his experience at his current game

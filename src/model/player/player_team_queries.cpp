@@ -122,27 +122,65 @@ bool same_ratings(const FIELDING_RATINGS& a, const FIELDING_RATINGS& b)
 
 }  // namespace
 
+namespace {
+
+// Forgets the kept values when the ratings or the height they came from
+// changed.
+void refresh_position_memo(POSITION_RATING_MEMO& memo, const FIELDING_RATINGS& ratings, int16_t height)
+{
+    if (memo.height != height || !same_ratings(memo.ratings, ratings)) {
+        memo.ratings = ratings;
+        memo.height = height;
+        memo.known = 0;
+    }
+}
+
+// The kept value of one flag pair and position 1..9, rated and kept when
+// missing or when the experience there changed.
+int16_t memo_position_rating(POSITION_RATING_MEMO& memo, const FIELDING_RATINGS& ratings,
+                             const uint8_t* experience, int16_t height, bool range_weights, bool experience_scaling,
+                             int32_t position)
+{
+    const int flags = (range_weights ? 2 : 0) + (experience_scaling ? 1 : 0);
+    const uint64_t bit = uint64_t(1) << (flags * PLAYER_FIELDING_EXPERIENCE + position);
+    const uint8_t at_position = experience[position];
+    if ((memo.known & bit) && memo.experience[flags][position] == at_position)
+        return memo.values[flags][position];
+    const int16_t value = rate_at_position(ratings, experience, height, range_weights, experience_scaling, position);
+    memo.known |= bit;
+    memo.experience[flags][position] = at_position;
+    memo.values[flags][position] = value;
+    return value;
+}
+
+}  // namespace
+
 int16_t PLAYER::calc_position_rating(bool range_weights, bool experience_scaling, int32_t position) const
 {
     if (position < 1 || position > 9)
         return 0;
+    refresh_position_memo(position_rating_memo, internal_fielding_ratings, height);
+    return memo_position_rating(position_rating_memo, internal_fielding_ratings, fielding_experience, height,
+                                range_weights, experience_scaling, position);
+}
+
+void PLAYER::calc_position_ratings(bool range_weights, bool experience_scaling,
+                                   int16_t (&ratings)[PLAYER_GAME_POSITIONS]) const
+{
     POSITION_RATING_MEMO& memo = position_rating_memo;
-    if (memo.height != height || !same_ratings(memo.ratings, internal_fielding_ratings)) {
-        memo.ratings = internal_fielding_ratings;
-        memo.height = height;
-        memo.known = 0;
-    }
+    refresh_position_memo(memo, internal_fielding_ratings, height);
+    ratings[0] = 0;
+    // All nine kept with the experience they came from: copied at once.
     const int flags = (range_weights ? 2 : 0) + (experience_scaling ? 1 : 0);
-    const uint64_t bit = uint64_t(1) << (flags * PLAYER_FIELDING_EXPERIENCE + position);
-    const uint8_t experience = fielding_experience[position];
-    if ((memo.known & bit) && memo.experience[flags][position] == experience)
-        return memo.values[flags][position];
-    const int16_t value = rate_at_position(internal_fielding_ratings, fielding_experience, height, range_weights,
-                                           experience_scaling, position);
-    memo.known |= bit;
-    memo.experience[flags][position] = experience;
-    memo.values[flags][position] = value;
-    return value;
+    const uint64_t nine = uint64_t(0x3FE) << (flags * PLAYER_FIELDING_EXPERIENCE);
+    if ((memo.known & nine) == nine
+        && std::memcmp(&memo.experience[flags][1], &fielding_experience[1], 9) == 0) {
+        std::memcpy(&ratings[1], &memo.values[flags][1], 9 * sizeof(int16_t));
+        return;
+    }
+    for (int32_t position = 1; position <= 9; position++)
+        ratings[position] = memo_position_rating(position_rating_memo, internal_fielding_ratings, fielding_experience,
+                                                 height, range_weights, experience_scaling, position);
 }
 
 int16_t PLAYER::calc_listed_position_rating(bool experience_scaling, int32_t position) const

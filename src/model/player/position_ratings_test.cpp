@@ -52,6 +52,43 @@ TEST(PositionRatings, ARatingAskedAgainFollowsEveryChangeOfWhatItComesFrom)
     expect_as_fresh("taller");
 }
 
+// The nine ratings asked at once are the nine asked one by one, before and
+// after what they come from changed; position 0 reads 0.
+TEST(PositionRatings, AllPositionsAtOnceAreEachPositionAskedAlone)
+{
+    PLAYER player;
+    player.internal_fielding_ratings = {90, 85, 70, 120, 95, 60, 65, 110, 100};
+    player.height = 192;
+    for (int32_t p = 1; p <= 9; ++p)
+        player.fielding_experience[p] = static_cast<uint8_t>(200 - 15 * p);
+    auto expect_alone = [&player](const char* after) {
+        for (bool range : {false, true})
+            for (bool scaled : {false, true}) {
+                int16_t all[PLAYER_GAME_POSITIONS];
+                std::fill(std::begin(all), std::end(all), int16_t(-1));
+                player.calc_position_ratings(range, scaled, all);
+                EXPECT_EQ(all[0], 0) << after;
+                PLAYER fresh;
+                fresh.internal_fielding_ratings = player.internal_fielding_ratings;
+                fresh.height = player.height;
+                std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
+                          std::begin(fresh.fielding_experience));
+                for (int32_t position = 1; position <= 9; ++position)
+                    EXPECT_EQ(all[position], fresh.calc_position_rating(range, scaled, position))
+                        << after << ", position " << position << (range ? " range" : "") << (scaled ? " scaled" : "");
+            }
+    };
+    expect_alone("first asked");
+    player.calc_position_rating(true, false, 4);
+    expect_alone("one asked alone before");
+    player.internal_fielding_ratings.catcher_arm = 30;
+    expect_alone("catcher arm lowered");
+    player.fielding_experience[3] = 0;
+    expect_alone("first base experience gone");
+    player.height = 170;
+    expect_alone("shorter");
+}
+
 TEST(PositionRatings, ZeroTestsHeightAndExperience)
 {
     struct CASE {

@@ -250,8 +250,21 @@ void LEAGUE::reset_for_new_season()
     reset_option_use();
 }
 
+void LEAGUE::derive_due_season_rates()
+{
+    if (!season_rates_due)
+        return;
+    for (int line = 0; line < LEAGUE_BATTING_LINES; line++)
+        if ((season_rates_due >> line & 1) && season_batting[line])
+            season_batting[line]->derive_added_rates();
+    if ((season_rates_due >> LEAGUE_BATTING_LINES & 1) && season_pitching)
+        season_pitching->derive_added_rates();
+    season_rates_due = 0;
+}
+
 void LEAGUE::clear_season_totals()
 {
+    derive_due_season_rates();
     last_season_pitching->assign(*season_pitching);
     for (BATTING_STATS* line : season_batting)
         line->clear();
