@@ -134,7 +134,12 @@ DRAFT::DRAFT()
 
 DRAFT::~DRAFT() = default;
 
-void DRAFT::clear_picks() { picks.remove_all(); }
+void DRAFT::clear_picks()
+{
+    picks.remove_all();
+    unapplied_picks.clear();
+    holds_applied_changes = false;
+}
 void DRAFT::clear_compensation_picks() { compensation_picks.remove_all(); }
 void DRAFT::clear_pick_transfers() { pick_transfers.remove_all(); }
 void DRAFT::clear_extra_picks() { extra_picks.remove_all(); }
@@ -375,6 +380,8 @@ void DRAFT::remap_ids(const ID_CHANGE_MAP* map)
             pick->team_id = map_changed_id(pick->team_id, ID_KIND_TEAM, map);
         }
     }
+    for (DRAFT_PICK& pick : unapplied_picks)
+        pick.team_id = map_changed_id(pick.team_id, ID_KIND_TEAM, map);
     for (int32_t i = 0; i < pick_transfers.count; ++i) {
         PICK_TRANSFER* transfer = static_cast<PICK_TRANSFER*>(pick_transfers.get(i));
         transfer->from_team_id = map_changed_id(transfer->from_team_id, ID_KIND_TEAM, map);
