@@ -91,7 +91,15 @@ bool DRAFT::team_has_unprotected_pick(int32_t team_id, int32_t round)
 {
     if (round > rounds)
         return false;
-    int32_t held = count_team_picks_in_round(team_id, round);
+    // The team's own picks, before any queued change a projection applied.
+    int32_t held = 0;
+    if (holds_applied_changes) {
+        for (const DRAFT_PICK& pick : unapplied_picks)
+            if (pick.round == round && pick.team_id == team_id && !pick.supplemental)
+                ++held;
+    } else {
+        held = count_team_picks_in_round(team_id, round);
+    }
     for (int32_t i = 0; i < pick_transfers.count; ++i) {
         const auto* transfer = static_cast<const PICK_TRANSFER*>(pick_transfers.get(i));
         if (!transfer || transfer->round != round)
