@@ -243,13 +243,25 @@ bool DRAFT::put_to_data_device(DATA_DEVICE* device)
         !write_long(device, serpentine) || !write_long(device, draft_type) || !write_long(device, league_id))
         return false;
 
-    if (!write_long(device, picks.count))
-        return false;
-    for (int32_t i = 0; i < picks.count; ++i) {
-        const DRAFT_PICK* pick = static_cast<DRAFT_PICK*>(picks.get(i));
-        if (!write_long(device, pick->round) || !write_long(device, pick->pick_in_round) ||
-            !write_long(device, pick->team_id) || !write_char(device, pick->supplemental))
+    // An order projected with the queued changes is stored without them:
+    // they stay queued, and the next projection after a load applies them
+    // once more to the order they were applied to, not a second time.
+    auto write_pick = [device](const DRAFT_PICK& pick) {
+        return write_long(device, pick.round) && write_long(device, pick.pick_in_round) &&
+               write_long(device, pick.team_id) && write_char(device, pick.supplemental);
+    };
+    if (holds_applied_changes) {
+        if (!write_long(device, static_cast<int32_t>(unapplied_picks.size())))
             return false;
+        for (const DRAFT_PICK& pick : unapplied_picks)
+            if (!write_pick(pick))
+                return false;
+    } else {
+        if (!write_long(device, picks.count))
+            return false;
+        for (int32_t i = 0; i < picks.count; ++i)
+            if (!write_pick(*static_cast<DRAFT_PICK*>(picks.get(i))))
+                return false;
     }
 
     if (!reserved.put_to_data_device(device, DRAFT_RESERVED_TABLES::B_ROWS - 1))

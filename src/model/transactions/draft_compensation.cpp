@@ -237,13 +237,16 @@ void DRAFT::insert_extra_picks()
 
 void DRAFT::order_compensation_picks()
 {
+    // Without a database no team can be told to exist; nothing is dropped.
+    if (!current_database)
+        return;
     std::vector<COMPENSATION_PICK> entries;
     entries.reserve(static_cast<size_t>(compensation_picks.count));
     for (int32_t i = 0; i < compensation_picks.count; ++i) {
         const auto* entry = static_cast<const COMPENSATION_PICK*>(compensation_picks.get(i));
         if (!entry)
             continue;
-        const TEAM* team = current_database ? current_database->get_team(entry->team_id) : nullptr;
+        const TEAM* team = current_database->get_team(entry->team_id);
         if (!team || team->deleted)
             continue;
         // Within each class a worse record ranks higher.

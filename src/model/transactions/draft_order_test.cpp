@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/league/league_event.h"
+#include "model/league/league_version.h"
 #include "model/season/daily_passes_test_world.h"
 #include "model/staff/team_history.h"
 #include "model/transactions/draft.h"
@@ -390,6 +391,26 @@ TEST_F(PickProtection, RepeatedProjectionsApplyTheQueuedChangesOnce)
     EXPECT_EQ(draft->pick_transfers.count + draft->extra_picks.count, 0);
     draft->apply_pick_transfers(false);
     EXPECT_EQ(draft->count_picks_in_round(3, false), 29);
+    EXPECT_EQ(draft->find_pick(1, 5)->team_id, 9);
+}
+
+TEST_F(PickProtection, AProjectedOrderIsStoredWithoutItsChanges)
+{
+    place_team_30({12, 20});
+    draft->add_pick_transfer(30, 0, 1, false);
+    draft->add_extra_pick(9, 5, 1);
+    EXPECT_TRUE(draft->team_has_unprotected_pick(30, 1));
+
+    MEMORY_DEVICE device;
+    ASSERT_TRUE(draft->put_to_data_device(&device));
+    MEMORY_DEVICE input(device.data(), device.size());
+    ASSERT_TRUE(draft->get_from_data_device(&input, LEAGUE_RECORD_VERSION));
+    EXPECT_EQ(draft->count_team_picks_in_round(30, 1), 2);  // as before the projection
+    EXPECT_EQ(draft->pick_transfers.count + draft->extra_picks.count, 2);
+
+    EXPECT_TRUE(draft->team_has_unprotected_pick(30, 1));
+    EXPECT_EQ(draft->count_picks_in_round(1, false), 30);
+    EXPECT_EQ(draft->count_team_picks_in_round(30, 1), 1);
     EXPECT_EQ(draft->find_pick(1, 5)->team_id, 9);
 }
 
