@@ -885,6 +885,9 @@ public:
     uint8_t allstar_team = 0;
     uint8_t draft_page_flag = 0;
     uint8_t expansion_flag = 0;
+    // A former expansion club that picks first in the next first-year
+    // player draft (set when its expansion draft ends, cleared when that
+    // first-year draft ends).
     uint8_t draft_mark = 0;
     uint8_t players_drafted = 0;
     uint8_t new_team = 0;  // not stored: build the logo and pictures once

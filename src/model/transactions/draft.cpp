@@ -134,7 +134,12 @@ DRAFT::DRAFT()
 
 DRAFT::~DRAFT() = default;
 
-void DRAFT::clear_picks() { picks.remove_all(); }
+void DRAFT::clear_picks()
+{
+    picks.remove_all();
+    unapplied_picks.clear();
+    holds_applied_changes = false;
+}
 void DRAFT::clear_compensation_picks() { compensation_picks.remove_all(); }
 void DRAFT::clear_pick_transfers() { pick_transfers.remove_all(); }
 void DRAFT::clear_extra_picks() { extra_picks.remove_all(); }
@@ -238,13 +243,25 @@ bool DRAFT::put_to_data_device(DATA_DEVICE* device)
         !write_long(device, serpentine) || !write_long(device, draft_type) || !write_long(device, league_id))
         return false;
 
-    if (!write_long(device, picks.count))
-        return false;
-    for (int32_t i = 0; i < picks.count; ++i) {
-        const DRAFT_PICK* pick = static_cast<DRAFT_PICK*>(picks.get(i));
-        if (!write_long(device, pick->round) || !write_long(device, pick->pick_in_round) ||
-            !write_long(device, pick->team_id) || !write_char(device, pick->supplemental))
+    // An order projected with the queued changes is stored without them:
+    // they stay queued, and the next projection after a load applies them
+    // once more to the order they were applied to, not a second time.
+    auto write_pick = [device](const DRAFT_PICK& pick) {
+        return write_long(device, pick.round) && write_long(device, pick.pick_in_round) &&
+               write_long(device, pick.team_id) && write_char(device, pick.supplemental);
+    };
+    if (holds_applied_changes) {
+        if (!write_long(device, static_cast<int32_t>(unapplied_picks.size())))
             return false;
+        for (const DRAFT_PICK& pick : unapplied_picks)
+            if (!write_pick(pick))
+                return false;
+    } else {
+        if (!write_long(device, picks.count))
+            return false;
+        for (int32_t i = 0; i < picks.count; ++i)
+            if (!write_pick(*static_cast<DRAFT_PICK*>(picks.get(i))))
+                return false;
     }
 
     if (!reserved.put_to_data_device(device, DRAFT_RESERVED_TABLES::B_ROWS - 1))
@@ -375,6 +392,8 @@ void DRAFT::remap_ids(const ID_CHANGE_MAP* map)
             pick->team_id = map_changed_id(pick->team_id, ID_KIND_TEAM, map);
         }
     }
+    for (DRAFT_PICK& pick : unapplied_picks)
+        pick.team_id = map_changed_id(pick.team_id, ID_KIND_TEAM, map);
     for (int32_t i = 0; i < pick_transfers.count; ++i) {
         PICK_TRANSFER* transfer = static_cast<PICK_TRANSFER*>(pick_transfers.get(i));
         transfer->from_team_id = map_changed_id(transfer->from_team_id, ID_KIND_TEAM, map);

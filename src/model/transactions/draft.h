@@ -118,26 +118,61 @@ public:
     // pairs. Nothing changes without a map.
     void remap_ids(const ID_CHANGE_MAP* map);
 
-    // The pick order of every round by the teams' records (the teams of the
-    // whole association when its amateur draft is shared).
+    // ---- The pick order (draft_order.cpp). Both builders take the teams of
+    // the draft's league, or of its association when the association shares
+    // its draft; an expansion draft keeps only the expansion clubs. They do
+    // nothing when the league is unknown or has no team, and leave the
+    // queued transfers, extra picks and the pool alone.
+    // Worst record first (last season's while this year's first-year draft
+    // is still to come, else the current one), a former expansion club ahead
+    // of everyone; then orders the supplemental round. Without a game played
+    // and without an order yet, the random order.
     void create_draft_order();
-    // The pick order of every round by a random shuffle of the teams.
+    // A random shuffle of the teams, the same in every round. An expansion
+    // draft without expansion clubs keeps its order.
     void create_random_draft_order();
+    // The signing bonus of the pick on the clock, by the round the draft
+    // screen shows (the supplemental round is shown as round 2); 0 without
+    // a league.
+    int32_t get_current_pick_bonus() const;
     // Refills eligible_players with the players this draft may take.
     void build_eligible_player_list();
 
-    // ---- Queued changes of the next draft (draft_compensation.cpp). Both
-    // go to the first-year player draft of the association's first league
-    // when this draft belongs to an association that shares its draft.
+    // ---- Queued changes of the next draft (draft_compensation.cpp). The
+    // compensation and extra picks go to the first-year player draft of the
+    // association's first league when this draft belongs to an association
+    // that shares its draft; a transfer stays on this draft.
     // A compensation pick in the supplemental round; the order value ranks
     // it when the order is built (below 1000: an unsigned supplemental pick).
     void add_compensation_pick(int32_t team_id, int32_t order_value);
     // A supplemental pick at that place of that round.
     void add_extra_pick(int32_t team_id, int32_t pick_in_round, int32_t round);
+    // One pick of the round passes from one team to another (0: forfeited).
+    void add_pick_transfer(int32_t from_team_id, int32_t to_team_id, int32_t round, bool any_pick);
+    // Whether the team can give up a pick of the round: it holds one after
+    // the queued transfers, and in round 1 one outside the protected top of
+    // the projected order (brought up to date first, except on the draft's
+    // day).
+    bool team_has_unprotected_pick(int32_t team_id, int32_t round);
+    // The picks of the round the team will hold counting one own pick and the
+    // queued transfers; 0 beyond the draft's rounds.
+    int32_t count_team_picks_after_transfers(int32_t team_id, int32_t round) const;
+    // Applies the queued transfers and then the extra picks to the order;
+    // with clear_lists both lists are emptied afterwards. Applying again
+    // without a new order starts from the order as it was before the last
+    // application, so repeated projections never move a second pick for one
+    // transfer nor insert an extra pick twice.
+    void apply_pick_transfers(bool clear_lists);
+    // The extra picks, sorted by round and place, each inserted at its place
+    // of its round; the list keeps them.
+    void insert_extra_picks();
+    // Drops the entries of teams that no longer exist, values them by the
+    // teams' stored records and orders the supplemental round: free-agent
+    // compensation (and unsigned picks of winless clubs) first, each class in
+    // passes that give every club one pick before any gets a second.
+    void order_compensation_picks();
 
     // ---- Running the draft (draft_run.cpp).
-    // The draft's next set-up step: the rounds of the coming draft.
-    void setup_rounds(bool flag);
     // Runs the whole draft for the computer ("Please wait..." / "Drafting").
     void run_computer_draft();
 
@@ -162,4 +197,21 @@ public:
     PTRARRAY picks;               // DRAFT_PICK, owned, in no particular order
     PTRARRAY compensation_picks;  // COMPENSATION_PICK, owned
     PTRARRAY extra_picks;         // DRAFT_PICK, owned
+
+    // Not stored: the order as it stood before the queued changes were last
+    // applied to it, while it holds them (see apply_pick_transfers).
+    std::vector<DRAFT_PICK> unapplied_picks;
+    bool holds_applied_changes = false;
+
+private:
+    void build_picks(const std::vector<TEAM*>& order);
+    // The teams the order draws from; returns how many the league (or the
+    // association) has before the expansion filter.
+    int32_t collect_teams(std::vector<TEAM*>* teams) const;
+    // The team count T of the first-round protection.
+    int32_t count_draft_teams() const;
 };
+
+// Rounds are stored as 16-bit values; an order is never built beyond the
+// most the draft screen lets a user set.
+constexpr int32_t DRAFT_MAX_ROUNDS = 999;

@@ -3,9 +3,6 @@
 #include "model/transactions/draft.h"
 #include "model/transactions/rule5_draft.h"
 
-// The rounds of the coming draft are set up by the draft operations.
-void DRAFT::setup_rounds(bool) {}
-
 // The computer's picks come with the draft operations; until then the draft
 // is opened and closed so that its event completes.
 void DRAFT::run_computer_draft()

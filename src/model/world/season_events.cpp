@@ -203,7 +203,7 @@ void open_first_year_draft(WORLD& world, LEAGUE* league)
     draft->league_id = league->league_id;
     if (league_runs_draft(&world, league, draft->association_id, false)) {
         draft->create_draft_order();
-        draft->setup_rounds(false);
+        draft->apply_pick_transfers(true);
     }
     league->amateur_draft_year = league->season_year;
     draft->started = 0;

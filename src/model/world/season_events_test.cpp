@@ -789,6 +789,35 @@ TEST_F(SeasonEvents, EventDayFlags)
     EXPECT_EQ(signing->event_over, 1);
 }
 
+TEST_F(SeasonEvents, TheFirstYearDraftOpensWithTheQueuedPickChangesApplied)
+{
+    LEAGUE* league = add_league();  // records .600, .550, .500, .450
+    const int32_t t1 = first_team(league)->team_id;
+    DRAFT* draft = league->amateur_draft;
+    draft->rounds = 2;
+    draft->add_pick_transfer(t1, 0, 2, false);          // the best club forfeits its second-round pick
+    draft->add_extra_pick(t1 + 1, 2, 1);                // an unsigned pick's extra pick
+    draft->add_compensation_pick(t1 + 2, 1000);
+    draft->add_compensation_pick(t1 + 3, 1000);
+    add_event_today(league, LEAGUE_EVENT_FIRST_YEAR_DRAFT);
+    world->process_season_events();
+
+    auto team_at = [&](int32_t round, int32_t place) {
+        const DRAFT_PICK* pick = draft->find_pick(round, place);
+        return pick ? pick->team_id - t1 + 1 : 0;
+    };
+    EXPECT_EQ(draft->count_picks_in_round(1, false), 5);
+    const int32_t first_round[] = {4, 2, 3, 2, 1};
+    for (int32_t place = 1; place <= 5; ++place)
+        EXPECT_EQ(team_at(1, place), first_round[place - 1]) << place;
+    EXPECT_EQ(draft->find_pick(1, 2)->supplemental, 1);
+    EXPECT_EQ(draft->count_picks_in_round(2, false), 3);
+    EXPECT_EQ(team_at(2, 3), 2);
+    EXPECT_EQ(draft->pick_transfers.count + draft->extra_picks.count, 0);
+    ASSERT_EQ(draft->compensation_picks.count, 2);  // the worse club first
+    EXPECT_EQ(static_cast<COMPENSATION_PICK*>(draft->compensation_picks.get(0))->team_id, t1 + 3);
+}
+
 TEST_F(SeasonEvents, OffseasonFreeAgentRule)
 {
     LEAGUE* parent = add_league();
