@@ -486,14 +486,32 @@ void PLAYER::record_pitching_event(SCHEDULED_GAME* game, const BASIC_PITCHING_ST
 
 // ---- Plate-appearance records ---------------------------------------------------------
 
+namespace {
+
+// A season's list of plate appearances grows to several hundred records:
+// grown by its own length each time it is full (up to the array's largest
+// step), it moves a few times a season instead of every 32 records.
+void grow_by_own_length(PTRARRAY& list)
+{
+    if (list.count < list.capacity)
+        return;
+    const int32_t step = list.capacity < grow_step_max ? list.capacity : grow_step_max;
+    if (step > list.grow_step)
+        list.grow_step = static_cast<int16_t>(step);
+}
+
+}  // namespace
+
 SHORT_BATTING_STATS* PLAYER::add_plate_appearance_record(const SHORT_BATTING_STATS& source, bool keep)
 {
     auto* record = new SHORT_BATTING_STATS(source);
     record->owned_by_game = keep ? 0 : 1;
     if (game_block.game_position == 11)
         record->pinch = 1;
-    if (keep)
+    if (keep) {
+        grow_by_own_length(plate_appearances);
         plate_appearances.add(record);
+    }
     game_plate_appearances.add(record);
     return record;
 }
@@ -507,7 +525,8 @@ void PLAYER::clear_game_plate_appearances()
         if (record && record->owned_by_game)
             delete record;
     }
-    game_plate_appearances.clear();
+    // The block is kept for the player's next game.
+    game_plate_appearances.remove_all();
 }
 
 // ---- A loaded game in progress --------------------------------------------------------

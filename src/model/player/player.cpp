@@ -620,6 +620,7 @@ void PLAYER::clear_stat_lists()
 {
     // The game's list may hold records of plate_appearances.
     clear_game_plate_appearances();
+    game_plate_appearances.clear();
     for (const LIST_ENTRY& entry : stat_lists)
         (this->*entry.list).clear();
     contract_offers.clear();
