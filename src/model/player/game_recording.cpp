@@ -362,6 +362,26 @@ void PLAYER::record_batting_event(SCHEDULED_GAME* game, const BASIC_BATTING_STAT
         game_block.game_batting_line->add(increments, rare);
 }
 
+namespace {
+
+constexpr int32_t MISSED_IN_INDEX = -2;
+
+// The slot the index gives for the pitcher when its record still carries
+// his id; MISSED_IN_INDEX when the index has no such pitcher, -1 when the
+// index points at a record that no longer matches.
+int32_t indexed_vs_slot(const PLAYER& player, int32_t opponent_id)
+{
+    const auto& index = player.vs_pitcher_index;
+    auto end = std::upper_bound(index.begin(), index.end(), opponent_id,
+                                [](int32_t id, const auto& entry) { return id < entry.first; });
+    if (end == index.begin() || (end - 1)->first != opponent_id)
+        return MISSED_IN_INDEX;
+    auto* record = static_cast<const INDIVIDUAL_BATTING_STATS*>(player.batting_vs_pitchers.get((end - 1)->second));
+    return record && record->opponent_id == opponent_id ? (end - 1)->second : -1;
+}
+
+}  // namespace
+
 int32_t PLAYER::find_batting_vs_slot(int32_t opponent_id)
 {
     auto rebuild = [this] {
@@ -378,13 +398,9 @@ int32_t PLAYER::find_batting_vs_slot(int32_t opponent_id)
     };
     if (vs_pitcher_index_count != batting_vs_pitchers.count)
         rebuild();
-    auto end = std::upper_bound(vs_pitcher_index.begin(), vs_pitcher_index.end(), opponent_id,
-                                [](int32_t id, const auto& entry) { return id < entry.first; });
-    if (end != vs_pitcher_index.begin() && (end - 1)->first == opponent_id) {
-        auto* record = static_cast<INDIVIDUAL_BATTING_STATS*>(batting_vs_pitchers.get((end - 1)->second));
-        if (record && record->opponent_id == opponent_id)
-            return (end - 1)->second;
-    }
+    const int32_t indexed = indexed_vs_slot(*this, opponent_id);
+    if (indexed >= 0)
+        return indexed;
     // Ids remapped since the index was built leave it stale: the list
     // decides, from the newest record as always.
     for (int32_t i = batting_vs_pitchers.count - 1; i >= 0; i--) {
@@ -410,7 +426,20 @@ void PLAYER::record_batting_vs_opponent(int32_t opponent_id, int32_t result_code
             record = candidate;
     }
     if (!record) {
-        const int32_t found = find_batting_vs_slot(opponent_id);
+        // Within a game (his slot is set) nothing but this function changes
+        // the list: renumbering, clean-ups and loading happen between games
+        // and drop the index. So a pitcher the index lacks is new to him,
+        // without the walk of his whole list that confirms a miss otherwise.
+        int32_t found = -1;
+        if (slot > 0 && vs_pitcher_index_count == batting_vs_pitchers.count) {
+            found = indexed_vs_slot(*this, opponent_id);
+            if (found == MISSED_IN_INDEX)
+                found = -1;
+            else if (found < 0)
+                found = find_batting_vs_slot(opponent_id);
+        } else {
+            found = find_batting_vs_slot(opponent_id);
+        }
         if (found >= 0) {
             record = static_cast<INDIVIDUAL_BATTING_STATS*>(batting_vs_pitchers.data[found]);
             game_block.game_vs_pitcher_slot = found + 1;
@@ -486,14 +515,32 @@ void PLAYER::record_pitching_event(SCHEDULED_GAME* game, const BASIC_PITCHING_ST
 
 // ---- Plate-appearance records ---------------------------------------------------------
 
+namespace {
+
+// A season's list of plate appearances grows to several hundred records:
+// grown by its own length each time it is full (up to the array's largest
+// step), it moves a few times a season instead of every 32 records.
+void grow_by_own_length(PTRARRAY& list)
+{
+    if (list.count < list.capacity)
+        return;
+    const int32_t step = list.capacity < grow_step_max ? list.capacity : grow_step_max;
+    if (step > list.grow_step)
+        list.grow_step = static_cast<int16_t>(step);
+}
+
+}  // namespace
+
 SHORT_BATTING_STATS* PLAYER::add_plate_appearance_record(const SHORT_BATTING_STATS& source, bool keep)
 {
     auto* record = new SHORT_BATTING_STATS(source);
     record->owned_by_game = keep ? 0 : 1;
     if (game_block.game_position == 11)
         record->pinch = 1;
-    if (keep)
+    if (keep) {
+        grow_by_own_length(plate_appearances);
         plate_appearances.add(record);
+    }
     game_plate_appearances.add(record);
     return record;
 }
@@ -507,7 +554,8 @@ void PLAYER::clear_game_plate_appearances()
         if (record && record->owned_by_game)
             delete record;
     }
-    game_plate_appearances.clear();
+    // The block is kept for the player's next game.
+    game_plate_appearances.remove_all();
 }
 
 // ---- A loaded game in progress --------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/exchange/id_change_map.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/player/stats_test_league.h"
@@ -428,6 +429,41 @@ TEST(VersusPitcherRecords, EachPitcherKeepsOneRecordWhateverChangedTheList)
     EXPECT_EQ(at_bats_against(30), 1);
     EXPECT_EQ(batter.find_batting_vs_slot(70), 6);
     EXPECT_EQ(batter.find_batting_vs_slot(71), -1);
+}
+
+TEST(VersusPitcherRecords, WithinAGameNewPitchersAreAddedOnceAndRenumberedOnesFound)
+{
+    PLAYER batter;
+    auto records_against = [&](int32_t id, int& at_bats) {
+        int records = 0;
+        at_bats = 0;
+        for (int32_t i = 0; i < batter.batting_vs_pitchers.count; i++) {
+            auto* r = static_cast<INDIVIDUAL_BATTING_STATS*>(batter.batting_vs_pitchers.get(i));
+            if (r->opponent_id == id) {
+                at_bats += r->ab;
+                records++;
+            }
+        }
+        return records;
+    };
+    // One game: the slot stays set from his first plate appearance on.
+    for (int32_t id : {500, 7, 260, 7, 500, 3})
+        batter.record_batting_vs_opponent(id, 6, false);
+    int at_bats = 0;
+    EXPECT_EQ(batter.batting_vs_pitchers.count, 4);
+    EXPECT_EQ(records_against(500, at_bats), 1);
+    EXPECT_EQ(at_bats, 2);
+
+    // Renumbered while his slot is still set: the pitcher is found under
+    // his new id, not recorded anew.
+    ID_CHANGE_MAP map;
+    map.add_pair(ID_KIND_PLAYER, 600, 500);
+    batter.remap_ids(&map);
+    batter.record_batting_vs_opponent(600, 6, false);
+    EXPECT_EQ(batter.batting_vs_pitchers.count, 4);
+    EXPECT_EQ(records_against(600, at_bats), 1);
+    EXPECT_EQ(at_bats, 3);
+    EXPECT_EQ(records_against(500, at_bats), 0);
 }
 
 TEST_F(GameRecordingLeague, AGameLoadedInProgressFindsItsLinesAgain)

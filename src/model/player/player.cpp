@@ -502,6 +502,7 @@ bool read_lists(PLAYER& p, DATA_DEVICE* device, int32_t version)
     if (version >= 27
         && !read_list<REAL_FIELDING_RATINGS>(device, p.real_fielding_ratings, REAL_FIELDING_RATINGS_STORED_SIZE))
         return false;
+    p.vs_pitcher_index_count = -1;  // the list read replaces the one indexed
     for (const LIST_ENTRY& entry : stat_lists)
         if (version >= entry.first_version && !entry.read(device, p.*entry.list, entry.smallest))
             return false;
@@ -620,8 +621,10 @@ void PLAYER::clear_stat_lists()
 {
     // The game's list may hold records of plate_appearances.
     clear_game_plate_appearances();
+    game_plate_appearances.clear();
     for (const LIST_ENTRY& entry : stat_lists)
         (this->*entry.list).clear();
+    vs_pitcher_index_count = -1;
     contract_offers.clear();
     clear_game_pitch_list();
     real_fielding_ratings.clear();

@@ -97,6 +97,7 @@ void PLAYER::remap_ids(const ID_CHANGE_MAP* map)
     for_each_record<INDIVIDUAL_BATTING_STATS>(batting_vs_pitchers, [map](INDIVIDUAL_BATTING_STATS& line) {
         renumber(&line.opponent_id, ID_KIND_PLAYER, map);
     });
+    vs_pitcher_index_count = -1;  // its ids are the old ones
     for_each_record<SHORT_BATTING_STATS>(
         plate_appearances, [map](SHORT_BATTING_STATS& line) { renumber_plate_appearance(line, map); });
 

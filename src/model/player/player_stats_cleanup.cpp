@@ -88,6 +88,7 @@ void PLAYER::delete_stats_for_league(int32_t for_league_id)
         plate_appearances.clear();
         pitching_game_logs.clear();
         batting_vs_pitchers.remove_all();
+        vs_pitcher_index_count = -1;
     }
     if (!world)
         return;
