@@ -208,7 +208,7 @@ TEST_F(ImageCache, APurgedPictureStillHeldIsSkippedAndFreedWithItsLastHolder)
     IMAGE_CACHE other;
     other.release(entry(fresh));  // not the other cache's entry
     EXPECT_EQ(cache.entries.count, 1);
-    cache.release(nullptr);
+    cache.release(static_cast<IMAGE_CACHE_ENTRY*>(nullptr));
 }
 
 TEST_F(ImageCache, AMissingPictureIsRememberedAsNoneUnlessDropped)
