@@ -17,42 +17,13 @@
 #include "ui/wm/test_pictures_support.h"
 #include "ui/wm/frames.h"
 #include "ui/wm/skin_records.h"
+#include "ui/wm/skin_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Every required key of the text form, colour-only values.
-const std::vector<std::pair<std::string, std::string>> required_keys = {
-    {"image_filename", ""},
-    {"image_path", "$DATA/images"},
-    {"shading_type", "6"},
-    {"fg_colour", "#112233"},
-    {"bg_colour", "#445566"},
-    {"fading_colour", "#000001"},
-    {"highlight_colour", "#000002"},
-    {"highlight_text_colour", "#000003"},
-    {"active_colour", "#000004"},
-    {"visible", "1"},
-    {"shading_flags", "15"},
-    {"font_id", "3"},
-    {"font_x_sz", "12"},
-    {"font_y_sz", "13"},
-    {"border_left_gap", "2"},
-    {"border_right_gap", "2"},
-    {"border_top_gap", "2"},
-    {"border_bottom_gap", "2"},
-    {"cell_left_gap", "1"},
-    {"cell_right_gap", "1"},
-    {"cell_top_gap", "1"},
-    {"cell_bottom_gap", "1"},
-    {"x_spacing", "0"},
-    {"y_spacing", "0"},
-    {"scrollbar_button_width", "16"},
-    {"scrollbar_slider_width", "11"},
-    {"grid_scrollbar_width", "16"},
-    {"grid_two_tone_value", "21"},
-};
+const SKIN_KEYS& required_keys = required_style_keys;
 
 using KEYS = std::vector<std::pair<std::string, std::string>>;
 
