@@ -3,12 +3,25 @@
 // - BM_wm_monitor: one frame over 1,000 objects in the content area, one of
 //   them invalidated per frame (goal: at most 0.2 ms);
 // - BM_wm_redraw_all: the whole screen of those objects repainted (goal: at
-//   most 8 ms).
+//   most 8 ms);
+// - BM_load_skin_from_cache: the default skin loaded from its skin.bin (goal:
+//   at most 50 ms);
+// - BM_load_skin_from_text: the default skin built from its text files, the
+//   writing of its skin.bin included (reported).
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/folder.h"
+#include "platform/font.h"
 #include "platform/image.h"
+#include "ui/skin_names.h"
 #include "ui/wm/page_manager.h"
+#include "ui/wm/skin.h"
 
 namespace {
 
@@ -84,5 +97,73 @@ void BM_wm_redraw_all(benchmark::State& state)
     }
 }
 BENCHMARK(BM_wm_redraw_all)->Unit(benchmark::kMillisecond);
+
+// A copy of the skins the build made in a temporary user folder, which the
+// loads search first; removed afterwards.
+class SKIN_COPY {
+public:
+    SKIN_COPY()
+    {
+        start_font_system();
+        FOLDER fonts;
+        if (!fonts.set_path("$FONTDATA"))
+            return;
+        const std::filesystem::path made = std::filesystem::path(fonts.path).parent_path() / "skins";
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/duva_skin_bench_XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr)
+            return;
+        root = pattern;
+        std::error_code error;
+        std::filesystem::copy(made, root / "skins", std::filesystem::copy_options::recursive, error);
+        FOLDER folder;
+        ready = !error && folder.set_path_if_exists(root.c_str());
+        if (ready)
+            add_path_macro("$MYCUSTDATA", &folder);
+    }
+    ~SKIN_COPY()
+    {
+        wm_skin.reset();
+        if (!root.empty())
+            std::filesystem::remove_all(root);
+    }
+    SKIN_COPY(const SKIN_COPY&) = delete;
+    SKIN_COPY& operator=(const SKIN_COPY&) = delete;
+
+    std::filesystem::path root;
+    bool ready = false;
+};
+
+void BM_load_skin_from_cache(benchmark::State& state)
+{
+    SKIN_COPY copy;
+    if (!copy.ready || !load_skin(SKIN_DUVA_DEFAULT, 0, true, nullptr, 0)) {
+        state.SkipWithError("no skin to load");
+        return;
+    }
+    for (auto _ : state) {
+        if (!load_skin(SKIN_DUVA_DEFAULT, 0, false, nullptr, 0)) {
+            state.SkipWithError("the skin did not load");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_load_skin_from_cache)->Unit(benchmark::kMillisecond);
+
+void BM_load_skin_from_text(benchmark::State& state)
+{
+    SKIN_COPY copy;
+    if (!copy.ready) {
+        state.SkipWithError("no skin to load");
+        return;
+    }
+    for (auto _ : state) {
+        if (!load_skin(SKIN_DUVA_DEFAULT, 0, true, nullptr, 0)) {
+            state.SkipWithError("the skin did not load");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_load_skin_from_text)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,6 +33,9 @@
 #include "platform/sys/entry.h"
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
+#include "ui/app/app_settings.h"
+#include "ui/skin_names.h"
+#include "ui/wm/skin.h"
 #include "ui/wm/page_manager.h"
 
 bool gs_web_server_mode = false;
@@ -263,10 +266,17 @@ void delete_trace_streams()
     gs_trace_stream = gs_ftp_trace_stream = gs_sl_trace_stream = nullptr;
 }
 
+// The skin's colours of the title; these stand in while no skin is loaded.
 constexpr uint32_t title_background = 0xFF1B2A41u;
 constexpr uint32_t title_colour = 0xFFFFFFFFu;
 constexpr uint32_t version_colour = 0xFFC8D2E0u;
 constexpr int title_font = 10;
+
+uint32_t skin_colour_or(const char* name, uint32_t fallback)
+{
+    const uint32_t colour = *get_skin_colour(name);
+    return (colour >> 24) != 0 ? colour : fallback;
+}
 
 // Until the start screen exists, its area shows the program's name.
 class TITLE_FRAME : public WM_SCREEN_OBJECT {
@@ -275,9 +285,12 @@ public:
     void paint() override
     {
         IMAGE* image = screen_pointer;
-        image->fill_rectangle(x, y, x + width - 1, y + height - 1, title_background, false);
-        draw_text(image, int16_t(x + 40), int16_t(y + 40), "Duvanelle Baseball", title_font, 32, 32, title_colour, 0, 0);
-        draw_text(image, int16_t(x + 40), int16_t(y + 90), "Version 14.7.42", title_font, 16, 16, version_colour, 0, 0);
+        image->fill_rectangle(x, y, x + width - 1, y + height - 1,
+                              skin_colour_or(COLOUR_TITLE_BACKGROUND, title_background), false);
+        draw_text(image, int16_t(x + 40), int16_t(y + 40), "Duvanelle Baseball", title_font, 32, 32,
+                  skin_colour_or(COLOUR_TITLE_TEXT, title_colour), 0, 0);
+        draw_text(image, int16_t(x + 40), int16_t(y + 90), "Version 14.7.42", title_font, 16, 16,
+                  skin_colour_or(COLOUR_VERSION_TEXT, version_colour), 0, 0);
     }
 };
 
@@ -364,6 +377,8 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     wm_page_manager->track_screen_size = 1;
     wm_register_area_page(WM_AREA_START, &create_start_page, nullptr, nullptr, nullptr, 1, 0, nullptr);
     create_trace_streams();
+    // The start-up loading screen is not built yet: the skin loads here.
+    load_current_skin();
     create_txt_file_cache();
     set_gunzip_output_limit();
     read_engine_settings();

@@ -7,6 +7,7 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/text_draw.h"
+#include "ui/wm/image_cache.h"
 #include "ui/wm/style_set.h"
 
 uint32_t wm_shadow_override = 0xFF808080;
@@ -14,7 +15,6 @@ uint32_t wm_highlight_override = 0xFFFFFFFF;
 uint32_t wm_middle_colour = 0xFF000000;
 uint32_t wm_outline_colour = 0xFFFFFF00;
 bool wm_frame_caching = false;
-WM_PICTURE_SOURCE* wm_skin_pictures = nullptr;
 
 namespace {
 
@@ -379,8 +379,8 @@ bool WM_FRAMED_IMAGE::has_three_down() const
 void WM_FRAMED_IMAGE::clear()
 {
     for (IMAGE*& piece : pieces) {
-        if (piece != nullptr && source != nullptr)
-            source->release(piece);
+        if (piece != nullptr && cache != nullptr)
+            cache->release(piece);
         piece = nullptr;
     }
     delete cache_image;
@@ -392,20 +392,20 @@ void WM_FRAMED_IMAGE::copy_from(const WM_FRAMED_IMAGE* other)
     clear();
     if (other == nullptr)
         return;
-    source = other->source;
+    cache = other->cache;
     overlay_x_offset = other->overlay_x_offset;
     overlay_y_offset = other->overlay_y_offset;
     quality = other->quality;
     for (int i = 0; i < WM_FRAMED_PIECE_COUNT; ++i) {
         pieces[i] = other->pieces[i];
-        if (pieces[i] != nullptr && source != nullptr)
-            source->add_reference(pieces[i]);
+        if (pieces[i] != nullptr && cache != nullptr)
+            cache->add_reference(pieces[i]);
     }
 }
 
 bool WM_FRAMED_IMAGE::load(const char* base_name, const char* folder, int32_t flags)
 {
-    if (source == nullptr || base_name == nullptr)
+    if (cache == nullptr || base_name == nullptr)
         return false;
     clear();
     char name[WM_SKIN_NAME_LIMIT + 32];
@@ -414,7 +414,7 @@ bool WM_FRAMED_IMAGE::load(const char* base_name, const char* folder, int32_t fl
             std::snprintf(name, sizeof name, "%s", base_name);
         else
             std::snprintf(name, sizeof name, "%s_%s", base_name, suffix);
-        return source->get_image(folder, name, flags);
+        return cache->get_image(folder, name, flags);
     };
     pieces[WM_FRAMED_CENTRED_OVERLAY] = look_up("colay");
     pieces[WM_FRAMED_SHAPED_OVERLAY] = look_up("solay");

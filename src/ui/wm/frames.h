@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class IMAGE;
+class IMAGE_CACHE;
 class WM_STYLE_SET;
 
 // Frame flags; a style set's shading_flags use the same bits.
@@ -63,24 +64,6 @@ int32_t wm_styled_text_width(const char* text, const WM_STYLE_SET* style, const 
 // Both border gaps (unset: the frame thickness of the style) and the width.
 int32_t wm_styled_text_box_width(const WM_STYLE_SET* style, const char* text, const IMAGE* image);
 
-// Least version: the image cache is being built beside this code; a framed
-// image reaches its pictures only through this interface, which the cache
-// serves once both are in.
-class WM_PICTURE_SOURCE {
-public:
-    virtual ~WM_PICTURE_SOURCE() = default;
-    // A shared picture by folder (a path-macro text) and name, or null.
-    virtual IMAGE* get_image(const char* folder, const char* file_name, int32_t flags) = 0;
-    // One more holder of a picture this source handed out.
-    virtual void add_reference(IMAGE* image) = 0;
-    virtual void release(IMAGE* image) = 0;
-    // The lookup flags state images are loaded with.
-    virtual int32_t state_image_lookup_mode() = 0;
-};
-
-// The skin's picture source; null while there is none (nothing loads).
-extern WM_PICTURE_SOURCE* wm_skin_pictures;
-
 enum : int {
     WM_FRAMED_MID_LEFT,
     WM_FRAMED_MID_MID,
@@ -122,7 +105,8 @@ public:
     bool has_three_down() const;
     bool has_corners() const;
 
-    WM_PICTURE_SOURCE* source = nullptr;
+    // The cache the pieces come from and go back to; nothing loads without one.
+    IMAGE_CACHE* cache = nullptr;
     IMAGE* pieces[WM_FRAMED_PIECE_COUNT] = {};
     IMAGE* cache_image = nullptr;
     int16_t overlay_x_offset = 0;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/image.h"
-#include "ui/wm/picture_source_test_support.h"
+#include "ui/wm/test_pictures_support.h"
 #include "ui/wm/style_set.h"
 
 namespace {
@@ -247,14 +247,15 @@ protected:
         return n;
     }
 
-    TEST_PICTURE_SOURCE pictures;
+    TEST_PICTURES pictures;
     WM_FRAMED_IMAGE frame;
 };
 
 TEST_F(FramedImages, NinePiecesTooNarrowShrinkInProportionAndLeaveNoCentre)
 {
+    pictures.folder = "$DATA/images";
     nine("panel", 8);
-    frame.source = &pictures;
+    frame.cache = pictures.cache;
     ASSERT_TRUE(frame.load("panel", "$DATA/images", 1));
     frame.draw(0, 0, 9, 29, false, &image, 0, true);
     EXPECT_EQ(at(4, 10), red);
@@ -276,8 +277,10 @@ TEST_F(FramedImages, NinePiecesTooNarrowShrinkInProportionAndLeaveNoCentre)
     EXPECT_EQ(at(10, 0), green);
     EXPECT_EQ(at(10, 29), edge);
     EXPECT_EQ(count(white), 14 * 22);
-    EXPECT_EQ(pictures.asked[0], "panel_colay");
-    EXPECT_EQ(pictures.last_flags, 1);
+    // The pieces came from the folder asked for; the flags reached the
+    // cache: the missing overlays left no entries behind.
+    EXPECT_EQ(pictures.entry("panel_colay"), nullptr);
+    EXPECT_EQ(pictures.held("panel_mid_mid"), 1);
 }
 
 TEST_F(FramedImages, UnevenBordersShrinkInProportion)
@@ -285,7 +288,7 @@ TEST_F(FramedImages, UnevenBordersShrinkInProportion)
     pictures.add("bar_left", 8, 5, red);
     pictures.add("bar_mid", 2, 5, white);
     pictures.add("bar_right", 4, 5, blue);
-    frame.source = &pictures;
+    frame.cache = pictures.cache;
     ASSERT_TRUE(frame.load("bar", "", 0));
     frame.draw(0, 0, 5, 4, false, &image, 0, true);
     EXPECT_EQ(count(red), 4 * 5);
@@ -299,7 +302,7 @@ TEST_F(FramedImages, TheLastTileIsCutToTheRoomLeft)
     pictures.add("bar_right", 3, 5, blue);
     IMAGE* mid = pictures.add("bar_mid", 4, 5, white);
     mid->fill_rectangle(0, 0, 0, 4, green, false);  // each tile starts green
-    frame.source = &pictures;
+    frame.cache = pictures.cache;
     ASSERT_TRUE(frame.load("bar", "", 0));
     // 3 + 10 + 3: the middle holds two whole tiles and two columns of a third.
     frame.draw(0, 0, 15, 4, false, &image, 0, true);
@@ -317,7 +320,7 @@ TEST_F(FramedImages, TilesOutsideTheClipAreSkippedButKeepTheirPlaces)
     pictures.add("bar_right", 3, 5, blue);
     IMAGE* mid = pictures.add("bar_mid", 4, 5, white);
     mid->fill_rectangle(0, 0, 0, 4, green, false);
-    frame.source = &pictures;
+    frame.cache = pictures.cache;
     ASSERT_TRUE(frame.load("bar", "", 0));
     // Far wider than the image: the tiles still start 3 pixels right of the
     // rectangle's left edge, every 4 pixels.
@@ -334,7 +337,7 @@ TEST_F(FramedImages, ThreeDownAndSinglePictures)
     pictures.add("col_top", 6, 2, red);
     pictures.add("col_mid", 6, 3, white);
     pictures.add("col_bottom", 6, 2, blue);
-    frame.source = &pictures;
+    frame.cache = pictures.cache;
     ASSERT_TRUE(frame.load("col", "", 0));
     // Rescaled to the width: 12 wide.
     frame.draw(0, 0, 11, 9, false, &image, 0, true);
@@ -343,7 +346,7 @@ TEST_F(FramedImages, ThreeDownAndSinglePictures)
     EXPECT_EQ(count(white), 12 * 6);
 
     WM_FRAMED_IMAGE single;
-    single.source = &pictures;
+    single.cache = pictures.cache;
     pictures.add("logo", 4, 2, green);
     ASSERT_TRUE(single.load("logo", "", 0));
     image.clear(0, true);
@@ -360,13 +363,17 @@ TEST_F(FramedImages, ThreeDownAndSinglePictures)
 TEST_F(FramedImages, ANineSetMissingAPieceIsIncompleteButKeepsWhatItFound)
 {
     nine("panel", 8);
-    pictures.pictures.erase("panel_bottom_right");
-    frame.source = &pictures;
+    pictures.remove("panel_bottom_right");
+    frame.cache = pictures.cache;
     EXPECT_FALSE(frame.load("panel", "", 0));
+    // Every overlay and the missing piece were asked for: without flags a
+    // miss is remembered by an entry without a picture.
+    for (const char* asked : {"panel_colay", "panel_solay", "panel_tolay", "panel_bottom_right"})
+        EXPECT_NE(pictures.entry(asked), nullptr) << asked;
     EXPECT_NE(frame.pieces[WM_FRAMED_TOP_LEFT], nullptr);
     EXPECT_NE(frame.pieces[WM_FRAMED_MID_MID], nullptr);
     EXPECT_EQ(frame.pieces[WM_FRAMED_BOTTOM_RIGHT], nullptr);
-    // Nothing loads without a source.
+    // Nothing loads without a cache.
     WM_FRAMED_IMAGE orphan;
     EXPECT_FALSE(orphan.load("panel", "", 0));
 }
@@ -375,11 +382,11 @@ TEST_F(FramedImages, RendersAreCachedUntilTheSizeChangesOrTheCacheIsDirty)
 {
     wm_frame_caching = true;
     nine("panel", 8);
-    frame.source = &pictures;
+    frame.cache = pictures.cache;
     ASSERT_TRUE(frame.load("panel", "", 0));
     frame.draw(0, 0, 29, 29, false, &image, 0, false);
     EXPECT_EQ(at(15, 15), white);
-    pictures.pictures["panel_mid_mid"]->clear(green, true);
+    pictures.picture("panel_mid_mid")->clear(green, true);
     image.clear(0, true);
     frame.draw(0, 0, 29, 29, false, &image, 0, false);
     EXPECT_EQ(at(15, 15), white);  // the kept rendering
@@ -387,10 +394,10 @@ TEST_F(FramedImages, RendersAreCachedUntilTheSizeChangesOrTheCacheIsDirty)
     EXPECT_EQ(at(15, 15), green);  // drawn without the cache
     image.clear(0, true);
     frame.cache_dirty = 1;
-    pictures.pictures["panel_mid_mid"]->clear(red, true);
+    pictures.picture("panel_mid_mid")->clear(red, true);
     frame.draw(0, 0, 29, 29, false, &image, 0, false);
     EXPECT_EQ(at(15, 15), red);
-    pictures.pictures["panel_mid_mid"]->clear(blue, true);
+    pictures.picture("panel_mid_mid")->clear(blue, true);
     frame.draw(0, 0, 30, 29, false, &image, 0, false);
     EXPECT_EQ(at(15, 15), blue);
 }
@@ -399,7 +406,7 @@ TEST_F(FramedImages, TheCentredOverlayIsDrawnCentredAndMovedByTheOffsets)
 {
     pictures.add("knob", 10, 10, white);
     pictures.add("knob_colay", 2, 2, red);
-    frame.source = &pictures;
+    frame.cache = pictures.cache;
     ASSERT_TRUE(frame.load("knob", "", 0));
     frame.overlay_x_offset = 3;
     frame.draw(0, 0, 9, 9, false, &image, 0, true);
@@ -418,7 +425,7 @@ TEST_F(FramedImages, ShapedAndTiledOverlaysAreCutByTheFramesOwnShape)
     IMAGE* shape = pictures.add("tab", 10, 10, blue);
     shape->fill_rectangle(0, 0, 4, 9, 0, false);
     pictures.add("tab_solay", 10, 10, red);
-    frame.source = &pictures;
+    frame.cache = pictures.cache;
     ASSERT_TRUE(frame.load("tab", "", 0));
     image.clear(0xFF000000, true);
     frame.draw(0, 0, 9, 9, false, &image, 0, true);
@@ -427,9 +434,9 @@ TEST_F(FramedImages, ShapedAndTiledOverlaysAreCutByTheFramesOwnShape)
     EXPECT_EQ(at(12, 5), 0xFF000000u);
 
     WM_FRAMED_IMAGE tiled;
-    tiled.source = &pictures;
+    tiled.cache = pictures.cache;
     pictures.add("tab_tolay", 2, 2, green);
-    pictures.pictures.erase("tab_solay");
+    pictures.remove("tab_solay");
     ASSERT_TRUE(tiled.load("tab", "", 0));
     image.clear(0xFF000000, true);
     tiled.draw(0, 0, 9, 9, false, &image, 0, true);
@@ -447,8 +454,8 @@ TEST_F(FramedImages, ShapedAndTiledOverlaysAreCutByTheFramesOwnShape)
 TEST_F(FramedImages, HitsFollowThePiecesAlpha)
 {
     nine("panel", 8);
-    pictures.pictures["panel_top_left"]->fill_rectangle(0, 0, 1, 1, 0, false);
-    frame.source = &pictures;
+    pictures.picture("panel_top_left")->fill_rectangle(0, 0, 1, 1, 0, false);
+    frame.cache = pictures.cache;
     ASSERT_TRUE(frame.load("panel", "", 0));
     EXPECT_FALSE(frame.hit_test(0, 0, 30, 30));
     EXPECT_TRUE(frame.hit_test(2, 2, 30, 30));
@@ -457,7 +464,7 @@ TEST_F(FramedImages, HitsFollowThePiecesAlpha)
     EXPECT_FALSE(frame.hit_test(30, 15, 30, 30));
 
     WM_FRAMED_IMAGE single;
-    single.source = &pictures;
+    single.cache = pictures.cache;
     pictures.add("dot", 2, 2, red);
     ASSERT_TRUE(single.load("dot", "", 0));
     EXPECT_TRUE(single.hit_test(4, 4, 10, 10));
@@ -467,7 +474,7 @@ TEST_F(FramedImages, HitsFollowThePiecesAlpha)
 TEST_F(FramedImages, CopiesShareThePiecesAndClearingGivesThemBack)
 {
     nine("panel", 8);
-    frame.source = &pictures;
+    frame.cache = pictures.cache;
     ASSERT_TRUE(frame.load("panel", "", 0));
     EXPECT_EQ(pictures.total_held(), 9);
     {

@@ -283,6 +283,13 @@ void IMAGE_CACHE::release(IMAGE_CACHE_ENTRY* entry)
         free_entry(entry);
 }
 
+void IMAGE_CACHE::add_reference(IMAGE* image)
+{
+    IMAGE_CACHE_ENTRY* entry = entry_of(image);
+    if (entry != nullptr && entry->use_count > 0 && contains(entry))
+        ++entry->use_count;
+}
+
 void IMAGE_CACHE::purge()
 {
     LLIST_NODE* node = entries.first;

@@ -72,6 +72,10 @@ public:
     void get_scaled_image(IMAGE** image, int32_t width, int32_t height, bool force);
     // One holder fewer; a stale entry goes with its last holder.
     void release(IMAGE_CACHE_ENTRY* entry);
+    void release(IMAGE* image) { release(entry_of(image)); }
+    // One holder more of a picture this cache handed out (a copy of a
+    // holder); any other picture is left alone.
+    void add_reference(IMAGE* image);
     // Held entries become stale, unheld ones are freed.
     void purge();
 

@@ -16,6 +16,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Every test of this program leaves the process-wide cache empty, the way
+// the path macros are put back: skin records and style sets now take their
+// pictures from it, and a picture that was missing keeps a holder nobody
+// releases (its entry would outlive a purge as a stale one).
+class EMPTY_PROCESS_CACHE : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        while (image_cache.entries.first != nullptr) {
+            IMAGE_CACHE_ENTRY* entry;
+            std::memcpy(&entry, image_cache.entries.first->payload, sizeof entry);
+            image_cache.entries.remove(entry);
+            delete entry;
+        }
+        image_cache_lookup_flags = IMAGE_CACHE_DROP_MISSING;
+    }
+};
+const bool process_cache_emptied = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new EMPTY_PROCESS_CACHE);
+    return true;
+}();
+
 // A built-in macro: folder records read from outside data keep only those.
 constexpr const char* pictures = "$MYCUSTDATA";
 
@@ -208,7 +229,7 @@ TEST_F(ImageCache, APurgedPictureStillHeldIsSkippedAndFreedWithItsLastHolder)
     IMAGE_CACHE other;
     other.release(entry(fresh));  // not the other cache's entry
     EXPECT_EQ(cache.entries.count, 1);
-    cache.release(nullptr);
+    cache.release(static_cast<IMAGE_CACHE_ENTRY*>(nullptr));
 }
 
 TEST_F(ImageCache, AMissingPictureIsRememberedAsNoneUnlessDropped)

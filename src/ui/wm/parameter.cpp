@@ -433,6 +433,7 @@ bool PARAMETER::put_to_data_device(DATA_DEVICE* device)
 
 bool get_string_from_data_device(DATA_DEVICE* device, char** text, uint32_t max_length)
 {
+    std::free(*text);
     *text = nullptr;
     uint32_t length = 0;
     if (!read_ulong(device, &length))

@@ -90,9 +90,10 @@ private:
 };
 
 // Reads a text record (uint32 length, the bytes, no terminator) into a new
-// heap text with its terminator; length 0 gives a null text and success.
-// The field's old text is not released. A length above max_length or above
-// the bytes left in the device, a failed allocation or a short read gives
-// false, the device's error flag set and the text null.
+// heap text (std::malloc) with its terminator, releasing the field's old
+// text (std::free) first; length 0 gives a null text and success. A length
+// above max_length or above the bytes left in the device, a failed
+// allocation or a short read gives false, the device's error flag set and
+// the text null. Its writing twin is put_string_to_data_device.
 bool get_string_from_data_device(DATA_DEVICE* device, char** text,
                                  uint32_t max_length = UINT32_MAX);

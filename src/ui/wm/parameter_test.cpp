@@ -303,7 +303,8 @@ TEST(Parameter, DamagedRecordsFailCleanly)
     EXPECT_EQ(target.get_text(PARAMETER_VALUE), nullptr);
 }
 
-TEST(Parameter, TextRecordReaderBoundsTheLength)
+
+TEST(Parameter, TextRecordReaderBoundsTheLengthAndReleasesTheOldText)
 {
     MEMORY_DEVICE device;
     ASSERT_TRUE(put_string_to_data_device(&device, "abcdef"));
@@ -313,9 +314,8 @@ TEST(Parameter, TextRecordReaderBoundsTheLength)
     device.seek(0, false);
     ASSERT_TRUE(get_string_from_data_device(&device, &text));
     EXPECT_STREQ(text, "abcdef");
-    std::free(text);
     ASSERT_TRUE(get_string_from_data_device(&device, &text));
-    EXPECT_EQ(text, nullptr) << "length 0 is no text";
+    EXPECT_EQ(text, nullptr) << "length 0 is no text; the old text was released";
 
     device.seek(0, false);
     EXPECT_FALSE(get_string_from_data_device(&device, &text, 5)) << "longer than the caller allows";
@@ -323,7 +323,10 @@ TEST(Parameter, TextRecordReaderBoundsTheLength)
     EXPECT_EQ(device.error, 1);
     device.seek(0, false);
     EXPECT_TRUE(get_string_from_data_device(&device, &text, 6));
-    std::free(text);
+    // A text read over another releases the old one (leak checkers see it).
+    device.seek(0, false);
+    EXPECT_TRUE(get_string_from_data_device(&device, &text, 6));
+    EXPECT_STREQ(text, "abcdef");
 
     MEMORY_DEVICE cut(device.data(), 7);  // the length and three of six bytes
     EXPECT_FALSE(get_string_from_data_device(&cut, &text));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -10,6 +11,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "ui/wm/frames.h"
+#include "ui/wm/image_cache.h"
 
 WM_LYT_CONTEXT wm_lyt_context;
 
@@ -203,7 +205,7 @@ RECORD* append_named(std::vector<std::unique_ptr<RECORD>>* table, const char* na
 
 void free_text(char** text)
 {
-    delete[] *text;
+    std::free(*text);
     *text = nullptr;
 }
 
@@ -286,8 +288,8 @@ bool WM_LYT_FONT_INFO::get_from_data_device(DATA_DEVICE* device)
 {
     reset();
     const int32_t version = wm_lyt_context.version;
-    if (!read_skin_text(device, &name, WM_SKIN_NAME_LIMIT) ||
-        !read_skin_text(device, &file_name, WM_SKIN_NAME_LIMIT) ||
+    if (!get_string_from_data_device(device, &name, WM_SKIN_NAME_LIMIT) ||
+        !get_string_from_data_device(device, &file_name, WM_SKIN_NAME_LIMIT) ||
         !read_record_folder(device, folder, version))
         return false;
     uint8_t slot = 255;
@@ -300,7 +302,7 @@ bool WM_LYT_FONT_INFO::get_from_data_device(DATA_DEVICE* device)
 
 bool WM_LYT_FONT_INFO::put_to_data_device(DATA_DEVICE* device)
 {
-    return write_skin_text(device, name) && write_skin_text(device, file_name) &&
+    return put_string_to_data_device(device, name) && put_string_to_data_device(device, file_name) &&
            write_record_folder(device, folder) && write_char(device, font_slot);
 }
 
@@ -313,12 +315,12 @@ WM_LYT_COLOUR_INFO::~WM_LYT_COLOUR_INFO()
 
 bool WM_LYT_COLOUR_INFO::get_from_data_device(DATA_DEVICE* device)
 {
-    return read_skin_text(device, &name, WM_SKIN_NAME_LIMIT) && read_ulong(device, &colour);
+    return get_string_from_data_device(device, &name, WM_SKIN_NAME_LIMIT) && read_ulong(device, &colour);
 }
 
 bool WM_LYT_COLOUR_INFO::put_to_data_device(DATA_DEVICE* device)
 {
-    return write_skin_text(device, name) && write_ulong(device, colour);
+    return put_string_to_data_device(device, name) && write_ulong(device, colour);
 }
 
 // ---- Pictures ---------------------------------------------------------------------
@@ -336,8 +338,8 @@ WM_LYT_IMAGE_INFO::~WM_LYT_IMAGE_INFO()
 
 void WM_LYT_IMAGE_INFO::reset()
 {
-    if (image != nullptr && wm_skin_pictures != nullptr)
-        wm_skin_pictures->release(image);
+    if (image != nullptr)
+        image_cache.release(image);
     image = nullptr;
     set_folder_text(folder, "$DATA/images");
     free_text(&file_name);
@@ -346,70 +348,22 @@ void WM_LYT_IMAGE_INFO::reset()
 bool WM_LYT_IMAGE_INFO::get_from_data_device(DATA_DEVICE* device)
 {
     reset();
-    if (!read_skin_text(device, &name, WM_SKIN_NAME_LIMIT) ||
-        !read_skin_text(device, &file_name, WM_SKIN_NAME_LIMIT) ||
+    if (!get_string_from_data_device(device, &name, WM_SKIN_NAME_LIMIT) ||
+        !get_string_from_data_device(device, &file_name, WM_SKIN_NAME_LIMIT) ||
         !read_record_folder(device, folder, wm_lyt_context.version))
         return false;
-    if (file_name != nullptr && wm_skin_pictures != nullptr)
-        image = wm_skin_pictures->get_image(folder, file_name, 0);
+    if (file_name != nullptr)
+        image = image_cache.get_image(folder, file_name, 0);
     return true;
 }
 
 bool WM_LYT_IMAGE_INFO::put_to_data_device(DATA_DEVICE* device)
 {
-    return write_skin_text(device, name) && write_skin_text(device, file_name) &&
+    return put_string_to_data_device(device, name) && put_string_to_data_device(device, file_name) &&
            write_record_folder(device, folder);
 }
 
 // ---- Constants --------------------------------------------------------------------
-
-void WM_LYT_CONSTANT_VALUE::set_int_text(int32_t n)
-{
-    char text[16];
-    const int length = std::snprintf(text, sizeof text, "%d", n);
-    bytes.assign(1, 8);
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(uint8_t(uint32_t(length) >> (8 * i)));
-    bytes.insert(bytes.end(), text, text + length);
-    bytes.insert(bytes.end(), 8, 0);  // no minimum, no maximum
-}
-
-bool WM_LYT_CONSTANT_VALUE::get_from_data_device(DATA_DEVICE* device)
-{
-    // The record's length follows from its type: one slot width per type,
-    // a text record for type 8, nothing at all above 9.
-    static constexpr int32_t slot_widths[10] = {1, 1, 2, 2, 4, 4, 4, 8, -1, 8};
-    uint8_t code = 0;
-    if (!read_char(device, &code))
-        return false;
-    std::vector<uint8_t> record{code};
-    for (int slot = 0; slot < 3 && code <= 9; ++slot) {
-        int32_t width = slot_widths[code];
-        if (width < 0) {
-            uint32_t length = 0;
-            if (!read_ulong(device, &length))
-                return false;
-            if (length > other_text_limit || int64_t(length) > int64_t(device->remaining())) {
-                device->error = 1;
-                return false;
-            }
-            for (int i = 0; i < 4; ++i)
-                record.push_back(uint8_t(length >> (8 * i)));
-            width = int32_t(length);
-        }
-        const size_t at = record.size();
-        record.resize(at + size_t(width));
-        if (width > 0 && !read_chars(device, record.data() + at, width))
-            return false;
-    }
-    bytes.swap(record);
-    return true;
-}
-
-bool WM_LYT_CONSTANT_VALUE::put_to_data_device(DATA_DEVICE* device) const
-{
-    return write_chars(device, bytes.data(), int32_t(bytes.size()));
-}
 
 WM_LYT_CONSTANT_INFO::~WM_LYT_CONSTANT_INFO()
 {
@@ -418,20 +372,22 @@ WM_LYT_CONSTANT_INFO::~WM_LYT_CONSTANT_INFO()
 
 bool WM_LYT_CONSTANT_INFO::get_from_data_device(DATA_DEVICE* device)
 {
-    if (!read_skin_text(device, &name, WM_SKIN_NAME_LIMIT))
+    if (!get_string_from_data_device(device, &name, WM_SKIN_NAME_LIMIT))
         return false;
     if (wm_lyt_context.version >= 17)
         return value.get_from_data_device(device);
     int32_t number = 0;
     if (!read_long(device, &number))
         return false;
-    value.set_int_text(number);
+    // Old files kept a plain number, which now reads as a text constant.
+    value.set_type(PARAMETER_STRING);
+    value.set_int(PARAMETER_VALUE, number);
     return true;
 }
 
 bool WM_LYT_CONSTANT_INFO::put_to_data_device(DATA_DEVICE* device)
 {
-    return write_skin_text(device, name) && value.put_to_data_device(device);
+    return put_string_to_data_device(device, name) && value.put_to_data_device(device);
 }
 
 // ---- Objects ------------------------------------------------------------------------
@@ -551,12 +507,12 @@ bool WM_LYT_OBJECT_INFO::read_old_layout(DATA_DEVICE* device, int32_t version)
         !read_short(device, &height))
         return false;
     object_type = old_object_type(stored_type);
-    if (version >= 2 && (!read_skin_text(device, &text_1, other_text_limit) ||
-                         !read_skin_text(device, &text_2, other_text_limit)))
+    if (version >= 2 && (!get_string_from_data_device(device, &text_1, other_text_limit) ||
+                         !get_string_from_data_device(device, &text_2, other_text_limit)))
         return false;
     if (object_type == 2) {
-        if (!read_skin_text(device, &text_3, other_text_limit) ||
-            (version >= 7 && !read_skin_text(device, &text_4, other_text_limit)))
+        if (!get_string_from_data_device(device, &text_3, other_text_limit) ||
+            (version >= 7 && !get_string_from_data_device(device, &text_4, other_text_limit)))
             return false;
         int32_t ignored = 0;
         uint32_t old_flags = 0;
@@ -592,7 +548,7 @@ bool WM_LYT_OBJECT_INFO::read_old_layout(DATA_DEVICE* device, int32_t version)
             style->ssef_flags |= 0x2;
     } else if (object_type == 16) {
         uint16_t old_flags = 0;
-        if (!read_skin_text(device, &text_3, other_text_limit) ||
+        if (!get_string_from_data_device(device, &text_3, other_text_limit) ||
             !read_ulong(device, &style->bg_colour) || !read_ulong(device, &style->fg_colour) ||
             !read_ulong(device, &style->fading_colour) || !read_ushort(device, &old_flags) ||
             !read_ushort(device, &style->shading_flags))
@@ -627,8 +583,8 @@ bool WM_LYT_OBJECT_INFO::get_from_data_device(DATA_DEVICE* device)
             return false;
         object_type = old_object_type(stored);
     }
-    if (!read_skin_text(device, &text_1, other_text_limit) || !read_long(device, &value_1) ||
-        !read_long(device, &value_2) || !read_skin_text(device, &text_2, other_text_limit) ||
+    if (!get_string_from_data_device(device, &text_1, other_text_limit) || !read_long(device, &value_1) ||
+        !read_long(device, &value_2) || !get_string_from_data_device(device, &text_2, other_text_limit) ||
         !read_long(device, &value_3) || !read_short(device, &x) || !read_short(device, &y) ||
         !read_short(device, &width) || !read_short(device, &height))
         return false;
@@ -644,7 +600,7 @@ bool WM_LYT_OBJECT_INFO::get_from_data_device(DATA_DEVICE* device)
         if (own_style_set == nullptr || !own_style_set->get_from_data_device(device))
             return false;
     }
-    if (!read_skin_text(device, &text_3, other_text_limit))
+    if (!get_string_from_data_device(device, &text_3, other_text_limit))
         return false;
     if (version >= 26) {
         if (!label.get_from_data_device(device))
@@ -656,7 +612,7 @@ bool WM_LYT_OBJECT_INFO::get_from_data_device(DATA_DEVICE* device)
         return false;
     if (version >= 21 && !read_long(device, &value_4))
         return false;
-    if (!read_skin_text(device, &text_4, other_text_limit) || !read_char(device, &byte_1))
+    if (!get_string_from_data_device(device, &text_4, other_text_limit) || !read_char(device, &byte_1))
         return false;
     if (version >= 12 ? !read_char(device, &byte_2) : !read_old_choice(device, &byte_2))
         return false;
@@ -680,7 +636,7 @@ bool WM_LYT_OBJECT_INFO::get_from_data_device(DATA_DEVICE* device)
         return false;
     if (version >= 21 &&
         (!read_short(device, &value_6) || !read_short(device, &value_7) ||
-         !read_skin_text(device, &text_5, other_text_limit) || !read_long(device, &style_set_2_index)))
+         !get_string_from_data_device(device, &text_5, other_text_limit) || !read_long(device, &style_set_2_index)))
         return false;
     if (version >= 20 && (!read_short(device, &value_8) || !read_short(device, &value_9)))
         return false;
@@ -694,22 +650,22 @@ bool WM_LYT_OBJECT_INFO::put_to_data_device(DATA_DEVICE* device)
     const int32_t style_2 = app != nullptr ? index_of(app->style_sets, style_set_2) : -1;
     const int32_t picture = app != nullptr ? index_of(app->images, image) : -1;
     bool ok = write_char(device, kind) && write_u64(device, object_type) &&
-              write_skin_text(device, text_1) && write_long(device, value_1) &&
-              write_long(device, value_2) && write_skin_text(device, text_2) &&
+              put_string_to_data_device(device, text_1) && write_long(device, value_1) &&
+              write_long(device, value_2) && put_string_to_data_device(device, text_2) &&
               write_long(device, value_3) && write_short(device, x) && write_short(device, y) &&
               write_short(device, width) && write_short(device, height) &&
               write_char(device, uint8_t(own_style_set != nullptr ? 1 : 0));
     if (ok && own_style_set != nullptr)
         ok = own_style_set->put_to_data_device(device);
-    ok = ok && write_skin_text(device, text_3) && label.put_to_data_device(device) &&
+    ok = ok && put_string_to_data_device(device, text_3) && label.put_to_data_device(device) &&
          write_long(device, style_1) && write_long(device, value_4) &&
-         write_skin_text(device, text_4) && write_char(device, byte_1) &&
+         put_string_to_data_device(device, text_4) && write_char(device, byte_1) &&
          write_char(device, byte_2) && write_char(device, uint8_t(value_5 != -1 ? 1 : 0));
     if (ok && value_5 != -1)
         ok = write_ulong(device, uint32_t(value_5));
     return ok && write_char(device, byte_3) && write_char(device, byte_4) &&
            write_long(device, picture) && write_short(device, value_6) &&
-           write_short(device, value_7) && write_skin_text(device, text_5) &&
+           write_short(device, value_7) && put_string_to_data_device(device, text_5) &&
            write_long(device, style_2) && write_short(device, value_8) &&
            write_short(device, value_9) && write_counted(device, children);
 }
@@ -733,7 +689,7 @@ WM_LYT_PAGE_INFO::~WM_LYT_PAGE_INFO()
 bool WM_LYT_PAGE_INFO::get_from_data_device(DATA_DEVICE* device)
 {
     const int32_t version = wm_lyt_context.version;
-    if (!read_ulong(device, &page_id) || !read_skin_text(device, &name, WM_SKIN_NAME_LIMIT))
+    if (!read_ulong(device, &page_id) || !get_string_from_data_device(device, &name, WM_SKIN_NAME_LIMIT))
         return false;
     image = nullptr;
     image_index = -1;
@@ -743,7 +699,7 @@ bool WM_LYT_PAGE_INFO::get_from_data_device(DATA_DEVICE* device)
             return false;
     } else {
         char* picture = nullptr;
-        if (!read_skin_text(device, &picture, WM_SKIN_NAME_LIMIT))
+        if (!get_string_from_data_device(device, &picture, WM_SKIN_NAME_LIMIT))
             return false;
         // Old pages named their picture file; it becomes a picture record of
         // its own.
@@ -759,7 +715,7 @@ bool WM_LYT_PAGE_INFO::get_from_data_device(DATA_DEVICE* device)
                 image = record;
             }
         }
-        delete[] picture;
+        std::free(picture);
         if (named && app != nullptr && image == nullptr)
             return false;
     }
@@ -773,7 +729,7 @@ bool WM_LYT_PAGE_INFO::put_to_data_device(DATA_DEVICE* device)
 {
     WM_LYT_APP_INFO* app = wm_lyt_context.app;
     const int32_t picture = app != nullptr ? index_of(app->images, image) : -1;
-    return write_ulong(device, page_id) && write_skin_text(device, name) &&
+    return write_ulong(device, page_id) && put_string_to_data_device(device, name) &&
            write_long(device, picture) && write_long(device, value) &&
            label.put_to_data_device(device) && write_counted(device, objects);
 }
@@ -793,7 +749,7 @@ WM_LYT_AREA_INFO::~WM_LYT_AREA_INFO()
 
 bool WM_LYT_AREA_INFO::get_from_data_device(DATA_DEVICE* device)
 {
-    if (!read_skin_text(device, &name, WM_SKIN_NAME_LIMIT) || !read_ushort(device, &x) ||
+    if (!get_string_from_data_device(device, &name, WM_SKIN_NAME_LIMIT) || !read_ushort(device, &x) ||
         !read_short(device, &y) || !read_short(device, &width) || !read_short(device, &height) ||
         !read_long(device, &value) || !read_counted(device, &pages, least_page_size))
         return false;
@@ -804,7 +760,7 @@ bool WM_LYT_AREA_INFO::get_from_data_device(DATA_DEVICE* device)
 
 bool WM_LYT_AREA_INFO::put_to_data_device(DATA_DEVICE* device)
 {
-    return write_skin_text(device, name) && write_ushort(device, x) && write_short(device, y) &&
+    return put_string_to_data_device(device, name) && write_ushort(device, x) && write_short(device, y) &&
            write_short(device, width) && write_short(device, height) && write_long(device, value) &&
            write_counted(device, pages);
 }
@@ -817,15 +773,15 @@ WM_LYT_DIALOG_INFO::~WM_LYT_DIALOG_INFO()
 
 bool WM_LYT_DIALOG_INFO::get_from_data_device(DATA_DEVICE* device)
 {
-    return read_skin_text(device, &name, WM_SKIN_NAME_LIMIT) &&
-           read_skin_text(device, &title, other_text_limit) && read_short(device, &x) &&
+    return get_string_from_data_device(device, &name, WM_SKIN_NAME_LIMIT) &&
+           get_string_from_data_device(device, &title, other_text_limit) && read_short(device, &x) &&
            read_short(device, &y) && read_short(device, &width) && read_short(device, &height) &&
            read_counted(device, &objects, least_object_size);
 }
 
 bool WM_LYT_DIALOG_INFO::put_to_data_device(DATA_DEVICE* device)
 {
-    return write_skin_text(device, name) && write_skin_text(device, title) &&
+    return put_string_to_data_device(device, name) && put_string_to_data_device(device, title) &&
            write_short(device, x) && write_short(device, y) && write_short(device, width) &&
            write_short(device, height) && write_counted(device, objects);
 }
@@ -988,7 +944,7 @@ bool WM_LYT_APP_INFO::read_old_header_rest(DATA_DEVICE* device)
 
 bool WM_LYT_APP_INFO::read_header(DATA_DEVICE* device, int32_t version)
 {
-    if (!read_skin_text(device, &name, WM_SKIN_NAME_LIMIT) || !read_ushort(device, &width) ||
+    if (!get_string_from_data_device(device, &name, WM_SKIN_NAME_LIMIT) || !read_ushort(device, &width) ||
         !read_short(device, &height) || !read_char(device, &option_1) ||
         !read_char(device, &option_5) || !read_long(device, &value_3))
         return false;
@@ -1148,7 +1104,7 @@ bool WM_LYT_APP_INFO::get_from_data_device(DATA_DEVICE* device)
 bool WM_LYT_APP_INFO::put_to_data_device(DATA_DEVICE* device)
 {
     WM_LYT_CONTEXT_SCOPE scope(WM_SKIN_FILE_VERSION, this);
-    return write_skin_text(device, name) && write_ushort(device, width) &&
+    return put_string_to_data_device(device, name) && write_ushort(device, width) &&
            write_short(device, height) && write_char(device, option_1) &&
            write_char(device, option_5) && write_long(device, value_3) &&
            write_long(device, value_4) && write_ulong(device, colour_1) &&

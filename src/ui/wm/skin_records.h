@@ -12,6 +12,7 @@
 
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
+#include "ui/wm/parameter.h"
 #include "ui/wm/style_set.h"
 
 class IMAGE;
@@ -94,23 +95,8 @@ public:
 
     char* name = nullptr;
     char folder[WM_LYT_FOLDER_SIZE];
-    IMAGE* image = nullptr;  // held through the skin's picture source
+    IMAGE* image = nullptr;  // held from the image cache
     char* file_name = nullptr;
-};
-
-// Least version: a constant's value is a typed parameter, which is being
-// built beside this code; until it is in, the value's stored record (type
-// code and its three slots) is read, kept and written back byte for byte.
-class WM_LYT_CONSTANT_VALUE {
-public:
-    // A text-typed value holding n in decimal, as an old int32 constant reads.
-    void set_int_text(int32_t n);
-    int32_t type() const { return bytes.empty() ? 8 : bytes[0]; }
-    bool get_from_data_device(DATA_DEVICE* device);
-    bool put_to_data_device(DATA_DEVICE* device) const;
-
-    // A new constant holds an empty text value of type 8.
-    std::vector<uint8_t> bytes{8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 };
 
 class WM_LYT_CONSTANT_INFO : public DATA_DEVICE_CLIENT {
@@ -124,7 +110,7 @@ public:
     bool put_to_data_device(DATA_DEVICE* device) override;
 
     char* name = nullptr;
-    WM_LYT_CONSTANT_VALUE value;
+    PARAMETER value;  // a new constant holds an empty text
 };
 
 // Layout of one screen object; its fields carry no meaning inside this

@@ -8,7 +8,7 @@
 
 #include "platform/data_device.h"
 #include "platform/folder.h"
-#include "ui/wm/picture_source_test_support.h"
+#include "ui/wm/test_pictures_support.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ public:
     }
 
 private:
-    void text(const char* t) { write_skin_text(&d, t); }
+    void text(const char* t) { put_string_to_data_device(&d, t); }
     void u8(uint8_t n) { write_char(&d, n); }
     void i16(int16_t n) { write_short(&d, n); }
     void i32(int32_t n) { write_long(&d, n); }
@@ -477,10 +477,13 @@ void expect_fixture_read(const WM_LYT_APP_INFO& app, int32_t v)
         EXPECT_EQ(app.find_colour("RED")->colour, 0xFFFF0000u);
         const WM_LYT_CONSTANT_INFO* constant = app.find_constant("UPPER_AREA_HEIGHT");
         ASSERT_NE(constant, nullptr);
-        EXPECT_EQ(constant->value.type(), v >= 17 ? 4 : 8);
+        EXPECT_EQ(constant->value.get_type(), v >= 17 ? PARAMETER_INT32 : PARAMETER_STRING);
+        EXPECT_EQ(constant->value.get_int(PARAMETER_VALUE), 154);
         if (v < 17) {
-            const std::vector<uint8_t> text{8, 3, 0, 0, 0, '1', '5', '4', 0, 0, 0, 0, 0, 0, 0, 0};
-            EXPECT_EQ(constant->value.bytes, text);
+            EXPECT_STREQ(constant->value.get_text(PARAMETER_VALUE), "154");
+            EXPECT_STREQ(constant->value.get_text(PARAMETER_MINIMUM), "");
+        } else {
+            EXPECT_EQ(constant->value.get_int(PARAMETER_MAXIMUM), 1000);
         }
         EXPECT_EQ(object.object_type, v >= 27 ? 0x100000002u : 8u);
         EXPECT_EQ(object.kind, v >= 22 ? 1 : 0);
@@ -569,18 +572,17 @@ TEST(SkinRecords, ProgressIsAnnouncedAtTheLoadersPoints)
     EXPECT_EQ(calls, 1 + 2 + 7 + 1 + 1 + 1 + 1);
 }
 
-TEST(SkinRecords, PicturesComeFromTheSkinsSourceAndGoBackOnReset)
+TEST(SkinRecords, PicturesComeFromTheImageCacheAndGoBackOnReset)
 {
-    TEST_PICTURE_SOURCE pictures;
-    SKIN_PICTURES_SCOPE scope(&pictures);
+    TEST_PICTURES pictures(&image_cache);
+    pictures.folder = "$DATA/skinimages";
     pictures.add("background.png", 2, 2, 0xFF000000);
     const std::vector<uint8_t> fixture = SKIN_FIXTURE_WRITER(27).bytes();
     MEMORY_DEVICE device(fixture.data(), int32_t(fixture.size()));
     WM_LYT_APP_INFO app;
     ASSERT_TRUE(app.read(&device, 27));
-    EXPECT_EQ(app.find_image("BACKGROUND_IMAGE")->image, pictures.pictures["background.png"].get());
-    EXPECT_EQ(pictures.folders.back(), "$DATA/skinimages");
-    EXPECT_EQ(pictures.last_flags, 0);
+    EXPECT_EQ(app.find_image("BACKGROUND_IMAGE")->image, pictures.picture("background.png"));
+    EXPECT_EQ(pictures.held("background.png"), 1);
     app.reset();
     EXPECT_EQ(pictures.total_held(), 0);
 }
@@ -614,7 +616,7 @@ TEST(SkinRecords, ANewRecordKeepsTheResetValues)
     EXPECT_EQ(app.style_set_3.highlight_colour, 0xFFFF0000u);
     EXPECT_EQ(app.option_8, 1);
     WM_LYT_CONSTANT_INFO constant;
-    EXPECT_EQ(constant.value.type(), 8);
+    EXPECT_EQ(constant.value.get_type(), PARAMETER_STRING);
     WM_LYT_OBJECT_INFO object;
     EXPECT_EQ(object.byte_2, 2);
     EXPECT_EQ(object.value_6, 20);

@@ -9,6 +9,7 @@
 #include "platform/config_file.h"
 #include "platform/image.h"
 #include "ui/wm/frames.h"
+#include "ui/wm/image_cache.h"
 #include "ui/wm/skin_records.h"
 
 WM_STYLE_SET wm_dialog_default_style_sets[3];
@@ -20,7 +21,7 @@ namespace {
 char* copy_text(const char* text)
 {
     const size_t length = std::strlen(text);
-    char* copy = new (std::nothrow) char[length + 1];
+    auto* copy = static_cast<char*>(std::malloc(length + 1));
     if (copy != nullptr)
         std::memcpy(copy, text, length + 1);
     return copy;
@@ -214,42 +215,6 @@ bool read_required_int(CONFIG_FILE* file, const char* key, int32_t* value)
 
 }  // namespace
 
-bool read_skin_text(DATA_DEVICE* device, char** text, uint32_t limit)
-{
-    delete[] *text;
-    *text = nullptr;
-    uint32_t length = 0;
-    if (!read_ulong(device, &length))
-        return false;
-    if (length == 0)
-        return true;
-    if (length > limit || int64_t(length) > int64_t(device->remaining())) {
-        device->error = 1;
-        return false;
-    }
-    char* buffer = new (std::nothrow) char[length + 1];
-    if (buffer == nullptr) {
-        device->error = 1;
-        return false;
-    }
-    if (device->read(buffer, int32_t(length)) != int32_t(length)) {
-        delete[] buffer;
-        device->error = 1;
-        return false;
-    }
-    buffer[length] = '\0';
-    *text = buffer;
-    return true;
-}
-
-bool write_skin_text(DATA_DEVICE* device, const char* text)
-{
-    const uint32_t length = text != nullptr ? uint32_t(std::strlen(text)) : 0;
-    if (!write_ulong(device, length))
-        return false;
-    return length == 0 || write_chars(device, reinterpret_cast<const uint8_t*>(text), int32_t(length));
-}
-
 bool skin_folder_text_usable(const char* text)
 {
     if (text == nullptr || text[0] != '$')
@@ -263,7 +228,7 @@ void replace_skin_text(char** text, const char* value)
 {
     if (value != nullptr && *text != nullptr && std::strcmp(*text, value) == 0)
         return;
-    delete[] *text;
+    std::free(*text);
     *text = value != nullptr ? copy_text(value) : nullptr;
 }
 
@@ -282,8 +247,8 @@ WM_STYLE_SET::WM_STYLE_SET()
 WM_STYLE_SET::~WM_STYLE_SET()
 {
     free_state_images();
-    delete[] image_filename;
-    delete[] name;
+    std::free(image_filename);
+    std::free(name);
 }
 
 void WM_STYLE_SET::reset()
@@ -381,14 +346,14 @@ void WM_STYLE_SET::build_state_images()
     if (image_filename == nullptr)
         return;
     free_state_images();
-    WM_PICTURE_SOURCE* source = skin_folder_text_usable(image_path) ? wm_skin_pictures : nullptr;
-    const int32_t mode = source != nullptr ? source->state_image_lookup_mode() : 0;
+    IMAGE_CACHE* source = skin_folder_text_usable(image_path) ? &image_cache : nullptr;
+    const int32_t mode = image_cache_lookup_flags;
     char picture_name[WM_SKIN_NAME_LIMIT + 32];
     for (int slot = 0; slot < WM_STYLE_STATE_IMAGE_COUNT && source != nullptr; ++slot) {
         auto* framed = new (std::nothrow) WM_FRAMED_IMAGE;
         if (framed == nullptr)
             break;
-        framed->source = source;
+        framed->cache = source;
         std::snprintf(picture_name, sizeof picture_name, "%s%s", image_filename, state_suffixes[slot]);
         framed->load(picture_name, image_path, mode);
         if (framed->pieces[WM_FRAMED_MID_MID] == nullptr && slot == alternate_slot) {
@@ -504,8 +469,8 @@ bool WM_STYLE_SET::get_from_data_device(DATA_DEVICE* device)
     int32_t version = 0;
     if (!read_long(device, &version))
         return false;
-    if (!read_skin_text(device, &image_filename, WM_SKIN_NAME_LIMIT) ||
-        !read_skin_text(device, &name, WM_SKIN_NAME_LIMIT))
+    if (!get_string_from_data_device(device, &image_filename, WM_SKIN_NAME_LIMIT) ||
+        !get_string_from_data_device(device, &name, WM_SKIN_NAME_LIMIT))
         return false;
     if (version >= 6) {
         char path[WM_STYLE_IMAGE_PATH_SIZE];
@@ -568,8 +533,8 @@ bool WM_STYLE_SET::get_from_data_device(DATA_DEVICE* device)
 
 bool WM_STYLE_SET::put_to_data_device(DATA_DEVICE* device)
 {
-    bool ok = write_long(device, WM_STYLE_SET_VERSION) && write_skin_text(device, image_filename) &&
-              write_skin_text(device, name);
+    bool ok = write_long(device, WM_STYLE_SET_VERSION) && put_string_to_data_device(device, image_filename) &&
+              put_string_to_data_device(device, name);
     char path[WM_STYLE_IMAGE_PATH_SIZE] = {};
     std::snprintf(path, sizeof path, "%s", image_path);
     ok = ok && write_chars(device, reinterpret_cast<const uint8_t*>(path), sizeof path) &&

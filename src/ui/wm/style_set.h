@@ -68,7 +68,7 @@ public:
     // framed images.
     void copy_from(const WM_STYLE_SET* other);
     // Loads the 33 state images named image_filename plus each slot's suffix
-    // from image_path through the skin's picture source; a slot whose picture
+    // from image_path through the image cache; a slot whose picture
     // is missing stays empty.
     void build_state_images();
     void free_state_images();
@@ -138,11 +138,6 @@ public:
 extern WM_STYLE_SET wm_dialog_default_style_sets[3];
 void init_dialog_default_style_sets();
 
-// Text records of the skin records: a uint32 length, the bytes, no
-// terminator; 0 stands for no text. A length above the limit or above the
-// bytes left fails before anything is allocated; the text is then none.
-bool read_skin_text(DATA_DEVICE* device, char** text, uint32_t limit);
-bool write_skin_text(DATA_DEVICE* device, const char* text);
 // Replaces a heap text by a copy unless equal; null or empty stores none.
 void replace_skin_text(char** text, const char* value);
 // False for a folder text that begins with a path macro this program does

@@ -14,44 +14,16 @@
 #include "platform/data_device.h"
 #include "platform/folder.h"
 #include "platform/image.h"
-#include "ui/wm/picture_source_test_support.h"
+#include "ui/wm/test_pictures_support.h"
+#include "ui/wm/frames.h"
 #include "ui/wm/skin_records.h"
+#include "ui/wm/skin_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Every required key of the text form, colour-only values.
-const std::vector<std::pair<std::string, std::string>> required_keys = {
-    {"image_filename", ""},
-    {"image_path", "$DATA/images"},
-    {"shading_type", "6"},
-    {"fg_colour", "#112233"},
-    {"bg_colour", "#445566"},
-    {"fading_colour", "#000001"},
-    {"highlight_colour", "#000002"},
-    {"highlight_text_colour", "#000003"},
-    {"active_colour", "#000004"},
-    {"visible", "1"},
-    {"shading_flags", "15"},
-    {"font_id", "3"},
-    {"font_x_sz", "12"},
-    {"font_y_sz", "13"},
-    {"border_left_gap", "2"},
-    {"border_right_gap", "2"},
-    {"border_top_gap", "2"},
-    {"border_bottom_gap", "2"},
-    {"cell_left_gap", "1"},
-    {"cell_right_gap", "1"},
-    {"cell_top_gap", "1"},
-    {"cell_bottom_gap", "1"},
-    {"x_spacing", "0"},
-    {"y_spacing", "0"},
-    {"scrollbar_button_width", "16"},
-    {"scrollbar_slider_width", "11"},
-    {"grid_scrollbar_width", "16"},
-    {"grid_two_tone_value", "21"},
-};
+const SKIN_KEYS& required_keys = required_style_keys;
 
 using KEYS = std::vector<std::pair<std::string, std::string>>;
 
@@ -233,8 +205,9 @@ TEST_F(StyleSetText, AFolderNamingAnUnknownMacroIsKeptButNeverResolved)
 {
     // Resolving a macro nobody knows ends the program: such a text from a
     // skin file is stored as written and no picture is looked up under it.
-    TEST_PICTURE_SOURCE pictures;
-    SKIN_PICTURES_SCOPE scope(&pictures);
+    TEST_PICTURES pictures(&image_cache);
+    const int32_t saved_flags = image_cache_lookup_flags;
+    image_cache_lookup_flags = 0;  // every lookup would leave an entry
     KEYS keys = required_keys;
     keys[0].second = "button";
     for (const char* path : {"$NOSUCHMACRO/images", "$HEREX/../images"}) {
@@ -244,7 +217,8 @@ TEST_F(StyleSetText, AFolderNamingAnUnknownMacroIsKeptButNeverResolved)
         EXPECT_STREQ(style.image_path, path);
         EXPECT_EQ(style.state_images_built, 1);
     }
-    EXPECT_TRUE(pictures.asked.empty());
+    EXPECT_EQ(pictures.entry("button"), nullptr) << "nothing was looked up";
+    image_cache_lookup_flags = saved_flags;
     EXPECT_TRUE(skin_folder_text_usable("$DATA/images"));
     EXPECT_TRUE(skin_folder_text_usable("../images"));
     EXPECT_FALSE(skin_folder_text_usable("$NOSUCHMACRO"));
@@ -252,9 +226,15 @@ TEST_F(StyleSetText, AFolderNamingAnUnknownMacroIsKeptButNeverResolved)
 
 TEST(StyleSet, StateImagesTakeEachSlotsSuffixAndTheLongAlternateNameFirst)
 {
-    TEST_PICTURE_SOURCE pictures;
-    SKIN_PICTURES_SCOPE scope(&pictures);
-    pictures.mode = 8;
+    // The pictures come from the process-wide cache, looked up with its
+    // state-image mode in the style's folder.
+    TEST_PICTURES pictures(&image_cache);
+    struct FLAGS_BACK {
+        int32_t saved = image_cache_lookup_flags;
+        ~FLAGS_BACK() { image_cache_lookup_flags = saved; }
+    } flags_back;
+    image_cache_lookup_flags = IMAGE_CACHE_LOOKUP_ONLY;
+    pictures.folder = "$DATA/buttons";
     pictures.add("button", 4, 4, 0xFF000000);
     pictures.add("button_over", 4, 4, 0xFF000000);
     pictures.add("button_alt", 4, 4, 0xFF000000);
@@ -264,21 +244,17 @@ TEST(StyleSet, StateImagesTakeEachSlotsSuffixAndTheLongAlternateNameFirst)
     std::snprintf(style.image_path, sizeof style.image_path, "%s", "$DATA/buttons");
     style.build_state_images();
     EXPECT_EQ(style.state_images_built, 1);
-    EXPECT_EQ(pictures.last_flags, 8);
     EXPECT_NE(style.state_images[0], nullptr);
     EXPECT_NE(style.state_images[4], nullptr);
     EXPECT_NE(style.state_images[11], nullptr);
     EXPECT_NE(style.state_images[32], nullptr);
     EXPECT_EQ(style.state_images[1], nullptr);
-    const auto alternate = std::find(pictures.asked.begin(), pictures.asked.end(), "button_alternate");
-    const auto alt = std::find(pictures.asked.begin(), pictures.asked.end(), "button_alt");
-    ASSERT_NE(alternate, pictures.asked.end());
-    EXPECT_LT(alternate, alt);
-    EXPECT_EQ(pictures.folders.front(), "$DATA/buttons");
+    EXPECT_EQ(style.state_images[11]->pieces[WM_FRAMED_MID_MID], pictures.picture("button_alt"));
+    EXPECT_EQ(pictures.entry("button_up"), nullptr) << "looked up only, never added";
 
     pictures.add("button_alternate", 4, 4, 0xFF000000);
     style.build_state_images();
-    EXPECT_EQ(style.state_images[11]->pieces[WM_FRAMED_MID_MID], pictures.pictures["button_alternate"].get());
+    EXPECT_EQ(style.state_images[11]->pieces[WM_FRAMED_MID_MID], pictures.picture("button_alternate"));
 
     // A copy shares the pictures; freeing both gives every one back.
     WM_STYLE_SET copy;
@@ -287,6 +263,26 @@ TEST(StyleSet, StateImagesTakeEachSlotsSuffixAndTheLongAlternateNameFirst)
     copy.free_state_images();
     style.free_state_images();
     EXPECT_EQ(pictures.total_held(), 0);
+
+    // With neither alternate picture, both are asked for, the long name
+    // first: misses are remembered in the order they were asked.
+    pictures.remove("button_alt");
+    pictures.remove("button_alternate");
+    image_cache_lookup_flags = 0;
+    style.build_state_images();
+    int position = 0, alternate = -1, alt = -1;
+    for (LLIST_NODE* node = image_cache.entries.first; node != nullptr; node = node->next, ++position) {
+        IMAGE_CACHE_ENTRY* entry;
+        std::memcpy(&entry, node->payload, sizeof entry);
+        if (std::strcmp(entry->file_name, "button_alternate") == 0)
+            alternate = position;
+        if (std::strcmp(entry->file_name, "button_alt") == 0)
+            alt = position;
+    }
+    ASSERT_GE(alternate, 0);
+    EXPECT_LT(alternate, alt);
+    EXPECT_EQ(style.state_images[11], nullptr);
+    style.free_state_images();
 }
 
 TEST(StyleSet, TextHeightSumsGapsAndFontHeightAsUnsigned16BitValues)
@@ -320,8 +316,8 @@ std::vector<uint8_t> old_record(int32_t version)
     MEMORY_DEVICE device;
     auto colour = [&](uint32_t n) { write_ulong(&device, 0xFF000000u | n); };
     write_long(&device, version);
-    write_skin_text(&device, "button");
-    write_skin_text(&device, "BUTTON");
+    put_string_to_data_device(&device, "button");
+    put_string_to_data_device(&device, "BUTTON");
     if (version >= 6) {
         char path[2048] = "$DATA/buttons";
         write_chars(&device, reinterpret_cast<uint8_t*>(path), sizeof path);

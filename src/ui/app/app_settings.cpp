@@ -1,0 +1,145 @@
+#include "ui/app/app_settings.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/config_file.h"
+#include "platform/folder.h"
+#include "platform/folder_search.h"
+#include "platform/log_file.h"
+#include "ui/wm/skin.h"
+
+namespace {
+
+bool preferences_folder(FOLDER* folder)
+{
+    return path_macro_exists("$MYPREFDATA") && folder->set_to_macro("$MYPREFDATA", false, nullptr, true);
+}
+
+bool record_built_skin(const char* skin_name)
+{
+    return set_app_setting_int(skin_name, 1);
+}
+
+// Copies every file and folder of the source into the target (which
+// exists); links are not followed.
+bool copy_tree(const FOLDER& source, const FOLDER& target, int depth)
+{
+    if (depth > 32)
+        return false;
+    FOLDER_SEARCH* search = FOLDER_SEARCH::begin(&source, nullptr, true);
+    if (search == nullptr)
+        return false;
+    bool ok = true;
+    FOLDER_SEARCH_ENTRY entry;
+    while (ok && search->get_next(&entry)) {
+        if (entry.is_link)
+            continue;
+        if (entry.is_directory) {
+            FOLDER from(source), to(target);
+            ok = from.enter_sub_folder(entry.name, false) && to.enter_sub_folder(entry.name, true) &&
+                 copy_tree(from, to, depth + 1);
+        } else {
+            ok = source.copy_file(entry.name, &target, entry.name);
+        }
+    }
+    FOLDER_SEARCH::end(search);
+    return ok;
+}
+
+// The installed skins: $MYAPPDATA/skins, else (a program run from its build
+// folder, whose data folder is the sources') the first data/skins from the
+// program's folder upwards, where the build makes them.
+bool find_installed_skins(FOLDER* skins)
+{
+    if (path_macro_exists("$MYAPPDATA") && skins->set_to_macro("$MYAPPDATA", false, nullptr, true) &&
+        skins->enter_sub_folder("skins", false))
+        return true;
+    FOLDER level;
+    if (!path_macro_exists("$APP") || !level.set_to_macro("$APP", false, nullptr, true))
+        return false;
+    do {
+        FOLDER attempt(level);
+        if (attempt.enter_sub_folder("data", false) && attempt.enter_sub_folder("skins", false)) {
+            *skins = attempt;
+            return true;
+        }
+    } while (level.go_up());
+    return false;
+}
+
+}  // namespace
+
+bool get_app_setting(const char* key, char* value)
+{
+    FOLDER folder;
+    if (!preferences_folder(&folder) || !folder.file_exists("app.cfg"))
+        return false;
+    CONFIG_FILE settings(&folder, "app.cfg", false);
+    return settings.get_value(key, value);
+}
+
+bool get_app_setting_int(const char* key, int32_t* value)
+{
+    FOLDER folder;
+    if (!preferences_folder(&folder) || !folder.file_exists("app.cfg"))
+        return false;
+    CONFIG_FILE settings(&folder, "app.cfg", false);
+    return settings.get_int(key, value);
+}
+
+bool set_app_setting_int(const char* key, int32_t value)
+{
+    FOLDER folder;
+    if (!preferences_folder(&folder))
+        return false;
+    CONFIG_FILE settings(&folder, "app.cfg", false);
+    return settings.set_int(key, value);
+}
+
+bool copy_installed_skins()
+{
+    FOLDER user, installed;
+    if (!path_macro_exists("$MYCUSTDATA") || !user.set_to_macro("$MYCUSTDATA", false, nullptr, true))
+        return false;
+    FOLDER probe(user);
+    if (probe.enter_sub_folder("skins", false) || !find_installed_skins(&installed) || probe.is_same(&installed))
+        return false;
+    // Copied under another name and renamed when whole: a half copy named
+    // "skins" would hide the installed skins.
+    constexpr const char* partial = "skins.partial";
+    user.delete_sub_folder(partial, true);
+    FOLDER target(user);
+    bool ok = target.enter_sub_folder(partial, true) && copy_tree(installed, target, 0);
+    if (ok) {
+        char from[FOLDER_PATH_SIZE];
+        std::snprintf(from, sizeof from, "%s", user.get_file_path(partial));
+        ok = std::rename(from, user.get_file_path("skins")) == 0;
+    }
+    if (!ok) {
+        user.delete_sub_folder(partial, true);
+        add_to_log_file("copy_installed_skins", "Could not copy the installed skins into the user's folder.");
+        return false;
+    }
+    user.sync();
+    return true;
+}
+
+bool load_current_skin()
+{
+    wm_skin_built_hook = record_built_skin;
+    copy_installed_skins();
+    char name[CONFIG_VALUE_SIZE];
+    if (!get_app_setting("CURRENT_SKIN", name) || name[0] == '\0')
+        std::snprintf(name, sizeof name, "%s", DEFAULT_SKIN_NAME);
+    int32_t modifier = 0;
+    get_app_setting_int("FONT_SIZE_MODIFIER", &modifier);
+    if (modifier < 0 || modifier > 2)
+        modifier = 0;
+    if (load_skin(name, modifier, false, nullptr, 0))
+        return true;
+    char message[CONFIG_VALUE_SIZE + 64];
+    std::snprintf(message, sizeof message, "Could not load the skin \"%s\".", name);
+    add_to_log_file("load_current_skin", message);
+    return std::strcmp(name, DEFAULT_SKIN_NAME) != 0 && load_skin(DEFAULT_SKIN_NAME, modifier, false, nullptr, 0);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The application settings file app.cfg in $MYPREFDATA, and the start-up
+// load of the user's skin.
+
+#include <cstdint>
+
+// The skin start-up loads when app.cfg names none.
+constexpr const char* DEFAULT_SKIN_NAME = "duva default";
+
+// False when the file cannot be opened or the key is missing (the buffer
+// holds CONFIG_VALUE_SIZE bytes).
+bool get_app_setting(const char* key, char* value);
+bool get_app_setting_int(const char* key, int32_t* value);
+// False when the setting did not reach the file.
+bool set_app_setting_int(const char* key, int32_t value);
+
+// A first run whose $MYCUSTDATA has no "skins" gets a copy of the installed
+// skins folder ($MYAPPDATA/skins), whole: the cache file of a skin is then
+// written into the user's folder. A copy that fails leaves no "skins" behind,
+// so the installed one still serves. False when nothing was copied.
+bool copy_installed_skins();
+// Loads the skin app.cfg names ("CURRENT_SKIN", else the default skin) with
+// the stored font size modifier, copying the installed skins first when the
+// user has none; a skin that fails falls back to the default skin.
+bool load_current_skin();

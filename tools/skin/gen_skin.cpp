@@ -1,0 +1,335 @@
+// Makes the skins of the manifest from nothing but the manifest and the
+// fonts of Debian packages: each skin's text files in the formats the skin
+// loader reads, its pictures as PNG files, its fonts with their copyright
+// files, and skin_names.h, the names every call site looks up.
+//
+//   gen_skin MANIFEST SKINS_FOLDER HEADER
+//
+// A skin folder is made whole beside the old one and then put in its place,
+// so a failed run leaves the previous skin.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/colour.h"
+#include "platform/folder.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using PAIRS = std::vector<std::pair<std::string, std::string>>;
+
+// The look every style set starts from, in the order the loader reads the
+// keys: colours, frame, font and gaps; only colours and numbers.
+const PAIRS base_look = {
+    {"image_filename", ""},
+    {"image_path", "$HERE/../images"},
+    {"shading_type", "6"},
+    {"fg_colour", "#E8EEF6"},
+    {"bg_colour", "#1B2A41"},
+    {"fading_colour", "#0E1622"},
+    {"highlight_colour", "#3A6EA5"},
+    {"highlight_text_colour", "#FFFFFF"},
+    {"active_colour", "#2E4A6B"},
+    {"active_text_colour", "#FFFFFF"},
+    {"shading_base_colour", "#2E4A6B"},
+    {"mouse_over_colour", "#35577E"},
+    {"mouse_over_text_colour", "#FFFFFF"},
+    {"flashing_colour", "#C04040"},
+    {"flashing_text_colour", "#FFFFFF"},
+    {"disabled_colour", "#2A3444"},
+    {"disabled_text_colour", "#7D8898"},
+    {"underline_colour", "#E8EEF6"},
+    {"visible", "1"},
+    {"shading_flags", "15"},
+    {"font_id", "255"},
+    {"font_name", "DejaVuSans"},
+    {"font_x_sz", "13"},
+    {"font_y_sz", "13"},
+    {"border_left_gap", "-1"},
+    {"border_right_gap", "-1"},
+    {"border_top_gap", "-1"},
+    {"border_bottom_gap", "-1"},
+    {"cell_left_gap", "2"},
+    {"cell_right_gap", "2"},
+    {"cell_top_gap", "1"},
+    {"cell_bottom_gap", "1"},
+    {"x_spacing", "0"},
+    {"y_spacing", "0"},
+    {"scrollbar_button_width", "16"},
+    {"scrollbar_slider_width", "11"},
+    {"grid_scrollbar_width", "16"},
+    {"grid_two_tone_value", "21"},
+};
+
+struct IMAGE_ENTRY {
+    std::string name, file;
+    int width = 0, height = 0;
+    std::string top, bottom;
+};
+
+struct FONT_ENTRY {
+    std::string file, package, package_file;
+};
+
+struct SKIN {
+    std::string name;
+    PAIRS defaults;
+    std::vector<std::pair<std::string, PAIRS>> styles;  // file -> pairs
+    std::vector<std::string> style_names;
+    PAIRS constants, colours;
+    std::vector<IMAGE_ENTRY> images;
+    std::vector<FONT_ENTRY> fonts;
+};
+
+bool fail(const std::string& message)
+{
+    std::fprintf(stderr, "gen_skin: %s\n", message.c_str());
+    return false;
+}
+
+bool write_pairs(const fs::path& file, const PAIRS& pairs)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    for (const auto& [key, value] : pairs)
+        out << key << "\n\t" << value << "\n";
+    out.close();
+    return out.good() || fail("cannot write " + file.string());
+}
+
+bool read_manifest(const char* path, std::vector<SKIN>* skins)
+{
+    std::ifstream in(path);
+    if (!in)
+        return fail(std::string("cannot read ") + path);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        const std::string where = std::string(path) + ":" + std::to_string(number) + ": ";
+        if (kind == "skin") {
+            SKIN skin;
+            std::getline(words >> std::ws, skin.name);
+            skins->push_back(skin);
+            continue;
+        }
+        if (skins->empty())
+            return fail(where + "an entry before any skin");
+        SKIN& skin = skins->back();
+        if (kind == "defaults") {
+            std::string key, value;
+            words >> key >> value;
+            skin.defaults.emplace_back(key, value);
+        } else if (kind == "style") {
+            std::string name, file, override_text;
+            words >> name >> file;
+            std::map<std::string, std::string> overrides;
+            while (words >> override_text) {
+                const size_t equals = override_text.find('=');
+                if (equals == std::string::npos)
+                    return fail(where + "an override without '='");
+                overrides[override_text.substr(0, equals)] = override_text.substr(equals + 1);
+            }
+            PAIRS pairs{{"name", name}};
+            for (const auto& [key, value] : base_look) {
+                auto found = overrides.find(key);
+                pairs.emplace_back(key, found != overrides.end() ? found->second : value);
+                if (found != overrides.end())
+                    overrides.erase(found);
+            }
+            if (!overrides.empty())
+                return fail(where + "unknown style key " + overrides.begin()->first);
+            skin.styles.emplace_back(file, pairs);
+            skin.style_names.push_back(name);
+        } else if (kind == "constant") {
+            std::string name, type, value;
+            words >> name >> type >> value;
+            skin.constants.emplace_back(name, type + " " + value);
+        } else if (kind == "image") {
+            IMAGE_ENTRY image;
+            words >> image.name >> image.file >> image.width >> image.height >> image.top >> image.bottom;
+            if (image.width <= 0 || image.height <= 0 || image.width > 4096 || image.height > 4096)
+                return fail(where + "a picture size out of range");
+            skin.images.push_back(image);
+        } else if (kind == "colour") {
+            std::string name, value;
+            words >> name >> value;
+            skin.colours.emplace_back(name, value);
+        } else if (kind == "font") {
+            FONT_ENTRY font;
+            words >> font.file >> font.package >> font.package_file;
+            skin.fonts.push_back(font);
+        } else {
+            return fail(where + "unknown entry " + kind);
+        }
+        if (words.fail() && !words.eof())
+            return fail(where + "a field is missing");
+    }
+    return !skins->empty() || fail("no skin in the manifest");
+}
+
+uint32_t channel_blend(uint32_t a, uint32_t b, int step, int steps, int shift)
+{
+    const int from = int((a >> shift) & 0xFF), to = int((b >> shift) & 0xFF);
+    return uint32_t(from + (to - from) * step / (steps > 1 ? steps - 1 : 1)) << shift;
+}
+
+bool make_picture(const fs::path& folder, const IMAGE_ENTRY& entry)
+{
+    uint32_t top = 0, bottom = 0;
+    parse_color(entry.top.c_str(), &top);
+    parse_color(entry.bottom.c_str(), &bottom);
+    IMAGE picture(entry.width, entry.height);
+    for (int y = 0; y < entry.height; ++y) {
+        uint32_t colour = 0;
+        for (int shift : {0, 8, 16, 24})
+            colour |= channel_blend(top, bottom, y, entry.height, shift);
+        picture.fill_rectangle(0, y, entry.width - 1, y, colour, false);
+    }
+    FOLDER target;
+    if (!target.set_path_if_exists(folder.c_str()))
+        return fail("no folder " + folder.string());
+    return save_png_image_file(&picture, &target, entry.file.c_str()) ||
+           fail("cannot write " + (folder / entry.file).string());
+}
+
+bool copy_fonts(const fs::path& folder, const SKIN& skin)
+{
+    fs::create_directories(folder);
+    std::vector<std::string> packages;
+    for (const FONT_ENTRY& font : skin.fonts) {
+        fs::path source;
+        std::error_code walk_error;
+        for (fs::recursive_directory_iterator it("/usr/share/fonts", walk_error), end; !walk_error && it != end;
+             it.increment(walk_error))
+            if (it->path().filename() == font.package_file && source.empty())
+                source = it->path();
+        if (source.empty())
+            return fail("font " + font.package_file + " not found: install " + font.package +
+                        " (tools/install-deps)");
+        std::error_code error;
+        fs::copy_file(source, folder / font.file, fs::copy_options::overwrite_existing, error);
+        if (error)
+            return fail("cannot copy " + source.string());
+        bool listed = false;
+        for (const std::string& package : packages)
+            listed = listed || package == font.package;
+        if (!listed)
+            packages.push_back(font.package);
+    }
+    for (const std::string& package : packages) {
+        const fs::path copyright = fs::path("/usr/share/doc") / package / "copyright";
+        std::error_code error;
+        fs::copy_file(copyright, folder / (package + ".copyright"), fs::copy_options::overwrite_existing, error);
+        if (error)
+            return fail("cannot copy " + copyright.string());
+    }
+    return true;
+}
+
+bool make_skin(const fs::path& skins, const SKIN& skin)
+{
+    const fs::path partial = skins / (skin.name + ".partial");
+    fs::remove_all(partial);
+    fs::create_directories(partial);
+    bool ok = write_pairs(partial / "defaults.cfg", skin.defaults);
+    for (const auto& [file, pairs] : skin.styles)
+        ok = ok && write_pairs(partial / "style_sets" / file, pairs);
+    ok = ok && write_pairs(partial / "constants" / "areas.cfg", skin.constants);
+    PAIRS image_pairs;
+    for (const IMAGE_ENTRY& image : skin.images)
+        image_pairs.emplace_back(image.name, image.file);
+    ok = ok && write_pairs(partial / "images" / "images.cfg", image_pairs);
+    for (const IMAGE_ENTRY& image : skin.images)
+        ok = ok && make_picture(partial / "images", image);
+    ok = ok && write_pairs(partial / "colours" / "colours.cfg", skin.colours);
+    ok = ok && copy_fonts(partial / "fonts", skin);
+    if (!ok) {
+        fs::remove_all(partial);
+        return false;
+    }
+    fs::remove_all(skins / skin.name);
+    fs::rename(partial, skins / skin.name);
+    return true;
+}
+
+std::string identifier(const std::string& name)
+{
+    std::string id;
+    for (char c : name)
+        id += (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_');
+    return id;
+}
+
+bool write_header(const char* path, const std::vector<SKIN>& skins)
+{
+    std::ostringstream out;
+    out << "#pragma once\n// Made by tools/skin/gen_skin from tools/skin/manifest.txt: the names the\n"
+           "// program looks up in its skin. Do not edit; change the manifest.\n\n";
+    const SKIN& skin = skins.front();
+    out << "constexpr const char* SKIN_" << identifier(skin.name) << " = \"" << skin.name << "\";\n\n";
+    auto emit = [&](const char* prefix, const std::vector<std::string>& names, const char* array) {
+        for (const std::string& name : names)
+            out << "constexpr const char* " << prefix << identifier(name) << " = \"" << name << "\";\n";
+        out << "constexpr const char* " << array << "[] = {";
+        for (size_t i = 0; i < names.size(); ++i)
+            out << (i ? ", " : "") << prefix << identifier(names[i]);
+        out << "};\n\n";
+    };
+    std::vector<std::string> constants, images, colours;
+    for (const auto& pair : skin.constants)
+        constants.push_back(pair.first);
+    for (const IMAGE_ENTRY& image : skin.images)
+        images.push_back(image.name);
+    for (const auto& pair : skin.colours)
+        colours.push_back(pair.first);
+    emit("STYLE_", skin.style_names, "SKIN_STYLE_SETS");
+    emit("CONSTANT_", constants, "SKIN_CONSTANTS");
+    emit("IMAGE_", images, "SKIN_IMAGES");
+    emit("COLOUR_", colours, "SKIN_COLOURS");
+    const std::string text = out.str();
+    // Rewritten only when it changes, so nothing recompiles for nothing.
+    std::ifstream old(path, std::ios::binary);
+    std::stringstream old_text;
+    old_text << old.rdbuf();
+    if (old && old_text.str() == text)
+        return true;
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    file.close();
+    return file.good() || fail(std::string("cannot write ") + path);
+}
+
+}  // namespace
+
+int main(int count, char** args)
+{
+    if (count != 4) {
+        std::fprintf(stderr, "usage: gen_skin MANIFEST SKINS_FOLDER HEADER\n");
+        return 2;
+    }
+    std::vector<SKIN> skins;
+    if (!read_manifest(args[1], &skins))
+        return 1;
+    fs::create_directories(args[2]);
+    for (const SKIN& skin : skins)
+        if (!make_skin(args[2], skin))
+            return 1;
+    return write_header(args[3], skins) ? 0 : 1;
+}
