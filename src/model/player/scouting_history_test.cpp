@@ -86,8 +86,10 @@ TEST_F(ScoutingHistory, ALaterReportOfTheSameTeamWithinTwoWeeksReplacesTheEarlie
     };
     const CASE cases[] = {
         {3, 3, {52}},        // the later replaces the earlier
+        {3, 10, {52}},
         {3, 14, {52}},
         {3, 15, {51, 52}},
+        {3, 20, {51, 52}},
         {4, 3, {51, 52}},    // another team's report is its own
     };
     for (const CASE& c : cases) {
@@ -166,8 +168,17 @@ TEST_F(ScoutingHistory, TheLevelCodeTellsWhereThePlayerStood)
     }
 }
 
-TEST_F(ScoutingHistory, ADeletedPlayerLosesEveryReport)
+TEST_F(ScoutingHistory, ARetiredOrDeletedPlayerLosesEveryReport)
 {
+    // Packing for a retired player keeps nothing: nobody scouts him again.
+    add_report(3, date_of(1, 5, 2030), 50);
+    add_compressed(3, 9, date_of(1, 5, 2029), 1);
+    player.retired = 1;
+    player.compress_scouting_reports();
+    EXPECT_EQ(player.scouting_reports.count, 0);
+    EXPECT_EQ(player.compressed_scouting_reports.count, 0);
+    player.retired = 0;
+
     add_report(3, date_of(1, 5, 2030), 50);
     add_compressed(3, 9, date_of(1, 5, 2029), 1);
     player.deleted = 1;
