@@ -35,7 +35,6 @@ TEST_F(ScoutedRatings, PerfectOrSwitchedOffScoutingShowsTheTruthWhateverReportsE
 {
     PLAYER* p = add_player();
     add_director_report(*p);
-    PLAYER truth = PLAYER();
     for (int setting = 0; setting < 2; ++setting) {
         world->settings.complete_scouting = setting == 0 ? 1 : 0;
         world->settings.scouting_accuracy = setting == 0 ? 3 : 0;

@@ -40,11 +40,13 @@ protected:
         team->finances.scouting_amateur = 35;
         team->finances.scouting_international = 10;
         database->add_team(team);
+        place_in_league(major, team->team_id);
         affiliate = new TEAM("Harbor Falls", "HF", "Terns");
         affiliate->league_id = 2;
         affiliate->level = 2;
         affiliate->parent_team_id = team->team_id;
         database->add_team(affiliate);
+        place_in_league(minor, affiliate->team_id);
 
         scout = new COACH;
         database->set_coach(scout);
@@ -86,6 +88,18 @@ protected:
         league->avg_rating_control = 100;
         world->leagues.add(league);
         return league;
+    }
+
+    // The league's one sub-league and division holds the team.
+    static void place_in_league(LEAGUE* league, int32_t team_id)
+    {
+        if (league->sub_leagues.count == 0) {
+            auto* sub_league = new SUB_LEAGUE;
+            sub_league->divisions.add(new DIVISION);
+            league->sub_leagues.add(sub_league);
+        }
+        static_cast<DIVISION*>(static_cast<SUB_LEAGUE*>(league->sub_leagues.get(0))->divisions.get(0))
+            ->add_team_id(team_id);
     }
 
     // A player of the team (or the given team; 0 a free agent), aged 25
