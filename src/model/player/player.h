@@ -398,7 +398,8 @@ public:
 
     // Folds every full scouting report into a compressed one (a later
     // report of the same scouting team within 14 days replaces the earlier)
-    // and empties the full list; a deleted player loses both lists.
+    // and empties the full list; a retired or deleted player loses both
+    // lists.
     void compress_scouting_reports();
 
     // ---- After a purge: every team, league, player and coach id he holds
@@ -443,6 +444,9 @@ public:
     // form. Unless the world shows potentials below actual ratings, a
     // listed talent is raised to the listed current value.
     void copy_ratings_to_listed();
+    // Zeroes every displayed rating group (scouted_ratings.cpp): what an
+    // organisation without a report on him sees. False for a null player.
+    static bool clear_displayed_ratings(PLAYER* player);
     // Listed movement becomes home runs per 550 at-bats stated as 200 - 5 x
     // home runs, his ground/fly tendency included.
     void fold_listed_movement();

@@ -98,3 +98,20 @@ const char* get_rating_on_scale_string(int32_t scale, int16_t rating)
     const int32_t value = get_rating_on_scale(rating, scale);
     return value == 0 ? "-" : int_to_text(value);
 }
+
+int32_t get_rating_band(int32_t value, int32_t scale)
+{
+    if (value == 0)
+        return 0;
+    // The upper limits of bands 1 to 4; above the last is band 5.
+    static const int32_t limits[7][4] = {
+        {0, 0, 0, 0},     {1, 2, 3, 4},     {2, 4, 6, 8},     {2, 4, 5, 7},
+        {4, 7, 12, 16},   {30, 45, 60, 75}, {20, 40, 60, 80},
+    };
+    if (scale < SCALE_1_TO_5 || scale > SCALE_1_TO_100)
+        return 3;
+    for (int32_t band = 0; band < 4; ++band)
+        if (value <= limits[scale][band])
+            return band + 1;
+    return 5;
+}

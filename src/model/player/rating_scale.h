@@ -29,3 +29,7 @@ int32_t rating_on_potential_scale(int16_t rating);
 int32_t rating_on_other_scale(int16_t rating);
 // The potential scale's text, "-" for rating 0 (get_rating_on_scale_string).
 const char* potential_rating_text(int16_t rating);
+
+// The band 1 (very low) .. 5 (very high) of a display value on its scale,
+// by the scale's upper limits; 0 for value 0; 3 for an unknown scale.
+int32_t get_rating_band(int32_t value, int32_t scale);

@@ -6,7 +6,6 @@
 
 #include "model/database/database.h"
 #include "model/player/player.h"
-#include "model/staff/scouted_ratings.h"
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 
@@ -49,7 +48,8 @@ uint8_t level_code(const PLAYER& player)
 
 void PLAYER::compress_scouting_reports()
 {
-    if (deleted) {
+    // A retired player's reports are never looked at again.
+    if (deleted || retired) {
         clear_scouting_reports();
         clear_compressed_scouting_reports();
         return;
@@ -66,7 +66,7 @@ void PLAYER::compress_scouting_reports()
             if (old && old->team_id == report->team_id && report->date.days_since(old->date) <= REPLACED_WITHIN_DAYS)
                 compressed_scouting_reports.remove_at(k);
         }
-        load_scouted_ratings(id, report->team_id);
+        report->apply_to_player_copy(this);
 
         auto* line = new COMPRESSED_SCOUTING_REPORT;
         line->scout_id = report->scout_id;

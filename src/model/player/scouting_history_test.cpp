@@ -86,8 +86,10 @@ TEST_F(ScoutingHistory, ALaterReportOfTheSameTeamWithinTwoWeeksReplacesTheEarlie
     };
     const CASE cases[] = {
         {3, 3, {52}},        // the later replaces the earlier
+        {3, 10, {52}},
         {3, 14, {52}},
         {3, 15, {51, 52}},
+        {3, 20, {51, 52}},
         {4, 3, {51, 52}},    // another team's report is its own
     };
     for (const CASE& c : cases) {
@@ -107,15 +109,17 @@ TEST_F(ScoutingHistory, ALaterReportOfTheSameTeamWithinTwoWeeksReplacesTheEarlie
     EXPECT_EQ(marks(), (std::vector<int>{51, 53}));
 }
 
-TEST_F(ScoutingHistory, ACompressedReportKeepsTheReportAndTheListedRatings)
+TEST_F(ScoutingHistory, ACompressedReportKeepsTheReportAndTheRatingsItShows)
 {
-    player.batting_ratings_overall.contact = 61;
-    player.batting_ratings_talent.power = 300;  // kept as its low byte
-    player.pitching_ratings_overall.control = 44;
-    player.pitching_ratings_misc.stamina = 120;
-    player.running_ratings.speed = 88;
     player.last_added_pitch = 10;  // a cutter
+    player.pitching_ratings_overall.control = 99;  // what another view showed before
     add_report(5, date_of(3, 4, 2030), 45);
+    auto* report = static_cast<SCOUTING_REPORT*>(player.scouting_reports.get(0));
+    report->ratings.batting_overall.contact = 61;
+    report->ratings.batting_talent.power = 300;  // kept as its low byte
+    report->ratings.pitching_overall.control = 44;
+    report->ratings.stamina = 120;
+    report->ratings.running.speed = 88;
     player.compress_scouting_reports();
     ASSERT_EQ(player.compressed_scouting_reports.count, 1);
     const auto* line = static_cast<COMPRESSED_SCOUTING_REPORT*>(player.compressed_scouting_reports.get(0));
@@ -166,8 +170,17 @@ TEST_F(ScoutingHistory, TheLevelCodeTellsWhereThePlayerStood)
     }
 }
 
-TEST_F(ScoutingHistory, ADeletedPlayerLosesEveryReport)
+TEST_F(ScoutingHistory, ARetiredOrDeletedPlayerLosesEveryReport)
 {
+    // Packing for a retired player keeps nothing: nobody scouts him again.
+    add_report(3, date_of(1, 5, 2030), 50);
+    add_compressed(3, 9, date_of(1, 5, 2029), 1);
+    player.retired = 1;
+    player.compress_scouting_reports();
+    EXPECT_EQ(player.scouting_reports.count, 0);
+    EXPECT_EQ(player.compressed_scouting_reports.count, 0);
+    player.retired = 0;
+
     add_report(3, date_of(1, 5, 2030), 50);
     add_compressed(3, 9, date_of(1, 5, 2029), 1);
     player.deleted = 1;

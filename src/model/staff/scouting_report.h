@@ -9,9 +9,11 @@
 #include "model/player/rating_groups.h"
 #include "platform/calendar_date.h"
 #include "platform/data_device.h"
+#include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
 class ID_CHANGE_MAP;
+class PLAYER;
 
 // The version under which scouting records are read; the header of
 // scouting.dat (or the world file's table of record versions) sets it.
@@ -103,17 +105,33 @@ public:
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
 
-    // Fills the report with the player's ratings as the scout sees them.
-    // Incomplete: stores the ids and the world's date only; the ratings and
-    // the error model come with the player and coach records.
+    // Fills the report with the player's ratings as the scout (coach id,
+    // SCOUT_ID_AGENCY) sees them: the true ratings, each with an error that
+    // follows from the player's and the scout's seeds, so the same scout
+    // misjudges the same player the same way every time. Leaves the report's
+    // view on the player's displayed ratings. A missing player, a scout id
+    // naming nobody, a scout without a team or no league at all leave only
+    // the ids and the date set. Allocates nothing.
     static void scout_player(int32_t player_id, SCOUTING_REPORT* report, int32_t scout_id, bool quick);
-    // Re-scouts the report's player in place. Incomplete: re-scouts through
-    // scout_player with the report's own scout; the scouting director and
-    // the player's history copy come with the team and player records.
+    // Re-scouts the report's player in place, a team's report by its
+    // organisation's scouting director, and files a dated copy in the
+    // player's history when the team's last one is two weeks old.
     static void update_report(SCOUTING_REPORT* report, bool quick);
     // The agency's general report on a newly made player: refreshed when
     // one exists, else made, added to the database and filled.
     static void make_general_report(int32_t player_id);
+
+    // Copies the report onto its own player's displayed ratings (nothing
+    // when the id names no player), re-deriving what follows from them.
+    void apply_to_player() const;
+    // The same onto the given player object (a temporary copy that shows a
+    // past report); a copied stuff above 1 survives pitches worth only 1.
+    void apply_to_player_copy(PLAYER* player) const;
+
+    // The prose report the player pages show, from the active manager's
+    // point of view. Leaves the player's displayed ratings as the report's
+    // scout sees them.
+    static KELM_STRING get_report_text(const SCOUTING_REPORT* report);
 
     // After a purge: the player, the scout (not the agency), the team and
     // the league through the map.
@@ -196,3 +214,35 @@ public:
     uint8_t pitch_count = 0;   // counted on the pitch potentials
     uint8_t newest_pitch = 0;  // 1 fastball .. 12 knuckle curveball; 0 none
 };
+
+// The error a scout makes on one rating group: average is the league's
+// average of the rating (taken as at least 80), the seeds are sums of the
+// player's and the scout's seeds, accuracy is the scout's (80 for the
+// agency), kind 1 for batting, pitching, running and bunting, 2 for stamina
+// and fielding.
+double get_scouting_error(int32_t average, int32_t bias_seed, int32_t noise_seed, const PLAYER* player,
+                          int32_t accuracy, int32_t kind);
+
+// The report's groups and the player's rating groups hold the same members.
+template <typename TO, typename FROM>
+void copy_batting_group(TO& to, const FROM& from)
+{
+    to.contact = from.contact;
+    to.gap = from.gap;
+    to.eye = from.eye;
+    to.strikeouts = from.strikeouts;
+    to.hp = from.hp;
+    to.babip = from.babip;
+    to.power = from.power;
+}
+
+template <typename TO, typename FROM>
+void copy_pitching_group(TO& to, const FROM& from)
+{
+    to.stuff = from.stuff;
+    to.control = from.control;
+    to.movement = from.movement;
+    to.balk = from.balk;
+    to.hp = from.hp;
+    to.wild_pitch = from.wild_pitch;
+}

@@ -528,7 +528,7 @@ void WORLD::do_new_year()
         if (player == nullptr)
             continue;
         if (!player->hidden) {
-            load_scouted_ratings(player->id, player->organization_id > 0 ? player->organization_id : -1);
+            load_scouted_ratings(player->id, scouted_view_of_team(player->organization_id));
             build_scouting_update_text(player, settings, text);
             if (!player->no_history) {
                 player->is_changed = 1;

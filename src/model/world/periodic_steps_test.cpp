@@ -538,6 +538,8 @@ TEST_F(PeriodicSteps, ScoutingUpdatesFollowTheirSetting)
 
 TEST_F(PeriodicSteps, NewYearWritesTheScoutingLineAndCountsServiceYears)
 {
+    // With perfect scouting the organisations' view is the truth.
+    world().settings.scouting_accuracy = 3;
     TXT_FILE_CACHE cache(20);
     TXT_FILE_CACHE* saved_cache = gs_txt_file_cache;
     gs_txt_file_cache = &cache;

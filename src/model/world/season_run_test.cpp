@@ -160,11 +160,11 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     const TEAM* b = game.database->get_team(final_series->team_id1);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
-    // This season needs tie-breakers before the playoffs can start. The
-    // draws of the daily trade step and of the free-agent pass (its team
-    // order and the day's outside finds) are part of the seeded course.
-    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/30 tb5 0:4@1>4 0:3@5>3 0:12@16>16 0:10@11>10 1:4@3>3 1:10@16>10 "
-                      "2:10@3>3 champion 3");
+    // The draws of the daily trade step and of the free-agent pass (its
+    // team order and the day's outside finds) are part of the seeded
+    // course, and so are the ratings the clubs' scouts show them.
+    EXPECT_EQ(course, "2@4/1 3@4/29 4@5/27 tb0 0:5@4>5 0:2@7>7 0:9@16>16 0:10@12>10 1:5@7>7 1:10@16>10 "
+                      "2:10@7>7 champion 7");
 }
 
 // The turn of the season through the day loop: the first season ends and is

@@ -295,11 +295,17 @@ public:
 
     // ---- Scouting and retirements of the periodic steps (staff and player
     // folders: world_scouting.cpp, world_retirements.cpp).
-    // The scouts' reports of the players of one league (0: all); mode 0
-    // during the season, 1 the new year's update.
-    void update_scouting_reports(int32_t league_id, int32_t mode);
-    // The teams' scouts report on these newly made players (PLAYER).
+    // The scouting run over the players of one league (0: all): the agency
+    // and the scouting director of every human-run organisation refresh or
+    // make their reports. force (1, the new year's update) skips the season
+    // and two-week gates. Only whole-world runs move the last-run date.
+    void update_scouting_reports(int32_t league_id, int32_t force);
+    // The agency and every human organisation's director scout these newly
+    // made players (PLAYER), whatever the settings.
     void scout_players(const PTRARRAY& players);
+    // The date of the last whole-world scouting run: kept in the world's
+    // reserved date, which nothing else reads, so that it survives a save.
+    CALENDAR_DATE& last_scouting_run_date() { return reserved_date; }
     // The players' retirements and Hall of Fame inductions (null: all leagues).
     void process_retirements(class LEAGUE* league);
     // Age-based retirement of the coaches, each replaced by a new one of
