@@ -496,6 +496,16 @@ public:
     // What a broadcast operation not built yet says: the least text of its
     // event. A test counts the operations here.
     virtual void narrate_least(const char* operation, int32_t event);
+    // One update of the world's score ticker about the side's team (its
+    // name before the text unless the text begins "Game over"), while the
+    // world simulates its day in real time.
+    void add_scoring_update(int side, const char* text, int scoring_play);
+    // The game screen starts watching: the day runs in real time from this
+    // game's start.
+    void start_live_simulation();
+    // After each pitch of a watched game: the day's other games catch up
+    // with its clock.
+    void sync_live_simulation();
     // The bat sound a Short-PbP line of a log kind brings.
     void queue_short_pbp_sound(int32_t kind, int32_t detail1);
     // The in-game manager's choice of a substitute for a position (11 pinch

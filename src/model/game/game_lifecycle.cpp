@@ -178,7 +178,6 @@ void GAME::add_replay_entry()
     entry->away_batting = entry->batting_side != 1 ? 1 : 0;
     replay->entries.push_back(std::move(entry));
 }
-void GAME::sync_day_clock() {}
 void GAME::update_crowd_mood() {}
 
 // Incomplete: the players' game lines open with the statistics of the play.

@@ -78,6 +78,10 @@ public:
     uint8_t last_play_scored = 0;
 };
 
+class SCHEDULED_GAME;
+// " playoff" or " regular season", then " extra-inning" after the ninth.
+void season_kind_text(KELM_STRING* text, const SCHEDULED_GAME* game);
+
 // The log's text of an entry: the tag's kind (1 title, 2 batter, 3 normal,
 // 4 footer) in *tag, the text without its tag in *text. False for an entry
 // that makes no line. short_form: the Short-PbP wording (count suffix,

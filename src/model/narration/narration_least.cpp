@@ -1,7 +1,6 @@
 // Incomplete: the broadcast narration of the pitches, plays, innings and the
 // game's end says only the least text of its event (narrate_least) until
-// the broadcast texts come; the live ticker keeps no events, and no sound
-// plays yet. Every operation keeps to the game's narration switch.
+// the broadcast texts come. Every operation keeps to the game's narration switch.
 
 #include "model/game/game.h"
 #include "model/season/scheduled_game.h"
@@ -39,9 +38,7 @@ void GAME::narrate_swinging_strike()
     narrate_least("narrate_swinging_strike", EVENT_SWINGING_STRIKE);
 }
 bool GAME::set_pitch_screen_position() { return false; }
-void GAME::add_ticker_event(int, const char*) {}
 void GAME::stop_game_sounds() {}
-void GAME::get_play_text(int32_t, int32_t, int32_t, int32_t) {}
 void GAME::narrate_unusual_play(int32_t)
 {
     narrate_least("narrate_unusual_play", EVENT_UNUSUAL_PLAY);

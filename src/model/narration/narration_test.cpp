@@ -11,6 +11,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/generated_roster.h"
 #include "model/world/game_options.h"
+#include "model/world/score_update.h"
 #include "platform/folder.h"
 
 namespace {
@@ -414,4 +415,90 @@ TEST_F(NarratedGame, AGameNobodyReadsMakesNothingHere)
     ASSERT_TRUE(g->game_over);
     EXPECT_EQ(g->narration, nullptr);
     EXPECT_EQ(g->play_line_count(), 0);
+}
+
+// ---- Short play texts and the score ticker ------------------------------
+
+class NarrationTicker : public NarrationLog {
+protected:
+    void SetUp() override
+    {
+        NarrationLog::SetUp();
+        database->world->real_time_sim_active = 1;
+        saved_line = game->batter->game_block.game_batting_line;
+        game->batter->game_block.game_batting_line = &line;
+    }
+    void TearDown() override
+    {
+        game->batter->game_block.game_batting_line = saved_line;
+        NarrationLog::TearDown();
+    }
+    std::string last_update() const
+    {
+        const PTRARRAY& updates = database->world->score_updates;
+        const auto* update = static_cast<const SCORE_UPDATE*>(updates.get(updates.count - 1));
+        return update ? update->text.c_str() : "";
+    }
+    BASIC_BATTING_STATS line;
+    BASIC_BATTING_STATS* saved_line = nullptr;
+};
+
+TEST_F(NarrationTicker, AScoringPlayNamesItsRunnersByLastName)
+{
+    PLAYER* brown = batting_player(3);
+    PLAYER* green = batting_player(4);
+    brown->set_last_name(database, "Brown");
+    green->set_last_name(database, "Green");
+    game->add_scored_runner(brown);
+    game->add_scored_runner(green);
+    game->get_play_text(RESULT_SINGLE, 0);
+    const std::string team = game->teams[0]->get_team_name(false);
+    EXPECT_EQ(last_update(), team + ": Abel Batter singles. Brown and Green score.");
+    const auto* update = static_cast<const SCORE_UPDATE*>(database->world->score_updates.get(0));
+    EXPECT_EQ(update->kind, 1);
+    EXPECT_EQ(update->runs[0], 2);  // the runs of the play count
+    EXPECT_STREQ(game->narration->last_play_text.c_str(), (team + ": Abel Batter singles. Brown and Green score.").c_str());
+}
+
+TEST_F(NarrationTicker, HitsAddTheirFeats)
+{
+    struct CASE {
+        int16_t h, d, t, hr;
+        int32_t result;
+        const char* feat;
+    };
+    const CASE cases[] = {
+        {3, 1, 1, 1, RESULT_SINGLE, "Abel Batter has hit for the cycle."},
+        {4, 1, 1, 1, RESULT_SINGLE, "Abel Batter has 5 hits in the game."},
+        {3, 1, 1, 0, RESULT_DOUBLE, "Abel Batter has 4 hits in the game."},
+        {2, 0, 0, 0, RESULT_SINGLE, nullptr},
+    };
+    for (const CASE& c : cases) {
+        TearDown();
+        SetUp();
+        line.h = c.h, line.d = c.d, line.t = c.t, line.hr = c.hr;
+        game->get_play_text(c.result, 0);
+        if (c.feat)
+            EXPECT_EQ(game->texts, (std::vector<std::string>{c.feat})) << c.feat;
+        else
+            EXPECT_TRUE(game->texts.empty());
+    }
+}
+
+TEST_F(NarrationTicker, NothingWithoutTheLiveDay)
+{
+    database->world->real_time_sim_active = 0;
+    line.h = 4;
+    game->add_scored_runner(batting_player(3));
+    game->get_play_text(RESULT_SINGLE, 0);
+    game->add_scoring_update(0, "Something.", 0);
+    EXPECT_EQ(database->world->score_updates.count, 0);
+    EXPECT_TRUE(game->texts.empty());
+    EXPECT_EQ(game->narration, nullptr);
+}
+
+TEST_F(NarrationTicker, GameOverTextsGoWithoutTheTeam)
+{
+    game->add_scoring_update(1, "Game over: 3-2.", 0);
+    EXPECT_EQ(last_update(), "Game over: 3-2.");
 }
