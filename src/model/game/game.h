@@ -506,6 +506,22 @@ public:
     // After each pitch of a watched game: the day's other games catch up
     // with its clock.
     void sync_live_simulation();
+    // ---- The crowd and its sound cues (crowd_sounds.cpp). Once per pitch:
+    // the excitement from the score, inning and runners; the mood restarts.
+    void update_crowd_excitement();
+    // The crowd base plus the excitement: the level cue volumes follow.
+    int32_t excitement_level() const;
+    // A cue for the next narration line: kind 0..17, volume at most 99.
+    void add_sound_cue(int32_t kind, int32_t volume, int32_t mood = 0);
+    // A crowd-mood change: 8 a step while the home side bats, 5 else.
+    void cue_crowd_mood_change(int32_t steps);
+    void cue_crowd_ooh();
+    void cue_out_call();
+    void cue_safe_call();
+    void cue_catch_ball();
+    void cue_slide();
+    void cue_strike_three();
+    void cue_bat_hit(bool hard);
     // The bat sound a Short-PbP line of a log kind brings.
     void queue_short_pbp_sound(int32_t kind, int32_t detail1);
     // The in-game manager's choice of a substitute for a position (11 pinch

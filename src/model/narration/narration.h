@@ -74,11 +74,15 @@ public:
     // The texts of the entries that are texts already (read back from a
     // game file, or given whole), by the entry's details[0].
     std::vector<KELM_STRING> log_texts;
+    int32_t excitement = 0;  // taken again before every pitch
+    int32_t mood = 0;        // the shown cues' mood since then
     KELM_STRING last_play_text;
     uint8_t last_play_scored = 0;
 };
 
 class SCHEDULED_GAME;
+// The crowd's excitement bonus of the game's situation.
+int32_t crowd_excitement(const GAME& game);
 // " playoff" or " regular season", then " extra-inning" after the ninth.
 void season_kind_text(KELM_STRING* text, const SCHEDULED_GAME* game);
 

@@ -36,6 +36,9 @@ static_assert(sizeof(OPERATIONS) / sizeof(OPERATIONS[0]) == LAST_EVENT - FIRST_E
 
 void GAME::narrate_play(int32_t event, int32_t v1, int32_t v2, int32_t v3, int32_t v4, int32_t v5)
 {
+    // A game that neither logs nor narrates only keeps its inning's runs.
+    if (!(write_log | narration_on) && event != EVENT_SIDE_RETIRED)
+        return;
     if (event < FIRST_EVENT || event > LAST_EVENT)
         return;
     const int32_t kind = event - FIRST_EVENT;

@@ -17,7 +17,12 @@ constexpr int32_t EVENT_UNUSUAL_PLAY = 1036;
 
 }  // namespace
 
-void GAME::narrate_before_pitch() {}
+// Before each pitch of a watched game the crowd's excitement is taken
+// again; the broadcast lines before the pitch come with their texts.
+void GAME::narrate_before_pitch()
+{
+    update_crowd_excitement();
+}
 void GAME::announce_new_players() {}
 void GAME::narrate_end_of_half_inning()
 {
@@ -55,4 +60,3 @@ void GAME::narrate_wild_pitch()
 {
     narrate_least("narrate_wild_pitch", EVENT_WILD_PITCH);
 }
-void GAME::queue_short_pbp_sound(int32_t, int32_t) {}

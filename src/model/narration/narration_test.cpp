@@ -502,3 +502,71 @@ TEST_F(NarrationTicker, GameOverTextsGoWithoutTheTeam)
     game->add_scoring_update(1, "Game over: 3-2.", 0);
     EXPECT_EQ(last_update(), "Game over: 3-2.");
 }
+
+// ---- The crowd and its cues ---------------------------------------------
+
+TEST_F(NarrationLog, TheCrowdsExcitementFollowsTheGame)
+{
+    struct CASE {
+        const char* name;
+        int16_t away, home, inning, batting_side, outs;
+        int32_t excitement;
+    };
+    const CASE cases[] = {
+        {"visitors ahead by 11", 11, 0, 1, 0, 0, -15},
+        {"top of the 9th, home ahead by 5, one out", 0, 5, 9, 0, 1, 4},
+        {"top of the 9th, home ahead by 1, two out", 2, 3, 9, 0, 2, 18},
+        {"tied in the bottom of the 8th", 2, 2, 8, 1, 0, 18},
+    };
+    for (const CASE& c : cases) {
+        scheduled->runs[0] = c.away;
+        scheduled->runs[1] = c.home;
+        scheduled->hits[0] = 5;
+        scheduled->innings = c.inning;
+        game->batting_side = c.batting_side;
+        game->outs = c.outs;
+        EXPECT_EQ(crowd_excitement(*game), c.excitement) << c.name;
+    }
+}
+
+TEST_F(NarrationLog, CuesWaitForTheNextLine)
+{
+    game->keep_replay = 1;
+    game->set_narration_switch();
+    game->crowd_mood = 60;
+    game->add_sound_cue(4, 120);     // capped
+    game->cue_crowd_mood_change(-2);  // the visitors bat: 5 a step
+    game->cue_bat_hit(true);
+    game->add_text("Hit hard!");
+    ASSERT_EQ(game->play_line_count(), 1);
+    const auto* line = static_cast<const GAME_PBP*>(game->play_lines.get(0));
+    ASSERT_EQ(line->cues.size(), 3u);
+    EXPECT_EQ(line->cues[0].volume, 99);
+    EXPECT_EQ(line->cues[1].crowd_reaction, -10);
+    EXPECT_EQ(line->cues[2].sound, 10);
+    EXPECT_EQ(line->cues[2].volume, 85);
+    // A game nobody reads queues nothing.
+    game->narration_on = 0;
+    game->cue_out_call();
+    EXPECT_TRUE(game->narration->pending_sounds.empty());
+}
+
+TEST_F(NarrationLog, ShortPbpHitsBringTheBatSound)
+{
+    game->keep_replay = 1;
+    game->set_narration_switch();
+    game->crowd_mood = 30;
+    narration_settings.short_pbp = true;
+    game->narrate_play(1008);  // a single: the normal hit at 80 at least
+    game->narrate_play(1009);  // a double: the hard hit, 85 below 80
+    game->narrate_play(1000);  // a pitch: none
+    ASSERT_EQ(game->play_line_count(), 3);
+    const auto cues = [&](int i) { return static_cast<const GAME_PBP*>(game->play_lines.get(i))->cues; };
+    ASSERT_EQ(cues(0).size(), 1u);
+    EXPECT_EQ(cues(0)[0].sound, 9);
+    EXPECT_EQ(cues(0)[0].volume, 80);
+    ASSERT_EQ(cues(1).size(), 1u);
+    EXPECT_EQ(cues(1)[0].sound, 10);
+    EXPECT_EQ(cues(1)[0].volume, 85);
+    EXPECT_TRUE(cues(2).empty());
+}
