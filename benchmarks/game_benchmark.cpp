@@ -19,6 +19,7 @@
 #include "model/game/game.h"
 #include "model/game/sim_a_game.h"
 #include "model/league/league.h"
+#include "model/narration/narration.h"
 #include "model/player/batting_stats.h"
 #include "model/player/stat_records.h"
 #include "model/player/player.h"
@@ -266,6 +267,71 @@ void BM_sim_a_game_regular(benchmark::State& state)
     state.counters["allocs/game"] = games ? double(allocs) / double(games) : 0.0;
 }
 BENCHMARK(BM_sim_a_game_regular)->Unit(benchmark::kMicrosecond);
+
+// Whole games whose narration someone reads, as a watched game's is: the
+// narration switch on and the log kept, every line made in memory and
+// handed on after each step as the game screen does, the least text engine
+// for the broadcast texts (Arg 0, "Full Detail") or the short log-style
+// lines (Arg 1, "Short PbP"); nothing written to a file. Games per second,
+// narration lines per game, nanoseconds per line and heap allocations per
+// game.
+void narrated_games(benchmark::State& state, bool short_pbp)
+{
+    BENCH_WORLD world;
+    duva_srand(2468);
+    narration_settings.short_pbp = short_pbp;
+    SCHEDULED_GAME scheduled;
+    int64_t games = 0, lines = 0, allocs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scheduled.~SCHEDULED_GAME();
+        new (&scheduled) SCHEDULED_GAME();
+        scheduled.league_id = 1;
+        scheduled.home_team = 1;
+        scheduled.away_team = 2;
+        scheduled.time = 1905;
+        scheduled.game_type = GAME_TYPE_EXHIBITION;
+        if (games % 1000 == 999)
+            world.clear_kept();
+        const int64_t before = allocations.load();
+        state.ResumeTiming();
+        GAME_OPTIONS options;
+        GAME* game = scheduled.create_game(&options);
+        game->logs_in_scope = 1;
+        game->setup_game();
+        game->start_game();
+        game->narration_on = 1;
+        while (!game->game_over) {
+            game->sim_one_pitch(0);
+            lines += game->play_line_count();
+            game->end_current_play();
+        }
+        game->finish_game();
+        delete game;
+        state.PauseTiming();
+        allocs += allocations.load() - before;
+        ++games;
+        state.ResumeTiming();
+    }
+    narration_settings = NARRATION_SETTINGS{};
+    state.counters["games/s"] = benchmark::Counter(double(games), benchmark::Counter::kIsRate);
+    state.counters["lines/game"] = games ? double(lines) / double(games) : 0.0;
+    state.counters["s/line"] =
+        benchmark::Counter(double(lines), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs/game"] = games ? double(allocs) / double(games) : 0.0;
+}
+
+void BM_GameNarrated(benchmark::State& state)
+{
+    narrated_games(state, false);
+}
+BENCHMARK(BM_GameNarrated)->Unit(benchmark::kMicrosecond);
+
+void BM_GameShortPbP(benchmark::State& state)
+{
+    narrated_games(state, true);
+}
+BENCHMARK(BM_GameShortPbP)->Unit(benchmark::kMicrosecond);
 
 // Whole games that keep their replay and their log, as a watched game or a
 // background game in the replay scope does: the replay written to a

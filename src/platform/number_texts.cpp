@@ -116,6 +116,11 @@ const char* throws_text(uint8_t code, bool full)
     return full ? long_texts[code - 1] : short_texts[code - 1];
 }
 
+const char* bats_text(int32_t value, bool long_form)
+{
+    return value >= 1 && value <= 3 ? throws_text(static_cast<uint8_t>(value), long_form) : "-";
+}
+
 const char* coach_role_text(int32_t job)
 {
     static const char* const texts[] = {"All Coaches",   "Manager",           "Bench Coach", "General Manager",

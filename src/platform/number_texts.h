@@ -51,6 +51,10 @@ const char* position_text(int32_t position);
 // "Switch" / "S" (full / short); "-" for anything else. A fixed text.
 const char* throws_text(uint8_t code, bool full);
 
+// The batting hand, or the throwing arm: 1 "R", 2 "L", 3 "S" (long form
+// "Right", "Left", "Switch"); "-" for anything else. A fixed text.
+const char* bats_text(int32_t value, bool long_form);
+
 // The title of a coach's job: 1 "Manager" .. 9 "Owner"; 0 "All Coaches";
 // "-" for anything else. A fixed text.
 const char* coach_role_text(int32_t job);

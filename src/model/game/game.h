@@ -17,6 +17,7 @@
 class DATA_DEVICE;
 class GAME;
 class GAME_OPTIONS;
+class GAME_NARRATION;
 class GAME_REPLAY;
 class LEAGUE_HISTORICAL_LINEUP;
 class LEAGUE;
@@ -460,13 +461,69 @@ public:
     // use_given the given location instead of the ball's. Nothing in a game
     // played in the background without a replay.
     void get_location_data(int use_given, int location);
-    void add_log_line(int32_t kind);
+    // The scorer's log line of a kind 0..36 with the event's five values;
+    // kept as a record while the game writes a log, or given to the
+    // narration as the Short-PbP line.
+    void add_log_line(int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0,
+                      int32_t v5 = 0);
+    // A finished log text with its tag (1 title, 2 batter, 3 normal, 4
+    // footer, else none); in Short-PbP mode a narration line instead.
+    void format_log_line_tag(const char* text, int tag);
+    void add_log_text(const char* prefix, const char* text);
+    // The log's lines with their tags, made from the kept records.
+    int32_t log_line_count() const;
+    bool log_line_text(int32_t index, KELM_STRING* out) const;
     void narrate_end_of_half_inning();
     virtual void add_ticker_event(int side, const char* text);
     // A line of the play-by-play.
     virtual void add_text(const char* text);
-    void write_game_log_file();
+    // log_<id>.txt in the league's text folder, rewritten whole; false, the
+    // failure logged, when it could not be written.
+    bool write_game_log_file();
     void stop_game_sounds();
+    // ---- Narration (src/model/narration). One switch, set when the game
+    // starts or is read back, guards every narration operation: a game
+    // nobody watches, replays or dumps makes no text, cue or draw here.
+    void set_narration_switch();
+    GAME_NARRATION& narration_state();
+    void delete_narration_state();
+    void make_play_line(const char* text, bool plain_dump);
+    // Appends a line to in_game.txt in the saved game's folder.
+    void dump_commentary_line(const char* text);
+    // The broadcast operation of a narration event with its details; each
+    // is a least version until the broadcast texts come.
+    void narrate_broadcast(int32_t event, const int32_t* details);
+    // What a broadcast operation not built yet says: the least text of its
+    // event. A test counts the operations here.
+    virtual void narrate_least(const char* operation, int32_t event);
+    // One update of the world's score ticker about the side's team (its
+    // name before the text unless the text begins "Game over"), while the
+    // world simulates its day in real time.
+    void add_scoring_update(int side, const char* text, int scoring_play);
+    // The game screen starts watching: the day runs in real time from this
+    // game's start.
+    void start_live_simulation();
+    // After each pitch of a watched game: the day's other games catch up
+    // with its clock.
+    void sync_live_simulation();
+    // ---- The crowd and its sound cues (crowd_sounds.cpp). Once per pitch:
+    // the excitement from the score, inning and runners; the mood restarts.
+    void update_crowd_excitement();
+    // The crowd base plus the excitement: the level cue volumes follow.
+    int32_t excitement_level() const;
+    // A cue for the next narration line: kind 0..17, volume at most 99.
+    void add_sound_cue(int32_t kind, int32_t volume, int32_t mood = 0);
+    // A crowd-mood change: 8 a step while the home side bats, 5 else.
+    void cue_crowd_mood_change(int32_t steps);
+    void cue_crowd_ooh();
+    void cue_out_call();
+    void cue_safe_call();
+    void cue_catch_ball();
+    void cue_slide();
+    void cue_strike_three();
+    void cue_bat_hit(bool hard);
+    // The bat sound a Short-PbP line of a log kind brings.
+    void queue_short_pbp_sound(int32_t kind, int32_t detail1);
     // The in-game manager's choice of a substitute for a position (11 pinch
     // hitter) and its entry into a lineup spot.
     // fallback: when the depth chart and the bench have nobody fit, take
@@ -692,6 +749,10 @@ public:
     GAME_REPLAY* replay = nullptr;  // owned; made by the first replay entry
     // The narration lines (GAME_PBP) of the current play; owned.
     PTRARRAY play_lines;
+    // The rest of the narration's state; owned, made by the first line or
+    // log entry (a silent game never makes it).
+    GAME_NARRATION* narration = nullptr;
+    uint8_t narration_on = 0;
     uint8_t keep_orders = 0;
     uint8_t write_log = 0;
     uint8_t use_dh[2] = {};

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/game/game.h"
@@ -695,15 +696,34 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     if (walk.reading)
         g->has_current_pitch = walk.ok && has_pitch ? 1 : 0;
 
-    // The log lines: the game log keeps counts, not texts, so far; lines read are
-    // counted.
+    // The log lines as texts with their tags: made from the game's log
+    // records on writing, kept as texts on reading (only once the whole
+    // list was read).
     int32_t lines = 0;
-    walk.count(lines, MAX_LOG_LINES, 4);
-    for (int32_t i = 0; walk.ok && i < lines; i++) {
-        KELM_STRING line;
-        walk.text(line);
+    KELM_STRING line;
+    if (!walk.reading) {
+        for (int32_t i = 0; i < g->log_line_count(); i++)
+            if (g->log_line_text(i, &line) && !line.is_empty())
+                lines++;
+        walk.count(lines, MAX_LOG_LINES, 4);
+        for (int32_t i = 0; walk.ok && i < g->log_line_count(); i++)
+            if (g->log_line_text(i, &line) && !line.is_empty())
+                walk.text(line);
+        return walk.ok && !walk.device->error;
     }
-    return walk.ok && !walk.device->error;
+    walk.count(lines, MAX_LOG_LINES, 4);
+    std::vector<KELM_STRING> read_lines;
+    for (int32_t i = 0; walk.ok && i < lines; i++) {
+        walk.text(line);
+        if (walk.ok)
+            read_lines.push_back(line);
+    }
+    if (!walk.ok || walk.device->error)
+        return false;
+    g->delete_narration_state();
+    for (const KELM_STRING& text : read_lines)
+        g->add_log_text("", text.c_str());
+    return true;
 }
 
 // The player of the id when he is on the club's game roster; else null.
@@ -785,6 +805,7 @@ bool GAME::get_from_data_device(DATA_DEVICE* device)
         return false;
     }
     rebuild_derived_state(this);
+    set_narration_switch();
     return true;
 }
 

@@ -92,9 +92,10 @@ protected:
     {
         GAME* g = fresh_game();
         EXPECT_TRUE(g->setup_game());
-        g->start_game();
+        // A game keeps its replay from its start, as its narration does.
         if (keep_replay)
             g->keep_replay = 1;
+        g->start_game();
         duva_srand(5);
         for (int i = 0; i < 2000 && !g->game_over; i++) {
             g->sim_one_pitch(0);
@@ -313,6 +314,7 @@ TEST_F(GameFile, CurrentPitchIsWrittenOnlyWhenThereIsOne)
 {
     GAME* g = game_in_the_middle();
     g->has_current_pitch = 0;
+    g->delete_narration_state();  // no log lines
     MEMORY_DEVICE device;
     ASSERT_TRUE(g->put_to_data_device(&device));
     const BYTES bytes = device_bytes(device);

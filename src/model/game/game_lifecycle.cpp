@@ -93,6 +93,7 @@ void GAME::start_game()
     const WORLD* world = current_database ? current_database->world : nullptr;
     injury_frequency = injury_frequency_factor(world ? world->settings.injury_frequency : 0);
     write_log = (logs_in_scope || !auto_play) && !no_reports ? 1 : 0;
+    set_narration_switch();
     if (write_log)
         add_log_line(LOG_HALF_INNING_START);
 }
@@ -177,7 +178,6 @@ void GAME::add_replay_entry()
     entry->away_batting = entry->batting_side != 1 ? 1 : 0;
     replay->entries.push_back(std::move(entry));
 }
-void GAME::sync_day_clock() {}
 void GAME::update_crowd_mood() {}
 
 // Incomplete: the players' game lines open with the statistics of the play.
@@ -193,9 +193,3 @@ void GAME::enter_batter()
         batter->game_block.game_has_played = 1;
 }
 
-// Incomplete: the game log keeps its events once the log is built; this
-// counts them.
-void GAME::add_log_line(int32_t)
-{
-    log_lines_written++;
-}

@@ -108,9 +108,9 @@ TEST_F(GameStep, TheLastOutWritesThePostGameOnce)
     EXPECT_EQ(game.game_over, 1);
     EXPECT_EQ(game.streaks, 1);
     EXPECT_EQ(game.news, 1);
-    // The strikeout, the close of the plate appearance and the side
-    // retired; no game-over line.
-    EXPECT_EQ(last_pitch_log_lines, 3);
+    // The strikeout and the side retired (the close of the plate
+    // appearance has no line); no game-over line.
+    EXPECT_EQ(last_pitch_log_lines, 2);
     game.sim_one_pitch(0);
     EXPECT_EQ(game.streaks, 1);
     EXPECT_EQ(game.news, 1);
@@ -135,9 +135,9 @@ TEST_F(GameStep, AWalkOffEndsTheGameInTheBottomHalfAndIsLogged)
     EXPECT_EQ(scheduled.runs[1], 4);
     EXPECT_EQ(scheduled.line_score[1][9], 1);
     EXPECT_EQ(scheduled.hits[1], 1);
-    // The single, the winning run crossing, the close of the plate
-    // appearance, then the game over.
-    EXPECT_EQ(last_pitch_log_lines, 4);
+    // The single, the winning run crossing, then the game over (the close
+    // of the plate appearance has no line).
+    EXPECT_EQ(last_pitch_log_lines, 3);
     EXPECT_EQ(game.streaks, 1);
 }
 

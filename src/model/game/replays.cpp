@@ -352,4 +352,5 @@ GAME::~GAME()
     }
     for (int32_t i = 0; i < play_lines.count; i++)
         delete static_cast<GAME_PBP*>(play_lines.get(i));
+    delete_narration_state();
 }

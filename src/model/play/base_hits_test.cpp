@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/play/base_hits.h"
+#include "model/narration/narration.h"
 #include "model/play/handler_test_support.h"
 #include "model/staff/human_manager.h"
 #include "model/world/park.h"
@@ -283,8 +284,9 @@ TEST_F(BaseHits, AFlyOffALowWallMayBounceOverForAGroundRuleDouble)
         script({c.raw, marker()});
         game->play_double();
         EXPECT_EQ(game->runner[1], game->batter) << c.wall;
-        // Ground rule: the double and the close; else the runners' line too.
-        EXPECT_EQ(game->log_lines_written, c.ground_rule ? 2 : 3) << c.wall;
+        // One log line, the double's; the ground rule is its detail 2.
+        ASSERT_EQ(game->log_lines_written, 1) << c.wall;
+        EXPECT_EQ(game->narration->log[0].details[1], c.ground_rule ? 2 : 0) << c.wall;
         if (!c.drawn) {
             EXPECT_EQ(rand_1_to_n(100), 1) << c.wall;
         }

@@ -73,8 +73,9 @@ namespace {
 
 void narrate_error_step(GAME& game, int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0)
 {
+    // The log line reads the kind of error and the fielder's position.
     if (game.write_log)
-        game.add_log_line(LOG_ERROR);
+        game.add_log_line(LOG_ERROR, v1, kind);
     game.narrate_error(kind, v1, v2, v3);
 }
 

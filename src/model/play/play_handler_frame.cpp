@@ -181,13 +181,3 @@ void GAME::record_play_increments(bool check, int32_t code, bool vs_opponent, bo
     if (check)
         check_single_game_records(batter, teams[batting_side & 1], code);
 }
-
-void GAME::narrate_play(int32_t kind, int32_t, int32_t, int32_t, int32_t, int32_t)
-{
-    if (write_log && !(kind >= 1028 && kind <= 1031))
-        add_log_line(kind - 1000);
-    // The broadcast narration and the short play-by-play lines come with the
-    // narration; nobody listens to a game played in the background.
-    if (auto_play && !keep_replay)
-        return;
-}

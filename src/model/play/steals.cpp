@@ -87,8 +87,10 @@ int32_t scale_for_tendency(const GAME& game, int32_t v)
 // The log line and broadcast line of a steal event.
 void steal_event_texts(GAME& game, int32_t value)
 {
+    // The log line of a stolen base: safe, at the base stolen; a steal
+    // called off has none.
     if (game.write_log)
-        game.add_log_line(LOG_STEAL);
+        game.add_log_line(LOG_STEAL, 0, value == STEAL_CALLED_OFF ? 0 : value);
     if (!game.auto_play || game.keep_replay)
         game.narrate_steal(value);
 }

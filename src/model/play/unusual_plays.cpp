@@ -32,8 +32,10 @@ enum UNUSUAL_PLAY_KIND {
 
 void unusual_play_texts(GAME& game, int32_t variant)
 {
+    // Its log line: the variant is the kind of play; the rundown at second
+    // ends with the runner out.
     if (game.write_log)
-        game.add_log_line(LOG_UNUSUAL_PLAY);
+        game.add_log_line(LOG_UNUSUAL_PLAY, variant == 2 ? 1 : 0, variant);
     game.narrate_unusual_play(variant);
 }
 

@@ -17,6 +17,7 @@
 #include "model/database/saved_games.h"
 #include "model/game/engine_settings.h"
 #include "model/game/wpa_table.h"
+#include "model/narration/narration.h"
 #include "platform/config_file.h"
 #include "platform/data_file.h"
 #include "platform/debug_stream.h"
@@ -242,6 +243,19 @@ void set_gunzip_output_limit()
     gunzip_output_limit = gunzip_output_limit_from_setting(megabytes);
 }
 
+// The game narration's copy of every line to in_game.txt, on only when
+// app.cfg asks for it.
+void read_narration_settings()
+{
+    int32_t dump = 0;
+    FOLDER preferences;
+    if (preferences.set_to_macro("$MYPREFDATA", false, nullptr, true) && preferences.file_exists("app.cfg")) {
+        CONFIG_FILE settings(&preferences, "app.cfg", false);
+        settings.get_int("dump_in_game_commentary_to_file", &dump);
+    }
+    narration_settings.dump_commentary = dump == 1;
+}
+
 // The play model's tuning percents, read once for the whole run.
 void read_engine_settings()
 {
@@ -381,6 +395,7 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     load_current_skin();
     create_txt_file_cache();
     set_gunzip_output_limit();
+    read_narration_settings();
     read_engine_settings();
     load_wpa_table();
     create_saved_games_list();

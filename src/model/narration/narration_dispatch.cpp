@@ -1,0 +1,115 @@
+// The one road of a narration event: the scorer's log line, then, for a
+// game someone reads, the broadcast operation of the event or its short
+// log-style line.
+
+#include "model/game/game.h"
+#include "model/narration/narration.h"
+#include "model/text/text_engine.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+constexpr int32_t FIRST_EVENT = 1000;
+constexpr int32_t LAST_EVENT = 1038;
+constexpr int32_t EVENT_SIDE_RETIRED = 1033;
+constexpr int32_t LAST_LOG_KIND = 36;
+
+// The broadcast operation of each event, by event - 1000.
+const char* const OPERATIONS[] = {
+    "narrate_called_strike",       "narrate_swinging_strike",  "narrate_ball",
+    "narrate_foul_ball",           "narrate_strikeout",        "narrate_walk",
+    "narrate_catcher_interference", "narrate_hit_by_pitch",    "narrate_single",
+    "narrate_double",              "narrate_batter_reaches_second", "narrate_triple",
+    "narrate_home_run",            "narrate_ground_out",       "narrate_fly_out",
+    "narrate_double_play",         "narrate_triple_play",      "narrate_error",
+    "narrate_runner_advance",      "narrate_runner_takes_off", "narrate_extra_base_result",
+    "narrate_stolen_base",         "narrate_balk",             "narrate_wild_pitch",
+    "narrate_passed_ball",         "narrate_pitcher_pickoff",  "narrate_catcher_pickoff",
+    "narrate_strikeout_walk_bunt", "narrate_batter_up",        "narrate_pitching_change",
+    "describe_new_fielder",        "narrate_welcome",          "narrate_game_over",
+    nullptr,                       nullptr,                    "narrate_batting_result",
+    "narrate_unusual_play",        "narrate_game_record",      "narrate_season_record",
+};
+static_assert(sizeof(OPERATIONS) / sizeof(OPERATIONS[0]) == LAST_EVENT - FIRST_EVENT + 1, "one per event");
+
+}  // namespace
+
+void GAME::narrate_play(int32_t event, int32_t v1, int32_t v2, int32_t v3, int32_t v4, int32_t v5)
+{
+    // A game that neither logs nor narrates only keeps its inning's runs.
+    if (!(write_log | narration_on) && event != EVENT_SIDE_RETIRED)
+        return;
+    if (event < FIRST_EVENT || event > LAST_EVENT)
+        return;
+    const int32_t kind = event - FIRST_EVENT;
+    // The end-of-inning texts see the runs of the play that ended it.
+    if (event == EVENT_SIDE_RETIRED)
+        inning_runs = static_cast<int16_t>(inning_runs + scored_runner_count);
+    const bool announcement = event >= 1028 && event <= 1031;
+    if (write_log && !announcement && kind <= LAST_LOG_KIND)
+        add_log_line(kind, v1, v2, v3, v4, v5);
+    if (!narration_on)
+        return;
+    const bool dump = narration_settings.dump_commentary;
+    if (dump)
+        dump_commentary_line("-----------");
+    // The details as the broadcast operations read them: the first value
+    // is detail 5, the rest follow from detail 1.
+    const int32_t details[6] = {0, v2, v3, v4, v5, v1};
+    if (narration_settings.short_pbp) {
+        short_pbp_text = 1;
+        if (event >= 1028 && event <= 1035)
+            narrate_broadcast(event, details);
+        else if (kind <= LAST_LOG_KIND)
+            add_log_line(kind, v1, v2, v3, v4, v5);
+        short_pbp_text = 0;
+    } else {
+        narrate_broadcast(event, details);
+    }
+    if (dump)
+        end_current_play();
+}
+
+void GAME::narrate_broadcast(int32_t event, const int32_t* details)
+{
+    switch (event) {
+    case EVENT_SIDE_RETIRED:
+        if (game_would_end()) {
+            narrate_game_over();
+            narrate_championship();
+        } else {
+            narrate_end_of_half_inning();
+        }
+        return;
+    case 1034:
+        return;
+    case 1026:
+        // Only the throw that catches or misses nobody at first is told.
+        if (details[1] != 0)
+            return;
+        break;
+    default:
+        break;
+    }
+    if (event == 1032) {
+        narrate_game_over();
+        return;
+    }
+    if (const char* operation = OPERATIONS[event - FIRST_EVENT])
+        narrate_least(operation, event);
+}
+
+void GAME::narrate_least(const char*, int32_t event)
+{
+    if (!narration_on)
+        return;
+    const char* text = text_engine ? text_engine->get_category_text(event, this, 1) : nullptr;
+    if (text && text[0]) {
+        add_text(text);
+        return;
+    }
+    // The least text engine: the category's number.
+    KELM_STRING least("C");
+    least.append(int_to_text(event));
+    add_text(least.c_str());
+}
