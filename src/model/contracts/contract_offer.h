@@ -44,6 +44,14 @@ public:
     // terms at all. Without the team only the kind and the ids are set.
     void prepare(int32_t kind, int32_t team_id, int32_t for_player_id, bool minimum_terms);
 
+    // What the offer is worth to its player by his ability tier and age:
+    // the guaranteed money, the options and incentives he can count on, the
+    // signing bonus once more. Without the player or a league its total.
+    int32_t get_value_to_player() const;
+    // A one-season offer while the team's league is more than 19 % into its
+    // regular season or playoffs.
+    bool season_under_way() const;
+
     uint8_t is_inquiry = 0;  // asks for the player's response only
     uint8_t answered = 0;
     uint8_t active = 0;      // submitted and in front of the player

@@ -129,7 +129,8 @@ void LEAGUE::decide_contract_options()
         }
         if (kind != OPTION_PLAYER && kind != OPTION_TEAM)
             return;
-        PLAYER_CONTRACT demanded = player->compute_contract_demand(team);
+        PLAYER_CONTRACT demanded;
+        PLAYER::get_demanded_contract(player->id, &demanded, team->league_id, false, false);
         int32_t demand = demanded.years > 0 ? demanded.get_total_value() / demanded.years : 0;
         int32_t salary = contract.current_year < PLAYER_CONTRACT_MAX_YEARS ? contract.salary[contract.current_year]
                                                                             : 0;

@@ -224,12 +224,12 @@ TEST_F(LeagueOptions, OffseasonStepPreparesTheExpiringContractsOfHumanTeams)
     };
     const Case cases[] = {
         {"free agent to be: offered arbitration", 6, 1, 0, 0, true, false, 4, 0, 1},
-        {"arbitration case: the renewal's salary", 4, 1, 0, 0, true, false, 0, 1'050'000, 0},
+        {"arbitration case: the renewal's salary", 4, 1, 0, 0, true, false, 0, 1'200'000, 0},
         {"never played: nothing", 4, 1, 0, 0, false, false, 0, 0, 0},
-        {"on the 60-day list though he never played", 4, 1, 0, 0, false, true, 0, 1'050'000, 0},
+        {"on the 60-day list though he never played", 4, 1, 0, 0, false, true, 0, 1'200'000, 0},
         {"an extension is signed", 4, 1, 0, 1, true, false, 0, 0, 0},
         {"a year still to run", 6, 2, 0, 0, true, false, 4, 0, 0},
-        {"below the free-agency years: no class", 5, 1, 0, 0, true, false, 0, 1'050'000, 0},
+        {"below the free-agency years: no class", 5, 1, 0, 0, true, false, 0, 1'200'000, 0},
     };
     std::vector<PLAYER*> players;
     for (const Case& c : cases) {
@@ -314,14 +314,16 @@ TEST_F(LeagueOptions, RenewalContractRaisesAndFloors)
         int32_t expected;
     };
     const Case cases[] = {
-        // 5 % above the running salary.
-        {"a raise", 2'000'000, 0, {}, 0, false, 2'100'000},
-        // The floor of one and a half minimum salaries.
-        {"the floor", 100'000, 0, {}, 0, false, 750'000},
+        // The demand taken as in arbitration: 10 % above the running
+        // salary, up to the money step (more than the renewal's 5 %).
+        {"a raise", 2'000'000, 0, {}, 0, false, 2'400'000},
+        // That demand's floor of one and a half minimum salaries, up to the
+        // money step.
+        {"the floor", 100'000, 0, {}, 0, false, 800'000},
         // Arbitration: two minimum salaries, raised by greed (1 + 40 / 400).
         {"arbitration floor", 100'000, 0, {}, 40, true, 1'100'000},
-        // Awards raise the floor: 1 + 0.15 + 0.1 + 0.05 = 1.3, capped at 1.25.
-        {"awards", 100'000, 0, {5, 6, 9, 3}, 0, false, 937'500},
+        // Awards raise the demand: 1 + 0.15 + 0.1 + 0.05 = 1.3, capped at 1.25.
+        {"awards", 100'000, 0, {5, 6, 9, 3}, 0, false, 1'000'000},
         // A signed extension's last salary, 10 % up.
         {"extension", 1'000'000, 3'000'000, {}, 0, false, 3'300'000},
         // Above the top salary level: that level plus a twentieth of the whole.

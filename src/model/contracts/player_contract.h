@@ -91,14 +91,22 @@ public:
 // contract take their new values (ids the map does not know stay).
 void remap_contract_ids(PLAYER_CONTRACT* contract, const ID_CHANGE_MAP* map);
 
-// The contract the player is worth on the league's market (the league or its
-// parent): its years and yearly salaries. Without the player or the league
-// the contract is left as it was.
-void get_market_contract(int32_t player_id, PLAYER_CONTRACT* contract, int32_t league_id, int32_t mode,
-                         int32_t flag);
-// The market years with the same salary in every year.
-void get_flat_market_contract(int32_t league_id, int32_t player_id, PLAYER_CONTRACT* contract, int32_t flag);
-// How an offer's worth compares with the player's worth in the league: a
-// positive ratio, 1.0 an even offer.
+// What the first contract is worth to its player against the second: V(first)
+// / V(second) (CONTRACT_OFFER::get_value_to_player), 1.0 when the second is
+// worth nothing.
 double calc_offer_value_ratio(int32_t league_id, const PLAYER_CONTRACT* offer, int32_t reference_league_id,
                               const PLAYER_CONTRACT* reference);
+
+// A player who hardly played over this season and the last cannot ask for a
+// full contract: scales the demanded contract by his share of a regular's
+// playing time (0.2 at least) and shortens it when that share is small.
+// Answers the factor; 1.0 leaves the contract as it was.
+double apply_playing_time_discount(int32_t player_id, int32_t league_id, PLAYER_CONTRACT* contract);
+
+class LEAGUE;
+class PLAYER;
+// Parts of the salary demand: the seasons a player asks for at position code
+// (2..10 hitters, 11 starter, 12 reliever, 13 closer) and grade n in his
+// league, and the salary of grade n, level w in a league.
+int32_t demanded_contract_years(const PLAYER& player, const LEAGUE* league, int32_t code, int32_t n);
+int32_t demanded_salary_of_grade(const LEAGUE* league, int32_t code, int32_t n, int32_t w);

@@ -8,21 +8,13 @@
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_event.h"
+#include "model/world/world.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "platform/number_texts.h"
-
-// Incomplete: a one-year major contract at the league's minimum salary.
-PLAYER_CONTRACT PLAYER::compute_contract_demand(const TEAM* team) const
-{
-    const int32_t league = team ? team->league_id : league_id;
-    PLAYER_CONTRACT demand(league);
-    demand.player_id = id;
-    demand.contract_team_id = team ? team->team_id : 0;
-    return demand;
-}
 
 // Incomplete: a three-year major contract of the league's season, salaries
 // left to the caller.
@@ -65,31 +57,15 @@ void COACH::compute_contract_demand(int32_t* salary, int32_t* years) const
         *years = 1;
 }
 
-bool LEAGUE::is_pre_arbitration(const PLAYER* player) const
-{
-    return player && player->mlb_service_years < rules_salary_arbitration_minimum_years &&
-           player->mlb_service_years < rules_fa_minimum_years;
-}
-
-bool LEAGUE::is_arbitration_eligible(const PLAYER* player) const
-{
-    return player && player->mlb_service_years >= rules_salary_arbitration_minimum_years &&
-           player->mlb_service_years < rules_fa_minimum_years;
-}
-
-bool LEAGUE::is_free_agent_eligible(const PLAYER* player) const
-{
-    return player && rules_fa_minimum_years > 0 && player->mlb_service_years >= rules_fa_minimum_years;
-}
-
-// Incomplete where the demand comes in: the player's demanded contract is
-// compute_contract_demand's until the contract demands are built; the
-// raises for extensions, greed, awards and the floors are the renewal's own.
+// The raises for extensions, greed, awards and the floors are the renewal's
+// own; the demand is the player's for this league alone, taken as
+// arbitration- or free-agency-eligible.
 void LEAGUE::create_renewal_contract(const PLAYER* player, PLAYER_CONTRACT* contract, bool arbitration) const
 {
     if (!player || !contract)
         return;
-    PLAYER_CONTRACT renewal = player->compute_contract_demand(nullptr);
+    PLAYER_CONTRACT renewal;
+    PLAYER::get_demanded_contract(player->id, &renewal, league_id, true, true);
     renewal.player_id = player->id;
     renewal.years = 1;
     renewal.current_year = 0;
@@ -139,31 +115,6 @@ void LEAGUE::create_renewal_contract(const PLAYER* player, PLAYER_CONTRACT* cont
 // Incomplete: the rating as it is.
 int32_t LEAGUE::grade_rating_for_position(int32_t rating, int32_t /*position*/) const { return rating; }
 
-// Incomplete: the market values come with the contract rules; until then
-// every player is worth one year at the league's minimum salary.
-void get_market_contract(int32_t player_id, PLAYER_CONTRACT* contract, int32_t league_id, int32_t /*mode*/,
-                         int32_t /*flag*/)
-{
-    LEAGUE* league = get_parent_league(league_id, current_database);
-    if (!contract || !league || !current_database || !current_database->get_player(player_id))
-        return;
-    *contract = PLAYER_CONTRACT(league->league_id);
-    contract->player_id = player_id;
-}
-
-// Incomplete: as get_market_contract.
-void get_flat_market_contract(int32_t league_id, int32_t player_id, PLAYER_CONTRACT* contract, int32_t flag)
-{
-    get_market_contract(player_id, contract, league_id, 0, flag);
-}
-
-// Incomplete: every offer counts as even until offers are valued.
-double calc_offer_value_ratio(int32_t /*league_id*/, const PLAYER_CONTRACT* /*offer*/,
-                              int32_t /*reference_league_id*/, const PLAYER_CONTRACT* /*reference*/)
-{
-    return 1.0;
-}
-
 void CONTRACT_OFFER::prepare(int32_t kind, int32_t team_id, int32_t for_player_id, bool minimum_terms)
 {
     static_cast<PLAYER_CONTRACT&>(*this) = PLAYER_CONTRACT();
@@ -176,9 +127,20 @@ void CONTRACT_OFFER::prepare(int32_t kind, int32_t team_id, int32_t for_player_i
     if (!league)
         return;
     contract_league_id = league->league_id;
-    season_year = league->season_year;
-    if (kind == OFFER_KIND_FREE_AGENT && league->league_state >= LEAGUE_STATE_OFFSEASON)
-        ++season_year;
+    const bool offseason = league->league_state >= LEAGUE_STATE_OFFSEASON;
+    if (kind == OFFER_KIND_EXTENSION) {
+        // An extension starts when the running contract ends; in the
+        // offseason before any free-agency filing the running contract
+        // still holds its finished season.
+        const PLAYER* player = current_database->get_player(for_player_id);
+        const int32_t left = player ? player->contract.years - player->contract.current_year : 0;
+        season_year = left + league->season_year;
+        WORLD* world = current_database->world;
+        if (offseason && !(world && world->is_event_upcoming(LEAGUE_EVENT_FREE_AGENCY_FILING, 0, 0)))
+            ++season_year;
+    } else {
+        season_year = league->season_year + (offseason ? 1 : 0);
+    }
     if (minimum_terms) {
         years = 1;
         salary[0] = static_cast<int32_t>(std::min<uint32_t>(league->rules_minimum_salary, INT32_MAX));

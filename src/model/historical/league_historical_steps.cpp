@@ -51,6 +51,7 @@ void clear_roster_status(PLAYER* p)
     p->mlb_service_years = p->secondary_service_years = p->pro_service_years = 0;
     p->mlb_service_days = p->secondary_service_days = p->pro_service_days = 0;
     p->mlb_service_days_this_year = p->secondary_service_days_this_year = p->pro_service_days_this_year = 0;
+    note_service_time_changed();
     p->dl_days_this_year = 0;
     p->years_protected_from_rule_5 = 0;
     p->roster_days_spare = 0;

@@ -505,10 +505,24 @@ public:
     // Marks who may play on a playoff roster; never clears a mark. Nothing
     // unless the league plays its playoffs with playoff rosters.
     void mark_playoff_eligible_players();
-    // Service-time classes (incomplete: by service years only).
+    // ---- Service time and contract status (contracts/service_time.cpp):
+    // the player's service years against the arbitration (A) and free-agency
+    // (F) minimums. An unknown player answers false.
     bool is_pre_arbitration(const class PLAYER* player) const;
     bool is_arbitration_eligible(const class PLAYER* player) const;
     bool is_free_agent_eligible(const class PLAYER* player) const;
+    // One year short of arbitration and high enough in the league's ranking
+    // of such players by service days ("Super 2"); outside the offseason
+    // before the free-agency filing only with any_time.
+    bool is_early_arbitration_eligible(const class PLAYER* player, bool any_time);
+    // He will have the free-agency years when this season ends.
+    bool will_be_free_agent(const class PLAYER* player) const;
+    // The ranking is kept for the day while no service figure changes
+    // (note_service_time_changed); this drops it at once.
+    void forget_early_arbitration_ranking();
+    // The most games any team of the league has played, in percent of the
+    // season's games, rounded (contracts/offer_evaluation.cpp).
+    int32_t get_season_percent_played() const;
     // The one-year renewal (with arbitration: arbitration) contract of the
     // player's running one, for the season after this one.
     void create_renewal_contract(const class PLAYER* player, class PLAYER_CONTRACT* contract, bool arbitration) const;
@@ -813,6 +827,17 @@ public:
     uint8_t start_fantasy_draft = 0;
     uint8_t fictional_players = 0;  // not stored
     uint8_t contracts_renewed = 0;
+    // Scales every salary demand in the league's market; 1.0 for a new
+    // league. Run-time until the season-end renewals, its only writer, store
+    // it with the league.
+    double fa_market_factor = 1.0;
+    // The day's ranking of early-arbitration candidates (not stored): the
+    // players that qualify, by id, and what the ranking was built from.
+    std::vector<int32_t> early_arbitration_ids;
+    CALENDAR_DATE early_arbitration_date;
+    uint32_t early_arbitration_generation = 0;
+    int32_t early_arbitration_season = 0;
+    int32_t early_arbitration_rules = -1;
     uint8_t awards_chosen = 0;
     uint8_t draft_signing_period = 0;
     uint8_t draft_has_supplemental_round = 0;
@@ -1196,6 +1221,22 @@ KELM_STRING league_color_text(uint32_t color);
 // Raised while LEAGUE::create_initial_contracts runs, so that the demands
 // built meanwhile know they are a new league's first contracts.
 extern uint8_t creating_initial_contracts;
+// Salary demands value players in their own league only while one lives:
+// the switch is put back however the scope is left.
+class OWN_LEAGUE_DEMANDS {
+public:
+    OWN_LEAGUE_DEMANDS() : saved_(creating_initial_contracts) { creating_initial_contracts = 1; }
+    ~OWN_LEAGUE_DEMANDS() { creating_initial_contracts = saved_; }
+    OWN_LEAGUE_DEMANDS(const OWN_LEAGUE_DEMANDS&) = delete;
+    OWN_LEAGUE_DEMANDS& operator=(const OWN_LEAGUE_DEMANDS&) = delete;
+
+private:
+    uint8_t saved_;
+};
+// Moves on whenever a player's service years or days change outside the
+// day's own passes, so that rankings kept for the day are built again.
+extern uint32_t service_time_generation;
+inline void note_service_time_changed() { ++service_time_generation; }
 
 // (level 0..7, grade) of a value against a reference by fixed bands of it; a
 // reference of 0 or less counts as 1200, a value below 0 as 0. A value on a

@@ -413,6 +413,7 @@ void read_service(const ROW& row, PLAYER* player, const LEAGUE& league)
     row.read(COL_ML_SERVICE, &player->mlb_service_days);
     if (!row.empty(COL_SECONDARY_SERVICE) && minimum > 0)
         player->mlb_service_years = static_cast<uint8_t>(std::clamp(player->mlb_service_days / minimum, 0, 255));
+    note_service_time_changed();
     row.read(COL_SECONDARY_SERVICE, &player->secondary_service_days);
     if (!row.empty(COL_PRO_YEARS) && minimum > 0)
         player->secondary_service_years =

@@ -202,11 +202,11 @@ void PLAYER::calc_contract_demand(CONTRACT_OFFER* offer, int32_t for_team_id, bo
     const LEAGUE* L = league;
 
     PLAYER_CONTRACT market;
-    get_market_contract(id, &market, L->league_id, mode, 1);
+    get_demanded_contract(id, &market, L->league_id, mode != 0, true);
     if (LEAGUE* last = top_league(league_by_id(last_league_id));
         last && last != league && L->league_state != LEAGUE_STATE_REGULAR_SEASON) {
         PLAYER_CONTRACT other;
-        get_market_contract(id, &other, last->league_id, mode, 1);
+        get_demanded_contract(id, &other, last->league_id, mode != 0, true);
         if (other.get_total_value() > market.get_total_value())
             market = other;
     }

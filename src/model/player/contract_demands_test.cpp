@@ -94,8 +94,10 @@ TEST_F(ContractDemands, APreArbitrationReSigningIsTheMarketRoundedDownAndFloored
     CONTRACT_OFFER offer;
     player->get_extension_demand(1, &offer);
     ASSERT_EQ(offer.years, 1);
-    // The floor of (service years x 0.05 + 1.1) minimum salaries.
-    EXPECT_EQ(offer.salary[0], round_to_int(1.15 * MINIMUM));
+    // His market is his demand taken as in arbitration: at least one and a
+    // half minimum salaries, up to the money step, above the re-signing
+    // floor of (service years x 0.05 + 1.1) minimum salaries.
+    EXPECT_EQ(offer.salary[0], round_up_money_amount(round_to_int(1.5 * MINIMUM), false));
 }
 
 TEST_F(ContractDemands, AWellPaidPlayerReSigningAsksAShareOfHisSalaryAndNoOneElseDoes)

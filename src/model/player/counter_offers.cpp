@@ -135,13 +135,13 @@ int32_t PLAYER::calc_three_year_cost()
             c[j] = contract.salary[year];
         } else if (s >= F) {
             PLAYER_CONTRACT market;
-            get_flat_market_contract(L->league_id, id, &market, 0);
+            get_flat_demand_contract(L->league_id, id, &market, false);
             c[j] = market.get_average_salary();
         } else if (s < a) {
             c[j] = minimum;
         } else {
             PLAYER_CONTRACT market;
-            get_flat_market_contract(L->league_id, id, &market, 0);
+            get_flat_demand_contract(L->league_id, id, &market, false);
             const int32_t m = std::max(market.get_average_salary(), round_to_int(2.0 * minimum));
             const double f = m > band(L, 7) ? 0.7 : m > band(L, 6) ? 0.75 : m > band(L, 5) ? 0.8
                            : m > band(L, 4) ? 0.9 : 0.95;
@@ -173,7 +173,7 @@ void PLAYER::calc_renewal_demand(int32_t for_team_id, CONTRACT_OFFER* offer)
     if (minor_league_deal_type(for_team_id, false) == 2 || values.overall_value < values.talent_value / 2)
         return;
     PLAYER_CONTRACT market;
-    get_market_contract(id, &market, L->league_id, 1, 1);
+    get_demanded_contract(id, &market, L->league_id, true, true);
     take_terms(offer, market);
     int32_t* s = offer->salary;
     const int32_t a = (calc_team_preference(for_team_id, false) + calc_team_loyalty(for_team_id)) / 2;
@@ -310,7 +310,7 @@ void PLAYER::calc_counter_offer(CONTRACT_OFFER* offer, const CONTRACT_OFFER* tea
             y = std::max(y, 1);
             if (y < B.years) {
                 PLAYER_CONTRACT market;
-                get_market_contract(id, &market, L->league_id, 0, 0);
+                get_demanded_contract(id, &market, L->league_id, false, false);
                 const double f = std::clamp(1.5 - (age + y - 25) / 15.0, 0.3, 1.5);
                 A += round_to_int(f * market.salary[0] * (B.years - y));
             }

@@ -667,6 +667,22 @@ public:
     // Whether, as a free agent, he may sign in the league; a draft league
     // naming no league is forgotten.
     bool can_sign_in_league(int32_t for_league_id);
+    // ---- The offers in front of him (contracts/player_offers.cpp).
+    // The team's offer of the kind it is still composing (the latest), or a
+    // new one-year minimum offer added to the database's list and his.
+    CONTRACT_OFFER* find_or_create_offer(int32_t kind, int32_t team_id, bool* created);
+    // Puts the offer in front of him, one round on: a binding offer
+    // withdraws the team's others, an inquiry leaves them and continues
+    // from their highest round. Now and then he comments on it in public.
+    void submit_offer(CONTRACT_OFFER* offer);
+    // A live offer at most 30 days old.
+    bool has_recent_offer() const;
+    // The team's live offers of the kind, lowest round first.
+    void collect_team_offers(PTRARRAY* list, int32_t kind, int32_t team_id) const;
+    // The latest submitted extension offer of the team still unanswered.
+    CONTRACT_OFFER* find_open_extension_offer(int32_t team_id) const;
+    // The latest submitted offer of the kind from the team he has answered.
+    CONTRACT_OFFER* find_answered_offer(int32_t kind, int32_t team_id) const;
     // Offer queries over the offers in front of him.
     bool has_open_offer_from_team(int32_t kind, int32_t team_id) const;
     bool has_open_offer_of_kind(int32_t kind) const;
@@ -899,11 +915,25 @@ public:
     // 1 a line for an affiliate; without lines his team, else his last one.
     int32_t get_career_main_team() const;
     bool had_full_season_with_one_team(int32_t league_id) const;
+    // ---- Salary demands (contracts/salary_demands.cpp). The league given
+    // stands for its top league.
+    // The salary his value, performance and awards are worth in the best
+    // market open to him (only the league's with this_league_only or while
+    // the league's first contracts are made), and the seasons he asks for.
+    // Both stay unset without the league.
+    void compute_contract_demand(int32_t for_league_id, bool this_league_only, int32_t* salary, int32_t* years);
+    // A major league contract of those seasons, each at that salary; the
+    // default contract without the player or the league.
+    static PLAYER_CONTRACT* get_flat_demand_contract(int32_t for_league_id, int32_t for_player_id,
+                                                     PLAYER_CONTRACT* contract, bool this_league_only);
+    // The contract he actually asks for by his contract status (with
+    // as_arbitration a pre-arbitration player asks as in arbitration) and
+    // the league's reserve-clause settings.
+    static PLAYER_CONTRACT* get_demanded_contract(int32_t for_player_id, PLAYER_CONTRACT* contract,
+                                                  int32_t for_league_id, bool this_league_only, bool as_arbitration);
     // ---- Contract helpers of the league's contract passes
     // (contracts/player_contract_ports.cpp). Incomplete until the contract
     // rules arrive: see each definition.
-    // The contract he asks of the team.
-    PLAYER_CONTRACT compute_contract_demand(const TEAM* team) const;
     // The contract of a drafted player for the league.
     PLAYER_CONTRACT make_draft_contract(const class LEAGUE* league) const;
     // Leaves his team: off its lists, his playoff marks cleared, a free agent.

@@ -93,7 +93,9 @@ void give_normal_contract(const LEAGUE* league, PLAYER* player, const TEAM* team
         player->contract = contract;
         return;
     }
-    PLAYER_CONTRACT contract = player->compute_contract_demand(team);
+    PLAYER_CONTRACT contract;
+    PLAYER::get_demanded_contract(player->id, &contract, team->league_id, false, false);
+    contract.contract_team_id = team->team_id;
     if (!league->is_arbitration_eligible(player)) {
         for (int32_t& salary : contract.salary)
             salary = round_up_money_amount(round_to_int(salary * 1.35), false);
@@ -121,9 +123,8 @@ void LEAGUE::create_initial_contracts(TEAM* only_team, bool fixed_budget_draft)
     if (parent_league_id != 0 || !rules_financials || !current_database)
         return;
     const uint8_t saved_state = league_state;
-    const uint8_t saved_flag = creating_initial_contracts;
+    const OWN_LEAGUE_DEMANDS own_league_only;
     league_state = LEAGUE_STATE_OFFSEASON;
-    creating_initial_contracts = 1;
     PTRARRAY teams;
     if (only_team)
         teams.add(only_team);
@@ -144,7 +145,6 @@ void LEAGUE::create_initial_contracts(TEAM* only_team, bool fixed_budget_draft)
         }
     }
     league_state = saved_state;
-    creating_initial_contracts = saved_flag;
 }
 
 void LEAGUE::create_initial_staff_contracts()

@@ -132,7 +132,9 @@ void LEAGUE::recalculate_draft_demands()
     collect_draft_pool(league_id, &pool);
     for (int32_t i = 0; i < pool.count; ++i) {
         auto* player = static_cast<PLAYER*>(pool.get(i));
-        player->draft_demand = round_up_money_amount(player->compute_contract_demand(team).salary[0], false);
+        int32_t salary = 0;
+        player->compute_contract_demand(team->league_id, false, &salary, nullptr);
+        player->draft_demand = round_up_money_amount(salary, false);
     }
 }
 

@@ -210,6 +210,7 @@ void LEAGUE::reset_for_new_season()
                 player->is_on_waivers = 0;
             player->mlb_service_days_last_year = player->mlb_service_days_this_year;
             player->mlb_service_days_this_year = 0;
+            note_service_time_changed();
             player->secondary_service_days_this_year = 0;
         }
         if (own_top == league_id || top_league_id(player->last_league_id) == league_id) {

@@ -1,0 +1,241 @@
+// The offers in front of a player: composing, submitting and finding them,
+// and the discount of a demanded contract for a player who hardly played.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "model/contracts/contract_offer.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/mail/contract_news.h"
+#include "model/player/league_lookup.h"
+#include "model/player/player.h"
+#include "model/player/stat_records.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/game_random.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+CONTRACT_OFFER* offer_at(const PTRARRAY& list, int32_t i) { return static_cast<CONTRACT_OFFER*>(list.get(i)); }
+
+int32_t days_old(const CONTRACT_OFFER& offer)
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    return world ? world->current_date.days_since(offer.offer_date) : 0;
+}
+
+}  // namespace
+
+CONTRACT_OFFER* PLAYER::find_or_create_offer(int32_t kind, int32_t team_id, bool* created)
+{
+    if (created)
+        *created = false;
+    for (int32_t i = contract_offers.count - 1; i >= 0; --i) {
+        CONTRACT_OFFER* offer = offer_at(contract_offers, i);
+        if (offer && offer->contract_team_id == team_id && !offer->active && offer->offer_kind == kind &&
+            !offer->withdrawn)
+            return offer;
+    }
+    auto* offer = new CONTRACT_OFFER;
+    offer->prepare(kind, team_id, id, true);
+    DATABASE::add_contract_offer(offer);
+    if (created)
+        *created = true;
+    contract_offers.add(offer);
+    return offer;
+}
+
+void PLAYER::submit_offer(CONTRACT_OFFER* offer)
+{
+    if (!offer)
+        return;
+    int32_t round = offer->offer_round;
+    for (int32_t i = contract_offers.count - 1; i >= 0; --i) {
+        CONTRACT_OFFER* other = offer_at(contract_offers, i);
+        if (!other || other == offer || other->offer_id == offer->offer_id || !other->active ||
+            other->contract_team_id != offer->contract_team_id)
+            continue;
+        if (offer->is_inquiry) {
+            round = std::max<int32_t>(round, other->offer_round);
+        } else {
+            other->withdrawn = 1;
+            contract_offers.remove_at(i);
+        }
+    }
+    offer->active = 1;
+    offer->answered = 0;
+    offer->offer_round = static_cast<int16_t>(std::min(round + 1, 32767));
+    offer->set_offer_date_today();
+
+    if (rand_1_to_n(25) != 1)
+        return;
+    const int32_t v = rand_1_to_n(10);
+    const int32_t tier = get_ability_tier();
+    if (tier > v && tier > 5 && offer->offer_round < 3 && offer->is_major) {
+        TEAM* team = team_by_id(offer->contract_team_id);
+        compose_contract_news(offer, this, team, team ? league_by_id(team->league_id) : nullptr, 1);
+    }
+}
+
+bool PLAYER::has_recent_offer() const
+{
+    for (int32_t i = 0; i < contract_offers.count; ++i) {
+        const CONTRACT_OFFER* offer = offer_at(contract_offers, i);
+        if (offer && offer->active && !offer->withdrawn && days_old(*offer) <= 30)
+            return true;
+    }
+    return false;
+}
+
+void PLAYER::collect_team_offers(PTRARRAY* list, int32_t kind, int32_t team_id) const
+{
+    if (!list)
+        return;
+    list->clear();
+    for (int32_t i = 0; i < contract_offers.count; ++i) {
+        CONTRACT_OFFER* offer = offer_at(contract_offers, i);
+        if (offer && offer->contract_team_id == team_id && offer->active && offer->offer_kind == kind &&
+            !offer->withdrawn)
+            list->add(offer);
+    }
+    std::stable_sort(list->data, list->data + list->count, [](const void* a, const void* b) {
+        return static_cast<const CONTRACT_OFFER*>(a)->offer_round < static_cast<const CONTRACT_OFFER*>(b)->offer_round;
+    });
+}
+
+CONTRACT_OFFER* PLAYER::find_open_extension_offer(int32_t team_id) const
+{
+    for (int32_t i = contract_offers.count - 1; i >= 0; --i) {
+        CONTRACT_OFFER* offer = offer_at(contract_offers, i);
+        if (offer && offer->contract_team_id == team_id && offer->active && !offer->answered &&
+            offer->offer_kind == OFFER_KIND_EXTENSION)
+            return offer;
+    }
+    return nullptr;
+}
+
+CONTRACT_OFFER* PLAYER::find_answered_offer(int32_t kind, int32_t team_id) const
+{
+    for (int32_t i = contract_offers.count - 1; i >= 0; --i) {
+        CONTRACT_OFFER* offer = offer_at(contract_offers, i);
+        if (offer && offer->contract_team_id == team_id && offer->active && offer->answered &&
+            offer->offer_kind == kind)
+            return offer;
+    }
+    return nullptr;
+}
+
+namespace {
+
+struct PLAYING_TIME {
+    int32_t pa = 0, batting_g = 0;
+    int32_t pitching_g = 0, gs = 0, saves = 0, ip = 0;
+};
+
+// His season lines (split 0 or 1, every team) of the year.
+PLAYING_TIME season_playing_time(const PLAYER& player, int32_t year)
+{
+    PLAYING_TIME t;
+    for (int32_t i = 0; i < player.batting_lines.count; ++i) {
+        const auto* l = static_cast<const BASIC_BATTING_STATS*>(player.batting_lines.get(i));
+        if (l->year == year && l->split_id <= 1 && l->game_id == 0) {
+            t.pa += l->pa;
+            t.batting_g += l->g;
+        }
+    }
+    for (int32_t i = 0; i < player.pitching_lines.count; ++i) {
+        const auto* l = static_cast<const BASIC_PITCHING_STATS*>(player.pitching_lines.get(i));
+        if (l->year == year && l->split_id <= 1 && l->game_id == 0) {
+            t.pitching_g += l->g;
+            t.gs += l->gs;
+            t.saves += l->s;
+            t.ip += l->ip;
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+double apply_playing_time_discount(int32_t player_id, int32_t league_id, PLAYER_CONTRACT* contract)
+{
+    PLAYER* player = current_database ? current_database->get_player(player_id) : nullptr;
+    const LEAGUE* league = top_league(league_by_id(league_id));
+    if (!player || !league || !contract || !player->has_stats_in_league(league_id) || contract->years == 0)
+        return 1.0;
+    const int32_t years = std::min<int32_t>(contract->years, PLAYER_CONTRACT_MAX_YEARS);
+    const int64_t average = static_cast<int64_t>(contract->get_total_value()) / years;
+
+    const PLAYING_TIME now = season_playing_time(*player, league->season_year);
+    const PLAYING_TIME last = season_playing_time(*player, league->season_year - 1);
+    const PLAYING_TIME& pitching = now.pitching_g > 0 ? now : last;
+    const PLAYING_TIME& batting = now.batting_g > 0 ? now : last;
+    const int32_t pitches = player->count_pitches(false);
+    bool pitcher = player->position == 1 && pitches >= 2;
+    if (player->position != 1 && pitches >= 2 && player->fielding_experience[1] > 150 &&
+        batting.batting_g < pitching.pitching_g)
+        pitcher = true;
+    enum { STARTER, RELIEVER, CLOSER } role = RELIEVER;
+    if (pitcher) {
+        const int32_t g = pitching.pitching_g;
+        if (g > 0)
+            role = pitching.gs > 0.5 * g ? STARTER : static_cast<double>(pitching.saves) / g > 0.3 ? CLOSER : RELIEVER;
+        else
+            role = player->rate_as_starting_pitcher(league->league_id, false) >= 3 ? STARTER
+                   : player->role == 13                                          ? CLOSER
+                                                                                 : RELIEVER;
+    }
+
+    const double divisor = !pitcher ? 1.0 : role == STARTER ? 0.85 : role == RELIEVER ? 0.45 : 0.65;
+    const int64_t test = round_to_int(average / divisor);
+    if (test < static_cast<int64_t>(league->rules_player_salary[4]))
+        return 1.0;
+
+    int32_t n = league->rules_schedule_games_per_team;
+    if (league->get_first_history_year() >= league->season_year) {
+        const TEAM* team = team_by_id(player->team_id);
+        if (!team)
+            return 1.0;
+        n = team->standing.g;
+        if (n < 60)
+            return 1.0;
+    }
+    // A league of no games has no regular to measure against.
+    if (n <= 0)
+        return 1.0;
+
+    double factor = 1.0;
+    if (!pitcher) {
+        const int32_t pa = now.pa + last.pa;
+        if (pa < round_to_int(3.1 * n))
+            factor = pa / (3.1 * n);
+    } else {
+        const int32_t ip = now.ip + last.ip;
+        const int32_t bound = role == STARTER ? n : league->rules_schedule_games_per_team;
+        if (ip < bound)
+            factor = ip / (0.35 * n);
+    }
+    if (factor >= 1.0)
+        return 1.0;
+    factor = std::max(factor, 0.2);
+
+    const int32_t minimum = static_cast<int32_t>(std::min<uint32_t>(league->rules_minimum_salary, INT32_MAX));
+    for (int32_t& salary : contract->salary) {
+        if (salary <= 0)
+            continue;
+        int64_t s = round_to_int(salary * factor);
+        s = s / 5000 * 5000;
+        if (s < minimum)
+            s = minimum + round_to_int(minimum / 10.0);
+        salary = static_cast<int32_t>(std::min<int64_t>(s, INT32_MAX));
+    }
+    if (factor < 0.8 && contract->years > 2)
+        contract->years = 2;
+    if (factor < 0.6 && contract->years > 1)
+        contract->years = 1;
+    for (int32_t i = contract->years; i < PLAYER_CONTRACT_MAX_YEARS; ++i)
+        contract->salary[i] = 0;
+    return factor;
+}
