@@ -514,3 +514,43 @@ uint32_t* get_skin_colour(const char* name)
     }
     return &found->colour;
 }
+
+bool read_config_short_in(const FOLDER* folder, const CONFIG_FILE* config, const char* key, int16_t* field)
+{
+    if (folder == nullptr || config == nullptr || key == nullptr || field == nullptr)
+        return false;
+    CONFIG_FILE file(folder, config->file_name, false);
+    int32_t number = 0;
+    if (!file.get_int(key, &number))
+        return false;
+    *field = static_cast<int16_t>(number);
+    return true;
+}
+
+bool write_config_int_in(int32_t value, const CONFIG_FILE* config, const FOLDER* folder, const char* key)
+{
+    if (folder == nullptr || config == nullptr || key == nullptr)
+        return false;
+    // A file of its own in that folder: the caller's file, its folder and
+    // any cached pairs of it stay as they were.
+    CONFIG_FILE file(folder, config->file_name, false);
+    return file.set_int(key, value);
+}
+
+bool write_config_short(int16_t value, CONFIG_FILE* config, const char* key)
+{
+    if (config == nullptr || key == nullptr)
+        return false;
+    return config->set_int(key, value);
+}
+
+bool read_font_id(CONFIG_FILE* config, uint8_t* field)
+{
+    if (config == nullptr || field == nullptr)
+        return false;
+    int32_t number = 0;
+    if (!config->get_int("font_id", &number))
+        return false;
+    *field = static_cast<uint8_t>(number);
+    return true;
+}

@@ -9,6 +9,8 @@
 
 #include "ui/wm/skin_records.h"
 
+class CONFIG_FILE;
+class FOLDER;
 class IMAGE;
 
 // Called during a load with the caller's value; it must not touch the skin.
@@ -53,3 +55,18 @@ int32_t get_skin_constant(const char* name, WM_LYT_APP_INFO* skin, int16_t* cach
 IMAGE* get_skin_image(const char* name, int32_t* cached_index);
 // The colour of the record; a zero colour for a miss.
 uint32_t* get_skin_colour(const char* name);
+
+// Small settings helpers of the skin and preferences code; numbers are
+// written as "%d". A missing key, file or argument answers false and leaves
+// the field as it was.
+//
+// The key's integer, from the file of that name in the given folder, kept
+// in 16 bits.
+bool read_config_short_in(const FOLDER* folder, const CONFIG_FILE* config, const char* key, int16_t* field);
+// The value under the key of the file of that name in the given folder;
+// false when it did not reach the file.
+bool write_config_int_in(int32_t value, const CONFIG_FILE* config, const FOLDER* folder, const char* key);
+// The value under the key of the file itself.
+bool write_config_short(int16_t value, CONFIG_FILE* config, const char* key);
+// The integer of "font_id", kept in a byte.
+bool read_font_id(CONFIG_FILE* config, uint8_t* field);

@@ -195,6 +195,89 @@ TEST_F(Skin, OnlyTheFirstSkinsRootIsSearchedAndAFailedFindKeepsTheOldSkin)
     EXPECT_TRUE(wm_skin.style_sets.empty());
 }
 
+// What the skin held at each progress call, with the value it was given.
+struct PROGRESS_POINT {
+    int32_t value;
+    size_t fonts, style_sets, constants, images, colours;
+    uint8_t record_loaded;
+    bool skin_loaded;
+};
+std::vector<PROGRESS_POINT> progress_points;
+
+void note_progress(int32_t value)
+{
+    progress_points.push_back({value, wm_skin.fonts.size(), wm_skin.style_sets.size(), wm_skin.constants.size(),
+                               wm_skin.images.size(), wm_skin.colours.size(), wm_skin.loaded, wm_skin_loaded});
+}
+
+TEST_F(Skin, TheProgressCallbackStepsThroughEachFileAndTheCacheReadAndIsClearedAfter)
+{
+    const fs::path skin = make_skin(root / "installed" / "skins", "plain");
+    // Two fonts whose glyphs cannot load: they are still walked, one call each.
+    fs::create_directories(skin / "fonts" / "bold");
+    std::ofstream(skin / "fonts" / "Plain.ttf") << "not a font";
+    std::ofstream(skin / "fonts" / "bold" / "Heavy.otf") << "not a font";
+
+    // A skin that cannot be found installs nothing.
+    progress_points.clear();
+    EXPECT_FALSE(load_skin("absent", 0, false, note_progress, 41));
+    EXPECT_TRUE(progress_points.empty());
+
+    // Built from text: once before each font, each style set and each table
+    // file, with the caller's value, while the skin is not yet loaded.
+    ASSERT_TRUE(load_skin("plain", 0, false, note_progress, 41));
+    ASSERT_EQ(progress_points.size(), 2u + 3u + 3u);
+    for (const PROGRESS_POINT& point : progress_points) {
+        EXPECT_EQ(point.value, 41);
+        EXPECT_FALSE(point.skin_loaded);
+    }
+    EXPECT_EQ(progress_points[0].fonts, 0u);
+    EXPECT_EQ(progress_points[1].fonts, 1u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(progress_points[2 + i].fonts, 2u);
+        EXPECT_EQ(progress_points[2 + i].style_sets, i) << "before the style set is added";
+    }
+    // Constants, images, colours: each table file is announced before its pairs.
+    EXPECT_EQ(progress_points[5].constants, 0u);
+    EXPECT_EQ(progress_points[6].constants, 4u);
+    EXPECT_EQ(progress_points[6].images, 0u);
+    EXPECT_EQ(progress_points[7].images, 1u);
+    EXPECT_EQ(progress_points[7].colours, 0u);
+
+    // Cleared at the end: a later read of the record reaches nobody.
+    EXPECT_EQ(wm_skin.progress_callback, nullptr);
+    progress_points.clear();
+
+    // Read from the cache file: first after the version, before any table
+    // is filled; the record announces each of its twelve table records as
+    // well; the last two come after the record is marked loaded (before and
+    // after the sort), with every table read.
+    ASSERT_TRUE(load_skin("plain", 0, false, note_progress, -7));
+    ASSERT_GE(progress_points.size(), 5u + 12u);
+    EXPECT_EQ(progress_points.front().style_sets, 0u);
+    EXPECT_EQ(progress_points.front().fonts, 0u);
+    const size_t n = progress_points.size();
+    for (size_t i = n - 2; i < n; ++i) {
+        EXPECT_EQ(progress_points[i].record_loaded, 1);
+        EXPECT_EQ(progress_points[i].fonts, 2u);
+        EXPECT_EQ(progress_points[i].style_sets, 3u);
+        EXPECT_EQ(progress_points[i].constants, 4u);
+        EXPECT_EQ(progress_points[i].colours, 2u);
+    }
+    for (const PROGRESS_POINT& point : progress_points) {
+        EXPECT_EQ(point.value, -7);
+        EXPECT_FALSE(point.skin_loaded);
+    }
+    EXPECT_EQ(wm_skin.progress_callback, nullptr);
+
+    // A build that fails part-way clears the callback as well.
+    fs::create_directories(root / "installed" / "skins" / "broken" / "style_sets");
+    progress_points.clear();
+    EXPECT_FALSE(load_skin("broken", 0, false, note_progress, 1));
+    EXPECT_FALSE(wm_skin_loaded) << "found, then refused for its missing files";
+    EXPECT_EQ(wm_skin.progress_callback, nullptr);
+}
+
 TEST_F(Skin, ConstantsTakeTheirTypeWordAndTheRestIsText)
 {
     make_skin(root / "installed" / "skins", "plain");
