@@ -522,6 +522,15 @@ public:
     void cue_slide();
     void cue_strike_three();
     void cue_bat_hit(bool hard);
+    // The home crowd's answer to an out or strike against the batting side,
+    // and to a good play of the batting side; level 0 or more from the caller.
+    void cue_crowd_reaction_to_out(int32_t level);
+    void cue_crowd_reaction_to_hit(int32_t level);
+    // The spoken name of a batter or pitcher, with the rally sound for a home
+    // batter in a tight spot.
+    void cue_player_name(PLAYER* player);
+    // The crowd loops follow the crowd intensity while the game sound is on.
+    void update_crowd_loop_volume();
     // The bat sound a Short-PbP line of a log kind brings.
     void queue_short_pbp_sound(int32_t kind, int32_t detail1);
     // The in-game manager's choice of a substitute for a position (11 pinch

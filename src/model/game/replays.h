@@ -25,6 +25,10 @@ public:
     int32_t volume = 0;          // below 100
     int32_t crowd_reaction = 0;  // added to the game's crowd reaction when played
     KELM_STRING text;            // not stored
+    // A spoken-name cue (not stored); with random_flag any of the other
+    // sounds plays in place of the player's own.
+    uint8_t name_flag = 0;
+    uint8_t random_flag = 0;
 };
 
 // One line of narration.

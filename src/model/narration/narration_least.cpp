@@ -43,7 +43,6 @@ void GAME::narrate_swinging_strike()
     narrate_least("narrate_swinging_strike", EVENT_SWINGING_STRIKE);
 }
 bool GAME::set_pitch_screen_position() { return false; }
-void GAME::stop_game_sounds() {}
 void GAME::narrate_unusual_play(int32_t)
 {
     narrate_least("narrate_unusual_play", EVENT_UNUSUAL_PLAY);

@@ -570,3 +570,74 @@ TEST_F(NarrationLog, ShortPbpHitsBringTheBatSound)
     EXPECT_EQ(cues(1)[0].volume, 85);
     EXPECT_TRUE(cues(2).empty());
 }
+
+TEST_F(NarrationLog, TheHomeCrowdAnswersOutsAndHits)
+{
+    struct CASE {
+        const char* name;
+        int16_t away, home, inning, batting_side, outs;
+        int32_t difficulty;
+        bool hit;  // else an out
+        std::vector<int32_t> sounds;
+    };
+    // Hits so far for both sides, nobody on.
+    const CASE cases[] = {
+        {"strikeout of a visitor, two out in the 9th, home up by one", 2, 3, 9, 0, 2, 0, false, {4}},
+        {"visitors' out early, far ahead", 9, 0, 2, 0, 0, 0, false, {}},
+        {"visitors' out early", 0, 0, 2, 0, 0, 0, false, {3}},
+        {"home out, two down in the 9th, trailing", 3, 2, 9, 1, 2, 0, false, {6}},
+        {"home out on a hard play", 0, 0, 2, 1, 0, 3, false, {11}},
+        {"home hit early", 0, 0, 2, 1, 0, 0, true, {3}},
+        {"visitors' hit late and close", 1, 1, 8, 0, 0, 0, true, {5}},
+    };
+    game->keep_replay = 1;
+    game->set_narration_switch();
+    game->crowd_mood = 60;
+    scheduled->hits[0] = 5;
+    for (const CASE& c : cases) {
+        scheduled->runs[0] = c.away;
+        scheduled->runs[1] = c.home;
+        scheduled->innings = c.inning;
+        game->batting_side = c.batting_side;
+        game->outs = c.outs;
+        game->fielding_difficulty = c.difficulty;
+        game->narration_state().pending_sounds.clear();
+        if (c.hit)
+            game->cue_crowd_reaction_to_hit(0);
+        else
+            game->cue_crowd_reaction_to_out(0);
+        std::vector<int32_t> sounds;
+        for (const GAME_PBP_SOUND& cue : game->narration_state().pending_sounds) {
+            sounds.push_back(cue.sound);
+            if (cue.sound >= 3 && cue.sound <= 6) {
+                EXPECT_GE(cue.volume, 30) << c.name;
+                EXPECT_LE(cue.volume, 80) << c.name;
+            }
+        }
+        EXPECT_EQ(sounds, c.sounds) << c.name;
+    }
+}
+
+TEST_F(NarrationLog, ASpokenNameNeverPicksARandomSoundForThePitcher)
+{
+    game->keep_replay = 1;
+    game->set_narration_switch();
+    ASSERT_NE(game->pitcher, nullptr);
+    scheduled->runs[0] = scheduled->runs[1] = 1;
+    scheduled->innings = 9;
+    game->batting_side = 0;
+    game->cue_player_name(game->pitcher);
+    ASSERT_EQ(game->narration->pending_sounds.size(), 1u);
+    const GAME_PBP_SOUND& cue = game->narration->pending_sounds[0];
+    EXPECT_EQ(cue.sound, 13);
+    EXPECT_EQ(cue.volume, 90);
+    EXPECT_EQ(cue.name_flag, 1);
+    EXPECT_EQ(cue.random_flag, 0);
+    EXPECT_STREQ(cue.text.c_str(), game->pitcher->get_full_name(false).c_str());
+    // A game nobody reads draws nothing and queues nothing.
+    game->narration_state().pending_sounds.clear();
+    game->narration_on = 0;
+    game->cue_player_name(game->pitcher);
+    game->cue_crowd_reaction_to_out(2);
+    EXPECT_TRUE(game->narration->pending_sounds.empty());
+}

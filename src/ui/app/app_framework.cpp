@@ -17,6 +17,7 @@
 #include "model/database/saved_games.h"
 #include "model/game/engine_settings.h"
 #include "model/game/wpa_table.h"
+#include "model/narration/game_sound.h"
 #include "model/narration/narration.h"
 #include "platform/config_file.h"
 #include "platform/data_file.h"
@@ -117,6 +118,8 @@ void read_switches(int count, char** args)
             continue;
         if (strcasestr(a, "web_server_mode"))
             gs_web_server_mode = true;
+        if (strcasestr(a, "nosound"))
+            sound_disabled = true;
         if (strcasestr(a, "enable_developer_tools")) {
             gs_developer_tools = true;
             gs_startup_log.append("Developer tools enabled\n");
@@ -254,6 +257,19 @@ void read_narration_settings()
         settings.get_int("dump_in_game_commentary_to_file", &dump);
     }
     narration_settings.dump_commentary = dump == 1;
+}
+
+// "disable_sound" 1 in app.cfg silences the game as "nosound" does.
+void read_sound_setting()
+{
+    int32_t disable = 0;
+    FOLDER preferences;
+    if (preferences.set_to_macro("$MYPREFDATA", false, nullptr, true) && preferences.file_exists("app.cfg")) {
+        CONFIG_FILE settings(&preferences, "app.cfg", false);
+        settings.get_int("disable_sound", &disable);
+    }
+    if (disable == 1)
+        sound_disabled = true;
 }
 
 // The play model's tuning percents, read once for the whole run.
@@ -396,6 +412,7 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     create_txt_file_cache();
     set_gunzip_output_limit();
     read_narration_settings();
+    read_sound_setting();
     read_engine_settings();
     load_wpa_table();
     create_saved_games_list();
@@ -407,6 +424,10 @@ bool APP_FRAMEWORK::monitor()
         return false;
     wm_monitor(wm_page_manager);
     ++frames_run;
+    // The sound files are read once the first frame is on the screen, so
+    // the window shows without waiting for them.
+    if (frames_run == 1)
+        create_game_sound();
     if (gs_test_frames >= 0 && frames_run >= gs_test_frames) {
         save_screenshot();
         return false;
@@ -424,6 +445,7 @@ void APP_FRAMEWORK::shutdown()
         delete gs_txt_file_cache;
         gs_txt_file_cache = nullptr;
     }
+    destroy_game_sound();
     wm_destroy_page_manager();
     // The trace streams go last: everything before may still log.
     delete_trace_streams();
