@@ -51,6 +51,12 @@ public:
     // A one-season offer while the team's league is more than 19 % into its
     // regular season or playoffs.
     bool season_under_way() const;
+    // The player's answer to this offer against the reference (the best
+    // offer he holds, or his own demand of the team; none: acceptable):
+    // stores response, response_gap and response_reason and returns the
+    // code (1 acceptable, 2 too low, 3 refused, 7 too low for want of a
+    // no-trade clause, 12 a promised role he cannot fill).
+    int32_t evaluate(const CONTRACT_OFFER* reference);
 
     uint8_t is_inquiry = 0;  // asks for the player's response only
     uint8_t answered = 0;

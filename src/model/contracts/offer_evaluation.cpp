@@ -227,3 +227,186 @@ double calc_offer_value_ratio(int32_t /*league_id*/, const PLAYER_CONTRACT* offe
         return 1.0;
     return first.get_value_to_player() / vr;
 }
+
+namespace {
+
+constexpr int32_t ROLE_STARTING_LINEUP = 1;
+
+const LEAGUE* offer_league(const PLAYER_CONTRACT& c)
+{
+    const TEAM* team = current_database ? current_database->get_team(c.contract_team_id) : nullptr;
+    return top_league(league_by_id(team ? team->league_id : c.contract_league_id));
+}
+
+// How far a value falls short of another: -1, -2 or -3.
+int16_t shortfall(double ratio, double far, double near)
+{
+    return ratio < far ? -3 : ratio < near ? -2 : -1;
+}
+
+// The first salary of his demand in the league, as a free agent would ask
+// there alone.
+int32_t first_demanded_salary(const PLAYER& player, const LEAGUE* league)
+{
+    if (!league)
+        return 0;
+    PLAYER_CONTRACT demand;
+    PLAYER::get_demanded_contract(player.id, &demand, league->league_id, true, false);
+    return demand.salary[0];
+}
+
+}  // namespace
+
+int32_t CONTRACT_OFFER::evaluate(const CONTRACT_OFFER* reference)
+{
+    int16_t code = 1, gap = 0, reason = 0;
+    auto answer = [&](int16_t c, int16_t g, int16_t r) {
+        response = c;
+        response_gap = g;
+        response_reason = r;
+        return static_cast<int32_t>(c);
+    };
+    PLAYER* player = current_database ? current_database->get_player(player_id) : nullptr;
+    if (!reference || !player)
+        return answer(code, gap, reason);
+
+    const int32_t deal_type = player->minor_league_deal_type(contract_team_id, false);
+    const bool wants_no_trade = player->wants_no_trade_clause();
+    if (offer_kind == OFFER_KIND_EXTENSION) {
+        if (!is_major) {
+            if (player->contract.is_major && player->contract.years > 0)
+                return answer(3, 0, 0);
+            if (deal_type == 2)
+                return years > 2 ? answer(2, -1, 2) : answer(1, 0, 0);
+            return answer(3, 0, 0);
+        }
+        if (deal_type == 2 && years < 3)
+            return answer(1, 0, 0);
+        if (wants_no_trade && !no_trade)
+            return answer(7, -1, 0);
+    }
+    if (offer_kind == OFFER_KIND_FREE_AGENT && is_major != reference->is_major && !player->international_free_agent &&
+        deal_type == 0)
+        return answer(3, 0, 0);
+
+    // The leagues' minimums, then a coin the player's seed throws for two
+    // different teams, settle two equal minor league offers.
+    auto tie_break = [&]() {
+        const LEAGUE* mine = offer_league(*this);
+        const LEAGUE* theirs = offer_league(*reference);
+        const uint32_t a = mine ? mine->rules_minimum_salary : 0;
+        const uint32_t b = theirs ? theirs->rules_minimum_salary : 0;
+        if (a != b)
+            return answer(a > b ? 1 : 3, 0, 0);
+        if (contract_team_id == reference->contract_team_id)
+            return answer(1, 0, 0);
+        const int64_t coin = static_cast<int64_t>(contract_team_id) + reference->contract_team_id + player->seed2;
+        return answer(coin % 2 != 0 ? 1 : 3, 0, 0);
+    };
+    auto compare = [&](double mine, double theirs) {
+        if (mine > theirs)
+            return answer(1, 0, 0);
+        if (mine == theirs)
+            return tie_break();
+        return answer(2, theirs > 0 ? shortfall(mine / theirs, 0.5, 0.8) : -1, 0);
+    };
+    if (!is_major && offer_kind == OFFER_KIND_FREE_AGENT) {
+        if (!reference->is_major && !reference->major_league_option) {
+            if (!major_league_option)
+                return compare(get_value_to_player(), reference->get_value_to_player());
+        } else if (!reference->is_major) {
+            if (!major_league_option)
+                return answer(get_value_to_player() > reference->get_value_to_player() ? 1 : 3, 0, 0);
+            if (reference->salary[0] <= 0)
+                return tie_break();
+            if (salary[0] == reference->salary[0]) {
+                if (contract_team_id == reference->contract_team_id ||
+                    player->calc_team_preference(contract_team_id, false) >
+                        player->calc_team_preference(reference->contract_team_id, false))
+                    return answer(1, 0, 0);
+                return answer(2, -1, 0);
+            }
+            return compare(salary[0], reference->salary[0]);
+        } else {
+            if (major_league_option)
+                return answer(1, 0, 0);
+            return compare(signing_bonus, reference->signing_bonus);
+        }
+    }
+
+    // Major league offers and everything else.
+    const int32_t tier = player->get_ability_tier();
+    const int32_t position = position_code(*player);
+    const bool pitcher = position >= CODE_STARTER;
+    if ((pitcher && promised_role == ROLE_STARTING_LINEUP) ||
+        (!pitcher && promised_role >= CODE_STARTER && promised_role <= CODE_CLOSER))
+        return answer(12, 0, 0);
+    auto role_scale = [&](const PLAYER_CONTRACT& side) {
+        const int32_t role = side.promised_role;
+        const bool fits = role != 0 && (role == position || (!pitcher && role == ROLE_STARTING_LINEUP) ||
+                                        (position == CODE_RELIEVER && role >= CODE_STARTER && role <= CODE_CLOSER));
+        if (!fits)
+            return 1.0;
+        double scale = tier >= 5 ? 1.0 : tier == 4 ? 1.1 : tier == 3 ? 1.25 : tier == 2 ? 1.5 : 1.75;
+        if (position == CODE_RELIEVER)
+            scale += 0.25;
+        return scale;
+    };
+    double vo = get_value_to_player() * role_scale(*this);
+    double vr = reference->get_value_to_player() * role_scale(*reference);
+    int32_t offer_years = years;
+    int32_t reference_years = reference->years;
+    double ao = offer_years > 0 ? vo / offer_years : 0;
+    const double ar = reference_years > 0 ? vr / reference_years : 0;
+
+    if (contract_team_id != reference->contract_team_id) {
+        int32_t p = (player->calc_team_preference(contract_team_id, false) -
+                     player->calc_team_preference(reference->contract_team_id, false)) /
+                    15;
+        if (p != 0)
+            p += p > 0 ? 1 : -1;
+        p = std::clamp(p, -5, 5);
+        vo *= 1.0 + p / 100.0;
+        ao *= 1.0 + p / 100.0;
+    }
+
+    auto gap_of = [&]() {
+        const double mine = offer_years > 0 ? vo / offer_years : 0;
+        const double theirs = reference_years > 0 ? vr / reference_years : 0;
+        return theirs > 0 ? shortfall(mine / theirs, 0.6, 0.85) : static_cast<int16_t>(-1);
+    };
+    // A young player will not sign away his best seasons cheaply.
+    if (player->age <= 25 && offer_years > 4 && offer_years > reference_years && ao < 12000000)
+        return answer(2, gap_of(), 2);
+    const LEAGUE* league = offer_league(*this);
+    if (offer_kind == OFFER_KIND_FREE_AGENT && offer_years > 1 && league &&
+        league->league_state != LEAGUE_STATE_PRESEASON && league->league_state != LEAGUE_STATE_OFFSEASON) {
+        CONTRACT_OFFER demand;
+        player->get_demanded_offer(&demand, contract_team_id, OFFER_KIND_FREE_AGENT, false, false);
+        if (ao < demand.get_average_salary())
+            return answer(2, gap_of(), 2);
+    }
+    // Unequal lengths: the shorter side is worth the seasons it leaves open
+    // at his demand, less so the older he is then.
+    const int32_t u = offer_years - reference_years;
+    if (u > 0 && ao <= ar) {
+        const double k = std::clamp(1.5 - (reference_years + player->age - 25) / 15.0, 0.3, 1.5);
+        vr += round_to_int(k * first_demanded_salary(*player, offer_league(*reference)) * u);
+        reference_years += u;
+    } else if (u < 0 && ao >= ar) {
+        const double k = std::clamp(1.0 - (offer_years + player->age - 25) / 15.0, 0.3, 1.5);
+        vo += round_to_int(k * first_demanded_salary(*player, league) * -u);
+        offer_years -= u;
+    }
+
+    const bool was_higher = vo > vr;
+    if (wants_no_trade) {
+        if (!no_trade)
+            vo = round_to_int(0.85 * vo);
+        if (!reference->no_trade)
+            vr = round_to_int(0.85 * vr);
+    }
+    if (vo > vr || (vo == vr && contract_team_id == reference->contract_team_id))
+        return answer(1, 0, 0);
+    return answer(was_higher ? 7 : 2, gap_of(), static_cast<int16_t>(std::clamp(u, -3, 1)));
+}

@@ -239,3 +239,15 @@ double apply_playing_time_discount(int32_t player_id, int32_t league_id, PLAYER_
         contract->salary[i] = 0;
     return factor;
 }
+
+void PLAYER::get_demanded_offer(CONTRACT_OFFER* offer, int32_t for_team_id, int32_t kind, bool personality,
+                                bool own_league_only)
+{
+    if (!offer)
+        return;
+    calc_contract_demand(offer, for_team_id, kind == OFFER_KIND_EXTENSION, personality, own_league_only ? 1 : 0);
+    const TEAM* team = team_by_id(for_team_id);
+    // A minor league demand has no major league salaries to scale.
+    if (team && offer->is_major)
+        apply_playing_time_discount(id, team->league_id, offer);
+}

@@ -402,4 +402,75 @@ TEST_F(SalaryDemands, SeasonUnderWayForAOneSeasonOfferPastAFifthOfTheGames)
     EXPECT_EQ(league->get_season_percent_played(), 0);
 }
 
+class OfferEvaluation : public SalaryDemands {
+protected:
+    CONTRACT_OFFER make(int32_t team_id, bool major, int32_t seasons, int32_t each)
+    {
+        CONTRACT_OFFER o;
+        o.player_id = player->id;
+        o.contract_team_id = team_id;
+        o.offer_kind = OFFER_KIND_FREE_AGENT;
+        o.is_major = major ? 1 : 0;
+        o.years = static_cast<uint8_t>(seasons);
+        for (int32_t i = 0; i < seasons; ++i)
+            o.salary[i] = each;
+        return o;
+    }
+};
+
+TEST_F(OfferEvaluation, NoReferenceIsAcceptableAndAnUnfitRoleIsRefused)
+{
+    CONTRACT_OFFER offer = make(1, true, 1, MINIMUM);
+    EXPECT_EQ(offer.evaluate(nullptr), 1);
+    EXPECT_EQ(offer.response, 1);
+    // A shortstop promised the rotation.
+    const CONTRACT_OFFER reference = make(1, true, 1, MINIMUM);
+    offer.promised_role = 11;
+    EXPECT_EQ(offer.evaluate(&reference), 12);
+}
+
+TEST_F(OfferEvaluation, YoungPlayerRefusesFiveCheapSeasons)
+{
+    player->age = 24;
+    CONTRACT_OFFER offer = make(1, true, 5, 3000000);
+    const CONTRACT_OFFER reference = make(1, true, 2, 3000000);
+    EXPECT_EQ(offer.evaluate(&reference), 2);
+    EXPECT_EQ(offer.response_reason, 2);
+    EXPECT_LT(offer.response_gap, 0);
+    // Past 25 the length alone no longer decides.
+    player->age = 26;
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    offer.evaluate(&reference);
+    EXPECT_FALSE(offer.response == 2 && offer.response_reason == 2);
+}
+
+TEST_F(OfferEvaluation, EqualMinorOffersGoToTheRicherLeagueThenByTheCoin)
+{
+    LEAGUE* poorer = new LEAGUE;
+    poorer->league_id = LEAGUE_ID + 1;
+    poorer->rules_minimum_salary = 400000;
+    poorer->rules_schedule_games_per_team = 162;
+    database.world->leagues.add(poorer);
+    TEAM* team = new TEAM("Town", "TWN", "Nicks");
+    team->team_id = 3;
+    team->league_id = poorer->league_id;
+    database.teams.add(team);
+
+    CONTRACT_OFFER rich = make(1, false, 1, 100000);
+    CONTRACT_OFFER poor = make(3, false, 1, 100000);
+    EXPECT_EQ(rich.evaluate(&poor), 1);
+    EXPECT_EQ(poor.evaluate(&rich), 3);
+
+    // Same league, different teams: teams 1 + 2 + the seed odd takes it.
+    CONTRACT_OFFER other = make(2, false, 1, 100000);
+    player->seed2 = 0;
+    EXPECT_EQ(rich.evaluate(&other), 1);
+    player->seed2 = 1;
+    EXPECT_EQ(rich.evaluate(&other), 3);
+    // A lower value is too low, by how far.
+    other.signing_bonus = 400000;
+    EXPECT_EQ(rich.evaluate(&other), 2);
+    EXPECT_EQ(rich.response_gap, -3);
+}
+
 }  // namespace

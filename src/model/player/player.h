@@ -668,6 +668,12 @@ public:
     // naming no league is forgotten.
     bool can_sign_in_league(int32_t for_league_id);
     // ---- The offers in front of him (contracts/player_offers.cpp).
+    // The contract he asks of the team as an offer of the kind (extension:
+    // re-signing), personality as in talks, own_league_only valuing him in
+    // the team's league alone; a major league demand is cut down when he
+    // hardly played (apply_playing_time_discount). No team: an empty offer.
+    void get_demanded_offer(CONTRACT_OFFER* offer, int32_t team_id, int32_t kind, bool personality,
+                            bool own_league_only);
     // The team's offer of the kind it is still composing (the latest), or a
     // new one-year minimum offer added to the database's list and his.
     CONTRACT_OFFER* find_or_create_offer(int32_t kind, int32_t team_id, bool* created);
