@@ -79,20 +79,25 @@ struct BENCH_WORLD {
     }
 };
 
+// A fresh exhibition of the bench world's two clubs: the schedule entry a
+// game leaves behind is rebuilt rather than reused.
+void reset_exhibition(SCHEDULED_GAME* scheduled)
+{
+    scheduled->~SCHEDULED_GAME();
+    new (scheduled) SCHEDULED_GAME();
+    scheduled->league_id = 1;
+    scheduled->home_team = 1;
+    scheduled->away_team = 2;
+    scheduled->time = 1905;
+    scheduled->game_type = GAME_TYPE_EXHIBITION;
+}
+
 void BM_sim_a_game(benchmark::State& state)
 {
     BENCH_WORLD world;
     duva_srand(12345);
     SCHEDULED_GAME scheduled;
-    auto reset = [&] {
-        scheduled.~SCHEDULED_GAME();
-        new (&scheduled) SCHEDULED_GAME();
-        scheduled.league_id = 1;
-        scheduled.home_team = 1;
-        scheduled.away_team = 2;
-        scheduled.time = 1905;
-        scheduled.game_type = GAME_TYPE_EXHIBITION;
-    };
+    auto reset = [&] { reset_exhibition(&scheduled); };
 
     // Pitches and plate appearances per game, from games played the same
     // way with the GAME kept in hand.
@@ -284,13 +289,7 @@ void narrated_games(benchmark::State& state, bool short_pbp)
     int64_t games = 0, lines = 0, allocs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        scheduled.~SCHEDULED_GAME();
-        new (&scheduled) SCHEDULED_GAME();
-        scheduled.league_id = 1;
-        scheduled.home_team = 1;
-        scheduled.away_team = 2;
-        scheduled.time = 1905;
-        scheduled.game_type = GAME_TYPE_EXHIBITION;
+        reset_exhibition(&scheduled);
         if (games % 1000 == 999)
             world.clear_kept();
         const int64_t before = allocations.load();
@@ -349,24 +348,14 @@ void BM_game_with_replay(benchmark::State& state)
     world.database->replays_folder->set_path_if_exists(pattern);
     duva_srand(4321);
     SCHEDULED_GAME scheduled;
-    scheduled.league_id = 1;
-    scheduled.home_team = 1;
-    scheduled.away_team = 2;
-    scheduled.time = 1905;
-    scheduled.game_type = GAME_TYPE_EXHIBITION;
+    reset_exhibition(&scheduled);
     const std::string replay_path = std::string(pattern) + "/replay_0.rpl";
 
     int64_t games = 0;
     int64_t bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        scheduled.~SCHEDULED_GAME();
-        new (&scheduled) SCHEDULED_GAME();
-        scheduled.league_id = 1;
-        scheduled.home_team = 1;
-        scheduled.away_team = 2;
-        scheduled.time = 1905;
-        scheduled.game_type = GAME_TYPE_EXHIBITION;
+        reset_exhibition(&scheduled);
         if (games % 1000 == 999)
             world.clear_kept();
         state.ResumeTiming();

@@ -426,8 +426,10 @@ bool APP_FRAMEWORK::monitor()
     ++frames_run;
     // The sound files are read once the first frame is on the screen, so
     // the window shows without waiting for them.
-    if (frames_run == 1)
+    if (frames_run == 1) {
+        copy_installed_folder("sounds");
         create_game_sound();
+    }
     if (gs_test_frames >= 0 && frames_run >= gs_test_frames) {
         save_screenshot();
         return false;

@@ -47,21 +47,22 @@ bool copy_tree(const FOLDER& source, const FOLDER& target, int depth)
     return ok;
 }
 
-// The installed skins: $MYAPPDATA/skins, else (a program run from its build
-// folder, whose data folder is the sources') the first data/skins from the
-// program's folder upwards, where the build makes them.
-bool find_installed_skins(FOLDER* skins)
+// An installed data folder (skins, sounds): $MYAPPDATA/<name>, else (a
+// program run from its build folder, whose data folder is the sources') the
+// first data/<name> from the program's folder upwards, where the build makes
+// it.
+bool find_installed_folder(const char* name, FOLDER* found)
 {
-    if (path_macro_exists("$MYAPPDATA") && skins->set_to_macro("$MYAPPDATA", false, nullptr, true) &&
-        skins->enter_sub_folder("skins", false))
+    if (path_macro_exists("$MYAPPDATA") && found->set_to_macro("$MYAPPDATA", false, nullptr, true) &&
+        found->enter_sub_folder(name, false))
         return true;
     FOLDER level;
     if (!path_macro_exists("$APP") || !level.set_to_macro("$APP", false, nullptr, true))
         return false;
     do {
         FOLDER attempt(level);
-        if (attempt.enter_sub_folder("data", false) && attempt.enter_sub_folder("skins", false)) {
-            *skins = attempt;
+        if (attempt.enter_sub_folder("data", false) && attempt.enter_sub_folder(name, false)) {
+            *found = attempt;
             return true;
         }
     } while (level.go_up());
@@ -97,33 +98,38 @@ bool set_app_setting_int(const char* key, int32_t value)
     return settings.set_int(key, value);
 }
 
-bool copy_installed_skins()
+bool copy_installed_folder(const char* name)
 {
     FOLDER user, installed;
     if (!path_macro_exists("$MYCUSTDATA") || !user.set_to_macro("$MYCUSTDATA", false, nullptr, true))
         return false;
     FOLDER probe(user);
-    if (probe.enter_sub_folder("skins", false) || !find_installed_skins(&installed) || probe.is_same(&installed))
+    if (probe.enter_sub_folder(name, false) || !find_installed_folder(name, &installed) || probe.is_same(&installed))
         return false;
-    // Copied under another name and renamed when whole: a half copy named
-    // "skins" would hide the installed skins.
-    constexpr const char* partial = "skins.partial";
+    // Copied under another name and renamed when whole: a half copy under the
+    // real name would hide the installed folder.
+    char partial[FOLDER_PATH_SIZE];
+    std::snprintf(partial, sizeof partial, "%s.partial", name);
     user.delete_sub_folder(partial, true);
     FOLDER target(user);
     bool ok = target.enter_sub_folder(partial, true) && copy_tree(installed, target, 0);
     if (ok) {
         char from[FOLDER_PATH_SIZE];
         std::snprintf(from, sizeof from, "%s", user.get_file_path(partial));
-        ok = std::rename(from, user.get_file_path("skins")) == 0;
+        ok = std::rename(from, user.get_file_path(name)) == 0;
     }
     if (!ok) {
         user.delete_sub_folder(partial, true);
-        add_to_log_file("copy_installed_skins", "Could not copy the installed skins into the user's folder.");
+        char message[FOLDER_PATH_SIZE + 64];
+        std::snprintf(message, sizeof message, "Could not copy the installed %s into the user's folder.", name);
+        add_to_log_file("copy_installed_folder", message);
         return false;
     }
     user.sync();
     return true;
 }
+
+bool copy_installed_skins() { return copy_installed_folder("skins"); }
 
 bool load_current_skin()
 {

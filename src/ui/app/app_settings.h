@@ -14,10 +14,12 @@ bool get_app_setting_int(const char* key, int32_t* value);
 // False when the setting did not reach the file.
 bool set_app_setting_int(const char* key, int32_t value);
 
-// A first run whose $MYCUSTDATA has no "skins" gets a copy of the installed
-// skins folder ($MYAPPDATA/skins), whole: the cache file of a skin is then
-// written into the user's folder. A copy that fails leaves no "skins" behind,
-// so the installed one still serves. False when nothing was copied.
+// A first run whose $MYCUSTDATA has no folder <name> gets a copy of the
+// installed one ($MYAPPDATA/<name>), whole: the skins' cache files are then
+// written into the user's folder, and the game's sounds are read from there.
+// A copy that fails leaves no folder <name> behind, so the installed one
+// still serves. False when nothing was copied.
+bool copy_installed_folder(const char* name);
 bool copy_installed_skins();
 // Loads the skin app.cfg names ("CURRENT_SKIN", else the default skin) with
 // the stored font size modifier, copying the installed skins first when the

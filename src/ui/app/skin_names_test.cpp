@@ -126,6 +126,18 @@ TEST(AppSettings, ACopyOfTheInstalledSkinsIsMadeWholeOnlyWhenTheUserHasNone)
     fs::remove(root / "custom" / "skins" / "a" / "deep" / "x.cfg");
     EXPECT_FALSE(copy_installed_skins());
     EXPECT_FALSE(fs::exists(root / "custom" / "skins" / "a" / "deep" / "x.cfg"));
+
+    // The game's sounds travel the same way; a folder not installed copies
+    // nothing and leaves nothing half made.
+    fs::create_directories(root / "installed" / "sounds");
+    file = std::fopen((root / "installed" / "sounds" / "crowd1.wav").c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    EXPECT_TRUE(copy_installed_folder("sounds"));
+    EXPECT_TRUE(fs::exists(root / "custom" / "sounds" / "crowd1.wav"));
+    EXPECT_FALSE(copy_installed_folder("nothing_installed"));
+    EXPECT_FALSE(fs::exists(root / "custom" / "nothing_installed"));
+    EXPECT_FALSE(fs::exists(root / "custom" / "nothing_installed.partial"));
     fs::remove_all(root);
 }
 
