@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "model/database/database.h"
+#include "model/staff/human_manager.h"
 #include "ui/framework/hyper_text.h"
 
 namespace {
@@ -130,6 +133,66 @@ TEST(TaggedText, EachTextReplacesTheLast)
     parsed.set_text(parsed.text);  // its own text again
     EXPECT_EQ(words_of(parsed), "B{coach#2}");
     EXPECT_EQ(parsed.tag_count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HyperTextKinds, LinkKindsIgnoreCaseStyleKindsDoNot)
+{
+    struct {
+        const char* kind;
+        int32_t action;
+        int32_t style;
+    } const cases[] = {
+        {"team", -1004, -1},   {"TEAM", -1004, -1},        {"Team", -1004, -1},
+        {"player", -1005, -1}, {"coach", -1010, -1},       {"link", -1007, -1},
+        {"page", -1028, -1},   {"help", -1026, -1},        {"WebUrl", -1029, -1},
+        {"teams", 0, -1},      {"", 0, -1},                {"value_very_high", 0, 0},
+        {"value_high", 0, 1},  {"value_medium", 0, 2},     {"value_low", 0, 3},
+        {"value_very_low", 0, 4}, {"value_bold", 0, 5},    {"Value_High", 0, -1},
+        {"VALUE_BOLD", 0, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hyper_text_link_action(c.kind, 1), c.action) << c.kind;
+        EXPECT_EQ(hyper_text_style_kind(c.kind), c.style) << c.kind;
+    }
+    EXPECT_EQ(hyper_text_link_action(nullptr, 1), 0);
+    EXPECT_EQ(hyper_text_style_kind(nullptr), -1);
+}
+
+// The manager's own id opens his home page; anyone else's binds to the code
+// nothing acts on, and so does every id while no game is open.
+TEST(HyperTextKinds, ManagerLinkDependsOnTheCurrentManager)
+{
+    DATABASE* const kept = current_database;
+    current_database = nullptr;
+    EXPECT_EQ(hyper_text_link_action("manager", 7), -1016);
+    {
+        DATABASE database("Test League");
+        HUMAN_MANAGER manager;
+        manager.id = 7;
+        current_database = &database;
+        EXPECT_EQ(hyper_text_link_action("manager", 7), -1016) << "no active manager";
+        database.active_human_manager = &manager;
+        EXPECT_EQ(hyper_text_link_action("Manager", 7), -1015);
+        EXPECT_EQ(hyper_text_link_action("manager", 8), -1016);
+        database.active_human_manager = nullptr;
+    }
+    current_database = kept;
+}
+
+TEST(HyperTextKinds, ValuesReadAsNumbers)
+{
+    struct {
+        const char* value;
+        int32_t number;
+    } const cases[] = {{"12", 12},         {"-3", -3},          {"12abc", 12}, {"abc", 0},
+                       {"", 0},            {"2147483647", INT32_MAX}, {"2147483648", 0}, {"-99999999999", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(hyper_text_number(c.value), c.number) << c.value;
+    EXPECT_EQ(hyper_text_number(nullptr), 0);
 }
 
 }  // namespace
