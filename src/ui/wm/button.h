@@ -250,6 +250,8 @@ protected:
     void paint_at(int32_t at_x, int32_t at_y);
     // The picture set_image copied; the up image points at it.
     IMAGE own_picture;
+    // The layer to go back to when a drag takes the button off the popup list.
+    int16_t drag_layer = -1;
 };
 
 // The tool-tip style: the skin's "HINT", or built-in values before a skin.
@@ -263,4 +265,5 @@ bool wm_set_pointer_kind(int32_t kind);
 // movement starting at 0.
 void wm_set_wheel_target(WM_SCREEN_OBJECT* object);
 extern WM_SCREEN_OBJECT* wm_wheel_target;
+extern int32_t wm_wheel_movement;
 extern int32_t wm_pointer_kind;
