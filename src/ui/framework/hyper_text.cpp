@@ -110,7 +110,9 @@ void HYPER_TEXT_BASE::layout()
         }
         if (!object)
             continue;
-        if (wraps && at_x + object->width > line_end) {
+        // A word wider than the line goes where it is when the line holds
+        // nothing yet: a new line would only leave an empty one above it.
+        if (wraps && at_x + object->width > line_end && at_x > left_gap) {
             at_x = left_gap;
             at_y += line_height;
             line_start = true;
@@ -137,11 +139,14 @@ HYPER_TEXT::HYPER_TEXT(const char* prefix, int16_t left, int16_t top, int16_t ri
 
 void HYPER_TEXT::set_button_callback_info(WM_BUTTON* button, TAGGED_TEXT_TAG* tag)
 {
-    if (!button || !tag) {
-        system_error_msgbox("%s", !tag ? "HYPER_TEXT::set_button_callback_info - invalid info1"
-                                       : "HYPER_TEXT::set_button_callback_info - invalid info2");
+    // A tag record always holds a kind and a value, so only a missing record
+    // is reported.
+    if (!tag) {
+        system_error_msgbox("%s", "HYPER_TEXT::set_button_callback_info - invalid info1");
         return;
     }
+    if (!button)
+        return;
     const int32_t number = hyper_text_number(tag->value);
     const int32_t action = hyper_text_link_action(tag->kind, number);
     if (action == 0)

@@ -14,6 +14,7 @@
 #include "model/staff/human_manager.h"
 #include "platform/folder.h"
 #include "platform/font.h"
+#include "platform/sys/message_box.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_settings.h"
 #include "ui/framework/hyper_text.h"
@@ -446,12 +447,18 @@ TEST_F(HyperText, WrapsLongTextAndDropsOneBlankAtALineStart)
     EXPECT_EQ(placed(lines), (std::vector<std::string>{"a@0,0", "b@0," + std::to_string(line),
                                                        "c@0," + std::to_string(3 * line)}));
 
-    // 300 letters without a blank: two words, the second on its own line.
-    HYPER_TEXT* run = place("BLACK", 0, 0, 300, 99, std::string(300, 'x').c_str());
-    ASSERT_EQ(run->background->children.count(), 2);
+    // 300 letters without a blank: two words wider than the line, each on
+    // a line of its own, the first on the first line, no empty line between.
+    HYPER_TEXT* run = place("BLACK", 0, 0, 399, 99, (std::string(300, 'x') + " y").c_str());
+    ASSERT_EQ(run->background->children.count(), 4);
     EXPECT_EQ(std::strlen(static_cast<WM_SCRIPT*>(child(run, 0))->get_text()), 255u);
     EXPECT_EQ(std::strlen(static_cast<WM_SCRIPT*>(child(run, 1))->get_text()), 45u);
+    EXPECT_EQ(placed(run)[0].substr(255), "@0,0") << "the first line";
     EXPECT_EQ(child(run, 1)->y, child(run, 0)->y + line);
+    EXPECT_EQ(placed(run)[3], "y@" + std::to_string(child(run, 1)->width + child(run, 2)->width) + "," +
+                                  std::to_string(line))
+        << "after the second word on its line";
+    EXPECT_EQ(run->content_height, back->top_gap + 2 * line + back->bottom_gap);
 }
 
 // Without a wrapping background a line feed does nothing and the one line
@@ -494,6 +501,27 @@ TEST_F(HyperText, EmptyTextResizeAndContentHeight)
     EXPECT_GT(hyper->content_height, wide + line) << "narrower, the text takes more lines";
     for (int32_t i = 0; i < hyper->background->children.count(); ++i)
         EXPECT_LE(child(hyper, i)->x + child(hyper, i)->width, hyper->x + 80) << i;
+}
+
+// A binding without its tag says so in the system's error box and leaves
+// the button as it was; one without a button does nothing.
+TEST_F(HyperText, BindingWithoutATagIsReported)
+{
+    static std::vector<std::string> shown;
+    shown.clear();
+    set_message_box_answer_provider([](const char*, const char* text) {
+        shown.emplace_back(text);
+        return int(MESSAGE_BOX_ANSWER_OK);
+    });
+    HYPER_TEXT* hyper = place("BLACK", 0, 0, 199, 99, "<Text:team#12>");
+    auto* button = static_cast<WM_BUTTON*>(child(hyper, 0));
+    button->event_callback = nullptr;
+    hyper->set_button_callback_info(button, nullptr);
+    TAGGED_TEXT_TAG tag{"Text", "team", "12"};
+    hyper->set_button_callback_info(nullptr, &tag);
+    set_message_box_answer_provider(nullptr);
+    EXPECT_EQ(shown, (std::vector<std::string>{"HYPER_TEXT::set_button_callback_info - invalid info1"}));
+    EXPECT_EQ(button->event_callback, nullptr);
 }
 
 // Every prefix the pages pass has its own styles in the default skin, and
