@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class WM_SCREEN_OBJECT;
+
 class APP_FRAMEWORK {
 public:
     static void startup(int16_t count, char** args);
@@ -12,7 +14,29 @@ public:
     // Asked by the window on a close request (code 0) and at log-off (-1):
     // it records the request and lets the next monitor end the loop.
     static bool close_handler(int code);
+
+    // The one handler of navigation links: (sender, action code, argument),
+    // the argument an id, a number or the address of a text. Installed as a
+    // click handler in this form.
+    static int32_t global_handle_callback(WM_SCREEN_OBJECT* sender, int32_t code, intptr_t argument);
+    // The event-callback form: the user data carries the action code and the
+    // callback code the argument. A callback code has 32 bits and cannot hold
+    // an address here, so the codes that take a text (-1007 page definition,
+    // -1026 help topic, -1029 web address) read it from the sender's click
+    // argument.
+    static int32_t global_handle_callback(WM_SCREEN_OBJECT* sender, void* user_data, int32_t callback_code);
 };
+
+// Least version: the global handler only records its calls until the pages
+// it opens exist. The last call, and how many there were.
+struct APP_GLOBAL_CALLBACK_CALL {
+    WM_SCREEN_OBJECT* sender = nullptr;
+    int32_t code = 0;
+    intptr_t argument = 0;
+    char text[256] = {};  // a copy of the argument text of the text codes
+    int32_t count = 0;
+};
+extern APP_GLOBAL_CALLBACK_CALL app_last_global_callback;
 
 // Called by the entry with the final argument list; takes the single-instance
 // lock, reads the server options and runs APP_FRAMEWORK::startup.
