@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class PAGE_LINK;
+
 class APP_FRAMEWORK {
 public:
     static void startup(int16_t count, char** args);
@@ -12,6 +14,25 @@ public:
     // Asked by the window on a close request (code 0) and at log-off (-1):
     // it records the request and lets the next monitor end the loop.
     static bool close_handler(int code);
+
+    // The quit requests the next page monitor acts on (app_page_links.cpp).
+    static void set_request_quit(bool on);
+    static void set_force_quit(bool on);
+
+    // Recent pages, newest first (app_page_links.cpp): the current page's
+    // link is the first. The first and starting links are the first ones
+    // recorded (the starting one never the new-game page).
+    static void add_recent_page_link(const PAGE_LINK& link);
+    static PAGE_LINK* get_recent_page_link(int32_t index);
+    static int32_t count_recent_page_links();
+    static bool get_current_page_link(PAGE_LINK* link);
+    static void set_current_page_link(const PAGE_LINK& link);
+    static PAGE_LINK* current_page_link();
+    static PAGE_LINK* first_page_link();
+    static PAGE_LINK* starting_page_link();
+    static void clear_recent_page_links();
+    static bool save_recent_page_links();
+    static bool save_bookmark_page_links();
 };
 
 // Called by the entry with the final argument list; takes the single-instance
