@@ -11,12 +11,14 @@
 #include "platform/kelm_string.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
+#include "platform/sys/input.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_services.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/browser_history.h"
+#include "ui/help/help_page.h"
 #include "ui/menus/person_actions.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
@@ -562,4 +564,18 @@ int32_t PAGE_BASE::monitor()
             return result;
     }
     return monitor_page();
+}
+
+int32_t PAGE_BASE::monitor_with_help(int32_t help_value)
+{
+    open_key_queue();
+    int32_t result = 0;
+    if ((last_key == VK_F1 || help_requested) && wm_count_shown_popups() == 0) {
+        last_key = -1;
+        open_help_page(2, page_id, help_value);
+    } else {
+        result = PAGE_BASE::monitor();
+    }
+    close_key_queue();
+    return result;
 }

@@ -110,6 +110,11 @@ public:
     virtual void create_page() = 0;
     virtual int32_t monitor_page();
 
+    // The monitor of a page with F1 help: F1 (or the top bar's help button)
+    // with no popup shown opens the help for this page with the page's own
+    // value; otherwise PAGE_BASE::monitor.
+    int32_t monitor_with_help(int32_t help_value);
+
     // Sets the top bar's title and records the page in the recent pages when
     // its link text changed. Unchanged titles do nothing unless force title
     // is set.

@@ -17,6 +17,8 @@
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/browser_history.h"
+#include "ui/help/help_page.h"
+#include "platform/sys/input.h"
 #include "ui/menus/person_actions.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/wm_test_bench.h"
@@ -566,6 +568,47 @@ TEST_F(PageBase, QuestionsAboutWaiversAndTheDisabledListNameTheirActions)
         EXPECT_EQ(last_person_action.action_id, c.action);
         EXPECT_EQ(frame_requests.question, 0);
     }
+}
+
+TEST_F(PageBase, F1OpensThePageHelpUnlessAPopupIsShown)
+{
+    TEST_PAGE* page = show(new TEST_PAGE(27, 1));
+    struct CASE {
+        const char* name;
+        int32_t key;
+        uint8_t requested;
+        bool popup;
+        bool help;
+    } cases[] = {
+        {"F1", VK_F1, 0, false, true},
+        {"help button", -1, 1, false, true},
+        {"F1 over a popup", VK_F1, 0, true, false},
+        {"another key", VK_F1 + 1, 0, false, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        last_help_page_request = {};
+        last_key = c.key;
+        help_requested = c.requested;
+        auto* popup = c.popup ? new KIND_OBJECT(0) : nullptr;
+        if (popup)
+            page->add_screen_object(false, popup);
+        page->page_monitors = 0;
+        EXPECT_EQ(page->monitor_with_help(55), 0);
+        EXPECT_EQ(last_help_page_request.count, c.help ? 1 : 0);
+        EXPECT_EQ(page->page_monitors, c.help ? 0 : 1);
+        if (c.help) {
+            EXPECT_EQ(last_help_page_request.mode, 2);
+            EXPECT_EQ(last_help_page_request.topic, 27);
+            EXPECT_EQ(last_help_page_request.value, 55);
+            EXPECT_EQ(last_key, -1);
+            EXPECT_EQ(help_requested, 0);
+        }
+        if (popup)
+            wm_remove_popup(wm_areas[WM_AREA_CONTENT], popup, true);
+    }
+    last_key = -1;
+    help_requested = 0;
 }
 
 }  // namespace
