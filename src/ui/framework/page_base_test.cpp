@@ -109,6 +109,10 @@ protected:
     }
     void TearDown() override
     {
+        // Closing the window manager frees the shown pages only; the pages
+        // still waiting for a switch are the test's.
+        for (int32_t i = 0; i < wm_area_count; ++i)
+            wm_clear_page_slot(true, &wm_areas[i]->pending_slot());
         current_database = nullptr;
         delete database;
         set_page_dialog_hooks({});
