@@ -26,7 +26,7 @@ void set_achievement_notice(int32_t value, const char* text)
 void clear_frame_requests()
 {
     frame_requests.quit = frame_requests.force_quit = frame_requests.skip = 0;
-    frame_requests.quit_job = frame_requests.resign = 0;
+    frame_requests.quit_job = 0;
     frame_requests.question = 0;
     frame_requests.question_text.empty();
     frame_requests.achievement = 0;

@@ -14,8 +14,9 @@ struct FRAME_REQUESTS {
     uint8_t force_quit = 0;
     // Set after a long operation: the next page monitor only clears it.
     uint8_t skip = 0;
+    // The user resigns from his team (the top bar's command, the manager's
+    // home page): the monitor asks before he goes.
     uint8_t quit_job = 0;
-    uint8_t resign = 0;
 
     uint8_t question = 0;
     KELM_STRING question_text;

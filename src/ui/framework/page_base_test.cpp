@@ -477,6 +477,33 @@ TEST_F(PageBase, TheQuitBoxComesBeforeAPendingQuestion)
     EXPECT_EQ(app_service_counts.recent_links_saved, 1);
 }
 
+TEST_F(PageBase, QuittingTheJobIsAskedFirst)
+{
+    PAGE_DIALOG_HOOKS hooks;
+    hooks.quit_current_job = &count_quit_job;
+    hooks.current_team_name = [] { return "Boston Pilgrims"; };
+    set_page_dialog_hooks(hooks);
+    TEST_PAGE* page = show(new TEST_PAGE(5, 1));
+    struct CASE {
+        int answer;
+        int32_t result;
+        int32_t quit_jobs;
+    } cases[] = {{MESSAGE_BOX_ANSWER_NO, 0, 0}, {MESSAGE_BOX_ANSWER_YES, WM_RESULT_REBUILD_PAGES, 1}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.answer);
+        BOX_RECORDER::boxes.clear();
+        quit_jobs = 0;
+        frame_requests.quit_job = 1;
+        BOX_RECORDER::answers = {c.answer};
+        EXPECT_EQ(page->monitor(), c.result);
+        ASSERT_EQ(BOX_RECORDER::boxes.size(), 1u);
+        EXPECT_EQ(BOX_RECORDER::boxes[0].title, "Quit");
+        EXPECT_EQ(BOX_RECORDER::boxes[0].text, "Are you sure you want to quit as the manager of Boston Pilgrims?");
+        EXPECT_EQ(quit_jobs, c.quit_jobs);
+        EXPECT_EQ(frame_requests.quit_job, 0);
+    }
+}
+
 TEST_F(PageBase, TheSkipFlagSwallowsOneCallWithItsRequests)
 {
     TEST_PAGE* page = show(new TEST_PAGE(5, 1));
