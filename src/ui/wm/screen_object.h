@@ -38,6 +38,7 @@ enum : uint64_t {
     WM_KIND_PROGRESS_BAR_DIALOG = 0x40000,
     WM_KIND_ANIMATION = 0x80000,
     WM_KIND_FLOATING_MENU = 0x400000,
+    WM_KIND_TEXT_EDIT = 0x8000,
 };
 
 // Every class's kind bit in one table; a new widget class adds its line.
