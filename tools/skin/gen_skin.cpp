@@ -152,6 +152,16 @@ bool read_manifest(const char* path, std::vector<SKIN>* skins)
                 if (found != overrides.end())
                     overrides.erase(found);
             }
+            // Flag keys are not part of the base look: a style adds those it sets.
+            for (auto flag = overrides.begin(); flag != overrides.end();) {
+                const std::string& key = flag->first;
+                if (key.rfind("ssf_", 0) == 0 || key.rfind("ssef_", 0) == 0 || key.rfind("sssf_", 0) == 0) {
+                    pairs.emplace_back(key, flag->second);
+                    flag = overrides.erase(flag);
+                } else {
+                    ++flag;
+                }
+            }
             if (!overrides.empty())
                 return fail(where + "unknown style key " + overrides.begin()->first);
             skin.styles.emplace_back(file, pairs);
