@@ -310,6 +310,58 @@ TEST_F(TextEdit, SetTextCutsToTheMaximumAndBadSizesStayHarmless)
     EXPECT_STREQ(unstyled->get_text(), "y");
 }
 
+TEST_F(TextEdit, NotEditableFieldsTakeNoFocusAndNoInput)
+{
+    WM_TEXT_EDIT* field = make_focused(200, 30, "shown");
+    field->set_editable(false);
+    EXPECT_FALSE(field->accepts_focus());
+    field->caret = 5;
+    INPUT::type("x");
+    INPUT::press(SDLK_BACKSPACE);
+    INPUT::click(field->x + 5, field->y + 5);
+    EXPECT_STREQ(field->get_text(), "shown");
+    EXPECT_NE(wm_state.focus, field);
+}
+
+// The view scrolls so the caret is always inside the field, and starts at
+// the first character while the caret is near the start.
+TEST_F(TextEdit, TheViewKeepsTheCaretInside)
+{
+    const char* text = "Pitchers and catchers report in February, the rest a week later";
+    WM_TEXT_EDIT* field = make(90, 100, text);
+    const int32_t n = field->length();
+    const int32_t inner = field->width - 2 - 2 - 1;
+    for (int32_t caret = 0; caret <= n; ++caret) {
+        field->caret = int16_t(caret);
+        const int32_t first = field->first_visible_index();
+        const int32_t caret_x = text_width(&screen_image, text + first, -1, 13, 13, caret - first);
+        EXPECT_LE(first, caret);
+        EXPECT_LE(caret_x, inner) << "caret " << caret;
+        if (caret <= 3) {
+            EXPECT_EQ(first, 0) << "caret " << caret;
+        }
+    }
+    field->caret = int16_t(n);
+    const int32_t first = field->first_visible_index();
+    EXPECT_LE(text_width(&screen_image, text + first, -1, 13, 13), inner) << "at the end the rest fits";
+    EXPECT_GT(text_width(&screen_image, text + first - 1, -1, 13, 13), inner) << "and starts as late as it must";
+}
+
+TEST_F(TextEdit, AFieldOfTheLongestTextStaysQuick)
+{
+    const std::string longest(32767, 'm');
+    WM_TEXT_EDIT* field = make_focused(120, 32767, longest.c_str());
+    EXPECT_EQ(field->length(), 32767);
+    field->clear_selection();
+    INPUT::type("x");
+    EXPECT_EQ(field->length(), 32767) << "full";
+    wm_invalidate_all(nullptr);
+    WM_TEST_BENCH::frame();
+    EXPECT_GT(field->first_visible_index(), 32000);
+    INPUT::click(field->x + 60, field->y + 5);
+    EXPECT_GT(field->caret, 32000);
+}
+
 // ---- Keys ------------------------------------------------------------------------------
 
 struct KEY_CASE {
@@ -452,6 +504,7 @@ TEST_F(TextEdit, DraggingSelectsFromThePressToTheMouse)
     EXPECT_EQ(field->selection_anchor, 1);
     EXPECT_EQ(field->selection_end, 5);
     EXPECT_EQ(field->caret, 5);
+    EXPECT_EQ(wm_page_manager->cursor_request, 5) << "the text pointer over the field";
     INPUT::press(SDLK_c, true);
     EXPECT_EQ(clipboard(), "rag ");
 }
@@ -512,6 +565,72 @@ TEST(TextEditFilter, FileNameCharacters)
                                 0,   9,    31,  127, 0xE9, 0xFF};
     for (uint8_t c : rejected)
         EXPECT_FALSE(is_file_name_char(c)) << int(c);
+}
+
+// ---- Without a physical keyboard --------------------------------------------------
+
+WM_SCREEN_OBJECT* made_keyboard = nullptr;
+WM_TEXT_EDIT* keyboard_field = nullptr;
+WM_SCREEN_OBJECT* make_test_keyboard(WM_TEXT_EDIT* field)
+{
+    keyboard_field = field;
+    made_keyboard = new wm_test::BOX(0, 600, 300, 100, 0xFF404040u);
+    wm_add_popup(made_keyboard, wm_areas[WM_AREA_CONTENT], false);
+    return made_keyboard;
+}
+
+class TextEditWithoutKeyboard : public TextEdit {
+protected:
+    void SetUp() override
+    {
+        TextEdit::SetUp();
+        saved = wm_no_physical_keyboard;
+        wm_no_physical_keyboard = 1;
+        wm_make_keyboard_dialog = make_test_keyboard;
+    }
+    void TearDown() override
+    {
+        wm_no_physical_keyboard = saved;
+        wm_make_keyboard_dialog = nullptr;
+        wm_keyboard_dialog = nullptr;
+        made_keyboard = nullptr;
+        keyboard_field = nullptr;
+        TextEdit::TearDown();
+    }
+    int8_t saved = -1;
+};
+
+TEST_F(TextEditWithoutKeyboard, TheOnScreenKeyboardTakesTheTyping)
+{
+    WM_TEXT_EDIT* field = make_focused(200, 30, "abc");
+    EXPECT_FALSE(field->has_selection()) << "nothing is selected without a keyboard";
+    field->caret = 3;
+    INPUT::text("x");
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(key_queue_count(), 1) << "typed characters wait for the on-screen keyboard";
+    get_next_key();
+    INPUT::press(SDLK_DELETE);
+    EXPECT_STREQ(field->get_text(), "abc");
+
+    INPUT::press(SDLK_RETURN);
+    ASSERT_NE(made_keyboard, nullptr) << "Return opens the keyboard";
+    EXPECT_EQ(keyboard_field, field);
+    EXPECT_EQ(wm_keyboard_dialog, made_keyboard);
+    EXPECT_EQ(calls.count, 0);
+
+    // The keyboard's copy hands its text over.
+    WM_TEXT_EDIT copy(&style, 0, 0, 100, 30, "from the keys", nullptr, nullptr, 0);
+    field->report_changes = 1;
+    EXPECT_EQ(WM_TEXT_EDIT::keyboard_done(&copy, field, 0), 0);
+    EXPECT_STREQ(field->get_text(), "from the keys");
+    EXPECT_EQ(calls.count, 1);
+    EXPECT_EQ(calls.with_enter, 0);
+
+    // Closed, the keyboard is ended at the field's next frame.
+    made_keyboard->hide(false, false);
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(wm_keyboard_dialog, nullptr);
+    EXPECT_EQ(wm_state.popups.count(), 0);
 }
 
 // ---- The gallery entry --------------------------------------------------------------------
