@@ -266,8 +266,8 @@ int32_t WM_TEXT_EDIT::first_visible_index()
         return 0;
     const int32_t inner = inner_width();
     const int32_t w_width = measure("W", -1);
-    // A font without a "W" would divide by zero: every character counts as
-    // one pixel wide then.
+    // A font without a "W" would divide by zero: its "W" counts as one pixel
+    // wide then.
     const int32_t n = inner <= 0 ? 0 : inner / std::max(w_width, 1);
     if (n >= caret)
         return 0;
