@@ -531,8 +531,10 @@ void WM_BUTTON::update_tool_tip(bool over, bool left_down)
     const int32_t now = int32_t(get_clock_seconds());
     auto put_up = [&](int32_t left, int32_t top) {
         keep_on_screen(&left, &top, tip->width, tip->height);
+        // Owned by the button's area, so that area's input reaches the tip
+        // and through it the button.
         if (!tip->is_in_popup_list())
-            wm_add_popup(tip, nullptr, false);
+            wm_add_popup(tip, this, false);
         tip->move_to(int16_t(left), int16_t(top));
         tip->show(false);
     };
