@@ -171,6 +171,42 @@ TEST_F(ButtonOnBench, ReturnWorksOnlyTheFocusedOrDefaultButtonTheHotKeyAlways)
     }
 }
 
+TEST_F(ButtonOnBench, AutoDepressShowsThePressUnderTheMouseAutoActivateActsOnHovering)
+{
+    struct STEP {
+        int32_t x;
+        bool down;
+        bool pressed;
+        size_t calls;
+    };
+    struct CASE {
+        const char* name;
+        int32_t mode;
+        std::vector<STEP> steps;
+    };
+    const CASE cases[] = {
+        {"auto-depress",
+         WM_BUTTON_MODE_AUTO_DEPRESS,
+         {{250, false, true, 0}, {400, false, false, 0}, {250, true, true, 1}, {250, false, true, 2}}},
+        {"auto-activate", WM_BUTTON_MODE_AUTO_ACTIVATE, {{250, false, true, 1}, {260, false, true, 1}, {400, false, false, 2}}},
+        {"normal", WM_BUTTON_MODE_NORMAL, {{250, false, false, 0}, {250, true, true, 1}, {400, true, true, 1}, {400, false, false, 1}}},
+    };
+    for (const CASE& c : cases) {
+        calls.clear();
+        WM_BUTTON* button = add_button(WM_BUTTON_EVENT_PRESS | WM_BUTTON_EVENT_CLICK);
+        button->mode = c.mode;
+        frame_at(0, 10, 10, false);
+        uint32_t ms = 10;
+        for (const STEP& step : c.steps) {
+            frame_at(ms += 10, step.x, 215, step.down);
+            EXPECT_EQ(button->is_pressed(), step.pressed) << c.name << " at " << step.x;
+            EXPECT_EQ(calls.size(), step.calls) << c.name << " at " << step.x;
+        }
+        frame_at(ms + 10, 10, 10, false);
+        wm_areas[WM_AREA_CONTENT]->remove_child(button, true, false);
+    }
+}
+
 TEST_F(ButtonOnBench, ADisabledButtonCallsNothingAndHidesItsTip)
 {
     WM_BUTTON* button = add_button(WM_BUTTON_EVENT_PRESS | WM_BUTTON_EVENT_CLICK, "Starts the season");
