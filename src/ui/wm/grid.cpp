@@ -11,7 +11,7 @@
 #include "ui/wm/image_cache.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/scrollbar.h"
-#include "ui/wm/wheel_target.h"
+#include "ui/wm/button.h"
 
 int32_t wm_grid_default_row_limit = WM_GRID_ROW_LIMIT_BEFORE_START;
 float wm_wheel_factor = 1.0f;
@@ -377,7 +377,7 @@ void WM_GRID::init(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t count
     kind |= WM_KIND_GRID;
     frame_style = style.shading_type;
     if (wm_wheel_target == nullptr)
-        wm_set_wheel_target(this);
+        wm_take_wheel(this);
 }
 
 WM_GRID::~WM_GRID()
@@ -1134,7 +1134,7 @@ int32_t WM_GRID::monitor()
     if (hit_test(real_x, real_y)) {
         WM_SCREEN_OBJECT* wanted = scroll_bar != nullptr ? static_cast<WM_SCREEN_OBJECT*>(scroll_bar) : this;
         if (wm_wheel_target != wanted)
-            wm_set_wheel_target(wanted);
+            wm_take_wheel(wanted);
     }
     if (scroll_bar == nullptr && wm_wheel_target == this && wheel_steps != 0) {
         const int32_t step = wm_wheel_factor != 0.0f ? int32_t(row_height / 2 * wm_wheel_factor) : 1;

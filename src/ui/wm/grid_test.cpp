@@ -9,7 +9,7 @@
 
 #include "ui/wm/page_manager.h"
 #include "ui/wm/scrollbar.h"
-#include "ui/wm/wheel_target.h"
+#include "ui/wm/button.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "ui/wm/image_cache.h"
 #include "ui/wm/parameter.h"
 #include "ui/wm/style_set.h"
-#include "ui/wm/wheel_target.h"
+#include "ui/wm/button.h"
 
 namespace {
 
@@ -90,6 +90,12 @@ void wm_widget_diagnostic(const char* text)
     if (stream == nullptr || stream->flags == 0)
         return;
     debug_printf(stream, "%s\n", text);
+}
+
+void wm_take_wheel(WM_SCREEN_OBJECT* object)
+{
+    wm_set_wheel_target(object);
+    wheel_steps = 0;
 }
 
 // ---- Construction ------------------------------------------------------------
@@ -193,7 +199,7 @@ void WM_SCROLLBAR::setup(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t
     inverted = 0;
     update_geometry();
     kind |= WM_KIND_SCROLLBAR;
-    wm_set_wheel_target(this);
+    wm_take_wheel(this);
 }
 
 void WM_SCROLLBAR::update_geometry()
@@ -523,7 +529,7 @@ int32_t WM_SCROLLBAR::monitor()
             const bool left = (mouse_buttons & MOUSE_BUTTON_LEFT) != 0;
             if (over_bar) {
                 if (takes_wheel && wm_wheel_target != this)
-                    wm_set_wheel_target(this);
+                    wm_take_wheel(this);
             } else if (left && repeat_kind != WM_SCROLL_NONE) {
                 repeat_kind = WM_SCROLL_NONE;
                 redraw = true;

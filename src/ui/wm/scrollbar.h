@@ -160,6 +160,11 @@ private:
     void paint_from_colours(int32_t first, int32_t end);
 };
 
+// Makes the object the wheel's receiver (wm_set_wheel_target) and drops the
+// wheel steps the input layer gathered before, so that steps turned over
+// another object never move this one.
+void wm_take_wheel(WM_SCREEN_OBJECT* object);
+
 // Diagnostics of the toolkit's widgets: written to "KELM Modules" only while
 // that stream has an output switched on.
 void wm_widget_diagnostic(const char* text);
