@@ -563,11 +563,12 @@ WM_SCREEN_OBJECT* WM_GRID::place_new_cell(int32_t column, int32_t row, WM_SCREEN
 
 void WM_GRID::new_cell_rect(int32_t column, int32_t row, int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2)
 {
-    if (!get_cell_rect(column, row, x1, y1, x2, y2) && *x2 <= *x1) {
-        *x1 = x;
-        *y1 = y;
-        *x2 = x + 5;
-        *y2 = y + 5;
+    get_cell_rect(column, row, x1, y1, x2, y2);
+    // A column the row does not have gives no span; the object is refused
+    // anyway, but is made with a size.
+    if (*x2 < *x1 || *y2 < *y1) {
+        *x2 = *x1;
+        *y2 = *y1;
     }
 }
 

@@ -150,7 +150,7 @@ public:
     WM_SCREEN_OBJECT* add_text_cell(int32_t column, int32_t row, const WM_STYLE_SET* cell_style, const char* text);
     WM_SCREEN_OBJECT* add_button_cell(int32_t column, int32_t row, const char* text, const WM_STYLE_SET* cell_style,
                                       WM_EVENT_CALLBACK callback, void* callback_data, int32_t code,
-                                      uint32_t event_mask);
+                                      uint8_t event_mask);
     struct PLAIN_BUTTON {
         const char* text = nullptr;
         uint32_t colour = 0;
@@ -162,7 +162,7 @@ public:
         void* user_data = nullptr;
         int32_t code = 0;
         bool visible = true;
-        uint32_t event_mask = 0;
+        uint8_t event_mask = 0;
     };
     WM_SCREEN_OBJECT* add_plain_button_cell(int32_t column, int32_t row, const PLAIN_BUTTON& settings);
     WM_SCREEN_OBJECT* get_cell_object(int32_t row, int32_t column) const;

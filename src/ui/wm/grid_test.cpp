@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/wm/page_manager.h"
+#include "ui/wm/script.h"
 #include "ui/wm/scrollbar.h"
 #include "ui/wm/button.h"
 #include "ui/wm/wm_test_bench.h"
@@ -346,6 +347,41 @@ TEST_F(Grid, RowsBeyondTheLimitAndOtherBadPlacesAreRefusedWithNothingLost)
     grid->set_row_highlighted(30000, 1);
     grid->set_columns(0, nullptr);
     EXPECT_EQ(grid->column_count, 2);
+}
+
+TEST_F(Grid, LabelAndButtonCellsAreMadeOverTheirCellOrNotKept)
+{
+    WM_GRID* grid = make_grid(200, 100, 2);
+    WM_SCREEN_OBJECT* label = grid->add_text_cell(1, 2, &style, "Pitcher");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->has_kind(WM_KIND_SCRIPT));
+    EXPECT_STREQ(static_cast<WM_SCRIPT*>(label)->get_text(), "Pitcher");
+    EXPECT_EQ(grid->get_cell_object(2, 1), label);
+    EXPECT_EQ(label->x, 200);
+    EXPECT_EQ(label->y, 140);
+    EXPECT_EQ(label->width, 100);
+    EXPECT_EQ(label->height, 20);
+    EXPECT_EQ(grid->get_cell_object_if_flagged(2, 1), nullptr) << "a label is no button";
+
+    WM_SCREEN_OBJECT* button = grid->add_button_cell(0, 3, "Sign", &style, nullptr, nullptr, 7, 0);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(grid->get_cell_object_if_flagged(3, 0), button);
+    WM_GRID::PLAIN_BUTTON plain;
+    plain.text = "Release";
+    plain.colour = 0xFF304050u;
+    plain.text_colour = 0xFFFFFFFFu;
+    WM_SCREEN_OBJECT* plain_button = grid->add_plain_button_cell(1, 3, plain);
+    ASSERT_NE(plain_button, nullptr);
+    EXPECT_EQ(plain_button->x, 200);
+    EXPECT_EQ(plain_button->y, 160);
+
+    // Refused cells: the object made for them is not kept and nothing is
+    // returned.
+    EXPECT_EQ(grid->add_text_cell(0, 8192, &style, "Late"), nullptr);
+    EXPECT_EQ(grid->add_button_cell(5, 1, "Nowhere", &style, nullptr, nullptr, 0, 0), nullptr);
+    EXPECT_EQ(grid->add_plain_button_cell(0, -4, plain), nullptr);
+    EXPECT_EQ(grid->row_count, 4);
+    EXPECT_EQ(grid->get_cell_object(1, 0), nullptr);
 }
 
 TEST_F(Grid, TheWheelWithoutAScrollBarMovesByHalfARowTimesTheFactor)
