@@ -419,6 +419,11 @@ void WM_GRID::apply_row_height(int32_t h)
         scroll_bar->line_step = row_height / 2;
 }
 
+int32_t WM_GRID::wheel_step() const
+{
+    return wm_wheel_factor != 0.0f ? int32_t(row_height / 2 * wm_wheel_factor) : 1;
+}
+
 int32_t WM_GRID::visible_height() const
 {
     return height - style.border_top_gap - style.border_bottom_gap;
@@ -1138,8 +1143,7 @@ int32_t WM_GRID::monitor()
             wm_take_wheel(wanted);
     }
     if (scroll_bar == nullptr && wm_wheel_target == this && wheel_steps != 0) {
-        const int32_t step = wm_wheel_factor != 0.0f ? int32_t(row_height / 2 * wm_wheel_factor) : 1;
-        const int64_t wanted = int64_t(scroll_value()) + int64_t(wheel_steps) * step;
+        const int64_t wanted = int64_t(scroll_value()) + int64_t(wheel_steps) * wheel_step();
         scroll.set_int(PARAMETER_VALUE, int32_t(std::clamp<int64_t>(wanted, INT32_MIN, INT32_MAX)));
         wheel_steps = 0;
     }
@@ -1362,6 +1366,9 @@ void WM_GRID::paint()
                     scroll_bar->line_step = 1;
                 else if (const int32_t line = int32_t(row_height / 2 * wm_wheel_factor); line > 0)
                     scroll_bar->line_step = line;
+                // The bar takes the wheel over the grid: a notch moves as far
+                // as it does over a grid without a bar, not one pixel.
+                scroll_bar->wheel_step = to16(wheel_step());
                 scroll_bar->set_layer(layer);
                 scroll_bar->step_callback = &WM_GRID::scroll_step;
                 update_thumb();

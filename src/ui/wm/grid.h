@@ -198,6 +198,9 @@ public:
 
     // The visible height: the grid's less its top and bottom border gaps.
     int32_t visible_height() const;
+    // Pixels a wheel notch scrolls: half a row times the wheel factor, 1 when
+    // the factor is 0.
+    int32_t wheel_step() const;
     int32_t scroll_value() const { return scroll.get_int(PARAMETER_VALUE); }
     int32_t scroll_maximum() const { return scroll.get_int(PARAMETER_MAXIMUM); }
 

@@ -413,6 +413,26 @@ TEST_F(Grid, TheWheelWithoutAScrollBarMovesByHalfARowTimesTheFactor)
     }
 }
 
+// With its scroll bar the grid's wheel goes to the bar, which moves by the
+// same step: a notch is still a row, not a pixel.
+TEST_F(Grid, TheWheelOverAScrollBarGridMovesARowANotch)
+{
+    WM_GRID* grid = make_grid(200, 100, 1);
+    fill(grid, 0, 19);
+    bench.frame();
+    ASSERT_NE(grid->scroll_bar, nullptr);
+    bench.move_mouse(150, 150);
+    bench.frame();
+    ASSERT_EQ(wm_wheel_target, grid->scroll_bar);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = -2.0f;
+    bench.send(wheel);
+    bench.frame();
+    EXPECT_EQ(offset(grid), 40);
+    EXPECT_EQ(grid->first_visible_row, 2);
+}
+
 TEST_F(Grid, TheRowUnderTheMouseRedrawsOnlyWhenItHasALook)
 {
     for (const uint32_t over : {0u, 0xFF406080u}) {
