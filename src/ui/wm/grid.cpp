@@ -404,6 +404,7 @@ void WM_GRID::set_columns(int16_t count, const int16_t* weights_given)
     delete[] column_weights;
     column_weights = copy;
     column_count = count;
+    template_stale = 1;
 }
 
 void WM_GRID::set_row_height(int16_t h)
@@ -429,11 +430,26 @@ int32_t WM_GRID::visible_height() const
     return height - style.border_top_gap - style.border_bottom_gap;
 }
 
+WM_GRID_ROW& WM_GRID::template_row()
+{
+    // Made again whenever what it is made from has changed.
+    if (template_stale || template_width != width || template_row_height != row_height) {
+        templ.clear();
+        templ.height = 0;
+        templ.bottom = 0;
+        templ.set_height(row_height + style.y_spacing, style);
+        templ.set_columns(column_count, width, column_weights, style);
+        template_stale = 0;
+        template_width = width;
+        template_row_height = row_height;
+    }
+    return templ;
+}
+
 int32_t WM_GRID::template_height() const
 {
-    WM_GRID_ROW probe;
-    probe.set_height(row_height + style.y_spacing, style);
-    return probe.height;
+    // As WM_GRID_ROW::set_height makes it for a new row.
+    return std::max<int32_t>(row_height, gap(style.cell_top_gap) + gap(style.cell_bottom_gap) + 2);
 }
 
 bool WM_GRID::rows_overflow() const
@@ -476,10 +492,16 @@ WM_SCREEN_OBJECT* WM_GRID::set_cell_object(int32_t column, int32_t row, WM_SCREE
     const bool overflowed = rows_overflow();
     const int32_t spacing = style.y_spacing;
     if (row >= row_count) {
-        auto** grown = static_cast<WM_GRID_ROW**>(std::realloc(rows, sizeof(WM_GRID_ROW*) * size_t(row + 1)));
-        if (grown == nullptr)
-            return nullptr;
-        rows = grown;
+        if (row >= row_capacity) {
+            // Grown by half again at least, so that filling row by row does
+            // not copy the array at every row.
+            const int32_t capacity = std::min(std::max(row + 1, row_capacity + row_capacity / 2 + 16), most_rows);
+            auto** grown = static_cast<WM_GRID_ROW**>(std::realloc(rows, sizeof(WM_GRID_ROW*) * size_t(capacity)));
+            if (grown == nullptr)
+                return nullptr;
+            rows = grown;
+            row_capacity = capacity;
+        }
         if (last_visible_row == -1)
             last_visible_row = 0;
         const int32_t first_top = row_count > 0 ? row_top(first_visible_row) : 0;
@@ -633,8 +655,15 @@ bool WM_GRID::accepts_focus()
 
 // ---- Geometry -----------------------------------------------------------------------
 
-void WM_GRID::odd_space(int32_t* odd, int32_t* shown_rows, int32_t* empty_rows) const
+void WM_GRID::odd_space(int32_t* odd, int32_t* shown_rows, int32_t* empty_rows, bool odd_only) const
 {
+    // Rows that overflow leave nothing to spread.
+    if (odd_only && rows_overflow()) {
+        *odd = 0;
+        *shown_rows = 1;
+        *empty_rows = 0;
+        return;
+    }
     const int32_t spacing = style.y_spacing;
     const int32_t visible = visible_height();
     const int32_t templ = template_height();
@@ -663,19 +692,11 @@ bool WM_GRID::get_cell_rect(int32_t column, int32_t row, int32_t* x1, int32_t* y
     *x1 = *y1 = *x2 = *y2 = 0;
     if (row < 0)
         return false;
-    WM_GRID_ROW probe;
-    const WM_GRID_ROW* r = nullptr;
-    if (row < row_count) {
-        r = rows[row];
-    } else {
-        probe.set_height(row_height + style.y_spacing, style);
-        probe.set_columns(column_count, width, column_weights, style);
-        r = &probe;
-    }
+    const WM_GRID_ROW* r = row < row_count ? rows[row] : &template_row();
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     r->get_cell_span(column, scroll_bar != nullptr, &left, &top, &right, &bottom);
     int32_t odd = 0, shown_rows = 1, empty = 0;
-    odd_space(&odd, &shown_rows, &empty);
+    odd_space(&odd, &shown_rows, &empty, true);
     const int32_t index = row - first_visible_row;
     int32_t before = 0, own = 0;
     if (odd > 0 && shown_rows > 0 && index >= 0) {
@@ -693,10 +714,7 @@ bool WM_GRID::get_cell_rect(int32_t column, int32_t row, int32_t* x1, int32_t* y
 
 void WM_GRID::get_first_column_span(int32_t* left, int32_t* right, int32_t* top, int32_t* bottom)
 {
-    WM_GRID_ROW probe;
-    probe.set_height(row_height + style.y_spacing, style);
-    probe.set_columns(column_count, width, column_weights, style);
-    probe.get_cell_span(0, scroll_bar != nullptr, left, top, right, bottom);
+    template_row().get_cell_span(0, scroll_bar != nullptr, left, top, right, bottom);
 }
 
 bool WM_GRID::get_row_span(int32_t row, int32_t* top, int32_t* bottom)
@@ -905,8 +923,10 @@ void WM_GRID::clear(bool keep_columns)
         delete rows[r];
     std::free(rows);
     rows = nullptr;
+    row_capacity = 0;
     delete scroll_bar;
     scroll_bar = nullptr;
+    template_stale = 1;
     if (!keep_columns) {
         delete[] column_weights;
         column_weights = nullptr;
@@ -1385,7 +1405,7 @@ void WM_GRID::paint()
     const bool with_bar = scroll_bar != nullptr;
 
     int32_t odd = 0, shown_rows = 1, empty = 0;
-    odd_space(&odd, &shown_rows, &empty);
+    odd_space(&odd, &shown_rows, &empty, false);
     if (flags & SSEF_GRID_ONLY_DRAW_USED_LINES)
         empty = 0;
     int32_t partial = 0;
@@ -1422,9 +1442,8 @@ void WM_GRID::paint()
             fill_band(x, y, right, bottom, style.bg_colour, corner_mask, radius);
     }
 
-    WM_GRID_ROW templ;
-    templ.set_height(row_height + spacing, style);
-    templ.set_columns(column_count, width, column_weights, style);
+    WM_GRID_ROW& templ = template_row();
+    templ.last_column_extra = 0;
     const int32_t heading_bottom = fixed ? inner_top + rows[0]->height + spacing : inner_top;
     int32_t top = inner_top + partial;
     const int32_t last_index = (last_visible_row < 0 ? first_visible_row - 1 : last_visible_row) + empty;

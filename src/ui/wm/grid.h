@@ -205,6 +205,7 @@ public:
     int32_t scroll_maximum() const { return scroll.get_int(PARAMETER_MAXIMUM); }
 
     WM_GRID_ROW** rows = nullptr;
+    int32_t row_capacity = 0;
     int16_t row_count = 0;
     int16_t first_visible_row = 0;
     int16_t last_visible_row = -1;
@@ -225,6 +226,12 @@ public:
     int32_t line_step = 0, page_step = 0;
 
 private:
+    WM_GRID_ROW templ;
+    uint8_t template_stale = 1;
+    int16_t template_width = -1;
+    int16_t template_row_height = -1;
+
+private:
     void init(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t count, const int16_t* column_weights,
               const WM_STYLE_SET* grid_style, const WM_STYLE_SET* bar_style);
     // Top of the row inside the content (its bottom less its height and
@@ -233,10 +240,14 @@ private:
     int32_t row_bottom(int32_t row) const;
     int32_t last_bottom() const { return row_count > 0 ? rows[row_count - 1]->bottom : 0; }
     int32_t template_height() const;
+    // The row of the grid's current height and columns that stands for rows
+    // not made yet.
+    WM_GRID_ROW& template_row();
     bool rows_overflow() const;
     void set_scroll_range(int32_t maximum, int32_t new_value);
     // The leftover height spread over the shown rows, and their count.
-    void odd_space(int32_t* odd, int32_t* shown_rows, int32_t* empty_rows) const;
+    // odd_only: only the odd space is wanted.
+    void odd_space(int32_t* odd, int32_t* shown_rows, int32_t* empty_rows, bool odd_only) const;
     void find_last_visible_row();
     void place_all_cells();
     void place_cell(int32_t column, int32_t row, WM_SCREEN_OBJECT* object);
