@@ -477,6 +477,63 @@ TEST_F(Grid, CellsUnderTheBorderSeeTheMouseNowhere)
     EXPECT_EQ(probe->seen_x, 150);
 }
 
+TEST_F(Grid, ArrowKeysMoveTheFocusFromCellToCellAndScrollItIntoView)
+{
+    WM_GRID* grid = make_grid(200, 100, 2);
+    grid->cell_navigation = 1;
+    for (int32_t r = 0; r < 10; ++r)
+        for (int32_t c = 0; c < 2; ++c) {
+            auto* cell = new BOX(0, 0, 1, 1, 0xFF406080u, /*can_focus=*/!(r == 2 && c == 0));
+            grid->set_cell_object(c, r, cell);
+        }
+    bench.frame();
+    grid->get_cell_object(0, 0)->take_focus();
+    struct {
+        SDL_Keycode key;
+        int32_t row, column;
+    } const moves[] = {
+        {SDLK_RIGHT, 0, 1}, {SDLK_RIGHT, 0, 1},  // the edge of the row
+        {SDLK_LEFT, 0, 0},  {SDLK_DOWN, 1, 0},
+        {SDLK_DOWN, 3, 0},                       // row 2's first cell takes no focus
+        {SDLK_DOWN, 4, 0},  {SDLK_DOWN, 5, 0},   // row 5 lies below the view
+        {SDLK_UP, 4, 0},
+    };
+    for (const auto& m : moves) {
+        bench.press(m.key);
+        bench.frame();
+        int32_t column = -1, row = -1;
+        ASSERT_TRUE(grid->find_focused_cell(true, &column, &row)) << "key " << m.key;
+        EXPECT_EQ(row, m.row) << "key " << m.key;
+        EXPECT_EQ(column, m.column) << "key " << m.key;
+        EXPECT_TRUE(grid->is_row_visible(row)) << "the focused row is scrolled into view";
+    }
+}
+
+TEST_F(Grid, TabWalksTheCellsOfTheVisibleRows)
+{
+    WM_GRID* grid = make_grid(200, 100, 1);
+    for (int32_t r = 0; r < 10; ++r)
+        grid->set_cell_object(0, r, new BOX(0, 0, 1, 1, 0xFF406080u, true));
+    bench.frame();
+    std::vector<WM_SCREEN_OBJECT*> seen;
+    for (int32_t i = 0; i < 6; ++i) {
+        bench.press(SDLK_TAB);
+        bench.frame();
+        seen.push_back(wm_state.focus);
+    }
+    // Tab goes row by row through the five rows in view and round again;
+    // the rows below the view are not entered.
+    for (int32_t i = 1; i < 6; ++i) {
+        int32_t column = -1, before = -1, now = -1;
+        wm_state.focus = seen[i - 1];
+        ASSERT_TRUE(grid->find_focused_cell(true, &column, &before)) << "tab " << i - 1;
+        wm_state.focus = seen[i];
+        ASSERT_TRUE(grid->find_focused_cell(true, &column, &now)) << "tab " << i;
+        EXPECT_LT(now, 5) << "tab " << i;
+        EXPECT_EQ(now, (before + 1) % 5) << "tab " << i;
+    }
+}
+
 TEST_F(Grid, ShowingTheTopAndTheBottomFromOutside)
 {
     WM_GRID* grid = make_grid(200, 100, 1);
