@@ -505,13 +505,13 @@ WM_SCREEN_OBJECT* WM_GRID::set_cell_object(int32_t column, int32_t row, WM_SCREE
         if (last_visible_row == -1)
             last_visible_row = 0;
         const int32_t first_top = row_count > 0 ? row_top(first_visible_row) : 0;
-        const int32_t added = row + 1 - row_count;
+        const int32_t count_before = row_count;
         for (int32_t r = row_count; r <= row; ++r) {
             auto* made = new (std::nothrow) WM_GRID_ROW;
-            if (made == nullptr) {
-                // The rows made so far stay; the cell is refused.
-                return nullptr;
-            }
+            // The rows made so far stay, counted in the scroll range below;
+            // the cell is then refused.
+            if (made == nullptr)
+                break;
             made->set_height(row_height + spacing, style);
             made->set_columns(column_count, width, column_weights, style);
             made->bottom = (r > 0 ? rows[r - 1]->bottom : 0) + made->height + spacing;
@@ -520,9 +520,12 @@ WM_SCREEN_OBJECT* WM_GRID::set_cell_object(int32_t column, int32_t row, WM_SCREE
             if (made->bottom - spacing - first_top <= visible && r == last_visible_row + 1)
                 last_visible_row = int16_t(r);
         }
+        const int32_t added = row_count - count_before;
         const int32_t maximum = std::max(0, last_bottom() - spacing - visible);
         const int64_t grown_value = int64_t(scroll_value()) + int64_t(added) * (row_height + spacing);
         set_scroll_range(maximum, int32_t(std::min<int64_t>(grown_value, maximum)));
+        if (row >= row_count)
+            return nullptr;
     }
     if (!overflowed && rows_overflow())
         place_all_cells();
