@@ -171,6 +171,42 @@ TEST_F(ButtonOnBench, ReturnWorksOnlyTheFocusedOrDefaultButtonTheHotKeyAlways)
     }
 }
 
+TEST_F(ButtonOnBench, AutoDepressShowsThePressUnderTheMouseAutoActivateActsOnHovering)
+{
+    struct STEP {
+        int32_t x;
+        bool down;
+        bool pressed;
+        size_t calls;
+    };
+    struct CASE {
+        const char* name;
+        int32_t mode;
+        std::vector<STEP> steps;
+    };
+    const CASE cases[] = {
+        {"auto-depress",
+         WM_BUTTON_MODE_AUTO_DEPRESS,
+         {{250, false, true, 0}, {400, false, false, 0}, {250, true, true, 1}, {250, false, true, 2}}},
+        {"auto-activate", WM_BUTTON_MODE_AUTO_ACTIVATE, {{250, false, true, 1}, {260, false, true, 1}, {400, false, false, 2}}},
+        {"normal", WM_BUTTON_MODE_NORMAL, {{250, false, false, 0}, {250, true, true, 1}, {400, true, true, 1}, {400, false, false, 1}}},
+    };
+    for (const CASE& c : cases) {
+        calls.clear();
+        WM_BUTTON* button = add_button(WM_BUTTON_EVENT_PRESS | WM_BUTTON_EVENT_CLICK);
+        button->mode = c.mode;
+        frame_at(0, 10, 10, false);
+        uint32_t ms = 10;
+        for (const STEP& step : c.steps) {
+            frame_at(ms += 10, step.x, 215, step.down);
+            EXPECT_EQ(button->is_pressed(), step.pressed) << c.name << " at " << step.x;
+            EXPECT_EQ(calls.size(), step.calls) << c.name << " at " << step.x;
+        }
+        frame_at(ms + 10, 10, 10, false);
+        wm_areas[WM_AREA_CONTENT]->remove_child(button, true, false);
+    }
+}
+
 TEST_F(ButtonOnBench, ADisabledButtonCallsNothingAndHidesItsTip)
 {
     WM_BUTTON* button = add_button(WM_BUTTON_EVENT_PRESS | WM_BUTTON_EVENT_CLICK, "Starts the season");
@@ -326,6 +362,62 @@ TEST_F(ButtonOnBench, DragsTellWhereTheButtonWasDropped)
         frame_at(50, 10, 10, false);
         wm_areas[WM_AREA_CONTENT]->remove_child(button, true, false);
     }
+}
+
+TEST_F(ButtonOnBench, TheDragGhostFollowsTheMouseAndLeavesNoTrail)
+{
+    DRAG_HEARD heard;
+    drag_listener = &heard;
+    // The page under everything, so a redraw wipes what is gone.
+    wm_areas[WM_AREA_CONTENT]->add_child(new wm_test::BOX(0, 0, WM_TEST_BENCH::width, WM_TEST_BENCH::height, 0xFF000000u),
+                                         false);
+    WM_BUTTON* button = add_button(WM_BUTTON_EVENT_CLICK);
+    button->drag_callback = record_drag;
+    frame_at(0, 250, 215, false);
+    frame_at(10, 250, 215, true);
+    // Grabbed 50 right and 15 down of its corner: the ghost is 100 x 30 at
+    // the mouse less that.
+    frame_at(20, 650, 415, true);
+    const uint32_t black = 0xFF000000u;
+    EXPECT_NE(WM_TEST_BENCH::pixel(620, 410), black) << "the ghost, far from the button";
+    EXPECT_NE(WM_TEST_BENCH::pixel(240, 210), black) << "the button stays";
+    frame_at(30, 850, 615, true);
+    EXPECT_EQ(WM_TEST_BENCH::pixel(620, 410), black) << "the old ghost is wiped";
+    EXPECT_NE(WM_TEST_BENCH::pixel(820, 610), black);
+    frame_at(40, 850, 615, false);
+    EXPECT_EQ(WM_TEST_BENCH::pixel(820, 610), black) << "dropped, no ghost is left";
+    EXPECT_NE(WM_TEST_BENCH::pixel(240, 210), black);
+}
+
+TEST_F(ButtonOnBench, StatePicturesAreUsedOnlyWhenUpAndDownBothExist)
+{
+    WM_BUTTON* button = add_button(WM_BUTTON_EVENT_CLICK);
+    IMAGE up(100, 30), down(100, 30);
+    up.reset_clip();
+    down.reset_clip();
+    up.clear(0xFF00C000u, true);
+    *up.pixel_at(0, 0) = 0;  // a transparent corner
+    down.clear(0xFFC00000u, true);
+    button->set_image(&up);
+    EXPECT_FALSE(button->has_state_images());
+    EXPECT_TRUE(button->hit_test(200, 200)) << "colours drawn: the rectangle decides";
+    frame_at(0, 10, 10, false);
+    wm_invalidate_all(nullptr);
+    frame_at(10, 10, 10, false);
+    EXPECT_EQ(WM_TEST_BENCH::pixel(250, 215) & 0xFFFFFFu, 0x304060u) << "the fill, not the up picture";
+
+    button->state_images[WM_BUTTON_IMAGE_DOWN].pieces[WM_FRAMED_MID_MID] = &down;
+    EXPECT_TRUE(button->has_state_images());
+    EXPECT_FALSE(button->hit_test(200, 200)) << "the up picture's transparent pixel";
+    EXPECT_TRUE(button->hit_test(201, 200));
+    wm_invalidate_all(nullptr);
+    frame_at(20, 10, 10, false);
+    EXPECT_EQ(WM_TEST_BENCH::pixel(205, 205), 0xFF00C000u) << "up";
+    frame_at(30, 205, 205, false);
+    frame_at(40, 205, 205, true);
+    EXPECT_EQ(WM_TEST_BENCH::pixel(205, 225), 0xFFC00000u) << "down while pressed";
+    frame_at(50, 205, 205, false);
+    button->state_images[WM_BUTTON_IMAGE_DOWN].pieces[WM_FRAMED_MID_MID] = nullptr;
 }
 
 TEST(ButtonStyle, ColoursFlagsAndModeComeFromTheStyle)
