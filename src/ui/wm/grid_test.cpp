@@ -560,10 +560,10 @@ TEST_F(Grid, GalleryLooks)
         uint32_t ssef;
         uint32_t ssf;
     } const looks[] = {
-        {"gallery_grid_lines", SSEF_GRID_TYPE_LINES | SSEF_GRID_UNDERLINE_Y_SPACING, 0},
-        {"gallery_grid_cells", SSEF_GRID_TYPE_CELLS, 0},
-        {"gallery_grid_two_tone", SSEF_GRID_TYPE_LINES | SSEF_GRID_TWO_TONE, 0},
-        {"gallery_grid_fixed_heading", SSEF_GRID_TYPE_LINES | SSEF_GRID_FIX_TOP_ROW | SSEF_GRID_TWO_TONE,
+        {"grid_look_lines", SSEF_GRID_TYPE_LINES | SSEF_GRID_UNDERLINE_Y_SPACING, 0},
+        {"grid_look_cells", SSEF_GRID_TYPE_CELLS, 0},
+        {"grid_look_two_tone", SSEF_GRID_TYPE_LINES | SSEF_GRID_TWO_TONE, 0},
+        {"grid_look_fixed_heading", SSEF_GRID_TYPE_LINES | SSEF_GRID_FIX_TOP_ROW | SSEF_GRID_TWO_TONE,
          SSF_DRAW_BORDER},
     };
     const int16_t weights[] = {2, -60, 1};

@@ -396,7 +396,7 @@ TEST_F(ScrollBar, GalleryFourTypes)
     wm_invalidate_all(nullptr);
     screen_image.clear(0xFF000000u, true);
     bench.frame();
-    EXPECT_TRUE(bench.snapshot("gallery_scrollbar_types"));
+    EXPECT_TRUE(bench.snapshot("scrollbar_four_types"));
     for (int32_t py = 0; py < 400; ++py) {
         for (int32_t px = 0; px < 400; ++px) {
             bool inside = false;
