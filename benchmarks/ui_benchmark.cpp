@@ -7,19 +7,27 @@
 // - BM_load_skin_from_cache: the default skin loaded from its skin.bin (goal:
 //   at most 50 ms);
 // - BM_load_skin_from_text: the default skin built from its text files, the
-//   writing of its skin.bin included (reported).
+//   writing of its skin.bin included (reported);
+// - BM_grid_fill: a grid filled with 8,192 rows of five label cells (goal: at
+//   most 150 ms);
+// - BM_grid_wheel_frame: one frame of that grid scrolled by a wheel notch
+//   (goal: at most 2 ms; only the visible rows are painted and monitored).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/folder.h"
 #include "platform/font.h"
 #include "platform/image.h"
+#include "platform/sys/input.h"
 #include "ui/skin_names.h"
+#include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/skin.h"
 
@@ -165,5 +173,112 @@ void BM_load_skin_from_text(benchmark::State& state)
     }
 }
 BENCHMARK(BM_load_skin_from_text)->Unit(benchmark::kMillisecond);
+
+// The grid of the two grid benchmarks: 1000 x 640 pixels in the content
+// area, five columns, rows of the style's height.
+constexpr int32_t grid_rows = 8192;
+constexpr int32_t grid_columns = 5;
+
+class GRID_SCENE {
+public:
+    GRID_SCENE()
+    {
+        start_font_system();
+        screen_image.set_size(1024, 768);
+        screen_image.reset_clip();
+        screen_pointer = &screen_image;
+        wm_init_page_manager();
+        wm_grid_default_row_limit = grid_rows;
+        wm_wheel_factor = 2.0f;
+        style.bg_colour = 0xFF1E2B3Cu;
+        style.fg_colour = 0xFFFFFFFFu;
+        style.ssef_flags = SSEF_GRID_TYPE_LINES | SSEF_GRID_TWO_TONE;
+        style.shading_flags = 15;  // square bands, as tables have
+        style.border_left_gap = style.border_right_gap = style.border_top_gap = style.border_bottom_gap = 2;
+        cell_style.bg_colour = 0;
+        cell_style.fg_colour = 0xFFFFFFFFu;
+        cell_style.shading_type = 0;
+        texts.resize(size_t(grid_rows) * grid_columns * text_size);
+        for (int32_t r = 0; r < grid_rows; ++r)
+            for (int32_t c = 0; c < grid_columns; ++c)
+                std::snprintf(text(r, c), text_size, "%s %d", names[c], r + 1);
+    }
+    ~GRID_SCENE()
+    {
+        wm_shutdown();
+        wm_destroy_page_manager();
+    }
+    GRID_SCENE(const GRID_SCENE&) = delete;
+    GRID_SCENE& operator=(const GRID_SCENE&) = delete;
+
+    WM_GRID* make_grid()
+    {
+        auto* grid = new WM_GRID(12, 70, 1011, 709, 0, grid_columns, nullptr, &style, &style, nullptr, nullptr);
+        wm_areas[WM_AREA_CONTENT]->add_child(grid, false);
+        return grid;
+    }
+    // False when the grid refused a cell.
+    bool fill(WM_GRID* grid)
+    {
+        for (int32_t r = 0; r < grid_rows; ++r)
+            for (int32_t c = 0; c < grid_columns; ++c)
+                if (grid->add_text_cell(c, r, &cell_style, text(r, c)) == nullptr)
+                    return false;
+        return true;
+    }
+
+    WM_STYLE_SET style;
+    WM_STYLE_SET cell_style;
+    static constexpr const char* names[grid_columns] = {"Player", "Team", "Position", "Games", "Average"};
+    static constexpr size_t text_size = 24;
+    char* text(int32_t r, int32_t c) { return &texts[(size_t(r) * grid_columns + size_t(c)) * text_size]; }
+    std::vector<char> texts;  // made before the timing starts
+};
+
+void BM_grid_fill(benchmark::State& state)
+{
+    GRID_SCENE scene;
+    for (auto _ : state) {
+        WM_GRID* grid = scene.make_grid();
+        if (!scene.fill(grid)) {
+            state.SkipWithError("the grid refused a cell");
+            break;
+        }
+        state.PauseTiming();
+        wm_areas[WM_AREA_CONTENT]->remove_child(grid, true, false);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * grid_rows * grid_columns);
+}
+BENCHMARK(BM_grid_fill)->Unit(benchmark::kMillisecond);
+
+void BM_grid_wheel_frame(benchmark::State& state)
+{
+    GRID_SCENE scene;
+    WM_GRID* grid = scene.make_grid();
+    if (!scene.fill(grid)) {
+        state.SkipWithError("the grid refused a cell");
+        return;
+    }
+    wm_invalidate_all(nullptr);
+    mouse_x = 500;
+    mouse_y = 300;
+    wm_monitor(wm_page_manager);
+    wm_monitor(wm_page_manager);
+    if (grid->scroll_bar == nullptr) {
+        state.SkipWithError("the grid made no scroll bar");
+        return;
+    }
+    // Down a notch and back up, so that every frame scrolls and repaints.
+    int32_t notch = -1;
+    for (auto _ : state) {
+        wheel_steps = notch;
+        notch = -notch;
+        benchmark::DoNotOptimize(wm_monitor(wm_page_manager));
+    }
+    if (grid->scroll_maximum() - grid->scroll_value() > 2 * grid->wheel_step())
+        state.SkipWithError("the wheel did not move the grid back and forth");
+}
+BENCHMARK(BM_grid_wheel_frame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,8 +23,10 @@
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
+#include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/scrollbar.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/skin_test_support.h"
@@ -99,6 +101,36 @@ WM_SCREEN_OBJECT* build_check_box()
     return new WM_CHECK_BOX(default_style(), place_x, place_y, "Designated hitter", count_call, nullptr, 0);
 }
 
+// The scroll bar's value, 30 of 0..100 whenever a bar is built.
+PARAMETER* scroll_value()
+{
+    static PARAMETER value;
+    value.set_type(PARAMETER_INT32);
+    value.set_int(PARAMETER_MAXIMUM, 100);
+    value.set_int(PARAMETER_VALUE, 30);
+    return &value;
+}
+
+WM_SCREEN_OBJECT* build_scrollbar()
+{
+    return new WM_SCROLLBAR(count_call, default_style(), place_x, place_y, place_x + 15, place_y + 199,
+                            scroll_value(), nullptr);
+}
+
+WM_SCREEN_OBJECT* build_grid()
+{
+    static const int16_t weights[] = {2, -60, 1};
+    auto* grid = new WM_GRID(place_x, place_y, place_x + 299, place_y + 119, 0, 3, weights, default_style(),
+                             default_style(), nullptr, nullptr);
+    static const char* const names[] = {"Player", "Pos", "Avg", "Ruiz", "SS", ".301", "Okafor", "CF", ".288",
+                                        "Lind", "1B", ".275", "Marsh", "C", ".262", "Tanaka", "2B", ".259",
+                                        "Brandt", "LF", ".251", "Osei", "RF", ".240"};
+    for (int32_t i = 0; i < 24; ++i)
+        grid->add_text_cell(i % 3, i / 3, default_style(), names[i]);
+    grid->set_row_highlighted(2, 1);
+    return grid;
+}
+
 // Builds one object of a class of the kind table, or null while the class
 // does not exist yet.
 WM_SCREEN_OBJECT* make_object_of(const char* class_name)
@@ -110,6 +142,7 @@ WM_SCREEN_OBJECT* make_object_of(const char* class_name)
     static const MAKER makers[] = {
         {"WM_MANAGER", build_manager}, {"WM_IMAGE", build_image},         {"WM_SCRIPT", build_label},
         {"WM_BUTTON", build_button},   {"WM_CHECK_BOX", build_check_box},
+        {"WM_SCROLLBAR", build_scrollbar}, {"WM_GRID", build_grid},
     };
     for (const MAKER& maker : makers) {
         if (std::strcmp(maker.class_name, class_name) == 0)
@@ -179,6 +212,38 @@ void state_checked(WM_SCREEN_OBJECT* object)
     pointer(5, 5, false);
 }
 
+void bar_type(WM_SCREEN_OBJECT* object, int32_t type)
+{
+    auto* bar = static_cast<WM_SCROLLBAR*>(object);
+    const bool horizontal = type < WM_SCROLLBAR_VERTICAL;
+    bar->type = type;
+    bar->resize(horizontal ? 200 : 16, horizontal ? 16 : 200, false);
+    bar->update_geometry();
+    pointer(5, 5, false);
+}
+void state_bar_horizontal(WM_SCREEN_OBJECT* object) { bar_type(object, WM_SCROLLBAR_HORIZONTAL); }
+void state_bar_horizontal_buttons(WM_SCREEN_OBJECT* object) { bar_type(object, WM_SCROLLBAR_HORIZONTAL_WITH_BUTTONS); }
+void state_bar_vertical(WM_SCREEN_OBJECT* object) { bar_type(object, WM_SCROLLBAR_VERTICAL); }
+void state_bar_vertical_buttons(WM_SCREEN_OBJECT* object) { bar_type(object, WM_SCROLLBAR_VERTICAL_WITH_BUTTONS); }
+
+void grid_look(WM_SCREEN_OBJECT* object, uint32_t flags)
+{
+    auto* grid = static_cast<WM_GRID*>(object);
+    grid->style.ssef_flags = flags;
+    if (flags & SSEF_GRID_FIX_TOP_ROW) {
+        grid->scroll.set_int(PARAMETER_VALUE, grid->scroll_maximum() - grid->rows[0]->height);
+        WM_TEST_BENCH::frame();
+    }
+    pointer(5, 5, false);
+}
+void state_grid_lines(WM_SCREEN_OBJECT* object) { grid_look(object, SSEF_GRID_TYPE_LINES); }
+void state_grid_cells(WM_SCREEN_OBJECT* object) { grid_look(object, SSEF_GRID_TYPE_CELLS); }
+void state_grid_two_tone(WM_SCREEN_OBJECT* object) { grid_look(object, SSEF_GRID_TYPE_LINES | SSEF_GRID_TWO_TONE); }
+void state_grid_fixed_heading(WM_SCREEN_OBJECT* object)
+{
+    grid_look(object, SSEF_GRID_TYPE_LINES | SSEF_GRID_TWO_TONE | SSEF_GRID_FIX_TOP_ROW);
+}
+
 struct STATE {
     const char* name;
     void (*apply)(WM_SCREEN_OBJECT* object);
@@ -221,6 +286,22 @@ const std::vector<ENTRY>& entries()
           {"disabled", state_disabled}},
          {1, 0, 1, 0}},
         {"WM_CHECK_BOX", "check_box", {{"plain", state_plain}, {"hot", state_hot}, {"checked", state_checked}}, {1, 0, 0, 0}},
+        // A click at a bar's centre lands on the track beside the thumb: one
+        // page step, reported once. A grid reports nothing itself.
+        {"WM_SCROLLBAR",
+         "scrollbar",
+         {{"horizontal", state_bar_horizontal},
+          {"horizontal_buttons", state_bar_horizontal_buttons},
+          {"vertical", state_bar_vertical},
+          {"vertical_buttons", state_bar_vertical_buttons}},
+         {1, 0, 0, 0}},
+        {"WM_GRID",
+         "grid",
+         {{"lines", state_grid_lines},
+          {"cells", state_grid_cells},
+          {"two_tone", state_grid_two_tone},
+          {"fixed_heading", state_grid_fixed_heading}},
+         {0, 0, 0, 0}},
     };
     return table;
 }

@@ -36,6 +36,7 @@
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
 #include "ui/app/app_settings.h"
+#include "ui/app/toolkit_start_values.h"
 #include "ui/skin_names.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/page_manager.h"
@@ -66,6 +67,7 @@ void set_process_settings()
     initial_size_min = 10;
     initial_size_max = 32767;
     init_file_buffer_pool(10);
+    set_toolkit_start_values();
 }
 
 // "--name value" or "--name=value".
