@@ -48,7 +48,7 @@ const PAIRS base_look = {
     {"flashing_text_colour", "#FFFFFF"},
     {"disabled_colour", "#2A3444"},
     {"disabled_text_colour", "#7D8898"},
-    {"underline_colour", "#E8EEF6"},
+    {"underline_colour", "#00000000"},  // text is underlined only where a style asks
     {"visible", "1"},
     {"shading_flags", "15"},
     {"font_id", "255"},
