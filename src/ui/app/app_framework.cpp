@@ -37,6 +37,7 @@
 #include "platform/sys/window.h"
 #include "ui/app/app_settings.h"
 #include "ui/skin_names.h"
+#include "ui/wm/dialog.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/page_manager.h"
 
@@ -405,6 +406,7 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
         create_window();
     wm_init_page_manager();
     wm_page_manager->track_screen_size = 1;
+    wm_dialog_default_animation.flags = 0;
     wm_register_area_page(WM_AREA_START, &create_start_page, nullptr, nullptr, nullptr, 1, 0, nullptr);
     create_trace_streams();
     // The start-up loading screen is not built yet: the skin loads here.
@@ -416,6 +418,8 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     read_engine_settings();
     load_wpa_table();
     create_saved_games_list();
+    // With the skin loaded, shown dialogs grey the screen behind them.
+    wm_dialog_greying = true;
 }
 
 bool APP_FRAMEWORK::monitor()
