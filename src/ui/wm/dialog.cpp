@@ -482,12 +482,15 @@ int32_t WM_DIALOG::process_events(bool popups)
         result = 1;
     }
 
-    if (alpha == target_alpha && x == target_x && y == target_y &&
+    // Only a dialog drawn since it was shown has finished closing: one its
+    // owner shows again is still invisible until its first draw opens it.
+    if (drawn && alpha == target_alpha && x == target_x && y == target_y &&
         ((alpha == 0 && target_alpha == 0) || (!opening && (x != start_x || y != start_y)))) {
         WM_SCREEN_OBJECT::move_to(start_x, start_y);
         target_x = start_x;
         target_y = start_y;
         hide(false, false);
+        close_finished = 1;
         if (close_result)
             result = 4;
     }
@@ -527,7 +530,10 @@ void WM_DIALOG::draw()
         image->intersect_clip(rest_x, rest_y, rest_x + width - 1, rest_y + height - 1);
     }
 
-    if (first_draw && wm_in_current_dirty_rect(this)) {
+    // A dialog ended before its first draw stays closed; one whose close
+    // finished and that its owner shows again opens anew.
+    if (first_draw && (target_alpha != 0 || close_finished) && wm_in_current_dirty_rect(this)) {
+        close_finished = 0;
         fade_to(255);
         start_slide(true);
         instant = 0;

@@ -130,6 +130,7 @@ public:
     uint8_t opening = 1;
 
 private:
+    uint8_t close_finished = 0;  // hidden by its finished close
     bool frame_image_loaded() const;
     // The far end of a slide for the flags and a size, from the resting place.
     void slide_far_end(int16_t rest_x, int16_t rest_y, int16_t for_width, int16_t for_height, int16_t* far_x,

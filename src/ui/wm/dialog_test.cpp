@@ -268,6 +268,38 @@ TEST_F(Dialog, FadeToJumpsUnlessItsFlagIsSet)
     }
 }
 
+TEST_F(Dialog, ADialogShownAgainOpensAndOneEndedUndrawnNeverShows)
+{
+    for (const uint16_t flags : {uint16_t(0), uint16_t(WM_DIALOG_FADE_IN | WM_DIALOG_FADE_OUT)}) {
+        COUNTED_DIALOG* dialog = open(flags);
+        frames_at(BENCH_CLOCK::now_ms + 1000);
+        frames_at(BENCH_CLOCK::now_ms + 1000);
+        WM_DIALOG::end_dialog(dialog, 0);
+        frames_at(BENCH_CLOCK::now_ms + 1000);
+        frames_at(BENCH_CLOCK::now_ms + 1000);
+        ASSERT_FALSE(dialog->shown) << flags;
+        dialog->show(true);
+        frames_at(BENCH_CLOCK::now_ms + 1000);
+        frames_at(BENCH_CLOCK::now_ms + 1000);
+        EXPECT_TRUE(dialog->shown) << flags << ": its owner showed it again";
+        EXPECT_EQ(dialog->alpha, 255) << flags;
+        EXPECT_EQ(bench.pixel(400, 275), dialog_colour) << flags;
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+    }
+
+    deleted = 0;
+    COUNTED_DIALOG* undrawn = open(WM_DIALOG_FADE_IN | WM_DIALOG_FADE_OUT);
+    WM_DIALOG::end_dialog(undrawn, 1);
+    for (int32_t i = 0; i < 4; ++i) {
+        bench.frame();
+        if (deleted == 0) {
+            EXPECT_EQ(undrawn->target_alpha, 0) << "not reopened by its first draw";
+            EXPECT_EQ(bench.pixel(400, 275), page_colour);
+        }
+    }
+    EXPECT_EQ(deleted, 1);
+}
+
 TEST_F(Dialog, ASecondCloseNeitherRestartsNorChangesTheResult)
 {
     COUNTED_DIALOG* dialog = open(WM_DIALOG_FADE_OUT);
@@ -546,3 +578,4 @@ TEST_F(Dialog, GreysTheScreenBehindExceptForFloatingMenus)
 }
 
 }  // namespace
+
