@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/font.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
@@ -579,3 +580,86 @@ TEST_F(Dialog, GreysTheScreenBehindExceptForFloatingMenus)
 
 }  // namespace
 
+// ---- Gallery -----------------------------------------------------------------------------------
+
+namespace {
+
+int32_t page_clicks = 0;
+int32_t count_page_click(WM_SCREEN_OBJECT*, int32_t, intptr_t)
+{
+    ++page_clicks;
+    return 0;
+}
+
+// The gallery's entry for the dialog: a titled dialog drawn over a page,
+// first in colour (it paints nothing outside its rectangle), then over the
+// greyed screen; a click on its centre, Tab, Enter and Escape reach neither
+// the page below nor close it.
+TEST_F(Dialog, GalleryTitledDialogOverAGreyedScreen)
+{
+    start_font_system();
+    struct FONTS_DOWN {
+        ~FONTS_DOWN() { shutdown_font_system(); }
+    } fonts_down;
+    ASSERT_TRUE(font_is_loaded(screen_image.font_id)) << int(screen_image.font_id);
+    page->click_handler = &count_page_click;
+    page_clicks = 0;
+    const uint32_t swatches[] = {0xFFC03030u, 0xFF30A040u, 0xFF3050D0u, 0xFFE0B020u, 0xFF9040B0u};
+    for (int32_t i = 0; i < 5; ++i)
+        wm_areas[WM_AREA_CONTENT]->add_child(new BOX(40 + i * 190, 120 + (i % 2) * 340, 150, 150, swatches[i]),
+                                             false);
+    wm_invalidate_all(nullptr);
+    bench.frame();
+    IMAGE before;
+    before.copy_image(&screen_image);
+
+    WM_STYLE_SET title;
+    title.bg_colour = 0xFF20304Au;
+    title.fg_colour = 0xFFFFFFFFu;
+    title.shading_type = 4;
+    title.shading_flags = 15;
+    // The skin names its fonts; the label draws nothing in the unnamed default.
+    title.font_id = screen_image.font_id;
+    title.font_x_sz = title.font_y_sz = 16;
+    style.ssf_flags = SSF_DRAW_BORDER | SSF_OUTSTANDING_BORDER;
+    style.bg_colour = 0xFFD8DCE4u;
+    WM_DIALOG_ANIMATION animation;
+    auto* dialog = new WM_DIALOG(&style, dialog_x, dialog_y, 300, 180, "Contract offer", &title, nullptr, &animation);
+    dialog->add_child(new BOX(100, 120, 100, 30, 0xFF4080C0u), true);
+    wm_add_popup(dialog, wm_areas[WM_AREA_CONTENT], false);
+    bench.frame();
+    int32_t outside = 0;
+    for (int32_t y = 0; y < screen_image.height; ++y) {
+        for (int32_t x = 0; x < screen_image.width; ++x) {
+            const bool inside = x >= dialog_x && x < dialog_x + 300 && y >= dialog_y && y < dialog_y + 180;
+            outside += !inside && *screen_image.pixel_at(x, y) != *before.pixel_at(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "pixels painted outside the dialog";
+
+    wm_dialog_greying = true;
+    dialog->hide(false, false);
+    dialog->show(true);
+    bench.frame();
+    EXPECT_EQ(channel_spread(bench.pixel(100, 200)), 0);
+    EXPECT_TRUE(bench.snapshot("gallery_dialog_titled_greyed"));
+
+    bench.move_mouse(dialog_x + 150, dialog_y + 100);
+    for (const Uint8 button : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT}) {
+        bench.button(button, true);
+        bench.frame();
+        bench.button(button, false);
+        bench.frame();
+    }
+    for (const SDL_Keycode key : {SDLK_TAB, SDLK_RETURN, SDLK_ESCAPE}) {
+        bench.press(key);
+        bench.frame();
+    }
+    EXPECT_EQ(page_clicks, 0) << "the shown dialog is modal";
+    EXPECT_TRUE(dialog->shown);
+    EXPECT_EQ(dialog->target_alpha, 255);
+    EXPECT_EQ(dialog->x, dialog_x) << "a click in place drags nowhere";
+    EXPECT_EQ(dialog->y, dialog_y);
+}
+
+}  // namespace
