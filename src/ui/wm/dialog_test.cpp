@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/font.h"
+#include "ui/wm/button.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
@@ -438,6 +439,32 @@ TEST_F(Dialog, PressesDragByTitleOrBareSurfaceOnly)
         EXPECT_EQ(dialog->target_alpha, 255) << c.name << ": back to full opacity on release";
         wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
     }
+}
+
+TEST_F(Dialog, APressOnARealButtonClicksItAndNeverDrags)
+{
+    COUNTED_DIALOG* dialog = open(WM_DIALOG_FADE_DOWN | WM_DIALOG_FADE_UP, "Drag me");
+    int32_t clicks = 0;
+    WM_STYLE_SET button_style;
+    button_style.bg_colour = 0xFF20C020u;
+    dialog->add_child(new WM_BUTTON(&button_style, 40, 50, 139, 89, "OK", nullptr,
+                                    [](WM_SCREEN_OBJECT*, void* data, int32_t) {
+                                        ++*static_cast<int32_t*>(data);
+                                        return 0;
+                                    },
+                                    &clicks, 0, 2),
+                      true);
+    bench.frame();
+    bench.move_mouse(dialog_x + 90, dialog_y + 90);
+    bench.button(SDL_BUTTON_LEFT, true);
+    bench.frame();
+    EXPECT_EQ(dialog->dragging, 0);
+    bench.button(SDL_BUTTON_LEFT, false);
+    bench.frame();
+    bench.frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(dialog->x, dialog_x);
+    EXPECT_EQ(dialog->target_alpha, 255);
 }
 
 TEST_F(Dialog, ChildCodesCloseTheDialogAndReachTheFrame)
