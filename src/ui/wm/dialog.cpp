@@ -101,8 +101,11 @@ WM_DIALOG::WM_DIALOG(const WM_STYLE_SET* background, int16_t left, int16_t top, 
             fatal_error(99);
         WM_SCREEN_OBJECT::add_child(title_label, true);
     }
-    client_area = new WM_MANAGER;
-    WM_SCREEN_OBJECT::add_child(client_area, true);
+    // Without a client area the dialog still shows its frame and title, and
+    // its widgets go straight into it.
+    client_area = new (std::nothrow) WM_MANAGER;
+    if (client_area)
+        WM_SCREEN_OBJECT::add_child(client_area, true);
     layout();
 
     alpha = (animation_flags & WM_DIALOG_FADE_IN) ? 0 : 255;

@@ -384,6 +384,29 @@ TEST_F(Dialog, SlideFarEndsFollowTheDirectionAndMeasure)
     }
 }
 
+TEST_F(Dialog, MovingOrResizingDuringASlideKeepsItsCourse)
+{
+    WM_DIALOG_ANIMATION animation;
+    animation.flags = WM_DIALOG_SLIDE_IN | WM_DIALOG_SLIDE_LEFT;
+    WM_DIALOG dialog(&style, dialog_x, dialog_y, dialog_width, dialog_height, nullptr, nullptr, nullptr,
+                     &animation);
+    ASSERT_TRUE(dialog.slide_running());
+    // A new resting place carries the whole slide along.
+    dialog.move_to(dialog_x + 50, dialog_y + 10);
+    EXPECT_EQ(dialog.get_x(), dialog_x + 50);
+    EXPECT_EQ(dialog.get_y(), dialog_y + 10);
+    EXPECT_EQ(dialog.start_x, dialog_x + 50 - dialog_width);
+    EXPECT_EQ(dialog.x, dialog_x + 50 - dialog_width);
+    // A wider dialog starts its width further out.
+    dialog.resize(300, dialog_height, true);
+    EXPECT_EQ(dialog.start_x, dialog_x + 50 - 300);
+    EXPECT_EQ(dialog.get_x(), dialog_x + 50);
+    // Hiding ends the slide at the resting place.
+    dialog.hide(false, false);
+    EXPECT_EQ(dialog.x, dialog_x + 50);
+    EXPECT_FALSE(dialog.slide_running());
+}
+
 // ---- Input -------------------------------------------------------------------------------
 
 TEST_F(Dialog, PressesDragByTitleOrBareSurfaceOnly)
