@@ -38,9 +38,10 @@
 #include "ui/app/app_settings.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/skin_names.h"
-#include "ui/wm/skin.h"
 #include "ui/wm/animation.h"
+#include "ui/wm/dialog.h"
 #include "ui/wm/page_manager.h"
+#include "ui/wm/skin.h"
 
 bool gs_web_server_mode = false;
 int32_t gs_test_frames = -1;
@@ -408,6 +409,7 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
         create_window();
     wm_init_page_manager();
     wm_page_manager->track_screen_size = 1;
+    wm_dialog_default_animation.flags = 0;
     create_trace_streams();
     if (server_mode_no_display) {
         // Without a window there is nothing to wait on a loading screen.
@@ -438,6 +440,8 @@ void APP_FRAMEWORK::deferred_startup()
         return;
     deferred_startup_done = true;
     load_current_skin();
+    // With the skin loaded, shown dialogs grey the screen behind them.
+    wm_dialog_greying = true;
     FOLDER folder;
     if (find_startup_picture("loading.png", &folder) &&
         !load_image(&wm_default_animation_strip, &folder, "loading.png", -1, -1))

@@ -17,6 +17,9 @@ const WM_KIND_ENTRY wm_kind_table[] = {
     {"WM_PROGRESS_BAR_DIALOG", WM_KIND_PROGRESS_BAR_DIALOG},
     {"WM_ANIMATION", WM_KIND_ANIMATION},
     {"WM_FLOATING_MENU", WM_KIND_FLOATING_MENU},
+    {"WM_BUTTON", WM_KIND_BUTTON},
+    {"WM_SCRIPT", WM_KIND_SCRIPT},
+    {"WM_CHECK_BOX", WM_KIND_CHECK_BOX},
 };
 const int32_t wm_kind_table_count = int32_t(sizeof wm_kind_table / sizeof wm_kind_table[0]);
 

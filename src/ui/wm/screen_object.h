@@ -39,6 +39,9 @@ enum : uint64_t {
     WM_KIND_PROGRESS_BAR_DIALOG = 0x40000,
     WM_KIND_ANIMATION = 0x80000,
     WM_KIND_FLOATING_MENU = 0x400000,
+    WM_KIND_BUTTON = 0x2,
+    WM_KIND_SCRIPT = 0x10,
+    WM_KIND_CHECK_BOX = 0x8000000,
 };
 
 // Every class's kind bit in one table; a new widget class adds its line.

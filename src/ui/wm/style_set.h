@@ -87,6 +87,9 @@ public:
     // unsigned 16-bit value after -1 is replaced by its default.
     int32_t get_text_height(const IMAGE* screen) const;
     int32_t get_row_height(const IMAGE* screen) const;
+    // The size a label of this style needs for the text (null: ""): the
+    // margins, the text's width in the style's font + 1, the font height + 1.
+    void measure_text(const char* text, int32_t* out_width, int32_t* out_height) const;
 
     char image_path[WM_STYLE_IMAGE_PATH_SIZE];
     int32_t shading_type;
