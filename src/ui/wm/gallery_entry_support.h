@@ -35,14 +35,18 @@ inline int64_t pixels_painted_outside(int32_t left, int32_t top, int32_t width, 
     return painted;
 }
 
-// Adds the object to the content area, draws a frame and checks the
-// snapshot and the rectangle; then the input, and the callbacks it gave.
+// Adds the object to the content area (a dialog: as its popup), draws a
+// frame and checks the snapshot and the rectangle; then the input, and the
+// callbacks it gave.
 inline void run_gallery_entry(WM_TEST_BENCH& bench, WM_SCREEN_OBJECT* object, const char* snapshot_name,
                               int32_t expected_callbacks)
 {
     CALLBACK_COUNTER::calls = 0;
     object->event_callback = &CALLBACK_COUNTER::count;
-    wm_areas[WM_AREA_CONTENT]->add_child(object, false);
+    if (object->has_kind(WM_KIND_DIALOG))
+        wm_add_popup(object, wm_areas[WM_AREA_CONTENT], false);
+    else
+        wm_areas[WM_AREA_CONTENT]->add_child(object, false);
     wm_invalidate_all(nullptr);
     bench.frame();
     EXPECT_TRUE(bench.snapshot(snapshot_name));
