@@ -34,6 +34,11 @@ protected:
         FOLDER data(fonts);
         ASSERT_TRUE(data.go_up());
         add_path_macro("$MYAPPDATA", &data);
+        // The skin is loaded from a copy in the user's folder, where its
+        // cache file is written; the build's own skins stay as made.
+        std::error_code error;
+        fs::copy(fs::path(data.path) / "skins", root / "skins", fs::copy_options::recursive, error);
+        ASSERT_FALSE(error) << error.message();
         ASSERT_TRUE(user.set_path_if_exists(root.c_str()));
         add_path_macro("$MYCUSTDATA", &user);
         add_path_macro("$MYPREFDATA", &user);
