@@ -164,6 +164,17 @@ bool read_manifest(const char* path, std::vector<SKIN>* skins)
                 if (found != overrides.end())
                     overrides.erase(found);
             }
+            // Option flags ("ssf_wrap_text=1") are off unless a style names
+            // them, so they follow the base look instead of standing in it.
+            for (auto flag = overrides.begin(); flag != overrides.end();) {
+                const std::string& key = flag->first;
+                if (key.rfind("ssf_", 0) != 0 && key.rfind("ssef_", 0) != 0 && key.rfind("sssf_", 0) != 0) {
+                    ++flag;
+                    continue;
+                }
+                pairs.emplace_back(key, flag->second);
+                flag = overrides.erase(flag);
+            }
             if (!overrides.empty())
                 return fail(where + "unknown style key " + overrides.begin()->first);
             skin.styles.emplace_back(file, pairs);

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+class WM_SCREEN_OBJECT;
+class PAGE_LINK;
+
 class APP_FRAMEWORK {
 public:
     static void startup(int16_t count, char** args);
@@ -18,7 +21,47 @@ public:
     // Asked by the window on a close request (code 0) and at log-off (-1):
     // it records the request and lets the next monitor end the loop.
     static bool close_handler(int code);
+
+    // The one handler of navigation links: (sender, action code, argument),
+    // the argument an id, a number or the address of a text. Installed as a
+    // click handler in this form.
+    static int32_t global_handle_callback(WM_SCREEN_OBJECT* sender, int32_t code, intptr_t argument);
+    // The event-callback form: the user data carries the action code and the
+    // callback code the argument. A callback code has 32 bits and cannot hold
+    // an address here, so the codes that take a text (-1007 page definition,
+    // -1026 help topic, -1029 web address) read it from the sender's click
+    // argument.
+    static int32_t global_handle_callback(WM_SCREEN_OBJECT* sender, void* user_data, int32_t callback_code);
+    // The quit requests the next page monitor acts on (app_page_links.cpp).
+    static void set_request_quit(bool on);
+    static void set_force_quit(bool on);
+
+    // Recent pages, newest first (app_page_links.cpp): the current page's
+    // link is the first. The first and starting links are the first ones
+    // recorded (the starting one never the new-game page).
+    static void add_recent_page_link(const PAGE_LINK& link);
+    static PAGE_LINK* get_recent_page_link(int32_t index);
+    static int32_t count_recent_page_links();
+    static bool get_current_page_link(PAGE_LINK* link);
+    static void set_current_page_link(const PAGE_LINK& link);
+    static PAGE_LINK* current_page_link();
+    static PAGE_LINK* first_page_link();
+    static PAGE_LINK* starting_page_link();
+    static void clear_recent_page_links();
+    static bool save_recent_page_links();
+    static bool save_bookmark_page_links();
 };
+
+// Least version: the global handler only records its calls until the pages
+// it opens exist. The last call, and how many there were.
+struct APP_GLOBAL_CALLBACK_CALL {
+    WM_SCREEN_OBJECT* sender = nullptr;
+    int32_t code = 0;
+    intptr_t argument = 0;
+    char text[256] = {};  // a copy of the argument text of the text codes
+    int32_t count = 0;
+};
+extern APP_GLOBAL_CALLBACK_CALL app_last_global_callback;
 
 // Called by the entry with the final argument list; takes the single-instance
 // lock, reads the server options and runs APP_FRAMEWORK::startup.

@@ -20,6 +20,7 @@ const WM_KIND_ENTRY wm_kind_table[] = {
     {"WM_BUTTON", WM_KIND_BUTTON},
     {"WM_SCRIPT", WM_KIND_SCRIPT},
     {"WM_CHECK_BOX", WM_KIND_CHECK_BOX},
+    {"WM_TEXT_EDIT", WM_KIND_TEXT_EDIT},
 };
 const int32_t wm_kind_table_count = int32_t(sizeof wm_kind_table / sizeof wm_kind_table[0]);
 

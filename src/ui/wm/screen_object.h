@@ -42,6 +42,7 @@ enum : uint64_t {
     WM_KIND_BUTTON = 0x2,
     WM_KIND_SCRIPT = 0x10,
     WM_KIND_CHECK_BOX = 0x8000000,
+    WM_KIND_TEXT_EDIT = 0x8000,
 };
 
 // Every class's kind bit in one table; a new widget class adds its line.

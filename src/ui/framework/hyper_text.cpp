@@ -1,0 +1,166 @@
+#include "ui/framework/hyper_text.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "platform/message_boxes.h"
+#include "ui/app/app_framework.h"
+#include "ui/wm/button.h"
+#include "ui/wm/script.h"
+#include "ui/wm/skin.h"
+#include "ui/wm/style_set.h"
+
+namespace {
+
+// In the order of hyper_text_style_kind.
+constexpr const char* value_style_names[] = {
+    "HYPER_TEXT_SCRIPT_VERY_HIGH_VALUE", "HYPER_TEXT_SCRIPT_HIGH_VALUE",     "HYPER_TEXT_SCRIPT_MEDIUM_VALUE",
+    "HYPER_TEXT_SCRIPT_LOW_VALUE",       "HYPER_TEXT_SCRIPT_VERY_LOW_VALUE", "HYPER_TEXT_SCRIPT_BOLD",
+};
+
+}  // namespace
+
+HYPER_TEXT_BASE::HYPER_TEXT_BASE(const char* prefix, int16_t left, int16_t top, int16_t right, int16_t bottom)
+    : WM_SCREEN_OBJECT(true, nullptr, nullptr, 0), skin(&wm_skin)
+{
+    x = left;
+    y = top;
+    width = int16_t(right - left + 1);
+    height = int16_t(bottom - top + 1);
+    std::snprintf(name, sizeof name, "%s", prefix ? prefix : "");
+    background = new (std::nothrow) WM_SCRIPT(style("HYPER_TEXT_BACKGROUND"), 0, 0, int16_t(width - 1),
+                                              int16_t(height - 1), "");
+    add_child(background, true);
+}
+
+// The words and tags (the second base) go first; the screen object then
+// deletes the background with the labels and buttons on it.
+HYPER_TEXT_BASE::~HYPER_TEXT_BASE() = default;
+
+WM_STYLE_SET* HYPER_TEXT_BASE::style(const char* style_name)
+{
+    return get_style_set(name, style_name, skin, nullptr);
+}
+
+void HYPER_TEXT_BASE::set_text(const char* new_text)
+{
+    TAGGED_TEXT::set_text(new_text);
+    layout();
+}
+
+void HYPER_TEXT_BASE::resize(int16_t new_width, int16_t new_height, bool)
+{
+    if (new_width == width && new_height == height)
+        return;
+    if (shown)
+        invalidate(this);
+    width = new_width;
+    height = new_height;
+    if (background)
+        background->resize(new_width, new_height, false);
+    layout();
+}
+
+void HYPER_TEXT_BASE::layout()
+{
+    if (!background)
+        return;
+    WM_STYLE_SET* background_style = style("HYPER_TEXT_BACKGROUND");
+    WM_STYLE_SET* script_style = style("HYPER_TEXT_SCRIPT");
+    WM_STYLE_SET* button_style = style("HYPER_TEXT_BUTTON");
+    WM_STYLE_SET* value_styles[std::size(value_style_names)];
+    for (std::size_t i = 0; i < std::size(value_style_names); ++i)
+        value_styles[i] = style(value_style_names[i]);
+
+    WM_SCREEN_OBJECT::unlink(background, false, true);
+    int32_t line_height = 0;
+    if (auto* measure = new (std::nothrow) WM_SCRIPT(script_style, 0, 0, -1, -1, " ")) {
+        line_height = measure->height;
+        delete measure;
+    }
+
+    const bool wraps = (background_style->ssf_flags & SSF_WRAP_TEXT) != 0;
+    const int32_t left_gap = background->left_gap, right_gap = background->right_gap;
+    const int32_t top_gap = background->top_gap, bottom_gap = background->bottom_gap;
+    const int32_t line_end = background->width - left_gap - right_gap;
+    int32_t at_x = left_gap;
+    int32_t at_y = wraps ? top_gap : top_gap + (background->height - bottom_gap - top_gap - line_height) / 2;
+    bool line_start = true;
+
+    for (int32_t i = 0; i < word_count(); ++i) {
+        TAGGED_TEXT_WORD* word = word_at(i);
+        if (std::strcmp(word->text, "\n") == 0) {
+            if (wraps) {
+                at_x = left_gap;
+                at_y += line_height;
+                line_start = true;
+            }
+            continue;
+        }
+        WM_SCREEN_OBJECT* object = nullptr;
+        const int32_t style_kind = word->tag ? hyper_text_style_kind(word->tag->kind) : -1;
+        if (!word->tag || style_kind >= 0) {
+            object = new (std::nothrow)
+                WM_SCRIPT(style_kind >= 0 ? value_styles[style_kind] : script_style, 0, 0, -1, -1, word->text);
+        } else if (auto* button = new (std::nothrow) WM_BUTTON(button_style, 0, 0, -1, -1, word->text, nullptr,
+                                                                nullptr, nullptr, 0, 0)) {
+            set_button_callback_info(button, word->tag);
+            object = button;
+        }
+        if (!object)
+            continue;
+        // A word wider than the line goes where it is when the line holds
+        // nothing yet: a new line would only leave an empty one above it.
+        if (wraps && at_x + object->width > line_end && at_x > left_gap) {
+            at_x = left_gap;
+            at_y += line_height;
+            line_start = true;
+        }
+        if (line_start && std::strcmp(word->text, " ") == 0) {
+            // Only the first blank at a line's start goes.
+            delete object;
+            line_start = false;
+            continue;
+        }
+        object->move_to(int16_t(at_x), int16_t(at_y));
+        background->add_child(object, true);
+        at_x += object->width;
+        line_start = false;
+    }
+    content_height = at_y + line_height + bottom_gap;
+    background->show(true);
+}
+
+HYPER_TEXT::HYPER_TEXT(const char* prefix, int16_t left, int16_t top, int16_t right, int16_t bottom)
+    : HYPER_TEXT_BASE(prefix, left, top, right, bottom)
+{
+}
+
+void HYPER_TEXT::set_button_callback_info(WM_BUTTON* button, TAGGED_TEXT_TAG* tag)
+{
+    // A tag record always holds a kind and a value, so only a missing record
+    // is reported.
+    if (!tag) {
+        system_error_msgbox("%s", "HYPER_TEXT::set_button_callback_info - invalid info1");
+        return;
+    }
+    if (!button)
+        return;
+    const int32_t number = hyper_text_number(tag->value);
+    const int32_t action = hyper_text_link_action(tag->kind, number);
+    if (action == 0)
+        return;
+    const bool takes_text = action == -1007 || action == -1026 || action == -1029;
+    button->event_callback = &APP_FRAMEWORK::global_handle_callback;
+    button->user_data = reinterpret_cast<void*>(intptr_t(action));
+    button->callback_code = takes_text ? 0 : number;
+    button->event_mask = WM_BUTTON_EVENT_CLICK;
+    if (takes_text)
+        button->click_argument = reinterpret_cast<intptr_t>(tag->value);
+    if (action == -1005 || action == -1010) {
+        button->click_handler = &APP_FRAMEWORK::global_handle_callback;
+        button->click_code = action - 1;
+        button->click_argument = number;
+    }
+}

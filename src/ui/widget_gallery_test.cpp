@@ -1,0 +1,455 @@
+// The widget gallery: every class of the kind table that exists is built in
+// the default skin, pictured in each of its states, checked for painting
+// only inside its rectangle, then clicked at its centre and given Tab, Enter
+// and Escape through the input layer, with its callbacks counted.
+//
+// A class the factory below can build needs an entry in the table; a new
+// widget adds one line there and one building function.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/folder.h"
+#include "platform/font.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
+#include "ui/app/app_settings.h"
+#include "ui/skin_names.h"
+#include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
+#include "ui/wm/image_widget.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
+#include "ui/wm/skin.h"
+#include "ui/wm/skin_test_support.h"
+#include "ui/wm/wm_manager.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using wm_test::BENCH_CLOCK;
+using wm_test::BOX;
+using wm_test::WM_TEST_BENCH;
+
+constexpr uint32_t backdrop = 0xFF5A6B3Cu;  // no widget paints this olive
+constexpr int16_t place_x = 400, place_y = 300;
+
+// Every callback of the widget under test counts here.
+int32_t calls = 0;
+
+int32_t count_call(WM_SCREEN_OBJECT*, void*, int32_t)
+{
+    ++calls;
+    return 0;
+}
+
+const WM_STYLE_SET* default_style()
+{
+    static int32_t cached = -1;
+    return get_style_set(nullptr, STYLE_DEFAULT, &wm_skin, &cached);
+}
+
+// ---- Building --------------------------------------------------------------------
+
+WM_SCREEN_OBJECT* build_manager()
+{
+    auto* manager = new WM_MANAGER;
+    manager->move_to(place_x, place_y);
+    manager->resize(120, 60, false);
+    manager->add_child(new BOX(10, 10, 60, 30, 0xFF30A0E0u), true);
+    return manager;
+}
+
+WM_SCREEN_OBJECT* build_image()
+{
+    auto* image = new WM_IMAGE(place_x, place_y, 64, 48, count_call, nullptr, 0, WM_IMAGE_FIRE_ON_RELEASE);
+    image->picture.reset_clip();
+    for (int32_t y = 0; y < 48; ++y)
+        image->picture.fill_rectangle(0, y, 63, y, 0xFF000000u | uint32_t(0x20 + y * 4) << 16 | 0x4080u, false);
+    image->hover_colour = 0x40FFFFFFu;
+    image->focusable = 1;
+    return image;
+}
+
+WM_SCREEN_OBJECT* build_label()
+{
+    auto* label = new WM_SCRIPT(default_style(), place_x, place_y, place_x + 159, place_y + 27, "Standings");
+    label->set_hover([](WM_SCRIPT*, bool over, int32_t, int32_t) { calls += over ? 1 : 0; }, 0, 0, nullptr);
+    return label;
+}
+
+WM_SCREEN_OBJECT* build_button()
+{
+    auto* button = new WM_BUTTON(default_style(), place_x, place_y, place_x + 119, place_y + 29, "Play ball",
+                                 "Starts today's games", count_call, nullptr, 0, WM_BUTTON_EVENT_CLICK);
+    button->focusable = 1;
+    return button;
+}
+
+WM_SCREEN_OBJECT* build_check_box()
+{
+    return new WM_CHECK_BOX(default_style(), place_x, place_y, "Designated hitter", count_call, nullptr, 0);
+}
+
+// Builds one object of a class of the kind table, or null while the class
+// does not exist yet.
+WM_SCREEN_OBJECT* make_object_of(const char* class_name)
+{
+    struct MAKER {
+        const char* class_name;
+        WM_SCREEN_OBJECT* (*build)();
+    };
+    static const MAKER makers[] = {
+        {"WM_MANAGER", build_manager}, {"WM_IMAGE", build_image},         {"WM_SCRIPT", build_label},
+        {"WM_BUTTON", build_button},   {"WM_CHECK_BOX", build_check_box},
+    };
+    for (const MAKER& maker : makers) {
+        if (std::strcmp(maker.class_name, class_name) == 0)
+            return maker.build();
+    }
+    return nullptr;
+}
+
+// ---- States ------------------------------------------------------------------------
+
+// Input of one frame: the pointer and the left button.
+void pointer(int32_t x, int32_t y, bool down)
+{
+    WM_TEST_BENCH::move_mouse(x, y);
+    const bool held = (mouse_buttons & MOUSE_BUTTON_LEFT) != 0;
+    if (held != down)
+        WM_TEST_BENCH::button(SDL_BUTTON_LEFT, down);
+    WM_TEST_BENCH::frame();
+}
+
+void centre(WM_SCREEN_OBJECT* object, bool down)
+{
+    pointer(object->x + object->width / 2, object->y + object->height / 2, down);
+}
+
+void state_plain(WM_SCREEN_OBJECT*) { pointer(5, 5, false); }
+void state_hot(WM_SCREEN_OBJECT* object) { centre(object, false); }
+void state_pressed(WM_SCREEN_OBJECT* object)
+{
+    centre(object, false);
+    centre(object, true);
+}
+void state_hint(WM_SCREEN_OBJECT* object)
+{
+    centre(object, false);
+    BENCH_CLOCK::now_ms += 2000;
+    centre(object, false);
+}
+void state_disabled(WM_SCREEN_OBJECT* object)
+{
+    static_cast<WM_BUTTON*>(object)->set_enabled(false);
+    pointer(5, 5, false);
+}
+void state_focused(WM_SCREEN_OBJECT* object)
+{
+    pointer(5, 5, false);
+    object->take_focus();
+    WM_TEST_BENCH::frame();
+}
+void state_wrapped(WM_SCREEN_OBJECT* object)
+{
+    auto* label = static_cast<WM_SCRIPT*>(object);
+    label->label_flags |= WM_SCRIPT_WRAP_TEXT;
+    label->resize(label->width, 60, false);
+    label->set_text("Home runs lead the league by a supercalifragilistic margin this season", false);
+    pointer(5, 5, false);
+}
+void state_flashing(WM_SCREEN_OBJECT* object)
+{
+    static_cast<WM_SCRIPT*>(object)->set_flashing_text("Clinched!");
+    BENCH_CLOCK::now_ms = (BENCH_CLOCK::now_ms / 4000) * 4000 + 2000;  // bit 0x20 on
+    pointer(5, 5, false);
+}
+void state_checked(WM_SCREEN_OBJECT* object)
+{
+    static_cast<WM_CHECK_BOX*>(object)->set_checked(true);
+    pointer(5, 5, false);
+}
+
+struct STATE {
+    const char* name;
+    void (*apply)(WM_SCREEN_OBJECT* object);
+};
+
+// Callback counts after a click at the centre, then Tab, Enter and Escape.
+struct COUNTS {
+    int32_t click, tab, enter, escape;
+    bool operator==(const COUNTS&) const = default;
+};
+
+struct ENTRY {
+    const char* class_name;
+    const char* kind;  // in the pictures' names
+    std::vector<STATE> states;
+    COUNTS counts;
+};
+
+// One line per class. The counts say what each input adds: a manager has no
+// callback; a label counts the mouse entering it; an image and a button act
+// on a click and, once Tab has given them the focus, on Enter; Tab gives a
+// check box's first stop to the check box itself, where Enter does nothing
+// (its box, the next stop, takes Enter).
+const std::vector<ENTRY>& entries()
+{
+    static const std::vector<ENTRY> table = {
+        {"WM_MANAGER", "manager", {{"children", state_plain}}, {0, 0, 0, 0}},
+        {"WM_IMAGE", "image", {{"plain", state_plain}, {"hot", state_hot}}, {1, 0, 1, 0}},
+        {"WM_SCRIPT",
+         "label",
+         {{"plain", state_plain}, {"wrapped", state_wrapped}, {"flashing", state_flashing}},
+         {1, 0, 0, 0}},
+        {"WM_BUTTON",
+         "button",
+         {{"plain", state_plain},
+          {"hot", state_hot},
+          {"pressed", state_pressed},
+          {"focused", state_focused},
+          {"hint", state_hint},
+          {"disabled", state_disabled}},
+         {1, 0, 1, 0}},
+        {"WM_CHECK_BOX", "check_box", {{"plain", state_plain}, {"hot", state_hot}, {"checked", state_checked}}, {1, 0, 0, 0}},
+    };
+    return table;
+}
+
+const ENTRY* entry_of(const char* class_name)
+{
+    for (const ENTRY& entry : entries()) {
+        if (std::strcmp(entry.class_name, class_name) == 0)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// ---- Pictures --------------------------------------------------------------------
+
+struct RECT {
+    int32_t left, top, right, bottom;  // inclusive
+    bool contains(int32_t x, int32_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+RECT rect_of(const WM_SCREEN_OBJECT* object)
+{
+    return {object->x, object->y, object->x + object->width - 1, object->y + object->height - 1};
+}
+
+// The widget's rectangle, with the shown popups (tips) that belong to it.
+RECT picture_rect(const WM_SCREEN_OBJECT* object)
+{
+    RECT r = rect_of(object);
+    for (int32_t i = 0; i < wm_state.popups.count(); ++i) {
+        const WM_SCREEN_OBJECT* popup = wm_state.popups.at(i);
+        if (!popup->shown || popup == object)
+            continue;
+        const RECT p = rect_of(popup);
+        r = {std::min(r.left, p.left), std::min(r.top, p.top), std::max(r.right, p.right),
+             std::max(r.bottom, p.bottom)};
+    }
+    return {std::max(r.left - 2, 0), std::max(r.top - 2, 0), std::min<int32_t>(r.right + 2, WM_TEST_BENCH::width - 1),
+            std::min<int32_t>(r.bottom + 2, WM_TEST_BENCH::height - 1)};
+}
+
+// Compares the rectangle of the screen with testdata/gallery/<name>.png as
+// the bench compares whole screens; DUVA_UPDATE_GOLDEN=1 rewrites it.
+::testing::AssertionResult snapshot(const char* name, const RECT& r)
+{
+    const char* data = std::getenv("DUVA_TESTDATA");
+    if (!data)
+        return ::testing::AssertionFailure() << "DUVA_TESTDATA is not set";
+    const std::string folder_path = std::string(data) + "/wm/testdata/gallery";
+    FOLDER folder;
+    if (!folder.set_path_if_exists(folder_path.c_str()))
+        return ::testing::AssertionFailure() << "no gallery folder " << folder_path;
+    IMAGE crop(r.right - r.left + 1, r.bottom - r.top + 1);
+    crop.reset_clip();
+    for (int32_t y = r.top; y <= r.bottom; ++y)
+        for (int32_t x = r.left; x <= r.right; ++x)
+            *crop.pixel_at(x - r.left, y - r.top) = *screen_image.pixel_at(x, y) | 0xFF000000u;
+    const std::string golden = std::string(name) + ".png";
+    const char* update = std::getenv("DUVA_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        if (!save_png_image_file(&crop, &folder, golden.c_str()))
+            return ::testing::AssertionFailure() << "could not write " << golden;
+        return ::testing::AssertionSuccess();
+    }
+    const std::string actual = std::string(name) + ".actual.png";
+    IMAGE expected;
+    if (!load_image(&expected, &folder, golden.c_str(), -1, -1)) {
+        save_png_image_file(&crop, &folder, actual.c_str());
+        return ::testing::AssertionFailure() << "no golden picture " << golden << " (DUVA_UPDATE_GOLDEN=1 writes it)";
+    }
+    if (expected.width != crop.width || expected.height != crop.height) {
+        save_png_image_file(&crop, &folder, actual.c_str());
+        return ::testing::AssertionFailure() << golden << " is " << expected.width << "x" << expected.height
+                                             << ", the widget " << crop.width << "x" << crop.height;
+    }
+    int64_t off = 0;
+    for (int32_t y = 0; y < crop.height; ++y) {
+        for (int32_t x = 0; x < crop.width; ++x) {
+            const uint32_t a = *crop.pixel_at(x, y), b = *expected.pixel_at(x, y);
+            for (int32_t shift = 0; shift <= 16; shift += 8) {
+                const int32_t d = int32_t((a >> shift) & 0xFF) - int32_t((b >> shift) & 0xFF);
+                if (d > 8 || d < -8) {
+                    ++off;
+                    break;
+                }
+            }
+        }
+    }
+    if (off <= int64_t(crop.width) * crop.height * 5 / 1000)
+        return ::testing::AssertionSuccess();
+    save_png_image_file(&crop, &folder, actual.c_str());
+    return ::testing::AssertionFailure() << golden << ": " << off << " pixels off; see " << actual;
+}
+
+// Pixels outside the rectangle that are not the backdrop.
+int64_t painted_outside(const RECT& allowed)
+{
+    int64_t count = 0;
+    for (int32_t y = 0; y < WM_TEST_BENCH::height; ++y)
+        for (int32_t x = 0; x < WM_TEST_BENCH::width; ++x)
+            if (!allowed.contains(x, y) && WM_TEST_BENCH::pixel(x, y) != backdrop)
+                ++count;
+    return count;
+}
+
+// ---- The test ----------------------------------------------------------------------
+
+// Holds the focus when no widget has it, as another control of a page
+// would: the frame otherwise hands the focus to the first widget that takes
+// it, and every picture would show a focused widget. It paints nothing.
+class FOCUS_SINK : public WM_SCREEN_OBJECT {
+public:
+    FOCUS_SINK() : WM_SCREEN_OBJECT(true, nullptr, nullptr, 0) { focusable = 1; }
+};
+
+class WidgetGallery : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/duva_widget_gallery_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        for (const char* sub : {"custom", "prefs"})
+            fs::create_directories(root / sub);
+        FOLDER fonts;
+        ASSERT_TRUE(fonts.set_path("$FONTDATA"));
+        const fs::path data = fs::path(fonts.path).parent_path();
+        set_macro("$MYCUSTDATA", root / "custom");
+        set_macro("$MYAPPDATA", data);
+        set_macro("$MYPREFDATA", root / "prefs");
+        start_font_system();
+        ASSERT_TRUE(load_current_skin());
+        WM_TEST_BENCH::step_clock(0);
+        sink = new FOCUS_SINK;
+        wm_areas[WM_AREA_CONTENT]->add_child(sink, false);
+    }
+    void TearDown() override
+    {
+        shutdown_font_system();
+        fs::remove_all(root);
+    }
+    static void set_macro(const char* name, const fs::path& path)
+    {
+        FOLDER folder;
+        ASSERT_TRUE(folder.set_path_if_exists(path.c_str()));
+        add_path_macro(name, &folder);
+    }
+    // A fresh screen: the backdrop everywhere, everything redrawn.
+    void redraw()
+    {
+        screen_image.reset_clip();
+        screen_image.clear(backdrop, true);
+        wm_invalidate_all(nullptr);
+        WM_TEST_BENCH::frame();
+    }
+    void key(SDL_Keycode sym)
+    {
+        WM_TEST_BENCH::key(sym, true);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::key(sym, false);
+        WM_TEST_BENCH::frame();
+    }
+
+    SKIN_STATE_GUARD guard;
+    WM_TEST_BENCH bench;
+    fs::path root;
+    FOCUS_SINK* sink = nullptr;
+};
+
+TEST_F(WidgetGallery, EveryWidgetIsPicturedStaysInItsRectangleAndAnswersClicksAndKeys)
+{
+    int32_t covered = 0;
+    for (int32_t i = 0; i < wm_kind_table_count; ++i) {
+        const char* class_name = wm_kind_table[i].class_name;
+        WM_SCREEN_OBJECT* probe = make_object_of(class_name);
+        if (probe == nullptr)
+            continue;
+        delete probe;
+        const ENTRY* entry = entry_of(class_name);
+        if (entry == nullptr) {
+            ADD_FAILURE() << class_name << " exists but has no gallery entry";
+            continue;
+        }
+        ++covered;
+        for (const STATE& state : entry->states) {
+            SCOPED_TRACE(std::string(entry->kind) + " " + state.name);
+            WM_SCREEN_OBJECT* object = make_object_of(class_name);
+            EXPECT_TRUE(object->has_kind(wm_kind_table[i].bit));
+            wm_areas[WM_AREA_CONTENT]->add_child(object, false);
+            state.apply(object);
+            redraw();
+            const RECT pictured = picture_rect(object);
+            EXPECT_EQ(painted_outside(pictured), 0) << "painted outside its rectangle";
+            const std::string name = std::string("gallery_") + entry->kind + "_" + state.name;
+            EXPECT_TRUE(snapshot(name.c_str(), pictured));
+            pointer(5, 5, false);
+            sink->take_focus();
+            wm_areas[WM_AREA_CONTENT]->remove_child(object, true, false);
+            WM_TEST_BENCH::frame();
+        }
+
+        SCOPED_TRACE(std::string(entry->kind) + " input");
+        WM_SCREEN_OBJECT* object = make_object_of(class_name);
+        wm_areas[WM_AREA_CONTENT]->add_child(object, false);
+        pointer(5, 5, false);
+        calls = 0;
+        COUNTS counts{};
+        centre(object, false);
+        centre(object, true);
+        centre(object, false);
+        counts.click = calls;
+        pointer(5, 5, false);
+        sink->take_focus();
+        key(SDLK_TAB);
+        counts.tab = calls - counts.click;
+        key(SDLK_RETURN);
+        counts.enter = calls - counts.click - counts.tab;
+        key(SDLK_ESCAPE);
+        counts.escape = calls - counts.click - counts.tab - counts.enter;
+        sink->take_focus();
+        EXPECT_EQ(counts.click, entry->counts.click);
+        EXPECT_EQ(counts.tab, entry->counts.tab);
+        EXPECT_EQ(counts.enter, entry->counts.enter);
+        EXPECT_EQ(counts.escape, entry->counts.escape);
+        wm_areas[WM_AREA_CONTENT]->remove_child(object, true, false);
+        WM_TEST_BENCH::frame();
+    }
+    EXPECT_EQ(covered, int32_t(entries().size())) << "an entry for a class the factory cannot build";
+}
+
+}  // namespace
