@@ -1,5 +1,5 @@
 // The animation: its size from the strip, the pace and wrap of its frames,
-// play once, the clicks it answers, and its gallery entry.
+// play once and the clicks it answers.
 
 #include "ui/wm/animation.h"
 
@@ -7,17 +7,22 @@
 
 #include <vector>
 
-#include "platform/folder.h"
 #include "platform/image.h"
-#include "platform/image_file.h"
-#include "ui/wm/gallery_entry_support.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
 
 using wm_test::BENCH_CLOCK;
-using wm_test::CALLBACK_COUNTER;
 using wm_test::WM_TEST_BENCH;
+
+struct CALLBACK_COUNTER {
+    static inline int32_t calls = 0;
+    static int32_t count(WM_SCREEN_OBJECT*, void*, int32_t)
+    {
+        ++calls;
+        return 0;
+    }
+};
 
 // Frame n (1-based) of the test strip is a block of grey n * 8 with a white
 // bar whose length is n, so a snapshot tells the frames apart.
@@ -178,18 +183,6 @@ TEST_F(Animation, ClicksFireByTheClickMode)
         EXPECT_EQ(CALLBACK_COUNTER::calls, c.expected) << "mode " << c.click_mode << " held " << int(c.repeat_while_held);
         wm_areas[WM_AREA_CONTENT]->remove_child(animation, true, false);
     }
-}
-
-// The busy strip the build draws, beside the fonts it copied.
-TEST_F(Animation, GalleryFrame)
-{
-    FOLDER data;
-    ASSERT_TRUE(data.set_path("$FONTDATA") && data.go_up());
-    ASSERT_TRUE(load_image(&wm_default_animation_strip, &data, "loading.png", -1, -1));
-    auto* animation = new WM_ANIMATION(496, 368);
-    animation->playing = 0;
-    animation->frames.current = 12;
-    wm_test::run_gallery_entry(bench, animation, "gallery_WM_ANIMATION_frame_12", 2);
 }
 
 }  // namespace

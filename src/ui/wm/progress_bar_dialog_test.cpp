@@ -1,6 +1,6 @@
 // The progress-bar dialog: what it is built with, a text line that is on
 // the screen before set_title returns, the last presentation as it goes, and
-// its gallery entry.
+// input that leaves it open.
 
 #include "ui/wm/progress_bar_dialog.h"
 
@@ -11,7 +11,6 @@
 
 #include "platform/font.h"
 #include "platform/image.h"
-#include "ui/wm/gallery_entry_support.h"
 #include "ui/wm/progress_bar.h"
 #include "ui/wm/script.h"
 #include "ui/wm/style_set.h"
@@ -127,13 +126,23 @@ TEST_F(ProgressBarDialog, ShowsANewTitleBeforeSetTitleReturns)
     wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
 }
 
-TEST_F(ProgressBarDialog, GalleryShown)
+TEST_F(ProgressBarDialog, AClickAndKeysLeaveItOpen)
 {
     auto* dialog = new WM_PROGRESS_BAR_DIALOG(400, 140, nullptr, nullptr, nullptr);
-    dialog->set_title("Saving the league...");
-    dialog->bar->set_position(false, 7);
-    wm_test::run_gallery_entry(bench, dialog, "gallery_WM_PROGRESS_BAR_DIALOG_shown", 0);
-    EXPECT_TRUE(wm_is_popup(dialog)) << "neither the click nor a key closes it";
+    wm_add_popup(dialog, wm_areas[WM_AREA_CONTENT], false);
+    bench.frame();
+    bench.move_mouse(dialog->x + dialog->width / 2, dialog->y + dialog->height / 2);
+    bench.button(SDL_BUTTON_LEFT, true);
+    bench.frame();
+    bench.button(SDL_BUTTON_LEFT, false);
+    bench.frame();
+    for (SDL_Keycode key : {SDLK_TAB, SDLK_RETURN, SDLK_ESCAPE}) {
+        bench.press(key);
+        bench.frame();
+    }
+    EXPECT_TRUE(wm_is_popup(dialog));
+    EXPECT_TRUE(dialog->shown);
+    EXPECT_EQ(dialog->x, (1024 - 400) / 2) << "not dragged by a click";
 }
 
 }  // namespace

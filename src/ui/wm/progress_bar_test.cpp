@@ -1,6 +1,6 @@
 // The progress bar: which positions and maxima it takes, the texts and fill
 // it shows for them, its pictures, the once-a-second pump of draw-now
-// updates, and its gallery entries.
+// updates, and a vertical bar's length.
 
 #include "ui/wm/progress_bar.h"
 
@@ -15,7 +15,6 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
-#include "ui/wm/gallery_entry_support.h"
 #include "ui/wm/image_cache.h"
 #include "ui/wm/style_set.h"
 #include "ui/wm/wm_test_bench.h"
@@ -237,48 +236,17 @@ TEST_F(ProgressBarOnBench, PositionZeroDrawsNoFullPicture)
     EXPECT_TRUE(close_to(WM_TEST_BENCH::pixel(380, 115), 0xFFFF0000u)) << "a full bar is the full picture end to end";
 }
 
-// ---- Gallery ------------------------------------------------------------
-
-TEST_F(ProgressBarOnBench, GalleryHorizontal)
-{
-    auto* bar = new WM_PROGRESS_BAR(312, 370, 400, 28, 200, background, text_colour, bar_colour);
-    bar->bar_flags = 0;
-    bar->rest_colour = 0xFF506070u;
-    bar->set_caption("Saving");
-    bar->set_position(false, 50);
-    wm_test::run_gallery_entry(bench, bar, "gallery_WM_PROGRESS_BAR_horizontal", 0);
-}
-
-TEST_F(ProgressBarOnBench, GalleryVertical)
+TEST_F(ProgressBarOnBench, AVerticalBarWithUnsetGapsKeepsItsLength)
 {
     auto* bar = new WM_PROGRESS_BAR(490, 250, 44, 260, 100, background, text_colour, bar_colour);
     bar->bar_flags = WM_PB_VERTICAL;
-    bar->set_position(false, 70);
-    wm_test::run_gallery_entry(bench, bar, "gallery_WM_PROGRESS_BAR_vertical", 0);
-    // Unset gaps along a vertical bar keep it long: the fill grows from the
-    // bottom over most of it, not over one text line in the middle.
+    wm_areas[WM_AREA_CONTENT]->add_child(bar, false);
+    bar->set_position(true, 70);
+    // The fill grows from the bottom over most of the bar, not over one
+    // text line in its middle.
     EXPECT_EQ(WM_TEST_BENCH::pixel(512, 490), bar_colour);
     EXPECT_EQ(WM_TEST_BENCH::pixel(512, 340), bar_colour);
     EXPECT_NE(WM_TEST_BENCH::pixel(512, 300), bar_colour) << "the top 30 % stays empty";
-}
-
-TEST_F(ProgressBarOnBench, GalleryPictured)
-{
-    const std::string folder = picture_folder(
-        {{"pb_bg.png", 0xFF2A2A2Au}, {"pb_empty.png", 0xFF14324Bu}, {"pb_full.png", 0xFFD08A20u}, {"pb_alt.png", 0xFF3A4A5Au}});
-    auto* bar = new WM_PROGRESS_BAR(312, 370, 400, 28, 4, background, text_colour, bar_colour);
-    ASSERT_TRUE(bar->load_images(nullptr, "pb", folder.c_str()));
-    bar->set_position(false, 3);
-    wm_test::run_gallery_entry(bench, bar, "gallery_WM_PROGRESS_BAR_pictured", 0);
-}
-
-TEST_F(ProgressBarOnBench, GalleryTextOnBar)
-{
-    auto* bar = new WM_PROGRESS_BAR(312, 370, 400, 28, 200, background, text_colour, bar_colour);
-    bar->bar_flags = WM_PB_TEXT_ON_BAR | WM_PB_REMAINING_TEXT;
-    bar->remaining_colour = 0xFFA0B0C0u;
-    bar->set_position(false, 50);
-    wm_test::run_gallery_entry(bench, bar, "gallery_WM_PROGRESS_BAR_text_on_bar", 0);
 }
 
 }  // namespace
