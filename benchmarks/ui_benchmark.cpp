@@ -12,6 +12,9 @@
 //   most 150 ms);
 // - BM_grid_wheel_frame: one frame of that grid scrolled by a wheel notch
 //   (goal: at most 2 ms; only the visible rows are painted and monitored).
+// - BM_progress_bar_set_position_now: a long loop's step of a progress bar
+//   over those objects, drawn now: the bar and what lies under it painted,
+//   the window pumped once a second (goal: at most 0.5 ms).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -26,9 +29,11 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/sys/input.h"
+#include "platform/sys/presentation.h"
 #include "ui/skin_names.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
+#include "ui/wm/progress_bar.h"
 #include "ui/wm/skin.h"
 
 namespace {
@@ -105,6 +110,26 @@ void BM_wm_redraw_all(benchmark::State& state)
     }
 }
 BENCHMARK(BM_wm_redraw_all)->Unit(benchmark::kMillisecond);
+
+void present_nothing(int16_t) {}
+
+void BM_progress_bar_set_position_now(benchmark::State& state)
+{
+    start_font_system();
+    SCENE scene;
+    // The bar stands over the boxes as a progress dialog's bar would.
+    auto* bar = new WM_PROGRESS_BAR(300, 370, 424, 28, 1000, 0xFF1B2A41u, 0xFFFFFFFFu, 0xFF3C8D5Au);
+    wm_add_popup(bar, wm_areas[WM_AREA_CONTENT], false);
+    wm_present = &present_nothing;
+    int32_t position = 0;
+    for (auto _ : state) {
+        position = (position + 1) % 1001;
+        bar->set_position(true, position);
+    }
+    wm_present = &present_screen;
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_progress_bar_set_position_now)->Unit(benchmark::kMicrosecond);
 
 // A copy of the skins the build made in a temporary user folder, which the
 // loads search first; removed afterwards.

@@ -21,10 +21,13 @@
 #include "platform/image_file.h"
 #include "ui/app/app_settings.h"
 #include "ui/skin_names.h"
+#include "ui/wm/animation.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
+#include "ui/wm/progress_bar.h"
+#include "ui/wm/progress_bar_dialog.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/scrollbar.h"
 #include "ui/wm/script.h"
@@ -129,6 +132,36 @@ WM_SCREEN_OBJECT* build_grid()
         grid->add_text_cell(i % 3, i / 3, default_style(), names[i]);
     grid->set_row_highlighted(2, 1);
     return grid;
+// A bar of the skin's progress dialog, a quarter done.
+WM_SCREEN_OBJECT* build_progress_bar()
+{
+    static int32_t cached = -1;
+    const WM_STYLE_SET* style = get_style_set(nullptr, STYLE_DIALOG_PROGRESS_BAR, &wm_skin, &cached);
+    auto* bar = new WM_PROGRESS_BAR(style, place_x, place_y, 300, 26, 200);
+    bar->set_position(false, 50);
+    return bar;
+}
+
+// The busy strip the build draws, held on frame 12.
+WM_SCREEN_OBJECT* build_animation()
+{
+    FOLDER data;
+    if (wm_default_animation_strip.width == 0 && data.set_path("$FONTDATA") && data.go_up())
+        load_image(&wm_default_animation_strip, &data, "loading.png", -1, -1);
+    auto* animation = new WM_ANIMATION(place_x, place_y);
+    animation->event_callback = count_call;
+    animation->playing = 0;
+    animation->frames.current = 12;
+    return animation;
+}
+
+WM_SCREEN_OBJECT* build_progress_bar_dialog()
+{
+    auto* dialog = new WM_PROGRESS_BAR_DIALOG(360, 120, nullptr, nullptr, nullptr);
+    dialog->move_to(place_x, place_y);
+    dialog->set_title("Saving the league...");
+    dialog->bar->set_position(false, 7);
+    return dialog;
 }
 
 // Builds one object of a class of the kind table, or null while the class
@@ -143,6 +176,8 @@ WM_SCREEN_OBJECT* make_object_of(const char* class_name)
         {"WM_MANAGER", build_manager}, {"WM_IMAGE", build_image},         {"WM_SCRIPT", build_label},
         {"WM_BUTTON", build_button},   {"WM_CHECK_BOX", build_check_box},
         {"WM_SCROLLBAR", build_scrollbar}, {"WM_GRID", build_grid},
+        {"WM_PROGRESS_BAR", build_progress_bar}, {"WM_ANIMATION", build_animation},
+        {"WM_PROGRESS_BAR_DIALOG", build_progress_bar_dialog},
     };
     for (const MAKER& maker : makers) {
         if (std::strcmp(maker.class_name, class_name) == 0)
@@ -243,6 +278,40 @@ void state_grid_fixed_heading(WM_SCREEN_OBJECT* object)
 {
     grid_look(object, SSEF_GRID_TYPE_LINES | SSEF_GRID_TWO_TONE | SSEF_GRID_FIX_TOP_ROW);
 }
+void state_vertical(WM_SCREEN_OBJECT* object)
+{
+    auto* bar = static_cast<WM_PROGRESS_BAR*>(object);
+    bar->bar_flags |= WM_PB_VERTICAL;
+    bar->top_gap = bar->bottom_gap = -1;
+    bar->resize(44, 200, false);
+    bar->set_position(false, 140);
+    pointer(5, 5, false);
+}
+void state_text_on_bar(WM_SCREEN_OBJECT* object)
+{
+    static_cast<WM_PROGRESS_BAR*>(object)->bar_flags |= WM_PB_TEXT_ON_BAR | WM_PB_REMAINING_TEXT;
+    pointer(5, 5, false);
+}
+// Pictures of solid colours: a dark trough, an amber fill, a grey rest.
+void state_pictured(WM_SCREEN_OBJECT* object)
+{
+    FOLDER user;
+    if (user.set_path("$MYCUSTDATA") && user.enter_sub_folder("bar_pictures", true)) {
+        const struct {
+            const char* name;
+            uint32_t colour;
+        } pictures[] = {{"pb_bg.png", 0xFF2A2A2Au}, {"pb_empty.png", 0xFF14324Bu}, {"pb_full.png", 0xFFD08A20u},
+                        {"pb_alt.png", 0xFF3A4A5Au}};
+        for (const auto& picture : pictures) {
+            IMAGE image(8, 8);
+            image.reset_clip();
+            image.clear(picture.colour, true);
+            save_png_image_file(&image, &user, picture.name);
+        }
+    }
+    EXPECT_TRUE(static_cast<WM_PROGRESS_BAR*>(object)->load_images(nullptr, "pb", "$MYCUSTDATA/bar_pictures"));
+    pointer(5, 5, false);
+}
 
 struct STATE {
     const char* name;
@@ -266,7 +335,8 @@ struct ENTRY {
 // callback; a label counts the mouse entering it; an image and a button act
 // on a click and, once Tab has given them the focus, on Enter; Tab gives a
 // check box's first stop to the check box itself, where Enter does nothing
-// (its box, the next stop, takes Enter).
+// (its box, the next stop, takes Enter). A progress bar and the progress
+// dialog take no input; an animation fires on press and on release.
 const std::vector<ENTRY>& entries()
 {
     static const std::vector<ENTRY> table = {
@@ -302,6 +372,15 @@ const std::vector<ENTRY>& entries()
           {"two_tone", state_grid_two_tone},
           {"fixed_heading", state_grid_fixed_heading}},
          {0, 0, 0, 0}},
+        {"WM_PROGRESS_BAR",
+         "progress_bar",
+         {{"horizontal", state_plain},
+          {"vertical", state_vertical},
+          {"pictured", state_pictured},
+          {"text_on_bar", state_text_on_bar}},
+         {0, 0, 0, 0}},
+        {"WM_ANIMATION", "animation", {{"frame", state_plain}}, {2, 0, 0, 0}},
+        {"WM_PROGRESS_BAR_DIALOG", "progress_bar_dialog", {{"shown", state_plain}}, {0, 0, 0, 0}},
     };
     return table;
 }
