@@ -132,6 +132,8 @@ WM_SCREEN_OBJECT* build_grid()
         grid->add_text_cell(i % 3, i / 3, default_style(), names[i]);
     grid->set_row_highlighted(2, 1);
     return grid;
+}
+
 // A bar of the skin's progress dialog, a quarter done.
 WM_SCREEN_OBJECT* build_progress_bar()
 {
