@@ -557,6 +557,17 @@ TEST_F(PanelFrame, TabMenuOpensAtTheMouseAndItsItemsAreTabClicks)
     EXPECT_EQ(page.calls, 1);
     EXPECT_EQ(page.id, 12);
 
+    // Escape closes it without a choice.
+    right_click(batting->x + 5, batting->y + 5);
+    ASSERT_TRUE(menu->shown);
+    WM_TEST_BENCH::key(SDLK_ESCAPE, true);
+    WM_TEST_BENCH::frame();
+    WM_TEST_BENCH::key(SDLK_ESCAPE, false);
+    WM_TEST_BENCH::frame();
+    WM_TEST_BENCH::frame();
+    EXPECT_FALSE(menu->shown);
+    EXPECT_EQ(page.calls, 1);
+
     // A frame that goes while its menu is open takes the menu with it.
     right_click(batting->x + 5, batting->y + 5);
     ASSERT_TRUE(menu->is_in_popup_list());
@@ -659,6 +670,30 @@ TEST_F(PanelFrame, ContentSitsInsideTheCentrePiecesGapsAndTakesThePagesViews)
         EXPECT_TRUE(frame->content->children.empty());
         frame->resize(10, 10, true);
         EXPECT_EQ(frame->width, 400) << "the frame keeps its size";
+    }
+}
+
+TEST_F(PanelFrame, OddTabTablesStillBuildAFrame)
+{
+    struct CASE {
+        const char* name;
+        std::vector<PANEL_TAB> tabs;
+        int32_t selected;
+    };
+    std::vector<CASE> cases = {
+        {"sub tabs with no main tab before them", make_tabs({{"Season", 1, 1}, {"Career", 1, 2}}), 2},
+        {"a main tab whose sub tab table ends the table", make_tabs({{"Batting", 0, 1}, {"Season", 1, 2}}), 2},
+        {"every tab disabled", make_tabs({{"A", 0, -1}, {"B", 0, -2}}), 0},
+        {"a negative selection", make_tabs({{"A", 0, 1}, {"B", 0, 2}}), -1},
+    };
+    for (CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        PANEL_FRAME* frame = make(&c.tabs, c.selected);
+        EXPECT_EQ(frame->get_content_width(), 400 - 10 - 4);
+        for (WM_BUTTON* button : frame->tab_buttons)
+            click_centre(button);
+        wm_areas[WM_AREA_CONTENT]->remove_child(frame, true, false);
+        std::erase(frames, frame);
     }
 }
 
