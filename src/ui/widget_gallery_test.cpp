@@ -20,6 +20,7 @@
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "ui/app/app_settings.h"
+#include "ui/framework/text_box.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
@@ -131,6 +132,17 @@ WM_SCREEN_OBJECT* build_grid()
     return grid;
 }
 
+constexpr const char* text_box_text =
+    "Opening Day is <:colour#4294942720>sold out<:colour#4280032284>.\nGates open at 5 pm; the first pitch is at 7.";
+
+WM_SCREEN_OBJECT* build_text_box()
+{
+    return new TEXT_BOX_BASE(&wm_skin, place_x, place_y, place_x + 239, place_y + 79, text_box_text, 0, nullptr,
+                             TEXT_BOX_MULTI_LINE | TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_MENU |
+                                 TEXT_BOX_REPORT_CHANGES,
+                             "DIALOG_INPUT", count_call, nullptr, 0);
+}
+
 // Builds one object of a class of the kind table, or null while the class
 // does not exist yet.
 WM_SCREEN_OBJECT* make_object_of(const char* class_name)
@@ -143,6 +155,7 @@ WM_SCREEN_OBJECT* make_object_of(const char* class_name)
         {"WM_MANAGER", build_manager}, {"WM_IMAGE", build_image},         {"WM_SCRIPT", build_label},
         {"WM_BUTTON", build_button},   {"WM_CHECK_BOX", build_check_box},
         {"WM_SCROLLBAR", build_scrollbar}, {"WM_GRID", build_grid},
+        {"TEXT_BOX_BASE", build_text_box},
     };
     for (const MAKER& maker : makers) {
         if (std::strcmp(maker.class_name, class_name) == 0)
@@ -244,6 +257,31 @@ void state_grid_fixed_heading(WM_SCREEN_OBJECT* object)
     grid_look(object, SSEF_GRID_TYPE_LINES | SSEF_GRID_TWO_TONE | SSEF_GRID_FIX_TOP_ROW);
 }
 
+// A click in the text: the caret at the point, no selection.
+void state_text_box_caret(WM_SCREEN_OBJECT* object)
+{
+    centre(object, false);
+    centre(object, true);
+    centre(object, false);
+    pointer(5, 5, false);
+}
+void state_text_box_scrolled(WM_SCREEN_OBJECT* object)
+{
+    auto* box = static_cast<TEXT_BOX_BASE*>(object);
+    std::string text;
+    for (int32_t i = 1; i <= 12; ++i)
+        text += "Line " + std::to_string(i) + " of the notes\n";
+    box->set_text(text.c_str());
+    pointer(5, 5, false);
+}
+void state_text_box_password(WM_SCREEN_OBJECT* object)
+{
+    auto* box = static_cast<TEXT_BOX_BASE*>(object);
+    box->flags |= TEXT_BOX_PASSWORD;
+    box->set_text("secret word");
+    pointer(5, 5, false);
+}
+
 struct STATE {
     const char* name;
     void (*apply)(WM_SCREEN_OBJECT* object);
@@ -302,6 +340,16 @@ const std::vector<ENTRY>& entries()
           {"two_tone", state_grid_two_tone},
           {"fixed_heading", state_grid_fixed_heading}},
          {0, 0, 0, 0}},
+        // A click places the caret and changes nothing; once Tab has given
+        // the box the focus, Enter types a line feed, a change it reports.
+        {"TEXT_BOX_BASE",
+         "text_box",
+         {{"plain", state_plain},
+          {"focused", state_focused},
+          {"caret", state_text_box_caret},
+          {"scrolled", state_text_box_scrolled},
+          {"password", state_text_box_password}},
+         {0, 0, 1, 0}},
     };
     return table;
 }

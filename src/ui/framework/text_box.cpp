@@ -332,6 +332,12 @@ void TEXT_BOX_BASE::take_focus()
     WM_SCREEN_OBJECT::take_focus();
     if (wm_state.focus != this)
         return;
+    // Characters typed while another object had the focus (the Enter that
+    // pressed the button opening this box's dialog) are no text for it.
+    open_key_queue();
+    while (key_queue_count() > 0)
+        get_next_key();
+    close_key_queue();
     if (line_count() > 0)
         set_caret(line_end(line_count() - 1));
     if (flag(TEXT_BOX_SELECTABLE))
