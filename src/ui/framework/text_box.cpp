@@ -1265,6 +1265,9 @@ void TEXT_BOX_BASE::handle_keys()
     if (waiting == '\n' || waiting == '\r') {
         if (!editable)
             return;
+        // Enter is this box's: the dialog around it must not act on it too.
+        if (last_key == VK_RETURN)
+            last_key = -1;
         if (flag(TEXT_BOX_ENTER_SUBMITS))
             submit();
         else if (flag(TEXT_BOX_MULTI_LINE))

@@ -665,4 +665,74 @@ TEST_F(TextBox, TheRightButtonOpensTheMenuWithTheActionsAvailable)
     EXPECT_STREQ(box->get_text(), "menup");
 }
 
+// ---- Scrolling, focus and tags -------------------------------------------------------------
+
+TEST_F(TextBox, TheCaretKeepsItsLineInView)
+{
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    TEXT_BOX_BASE* box = make(FIELD | MULTI, text.c_str(), 0, nullptr, 200, 100);
+    box->take_focus();
+    WM_TEST_BENCH::frame();
+    WM_GRID* grid = box->lines;
+    ASSERT_TRUE(grid->is_scrollable());
+    EXPECT_EQ(grid->scroll_value(), 0) << "the caret at the end shows the bottom";
+    INPUT::press(SDLK_HOME, INPUT::LCTRL);
+    EXPECT_EQ(grid->scroll_value(), grid->scroll_maximum()) << "the first line shows the top";
+    for (int i = 0; i < 20; ++i)
+        INPUT::press(SDLK_DOWN);
+    EXPECT_EQ(box->caret.line, 20);
+    EXPECT_TRUE(grid->is_row_visible(20)) << "a middle line is scrolled into view";
+    INPUT::press(SDLK_END, INPUT::RCTRL);
+    EXPECT_EQ(grid->scroll_value(), 0);
+}
+
+TEST_F(TextBox, TakingTheFocusDropsCharactersTypedBefore)
+{
+    // An Enter and a letter meant for whatever had the focus before.
+    queue_typed_char('\r');
+    queue_typed_char('q');
+    TEXT_BOX_BASE* box = make_focused(FIELD | MULTI, "kept");
+    INPUT::press(SDLK_END);
+    INPUT::type("!");
+    EXPECT_STREQ(box->get_text(), "kept!");
+}
+
+// A box that shows its tags as words of its own, as pages with links do.
+class TAGGING_BOX : public TEXT_BOX_BASE {
+public:
+    using TEXT_BOX_BASE::TEXT_BOX_BASE;
+    WM_SCREEN_OBJECT* create_tag_object(const TEXT_BOX_TAG& tag, uint32_t colour, bool) override
+    {
+        seen.push_back(tag.kind + "=" + tag.value);
+        if (tag.kind != "team")
+            return nullptr;
+        auto* word = new TEXT_BOX_WORD(nullptr, -1, -1, ("[" + tag.visible + "]").c_str());
+        word->text_colour = colour;
+        return word;
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(TextBox, TagsShowTheObjectTheHookMakesAndCoverTheirWholeMarkup)
+{
+    auto* box = new TAGGING_BOX(&wm_skin, 100, 100, 399, 159, "a <Reds:team#12> b <P:player#7> c", 0, nullptr,
+                                FIELD, "DIALOG_INPUT", record_call, &calls, 0);
+    wm_areas[WM_AREA_CONTENT]->add_child(box, false);
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(box->seen, (std::vector<std::string>{"team=12", "player=7"}));
+    EXPECT_EQ(box->line_text(0), "a [Reds] b P c");
+    box->take_focus();
+    WM_TEST_BENCH::frame();
+    // From the end, the caret steps over each tag as over one character.
+    INPUT::press(SDLK_END);
+    std::vector<int32_t> stops;
+    for (int i = 0; i < 8; ++i) {
+        INPUT::press(SDLK_LEFT);
+        stops.push_back(box->caret_position());
+    }
+    EXPECT_EQ(stops, (std::vector<int32_t>{32, 31, 19, 18, 17, 16, 2, 1}));
+}
+
 }  // namespace
