@@ -298,6 +298,7 @@ TEST_F(TextBox, BadTextsLayOutWithoutLoss)
         {"thousands of < without a tag", MULTI, std::string(20000, '<')},
         {"tags with over-long fields", 0, "<" + std::string(3000, 'v') + ":k#" + std::string(3000, '1') + ">"},
         {"bytes above 127", MULTI, std::string("\xe9t\xe9 \xff\x80", 6)},
+        {"more lines than a grid holds", MULTI, std::string(33000, '\n')},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
@@ -594,6 +595,11 @@ TEST_F(TextBox, ReadOnlyBoxesChangeNothing)
     TEXT_BOX_BASE* field = make(FIELD, "off");
     field->enabled = 0;
     EXPECT_FALSE(field->accepts_focus()) << "a disabled box takes no focus";
+    const TEXT_BOX_WORD* word = field->word_at(0, 0);
+    INPUT::click(word->x + 2, word->y + 2);
+    INPUT::type("x");
+    EXPECT_NE(wm_state.focus, field);
+    EXPECT_STREQ(field->get_text(), "off");
 }
 
 // ---- Mouse --------------------------------------------------------------------------------------
