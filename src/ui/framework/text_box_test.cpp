@@ -106,14 +106,27 @@ struct INPUT {
 
 class TextBox : public ::testing::Test {
 protected:
-    void SetUp() override
+    // One user folder for the suite: the skin built by the first test is
+    // loaded from its skin.bin by the others.
+    static void SetUpTestSuite()
     {
         const char* tmp = std::getenv("TMPDIR");
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/duva_text_box_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        if (mkdtemp(pattern.data()) == nullptr)
+            return;
         root = pattern;
         for (const char* sub : {"custom", "prefs"})
             fs::create_directories(root / sub);
+    }
+    static void TearDownTestSuite()
+    {
+        if (!root.empty())
+            fs::remove_all(root);
+        root.clear();
+    }
+    void SetUp() override
+    {
+        ASSERT_FALSE(root.empty());
         FOLDER fonts;
         ASSERT_TRUE(fonts.set_path("$FONTDATA"));
         const fs::path data = fs::path(fonts.path).parent_path();
@@ -134,7 +147,6 @@ protected:
         if (started_video)
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         shutdown_font_system();
-        fs::remove_all(root);
     }
     static void set_macro(const char* name, const fs::path& path)
     {
@@ -183,7 +195,7 @@ protected:
 
     SKIN_STATE_GUARD guard;
     WM_TEST_BENCH bench;
-    fs::path root;
+    static inline fs::path root;
     CALLS calls;
     bool started_video = false;
 };
