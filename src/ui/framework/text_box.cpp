@@ -1,6 +1,7 @@
 #include "ui/framework/text_box.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1080,7 +1081,7 @@ void TEXT_BOX_BASE::paste()
         // A character the box does not allow is dropped: a stand-in for it
         // would itself not be allowed.
         pasted.erase(std::remove_if(pasted.begin(), pasted.end(),
-                                    [this](char c) { return c == '\n' ? !allowed_character('\n') : !allowed_character(uint8_t(c)); }),
+                                    [this](char c) { return !allowed_character(uint8_t(c)); }),
                      pasted.end());
     }
     if (pasted.empty() || int32_t(pasted.size()) > room)
