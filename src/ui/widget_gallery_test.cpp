@@ -22,6 +22,7 @@
 #include "ui/app/app_settings.h"
 #include "ui/framework/page_selector.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/framework/text_box.h"
 #include "ui/skin_names.h"
 #include "ui/wm/animation.h"
 #include "ui/wm/button.h"
@@ -219,6 +220,17 @@ WM_SCREEN_OBJECT* build_page_selector()
     return new PAGE_SELECTOR(count_call, place_x + 199, 3, 12, nullptr);
 }
 
+constexpr const char* text_box_text =
+    "Opening Day is <:colour#4294942720>sold out<:colour#4280032284>.\nGates open at 5 pm; the first pitch is at 7.";
+
+WM_SCREEN_OBJECT* build_text_box()
+{
+    return new TEXT_BOX_BASE(&wm_skin, place_x, place_y, place_x + 239, place_y + 79, text_box_text, 0, nullptr,
+                             TEXT_BOX_MULTI_LINE | TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_MENU |
+                                 TEXT_BOX_REPORT_CHANGES,
+                             "DIALOG_INPUT", count_call, nullptr, 0);
+}
+
 // Builds one object of a class of the kind table, or null while the class
 // does not exist yet.
 WM_SCREEN_OBJECT* make_object_of(const char* class_name)
@@ -234,6 +246,7 @@ WM_SCREEN_OBJECT* make_object_of(const char* class_name)
         {"WM_PROGRESS_BAR", build_progress_bar}, {"WM_ANIMATION", build_animation},
         {"WM_PROGRESS_BAR_DIALOG", build_progress_bar_dialog},
         {"PANEL_FRAME", build_panel_frame_sub_tabs}, {"PAGE_SELECTOR", build_page_selector},
+        {"TEXT_BOX_BASE", build_text_box},
     };
     for (const MAKER& maker : makers) {
         if (std::strcmp(maker.class_name, class_name) == 0)
@@ -369,6 +382,31 @@ void state_pictured(WM_SCREEN_OBJECT* object)
     pointer(5, 5, false);
 }
 
+// A click in the text: the caret at the point, no selection.
+void state_text_box_caret(WM_SCREEN_OBJECT* object)
+{
+    centre(object, false);
+    centre(object, true);
+    centre(object, false);
+    pointer(5, 5, false);
+}
+void state_text_box_scrolled(WM_SCREEN_OBJECT* object)
+{
+    auto* box = static_cast<TEXT_BOX_BASE*>(object);
+    std::string text;
+    for (int32_t i = 1; i <= 12; ++i)
+        text += "Line " + std::to_string(i) + " of the notes\n";
+    box->set_text(text.c_str());
+    pointer(5, 5, false);
+}
+void state_text_box_password(WM_SCREEN_OBJECT* object)
+{
+    auto* box = static_cast<TEXT_BOX_BASE*>(object);
+    box->flags |= TEXT_BOX_PASSWORD;
+    box->set_text("secret word");
+    pointer(5, 5, false);
+}
+
 struct STATE {
     const char* name;
     void (*apply)(WM_SCREEN_OBJECT* object);
@@ -450,6 +488,16 @@ const std::vector<ENTRY>& entries()
          {0, 0, 0, 0}},
         // The centre of the row is its page entry, which reports nothing.
         {"PAGE_SELECTOR", "page_selector", {{"plain", state_plain}}, {0, 0, 0, 0}},
+        // A click places the caret and changes nothing; once Tab has given
+        // the box the focus, Enter types a line feed, a change it reports.
+        {"TEXT_BOX_BASE",
+         "text_box",
+         {{"plain", state_plain},
+          {"focused", state_focused},
+          {"caret", state_text_box_caret},
+          {"scrolled", state_text_box_scrolled},
+          {"password", state_text_box_password}},
+         {0, 0, 1, 0}},
     };
     return table;
 }
