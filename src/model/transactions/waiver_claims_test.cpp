@@ -33,6 +33,13 @@ protected:
         return text.c_str();
     }
 
+    std::string body(int32_t index)
+    {
+        KELM_STRING text;
+        static_cast<MAIL_MESSAGE*>(database->messages.get(index))->get_body(&text);
+        return text.c_str();
+    }
+
     TEAM* owner = nullptr;
     PLAYER* player = nullptr;
 };
@@ -198,7 +205,39 @@ TEST_F(WaiverClaims, TheDisplacedClaimantAndTheOwnerHearOfIt)
     ASSERT_TRUE(second->claim_player_off_waivers(minor_leaguer));
     ASSERT_EQ(database->messages.count, 3);
     EXPECT_NE(subject(1).find(" waiver claim invalid"), std::string::npos);
+    EXPECT_NE(body(1).find(" is no longer valid. A different team with a higher priority has claimed the player."),
+              std::string::npos);
     EXPECT_NE(subject(2).find(" has claimed "), std::string::npos);
+}
+
+TEST_F(WaiverClaims, TheOwnerIsToldHowLongHeCanStillPullHimBack)
+{
+    owner->human_team = 1;
+    owner->human_id = 1;
+    struct CASE {
+        uint8_t irrevocable;
+        uint8_t days_left;
+        const char* sentence;
+    };
+    const CASE cases[] = {
+        {1, 3, "You cannot take the player off waivers anymore because he is on irrevocable waivers. "},
+        {0, 1, "Today is the last chance to remove him from waivers and avoid losing him."},
+        {0, 3, " You have 3 days left to remove him from waivers and avoid losing him."},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        PLAYER* waived = player_of(owner, false);
+        waived->is_on_waivers = 1;
+        waived->irrevocable_waivers = c.irrevocable;
+        waived->days_on_waivers_left = c.days_left;
+        const int32_t index = database->messages.count;
+        ASSERT_TRUE(claimant_at(.400)->claim_player_off_waivers(waived));
+        ASSERT_EQ(database->messages.count, index + 1);
+        EXPECT_EQ(body(index).find("The Office of the Commissioner has informed you that the "), 0u);
+        EXPECT_NE(body(index).find(std::string(" have claimed ") + waived->get_link_tag(true).c_str() + ". " +
+                                   c.sentence),
+                  std::string::npos);
+    }
 }
 
 }  // namespace
