@@ -589,7 +589,7 @@ int32_t DIALOG_BASE::monitor()
     }
     // A hidden or closing dialog takes no keys.
     if (!shown || target_alpha == 0 || dragging)
-        return WM_DIALOG::monitor();
+        return monitor_window();
 
     if (last_key == VK_ESCAPE) {
         const DIALOG_BUTTON_SLOT* found = nullptr;
@@ -630,7 +630,21 @@ int32_t DIALOG_BASE::monitor()
             return closing_result(result);
         }
     }
-    return WM_DIALOG::monitor();
+    return monitor_window();
+}
+
+int32_t DIALOG_BASE::monitor_window()
+{
+    // The title icons lie on the dialog's own surface, where a press would
+    // start a drag of the dialog; a press on an icon is the icon's.
+    const uint8_t was_draggable = draggable;
+    for (const DIALOG_BUTTON_SLOT* icon : {&close_icon, &help_icon}) {
+        if (icon->button && icon->button->shown && icon->button->hit_test(mouse_x, mouse_y))
+            draggable = 0;
+    }
+    const int32_t result = WM_DIALOG::monitor();
+    draggable = was_draggable;
+    return result;
 }
 
 // ---- The message paragraph ---------------------------------------------------------------------

@@ -154,6 +154,8 @@ protected:
     int16_t client_room() const;
     // Presses the slot's button whatever its enabled state (Escape, F1).
     int32_t press_slot(const DIALOG_BUTTON_SLOT& slot);
+    // The dialog window's monitor, a press on a title icon starting no drag.
+    int32_t monitor_window();
     // A result of the dialog's buttons as the dialog's monitor answers it.
     int32_t closing_result(int32_t result);
 
