@@ -55,8 +55,8 @@ void drop_typed_keys()
 
 BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t seconds, int32_t box_kind, const char* title, const char* message,
                                    const char* second_text)
-    : WM_DIALOG(nullptr, 0, 0, box_width, box_height, is_empty(title) ? "Information" : title, nullptr, nullptr,
-                nullptr)
+    : WM_DIALOG(style_of(STYLE_DIALOG_BACKGROUND), 0, 0, box_width, box_height,
+                is_empty(title) ? "Information" : title, style_of(STYLE_DIALOG_TITLE), nullptr, nullptr)
 {
     int16_t cached = -1;
     const int32_t control_height = std::max(get_skin_constant(CONSTANT_DIALOG_DEFAULT_CONTROL_HEIGHT, &wm_skin, &cached), 0);
@@ -296,5 +296,12 @@ int game_message_box(const char* title, const char* text, int button_set, const 
     if (is_empty(title) || is_empty(text) || !wm_skin_loaded || (!main_window_handle() && !msgbox_turn_hook))
         return -1;
     const int32_t answer = show_blocking_msgbox(title, text, button_set, second_text, box_name, auto_close_seconds);
-    return answer == MSGBOX_NOT_SHOWN ? -1 : answer;
+    if (answer == MSGBOX_NOT_SHOWN)
+        return -1;
+    // A question that closed by its time answers as one closed without a
+    // choice: its OK is no answer of the set, and the platform would ask
+    // again in a box of its own.
+    if (!message_box_set_offers(button_set, answer))
+        return button_set == MESSAGE_BOX_BUTTONS_YES_NO ? MESSAGE_BOX_ANSWER_NO : MESSAGE_BOX_ANSWER_CANCEL;
+    return answer;
 }

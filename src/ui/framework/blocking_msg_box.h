@@ -1,6 +1,6 @@
 #pragma once
-// The game's blocking message box: `msgbox` of the platform runs it through
-// the handler the application registers. It shows the text with the buttons
+// The game's blocking message box, in the skin's dialog look: `msgbox` of the
+// platform runs it through the handler the application registers. It shows the text with the buttons
 // of its kind, runs its own frame loop (pumping the window's messages,
 // monitoring only itself, redrawing only itself) until a button is pressed
 // or its close time has passed, and answers which button it was.
@@ -74,6 +74,7 @@ int32_t show_blocking_msgbox(const char* title, const char* text, int32_t kind, 
 
 // The handler the application registers with set_game_message_box_handler:
 // the box's answer, or -1 where no box can be shown (no skin, no window, bad
-// texts), so the platform's system box answers instead.
+// texts), so the platform's system box answers instead. A question closed by
+// its time answers No (Yes/No) or Cancel, the answers of closing it.
 int game_message_box(const char* title, const char* text, int button_set, const char* second_text,
                      const char* box_name, int auto_close_seconds);
