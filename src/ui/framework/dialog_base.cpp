@@ -258,8 +258,6 @@ int16_t DIALOG_BASE::client_room() const
 {
     if (!client_area)
         return 0;
-    if (fullscreen && !layout_pending && !client)
-        return clamp16(std::max(client_area->height - 4, 0));
     const int32_t first_height = buttons[0].button ? buttons[0].button->height : 0;
     return clamp16(std::max(client_area->height - bar_gap - first_height, 0));
 }
@@ -511,7 +509,9 @@ void DIALOG_BASE::layout_buttons()
     const int32_t area_top = client_area->y;
     const int32_t area_width = client_area->width;
     const int32_t area_height = client_area->height;
-    if (client)
+    // The container keeps clear of the row, whenever buttons came; the
+    // full-screen form keeps its first size until it is resized.
+    if (client && !fullscreen)
         client->resize(clamp16(area_width), client_room(), false);
 
     auto top_for = [&](const WM_BUTTON* button) {
@@ -544,6 +544,8 @@ void DIALOG_BASE::resize(int16_t new_width, int16_t new_height, bool with_childr
 {
     if (new_width > 0)
         WM_DIALOG::resize(new_width, new_height, with_children);
+    if (client && client_area)
+        client->resize(client_area->width, client_room(), false);
     layout_buttons();
 }
 

@@ -410,6 +410,8 @@ TEST_F(DialogBase, TheFullScreenFormCoversTheContentAreaAndEscapesOnlyNegatives)
     dialog->show(true);
     WM_TEST_BENCH::frame();
     EXPECT_EQ(dialog->find_button(101)->width, 120);
+    // Its container keeps the height it was made with.
+    EXPECT_EQ(dialog->client->height, dialog->client_area->height - 4);
     for (int32_t value : {100, 101, 102}) {
         const WM_BUTTON* button = dialog->find_button(value);
         ASSERT_NE(button, nullptr);
