@@ -13,6 +13,7 @@
 #include "ui/app/app_services.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/wm/button.h"
+#include "ui/wm/script.h"
 #include "ui/wm/wm_manager.h"
 
 namespace {
@@ -385,6 +386,33 @@ TEST_F(DialogBase, WidgetsGoIntoTheClientContainerAboveTheRow)
     const WM_BUTTON* ok = dialog->find_button(100);
     EXPECT_EQ(ok->y + ok->height, dialog->client_area->y + dialog->client_area->height);
     EXPECT_EQ(ok->x + ok->width - 1, dialog->client_area->x + dialog->client_area->width - 2);
+    close(dialog);
+}
+
+TEST_F(DialogBase, MissingTextsCallbacksAndTypesAreHarmless)
+{
+    auto* dialog = new DIALOG_BASE(nullptr, -5, -5);
+    EXPECT_EQ(dialog->width, 400);
+    EXPECT_EQ(dialog->height, 200);
+    dialog->add_button(nullptr, 2, nullptr, 1, 1, nullptr, nullptr);
+    dialog->add_button(nullptr, 0, "Free", 2, 2, &record_press, nullptr);
+    EXPECT_EQ(dialog->slot(1).type, 0);
+    EXPECT_EQ(dialog->slot(1).button, nullptr);
+    dialog->enable_buttons_by_caption(false, nullptr);
+    dialog->set_button_text(1, nullptr);
+    wm_add_popup(dialog, wm_areas[WM_AREA_CONTENT], false);
+    dialog->show(true);
+    WM_TEST_BENCH::frame();
+    // Escape finds the Cancel kind, which has nothing to run.
+    key(SDLK_ESCAPE);
+    EXPECT_TRUE(presses.empty());
+    EXPECT_TRUE(wm_state.popups.contains(dialog));
+    EXPECT_FALSE(DIALOG_BASE::text_box_needs_scrolling(nullptr));
+    EXPECT_FALSE(DIALOG_BASE::text_box_needs_scrolling(dialog));
+    WM_SCRIPT* empty = DIALOG_BASE::make_text_box(STYLE_DIALOG_MESSAGE, 0, nullptr, nullptr, 0, 0, nullptr);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(DIALOG_BASE::text_box_needs_scrolling(empty));
+    delete empty;
     close(dialog);
 }
 
