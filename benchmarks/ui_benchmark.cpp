@@ -11,10 +11,13 @@
 // - BM_grid_fill: a grid filled with 8,192 rows of five label cells (goal: at
 //   most 150 ms);
 // - BM_grid_wheel_frame: one frame of that grid scrolled by a wheel notch
-//   (goal: at most 2 ms; only the visible rows are painted and monitored).
+//   (goal: at most 2 ms; only the visible rows are painted and monitored);
 // - BM_progress_bar_set_position_now: a long loop's step of a progress bar
 //   over those objects, drawn now: the bar and what lies under it painted,
-//   the window pumped once a second (goal: at most 0.5 ms).
+//   the window pumped once a second (goal: at most 0.5 ms);
+// - BM_text_box_type_at_end: one frame in which a character is typed at the
+//   end of a 32,000-character multi-line text box, the whole text laid out
+//   again (goal: at most 5 ms).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -30,6 +33,7 @@
 #include "platform/image.h"
 #include "platform/sys/input.h"
 #include "platform/sys/presentation.h"
+#include "ui/framework/text_box.h"
 #include "ui/skin_names.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
@@ -305,5 +309,71 @@ void BM_grid_wheel_frame(benchmark::State& state)
         state.SkipWithError("the wheel did not move the grid back and forth");
 }
 BENCHMARK(BM_grid_wheel_frame)->Unit(benchmark::kMillisecond);
+
+// 400 lines of 79 characters and a line feed: words of three to nine
+// letters, as an editor holds them.
+std::string text_of_32000_characters()
+{
+    std::string text;
+    uint32_t seed = 12345;
+    std::string line;
+    while (text.size() < 32000) {
+        seed = seed * 1103515245u + 12345u;
+        const int32_t letters = 3 + int32_t(seed >> 16) % 7;
+        if (int32_t(line.size()) + letters + 1 > 79) {
+            line.resize(79, ' ');
+            text += line;
+            text += '\n';
+            line.clear();
+        }
+        line.append(std::size_t(letters), char('a' + int32_t(seed >> 8) % 26));
+        line += ' ';
+    }
+    text.resize(32000);
+    return text;
+}
+
+void BM_text_box_type_at_end(benchmark::State& state)
+{
+    SKIN_COPY copy;
+    if (!copy.ready || !load_skin(SKIN_DUVA_DEFAULT, 0, false, nullptr, 0)) {
+        state.SkipWithError("no skin to load");
+        return;
+    }
+    screen_image.set_size(1024, 768);
+    screen_image.reset_clip();
+    screen_pointer = &screen_image;
+    wm_init_page_manager();
+    const std::string text = text_of_32000_characters();
+    auto* box = new TEXT_BOX_BASE(&wm_skin, 100, 100, 739, 579, text.c_str(), 0, nullptr,
+                                  TEXT_BOX_MULTI_LINE | TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE, "HTML_INPUT",
+                                  nullptr, nullptr, 0);
+    wm_areas[WM_AREA_CONTENT]->add_child(box, false);
+    wm_monitor(wm_page_manager);
+    box->take_focus();
+    // The focus selected the text: the caret alone stays, at the end.
+    box->clear_selection();
+    last_key = -1;
+    // Room for the character typed.
+    box->maximum_length = int32_t(text.size()) + 1;
+    wm_monitor(wm_page_manager);
+    for (auto _ : state) {
+        queue_typed_char('x');
+        wm_monitor(wm_page_manager);
+        state.PauseTiming();
+        if (box->text.size() != text.size() + 1) {
+            state.SkipWithError("the character was not typed");
+            break;
+        }
+        last_key = VK_BACK;
+        wm_monitor(wm_page_manager);
+        state.ResumeTiming();
+    }
+    if (box->text != text)
+        state.SkipWithError("Backspace did not take the character back");
+    wm_shutdown();
+    wm_destroy_page_manager();
+}
+BENCHMARK(BM_text_box_type_at_end)->Unit(benchmark::kMillisecond);
 
 }  // namespace

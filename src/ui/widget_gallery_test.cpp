@@ -20,6 +20,9 @@
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "ui/app/app_settings.h"
+#include "ui/framework/page_selector.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/framework/text_box.h"
 #include "ui/skin_names.h"
 #include "ui/wm/animation.h"
 #include "ui/wm/button.h"
@@ -166,6 +169,68 @@ WM_SCREEN_OBJECT* build_progress_bar_dialog()
     return dialog;
 }
 
+// Panel frames in the four forms pages use; the tab tables live as long as
+// the frames, as pages keep theirs.
+PANEL_FRAME* panel_frame(PANEL_TAB* tabs, int32_t count, int32_t selected, uint8_t options, const char* header)
+{
+    return new PANEL_FRAME(&wm_skin, place_x, place_y, place_x + 359, place_y + 219, header, tabs, count, selected,
+                           options, nullptr, count_call, nullptr);
+}
+
+WM_SCREEN_OBJECT* build_panel_frame_no_tabs() { return panel_frame(nullptr, 0, 0, 0, "Database info"); }
+
+WM_SCREEN_OBJECT* build_panel_frame_one_tab()
+{
+    static PANEL_TAB tabs[1];
+    set_panel_tab(&tabs[0], "Credits", 0, 1);
+    return panel_frame(tabs, 1, 1, 0, nullptr);
+}
+
+WM_SCREEN_OBJECT* build_panel_frame_sub_tabs()
+{
+    static PANEL_TAB tabs[6];
+    set_panel_tab(&tabs[0], "Batting", 0, 10);
+    set_panel_tab(&tabs[1], "Season", 1, 11);
+    set_panel_tab(&tabs[2], "Career", 1, 12);
+    set_panel_tab(&tabs[3], "Pitching", 0, 20);
+    set_panel_tab(&tabs[4], "Fielding", 0, 30);
+    set_panel_tab(&tabs[5], "Splits", 0, -40);
+    return panel_frame(tabs, 6, 12, 0, nullptr);
+}
+
+WM_SCREEN_OBJECT* build_panel_frame_toolbar()
+{
+    static PANEL_TAB tabs[3];
+    set_panel_tab(&tabs[0], "Roster", 0, 1);
+    set_panel_tab(&tabs[1], "Minors", 0, 2);
+    set_panel_tab(&tabs[2], "Injured", 0, 3);
+    tabs[2].mark = 1;
+    PANEL_FRAME* frame = panel_frame(tabs, 3, 1, PANEL_FRAME_HOLDER | PANEL_FRAME_SMALL_BORDER, nullptr);
+    for (const char* caption : {"Release", "Trade"})
+        frame->add_toolbar_button(new WM_BUTTON(default_style(), 0, 0, -1, 21, caption, nullptr, count_call, nullptr,
+                                                0, WM_BUTTON_EVENT_CLICK));
+    frame->add_header_object(new WM_BUTTON(default_style(), 0, 0, -1, 17, "Help", nullptr, count_call, nullptr, 0,
+                                           WM_BUTTON_EVENT_CLICK));
+    return frame;
+}
+
+WM_SCREEN_OBJECT* build_page_selector()
+{
+    // A table's paging row ending at x 599: page 3 of 12.
+    return new PAGE_SELECTOR(count_call, place_x + 199, 3, 12, nullptr);
+}
+
+constexpr const char* text_box_text =
+    "Opening Day is <:colour#4294942720>sold out<:colour#4280032284>.\nGates open at 5 pm; the first pitch is at 7.";
+
+WM_SCREEN_OBJECT* build_text_box()
+{
+    return new TEXT_BOX_BASE(&wm_skin, place_x, place_y, place_x + 239, place_y + 79, text_box_text, 0, nullptr,
+                             TEXT_BOX_MULTI_LINE | TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_MENU |
+                                 TEXT_BOX_REPORT_CHANGES,
+                             "DIALOG_INPUT", count_call, nullptr, 0);
+}
+
 // Builds one object of a class of the kind table, or null while the class
 // does not exist yet.
 WM_SCREEN_OBJECT* make_object_of(const char* class_name)
@@ -180,6 +245,8 @@ WM_SCREEN_OBJECT* make_object_of(const char* class_name)
         {"WM_SCROLLBAR", build_scrollbar}, {"WM_GRID", build_grid},
         {"WM_PROGRESS_BAR", build_progress_bar}, {"WM_ANIMATION", build_animation},
         {"WM_PROGRESS_BAR_DIALOG", build_progress_bar_dialog},
+        {"PANEL_FRAME", build_panel_frame_sub_tabs}, {"PAGE_SELECTOR", build_page_selector},
+        {"TEXT_BOX_BASE", build_text_box},
     };
     for (const MAKER& maker : makers) {
         if (std::strcmp(maker.class_name, class_name) == 0)
@@ -315,9 +382,37 @@ void state_pictured(WM_SCREEN_OBJECT* object)
     pointer(5, 5, false);
 }
 
+// A click in the text: the caret at the point, no selection.
+void state_text_box_caret(WM_SCREEN_OBJECT* object)
+{
+    centre(object, false);
+    centre(object, true);
+    centre(object, false);
+    pointer(5, 5, false);
+}
+void state_text_box_scrolled(WM_SCREEN_OBJECT* object)
+{
+    auto* box = static_cast<TEXT_BOX_BASE*>(object);
+    std::string text;
+    for (int32_t i = 1; i <= 12; ++i)
+        text += "Line " + std::to_string(i) + " of the notes\n";
+    box->set_text(text.c_str());
+    pointer(5, 5, false);
+}
+void state_text_box_password(WM_SCREEN_OBJECT* object)
+{
+    auto* box = static_cast<TEXT_BOX_BASE*>(object);
+    box->flags |= TEXT_BOX_PASSWORD;
+    box->set_text("secret word");
+    pointer(5, 5, false);
+}
+
 struct STATE {
     const char* name;
     void (*apply)(WM_SCREEN_OBJECT* object);
+    // A state that is a way of building the object, not something done to
+    // it; null: the class's building function.
+    WM_SCREEN_OBJECT* (*build)() = nullptr;
 };
 
 // Callback counts after a click at the centre, then Tab, Enter and Escape.
@@ -383,6 +478,26 @@ const std::vector<ENTRY>& entries()
          {0, 0, 0, 0}},
         {"WM_ANIMATION", "animation", {{"frame", state_plain}}, {2, 0, 0, 0}},
         {"WM_PROGRESS_BAR_DIALOG", "progress_bar_dialog", {{"shown", state_plain}}, {0, 0, 0, 0}},
+        // A frame reports only tab clicks; its centre is the page's content.
+        {"PANEL_FRAME",
+         "panel_frame",
+         {{"no_tabs", state_plain, build_panel_frame_no_tabs},
+          {"one_tab", state_plain, build_panel_frame_one_tab},
+          {"sub_tabs", state_plain, build_panel_frame_sub_tabs},
+          {"toolbar", state_plain, build_panel_frame_toolbar}},
+         {0, 0, 0, 0}},
+        // The centre of the row is its page entry, which reports nothing.
+        {"PAGE_SELECTOR", "page_selector", {{"plain", state_plain}}, {0, 0, 0, 0}},
+        // A click places the caret and changes nothing; once Tab has given
+        // the box the focus, Enter types a line feed, a change it reports.
+        {"TEXT_BOX_BASE",
+         "text_box",
+         {{"plain", state_plain},
+          {"focused", state_focused},
+          {"caret", state_text_box_caret},
+          {"scrolled", state_text_box_scrolled},
+          {"password", state_text_box_password}},
+         {0, 0, 1, 0}},
     };
     return table;
 }
@@ -555,9 +670,13 @@ protected:
 
 TEST_F(WidgetGallery, EveryWidgetIsPicturedStaysInItsRectangleAndAnswersClicksAndKeys)
 {
+    // The kind table's classes, then the composite controls that have no
+    // kind bit of their own.
+    std::vector<WM_KIND_ENTRY> classes(wm_kind_table, wm_kind_table + wm_kind_table_count);
+    classes.push_back({"PAGE_SELECTOR", 0});
     int32_t covered = 0;
-    for (int32_t i = 0; i < wm_kind_table_count; ++i) {
-        const char* class_name = wm_kind_table[i].class_name;
+    for (const WM_KIND_ENTRY& kind_entry : classes) {
+        const char* class_name = kind_entry.class_name;
         WM_SCREEN_OBJECT* probe = make_object_of(class_name);
         if (probe == nullptr)
             continue;
@@ -570,8 +689,8 @@ TEST_F(WidgetGallery, EveryWidgetIsPicturedStaysInItsRectangleAndAnswersClicksAn
         ++covered;
         for (const STATE& state : entry->states) {
             SCOPED_TRACE(std::string(entry->kind) + " " + state.name);
-            WM_SCREEN_OBJECT* object = make_object_of(class_name);
-            EXPECT_TRUE(object->has_kind(wm_kind_table[i].bit));
+            WM_SCREEN_OBJECT* object = state.build != nullptr ? state.build() : make_object_of(class_name);
+            EXPECT_TRUE(kind_entry.bit == 0 || object->has_kind(kind_entry.bit));
             wm_areas[WM_AREA_CONTENT]->add_child(object, false);
             state.apply(object);
             redraw();

@@ -18,7 +18,6 @@
 #include "ui/wm/style_set.h"
 
 WM_SCREEN_OBJECT* wm_wheel_target = nullptr;
-int32_t wm_wheel_movement = 0;
 int32_t wm_pointer_kind = WM_POINTER_ARROW;
 
 namespace {
@@ -195,7 +194,7 @@ bool wm_set_pointer_kind(int32_t kind)
 
 void wm_set_wheel_target(WM_SCREEN_OBJECT* object)
 {
-    wm_wheel_movement = 0;
+    wheel_steps = 0;
     wm_wheel_target = object;
 }
 

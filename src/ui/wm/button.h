@@ -269,9 +269,8 @@ const WM_STYLE_SET* wm_tool_tip_style();
 // it is already the current one, else what the platform's cursor selection
 // answers.
 bool wm_set_pointer_kind(int32_t kind);
-// The object that receives the mouse wheel from now on, its count of wheel
-// movement starting at 0.
+// The object that receives the mouse wheel from now on; the wheel steps
+// gathered before it took the wheel are dropped.
 void wm_set_wheel_target(WM_SCREEN_OBJECT* object);
 extern WM_SCREEN_OBJECT* wm_wheel_target;
-extern int32_t wm_wheel_movement;
 extern int32_t wm_pointer_kind;

@@ -485,12 +485,12 @@ TEST(PointerKind, KindsOutsideTheRangeAreRefusedTheCurrentOneIsKept)
 
 TEST(WheelTarget, SettingATargetStartsItsCountAgain)
 {
-    wm_wheel_movement = 5;
+    wheel_steps = 5;
     WM_BUTTON button(0, 0, 49, 19, 0xFF304060u, 0xFFFFFFFFu, "Wheel", WM_BUTTON_MODE_NORMAL, 0, 15, nullptr, nullptr, 0,
                      true, WM_BUTTON_EVENT_CLICK);
     wm_set_wheel_target(&button);
     EXPECT_EQ(wm_wheel_target, &button);
-    EXPECT_EQ(wm_wheel_movement, 0);
+    EXPECT_EQ(wheel_steps, 0);  // steps turned over another object are dropped
     wm_set_wheel_target(nullptr);
 }
 

@@ -502,7 +502,7 @@ TEST_F(Dialog, ChildCodesCloseTheDialogAndReachTheFrame)
         {"close dialog", WM_RESULT_CLOSE_DIALOG, 0, true},
         {"close and rebuild the page", WM_RESULT_CLOSE_AND_REBUILD_PAGE, WM_RESULT_REBUILD_PAGE, true},
         {"close and rebuild every page", WM_RESULT_CLOSE_AND_REBUILD_PAGES, WM_RESULT_REBUILD_PAGES, true},
-        {"any other result passes", 9, 9, false},
+        {"any other result passes", WM_RESULT_HANDLED, WM_RESULT_HANDLED, false},
     };
     for (const CASE& c : cases) {
         COUNTED_DIALOG* dialog = open(0);
