@@ -15,7 +15,7 @@
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
 #include "ui/wm/page_manager.h"
-#include "ui/wm/script.h"
+#include "ui/framework/text_box.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/wm_manager.h"
 
@@ -113,7 +113,7 @@ BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t seconds, int32_t box_kind, const char
 
     const int32_t room_width = client_area ? client_area->width : width;
     const int32_t room_height = client_area ? client_area->height : height;
-    text_box = DIALOG_BASE::make_text_box(STYLE_DIALOG_MESSAGE, 0, nullptr, &wm_skin,
+    text_box = DIALOG_BASE::make_text_box(DIALOG_MESSAGE_STYLE, 0, nullptr, &wm_skin,
                                           clamp16(std::max(room_width - 1, 1)), clamp16(std::max(room_height - 1, 1)),
                                           shown_text.c_str());
     int32_t grown = 0;

@@ -16,7 +16,7 @@
 #include "ui/wm/dialog.h"
 
 class WM_BUTTON;
-class WM_SCRIPT;
+class TEXT_BOX_BASE;
 
 constexpr int32_t MSGBOX_NOT_SHOWN = 5;
 
@@ -42,7 +42,7 @@ public:
     int32_t second_result = MSGBOX_NOT_SHOWN;
     int32_t third_result = MSGBOX_NOT_SHOWN;
     int32_t kind = 0;
-    WM_SCRIPT* text_box = nullptr;
+    TEXT_BOX_BASE* text_box = nullptr;
     int16_t button_columns = 2;
     int16_t next_x = 0;
     int16_t button_y = 0;

@@ -10,10 +10,11 @@
 #include "platform/image.h"
 #include "platform/sys/input.h"
 #include "platform/sys/sound.h"
-#include "platform/text_draw.h"
 #include "ui/app/app_services.h"
+#include "ui/framework/text_box.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
+#include "ui/wm/grid.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/style_set.h"
@@ -651,58 +652,29 @@ int32_t DIALOG_BASE::monitor_window()
 
 // ---- The message paragraph ---------------------------------------------------------------------
 
-WM_SCRIPT* DIALOG_BASE::make_text_box(const char* style_name, int32_t user_value, WM_EVENT_CALLBACK callback,
-                                      WM_LYT_APP_INFO* skin, int16_t box_width, int16_t box_height,
-                                      const char* text)
+TEXT_BOX_BASE* DIALOG_BASE::make_text_box(const char* style_name, int32_t user_value, WM_EVENT_CALLBACK callback,
+                                          WM_LYT_APP_INFO* skin, int16_t box_width, int16_t box_height,
+                                          const char* text, int32_t maximum_length, const char* allowed_characters,
+                                          uint16_t flags)
 {
-    // The rich text box is not part of the toolkit yet: a wrapped label
-    // shows the paragraph until it is.
-    auto* box = new (std::nothrow) WM_SCRIPT(style_of(skin, style_name), 0, 0, clamp16(std::max(box_width - 1, 0)),
-                                              clamp16(std::max(box_height - 1, 0)), text ? text : "");
-    if (!box)
-        return nullptr;
-    box->label_flags |= WM_SCRIPT_WRAP_TEXT | WM_SCRIPT_LEFT_JUSTIFY | WM_SCRIPT_TOP_ALIGN;
-    box->event_callback = callback;
-    box->user_data = as_user_data(user_value);
+    auto* box = new (std::nothrow)
+        TEXT_BOX_BASE(skin ? skin : &wm_skin, 0, 0, clamp16(std::max(box_width - 1, 0)),
+                      clamp16(std::max(box_height - 1, 0)), text ? text : "", maximum_length, allowed_characters, flags,
+                      style_name, callback, as_user_data(user_value), 0);
+    // Laid out now, so the dialog can size itself to the text.
+    if (box)
+        box->set_text(text);
     return box;
+}
+
+bool DIALOG_BASE::text_box_has_grid(WM_SCREEN_OBJECT* text_box)
+{
+    auto* box = dynamic_cast<TEXT_BOX_BASE*>(text_box);
+    return box && box->lines;
 }
 
 bool DIALOG_BASE::text_box_needs_scrolling(WM_SCREEN_OBJECT* text_box)
 {
-    auto* label = dynamic_cast<WM_SCRIPT*>(text_box);
-    if (!label)
-        return false;
-    const char* text = label->get_text();
-    if (!text || text[0] == '\0')
-        return false;
-    const int32_t size_x = label->font_x_size > 0 ? label->font_x_size : screen_image.text_width;
-    const int32_t line_height = label->font_y_size > 0 ? label->font_y_size : screen_image.text_height;
-    if (size_x < 1 || line_height < 1)
-        return false;
-    WM_TEXT_LAYOUT_INPUT in{};
-    in.left = label->x;
-    in.top = label->y;
-    in.width = label->width;
-    in.height = label->height;
-    in.left_gap = label->left_gap;
-    in.right_gap = label->right_gap;
-    in.top_gap = label->top_gap;
-    in.bottom_gap = label->bottom_gap;
-    in.x_spacing = label->x_spacing;
-    in.y_spacing = label->y_spacing;
-    in.label_flags = label->label_flags;
-    in.text_height = line_height;
-    const WM_TEXT_PLACEMENT place = wm_place_text(in);
-    const int32_t inner_width = place.inner_right - place.inner_left;
-    const int32_t inner_height = place.inner_bottom - place.inner_top;
-    if (inner_width < 1)
-        return true;
-    // Lay the text out in a box as tall as any text may get and count the
-    // lines; the one-pixel picture keeps the drawing itself to nothing.
-    IMAGE scratch(1, 1);
-    scratch.reset_clip();
-    const int32_t font = label->font_id == 255 ? -1 : label->font_id;
-    const int lines = ::text_box(&scratch, 0, 0, inner_width - 1, TEXT_BOX_MAX_LINES * line_height - 1, 0, 0, 0,
-                               font, size_x, line_height, text, TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP);
-    return lines * line_height > inner_height;
+    auto* box = dynamic_cast<TEXT_BOX_BASE*>(text_box);
+    return box && box->lines && box->lines->row_count > 0 && box->lines->is_scrollable();
 }

@@ -16,10 +16,11 @@
 #include "ui/wm/screen_object.h"
 
 class SOUND_BUFFER;
+class TEXT_BOX_BASE;
 class WM_BUTTON;
 class WM_MANAGER;
 class WM_SCRIPT;
-struct WM_LYT_APP_INFO;
+class WM_LYT_APP_INFO;
 
 // Button types: what a bottom button does decides its look, its side of the
 // row and the keys that press it.
@@ -33,6 +34,8 @@ enum : uint8_t {
 };
 
 constexpr int32_t DIALOG_BUTTON_SLOTS = 10;
+// The text-box style prefix of a dialog's message paragraph.
+constexpr const char* DIALOG_MESSAGE_STYLE = "DIALOG_MESSAGE";
 // The code of the title-bar help icon while it opens the dialog's own help.
 constexpr int32_t DIALOG_HELP_ICON_CODE = 1000;
 
@@ -122,11 +125,18 @@ public:
     WM_BUTTON* find_button(int32_t value);
     void show_buttons_by_code(bool shown, int32_t value);
 
-    // The message paragraph of a dialog, in the style set of that name.
-    static WM_SCRIPT* make_text_box(const char* style_name, int32_t user_value, WM_EVENT_CALLBACK callback,
-                                    WM_LYT_APP_INFO* skin, int16_t width, int16_t height, const char* text);
-    // True when the text box's text is taller than the room it shows.
+    // The text box dialogs use for their message paragraph and for text
+    // input, in the text-box styles under the name ("DIALOG_MESSAGE",
+    // "DIALOG_INPUT"); a maximum of 0 or less is the box's default.
+    static TEXT_BOX_BASE* make_text_box(const char* style_name, int32_t user_value, WM_EVENT_CALLBACK callback,
+                                        WM_LYT_APP_INFO* skin, int16_t width, int16_t height, const char* text,
+                                        int32_t maximum_length = 0, const char* allowed_characters = nullptr,
+                                        uint16_t flags = 0x001);
+    // True when the text box has a grid whose lines are taller than the
+    // room it shows them in.
     static bool text_box_needs_scrolling(WM_SCREEN_OBJECT* text_box);
+    // Whether the text box has laid its text out in a grid.
+    static bool text_box_has_grid(WM_SCREEN_OBJECT* text_box);
 
     // The slots in their layout order, then their places.
     void sort_buttons();

@@ -13,7 +13,7 @@
 #include "ui/app/app_services.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/wm/button.h"
-#include "ui/wm/script.h"
+#include "ui/framework/text_box.h"
 #include "ui/wm/wm_manager.h"
 
 namespace {
@@ -409,7 +409,7 @@ TEST_F(DialogBase, MissingTextsCallbacksAndTypesAreHarmless)
     EXPECT_TRUE(wm_state.popups.contains(dialog));
     EXPECT_FALSE(DIALOG_BASE::text_box_needs_scrolling(nullptr));
     EXPECT_FALSE(DIALOG_BASE::text_box_needs_scrolling(dialog));
-    WM_SCRIPT* empty = DIALOG_BASE::make_text_box(STYLE_DIALOG_MESSAGE, 0, nullptr, nullptr, 0, 0, nullptr);
+    TEXT_BOX_BASE* empty = DIALOG_BASE::make_text_box(DIALOG_MESSAGE_STYLE, 0, nullptr, nullptr, 0, 0, nullptr);
     ASSERT_NE(empty, nullptr);
     EXPECT_FALSE(DIALOG_BASE::text_box_needs_scrolling(empty));
     delete empty;

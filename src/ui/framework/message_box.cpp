@@ -7,7 +7,7 @@
 #include "ui/framework/page_base.h"
 #include "ui/skin_names.h"
 #include "ui/wm/screen_areas.h"
-#include "ui/wm/script.h"
+#include "ui/framework/text_box.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/wm_manager.h"
 
@@ -91,14 +91,14 @@ void MESSAGE_BOX::setup(const char* text)
 
     const int32_t room_width = client ? client->width : 0;
     const int32_t room_height = client ? client->height : 0;
-    text_box = make_text_box(STYLE_DIALOG_MESSAGE, 0, nullptr, nullptr, clamp16(std::max(room_width - 2, 1)),
+    text_box = make_text_box(DIALOG_MESSAGE_STYLE, 0, nullptr, nullptr, clamp16(std::max(room_width - 2, 1)),
                              clamp16(std::max(room_height - 2, 1)), text);
     if (!text_box)
         return;
     const int32_t width_limit = screen_image.width * 2 / 3;
     const int32_t height_limit = screen_image.height * 2 / 3;
     int32_t grown = 0;
-    while (text_box_needs_scrolling(text_box) && grown < width_limit && grown < height_limit) {
+    while ((!text_box_has_grid(text_box) || text_box_needs_scrolling(text_box)) && grown < width_limit && grown < height_limit) {
         text_box->resize(clamp16(text_box->width + 8), clamp16(text_box->height + 8), false);
         grown += 8;
     }

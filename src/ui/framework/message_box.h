@@ -8,6 +8,7 @@
 
 #include "ui/framework/dialog_base.h"
 
+class TEXT_BOX_BASE;
 class WM_PAGE_BASE;
 
 // The help topic a help button opens when none is given.
@@ -30,7 +31,7 @@ public:
     ~MESSAGE_BOX() override;
 
     // The paragraph; null until set up.
-    WM_SCRIPT* text_box = nullptr;
+    TEXT_BOX_BASE* text_box = nullptr;
     // How far the box grew for its text.
     int16_t growth = 0;
 

@@ -21,6 +21,7 @@
 #include "ui/framework/dialog_test_support.h"
 #include "ui/help/help_page.h"
 #include "ui/wm/button.h"
+#include "ui/framework/text_box.h"
 #include "ui/wm/script.h"
 #include "ui/wm/wm_manager.h"
 
@@ -249,7 +250,9 @@ TEST_F(MessageBoxes, ALongTextGrowsTheBoxInSteps8NeverBeyondTwoThirds)
     std::string medium;
     for (int i = 0; i < 40; ++i)
         medium += "The club cannot afford the contract. ";
-    const std::string huge(20000, 'w');
+    std::string huge;
+    for (int i = 0; i < 800; ++i)
+        huge += "Attendance fell again. ";
     struct CASE {
         const char* name;
         std::string text;
@@ -385,12 +388,15 @@ TEST_F(MessageBoxes, AMessageBoxTakesItsSizeFromTheSkinAndGrowsForItsText)
     std::string medium;
     for (int i = 0; i < 40; ++i)
         medium += "The club cannot afford the contract. ";
+    std::string huge;
+    for (int i = 0; i < 800; ++i)
+        huge += "Attendance fell again. ";
     struct CASE {
         std::string text;
         bool grows;
         bool to_limit;
     };
-    const CASE cases[] = {{"Saved.", false, false}, {medium, true, false}, {std::string(20000, 'w'), true, true}};
+    const CASE cases[] = {{"", false, false}, {"Saved.", false, false}, {medium, true, false}, {huge, true, true}};
     for (const CASE& c : cases) {
         auto* box = new MESSAGE_BOX(&wm_skin, "Notice", c.text.c_str(), 1, 2, DIALOG_BUTTON_POSITIVE, nullptr);
         EXPECT_EQ(box->dialog_id, MESSAGE_BOX_DIALOG_ID);
