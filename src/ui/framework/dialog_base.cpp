@@ -15,7 +15,6 @@
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
-#include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/style_set.h"
 #include "ui/wm/wm_manager.h"

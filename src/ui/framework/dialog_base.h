@@ -19,7 +19,6 @@ class SOUND_BUFFER;
 class TEXT_BOX_BASE;
 class WM_BUTTON;
 class WM_MANAGER;
-class WM_SCRIPT;
 class WM_LYT_APP_INFO;
 
 // Button types: what a bottom button does decides its look, its side of the

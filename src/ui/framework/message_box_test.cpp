@@ -22,7 +22,6 @@
 #include "ui/help/help_page.h"
 #include "ui/wm/button.h"
 #include "ui/framework/text_box.h"
-#include "ui/wm/script.h"
 #include "ui/wm/wm_manager.h"
 
 namespace {
