@@ -10,12 +10,16 @@
 #include "online/smtp_mail.h"
 #include "online/web_server.h"
 #include "platform/app_settings.h"
+#include "platform/message_boxes.h"
 #include "platform/sys/entry.h"
 #include "platform/sys/message_box.h"
 #include "platform/sys/named_mutex.h"
 #include "platform/sys/presentation.h"
 #include "platform/sys/window.h"
 #include "ui/app/app_framework.h"
+#include "ui/framework/blocking_msg_box.h"
+#include "ui/framework/dialog_base.h"
+#include "ui/help/help_page.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
 #include "ui/wm/wm_setup.h"
@@ -40,6 +44,13 @@ void release_mutex()
 }
 
 bool web_server_mode() { return gs_web_server_mode; }
+
+// A dialog's help: the help window for the current page, given the dialog
+// and its id.
+void open_dialog_help(WM_DIALOG* dialog, int32_t dialog_id)
+{
+    open_help_page(dialog, 1, dialog_id, nullptr);
+}
 
 // Options are read in order; the server options only count once
 // "run_as_server" has made the server object.
@@ -116,4 +127,8 @@ void register_application()
     sim_emails.send_email = &my_send_email;
     sim_emails.make_team_sim_email = &make_team_sim_email;
     set_sim_email_services(sim_emails);
+
+    // The game's own boxes and the dialogs' help.
+    set_game_message_box_handler(&game_message_box);
+    dialog_help_hook = &open_dialog_help;
 }

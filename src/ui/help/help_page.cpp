@@ -10,4 +10,17 @@ void open_help_page(int32_t mode, int32_t topic, int32_t value)
     last_help_page_request.mode = mode;
     last_help_page_request.topic = topic;
     last_help_page_request.value = value;
+    last_help_page_request.owner = nullptr;
+    last_help_page_request.file_name.clear();
+}
+
+void open_help_page(WM_SCREEN_OBJECT* owner, int32_t mode, int32_t id, const char* help_file_name)
+{
+    help_requested = 0;
+    ++last_help_page_request.count;
+    last_help_page_request.mode = mode;
+    last_help_page_request.topic = id;
+    last_help_page_request.value = 0;
+    last_help_page_request.owner = owner;
+    last_help_page_request.file_name = help_file_name ? help_file_name : "";
 }

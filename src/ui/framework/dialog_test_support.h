@@ -1,0 +1,154 @@
+#pragma once
+// Test code: the dialogs' tests run on the window manager's bench in the
+// default skin the build made, loaded from a copy in a folder of their own,
+// and picture a rectangle of the screen against testdata/gallery.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/folder.h"
+#include "platform/font.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
+#include "ui/skin_names.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/skin.h"
+#include "ui/wm/skin_test_support.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace dialog_test {
+
+namespace fs = std::filesystem;
+
+struct RECT {
+    int32_t left, top, right, bottom;  // inclusive
+    bool contains(int32_t x, int32_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+inline RECT rect_of(const WM_SCREEN_OBJECT* object)
+{
+    return {object->x, object->y, object->x + object->width - 1, object->y + object->height - 1};
+}
+
+// Compares the rectangle of the screen with testdata/gallery/<name>.png as
+// the bench compares whole screens; DUVA_UPDATE_GOLDEN=1 rewrites it.
+inline ::testing::AssertionResult snapshot(const char* name, const RECT& r)
+{
+    const char* data = std::getenv("DUVA_TESTDATA");
+    if (!data)
+        return ::testing::AssertionFailure() << "DUVA_TESTDATA is not set";
+    const std::string folder_path = std::string(data) + "/wm/testdata/gallery";
+    FOLDER folder;
+    if (!folder.set_path_if_exists(folder_path.c_str()))
+        return ::testing::AssertionFailure() << "no gallery folder " << folder_path;
+    IMAGE crop(r.right - r.left + 1, r.bottom - r.top + 1);
+    crop.reset_clip();
+    for (int32_t y = r.top; y <= r.bottom; ++y)
+        for (int32_t x = r.left; x <= r.right; ++x)
+            *crop.pixel_at(x - r.left, y - r.top) = *screen_image.pixel_at(x, y) | 0xFF000000u;
+    const std::string golden = std::string(name) + ".png";
+    const char* update = std::getenv("DUVA_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        if (!save_png_image_file(&crop, &folder, golden.c_str()))
+            return ::testing::AssertionFailure() << "could not write " << golden;
+        return ::testing::AssertionSuccess();
+    }
+    const std::string actual = std::string(name) + ".actual.png";
+    IMAGE expected;
+    if (!load_image(&expected, &folder, golden.c_str(), -1, -1)) {
+        save_png_image_file(&crop, &folder, actual.c_str());
+        return ::testing::AssertionFailure() << "no golden picture " << golden << " (DUVA_UPDATE_GOLDEN=1 writes it)";
+    }
+    if (expected.width != crop.width || expected.height != crop.height) {
+        save_png_image_file(&crop, &folder, actual.c_str());
+        return ::testing::AssertionFailure() << golden << " is " << expected.width << "x" << expected.height
+                                             << ", the picture " << crop.width << "x" << crop.height;
+    }
+    int64_t off = 0;
+    for (int32_t y = 0; y < crop.height; ++y) {
+        for (int32_t x = 0; x < crop.width; ++x) {
+            const uint32_t a = *crop.pixel_at(x, y), b = *expected.pixel_at(x, y);
+            for (int32_t shift = 0; shift <= 16; shift += 8) {
+                const int32_t d = int32_t((a >> shift) & 0xFF) - int32_t((b >> shift) & 0xFF);
+                if (d > 8 || d < -8) {
+                    ++off;
+                    break;
+                }
+            }
+        }
+    }
+    if (off <= int64_t(crop.width) * crop.height * 5 / 1000)
+        return ::testing::AssertionSuccess();
+    save_png_image_file(&crop, &folder, actual.c_str());
+    return ::testing::AssertionFailure() << golden << ": " << off << " pixels off; see " << actual;
+}
+
+// The bench with the default skin loaded; the clock stands still.
+class SKINNED_BENCH : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/duva_dialog_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        for (const char* sub : {"custom", "prefs"})
+            fs::create_directories(root / sub);
+        FOLDER fonts;
+        ASSERT_TRUE(fonts.set_path("$FONTDATA"));
+        const fs::path data = fs::path(fonts.path).parent_path();
+        // The skin is read from a copy, so its cache file lands here.
+        std::error_code error;
+        fs::copy(data / "skins", root / "custom" / "skins", fs::copy_options::recursive, error);
+        ASSERT_FALSE(error) << error.message();
+        set_macro("$MYCUSTDATA", root / "custom");
+        set_macro("$MYAPPDATA", data);
+        set_macro("$MYPREFDATA", root / "prefs");
+        start_font_system();
+        ASSERT_TRUE(load_skin(SKIN_DUVA_DEFAULT, 0, false, nullptr, 0));
+        wm_test::WM_TEST_BENCH::step_clock(0);
+    }
+    void TearDown() override
+    {
+        shutdown_font_system();
+        fs::remove_all(root);
+    }
+    static void set_macro(const char* name, const fs::path& path)
+    {
+        FOLDER folder;
+        ASSERT_TRUE(folder.set_path_if_exists(path.c_str()));
+        add_path_macro(name, &folder);
+    }
+    // A key pressed and released, a frame after each.
+    static void key(SDL_Keycode sym)
+    {
+        wm_test::WM_TEST_BENCH::key(sym, true);
+        wm_test::WM_TEST_BENCH::frame();
+        wm_test::WM_TEST_BENCH::key(sym, false);
+        wm_test::WM_TEST_BENCH::frame();
+    }
+    // A left click at the point, a frame after each step.
+    static void click(int32_t x, int32_t y)
+    {
+        wm_test::WM_TEST_BENCH::move_mouse(x, y);
+        wm_test::WM_TEST_BENCH::frame();
+        wm_test::WM_TEST_BENCH::button(SDL_BUTTON_LEFT, true);
+        wm_test::WM_TEST_BENCH::frame();
+        wm_test::WM_TEST_BENCH::button(SDL_BUTTON_LEFT, false);
+        wm_test::WM_TEST_BENCH::frame();
+    }
+    static void click_centre(const WM_SCREEN_OBJECT* object)
+    {
+        click(object->x + object->width / 2, object->y + object->height / 2);
+    }
+
+    SKIN_STATE_GUARD guard;
+    wm_test::WM_TEST_BENCH bench;
+    fs::path root;
+};
+
+}  // namespace dialog_test
