@@ -235,6 +235,30 @@ TEST_F(TeamSigning, RosterListsAddKeepsTheActiveRosterToTheLeaguesChoice)
     }
 }
 
+TEST_F(TeamSigning, DamagedOrganisationRecordsNeitherLoopNorLoseHim)
+{
+    no_dfa_rules();
+    // The club lists itself, and an "affiliate" without a parent lists the
+    // club back: passing down must stop after one level.
+    top->affiliates[0] = top->team_id;
+    TEAM* loop = add_team();
+    top->affiliates[1] = loop->team_id;
+    loop->affiliates[0] = top->team_id;
+    top->affiliates[2] = 9999;  // names no team
+    PLAYER* player = add_player();
+    ASSERT_TRUE(top->sign_player(player, &minor_contract));
+    EXPECT_EQ(player->team_id, loop->team_id);
+    EXPECT_EQ(count_slots(loop, ROSTER_ALL, player->id), 1);
+    EXPECT_EQ(count_slots(top, ROSTER_ALL, player->id), 0);
+
+    // A club whose league is gone still takes him, under no league's limits.
+    TEAM* stray = add_team(77);
+    PLAYER* other = add_player();
+    ASSERT_TRUE(stray->sign_player(other, &major_contract));
+    EXPECT_EQ(count_slots(stray, ROSTER_ACTIVE, other->id), 1);
+    EXPECT_FALSE(other->designated_for_assignment);
+}
+
 // ---- Contract and bonus ------------------------------------------------------------------
 
 TEST_F(TeamSigning, AnInternationalBonusAboveThePoolIsChargedTwice)
