@@ -5,12 +5,19 @@
 #include <cstdint>
 
 class WM_SCREEN_OBJECT;
+class PAGE_LINK;
 
 class APP_FRAMEWORK {
 public:
     static void startup(int16_t count, char** args);
     static bool monitor();
     static void shutdown();
+    // The loading screen's step: the start-up work that waits for the first
+    // frames (the skin, the busy strip); it works only on its first call.
+    static void deferred_startup();
+    // The loading screen's finish: the pages the program starts on; the
+    // page-switch result that shows them.
+    static int32_t create_starting_pages();
     // Asked by the window on a close request (code 0) and at log-off (-1):
     // it records the request and lets the next monitor end the loop.
     static bool close_handler(int code);
@@ -25,6 +32,24 @@ public:
     // -1026 help topic, -1029 web address) read it from the sender's click
     // argument.
     static int32_t global_handle_callback(WM_SCREEN_OBJECT* sender, void* user_data, int32_t callback_code);
+    // The quit requests the next page monitor acts on (app_page_links.cpp).
+    static void set_request_quit(bool on);
+    static void set_force_quit(bool on);
+
+    // Recent pages, newest first (app_page_links.cpp): the current page's
+    // link is the first. The first and starting links are the first ones
+    // recorded (the starting one never the new-game page).
+    static void add_recent_page_link(const PAGE_LINK& link);
+    static PAGE_LINK* get_recent_page_link(int32_t index);
+    static int32_t count_recent_page_links();
+    static bool get_current_page_link(PAGE_LINK* link);
+    static void set_current_page_link(const PAGE_LINK& link);
+    static PAGE_LINK* current_page_link();
+    static PAGE_LINK* first_page_link();
+    static PAGE_LINK* starting_page_link();
+    static void clear_recent_page_links();
+    static bool save_recent_page_links();
+    static bool save_bookmark_page_links();
 };
 
 // Least version: the global handler only records its calls until the pages

@@ -1,0 +1,106 @@
+// The recent pages the application keeps in memory and the quit requests.
+// Their files (the page_links files) are written by the application's
+// settings step, which is not built yet: the save calls only count, so
+// nothing stored is ever replaced by a partial list.
+
+#include <deque>
+
+#include "model/database/frame_requests.h"
+#include "ui/app/app_framework.h"
+#include "ui/app/app_services.h"
+#include "ui/framework/page_link.h"
+
+namespace {
+
+constexpr std::size_t RECENT_LINK_LIMIT = 20;
+
+std::deque<PAGE_LINK> recent_links;
+PAGE_LINK current_link;
+PAGE_LINK first_link;
+PAGE_LINK starting_link;
+
+}  // namespace
+
+APP_SERVICE_COUNTS app_service_counts;
+
+void APP_FRAMEWORK::set_request_quit(bool on)
+{
+    frame_requests.quit = on ? 1 : 0;
+}
+
+void APP_FRAMEWORK::set_force_quit(bool on)
+{
+    frame_requests.force_quit = on ? 1 : 0;
+}
+
+void APP_FRAMEWORK::add_recent_page_link(const PAGE_LINK& link)
+{
+    recent_links.emplace_front();
+    recent_links.front().copy_link(link);
+    while (recent_links.size() > RECENT_LINK_LIMIT)
+        recent_links.pop_back();
+}
+
+PAGE_LINK* APP_FRAMEWORK::get_recent_page_link(int32_t index)
+{
+    if (index < 0 || std::size_t(index) >= recent_links.size())
+        return nullptr;
+    return &recent_links[std::size_t(index)];
+}
+
+int32_t APP_FRAMEWORK::count_recent_page_links()
+{
+    return int32_t(recent_links.size());
+}
+
+bool APP_FRAMEWORK::get_current_page_link(PAGE_LINK* link)
+{
+    if (!link || recent_links.empty())
+        return false;
+    link->copy_link(recent_links.front());
+    return true;
+}
+
+void APP_FRAMEWORK::set_current_page_link(const PAGE_LINK& link)
+{
+    current_link.copy_link(link);
+    if (first_link.page_id == 0)
+        first_link.copy_link(link);
+    if (starting_link.page_id == 0 && link.page_id != 22)
+        starting_link.copy_link(link);
+}
+
+PAGE_LINK* APP_FRAMEWORK::current_page_link()
+{
+    return &current_link;
+}
+
+PAGE_LINK* APP_FRAMEWORK::first_page_link()
+{
+    return &first_link;
+}
+
+PAGE_LINK* APP_FRAMEWORK::starting_page_link()
+{
+    return &starting_link;
+}
+
+void APP_FRAMEWORK::clear_recent_page_links()
+{
+    recent_links.clear();
+    current_link.clear_link();
+    first_link.clear_link();
+    starting_link.clear_link();
+}
+
+bool APP_FRAMEWORK::save_recent_page_links()
+{
+    ++app_service_counts.recent_links_saved;
+    return true;
+}
+
+bool APP_FRAMEWORK::save_bookmark_page_links()
+{
+    ++app_service_counts.bookmark_links_saved;
+    return true;
+}

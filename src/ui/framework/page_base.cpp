@@ -1,0 +1,581 @@
+#include "ui/framework/page_base.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "model/database/database.h"
+#include "model/database/frame_requests.h"
+#include "model/database/marked_players.h"
+#include "model/database/status_notice.h"
+#include "model/world/world.h"
+#include "platform/kelm_string.h"
+#include "platform/log_file.h"
+#include "platform/message_boxes.h"
+#include "platform/sys/input.h"
+#include "ui/app/app_framework.h"
+#include "ui/app/app_services.h"
+#include "ui/framework/lower_area_page.h"
+#include "ui/framework/page_link.h"
+#include "ui/framework/upper_area_page.h"
+#include "ui/help/browser_history.h"
+#include "ui/help/help_page.h"
+#include "ui/menus/person_actions.h"
+#include "ui/wm/page_manager.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_object.h"
+
+namespace {
+
+// The kind bits of the widgets whose built-in codes the page acts on: a
+// button, and a drop-down menu (which is a button too).
+constexpr uint64_t BUTTON_KIND = 0x2;
+constexpr uint64_t MENU_KIND = 0x4;
+
+constexpr int32_t HELP_TOPIC_FIRST = 20000000;
+constexpr int32_t HELP_TOPIC_LAST = 30000103;
+
+PAGE_DIALOG_HOOKS dialog_hooks;
+KELM_STRING previous_link_text;
+bool visited_any = false;
+int32_t last_visited_key = 0;
+
+WM_PAGE_BASE* current_page()
+{
+    return static_cast<WM_PAGE_BASE*>(get_area_page(-1));
+}
+
+void create_callback(WM_PAGE_MANAGER*)
+{
+    if (WM_PAGE_BASE* page = current_page()) {
+        if (page->may_create())
+            page->create();
+    }
+}
+
+void free_callback(void** user_data)
+{
+    if (!user_data)
+        return;
+    delete static_cast<WM_PAGE_BASE*>(*user_data);
+    *user_data = nullptr;
+}
+
+int32_t monitor_callback()
+{
+    WM_PAGE_BASE* page = current_page();
+    return page ? page->monitor() : 0;
+}
+
+void destroy_callback()
+{
+    if (WM_PAGE_BASE* page = current_page())
+        page->on_leave();
+}
+
+bool compare_callback(const void* user_data, const void* other_user_data)
+{
+    if (!user_data || !other_user_data)
+        return false;
+    auto* page = static_cast<WM_PAGE_BASE*>(const_cast<void*>(user_data));
+    auto* other = static_cast<WM_PAGE_BASE*>(const_cast<void*>(other_user_data));
+    return page->is_same_page(other);
+}
+
+int32_t read_page_id(const void* page)
+{
+    return static_cast<const WM_PAGE_BASE*>(page)->page_id;
+}
+
+WM_SCREEN_AREA* area_of(int32_t area_index)
+{
+    const int32_t index = area_index < 0 ? wm_current_area : area_index;
+    return index >= 0 && index < wm_area_count ? wm_areas[index] : nullptr;
+}
+
+bool game_loaded()
+{
+    return current_database != nullptr || creation_database != nullptr;
+}
+
+char* copy_text(const char* text, char* buffer)
+{
+    const std::size_t n = std::strlen(text);
+    if (!buffer || std::strlen(buffer) < n) {
+        delete[] buffer;
+        buffer = new char[n + 1];
+    }
+    std::memcpy(buffer, text, n + 1);
+    return buffer;
+}
+
+bool same_text(const char* first, const char* second)
+{
+    return first && second && std::strcmp(first, second) == 0;
+}
+
+void quit_confirmed()
+{
+    APP_FRAMEWORK::save_recent_page_links();
+    APP_FRAMEWORK::save_bookmark_page_links();
+    wm_close_dialogs();
+}
+
+}  // namespace
+
+// ---- WM_PAGE_BASE ---------------------------------------------------------------
+
+WM_PAGE_BASE::WM_PAGE_BASE(int32_t id, int32_t area) : page_id(id), area_index(area) {}
+
+WM_PAGE_BASE::~WM_PAGE_BASE() = default;
+
+void WM_PAGE_BASE::register_in_area(uint8_t keep, uint32_t stamp)
+{
+    wm_page_id_reader = &read_page_id;
+    WM_SCREEN_AREA* area = area_of(area_index);
+    if (!area)
+        return;
+    wm_register_area_page(area_index, &create_callback, &free_callback, this, &monitor_callback, keep, stamp,
+                          &destroy_callback);
+    registered = area->pending_slot().user_data == this ? 1 : 0;
+}
+
+void WM_PAGE_BASE::add_to_area(WM_SCREEN_OBJECT* child, bool relative)
+{
+    if (WM_SCREEN_AREA* area = area_of(area_index))
+        area->add_child(child, relative);
+}
+
+void WM_PAGE_BASE::remove_from_area(WM_SCREEN_OBJECT* child, bool destroy, bool relative)
+{
+    if (WM_SCREEN_AREA* area = area_of(area_index))
+        area->remove_child(child, destroy, relative);
+}
+
+int16_t WM_PAGE_BASE::get_area_width()
+{
+    WM_SCREEN_AREA* area = area_of(area_index);
+    return area ? area->get_width() : 0;
+}
+
+int16_t WM_PAGE_BASE::get_area_height()
+{
+    WM_SCREEN_AREA* area = area_of(area_index);
+    return area ? area->get_height() : 0;
+}
+
+void WM_PAGE_BASE::add_screen_object(bool relative, WM_SCREEN_OBJECT* popup)
+{
+    if (popup)
+        wm_add_popup(popup, area_of(area_index), relative);
+}
+
+int32_t WM_PAGE_BASE::handle(WM_SCREEN_OBJECT*, int32_t, int32_t)
+{
+    return 0;
+}
+
+int32_t WM_PAGE_BASE::monitor()
+{
+    return 0;
+}
+
+bool WM_PAGE_BASE::is_same_page(WM_PAGE_BASE* other)
+{
+    return other && other->page_id == page_id;
+}
+
+void WM_PAGE_BASE::on_leave() {}
+
+bool WM_PAGE_BASE::may_create()
+{
+    return true;
+}
+
+int32_t page_event_callback(WM_SCREEN_OBJECT* object, void* user_data, int32_t code)
+{
+    WM_PAGE_BASE* page = current_page();
+    return page ? page->handle(object, code, int32_t(reinterpret_cast<intptr_t>(user_data))) : 0;
+}
+
+void set_page_dialog_hooks(const PAGE_DIALOG_HOOKS& hooks)
+{
+    dialog_hooks = hooks;
+}
+
+void reset_page_tracking()
+{
+    previous_link_text.empty();
+    visited_any = false;
+    last_visited_key = 0;
+}
+
+// ---- PAGE_BASE ------------------------------------------------------------------
+
+PAGE_BASE::PAGE_BASE(int32_t id) : WM_PAGE_BASE(id, WM_AREA_CONTENT)
+{
+    // A replaced content page is deleted (keep 0): the history keeps links,
+    // not pages. The stamp tells other code which page is shown.
+    register_in_area(0, uint32_t(id));
+    if (is_registered())
+        wm_areas[WM_AREA_CONTENT]->pending_slot().compare = &compare_callback;
+}
+
+PAGE_BASE::~PAGE_BASE()
+{
+    delete[] main_title;
+    delete[] sub_title;
+}
+
+int32_t PAGE_BASE::handle_page(WM_SCREEN_OBJECT*, int32_t, int32_t)
+{
+    return 0;
+}
+
+int32_t PAGE_BASE::monitor_page()
+{
+    return 0;
+}
+
+void PAGE_BASE::request_refresh()
+{
+    if (WM_SCREEN_AREA* area = area_of(area_index))
+        area->rebuild_now = 1;
+}
+
+bool PAGE_BASE::is_same_page(WM_PAGE_BASE* other)
+{
+    if (!other || other->page_id != page_id)
+        return false;
+    auto* other_page = dynamic_cast<PAGE_BASE*>(other);
+    if (!other_page)
+        return false;
+    PAGE_LINK mine;
+    PAGE_LINK theirs;
+    const bool written = write_to_page_link(&mine) && other_page->write_to_page_link(&theirs);
+    mine.page_id = page_id;
+    theirs.page_id = other->page_id;
+    return written && mine.page_id == theirs.page_id && mine.equal_contents(theirs);
+}
+
+void PAGE_BASE::on_leave()
+{
+    const int32_t key = page_id * 1000 + tab_id;
+    if (!visited_any || key != last_visited_key) {
+        track_usage(1, uint32_t(key));
+        visited_any = true;
+        last_visited_key = key;
+    }
+    PAGE_LINK link;
+    if (write_to_page_link(&link)) {
+        link.page_id = page_id;
+        BROWSER_HISTORY::update_entry_link(history_entry, &link);
+    }
+}
+
+void PAGE_BASE::create()
+{
+    if (!load_background_image(false)) {
+        error_msgbox("PAGE_BASE::create - unable to load background image");
+        return;
+    }
+    if (!upper_area_page) {
+        error_msgbox("PAGE_BASE::create - invalid upper area page");
+        return;
+    }
+    // Before a game is loaded only the credits can be shown.
+    if (!game_loaded() && page_id != 40)
+        return;
+    if (!browser_keep_history && page_id != 4)
+        clear_marked_players();
+    const bool record = !browser_keep_history;
+    BROWSER_HISTORY* history = browser_history_for_next_page;
+    browser_history_for_next_page = nullptr;
+    create_page();
+    PAGE_LINK link;
+    if (APP_FRAMEWORK::get_current_page_link(&link)) {
+        if (record && link.page_id != 33)
+            history_entry = BROWSER_HISTORY::add_page(&link, history, this);
+        else if (!history_entry && browser_entry_to_reuse)
+            history_entry = browser_entry_to_reuse;
+    }
+    browser_entry_to_reuse = nullptr;
+    browser_keep_history = 0;
+}
+
+bool PAGE_BASE::set_title(const char* main, const char* sub, const char* history_text,
+                          const TITLE_DECORATIONS* decorations)
+{
+    if (!upper_area_page) {
+        force_title = 0;
+        error_msgbox("PAGE_BASE::set_title - invalid upper area page");
+        return false;
+    }
+    if (force_title) {
+        force_title = 0;
+    } else if (same_text(main, upper_area_page->get_main_title()) && same_text(main, main_title) &&
+               (!sub || (same_text(sub, upper_area_page->get_sub_title()) && same_text(sub, sub_title)))) {
+        return true;
+    }
+    if (!main) {
+        error_msgbox("PAGE_BASE::set_title - invalid main string");
+        return false;
+    }
+    main_title = copy_text(main, main_title);
+    if (sub) {
+        sub_title = copy_text(sub, sub_title);
+    } else {
+        delete[] sub_title;
+        sub_title = nullptr;
+    }
+    if (!lower_area_page) {
+        error_msgbox("PAGE_BASE::set_title - invalid lower area page");
+        return false;
+    }
+    KELM_STRING text(history_text ? history_text : "");
+    text.trim_left();
+    text.trim_right();
+    if (text.is_empty())
+        text.set(main);
+    if (!text.is_empty() && std::strcmp(text.c_str(), previous_link_text.c_str()) != 0) {
+        PAGE_LINK link;
+        if (write_to_page_link(&link)) {
+            link.page_id = page_id;
+            link.set_title_string(text.c_str());
+            APP_FRAMEWORK::add_recent_page_link(link);
+            APP_FRAMEWORK::set_current_page_link(link);
+        } else {
+            APP_FRAMEWORK::current_page_link()->page_id = 0;
+        }
+        if (!upper_area_page->refresh_bookmark_menu()) {
+            error_msgbox("PAGE_BASE::set_title - unable to refresh bookmark menu");
+            return false;
+        }
+        previous_link_text.set(text.c_str());
+    }
+    upper_area_page->mark_for_redraw();
+    return upper_area_page->set_title(main, sub, decorations);
+}
+
+void PAGE_BASE::answer_question(int32_t code)
+{
+    // The answers that name the action the question was about.
+    static const struct {
+        int32_t code;
+        int32_t action;
+    } answers[] = {{-17, 150}, {-18, 151}, {-25, 136}, {-26, 139}, {-27, 140}, {-28, 142}};
+    for (const auto& answer : answers) {
+        if (answer.code == code)
+            frame_requests.action_id = answer.action;
+    }
+    if (code != PAGE_CODE_CANCEL_QUESTION)
+        perform_pending_action();
+    request_refresh();
+}
+
+void PAGE_BASE::perform_pending_action()
+{
+    const int32_t action = frame_requests.action_id;
+    if (action >= 1 && action <= 184) {
+        PLAYER_ACTION_BASE context{frame_requests.action_team_id, frame_requests.action_person_id, page_id};
+        context.run(action, frame_requests.action_value);
+    } else if (action >= 201 && action <= 301) {
+        COACH_ACTION_BASE context{frame_requests.action_team_id, frame_requests.action_person_id, page_id};
+        context.run(action, frame_requests.action_value);
+    }
+}
+
+int32_t PAGE_BASE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
+{
+    if (code == PAGE_CODE_DISMISS || code == PAGE_CODE_DISMISS_QUIT_JOB)
+        return WM_RESULT_REMOVE_POPUP;
+    if (object && (object->has_kind(BUTTON_KIND) || object->has_kind(MENU_KIND))) {
+        switch (code) {
+        case PAGE_CODE_QUIT_CONFIRMED:
+            quit_confirmed();
+            return -1;
+        case PAGE_CODE_QUIT_JOB_CONFIRMED:
+            if (dialog_hooks.quit_current_job)
+                dialog_hooks.quit_current_job();
+            wm_close_dialogs();
+            return WM_RESULT_REBUILD_PAGES;
+        case PAGE_CODE_QUESTION_YES:
+        case -17:
+        case -18:
+        case -25:
+        case -26:
+        case -27:
+        case -28:
+        case PAGE_CODE_CANCEL_QUESTION:
+            answer_question(code);
+            return WM_RESULT_REMOVE_POPUP;
+        default:
+            break;
+        }
+    }
+    if (code >= HELP_TOPIC_FIRST && code <= HELP_TOPIC_LAST) {
+        open_help_for_current_screen(code);
+        return 0;
+    }
+    return handle_page(object, code, value);
+}
+
+int32_t PAGE_BASE::ask_pending_question()
+{
+    const int32_t action = frame_requests.action_id;
+    int32_t code = PAGE_CODE_DISMISS;
+    if (action == 149) {
+        const int answer =
+            msgbox("Attention", "Please select the disabled list to which this player will be assigned:",
+                   MESSAGE_BOX_BUTTONS_YES_NO_CANCEL, "Yes: the short disabled list. No: the 60-Day DL.");
+        code = answer == MESSAGE_BOX_ANSWER_YES ? -17 : answer == MESSAGE_BOX_ANSWER_NO ? -18 : -22;
+    } else if (action == 138 || action == 141) {
+        const int answer = msgbox("Question", "Do you want the player to be automatically removed from waivers if claimed?",
+                                  MESSAGE_BOX_BUTTONS_YES_NO);
+        const bool yes = answer == MESSAGE_BOX_ANSWER_YES;
+        code = action == 138 ? (yes ? -26 : -25) : (yes ? -28 : -27);
+    } else if (action == 204 || action == 205) {
+        if (dialog_hooks.open_coach_contract_dialog &&
+            !dialog_hooks.open_coach_contract_dialog(frame_requests.action_person_id, action == 205))
+            fatal_error_exit("PAGE_BASE::monitor - unable to create message box");
+    } else {
+        const int answer = msgbox("Question", frame_requests.question_text.c_str(), MESSAGE_BOX_BUTTONS_YES_NO);
+        code = answer == MESSAGE_BOX_ANSWER_YES ? PAGE_CODE_QUESTION_YES : PAGE_CODE_DISMISS;
+    }
+    return code;
+}
+
+int32_t PAGE_BASE::open_requested_page()
+{
+    const int32_t request = status_notice.page_code;
+    const int32_t parameter = status_notice.page_parameter;
+    const int32_t subject = frame_requests.request_subject;
+    switch (request) {
+    case 28:
+    case 38:
+    case 19:
+    case 35:
+    case 4:
+    case 3:
+    case 5:
+        break;
+    case 6:
+        // The news would hide the draft the user is in the middle of.
+        if (get_area_page_id(-1) == 28) {
+            status_notice.page_code = 0;
+            return -1;
+        }
+        break;
+    case 11:
+        if (get_area_page_id(-1) == 11) {
+            status_notice.page_code = 0;
+            return -1;
+        }
+        break;
+    default:
+        return -1;  // stays pending
+    }
+    status_notice.page_code = 0;
+    frame_requests.request_subject = 0;
+    bool opened = false;
+    if (dialog_hooks.open_requested_page) {
+        opened = dialog_hooks.open_requested_page(request, parameter, subject);
+    } else {
+        PAGE_LINK link;
+        link.page_id = request;
+        opened = link.create_page();
+    }
+    return opened ? WM_RESULT_SWITCH : -1;
+}
+
+int32_t PAGE_BASE::monitor()
+{
+    if (current_database && current_database->world && current_database->world->real_time_sim_active)
+        current_database->world->run_real_time_step();
+
+    if (frame_requests.quit) {
+        add_to_log_file("page_base", "quit requested!");
+        frame_requests.quit = 0;
+        if (frame_requests.force_quit) {
+            add_to_log_file("page_base", "force quit requested!");
+            frame_requests.force_quit = 0;
+            quit_confirmed();
+            return -1;
+        }
+        const int answer =
+            msgbox("Quit Program", "Are you sure you want to quit the program?", MESSAGE_BOX_BUTTONS_YES_NO);
+        if (answer == MESSAGE_BOX_ANSWER_YES) {
+            quit_confirmed();
+            return -1;
+        }
+        return 0;
+    }
+
+    if (frame_requests.skip) {
+        frame_requests.skip = 0;
+        return 0;
+    }
+
+    if (frame_requests.quit_job) {
+        frame_requests.quit_job = 0;
+        KELM_STRING text("Are you sure you want to quit as the manager of ");
+        text.append(dialog_hooks.current_team_name ? dialog_hooks.current_team_name() : "your team");
+        text.append("?");
+        if (msgbox("Quit", text.c_str(), MESSAGE_BOX_BUTTONS_YES_NO) == MESSAGE_BOX_ANSWER_YES) {
+            if (dialog_hooks.quit_current_job)
+                dialog_hooks.quit_current_job();
+            wm_close_dialogs();
+            return WM_RESULT_REBUILD_PAGES;
+        }
+        return 0;
+    }
+
+    if (frame_requests.question) {
+        const int32_t code = ask_pending_question();
+        frame_requests.question = 0;
+        frame_requests.question_text.empty();
+        if (code != PAGE_CODE_DISMISS)
+            answer_question(code);
+        return monitor_page();
+    }
+
+    if (status_notice.mode != 0) {
+        msgbox("Attention!", status_notice.text.c_str());
+        // The page the notice names opens at the next frame.
+        status_notice.mode = 0;
+        status_notice.text.empty();
+        return 0;
+    }
+
+    if (frame_requests.achievement) {
+        if (!dialog_hooks.open_achievement_dialog ||
+            !dialog_hooks.open_achievement_dialog(frame_requests.achievement_value,
+                                                  frame_requests.achievement_text.c_str()))
+            msgbox("Achievement", frame_requests.achievement_text.c_str());
+        status_notice.page_code = 11;
+        frame_requests.achievement = 0;
+        frame_requests.achievement_value = 0;
+        frame_requests.achievement_text.empty();
+        return 0;
+    }
+
+    if (status_notice.page_code > 0) {
+        const int32_t result = open_requested_page();
+        if (result >= 0)
+            return result;
+    }
+    return monitor_page();
+}
+
+int32_t PAGE_BASE::monitor_with_help(int32_t help_value)
+{
+    open_key_queue();
+    int32_t result = 0;
+    if ((last_key == VK_F1 || help_requested) && wm_count_shown_popups() == 0) {
+        last_key = -1;
+        open_help_page(2, page_id, help_value);
+    } else {
+        result = PAGE_BASE::monitor();
+    }
+    close_key_queue();
+    return result;
+}

@@ -1,0 +1,659 @@
+#include "ui/framework/page_base.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/database/frame_requests.h"
+#include "model/database/marked_players.h"
+#include "model/database/status_notice.h"
+#include "ui/app/app_framework.h"
+#include "ui/app/app_services.h"
+#include "ui/framework/box_recorder_test_support.h"
+#include "ui/framework/lower_area_page.h"
+#include "ui/framework/page_factory.h"
+#include "ui/framework/page_link.h"
+#include "ui/framework/upper_area_page.h"
+#include "ui/help/browser_history.h"
+#include "ui/help/help_page.h"
+#include "platform/sys/input.h"
+#include "ui/menus/person_actions.h"
+#include "ui/wm/page_manager.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace {
+
+using framework_test::BOX_RECORDER;
+using wm_test::WM_TEST_BENCH;
+
+// A content page with a user id and a tab as its parameters, counting what
+// the framework asks of it.
+class TEST_PAGE : public PAGE_BASE {
+public:
+    TEST_PAGE(int32_t id, int32_t user, int32_t tab = 0) : PAGE_BASE(id), user_id(user) { tab_id = tab; }
+
+    bool write_to_page_link(PAGE_LINK* link) override
+    {
+        return write_long(link, user_id) && write_long(link, tab_id);
+    }
+    void create_page() override
+    {
+        ++built;
+        set_title(title.c_str(), nullptr, nullptr);
+    }
+    int32_t handle_page(WM_SCREEN_OBJECT*, int32_t code, int32_t) override
+    {
+        handled_codes.push_back(code);
+        return 77;
+    }
+    int32_t monitor_page() override
+    {
+        ++page_monitors;
+        return 0;
+    }
+
+    int32_t user_id;
+    std::string title = "Test Page";
+    int32_t built = 0;
+    int32_t page_monitors = 0;
+    std::vector<int32_t> handled_codes;
+};
+
+// The builder of page 27 the factory calls: reads the two parameters back.
+PAGE_BASE* test_page_from_link(PAGE_LINK* link)
+{
+    int32_t user = 0;
+    int32_t tab = 0;
+    if (!read_long(link, &user) || !read_long(link, &tab) || user < 0)
+        return nullptr;
+    return new TEST_PAGE(27, user, tab);
+}
+
+// Widgets of the three kinds the page base tells apart.
+class KIND_OBJECT : public WM_SCREEN_OBJECT {
+public:
+    explicit KIND_OBJECT(uint64_t bits) : WM_SCREEN_OBJECT(true, nullptr, nullptr, 0) { kind |= bits; }
+};
+
+int32_t quit_jobs = 0;
+void count_quit_job()
+{
+    ++quit_jobs;
+}
+
+class PageBase : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        clear_frame_requests();
+        status_notice.mode = 0;
+        status_notice.text.empty();
+        status_notice.page_code = status_notice.page_parameter = 0;
+        APP_FRAMEWORK::clear_recent_page_links();
+        app_service_counts = {};
+        last_person_action = {};
+        reset_page_tracking();
+        clear_usage_counts();
+        clear_marked_players();
+        BROWSER_HISTORY::main_history().clear();
+        quit_jobs = 0;
+        PAGE_DIALOG_HOOKS hooks;
+        hooks.quit_current_job = &count_quit_job;
+        set_page_dialog_hooks(hooks);
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+        database = new DATABASE("Pages.lg");
+        current_database = database;
+    }
+    void TearDown() override
+    {
+        // Closing the window manager frees the shown pages only; the pages
+        // still waiting for a switch are the test's.
+        for (int32_t i = 0; i < wm_area_count; ++i)
+            wm_clear_page_slot(true, &wm_areas[i]->pending_slot());
+        current_database = nullptr;
+        delete database;
+        set_page_dialog_hooks({});
+        register_page_class(27, nullptr);
+        clear_frame_requests();
+        status_notice.mode = 0;
+        status_notice.page_code = 0;
+    }
+
+    // The page after one frame has made it current.
+    template <class PAGE>
+    PAGE* show(PAGE* page)
+    {
+        wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+        WM_TEST_BENCH::frame();
+        wm_current_area = WM_AREA_CONTENT;
+        EXPECT_EQ(get_area_page(WM_AREA_CONTENT), page);
+        return page;
+    }
+    static WM_PAGE_SLOT& pending() { return wm_areas[WM_AREA_CONTENT]->pending_slot(); }
+
+    WM_TEST_BENCH bench;
+    BOX_RECORDER boxes;
+    DATABASE* database = nullptr;
+};
+
+// ---- Factory and links ----------------------------------------------------------
+
+TEST_F(PageBase, FactoryRefusesIdsOutsideItsTable)
+{
+    for (const int32_t id : {2, 29, 33, 42, 0, 47, -1}) {
+        SCOPED_TRACE(id);
+        BOX_RECORDER::boxes.clear();
+        PAGE_LINK link;
+        link.page_id = id;
+        EXPECT_FALSE(link.create_page());
+        EXPECT_EQ(BOX_RECORDER::errors(), std::vector<std::string>({"PAGE_LINK::create_page - invalid page id"}));
+        EXPECT_EQ(pending().user_data, nullptr);
+    }
+}
+
+TEST_F(PageBase, FactoryBuildsARegisteredPageFromItsLinkAsOftenAsAsked)
+{
+    ASSERT_TRUE(register_page_class(27, &test_page_from_link));
+    EXPECT_FALSE(register_page_class(33, &test_page_from_link));
+
+    TEST_PAGE* source = show(new TEST_PAGE(27, 512, 3));
+    PAGE_LINK link;
+    ASSERT_TRUE(source->write_to_page_link(&link));
+    link.page_id = 27;
+    for (int32_t round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(link.create_page());
+        auto* built = static_cast<TEST_PAGE*>(pending().user_data);
+        ASSERT_NE(built, nullptr);
+        EXPECT_EQ(built->user_id, 512);
+        EXPECT_EQ(built->tab_id, 3);
+        EXPECT_EQ(pending().stamp, 27u);
+    }
+
+    // Parameters the page refuses are reported, not fatal.
+    PAGE_LINK damaged;
+    damaged.page_id = 27;
+    write_long(&damaged, -5);
+    write_long(&damaged, 0);
+    EXPECT_FALSE(damaged.create_page());
+    EXPECT_EQ(BOX_RECORDER::errors().back(), "PAGE_LINK::create_page - unable to create page");
+}
+
+TEST_F(PageBase, AValidIdWithoutItsClassOpensAPlaceholderNamingIt)
+{
+    PAGE_LINK link;
+    link.page_id = 28;
+    write_long(&link, 9);
+    ASSERT_TRUE(link.create_page());
+    EXPECT_EQ(pending().stamp, 28u);
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(get_area_page_id(WM_AREA_CONTENT), 28);
+    EXPECT_STREQ(upper_area_page->get_main_title(), "DRAFT_PAGE");
+    // The placeholder keeps the parameters it was opened with.
+    PAGE_LINK current;
+    ASSERT_TRUE(APP_FRAMEWORK::get_current_page_link(&current));
+    EXPECT_EQ(current.page_id, 28);
+    EXPECT_TRUE(current.equal_contents(link));
+}
+
+TEST_F(PageBase, PagesAreTheSameOnlyWithTheSameIdAndParameters)
+{
+    TEST_PAGE* shown = show(new TEST_PAGE(5, 10, 1));
+    struct CASE {
+        const char* name;
+        int32_t id;
+        int32_t user;
+        int32_t tab;
+        bool same;
+    } cases[] = {
+        {"same id and data", 5, 10, 1, true},
+        {"same id, other user", 5, 11, 1, false},
+        {"same id, other tab", 5, 10, 2, false},
+        {"other id, same data", 6, 10, 1, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* other = new TEST_PAGE(c.id, c.user, c.tab);
+        EXPECT_EQ(pending().compare(shown, other), c.same);
+        EXPECT_EQ(pending().stamp, uint32_t(c.id));
+        EXPECT_EQ(pending().keep, 0);
+    }
+
+    // A page whose link has another length is never the same.
+    class LONGER_PAGE : public TEST_PAGE {
+    public:
+        using TEST_PAGE::TEST_PAGE;
+        bool write_to_page_link(PAGE_LINK* link) override
+        {
+            return TEST_PAGE::write_to_page_link(link) && write_long(link, 0);
+        }
+    };
+    auto* longer = new LONGER_PAGE(5, 10, 1);
+    EXPECT_FALSE(pending().compare(shown, longer));
+}
+
+// ---- create and set_title -------------------------------------------------------
+
+TEST_F(PageBase, WithoutAGameOnlyTheCreditsPageIsBuilt)
+{
+    current_database = nullptr;
+    for (const int32_t id : {40, 5, 3}) {
+        SCOPED_TRACE(id);
+        TEST_PAGE* page = show(new TEST_PAGE(id, 0));
+        EXPECT_EQ(page->built, id == 40 ? 1 : 0);
+    }
+    current_database = database;
+    TEST_PAGE* page = show(new TEST_PAGE(5, 0));
+    EXPECT_EQ(page->built, 1);
+}
+
+TEST_F(PageBase, CreateRecordsTheVisitAndClearsMarkedPlayersExceptOnThePlayerPage)
+{
+    mark_player(7);
+    show(new TEST_PAGE(4, 7));
+    EXPECT_EQ(count_marked_players(), 1);
+    auto* team = new TEST_PAGE(3, 2);
+    team->title = "Team";
+    show(team);
+    EXPECT_EQ(count_marked_players(), 0);
+    ASSERT_EQ(BROWSER_HISTORY::main_history().count(), 2);
+    EXPECT_EQ(team->history_entry, BROWSER_HISTORY::main_history().at(1));
+    EXPECT_EQ(team->history_entry->page_id, 3);
+
+    // A step back or forward takes the entry it was given, not a new one.
+    BROWSER_HISTORY_ENTRY* back_to = BROWSER_HISTORY::main_history().at(0);
+    browser_keep_history = 1;
+    browser_entry_to_reuse = back_to;
+    mark_player(8);
+    TEST_PAGE* again = show(new TEST_PAGE(4, 7));
+    EXPECT_EQ(again->history_entry, back_to);
+    EXPECT_EQ(BROWSER_HISTORY::main_history().count(), 2);
+    EXPECT_EQ(count_marked_players(), 1);
+    EXPECT_EQ(browser_keep_history, 0);
+    EXPECT_EQ(browser_entry_to_reuse, nullptr);
+}
+
+TEST_F(PageBase, AnUnchangedTitleAddsNoRecentLinkUnlessForced)
+{
+    TEST_PAGE* page = show(new TEST_PAGE(5, 1));
+    ASSERT_EQ(APP_FRAMEWORK::count_recent_page_links(), 1);
+    EXPECT_STREQ(APP_FRAMEWORK::get_recent_page_link(0)->get_title(), "Test Page");
+    const int32_t refreshes = upper_area_page->bookmark_refreshes;
+
+    // Same main title: skipped, whatever the history text says.
+    EXPECT_TRUE(page->set_title("Test Page", nullptr, "  Other view "));
+    EXPECT_EQ(APP_FRAMEWORK::count_recent_page_links(), 1);
+    EXPECT_EQ(upper_area_page->bookmark_refreshes, refreshes);
+
+    page->force_title = 1;
+    EXPECT_TRUE(page->set_title("Test Page", nullptr, "  Other view "));
+    EXPECT_EQ(page->force_title, 0);
+    ASSERT_EQ(APP_FRAMEWORK::count_recent_page_links(), 2);
+    EXPECT_STREQ(APP_FRAMEWORK::get_recent_page_link(0)->get_title(), "Other view");
+    EXPECT_EQ(APP_FRAMEWORK::get_recent_page_link(0)->page_id, 5);
+    EXPECT_EQ(upper_area_page->bookmark_refreshes, refreshes + 1);
+
+    // Forced, but the link text is the one already recorded.
+    page->force_title = 1;
+    EXPECT_TRUE(page->set_title("Test Page", nullptr, "Other view"));
+    EXPECT_EQ(APP_FRAMEWORK::count_recent_page_links(), 2);
+
+    // A new sub title is a change.
+    EXPECT_TRUE(page->set_title("Test Page", "Batting", nullptr));
+    EXPECT_STREQ(upper_area_page->get_sub_title(), "Batting");
+    EXPECT_STREQ(page->get_sub_title(), "Batting");
+    EXPECT_EQ(APP_FRAMEWORK::count_recent_page_links(), 3);
+}
+
+TEST_F(PageBase, TitleErrorsAreReportedInTheirOwnWords)
+{
+    TEST_PAGE* page = show(new TEST_PAGE(5, 1));
+    BOX_RECORDER::boxes.clear();
+    EXPECT_FALSE(page->set_title(nullptr, nullptr, nullptr));
+    // The bars stay registered in their areas, which own them.
+    LOWER_AREA_PAGE* lower = lower_area_page;
+    UPPER_AREA_PAGE* upper = upper_area_page;
+    lower_area_page = nullptr;
+    page->force_title = 1;
+    EXPECT_FALSE(page->set_title("New", nullptr, nullptr));
+    upper_area_page = nullptr;
+    page->force_title = 1;
+    EXPECT_FALSE(page->set_title("New", nullptr, nullptr));
+    EXPECT_EQ(page->force_title, 0);
+    lower_area_page = lower;
+    upper_area_page = upper;
+    EXPECT_EQ(BOX_RECORDER::errors(), std::vector<std::string>({
+                                          "PAGE_BASE::set_title - invalid main string",
+                                          "PAGE_BASE::set_title - invalid lower area page",
+                                          "PAGE_BASE::set_title - invalid upper area page",
+                                      }));
+}
+
+TEST_F(PageBase, LeavingCountsEachPageAndTabOnceAndKeepsTheStateInTheHistory)
+{
+    TEST_PAGE* page = show(new TEST_PAGE(3, 44, 1));
+    page->on_leave();
+    page->on_leave();
+    EXPECT_EQ(usage_count(1, 3001), 1u);
+    page->tab_id = 2;
+    page->on_leave();
+    EXPECT_EQ(usage_count(1, 3002), 1u);
+
+    // The history entry now holds the link of tab 2.
+    PAGE_LINK stored;
+    ASSERT_TRUE(PAGE_DEFINITION::set_from_string(page->history_entry->link_text.c_str(), &stored));
+    int32_t user = 0;
+    int32_t tab = 0;
+    stored.seek(0, false);
+    ASSERT_TRUE(read_long(&stored, &user) && read_long(&stored, &tab));
+    EXPECT_EQ(user, 44);
+    EXPECT_EQ(tab, 2);
+}
+
+// ---- handle ---------------------------------------------------------------------
+
+TEST_F(PageBase, HandleActsOnBuiltInCodesOnlyFromButtonsAndMenus)
+{
+    constexpr uint64_t button = 0x2, menu = 0x2 | 0x4, label = 0x10;
+    struct CASE {
+        const char* name;
+        uint64_t kind;
+        int32_t code;
+        int32_t result;
+        int32_t help_topic;   // 0: no help
+        int32_t page_code;    // the code handle_page got, 0 none
+        int32_t action;       // the action run, 0 none
+        int32_t quit_jobs;
+    } cases[] = {
+        {"help from a button", button, 20000012, 0, 20000012, 0, 0, 0},
+        {"help from a label", label, 20000012, 0, 20000012, 0, 0, 0},
+        {"last help topic", label, 30000103, 0, 30000103, 0, 0, 0},
+        {"past the help topics", label, 30000104, 77, 0, 30000104, 0, 0},
+        {"quit job from a label", label, -21, 77, 0, -21, 0, 0},
+        {"quit job from a button", button, -21, 6, 0, 0, 0, 1},
+        {"dismiss from a label", label, -105, 4, 0, 0, 0, 0},
+        {"dismiss quit job", button, -104, 4, 0, 0, 0, 0},
+        {"question yes", button, -16, 4, 0, 0, 120, 0},
+        {"short DL from a menu", menu, -17, 4, 0, 0, 150, 0},
+        {"60-day DL", button, -18, 4, 0, 0, 151, 0},
+        {"waivers no", button, -25, 4, 0, 0, 136, 0},
+        {"waivers pull back", button, -26, 4, 0, 0, 139, 0},
+        {"second waivers no", button, -27, 4, 0, 0, 140, 0},
+        {"second waivers pull back", button, -28, 4, 0, 0, 142, 0},
+        {"cancel", button, -22, 4, 0, 0, 0, 0},
+        {"page code", button, 12, 77, 0, 12, 0, 0},
+    };
+    TEST_PAGE* page = show(new TEST_PAGE(4, 1));
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        app_service_counts = {};
+        last_person_action = {};
+        page->handled_codes.clear();
+        quit_jobs = 0;
+        set_pending_person_action(9, 101, 120, 5);
+        KIND_OBJECT object(c.kind);
+        EXPECT_EQ(page->handle(&object, c.code, 0), c.result);
+        EXPECT_EQ(app_service_counts.help_opened, c.help_topic ? 1 : 0);
+        EXPECT_EQ(app_service_counts.last_help_topic, c.help_topic);
+        EXPECT_EQ(page->handled_codes, c.page_code ? std::vector<int32_t>({c.page_code}) : std::vector<int32_t>());
+        EXPECT_EQ(last_person_action.action_id, c.action);
+        if (c.action) {
+            EXPECT_EQ(last_person_action.person_id, 101);
+            EXPECT_EQ(last_person_action.team_id, 9);
+            EXPECT_EQ(last_person_action.page_id, 4);
+            EXPECT_EQ(last_person_action.action_value, 5);
+        }
+        EXPECT_EQ(quit_jobs, c.quit_jobs);
+    }
+}
+
+TEST_F(PageBase, QuitConfirmedFromAButtonSavesTheLinksAndEnds)
+{
+    TEST_PAGE* page = show(new TEST_PAGE(4, 1));
+    KIND_OBJECT button(0x2);
+    EXPECT_EQ(page->handle(&button, -106, 0), -1);
+    EXPECT_EQ(app_service_counts.recent_links_saved, 1);
+    EXPECT_EQ(app_service_counts.bookmark_links_saved, 1);
+}
+
+TEST_F(PageBase, PageEventCallbackReachesTheShownPage)
+{
+    TEST_PAGE* page = show(new TEST_PAGE(4, 1));
+    KIND_OBJECT label(0x10);
+    EXPECT_EQ(page_event_callback(&label, reinterpret_cast<void*>(intptr_t(3)), -21), 77);
+    EXPECT_EQ(page->handled_codes, std::vector<int32_t>({-21}));
+}
+
+// ---- monitor --------------------------------------------------------------------
+
+std::vector<std::string> titles()
+{
+    std::vector<std::string> shown;
+    for (const framework_test::SHOWN_BOX& box : BOX_RECORDER::boxes)
+        shown.push_back(box.title);
+    return shown;
+}
+
+TEST_F(PageBase, AForcedQuitAsksNothingAndSavesTheLinks)
+{
+    TEST_PAGE* page = show(new TEST_PAGE(5, 1));
+    APP_FRAMEWORK::set_request_quit(true);
+    APP_FRAMEWORK::set_force_quit(true);
+    EXPECT_EQ(page->monitor(), -1);
+    EXPECT_TRUE(BOX_RECORDER::boxes.empty());
+    EXPECT_EQ(app_service_counts.recent_links_saved, 1);
+    EXPECT_EQ(app_service_counts.bookmark_links_saved, 1);
+    EXPECT_EQ(frame_requests.quit, 0);
+    EXPECT_EQ(frame_requests.force_quit, 0);
+}
+
+TEST_F(PageBase, TheQuitBoxComesBeforeAPendingQuestion)
+{
+    TEST_PAGE* page = show(new TEST_PAGE(5, 1));
+    APP_FRAMEWORK::set_request_quit(true);
+    set_pending_person_action(1, 2, 120, 0);
+    set_pending_question("Release him?");
+
+    BOX_RECORDER::answers = {MESSAGE_BOX_ANSWER_NO};
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_EQ(titles(), std::vector<std::string>({"Quit Program"}));
+    EXPECT_EQ(BOX_RECORDER::boxes[0].text, "Are you sure you want to quit the program?");
+    EXPECT_EQ(frame_requests.question, 1);
+
+    BOX_RECORDER::answers = {MESSAGE_BOX_ANSWER_YES};
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_EQ(titles(), std::vector<std::string>({"Quit Program", "Question"}));
+    EXPECT_EQ(BOX_RECORDER::boxes[1].text, "Release him?");
+    EXPECT_EQ(frame_requests.question, 0);
+    EXPECT_EQ(last_person_action.action_id, 120);
+
+    // Yes to the quit box ends the program the way the box's button does.
+    APP_FRAMEWORK::set_request_quit(true);
+    BOX_RECORDER::answers = {MESSAGE_BOX_ANSWER_YES};
+    EXPECT_EQ(page->monitor(), -1);
+    EXPECT_EQ(app_service_counts.recent_links_saved, 1);
+}
+
+TEST_F(PageBase, QuittingTheJobIsAskedFirst)
+{
+    PAGE_DIALOG_HOOKS hooks;
+    hooks.quit_current_job = &count_quit_job;
+    hooks.current_team_name = [] { return "Boston Pilgrims"; };
+    set_page_dialog_hooks(hooks);
+    TEST_PAGE* page = show(new TEST_PAGE(5, 1));
+    struct CASE {
+        int answer;
+        int32_t result;
+        int32_t quit_jobs;
+    } cases[] = {{MESSAGE_BOX_ANSWER_NO, 0, 0}, {MESSAGE_BOX_ANSWER_YES, WM_RESULT_REBUILD_PAGES, 1}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.answer);
+        BOX_RECORDER::boxes.clear();
+        quit_jobs = 0;
+        frame_requests.quit_job = 1;
+        BOX_RECORDER::answers = {c.answer};
+        EXPECT_EQ(page->monitor(), c.result);
+        ASSERT_EQ(BOX_RECORDER::boxes.size(), 1u);
+        EXPECT_EQ(BOX_RECORDER::boxes[0].title, "Quit");
+        EXPECT_EQ(BOX_RECORDER::boxes[0].text, "Are you sure you want to quit as the manager of Boston Pilgrims?");
+        EXPECT_EQ(quit_jobs, c.quit_jobs);
+        EXPECT_EQ(frame_requests.quit_job, 0);
+    }
+}
+
+TEST_F(PageBase, TheSkipFlagSwallowsOneCallWithItsRequests)
+{
+    TEST_PAGE* page = show(new TEST_PAGE(5, 1));
+    frame_requests.skip = 1;
+    set_status_notice(1, "The season is over.", 0, 0);
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_TRUE(BOX_RECORDER::boxes.empty());
+    EXPECT_EQ(page->page_monitors, 0);
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_EQ(titles(), std::vector<std::string>({"Attention!"}));
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_EQ(page->page_monitors, 1);
+}
+
+TEST_F(PageBase, ANoticeShowsNowAndOpensItsPageAtTheNextFrame)
+{
+    show(new TEST_PAGE(5, 1));
+    set_status_notice(1, "The draft has started.", 28, 0);
+    WM_TEST_BENCH::frame();
+    ASSERT_EQ(titles(), std::vector<std::string>({"Attention!"}));
+    EXPECT_EQ(BOX_RECORDER::boxes[0].text, "The draft has started.");
+    EXPECT_EQ(status_notice.mode, 0);
+    EXPECT_EQ(get_area_page_id(WM_AREA_CONTENT), 5);
+
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(status_notice.page_code, 0);
+    EXPECT_EQ(get_area_page_id(WM_AREA_CONTENT), 28);
+    EXPECT_EQ(titles(), std::vector<std::string>({"Attention!"}));
+}
+
+TEST_F(PageBase, PageRequestsAreDroppedWhereTheyWouldInterrupt)
+{
+    struct CASE {
+        const char* name;
+        int32_t shown;
+        int32_t request;
+        bool opens;
+        bool stays;
+    } cases[] = {
+        {"news over the draft", 28, 6, false, false},
+        {"news elsewhere", 5, 6, true, false},
+        {"history over history", 11, 11, false, false},
+        {"history elsewhere", 5, 11, true, false},
+        {"a page without a request entry", 5, 13, false, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEST_PAGE* page = show(new TEST_PAGE(c.shown, 1));
+        status_notice.page_code = c.request;
+        EXPECT_EQ(page->monitor(), c.opens ? WM_RESULT_SWITCH : 0);
+        EXPECT_EQ(status_notice.page_code, c.stays ? c.request : 0);
+        EXPECT_EQ(pending().user_data != nullptr, c.opens);
+        if (c.opens) {
+            EXPECT_EQ(pending().stamp, uint32_t(c.request));
+        }
+        status_notice.page_code = 0;
+    }
+}
+
+TEST_F(PageBase, AnAchievementShowsAndThenOpensTheManagerHistory)
+{
+    TEST_PAGE* page = show(new TEST_PAGE(5, 1));
+    set_achievement_notice(3, "First pennant");
+    EXPECT_EQ(page->monitor(), 0);
+    ASSERT_EQ(BOX_RECORDER::boxes.size(), 1u);
+    EXPECT_EQ(BOX_RECORDER::boxes[0].text, "First pennant");
+    EXPECT_EQ(frame_requests.achievement, 0);
+    EXPECT_EQ(status_notice.page_code, 11);
+    EXPECT_EQ(page->monitor(), WM_RESULT_SWITCH);
+    EXPECT_EQ(pending().stamp, 11u);
+}
+
+TEST_F(PageBase, QuestionsAboutWaiversAndTheDisabledListNameTheirActions)
+{
+    struct CASE {
+        int32_t asked;
+        int answer;
+        int32_t action;  // run; 0 none
+    } cases[] = {
+        {138, MESSAGE_BOX_ANSWER_YES, 139}, {138, MESSAGE_BOX_ANSWER_NO, 136},
+        {141, MESSAGE_BOX_ANSWER_YES, 142}, {141, MESSAGE_BOX_ANSWER_NO, 140},
+        {149, MESSAGE_BOX_ANSWER_YES, 150}, {149, MESSAGE_BOX_ANSWER_NO, 151},
+        {149, MESSAGE_BOX_ANSWER_CANCEL, 0}, {60, MESSAGE_BOX_ANSWER_NO, 0},
+    };
+    TEST_PAGE* page = show(new TEST_PAGE(4, 1));
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.asked << " answered " << c.answer);
+        last_person_action = {};
+        set_pending_person_action(2, 33, c.asked, 0);
+        set_pending_question("?");
+        BOX_RECORDER::answers = {c.answer};
+        EXPECT_EQ(page->monitor(), 0);
+        EXPECT_EQ(last_person_action.action_id, c.action);
+        EXPECT_EQ(frame_requests.question, 0);
+    }
+}
+
+TEST_F(PageBase, F1OpensThePageHelpUnlessAPopupIsShown)
+{
+    TEST_PAGE* page = show(new TEST_PAGE(27, 1));
+    struct CASE {
+        const char* name;
+        int32_t key;
+        uint8_t requested;
+        bool popup;
+        bool help;
+    } cases[] = {
+        {"F1", VK_F1, 0, false, true},
+        {"help button", -1, 1, false, true},
+        {"F1 over a popup", VK_F1, 0, true, false},
+        {"another key", VK_F1 + 1, 0, false, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        last_help_page_request = {};
+        last_key = c.key;
+        help_requested = c.requested;
+        auto* popup = c.popup ? new KIND_OBJECT(0) : nullptr;
+        if (popup)
+            page->add_screen_object(false, popup);
+        page->page_monitors = 0;
+        EXPECT_EQ(page->monitor_with_help(55), 0);
+        EXPECT_EQ(last_help_page_request.count, c.help ? 1 : 0);
+        EXPECT_EQ(page->page_monitors, c.help ? 0 : 1);
+        if (c.help) {
+            EXPECT_EQ(last_help_page_request.mode, 2);
+            EXPECT_EQ(last_help_page_request.topic, 27);
+            EXPECT_EQ(last_help_page_request.value, 55);
+            EXPECT_EQ(last_key, -1);
+            EXPECT_EQ(help_requested, 0);
+        }
+        if (popup)
+            wm_remove_popup(wm_areas[WM_AREA_CONTENT], popup, true);
+    }
+    last_key = -1;
+    help_requested = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PageFactoryWithoutAreas, APageNothingCanOwnIsNotBuilt)
+{
+    ASSERT_EQ(wm_area_count, 0);
+    BOX_RECORDER boxes;
+    PAGE_LINK link;
+    link.page_id = 5;
+    EXPECT_FALSE(link.create_page());
+    EXPECT_EQ(BOX_RECORDER::errors(), std::vector<std::string>({"PAGE_LINK::create_page - unable to create page"}));
+}
+
+}  // namespace

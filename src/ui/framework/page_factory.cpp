@@ -1,0 +1,132 @@
+#include "ui/framework/page_factory.h"
+
+#include <cstdio>
+
+#include "platform/message_boxes.h"
+#include "ui/framework/page_base.h"
+#include "ui/framework/page_link.h"
+
+namespace {
+
+const char* const class_names[PAGE_ID_LAST + 1] = {
+    nullptr,
+    "DATABASE_INFO_PAGE",
+    nullptr,
+    "TEAM_PAGE",
+    "PLAYER_PAGE",
+    "MANAGER_HOME_PAGE",
+    "MANAGER_NEWS_PAGE",
+    "MANAGER_OWNER_CONFIDENCE_PAGE",
+    "MANAGER_PLAYER_SEARCH_PAGE",
+    "MANAGER_STAFF_SEARCH_PAGE",
+    "MANAGER_GENERAL_MANAGER_STATS_PAGE",
+    "MANAGER_HISTORY_PAGE",
+    "MANAGER_AVAILABLE_JOBS_PAGE",
+    "LEAGUE_HOME_PAGE",
+    "LEAGUE_NEWS_PAGE",
+    "LEAGUE_STANDINGS_PAGE",
+    "LEAGUE_SCHEDULE_PAGE",
+    "LEAGUE_STATS_PAGE",
+    "LEAGUE_TRANSACTIONS_PAGE",
+    "LEAGUE_HISTORY_PAGE",
+    "GAME_GENERAL_MANAGER_STATUS_PAGE",
+    "GAME_SETUP_PAGE",
+    "GAME_CREATE_NEW_GAME_PAGE",
+    "GAME_CREDITS_PAGE",
+    "GAME_COMMUNITY_PAGE",
+    "GAME_HELP_PAGE",
+    "BROWSER_PAGE",
+    "COACH_PAGE",
+    "DRAFT_PAGE",
+    nullptr,
+    "NATION_PAGE",
+    "WORLD_PAGE",
+    "GLOBAL_FIND_PAGE",
+    "SIM_PAGE",
+    "PLAYER_CONTRACT_PAGE",
+    "RULE5_DRAFT_PAGE",
+    "PARK_PAGE",
+    "LEAGUE_CONFIGURATION_PAGE",
+    "EDIT_SCHEDULE_PAGE",
+    "SPRING_PAGE",
+    "CREDITS_PAGE",
+    "VOTE_PAGE",
+    nullptr,
+    "ARBITRATION_PAGE",
+    "DRAFT_NEGOTIATION_PAGE",
+    "ASSOCIATION_PAGE",
+    "EXAMPLE_PAGE",
+};
+
+PAGE_FROM_LINK builders[PAGE_ID_LAST + 1] = {};
+
+// The page of an id whose class is not built yet: it names the class and
+// keeps the link's parameters, so the link survives a visit unchanged.
+class PLACEHOLDER_PAGE : public PAGE_BASE {
+public:
+    PLACEHOLDER_PAGE(int32_t id, const PAGE_LINK& link) : PAGE_BASE(id) { parameters.copy_from(link); }
+
+    bool write_to_page_link(PAGE_LINK* link) override
+    {
+        if (!link)
+            return false;
+        link->clear();
+        if (parameters.size() > 0 && link->write(parameters.bytes(), parameters.size()) != parameters.size())
+            return false;
+        return true;
+    }
+    void create_page() override { set_title(page_class_name(page_id), nullptr, nullptr); }
+
+private:
+    MESSAGE parameters;
+};
+
+}  // namespace
+
+bool is_factory_page_id(int32_t page_id)
+{
+    return page_id >= PAGE_ID_FIRST && page_id <= PAGE_ID_LAST && page_id != 33 && class_names[page_id];
+}
+
+const char* page_class_name(int32_t page_id)
+{
+    return page_id >= PAGE_ID_FIRST && page_id <= PAGE_ID_LAST ? class_names[page_id] : nullptr;
+}
+
+bool register_page_class(int32_t page_id, PAGE_FROM_LINK builder)
+{
+    if (!is_factory_page_id(page_id))
+        return false;
+    builders[page_id] = builder;
+    return true;
+}
+
+PAGE_FROM_LINK registered_page_class(int32_t page_id)
+{
+    return is_factory_page_id(page_id) ? builders[page_id] : nullptr;
+}
+
+bool PAGE_LINK::create_page()
+{
+    // Every page reads its parameters from the first byte, however often
+    // the same link is opened.
+    seek(0, false);
+    if (!is_factory_page_id(page_id)) {
+        error_msgbox("PAGE_LINK::create_page - invalid page id");
+        return false;
+    }
+    PAGE_BASE* page = builders[page_id] ? builders[page_id](this) : new PLACEHOLDER_PAGE(page_id, *this);
+    if (!page) {
+        // Parameters a page refuses are damaged data, not a reason to end
+        // the program.
+        error_msgbox("PAGE_LINK::create_page - unable to create page");
+        return false;
+    }
+    if (!page->is_registered()) {
+        // Without a content area nothing would ever own the page.
+        delete page;
+        error_msgbox("PAGE_LINK::create_page - unable to create page");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,67 @@
+#include "ui/help/browser_history.h"
+
+#include <vector>
+
+#include "ui/framework/page_link.h"
+
+uint8_t browser_keep_history = 0;
+BROWSER_HISTORY_ENTRY* browser_entry_to_reuse = nullptr;
+BROWSER_HISTORY* browser_history_for_next_page = nullptr;
+
+namespace {
+
+// A link's text form, empty when it has none.
+void link_text(PAGE_LINK* link, KELM_STRING* text)
+{
+    MESSAGE record;
+    text->empty();
+    if (!link || !link->put_to_data_device(&record))
+        return;
+    std::vector<char> buffer(std::size_t(record.size()) * 2 + 10);
+    if (record.to_string(buffer.data(), int32_t(buffer.size())))
+        text->set(buffer.data());
+}
+
+}  // namespace
+
+BROWSER_HISTORY& BROWSER_HISTORY::main_history()
+{
+    static BROWSER_HISTORY history;
+    return history;
+}
+
+BROWSER_HISTORY_ENTRY* BROWSER_HISTORY::add_page(PAGE_LINK* link, BROWSER_HISTORY* history, PAGE_BASE* page)
+{
+    if (!link)
+        return nullptr;
+    BROWSER_HISTORY& target = history ? *history : main_history();
+    target.entries.emplace_back();
+    BROWSER_HISTORY_ENTRY& entry = target.entries.back();
+    link_text(link, &entry.link_text);
+    entry.page_id = link->page_id;
+    entry.page = page;
+    return &entry;
+}
+
+void BROWSER_HISTORY::update_entry_link(BROWSER_HISTORY_ENTRY* entry, PAGE_LINK* link)
+{
+    if (!entry || !link || !main_history().contains(entry))
+        return;
+    link_text(link, &entry->link_text);
+}
+
+bool BROWSER_HISTORY::contains(const BROWSER_HISTORY_ENTRY* entry) const
+{
+    for (const BROWSER_HISTORY_ENTRY& held : entries) {
+        if (&held == entry)
+            return true;
+    }
+    return false;
+}
+
+BROWSER_HISTORY_ENTRY* BROWSER_HISTORY::at(int32_t index)
+{
+    if (index < 0 || std::size_t(index) >= entries.size())
+        return nullptr;
+    return &entries[std::size_t(index)];
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The back/forward history of pages: each entry keeps the text form of the
+// link of the page it stands for, updated when the page is left so that
+// going back reopens the page as it was left.
+
+#include <cstdint>
+#include <deque>
+
+#include "platform/kelm_string.h"
+
+class PAGE_LINK;
+class PAGE_BASE;
+
+struct BROWSER_HISTORY_ENTRY {
+    KELM_STRING link_text;  // the link's text form
+    int32_t page_id = 0;
+    PAGE_BASE* page = nullptr;  // the page while it is shown
+};
+
+class BROWSER_HISTORY {
+public:
+    // A new entry for the page's link at the end of the history (the main
+    // history when none is given); null when the link has no text form.
+    static BROWSER_HISTORY_ENTRY* add_page(PAGE_LINK* link, BROWSER_HISTORY* history, PAGE_BASE* page);
+    // Stores the link's text form in the entry when it belongs to the main
+    // history.
+    static void update_entry_link(BROWSER_HISTORY_ENTRY* entry, PAGE_LINK* link);
+    static BROWSER_HISTORY& main_history();
+
+    bool contains(const BROWSER_HISTORY_ENTRY* entry) const;
+    int32_t count() const { return int32_t(entries.size()); }
+    BROWSER_HISTORY_ENTRY* at(int32_t index);
+    void clear() { entries.clear(); }
+
+private:
+    std::deque<BROWSER_HISTORY_ENTRY> entries;
+};
+
+// Set by the back/forward navigation: the page being opened is a step back
+// or forward, not a new visit, and takes this entry.
+extern uint8_t browser_keep_history;
+extern BROWSER_HISTORY_ENTRY* browser_entry_to_reuse;
+// The history the next page is recorded in; null for the main history.
+extern BROWSER_HISTORY* browser_history_for_next_page;
