@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,11 @@ TEST_F(Waivers, AClaimIsCarriedOutOnlyWhenTheWaiverDaysAreUp)
     EXPECT_EQ(player->is_on_waivers, 0);
     EXPECT_EQ(player->designated_for_assignment, 1);
     EXPECT_FALSE(owner->is_on_active_roster(player->id));
-    EXPECT_TRUE(claimer->is_on_active_roster(player->id));
+    // Under the league's DFA rules a top club's unforced signing waits on
+    // its roster list, designated, until the club finds him a place.
+    const int32_t* roster = claimer->rosters[ROSTER_ALL];
+    EXPECT_NE(std::find(roster, roster + TEAM_ROSTER_SLOTS, player->id), roster + TEAM_ROSTER_SLOTS);
+    EXPECT_FALSE(claimer->is_on_active_roster(player->id));
     EXPECT_EQ(league->waiver_players.count, 0);
 }
 
