@@ -71,6 +71,24 @@ TEST_F(Waivers, AClaimIsCarriedOutOnlyWhenTheWaiverDaysAreUp)
     EXPECT_EQ(league->waiver_players.count, 0);
 }
 
+// A club with no room on its roster list cannot take him: he stays with his
+// organisation, still on waivers and still claimed, for the next day.
+TEST_F(Waivers, AClaimTheClaimerHasNoRoomForLeavesHimOnWaiversAtHome)
+{
+    int32_t* roster = claimer->rosters[ROSTER_ALL];
+    for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; ++i)
+        if (roster[i] == 0)
+            roster[i] = 900000 + i;
+    player->days_on_waivers_left = 0;
+    player->irrevocable_waivers = 1;
+    league->process_waiver_claims();
+    EXPECT_EQ(player->team_id, owner->team_id);
+    EXPECT_EQ(player->is_on_waivers, 1);
+    EXPECT_EQ(player->irrevocable_waivers, 1);
+    EXPECT_EQ(player->claimed_team_id, claimer->team_id);
+    EXPECT_EQ(std::find(roster, roster + TEAM_ROSTER_SLOTS, player->id), roster + TEAM_ROSTER_SLOTS);
+}
+
 TEST_F(Waivers, NoWaiverPeriodMeansNothingHappens)
 {
     league->rules_waiver_period_length = 0;
