@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "ui/app/app_settings.h"
+#include "ui/framework/progress_dialog.h"
 #include "ui/skin_names.h"
 #include "ui/wm/animation.h"
 #include "ui/wm/button.h"
@@ -197,6 +199,23 @@ WM_SCREEN_OBJECT* build_text_edit()
     return field;
 }
 
+// The application's progress dialog in the skin's look, a third done, with
+// its cancel button.
+WM_SCREEN_OBJECT* build_duva_progress_dialog()
+{
+    auto style = [](const char* name) { return get_style_set(nullptr, name, &wm_skin, nullptr); };
+    int16_t cached = -1;
+    const int16_t width = int16_t(get_skin_constant(CONSTANT_PROGRESS_BAR_DIALOG_WIDTH, &wm_skin, &cached));
+    const int16_t height = int16_t(get_skin_constant(CONSTANT_PROGRESS_BAR_DIALOG_HEIGHT, &wm_skin, &cached));
+    auto* dialog = new DUVA_PROGRESS_BAR_DIALOG(style(STYLE_DIALOG_TITLE), width, height, "SAVING THE LEAGUE",
+                                                "Writing players...", "A scout sees more the longer he watches.",
+                                                19, style(STYLE_DIALOG_PROGRESS_BAR), style(STYLE_DIALOG_BACKGROUND),
+                                                true);
+    dialog->move_to(place_x, place_y);
+    dialog->bar->set_position(false, 6);
+    return dialog;
+}
+
 // Builds one object of a class of the kind table, or null while the class
 // does not exist yet.
 WM_SCREEN_OBJECT* make_object_of(const char* class_name)
@@ -212,6 +231,7 @@ WM_SCREEN_OBJECT* make_object_of(const char* class_name)
         {"WM_PROGRESS_BAR", build_progress_bar}, {"WM_ANIMATION", build_animation},
         {"WM_PROGRESS_BAR_DIALOG", build_progress_bar_dialog},
         {"WM_DIALOG", build_dialog}, {"WM_TEXT_EDIT", build_text_edit},
+        {"DUVA_PROGRESS_BAR_DIALOG", build_duva_progress_dialog},
     };
     for (const MAKER& maker : makers) {
         if (std::strcmp(maker.class_name, class_name) == 0)
@@ -443,6 +463,14 @@ void dialog_after_input(WM_SCREEN_OBJECT* object)
     EXPECT_EQ(dialog->y, place_y);
 }
 
+// Its cancel button counts for the long loop's poll, not as a callback.
+void progress_dialog_after_input(WM_SCREEN_OBJECT* object)
+{
+    auto* dialog = static_cast<DUVA_PROGRESS_BAR_DIALOG*>(object);
+    EXPECT_EQ(dialog->cancel_requested, 0);
+    EXPECT_TRUE(dialog->shown);
+}
+
 // Neither the clicks nor Escape changed the text.
 void text_edit_after_input(WM_SCREEN_OBJECT* object)
 {
@@ -507,6 +535,11 @@ const std::vector<ENTRY>& entries()
          dialog_after_input},
         // A click focuses the field; Tab brings the focus back to it after
         // the focus went elsewhere, and Return is its one callback.
+        {"DUVA_PROGRESS_BAR_DIALOG",
+         "progress_dialog",
+         {{"cancellable", state_plain}},
+         {0, 0, 0, 0},
+         progress_dialog_after_input},
         {"WM_TEXT_EDIT",
          "text_edit",
          {{"selection", state_selection},
@@ -712,11 +745,18 @@ protected:
     FOCUS_SINK* sink = nullptr;
 };
 
+// Classes that carry another class's kind bit, having none of their own.
+const WM_KIND_ENTRY classes_sharing_a_bit[] = {
+    {"DUVA_PROGRESS_BAR_DIALOG", WM_KIND_PROGRESS_BAR_DIALOG},
+};
+
 TEST_F(WidgetGallery, EveryWidgetIsPicturedStaysInItsRectangleAndAnswersClicksAndKeys)
 {
+    std::vector<WM_KIND_ENTRY> classes(wm_kind_table, wm_kind_table + wm_kind_table_count);
+    classes.insert(classes.end(), std::begin(classes_sharing_a_bit), std::end(classes_sharing_a_bit));
     int32_t covered = 0;
-    for (int32_t i = 0; i < wm_kind_table_count; ++i) {
-        const char* class_name = wm_kind_table[i].class_name;
+    for (const WM_KIND_ENTRY& kind_entry : classes) {
+        const char* class_name = kind_entry.class_name;
         WM_SCREEN_OBJECT* probe = make_object_of(class_name);
         if (probe == nullptr)
             continue;
@@ -730,7 +770,7 @@ TEST_F(WidgetGallery, EveryWidgetIsPicturedStaysInItsRectangleAndAnswersClicksAn
         for (const STATE& state : entry->states) {
             SCOPED_TRACE(std::string(entry->kind) + " " + state.name);
             WM_SCREEN_OBJECT* object = make_object_of(class_name);
-            EXPECT_TRUE(object->has_kind(wm_kind_table[i].bit));
+            EXPECT_TRUE(object->has_kind(kind_entry.bit));
             place(object);
             state.apply(object);
             redraw();
