@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -189,6 +190,30 @@ TEST_F(ProgressDialog, ASmallDialogGivesTheHintsWhatIsLeft)
     EXPECT_EQ(dialog->hint_box->y, dialog->client_area->y + dialog->client_area->height - 154);
     delete dialog;
     wm_font_size_modifier = 0;
+}
+
+// A skin without the dialog's size, or absurd sizes and maxima, still give a
+// dialog that draws, steps and goes.
+TEST_F(ProgressDialog, OddSizesAndMaximaStillGiveADialog)
+{
+    struct CASE {
+        int16_t width, height;
+        int32_t maximum;
+    };
+    const CASE cases[] = {{0, 0, 19}, {1, 1, 0}, {400, 260, INT32_MAX}, {32767, 32767, 1}, {-20, -20, 3}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        auto* dialog = new DUVA_PROGRESS_BAR_DIALOG(nullptr, c.width, c.height, "Saving", "Writing players", "A tip",
+                                                    c.maximum, nullptr, nullptr, true);
+        EXPECT_GE(dialog->height, 0);
+        dialog->set_message("Writing teams", true);
+        dialog->set_text("Another tip", true);
+        if (dialog->bar) {
+            dialog->bar->step(true);
+            EXPECT_EQ(dialog->bar->position, 1);
+        }
+        delete dialog;
+    }
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------
