@@ -245,7 +245,8 @@ bool progress_dialog_cancelled()
     }
     if (!dialog->cancellable)
         return false;
-    open_key_queue();
+    // The pump records the last key pressed whether or not anyone reads
+    // typed characters.
     if (get_tick_count() - last_pump_tick > PROGRESS_DIALOG_PUMP_MS) {
         // The work goes on at once; the pump only takes what is waiting.
         skip_next_wait = true;
@@ -254,6 +255,5 @@ bool progress_dialog_cancelled()
     const bool escape = last_key == VK_ESCAPE;
     if (escape)
         last_key = -1;
-    close_key_queue();
     return escape;
 }
