@@ -22,6 +22,8 @@ const WM_KIND_ENTRY wm_kind_table[] = {
     {"WM_CHECK_BOX", WM_KIND_CHECK_BOX},
     {"WM_SCROLLBAR", WM_KIND_SCROLLBAR},
     {"WM_TEXT_EDIT", WM_KIND_TEXT_EDIT},
+    {"WM_MENU", WM_KIND_MENU},
+    {"WM_LIST_BOX", WM_KIND_LIST_BOX},
 };
 const int32_t wm_kind_table_count = int32_t(sizeof wm_kind_table / sizeof wm_kind_table[0]);
 
