@@ -462,8 +462,8 @@ void WM_LIST_BOX::show_selected_item()
         return;
     }
     selected_value = item->callback_code;
-    if (show_item_image && item->icon.width > 0)
-        set_image(&item->icon);
+    if (show_item_image)
+        set_image(item->state_images[WM_BUTTON_IMAGE_UP].pieces[WM_FRAMED_MID_MID]);
     set_text_clipped(item->get_text());
 }
 
