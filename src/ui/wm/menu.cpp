@@ -325,7 +325,6 @@ int32_t WM_MENU::process_events(bool popups)
     WM_MENU* other = ring_menu_at(px, py);
     if (other && other != this && other->enabled) {
         WM_DIALOG::end_dialog(popup, uint8_t(result));
-        popup->hide(false, false);
         clear_button_states();
         refresh();
         if (other->popup) {

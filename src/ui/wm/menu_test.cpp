@@ -566,4 +566,81 @@ TEST_F(Menus, AClickOutsideClosesAContextMenuAndTheListDeletesIt)
     EXPECT_EQ(wm_state.popups.count(), count_before - 1);
 }
 
+TEST_F(Menus, KeysMoveTheFocusByPagesAndEnterChoosesTheFocusedItem)
+{
+    screen_image.set_size(800, 600);
+    screen_image.reset_clip();
+    std::vector<std::string> texts;
+    for (int i = 0; i < 60; ++i)
+        texts.push_back("Row " + std::to_string(i));
+    std::vector<const char*> pointers;
+    for (const std::string& t : texts)
+        pointers.push_back(t.c_str());
+    WM_FLOATING_MENU* menu = make_floating(50, 20, pointers);
+    frames(2);
+    auto focused_row = [&]() -> int32_t {
+        for (int32_t i = 0; i < menu->item_count; ++i) {
+            if (menu->get_item(i) == wm_state.focus)
+                return i;
+        }
+        return -1;
+    };
+    EXPECT_FALSE(menu->items->cell_navigation);
+    key(SDLK_DOWN);
+    EXPECT_TRUE(menu->items->cell_navigation) << "an arrow key turns keyboard mode on";
+    key(SDLK_HOME);
+    ASSERT_EQ(focused_row(), 0);
+    key(SDLK_DOWN);
+    EXPECT_EQ(focused_row(), 1);
+    // A page is the shown rows less one; a target on an arrow's row moves
+    // one row inward.
+    int32_t span = menu->last_shown - menu->first_shown;
+    int32_t arrow_row = menu->hidden_bottom_row;
+    key(SDLK_PAGEDOWN);
+    const int32_t down_target = 1 + span - 1;
+    EXPECT_EQ(focused_row(), down_target == arrow_row ? down_target - 1 : down_target);
+    key(SDLK_END);
+    EXPECT_EQ(focused_row(), 59);
+    EXPECT_EQ(menu->last_shown, 59);
+    EXPECT_EQ(menu->items->scroll_value(), 0);
+    span = menu->last_shown - menu->first_shown;
+    arrow_row = menu->hidden_top_row;
+    ASSERT_EQ(arrow_row, menu->first_shown) << "scrolled: the up arrow stands on the first shown row";
+    key(SDLK_PAGEUP);
+    const int32_t after_page_up = focused_row();
+    EXPECT_EQ(after_page_up, 59 - span + 1) << "the target was the arrow's row";
+    EXPECT_NE(menu->items->get_cell_object(after_page_up, 0), menu->up_arrow) << "never onto an arrow's row";
+    key(SDLK_HOME);
+    EXPECT_EQ(focused_row(), 0);
+    EXPECT_EQ(menu->first_shown, 0);
+    key(SDLK_DOWN);
+    key(SDLK_DOWN);
+    key(SDLK_RETURN);
+    frames(3);
+    ASSERT_EQ(item_calls.size(), 1u);
+    EXPECT_EQ(item_calls[0].code, 2);
+    EXPECT_FALSE(menu->shown);
+    screen_image.set_size(WM_TEST_BENCH::width, WM_TEST_BENCH::height);
+    screen_image.reset_clip();
+}
+
+TEST_F(Menus, TheHotKeyClosesTheMenuOnlyOnceItHasBeenLetGo)
+{
+    WM_MENU* menu = make_menu(100, 100, WM_MENU_BELOW, 3);
+    menu->set_hot_key(VK_F1 + 1);
+    EXPECT_EQ(menu->popup->hot_key, VK_F1 + 1);
+    // The hot key works the button and opens the menu; held on, it does
+    // not close it.
+    WM_TEST_BENCH::key(SDLK_F2, true);
+    frames(3);
+    EXPECT_TRUE(menu->popup->shown);
+    WM_TEST_BENCH::key(SDLK_F2, false);
+    frames(2);
+    EXPECT_TRUE(menu->popup->shown);
+    key(SDLK_F2);
+    frames(3);
+    EXPECT_FALSE(menu->popup->shown);
+    EXPECT_TRUE(item_calls.empty());
+}
+
 }  // namespace
