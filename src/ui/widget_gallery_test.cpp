@@ -205,13 +205,13 @@ WM_SCREEN_OBJECT* build_list_box()
     return box;
 }
 
-// A context menu with a title, a separator and a sub-menu entry carrying
-// the skin's arrow; kept (persistent) so that a chosen item only hides it.
+// A context menu with a title, separators and a sub-menu entry carrying
+// the skin's arrow.
 WM_SCREEN_OBJECT* build_floating_menu()
 {
     auto* menu = new WM_FLOATING_MENU(named_style(STYLE_FLOATING_MENU_TITLE), "Okafor, CF", place_x, place_y,
                                       named_style(STYLE_FLOATING_MENU_POPUP), named_style(STYLE_FLOATING_MENU_ITEM),
-                                      named_style(STYLE_FLOATING_MENU_ITEM_ALTERNATE), false, true,
+                                      named_style(STYLE_FLOATING_MENU_ITEM_ALTERNATE), false, false,
                                       named_style(STYLE_FLOATING_MENU_SEPARATOR), nullptr, nullptr, nullptr);
     menu->add_item(count_call, nullptr, 1, false, "Player page");
     menu->add_item(count_call, nullptr, 2, false, "Trade");

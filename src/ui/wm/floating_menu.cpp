@@ -764,7 +764,9 @@ void WM_FLOATING_MENU::close_after_choice()
 
 int32_t WM_FLOATING_MENU::process_events(bool popups)
 {
-    if (ended)
+    // Hidden, the menu is no longer monitored: the popup list learns here
+    // that it is to go.
+    if (ended && is_in_popup_list())
         return 4;
     return WM_DIALOG::process_events(popups);
 }

@@ -619,7 +619,7 @@ TEST_F(Menus, KeysMoveTheFocusByPagesAndEnterChoosesTheFocusedItem)
     frames(3);
     ASSERT_EQ(item_calls.size(), 1u);
     EXPECT_EQ(item_calls[0].code, 2);
-    EXPECT_FALSE(menu->shown);
+    EXPECT_FALSE(wm_state.popups.contains(menu)) << "a chosen context menu leaves the list";
     screen_image.set_size(WM_TEST_BENCH::width, WM_TEST_BENCH::height);
     screen_image.reset_clip();
 }
@@ -641,6 +641,57 @@ TEST_F(Menus, TheHotKeyClosesTheMenuOnlyOnceItHasBeenLetGo)
     frames(3);
     EXPECT_FALSE(menu->popup->shown);
     EXPECT_TRUE(item_calls.empty());
+}
+
+TEST_F(Menus, AMenuDeletedWithItsPopupsOpenLeavesNothingInThePopupList)
+{
+    WM_MENU* menu = make_menu(100, 100, WM_MENU_BELOW, 2);
+    WM_MENU* sub = menu->popup->add_submenu("More", false);
+    ASSERT_NE(sub, nullptr);
+    sub->popup->add_item(record_item, nullptr, 5, false, "Deeper");
+    click_centre(menu);
+    frames(2);
+    mouse(sub->x + 5, sub->y + 3, false);
+    frames(3);
+    ASSERT_TRUE(sub->popup->shown);
+    const WM_SCREEN_OBJECT* popup = menu->popup;
+    const WM_SCREEN_OBJECT* sub_popup = sub->popup;
+    wm_areas[WM_AREA_CONTENT]->remove_child(menu, true, false);
+    EXPECT_FALSE(wm_state.popups.contains(popup));
+    EXPECT_FALSE(wm_state.popups.contains(sub_popup));
+    mouse(300, 300, true);
+    mouse(300, 300, false);
+    key(SDLK_ESCAPE);
+    EXPECT_TRUE(item_calls.empty());
+}
+
+TEST_F(Menus, ClearedItemsLeaveNoArrowsAndTheMenuFillsAgain)
+{
+    std::vector<std::string> texts(80, "Entry");
+    std::vector<const char*> pointers;
+    for (const std::string& t : texts)
+        pointers.push_back(t.c_str());
+    WM_FLOATING_MENU* menu = make_floating(10, 10, pointers);
+    frames(2);
+    ASSERT_NE(menu->down_arrow, nullptr);
+    WM_FLOATING_MENU::scroll_arrow_clicked(menu->down_arrow, menu, 0);
+    ASSERT_GE(menu->hidden_top_row, 0);
+    menu->clear_items();
+    EXPECT_EQ(menu->item_count, 0);
+    EXPECT_EQ(menu->get_item(0), nullptr);
+    EXPECT_EQ(menu->hidden_top_row, -1);
+    EXPECT_EQ(menu->hidden_bottom_row, -1);
+    menu->add_item(record_item, nullptr, 1, false, "Only");
+    frames(2);
+    EXPECT_EQ(menu->item_count, 1);
+    EXPECT_EQ(menu->first_shown, 0);
+    EXPECT_EQ(menu->last_shown, 0);
+    EXPECT_EQ(menu->items->get_cell_object(0, 0), menu->get_item(0));
+    EXPECT_LT(menu->height, 100);
+    click_centre(menu->get_item(0));
+    frames(2);
+    ASSERT_EQ(item_calls.size(), 1u);
+    EXPECT_EQ(item_calls[0].code, 1);
 }
 
 }  // namespace
