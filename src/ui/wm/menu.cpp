@@ -121,8 +121,6 @@ int32_t WM_MENU::open(WM_SCREEN_OBJECT* object, void*, int32_t)
     popup->reset();
     popup->ended = 0;
     popup->shown_before = 0;
-    popup->target_alpha = 255;
-    popup->alpha = 255;
     popup->show(true);
     menu->position_popup();
     menu->popup_open = 1;
@@ -337,8 +335,6 @@ int32_t WM_MENU::process_events(bool popups)
             other->popup->reset();
             other->popup->ended = 0;
             other->popup->shown_before = 0;
-            other->popup->target_alpha = 255;
-            other->popup->alpha = 255;
             other->popup->show(true);
             other->popup_open = 1;
             other->pressed = true;
