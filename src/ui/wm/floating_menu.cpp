@@ -144,16 +144,12 @@ WM_FLOATING_MENU::WM_FLOATING_MENU(const WM_STYLE_SET* title_set, const char* ti
         items->cell_navigation = 0;
         add_child(items, true);
     }
-    // Opened in the constructor and closed in the destructor, so that the
-    // characters typed while the menu is up wait for its monitor.
-    open_key_queue();
     layout_items();
     kind |= WM_KIND_FLOATING_MENU;
 }
 
 WM_FLOATING_MENU::~WM_FLOATING_MENU()
 {
-    close_key_queue();
     restore_hidden_items();
     // The arrows are not cells while detached; when placed they are.
     for (WM_BUTTON* arrow : {up_arrow, down_arrow}) {
@@ -581,6 +577,8 @@ void WM_FLOATING_MENU::set_keyboard_mode(bool on)
 
 void WM_FLOATING_MENU::hide(bool with_popups, bool with_children)
 {
+    // Hidden menus are not monitored: the next showing is seen as new.
+    shown_before = 0;
     WM_DIALOG::hide(with_popups, with_children);
     set_keyboard_mode(false);
 }
@@ -780,6 +778,10 @@ int32_t WM_FLOATING_MENU::monitor()
     if (shown && !shown_before) {
         hot_key_held = 1;
         just_opened = 1;
+        // Letters typed before the menu came up, that nothing took, are not
+        // a search of it.
+        while (key_queue_count() > 0)
+            get_next_key();
     }
     shown_before = shown;
     // 3.

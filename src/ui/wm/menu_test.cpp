@@ -694,4 +694,20 @@ TEST_F(Menus, ClearedItemsLeaveNoArrowsAndTheMenuFillsAgain)
     EXPECT_EQ(item_calls[0].code, 1);
 }
 
+TEST_F(Menus, LettersTypedBeforeTheMenuOpensDoNotSearchIt)
+{
+    WM_MENU* menu = make_menu(100, 100, WM_MENU_BELOW, 3);
+    frames(2);
+    type("I");
+    type("t");
+    click_centre(menu);
+    frames(3);
+    ASSERT_TRUE(menu->popup->shown);
+    EXPECT_FALSE(menu->popup->items->cell_navigation) << "stale letters turned keyboard mode on";
+    EXPECT_STREQ(menu->popup->search_text, "");
+    type("i");
+    EXPECT_STREQ(menu->popup->search_text, "i");
+    EXPECT_EQ(wm_state.focus, menu->popup->get_item(0));
+}
+
 }  // namespace
