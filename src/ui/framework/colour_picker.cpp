@@ -284,7 +284,9 @@ void SELECT_COLOUR::draw_preview()
 
 void SELECT_COLOUR::refresh()
 {
-    if (field_image == nullptr)
+    // A setup that failed part-way leaves some views missing; none is drawn.
+    if (field_image == nullptr || level_image == nullptr || preview_image == nullptr || picture_image == nullptr ||
+        level_edit == nullptr)
         return;
     // The field, the bar and the picture follow a held button every frame.
     field_image->repeat_while_held = 1;
