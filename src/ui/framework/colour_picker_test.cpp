@@ -92,6 +92,8 @@ TEST_F(ColourPicker, TheDialogIsSizedByTheFontModifierAndItsButtonsReportToTheOw
         auto* picker = new SELECT_COLOUR(count_owner, 61, 0, 31, 0, 41, 0);
         EXPECT_EQ(picker->width, c.width);
         EXPECT_EQ(picker->height, c.height);
+        EXPECT_EQ(picker->x, (WM_TEST_BENCH::width - c.width) / 2) << "centred";
+        EXPECT_EQ(picker->y, (WM_TEST_BENCH::height - c.height) / 2);
         EXPECT_STREQ(picker->get_title(), "Select color...");
         EXPECT_EQ(usage_count(2, SELECT_COLOUR_USAGE_ID), 1u);
         EXPECT_EQ(picker->get_colour(), 0xFF000000u) << "opaque black to start";
@@ -117,6 +119,37 @@ TEST_F(ColourPicker, TheDialogIsSizedByTheFontModifierAndItsButtonsReportToTheOw
         EXPECT_EQ(last_owner_value, b.value);
         EXPECT_TRUE(dialog->shown) << "the owner closes the dialog, not the picker";
     }
+}
+
+TEST_F(ColourPicker, TheViewsAndTheLabelledFieldsStandWhereTheLayoutPutsThem)
+{
+    open();
+    const int32_t left = dialog->client->x, top = dialog->client->y;
+    struct PLACE {
+        const WM_SCREEN_OBJECT* object;
+        int32_t x, y, width, height;
+    };
+    const int32_t row = dialog->red_edit->height + 10;
+    const PLACE places[] = {
+        {dialog->field_image, 170, 10, 150, 150},     {dialog->level_image, 330, 10, 30, 150},
+        {dialog->picture_image, 370, 10, 220, 220},   {dialog->preview_image, 312, 180, 48, 48},
+        {dialog->red_edit, 70, 170, 50, -1},          {dialog->hue_edit, 240, 170, 50, -1},
+        {dialog->green_edit, 70, 170 + row, 50, -1},  {dialog->saturation_edit, 240, 170 + row, 50, -1},
+        {dialog->blue_edit, 70, 170 + 2 * row, 50, -1}, {dialog->level_edit, 240, 170 + 2 * row, 50, -1},
+    };
+    for (const PLACE& p : places) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        EXPECT_EQ(p.object->x - left, p.x);
+        EXPECT_EQ(p.object->y - top, p.y);
+        EXPECT_EQ(p.object->width, p.width);
+        if (p.height > 0) {
+            EXPECT_EQ(p.object->height, p.height);
+        }
+    }
+    for (const WM_IMAGE* image :
+         {dialog->field_image, dialog->level_image, dialog->picture_image, dialog->preview_image})
+        EXPECT_EQ(image->frame_flags, 0x800F);
+    EXPECT_EQ(dialog->red_edit->maximum_length, 3);
 }
 
 // ---- Typed values ------------------------------------------------------------------------------
