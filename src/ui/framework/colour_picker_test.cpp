@@ -252,6 +252,18 @@ TEST_F(ColourPicker, ASwatchClickSetsTheFieldsAndMovesBothMarkers)
 
     click_centre(swatches[15]);
     EXPECT_EQ(texts(), "255 255 255 0 0 255");
+
+    // Row by row: the dark colours, then the bright ones.
+    const uint32_t expected[16] = {0xFF000000u, 0xFF808080u, 0xFF800000u, 0xFF808000u, 0xFF008000u, 0xFF008080u,
+                                   0xFF000080u, 0xFF800080u, 0xFFC0C0C0u, 0xFFFF0000u, 0xFFFFFF00u, 0xFF00FF00u,
+                                   0xFF00FFFFu, 0xFF0000FFu, 0xFFFF00FFu, 0xFFFFFFFFu};
+    for (int32_t i = 0; i < 16; ++i) {
+        EXPECT_EQ(swatches[i]->x - dialog->client->x, 10 + 40 * (i % 4)) << i;
+        EXPECT_EQ(swatches[i]->y - dialog->client->y, 10 + 40 * (i / 4)) << i;
+        click_centre(swatches[i]);
+        EXPECT_EQ(dialog->get_colour(), expected[i]) << i;
+    }
+    EXPECT_EQ(owner_calls, 0) << "swatches are the picker's, not the owner's";
 }
 
 TEST_F(ColourPicker, DraggingAcrossTheFieldChangesHueAndSaturationButKeepsTheLevel)
