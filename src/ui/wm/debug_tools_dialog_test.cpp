@@ -156,6 +156,14 @@ TEST_F(DebugToolsDialog, UntickingWriteToFileLeavesTheOtherBits)
 // no stream and shows unticked again.
 TEST_F(DebugToolsDialog, ABoxWithoutASelectionChangesNothing)
 {
+    // Clicks where the hidden boxes lie reach none of them.
+    for (WM_CHECK_BOX* each : dialog->boxes) {
+        click(each);
+        EXPECT_FALSE(each->is_checked());
+    }
+    for (int32_t i = 0; i < get_debug_stream_count(); ++i)
+        EXPECT_EQ(get_debug_stream(i)->flags, saved_flags[std::size_t(i)]) << "stream " << i;
+    // A box that reports anyway changes nothing either.
     for (int32_t i = 0; i < WM_DEBUG_TOOLS_FLAG_COUNT; ++i) {
         dialog->boxes[i]->toggle();
         EXPECT_FALSE(dialog->boxes[i]->is_checked());
