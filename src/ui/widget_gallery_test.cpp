@@ -32,8 +32,10 @@
 #include "ui/wm/check_box.h"
 #include "ui/wm/debug_tools_dialog.h"
 #include "ui/wm/dialog.h"
+#include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/progress_bar.h"
 #include "ui/wm/progress_bar_dialog.h"
 #include "ui/wm/screen_areas.h"
@@ -291,6 +293,66 @@ WM_SCREEN_OBJECT* build_debug_tools_dialog()
     return dialog;
 }
 
+const WM_STYLE_SET* named_style(const char* name)
+{
+    int32_t cached = -1;
+    return get_style_set(nullptr, name, &wm_skin, &cached);
+}
+
+// A drop-down of the dark menu look: two items, a separator and a third.
+WM_SCREEN_OBJECT* build_menu()
+{
+    auto* menu = new WM_MENU(place_x, place_y, place_x + 99, place_y + 23, named_style(STYLE_DIALOG_BUTTON), "Team",
+                             WM_MENU_BELOW, named_style(STYLE_FLOATING_MENU_POPUP),
+                             named_style(STYLE_FLOATING_MENU_ITEM), named_style(STYLE_FLOATING_MENU_ITEM_ALTERNATE),
+                             named_style(STYLE_FLOATING_MENU_SEPARATOR), nullptr, nullptr, nullptr);
+    menu->popup->add_item(count_call, nullptr, 1, false, "Roster");
+    menu->popup->add_item(count_call, nullptr, 2, false, "Depth chart");
+    menu->popup->add_item(count_call, nullptr, 3, true, "Finances");
+    menu->position_popup();
+    return menu;
+}
+
+int32_t count_report(WM_LIST_BOX*, void*, int32_t)
+{
+    ++calls;
+    return 0;
+}
+
+WM_SCREEN_OBJECT* build_list_box()
+{
+    auto* box = new WM_LIST_BOX(named_style(STYLE_LIST_BOX_ITEM), named_style(STYLE_LIST_BOX_POPUP),
+                                named_style(STYLE_LIST_BOX_READOUT), place_x, place_y, place_x + 139, place_y + 21,
+                                count_report, nullptr, 0, named_style(STYLE_LIST_BOX_ITEM_ALTERNATE));
+    for (const char* position : {"Pitcher", "Catcher", "First base", "Second base", "Shortstop"})
+        box->add_item(position, false, int32_t(position[0]));
+    box->select_by_value('C', true);
+    return box;
+}
+
+// A context menu with a title, separators and a sub-menu entry carrying
+// the skin's arrow.
+WM_SCREEN_OBJECT* build_floating_menu()
+{
+    auto* menu = new WM_FLOATING_MENU(named_style(STYLE_FLOATING_MENU_TITLE), "Okafor, CF", place_x, place_y,
+                                      named_style(STYLE_FLOATING_MENU_POPUP), named_style(STYLE_FLOATING_MENU_ITEM),
+                                      named_style(STYLE_FLOATING_MENU_ITEM_ALTERNATE), false, false,
+                                      named_style(STYLE_FLOATING_MENU_SEPARATOR), nullptr, nullptr, nullptr);
+    menu->add_item(count_call, nullptr, 1, false, "Player page");
+    menu->add_item(count_call, nullptr, 2, false, "Trade");
+    menu->add_item(count_call, nullptr, 6, false, "Contract");
+    if (WM_MENU* more = menu->add_submenu("Move to", true)) {
+        int32_t cached = -1;
+        more->set_image(get_skin_image(IMAGE_MENU_ARROW_RIGHT, &cached));
+        more->popup->add_item(count_call, nullptr, 3, false, "Minors");
+        more->popup->add_item(count_call, nullptr, 4, false, "Injured list");
+    }
+    menu->add_item(count_call, nullptr, 5, true, "Release");
+    menu->reset();
+    menu->show(true);
+    return menu;
+}
+
 // Builds one object of a class of the kind table, or null while the class
 // does not exist yet.
 WM_SCREEN_OBJECT* make_object_of(const char* class_name)
@@ -310,6 +372,7 @@ WM_SCREEN_OBJECT* make_object_of(const char* class_name)
         {"WM_DIALOG", build_dialog}, {"WM_TEXT_EDIT", build_text_edit},
         {"DUVA_PROGRESS_BAR_DIALOG", build_duva_progress_dialog},
         {"WM_DEBUG_TOOLS_DIALOG", build_debug_tools_dialog},
+        {"WM_MENU", build_menu}, {"WM_LIST_BOX", build_list_box}, {"WM_FLOATING_MENU", build_floating_menu},
     };
     for (const MAKER& maker : makers) {
         if (std::strcmp(maker.class_name, class_name) == 0)
@@ -453,6 +516,14 @@ void state_text_box_caret(WM_SCREEN_OBJECT* object)
     centre(object, false);
     pointer(5, 5, false);
 }
+// Menus open on the press; a frame later the popup is drawn.
+void state_open(WM_SCREEN_OBJECT* object)
+{
+    pointer(5, 5, false);
+    centre(object, true);
+    centre(object, false);
+    pointer(5, 5, false);
+}
 void state_text_box_scrolled(WM_SCREEN_OBJECT* object)
 {
     auto* box = static_cast<TEXT_BOX_BASE*>(object);
@@ -530,6 +601,22 @@ void state_debug_stream_selected(WM_SCREEN_OBJECT* object)
     centre(dialog->boxes[10], true);
     centre(dialog->boxes[10], false);
     EXPECT_EQ(get_debug_stream(0)->flags, DEBUG_WRITE_STREAM_NAME | DEBUG_WRITE_TIME);
+    pointer(5, 5, false);
+}
+
+// Enough items to pass the screen's height, scrolled down by one: both
+// arrows show.
+void state_arrows(WM_SCREEN_OBJECT* object)
+{
+    auto* menu = static_cast<WM_FLOATING_MENU*>(object);
+    static const char* const names[] = {"Ruiz", "Okafor", "Lind", "Marsh", "Tanaka", "Brandt", "Osei"};
+    for (int32_t i = 0; i < 70; ++i)
+        menu->add_item(count_call, nullptr, 10 + i, false, names[i % 7]);
+    menu->move_to(place_x, 0);
+    menu->layout_items();
+    pointer(5, 5, false);
+    if (menu->down_arrow != nullptr)
+        WM_FLOATING_MENU::scroll_arrow_clicked(menu->down_arrow, menu, 0);
     pointer(5, 5, false);
 }
 
@@ -709,6 +796,12 @@ const std::vector<ENTRY>& entries()
          {{"plain", state_plain}, {"selected", state_debug_stream_selected}},
          {0, 0, 0, 0},
          debug_tools_dialog_after_input},
+        // A click opens a menu or list box (its release is the opening
+        // press's and chooses nothing); Enter then closes it. A floating
+        // menu's centre is an item: chosen once, the menu hides.
+        {"WM_MENU", "menu", {{"closed", state_plain}, {"open", state_open}}, {0, 0, 0, 0}},
+        {"WM_LIST_BOX", "list_box", {{"closed", state_plain}, {"open", state_open}}, {0, 0, 0, 0}},
+        {"WM_FLOATING_MENU", "floating_menu", {{"titled", state_plain}, {"arrows", state_arrows}}, {1, 0, 0, 0}},
     };
     return table;
 }
