@@ -1391,6 +1391,13 @@ public:
     uint8_t playoff_reserve = 0;          // in the organisation when eligibility was marked
     uint8_t cleared_waivers = 0;          // went through waivers unclaimed; not stored
     uint8_t lineup_mark = 0;              // set by the lineup views on placed players; not stored
+    // Marks of the roster moves; not stored.
+    uint8_t fan_loss_applied = 0;         // his former club's fans already took his leaving
+    uint8_t recently_signed_days = 0;     // days he still counts as recently signed
+    uint8_t rehab_interrupted = 0;        // his rehab assignment was broken off
+    uint8_t discovery_days_left = 0;      // an amateur's international discovery
+    int32_t discovery_place_id = 0;
+    int32_t compensation_pick_value = 0;  // order value of the compensation pick his signing queued
 };
 
 // The orders the season lists are kept in after a load: year, split,

@@ -23,6 +23,7 @@ class FOLDER;
 class ID_CHANGE_MAP;
 class IMAGE;
 class PLAYER;
+class PLAYER_CONTRACT;
 class PLAYER_FILTER;
 class PLAYER_INVOLVEMENT_LIST;
 struct CACHED_PICTURE;
@@ -689,13 +690,17 @@ public:
     int32_t count_reserve_roster() const;
     // Organisation players (without the complex) protected from the draft.
     int32_t count_protected_players();
-    // Signs a newly made player to the team: his team and league become the
-    // team's, and he joins the full and active roster lists. False, with the
-    // lists unchanged, when either list has no free slot.
-    bool sign_player(PLAYER* player);
-    // Puts the player into the first free slot of the organisation list
-    // (and of the active list where the league keeps no reserve roster) and
-    // makes him the team's; false when no list took him.
+    // The one way a player joins the organisation (team_signing.cpp): the
+    // international complex, an affiliate with room, or this team's lists;
+    // the contract (null: he keeps his own) for first_season (0: the
+    // league's), the former club's compensation and the signing marks.
+    // False for a null player or when no list had room.
+    bool sign_player(PLAYER* player, const PLAYER_CONTRACT* contract = nullptr, int32_t first_season = 0,
+                     bool force_roster = false, bool ignore_active_limit = false, bool keep_at_team = false,
+                     bool quiet = false);
+    // Puts the player on the roster list (and the active list where the
+    // league keeps no reserve roster) and makes him the team's; a slot that
+    // already holds him serves. False when no list took him.
     bool add_player_to_roster_lists(PLAYER* player);
     // Lets the player go (transactions/team_release.cpp). Least
     // version: an affiliate's player also leaves the parent's lists, then he

@@ -15,7 +15,7 @@ int free_slot(const int32_t* list)
 
 }  // namespace
 
-bool TEAM::sign_player(PLAYER* player)
+bool TEAM::sign_player(PLAYER* player, const PLAYER_CONTRACT*, int32_t, bool, bool, bool, bool)
 {
     if (!player)
         return false;
