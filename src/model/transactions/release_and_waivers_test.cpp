@@ -270,6 +270,7 @@ TEST_F(Release, TheCostIsWhatTheContractStillOwes)
         league->cut_salary_owed = 0;
         for (int32_t i = 0; i < database->world->league_events.count; ++i)
             static_cast<LEAGUE_EVENT*>(database->world->league_events.get(i))->deleted = 1;
+        database->world->current_date.set_date(11, 2013, 1);
         TEAM* team = add_team();
         PLAYER* player = signed_player(team);
         c.setup(league, team, player, database->world);
