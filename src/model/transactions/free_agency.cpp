@@ -26,7 +26,7 @@ const char* history_text(const PLAYER& player, bool not_offered_arbitration)
 
 void become_free_agent(TEAM* team, PLAYER* player, bool not_offered_arbitration)
 {
-    if (!team || !player)
+    if (!team || !player || player->id == 0)
         return;
     DATABASE* database = current_database;
     const bool was_active = team->is_on_active_roster(player->id);

@@ -725,6 +725,16 @@ TEST_F(Release, APlayerWithoutATeamIsOnlyLetGoByTheCombinedMove)
     EXPECT_EQ(player->is_on_waivers, 0);
     EXPECT_TRUE(text(top->transactions_text).empty());
 
+    // A record without an id would match every empty slot: nothing happens.
+    PLAYER* damaged = signed_player(top);
+    damaged->id = 0;
+    top->release_player(damaged, true);
+    place_on_waivers(damaged, top, false);
+    become_free_agent(top, damaged, false);
+    top->designate_for_assignment(damaged);
+    EXPECT_FALSE(damaged->free_agent);
+    EXPECT_EQ(damaged->is_on_waivers, 0);
+
     // Null arguments do nothing.
     designate_and_place_on_waivers(nullptr, player, false, true);
     place_on_waivers(nullptr, top, false);

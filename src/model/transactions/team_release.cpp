@@ -196,7 +196,8 @@ int64_t calc_release_cost(const TEAM* team, const PLAYER* player)
 
 void TEAM::release_player(PLAYER* player, bool write_texts)
 {
-    if (!player)
+    // A record without an id would match every empty roster slot.
+    if (!player || player->id == 0)
         return;
     DATABASE* database = current_database;
     bool was_active = is_on_active_roster(player->id);

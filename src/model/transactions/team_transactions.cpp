@@ -214,7 +214,7 @@ void TEAM::designate_for_assignment(PLAYER* player)
 
 void place_on_waivers(PLAYER* player, TEAM* team, bool irrevocable)
 {
-    if (!player || !team)
+    if (!player || !team || player->id == 0)
         return;
     const bool was_active = team->is_on_active_roster(player->id);
     player->is_on_waivers = 1;
