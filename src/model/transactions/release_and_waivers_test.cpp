@@ -434,6 +434,21 @@ TEST_F(Release, AReleasedRule5PickGoesBackToTheClubHeWasTakenFrom)
     EXPECT_EQ(league->transactions.count, 0);
 }
 
+TEST_F(Release, ARule5PickWithNoRoomAtHomeIsAFreeAgentWhoseLeavingIsRecorded)
+{
+    TEAM* former = add_team();
+    fill(former, ROSTER_ALL, TEAM_ROSTER_SLOTS);
+    PLAYER* player = signed_player(top);
+    player->must_be_active = 1;
+    player->rule_5_original_team_id = former->team_id;
+    top->release_player(player, true);
+    EXPECT_TRUE(player->free_agent);
+    EXPECT_FALSE(on_any_list(top, player->id));
+    EXPECT_TRUE(text(former->transactions_text).empty());
+    EXPECT_TRUE(contains(top->players_lost, " (released).\n"));
+    EXPECT_TRUE(history_has(player, "Released by the " + std::string(top->get_html_link(true)) + "."));
+}
+
 TEST_F(Release, ARule5PickWhoseFormerClubIsGoneIsReleasedAsAnyOther)
 {
     PLAYER* player = signed_player(top);

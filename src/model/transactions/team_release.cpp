@@ -149,8 +149,15 @@ bool return_rule5_pick(TEAM* team, PLAYER* player)
                                 ", returned to original Organization " + former_name + ".")
                                    .c_str(),
                                true, true);
-    if (!former->sign_player(player, nullptr, 0, false, false, true, false))
-        return true;  // no room at home: he stays a free agent
+    if (!former->sign_player(player, nullptr, 0, false, false, true, false)) {
+        // No room at home: he stays a free agent, released as any other.
+        player->add_history_line(("Released by the " + std::string(team->get_html_link(true)) + ".").c_str(),
+                                 HISTORY_GENERAL);
+        team->players_lost.append(("Lost " + std::string(player_position_text(*player)) + " " +
+                                   player->get_link_tag(true).c_str() + " (released).\n")
+                                      .c_str());
+        return true;
+    }
     former->add_transaction_line(("Received former Rule 5 draft pick " + labelled_link(*player) + " from the " +
                                   team->get_team_name(true) + ".")
                                      .c_str(),

@@ -1,5 +1,5 @@
-// Who decides a team's roster matters, and the transactions the pending
-// user actions hand to the computer.
+// Who decides a team's roster matters, the transactions the pending user
+// actions hand to the computer, and designation for assignment and waivers.
 
 #include "model/transactions/team_transactions.h"
 
