@@ -333,6 +333,13 @@ void draw_styled_text(IMAGE* image, int32_t x, int32_t y, uint32_t colour, uint3
 {
     if (!image || !image->drawable || image->clip_empty())
         return;
+    // -1 asks for the image's own font and size, as measuring does; text
+    // drawn otherwise would not match the width it was laid out by.
+    if (font == -1)
+        font = image->font_id;
+    if (size_x == -1)
+        size_x = image->text_width;
+    size_y = text_height_or_default(size_y, image);
     if (!font_is_loaded(font) || size_x < 1 || size_y < 1)
         return;
     GLYPH_RUN run;

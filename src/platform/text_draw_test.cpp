@@ -116,6 +116,17 @@ TEST_F(TextDrawTest, MinusOneTakesTheImagesFontAndSizes)
     EXPECT_EQ(text_width(&image, "Wide text"), text_width(&image, "Wide text", 22, 30, 14));
     EXPECT_EQ(text_height_or_default(-1, &image), 14);
     EXPECT_EQ(text_height_or_default(9, &image), 9);
+
+    // Drawing takes the same defaults: the pixels match the explicit call.
+    IMAGE with_defaults(120, 30);
+    IMAGE explicit_font(120, 30);
+    blank(&with_defaults);
+    blank(&explicit_font);
+    draw_styled_text(&with_defaults, 2, 2, BLACK, 0, 0, -1, -1, -1, "Wide text", 0);
+    draw_styled_text(&explicit_font, 2, 2, BLACK, 0, 0, with_defaults.font_id, with_defaults.text_width,
+                     with_defaults.text_height, "Wide text", 0);
+    EXPECT_NE(pixels_of(with_defaults), std::vector<uint32_t>(size_t(120 * 30), WHITE));
+    EXPECT_EQ(pixels_of(with_defaults), pixels_of(explicit_font));
 }
 
 TEST_F(TextDrawTest, Size22RendersGlyphsAt21)

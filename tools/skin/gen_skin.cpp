@@ -8,6 +8,8 @@
 // A skin folder is made whole beside the old one and then put in its place,
 // so a failed run leaves the previous skin.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,8 +21,10 @@
 
 #include "platform/colour.h"
 #include "platform/folder.h"
+#include "platform/font.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
+#include "platform/text_draw.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +52,7 @@ const PAIRS base_look = {
     {"flashing_text_colour", "#FFFFFF"},
     {"disabled_colour", "#2A3444"},
     {"disabled_text_colour", "#7D8898"},
-    {"underline_colour", "#E8EEF6"},
+    {"underline_colour", "#00000000"},  // text is underlined only where a style asks
     {"visible", "1"},
     {"shading_flags", "15"},
     {"font_id", "255"},
@@ -81,6 +85,13 @@ struct FONT_ENTRY {
     std::string file, package, package_file;
 };
 
+// A start-up picture of the installed data (beside the skins, not in one).
+struct PICTURE_ENTRY {
+    std::string file, kind;  // kind: strip, text, logo
+    int width = 0, height = 0;
+    std::string colour, text;
+};
+
 struct SKIN {
     std::string name;
     PAIRS defaults;
@@ -89,6 +100,7 @@ struct SKIN {
     PAIRS constants, colours;
     std::vector<IMAGE_ENTRY> images;
     std::vector<FONT_ENTRY> fonts;
+    std::vector<PICTURE_ENTRY> pictures;
 };
 
 bool fail(const std::string& message)
@@ -181,6 +193,18 @@ bool read_manifest(const char* path, std::vector<SKIN>* skins)
             std::string name, value;
             words >> name >> value;
             skin.colours.emplace_back(name, value);
+        } else if (kind == "picture") {
+            PICTURE_ENTRY picture;
+            words >> picture.file >> picture.kind >> picture.width >> picture.height >> picture.colour;
+            std::getline(words >> std::ws, picture.text);
+            if (picture.colour.empty())
+                return fail(where + "a field is missing");
+            if (picture.width <= 0 || picture.height <= 0 || picture.width > 4096 || picture.height > 4096)
+                return fail(where + "a picture size out of range");
+            if (picture.kind != "strip" && picture.kind != "text" && picture.kind != "logo")
+                return fail(where + "unknown picture kind " + picture.kind);
+            skin.pictures.push_back(picture);
+            words.clear();
         } else if (kind == "font") {
             FONT_ENTRY font;
             words >> font.file >> font.package >> font.package_file;
@@ -213,6 +237,107 @@ bool make_picture(const fs::path& folder, const IMAGE_ENTRY& entry)
         picture.fill_rectangle(0, y, entry.width - 1, y, colour, false);
     }
     FOLDER target;
+    if (!target.set_path_if_exists(folder.c_str()))
+        return fail("no folder " + folder.string());
+    return save_png_image_file(&picture, &target, entry.file.c_str()) ||
+           fail("cannot write " + (folder / entry.file).string());
+}
+
+// A soft disc: coverage of the pixel at (x, y) by a disc at (cx, cy).
+double disc_coverage(double x, double y, double cx, double cy, double radius)
+{
+    const double distance = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+    return std::clamp(radius + 0.5 - distance, 0.0, 1.0);
+}
+
+void blend_disc(IMAGE* picture, double cx, double cy, double radius, uint32_t colour)
+{
+    const int x1 = std::max(0, int(cx - radius - 1)), x2 = std::min(picture->width - 1, int(cx + radius + 1));
+    const int y1 = std::max(0, int(cy - radius - 1)), y2 = std::min(picture->height - 1, int(cy + radius + 1));
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) {
+            const double cover = disc_coverage(x, y, cx, cy, radius) * double(colour >> 24) / 255.0;
+            uint32_t* pixel = picture->pixel_at(x, y);
+            const uint32_t alpha = std::max(*pixel >> 24, uint32_t(std::lround(cover * 255)));
+            if (cover > 0)
+                *pixel = (alpha << 24) | (colour & 0xFFFFFFu);
+        }
+}
+
+// The busy strip: frames side by side, a ring of dots whose bright head
+// goes round once over the strip.
+void draw_strip(IMAGE* picture, const PICTURE_ENTRY& entry, uint32_t colour)
+{
+    const int frames = 30, dots = 10;
+    const int side = entry.width / frames;
+    const double pi = std::acos(-1.0);
+    for (int frame = 0; frame < frames; ++frame) {
+        const double head = 2 * pi * frame / frames;
+        const double cx = frame * side + side / 2.0, cy = entry.height / 2.0;
+        const double ring = std::min(side, entry.height) * 0.36;
+        for (int dot = 0; dot < dots; ++dot) {
+            const double angle = head - 2 * pi * dot / dots;
+            const uint32_t alpha = uint32_t(255 - dot * 200 / dots);
+            blend_disc(picture, cx + ring * std::sin(angle), cy - ring * std::cos(angle),
+                       std::min(side, entry.height) * 0.08, (alpha << 24) | (colour & 0xFFFFFFu));
+        }
+    }
+}
+
+// The game's own font when it can be opened; -1 draws no text.
+int picture_font(const fs::path& fonts)
+{
+    static int font = -2;
+    if (font != -2)
+        return font;
+    start_font_system();
+    FOLDER folder;
+    font = folder.set_path_if_exists(fonts.c_str()) ? load_font(&folder, "DejaVuSans-Bold.ttf", "gen_skin", -1) : -1;
+    return font;
+}
+
+void draw_centred_text(IMAGE* picture, const std::string& text, int font, int size, int y, uint32_t colour)
+{
+    if (font < 0 || text.empty())
+        return;
+    const int width = text_width(picture, text.c_str(), font, size, size);
+    draw_text(picture, (picture->width - width) / 2, y, text.c_str(), font, size, size, colour, 0, 0);
+}
+
+bool make_data_picture(const fs::path& folder, const fs::path& fonts, const PICTURE_ENTRY& entry)
+{
+    uint32_t colour = 0;
+    parse_color(entry.colour.c_str(), &colour);
+    IMAGE picture(entry.width, entry.height);
+    picture.reset_clip();
+    picture.clear(0, true);
+    const int font = picture_font(fonts);
+    if (entry.kind == "strip") {
+        draw_strip(&picture, entry, colour);
+    } else if (entry.kind == "text") {
+        const int size = entry.height * 3 / 5;
+        draw_centred_text(&picture, entry.text, font, size, (entry.height - size) / 2, colour);
+    } else {
+        // A ball with its two seams over the name.
+        const double radius = entry.height * 0.3, cx = entry.width / 2.0, cy = radius + 4;
+        blend_disc(&picture, cx, cy, radius, 0xFFF4F1EAu);
+        const double pi = std::acos(-1.0);
+        for (int side : {-1, 1})
+            for (int step = -12; step <= 12; ++step) {
+                const double angle = step * pi / 36;
+                const double sx = cx + side * (radius * 1.35 - radius * 0.9 * std::cos(angle));
+                const double sy = cy + radius * 0.9 * std::sin(angle);
+                if (std::hypot(sx - cx, sy - cy) < radius - 3)
+                    blend_disc(&picture, sx, sy, 1.6, 0xFFC0392Bu);
+            }
+        // As large as fits the width.
+        int size = entry.height / 6;
+        while (font >= 0 && size > 8 && text_width(&picture, entry.text.c_str(), font, size, size) > entry.width - 8)
+            --size;
+        draw_centred_text(&picture, entry.text, font, size, int(cy + radius) + size / 2, colour);
+    }
+    FOLDER target;
+    fs::create_directories(folder);
     if (!target.set_path_if_exists(folder.c_str()))
         return fail("no folder " + folder.string());
     return save_png_image_file(&picture, &target, entry.file.c_str()) ||
@@ -276,6 +401,10 @@ bool make_skin(const fs::path& skins, const SKIN& skin)
     }
     fs::remove_all(skins / skin.name);
     fs::rename(partial, skins / skin.name);
+    // The start-up pictures go into the data folder that holds the skins.
+    for (const PICTURE_ENTRY& picture : skin.pictures)
+        if (!make_data_picture(skins.parent_path(), skins / skin.name / "fonts", picture))
+            return false;
     return true;
 }
 

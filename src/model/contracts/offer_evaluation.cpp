@@ -192,25 +192,30 @@ int32_t CONTRACT_OFFER::get_value_to_player() const
         v = std::min(v, 2 * g);
     }
 
-    // Scaling by the kind of contract and his tier.
+    return clamp_money(value_by_ability_tier(v, tier, *this) + signing_bonus);
+}
+
+double value_by_ability_tier(double value, int32_t tier, const PLAYER_CONTRACT& contract)
+{
     const int32_t t = std::clamp(tier, 0, 7);
-    const int64_t whole = static_cast<int64_t>(v);
-    if (!is_major) {
-        static const double minor[4] = {4, 3, 2, 1.5};
+    const int64_t whole = static_cast<int64_t>(value);
+    if (!contract.is_major) {
+        static const int64_t minor[3] = {4, 3, 2};
         if (t < 3)
-            v = static_cast<double>(whole / static_cast<int64_t>(minor[t]));
-        else if (t == 3)
-            v = round_to_int(v / 1.5);
-    } else if (non_guaranteed) {
-        static const double divisors[8] = {6, 4, 3, 2, 1.8, 1.6, 1.4, 1.2};
-        if (t <= 2)
-            v = static_cast<double>(whole / static_cast<int64_t>(divisors[t]));
-        else if (t == 3)
-            v = round_to_int(v * 0.5);
-        else
-            v = round_to_int(v / divisors[t]);
+            return static_cast<double>(whole / minor[t]);
+        if (t == 3)
+            return round_to_int(value / 1.5);
+        return value;
     }
-    return clamp_money(v + signing_bonus);
+    if (!contract.non_guaranteed)
+        return value;
+    static const int64_t whole_divisors[3] = {6, 4, 3};
+    static const double divisors[8] = {0, 0, 0, 0, 1.8, 1.6, 1.4, 1.2};
+    if (t <= 2)
+        return static_cast<double>(whole / whole_divisors[t]);
+    if (t == 3)
+        return round_to_int(value * 0.5);
+    return round_to_int(value / divisors[t]);
 }
 
 double calc_offer_value_ratio(int32_t /*league_id*/, const PLAYER_CONTRACT* offer, int32_t /*reference_league_id*/,

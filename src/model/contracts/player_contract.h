@@ -97,6 +97,13 @@ void remap_contract_ids(PLAYER_CONTRACT* contract, const ID_CHANGE_MAP* map);
 double calc_offer_value_ratio(int32_t league_id, const PLAYER_CONTRACT* offer, int32_t reference_league_id,
                               const PLAYER_CONTRACT* reference);
 
+// A contract's worth to a player of ability tier 0..7 (weakest first): a
+// minor league contract counts a quarter up to two thirds of the value for
+// tiers 0..3, a non-guaranteed major league one a sixth (tier 0) up to five
+// sixths (tier 7), a guaranteed one the whole value. Divisions by whole
+// numbers truncate, the others round.
+double value_by_ability_tier(double value, int32_t tier, const PLAYER_CONTRACT& contract);
+
 // A player who hardly played over this season and the last cannot ask for a
 // full contract: scales the demanded contract by his share of a regular's
 // playing time (0.2 at least) and shortens it when that share is small.

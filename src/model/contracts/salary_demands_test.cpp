@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/player_contract.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/player/stats_test_league.h"
+#include "model/player/test_player.h"
+#include "model/world/geography.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
 
@@ -404,6 +408,36 @@ TEST_F(SalaryDemands, SeasonUnderWayForAOneSeasonOfferPastAFifthOfTheGames)
 
 class OfferEvaluation : public SalaryDemands {
 protected:
+    // Team 3 in a second top league with the same service rules and its own
+    // minimum salary.
+    TEAM* add_team_in_league(int32_t league_id, uint32_t minimum)
+    {
+        LEAGUE* other = new LEAGUE;
+        other->league_id = league_id;
+        other->season_year = CURRENT_YEAR;
+        other->rules_minimum_salary = minimum;
+        other->rules_salary_arbitration_minimum_years = 3;
+        other->rules_fa_minimum_years = 6;
+        other->rules_schedule_games_per_team = 162;
+        database.world->leagues.add(other);
+        TEAM* team = new TEAM("Town", "TWN", "Nicks");
+        team->team_id = 3;
+        team->league_id = league_id;
+        database.teams.add(team);
+        return team;
+    }
+    // Batting lines of as many past seasons with the team.
+    void add_seasons_with(int32_t team_id, int32_t seasons)
+    {
+        for (int32_t i = 0; i < seasons; ++i) {
+            auto* line = new BASIC_BATTING_STATS;
+            line->team_id = team_id;
+            line->league_id = LEAGUE_ID;
+            line->split_id = 1;
+            line->year = int16_t(CURRENT_YEAR - 1 - i);
+            player->batting_lines.add(line);
+        }
+    }
     CONTRACT_OFFER make(int32_t team_id, bool major, int32_t seasons, int32_t each)
     {
         CONTRACT_OFFER o;
@@ -446,16 +480,7 @@ TEST_F(OfferEvaluation, YoungPlayerRefusesFiveCheapSeasons)
 
 TEST_F(OfferEvaluation, EqualMinorOffersGoToTheRicherLeagueThenByTheCoin)
 {
-    LEAGUE* poorer = new LEAGUE;
-    poorer->league_id = LEAGUE_ID + 1;
-    poorer->rules_minimum_salary = 400000;
-    poorer->rules_schedule_games_per_team = 162;
-    database.world->leagues.add(poorer);
-    TEAM* team = new TEAM("Town", "TWN", "Nicks");
-    team->team_id = 3;
-    team->league_id = poorer->league_id;
-    database.teams.add(team);
-
+    add_team_in_league(LEAGUE_ID + 1, 400000);
     CONTRACT_OFFER rich = make(1, false, 1, 100000);
     CONTRACT_OFFER poor = make(3, false, 1, 100000);
     EXPECT_EQ(rich.evaluate(&poor), 1);
@@ -471,6 +496,582 @@ TEST_F(OfferEvaluation, EqualMinorOffersGoToTheRicherLeagueThenByTheCoin)
     other.signing_bonus = 400000;
     EXPECT_EQ(rich.evaluate(&other), 2);
     EXPECT_EQ(rich.response_gap, -3);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The worth of an offer by ability tier, incentives, caps and options.
+
+TEST(OfferValueByTier, EachKindOfContractCountsItsShareByTier)
+{
+    PLAYER_CONTRACT minor;
+    minor.is_major = 0;
+    PLAYER_CONTRACT non_guaranteed;
+    non_guaranteed.non_guaranteed = 1;
+    const PLAYER_CONTRACT guaranteed;
+    // 3,000,005: the whole-number divisions cut the fraction off, the others
+    // round it.
+    const double v = 3000005;
+    struct CASE {
+        int32_t tier;
+        double minor, non_guaranteed;
+    } cases[] = {
+        {0, 750001, 500000},    // V/4; V/6
+        {1, 1000001, 750001},   // V/3; V/4
+        {2, 1500002, 1000001},  // V/2; V/3
+        {3, 2000003, 1500003},  // V/1.5; V x 0.5, rounded up from .5
+        {4, v, 1666669},        // V/1.8
+        {5, v, 1875003},        // V/1.6
+        {6, v, 2142861},        // V/1.4
+        {7, v, 2500004},        // V/1.2
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tier " << c.tier);
+        EXPECT_EQ(value_by_ability_tier(v, c.tier, minor), c.minor);
+        EXPECT_EQ(value_by_ability_tier(v, c.tier, non_guaranteed), c.non_guaranteed);
+        EXPECT_EQ(value_by_ability_tier(v, c.tier, guaranteed), v);
+    }
+}
+
+TEST_F(SalaryDemands, TopTierCountsFiveSixthsOfANonGuaranteedOfferAndItsIncentivesUpToTheCaps)
+{
+    make_test_player(*player, TEST_PLAYER_PROFILE{});
+    league->position_value_avg[6] = 1;  // far above his position's average
+    ASSERT_EQ(player->get_ability_tier(), 7);
+    struct CASE {
+        const char* name;
+        uint8_t non_guaranteed;
+        int32_t seasons, each, allstar, hitter_award, value;
+    } cases[] = {
+        // Nothing guaranteed: the total 3,000,000 counts, / 1.2.
+        {"non-guaranteed", 1, 3, 1000000, 0, 0, 2500000},
+        // 1,000,000 + 970,000 + 940,000, whole.
+        {"guaranteed", 0, 3, 1000000, 0, 0, 2910000},
+        // + round(100,000 x 4 x 2 / 10) x 3 / 2 = 120,000 for the all-star
+        // bonus and round(4 x 500,000 x 2 / 10) x 3 / 5 = 240,000 for the
+        // hitter award: 3,360,000 / 1.2.
+        {"incentives", 1, 3, 1000000, 100000, 500000, 2800000},
+        // 1,000,000 + 800,000 + 640,000 (each bonus held to its salary
+        // level) is above 2,000,000: at most 1.5 x G.
+        {"above two million", 0, 1, 1000000, 3000000, 9000000, 1500000},
+        // 500,000 + 800,000: at most 2 x G.
+        {"twice the guarantee", 0, 1, 500000, 2000000, 0, 1000000},
+    };
+    for (const CASE& c : cases) {
+        CONTRACT_OFFER offer;
+        offer.player_id = player->id;
+        offer.contract_team_id = 1;
+        offer.non_guaranteed = c.non_guaranteed;
+        offer.years = uint8_t(c.seasons);
+        for (int32_t i = 0; i < c.seasons; ++i)
+            offer.salary[i] = c.each;
+        offer.allstar_bonus = c.allstar;
+        offer.mvp_bonus = c.hitter_award;
+        EXPECT_EQ(offer.get_value_to_player(), c.value) << c.name;
+    }
+}
+
+TEST_F(SalaryDemands, VestingOptionCountsTheSeasonByTheChanceOfVesting)
+{
+    // A starting pitcher's one-season offer whose season vests on games
+    // started: E = round(162 / 5) = 32 and L = 0.2 x 162 / 5 = 6.48; with
+    // 80 % of the season played E falls to 6.4, below L.
+    player->position = 1;
+    player->role = 11;
+    league->rotation_size = 5;
+    TEAM* team = database.get_team(1);
+    struct CASE {
+        int16_t games, needed;
+        int32_t value;
+    } cases[] = {
+        {0, 39, 0},          // above 1.2 E
+        {0, 36, 100000},     // above 1.1 E
+        {0, 33, 200000},     // above E
+        {0, 5, 1000000},     // below L
+        {0, 20, 735110},     // 0.5 + 0.5 x (1 - 13.52 / 25.52)
+        {130, 6, 1000000},   // E at or below L: sure to vest
+        {130, 7, 200000},    // above the reduced E
+    };
+    for (const CASE& c : cases) {
+        team->standing.g = c.games;
+        CONTRACT_OFFER offer;
+        offer.player_id = player->id;
+        offer.contract_team_id = 1;
+        offer.years = 1;
+        offer.salary[0] = 1000000;
+        offer.option_type[1] = CONTRACT_OPTION_VESTING;
+        offer.vesting_stat[1] = 2;
+        offer.vesting_needed[1] = c.needed;
+        SCOPED_TRACE(testing::Message() << "games " << c.games << " needed " << c.needed);
+        ASSERT_EQ(offer.season_under_way(), c.games > 0);
+        EXPECT_EQ(offer.get_value_to_player(), c.value);
+    }
+}
+
+TEST_F(SalaryDemands, WithoutArbitrationYearsTheDemandAsInArbitrationIsHalfHisValue)
+{
+    ASSERT_EQ(flat_salary(), LEVEL);
+    player->mlb_service_years = 2;
+    for (uint16_t a : {6, 7}) {
+        league->rules_salary_arbitration_minimum_years = a;
+        EXPECT_EQ(demanded(true).salary[0], round_up_money_amount(round_to_int(0.95 * 0.5 * LEVEL), false)) << a;
+    }
+}
+
+// ---- A player's answer to an offer.
+
+TEST_F(OfferEvaluation, ExtensionOffersByHisRunningContractAndHisWillToTakeAMinorLeagueDeal)
+{
+    // The reference is far above every offer here: only the extension rules
+    // make one acceptable.
+    const CONTRACT_OFFER reference = make(1, true, 1, 5000000);
+    player->mlb_service_years = 2;
+    TEAM* team = database.get_team(1);
+    struct CASE {
+        const char* name;
+        bool running_major, takes_minor;
+        bool major;
+        int32_t seasons;
+        int16_t code, reason;
+    } cases[] = {
+        {"minor offer to a major leaguer", true, false, false, 1, 3, 0},
+        {"minor offer he takes", false, true, false, 2, 1, 0},
+        {"minor offer he takes, too long", false, true, false, 3, 2, 2},
+        {"minor offer he does not take", false, false, false, 1, 3, 0},
+        {"short major offer to one who takes a minor deal", false, true, true, 2, 1, 0},
+        {"three major seasons are weighed", false, true, true, 3, 2, 1},
+        {"a major offer to one who wants the majors is weighed", false, false, true, 1, 2, 0},
+        {"a major offer to a major leaguer is weighed", true, false, true, 1, 2, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->contract = PLAYER_CONTRACT();
+        player->contract.is_major = c.running_major ? 1 : 0;
+        player->contract.years = 2;
+        player->contract.salary[0] = player->contract.salary[1] = c.running_major ? 1000000 : 50000;
+        team->affiliates[0] = c.takes_minor ? 2 : 0;
+        ASSERT_EQ(player->minor_league_deal_type(1, false), c.takes_minor ? 2 : 0);
+        CONTRACT_OFFER offer = make(1, c.major, c.seasons, MINIMUM);
+        offer.offer_kind = OFFER_KIND_EXTENSION;
+        EXPECT_EQ(offer.evaluate(&reference), c.code);
+        EXPECT_EQ(offer.response, c.code);
+        EXPECT_EQ(offer.response_reason, c.reason);
+        if (c.code != 2) {
+            EXPECT_EQ(offer.response_gap, 0);
+        }
+    }
+}
+
+TEST_F(OfferEvaluation, FreeAgentOfferOfTheOtherKindIsRefusedByOneWhoInsistsOnTheMajors)
+{
+    // Every offer is richer than its reference.
+    struct CASE {
+        const char* name;
+        bool offer_major, reference_major;
+        bool takes_minor, international, running_major;
+        int16_t code;
+    } cases[] = {
+        {"minor offer, major reference", false, true, false, false, false, 3},
+        {"major offer, minor reference", true, false, false, false, false, 3},
+        {"minor offer, he takes a minor deal", false, true, true, false, false, 1},
+        {"major offer, he takes a minor deal", true, false, true, false, false, 1},
+        {"an international amateur", false, true, false, true, false, 1},
+        {"an international amateur under a major contract", false, true, false, true, true, 1},
+        {"both major", true, true, false, false, false, 1},
+        {"both minor", false, false, false, false, false, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.get_team(1)->affiliates[0] = c.takes_minor ? 2 : 0;
+        player->international_free_agent = c.international ? 1 : 0;
+        player->contract = PLAYER_CONTRACT();
+        if (c.running_major) {
+            player->contract.years = 1;
+            player->contract.salary[0] = 1000000;
+        }
+        ASSERT_EQ(player->minor_league_deal_type(1, false), (c.takes_minor || c.international) && !c.running_major ? 2 : 0);
+        CONTRACT_OFFER offer = make(1, c.offer_major, 1, 2000000);
+        offer.signing_bonus = 200000;
+        CONTRACT_OFFER reference = make(1, c.reference_major, 1, 1000000);
+        reference.signing_bonus = 100000;
+        EXPECT_EQ(offer.evaluate(&reference), c.code);
+    }
+}
+
+TEST_F(OfferEvaluation, MinorOfferAgainstAMajorOrAnOptionReference)
+{
+    // He takes a minor league deal from either team, so nothing is refused
+    // for its kind.
+    database.get_team(1)->affiliates[0] = 2;
+    database.get_team(2)->affiliates[0] = 1;
+    ASSERT_EQ(player->minor_league_deal_type(2, false), 2);
+    struct CASE {
+        const char* name;
+        bool reference_major;
+        int32_t reference_salary, reference_bonus;
+        int32_t team;
+        uint8_t option;
+        int32_t salary, bonus, seed2;
+        int16_t code, gap;
+    } cases[] = {
+        // A major league reference with a bonus of 100,000: the option wins,
+        // else the bonuses decide.
+        {"option", true, 1000000, 100000, 1, 1, 100000, 0, 0, 1, 0},
+        {"higher bonus", true, 1000000, 100000, 1, 0, 0, 150000, 0, 1, 0},
+        {"equal bonus, same team", true, 1000000, 100000, 1, 0, 0, 100000, 0, 1, 0},
+        {"equal bonus, odd coin", true, 1000000, 100000, 2, 0, 0, 100000, 0, 1, 0},   // 2 + 1 + 0
+        {"equal bonus, even coin", true, 1000000, 100000, 2, 0, 0, 100000, 1, 3, 0},  // 2 + 1 + 1
+        {"bonus 0.8 of it", true, 1000000, 100000, 1, 0, 0, 80000, 0, 2, -1},
+        {"bonus below 0.8", true, 1000000, 100000, 1, 0, 0, 79000, 0, 2, -2},
+        {"bonus half of it", true, 1000000, 100000, 1, 0, 0, 50000, 0, 2, -2},
+        {"bonus below half", true, 1000000, 100000, 1, 0, 0, 49000, 0, 2, -3},
+        // A minor league reference of 300,000 with a major league option: an
+        // offer with one by its first salary.
+        {"option, higher salary", false, 300000, 0, 1, 1, 400000, 0, 0, 1, 0},
+        {"option, same salary, same team", false, 300000, 0, 1, 1, 300000, 0, 0, 1, 0},
+        {"option, same salary, no more liked", false, 300000, 0, 2, 1, 300000, 0, 0, 2, -1},
+        {"option, salary 0.8 of it", false, 300000, 0, 1, 1, 240000, 0, 0, 2, -1},
+        {"option, salary two thirds of it", false, 300000, 0, 1, 1, 200000, 0, 0, 2, -2},
+        {"option, salary below half", false, 300000, 0, 1, 1, 140000, 0, 0, 2, -3},
+        // Without an option only a higher worth: 200,000 / 3 + 200,000
+        // against 300,000 / 3; 60,000 / 3 + 60,000 is less.
+        {"no option, worth more", false, 300000, 0, 1, 0, 0, 200000, 0, 1, 0},
+        {"no option, worth less", false, 300000, 0, 1, 0, 0, 60000, 0, 3, 0},
+        // A reference without a salary: the coin, whatever the offer.
+        {"reference of no salary, odd coin", false, 0, 0, 2, 1, 400000, 0, 0, 1, 0},
+        {"reference of no salary, even coin", false, 0, 0, 2, 1, 400000, 0, 1, 3, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->seed2 = c.seed2;
+        CONTRACT_OFFER reference = make(1, c.reference_major, 1, c.reference_salary);
+        reference.signing_bonus = c.reference_bonus;
+        reference.major_league_option = c.reference_major ? 0 : 1;
+        CONTRACT_OFFER offer = make(c.team, false, 1, c.salary);
+        offer.major_league_option = c.option;
+        offer.signing_bonus = c.bonus;
+        EXPECT_EQ(offer.evaluate(&reference), c.code);
+        EXPECT_EQ(offer.response_gap, c.gap);
+        EXPECT_EQ(offer.response_reason, 0);
+    }
+
+    // Equal salaries from a team he likes better than the reference's.
+    add_seasons_with(2, 3);
+    player->personality_loyalty = 100;
+    ASSERT_GT(player->calc_team_preference(2, false), player->calc_team_preference(1, false));
+    CONTRACT_OFFER reference = make(1, false, 1, 300000);
+    reference.major_league_option = 1;
+    CONTRACT_OFFER offer = make(2, false, 1, 300000);
+    offer.major_league_option = 1;
+    EXPECT_EQ(offer.evaluate(&reference), 1);
+}
+
+TEST_F(OfferEvaluation, PreferenceForTheOfferingTeamAddsUpToFivePercent)
+{
+    // His birthplace; team 2 may play 8,000 miles from it.
+    auto* state = new STATE;
+    auto* nation = new NATION;
+    nation->id = 1;
+    WORLD* world = database.world;
+    world->add_nation(nation);
+    world->add_state(state, nation);
+    auto* home = new CITY;
+    home->id = 1;
+    home->latitude = 0.0;
+    home->longitude = 10.0;
+    world->add_city(nation, home, state);
+    auto* far = new CITY;
+    far->id = 2;
+    far->latitude = 0.0;
+    far->longitude = 130.0;
+    world->add_city(nation, far, state);
+    player->nation_id = 1;
+    player->city_of_birth_id = 1;
+    player->personality_trait_a = 200;  // home counts fully
+    player->personality_loyalty = 60;
+    // So his preference for a team is round((home + winning 50 + loyalty
+    // 3 (S + 1)) / 3) with S his seasons with it: 51 + S near home, S + 1
+    // far away.
+    league->league_state = LEAGUE_STATE_PRESEASON;
+    struct CASE {
+        int32_t seasons_1, seasons_2;
+        bool far_away;
+        int32_t offering_team, difference, p;
+    } cases[] = {
+        {0, 0, false, 1, 0, 0},    {14, 0, false, 1, 14, 0},   {15, 0, false, 1, 15, 2},
+        {29, 0, false, 1, 29, 2},  {30, 0, false, 1, 30, 3},   {0, 14, false, 1, -14, 0},
+        {0, 15, false, 1, -15, -2}, {30, 0, true, 1, 80, 5},   {30, 0, true, 2, -80, -5},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seasons " << c.seasons_1 << " and " << c.seasons_2 << " offer of team "
+                                        << c.offering_team << (c.far_away ? " far away" : ""));
+        player->batting_lines.remove_all();
+        add_seasons_with(1, c.seasons_1);
+        add_seasons_with(2, c.seasons_2);
+        database.get_team(2)->city_id = c.far_away ? 2 : 0;
+        const int32_t other_team = 3 - c.offering_team;
+        ASSERT_EQ(player->calc_team_preference(c.offering_team, false) - player->calc_team_preference(other_team, false),
+                  c.difference);
+        // The offer's 1,000,000 counts 1,000,000 x (1 + P / 100).
+        const CONTRACT_OFFER offer = make(c.offering_team, true, 1, 1000000);
+        const int32_t worth = 1000000 + 10000 * c.p;
+        CONTRACT_OFFER answer = offer;
+        const CONTRACT_OFFER below = make(other_team, true, 1, worth - 1);
+        EXPECT_EQ(answer.evaluate(&below), 1);
+        const CONTRACT_OFFER above = make(other_team, true, 1, worth + 1);
+        EXPECT_EQ(answer.evaluate(&above), 2);
+        EXPECT_EQ(answer.response_gap, -1);
+        EXPECT_EQ(answer.response_reason, 0);
+    }
+
+    // The average per season grows too: two seasons at 500,000 (492,500 a
+    // season) pass 500,000 a season only with P = 2, and then the one-season
+    // reference gains nothing for the season it leaves open.
+    player->batting_lines.remove_all();
+    player->mlb_service_years = 2;
+    database.get_team(2)->city_id = 0;
+    const CONTRACT_OFFER reference = make(2, true, 1, 500000);
+    CONTRACT_OFFER offer = make(1, true, 2, 500000);
+    EXPECT_EQ(offer.evaluate(&reference), 2);
+    add_seasons_with(1, 15);
+    EXPECT_EQ(offer.evaluate(&reference), 1);
+}
+
+TEST_F(OfferEvaluation, ShorterSideGainsTheOpenSeasonsAtHisDemandLessWithAge)
+{
+    // Before the season no demand bars a long offer. He has 2 service years:
+    // his demand is 550,000 here and 440,000 in the league of the 400,000
+    // minimum (team 3), where he is as well liked.
+    league->league_state = LEAGUE_STATE_PRESEASON;
+    player->mlb_service_years = 2;
+    add_team_in_league(LEAGUE_ID + 1, 400000);
+    ASSERT_EQ(player->calc_team_preference(3, false), player->calc_team_preference(1, false));
+    struct CASE {
+        int32_t age;
+        int32_t offer_team, offer_seasons, offer_each;
+        int32_t reference_team, reference_seasons, reference_each;
+        int16_t code, gap, reason;
+    } cases[] = {
+        // Three seasons (2.91 x the salary) against one of 1,000,000; the
+        // reference gains round(K x D x 2), K = 1.5 - (1 + age - 25) / 15
+        // within 0.3..1.5, D from the reference team's league.
+        // K = 1.2333: + 1,356,667.
+        {28, 1, 3, 809000, 1, 1, 1000000, 2, -1, 1},
+        {28, 1, 3, 810000, 1, 1, 1000000, 1, 0, 0},
+        // K = 0.4333: + 476,667.
+        {40, 1, 3, 507000, 1, 1, 1000000, 2, -1, 1},
+        {40, 1, 3, 508000, 1, 1, 1000000, 1, 0, 0},
+        // K = 0.1, held at 0.3: + 330,000.
+        {45, 1, 3, 457000, 1, 1, 1000000, 2, -1, 1},
+        {45, 1, 3, 458000, 1, 1, 1000000, 1, 0, 0},
+        // K = 1.7667, held at 1.5: + 1,650,000.
+        {20, 1, 3, 910000, 1, 1, 1000000, 2, -1, 1},
+        {20, 1, 3, 911000, 1, 1, 1000000, 1, 0, 0},
+        // D = 440,000 in the reference's league: + 1,085,333.
+        {28, 1, 3, 716000, 3, 1, 1000000, 2, -1, 1},
+        {28, 1, 3, 717000, 3, 1, 1000000, 1, 0, 0},
+        // One season against three of 1,000,000 (2,910,000): the offer gains
+        // round(K x D x 2), K = 1 - (1 + age - 25) / 15, D from the offering
+        // team's league.
+        // K = 0.7333: + 806,667.
+        {28, 1, 1, 2103000, 1, 3, 1000000, 2, -1, -2},
+        {28, 1, 1, 2104000, 1, 3, 1000000, 1, 0, 0},
+        // K = 0.0667, held at 0.3: + 330,000.
+        {38, 1, 1, 2579000, 1, 3, 1000000, 2, -1, -2},
+        {38, 1, 1, 2581000, 1, 3, 1000000, 1, 0, 0},
+        // K = 1.2667: + 1,393,333.
+        {20, 1, 1, 1516000, 1, 3, 1000000, 2, -1, -2},
+        {20, 1, 1, 1517000, 1, 3, 1000000, 1, 0, 0},
+        // D = 440,000 in the offering team's league: + 645,333.
+        {28, 3, 1, 2264000, 1, 3, 1000000, 2, -1, -2},
+        {28, 3, 1, 2265000, 1, 3, 1000000, 1, 0, 0},
+        // A season's average below the reference's gains nothing: the gap is
+        // 900,000 against 970,000 a season.
+        {28, 1, 1, 900000, 1, 3, 1000000, 2, -1, -2},
+        // Half a season's average: the gap by 485,000 against 1,000,000.
+        {28, 1, 1, 485000, 1, 1, 1000000, 2, -3, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "age " << c.age << " offer " << c.offer_seasons << " x " << c.offer_each
+                                        << " of team " << c.offer_team << " against " << c.reference_seasons
+                                        << " of team " << c.reference_team);
+        player->age = int16_t(c.age);
+        CONTRACT_OFFER offer = make(c.offer_team, true, c.offer_seasons, c.offer_each);
+        const CONTRACT_OFFER reference = make(c.reference_team, true, c.reference_seasons, c.reference_each);
+        EXPECT_EQ(offer.evaluate(&reference), c.code);
+        EXPECT_EQ(offer.response_gap, c.gap);
+        EXPECT_EQ(offer.response_reason, c.reason);
+    }
+}
+
+TEST_F(OfferEvaluation, LongFreeAgentOfferInTheSeasonMustReachHisDemandsAverage)
+{
+    // Two seasons at half his demand's average (0.985 x that a season)
+    // against two at a quarter of it.
+    struct CASE {
+        uint8_t state, kind;
+        int32_t seasons;
+        int16_t code, reason;
+    } cases[] = {
+        {LEAGUE_STATE_PRESEASON, OFFER_KIND_FREE_AGENT, 2, 1, 0},
+        {LEAGUE_STATE_SPRING_TRAINING, OFFER_KIND_FREE_AGENT, 2, 2, 2},
+        {LEAGUE_STATE_REGULAR_SEASON, OFFER_KIND_FREE_AGENT, 2, 2, 2},
+        {LEAGUE_STATE_PLAYOFFS, OFFER_KIND_FREE_AGENT, 2, 2, 2},
+        {LEAGUE_STATE_OFFSEASON, OFFER_KIND_FREE_AGENT, 2, 1, 0},
+        {LEAGUE_STATE_REGULAR_SEASON, OFFER_KIND_FREE_AGENT, 1, 1, 0},
+        {LEAGUE_STATE_REGULAR_SEASON, OFFER_KIND_EXTENSION, 2, 1, 0},
+    };
+    player->mlb_service_years = 7;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << int(c.state) << " kind " << int(c.kind) << " seasons "
+                                        << c.seasons);
+        league->league_state = c.state;
+        CONTRACT_OFFER demand;
+        player->get_demanded_offer(&demand, 1, OFFER_KIND_FREE_AGENT, false, false);
+        const int32_t average = demand.get_average_salary();
+        ASSERT_GT(average, MINIMUM);
+        CONTRACT_OFFER offer = make(1, true, c.seasons, average / 2);
+        offer.offer_kind = c.kind;
+        CONTRACT_OFFER reference = make(1, true, c.seasons, average / 4);
+        reference.offer_kind = c.kind;
+        EXPECT_EQ(offer.evaluate(&reference), c.code);
+        EXPECT_EQ(offer.response_reason, c.reason);
+    }
+}
+
+// ---- The contract he asks of a team, as an offer.
+
+class DemandedOffer : public PlayingTimeDiscount {
+protected:
+    void SetUp() override
+    {
+        PlayingTimeDiscount::SetUp();
+        // Every demand is dear enough to discount; he is free-agency
+        // eligible and under contract with team 1 for two more seasons.
+        league->rules_player_salary[4] = 1;
+        player->mlb_service_years = 7;
+        player->contract.years = 2;
+        player->contract.salary[0] = player->contract.salary[1] = 3000000;
+    }
+    CONTRACT_OFFER base_demand(int32_t kind)
+    {
+        CONTRACT_OFFER offer;
+        if (kind == OFFER_KIND_EXTENSION)
+            player->get_extension_demand(1, &offer);
+        else
+            player->get_contract_demand(1, &offer);
+        return offer;
+    }
+};
+
+TEST_F(DemandedOffer, TheDemandOfTheKindCutByHisShareOfARegularsPlayingTime)
+{
+    struct CASE {
+        int32_t kind;
+        int16_t pa;  // of the 310 a regular has in 100 games
+        double factor;
+        int32_t most_years;
+    } cases[] = {
+        {OFFER_KIND_FREE_AGENT, 310, 1.0, 10}, {OFFER_KIND_FREE_AGENT, 0, 0.2, 1},
+        {OFFER_KIND_EXTENSION, 310, 1.0, 10},  {OFFER_KIND_EXTENSION, 217, 0.7, 2},
+        {OFFER_KIND_EXTENSION, 155, 0.5, 1},   {OFFER_KIND_EXTENSION, 0, 0.2, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " pa " << c.pa);
+        line->pa = c.pa;
+        const CONTRACT_OFFER base = base_demand(c.kind);
+        ASSERT_TRUE(base.is_major);
+        if (c.kind == OFFER_KIND_EXTENSION) {
+            ASSERT_GE(base.years, 3);
+        }
+        CONTRACT_OFFER offer;
+        offer.years = 9;
+        offer.salary[9] = 1;
+        player->get_demanded_offer(&offer, 1, c.kind, false, false);
+        EXPECT_EQ(offer.offer_kind, c.kind);
+        EXPECT_EQ(offer.contract_team_id, 1);
+        EXPECT_EQ(offer.player_id, player->id);
+        EXPECT_EQ(offer.contract_league_id, LEAGUE_ID);
+        // An extension starts after the two seasons of his contract.
+        EXPECT_EQ(offer.season_year, c.kind == OFFER_KIND_EXTENSION ? CURRENT_YEAR + 2 : CURRENT_YEAR);
+        EXPECT_EQ(offer.years, std::min<int32_t>(base.years, c.most_years));
+        for (int32_t i = 0; i < PLAYER_CONTRACT_MAX_YEARS; ++i) {
+            int32_t expected = 0;
+            if (i < offer.years) {
+                // Scaled, cut down to 5,000, never below 1.1 x the minimum.
+                expected = base.salary[i];
+                if (c.factor < 1.0)
+                    expected = std::max(round_to_int(expected * c.factor) / 5000 * 5000, 550000);
+            }
+            EXPECT_EQ(offer.salary[i], expected) << i;
+        }
+    }
+}
+
+TEST_F(DemandedOffer, MinorLeagueDemandIsNotCutAndNoTeamAsksNothing)
+{
+    // Worth 700 + 700 x 7 / 50 = 798 against his position's average of
+    // 1,000, between 0.65 and 0.8 of it: before the season he takes a minor
+    // league contract with a major league option from a team with
+    // affiliates.
+    for (int16_t& average : league->position_value_avg)
+        average = 1000;
+    player->values.overall_value = 700;
+    database.get_team(1)->affiliates[0] = 2;
+    player->contract = PLAYER_CONTRACT();
+    league->league_state = LEAGUE_STATE_PRESEASON;
+    line->pa = 0;
+    ASSERT_EQ(player->minor_league_deal_type(1, false), 1);
+    const CONTRACT_OFFER base = base_demand(OFFER_KIND_FREE_AGENT);
+    ASSERT_FALSE(base.is_major);
+    ASSERT_TRUE(base.major_league_option);
+    ASSERT_GT(base.salary[0], 0);
+    CONTRACT_OFFER offer;
+    player->get_demanded_offer(&offer, 1, OFFER_KIND_FREE_AGENT, false, false);
+    EXPECT_EQ(offer.salary[0], base.salary[0]);
+    EXPECT_EQ(offer.years, base.years);
+
+    CONTRACT_OFFER none;
+    none.years = 4;
+    none.salary[0] = 7;
+    player->get_demanded_offer(&none, 99, OFFER_KIND_FREE_AGENT, false, false);
+    EXPECT_EQ(none.years, 0);
+    EXPECT_EQ(none.get_total_value(), 0);
+    player->get_demanded_offer(nullptr, 1, OFFER_KIND_FREE_AGENT, false, false);
+}
+
+TEST_F(DemandedOffer, OwnLeagueOnlyLeavesOutARicherMarket)
+{
+    // A richer top league open to free agents, where he is eligible and
+    // above its average.
+    line->pa = 310;
+    player->values.overall_value = 100;
+    LEAGUE* rich = new LEAGUE;
+    rich->league_id = LEAGUE_ID + 1;
+    rich->season_year = CURRENT_YEAR;
+    rich->rules_financials = 1;
+    rich->rules_free_agents_from_other_leagues = 1;
+    rich->rules_fa_minimum_years = 6;
+    rich->rules_minimum_salary = MINIMUM;
+    rich->budget_step = 1;
+    for (uint32_t& level : rich->rules_player_salary)
+        level = 3 * LEVEL;
+    database.world->leagues.add(rich);
+
+    CONTRACT_OFFER open;
+    player->get_demanded_offer(&open, 1, OFFER_KIND_FREE_AGENT, false, false);
+    CONTRACT_OFFER own;
+    player->get_demanded_offer(&own, 1, OFFER_KIND_FREE_AGENT, false, true);
+    EXPECT_GT(open.salary[0], own.salary[0]);
+    // Valued in his own league alone the demand is the one he would make
+    // were the richer market closed to him.
+    rich->rules_free_agents_from_other_leagues = 0;
+    CONTRACT_OFFER closed;
+    player->get_demanded_offer(&closed, 1, OFFER_KIND_FREE_AGENT, false, false);
+    EXPECT_EQ(own.salary[0], closed.salary[0]);
+    EXPECT_EQ(own.years, closed.years);
 }
 
 }  // namespace

@@ -152,6 +152,55 @@ void compose_waiver_claim_approved(TEAM* waiving, TEAM* claiming, PLAYER* player
                "assignment.");
 }
 
+void compose_waiver_claim_notice(TEAM* waiving, TEAM* claiming, PLAYER* player)
+{
+    DATABASE* database = current_database;
+    if (database == nullptr || waiving == nullptr || claiming == nullptr || player == nullptr)
+        return;
+    HUMAN_MANAGER* manager = addressee_of(database, waiving, false);
+    MAIL_MESSAGE* message = new_personal_message(1, SENDER_TEAM, claiming->team_id, manager ? manager->id : 0);
+    std::string body = "The Office of the Commissioner has informed you that the " + team_name(claiming, true)
+                       + " have claimed " + link_of(player) + ". ";
+    if (player->irrevocable_waivers)
+        body += "You cannot take the player off waivers anymore because he is on irrevocable waivers. ";
+    else if (player->days_on_waivers_left == 1)
+        body += "Today is the last chance to remove him from waivers and avoid losing him.";
+    else
+        body += " You have " + std::to_string(player->days_on_waivers_left)
+                + " days left to remove him from waivers and avoid losing him.";
+    // The sentence on his season follows once the player phrases are built.
+    body += "\n\n";
+    post(message, team_name(claiming, false) + " has claimed " + name_of(player), body);
+}
+
+void compose_waiver_claim_withdrawn(TEAM* waiving, TEAM* claiming, PLAYER* player)
+{
+    DATABASE* database = current_database;
+    if (database == nullptr || waiving == nullptr || claiming == nullptr || player == nullptr)
+        return;
+    HUMAN_MANAGER* manager = addressee_of(database, claiming, true);
+    MAIL_MESSAGE* message = new_personal_message(1, SENDER_TEAM, waiving->team_id, manager ? manager->id : 0);
+    post(message, name_of(player) + " waiver claim no longer valid",
+         "The Office of the Commissioner has informed you that your claim of " + link_of(player) + " from the "
+             + team_name(waiving, true) + " is no longer valid. The team has removed the player from waivers.");
+}
+
+void compose_waiver_claim_invalid(TEAM* claiming, PLAYER* player)
+{
+    DATABASE* database = current_database;
+    if (database == nullptr || claiming == nullptr || player == nullptr)
+        return;
+    HUMAN_MANAGER* manager = addressee_of(database, claiming, true);
+    MAIL_MESSAGE* message = new_personal_message(1, SENDER_TEAM, claiming->team_id, manager ? manager->id : 0);
+    const TEAM* organization = player->organization_id > 0 ? database->get_team(player->organization_id) : nullptr;
+    const char* reason = player->claimed_team_id > 0 ? "A different team with a higher priority has claimed the player."
+                         : player->is_on_waivers     ? "The player already has cleared waivers."
+                                                     : "The player was removed off waivers.";
+    post(message, name_of(player) + " waiver claim invalid",
+         "The Office of the Commissioner has informed you that your claim of " + link_of(player) + " from the "
+             + team_name(organization, true) + " is no longer valid. " + reason);
+}
+
 void compose_waiver_trade_cancelled(TEAM* team, TEAM* other)
 {
     waiver_trade_letter(team, other, false);

@@ -13,6 +13,15 @@ void compose_waiver_claim_executed(TEAM* waiving, TEAM* claiming, PLAYER* player
 // "<player> waiver claim finished and executed successfully" to the
 // claiming team.
 void compose_waiver_claim_approved(TEAM* waiving, TEAM* claiming, PLAYER* player);
+// "<claiming team> has claimed <player>" to the waiving team's manager,
+// with how long he can still take the player off waivers.
+void compose_waiver_claim_notice(TEAM* waiving, TEAM* claiming, PLAYER* player);
+// "<player> waiver claim no longer valid" to the claiming team: the waiving
+// team took him back.
+void compose_waiver_claim_withdrawn(TEAM* waiving, TEAM* claiming, PLAYER* player);
+// "<player> waiver claim invalid" to the claiming team, with the reason
+// read from the player's waiver state.
+void compose_waiver_claim_invalid(TEAM* claiming, PLAYER* player);
 // "Waiver Trade with <other> Cancelled!" / "... COMPLETED!" to the team.
 void compose_waiver_trade_cancelled(TEAM* team, TEAM* other);
 void compose_waiver_trade_completed(TEAM* team, TEAM* other);

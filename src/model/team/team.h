@@ -376,6 +376,38 @@ public:
     // lineup slot; no player is touched.
     void remove_id_from_roster_lists(int32_t player_id);
 
+    // ---- Roster and level moves (transactions/roster_moves.cpp,
+    // transactions/level_moves.cpp, transactions/waiver_claims.cpp).
+    // Onto this team's active roster, within a top team's limit of the day;
+    // a player of another team of the organisation moves here with the
+    // move's texts. Ends his designation, rehab and a claimed revocable
+    // waiver, and gives a call-up a major-league contract when the season
+    // pays one. False when the limit or a full roster list stopped him.
+    bool place_on_active_roster(PLAYER* player);
+    // False when he is on it already, the league's 40-man limit is reached
+    // or the list is full.
+    bool place_on_40_man_roster(PLAYER* player);
+    // Off every list of this team but the roster list, 40-man included;
+    // false only for a null player.
+    bool place_on_reserve_roster(PLAYER* player);
+    // A top team brings the roster flags and contracts of its organisation's
+    // players in line with the lists; an affiliate does nothing.
+    void update_roster_status_flags();
+    // Moves the player from his team to the target team (this team: onto its
+    // active roster). False when either team is missing.
+    bool promote_player(PLAYER* player, int32_t target_team_id);
+    // A member of this team's international complex goes to the target (null:
+    // the lowest affiliate), or without affiliates to the roster list. False
+    // when he is not in the complex or no list took him.
+    bool promote_from_international_complex(PLAYER* player, TEAM* target);
+    // Onto the roster list and the active roster unless he is on them; he
+    // becomes this team's. False for a null player or a full roster list.
+    bool add_player_to_active_roster(PLAYER* player);
+    // The last of the sorted affiliates; null without affiliates.
+    TEAM* get_lowest_affiliate() const;
+    // The contract raises no major-league money, or the team can pay it.
+    bool can_afford_contract(const class PLAYER_CONTRACT* contract) const;
+
     // ---- Colours (team_colours.cpp) ---------------------------------------------
     // The team colours as stored. The uniform getters store the default they
     // fall back to when their colour is not set (0).
@@ -708,8 +740,9 @@ public:
     // league's record (the history and digest lines are always written).
     void release_player(PLAYER* player, bool write_texts);
     // Enters the team's claim on a player on waivers
-    // (transactions/waiver_claims.cpp). Least version: refuses every
-    // claim and changes nothing (false) until the claim rules are built.
+    // (transactions/waiver_claims.cpp): true when the claim stands for this
+    // team now (or already did); false when it was refused or the claim
+    // ended the waiver.
     bool claim_player_off_waivers(PLAYER* player);
     // Creates and signs new players for what the roster lacks against the
     // league's roster targets, then lets the computer manage the roster

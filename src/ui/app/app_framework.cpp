@@ -36,9 +36,13 @@
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
 #include "ui/app/app_settings.h"
+#include "ui/app/toolkit_start_values.h"
+#include "ui/framework/loading_screen.h"
 #include "ui/skin_names.h"
-#include "ui/wm/skin.h"
+#include "ui/wm/animation.h"
+#include "ui/wm/dialog.h"
 #include "ui/wm/page_manager.h"
+#include "ui/wm/skin.h"
 
 bool gs_web_server_mode = false;
 int32_t gs_test_frames = -1;
@@ -49,6 +53,7 @@ namespace {
 
 bool quit_request = false;
 int32_t frames_run = 0;
+bool deferred_startup_done = false;
 
 [[noreturn]] void fatal_startup_error(const char* message)
 {
@@ -66,6 +71,7 @@ void set_process_settings()
     initial_size_min = 10;
     initial_size_max = 32767;
     init_file_buffer_pool(10);
+    set_toolkit_start_values();
 }
 
 // "--name value" or "--name=value".
@@ -405,10 +411,20 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
         create_window();
     wm_init_page_manager();
     wm_page_manager->track_screen_size = 1;
-    wm_register_area_page(WM_AREA_START, &create_start_page, nullptr, nullptr, nullptr, 1, 0, nullptr);
+    wm_dialog_default_animation.flags = 0;
     create_trace_streams();
-    // The start-up loading screen is not built yet: the skin loads here.
-    load_current_skin();
+    if (server_mode_no_display) {
+        // Without a window there is nothing to wait on a loading screen.
+        deferred_startup();
+        create_starting_pages();
+    } else {
+        // The starting pages replace the loading screen in the start area.
+        wm_current_area = WM_AREA_START;
+        // No skin yet, so no colour: the loading screen shows the present
+        // screen behind its pictures.
+        show_loading_screen(0, 0, &APP_FRAMEWORK::create_starting_pages, 0, 500);
+        set_loading_screen_step(&APP_FRAMEWORK::deferred_startup);
+    }
     create_txt_file_cache();
     set_gunzip_output_limit();
     read_narration_settings();
@@ -416,6 +432,30 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     read_engine_settings();
     load_wpa_table();
     create_saved_games_list();
+}
+
+// Least version: the skin and the busy strip; the rest of the deferred
+// start-up comes with the subsystems it serves.
+void APP_FRAMEWORK::deferred_startup()
+{
+    if (deferred_startup_done)
+        return;
+    deferred_startup_done = true;
+    load_current_skin();
+    // With the skin loaded, shown dialogs grey the screen behind them.
+    wm_dialog_greying = true;
+    FOLDER folder;
+    if (find_startup_picture("loading.png", &folder) &&
+        !load_image(&wm_default_animation_strip, &folder, "loading.png", -1, -1))
+        add_to_log_file("APP_FRAMEWORK::deferred_startup", "could not read the busy strip loading.png");
+}
+
+// Least version: the start area's title page until the top bar, the start
+// screen and the icon bar exist.
+int32_t APP_FRAMEWORK::create_starting_pages()
+{
+    wm_register_area_page(WM_AREA_START, &create_start_page, nullptr, nullptr, nullptr, 1, 0, nullptr);
+    return WM_RESULT_CROSSFADE;
 }
 
 bool APP_FRAMEWORK::monitor()

@@ -12,6 +12,12 @@ public:
     static void startup(int16_t count, char** args);
     static bool monitor();
     static void shutdown();
+    // The loading screen's step: the start-up work that waits for the first
+    // frames (the skin, the busy strip); it works only on its first call.
+    static void deferred_startup();
+    // The loading screen's finish: the pages the program starts on; the
+    // page-switch result that shows them.
+    static int32_t create_starting_pages();
     // Asked by the window on a close request (code 0) and at log-off (-1):
     // it records the request and lets the next monitor end the loop.
     static bool close_handler(int code);

@@ -18,7 +18,6 @@
 #include "ui/wm/style_set.h"
 
 WM_SCREEN_OBJECT* wm_wheel_target = nullptr;
-int32_t wm_wheel_movement = 0;
 int32_t wm_pointer_kind = WM_POINTER_ARROW;
 
 namespace {
@@ -195,7 +194,7 @@ bool wm_set_pointer_kind(int32_t kind)
 
 void wm_set_wheel_target(WM_SCREEN_OBJECT* object)
 {
-    wm_wheel_movement = 0;
+    wheel_steps = 0;
     wm_wheel_target = object;
 }
 
@@ -357,10 +356,21 @@ void WM_BUTTON::refresh()
     if (!shown)
         return;
     show(false);
-    if (dragging) {
-        const int32_t left = mouse_x + grab_x, top = mouse_y + grab_y;
-        wm_invalidate_rect(left, top, left + width - 1, top + height - 1, nullptr);
+    if (dragging)
+        move_ghost();
+}
+
+void WM_BUTTON::move_ghost()
+{
+    if (ghost_x != -1 || ghost_y != -1)
+        wm_invalidate_rect(ghost_x, ghost_y, ghost_x + width - 1, ghost_y + height - 1, nullptr);
+    if (!dragging) {
+        ghost_x = ghost_y = -1;
+        return;
     }
+    ghost_x = int16_t(mouse_x + grab_x);
+    ghost_y = int16_t(mouse_y + grab_y);
+    wm_invalidate_rect(ghost_x, ghost_y, ghost_x + width - 1, ghost_y + height - 1, nullptr);
 }
 
 void WM_BUTTON::set_hot_key(int32_t virtual_key)
@@ -531,8 +541,10 @@ void WM_BUTTON::update_tool_tip(bool over, bool left_down)
     const int32_t now = int32_t(get_clock_seconds());
     auto put_up = [&](int32_t left, int32_t top) {
         keep_on_screen(&left, &top, tip->width, tip->height);
+        // Owned by the button's area, so that area's input reaches the tip
+        // and through it the button.
         if (!tip->is_in_popup_list())
-            wm_add_popup(tip, nullptr, false);
+            wm_add_popup(tip, this, false);
         tip->move_to(int16_t(left), int16_t(top));
         tip->show(false);
     };
@@ -641,8 +653,6 @@ int32_t WM_BUTTON::monitor()
             refresh();
         } else if (press_x != -1 && held) {
             if (mouse_x != press_x || mouse_y != press_y) {
-                const int32_t ghost_left = mouse_x + grab_x, ghost_top = mouse_y + grab_y;
-                wm_invalidate_rect(ghost_left, ghost_top, ghost_left + width - 1, ghost_top + height - 1, nullptr);
                 if (!dragging) {
                     drag_layer = layer;
                     wm_add_popup(this, nullptr, false);
@@ -674,6 +684,7 @@ int32_t WM_BUTTON::monitor()
             }
             press_x = press_y = -1;
             dragging = false;
+            move_ghost();  // the last ghost is wiped
             if (drag_event_mask & code) {
                 const int32_t answer =
                     drag_callback(this, under, mouse_x, mouse_y, code, drag_value1, drag_value2);
@@ -810,10 +821,33 @@ void WM_BUTTON::paint()
     paint_at(x, y);
     target->clip = saved;
 
-    if (!dragging)
+    if (dragging)
+        paint_ghost();
+}
+
+void WM_BUTTON::draw()
+{
+    const bool painted_here = dragging && wm_in_current_dirty_rect(this);
+    WM_SCREEN_OBJECT::draw();
+    // The base paints only where the redraw meets the button itself; the
+    // ghost elsewhere is drawn here, clipped to the rectangle being redrawn.
+    if (!dragging || painted_here || !shown || screen_pointer == nullptr || wm_state.dirty_index < 0 ||
+        wm_state.dirty_index >= WM_DIRTY_CAPACITY)
         return;
-    // The ghost at the mouse, clipped only by the redraw pass.
-    const int32_t ghost_left = mouse_x + grab_x, ghost_top = mouse_y + grab_y;
+    const WM_DIRTY_RECT& entry = wm_state.dirty[wm_state.dirty_index];
+    if (entry.left == -1 || ghost_x > entry.right || ghost_y > entry.bottom || ghost_x + width - 1 < entry.left ||
+        ghost_y + height - 1 < entry.top)
+        return;
+    const IMAGE_RECT saved = screen_pointer->clip;
+    screen_pointer->intersect_clip(entry.left, entry.top, entry.right, entry.bottom);
+    paint_ghost();
+    screen_pointer->clip = saved;
+}
+
+void WM_BUTTON::paint_ghost()
+{
+    IMAGE* target = screen_pointer;
+    const int32_t ghost_left = ghost_x, ghost_top = ghost_y;
     if (drag_image.height > 0 && drag_image.has_pixels()) {
         drag_image.draw_to(target, int16_t(ghost_left), int16_t(ghost_top), 0);
     } else if (framed_has_pixels(state_images[WM_BUTTON_IMAGE_DRAGGING])) {

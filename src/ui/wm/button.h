@@ -141,6 +141,8 @@ public:
     int32_t process_events(bool popups) override;
     bool hit_test(int32_t x, int32_t y) override;
     bool accepts_focus() override;
+    // Also draws the ghost of a drag where it lies away from the button.
+    void draw() override;
     void paint() override;
 
     // Marks the button shown and dirty (and the ghost's rectangle while
@@ -248,10 +250,16 @@ protected:
     void update_tool_tip(bool inside, bool left_down);
     // Paints the button with its top-left corner at (at_x, at_y).
     void paint_at(int32_t at_x, int32_t at_y);
+    // The picture under the mouse while dragging.
+    void paint_ghost();
+    // Marks where the ghost was drawn last, then where it is now.
+    void move_ghost();
     // The picture set_image copied; the up image points at it.
     IMAGE own_picture;
     // The layer to go back to when a drag takes the button off the popup list.
     int16_t drag_layer = -1;
+    // Where the ghost was last put; -1 none.
+    int16_t ghost_x = -1, ghost_y = -1;
 };
 
 // The tool-tip style: the skin's "HINT", or built-in values before a skin.
@@ -261,9 +269,8 @@ const WM_STYLE_SET* wm_tool_tip_style();
 // it is already the current one, else what the platform's cursor selection
 // answers.
 bool wm_set_pointer_kind(int32_t kind);
-// The object that receives the mouse wheel from now on, its count of wheel
-// movement starting at 0.
+// The object that receives the mouse wheel from now on; the wheel steps
+// gathered before it took the wheel are dropped.
 void wm_set_wheel_target(WM_SCREEN_OBJECT* object);
 extern WM_SCREEN_OBJECT* wm_wheel_target;
-extern int32_t wm_wheel_movement;
 extern int32_t wm_pointer_kind;

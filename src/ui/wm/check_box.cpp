@@ -85,6 +85,9 @@ WM_CHECK_BOX::~WM_CHECK_BOX() = default;
 
 void WM_CHECK_BOX::update_caption()
 {
+    // The box's state query would tell it only in the next frame; the
+    // redraw of this one already shows the new state.
+    box->user_value = checked ? 1 : 0;
     if (!box->has_state_images())
         box->set_text(checked ? "X" : " ", false);
 }

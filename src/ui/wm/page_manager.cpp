@@ -8,6 +8,7 @@
 #include "platform/sys/presentation.h"
 #include "platform/sys/sound.h"
 #include "platform/sys/window.h"
+#include "ui/wm/dialog.h"
 
 WM_PAGE_MANAGER* wm_page_manager = nullptr;
 void (*wm_present)(int16_t screen_number) = &present_screen;
@@ -482,8 +483,16 @@ void wm_close_dialogs()
 {
     WM_OBJECT_LIST::WALK walk(wm_state.popups, true);
     while (WM_SCREEN_OBJECT* popup = walk.next()) {
-        if (popup->has_kind(WM_KIND_DIALOG))
+        if (!popup->has_kind(WM_KIND_DIALOG))
+            continue;
+        if (auto* dialog = dynamic_cast<WM_DIALOG*>(popup)) {
+            // Each fades out as it was told to; the popup list deletes it when done.
+            dialog->instant = 0;
+            WM_DIALOG::end_dialog(dialog, 1);
+        } else {
+            // Marked as a dialog without being one: it has no close of its own.
             wm_remove_popup(area_at(popup->layer < -1 ? -2 - popup->layer : 0), popup, true);
+        }
     }
 }
 

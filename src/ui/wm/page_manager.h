@@ -92,8 +92,9 @@ bool wm_focus_previous();
 bool wm_focus_area_forward();
 bool wm_focus_area_backward();
 
-// Ends every dialog in the popup list; until the dialog window exists it
-// releases them as a list releases its objects.
+// Ends every dialog in the popup list with result 1, from the top down: each
+// fades out and is deleted by the popup list once its close has finished. A
+// dialog already closed with result 0 stays hidden in the list for its owner.
 void wm_close_dialogs();
 
 // ---- Page switching ----------------------------------------------------------

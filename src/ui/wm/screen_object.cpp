@@ -13,12 +13,17 @@ const WM_KIND_ENTRY wm_kind_table[] = {
     {"WM_IMAGE", WM_KIND_IMAGE},
     {"WM_DIALOG", WM_KIND_DIALOG},
     {"WM_GRID", WM_KIND_GRID},
+    {"WM_PROGRESS_BAR", WM_KIND_PROGRESS_BAR},
     {"WM_PROGRESS_BAR_DIALOG", WM_KIND_PROGRESS_BAR_DIALOG},
     {"WM_ANIMATION", WM_KIND_ANIMATION},
     {"WM_FLOATING_MENU", WM_KIND_FLOATING_MENU},
     {"WM_BUTTON", WM_KIND_BUTTON},
     {"WM_SCRIPT", WM_KIND_SCRIPT},
     {"WM_CHECK_BOX", WM_KIND_CHECK_BOX},
+    {"WM_SCROLLBAR", WM_KIND_SCROLLBAR},
+    {"WM_TEXT_EDIT", WM_KIND_TEXT_EDIT},
+    {"PANEL_FRAME", WM_KIND_PANEL_FRAME},
+    {"TEXT_BOX_BASE", WM_KIND_TEXT_BOX},
 };
 const int32_t wm_kind_table_count = int32_t(sizeof wm_kind_table / sizeof wm_kind_table[0]);
 

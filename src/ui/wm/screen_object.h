@@ -35,12 +35,17 @@ enum : uint64_t {
     WM_KIND_IMAGE = 0x8,
     WM_KIND_DIALOG = 0x20,
     WM_KIND_GRID = 0x1000,
+    WM_KIND_PROGRESS_BAR = 0x20000,
     WM_KIND_PROGRESS_BAR_DIALOG = 0x40000,
     WM_KIND_ANIMATION = 0x80000,
     WM_KIND_FLOATING_MENU = 0x400000,
     WM_KIND_BUTTON = 0x2,
     WM_KIND_SCRIPT = 0x10,
     WM_KIND_CHECK_BOX = 0x8000000,
+    WM_KIND_SCROLLBAR = 0x80,
+    WM_KIND_TEXT_EDIT = 0x8000,
+    WM_KIND_PANEL_FRAME = 0x4000,
+    WM_KIND_TEXT_BOX = 0x10000000,
 };
 
 // Every class's kind bit in one table; a new widget class adds its line.

@@ -1,0 +1,187 @@
+// Moves between the levels of an organisation: their texts, promotions and
+// the players leaving the international complex.
+
+#include "model/transactions/level_moves.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/position_label.h"
+#include "model/team/team.h"
+#include "platform/number_texts.h"
+#include "platform/ptrarray.h"
+
+namespace {
+
+constexpr int32_t MORALE_LEVEL_PROMOTION = 23;
+// Three options used in earlier years and none this year: he is out of
+// options and goes down outright.
+constexpr int16_t OPTIONS_ALLOWED = 3;
+
+TEAM* find_team(int32_t team_id)
+{
+    return team_id > 0 && current_database ? current_database->get_team(team_id) : nullptr;
+}
+
+// "<level name> <team link>" of a team.
+std::string level_and_link(const TEAM& team)
+{
+    return std::string(league_level_text(team.level, true)) + " " + team.get_html_link(false);
+}
+
+std::string level_and_link_text(const TEAM& team)
+{
+    return std::string(league_level_text(team.level, true)) + " " + team.get_link_text(false, false);
+}
+
+// "<verb><position> <player link>" in front of every move line.
+std::string lead(const char* verb, const PLAYER& player)
+{
+    return std::string(verb) + player_position_text(player) + " " + player.get_html_link();
+}
+
+std::string received_line(const PLAYER& player, const TEAM& from)
+{
+    return lead("Received ", player) + " from " + level_and_link(from) + ".";
+}
+
+const char* down_verb(const TEAM& from, const PLAYER& player)
+{
+    if (from.parent_team_id != 0)
+        return "Demoted ";
+    if (player.designated_for_assignment)
+        return "Assigned ";
+    const LEAGUE* league = current_database ? current_database->get_league(from.league_id) : nullptr;
+    if (league && league->rules_minor_league_options &&
+        !(player.options_used >= OPTIONS_ALLOWED && !player.option_used_this_year))
+        return "Optioned ";
+    return "Demoted ";
+}
+
+int32_t free_slot(const int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id)
+{
+    int32_t found = -1;
+    for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; ++i) {
+        if (slots[i] == id)
+            return i;
+        if (slots[i] == 0 && found < 0)
+            found = i;
+    }
+    return found;
+}
+
+void clear_id(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id)
+{
+    std::replace(std::begin(slots), std::end(slots), id, 0);
+}
+
+}  // namespace
+
+void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_team_id)
+{
+    TEAM* to = find_team(to_team_id);
+    TEAM* from = find_team(from_team_id);
+    if (!player || !to || !from)
+        return;
+    TEAM* organization =
+        from->parent_team_id > 0 && from->parent_team_id == to->parent_team_id ? find_team(from->parent_team_id)
+                                                                                 : nullptr;
+    const char* position = player_position_text(*player);
+    const char* org_verb;
+    if (from->level < to->level) {
+        from->add_transaction_line((lead(down_verb(*from, *player), *player) + " to " + level_and_link(*to) + ".").c_str(),
+                                   true, true);
+        to->add_transaction_line(received_line(*player, *from).c_str(), true, true);
+        org_verb = "Demoted ";
+    } else if (from->level > to->level) {
+        from->add_transaction_line((lead("Promoted ", *player) + " to " + level_and_link(*to) + ".").c_str(), true,
+                                   true);
+        if (to->parent_team_id != 0) {
+            to->add_transaction_line(received_line(*player, *from).c_str(), true, true);
+        } else {
+            const TEAM* current = find_team(player->team_id);
+            const char* verb = player->was_on_secondary ? "Recalled " : "Purchased the contract of ";
+            to->add_transaction_line(
+                (lead(verb, *player) + " from " + level_and_link(current ? *current : *from) + ".").c_str(), true,
+                true);
+        }
+        org_verb = "Promoted ";
+    } else {
+        from->add_transaction_line((lead("Sent ", *player) + " to " + level_and_link(*to) + ".").c_str(), true, true);
+        to->add_transaction_line(received_line(*player, *from).c_str(), true, true);
+        org_verb = "Sent ";
+    }
+
+    const std::string tag = player->get_link_tag(true).c_str();
+    to->players_received.append(
+        (std::string("Received ") + position + " " + tag + " from " + level_and_link_text(*from) + ".\n").c_str());
+    from->players_lost.append(
+        (std::string("Lost ") + position + " " + tag + " to " + level_and_link_text(*to) + ".\n").c_str());
+
+    if (organization) {
+        const bool moves_itself = organization == from || organization == to;
+        organization->add_transaction_line((lead(org_verb, *player) + " from " + level_and_link(*from) + " to " +
+                                            level_and_link(*to) + ".")
+                                               .c_str(),
+                                           false, moves_itself);
+    }
+}
+
+TEAM* TEAM::get_lowest_affiliate() const
+{
+    PTRARRAY list(TEAM_AFFILIATE_SLOTS);
+    get_affiliate_list(&list);
+    return list.count > 0 ? static_cast<TEAM*>(list.get(list.count - 1)) : nullptr;
+}
+
+bool TEAM::promote_player(PLAYER* player, int32_t target_team_id)
+{
+    if (!player)
+        return false;
+    if (target_team_id == team_id)
+        return place_on_active_roster(player);
+    TEAM* his_team = find_team(player->team_id);
+    TEAM* target = find_team(target_team_id);
+    if (!his_team || !target)
+        return false;
+    his_team->add_transaction_line((lead("Promoted ", *player) + " to " + level_and_link(*target) + ".").c_str(),
+                                   true, true);
+    his_team->remove_player_from_roster_lists(true, player, true);
+    target->add_transaction_line(received_line(*player, *his_team).c_str(), true, true);
+    if (!target->add_player_to_active_roster(player))
+        his_team->add_player_to_active_roster(player);
+    if (his_team->level != target->level)
+        player->add_morale_event(MORALE_LEVEL_PROMOTION);
+    return true;
+}
+
+bool TEAM::promote_from_international_complex(PLAYER* player, TEAM* target)
+{
+    if (!player || player->id <= 0 || !is_in_international_complex(player->id))
+        return false;
+    if (has_affiliates()) {
+        if (!target)
+            target = get_lowest_affiliate();
+        if (!target || !target->add_player_to_active_roster(player))
+            return false;
+        clear_id(rosters[ROSTER_INTERNATIONAL], player->id);
+        add_transaction_line((lead("Promoted international complex member ", *player) + " to " +
+                              level_and_link(*target) + ".")
+                                 .c_str(),
+                             false, true);
+        target->add_transaction_line((lead("Received ", *player) + " from the international complex.").c_str(), true,
+                                     true);
+        return true;
+    }
+    const int32_t slot = free_slot(rosters[ROSTER_ALL], player->id);
+    if (slot < 0)
+        return false;
+    rosters[ROSTER_ALL][slot] = player->id;
+    clear_id(rosters[ROSTER_INTERNATIONAL], player->id);
+    add_transaction_line(
+        (lead("Promoted international complex member ", *player) + " to the reserve roster.").c_str(), true, true);
+    return true;
+}

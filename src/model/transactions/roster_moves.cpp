@@ -1,0 +1,292 @@
+// Moves within one club: onto the active roster, the 40-man roster or the
+// reserve, and the roster flags and call-up contracts that follow the lists.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/contracts/player_contract.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/mail/roster_office_letters.h"
+#include "model/player/player.h"
+#include "model/player/position_label.h"
+#include "model/team/team.h"
+#include "model/transactions/level_moves.h"
+#include "model/world/world.h"
+
+namespace {
+
+// Morale events of the roster moves.
+constexpr int32_t MORALE_PROMOTION = 25;
+constexpr int32_t MORALE_DEMOTION = 24;
+
+TEAM* find_team(int32_t team_id)
+{
+    return team_id > 0 && current_database ? current_database->get_team(team_id) : nullptr;
+}
+
+LEAGUE* find_league(int32_t league_id)
+{
+    return league_id > 0 && current_database ? current_database->get_league(league_id) : nullptr;
+}
+
+bool holds(const int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id)
+{
+    return std::find(std::begin(slots), std::end(slots), id) != std::end(slots);
+}
+
+// The slot that holds the id already, else the first free one; -1 when the
+// list has neither. A player never takes two slots of one list.
+int32_t slot_for(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id)
+{
+    int32_t free_slot = -1;
+    for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; ++i) {
+        if (slots[i] == id)
+            return i;
+        if (slots[i] == 0 && free_slot < 0)
+            free_slot = i;
+    }
+    return free_slot;
+}
+
+bool put_into(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id)
+{
+    const int32_t slot = slot_for(slots, id);
+    if (slot < 0)
+        return false;
+    slots[slot] = id;
+    return true;
+}
+
+int32_t organization_of(const TEAM& team)
+{
+    return team.parent_team_id > 0 ? team.parent_team_id : team.team_id;
+}
+
+std::string placed_line(const PLAYER& player, const char* where)
+{
+    return std::string("Placed ") + player_position_text(player) + " " + player.get_html_link() + where;
+}
+
+// The active-roster limit a top team is held to today; 0 for none.
+int32_t active_limit_of(const TEAM& team, const LEAGUE& league)
+{
+    int32_t limit = league.rules_active_roster_limit;
+    // A playoff club of a league without separate playoff rosters plays its
+    // series with the ordinary limit.
+    if (league.rosters_expanded &&
+        !(league.league_state == LEAGUE_STATE_PLAYOFFS && !league.postseason_roster_rules &&
+          league.team_in_playoffs(team.team_id)))
+        limit = league.rules_expanded_roster_limit;
+    if (league.league_state == LEAGUE_STATE_SPRING_TRAINING && league.rules_secondary_roster_limit > 0)
+        limit = league.rules_secondary_roster_limit;
+    return limit;
+}
+
+// The top league's one-year major-league contract at its minimum salary.
+void give_minimum_contract(PLAYER& player, const TEAM& team, const LEAGUE& top)
+{
+    PLAYER_CONTRACT fresh;
+    fresh.is_major = 1;
+    fresh.years = 1;
+    fresh.current_year = 0;
+    fresh.salary[0] = int32_t(std::min<uint32_t>(top.rules_minimum_salary, INT32_MAX));
+    fresh.contract_team_id = team.team_id;
+    fresh.season_year = top.season_year;
+    fresh.player_id = player.id;
+    fresh.contract_league_id = top.league_id;
+    player.contract = fresh;
+}
+
+int32_t current_salary(const PLAYER_CONTRACT& contract)
+{
+    return contract.current_year < PLAYER_CONTRACT_MAX_YEARS ? contract.salary[contract.current_year] : 0;
+}
+
+// A call-up is paid as a major leaguer from the day after opening day on, in
+// a league that counts money and feeds no draft pool.
+bool call_up_is_paid(const LEAGUE& league)
+{
+    if (!league.rules_financials || league.feeding_league_id != 0)
+        return false;
+    if (league.league_state != LEAGUE_STATE_REGULAR_SEASON && league.league_state != LEAGUE_STATE_PLAYOFFS)
+        return false;
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    return !(world && world->current_date.equals(league.start_date));
+}
+
+}  // namespace
+
+bool TEAM::add_player_to_active_roster(PLAYER* player)
+{
+    if (!player || player->id <= 0)
+        return false;
+    if (!put_into(rosters[ROSTER_ALL], player->id))
+        return false;
+    put_into(rosters[ROSTER_ACTIVE], player->id);  // all 200 taken: he stays off it
+    player->set_team(team_id, league_id, organization_of(*this));
+    player->free_agent = 0;
+    player->is_changed = 1;
+    player->draft_eligible = 0;
+    player->just_signed = 1;
+    player->designated_for_assignment = 0;
+    player->rehab_interrupted = 0;
+    player->days_on_dfa_left = 0;
+    player->is_on_dl = 0;
+    player->hidden = 0;
+    std::fill(std::begin(player->pitching_role_values), std::end(player->pitching_role_values), int16_t(0));
+    player->update_expected_role();
+    assign_free_uniform_number(player);
+    return true;
+}
+
+bool TEAM::place_on_active_roster(PLAYER* player)
+{
+    if (!player || player->id <= 0)
+        return false;
+    const int32_t id = player->id;
+    LEAGUE* league = find_league(league_id);
+
+    if (!holds(rosters[ROSTER_ACTIVE], id)) {
+        if (parent_team_id == 0 && league) {
+            const int32_t limit = active_limit_of(*this, *league);
+            if (limit > 0 && count_roster(ROSTER_ACTIVE) >= limit)
+                return false;
+        }
+        if (player->team_id != team_id && !put_into(rosters[ROSTER_ALL], id))
+            return false;
+        put_into(rosters[ROSTER_ACTIVE], id);
+    }
+
+    TEAM* his_team = player->team_id != team_id ? find_team(player->team_id) : nullptr;
+    if (his_team) {
+        write_level_move_texts(team_id, player, his_team->team_id);
+        his_team->remove_player_from_roster_lists(true, player, true);
+    } else {
+        add_transaction_line(placed_line(*player, " on the active roster.").c_str(), true, true);
+    }
+    if (player->team_id != team_id) {
+        // Also a player whose team id names no team: he is this team's now.
+        player->set_team(team_id, league_id, organization_of(*this));
+        player->free_agent = 0;
+        player->is_changed = 1;
+        put_into(rosters[ROSTER_ALL], id);
+    }
+
+    assign_free_uniform_number(player);
+    if (parent_team_id == 0 && !player->designated_for_assignment)
+        player->add_morale_event(MORALE_PROMOTION);
+    player->update_expected_role();
+    player->designated_for_assignment = 0;
+    player->rehab_interrupted = 0;
+    player->days_on_dfa_left = 0;
+    player->injury_dl_left = 0;
+    player->rehab_days_left = 0;
+
+    if (player->is_on_waivers && !player->irrevocable_waivers && player->claimed_team_id > 0) {
+        TEAM* claimant = find_team(player->claimed_team_id);
+        if (claimant && claimant->human_team) {
+            TEAM* organization = find_team(player->organization_id);
+            compose_waiver_claim_withdrawn(organization ? organization : this, claimant, player);
+        }
+        player->is_on_waivers = 0;
+        player->days_on_waivers_left = 0;
+        player->days_on_waivers = 0;
+        player->claimed_team_id = 0;
+        player->irrevocable_waivers = 0;
+    }
+
+    player->is_active = 1;
+
+    PLAYER_CONTRACT& contract = player->contract;
+    if (contract.major_league_option) {
+        contract.is_major = 1;
+        contract.major_league_option = 0;
+    }
+    if ((!contract.is_major || current_salary(contract) <= 0) && league && call_up_is_paid(*league)) {
+        const LEAGUE* top = get_rules_league();
+        give_minimum_contract(*player, *this, top ? *top : *league);
+    }
+    return true;
+}
+
+bool TEAM::place_on_40_man_roster(PLAYER* player)
+{
+    if (!player || player->id <= 0 || holds(rosters[ROSTER_40_MAN], player->id))
+        return false;
+    const LEAGUE* top = get_rules_league();
+    if (top && top->rules_secondary_roster_limit > 0 &&
+        count_roster(ROSTER_40_MAN) >= int32_t(top->rules_secondary_roster_limit))
+        return false;
+    if (!put_into(rosters[ROSTER_40_MAN], player->id))
+        return false;
+    player->is_on_secondary = 1;
+    add_transaction_line(placed_line(*player, " on the 40-man roster.").c_str(), false, true);
+    return true;
+}
+
+bool TEAM::place_on_reserve_roster(PLAYER* player)
+{
+    if (!player)
+        return false;
+    add_transaction_line(placed_line(*player, " on the reserve roster.").c_str(), false, true);
+    player->add_morale_event(MORALE_DEMOTION);
+    remove_player_from_roster_lists(false, player, true);
+    update_roster_status_flags();
+    return true;
+}
+
+void TEAM::update_roster_status_flags()
+{
+    if (parent_team_id != 0)
+        return;
+    build_organization_list();
+    // The calls below must not see the working list change under them.
+    std::vector<PLAYER*> players;
+    players.reserve(size_t(player_list.count));
+    for (int32_t i = 0; i < player_list.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(player_list.get(i)))
+            players.push_back(player);
+
+    const LEAGUE* league = find_league(league_id);
+    const LEAGUE* top = get_rules_league();
+    const bool paid = league && call_up_is_paid(*league);
+    for (PLAYER* player : players) {
+        const int32_t id = player->id;
+        if (player->free_agent) {
+            // A free agent still listed: off this team's lists and, when he is
+            // listed at an affiliate, off that team's too.
+            remove_player_from_roster_lists(true, player, true);
+            if (TEAM* his_team = find_team(player->team_id); his_team && his_team != this)
+                his_team->remove_player_from_roster_lists(true, player, true);
+            player->make_free_agent();
+            continue;
+        }
+        player->is_active = holds(rosters[ROSTER_ACTIVE], id) ? 1 : 0;
+        PLAYER_CONTRACT& contract = player->contract;
+        if (player->is_active && (!contract.is_major || current_salary(contract) <= 0) && paid) {
+            if (contract.major_league_option && contract.salary[0] >= 1) {
+                contract.major_league_option = 0;
+                contract.is_major = 1;
+            } else {
+                give_minimum_contract(*player, *this, top ? *top : *league);
+            }
+        }
+        if (player->is_active && contract.is_major && current_salary(contract) > 0 && league &&
+            league->rules_financials) {
+            const int32_t minimum = int32_t(std::min<uint32_t>(league->rules_minimum_salary, INT32_MAX));
+            const int32_t years = std::min<int32_t>(contract.years, PLAYER_CONTRACT_MAX_YEARS);
+            for (int32_t year = 0; year < years; ++year)
+                contract.salary[year] = std::max(contract.salary[year], minimum);
+        }
+        player->is_on_secondary = holds(rosters[ROSTER_40_MAN], id) ? 1 : 0;
+        player->is_on_dl = is_on_60_day_dl(id, false) ? 1 : 0;
+        player->was_on_dl = 0;
+        if (player->designated_for_assignment &&
+            (player->team_id != team_id || player->is_active || player->is_on_dl)) {
+            player->designated_for_assignment = 0;
+            player->rehab_interrupted = 0;
+        }
+    }
+}

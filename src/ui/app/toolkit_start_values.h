@@ -1,0 +1,9 @@
+#pragma once
+// The toolkit values the application gives at the first step of start-up:
+// the grid's wheel factor (one wheel step scrolls a grid by one row) and the
+// highest number of rows of a grid made from then on.
+
+constexpr float APP_GRID_WHEEL_FACTOR = 2.0f;
+constexpr int APP_GRID_ROW_LIMIT = 8192;
+
+void set_toolkit_start_values();

@@ -1,0 +1,222 @@
+#include "ui/framework/page_selector.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/image.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/wm/button.h"
+#include "ui/wm/frames.h"
+#include "ui/wm/script.h"
+#include "ui/wm/skin.h"
+#include "ui/wm/skin_records.h"
+#include "ui/wm/style_set.h"
+#include "ui/wm/text_edit.h"
+
+namespace {
+
+int16_t to_i16(int32_t value) { return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX)); }
+
+int16_t clamp_count(int32_t count) { return int16_t(std::clamp(count, 1, PAGE_SELECTOR_MAXIMUM_PAGES)); }
+
+bool is_page_digit(uint8_t character) { return character >= '0' && character <= '9'; }
+
+// ---- The page entry ----------------------------------------------------------------
+//
+// Least version: the rich text box of the framework is not built yet; the
+// page entry is a one-line field of the toolkit behind these three
+// functions, which become the text box's constructor, set_text and
+// get_text when it is.
+
+WM_SCREEN_OBJECT* make_page_entry(const WM_STYLE_SET* style, int16_t left, int16_t top, int16_t entry_width,
+                                  int32_t maximum_digits, const char* text)
+{
+    auto* entry = new WM_TEXT_EDIT(style, left, top, entry_width, to_i16(maximum_digits), text, nullptr, nullptr, 0);
+    entry->character_filter = is_page_digit;
+    return entry;
+}
+
+void set_page_entry_text(WM_SCREEN_OBJECT* entry, const char* text)
+{
+    if (entry != nullptr)
+        static_cast<WM_TEXT_EDIT*>(entry)->set_text(text);
+}
+
+const char* page_entry_text(const WM_SCREEN_OBJECT* entry)
+{
+    return entry != nullptr ? static_cast<const WM_TEXT_EDIT*>(entry)->get_text() : "";
+}
+
+// The decimal number at the start of the text; 0 for none, and a number
+// too long for a page count stays above every count.
+int32_t read_page_number(const char* text)
+{
+    int32_t number = 0;
+    for (const char* c = text; c != nullptr && *c >= '0' && *c <= '9'; ++c)
+        number = std::min(number * 10 + (*c - '0'), PAGE_SELECTOR_MAXIMUM_PAGES + 1);
+    return number;
+}
+
+}  // namespace
+
+PAGE_SELECTOR::PAGE_SELECTOR(WM_EVENT_CALLBACK paging_handler, int16_t right, int32_t current, int32_t count,
+                             void* data)
+    : WM_SCREEN_OBJECT(true, paging_handler, data, 0), skin(&wm_skin)
+{
+    right_anchor = right;
+    page_count = clamp_count(count);
+    current_page = int16_t(std::clamp<int32_t>(current, 1, page_count));
+    build();
+    update_buttons();
+}
+
+PAGE_SELECTOR::~PAGE_SELECTOR() = default;
+
+void PAGE_SELECTOR::resize(int16_t, int16_t, bool) {}
+
+const WM_STYLE_SET* PAGE_SELECTOR::style(const char* name) const
+{
+    if (style_prefix[0] != '\0' && skin != nullptr) {
+        char key[300];
+        std::snprintf(key, sizeof key, "%s_%s", style_prefix, name);
+        if (const WM_STYLE_SET* found = skin->find_style_set(key))
+            return found;
+    }
+    return get_style_set(nullptr, name, skin, nullptr);
+}
+
+const char* PAGE_SELECTOR::get_entry_text() const { return page_entry_text(page_entry); }
+
+void PAGE_SELECTOR::set_current_page(int32_t page)
+{
+    current_page = int16_t(std::clamp<int32_t>(page, 1, page_count));
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", current_page);
+    set_page_entry_text(page_entry, text);
+    update_buttons();
+}
+
+void PAGE_SELECTOR::set_page_count(int32_t count)
+{
+    page_count = clamp_count(count);
+    if (current_page > page_count)
+        current_page = page_count;
+    build();
+    update_buttons();
+}
+
+void PAGE_SELECTOR::update_buttons()
+{
+    const bool on_first = current_page <= 1, on_last = current_page >= page_count;
+    for (WM_BUTTON* button : {first_button, back_button}) {
+        if (button != nullptr && button->enabled == on_first)
+            button->set_enabled(!on_first);
+    }
+    for (WM_BUTTON* button : {next_button, last_button}) {
+        if (button != nullptr && button->enabled == on_last)
+            button->set_enabled(!on_last);
+    }
+}
+
+WM_BUTTON* PAGE_SELECTOR::add_paging_button(const char* style_name, const char* caption, int32_t code,
+                                            int32_t* row_x)
+{
+    auto* button = new WM_BUTTON(style(style_name), to_i16(*row_x), 0, to_i16(*row_x - 1), -1, caption, nullptr,
+                                 paging_button_clicked, this, code, WM_BUTTON_EVENT_CLICK);
+    row->add_child(button, false);
+    *row_x += button->width;
+    return button;
+}
+
+void PAGE_SELECTOR::build()
+{
+    const int32_t shift_x = built ? x - placed_x : 0, shift_y = built ? y - placed_y : 0;
+    if (row != nullptr)
+        WM_SCREEN_OBJECT::remove_child(row, true, false);
+    row = new WM_SCRIPT(style("BLANK"), 0, 0, -1, -1, "");
+    // The row is a plain holder: shown whatever its style says, or its
+    // controls would never be drawn.
+    row->shown = 1;
+    int32_t row_x = 0;
+    first_button = add_paging_button("PAGE_SELECTOR_FIRST_PAGE_BUTTON", "|<", PAGE_SELECTOR_FIRST, &row_x);
+    back_button = add_paging_button("PAGE_SELECTOR_PAGE_BACK_BUTTON", "<", PAGE_SELECTOR_BACK, &row_x);
+    page_label = new WM_SCRIPT(style("PAGE_SELECTOR_CURRENT_PAGE_LABEL"), to_i16(row_x), 0, to_i16(row_x - 1), -1,
+                               "Page");
+    row->add_child(page_label, false);
+    row_x += page_label->width;
+
+    char count_text[16];
+    std::snprintf(count_text, sizeof count_text, "%d", page_count);
+    char page_text[16];
+    std::snprintf(page_text, sizeof page_text, "%d", current_page);
+    const WM_STYLE_SET* entry_style = style("PAGE_SELECTOR_PAGE");
+    const int32_t entry_width = wm_styled_text_width(count_text, entry_style, &screen_image) + 3;
+    page_entry = make_page_entry(entry_style, to_i16(row_x), 0, to_i16(entry_width),
+                                 int32_t(std::snprintf(nullptr, 0, "%d", page_count)), page_text);
+    row->add_child(page_entry, false);
+    row_x += page_entry->width;
+
+    char of_text[24];
+    std::snprintf(of_text, sizeof of_text, "of %d", page_count);
+    count_label = new WM_SCRIPT(style("PAGE_SELECTOR_NUM_PAGES_LABEL"), to_i16(row_x), 0, to_i16(row_x - 1), -1,
+                                of_text);
+    row->add_child(count_label, false);
+    row_x += count_label->width;
+    next_button = add_paging_button("PAGE_SELECTOR_PAGE_NEXT_BUTTON", ">", PAGE_SELECTOR_NEXT, &row_x);
+    last_button = add_paging_button("PAGE_SELECTOR_LAST_PAGE_BUTTON", ">|", PAGE_SELECTOR_LAST, &row_x);
+
+    int32_t tallest = 0;
+    for (int32_t i = 0; i < row->children.count(); ++i)
+        tallest = std::max<int32_t>(tallest, row->children.at(i)->height);
+    // Each control stands in the middle of the row.
+    for (int32_t i = 0; i < row->children.count(); ++i) {
+        WM_SCREEN_OBJECT* control = row->children.at(i);
+        control->move_to(control->x, to_i16((tallest - control->height) / 2));
+    }
+    row->width = to_i16(row_x);
+    row->height = to_i16(tallest);
+
+    placed_x = to_i16(left_anchor >= 0 ? left_anchor : right_anchor - row_x + 1);
+    placed_y = to_i16(top_anchor >= 0 ? top_anchor : bottom_anchor - tallest + 1);
+    built = true;
+    if (shown)
+        invalidate(this);
+    x = to_i16(placed_x + shift_x);
+    y = to_i16(placed_y + shift_y);
+    width = row->width;
+    height = row->height;
+    row->move_to(x, y);
+    WM_SCREEN_OBJECT::add_child(row, false);
+    if (shown)
+        invalidate(this);
+}
+
+int32_t PAGE_SELECTOR::paging_button_clicked(WM_SCREEN_OBJECT* button, void* data, int32_t code)
+{
+    auto* selector = static_cast<PAGE_SELECTOR*>(data);
+    if (button == nullptr || selector == nullptr)
+        return 0;
+    const int32_t typed = read_page_number(selector->get_entry_text());
+    int32_t page = typed;
+    switch (code) {
+    case PAGE_SELECTOR_FIRST:
+        page = 1;
+        break;
+    case PAGE_SELECTOR_BACK:
+        page = typed - 1;
+        break;
+    case PAGE_SELECTOR_NEXT:
+        page = typed + 1;
+        break;
+    case PAGE_SELECTOR_LAST:
+        page = selector->page_count;
+        break;
+    default:
+        break;
+    }
+    selector->set_current_page(page);
+    hide_open_tool_tips();
+    if (selector->event_callback == nullptr)
+        return 0;
+    return selector->event_callback(selector, selector->user_data, selector->callback_code);
+}

@@ -1,0 +1,647 @@
+#include "ui/framework/panel_frame.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/image.h"
+#include "platform/sys/input.h"
+#include "platform/text_draw.h"
+#include "ui/wm/button.h"
+#include "ui/wm/script.h"
+#include "ui/wm/skin.h"
+#include "ui/wm/skin_records.h"
+#include "ui/wm/style_set.h"
+#include "ui/wm/wm_manager.h"
+
+namespace {
+
+// A piece whose size its style gives (a label sized to its empty text).
+constexpr int32_t SIZE_FROM_STYLE = -1;
+
+int16_t to_i16(int32_t value) { return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX)); }
+
+// Copies at most source_limit bytes of the source (a caption need not be
+// terminated), upper-cased, cut to the destination.
+void copy_upper(char* destination, size_t size, const char* source, size_t source_limit = size_t(-1))
+{
+    size_t length = 0;
+    if (source != nullptr) {
+        for (; length + 1 < size && length < source_limit && source[length] != '\0'; ++length)
+            destination[length] = char(std::toupper(static_cast<unsigned char>(source[length])));
+    }
+    destination[length] = '\0';
+}
+
+// Appends the upper-cased text, cut to the destination.
+void append_upper(char* destination, size_t size, const char* source, size_t source_limit = size_t(-1))
+{
+    const size_t used = std::strlen(destination);
+    if (used + 1 < size)
+        copy_upper(destination + used, size - used, source, source_limit);
+}
+
+bool same_pair(const PANEL_TAB& tab, int32_t id, int32_t second_id) { return tab.id == id && tab.second_id == second_id; }
+
+// ---- The tab menu ----------------------------------------------------------------
+//
+// Least version: the toolkit's floating menu is not built yet. Everything
+// the frame asks of its tab menu goes through make_tab_menu and
+// tab_menu_item; with the floating menu they become its constructor with
+// add_item, and get_item. Until then the menu is a column of item buttons
+// over a popup label that closes after the next click or Escape.
+
+class TAB_MENU : public WM_SCREEN_OBJECT {
+public:
+    TAB_MENU() : WM_SCREEN_OBJECT(false, nullptr, nullptr, 0) { persistent = 1; }
+
+    int32_t monitor() override
+    {
+        if (ended)
+            return close();
+        if (!shown)
+            return 0;
+        const bool down = (mouse_buttons & (MOUSE_BUTTON_LEFT | MOUSE_BUTTON_RIGHT)) != 0;
+        const bool escape = is_key_down(VK_ESCAPE);
+        const int32_t result = WM_SCREEN_OBJECT::monitor();
+        if ((was_down && !down) || (escape_was_down && !escape))
+            ended = true;
+        was_down = down;
+        escape_was_down = escape;
+        if (ended && result == 0)
+            return close();
+        return result;
+    }
+
+    // Stays on the screen.
+    void move_to(int16_t new_x, int16_t new_y) override
+    {
+        const int32_t right_limit = screen_image.width - width;
+        const int32_t bottom_limit = screen_image.height - height;
+        WM_SCREEN_OBJECT::move_to(to_i16(std::max(0, std::min<int32_t>(new_x, right_limit))),
+                                  to_i16(std::max(0, std::min<int32_t>(new_y, bottom_limit))));
+    }
+
+    std::vector<WM_SCREEN_OBJECT*> rows;  // buttons and separators
+
+private:
+    // Hidden, it leaves the popup list (4) and waits to be opened again.
+    int32_t close()
+    {
+        ended = false;
+        was_down = escape_was_down = false;
+        hide(false, true);
+        return 4;
+    }
+
+    bool ended = false;
+    bool was_down = false;
+    bool escape_was_down = false;
+};
+
+WM_SCREEN_OBJECT* make_tab_menu(const std::vector<PANEL_TAB_MENU_ITEM>& items, WM_LYT_APP_INFO* skin,
+                                PANEL_FRAME* frame)
+{
+    const WM_STYLE_SET* popup_style = get_style_set(nullptr, "FLOATING_MENU_POPUP", skin, nullptr);
+    const WM_STYLE_SET* item_style = get_style_set(nullptr, "FLOATING_MENU_ITEM", skin, nullptr);
+    const WM_STYLE_SET* alternate_style = get_style_set(nullptr, "FLOATING_MENU_ITEM_ALTERNATE", skin, nullptr);
+    const WM_STYLE_SET* separator_style = get_style_set(nullptr, "FLOATING_MENU_SEPARATOR", skin, nullptr);
+
+    auto* menu = new TAB_MENU;
+    auto* back = new WM_SCRIPT(popup_style, 0, 0, -1, -1, "");
+    back->shown = 0;
+    menu->WM_SCREEN_OBJECT::add_child(back, false);
+    const int32_t left = back->left_gap, top = back->top_gap;
+    int32_t y = top;
+    int32_t widest = 0;
+    int32_t alternation = 0;
+    for (const PANEL_TAB_MENU_ITEM& item : items) {
+        if (item.separator_before) {
+            auto* separator = new WM_SCRIPT(separator_style, to_i16(left), to_i16(y), -1, -1, "");
+            separator->shown = 0;
+            menu->add_child(separator, false);
+            menu->rows.push_back(separator);
+            y += separator->height;
+        }
+        const WM_STYLE_SET* style = (alternation++ % 2) == 0 ? item_style : alternate_style;
+        auto* button = new WM_BUTTON(style, to_i16(left), to_i16(y), -1, -1, item.text, nullptr,
+                                     PANEL_FRAME::tab_clicked, frame, item.code, WM_BUTTON_EVENT_CLICK);
+        button->click_code = item.click_code;
+        button->menu_tracking = true;
+        button->set_enabled(item.enabled);
+        button->shown = 0;
+        menu->add_child(button, false);
+        menu->rows.push_back(button);
+        widest = std::max<int32_t>(widest, button->width);
+        y += button->height;
+    }
+    for (WM_SCREEN_OBJECT* row : menu->rows)
+        row->resize(to_i16(widest), row->height, false);
+    menu->width = to_i16(left + widest + back->right_gap);
+    menu->height = to_i16(y + back->bottom_gap);
+    back->resize(menu->width, menu->height, false);
+    return menu;
+}
+
+// The clickable line in that row of the menu, or null (a separator, a row
+// outside the menu).
+WM_BUTTON* tab_menu_item(WM_SCREEN_OBJECT* menu, int32_t row)
+{
+    const auto* tab_menu = static_cast<const TAB_MENU*>(menu);
+    if (tab_menu == nullptr || row < 0 || row >= int32_t(tab_menu->rows.size()))
+        return nullptr;
+    WM_SCREEN_OBJECT* object = tab_menu->rows[size_t(row)];
+    return object->has_kind(WM_KIND_BUTTON) ? static_cast<WM_BUTTON*>(object) : nullptr;
+}
+
+}  // namespace
+
+void hide_open_tool_tips()
+{
+    WM_OBJECT_LIST::WALK walk(wm_state.popups, true);
+    while (WM_SCREEN_OBJECT* popup = walk.next()) {
+        if (!popup->has_kind(WM_KIND_SCRIPT))
+            continue;
+        WM_SCREEN_OBJECT* owner = static_cast<WM_SCRIPT*>(popup)->attached_object;
+        if (owner == nullptr || !owner->has_kind(WM_KIND_BUTTON) ||
+            static_cast<WM_BUTTON*>(owner)->tool_tip != popup)
+            continue;
+        popup->hide(false, false);
+        wm_remove_popup(nullptr, popup, false);
+    }
+}
+
+void set_panel_tab(PANEL_TAB* tab, const char* caption, uint8_t sub_tab, int32_t id)
+{
+    if (tab == nullptr)
+        return;
+    std::snprintf(tab->caption, sizeof tab->caption, "%s", caption != nullptr ? caption : "");
+    tab->sub_tab = sub_tab;
+    tab->id = id;
+    tab->second_id = -1;
+    tab->mark = 0;
+}
+
+std::vector<PANEL_TAB_MENU_ITEM> list_tab_menu_items(const PANEL_TAB* tabs, int32_t tab_count)
+{
+    std::vector<PANEL_TAB_MENU_ITEM> items;
+    if (tabs == nullptr || tab_count <= 0)
+        return items;
+    int32_t main = -1;
+    for (int32_t i = 0; i < tab_count; ++i) {
+        const PANEL_TAB& tab = tabs[i];
+        const bool has_subs = i + 1 < tab_count && tabs[i + 1].sub_tab != 0;
+        if (tab.sub_tab == 0) {
+            main = i;
+            if (has_subs)
+                continue;
+        }
+        PANEL_TAB_MENU_ITEM item{};
+        item.text[0] = '\0';
+        if (tab.sub_tab != 0 && main >= 0) {
+            copy_upper(item.text, sizeof item.text, tabs[main].caption, PANEL_TAB_CAPTION_SIZE);
+            append_upper(item.text, sizeof item.text, " - ");
+        }
+        append_upper(item.text, sizeof item.text, tab.caption, PANEL_TAB_CAPTION_SIZE);
+        item.code = tab.id;
+        item.click_code = tab.second_id;
+        // The first sub tab follows its main tab directly.
+        item.separator_before = tab.sub_tab != 0 && main >= 0 && i > main + 1;
+        item.enabled = tab.id >= 0;
+        items.push_back(item);
+    }
+    return items;
+}
+
+// ---- Construction ----------------------------------------------------------------
+
+PANEL_FRAME::PANEL_FRAME(WM_LYT_APP_INFO* skin_records, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                         const char* header, PANEL_TAB* tab_table, int32_t count, int32_t selected,
+                         uint8_t frame_options, const char* prefix, WM_EVENT_CALLBACK callback, void* data)
+    : WM_SCREEN_OBJECT(true, callback, data, 0), skin(skin_records)
+{
+    kind |= WM_KIND_PANEL_FRAME;
+    // 1. The rectangle, options, prefix and header.
+    x = x1;
+    y = y1;
+    width = to_i16(std::max<int32_t>(int32_t(x2) - x1 + 1, 0));
+    height = to_i16(std::max<int32_t>(int32_t(y2) - y1 + 1, 0));
+    options = frame_options;
+    std::snprintf(style_prefix, sizeof style_prefix, "%s", prefix != nullptr ? prefix : "");
+    copy_upper(header_text, sizeof header_text, header);
+    if (tab_table != nullptr && count > 0) {
+        tabs = tab_table;
+        tab_count = count;
+    }
+    selected_id = selected;
+
+    // 2. Background and the two ends of the top row.
+    background = new WM_SCRIPT(style("PANEL_FRAME_BACKGROUND"), x, y, to_i16(x + width - 1),
+                               to_i16(y + height - 1), "");
+    WM_SCREEN_OBJECT::add_child(background, false);
+    const int32_t left_gap = background->left_gap, right_gap = background->right_gap;
+    const int32_t top_gap = background->top_gap, bottom_gap = background->bottom_gap;
+    const bool any_tab = tab_count >= 1;
+    top_left = add_piece(any_tab ? "PANEL_FRAME_TOP_FIRST" : "PANEL_FRAME_TOP_NO_TABS_FIRST", left_gap, top_gap,
+                         SIZE_FROM_STYLE, SIZE_FROM_STYLE, "");
+    top_right = add_piece(any_tab ? "PANEL_FRAME_TOP_LAST" : "PANEL_FRAME_TOP_NO_TABS_LAST", 0, top_gap,
+                          SIZE_FROM_STYLE, SIZE_FROM_STYLE, "");
+    top_right->move_to(to_i16(x + width - right_gap - top_right->width), top_right->y);
+
+    // 3. The tab row, or 4. the top row without one.
+    int32_t selected_main = -1;
+    int32_t tab_height = 0;
+    const bool tab_row = tab_count > 1;
+    if (tab_row) {
+        normalise_tabs();
+        selected_main = find_selected_main_tab();
+        build_main_tabs(selected_main, left_gap, top_gap, right_gap, &tab_height);
+    } else {
+        add_piece("PANEL_FRAME_TOP_NO_TABS_MID", left_gap + top_left->width, top_gap,
+                  width - left_gap - right_gap - top_left->width - top_right->width, SIZE_FROM_STYLE, "");
+    }
+
+    // 5. The title strip over the top row; the sub tabs lie under its text.
+    const bool with_subs = selected_main >= 0 && sub_tab_count(selected_main) > 0;
+    const char* title_shown = header_text;
+    if (!with_subs && header_text[0] == '\0' && tab_count == 1)
+        title_shown = tabs[0].caption;
+    char caption_copy[PANEL_TAB_CAPTION_SIZE + 1];
+    if (title_shown != header_text) {
+        std::memcpy(caption_copy, title_shown, PANEL_TAB_CAPTION_SIZE);
+        caption_copy[PANEL_TAB_CAPTION_SIZE] = '\0';
+        title_shown = caption_copy;
+    }
+    const int32_t strip_top = top_gap + tab_height;
+    title_label = new WM_SCRIPT(style(with_subs ? "PANEL_FRAME_TITLE_SUBS" : "PANEL_FRAME_TITLE"),
+                                to_i16(x + left_gap), to_i16(y + strip_top), to_i16(x + width - right_gap - 1),
+                                to_i16(y + strip_top + top_left->height - 1), title_shown);
+    if (with_subs)
+        build_sub_tabs(selected_main, strip_top, title_label);
+    background->add_child(title_label, false);
+
+    // 6. Bottom strip and centre, 7. the content container.
+    build_bottom_strip(left_gap, right_gap, bottom_gap);
+    build_centre(left_gap, right_gap, bottom_gap, strip_top + top_left->height);
+
+    // 8. The tab menu.
+    if (any_tab)
+        build_tab_menu();
+}
+
+PANEL_FRAME::~PANEL_FRAME()
+{
+    if (tab_menu != nullptr) {
+        if (tab_menu->is_in_popup_list())
+            wm_remove_popup(this, tab_menu, true);
+        delete tab_menu;
+        tab_menu = nullptr;
+    }
+}
+
+const WM_STYLE_SET* PANEL_FRAME::style(const char* name) const
+{
+    if (style_prefix[0] != '\0' && skin != nullptr) {
+        char key[2 * PANEL_FRAME_TEXT_SIZE + 2];
+        std::snprintf(key, sizeof key, "%s_%s", style_prefix, name);
+        if (const WM_STYLE_SET* found = skin->find_style_set(key))
+            return found;
+    }
+    return get_style_set(nullptr, name, skin, nullptr);
+}
+
+int32_t PANEL_FRAME::constant(const char* name) const { return get_skin_constant(name, skin, nullptr); }
+
+WM_SCRIPT* PANEL_FRAME::add_piece(const char* style_name, int32_t piece_x, int32_t piece_y, int32_t piece_width,
+                                  int32_t piece_height, const char* text)
+{
+    const int16_t left = to_i16(x + piece_x), top = to_i16(y + piece_y);
+    auto* piece = new WM_SCRIPT(style(style_name), left, top, to_i16(left - 1), to_i16(top - 1), text);
+    const int16_t w = piece_width == SIZE_FROM_STYLE ? piece->width : to_i16(std::max(piece_width, 0));
+    const int16_t h = piece_height == SIZE_FROM_STYLE ? piece->height : to_i16(std::max(piece_height, 0));
+    piece->resize(w, h, false);
+    background->add_child(piece, false);
+    return piece;
+}
+
+int32_t PANEL_FRAME::sub_tab_count(int32_t main_index) const
+{
+    int32_t count = 0;
+    while (main_index + 1 + count < tab_count && tabs[main_index + 1 + count].sub_tab != 0)
+        ++count;
+    return count;
+}
+
+// A main tab stands for one of its sub tabs: without a pair of its own among
+// them it takes its first sub tab's, so clicking it opens that sub tab.
+void PANEL_FRAME::normalise_tabs()
+{
+    for (int32_t i = 0; i < tab_count; ++i) {
+        const int32_t subs = tabs[i].sub_tab == 0 ? sub_tab_count(i) : 0;
+        if (subs == 0)
+            continue;
+        bool found = false;
+        for (int32_t j = i + 1; j <= i + subs && !found; ++j)
+            found = same_pair(tabs[j], tabs[i].id, tabs[i].second_id);
+        if (!found) {
+            tabs[i].id = tabs[i + 1].id;
+            tabs[i].second_id = tabs[i + 1].second_id;
+        }
+    }
+}
+
+// The main tab naming the selection; else the main tab of the sub tab that
+// names it, so that a sub tab other than the one its main tab stands for
+// keeps its row (a frame that does not remember sub tabs would lose it).
+int32_t PANEL_FRAME::find_selected_main_tab() const
+{
+    if (selected_id < 0)
+        return -1;
+    for (int32_t i = 0; i < tab_count; ++i) {
+        if (tabs[i].sub_tab == 0 && same_pair(tabs[i], selected_id, selected_second_id))
+            return i;
+    }
+    int32_t main = -1;
+    for (int32_t i = 0; i < tab_count; ++i) {
+        if (tabs[i].sub_tab == 0)
+            main = i;
+        else if (main >= 0 && same_pair(tabs[i], selected_id, selected_second_id))
+            return main;
+    }
+    return -1;
+}
+
+WM_BUTTON* PANEL_FRAME::add_tab_button(int32_t index, const char* style_name, int32_t button_x, int32_t button_y,
+                                       bool selected)
+{
+    const PANEL_TAB& tab = tabs[index];
+    char caption[PANEL_TAB_CAPTION_SIZE + 1];
+    copy_upper(caption, sizeof caption, tab.caption, PANEL_TAB_CAPTION_SIZE);
+    const int16_t left = to_i16(x + button_x), top = to_i16(y + button_y);
+    auto* button = new WM_BUTTON(style(style_name), left, top, to_i16(left - 1), to_i16(top - 1), caption, nullptr,
+                                 tab_clicked, this, tab.id, WM_BUTTON_EVENT_CLICK);
+    button->click_code = tab.second_id;
+    button->click_handler = open_tab_menu;
+    button->click_mode = 1;
+    if (tab.mark)
+        button->set_user_value(1);
+    if (tab.id < 0 && !selected)
+        button->set_enabled(false);
+    background->add_child(button, false);
+    tab_buttons.push_back(button);
+    return button;
+}
+
+void PANEL_FRAME::build_main_tabs(int32_t selected_main, int32_t left_gap, int32_t top_gap, int32_t right_gap,
+                                  int32_t* tab_height)
+{
+    const int32_t start_x = constant("PANEL_FRAME_MAIN_TAB_START_X");
+    const int32_t x_gap = constant("PANEL_FRAME_MAIN_TAB_X_GAP");
+    int32_t first_main = -1, last_main = -1;
+    for (int32_t i = 0; i < tab_count; ++i) {
+        if (tabs[i].sub_tab == 0) {
+            first_main = first_main < 0 ? i : first_main;
+            last_main = i;
+        }
+    }
+    const int32_t row_left = left_gap + top_left->width;
+    // A filler never reaches left of the top-left piece.
+    auto add_filler = [&](const char* name, int32_t filler_x, int32_t filler_y, int32_t filler_width) {
+        if (filler_x < row_left) {
+            filler_width -= row_left - filler_x;
+            filler_x = row_left;
+        }
+        last_filler = add_piece(name, filler_x, filler_y, filler_width, SIZE_FROM_STYLE, "");
+    };
+
+    int32_t tab_x = left_gap + start_x;
+    int32_t h = 0;
+    for (int32_t i = 0; i < tab_count; ++i) {
+        if (tabs[i].sub_tab != 0)
+            continue;
+        const bool selected = i == selected_main;
+        char name[64];
+        std::snprintf(name, sizeof name, "PANEL_FRAME_TAB_%s%s",
+                      i == first_main ? "FIRST" : i == last_main ? "LAST" : "MID", selected ? "_SELECTED" : "");
+        WM_BUTTON* button = add_tab_button(i, name, tab_x, top_gap, selected);
+        if (i == first_main) {
+            h = button->height;
+            top_left->move_to(top_left->x, to_i16(top_left->y + h));
+            top_right->move_to(top_right->x, to_i16(top_right->y + h));
+            if (top_left->width < start_x)
+                add_filler("PANEL_FRAME_TOP_MID", left_gap + top_left->width, top_gap + h, start_x - top_left->width);
+        }
+        if (selected)
+            copy_upper(title_text, sizeof title_text, tabs[i].caption, PANEL_TAB_CAPTION_SIZE);
+        add_filler(selected ? "PANEL_FRAME_TOP_MID_SELECTED" : "PANEL_FRAME_TOP_MID", tab_x, top_gap + h,
+                   button->width + x_gap);
+        tab_x += button->width + x_gap;
+    }
+    add_filler("PANEL_FRAME_TOP_MID", tab_x, top_gap + h, width - right_gap - tab_x - top_right->width);
+    *tab_height = h;
+}
+
+void PANEL_FRAME::build_sub_tabs(int32_t selected_main, int32_t strip_top, const WM_SCRIPT* title)
+{
+    const int32_t start_x = constant("PANEL_FRAME_SUB_TAB_START_X");
+    const int32_t x_gap = constant("PANEL_FRAME_SUB_TAB_X_GAP");
+    const int32_t first = selected_main + 1, last = selected_main + sub_tab_count(selected_main);
+    int32_t tab_x = (title->x - x) + start_x;  // the title starts at the left gap
+    for (int32_t i = first; i <= last; ++i) {
+        const bool selected = same_pair(tabs[i], selected_id, selected_second_id);
+        char name[64];
+        std::snprintf(name, sizeof name, "PANEL_FRAME_SUB_%s%s", i == first ? "FIRST" : i == last ? "LAST" : "MID",
+                      selected ? "_SELECTED" : "");
+        WM_BUTTON* button = add_tab_button(i, name, tab_x, 0, selected);
+        // Centred between the strip's gaps; the halving truncates.
+        const int32_t room = top_left->height - title->top_gap - title->bottom_gap - button->height;
+        button->move_to(button->x, to_i16(y + strip_top + title->top_gap + room / 2));
+        if (selected) {
+            append_upper(title_text, sizeof title_text, " - ");
+            append_upper(title_text, sizeof title_text, tabs[i].caption, PANEL_TAB_CAPTION_SIZE);
+        }
+        tab_x += button->width + x_gap;
+    }
+}
+
+void PANEL_FRAME::build_bottom_strip(int32_t left_gap, int32_t right_gap, int32_t bottom_gap)
+{
+    const bool holder = (options & PANEL_FRAME_HOLDER) != 0;
+    bottom_left = add_piece(holder ? "PANEL_FRAME_BOTTOM_FIRST_HOLDER" : "PANEL_FRAME_BOTTOM_FIRST", left_gap, 0,
+                            SIZE_FROM_STYLE, SIZE_FROM_STYLE, "");
+    bottom_left->move_to(bottom_left->x, to_i16(y + height - bottom_gap - bottom_left->height));
+    bottom_right = add_piece(holder ? "PANEL_FRAME_BOTTOM_LAST_HOLDER" : "PANEL_FRAME_BOTTOM_LAST", 0, 0,
+                             SIZE_FROM_STYLE, SIZE_FROM_STYLE, "");
+    bottom_right->move_to(to_i16(x + width - right_gap - bottom_right->width),
+                          to_i16(y + height - bottom_gap - bottom_right->height));
+    bottom_middle = add_piece(holder ? "PANEL_FRAME_BOTTOM_MID_HOLDER" : "PANEL_FRAME_BOTTOM_MID",
+                              left_gap + bottom_left->width, 0,
+                              width - left_gap - right_gap - bottom_left->width - bottom_right->width,
+                              SIZE_FROM_STYLE, "");
+    bottom_middle->move_to(bottom_middle->x, to_i16(y + height - bottom_gap - bottom_middle->height));
+}
+
+void PANEL_FRAME::build_centre(int32_t left_gap, int32_t right_gap, int32_t bottom_gap, int32_t strip_bottom)
+{
+    static const char* const names[4] = {"PANEL_FRAME_CENTRE", "PANEL_FRAME_CENTRE_SMALL_BORDER",
+                                         "PANEL_FRAME_CENTRE_HOLDER", "PANEL_FRAME_CENTRE_HOLDER_SMALL_BORDER"};
+    const int32_t look = ((options & PANEL_FRAME_HOLDER) ? 2 : 0) + ((options & PANEL_FRAME_SMALL_BORDER) ? 1 : 0);
+    const int32_t centre_bottom = height - bottom_gap - bottom_left->height - 1;
+    centre = add_piece(names[look], left_gap, strip_bottom, width - left_gap - right_gap,
+                       centre_bottom - strip_bottom + 1, "");
+
+    // A manager of width or height 0 would take the screen's: the content
+    // keeps at least one pixel even in a frame too small for its pieces.
+    content = new WM_MANAGER;
+    content->move_to(to_i16(centre->x + centre->left_gap), to_i16(centre->y + centre->top_gap));
+    content->resize(to_i16(std::max(centre->width - centre->left_gap - centre->right_gap, 1)),
+                    to_i16(std::max(centre->height - centre->top_gap - centre->bottom_gap, 1)), false);
+    WM_SCREEN_OBJECT::add_child(content, false);
+}
+
+void PANEL_FRAME::build_tab_menu() { tab_menu = make_tab_menu(list_tab_menu_items(tabs, tab_count), skin, this); }
+
+// ---- Operations ------------------------------------------------------------------
+
+void PANEL_FRAME::resize(int16_t, int16_t, bool) {}
+
+void PANEL_FRAME::add_child(WM_SCREEN_OBJECT* child, bool relative)
+{
+    if (content != nullptr)
+        content->add_child(child, relative);
+}
+
+void PANEL_FRAME::remove_child(WM_SCREEN_OBJECT* child, bool destroy, bool relative)
+{
+    if (content != nullptr)
+        content->remove_child(child, destroy, relative);
+}
+
+int16_t PANEL_FRAME::get_content_width() { return content != nullptr ? content->width : 0; }
+int16_t PANEL_FRAME::get_content_height() { return content != nullptr ? content->height : 0; }
+
+WM_BUTTON* PANEL_FRAME::get_tab_menu_item(int32_t index) const { return tab_menu_item(tab_menu, index); }
+
+void PANEL_FRAME::set_header_text(const char* text)
+{
+    copy_upper(header_text, sizeof header_text, text);
+    if (title_label != nullptr)
+        title_label->set_text(header_text, false);
+}
+
+void PANEL_FRAME::add_header_object(WM_SCREEN_OBJECT* object)
+{
+    if (object == nullptr || title_label == nullptr)
+        return;
+    title_label->add_child(object, false);
+    header_objects.push_back(object);
+    arrange_header_objects();
+}
+
+void PANEL_FRAME::arrange_header_objects()
+{
+    if (title_label == nullptr)
+        return;
+    const WM_SCRIPT* label = title_label;
+    int32_t right = label->x + label->width - 8;  // one past the next object's right edge
+    for (WM_SCREEN_OBJECT* object : header_objects) {
+        const int32_t room = label->height - label->top_gap - label->bottom_gap - object->height;
+        const int32_t object_x = right - object->width;
+        object->move_to(to_i16(object_x), to_i16(label->y + label->top_gap + room / 2));
+        object->show(true);
+        right = object_x - 4;
+    }
+}
+
+void PANEL_FRAME::add_toolbar_button(WM_SCREEN_OBJECT* object)
+{
+    if (object == nullptr || !(options & PANEL_FRAME_HOLDER) || bottom_right == nullptr)
+        return;
+    for (WM_SCREEN_OBJECT* shown_object : toolbar_objects)
+        shown_object->hide(false, true);
+    if (object->has_kind(WM_KIND_BUTTON)) {
+        auto* button = static_cast<WM_BUTTON*>(object);
+        char caption[PANEL_FRAME_TEXT_SIZE + 1];
+        copy_upper(caption, sizeof caption, button->get_text());
+        button->set_text(caption, false);
+        const int32_t caption_width =
+            text_width(&screen_image, button->get_text(), button->font_id == 255 ? -1 : button->font_id,
+                       button->font_x_size, button->font_y_size);
+        button->resize(to_i16(caption_width + 16), button->height, false);
+    }
+    bottom_right->add_child(object, false);
+    toolbar_objects.push_back(object);
+    arrange_toolbar();
+}
+
+void PANEL_FRAME::arrange_toolbar()
+{
+    if (bottom_right == nullptr || bottom_middle == nullptr)
+        return;
+    int32_t needed = 2;
+    for (size_t i = 0; i < toolbar_objects.size(); ++i)
+        needed += toolbar_objects[i]->width + (i + 1 < toolbar_objects.size() ? 4 : 2);
+    // The holder grows leftwards into the middle piece, never past it.
+    const int32_t growth = std::min<int32_t>(std::max<int32_t>(needed - bottom_right->width, 0), bottom_middle->width);
+    if (growth > 0) {
+        bottom_middle->resize(to_i16(bottom_middle->width - growth), bottom_middle->height, false);
+        bottom_right->move_to(to_i16(bottom_right->x - growth), bottom_right->y);
+        bottom_right->resize(to_i16(bottom_right->width + growth), bottom_right->height, false);
+    }
+    int32_t object_x = bottom_right->x + 2;
+    for (WM_SCREEN_OBJECT* object : toolbar_objects) {
+        object->move_to(to_i16(object_x), to_i16(bottom_right->y + (bottom_right->height - object->height) / 2));
+        object->show(true);
+        object_x += object->width + 4;
+    }
+}
+
+// ---- Tab clicks ------------------------------------------------------------------
+
+void PANEL_FRAME::select(int32_t id, int32_t second_id)
+{
+    selected_id = id;
+    selected_second_id = second_id;
+    if (!(options & PANEL_FRAME_REMEMBER_SUB_TAB))
+        return;
+    int32_t main = -1;
+    for (int32_t i = 0; i < tab_count; ++i) {
+        if (tabs[i].sub_tab == 0) {
+            main = i;
+        } else if (main >= 0 && same_pair(tabs[i], id, second_id)) {
+            tabs[main].id = id;
+            tabs[main].second_id = second_id;
+        }
+    }
+}
+
+int32_t PANEL_FRAME::tab_clicked(WM_SCREEN_OBJECT* button, void* frame_data, int32_t id)
+{
+    auto* frame = static_cast<PANEL_FRAME*>(frame_data);
+    if (button == nullptr || frame == nullptr)
+        return 0;
+    const int32_t second_id = button->click_code;
+    if (id == frame->selected_id && second_id == frame->selected_second_id)
+        return 0;
+    frame->select(id, second_id);
+    hide_open_tool_tips();
+    if (frame->event_callback == nullptr)
+        return 0;
+    // The page usually rebuilds here: nothing of the frame is touched after.
+    return frame->event_callback(frame, frame->user_data, frame->callback_code);
+}
+
+int32_t PANEL_FRAME::open_tab_menu(WM_SCREEN_OBJECT* button, int32_t, intptr_t)
+{
+    auto* frame = button != nullptr ? static_cast<PANEL_FRAME*>(button->user_data) : nullptr;
+    if (frame == nullptr || frame->tab_menu == nullptr)
+        return 0;
+    WM_SCREEN_OBJECT* menu = frame->tab_menu;
+    if (menu->is_in_popup_list())
+        wm_remove_popup(frame, menu, false);
+    menu->move_to(mouse_x, mouse_y);
+    wm_add_popup(menu, frame, false);
+    menu->show(true);
+    return 0;
+}

@@ -1,0 +1,736 @@
+// The widget gallery: every class of the kind table that exists is built in
+// the default skin, pictured in each of its states, checked for painting
+// only inside its rectangle, then clicked at its centre and given Tab, Enter
+// and Escape through the input layer, with its callbacks counted.
+//
+// A class the factory below can build needs an entry in the table; a new
+// widget adds one line there and one building function.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/folder.h"
+#include "platform/font.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
+#include "ui/app/app_settings.h"
+#include "ui/framework/page_selector.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/framework/text_box.h"
+#include "ui/skin_names.h"
+#include "ui/wm/animation.h"
+#include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/image_widget.h"
+#include "ui/wm/progress_bar.h"
+#include "ui/wm/progress_bar_dialog.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/scrollbar.h"
+#include "ui/wm/script.h"
+#include "ui/wm/skin.h"
+#include "ui/wm/skin_test_support.h"
+#include "ui/wm/wm_manager.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using wm_test::BENCH_CLOCK;
+using wm_test::BOX;
+using wm_test::WM_TEST_BENCH;
+
+constexpr uint32_t backdrop = 0xFF5A6B3Cu;  // no widget paints this olive
+constexpr int16_t place_x = 400, place_y = 300;
+
+// Every callback of the widget under test counts here.
+int32_t calls = 0;
+
+int32_t count_call(WM_SCREEN_OBJECT*, void*, int32_t)
+{
+    ++calls;
+    return 0;
+}
+
+const WM_STYLE_SET* default_style()
+{
+    static int32_t cached = -1;
+    return get_style_set(nullptr, STYLE_DEFAULT, &wm_skin, &cached);
+}
+
+// ---- Building --------------------------------------------------------------------
+
+WM_SCREEN_OBJECT* build_manager()
+{
+    auto* manager = new WM_MANAGER;
+    manager->move_to(place_x, place_y);
+    manager->resize(120, 60, false);
+    manager->add_child(new BOX(10, 10, 60, 30, 0xFF30A0E0u), true);
+    return manager;
+}
+
+WM_SCREEN_OBJECT* build_image()
+{
+    auto* image = new WM_IMAGE(place_x, place_y, 64, 48, count_call, nullptr, 0, WM_IMAGE_FIRE_ON_RELEASE);
+    image->picture.reset_clip();
+    for (int32_t y = 0; y < 48; ++y)
+        image->picture.fill_rectangle(0, y, 63, y, 0xFF000000u | uint32_t(0x20 + y * 4) << 16 | 0x4080u, false);
+    image->hover_colour = 0x40FFFFFFu;
+    image->focusable = 1;
+    return image;
+}
+
+WM_SCREEN_OBJECT* build_label()
+{
+    auto* label = new WM_SCRIPT(default_style(), place_x, place_y, place_x + 159, place_y + 27, "Standings");
+    label->set_hover([](WM_SCRIPT*, bool over, int32_t, int32_t) { calls += over ? 1 : 0; }, 0, 0, nullptr);
+    return label;
+}
+
+WM_SCREEN_OBJECT* build_button()
+{
+    auto* button = new WM_BUTTON(default_style(), place_x, place_y, place_x + 119, place_y + 29, "Play ball",
+                                 "Starts today's games", count_call, nullptr, 0, WM_BUTTON_EVENT_CLICK);
+    button->focusable = 1;
+    return button;
+}
+
+WM_SCREEN_OBJECT* build_check_box()
+{
+    return new WM_CHECK_BOX(default_style(), place_x, place_y, "Designated hitter", count_call, nullptr, 0);
+}
+
+// The scroll bar's value, 30 of 0..100 whenever a bar is built.
+PARAMETER* scroll_value()
+{
+    static PARAMETER value;
+    value.set_type(PARAMETER_INT32);
+    value.set_int(PARAMETER_MAXIMUM, 100);
+    value.set_int(PARAMETER_VALUE, 30);
+    return &value;
+}
+
+WM_SCREEN_OBJECT* build_scrollbar()
+{
+    return new WM_SCROLLBAR(count_call, default_style(), place_x, place_y, place_x + 15, place_y + 199,
+                            scroll_value(), nullptr);
+}
+
+WM_SCREEN_OBJECT* build_grid()
+{
+    static const int16_t weights[] = {2, -60, 1};
+    auto* grid = new WM_GRID(place_x, place_y, place_x + 299, place_y + 119, 0, 3, weights, default_style(),
+                             default_style(), nullptr, nullptr);
+    static const char* const names[] = {"Player", "Pos", "Avg", "Ruiz", "SS", ".301", "Okafor", "CF", ".288",
+                                        "Lind", "1B", ".275", "Marsh", "C", ".262", "Tanaka", "2B", ".259",
+                                        "Brandt", "LF", ".251", "Osei", "RF", ".240"};
+    for (int32_t i = 0; i < 24; ++i)
+        grid->add_text_cell(i % 3, i / 3, default_style(), names[i]);
+    grid->set_row_highlighted(2, 1);
+    return grid;
+}
+
+// A bar of the skin's progress dialog, a quarter done.
+WM_SCREEN_OBJECT* build_progress_bar()
+{
+    static int32_t cached = -1;
+    const WM_STYLE_SET* style = get_style_set(nullptr, STYLE_DIALOG_PROGRESS_BAR, &wm_skin, &cached);
+    auto* bar = new WM_PROGRESS_BAR(style, place_x, place_y, 300, 26, 200);
+    bar->set_position(false, 50);
+    return bar;
+}
+
+// The busy strip the build draws, held on frame 12.
+WM_SCREEN_OBJECT* build_animation()
+{
+    FOLDER data;
+    if (wm_default_animation_strip.width == 0 && data.set_path("$FONTDATA") && data.go_up())
+        load_image(&wm_default_animation_strip, &data, "loading.png", -1, -1);
+    auto* animation = new WM_ANIMATION(place_x, place_y);
+    animation->event_callback = count_call;
+    animation->playing = 0;
+    animation->frames.current = 12;
+    return animation;
+}
+
+WM_SCREEN_OBJECT* build_progress_bar_dialog()
+{
+    auto* dialog = new WM_PROGRESS_BAR_DIALOG(360, 120, nullptr, nullptr, nullptr);
+    dialog->move_to(place_x, place_y);
+    dialog->set_title("Saving the league...");
+    dialog->bar->set_position(false, 7);
+    return dialog;
+}
+
+// Panel frames in the four forms pages use; the tab tables live as long as
+// the frames, as pages keep theirs.
+PANEL_FRAME* panel_frame(PANEL_TAB* tabs, int32_t count, int32_t selected, uint8_t options, const char* header)
+{
+    return new PANEL_FRAME(&wm_skin, place_x, place_y, place_x + 359, place_y + 219, header, tabs, count, selected,
+                           options, nullptr, count_call, nullptr);
+}
+
+WM_SCREEN_OBJECT* build_panel_frame_no_tabs() { return panel_frame(nullptr, 0, 0, 0, "Database info"); }
+
+WM_SCREEN_OBJECT* build_panel_frame_one_tab()
+{
+    static PANEL_TAB tabs[1];
+    set_panel_tab(&tabs[0], "Credits", 0, 1);
+    return panel_frame(tabs, 1, 1, 0, nullptr);
+}
+
+WM_SCREEN_OBJECT* build_panel_frame_sub_tabs()
+{
+    static PANEL_TAB tabs[6];
+    set_panel_tab(&tabs[0], "Batting", 0, 10);
+    set_panel_tab(&tabs[1], "Season", 1, 11);
+    set_panel_tab(&tabs[2], "Career", 1, 12);
+    set_panel_tab(&tabs[3], "Pitching", 0, 20);
+    set_panel_tab(&tabs[4], "Fielding", 0, 30);
+    set_panel_tab(&tabs[5], "Splits", 0, -40);
+    return panel_frame(tabs, 6, 12, 0, nullptr);
+}
+
+WM_SCREEN_OBJECT* build_panel_frame_toolbar()
+{
+    static PANEL_TAB tabs[3];
+    set_panel_tab(&tabs[0], "Roster", 0, 1);
+    set_panel_tab(&tabs[1], "Minors", 0, 2);
+    set_panel_tab(&tabs[2], "Injured", 0, 3);
+    tabs[2].mark = 1;
+    PANEL_FRAME* frame = panel_frame(tabs, 3, 1, PANEL_FRAME_HOLDER | PANEL_FRAME_SMALL_BORDER, nullptr);
+    for (const char* caption : {"Release", "Trade"})
+        frame->add_toolbar_button(new WM_BUTTON(default_style(), 0, 0, -1, 21, caption, nullptr, count_call, nullptr,
+                                                0, WM_BUTTON_EVENT_CLICK));
+    frame->add_header_object(new WM_BUTTON(default_style(), 0, 0, -1, 17, "Help", nullptr, count_call, nullptr, 0,
+                                           WM_BUTTON_EVENT_CLICK));
+    return frame;
+}
+
+WM_SCREEN_OBJECT* build_page_selector()
+{
+    // A table's paging row ending at x 599: page 3 of 12.
+    return new PAGE_SELECTOR(count_call, place_x + 199, 3, 12, nullptr);
+}
+
+constexpr const char* text_box_text =
+    "Opening Day is <:colour#4294942720>sold out<:colour#4280032284>.\nGates open at 5 pm; the first pitch is at 7.";
+
+WM_SCREEN_OBJECT* build_text_box()
+{
+    return new TEXT_BOX_BASE(&wm_skin, place_x, place_y, place_x + 239, place_y + 79, text_box_text, 0, nullptr,
+                             TEXT_BOX_MULTI_LINE | TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_MENU |
+                                 TEXT_BOX_REPORT_CHANGES,
+                             "DIALOG_INPUT", count_call, nullptr, 0);
+}
+
+// Builds one object of a class of the kind table, or null while the class
+// does not exist yet.
+WM_SCREEN_OBJECT* make_object_of(const char* class_name)
+{
+    struct MAKER {
+        const char* class_name;
+        WM_SCREEN_OBJECT* (*build)();
+    };
+    static const MAKER makers[] = {
+        {"WM_MANAGER", build_manager}, {"WM_IMAGE", build_image},         {"WM_SCRIPT", build_label},
+        {"WM_BUTTON", build_button},   {"WM_CHECK_BOX", build_check_box},
+        {"WM_SCROLLBAR", build_scrollbar}, {"WM_GRID", build_grid},
+        {"WM_PROGRESS_BAR", build_progress_bar}, {"WM_ANIMATION", build_animation},
+        {"WM_PROGRESS_BAR_DIALOG", build_progress_bar_dialog},
+        {"PANEL_FRAME", build_panel_frame_sub_tabs}, {"PAGE_SELECTOR", build_page_selector},
+        {"TEXT_BOX_BASE", build_text_box},
+    };
+    for (const MAKER& maker : makers) {
+        if (std::strcmp(maker.class_name, class_name) == 0)
+            return maker.build();
+    }
+    return nullptr;
+}
+
+// ---- States ------------------------------------------------------------------------
+
+// Input of one frame: the pointer and the left button.
+void pointer(int32_t x, int32_t y, bool down)
+{
+    WM_TEST_BENCH::move_mouse(x, y);
+    const bool held = (mouse_buttons & MOUSE_BUTTON_LEFT) != 0;
+    if (held != down)
+        WM_TEST_BENCH::button(SDL_BUTTON_LEFT, down);
+    WM_TEST_BENCH::frame();
+}
+
+void centre(WM_SCREEN_OBJECT* object, bool down)
+{
+    pointer(object->x + object->width / 2, object->y + object->height / 2, down);
+}
+
+void state_plain(WM_SCREEN_OBJECT*) { pointer(5, 5, false); }
+void state_hot(WM_SCREEN_OBJECT* object) { centre(object, false); }
+void state_pressed(WM_SCREEN_OBJECT* object)
+{
+    centre(object, false);
+    centre(object, true);
+}
+void state_hint(WM_SCREEN_OBJECT* object)
+{
+    centre(object, false);
+    BENCH_CLOCK::now_ms += 2000;
+    centre(object, false);
+}
+void state_disabled(WM_SCREEN_OBJECT* object)
+{
+    static_cast<WM_BUTTON*>(object)->set_enabled(false);
+    pointer(5, 5, false);
+}
+void state_focused(WM_SCREEN_OBJECT* object)
+{
+    pointer(5, 5, false);
+    object->take_focus();
+    WM_TEST_BENCH::frame();
+}
+void state_wrapped(WM_SCREEN_OBJECT* object)
+{
+    auto* label = static_cast<WM_SCRIPT*>(object);
+    label->label_flags |= WM_SCRIPT_WRAP_TEXT;
+    label->resize(label->width, 60, false);
+    label->set_text("Home runs lead the league by a supercalifragilistic margin this season", false);
+    pointer(5, 5, false);
+}
+void state_flashing(WM_SCREEN_OBJECT* object)
+{
+    static_cast<WM_SCRIPT*>(object)->set_flashing_text("Clinched!");
+    BENCH_CLOCK::now_ms = (BENCH_CLOCK::now_ms / 4000) * 4000 + 2000;  // bit 0x20 on
+    pointer(5, 5, false);
+}
+void state_checked(WM_SCREEN_OBJECT* object)
+{
+    static_cast<WM_CHECK_BOX*>(object)->set_checked(true);
+    pointer(5, 5, false);
+}
+
+void bar_type(WM_SCREEN_OBJECT* object, int32_t type)
+{
+    auto* bar = static_cast<WM_SCROLLBAR*>(object);
+    const bool horizontal = type < WM_SCROLLBAR_VERTICAL;
+    bar->type = type;
+    bar->resize(horizontal ? 200 : 16, horizontal ? 16 : 200, false);
+    bar->update_geometry();
+    pointer(5, 5, false);
+}
+void state_bar_horizontal(WM_SCREEN_OBJECT* object) { bar_type(object, WM_SCROLLBAR_HORIZONTAL); }
+void state_bar_horizontal_buttons(WM_SCREEN_OBJECT* object) { bar_type(object, WM_SCROLLBAR_HORIZONTAL_WITH_BUTTONS); }
+void state_bar_vertical(WM_SCREEN_OBJECT* object) { bar_type(object, WM_SCROLLBAR_VERTICAL); }
+void state_bar_vertical_buttons(WM_SCREEN_OBJECT* object) { bar_type(object, WM_SCROLLBAR_VERTICAL_WITH_BUTTONS); }
+
+void grid_look(WM_SCREEN_OBJECT* object, uint32_t flags)
+{
+    auto* grid = static_cast<WM_GRID*>(object);
+    grid->style.ssef_flags = flags;
+    if (flags & SSEF_GRID_FIX_TOP_ROW) {
+        grid->scroll.set_int(PARAMETER_VALUE, grid->scroll_maximum() - grid->rows[0]->height);
+        WM_TEST_BENCH::frame();
+    }
+    pointer(5, 5, false);
+}
+void state_grid_lines(WM_SCREEN_OBJECT* object) { grid_look(object, SSEF_GRID_TYPE_LINES); }
+void state_grid_cells(WM_SCREEN_OBJECT* object) { grid_look(object, SSEF_GRID_TYPE_CELLS); }
+void state_grid_two_tone(WM_SCREEN_OBJECT* object) { grid_look(object, SSEF_GRID_TYPE_LINES | SSEF_GRID_TWO_TONE); }
+void state_grid_fixed_heading(WM_SCREEN_OBJECT* object)
+{
+    grid_look(object, SSEF_GRID_TYPE_LINES | SSEF_GRID_TWO_TONE | SSEF_GRID_FIX_TOP_ROW);
+}
+void state_vertical(WM_SCREEN_OBJECT* object)
+{
+    auto* bar = static_cast<WM_PROGRESS_BAR*>(object);
+    bar->bar_flags |= WM_PB_VERTICAL;
+    bar->top_gap = bar->bottom_gap = -1;
+    bar->resize(44, 200, false);
+    bar->set_position(false, 140);
+    pointer(5, 5, false);
+}
+void state_text_on_bar(WM_SCREEN_OBJECT* object)
+{
+    static_cast<WM_PROGRESS_BAR*>(object)->bar_flags |= WM_PB_TEXT_ON_BAR | WM_PB_REMAINING_TEXT;
+    pointer(5, 5, false);
+}
+// Pictures of solid colours: a dark trough, an amber fill, a grey rest.
+void state_pictured(WM_SCREEN_OBJECT* object)
+{
+    FOLDER user;
+    if (user.set_path("$MYCUSTDATA") && user.enter_sub_folder("bar_pictures", true)) {
+        const struct {
+            const char* name;
+            uint32_t colour;
+        } pictures[] = {{"pb_bg.png", 0xFF2A2A2Au}, {"pb_empty.png", 0xFF14324Bu}, {"pb_full.png", 0xFFD08A20u},
+                        {"pb_alt.png", 0xFF3A4A5Au}};
+        for (const auto& picture : pictures) {
+            IMAGE image(8, 8);
+            image.reset_clip();
+            image.clear(picture.colour, true);
+            save_png_image_file(&image, &user, picture.name);
+        }
+    }
+    EXPECT_TRUE(static_cast<WM_PROGRESS_BAR*>(object)->load_images(nullptr, "pb", "$MYCUSTDATA/bar_pictures"));
+    pointer(5, 5, false);
+}
+
+// A click in the text: the caret at the point, no selection.
+void state_text_box_caret(WM_SCREEN_OBJECT* object)
+{
+    centre(object, false);
+    centre(object, true);
+    centre(object, false);
+    pointer(5, 5, false);
+}
+void state_text_box_scrolled(WM_SCREEN_OBJECT* object)
+{
+    auto* box = static_cast<TEXT_BOX_BASE*>(object);
+    std::string text;
+    for (int32_t i = 1; i <= 12; ++i)
+        text += "Line " + std::to_string(i) + " of the notes\n";
+    box->set_text(text.c_str());
+    pointer(5, 5, false);
+}
+void state_text_box_password(WM_SCREEN_OBJECT* object)
+{
+    auto* box = static_cast<TEXT_BOX_BASE*>(object);
+    box->flags |= TEXT_BOX_PASSWORD;
+    box->set_text("secret word");
+    pointer(5, 5, false);
+}
+
+struct STATE {
+    const char* name;
+    void (*apply)(WM_SCREEN_OBJECT* object);
+    // A state that is a way of building the object, not something done to
+    // it; null: the class's building function.
+    WM_SCREEN_OBJECT* (*build)() = nullptr;
+};
+
+// Callback counts after a click at the centre, then Tab, Enter and Escape.
+struct COUNTS {
+    int32_t click, tab, enter, escape;
+    bool operator==(const COUNTS&) const = default;
+};
+
+struct ENTRY {
+    const char* class_name;
+    const char* kind;  // in the pictures' names
+    std::vector<STATE> states;
+    COUNTS counts;
+};
+
+// One line per class. The counts say what each input adds: a manager has no
+// callback; a label counts the mouse entering it; an image and a button act
+// on a click and, once Tab has given them the focus, on Enter; Tab gives a
+// check box's first stop to the check box itself, where Enter does nothing
+// (its box, the next stop, takes Enter). A progress bar and the progress
+// dialog take no input; an animation fires on press and on release.
+const std::vector<ENTRY>& entries()
+{
+    static const std::vector<ENTRY> table = {
+        {"WM_MANAGER", "manager", {{"children", state_plain}}, {0, 0, 0, 0}},
+        {"WM_IMAGE", "image", {{"plain", state_plain}, {"hot", state_hot}}, {1, 0, 1, 0}},
+        {"WM_SCRIPT",
+         "label",
+         {{"plain", state_plain}, {"wrapped", state_wrapped}, {"flashing", state_flashing}},
+         {1, 0, 0, 0}},
+        {"WM_BUTTON",
+         "button",
+         {{"plain", state_plain},
+          {"hot", state_hot},
+          {"pressed", state_pressed},
+          {"focused", state_focused},
+          {"hint", state_hint},
+          {"disabled", state_disabled}},
+         {1, 0, 1, 0}},
+        {"WM_CHECK_BOX", "check_box", {{"plain", state_plain}, {"hot", state_hot}, {"checked", state_checked}}, {1, 0, 0, 0}},
+        // A click at a bar's centre lands on the track beside the thumb: one
+        // page step, reported once. A grid reports nothing itself.
+        {"WM_SCROLLBAR",
+         "scrollbar",
+         {{"horizontal", state_bar_horizontal},
+          {"horizontal_buttons", state_bar_horizontal_buttons},
+          {"vertical", state_bar_vertical},
+          {"vertical_buttons", state_bar_vertical_buttons}},
+         {1, 0, 0, 0}},
+        {"WM_GRID",
+         "grid",
+         {{"lines", state_grid_lines},
+          {"cells", state_grid_cells},
+          {"two_tone", state_grid_two_tone},
+          {"fixed_heading", state_grid_fixed_heading}},
+         {0, 0, 0, 0}},
+        {"WM_PROGRESS_BAR",
+         "progress_bar",
+         {{"horizontal", state_plain},
+          {"vertical", state_vertical},
+          {"pictured", state_pictured},
+          {"text_on_bar", state_text_on_bar}},
+         {0, 0, 0, 0}},
+        {"WM_ANIMATION", "animation", {{"frame", state_plain}}, {2, 0, 0, 0}},
+        {"WM_PROGRESS_BAR_DIALOG", "progress_bar_dialog", {{"shown", state_plain}}, {0, 0, 0, 0}},
+        // A frame reports only tab clicks; its centre is the page's content.
+        {"PANEL_FRAME",
+         "panel_frame",
+         {{"no_tabs", state_plain, build_panel_frame_no_tabs},
+          {"one_tab", state_plain, build_panel_frame_one_tab},
+          {"sub_tabs", state_plain, build_panel_frame_sub_tabs},
+          {"toolbar", state_plain, build_panel_frame_toolbar}},
+         {0, 0, 0, 0}},
+        // The centre of the row is its page entry, which reports nothing.
+        {"PAGE_SELECTOR", "page_selector", {{"plain", state_plain}}, {0, 0, 0, 0}},
+        // A click places the caret and changes nothing; once Tab has given
+        // the box the focus, Enter types a line feed, a change it reports.
+        {"TEXT_BOX_BASE",
+         "text_box",
+         {{"plain", state_plain},
+          {"focused", state_focused},
+          {"caret", state_text_box_caret},
+          {"scrolled", state_text_box_scrolled},
+          {"password", state_text_box_password}},
+         {0, 0, 1, 0}},
+    };
+    return table;
+}
+
+const ENTRY* entry_of(const char* class_name)
+{
+    for (const ENTRY& entry : entries()) {
+        if (std::strcmp(entry.class_name, class_name) == 0)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// ---- Pictures --------------------------------------------------------------------
+
+struct RECT {
+    int32_t left, top, right, bottom;  // inclusive
+    bool contains(int32_t x, int32_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+RECT rect_of(const WM_SCREEN_OBJECT* object)
+{
+    return {object->x, object->y, object->x + object->width - 1, object->y + object->height - 1};
+}
+
+// The widget's rectangle, with the shown popups (tips) that belong to it.
+RECT picture_rect(const WM_SCREEN_OBJECT* object)
+{
+    RECT r = rect_of(object);
+    for (int32_t i = 0; i < wm_state.popups.count(); ++i) {
+        const WM_SCREEN_OBJECT* popup = wm_state.popups.at(i);
+        if (!popup->shown || popup == object)
+            continue;
+        const RECT p = rect_of(popup);
+        r = {std::min(r.left, p.left), std::min(r.top, p.top), std::max(r.right, p.right),
+             std::max(r.bottom, p.bottom)};
+    }
+    return {std::max(r.left - 2, 0), std::max(r.top - 2, 0), std::min<int32_t>(r.right + 2, WM_TEST_BENCH::width - 1),
+            std::min<int32_t>(r.bottom + 2, WM_TEST_BENCH::height - 1)};
+}
+
+// Compares the rectangle of the screen with testdata/gallery/<name>.png as
+// the bench compares whole screens; DUVA_UPDATE_GOLDEN=1 rewrites it.
+::testing::AssertionResult snapshot(const char* name, const RECT& r)
+{
+    const char* data = std::getenv("DUVA_TESTDATA");
+    if (!data)
+        return ::testing::AssertionFailure() << "DUVA_TESTDATA is not set";
+    const std::string folder_path = std::string(data) + "/wm/testdata/gallery";
+    FOLDER folder;
+    if (!folder.set_path_if_exists(folder_path.c_str()))
+        return ::testing::AssertionFailure() << "no gallery folder " << folder_path;
+    IMAGE crop(r.right - r.left + 1, r.bottom - r.top + 1);
+    crop.reset_clip();
+    for (int32_t y = r.top; y <= r.bottom; ++y)
+        for (int32_t x = r.left; x <= r.right; ++x)
+            *crop.pixel_at(x - r.left, y - r.top) = *screen_image.pixel_at(x, y) | 0xFF000000u;
+    const std::string golden = std::string(name) + ".png";
+    const char* update = std::getenv("DUVA_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        if (!save_png_image_file(&crop, &folder, golden.c_str()))
+            return ::testing::AssertionFailure() << "could not write " << golden;
+        return ::testing::AssertionSuccess();
+    }
+    const std::string actual = std::string(name) + ".actual.png";
+    IMAGE expected;
+    if (!load_image(&expected, &folder, golden.c_str(), -1, -1)) {
+        save_png_image_file(&crop, &folder, actual.c_str());
+        return ::testing::AssertionFailure() << "no golden picture " << golden << " (DUVA_UPDATE_GOLDEN=1 writes it)";
+    }
+    if (expected.width != crop.width || expected.height != crop.height) {
+        save_png_image_file(&crop, &folder, actual.c_str());
+        return ::testing::AssertionFailure() << golden << " is " << expected.width << "x" << expected.height
+                                             << ", the widget " << crop.width << "x" << crop.height;
+    }
+    int64_t off = 0;
+    for (int32_t y = 0; y < crop.height; ++y) {
+        for (int32_t x = 0; x < crop.width; ++x) {
+            const uint32_t a = *crop.pixel_at(x, y), b = *expected.pixel_at(x, y);
+            for (int32_t shift = 0; shift <= 16; shift += 8) {
+                const int32_t d = int32_t((a >> shift) & 0xFF) - int32_t((b >> shift) & 0xFF);
+                if (d > 8 || d < -8) {
+                    ++off;
+                    break;
+                }
+            }
+        }
+    }
+    if (off <= int64_t(crop.width) * crop.height * 5 / 1000)
+        return ::testing::AssertionSuccess();
+    save_png_image_file(&crop, &folder, actual.c_str());
+    return ::testing::AssertionFailure() << golden << ": " << off << " pixels off; see " << actual;
+}
+
+// Pixels outside the rectangle that are not the backdrop.
+int64_t painted_outside(const RECT& allowed)
+{
+    int64_t count = 0;
+    for (int32_t y = 0; y < WM_TEST_BENCH::height; ++y)
+        for (int32_t x = 0; x < WM_TEST_BENCH::width; ++x)
+            if (!allowed.contains(x, y) && WM_TEST_BENCH::pixel(x, y) != backdrop)
+                ++count;
+    return count;
+}
+
+// ---- The test ----------------------------------------------------------------------
+
+// Holds the focus when no widget has it, as another control of a page
+// would: the frame otherwise hands the focus to the first widget that takes
+// it, and every picture would show a focused widget. It paints nothing.
+class FOCUS_SINK : public WM_SCREEN_OBJECT {
+public:
+    FOCUS_SINK() : WM_SCREEN_OBJECT(true, nullptr, nullptr, 0) { focusable = 1; }
+};
+
+class WidgetGallery : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/duva_widget_gallery_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        for (const char* sub : {"custom", "prefs"})
+            fs::create_directories(root / sub);
+        FOLDER fonts;
+        ASSERT_TRUE(fonts.set_path("$FONTDATA"));
+        const fs::path data = fs::path(fonts.path).parent_path();
+        set_macro("$MYCUSTDATA", root / "custom");
+        set_macro("$MYAPPDATA", data);
+        set_macro("$MYPREFDATA", root / "prefs");
+        start_font_system();
+        ASSERT_TRUE(load_current_skin());
+        WM_TEST_BENCH::step_clock(0);
+        sink = new FOCUS_SINK;
+        wm_areas[WM_AREA_CONTENT]->add_child(sink, false);
+    }
+    void TearDown() override
+    {
+        shutdown_font_system();
+        fs::remove_all(root);
+    }
+    static void set_macro(const char* name, const fs::path& path)
+    {
+        FOLDER folder;
+        ASSERT_TRUE(folder.set_path_if_exists(path.c_str()));
+        add_path_macro(name, &folder);
+    }
+    // A fresh screen: the backdrop everywhere, everything redrawn.
+    void redraw()
+    {
+        screen_image.reset_clip();
+        screen_image.clear(backdrop, true);
+        wm_invalidate_all(nullptr);
+        WM_TEST_BENCH::frame();
+    }
+    void key(SDL_Keycode sym)
+    {
+        WM_TEST_BENCH::key(sym, true);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::key(sym, false);
+        WM_TEST_BENCH::frame();
+    }
+
+    SKIN_STATE_GUARD guard;
+    WM_TEST_BENCH bench;
+    fs::path root;
+    FOCUS_SINK* sink = nullptr;
+};
+
+TEST_F(WidgetGallery, EveryWidgetIsPicturedStaysInItsRectangleAndAnswersClicksAndKeys)
+{
+    // The kind table's classes, then the composite controls that have no
+    // kind bit of their own.
+    std::vector<WM_KIND_ENTRY> classes(wm_kind_table, wm_kind_table + wm_kind_table_count);
+    classes.push_back({"PAGE_SELECTOR", 0});
+    int32_t covered = 0;
+    for (const WM_KIND_ENTRY& kind_entry : classes) {
+        const char* class_name = kind_entry.class_name;
+        WM_SCREEN_OBJECT* probe = make_object_of(class_name);
+        if (probe == nullptr)
+            continue;
+        delete probe;
+        const ENTRY* entry = entry_of(class_name);
+        if (entry == nullptr) {
+            ADD_FAILURE() << class_name << " exists but has no gallery entry";
+            continue;
+        }
+        ++covered;
+        for (const STATE& state : entry->states) {
+            SCOPED_TRACE(std::string(entry->kind) + " " + state.name);
+            WM_SCREEN_OBJECT* object = state.build != nullptr ? state.build() : make_object_of(class_name);
+            EXPECT_TRUE(kind_entry.bit == 0 || object->has_kind(kind_entry.bit));
+            wm_areas[WM_AREA_CONTENT]->add_child(object, false);
+            state.apply(object);
+            redraw();
+            const RECT pictured = picture_rect(object);
+            EXPECT_EQ(painted_outside(pictured), 0) << "painted outside its rectangle";
+            const std::string name = std::string("gallery_") + entry->kind + "_" + state.name;
+            EXPECT_TRUE(snapshot(name.c_str(), pictured));
+            pointer(5, 5, false);
+            sink->take_focus();
+            wm_areas[WM_AREA_CONTENT]->remove_child(object, true, false);
+            WM_TEST_BENCH::frame();
+        }
+
+        SCOPED_TRACE(std::string(entry->kind) + " input");
+        WM_SCREEN_OBJECT* object = make_object_of(class_name);
+        wm_areas[WM_AREA_CONTENT]->add_child(object, false);
+        pointer(5, 5, false);
+        calls = 0;
+        COUNTS counts{};
+        centre(object, false);
+        centre(object, true);
+        centre(object, false);
+        counts.click = calls;
+        pointer(5, 5, false);
+        sink->take_focus();
+        key(SDLK_TAB);
+        counts.tab = calls - counts.click;
+        key(SDLK_RETURN);
+        counts.enter = calls - counts.click - counts.tab;
+        key(SDLK_ESCAPE);
+        counts.escape = calls - counts.click - counts.tab - counts.enter;
+        sink->take_focus();
+        EXPECT_EQ(counts.click, entry->counts.click);
+        EXPECT_EQ(counts.tab, entry->counts.tab);
+        EXPECT_EQ(counts.enter, entry->counts.enter);
+        EXPECT_EQ(counts.escape, entry->counts.escape);
+        wm_areas[WM_AREA_CONTENT]->remove_child(object, true, false);
+        WM_TEST_BENCH::frame();
+    }
+    EXPECT_EQ(covered, int32_t(entries().size())) << "an entry for a class the factory cannot build";
+}
+
+}  // namespace
