@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug_stream.h"
 #include "platform/folder.h"
 #include "platform/font.h"
 #include "platform/image.h"
@@ -31,6 +32,7 @@
 #include "ui/wm/animation.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
+#include "ui/wm/debug_tools_dialog.h"
 #include "ui/wm/dialog.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
@@ -285,6 +287,14 @@ WM_SCREEN_OBJECT* build_duva_progress_dialog()
     return dialog;
 }
 
+// The developer's debug streams dialog, nothing selected.
+WM_SCREEN_OBJECT* build_debug_tools_dialog()
+{
+    auto* dialog = new WM_DEBUG_TOOLS_DIALOG;
+    dialog->move_to(place_x - 100, place_y - 100);
+    return dialog;
+}
+
 const WM_STYLE_SET* named_style(const char* name)
 {
     int32_t cached = -1;
@@ -397,6 +407,7 @@ WM_SCREEN_OBJECT* make_object_of(const char* class_name)
         {"TEXT_BOX_BASE", build_text_box},
         {"WM_DIALOG", build_dialog}, {"WM_TEXT_EDIT", build_text_edit},
         {"DUVA_PROGRESS_BAR_DIALOG", build_duva_progress_dialog},
+        {"WM_DEBUG_TOOLS_DIALOG", build_debug_tools_dialog},
         {"WM_MENU", build_menu}, {"WM_LIST_BOX", build_list_box}, {"WM_FLOATING_MENU", build_floating_menu},
         {"DATE_SELECTOR", build_date_selector}, {"SELECT_COLOUR", build_colour_picker},
     };
@@ -616,6 +627,25 @@ void state_edit_hint(WM_SCREEN_OBJECT* object)
     pointer(5, 5, false);
 }
 
+// The first stream selected with two options ticked, clicked through the
+// input layer. Neither option writes anything; the entry's check after the
+// input puts the stream's own flags back.
+uint16_t debug_stream_flags_before = 0;
+void state_debug_stream_selected(WM_SCREEN_OBJECT* object)
+{
+    auto* dialog = static_cast<WM_DEBUG_TOOLS_DIALOG*>(object);
+    debug_stream_flags_before = get_debug_stream(0)->flags;
+    get_debug_stream(0)->flags = DEBUG_WRITE_STREAM_NAME;
+    centre(dialog->list_grid->get_cell_object(0, 0), false);
+    centre(dialog->list_grid->get_cell_object(0, 0), true);
+    centre(dialog->list_grid->get_cell_object(0, 0), false);
+    centre(dialog->boxes[10], false);
+    centre(dialog->boxes[10], true);
+    centre(dialog->boxes[10], false);
+    EXPECT_EQ(get_debug_stream(0)->flags, DEBUG_WRITE_STREAM_NAME | DEBUG_WRITE_TIME);
+    pointer(5, 5, false);
+}
+
 // Enough items to pass the screen's height, scrolled down by one: both
 // arrows show.
 void state_arrows(WM_SCREEN_OBJECT* object)
@@ -699,6 +729,16 @@ void progress_dialog_after_input(WM_SCREEN_OBJECT* object)
 void text_edit_after_input(WM_SCREEN_OBJECT* object)
 {
     EXPECT_STREQ(static_cast<WM_TEXT_EDIT*>(object)->get_text(), "Duvanelle Bay");
+}
+
+// The input reached no stream's options: the centre lies between the list
+// and the hidden options, and the dialog stays open.
+void debug_tools_dialog_after_input(WM_SCREEN_OBJECT* object)
+{
+    auto* dialog = static_cast<WM_DEBUG_TOOLS_DIALOG*>(object);
+    EXPECT_EQ(dialog->selected, -1);
+    EXPECT_TRUE(dialog->shown);
+    get_debug_stream(0)->flags = debug_stream_flags_before;
 }
 
 // One line per class. The counts say what each input adds: a manager has no
@@ -792,6 +832,12 @@ const std::vector<ENTRY>& entries()
           {"hint", state_edit_hint}},
          {0, 0, 1, 0},
          text_edit_after_input},
+        // The dialog's controls answer to the dialog itself, not the gallery.
+        {"WM_DEBUG_TOOLS_DIALOG",
+         "debug_tools_dialog",
+         {{"plain", state_plain}, {"selected", state_debug_stream_selected}},
+         {0, 0, 0, 0},
+         debug_tools_dialog_after_input},
         // A click opens a menu or list box (its release is the opening
         // press's and chooses nothing); Enter then closes it. A floating
         // menu's centre is an item: chosen once, the menu hides.
@@ -1008,6 +1054,7 @@ const WM_KIND_ENTRY classes_sharing_a_bit[] = {
     {"DUVA_PROGRESS_BAR_DIALOG", WM_KIND_PROGRESS_BAR_DIALOG},
     {"SELECT_COLOUR", WM_KIND_DIALOG},
     {"DATE_SELECTOR", 0},
+    {"WM_DEBUG_TOOLS_DIALOG", WM_KIND_DIALOG},
 };
 
 TEST_F(WidgetGallery, EveryWidgetIsPicturedStaysInItsRectangleAndAnswersClicksAndKeys)
