@@ -408,7 +408,9 @@ int32_t GAME::find_player_for_position(int side, int position)
         return -1;
     database->add_player(created);
     team->game_roster_list.add(created);
-    team->sign_player(created);
+    // He is made for this team's game: on its active roster, never sent down
+    // to an affiliate nor left waiting as a designated player.
+    team->sign_player(created, nullptr, 0, true, true);
     return created->id;
 }
 

@@ -86,11 +86,27 @@ void execute_claim(LEAGUE* league, PLAYER* player)
         return;
     const bool from_top_team = player->team_id == old_team->team_id;
 
+    // Signing clears the waiver marks; a claim that cannot be carried out
+    // must leave them as they were.
+    const uint8_t on_waivers = player->is_on_waivers;
+    const uint8_t irrevocable = player->irrevocable_waivers;
+    const auto days_on_waivers = player->days_on_waivers;
+    const auto days_left = player->days_on_waivers_left;
+    const int32_t claimed_by = player->claimed_team_id;
+    const uint8_t designated = player->designated_for_assignment;
+    const auto days_on_dfa_left = player->days_on_dfa_left;
     player->remove_from_team(old_team);
     if (!new_team->sign_player(player)) {
         // The claiming team has no room: he stays with his organisation and
         // on waivers rather than being lost to both.
         old_team->sign_player(player);
+        player->is_on_waivers = on_waivers;
+        player->irrevocable_waivers = irrevocable;
+        player->days_on_waivers = days_on_waivers;
+        player->days_on_waivers_left = days_left;
+        player->claimed_team_id = claimed_by;
+        player->designated_for_assignment = designated;
+        player->days_on_dfa_left = days_on_dfa_left;
         return;
     }
     player->designated_for_assignment = 1;

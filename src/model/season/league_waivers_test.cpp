@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,30 @@ TEST_F(Waivers, AClaimIsCarriedOutOnlyWhenTheWaiverDaysAreUp)
     EXPECT_EQ(player->is_on_waivers, 0);
     EXPECT_EQ(player->designated_for_assignment, 1);
     EXPECT_FALSE(owner->is_on_active_roster(player->id));
-    EXPECT_TRUE(claimer->is_on_active_roster(player->id));
+    // Under the league's DFA rules a top club's unforced signing waits on
+    // its roster list, designated, until the club finds him a place.
+    const int32_t* roster = claimer->rosters[ROSTER_ALL];
+    EXPECT_NE(std::find(roster, roster + TEAM_ROSTER_SLOTS, player->id), roster + TEAM_ROSTER_SLOTS);
+    EXPECT_FALSE(claimer->is_on_active_roster(player->id));
     EXPECT_EQ(league->waiver_players.count, 0);
+}
+
+// A club with no room on its roster list cannot take him: he stays with his
+// organisation, still on waivers and still claimed, for the next day.
+TEST_F(Waivers, AClaimTheClaimerHasNoRoomForLeavesHimOnWaiversAtHome)
+{
+    int32_t* roster = claimer->rosters[ROSTER_ALL];
+    for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; ++i)
+        if (roster[i] == 0)
+            roster[i] = 900000 + i;
+    player->days_on_waivers_left = 0;
+    player->irrevocable_waivers = 1;
+    league->process_waiver_claims();
+    EXPECT_EQ(player->team_id, owner->team_id);
+    EXPECT_EQ(player->is_on_waivers, 1);
+    EXPECT_EQ(player->irrevocable_waivers, 1);
+    EXPECT_EQ(player->claimed_team_id, claimer->team_id);
+    EXPECT_EQ(std::find(roster, roster + TEAM_ROSTER_SLOTS, player->id), roster + TEAM_ROSTER_SLOTS);
 }
 
 TEST_F(Waivers, NoWaiverPeriodMeansNothingHappens)

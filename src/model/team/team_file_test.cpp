@@ -123,8 +123,8 @@ protected:
         database->league_folder = new FOLDER();
         ASSERT_TRUE(database->league_folder->set_path_if_exists(root.c_str()));
         database->world->current_date.set_date(5, 2031, 14);
-        add_league(2);
-        add_league(3);
+        add_league(2)->parent_league_id = 1;
+        add_league(3)->parent_league_id = 1;
         top = add_team(1);
         double_a = add_team(2);
         single_a = add_team(3);

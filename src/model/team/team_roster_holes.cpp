@@ -138,7 +138,9 @@ void TEAM::fill_roster_holes(int32_t mode)
         if (!player)
             break;
         database->add_player(player);
-        sign_player(player);
+        // Made for a hole in this team's roster: he joins its active and
+        // 40-man rosters rather than waiting designated for assignment.
+        sign_player(player, nullptr, 0, true);
         std::string line = short_position_label(*player);
         line += " ";
         line += player->get_html_link();
