@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -285,6 +286,37 @@ TEST(Colour, Darken)
         EXPECT_EQ(pixel, 0xFF808080u);
         EXPECT_EQ(last_error_code, 4096);
     }
+}
+
+// A run of pixels must come out exactly as the same pixels darkened one by
+// one, at every percentage the single call takes and at those it refuses.
+TEST(Colour, DarkenRunMatchesSinglePixels)
+{
+    const uint32_t pixels[] = {0x00000000, 0xFFFFFFFF, 0x80C8640A, 0xFF80407F, 0x12345678,
+                               0xFE010203, 0x7FFEFDFC, 0xFF1E2B3C, 0x01FF00FF};
+    constexpr int32_t count = int32_t(sizeof pixels / sizeof pixels[0]);
+    for (int percent = -102; percent <= 102; ++percent) {
+        SCOPED_TRACE(percent);
+        uint32_t one_by_one[count], run[count];
+        std::copy(pixels, pixels + count, one_by_one);
+        std::copy(pixels, pixels + count, run);
+        last_error_code = 99;
+        for (uint32_t& pixel : one_by_one)
+            darken_pixel(&pixel, percent);
+        const int16_t single_error = last_error_code;
+        last_error_code = 99;
+        darken_pixels(run, count, percent);
+        EXPECT_EQ(last_error_code, single_error);
+        for (int32_t i = 0; i < count; ++i)
+            EXPECT_EQ(run[i], one_by_one[i]) << "pixel " << i;
+    }
+    // Nothing to darken leaves the pixels and the error code alone.
+    uint32_t untouched = 0xFF808080;
+    last_error_code = 99;
+    darken_pixels(&untouched, 0, 50);
+    darken_pixels(nullptr, 4, 50);
+    EXPECT_EQ(untouched, 0xFF808080u);
+    EXPECT_EQ(last_error_code, 99);
 }
 
 TEST(Colour, Tint)

@@ -372,8 +372,7 @@ void darken_rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t pe
     const RECT c = clipped(image, r);
     image->mark_dirty(c.x1, c.y1, c.x2, c.y2);
     for (int32_t y = c.y1; y <= c.y2; ++y)
-        for (int32_t x = c.x1; x <= c.x2; ++x)
-            darken_pixel(image->pixel_at(x, y), capped);
+        darken_pixels(image->pixel_at(c.x1, y), c.x2 - c.x1 + 1, capped);
 }
 
 int32_t default_corner_radius(int16_t x1, int16_t x2, int16_t y1, int16_t y2)
