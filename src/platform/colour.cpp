@@ -356,6 +356,20 @@ void darken_pixels(uint32_t* pixels, int32_t count, int percent)
     // 0..200: every scaled channel stays at or above 0, and only lightening
     // can pass 255.
     const uint32_t keep = uint32_t(100 - percent);
+    // A long run (a band across a table) looks each channel up in a table
+    // of the 256 scaled values instead of scaling it.
+    constexpr int32_t table_run = 128;
+    if (count >= table_run) {
+        uint8_t scaled[256];
+        for (uint32_t v = 0; v < 256; ++v)
+            scaled[v] = uint8_t(std::min<uint32_t>(v * keep / 100, 255));
+        for (int32_t i = 0; i < count; ++i) {
+            const uint32_t p = pixels[i];
+            pixels[i] = (p & 0xFF000000u) | uint32_t(scaled[(p >> 16) & 0xFF]) << 16 |
+                        uint32_t(scaled[(p >> 8) & 0xFF]) << 8 | scaled[p & 0xFF];
+        }
+        return;
+    }
     for (int32_t i = 0; i < count; ++i) {
         const uint32_t p = pixels[i];
         const uint32_t red = std::min<uint32_t>(((p >> 16) & 0xFF) * keep / 100, 255);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/config_file.h"
 #include "platform/data_device.h"
@@ -292,23 +293,26 @@ TEST(Colour, Darken)
 // one, at every percentage the single call takes and at those it refuses.
 TEST(Colour, DarkenRunMatchesSinglePixels)
 {
-    const uint32_t pixels[] = {0x00000000, 0xFFFFFFFF, 0x80C8640A, 0xFF80407F, 0x12345678,
-                               0xFE010203, 0x7FFEFDFC, 0xFF1E2B3C, 0x01FF00FF};
-    constexpr int32_t count = int32_t(sizeof pixels / sizeof pixels[0]);
-    for (int percent = -102; percent <= 102; ++percent) {
-        SCOPED_TRACE(percent);
-        uint32_t one_by_one[count], run[count];
-        std::copy(pixels, pixels + count, one_by_one);
-        std::copy(pixels, pixels + count, run);
-        last_error_code = 99;
-        for (uint32_t& pixel : one_by_one)
-            darken_pixel(&pixel, percent);
-        const int16_t single_error = last_error_code;
-        last_error_code = 99;
-        darken_pixels(run, count, percent);
-        EXPECT_EQ(last_error_code, single_error);
-        for (int32_t i = 0; i < count; ++i)
-            EXPECT_EQ(run[i], one_by_one[i]) << "pixel " << i;
+    // Short runs and long ones (every channel value in every channel).
+    std::vector<uint32_t> pixels = {0x00000000, 0xFFFFFFFF, 0x80C8640A, 0xFF80407F, 0x12345678,
+                                    0xFE010203, 0x7FFEFDFC, 0xFF1E2B3C, 0x01FF00FF};
+    const size_t short_run = pixels.size();
+    for (uint32_t v = 0; v < 256; ++v)
+        pixels.push_back(v << 24 | v << 16 | (255 - v) << 8 | (v * 7 & 0xFF));
+    for (size_t count : {size_t(1), short_run, pixels.size()}) {
+        for (int percent = -102; percent <= 102; ++percent) {
+            SCOPED_TRACE(testing::Message() << count << " pixels at " << percent);
+            std::vector<uint32_t> one_by_one(pixels.begin(), pixels.begin() + std::ptrdiff_t(count));
+            std::vector<uint32_t> run = one_by_one;
+            last_error_code = 99;
+            for (uint32_t& pixel : one_by_one)
+                darken_pixel(&pixel, percent);
+            const int16_t single_error = last_error_code;
+            last_error_code = 99;
+            darken_pixels(run.data(), int32_t(count), percent);
+            EXPECT_EQ(last_error_code, single_error);
+            EXPECT_EQ(run, one_by_one);
+        }
     }
     // Nothing to darken leaves the pixels and the error code alone.
     uint32_t untouched = 0xFF808080;
