@@ -22,6 +22,8 @@
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "ui/app/app_settings.h"
+#include "ui/framework/colour_picker.h"
+#include "ui/framework/date_selector.h"
 #include "ui/framework/page_selector.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/progress_dialog.h"
@@ -353,6 +355,40 @@ WM_SCREEN_OBJECT* build_floating_menu()
     return menu;
 }
 
+// The date selector on a July day, its lists in the default list-box look.
+WM_SCREEN_OBJECT* build_date_selector()
+{
+    CALENDAR_DATE date;
+    date.day = 4;
+    date.month = 7;
+    date.year = 2026;
+    auto* selector = new DATE_SELECTOR(count_call, nullptr, 0, 239, 21, date, 2000, 2040, nullptr);
+    selector->move_to(place_x, place_y);
+    return selector;
+}
+
+// The colour picker, standing where it fits the screen, on opaque black.
+WM_SCREEN_OBJECT* build_colour_picker()
+{
+    auto* picker = new SELECT_COLOUR(count_call, 1, 0, 2, 0, 3, 0);
+    picker->move_to(150, 150);
+    return picker;
+}
+
+// A half-transparent colour over a small logo the owner gave.
+WM_SCREEN_OBJECT* build_colour_picker_picked()
+{
+    auto* picker = static_cast<SELECT_COLOUR*>(build_colour_picker());
+    IMAGE logo(150, 150);
+    logo.reset_clip();
+    logo.clear(0xFF1F3350u, true);
+    logo.fill_rectangle(30, 30, 119, 119, 0xFFC8102Eu, false);
+    logo.fill_rectangle(60, 60, 89, 89, 0xFFFFFFFFu, false);
+    picker->set_picture(&logo);
+    picker->set_colour(0x80C8102Eu);
+    return picker;
+}
+
 // Builds one object of a class of the kind table, or null while the class
 // does not exist yet.
 WM_SCREEN_OBJECT* make_object_of(const char* class_name)
@@ -373,6 +409,7 @@ WM_SCREEN_OBJECT* make_object_of(const char* class_name)
         {"DUVA_PROGRESS_BAR_DIALOG", build_duva_progress_dialog},
         {"WM_DEBUG_TOOLS_DIALOG", build_debug_tools_dialog},
         {"WM_MENU", build_menu}, {"WM_LIST_BOX", build_list_box}, {"WM_FLOATING_MENU", build_floating_menu},
+        {"DATE_SELECTOR", build_date_selector}, {"SELECT_COLOUR", build_colour_picker},
     };
     for (const MAKER& maker : makers) {
         if (std::strcmp(maker.class_name, class_name) == 0)
@@ -523,6 +560,11 @@ void state_open(WM_SCREEN_OBJECT* object)
     centre(object, true);
     centre(object, false);
     pointer(5, 5, false);
+}
+// The date selector's month list opened.
+void state_month_open(WM_SCREEN_OBJECT* object)
+{
+    state_open(static_cast<DATE_SELECTOR*>(object)->month_list);
 }
 void state_text_box_scrolled(WM_SCREEN_OBJECT* object)
 {
@@ -802,6 +844,14 @@ const std::vector<ENTRY>& entries()
         {"WM_MENU", "menu", {{"closed", state_plain}, {"open", state_open}}, {0, 0, 0, 0}},
         {"WM_LIST_BOX", "list_box", {{"closed", state_plain}, {"open", state_open}}, {0, 0, 0, 0}},
         {"WM_FLOATING_MENU", "floating_menu", {{"titled", state_plain}, {"arrows", state_arrows}}, {1, 0, 0, 0}},
+        // The centre is the month list: a click opens it, Enter closes it.
+        {"DATE_SELECTOR", "date_selector", {{"closed", state_plain}, {"month_open", state_month_open}}, {0, 0, 0, 0}},
+        // A dialog whose callbacks are the owner's Help, OK and Cancel: the
+        // click lands on no button, Enter presses OK and Escape Cancel.
+        {"SELECT_COLOUR",
+         "colour_picker",
+         {{"black", state_plain}, {"picked", state_plain, build_colour_picker_picked}},
+         {0, 0, 1, 1}},
     };
     return table;
 }
@@ -1002,6 +1052,8 @@ protected:
 // Classes that carry another class's kind bit, having none of their own.
 const WM_KIND_ENTRY classes_sharing_a_bit[] = {
     {"DUVA_PROGRESS_BAR_DIALOG", WM_KIND_PROGRESS_BAR_DIALOG},
+    {"SELECT_COLOUR", WM_KIND_DIALOG},
+    {"DATE_SELECTOR", 0},
     {"WM_DEBUG_TOOLS_DIALOG", WM_KIND_DIALOG},
 };
 
