@@ -115,7 +115,7 @@ ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(FILTER_BOX, const char* current_filter, con
 
 ENTER_TEXT_DIALOG::~ENTER_TEXT_DIALOG() = default;
 
-void ENTER_TEXT_DIALOG::setup(int32_t height, WM_LYT_APP_INFO* skin, const char* message, const char* label_text,
+void ENTER_TEXT_DIALOG::setup(int32_t line_height, WM_LYT_APP_INFO* skin, const char* message, const char* label_text,
                               const char* initial_text, int32_t maximum_length, int32_t mode_value,
                               int32_t dialog_width)
 {
@@ -126,8 +126,8 @@ void ENTER_TEXT_DIALOG::setup(int32_t height, WM_LYT_APP_INFO* skin, const char*
     const int32_t x_spacing = std::max<int32_t>(background_style.x_spacing, 0);
     const int32_t y_spacing = std::max<int32_t>(background_style.y_spacing, 0);
 
-    multi_line = height >= 1;
-    multi_line_height = multi_line ? height : 0;
+    multi_line = line_height >= 1;
+    multi_line_height = multi_line ? line_height : 0;
     mode = known_mode(mode_value);
     dialog_id = ENTER_TEXT_DIALOG_ID;
     maximum_length = std::max(maximum_length, 0);
@@ -151,10 +151,13 @@ void ENTER_TEXT_DIALOG::setup(int32_t height, WM_LYT_APP_INFO* skin, const char*
         message_box = make_text_box(DIALOG_MESSAGE_STYLE, 0, nullptr, skin,
                                     clamp16(std::max(room_width() - 2, 1)), clamp16(control_height + 4), message);
         if (message_box) {
+            // The dialog also stays on the screen: it grows faster than the
+            // paragraph, and a long text would push it past the bottom edge
+            // well before the paragraph reached its own limit.
             const int32_t limit = screen_image.height * 2 / 3;
             int32_t grown = 0, extra = 0;
             while ((!text_box_has_grid(message_box) || text_box_needs_scrolling(message_box)) &&
-                   grown + paragraph_step < limit) {
+                   grown + paragraph_step < limit && wanted_height + extra + dialog_step <= screen_image.height) {
                 message_box->resize(message_box->width, clamp16(message_box->height + paragraph_step), false);
                 grown += paragraph_step;
                 extra += dialog_step;
@@ -327,7 +330,7 @@ void ENTER_MULTI_TEXT_DIALOG::create_fields()
     if (!grid)
         return;
 
-    WM_STYLE_SET* label_style = style_of(nullptr, STYLE_DIALOG_LABEL);
+    WM_STYLE_SET* label_style = style_of(nullptr, STYLE_DIALOG_FORM_LABEL);
     WM_STYLE_SET* edit_style = style_of(nullptr, STYLE_DIALOG_TEXT_EDIT);
     WM_STYLE_SET* check_style = style_of(nullptr, STYLE_DIALOG_CHECK_BOX);
     int32_t next_edit_code = MULTI_TEXT_FIRST_EDIT_CODE;
@@ -338,9 +341,22 @@ void ENTER_MULTI_TEXT_DIALOG::create_fields()
         if (!field || field->label.is_empty())
             continue;
         if (!field->description.is_empty()) {
+            // The paragraph's row has one column across the grid and is as
+            // tall as the wrapped text.
             auto* paragraph = new (std::nothrow) HYPER_TEXT("GRID", 0, 0, clamp16(grid->width - 1), 0);
             if (paragraph) {
                 paragraph->set_text(field->description.c_str());
+                grid->set_cell_object(0, row, nullptr);
+                if (row < grid->row_count && grid->rows[row]->set_columns(1, grid->width, nullptr, grid->style)) {
+                    int32_t left = 0, top = 0, right = -1, bottom = 0;
+                    grid->get_cell_rect(0, row, &left, &top, &right, &bottom);
+                    paragraph->resize(clamp16(std::max(right - left + 1, 1)), paragraph->height, true);
+                    const int32_t text_height = paragraph->content_height;
+                    if (text_height > grid->row_height)
+                        grid->rows[row]->set_height(text_height + grid->style.cell_top_gap +
+                                                        grid->style.cell_bottom_gap + grid->style.y_spacing,
+                                                    grid->style);
+                }
                 if (grid->set_cell_object(0, row, paragraph))
                     ++row;
                 else
