@@ -448,22 +448,32 @@ TEST_F(TextEntryDialogs, PeekingShowsTheFirstTypedCharacterWithoutTakingIt)
 TEST_F(TextEntryDialogs, GalleryTheThreeTextDialogs)
 {
     constexpr uint32_t backdrop = 0xFF5A6B3Cu;
+    // Button presses after a click at the centre, then Tab, Enter and Escape.
+    struct COUNTS {
+        size_t click, tab, enter, escape;
+        bool operator==(const COUNTS&) const = default;
+    };
     struct SHOWN {
         const char* name;
         DIALOG_BASE* (*make)();
+        COUNTS counts;
     };
+    // A click at the centre lands in the input or on the form's empty grid
+    // and presses nothing; Tab walks on to OK, which Enter presses.
     const SHOWN shown[] = {
         {"gallery_enter_text_dialog_one_line",
          []() -> DIALOG_BASE* {
              return new ENTER_TEXT_DIALOG(nullptr, "Rename Club", "Enter the club's new nickname.", "Nickname",
                                           "Pilots", 30, ENTER_TEXT_NEEDED, help, ok, cancel, &record_press, 0);
-         }},
+         },
+         {0, 0, 1, 1}},
         {"gallery_enter_text_dialog_multi_line",
          []() -> DIALOG_BASE* {
              return new ENTER_TEXT_DIALOG(nullptr, "Scouting Notes", "Notes on the player for the scouts.", "Notes",
                                           "", 0, ENTER_TEXT_EMPTY_OK, ok, cancel, &record_press, 120);
-         }},
-        {"gallery_enter_multi_text_dialog",
+         },
+         {0, 0, 1, 1}},
+        {"gallery_enter_multi_text_dialog_form",
          []() -> DIALOG_BASE* {
              auto* form = new ENTER_MULTI_TEXT_DIALOG(420, 300, "Online League Account", 3, 33, 1, 31, 2, 32,
                                                       &record_press);
@@ -474,7 +484,8 @@ TEST_F(TextEntryDialogs, GalleryTheThreeTextDialogs)
              nation_page_dialog = nullptr;
              form->create_fields();
              return form;
-         }},
+         },
+         {0, 0, 1, 1}},
     };
     for (const SHOWN& each : shown) {
         SCOPED_TRACE(each.name);
@@ -495,14 +506,20 @@ TEST_F(TextEntryDialogs, GalleryTheThreeTextDialogs)
         EXPECT_EQ(outside, 0);
         EXPECT_TRUE(dialog_test::snapshot(each.name, pictured));
 
-        // A click on the title bar, Tab and Enter press nothing that is not
-        // the positive button; Escape presses Cancel.
-        click(dialog->x + dialog->width / 2, dialog->y + 8);
+        COUNTS counts{};
+        click_centre(dialog);
+        counts.click = pressed_codes.size();
         key(SDLK_TAB);
-        EXPECT_TRUE(pressed_codes.empty() || pressed_codes == std::vector<int32_t>{31});
-        pressed_codes.clear();
+        counts.tab = pressed_codes.size() - counts.click;
+        key(SDLK_RETURN);
+        counts.enter = pressed_codes.size() - counts.click - counts.tab;
         key(SDLK_ESCAPE);
-        EXPECT_EQ(pressed_codes, std::vector<int32_t>{32});
+        counts.escape = pressed_codes.size() - counts.click - counts.tab - counts.enter;
+        EXPECT_EQ(counts.click, each.counts.click);
+        EXPECT_EQ(counts.tab, each.counts.tab);
+        EXPECT_EQ(counts.enter, each.counts.enter);
+        EXPECT_EQ(counts.escape, each.counts.escape);
+        EXPECT_EQ(pressed_codes.back(), 32) << "Escape presses Cancel";
         close(dialog);
     }
 }
