@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "model/contracts/contract_offer.h"
+#include "model/contracts/fan_reaction.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
@@ -40,11 +41,12 @@ void PLAYER::remove_from_team(TEAM* team, bool clear_contract, bool fan_effect)
     if (own && own != team)
         own->remove_player_from_roster_lists(true, this, true);
 
-    // Least version: the fans' reaction to his leaving (the fan modifier)
-    // comes with the fans' rules; the mark already keeps a later signing from
+    // The fans' reaction to his leaving; the mark keeps a later signing from
     // charging the same loss twice.
-    if (fan_effect && team && team->parent_team_id == 0 && !injury_career_ending && team_id == team->team_id)
+    if (fan_effect && team && team->parent_team_id == 0 && !injury_career_ending && team_id == team->team_id) {
+        apply_fan_reaction(team, this, true, false);
         fan_loss_applied = 1;
+    }
 
     const int32_t league_for_position = team ? team->league_id : league_id;
     make_free_agent();

@@ -422,6 +422,9 @@ TEST_F(Release, AReleasedRule5PickGoesBackToTheClubHeWasTakenFrom)
     EXPECT_TRUE(holds(former, ROSTER_ALL, player->id));
     EXPECT_EQ(player->team_id, former->team_id);
     EXPECT_FALSE(player->free_agent);
+    EXPECT_EQ(player->designated_for_assignment, 1);
+    EXPECT_EQ(player->days_on_dfa_left, 10);
+    EXPECT_FALSE(holds(former, ROSTER_ACTIVE, player->id));
     EXPECT_EQ(player->must_be_active, 0);
     EXPECT_EQ(player->rule_5_original_team_id, 0);
     EXPECT_TRUE(contains(top->major_transactions_text, "Released former Rule 5 draft pick SS " + link +
