@@ -28,6 +28,7 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/progress_dialog.h"
 #include "ui/framework/text_box.h"
+#include "ui/framework/text_entry_dialog.h"
 #include "ui/skin_names.h"
 #include "ui/wm/animation.h"
 #include "ui/wm/button.h"
@@ -295,6 +296,34 @@ WM_SCREEN_OBJECT* build_debug_tools_dialog()
     return dialog;
 }
 
+// The text entry dialogs, centred by themselves; their buttons count.
+WM_SCREEN_OBJECT* build_enter_text_dialog()
+{
+    return new ENTER_TEXT_DIALOG(nullptr, "Rename Club", "Enter the club's new nickname.", "Nickname", "Pilots", 30,
+                                 ENTER_TEXT_NEEDED, DIALOG_BUTTON_SPEC{"Help", 3, 33, DIALOG_BUTTON_HELP_KIND},
+                                 DIALOG_BUTTON_SPEC{"OK", 1, 31, DIALOG_BUTTON_POSITIVE},
+                                 DIALOG_BUTTON_SPEC{"Cancel", 2, 32, DIALOG_BUTTON_NEGATIVE}, count_call, 0);
+}
+
+WM_SCREEN_OBJECT* build_enter_text_dialog_multi_line()
+{
+    return new ENTER_TEXT_DIALOG(nullptr, "Scouting Notes", "Notes on the player for the scouts.", "Notes", "", 0,
+                                 ENTER_TEXT_EMPTY_OK, DIALOG_BUTTON_SPEC{"OK", 1, 31, DIALOG_BUTTON_POSITIVE},
+                                 DIALOG_BUTTON_SPEC{"Cancel", 2, 32, DIALOG_BUTTON_NEGATIVE}, count_call, 120);
+}
+
+WM_SCREEN_OBJECT* build_enter_multi_text_dialog()
+{
+    auto* form = new ENTER_MULTI_TEXT_DIALOG(420, 300, "Online League Account", 3, 33, 1, 31, 2, 32, count_call);
+    add_multi_text_field("User name", "The account of the league's web site.", &form->fields, "mscott", 0);
+    add_multi_text_field("Password", nullptr, &form->fields, "secret", 2);
+    nation_page_dialog = form;
+    add_dst_field(true);
+    nation_page_dialog = nullptr;
+    form->create_fields();
+    return form;
+}
+
 const WM_STYLE_SET* named_style(const char* name)
 {
     int32_t cached = -1;
@@ -408,6 +437,8 @@ WM_SCREEN_OBJECT* make_object_of(const char* class_name)
         {"WM_DIALOG", build_dialog}, {"WM_TEXT_EDIT", build_text_edit},
         {"DUVA_PROGRESS_BAR_DIALOG", build_duva_progress_dialog},
         {"WM_DEBUG_TOOLS_DIALOG", build_debug_tools_dialog},
+        {"ENTER_TEXT_DIALOG", build_enter_text_dialog},
+        {"ENTER_MULTI_TEXT_DIALOG", build_enter_multi_text_dialog},
         {"WM_MENU", build_menu}, {"WM_LIST_BOX", build_list_box}, {"WM_FLOATING_MENU", build_floating_menu},
         {"DATE_SELECTOR", build_date_selector}, {"SELECT_COLOUR", build_colour_picker},
     };
@@ -852,6 +883,13 @@ const std::vector<ENTRY>& entries()
          "colour_picker",
          {{"black", state_plain}, {"picked", state_plain, build_colour_picker_picked}},
          {0, 0, 1, 1}},
+        // The centre is the input or the form's grid and presses nothing;
+        // Tab walks on to OK, which Enter presses; Escape presses Cancel.
+        {"ENTER_TEXT_DIALOG",
+         "enter_text_dialog",
+         {{"one_line", state_plain}, {"multi_line", state_plain, build_enter_text_dialog_multi_line}},
+         {0, 0, 1, 1}},
+        {"ENTER_MULTI_TEXT_DIALOG", "enter_multi_text_dialog", {{"form", state_plain}}, {0, 0, 1, 1}},
     };
     return table;
 }
@@ -1055,6 +1093,8 @@ const WM_KIND_ENTRY classes_sharing_a_bit[] = {
     {"SELECT_COLOUR", WM_KIND_DIALOG},
     {"DATE_SELECTOR", 0},
     {"WM_DEBUG_TOOLS_DIALOG", WM_KIND_DIALOG},
+    {"ENTER_TEXT_DIALOG", WM_KIND_DIALOG},
+    {"ENTER_MULTI_TEXT_DIALOG", WM_KIND_DIALOG},
 };
 
 TEST_F(WidgetGallery, EveryWidgetIsPicturedStaysInItsRectangleAndAnswersClicksAndKeys)
