@@ -24,6 +24,8 @@ const WM_KIND_ENTRY wm_kind_table[] = {
     {"WM_TEXT_EDIT", WM_KIND_TEXT_EDIT},
     {"PANEL_FRAME", WM_KIND_PANEL_FRAME},
     {"TEXT_BOX_BASE", WM_KIND_TEXT_BOX},
+    {"WM_KEYBOARD", WM_KIND_KEYBOARD},
+    {"WM_KEYBOARD_DIALOG", WM_KIND_KEYBOARD_DIALOG},
 };
 const int32_t wm_kind_table_count = int32_t(sizeof wm_kind_table / sizeof wm_kind_table[0]);
 
