@@ -29,6 +29,7 @@
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
+#include "ui/wm/keyboard.h"
 #include "ui/wm/progress_bar.h"
 #include "ui/wm/progress_bar_dialog.h"
 #include "ui/wm/screen_areas.h"
@@ -231,6 +232,17 @@ WM_SCREEN_OBJECT* build_text_box()
                              "DIALOG_INPUT", count_call, nullptr, 0);
 }
 
+// The on-screen keyboard as its dialog makes it: keys in the dialogs'
+// client style, acting on press and repeating.
+WM_SCREEN_OBJECT* build_keyboard()
+{
+    init_dialog_default_style_sets();
+    auto* keyboard = new WM_KEYBOARD(place_y, 359, place_y + 139, &wm_dialog_default_style_sets[2],
+                                     WM_BUTTON_EVENT_PRESS | WM_BUTTON_EVENT_REPEAT, false, false);
+    keyboard->move_to(place_x, place_y);
+    return keyboard;
+}
+
 // Builds one object of a class of the kind table, or null while the class
 // does not exist yet.
 WM_SCREEN_OBJECT* make_object_of(const char* class_name)
@@ -246,7 +258,7 @@ WM_SCREEN_OBJECT* make_object_of(const char* class_name)
         {"WM_PROGRESS_BAR", build_progress_bar}, {"WM_ANIMATION", build_animation},
         {"WM_PROGRESS_BAR_DIALOG", build_progress_bar_dialog},
         {"PANEL_FRAME", build_panel_frame_sub_tabs}, {"PAGE_SELECTOR", build_page_selector},
-        {"TEXT_BOX_BASE", build_text_box},
+        {"TEXT_BOX_BASE", build_text_box}, {"WM_KEYBOARD", build_keyboard},
     };
     for (const MAKER& maker : makers) {
         if (std::strcmp(maker.class_name, class_name) == 0)
@@ -407,6 +419,19 @@ void state_text_box_password(WM_SCREEN_OBJECT* object)
     pointer(5, 5, false);
 }
 
+// The keyboard's maps: Shift for the upper, Extended with Shift for the
+// capital accented letters.
+void keyboard_map(WM_SCREEN_OBJECT* object, bool shift, bool extended)
+{
+    auto* keyboard = static_cast<WM_KEYBOARD*>(object);
+    keyboard->shift = shift;
+    keyboard->extended = extended;
+    keyboard->label_keys();
+    pointer(5, 5, false);
+}
+void state_keyboard_upper(WM_SCREEN_OBJECT* object) { keyboard_map(object, true, false); }
+void state_keyboard_extended(WM_SCREEN_OBJECT* object) { keyboard_map(object, true, true); }
+
 struct STATE {
     const char* name;
     void (*apply)(WM_SCREEN_OBJECT* object);
@@ -498,6 +523,12 @@ const std::vector<ENTRY>& entries()
           {"scrolled", state_text_box_scrolled},
           {"password", state_text_box_password}},
          {0, 0, 1, 0}},
+        // Keys post what they type through the input layer; the keyboard
+        // itself has no callback.
+        {"WM_KEYBOARD",
+         "keyboard",
+         {{"lower", state_plain}, {"upper", state_keyboard_upper}, {"extended", state_keyboard_extended}},
+         {0, 0, 0, 0}},
     };
     return table;
 }
