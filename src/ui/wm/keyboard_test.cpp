@@ -361,12 +361,15 @@ protected:
 
 TEST_F(KeyboardDialog, CloseKeepsTheFieldsTextReturnHandsTheCopyBack)
 {
+    enum { CLOSE, ON_SCREEN_ENTER, PHYSICAL_RETURN };
     struct CASE {
         const char* what;
-        bool enter;  // the on-screen Enter before Close
+        int32_t how;
         const char* field_after;
     };
-    const CASE cases[] = {{"Close", false, "Rivers"}, {"Enter", true, "Riversa"}};
+    const CASE cases[] = {{"Close", CLOSE, "Rivers"},
+                          {"the Enter key", ON_SCREEN_ENTER, "Riversa"},
+                          {"Return in the copy", PHYSICAL_RETURN, "Riversa"}};
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
         WM_TEXT_EDIT* field = make_field(200, "Rivers");
@@ -378,8 +381,14 @@ TEST_F(KeyboardDialog, CloseKeepsTheFieldsTextReturnHandsTheCopyBack)
         press(dialog, A);
         EXPECT_STREQ(dialog->copy->get_text(), "Riversa");
         EXPECT_STREQ(field->get_text(), "Rivers");
-        if (c.enter) {
+        if (c.how == ON_SCREEN_ENTER) {
             press(dialog, ENTER);
+        } else if (c.how == PHYSICAL_RETURN) {
+            WM_TEST_BENCH::move_mouse(5, 5);
+            WM_TEST_BENCH::key(SDLK_RETURN, true);
+            WM_TEST_BENCH::frame();
+            WM_TEST_BENCH::key(SDLK_RETURN, false);
+            WM_TEST_BENCH::frame();
         } else {
             hold(dialog->close_button, true);
             hold(dialog->close_button, false);
