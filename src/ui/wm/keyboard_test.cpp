@@ -308,6 +308,36 @@ TEST_F(Keyboard, PhysicalArrowsMoveTheHighlightedKeyAndReturnPressesIt)
     EXPECT_EQ(got, "'");
 }
 
+TEST_F(Keyboard, DegenerateSizesBuildAndRunWithoutHarm)
+{
+    struct CASE {
+        int16_t top, width, bottom;
+    };
+    const CASE cases[] = {{100, 599, 99}, {100, -5, 400}, {100, 0, 100}, {-200, 20000, 32000}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.width) + " " + std::to_string(c.bottom));
+        auto* keyboard = new WM_KEYBOARD(c.top, c.width, c.bottom, &wm_dialog_default_style_sets[2],
+                                         WM_BUTTON_EVENT_PRESS, false, false);
+        EXPECT_GE(keyboard->width, 0);
+        EXPECT_GE(keyboard->height, 0);
+        wm_areas[WM_AREA_CONTENT]->add_child(keyboard, false);
+        WM_TEST_BENCH::move_mouse(300, 300);
+        WM_TEST_BENCH::button(SDL_BUTTON_LEFT, true);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::button(SDL_BUTTON_LEFT, false);
+        WM_TEST_BENCH::press(SDLK_LEFT);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::frame();
+        wm_areas[WM_AREA_CONTENT]->remove_child(keyboard, true, false);
+    }
+    // A dialog without room for its keys.
+    WM_KEYBOARD_DIALOG tiny(10, 10, nullptr, -3, nullptr, nullptr, nullptr, WM_BUTTON_EVENT_PRESS);
+    EXPECT_STREQ(tiny.copy->get_text(), "");
+    EXPECT_EQ(WM_KEYBOARD::press_key(nullptr, nullptr, WM_KEY_CHARACTER), 0);
+    EXPECT_EQ(WM_KEYBOARD::is_toggle_on(nullptr, 0), 0);
+    EXPECT_EQ(wm_open_keyboard_dialog(nullptr), nullptr);
+}
+
 TEST_F(Keyboard, KeyToolTipsShowTheCaptionOnPress)
 {
     WM_KEYBOARD* keyboard = make_keyboard(WM_BUTTON_EVENT_PRESS, true);
