@@ -15,6 +15,9 @@
 // - BM_progress_bar_set_position_now: a long loop's step of a progress bar
 //   over those objects, drawn now: the bar and what lies under it painted,
 //   the window pumped once a second (goal: at most 0.5 ms);
+// - BM_progress_dialog_set_position_now: the same step of the bar of the
+//   application's progress dialog (message line, hint box, cancel button)
+//   standing over those objects (goal: at most 0.5 ms);
 // - BM_text_box_type_at_end: one frame in which a character is typed at the
 //   end of a 32,000-character multi-line text box, the whole text laid out
 //   again (goal: at most 5 ms).
@@ -33,6 +36,7 @@
 #include "platform/image.h"
 #include "platform/sys/input.h"
 #include "platform/sys/presentation.h"
+#include "ui/framework/progress_dialog.h"
 #include "ui/framework/text_box.h"
 #include "ui/skin_names.h"
 #include "ui/wm/grid.h"
@@ -134,6 +138,25 @@ void BM_progress_bar_set_position_now(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_progress_bar_set_position_now)->Unit(benchmark::kMicrosecond);
+
+void BM_progress_dialog_set_position_now(benchmark::State& state)
+{
+    start_font_system();
+    SCENE scene;
+    wm_present = &present_nothing;
+    auto* dialog = new DUVA_PROGRESS_BAR_DIALOG(nullptr, 400, 260, "SAVING THE LEAGUE", "Writing players...",
+                                                "A scout sees more the longer he watches.", 1000, nullptr, nullptr,
+                                                true);
+    wm_add_popup(dialog, wm_areas[WM_AREA_CONTENT], false);
+    int32_t position = 0;
+    for (auto _ : state) {
+        position = (position + 1) % 1001;
+        dialog->bar->set_position(true, position);
+    }
+    wm_present = &present_screen;
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_progress_dialog_set_position_now)->Unit(benchmark::kMicrosecond);
 
 // A copy of the skins the build made in a temporary user folder, which the
 // loads search first; removed afterwards.

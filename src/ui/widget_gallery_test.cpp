@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/debug_stream.h"
 #include "platform/folder.h"
 #include "platform/font.h"
 #include "platform/image.h"
@@ -22,14 +24,19 @@
 #include "ui/app/app_settings.h"
 #include "ui/framework/page_selector.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/framework/progress_dialog.h"
 #include "ui/framework/text_box.h"
 #include "ui/skin_names.h"
 #include "ui/wm/animation.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
+#include "ui/wm/debug_tools_dialog.h"
+#include "ui/wm/dialog.h"
+#include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/keyboard.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/progress_bar.h"
 #include "ui/wm/progress_bar_dialog.h"
 #include "ui/wm/screen_areas.h"
@@ -37,6 +44,7 @@
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/skin_test_support.h"
+#include "ui/wm/text_edit.h"
 #include "ui/wm/wm_manager.h"
 #include "ui/wm/wm_test_bench.h"
 
@@ -243,6 +251,120 @@ WM_SCREEN_OBJECT* build_keyboard()
     return keyboard;
 }
 
+// A titled dialog in colours of its own, a panel in its client area.
+WM_SCREEN_OBJECT* build_dialog()
+{
+    WM_STYLE_SET background, title;
+    background.ssf_flags = SSF_DRAW_BORDER | SSF_OUTSTANDING_BORDER;
+    background.bg_colour = 0xFFD8DCE4u;
+    background.shading_type = 4;
+    background.shading_flags = 15;
+    title.bg_colour = 0xFF20304Au;
+    title.fg_colour = 0xFFFFFFFFu;
+    title.shading_type = 4;
+    title.shading_flags = 15;
+    title.font_id = screen_image.font_id;
+    title.font_x_sz = title.font_y_sz = 16;
+    WM_DIALOG_ANIMATION animation;
+    auto* dialog = new WM_DIALOG(&background, place_x, place_y, 300, 180, "Contract offer", &title, nullptr, &animation);
+    dialog->add_child(new BOX(100, 120, 100, 30, 0xFF4080C0u), true);
+    return dialog;
+}
+
+WM_SCREEN_OBJECT* build_text_edit()
+{
+    static int32_t cached = -1;
+    const WM_STYLE_SET* style = get_style_set(nullptr, STYLE_DIALOG_TEXT_EDIT, &wm_skin, &cached);
+    auto* field = new WM_TEXT_EDIT(style, place_x, place_y, 180, 40, "Duvanelle Bay", count_call, nullptr, 0);
+    field->hint.set("Team name");
+    return field;
+}
+
+// The application's progress dialog in the skin's look, a third done, with
+// its cancel button.
+WM_SCREEN_OBJECT* build_duva_progress_dialog()
+{
+    auto style = [](const char* name) { return get_style_set(nullptr, name, &wm_skin, nullptr); };
+    int16_t cached = -1;
+    const int16_t width = int16_t(get_skin_constant(CONSTANT_PROGRESS_BAR_DIALOG_WIDTH, &wm_skin, &cached));
+    const int16_t height = int16_t(get_skin_constant(CONSTANT_PROGRESS_BAR_DIALOG_HEIGHT, &wm_skin, &cached));
+    auto* dialog = new DUVA_PROGRESS_BAR_DIALOG(style(STYLE_DIALOG_TITLE), width, height, "SAVING THE LEAGUE",
+                                                "Writing players...", "A scout sees more the longer he watches.",
+                                                19, style(STYLE_DIALOG_PROGRESS_BAR), style(STYLE_DIALOG_BACKGROUND),
+                                                true);
+    dialog->move_to(place_x, place_y);
+    dialog->bar->set_position(false, 6);
+    return dialog;
+}
+
+// The developer's debug streams dialog, nothing selected.
+WM_SCREEN_OBJECT* build_debug_tools_dialog()
+{
+    auto* dialog = new WM_DEBUG_TOOLS_DIALOG;
+    dialog->move_to(place_x - 100, place_y - 100);
+    return dialog;
+}
+
+const WM_STYLE_SET* named_style(const char* name)
+{
+    int32_t cached = -1;
+    return get_style_set(nullptr, name, &wm_skin, &cached);
+}
+
+// A drop-down of the dark menu look: two items, a separator and a third.
+WM_SCREEN_OBJECT* build_menu()
+{
+    auto* menu = new WM_MENU(place_x, place_y, place_x + 99, place_y + 23, named_style(STYLE_DIALOG_BUTTON), "Team",
+                             WM_MENU_BELOW, named_style(STYLE_FLOATING_MENU_POPUP),
+                             named_style(STYLE_FLOATING_MENU_ITEM), named_style(STYLE_FLOATING_MENU_ITEM_ALTERNATE),
+                             named_style(STYLE_FLOATING_MENU_SEPARATOR), nullptr, nullptr, nullptr);
+    menu->popup->add_item(count_call, nullptr, 1, false, "Roster");
+    menu->popup->add_item(count_call, nullptr, 2, false, "Depth chart");
+    menu->popup->add_item(count_call, nullptr, 3, true, "Finances");
+    menu->position_popup();
+    return menu;
+}
+
+int32_t count_report(WM_LIST_BOX*, void*, int32_t)
+{
+    ++calls;
+    return 0;
+}
+
+WM_SCREEN_OBJECT* build_list_box()
+{
+    auto* box = new WM_LIST_BOX(named_style(STYLE_LIST_BOX_ITEM), named_style(STYLE_LIST_BOX_POPUP),
+                                named_style(STYLE_LIST_BOX_READOUT), place_x, place_y, place_x + 139, place_y + 21,
+                                count_report, nullptr, 0, named_style(STYLE_LIST_BOX_ITEM_ALTERNATE));
+    for (const char* position : {"Pitcher", "Catcher", "First base", "Second base", "Shortstop"})
+        box->add_item(position, false, int32_t(position[0]));
+    box->select_by_value('C', true);
+    return box;
+}
+
+// A context menu with a title, separators and a sub-menu entry carrying
+// the skin's arrow.
+WM_SCREEN_OBJECT* build_floating_menu()
+{
+    auto* menu = new WM_FLOATING_MENU(named_style(STYLE_FLOATING_MENU_TITLE), "Okafor, CF", place_x, place_y,
+                                      named_style(STYLE_FLOATING_MENU_POPUP), named_style(STYLE_FLOATING_MENU_ITEM),
+                                      named_style(STYLE_FLOATING_MENU_ITEM_ALTERNATE), false, false,
+                                      named_style(STYLE_FLOATING_MENU_SEPARATOR), nullptr, nullptr, nullptr);
+    menu->add_item(count_call, nullptr, 1, false, "Player page");
+    menu->add_item(count_call, nullptr, 2, false, "Trade");
+    menu->add_item(count_call, nullptr, 6, false, "Contract");
+    if (WM_MENU* more = menu->add_submenu("Move to", true)) {
+        int32_t cached = -1;
+        more->set_image(get_skin_image(IMAGE_MENU_ARROW_RIGHT, &cached));
+        more->popup->add_item(count_call, nullptr, 3, false, "Minors");
+        more->popup->add_item(count_call, nullptr, 4, false, "Injured list");
+    }
+    menu->add_item(count_call, nullptr, 5, true, "Release");
+    menu->reset();
+    menu->show(true);
+    return menu;
+}
+
 // Builds one object of a class of the kind table, or null while the class
 // does not exist yet.
 WM_SCREEN_OBJECT* make_object_of(const char* class_name)
@@ -258,7 +380,12 @@ WM_SCREEN_OBJECT* make_object_of(const char* class_name)
         {"WM_PROGRESS_BAR", build_progress_bar}, {"WM_ANIMATION", build_animation},
         {"WM_PROGRESS_BAR_DIALOG", build_progress_bar_dialog},
         {"PANEL_FRAME", build_panel_frame_sub_tabs}, {"PAGE_SELECTOR", build_page_selector},
-        {"TEXT_BOX_BASE", build_text_box}, {"WM_KEYBOARD", build_keyboard},
+        {"TEXT_BOX_BASE", build_text_box},
+        {"WM_DIALOG", build_dialog}, {"WM_TEXT_EDIT", build_text_edit},
+        {"DUVA_PROGRESS_BAR_DIALOG", build_duva_progress_dialog},
+        {"WM_DEBUG_TOOLS_DIALOG", build_debug_tools_dialog},
+        {"WM_MENU", build_menu}, {"WM_LIST_BOX", build_list_box}, {"WM_FLOATING_MENU", build_floating_menu},
+        {"WM_KEYBOARD", build_keyboard},
     };
     for (const MAKER& maker : makers) {
         if (std::strcmp(maker.class_name, class_name) == 0)
@@ -402,6 +529,14 @@ void state_text_box_caret(WM_SCREEN_OBJECT* object)
     centre(object, false);
     pointer(5, 5, false);
 }
+// Menus open on the press; a frame later the popup is drawn.
+void state_open(WM_SCREEN_OBJECT* object)
+{
+    pointer(5, 5, false);
+    centre(object, true);
+    centre(object, false);
+    pointer(5, 5, false);
+}
 void state_text_box_scrolled(WM_SCREEN_OBJECT* object)
 {
     auto* box = static_cast<TEXT_BOX_BASE*>(object);
@@ -431,6 +566,84 @@ void keyboard_map(WM_SCREEN_OBJECT* object, bool shift, bool extended)
 }
 void state_keyboard_upper(WM_SCREEN_OBJECT* object) { keyboard_map(object, true, false); }
 void state_keyboard_extended(WM_SCREEN_OBJECT* object) { keyboard_map(object, true, true); }
+// The screen behind the dialog turns grey.
+void state_greyed(WM_SCREEN_OBJECT* object)
+{
+    wm_dialog_greying = true;
+    object->hide(false, false);
+    object->show(true);
+    pointer(5, 5, false);
+}
+
+void click_centre(WM_SCREEN_OBJECT* object)
+{
+    centre(object, false);
+    centre(object, true);
+    centre(object, false);
+}
+// The first click focuses the field and selects all of its text; the
+// second places the caret.
+void state_selection(WM_SCREEN_OBJECT* object)
+{
+    click_centre(object);
+    EXPECT_EQ(static_cast<WM_TEXT_EDIT*>(object)->selection_end, 13);
+}
+void state_edit_focused(WM_SCREEN_OBJECT* object)
+{
+    click_centre(object);
+    click_centre(object);
+    EXPECT_FALSE(static_cast<WM_TEXT_EDIT*>(object)->has_selection());
+}
+void state_password(WM_SCREEN_OBJECT* object)
+{
+    auto* field = static_cast<WM_TEXT_EDIT*>(object);
+    field->field_flags |= WM_TEXT_EDIT_PASSWORD;
+    field->set_text("hunter2");
+    field->take_focus();
+    pointer(5, 5, false);
+}
+void state_edit_hint(WM_SCREEN_OBJECT* object)
+{
+    auto* field = static_cast<WM_TEXT_EDIT*>(object);
+    field->set_text("");
+    field->hint.set("Search players");
+    pointer(5, 5, false);
+}
+
+// The first stream selected with two options ticked, clicked through the
+// input layer. Neither option writes anything; the entry's check after the
+// input puts the stream's own flags back.
+uint16_t debug_stream_flags_before = 0;
+void state_debug_stream_selected(WM_SCREEN_OBJECT* object)
+{
+    auto* dialog = static_cast<WM_DEBUG_TOOLS_DIALOG*>(object);
+    debug_stream_flags_before = get_debug_stream(0)->flags;
+    get_debug_stream(0)->flags = DEBUG_WRITE_STREAM_NAME;
+    centre(dialog->list_grid->get_cell_object(0, 0), false);
+    centre(dialog->list_grid->get_cell_object(0, 0), true);
+    centre(dialog->list_grid->get_cell_object(0, 0), false);
+    centre(dialog->boxes[10], false);
+    centre(dialog->boxes[10], true);
+    centre(dialog->boxes[10], false);
+    EXPECT_EQ(get_debug_stream(0)->flags, DEBUG_WRITE_STREAM_NAME | DEBUG_WRITE_TIME);
+    pointer(5, 5, false);
+}
+
+// Enough items to pass the screen's height, scrolled down by one: both
+// arrows show.
+void state_arrows(WM_SCREEN_OBJECT* object)
+{
+    auto* menu = static_cast<WM_FLOATING_MENU*>(object);
+    static const char* const names[] = {"Ruiz", "Okafor", "Lind", "Marsh", "Tanaka", "Brandt", "Osei"};
+    for (int32_t i = 0; i < 70; ++i)
+        menu->add_item(count_call, nullptr, 10 + i, false, names[i % 7]);
+    menu->move_to(place_x, 0);
+    menu->layout_items();
+    pointer(5, 5, false);
+    if (menu->down_arrow != nullptr)
+        WM_FLOATING_MENU::scroll_arrow_clicked(menu->down_arrow, menu, 0);
+    pointer(5, 5, false);
+}
 
 struct STATE {
     const char* name;
@@ -438,6 +651,9 @@ struct STATE {
     // A state that is a way of building the object, not something done to
     // it; null: the class's building function.
     WM_SCREEN_OBJECT* (*build)() = nullptr;
+    // The state greys the screen around the widget: outside it every pixel
+    // is then one grey instead of the backdrop.
+    bool greys_behind = false;
 };
 
 // Callback counts after a click at the centre, then Tab, Enter and Escape.
@@ -451,7 +667,62 @@ struct ENTRY {
     const char* kind;  // in the pictures' names
     std::vector<STATE> states;
     COUNTS counts;
+    // Further checks after the clicks and keys, or null.
+    void (*after_input)(WM_SCREEN_OBJECT* object) = nullptr;
 };
+
+// Right clicks that reach the screen area under the widget.
+int32_t area_clicks = 0;
+int32_t count_area_click(WM_SCREEN_OBJECT*, int32_t, intptr_t)
+{
+    ++area_clicks;
+    return 0;
+}
+
+// A shown dialog is modal: neither button nor any key reaches the area
+// under it, and none closes, fades or moves it.
+void dialog_after_input(WM_SCREEN_OBJECT* object)
+{
+    auto* dialog = static_cast<WM_DIALOG*>(object);
+    WM_SCREEN_OBJECT* area = wm_areas[WM_AREA_CONTENT];
+    area->click_handler = &count_area_click;
+    area_clicks = 0;
+    WM_TEST_BENCH::move_mouse(dialog->x + dialog->width / 2, dialog->y + dialog->height / 2);
+    WM_TEST_BENCH::button(SDL_BUTTON_RIGHT, true);
+    WM_TEST_BENCH::frame();
+    WM_TEST_BENCH::button(SDL_BUTTON_RIGHT, false);
+    WM_TEST_BENCH::frame();
+    area->click_handler = nullptr;
+    EXPECT_EQ(area_clicks, 0) << "the shown dialog is modal";
+    EXPECT_TRUE(dialog->shown);
+    EXPECT_EQ(dialog->target_alpha, 255);
+    EXPECT_EQ(dialog->x, place_x) << "a click in place drags nowhere";
+    EXPECT_EQ(dialog->y, place_y);
+}
+
+// Its cancel button counts for the long loop's poll, not as a callback.
+void progress_dialog_after_input(WM_SCREEN_OBJECT* object)
+{
+    auto* dialog = static_cast<DUVA_PROGRESS_BAR_DIALOG*>(object);
+    EXPECT_EQ(dialog->cancel_requested, 0);
+    EXPECT_TRUE(dialog->shown);
+}
+
+// Neither the clicks nor Escape changed the text.
+void text_edit_after_input(WM_SCREEN_OBJECT* object)
+{
+    EXPECT_STREQ(static_cast<WM_TEXT_EDIT*>(object)->get_text(), "Duvanelle Bay");
+}
+
+// The input reached no stream's options: the centre lies between the list
+// and the hidden options, and the dialog stays open.
+void debug_tools_dialog_after_input(WM_SCREEN_OBJECT* object)
+{
+    auto* dialog = static_cast<WM_DEBUG_TOOLS_DIALOG*>(object);
+    EXPECT_EQ(dialog->selected, -1);
+    EXPECT_TRUE(dialog->shown);
+    get_debug_stream(0)->flags = debug_stream_flags_before;
+}
 
 // One line per class. The counts say what each input adds: a manager has no
 // callback; a label counts the mouse entering it; an image and a button act
@@ -529,6 +800,39 @@ const std::vector<ENTRY>& entries()
          "keyboard",
          {{"lower", state_plain}, {"upper", state_keyboard_upper}, {"extended", state_keyboard_extended}},
          {0, 0, 0, 0}},
+        // A dialog floats in the popup list and takes every input itself.
+        {"WM_DIALOG",
+         "dialog",
+         {{"titled", state_plain}, {"titled_greyed", state_greyed, nullptr, true}},
+         {0, 0, 0, 0},
+         dialog_after_input},
+        // A click focuses the field; Tab brings the focus back to it after
+        // the focus went elsewhere, and Return is its one callback.
+        {"DUVA_PROGRESS_BAR_DIALOG",
+         "progress_dialog",
+         {{"cancellable", state_plain}},
+         {0, 0, 0, 0},
+         progress_dialog_after_input},
+        {"WM_TEXT_EDIT",
+         "text_edit",
+         {{"selection", state_selection},
+          {"focused", state_edit_focused},
+          {"password", state_password},
+          {"hint", state_edit_hint}},
+         {0, 0, 1, 0},
+         text_edit_after_input},
+        // The dialog's controls answer to the dialog itself, not the gallery.
+        {"WM_DEBUG_TOOLS_DIALOG",
+         "debug_tools_dialog",
+         {{"plain", state_plain}, {"selected", state_debug_stream_selected}},
+         {0, 0, 0, 0},
+         debug_tools_dialog_after_input},
+        // A click opens a menu or list box (its release is the opening
+        // press's and chooses nothing); Enter then closes it. A floating
+        // menu's centre is an item: chosen once, the menu hides.
+        {"WM_MENU", "menu", {{"closed", state_plain}, {"open", state_open}}, {0, 0, 0, 0}},
+        {"WM_LIST_BOX", "list_box", {{"closed", state_plain}, {"open", state_open}}, {0, 0, 0, 0}},
+        {"WM_FLOATING_MENU", "floating_menu", {{"titled", state_plain}, {"arrows", state_arrows}}, {1, 0, 0, 0}},
     };
     return table;
 }
@@ -623,15 +927,41 @@ RECT picture_rect(const WM_SCREEN_OBJECT* object)
     return ::testing::AssertionFailure() << golden << ": " << off << " pixels off; see " << actual;
 }
 
-// Pixels outside the rectangle that are not the backdrop.
-int64_t painted_outside(const RECT& allowed)
+// Pixels outside the rectangle that are not the backdrop, or with a greyed
+// screen, not the one grey of the backdrop.
+int64_t painted_outside(const RECT& allowed, bool greyed)
 {
+    uint32_t expected = backdrop;
+    if (greyed) {
+        IMAGE grey(1, 1);
+        grey.reset_clip();
+        *grey.pixel_at(0, 0) = backdrop;
+        grey.make_greyscale();
+        expected = *grey.pixel_at(0, 0) | 0xFF000000u;
+    }
     int64_t count = 0;
     for (int32_t y = 0; y < WM_TEST_BENCH::height; ++y)
         for (int32_t x = 0; x < WM_TEST_BENCH::width; ++x)
-            if (!allowed.contains(x, y) && WM_TEST_BENCH::pixel(x, y) != backdrop)
+            if (!allowed.contains(x, y) && WM_TEST_BENCH::pixel(x, y) != expected)
                 ++count;
     return count;
+}
+
+// Dialogs live in the popup list above the area, everything else in it.
+void place(WM_SCREEN_OBJECT* object)
+{
+    if (object->has_kind(WM_KIND_DIALOG))
+        wm_add_popup(object, wm_areas[WM_AREA_CONTENT], false);
+    else
+        wm_areas[WM_AREA_CONTENT]->add_child(object, false);
+}
+void take_away(WM_SCREEN_OBJECT* object)
+{
+    if (object->is_in_popup_list())
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], object, true);
+    else
+        wm_areas[WM_AREA_CONTENT]->remove_child(object, true, false);
+    wm_dialog_greying = false;
 }
 
 // ---- The test ----------------------------------------------------------------------
@@ -668,6 +998,7 @@ protected:
     }
     void TearDown() override
     {
+        wm_dialog_greying = false;
         shutdown_font_system();
         fs::remove_all(root);
     }
@@ -699,11 +1030,18 @@ protected:
     FOCUS_SINK* sink = nullptr;
 };
 
+// Classes that carry another class's kind bit, having none of their own.
+const WM_KIND_ENTRY classes_sharing_a_bit[] = {
+    {"DUVA_PROGRESS_BAR_DIALOG", WM_KIND_PROGRESS_BAR_DIALOG},
+    {"WM_DEBUG_TOOLS_DIALOG", WM_KIND_DIALOG},
+};
+
 TEST_F(WidgetGallery, EveryWidgetIsPicturedStaysInItsRectangleAndAnswersClicksAndKeys)
 {
-    // The kind table's classes, then the composite controls that have no
-    // kind bit of their own.
+    // The kind table's classes, then those that carry another class's kind
+    // bit, then the composite controls that have no kind bit of their own.
     std::vector<WM_KIND_ENTRY> classes(wm_kind_table, wm_kind_table + wm_kind_table_count);
+    classes.insert(classes.end(), std::begin(classes_sharing_a_bit), std::end(classes_sharing_a_bit));
     classes.push_back({"PAGE_SELECTOR", 0});
     int32_t covered = 0;
     for (const WM_KIND_ENTRY& kind_entry : classes) {
@@ -722,22 +1060,22 @@ TEST_F(WidgetGallery, EveryWidgetIsPicturedStaysInItsRectangleAndAnswersClicksAn
             SCOPED_TRACE(std::string(entry->kind) + " " + state.name);
             WM_SCREEN_OBJECT* object = state.build != nullptr ? state.build() : make_object_of(class_name);
             EXPECT_TRUE(kind_entry.bit == 0 || object->has_kind(kind_entry.bit));
-            wm_areas[WM_AREA_CONTENT]->add_child(object, false);
+            place(object);
             state.apply(object);
             redraw();
             const RECT pictured = picture_rect(object);
-            EXPECT_EQ(painted_outside(pictured), 0) << "painted outside its rectangle";
+            EXPECT_EQ(painted_outside(pictured, state.greys_behind), 0) << "painted outside its rectangle";
             const std::string name = std::string("gallery_") + entry->kind + "_" + state.name;
             EXPECT_TRUE(snapshot(name.c_str(), pictured));
             pointer(5, 5, false);
             sink->take_focus();
-            wm_areas[WM_AREA_CONTENT]->remove_child(object, true, false);
+            take_away(object);
             WM_TEST_BENCH::frame();
         }
 
         SCOPED_TRACE(std::string(entry->kind) + " input");
         WM_SCREEN_OBJECT* object = make_object_of(class_name);
-        wm_areas[WM_AREA_CONTENT]->add_child(object, false);
+        place(object);
         pointer(5, 5, false);
         calls = 0;
         COUNTS counts{};
@@ -758,7 +1096,9 @@ TEST_F(WidgetGallery, EveryWidgetIsPicturedStaysInItsRectangleAndAnswersClicksAn
         EXPECT_EQ(counts.tab, entry->counts.tab);
         EXPECT_EQ(counts.enter, entry->counts.enter);
         EXPECT_EQ(counts.escape, entry->counts.escape);
-        wm_areas[WM_AREA_CONTENT]->remove_child(object, true, false);
+        if (entry->after_input)
+            entry->after_input(object);
+        take_away(object);
         WM_TEST_BENCH::frame();
     }
     EXPECT_EQ(covered, int32_t(entries().size())) << "an entry for a class the factory cannot build";

@@ -1,11 +1,12 @@
 // Least versions of the contract rules the league's contract passes call.
 // Incomplete: each stands in for the contract demand and service-time rules
-// until they are built. Only remove_from_team changes the player: it is the
-// release its callers ask for, without the transaction lines.
+// until they are built. remove_from_team is whole: a player leaving his club
+// and organisation, without the transaction lines its callers write.
 
 #include <algorithm>
 
 #include "model/contracts/contract_offer.h"
+#include "model/contracts/fan_reaction.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
@@ -31,20 +32,72 @@ PLAYER_CONTRACT PLAYER::make_draft_contract(const LEAGUE* league) const
     return contract;
 }
 
-// Incomplete: off the team's lists and out of the organisation; the
-// transaction lines and roster follow-ups come with the roster operations.
-void PLAYER::remove_from_team(TEAM* team)
+void PLAYER::remove_from_team(TEAM* team, bool clear_contract, bool fan_effect)
 {
+    DATABASE* database = current_database;
     if (team)
         team->remove_player_from_roster_lists(true, this, true);
-    TEAM* own = current_database ? current_database->get_team(team_id) : nullptr;
+    TEAM* own = team_id != 0 && database ? database->get_team(team_id) : nullptr;
     if (own && own != team)
         own->remove_player_from_roster_lists(true, this, true);
+
+    // The fans' reaction to his leaving; the mark keeps a later signing from
+    // charging the same loss twice.
+    if (fan_effect && team && team->parent_team_id == 0 && !injury_career_ending && team_id == team->team_id) {
+        apply_fan_reaction(team, this, true, false);
+        fan_loss_applied = 1;
+    }
+
+    const int32_t league_for_position = team ? team->league_id : league_id;
+    make_free_agent();
+    clear_contract_offers();
+    events.remove_all();
+
+    is_on_waivers = 0;
+    designated_for_assignment = 0;
+    rehab_interrupted = 0;
+    days_on_waivers = 0;
+    days_on_waivers_left = 0;
+    days_on_dfa_left = 0;
+    irrevocable_waivers = 0;
+    was_traded = 0;
+    trade_status = 0;
     playoff_eligible = 0;
     playoff_reserve = 0;
+    is_on_dl = 0;
+    is_on_dl60 = 0;
+    injury_dl_left = 0;
+    unavailable_days = 0;  // the manager's "bench him for X days"
+    strategy_pitch_count = 0;
+    for (int16_t& value : pitching_role_values)
+        value = 0;
     rehab_days_left = 0;
-    designated_for_assignment = 0;
-    make_free_agent();
+
+    // Without a club he is listed by what he played of late.
+    const int32_t code = update_current_stats_summary(league_for_position);
+    if (code > 10 && code <= 13) {
+        position = 1;
+        role = uint8_t(code);
+    } else if (position != 1 && code >= 2 && code <= 10) {
+        position = uint8_t(code);
+    }
+
+    if (clear_contract) {
+        draft_protected = 0;
+        claimed_team_id = 0;
+        contract = PLAYER_CONTRACT();
+        contract.is_major = 0;
+        contract.player_id = id;
+        contract_extension = PLAYER_CONTRACT();
+        contract_extension.player_id = id;
+        morale = 0;
+        morale_player_performance = 0;
+        morale_team_performance = 0;
+        morale_team_transactions = 0;
+        morale_player_role = 0;
+        must_be_active = 0;
+        rule_5_original_team_id = 0;
+    }
 }
 
 // Incomplete: the league's average coach salary for one year.

@@ -942,8 +942,10 @@ public:
     // rules arrive: see each definition.
     // The contract of a drafted player for the league.
     PLAYER_CONTRACT make_draft_contract(const class LEAGUE* league) const;
-    // Leaves his team: off its lists, his playoff marks cleared, a free agent.
-    void remove_from_team(TEAM* team);
+    // Leaves the team and his own: off their lists, a free agent with his
+    // waiver, DFA, roster and morale marks cleared; with clear_contract his
+    // contracts too, with fan_effect the top team's fans feel his loss.
+    void remove_from_team(TEAM* team, bool clear_contract = false, bool fan_effect = false);
     bool is_debut_year_in_league(int32_t league_id, int32_t year) const;
     // Refills the aggregate caches.
     bool is_rookie(int32_t league_id);

@@ -636,7 +636,7 @@ public:
     // The computer fills and submits the team's expansion protection list;
     // draft_page_flag marks the list handed in.
     void ai_submit_protection_list();
-    // Designates the player for assignment for the league's DFA period.
+    // Onto the organisation's roster list alone for the DFA period; nothing changes without room there.
     void designate_for_assignment(PLAYER* player);
     // The filled slots of one roster list (TEAM_ROSTER); 0 for no such list.
     int32_t count_roster(int32_t list) const;
@@ -734,10 +734,10 @@ public:
     // league keeps no reserve roster) and makes him the team's; a slot that
     // already holds him serves. False when no list took him.
     bool add_player_to_roster_lists(PLAYER* player);
-    // Lets the player go (transactions/team_release.cpp). Least
-    // version: an affiliate's player also leaves the parent's lists, then he
-    // leaves the team and becomes a free agent; no release cost, texts,
-    // league record or Rule 5 return yet.
+    // Lets the player go (transactions/team_release.cpp): the organisation
+    // pays what is still owed, a released Rule 5 pick goes back to the club
+    // he was taken from; with write_texts the transaction lines and the
+    // league's record (the history and digest lines are always written).
     void release_player(PLAYER* player, bool write_texts);
     // Enters the team's claim on a player on waivers
     // (transactions/waiver_claims.cpp): true when the claim stands for this

@@ -1,15 +1,20 @@
-// Who decides a team's roster matters, and the transactions the pending
-// user actions hand to the computer.
+// Who decides a team's roster matters, the transactions the pending user
+// actions hand to the computer, and designation for assignment and waivers.
 
 #include "model/transactions/team_transactions.h"
 
 #include <algorithm>
+#include <string>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/position_label.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/text/ongoing_story.h"
+#include "model/text/storyline_triggers.h"
+#include "model/transactions/release_and_waivers.h"
 
 bool user_move_override = false;
 
@@ -88,17 +93,172 @@ void TEAM::ai_submit_protection_list()
     draft_page_flag = 1;
 }
 
+namespace {
+
+// Storyline trigger fired when a player is put on waivers.
+constexpr int32_t TRIGGER_PLAYER_PLACED_ON_WAIVERS = 49;
+
+// Morale events of these moves.
+constexpr int32_t MORALE_DEMOTED = 24;
+constexpr int32_t MORALE_PLACED_ON_WAIVERS = 26;
+
+// The organisation's top team: the team itself or its parent; null when the
+// parent is missing or the chain of parents loops.
+TEAM* top_team_of(TEAM* team, DATABASE* database)
+{
+    for (int depth = 0; team && depth < MAX_PARENT_DEPTH; ++depth) {
+        if (team->parent_team_id == 0)
+            return team;
+        TEAM* parent = database ? database->get_team(team->parent_team_id) : nullptr;
+        if (parent == team)
+            return nullptr;
+        team = parent;
+    }
+    return nullptr;
+}
+
+// The roster-list slot a designated player takes: the one he holds already,
+// else the first free one; null when the list is full without him.
+int32_t* designation_slot(TEAM& team, int32_t player_id)
+{
+    int32_t* free_slot = nullptr;
+    for (int32_t& slot : team.rosters[ROSTER_ALL]) {
+        if (slot == player_id)
+            return &slot;
+        if (slot == 0 && !free_slot)
+            free_slot = &slot;
+    }
+    return free_slot;
+}
+
+uint8_t day_counter(int32_t days)
+{
+    return uint8_t(std::clamp<int32_t>(days, 0, 255));
+}
+
+int32_t dfa_period(const TEAM& team)
+{
+    const LEAGUE* league = team.get_rules_league();
+    return league ? league->rules_dfa_period_length : 0;
+}
+
+int32_t waiver_period(const TEAM& team)
+{
+    const LEAGUE* league = team.get_rules_league();
+    return league ? league->rules_waiver_period_length : 0;
+}
+
+std::string labelled_link(const PLAYER& player)
+{
+    return std::string(player_position_text(player)) + " " + player.get_html_link();
+}
+
+// Takes him off the top team's lists and, when he plays for another club of
+// the organisation, off that club's too (its line written when asked), and
+// puts him onto the top team's roster list alone. The caller has made sure
+// the list has room for him.
+void move_to_top_roster_list(TEAM& top, PLAYER* player, DATABASE* database, bool write_affiliate_line)
+{
+    top.remove_player_from_roster_lists(true, player, true);
+    if (player->team_id != top.team_id) {
+        TEAM* own = database ? database->get_team(player->team_id) : nullptr;
+        if (own && own != &top) {
+            own->remove_player_from_roster_lists(true, player, true);
+            if (write_affiliate_line)
+                own->add_transaction_line((labelled_link(*player) + " was designated for assignment.").c_str(), true,
+                                          true);
+        }
+        player->set_team(top.team_id, top.league_id, top.team_id);
+    }
+    if (int32_t* slot = designation_slot(top, player->id))
+        *slot = player->id;
+}
+
+void trigger_placed_on_waivers(TEAM& team, PLAYER* player)
+{
+    DATABASE* database = current_database;
+    LEAGUE* league = database ? database->get_league(team.league_id) : nullptr;
+    if (!league)
+        return;
+    trigger_storyline_event(TRIGGER_PLAYER_PLACED_ON_WAIVERS, database, league, team.get_rules_league(),
+                            DATA_OBJECT_HIGHER_LEAGUE, static_cast<PERSON*>(player), DATA_OBJECT_PLAYER, &team,
+                            DATA_OBJECT_TEAM);
+}
+
+}  // namespace
+
 void TEAM::designate_for_assignment(PLAYER* player)
 {
-    if (!player)
+    if (!player || player->id == 0)
         return;
-    int32_t period = 0;
-    if (DATABASE* database = current_database)
-        if (const LEAGUE* league = database->get_league(league_id))
-            period = league->rules_dfa_period_length;
+    DATABASE* database = current_database;
+    TEAM* top = top_team_of(this, database);
+    // Without room on the top team's roster list he would end on no list at
+    // all: nothing changes.
+    if (!top || !designation_slot(*top, player->id))
+        return;
+
+    const bool was_active = top->is_on_active_roster(player->id);
+    move_to_top_roster_list(*top, player, database, true);
     player->designated_for_assignment = 1;
-    player->days_on_dfa_left = uint8_t(std::clamp<int32_t>(period, 0, 255));
+    player->days_on_dfa_left = day_counter(dfa_period(*top));
+    if (player->rehab_days_left > 0) {
+        player->rehab_interrupted = 1;
+        player->rehab_days_left = 0;
+    }
+    player->is_changed = 1;
+    top->add_transaction_line(("Designated " + labelled_link(*player) + " for assignment.").c_str(), was_active,
+                              true);
+    player->add_morale_event(MORALE_DEMOTED);
+}
+
+void place_on_waivers(PLAYER* player, TEAM* team, bool irrevocable)
+{
+    if (!player || !team || player->id == 0)
+        return;
+    const bool was_active = team->is_on_active_roster(player->id);
+    player->is_on_waivers = 1;
+    player->irrevocable_waivers = irrevocable ? 1 : 0;
+    player->days_on_waivers_left = day_counter(waiver_period(*team));
+    player->days_on_waivers = 0;
+    player->claimed_team_id = 0;
+    player->is_changed = 1;
+    const std::string text =
+        "Placed " + labelled_link(*player) + " on " + (irrevocable ? "irrevocable " : "") + "waivers.";
+    team->add_transaction_line(text.c_str(), was_active, true);
+    player->add_morale_event(MORALE_PLACED_ON_WAIVERS);
+    trigger_placed_on_waivers(*team, player);
+}
+
+void designate_and_place_on_waivers(TEAM* team, PLAYER* player, bool irrevocable, bool write_texts)
+{
+    if (!team || !player || player->id == 0)
+        return;
+    if (player->team_id == 0) {
+        team->remove_player_from_roster_lists(true, player, true);
+        player->make_free_agent();
+        return;
+    }
+    DATABASE* database = current_database;
+    TEAM* top = top_team_of(team, database);
+    // Without room on the top team's roster list he would end on no list at
+    // all: nothing changes.
+    if (!top || !designation_slot(*top, player->id))
+        return;
+
+    move_to_top_roster_list(*top, player, database, false);
+    player->designated_for_assignment = 1;
+    player->days_on_dfa_left = day_counter(dfa_period(*top));
+    player->is_on_waivers = 1;
+    player->irrevocable_waivers = irrevocable ? 1 : 0;
+    player->days_on_waivers_left = day_counter(waiver_period(*top));
+    player->days_on_waivers = 0;
     player->claimed_team_id = 0;
     player->rehab_days_left = 0;
     player->is_changed = 1;
+    player->add_morale_event(MORALE_DEMOTED);
+    if (write_texts)
+        top->add_transaction_line(
+            (labelled_link(*player) + " was designated for assignment and placed on waivers.").c_str(), true, true);
+    trigger_placed_on_waivers(*top, player);
 }

@@ -651,7 +651,8 @@ TEST_F(PendingActions, AnEndingRehabIsDesignatedOnlineAndAskedOfTheUserOffline)
     EXPECT_EQ(player->designated_for_assignment, 1);
     EXPECT_EQ(player->days_on_dfa_left, 10);
     EXPECT_EQ(player->rehab_days_left, 0);
-    EXPECT_EQ(player->team_id, 2);
+    EXPECT_EQ(player->rehab_interrupted, 1);
+    EXPECT_EQ(player->team_id, 1);  // a designated player is the top team's
     EXPECT_EQ(status_notice.mode, 0);
 }
 

@@ -36,6 +36,7 @@
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
 #include "ui/app/app_settings.h"
+#include "ui/app/progress_functions.h"
 #include "ui/app/toolkit_start_values.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/skin_names.h"
@@ -425,6 +426,7 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     wm_init_page_manager();
     wm_page_manager->track_screen_size = 1;
     wm_dialog_default_animation.flags = 0;
+    register_progress_dialog_hooks();
     create_trace_streams();
     if (server_mode_no_display) {
         // Without a window there is nothing to wait on a loading screen.

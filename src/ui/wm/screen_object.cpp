@@ -26,6 +26,8 @@ const WM_KIND_ENTRY wm_kind_table[] = {
     {"TEXT_BOX_BASE", WM_KIND_TEXT_BOX},
     {"WM_KEYBOARD", WM_KIND_KEYBOARD},
     {"WM_KEYBOARD_DIALOG", WM_KIND_KEYBOARD_DIALOG},
+    {"WM_MENU", WM_KIND_MENU},
+    {"WM_LIST_BOX", WM_KIND_LIST_BOX},
 };
 const int32_t wm_kind_table_count = int32_t(sizeof wm_kind_table / sizeof wm_kind_table[0]);
 

@@ -48,6 +48,8 @@ enum : uint64_t {
     WM_KIND_TEXT_EDIT = 0x8000,
     WM_KIND_PANEL_FRAME = 0x4000,
     WM_KIND_TEXT_BOX = 0x10000000,
+    WM_KIND_MENU = 0x4,
+    WM_KIND_LIST_BOX = 0x2000,
 };
 
 // Every class's kind bit in one table; a new widget class adds its line.

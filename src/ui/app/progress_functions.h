@@ -1,0 +1,25 @@
+#pragma once
+// The application's one progress dialog (ui/framework/progress_dialog.h),
+// opened, advanced and closed from anywhere through the platform's progress
+// calls (platform/progress_dialog.h, platform/folder_tree.h): start-up
+// registers these as the platform's progress hooks, so model loops reach the
+// dialog without knowing the screen.
+
+#include <cstdint>
+
+// Registers the functions below as the platform's progress hooks.
+void register_progress_dialog_hooks();
+
+// Opens the dialog (its title in capitals), or, when one is open, gives it
+// the new title, message and number of steps and puts its bar back to 0
+// (whether it can be cancelled stays as it was). Nothing without a display.
+void app_open_progress_dialog(const char* title, const char* text, int32_t steps, bool can_cancel);
+// The message of the open dialog; a maximum above 0 becomes the bar's.
+void app_set_progress_text(const char* text, int32_t maximum);
+// One step further on the bar, drawn at once.
+void app_step_progress_dialog();
+// Takes the dialog off the screen and deletes it.
+void app_close_progress_dialog();
+bool app_progress_dialog_open();
+// Empties the hint box.
+void app_clear_progress_hints();
