@@ -1,5 +1,6 @@
 #include "platform/colour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -340,6 +341,42 @@ void darken_pixel(uint32_t* pixel, int percent)
         c[i] = static_cast<uint32_t>(value < 0 ? 0 : value > 255 ? 255 : value);
     }
     *pixel = pack(channel(p, 24), c[0], c[1], c[2]);
+}
+
+void darken_pixels(uint32_t* pixels, int32_t count, int percent)
+{
+    if (pixels == nullptr || count <= 0)
+        return;
+    if (percent < -100 || percent > 100) {
+        for (int32_t i = 0; i < count; ++i)
+            darken_pixel(pixels + i, percent);
+        return;
+    }
+    clear_last_error();
+    // 0..200: every scaled channel stays at or above 0, and only lightening
+    // can pass 255.
+    const uint32_t keep = uint32_t(100 - percent);
+    // A long run (a band across a table) looks each channel up in a table
+    // of the 256 scaled values instead of scaling it.
+    constexpr int32_t table_run = 128;
+    if (count >= table_run) {
+        uint8_t scaled[256];
+        for (uint32_t v = 0; v < 256; ++v)
+            scaled[v] = uint8_t(std::min<uint32_t>(v * keep / 100, 255));
+        for (int32_t i = 0; i < count; ++i) {
+            const uint32_t p = pixels[i];
+            pixels[i] = (p & 0xFF000000u) | uint32_t(scaled[(p >> 16) & 0xFF]) << 16 |
+                        uint32_t(scaled[(p >> 8) & 0xFF]) << 8 | scaled[p & 0xFF];
+        }
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        const uint32_t p = pixels[i];
+        const uint32_t red = std::min<uint32_t>(((p >> 16) & 0xFF) * keep / 100, 255);
+        const uint32_t green = std::min<uint32_t>(((p >> 8) & 0xFF) * keep / 100, 255);
+        const uint32_t blue = std::min<uint32_t>((p & 0xFF) * keep / 100, 255);
+        pixels[i] = (p & 0xFF000000u) | red << 16 | green << 8 | blue;
+    }
 }
 
 void tint_color(uint32_t* pixel, uint32_t tint)

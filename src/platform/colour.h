@@ -43,6 +43,9 @@ void greyscale_pixel(uint32_t* pixel);
 // last-error code becomes CONFIG_ERROR_COLOUR_PERCENTAGE (4096); a call that
 // applies clears it.
 void darken_pixel(uint32_t* pixel, int percent);
+// darken_pixel over count pixels side by side, with the percentage checked
+// once: the same pixels and the same last-error code as count single calls.
+void darken_pixels(uint32_t* pixels, int32_t count, int percent);
 // Recolours the pixel in the tint's hue, its brightness mapped so that the
 // tint's own brightness lands on the tint colour.
 void tint_color(uint32_t* pixel, uint32_t tint);

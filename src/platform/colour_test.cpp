@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/config_file.h"
 #include "platform/data_device.h"
@@ -285,6 +287,40 @@ TEST(Colour, Darken)
         EXPECT_EQ(pixel, 0xFF808080u);
         EXPECT_EQ(last_error_code, 4096);
     }
+}
+
+// A run of pixels must come out exactly as the same pixels darkened one by
+// one, at every percentage the single call takes and at those it refuses.
+TEST(Colour, DarkenRunMatchesSinglePixels)
+{
+    // Short runs and long ones (every channel value in every channel).
+    std::vector<uint32_t> pixels = {0x00000000, 0xFFFFFFFF, 0x80C8640A, 0xFF80407F, 0x12345678,
+                                    0xFE010203, 0x7FFEFDFC, 0xFF1E2B3C, 0x01FF00FF};
+    const size_t short_run = pixels.size();
+    for (uint32_t v = 0; v < 256; ++v)
+        pixels.push_back(v << 24 | v << 16 | (255 - v) << 8 | (v * 7 & 0xFF));
+    for (size_t count : {size_t(1), short_run, pixels.size()}) {
+        for (int percent = -102; percent <= 102; ++percent) {
+            SCOPED_TRACE(testing::Message() << count << " pixels at " << percent);
+            std::vector<uint32_t> one_by_one(pixels.begin(), pixels.begin() + std::ptrdiff_t(count));
+            std::vector<uint32_t> run = one_by_one;
+            last_error_code = 99;
+            for (uint32_t& pixel : one_by_one)
+                darken_pixel(&pixel, percent);
+            const int16_t single_error = last_error_code;
+            last_error_code = 99;
+            darken_pixels(run.data(), int32_t(count), percent);
+            EXPECT_EQ(last_error_code, single_error);
+            EXPECT_EQ(run, one_by_one);
+        }
+    }
+    // Nothing to darken leaves the pixels and the error code alone.
+    uint32_t untouched = 0xFF808080;
+    last_error_code = 99;
+    darken_pixels(&untouched, 0, 50);
+    darken_pixels(nullptr, 4, 50);
+    EXPECT_EQ(untouched, 0xFF808080u);
+    EXPECT_EQ(last_error_code, 99);
 }
 
 TEST(Colour, Tint)

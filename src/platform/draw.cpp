@@ -372,8 +372,7 @@ void darken_rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t pe
     const RECT c = clipped(image, r);
     image->mark_dirty(c.x1, c.y1, c.x2, c.y2);
     for (int32_t y = c.y1; y <= c.y2; ++y)
-        for (int32_t x = c.x1; x <= c.x2; ++x)
-            darken_pixel(image->pixel_at(x, y), capped);
+        darken_pixels(image->pixel_at(c.x1, y), c.x2 - c.x1 + 1, capped);
 }
 
 int32_t default_corner_radius(int16_t x1, int16_t x2, int16_t y1, int16_t y2)
@@ -445,6 +444,14 @@ void fill_rounded_rectangle(IMAGE* image, int16_t x1, int16_t x2, int16_t y1, in
     const RECT c = clipped(image, b);
     const int64_t r = radius;
     for (int32_t y = c.y1; y <= c.y2; ++y) {
+        // Darkening gathers the pixels inside the shape into runs along the
+        // row and darkens each run in one go.
+        int32_t run_start = -1;
+        auto darken_run = [&](int32_t end) {
+            if (run_start >= 0)
+                darken_pixels(image->pixel_at(run_start, y), end - run_start, percent);
+            run_start = -1;
+        };
         for (int32_t x = c.x1; x <= c.x2; ++x) {
             const bool near_left = x < b.x1 + r, near_right = x > b.x2 - r;
             const bool near_top = y < b.y1 + r, near_bottom = y > b.y2 - r;
@@ -462,8 +469,15 @@ void fill_rounded_rectangle(IMAGE* image, int16_t x1, int16_t x2, int16_t y1, in
                 const bool top = zone == CORNER_TOP_LEFT || zone == CORNER_TOP_RIGHT;
                 const double dx = double(left ? r - (x - b.x1) : r - (b.x2 - x));
                 const double dy = double(top ? r - (y - b.y1) : r - (b.y2 - y));
-                if (std::trunc(std::sqrt(dx * dx + dy * dy)) >= double(r))
+                if (std::trunc(std::sqrt(dx * dx + dy * dy)) >= double(r)) {
+                    darken_run(x);
                     continue;
+                }
+            }
+            if (mode == ROUNDED_DARKEN) {
+                if (run_start < 0)
+                    run_start = x;
+                continue;
             }
             uint32_t* pixel = image->pixel_at(x, y);
             switch (mode) {
@@ -477,10 +491,10 @@ void fill_rounded_rectangle(IMAGE* image, int16_t x1, int16_t x2, int16_t y1, in
                 *pixel = opaque_gradient(colour_from, colour_to, int64_t(y) - b.y1, int64_t(b.y2) - b.y1);
                 break;
             default:
-                darken_pixel(pixel, percent);
                 break;
             }
         }
+        darken_run(c.x2 + 1);
     }
 }
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/colour.h"
+#include "platform/config_file.h"
 #include "platform/image.h"
 
 namespace {
@@ -490,6 +492,52 @@ TEST_F(Draw, RoundedRectangleModes)
     image.clear(background, true);
     fill_rounded_rectangle(&image, 0, 10, 0, 10, 2, 0, white, white, 0, 4);  // no such mode
     EXPECT_EQ(drawn(image), POINTS{});
+}
+
+// Darkening a rounded shape touches exactly the pixels an opaque fill of
+// the same shape covers, each darkened as a single pixel would be, at
+// percentages in range and out of it.
+TEST_F(Draw, RoundedDarkeningCoversTheFilledShape)
+{
+    size(23, 17);
+    const auto original = [](int32_t x, int32_t y) {
+        return 0xFF000000u | uint32_t(x * 11) << 16 | uint32_t(y * 15) << 8 | 0x7Fu;
+    };
+    const struct {
+        int16_t x1, x2, y1, y2, radius;
+        uint8_t corners;
+        int16_t percent;
+    } cases[] = {
+        {1, 21, 1, 15, 6, 15, 50},  {-4, 30, 2, 12, 5, 9, 37},   {3, 17, -3, 20, 7, 6, -40},
+        {0, 22, 0, 16, 3, 0, 100},  {2, 20, 2, 14, 8, 15, 101}, {2, 20, 2, 14, 8, 15, -32768},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &c - cases);
+        image.clear(0, true);
+        fill_rounded_rectangle(&image, c.x1, c.x2, c.y1, c.y2, c.radius, c.corners, 0xFFFFFFFFu, 0, 0,
+                               ROUNDED_BLEND);
+        std::vector<bool> covered(size_t(23 * 17));
+        for (int32_t y = 0; y < 17; ++y)
+            for (int32_t x = 0; x < 23; ++x)
+                covered[size_t(y * 23 + x)] = *image.pixel_at(x, y) == 0xFFFFFFFFu;
+        for (int32_t y = 0; y < 17; ++y)
+            for (int32_t x = 0; x < 23; ++x)
+                *image.pixel_at(x, y) = original(x, y);
+        last_error_code = 99;
+        fill_rounded_rectangle(&image, c.x1, c.x2, c.y1, c.y2, c.radius, c.corners, 0, 0, c.percent,
+                               ROUNDED_DARKEN);
+        const int16_t run_error = last_error_code;
+        last_error_code = 99;
+        for (int32_t y = 0; y < 17; ++y) {
+            for (int32_t x = 0; x < 23; ++x) {
+                uint32_t expected = original(x, y);
+                if (covered[size_t(y * 23 + x)])
+                    darken_pixel(&expected, c.percent);
+                EXPECT_EQ(*image.pixel_at(x, y), expected) << x << "," << y;
+            }
+        }
+        EXPECT_EQ(run_error, last_error_code);
+    }
 }
 
 TEST_F(Draw, RoundedFrame)

@@ -1,7 +1,9 @@
 #include "ui/framework/page_base.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "model/database/database.h"
 #include "model/database/frame_requests.h"
@@ -15,6 +17,7 @@
 #include "ui/app/app_framework.h"
 #include "ui/app/app_services.h"
 #include "ui/framework/lower_area_page.h"
+#include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/browser_history.h"
@@ -23,6 +26,7 @@
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
+#include "ui/wm/skin.h"
 
 namespace {
 
@@ -33,6 +37,12 @@ constexpr uint64_t MENU_KIND = 0x4;
 
 constexpr int32_t HELP_TOPIC_FIRST = 20000000;
 constexpr int32_t HELP_TOPIC_LAST = 30000103;
+// The help of the boxes monitor opens: quitting, quitting the job, a
+// question (plus its action) and a notice (plus its value).
+constexpr int32_t HELP_TOPIC_QUIT_PROGRAM = 20000005;
+constexpr int32_t HELP_TOPIC_QUIT_JOB = 20000026;
+constexpr int32_t HELP_TOPIC_QUESTIONS = 25000000;
+constexpr int32_t HELP_TOPIC_NOTICES = 22000000;
 
 PAGE_DIALOG_HOOKS dialog_hooks;
 KELM_STRING previous_link_text;
@@ -193,8 +203,10 @@ bool WM_PAGE_BASE::may_create()
 
 int32_t page_event_callback(WM_SCREEN_OBJECT* object, void* user_data, int32_t code)
 {
+    // A widget's user value is the code the page acts on (a box's "OK" is
+    // -104 with callback code 0); the callback code comes as the value.
     WM_PAGE_BASE* page = current_page();
-    return page ? page->handle(object, code, int32_t(reinterpret_cast<intptr_t>(user_data))) : 0;
+    return page ? page->handle(object, int32_t(reinterpret_cast<intptr_t>(user_data)), code) : 0;
 }
 
 void set_page_dialog_hooks(const PAGE_DIALOG_HOOKS& hooks)
@@ -419,29 +431,58 @@ int32_t PAGE_BASE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
     return handle_page(object, code, value);
 }
 
-int32_t PAGE_BASE::ask_pending_question()
+// The boxes monitor opens report to the page's handle; a box that cannot
+// be made ends the program, as the question it asks cannot wait.
+void PAGE_BASE::open_box(const char* title, const char* text, const DIALOG_BUTTON_SPEC& first,
+                         const DIALOG_BUTTON_SPEC& second, const DIALOG_BUTTON_SPEC* third)
+{
+    MESSAGE_BOX* box =
+        third ? new (std::nothrow) MESSAGE_BOX(title, text, first, second, *third, &page_event_callback)
+              : new (std::nothrow) MESSAGE_BOX(&wm_skin, title, text, first, second, &page_event_callback);
+    if (!box)
+        fatal_error_exit("PAGE_BASE::monitor - unable to create message box");
+    add_screen_object(false, box);
+    box->show(true);
+    message_box = box;
+}
+
+void PAGE_BASE::keep_box(WM_SCREEN_OBJECT* shown)
+{
+    if (!shown)
+        fatal_error_exit("PAGE_BASE::monitor - unable to create message box");
+    message_box = shown;
+}
+
+void PAGE_BASE::ask_pending_question()
 {
     const int32_t action = frame_requests.action_id;
-    int32_t code = PAGE_CODE_DISMISS;
     if (action == 149) {
-        const int answer =
-            msgbox("Attention", "Please select the disabled list to which this player will be assigned:",
-                   MESSAGE_BOX_BUTTONS_YES_NO_CANCEL, "Yes: the short disabled list. No: the 60-Day DL.");
-        code = answer == MESSAGE_BOX_ANSWER_YES ? -17 : answer == MESSAGE_BOX_ANSWER_NO ? -18 : -22;
+        bool sixty_day = true;
+        const int32_t days =
+            dialog_hooks.disabled_list_days
+                ? dialog_hooks.disabled_list_days(frame_requests.action_person_id, frame_requests.action_team_id,
+                                                  &sixty_day)
+                : 15;
+        char short_list[24];
+        std::snprintf(short_list, sizeof short_list, "%d-Day DL", days);
+        const DIALOG_BUTTON_SPEC cancel{"Cancel", PAGE_CODE_CANCEL_QUESTION, 0, DIALOG_BUTTON_NEGATIVE};
+        const DIALOG_BUTTON_SPEC shorter{short_list, -17, 0, DIALOG_BUTTON_POSITIVE};
+        const DIALOG_BUTTON_SPEC longer{"60-Day DL", -18, 0, DIALOG_BUTTON_OTHER};
+        const char* text = "Please select the disabled list to which this player will be assigned:";
+        open_box("Attention", text, cancel, shorter, sixty_day ? &longer : nullptr);
     } else if (action == 138 || action == 141) {
-        const int answer = msgbox("Question", "Do you want the player to be automatically removed from waivers if claimed?",
-                                  MESSAGE_BOX_BUTTONS_YES_NO);
-        const bool yes = answer == MESSAGE_BOX_ANSWER_YES;
-        code = action == 138 ? (yes ? -26 : -25) : (yes ? -28 : -27);
+        const DIALOG_BUTTON_SPEC yes{"Yes, pull back", action == 138 ? -26 : -28, 0, DIALOG_BUTTON_POSITIVE};
+        const DIALOG_BUTTON_SPEC no{"NO", action == 138 ? -25 : -27, 0, DIALOG_BUTTON_NEGATIVE};
+        open_box("Question", "Do you want the player to be automatically removed from waivers if claimed?", yes, no,
+                 nullptr);
     } else if (action == 204 || action == 205) {
         if (dialog_hooks.open_coach_contract_dialog &&
             !dialog_hooks.open_coach_contract_dialog(frame_requests.action_person_id, action == 205))
             fatal_error_exit("PAGE_BASE::monitor - unable to create message box");
     } else {
-        const int answer = msgbox("Question", frame_requests.question_text.c_str(), MESSAGE_BOX_BUTTONS_YES_NO);
-        code = answer == MESSAGE_BOX_ANSWER_YES ? PAGE_CODE_QUESTION_YES : PAGE_CODE_DISMISS;
+        keep_box(show_confirm_box(nullptr, HELP_TOPIC_QUESTIONS + action, this, PAGE_CODE_QUESTION_YES,
+                                  PAGE_CODE_DISMISS, nullptr, "Question", frame_requests.question_text.c_str()));
     }
-    return code;
 }
 
 int32_t PAGE_BASE::open_requested_page()
@@ -501,12 +542,10 @@ int32_t PAGE_BASE::monitor()
             quit_confirmed();
             return -1;
         }
-        const int answer =
-            msgbox("Quit Program", "Are you sure you want to quit the program?", MESSAGE_BOX_BUTTONS_YES_NO);
-        if (answer == MESSAGE_BOX_ANSWER_YES) {
-            quit_confirmed();
-            return -1;
-        }
+        const DIALOG_BUTTON_SPEC no{"No", PAGE_CODE_DISMISS, 0, DIALOG_BUTTON_NEGATIVE};
+        open_box("Quit Program", "Are you sure you want to quit the program?",
+                 DIALOG_BUTTON_SPEC{"Help", HELP_TOPIC_QUIT_PROGRAM, 0, DIALOG_BUTTON_HELP_KIND},
+                 DIALOG_BUTTON_SPEC{"Yes", PAGE_CODE_QUIT_CONFIRMED, 0, DIALOG_BUTTON_POSITIVE}, &no);
         return 0;
     }
 
@@ -520,26 +559,22 @@ int32_t PAGE_BASE::monitor()
         KELM_STRING text("Are you sure you want to quit as the manager of ");
         text.append(dialog_hooks.current_team_name ? dialog_hooks.current_team_name() : "your team");
         text.append("?");
-        if (msgbox("Quit", text.c_str(), MESSAGE_BOX_BUTTONS_YES_NO) == MESSAGE_BOX_ANSWER_YES) {
-            if (dialog_hooks.quit_current_job)
-                dialog_hooks.quit_current_job();
-            wm_close_dialogs();
-            return WM_RESULT_REBUILD_PAGES;
-        }
+        const DIALOG_BUTTON_SPEC no{"No", PAGE_CODE_DISMISS_QUIT_JOB, 0, DIALOG_BUTTON_NEGATIVE};
+        open_box("Quit", text.c_str(), DIALOG_BUTTON_SPEC{"Help", HELP_TOPIC_QUIT_JOB, 0, DIALOG_BUTTON_HELP_KIND},
+                 DIALOG_BUTTON_SPEC{"Yes", PAGE_CODE_QUIT_JOB_CONFIRMED, 0, DIALOG_BUTTON_POSITIVE}, &no);
         return 0;
     }
 
     if (frame_requests.question) {
-        const int32_t code = ask_pending_question();
+        ask_pending_question();
         frame_requests.question = 0;
         frame_requests.question_text.empty();
-        if (code != PAGE_CODE_DISMISS)
-            answer_question(code);
         return monitor_page();
     }
 
     if (status_notice.mode != 0) {
-        msgbox("Attention!", status_notice.text.c_str());
+        keep_box(show_message_box_with_help(HELP_TOPIC_NOTICES + status_notice.page_code, area_index, "Attention!",
+                                            status_notice.text.c_str()));
         // The page the notice names opens at the next frame.
         status_notice.mode = 0;
         status_notice.text.empty();

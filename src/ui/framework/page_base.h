@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class PAGE_LINK;
+struct DIALOG_BUTTON_SPEC;
 class WM_SCREEN_OBJECT;
 struct BROWSER_HISTORY_ENTRY;
 
@@ -89,6 +90,10 @@ struct PAGE_DIALOG_HOOKS {
     // Builds a page for a page request: (page id, parameter, subject);
     // false when it could not. Without one a placeholder page opens.
     bool (*open_requested_page)(int32_t page_id, int32_t parameter, int32_t subject) = nullptr;
+    // The short disabled list's length in days for the player's move to
+    // the disabled list, and whether the 60-day list is offered too.
+    // Without one: 15 days, and the 60-day list offered.
+    int32_t (*disabled_list_days)(int32_t person_id, int32_t team_id, bool* sixty_day_offered) = nullptr;
 };
 void set_page_dialog_hooks(const PAGE_DIALOG_HOOKS& hooks);
 
@@ -134,7 +139,10 @@ public:
 private:
     void answer_question(int32_t code);
     void perform_pending_action();
-    int32_t ask_pending_question();
+    void ask_pending_question();
+    void open_box(const char* title, const char* text, const DIALOG_BUTTON_SPEC& first,
+                  const DIALOG_BUTTON_SPEC& second, const DIALOG_BUTTON_SPEC* third);
+    void keep_box(WM_SCREEN_OBJECT* shown);
     int32_t open_requested_page();
 
     char* main_title = nullptr;

@@ -1,6 +1,10 @@
 #include "ui/framework/page_base.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 #include <string>
 #include <vector>
@@ -12,6 +16,8 @@
 #include "ui/app/app_framework.h"
 #include "ui/app/app_services.h"
 #include "ui/framework/box_recorder_test_support.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/text_box.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -20,7 +26,9 @@
 #include "ui/help/help_page.h"
 #include "platform/sys/input.h"
 #include "ui/menus/person_actions.h"
+#include "ui/wm/button.h"
 #include "ui/wm/page_manager.h"
+#include "ui/wm/screen_areas.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -423,18 +431,48 @@ TEST_F(PageBase, PageEventCallbackReachesTheShownPage)
 {
     TEST_PAGE* page = show(new TEST_PAGE(4, 1));
     KIND_OBJECT label(0x10);
-    EXPECT_EQ(page_event_callback(&label, reinterpret_cast<void*>(intptr_t(3)), -21), 77);
+    // The widget's user value is the page's code: a box's button carries
+    // -104 with callback code 0.
+    EXPECT_EQ(page_event_callback(&label, reinterpret_cast<void*>(intptr_t(-21)), 3), 77);
     EXPECT_EQ(page->handled_codes, std::vector<int32_t>({-21}));
+    KIND_OBJECT button(0x2);
+    EXPECT_EQ(page_event_callback(&button, reinterpret_cast<void*>(intptr_t(-104)), 0), WM_RESULT_REMOVE_POPUP);
 }
 
 // ---- monitor --------------------------------------------------------------------
 
-std::vector<std::string> titles()
+// The box monitor opened last, as the user sees it: title, text and the
+// bottom buttons with the codes they report.
+struct SHOWN_PAGE_BOX {
+    std::string title, text;
+    std::vector<std::pair<std::string, int32_t>> buttons;
+};
+
+SHOWN_PAGE_BOX shown_box(const PAGE_BASE* page)
 {
-    std::vector<std::string> shown;
-    for (const framework_test::SHOWN_BOX& box : BOX_RECORDER::boxes)
-        shown.push_back(box.title);
+    SHOWN_PAGE_BOX shown;
+    auto* box = dynamic_cast<MESSAGE_BOX*>(page->message_box);
+    if (!box)
+        return shown;
+    shown.title = box->get_title();
+    shown.text = box->text_box ? box->text_box->get_text() : "";
+    for (const DIALOG_BUTTON_SLOT& slot : box->buttons) {
+        if (slot.button)
+            shown.buttons.emplace_back(slot.button->get_text(), slot.user_value);
+    }
     return shown;
+}
+
+// Presses the box's button that reports that code, as the box does: its
+// callback with its user value and callback code. The page's answer.
+int32_t press(const PAGE_BASE* page, int32_t code)
+{
+    auto* box = dynamic_cast<MESSAGE_BOX*>(page->message_box);
+    WM_BUTTON* button = box ? box->find_button(code) : nullptr;
+    EXPECT_NE(button, nullptr) << "no button " << code;
+    if (!button || !button->event_callback)
+        return 0;
+    return button->event_callback(button, button->user_data, button->callback_code);
 }
 
 TEST_F(PageBase, AForcedQuitAsksNothingAndSavesTheLinks)
@@ -450,58 +488,139 @@ TEST_F(PageBase, AForcedQuitAsksNothingAndSavesTheLinks)
     EXPECT_EQ(frame_requests.force_quit, 0);
 }
 
-TEST_F(PageBase, TheQuitBoxComesBeforeAPendingQuestion)
+TEST_F(PageBase, MonitorAsksInTheGamesOwnBoxesWithHelp)
+{
+    PAGE_DIALOG_HOOKS hooks;
+    hooks.quit_current_job = &count_quit_job;
+    hooks.current_team_name = [] { return "Boston Pilgrims"; };
+    set_page_dialog_hooks(hooks);
+    const char* waivers = "Do you want the player to be automatically removed from waivers if claimed?";
+    using BUTTONS = std::vector<std::pair<std::string, int32_t>>;
+    struct CASE {
+        const char* name;
+        void (*request)();
+        SHOWN_PAGE_BOX expected;
+    } cases[] = {
+        {"quit", [] { APP_FRAMEWORK::set_request_quit(true); },
+         {"Quit Program", "Are you sure you want to quit the program?",
+          BUTTONS{{"Help", 20000005}, {"Yes", -106}, {"No", -105}}}},
+        {"quit job", [] { frame_requests.quit_job = 1; },
+         {"Quit", "Are you sure you want to quit as the manager of Boston Pilgrims?",
+          BUTTONS{{"Help", 20000026}, {"Yes", -21}, {"No", -104}}}},
+        {"question", [] { set_pending_person_action(2, 33, 60, 0), set_pending_question("Release him?"); },
+         {"Question", "Release him?", BUTTONS{{"Help", 25000060}, {"OK", -16}, {"Cancel", -105}}}},
+        {"waivers", [] { set_pending_person_action(2, 33, 138, 0), set_pending_question("?"); },
+         {"Question", waivers, BUTTONS{{"Yes, pull back", -26}, {"NO", -25}}}},
+        {"second waivers", [] { set_pending_person_action(2, 33, 141, 0), set_pending_question("?"); },
+         {"Question", waivers, BUTTONS{{"Yes, pull back", -28}, {"NO", -27}}}},
+        {"disabled list", [] { set_pending_person_action(2, 33, 149, 0), set_pending_question("?"); },
+         {"Attention", "Please select the disabled list to which this player will be assigned:",
+          BUTTONS{{"Cancel", -22}, {"15-Day DL", -17}, {"60-Day DL", -18}}}},
+        {"notice", [] { set_status_notice(1, "The draft has started.", 28, 0); },
+         {"Attention!", "The draft has started.", BUTTONS{{"Help", 22000028}, {"OK", -104}}}},
+    };
+    TEST_PAGE* page = show(new TEST_PAGE(5, 1));
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        page->message_box = nullptr;
+        c.request();
+        EXPECT_EQ(page->monitor(), 0);
+        const SHOWN_PAGE_BOX shown = shown_box(page);
+        EXPECT_EQ(shown.title, c.expected.title);
+        EXPECT_EQ(shown.text, c.expected.text);
+        auto sorted = [](BUTTONS buttons) {
+            std::sort(buttons.begin(), buttons.end());
+            return buttons;
+        };
+        EXPECT_EQ(sorted(shown.buttons), sorted(c.expected.buttons));
+        EXPECT_EQ(wm_count_shown_popups(), 1) << "a popup of the page's area, not a blocking box";
+        EXPECT_TRUE(BOX_RECORDER::boxes.empty());
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], page->message_box, true);
+        clear_frame_requests();
+        status_notice.mode = 0;
+        status_notice.page_code = 0;
+    }
+}
+
+TEST_F(PageBase, TheBoxesButtonsReachThePage)
+{
+    struct CASE {
+        const char* name;
+        int32_t asked;      // the question's action; 0: the quit box, -1: quit job, -2: a notice
+        int32_t pressed;
+        int32_t result;     // the page's answer; 4 closes the box
+        int32_t action;     // run; 0 none
+        int32_t help_topic;
+        int32_t quit_jobs;
+    } cases[] = {
+        {"quit: help", 0, 20000005, 0, 0, 20000005, 0},
+        {"quit: no", 0, -105, 4, 0, 0, 0},
+        {"quit job: yes", -1, -21, WM_RESULT_REBUILD_PAGES, 0, 0, 1},
+        {"quit job: no", -1, -104, 4, 0, 0, 0},
+        {"notice: help", -2, 22000005, 0, 0, 22000005, 0},
+        {"notice: ok", -2, -104, 4, 0, 0, 0},
+        {"question: ok", 60, -16, 4, 60, 0, 0},
+        {"question: cancel", 60, -105, 4, 0, 0, 0},
+        {"question: help", 60, 25000060, 0, 0, 25000060, 0},
+        {"waivers: pull back", 138, -26, 4, 139, 0, 0},
+        {"waivers: no", 138, -25, 4, 136, 0, 0},
+        {"second waivers: pull back", 141, -28, 4, 142, 0, 0},
+        {"second waivers: no", 141, -27, 4, 140, 0, 0},
+        {"short disabled list", 149, -17, 4, 150, 0, 0},
+        {"60-day disabled list", 149, -18, 4, 151, 0, 0},
+        {"disabled list: cancel", 149, -22, 4, 0, 0, 0},
+    };
+    TEST_PAGE* page = show(new TEST_PAGE(5, 1));
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        app_service_counts = {};
+        last_person_action = {};
+        quit_jobs = 0;
+        if (c.asked == 0)
+            APP_FRAMEWORK::set_request_quit(true);
+        else if (c.asked == -1)
+            frame_requests.quit_job = 1;
+        else if (c.asked == -2)
+            set_status_notice(1, "Trade deadline", 5, 0);
+        else
+            set_pending_person_action(2, 33, c.asked, 0), set_pending_question("Sure?");
+        ASSERT_EQ(page->monitor(), 0);
+        status_notice.page_code = 0;  // the notice's page stays shut here
+        EXPECT_EQ(press(page, c.pressed), c.result);
+        EXPECT_EQ(last_person_action.action_id, c.action);
+        EXPECT_EQ(app_service_counts.last_help_topic, c.help_topic);
+        EXPECT_EQ(quit_jobs, c.quit_jobs);
+        EXPECT_EQ(app_service_counts.recent_links_saved, 0);
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], page->message_box, true);
+    }
+}
+
+TEST_F(PageBase, TheQuitBoxComesBeforeAPendingQuestionAndItsYesEndsTheProgram)
 {
     TEST_PAGE* page = show(new TEST_PAGE(5, 1));
     APP_FRAMEWORK::set_request_quit(true);
     set_pending_person_action(1, 2, 120, 0);
     set_pending_question("Release him?");
 
-    BOX_RECORDER::answers = {MESSAGE_BOX_ANSWER_NO};
     EXPECT_EQ(page->monitor(), 0);
-    EXPECT_EQ(titles(), std::vector<std::string>({"Quit Program"}));
-    EXPECT_EQ(BOX_RECORDER::boxes[0].text, "Are you sure you want to quit the program?");
+    EXPECT_EQ(shown_box(page).title, "Quit Program");
     EXPECT_EQ(frame_requests.question, 1);
+    EXPECT_EQ(press(page, -105), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], page->message_box, true);
 
-    BOX_RECORDER::answers = {MESSAGE_BOX_ANSWER_YES};
     EXPECT_EQ(page->monitor(), 0);
-    EXPECT_EQ(titles(), std::vector<std::string>({"Quit Program", "Question"}));
-    EXPECT_EQ(BOX_RECORDER::boxes[1].text, "Release him?");
+    EXPECT_EQ(shown_box(page).title, "Question");
     EXPECT_EQ(frame_requests.question, 0);
+    EXPECT_EQ(press(page, -16), WM_RESULT_REMOVE_POPUP);
     EXPECT_EQ(last_person_action.action_id, 120);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], page->message_box, true);
 
-    // Yes to the quit box ends the program the way the box's button does.
     APP_FRAMEWORK::set_request_quit(true);
-    BOX_RECORDER::answers = {MESSAGE_BOX_ANSWER_YES};
-    EXPECT_EQ(page->monitor(), -1);
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_EQ(app_service_counts.recent_links_saved, 0);
+    EXPECT_EQ(press(page, -106), -1) << "Yes ends the program";
     EXPECT_EQ(app_service_counts.recent_links_saved, 1);
-}
-
-TEST_F(PageBase, QuittingTheJobIsAskedFirst)
-{
-    PAGE_DIALOG_HOOKS hooks;
-    hooks.quit_current_job = &count_quit_job;
-    hooks.current_team_name = [] { return "Boston Pilgrims"; };
-    set_page_dialog_hooks(hooks);
-    TEST_PAGE* page = show(new TEST_PAGE(5, 1));
-    struct CASE {
-        int answer;
-        int32_t result;
-        int32_t quit_jobs;
-    } cases[] = {{MESSAGE_BOX_ANSWER_NO, 0, 0}, {MESSAGE_BOX_ANSWER_YES, WM_RESULT_REBUILD_PAGES, 1}};
-    for (const CASE& c : cases) {
-        SCOPED_TRACE(c.answer);
-        BOX_RECORDER::boxes.clear();
-        quit_jobs = 0;
-        frame_requests.quit_job = 1;
-        BOX_RECORDER::answers = {c.answer};
-        EXPECT_EQ(page->monitor(), c.result);
-        ASSERT_EQ(BOX_RECORDER::boxes.size(), 1u);
-        EXPECT_EQ(BOX_RECORDER::boxes[0].title, "Quit");
-        EXPECT_EQ(BOX_RECORDER::boxes[0].text, "Are you sure you want to quit as the manager of Boston Pilgrims?");
-        EXPECT_EQ(quit_jobs, c.quit_jobs);
-        EXPECT_EQ(frame_requests.quit_job, 0);
-    }
+    EXPECT_EQ(app_service_counts.bookmark_links_saved, 1);
 }
 
 TEST_F(PageBase, TheSkipFlagSwallowsOneCallWithItsRequests)
@@ -510,28 +629,31 @@ TEST_F(PageBase, TheSkipFlagSwallowsOneCallWithItsRequests)
     frame_requests.skip = 1;
     set_status_notice(1, "The season is over.", 0, 0);
     EXPECT_EQ(page->monitor(), 0);
-    EXPECT_TRUE(BOX_RECORDER::boxes.empty());
+    EXPECT_EQ(page->message_box, nullptr);
+    EXPECT_EQ(wm_count_shown_popups(), 0);
     EXPECT_EQ(page->page_monitors, 0);
     EXPECT_EQ(page->monitor(), 0);
-    EXPECT_EQ(titles(), std::vector<std::string>({"Attention!"}));
+    EXPECT_EQ(shown_box(page).title, "Attention!");
     EXPECT_EQ(page->monitor(), 0);
     EXPECT_EQ(page->page_monitors, 1);
 }
 
 TEST_F(PageBase, ANoticeShowsNowAndOpensItsPageAtTheNextFrame)
 {
-    show(new TEST_PAGE(5, 1));
+    TEST_PAGE* page = show(new TEST_PAGE(5, 1));
     set_status_notice(1, "The draft has started.", 28, 0);
     WM_TEST_BENCH::frame();
-    ASSERT_EQ(titles(), std::vector<std::string>({"Attention!"}));
-    EXPECT_EQ(BOX_RECORDER::boxes[0].text, "The draft has started.");
+    const SHOWN_PAGE_BOX shown = shown_box(page);
+    EXPECT_EQ(shown.title, "Attention!");
+    EXPECT_EQ(shown.text, "The draft has started.");
     EXPECT_EQ(status_notice.mode, 0);
     EXPECT_EQ(get_area_page_id(WM_AREA_CONTENT), 5);
+    EXPECT_EQ(wm_count_shown_popups(), 1);
 
     WM_TEST_BENCH::frame();
     EXPECT_EQ(status_notice.page_code, 0);
     EXPECT_EQ(get_area_page_id(WM_AREA_CONTENT), 28);
-    EXPECT_EQ(titles(), std::vector<std::string>({"Attention!"}));
+    EXPECT_EQ(wm_count_shown_popups(), 1) << "the box stays over the draft page";
 }
 
 TEST_F(PageBase, PageRequestsAreDroppedWhereTheyWouldInterrupt)
@@ -574,31 +696,6 @@ TEST_F(PageBase, AnAchievementShowsAndThenOpensTheManagerHistory)
     EXPECT_EQ(status_notice.page_code, 11);
     EXPECT_EQ(page->monitor(), WM_RESULT_SWITCH);
     EXPECT_EQ(pending().stamp, 11u);
-}
-
-TEST_F(PageBase, QuestionsAboutWaiversAndTheDisabledListNameTheirActions)
-{
-    struct CASE {
-        int32_t asked;
-        int answer;
-        int32_t action;  // run; 0 none
-    } cases[] = {
-        {138, MESSAGE_BOX_ANSWER_YES, 139}, {138, MESSAGE_BOX_ANSWER_NO, 136},
-        {141, MESSAGE_BOX_ANSWER_YES, 142}, {141, MESSAGE_BOX_ANSWER_NO, 140},
-        {149, MESSAGE_BOX_ANSWER_YES, 150}, {149, MESSAGE_BOX_ANSWER_NO, 151},
-        {149, MESSAGE_BOX_ANSWER_CANCEL, 0}, {60, MESSAGE_BOX_ANSWER_NO, 0},
-    };
-    TEST_PAGE* page = show(new TEST_PAGE(4, 1));
-    for (const CASE& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.asked << " answered " << c.answer);
-        last_person_action = {};
-        set_pending_person_action(2, 33, c.asked, 0);
-        set_pending_question("?");
-        BOX_RECORDER::answers = {c.answer};
-        EXPECT_EQ(page->monitor(), 0);
-        EXPECT_EQ(last_person_action.action_id, c.action);
-        EXPECT_EQ(frame_requests.question, 0);
-    }
 }
 
 TEST_F(PageBase, F1OpensThePageHelpUnlessAPopupIsShown)

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/image.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/framework/text_box.h"
 #include "ui/wm/button.h"
 #include "ui/wm/frames.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/skin_records.h"
 #include "ui/wm/style_set.h"
-#include "ui/wm/text_edit.h"
 
 namespace {
 
@@ -19,33 +20,10 @@ int16_t to_i16(int32_t value) { return int16_t(std::clamp<int32_t>(value, INT16_
 
 int16_t clamp_count(int32_t count) { return int16_t(std::clamp(count, 1, PAGE_SELECTOR_MAXIMUM_PAGES)); }
 
-bool is_page_digit(uint8_t character) { return character >= '0' && character <= '9'; }
-
-// ---- The page entry ----------------------------------------------------------------
-//
-// Least version: the rich text box of the framework is not built yet; the
-// page entry is a one-line field of the toolkit behind these three
-// functions, which become the text box's constructor, set_text and
-// get_text when it is.
-
-WM_SCREEN_OBJECT* make_page_entry(const WM_STYLE_SET* style, int16_t left, int16_t top, int16_t entry_width,
-                                  int32_t maximum_digits, const char* text)
-{
-    auto* entry = new WM_TEXT_EDIT(style, left, top, entry_width, to_i16(maximum_digits), text, nullptr, nullptr, 0);
-    entry->character_filter = is_page_digit;
-    return entry;
-}
-
-void set_page_entry_text(WM_SCREEN_OBJECT* entry, const char* text)
-{
-    if (entry != nullptr)
-        static_cast<WM_TEXT_EDIT*>(entry)->set_text(text);
-}
-
-const char* page_entry_text(const WM_SCREEN_OBJECT* entry)
-{
-    return entry != nullptr ? static_cast<const WM_TEXT_EDIT*>(entry)->get_text() : "";
-}
+// The page entry's characters, and its behaviour: the whole page number is
+// selected when the entry takes the focus, so typing replaces it.
+constexpr const char* PAGE_DIGITS = "0123456789";
+constexpr uint16_t PAGE_ENTRY_FLAGS = TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE;
 
 // The decimal number at the start of the text; 0 for none, and a number
 // too long for a page count stays above every count.
@@ -85,14 +63,15 @@ const WM_STYLE_SET* PAGE_SELECTOR::style(const char* name) const
     return get_style_set(nullptr, name, skin, nullptr);
 }
 
-const char* PAGE_SELECTOR::get_entry_text() const { return page_entry_text(page_entry); }
+const char* PAGE_SELECTOR::get_entry_text() const { return page_entry != nullptr ? page_entry->get_text() : ""; }
 
 void PAGE_SELECTOR::set_current_page(int32_t page)
 {
     current_page = int16_t(std::clamp<int32_t>(page, 1, page_count));
     char text[16];
     std::snprintf(text, sizeof text, "%d", current_page);
-    set_page_entry_text(page_entry, text);
+    if (page_entry != nullptr)
+        page_entry->set_text(text);
     update_buttons();
 }
 
@@ -149,10 +128,25 @@ void PAGE_SELECTOR::build()
     std::snprintf(count_text, sizeof count_text, "%d", page_count);
     char page_text[16];
     std::snprintf(page_text, sizeof page_text, "%d", current_page);
-    const WM_STYLE_SET* entry_style = style("PAGE_SELECTOR_PAGE");
-    const int32_t entry_width = wm_styled_text_width(count_text, entry_style, &screen_image) + 3;
-    page_entry = make_page_entry(entry_style, to_i16(row_x), 0, to_i16(entry_width),
-                                 int32_t(std::snprintf(nullptr, 0, "%d", page_count)), page_text);
+    char entry_name[300];
+    std::snprintf(entry_name, sizeof entry_name, "%s%sPAGE_SELECTOR_PAGE", style_prefix,
+                  style_prefix[0] != '\0' ? "_" : "");
+    // The entry is as wide as the count's text plus 3 pixels and as tall as
+    // one line of its words inside its background's borders; it takes as
+    // many digits as the count has.
+    const WM_STYLE_SET* entry_background = get_style_set(entry_name, "TEXT_BOX_BACKGROUND", skin, nullptr);
+    const WM_STYLE_SET* entry_word = get_style_set(entry_name, "TEXT_BOX_WORD", skin, nullptr);
+    int32_t line_height = 0;
+    {
+        TEXT_BOX_WORD blank(entry_word, -1, -1, " ");
+        line_height = blank.height;
+    }
+    const int32_t entry_width = wm_styled_text_width(count_text, entry_word, &screen_image) + 3;
+    const int32_t entry_height = std::max<int32_t>(entry_background->border_top_gap, 0) + line_height +
+                                 std::max<int32_t>(entry_background->border_bottom_gap, 0);
+    page_entry = new TEXT_BOX_BASE(skin, to_i16(row_x), 0, to_i16(row_x + entry_width - 1), to_i16(entry_height - 1),
+                                   page_text, int32_t(std::strlen(count_text)), PAGE_DIGITS, PAGE_ENTRY_FLAGS,
+                                   entry_name, nullptr, nullptr, 0);
     row->add_child(page_entry, false);
     row_x += page_entry->width;
 

@@ -9,6 +9,7 @@
 
 class WM_BUTTON;
 class WM_LYT_APP_INFO;
+class TEXT_BOX_BASE;
 class WM_SCRIPT;
 class WM_STYLE_SET;
 
@@ -58,7 +59,7 @@ public:
     WM_BUTTON* first_button = nullptr;
     WM_BUTTON* back_button = nullptr;
     WM_SCRIPT* page_label = nullptr;
-    WM_SCREEN_OBJECT* page_entry = nullptr;
+    TEXT_BOX_BASE* page_entry = nullptr;
     WM_SCRIPT* count_label = nullptr;
     WM_BUTTON* next_button = nullptr;
     WM_BUTTON* last_button = nullptr;

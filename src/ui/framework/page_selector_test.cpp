@@ -7,11 +7,14 @@
 #include <string>
 
 #include "platform/font.h"
+#include "platform/image.h"
 #include "platform/sys/input.h"
+#include "ui/framework/text_box.h"
 #include "ui/wm/button.h"
+#include "ui/wm/frames.h"
+#include "ui/wm/skin.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
-#include "ui/wm/text_edit.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -43,7 +46,7 @@ void click(const WM_SCREEN_OBJECT* object)
 
 // Replaces what the entry holds by typing, as a user would: select all,
 // then the characters, one a frame.
-void type_into(WM_TEXT_EDIT* entry, const char* typed)
+void type_into(TEXT_BOX_BASE* entry, const char* typed)
 {
     click(entry);
     entry->select_all();
@@ -75,7 +78,7 @@ protected:
         WM_TEST_BENCH::frame();
         return selector;
     }
-    WM_TEXT_EDIT* entry() const { return static_cast<WM_TEXT_EDIT*>(selector->page_entry); }
+    TEXT_BOX_BASE* entry() const { return selector->page_entry; }
 
     WM_TEST_BENCH bench;
     TABLE table;
@@ -105,8 +108,8 @@ TEST_F(PageSelector, PagesStayWithinOneToTheCount)
         EXPECT_EQ(probe.get_entry_text(), std::to_string(c.expected_current));
         EXPECT_EQ(std::string(probe.count_label->get_text()), "of " + std::to_string(c.expected_count));
         EXPECT_STREQ(probe.page_label->get_text(), "Page");
-        EXPECT_EQ(static_cast<WM_TEXT_EDIT*>(probe.page_entry)->maximum_length,
-                  int16_t(std::to_string(c.expected_count).size()));
+        EXPECT_EQ(probe.page_entry->maximum_length,
+                  int32_t(std::to_string(c.expected_count).size()));
         EXPECT_EQ(probe.first_button->enabled, c.first_back_enabled);
         EXPECT_EQ(probe.back_button->enabled, c.first_back_enabled);
         EXPECT_EQ(probe.next_button->enabled, c.next_last_enabled);
@@ -185,6 +188,25 @@ TEST_F(PageSelector, TheEntryTakesOnlyAsManyDigitsAsTheCountHas)
     EXPECT_STREQ(selector->get_entry_text(), "40");
     selector->set_current_page(0);
     EXPECT_STREQ(selector->get_entry_text(), "1");
+}
+
+TEST_F(PageSelector, TheEntryIsAOneLineTextBoxUnderThePrefixedStyles)
+{
+    make(7, 250);
+    ASSERT_NE(entry(), nullptr);
+    EXPECT_NE(entry()->kind & WM_KIND_TEXT_BOX, 0u);
+    EXPECT_STREQ(entry()->name, "TABLE_PAGE_SELECTOR_PAGE");
+    const WM_STYLE_SET* word = get_style_set("TABLE_PAGE_SELECTOR_PAGE", "TEXT_BOX_WORD", &wm_skin, nullptr);
+    EXPECT_EQ(entry()->width, wm_styled_text_width("250", word, &screen_image) + 3);
+    EXPECT_EQ(entry()->line_count(), 1);
+    EXPECT_EQ(entry()->line_text(0), "7");
+    // Typing past the count's three digits is refused; the typed page is
+    // what next reads.
+    type_into(entry(), "1234");
+    EXPECT_STREQ(selector->get_entry_text(), "123");
+    click(selector->next_button);
+    EXPECT_EQ(selector->get_current_page(), 124);
+    EXPECT_EQ(entry()->line_text(0), "124");
 }
 
 TEST_F(PageSelector, AShorterCountMovesThePageBackAndKeepsTheRowAtItsAnchor)

@@ -4,11 +4,13 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "platform/image.h"
 #include "platform/sys/input.h"
 #include "platform/text_draw.h"
 #include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/skin_records.h"
@@ -45,114 +47,28 @@ void append_upper(char* destination, size_t size, const char* source, size_t sou
 bool same_pair(const PANEL_TAB& tab, int32_t id, int32_t second_id) { return tab.id == id && tab.second_id == second_id; }
 
 // ---- The tab menu ----------------------------------------------------------------
-//
-// Least version: the toolkit's floating menu is not built yet. Everything
-// the frame asks of its tab menu goes through make_tab_menu and
-// tab_menu_item; with the floating menu they become its constructor with
-// add_item, and get_item. Until then the menu is a column of item buttons
-// over a popup label that closes after the next click or Escape.
 
-class TAB_MENU : public WM_SCREEN_OBJECT {
-public:
-    TAB_MENU() : WM_SCREEN_OBJECT(false, nullptr, nullptr, 0) { persistent = 1; }
-
-    int32_t monitor() override
-    {
-        if (ended)
-            return close();
-        if (!shown)
-            return 0;
-        const bool down = (mouse_buttons & (MOUSE_BUTTON_LEFT | MOUSE_BUTTON_RIGHT)) != 0;
-        const bool escape = is_key_down(VK_ESCAPE);
-        const int32_t result = WM_SCREEN_OBJECT::monitor();
-        if ((was_down && !down) || (escape_was_down && !escape))
-            ended = true;
-        was_down = down;
-        escape_was_down = escape;
-        if (ended && result == 0)
-            return close();
-        return result;
-    }
-
-    // Stays on the screen.
-    void move_to(int16_t new_x, int16_t new_y) override
-    {
-        const int32_t right_limit = screen_image.width - width;
-        const int32_t bottom_limit = screen_image.height - height;
-        WM_SCREEN_OBJECT::move_to(to_i16(std::max(0, std::min<int32_t>(new_x, right_limit))),
-                                  to_i16(std::max(0, std::min<int32_t>(new_y, bottom_limit))));
-    }
-
-    std::vector<WM_SCREEN_OBJECT*> rows;  // buttons and separators
-
-private:
-    // Hidden, it leaves the popup list (4) and waits to be opened again.
-    int32_t close()
-    {
-        ended = false;
-        was_down = escape_was_down = false;
-        hide(false, true);
-        return 4;
-    }
-
-    bool ended = false;
-    bool was_down = false;
-    bool escape_was_down = false;
-};
-
-WM_SCREEN_OBJECT* make_tab_menu(const std::vector<PANEL_TAB_MENU_ITEM>& items, WM_LYT_APP_INFO* skin,
+// A persistent floating menu: it leaves the popup list when it closes and
+// waits, built, to be opened again.
+WM_FLOATING_MENU* make_tab_menu(const std::vector<PANEL_TAB_MENU_ITEM>& items, WM_LYT_APP_INFO* skin,
                                 PANEL_FRAME* frame)
 {
-    const WM_STYLE_SET* popup_style = get_style_set(nullptr, "FLOATING_MENU_POPUP", skin, nullptr);
-    const WM_STYLE_SET* item_style = get_style_set(nullptr, "FLOATING_MENU_ITEM", skin, nullptr);
-    const WM_STYLE_SET* alternate_style = get_style_set(nullptr, "FLOATING_MENU_ITEM_ALTERNATE", skin, nullptr);
-    const WM_STYLE_SET* separator_style = get_style_set(nullptr, "FLOATING_MENU_SEPARATOR", skin, nullptr);
-
-    auto* menu = new TAB_MENU;
-    auto* back = new WM_SCRIPT(popup_style, 0, 0, -1, -1, "");
-    back->shown = 0;
-    menu->WM_SCREEN_OBJECT::add_child(back, false);
-    const int32_t left = back->left_gap, top = back->top_gap;
-    int32_t y = top;
-    int32_t widest = 0;
-    int32_t alternation = 0;
-    for (const PANEL_TAB_MENU_ITEM& item : items) {
-        if (item.separator_before) {
-            auto* separator = new WM_SCRIPT(separator_style, to_i16(left), to_i16(y), -1, -1, "");
-            separator->shown = 0;
-            menu->add_child(separator, false);
-            menu->rows.push_back(separator);
-            y += separator->height;
-        }
-        const WM_STYLE_SET* style = (alternation++ % 2) == 0 ? item_style : alternate_style;
-        auto* button = new WM_BUTTON(style, to_i16(left), to_i16(y), -1, -1, item.text, nullptr,
-                                     PANEL_FRAME::tab_clicked, frame, item.code, WM_BUTTON_EVENT_CLICK);
-        button->click_code = item.click_code;
-        button->menu_tracking = true;
-        button->set_enabled(item.enabled);
-        button->shown = 0;
-        menu->add_child(button, false);
-        menu->rows.push_back(button);
-        widest = std::max<int32_t>(widest, button->width);
-        y += button->height;
-    }
-    for (WM_SCREEN_OBJECT* row : menu->rows)
-        row->resize(to_i16(widest), row->height, false);
-    menu->width = to_i16(left + widest + back->right_gap);
-    menu->height = to_i16(y + back->bottom_gap);
-    back->resize(menu->width, menu->height, false);
-    return menu;
-}
-
-// The clickable line in that row of the menu, or null (a separator, a row
-// outside the menu).
-WM_BUTTON* tab_menu_item(WM_SCREEN_OBJECT* menu, int32_t row)
-{
-    const auto* tab_menu = static_cast<const TAB_MENU*>(menu);
-    if (tab_menu == nullptr || row < 0 || row >= int32_t(tab_menu->rows.size()))
+    auto style = [skin](const char* name) { return get_style_set(nullptr, name, skin, nullptr); };
+    auto* menu = new (std::nothrow)
+        WM_FLOATING_MENU(style("FLOATING_MENU_TITLE"), nullptr, 0, 0, style("FLOATING_MENU_POPUP"),
+                         style("FLOATING_MENU_ITEM"), style("FLOATING_MENU_ITEM_ALTERNATE"), false, true,
+                         style("FLOATING_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
+    if (menu == nullptr)
         return nullptr;
-    WM_SCREEN_OBJECT* object = tab_menu->rows[size_t(row)];
-    return object->has_kind(WM_KIND_BUTTON) ? static_cast<WM_BUTTON*>(object) : nullptr;
+    for (const PANEL_TAB_MENU_ITEM& item : items) {
+        WM_BUTTON* button = menu->add_item(PANEL_FRAME::tab_clicked, frame, item.code, item.separator_before, item.text);
+        if (button == nullptr)
+            continue;
+        button->click_code = item.click_code;
+        if (!item.enabled)
+            button->set_enabled(false);
+    }
+    return menu;
 }
 
 }  // namespace
@@ -521,7 +437,10 @@ void PANEL_FRAME::remove_child(WM_SCREEN_OBJECT* child, bool destroy, bool relat
 int16_t PANEL_FRAME::get_content_width() { return content != nullptr ? content->width : 0; }
 int16_t PANEL_FRAME::get_content_height() { return content != nullptr ? content->height : 0; }
 
-WM_BUTTON* PANEL_FRAME::get_tab_menu_item(int32_t index) const { return tab_menu_item(tab_menu, index); }
+WM_BUTTON* PANEL_FRAME::get_tab_menu_item(int32_t index) const
+{
+    return tab_menu != nullptr ? tab_menu->get_item(index) : nullptr;
+}
 
 void PANEL_FRAME::set_header_text(const char* text)
 {
@@ -637,11 +556,12 @@ int32_t PANEL_FRAME::open_tab_menu(WM_SCREEN_OBJECT* button, int32_t, intptr_t)
     auto* frame = button != nullptr ? static_cast<PANEL_FRAME*>(button->user_data) : nullptr;
     if (frame == nullptr || frame->tab_menu == nullptr)
         return 0;
-    WM_SCREEN_OBJECT* menu = frame->tab_menu;
+    WM_FLOATING_MENU* menu = frame->tab_menu;
     if (menu->is_in_popup_list())
         wm_remove_popup(frame, menu, false);
     menu->move_to(mouse_x, mouse_y);
     wm_add_popup(menu, frame, false);
+    menu->reset();
     menu->show(true);
     return 0;
 }

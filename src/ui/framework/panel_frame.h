@@ -17,6 +17,7 @@
 #include "ui/wm/screen_object.h"
 
 class WM_BUTTON;
+class WM_FLOATING_MENU;
 class WM_LYT_APP_INFO;
 class WM_MANAGER;
 class WM_SCRIPT;
@@ -95,7 +96,7 @@ public:
 
     const char* get_title_text() const { return title_text; }
     const char* get_header_text() const { return header_text; }
-    WM_SCREEN_OBJECT* get_tab_menu() const { return tab_menu; }
+    WM_FLOATING_MENU* get_tab_menu() const { return tab_menu; }
     // The tab menu's clickable line of that index, or null.
     WM_BUTTON* get_tab_menu_item(int32_t index) const;
 
@@ -119,7 +120,7 @@ public:
     WM_SCRIPT* top_right = nullptr;
     WM_SCRIPT* last_filler = nullptr;
     WM_MANAGER* content = nullptr;
-    WM_SCREEN_OBJECT* tab_menu = nullptr;
+    WM_FLOATING_MENU* tab_menu = nullptr;
     // Not owned: the header objects are the title label's children, the
     // toolbar the bottom-right holder's, the tab buttons the background's.
     std::vector<WM_SCREEN_OBJECT*> header_objects;

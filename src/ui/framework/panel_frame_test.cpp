@@ -13,6 +13,7 @@
 #include "ui/wm/button.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
+#include "ui/wm/floating_menu.h"
 #include "ui/wm/skin_records.h"
 #include "ui/wm/wm_manager.h"
 #include "ui/wm/wm_test_bench.h"
@@ -522,13 +523,35 @@ TEST_F(PanelFrame, TabMenuListsEveryTabOnceByItsFullName)
     EXPECT_EQ(std::strlen(long_items[0].text), size_t(2 * PANEL_TAB_CAPTION_SIZE + 3));
 }
 
+TEST_F(PanelFrame, TheBuiltTabMenuHoldsTheListedItemsWithTheirCodesAndStates)
+{
+    std::vector<PANEL_TAB> tabs = make_tabs({{"Roster", 0, 1}, {"Moves", 0, -2}, {"Season", 1, 3}, {"Career", 1, -4}});
+    PANEL_FRAME* frame = make(&tabs, 1);
+    ASSERT_NE(frame->get_tab_menu(), nullptr);
+    int32_t row = 0;
+    for (const PANEL_TAB_MENU_ITEM& item : list_tab_menu_items(tabs.data(), int32_t(tabs.size()))) {
+        SCOPED_TRACE(item.text);
+        if (item.separator_before) {
+            EXPECT_EQ(frame->get_tab_menu_item(row++), nullptr) << "a separator";
+        }
+        WM_BUTTON* button = frame->get_tab_menu_item(row++);
+        ASSERT_NE(button, nullptr);
+        EXPECT_STREQ(button->get_text(), item.text);
+        EXPECT_EQ(button->callback_code, item.code);
+        EXPECT_EQ(button->click_code, item.click_code);
+        EXPECT_EQ(button->enabled != 0, item.enabled);
+    }
+    EXPECT_EQ(frame->get_tab_menu()->item_count, row);
+}
+
 TEST_F(PanelFrame, TabMenuOpensAtTheMouseAndItsItemsAreTabClicks)
 {
     std::vector<PANEL_TAB> tabs = stats_tabs();
     PANEL_FRAME* frame = make(&tabs, 30);
-    WM_SCREEN_OBJECT* menu = frame->get_tab_menu();
+    WM_FLOATING_MENU* menu = frame->get_tab_menu();
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(menu->shown);
+    EXPECT_TRUE(menu->persistent) << "closing the menu keeps it for the next right click";
 
     const WM_BUTTON* batting = tab_button(frame, "BATTING");
     right_click(batting->x + 3, batting->y + 3);

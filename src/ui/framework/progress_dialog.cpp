@@ -9,6 +9,7 @@
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
 #include "ui/skin_names.h"
+#include "ui/framework/text_box.h"
 #include "ui/wm/button.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/progress_bar.h"
@@ -37,19 +38,9 @@ int16_t clamp16(int32_t value)
     return int16_t(std::clamp<int32_t>(value, -32768, 32767));
 }
 
-// The hint box: hints wrap over as many rows as the box has, from its top
-// left corner, in the dialog's text colour over its background.
-// A rich text box takes this place once the toolkit has one.
-WM_SCRIPT* make_hint_box(int32_t left, int32_t top, int32_t right, int32_t bottom, const char* text, uint8_t font,
-                         int16_t font_x, int16_t font_y, uint32_t text_colour)
-{
-    auto* box = new (std::nothrow)
-        WM_SCRIPT(text, clamp16(left), clamp16(top), clamp16(right), clamp16(bottom), font, font_x, font_y,
-                  text_colour, 0, true, WM_SCRIPT_WRAP_TEXT | WM_SCRIPT_LEFT_JUSTIFY | WM_SCRIPT_TOP_ALIGN);
-    if (box)
-        box->draw_background = false;
-    return box;
-}
+// The hint box: a read-only text box in the dialogs' message look; hints
+// wrap over its lines and scroll when they are more than it shows.
+constexpr const char* hint_box_styles = "DIALOG_MESSAGE";
 
 }  // namespace
 
@@ -114,11 +105,14 @@ DUVA_PROGRESS_BAR_DIALOG::DUVA_PROGRESS_BAR_DIALOG(const WM_STYLE_SET* title_sty
     int32_t hint_top = bar ? std::max(client_height - hint_rise - hint_rise_per_step * step - strip, next_top)
                            : bar_top;
     hint_top = std::min(hint_top, hint_bottom);
-    hint_box = make_hint_box(inset, hint_top, client_width - 1, hint_bottom, hint_text.c_str(), font, font_x, font_y,
-                             background_style.fg_colour);
+    hint_box = new (std::nothrow) TEXT_BOX_BASE(&wm_skin, clamp16(inset), clamp16(hint_top), clamp16(client_width - 1),
+                                                clamp16(hint_bottom), hint_text.c_str(), 0, nullptr, TEXT_BOX_MULTI_LINE,
+                                                hint_box_styles, nullptr, nullptr, 0);
     if (!hint_box)
         fatal_error(99);
     add_child(hint_box, true);
+    // Laid out now: the dialog draws itself before any frame runs.
+    hint_box->set_text(hint_text.c_str());
 
     if (cancellable) {
         cancel_button = new (std::nothrow) WM_BUTTON(button_style, 0, 0, -1, -1, cancel_caption, nullptr,
@@ -206,7 +200,7 @@ void DUVA_PROGRESS_BAR_DIALOG::set_text(const char* text, bool now)
     hint_text.set(text ? text : "");
     if (hint_box == nullptr)
         return;
-    hint_box->set_text(hint_text.c_str(), false);
+    hint_box->set_text(hint_text.c_str());
     if (now)
         draw_now();
     else if (shown)

@@ -20,6 +20,7 @@
 
 class WM_BUTTON;
 class WM_PROGRESS_BAR;
+class TEXT_BOX_BASE;
 class WM_SCRIPT;
 class WM_STYLE_SET;
 
@@ -66,7 +67,7 @@ public:
     static int32_t handle_callback(WM_SCREEN_OBJECT* object, void* dialog, int32_t code);
 
     WM_SCRIPT* message_label = nullptr;  // children of the client area, or null
-    WM_SCRIPT* hint_box = nullptr;
+    TEXT_BOX_BASE* hint_box = nullptr;
     WM_PROGRESS_BAR* bar = nullptr;
     uint8_t draw_at_once = 1;
     KELM_STRING hint_text;

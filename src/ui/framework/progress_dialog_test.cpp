@@ -22,6 +22,7 @@
 #include "platform/sys/window.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/progress_functions.h"
+#include "ui/framework/text_box.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
 #include "ui/wm/progress_bar.h"
@@ -134,6 +135,9 @@ TEST_F(ProgressDialog, ItsPartsFollowTheMessageTheMaximumAndTheCancelFlag)
         ASSERT_EQ(dialog->cancel_button != nullptr, c.cancellable);
         ASSERT_NE(dialog->hint_box, nullptr);
         EXPECT_STREQ(dialog->hint_box->get_text(), "Scouts see more of a player the longer they watch him.");
+        EXPECT_TRUE(dialog->hint_box->has_kind(WM_KIND_TEXT_BOX));
+        EXPECT_STREQ(dialog->hint_box->name, "DIALOG_MESSAGE");
+        EXPECT_GE(dialog->hint_box->line_count(), 1) << "laid out before any frame runs";
         const WM_SCREEN_OBJECT* client = dialog->client_area;
         const int32_t client_bottom = client->y + client->height;
         int32_t below = client->y + 8;
@@ -230,19 +234,32 @@ TEST_F(ProgressDialog, ChangesAreOnTheScreenBeforeTheyReturn)
     EXPECT_EQ(bench.presented.size(), 3u);
     dialog->set_text("A tip", true);
     EXPECT_STREQ(dialog->hint_box->get_text(), "A tip");
+    EXPECT_EQ(dialog->hint_box->line_text(0), "A tip") << "laid out before it is drawn";
     EXPECT_STREQ(dialog->get_hint_text(), "A tip");
     EXPECT_EQ(bench.presented.size(), 4u);
+    // A long hint wraps inside the box.
+    dialog->set_text("Scouts see more of a player the longer they watch him, and a scout who knows the league "
+                     "sees more than one who does not.",
+                     true);
+    EXPECT_GT(dialog->hint_box->line_count(), 1);
+    for (int32_t line = 0; line < dialog->hint_box->line_count(); ++line) {
+        for (int32_t w = 0; w + 1 < dialog->hint_box->words_in_line(line); ++w) {
+            const TEXT_BOX_WORD* word = dialog->hint_box->word_at(line, w);
+            EXPECT_LE(word->x + word->width, dialog->hint_box->x + dialog->hint_box->width) << word->text;
+        }
+    }
+    EXPECT_EQ(bench.presented.size(), 5u);
     // Not now: left to the next redraw.
     dialog->set_message("Writing games", false);
     dialog->set_text("Another tip", false);
-    EXPECT_EQ(bench.presented.size(), 4u);
+    EXPECT_EQ(bench.presented.size(), 5u);
     // Nothing to set: no message line, no text.
     dialog->set_message(nullptr, true);
     dialog->set_title(nullptr);
-    EXPECT_EQ(bench.presented.size(), 4u);
+    EXPECT_EQ(bench.presented.size(), 5u);
     EXPECT_STREQ(dialog->message_label->get_text(), "Writing games");
     delete dialog;
-    EXPECT_EQ(bench.presented.size(), 5u) << "presented once more as it goes";
+    EXPECT_EQ(bench.presented.size(), 6u) << "presented once more as it goes";
 }
 
 TEST_F(ProgressDialog, ANewTitleIsInTheScreenImageWithoutAFrame)

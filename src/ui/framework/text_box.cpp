@@ -11,13 +11,14 @@
 #include "platform/sys/input.h"
 #include "platform/sys/window.h"
 #include "platform/text_draw.h"
+#include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/style_set.h"
 
-void (*TEXT_BOX_BASE::menu_opener)(TEXT_BOX_BASE* box, int32_t at_x, int32_t at_y) = nullptr;
 
 namespace {
 
@@ -1183,10 +1184,41 @@ void TEXT_BOX_BASE::run_action(int32_t action)
     }
 }
 
+int32_t TEXT_BOX_BASE::menu_item_chosen(WM_SCREEN_OBJECT*, void* box, int32_t action)
+{
+    if (box != nullptr)
+        static_cast<TEXT_BOX_BASE*>(box)->run_action(action);
+    return 0;
+}
+
 void TEXT_BOX_BASE::open_menu(int32_t at_x, int32_t at_y)
 {
-    if (menu_opener != nullptr)
-        menu_opener(this, at_x, at_y);
+    auto menu_style = [this](const char* style_name) { return style(style_name, false); };
+    // Not persistent: the menu is deleted when it closes. It is the box's
+    // popup, so it goes with the box.
+    auto* menu = new (std::nothrow) WM_FLOATING_MENU(
+        menu_style("FLOATING_MENU_TITLE"), nullptr, to16(at_x), to16(at_y), menu_style("FLOATING_MENU_POPUP"),
+        menu_style("FLOATING_MENU_ITEM"), menu_style("FLOATING_MENU_ITEM_ALTERNATE"), false, false,
+        menu_style("FLOATING_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
+    if (menu == nullptr)
+        return;
+    static const struct {
+        int32_t action;
+        bool separator_before;
+        const char* text;
+    } entries[] = {
+        {TEXT_BOX_UNDO, false, "Undo"},  {TEXT_BOX_REDO, false, "Redo"},
+        {TEXT_BOX_CUT, true, "Cut"},     {TEXT_BOX_COPY, false, "Copy"},
+        {TEXT_BOX_PASTE, false, "Paste"}, {TEXT_BOX_SELECT_ALL, true, "Select All"},
+    };
+    for (const auto& entry : entries) {
+        WM_BUTTON* item = menu->add_item(menu_item_chosen, this, entry.action, entry.separator_before, entry.text);
+        if (item != nullptr && !action_available(entry.action))
+            item->set_enabled(false);
+    }
+    wm_add_popup(menu, this, false);
+    menu->reset();
+    menu->show(true);
 }
 
 // ---- Input -----------------------------------------------------------------------------------

@@ -122,11 +122,12 @@ public:
     void run_action(int32_t action);
     // Whether the menu would offer the action now.
     bool action_available(int32_t action);
-    // Opens the right-button menu at the point. The floating menu is not in
-    // the toolkit yet: until it is, the box offers the menu through this hook
-    // (null: no menu opens).
+    // Opens the right-button menu at the point: a floating menu of the six
+    // actions, those not available now disabled; a chosen item runs its
+    // action on the box.
     void open_menu(int32_t at_x, int32_t at_y);
-    static void (*menu_opener)(TEXT_BOX_BASE* box, int32_t at_x, int32_t at_y);
+    // The menu items' callback: (item, the box, the action).
+    static int32_t menu_item_chosen(WM_SCREEN_OBJECT* item, void* box, int32_t action);
 
     void select_all();
     void clear_selection();

@@ -16,6 +16,8 @@
 #include "platform/sys/input.h"
 #include "platform/sys/window.h"
 #include "ui/app/app_settings.h"
+#include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/skin.h"
@@ -143,7 +145,6 @@ protected:
     }
     void TearDown() override
     {
-        TEXT_BOX_BASE::menu_opener = nullptr;
         if (started_video)
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         shutdown_font_system();
@@ -644,43 +645,70 @@ TEST_F(TextBox, AClickPlacesTheCaretAndADragSelects)
     EXPECT_EQ(box->caret_position(), 8);
 }
 
+// The floating menu shown now; null when none.
+WM_FLOATING_MENU* shown_menu()
+{
+    for (int32_t i = 0; i < wm_state.popups.count(); ++i) {
+        auto* menu = dynamic_cast<WM_FLOATING_MENU*>(wm_state.popups.at(i));
+        if (menu != nullptr && menu->shown)
+            return menu;
+    }
+    return nullptr;
+}
+
 TEST_F(TextBox, TheRightButtonOpensTheMenuWithTheActionsAvailable)
 {
-    static int32_t opened = 0;
-    opened = 0;
-    TEXT_BOX_BASE::menu_opener = [](TEXT_BOX_BASE*, int32_t, int32_t) { ++opened; };
     TEXT_BOX_BASE* box = make(FIELD | TEXT_BOX_MENU, "menu");
     const TEXT_BOX_WORD* word = box->word_at(0, 0);
     INPUT::click(word->x + 2, word->y + 2, SDL_BUTTON_RIGHT);
-    EXPECT_EQ(opened, 1);
+    WM_FLOATING_MENU* menu = shown_menu();
+    ASSERT_NE(menu, nullptr);
     EXPECT_EQ(wm_state.focus, box) << "a right press takes the focus";
+    // Undo, Redo | Cut, Copy, Paste | Select All.
+    const std::vector<std::string> rows = {"Undo", "Redo", "", "Cut", "Copy", "Paste", "", "Select All"};
+    ASSERT_EQ(menu->item_count, int16_t(rows.size()));
+    for (int32_t i = 0; i < int32_t(rows.size()); ++i) {
+        WM_BUTTON* item = menu->get_item(i);
+        EXPECT_EQ(item != nullptr ? std::string(item->get_text()) : std::string(), rows[size_t(i)]);
+    }
+    // Focus selects everything: cut and copy, nothing to undo or paste.
+    const std::vector<bool> enabled = {false, false, false, true, true, false, false, false};
+    for (int32_t i = 0; i < int32_t(rows.size()); ++i) {
+        if (WM_BUTTON* item = menu->get_item(i)) {
+            EXPECT_EQ(item->enabled != 0, bool(enabled[size_t(i)])) << rows[size_t(i)];
+        }
+    }
+    // Copy, chosen with the mouse, copies from the box and closes the menu.
+    WM_BUTTON* copy = menu->get_item(4);
+    INPUT::click(copy->x + copy->width / 2, copy->y + copy->height / 2);
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(clipboard(), "menu");
+    EXPECT_EQ(shown_menu(), nullptr);
 
     TEXT_BOX_BASE* plain = make(FIELD, "no menu");
     const TEXT_BOX_WORD* other = plain->word_at(0, 0);
     INPUT::click(other->x + 2, other->y + 2, SDL_BUTTON_RIGHT);
-    EXPECT_EQ(opened, 1) << "no menu without its flag";
+    EXPECT_EQ(shown_menu(), nullptr) << "no menu without its flag";
 
-    struct STATE {
-        const char* name;
-        bool undo, redo, cut, copy, paste, select_all;
-    };
+    // The menu's callback runs the action on the box it carries.
+    box->take_focus();
+    INPUT::press(SDLK_END);
+    set_clipboard_text("p");
+    EXPECT_EQ(TEXT_BOX_BASE::menu_item_chosen(nullptr, box, TEXT_BOX_PASTE), 0);
+    EXPECT_STREQ(box->get_text(), "menup");
+
     auto offered = [](TEXT_BOX_BASE* b) {
         return std::vector<bool>{b->action_available(TEXT_BOX_UNDO),  b->action_available(TEXT_BOX_REDO),
                                  b->action_available(TEXT_BOX_CUT),   b->action_available(TEXT_BOX_COPY),
                                  b->action_available(TEXT_BOX_PASTE), b->action_available(TEXT_BOX_SELECT_ALL)};
     };
-    box->take_focus();
     box->select_all();
-    EXPECT_EQ(offered(box), (std::vector<bool>{false, false, true, true, false, false})) << "all selected";
-    set_clipboard_text("p");
+    EXPECT_EQ(offered(box), (std::vector<bool>{true, false, true, true, true, false})) << "all selected";
     INPUT::press(SDLK_END);
-    EXPECT_EQ(offered(box), (std::vector<bool>{false, false, false, false, true, true})) << "caret only";
-    INPUT::type("s");
-    EXPECT_EQ(offered(box), (std::vector<bool>{true, false, false, false, true, true})) << "after typing";
+    EXPECT_EQ(offered(box), (std::vector<bool>{true, false, false, false, true, true})) << "caret only";
     box->run_action(TEXT_BOX_UNDO);
     EXPECT_EQ(offered(box), (std::vector<bool>{false, true, false, false, true, true})) << "after undoing";
-    box->run_action(TEXT_BOX_PASTE);
-    EXPECT_STREQ(box->get_text(), "menup");
+    EXPECT_STREQ(box->get_text(), "menu");
 }
 
 // ---- Scrolling, focus and tags -------------------------------------------------------------

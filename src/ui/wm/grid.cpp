@@ -146,12 +146,8 @@ void WM_GRID_ROW::clear()
             }
         }
     }
-    delete[] cells;
-    delete[] left;
-    delete[] left_with_scroll_bar;
-    delete[] right;
-    delete[] right_with_scroll_bar;
-    delete[] weights;
+    ::operator delete(storage);
+    storage = nullptr;
     cells = nullptr;
     left = left_with_scroll_bar = right = right_with_scroll_bar = weights = nullptr;
     cell_count = 0;
@@ -176,27 +172,24 @@ bool WM_GRID_ROW::set_columns(int16_t n, int32_t grid_width, const int16_t* colu
     if (n <= 0)
         return false;
     cell_count = n;
-    const bool new_cells = cells == nullptr;
-    if (cells == nullptr)
-        cells = new (std::nothrow) WM_SCREEN_OBJECT*[n];
-    if (left == nullptr)
-        left = new (std::nothrow) int16_t[n];
-    if (left_with_scroll_bar == nullptr)
-        left_with_scroll_bar = new (std::nothrow) int16_t[n];
-    if (right == nullptr)
-        right = new (std::nothrow) int16_t[n];
-    if (right_with_scroll_bar == nullptr)
-        right_with_scroll_bar = new (std::nothrow) int16_t[n];
-    if (weights == nullptr)
-        weights = new (std::nothrow) int16_t[n];
-    if (!cells || !left || !left_with_scroll_bar || !right || !right_with_scroll_bar || !weights) {
-        if (new_cells && cells != nullptr)
-            std::fill(cells, cells + n, nullptr);
-        clear();
-        return false;
-    }
-    if (new_cells)
+    if (storage == nullptr) {
+        // The cell pointers and the five position arrays in one block: a
+        // grid of thousands of rows makes one allocation per row, not six.
+        const size_t count = size_t(n);
+        storage = ::operator new(count * sizeof(WM_SCREEN_OBJECT*) + 5 * count * sizeof(int16_t), std::nothrow);
+        if (storage == nullptr) {
+            clear();
+            return false;
+        }
+        cells = static_cast<WM_SCREEN_OBJECT**>(storage);
         std::fill(cells, cells + n, nullptr);
+        auto* positions = reinterpret_cast<int16_t*>(cells + n);
+        left = positions;
+        left_with_scroll_bar = positions + count;
+        right = positions + 2 * count;
+        right_with_scroll_bar = positions + 3 * count;
+        weights = positions + 4 * count;
+    }
     for (int32_t i = 0; i < n; ++i)
         weights[i] = column_weights != nullptr ? column_weights[i] : 1;
     layout_columns(grid_width, style);

@@ -106,6 +106,11 @@ public:
     int16_t* weights = nullptr;
     int16_t last_column_extra = 0;
     int16_t drawn_left = 0, drawn_top = 0, drawn_right = 0, drawn_bottom = 0;
+
+private:
+    // The one block cells and the position arrays point into; null while
+    // the row has no columns.
+    void* storage = nullptr;
 };
 
 class WM_GRID : public WM_SCREEN_OBJECT {

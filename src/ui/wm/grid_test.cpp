@@ -115,6 +115,49 @@ TEST_F(Grid, FixedWidthColumnsGetExactlyTheirPixelsAndTheOthersShareTheRest)
     }
 }
 
+// A row keeps its cells and weights through a new layout of the same
+// columns, and its cell pointers, weights and four position arrays never
+// overwrite one another; a new column count deletes the old cells.
+TEST_F(Grid, ARowKeepsItsCellsAndWeightsApartFromItsPositions)
+{
+    style.grid_scrollbar_width = 15;
+    const int16_t weights[] = {2, -30, 1, -7, 1};
+    WM_GRID_ROW row;
+    ASSERT_TRUE(row.set_columns(5, 300, weights, style));
+    BOX* boxes[5];
+    for (int32_t c = 0; c < 5; ++c) {
+        EXPECT_EQ(row.cells[c], nullptr);
+        boxes[c] = box();
+        row.cells[c] = boxes[c];
+    }
+    for (int32_t width : {300, 171, 300}) {
+        ASSERT_TRUE(row.set_columns(5, width, weights, style));
+        for (int32_t c = 0; c < 5; ++c) {
+            EXPECT_EQ(row.cells[c], boxes[c]) << "column " << c << " at width " << width;
+            EXPECT_EQ(row.weights[c], weights[c]) << "column " << c << " at width " << width;
+            if (weights[c] < 0) {
+                EXPECT_EQ(row.right[c] - row.left[c] + 1, -weights[c]) << "column " << c;
+                EXPECT_EQ(row.right_with_scroll_bar[c] - row.left_with_scroll_bar[c] + 1, -weights[c]);
+            }
+        }
+        EXPECT_EQ(row.left[0], 0);
+        EXPECT_EQ(row.right[4], width - 1);
+        EXPECT_EQ(row.right_with_scroll_bar[4], width - 15 - 2);
+    }
+    EXPECT_EQ(deleted, 0);
+    ASSERT_TRUE(row.set_columns(2, 300, nullptr, style));
+    EXPECT_EQ(deleted, 5) << "a new column count deletes the old cells";
+    EXPECT_EQ(row.cells[0], nullptr);
+    EXPECT_EQ(row.cells[1], nullptr);
+    EXPECT_EQ(row.weights[0], 1);
+    EXPECT_EQ(row.weights[1], 1);
+    EXPECT_EQ(row.right[1], 299);
+    EXPECT_FALSE(row.set_columns(0, 300, nullptr, style));
+    EXPECT_EQ(row.cells, nullptr);
+    EXPECT_EQ(row.left, nullptr);
+    EXPECT_EQ(row.cell_count, 0);
+}
+
 TEST_F(Grid, ACellInARowBeyondTheLastMakesEveryRowUpToIt)
 {
     WM_GRID* grid = make_grid(200, 300, 2);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 #include "platform/draw.h"
 #include "platform/sys/input.h"
@@ -316,6 +317,7 @@ WM_SCRIPT::~WM_SCRIPT()
 {
     image.clear();
     flashing_image.clear();
+    delete own_picture;
 }
 
 int32_t WM_SCRIPT::effective_font_y_size() const
@@ -360,13 +362,18 @@ void WM_SCRIPT::set_image(const IMAGE* source)
 {
     image.clear();
     image.cache = nullptr;
-    own_picture.clear(0, true);
+    if (own_picture != nullptr)
+        own_picture->clear(0, true);
     if (source != nullptr && source->has_pixels()) {
-        own_picture.set_size(source->width, source->height);
-        own_picture.reset_clip();
-        own_picture.clear(0, true);
-        source->draw_to(&own_picture, 0, 0, 1);
-        image.pieces[WM_FRAMED_MID_MID] = &own_picture;
+        if (own_picture == nullptr)
+            own_picture = new (std::nothrow) IMAGE;
+        if (own_picture != nullptr) {
+            own_picture->set_size(source->width, source->height);
+            own_picture->reset_clip();
+            own_picture->clear(0, true);
+            source->draw_to(own_picture, 0, 0, 1);
+            image.pieces[WM_FRAMED_MID_MID] = own_picture;
+        }
     }
     if (shown)
         show(false);

@@ -159,8 +159,9 @@ public:
 protected:
     // The font height, the toolkit default for -1.
     int32_t effective_font_y_size() const;
-    // The picture set_image copied; the framed image points at it.
-    IMAGE own_picture;
+    // The picture set_image copied, made by the first set_image with
+    // pixels (most labels never have one); the framed image points at it.
+    IMAGE* own_picture = nullptr;
 };
 
 class FIXED_SIZE_WM_SCRIPT : public WM_SCRIPT {

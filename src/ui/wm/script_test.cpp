@@ -296,6 +296,43 @@ TEST_F(LabelOnBench, APictureDecidesTheHitUnlessTheRectangleIsAsked)
     EXPECT_EQ(WM_TEST_BENCH::pixel(53, 53), 0xFF00FF00u);
 }
 
+// The label copies the picture: a later picture of another size replaces
+// it, the source may go away, and no picture brings back fill and frame.
+TEST_F(LabelOnBench, APictureIsCopiedReplacedAndDropped)
+{
+    WM_SCRIPT* label = add(new WM_SCRIPT("", 50, 50, 57, 57, 255, -1, -1, 0xFFFFFFFFu, 0xFF0000FFu, true, 0));
+    struct CASE {
+        int32_t side;  // 0: no picture
+        uint32_t colour;
+    } const cases[] = {{4, 0xFF00FF00u}, {8, 0xFFFF0000u}, {0, 0}, {2, 0xFF00FFFFu}, {0, 0}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.side);
+        {
+            IMAGE picture(c.side, c.side);
+            picture.reset_clip();
+            if (c.side > 0)
+                picture.clear(c.colour, true);
+            label->set_image(c.side > 0 ? &picture : nullptr);
+        }
+        wm_invalidate_all(nullptr);
+        bench.frame();
+        if (c.side == 0) {
+            EXPECT_EQ(label->image.pieces[WM_FRAMED_MID_MID], nullptr);
+            EXPECT_EQ(WM_TEST_BENCH::pixel(53, 53), 0xFF0000FFu) << "the fill is back";
+            continue;
+        }
+        const IMAGE* held = label->image.pieces[WM_FRAMED_MID_MID];
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->width, c.side);
+        EXPECT_EQ(held->height, c.side);
+        // Stretching smooths: each channel within a step or two.
+        const uint32_t shown = WM_TEST_BENCH::pixel(53, 53);
+        for (int shift : {0, 8, 16, 24})
+            EXPECT_NEAR(int((shown >> shift) & 0xFF), int((c.colour >> shift) & 0xFF), 2)
+                << std::hex << shown << " stretched over the label";
+    }
+}
+
 TEST_F(LabelOnBench, WideningGrowsToTheTextAndNeverNarrows)
 {
     struct CASE {
