@@ -38,6 +38,7 @@
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
+#include "ui/wm/keyboard.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/progress_bar.h"
 #include "ui/wm/progress_bar_dialog.h"
@@ -242,6 +243,17 @@ WM_SCREEN_OBJECT* build_text_box()
                              "DIALOG_INPUT", count_call, nullptr, 0);
 }
 
+// The on-screen keyboard as its dialog makes it: keys in the dialogs'
+// client style, acting on press and repeating.
+WM_SCREEN_OBJECT* build_keyboard()
+{
+    init_dialog_default_style_sets();
+    auto* keyboard = new WM_KEYBOARD(place_y, 359, place_y + 139, &wm_dialog_default_style_sets[2],
+                                     WM_BUTTON_EVENT_PRESS | WM_BUTTON_EVENT_REPEAT, false, false);
+    keyboard->move_to(place_x, place_y);
+    return keyboard;
+}
+
 // A titled dialog in colours of its own, a panel in its client area.
 WM_SCREEN_OBJECT* build_dialog()
 {
@@ -441,6 +453,7 @@ WM_SCREEN_OBJECT* make_object_of(const char* class_name)
         {"ENTER_MULTI_TEXT_DIALOG", build_enter_multi_text_dialog},
         {"WM_MENU", build_menu}, {"WM_LIST_BOX", build_list_box}, {"WM_FLOATING_MENU", build_floating_menu},
         {"DATE_SELECTOR", build_date_selector}, {"SELECT_COLOUR", build_colour_picker},
+        {"WM_KEYBOARD", build_keyboard},
     };
     for (const MAKER& maker : makers) {
         if (std::strcmp(maker.class_name, class_name) == 0)
@@ -614,6 +627,18 @@ void state_text_box_password(WM_SCREEN_OBJECT* object)
     pointer(5, 5, false);
 }
 
+// The keyboard's maps: Shift for the upper, Extended with Shift for the
+// capital accented letters.
+void keyboard_map(WM_SCREEN_OBJECT* object, bool shift, bool extended)
+{
+    auto* keyboard = static_cast<WM_KEYBOARD*>(object);
+    keyboard->shift = shift;
+    keyboard->extended = extended;
+    keyboard->label_keys();
+    pointer(5, 5, false);
+}
+void state_keyboard_upper(WM_SCREEN_OBJECT* object) { keyboard_map(object, true, false); }
+void state_keyboard_extended(WM_SCREEN_OBJECT* object) { keyboard_map(object, true, true); }
 // The screen behind the dialog turns grey.
 void state_greyed(WM_SCREEN_OBJECT* object)
 {
@@ -842,6 +867,12 @@ const std::vector<ENTRY>& entries()
           {"scrolled", state_text_box_scrolled},
           {"password", state_text_box_password}},
          {0, 0, 1, 0}},
+        // Keys post what they type through the input layer; the keyboard
+        // itself has no callback.
+        {"WM_KEYBOARD",
+         "keyboard",
+         {{"lower", state_plain}, {"upper", state_keyboard_upper}, {"extended", state_keyboard_extended}},
+         {0, 0, 0, 0}},
         // A dialog floats in the popup list and takes every input itself.
         {"WM_DIALOG",
          "dialog",

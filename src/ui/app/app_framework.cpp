@@ -279,6 +279,19 @@ void read_sound_setting()
         sound_disabled = true;
 }
 
+// "force_on_screen_keyboard" 1 in app.cfg types through the on-screen
+// keyboard.
+void read_keyboard_setting()
+{
+    int32_t force = 0;
+    FOLDER preferences;
+    if (preferences.set_to_macro("$MYPREFDATA", false, nullptr, true) && preferences.file_exists("app.cfg")) {
+        CONFIG_FILE settings(&preferences, "app.cfg", false);
+        settings.get_int("force_on_screen_keyboard", &force);
+    }
+    apply_on_screen_keyboard_setting(force);
+}
+
 // The play model's tuning percents, read once for the whole run.
 void read_engine_settings()
 {
@@ -431,6 +444,7 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     set_gunzip_output_limit();
     read_narration_settings();
     read_sound_setting();
+    read_keyboard_setting();
     read_engine_settings();
     load_wpa_table();
     create_saved_games_list();

@@ -2,6 +2,7 @@
 
 #include "ui/app/app_settings.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/text_edit.h"
 #include "ui/wm/menu.h"
 
 void set_toolkit_start_values()
@@ -13,4 +14,10 @@ void set_toolkit_start_values()
     int32_t menu_mode = APP_DEFAULT_MENU_MODE;
     get_app_setting_int("MENU_MODE", &menu_mode);
     wm_menu_mode = menu_mode == 2 ? 2 : APP_DEFAULT_MENU_MODE;
+}
+
+void apply_on_screen_keyboard_setting(int32_t force)
+{
+    if (force == 1)
+        wm_no_physical_keyboard = 1;
 }

@@ -12,11 +12,12 @@
 #include "platform/sys/window.h"
 #include "platform/text_draw.h"
 #include "ui/wm/image_cache.h"
+#include "ui/wm/keyboard.h"
 #include "ui/wm/page_manager.h"
 
 int8_t wm_no_physical_keyboard = -1;
 WM_SCREEN_OBJECT* wm_keyboard_dialog = nullptr;
-WM_SCREEN_OBJECT* (*wm_make_keyboard_dialog)(WM_TEXT_EDIT* field) = nullptr;
+WM_SCREEN_OBJECT* (*wm_make_keyboard_dialog)(WM_TEXT_EDIT* field) = wm_open_keyboard_dialog;
 
 namespace {
 
@@ -136,7 +137,18 @@ WM_TEXT_EDIT::WM_TEXT_EDIT(const WM_STYLE_SET* style, int16_t left, int16_t top,
     }
 }
 
-WM_TEXT_EDIT::~WM_TEXT_EDIT() = default;
+WM_TEXT_EDIT::~WM_TEXT_EDIT()
+{
+    // The keyboard's copy hands its text to this field on Return: the
+    // dialog must not outlive it.
+    if (wm_keyboard_dialog == nullptr || !wm_keyboard_dialog->has_kind(WM_KIND_KEYBOARD_DIALOG))
+        return;
+    auto* dialog = static_cast<WM_KEYBOARD_DIALOG*>(wm_keyboard_dialog);
+    if (dialog->copy != nullptr && dialog->copy->user_data == this) {
+        wm_keyboard_dialog = nullptr;
+        wm_remove_popup(nullptr, dialog, true);
+    }
+}
 
 // ---- Text and selection -------------------------------------------------------------
 

@@ -53,7 +53,7 @@ extern int8_t wm_no_physical_keyboard;
 // The open on-screen keyboard dialog (at most one), or null.
 extern WM_SCREEN_OBJECT* wm_keyboard_dialog;
 // Makes the on-screen keyboard dialog for a field, shown and on the popup
-// list; null (the default) while the toolkit has no on-screen keyboard.
+// list (by default wm_open_keyboard_dialog); null when none can be made.
 extern WM_SCREEN_OBJECT* (*wm_make_keyboard_dialog)(WM_TEXT_EDIT* field);
 
 class WM_TEXT_EDIT : public WM_SCREEN_OBJECT {

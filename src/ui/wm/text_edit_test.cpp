@@ -585,19 +585,21 @@ protected:
     {
         TextEdit::SetUp();
         saved = wm_no_physical_keyboard;
+        saved_maker = wm_make_keyboard_dialog;
         wm_no_physical_keyboard = 1;
         wm_make_keyboard_dialog = make_test_keyboard;
     }
     void TearDown() override
     {
         wm_no_physical_keyboard = saved;
-        wm_make_keyboard_dialog = nullptr;
+        wm_make_keyboard_dialog = saved_maker;
         wm_keyboard_dialog = nullptr;
         made_keyboard = nullptr;
         keyboard_field = nullptr;
         TextEdit::TearDown();
     }
     int8_t saved = -1;
+    WM_SCREEN_OBJECT* (*saved_maker)(WM_TEXT_EDIT*) = nullptr;
 };
 
 TEST_F(TextEditWithoutKeyboard, TheOnScreenKeyboardTakesTheTyping)
