@@ -62,6 +62,59 @@ const WM_FRAMED_IMAGE* preloaded(const WM_STYLE_SET* style, int slot)
 // Frame corner bits 0x10..0x80 as the rounded fill's corner bits.
 uint8_t corner_bits(uint16_t mask) { return uint8_t((mask >> 4) & 0xF); }
 
+// One axis of the icon's place: across (left/right) or down (top/bottom).
+// "Before" is the left or top side, "after" the right or bottom one.
+struct ICON_AXIS {
+    int32_t start, size, gap_before, gap_after, icon, spacing, text_size;
+    bool attached, takes_room, icon_before, icon_after, text_before, text_after;
+};
+
+void place_icon_on_axis(const ICON_AXIS& a, int32_t* text, int32_t* inner_before, int32_t* inner_after,
+                        int32_t* icon_low, int32_t* icon_high)
+{
+    if (!a.attached) {
+        if (a.icon_before) {
+            *icon_low = a.start;
+            *icon_high = a.start + a.gap_before;
+        } else if (a.icon_after) {
+            *icon_low = a.start + a.size - a.gap_after - 1;
+            *icon_high = a.start + a.size - 1;
+        } else {
+            *icon_low = a.start;
+            *icon_high = a.start + a.size - 1;
+        }
+    } else if (a.icon_before) {
+        if (a.text_before)
+            *text += a.icon + a.spacing;
+        else if (!a.text_after)
+            *text += (a.icon + a.spacing) / 2;
+        if (a.takes_room) {
+            *icon_low = *inner_before;
+            *icon_high = *inner_before + a.icon;
+            *inner_before += a.icon + a.spacing;
+        } else {
+            *icon_high = *text - a.spacing;
+            *icon_low = *icon_high - a.icon;
+        }
+    } else if (a.icon_after) {
+        if (a.text_after)
+            *text -= a.icon + a.spacing;
+        else if (!a.text_before)
+            *text -= (a.icon + a.spacing) / 2;
+        if (a.takes_room) {
+            *icon_high = *inner_after;
+            *icon_low = *inner_after - a.icon;
+            *inner_after -= a.icon + a.spacing;
+        } else {
+            *icon_low = *text + a.text_size + a.spacing;
+            *icon_high = *icon_low + a.icon;
+        }
+    } else {
+        *icon_low = *text;
+        *icon_high = *text + a.text_size;
+    }
+}
+
 }  // namespace
 
 int32_t wm_corner_radius(int32_t w, int32_t h)
@@ -104,91 +157,14 @@ WM_TEXT_PLACEMENT wm_place_text(const WM_TEXT_LAYOUT_INPUT& in)
     const bool takes_room = (f & WM_SCRIPT_ICON_TAKES_TEXT_ROOM) != 0;
     const int32_t iw = in.icon_width, ih = in.icon_height;
 
-    // Across.
-    if (!attached) {
-        if (f & WM_SCRIPT_ICON_LEFT) {
-            out.icon_left = in.left;
-            out.icon_right = in.left + in.left_gap;
-        } else if (f & WM_SCRIPT_ICON_RIGHT) {
-            out.icon_left = in.left + in.width - in.right_gap - 1;
-            out.icon_right = in.left + in.width - 1;
-        } else {
-            out.icon_left = in.left;
-            out.icon_right = in.left + in.width - 1;
-        }
-    } else if (f & WM_SCRIPT_ICON_LEFT) {
-        if (left_justified)
-            out.text_x += iw + in.x_spacing;
-        else if (!right_justified)
-            out.text_x += (iw + in.x_spacing) / 2;
-        if (takes_room) {
-            out.icon_left = out.inner_left;
-            out.icon_right = out.inner_left + iw;
-            out.inner_left += iw + in.x_spacing;
-        } else {
-            out.icon_right = out.text_x - in.x_spacing;
-            out.icon_left = out.icon_right - iw;
-        }
-    } else if (f & WM_SCRIPT_ICON_RIGHT) {
-        if (right_justified)
-            out.text_x -= iw + in.x_spacing;
-        else if (!left_justified)
-            out.text_x -= (iw + in.x_spacing) / 2;
-        if (takes_room) {
-            out.icon_right = out.inner_right;
-            out.icon_left = out.inner_right - iw;
-            out.inner_right -= iw + in.x_spacing;
-        } else {
-            out.icon_left = out.text_x + w + in.x_spacing;
-            out.icon_right = out.icon_left + iw;
-        }
-    } else {
-        out.icon_left = out.text_x;
-        out.icon_right = out.text_x + w;
-    }
-
-    // Down.
-    if (!attached) {
-        if (f & WM_SCRIPT_ICON_TOP) {
-            out.icon_top = in.top;
-            out.icon_bottom = in.top + in.top_gap;
-        } else if (f & WM_SCRIPT_ICON_BOTTOM) {
-            out.icon_top = in.top + in.height - in.bottom_gap - 1;
-            out.icon_bottom = in.top + in.height - 1;
-        } else {
-            out.icon_top = in.top;
-            out.icon_bottom = in.top + in.height - 1;
-        }
-    } else if (f & WM_SCRIPT_ICON_TOP) {
-        if (top_aligned)
-            out.text_y += ih + in.y_spacing;
-        else if (!bottom_aligned)
-            out.text_y += (ih + in.y_spacing) / 2;
-        if (takes_room) {
-            out.icon_top = out.inner_top;
-            out.icon_bottom = out.inner_top + ih;
-            out.inner_top += ih + in.y_spacing;
-        } else {
-            out.icon_bottom = out.text_y - in.y_spacing;
-            out.icon_top = out.icon_bottom - ih;
-        }
-    } else if (f & WM_SCRIPT_ICON_BOTTOM) {
-        if (bottom_aligned)
-            out.text_y -= ih + in.y_spacing;
-        else if (!top_aligned)
-            out.text_y -= (ih + in.y_spacing) / 2;
-        if (takes_room) {
-            out.icon_bottom = out.inner_bottom;
-            out.icon_top = out.inner_bottom - ih;
-            out.inner_bottom -= ih + in.y_spacing;
-        } else {
-            out.icon_top = out.text_y + h + in.y_spacing;
-            out.icon_bottom = out.icon_top + ih;
-        }
-    } else {
-        out.icon_top = out.text_y;
-        out.icon_bottom = out.text_y + h;
-    }
+    place_icon_on_axis({in.left, in.width, in.left_gap, in.right_gap, iw, in.x_spacing, w, attached, takes_room,
+                        (f & WM_SCRIPT_ICON_LEFT) != 0, (f & WM_SCRIPT_ICON_RIGHT) != 0, left_justified,
+                        right_justified},
+                       &out.text_x, &out.inner_left, &out.inner_right, &out.icon_left, &out.icon_right);
+    place_icon_on_axis({in.top, in.height, in.top_gap, in.bottom_gap, ih, in.y_spacing, h, attached, takes_room,
+                        (f & WM_SCRIPT_ICON_TOP) != 0, (f & WM_SCRIPT_ICON_BOTTOM) != 0, top_aligned,
+                        bottom_aligned},
+                       &out.text_y, &out.inner_top, &out.inner_bottom, &out.icon_top, &out.icon_bottom);
     out.icon_x = out.icon_left + (out.icon_right - iw - out.icon_left) / 2;
     out.icon_y = out.icon_top + (out.icon_bottom - ih - out.icon_top) / 2;
     return out;
