@@ -1066,18 +1066,9 @@ class WidgetGallery : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/duva_widget_gallery_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        for (const char* sub : {"custom", "prefs"})
-            fs::create_directories(root / sub);
-        FOLDER fonts;
-        ASSERT_TRUE(fonts.set_path("$FONTDATA"));
-        const fs::path data = fs::path(fonts.path).parent_path();
-        set_macro("$MYCUSTDATA", root / "custom");
-        set_macro("$MYAPPDATA", data);
-        set_macro("$MYPREFDATA", root / "prefs");
+        root = make_scratch_user_folders("widget_gallery");
+        ASSERT_FALSE(root.empty());
+        const fs::path data = installed_data_folder();
         start_font_system();
         ASSERT_TRUE(load_current_skin());
         WM_TEST_BENCH::step_clock(0);
@@ -1089,12 +1080,6 @@ protected:
         wm_dialog_greying = false;
         shutdown_font_system();
         fs::remove_all(root);
-    }
-    static void set_macro(const char* name, const fs::path& path)
-    {
-        FOLDER folder;
-        ASSERT_TRUE(folder.set_path_if_exists(path.c_str()));
-        add_path_macro(name, &folder);
     }
     // A fresh screen: the backdrop everywhere, everything redrawn.
     void redraw()

@@ -224,17 +224,8 @@ class HyperText : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/duva_hyper_text_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        for (const char* sub : {"custom", "prefs"})
-            fs::create_directories(root / sub);
-        FOLDER fonts;
-        ASSERT_TRUE(fonts.set_path("$FONTDATA"));
-        set_macro("$MYCUSTDATA", root / "custom");
-        set_macro("$MYAPPDATA", fs::path(fonts.path).parent_path());
-        set_macro("$MYPREFDATA", root / "prefs");
+        root = make_scratch_user_folders("hyper_text");
+        ASSERT_FALSE(root.empty());
         start_font_system();
         ASSERT_TRUE(copy_installed_skins());
         ASSERT_TRUE(load_skin(SKIN_DUVA_DEFAULT, 0, true, nullptr, 0));
@@ -248,12 +239,6 @@ protected:
         shutdown_font_system();
         fs::remove_all(root);
         app_last_global_callback = {};
-    }
-    static void set_macro(const char* name, const fs::path& path)
-    {
-        FOLDER folder;
-        ASSERT_TRUE(folder.set_path_if_exists(path.c_str()));
-        add_path_macro(name, &folder);
     }
 
     // A hyper text in the content area; the area owns it.

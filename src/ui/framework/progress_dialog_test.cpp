@@ -44,17 +44,8 @@ class ProgressDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/duva_progress_dialog_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        for (const char* sub : {"custom", "prefs"})
-            fs::create_directories(root / sub);
-        FOLDER fonts;
-        ASSERT_TRUE(fonts.set_path("$FONTDATA"));
-        set_macro("$MYCUSTDATA", root / "custom");
-        set_macro("$MYAPPDATA", fs::path(fonts.path).parent_path());
-        set_macro("$MYPREFDATA", root / "prefs");
+        root = make_scratch_user_folders("progress_dialog");
+        ASSERT_FALSE(root.empty());
         start_font_system();
         ASSERT_TRUE(load_current_skin());
         saved_hooks = registered_progress_dialog_hooks();
@@ -67,12 +58,6 @@ protected:
         set_message_box_answer_provider(nullptr);
         shutdown_font_system();
         fs::remove_all(root);
-    }
-    static void set_macro(const char* name, const fs::path& path)
-    {
-        FOLDER folder;
-        ASSERT_TRUE(folder.set_path_if_exists(path.c_str()));
-        add_path_macro(name, &folder);
     }
     static const WM_STYLE_SET* style(const char* name) { return get_style_set(nullptr, name, &wm_skin, nullptr); }
     // A dialog of the application's look.

@@ -4,10 +4,13 @@
 // and the screen's default font back as they were before the test.
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/folder.h"
 #include "platform/image.h"
 #include "ui/wm/image_cache.h"
 #include "ui/wm/skin.h"
@@ -71,3 +74,40 @@ private:
     uint8_t font;
     int16_t width, height;
 };
+
+// The folder the build installed its data into: beside the fonts. Empty when
+// the fonts cannot be found.
+inline std::filesystem::path installed_data_folder()
+{
+    FOLDER fonts;
+    if (!fonts.set_path("$FONTDATA"))
+        return {};
+    return std::filesystem::path(fonts.path).parent_path();
+}
+
+// A scratch user folder for a test ("custom" and "prefs" below it), with the
+// user-folder macros pointing into it and $MYAPPDATA at the installed data.
+// Empty when it cannot be made.
+inline std::filesystem::path make_scratch_user_folders(const char* tag)
+{
+    const std::filesystem::path data = installed_data_folder();
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/duva_" + tag + "_XXXXXX";
+    if (data.empty() || mkdtemp(pattern.data()) == nullptr)
+        return {};
+    const std::filesystem::path root = pattern;
+    std::error_code error;
+    for (const char* sub : {"custom", "prefs"})
+        std::filesystem::create_directories(root / sub, error);
+    const struct {
+        const char* name;
+        std::filesystem::path path;
+    } macros[] = {{"$MYCUSTDATA", root / "custom"}, {"$MYAPPDATA", data}, {"$MYPREFDATA", root / "prefs"}};
+    for (const auto& macro : macros) {
+        FOLDER folder;
+        if (!folder.set_path_if_exists(macro.path.c_str()))
+            return {};
+        add_path_macro(macro.name, &folder);
+    }
+    return root;
+}
