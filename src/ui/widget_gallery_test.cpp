@@ -962,57 +962,10 @@ RECT picture_rect(const WM_SCREEN_OBJECT* object)
             std::min<int32_t>(r.bottom + 2, WM_TEST_BENCH::height - 1)};
 }
 
-// Compares the rectangle of the screen with testdata/gallery/<name>.png as
-// the bench compares whole screens; DUVA_UPDATE_GOLDEN=1 rewrites it.
+// Compares the rectangle of the screen with testdata/gallery/<name>.png.
 ::testing::AssertionResult snapshot(const char* name, const RECT& r)
 {
-    const char* data = std::getenv("DUVA_TESTDATA");
-    if (!data)
-        return ::testing::AssertionFailure() << "DUVA_TESTDATA is not set";
-    const std::string folder_path = std::string(data) + "/wm/testdata/gallery";
-    FOLDER folder;
-    if (!folder.set_path_if_exists(folder_path.c_str()))
-        return ::testing::AssertionFailure() << "no gallery folder " << folder_path;
-    IMAGE crop(r.right - r.left + 1, r.bottom - r.top + 1);
-    crop.reset_clip();
-    for (int32_t y = r.top; y <= r.bottom; ++y)
-        for (int32_t x = r.left; x <= r.right; ++x)
-            *crop.pixel_at(x - r.left, y - r.top) = *screen_image.pixel_at(x, y) | 0xFF000000u;
-    const std::string golden = std::string(name) + ".png";
-    const char* update = std::getenv("DUVA_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        if (!save_png_image_file(&crop, &folder, golden.c_str()))
-            return ::testing::AssertionFailure() << "could not write " << golden;
-        return ::testing::AssertionSuccess();
-    }
-    const std::string actual = std::string(name) + ".actual.png";
-    IMAGE expected;
-    if (!load_image(&expected, &folder, golden.c_str(), -1, -1)) {
-        save_png_image_file(&crop, &folder, actual.c_str());
-        return ::testing::AssertionFailure() << "no golden picture " << golden << " (DUVA_UPDATE_GOLDEN=1 writes it)";
-    }
-    if (expected.width != crop.width || expected.height != crop.height) {
-        save_png_image_file(&crop, &folder, actual.c_str());
-        return ::testing::AssertionFailure() << golden << " is " << expected.width << "x" << expected.height
-                                             << ", the widget " << crop.width << "x" << crop.height;
-    }
-    int64_t off = 0;
-    for (int32_t y = 0; y < crop.height; ++y) {
-        for (int32_t x = 0; x < crop.width; ++x) {
-            const uint32_t a = *crop.pixel_at(x, y), b = *expected.pixel_at(x, y);
-            for (int32_t shift = 0; shift <= 16; shift += 8) {
-                const int32_t d = int32_t((a >> shift) & 0xFF) - int32_t((b >> shift) & 0xFF);
-                if (d > 8 || d < -8) {
-                    ++off;
-                    break;
-                }
-            }
-        }
-    }
-    if (off <= int64_t(crop.width) * crop.height * 5 / 1000)
-        return ::testing::AssertionSuccess();
-    save_png_image_file(&crop, &folder, actual.c_str());
-    return ::testing::AssertionFailure() << golden << ": " << off << " pixels off; see " << actual;
+    return wm_test::WM_TEST_BENCH::snapshot(name, r.left, r.top, r.right, r.bottom);
 }
 
 // Pixels outside the rectangle that are not the backdrop, or with a greyed

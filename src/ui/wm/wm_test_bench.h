@@ -184,7 +184,28 @@ public:
     static uint32_t pixel(int32_t x, int32_t y) { return *screen_image.pixel_at(x, y) | 0xFF000000u; }
 
     // True when the screen matches the golden picture (or it was rewritten).
-    static ::testing::AssertionResult snapshot(const char* name)
+    static ::testing::AssertionResult snapshot(const char* name) { return compare_with_golden(name, screen_image); }
+
+    // The same for a rectangle of the screen (corners included), compared
+    // opaque: a widget's picture without the rest of the screen.
+    static ::testing::AssertionResult snapshot(const char* name, int32_t left, int32_t top, int32_t right,
+                                               int32_t bottom)
+    {
+        if (left < 0 || top < 0 || right >= screen_image.width || bottom >= screen_image.height || right < left ||
+            bottom < top)
+            return ::testing::AssertionFailure() << name << ": the rectangle leaves the screen";
+        IMAGE crop(right - left + 1, bottom - top + 1);
+        crop.reset_clip();
+        for (int32_t y = top; y <= bottom; ++y)
+            for (int32_t x = left; x <= right; ++x)
+                *crop.pixel_at(x - left, y - top) = pixel(x, y);
+        return compare_with_golden(name, crop);
+    }
+
+    // Compares a picture with testdata/gallery/<name>.png: at most 0.5 % of
+    // the pixels may differ by more than 8 in a channel. DUVA_UPDATE_GOLDEN=1
+    // rewrites the golden picture instead.
+    static ::testing::AssertionResult compare_with_golden(const char* name, const IMAGE& picture)
     {
         const char* data = std::getenv("DUVA_TESTDATA");
         if (!data)
@@ -196,27 +217,28 @@ public:
         const std::string golden = std::string(name) + ".png";
         const char* update = std::getenv("DUVA_UPDATE_GOLDEN");
         if (update && std::string(update) == "1") {
-            if (!save_png_image_file(&screen_image, &folder, golden.c_str()))
+            if (!save_png_image_file(&picture, &folder, golden.c_str()))
                 return ::testing::AssertionFailure() << "could not write " << golden;
             return ::testing::AssertionSuccess();
         }
         IMAGE expected;
         const std::string actual_name = std::string(name) + ".actual.png";
         if (!load_image(&expected, &folder, golden.c_str(), -1, -1)) {
-            save_png_image_file(&screen_image, &folder, actual_name.c_str());
+            save_png_image_file(&picture, &folder, actual_name.c_str());
             return ::testing::AssertionFailure() << "no golden picture " << folder_path << "/" << golden
                                                  << " (DUVA_UPDATE_GOLDEN=1 writes it)";
         }
-        if (expected.width != screen_image.width || expected.height != screen_image.height) {
-            save_png_image_file(&screen_image, &folder, actual_name.c_str());
-            return ::testing::AssertionFailure() << golden << " is " << expected.width << "x" << expected.height;
+        if (expected.width != picture.width || expected.height != picture.height) {
+            save_png_image_file(&picture, &folder, actual_name.c_str());
+            return ::testing::AssertionFailure() << golden << " is " << expected.width << "x" << expected.height
+                                                 << ", the picture " << picture.width << "x" << picture.height;
         }
-        IMAGE diff(screen_image.width, screen_image.height);
+        IMAGE diff(picture.width, picture.height);
         diff.reset_clip();
         int64_t off = 0;
-        for (int32_t y = 0; y < screen_image.height; ++y) {
-            for (int32_t x = 0; x < screen_image.width; ++x) {
-                const uint32_t a = *screen_image.pixel_at(x, y);
+        for (int32_t y = 0; y < picture.height; ++y) {
+            for (int32_t x = 0; x < picture.width; ++x) {
+                const uint32_t a = *picture.pixel_at(x, y);
                 const uint32_t b = *expected.pixel_at(x, y);
                 bool differs = false;
                 for (int32_t shift = 0; shift <= 16; shift += 8) {
@@ -228,10 +250,10 @@ public:
                 *diff.pixel_at(x, y) = differs ? 0xFFFF0000u : 0xFF000000u | grey * 0x010101u;
             }
         }
-        const int64_t allowed = int64_t(screen_image.width) * screen_image.height * 5 / 1000;
+        const int64_t allowed = int64_t(picture.width) * picture.height * 5 / 1000;
         if (off <= allowed)
             return ::testing::AssertionSuccess();
-        save_png_image_file(&screen_image, &folder, actual_name.c_str());
+        save_png_image_file(&picture, &folder, actual_name.c_str());
         save_png_image_file(&diff, &folder, (std::string(name) + ".diff.png").c_str());
         return ::testing::AssertionFailure() << golden << ": " << off << " pixels off (at most " << allowed
                                              << "); see " << name << ".actual.png and " << name << ".diff.png";
