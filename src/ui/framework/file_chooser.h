@@ -1,0 +1,110 @@
+#pragma once
+// The working parts of the program's own file and folder chooser that do not
+// depend on widgets: which entries a folder lists, the folders visited, the
+// double-click rule, the name returned to the caller, the new-folder rule and
+// the remembered folders in recent_paths.cfg and favorite_paths.cfg.
+//
+// Every name the chooser opens or creates stays inside the folder the user
+// browses: a new folder is one plain name component, never a path.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/config_file.h"
+#include "platform/folder.h"
+#include "platform/kelm_string.h"
+
+// Mode bits of the chooser.
+enum : uint8_t {
+    FILE_CHOOSER_NAME_ENTRY = 1,      // a name edit; any typed name is taken
+    FILE_CHOOSER_PICTURES_ONLY = 2,   // only .png, .jpg and .pcx files
+    FILE_CHOOSER_START_AT_RECENT = 4, // start in the purpose's last folder
+    FILE_CHOOSER_FIXED_NAME = 8,      // only the file of the required name
+    FILE_CHOOSER_FOLDER_ONLY = 0x10,  // a folder is chosen, never a file
+};
+
+constexpr int32_t FILE_CHOOSER_MAXIMUM_ROWS = 1000;
+constexpr int32_t FILE_CHOOSER_RECENT_COUNT = 5;
+constexpr int32_t FILE_CHOOSER_FAVOURITE_COUNT = 10;
+constexpr uint32_t FILE_CHOOSER_DOUBLE_CLICK_TICKS = 600;
+// The name edit holds one byte less than the name's 256 bytes.
+constexpr int32_t FILE_CHOOSER_NAME_MAXIMUM = 255;
+extern const char* const FILE_CHOOSER_TOO_MANY_TEXT;
+
+// True for names longer than 4 characters ending in ".png", ".jpg" or ".pcx"
+// in any case.
+bool is_picture_name(const char* name);
+
+struct FILE_ENTRY {
+    KELM_STRING name;
+    bool is_directory = false;
+    bool highlighted = false;
+    int64_t size = 0;
+    int64_t write_time = 0;
+};
+
+struct FILE_CHOOSER_LISTING {
+    std::vector<FILE_ENTRY> entries;  // folders first, then files
+    bool too_many = false;            // the notice row follows the entries
+    bool selected_listed = false;     // a listed file is the chosen name
+    bool readable = true;             // false when the folder cannot be listed
+};
+
+// Lists a folder as the chooser shows it: sub-folders, then files that pass
+// the mode (pictures only, the fixed name), both filtered by the word
+// without regard to case, at most 1000 rows.
+void list_chooser_folder(const FOLDER* folder, const char* filter, uint8_t mode_flags, const char* required_name,
+                         const char* file_name, FILE_CHOOSER_LISTING* listing);
+
+// The name returned to the caller: empty for a folder choice; the required
+// ending added unless the name already ends with it (in any case); cut to
+// 255 bytes.
+KELM_STRING chooser_selected_file(const char* file_name, const char* required_name, uint8_t mode_flags);
+
+// "PURPOSE_RECENT_PATH", or "RECENT_PATH" without a purpose.
+KELM_STRING chooser_recent_key(const char* purpose);
+
+// Puts the path first under the key's five numbered values, without
+// duplicates (in any case), dropping the oldest. False when the file could
+// not be written.
+bool remember_recent_path(CONFIG_FILE* recent, const char* recent_key, const char* path);
+// The purpose's most recent path; false when there is none.
+bool get_recent_path(CONFIG_FILE* recent, const char* recent_key, KELM_STRING* path);
+
+// The user's favourite folders as stored, "path_0" first; unreadable or
+// empty values are skipped.
+std::vector<KELM_STRING> read_favourite_paths(CONFIG_FILE* favourites);
+// Puts the path first and keeps the ten most recent distinct paths; a path
+// already a favourite (in any case) changes nothing. False when the file
+// could not be written.
+bool remember_favourite_path(CONFIG_FILE* favourites, const char* path);
+
+// Folders visited, for "Previous" and "Next", which both wrap.
+struct FILE_CHOOSER_HISTORY {
+    std::vector<KELM_STRING> paths;
+    int32_t index = 0;
+    void record(const char* path) { paths.emplace_back(path); }
+    // Null when nothing was visited.
+    const char* previous();
+    const char* next();
+};
+
+// Two clicks on the same row less than 600 ms apart.
+struct FILE_CHOOSER_CLICKS {
+    int32_t last_clicked = -1;
+    uint32_t click_ticks = 0;
+    bool clicked_once = false;
+    // True when this click completes a double click.
+    bool click(int32_t row, uint32_t ticks);
+};
+
+enum : int32_t {
+    NEW_FOLDER_CREATED = 0,
+    NEW_FOLDER_EXISTS = 1,
+    NEW_FOLDER_FAILED = 2,
+};
+// One name component of file-name characters, not "." or "..".
+bool is_new_folder_name(const char* name);
+// Creates and enters the sub-folder; a bad name or a failed creation leaves
+// the folder as it was and gives NEW_FOLDER_FAILED.
+int32_t create_chooser_folder(FOLDER* folder, const char* name);
