@@ -108,3 +108,89 @@ bool is_new_folder_name(const char* name);
 // Creates and enters the sub-folder; a bad name or a failed creation leaves
 // the folder as it was and gives NEW_FOLDER_FAILED.
 int32_t create_chooser_folder(FOLDER* folder, const char* name);
+
+// ---- The dialog ------------------------------------------------------------
+
+#include "ui/framework/dialog_base.h"
+
+class WM_BUTTON;
+class WM_GRID;
+class WM_SCRIPT;
+class WM_TEXT_EDIT;
+class ENTER_TEXT_DIALOG;
+
+constexpr int32_t SELECT_FILE_DIALOG_USAGE_ID = 1047;
+constexpr int16_t SELECT_FILE_DIALOG_HEIGHT = 600;
+// Callback codes of the chooser's own widgets.
+enum : int32_t {
+    FILE_CHOOSER_CREATE_CODE = 10,
+    FILE_CHOOSER_CREATE_CANCEL_CODE = 11,
+    FILE_CHOOSER_NOTICE_OK_CODE = 12,
+    FILE_CHOOSER_FIRST_FAVOURITE_CODE = 50,
+    FILE_CHOOSER_FIRST_ROW_CODE = 100,
+    FILE_CHOOSER_FIRST_DRIVE_CODE = 20000,
+    FILE_CHOOSER_UP_CODE = 30001,
+    FILE_CHOOSER_PREVIOUS_CODE,
+    FILE_CHOOSER_NEXT_CODE,
+    FILE_CHOOSER_NEW_FOLDER_CODE,
+    FILE_CHOOSER_OPEN_CODE,
+    FILE_CHOOSER_FILTER_CODE,
+    FILE_CHOOSER_NAME_EDIT_CODE,
+};
+
+class SELECT_FILE_DIALOG : public DIALOG_BASE {
+public:
+    // "Help" (type 6), the caller's positive button (type 3) and "Cancel"
+    // (type 2) on the caller's callback.
+    SELECT_FILE_DIALOG(const char* title, const FOLDER* start_folder, const char* file_name, uint8_t mode_flags,
+                       const char* required_name, const char* purpose, const DIALOG_BUTTON_SPEC& help,
+                       const DIALOG_BUTTON_SPEC& positive, const DIALOG_BUTTON_SPEC& cancel,
+                       WM_EVENT_CALLBACK callback);
+    ~SELECT_FILE_DIALOG() override;
+
+    int32_t monitor() override;
+    void update_positive_button();
+    // The name as typed or clicked; empty for a folder choice.
+    KELM_STRING get_selected_path() const;
+    KELM_STRING get_selected_file() const;
+    // Run by the owner after a successful choice. False when a settings
+    // file could not be written.
+    bool remember_recent_path();
+    // Rebuilds the list of the current folder.
+    void build_list();
+    // Handles one event of the chooser's widgets and sub-dialogs.
+    int32_t handle_event(WM_SCREEN_OBJECT* object, int32_t code);
+    static int32_t handle_callback(WM_SCREEN_OBJECT* object, void* user_data, int32_t code);
+
+    FOLDER current_folder;
+    FOLDER start_folder;
+    FOLDER settings_folder;  // where recent_paths.cfg and favorite_paths.cfg live
+    char file_name[FILE_CHOOSER_NAME_MAXIMUM + 1] = {};
+    char required_name[FILE_CHOOSER_NAME_MAXIMUM + 1] = {};
+    char filter[FILE_CHOOSER_NAME_MAXIMUM + 1] = {};
+    KELM_STRING base_title;
+    KELM_STRING recent_key;
+    uint8_t mode_flags = 0;
+    bool selected_listed = false;
+    bool refresh_pending = false;
+    bool clear_name_pending = false;
+    bool drive_list_mode = false;
+    bool record_history = true;
+    bool accept_pending = false;
+    bool start_click_timer = false;
+    FILE_CHOOSER_LISTING listing;
+    FILE_CHOOSER_HISTORY history;
+    FILE_CHOOSER_CLICKS clicks;
+    std::vector<KELM_STRING> favourites;
+
+    WM_GRID* list_grid = nullptr;  // children of the dialog
+    WM_SCRIPT* path_label = nullptr;
+    WM_SCRIPT* info_label = nullptr;
+    WM_TEXT_EDIT* name_edit = nullptr;
+    ENTER_TEXT_DIALOG* sub_text = nullptr;  // the new-folder or filter box open now
+
+private:
+    void setup(const FOLDER* start, const char* name, uint8_t flags, const char* required, const char* purpose);
+    void enter_folder(const FOLDER* folder, bool record);
+    void show_notice(const char* title, const char* format, const char* name);
+};
