@@ -52,6 +52,23 @@ bool is_picture_name(const char* name)
     return ends_with_nocase(name, ".png") || ends_with_nocase(name, ".jpg") || ends_with_nocase(name, ".pcx");
 }
 
+bool shorten_chooser_path(char* path)
+{
+    if (path == nullptr)
+        return false;
+    for (char* slash = strchr(path, '/'); slash != nullptr; slash = strchr(slash + 1, '/')) {
+        char* next = strchr(slash + 1, '/');
+        if (next == nullptr)
+            return false;
+        if (next - slash > 4) {
+            memcpy(slash + 1, "...", 3);
+            memmove(slash + 4, next, strlen(next) + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
 void list_chooser_folder(const FOLDER* folder, const char* filter, uint8_t mode_flags, const char* required_name,
                          const char* file_name, FILE_CHOOSER_LISTING* listing)
 {
@@ -383,8 +400,18 @@ void SELECT_FILE_DIALOG::build_list()
     if (record_history)
         history.record(drive_list_mode ? "/" : current_folder.path);
     record_history = true;
-    if (path_label != nullptr)
-        path_label->set_text(drive_list_mode ? "" : current_folder.path, false);
+    if (path_label != nullptr) {
+        // The label measures the text as it widens; shorten until it fits.
+        char line[FOLDER_PATH_SIZE];
+        copy_name(line, sizeof line, drive_list_mode ? "" : current_folder.path);
+        const int32_t room = client ? client->width - 1 : 0;
+        const int16_t line_height = path_label->height;
+        do {
+            path_label->resize(1, line_height, false);
+            path_label->set_text(line, true);
+        } while (path_label->width > room && shorten_chooser_path(line));
+        path_label->resize(clamp16(std::max(room, 1)), line_height, false);
+    }
     if (info_label != nullptr)
         info_label->set_text("", false);
     if (list_grid != nullptr) {

@@ -35,6 +35,11 @@ extern const char* const FILE_CHOOSER_TOO_MANY_TEXT;
 // in any case.
 bool is_picture_name(const char* name);
 
+// For the path line: the first folder name of more than three characters
+// (between two slashes) becomes "...". One name per call; false when there
+// was none to shorten.
+bool shorten_chooser_path(char* path);
+
 struct FILE_ENTRY {
     KELM_STRING name;
     bool is_directory = false;

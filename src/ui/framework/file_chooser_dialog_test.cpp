@@ -14,6 +14,7 @@
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/script.h"
 #include "ui/wm/wm_manager.h"
 
 namespace fs = std::filesystem;
@@ -77,6 +78,21 @@ TEST_F(FileChooserDialog, FoldersComeFirstAndAFileClickEnablesThePositiveButton)
     EXPECT_STREQ(dialog->file_name, "notes.txt");
     EXPECT_TRUE(dialog->selected_listed);
     EXPECT_TRUE(dialog->is_positive_enabled());
+}
+
+TEST_F(FileChooserDialog, DeepPathLineIsShortenedToFit)
+{
+    fs::path deep = browsed;
+    for (int i = 0; i < 12; ++i)
+        deep /= "a rather long folder name " + std::to_string(i);
+    fs::create_directories(deep);
+    ASSERT_TRUE(start.set_path_if_exists(deep.c_str()));
+    SELECT_FILE_DIALOG* dialog = open(0);
+    ASSERT_NE(dialog->path_label, nullptr);
+    const std::string line = dialog->path_label->get_text();
+    EXPECT_NE(line.find("/.../"), std::string::npos) << line;
+    EXPECT_NE(line.find("folder name 11"), std::string::npos) << line;  // the end stays
+    EXPECT_LE(dialog->path_label->width, dialog->client->width - 1);
 }
 
 TEST_F(FileChooserDialog, TwoQuickClicksOnAFileAccept)

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -238,6 +239,25 @@ TEST(FileChooser, SelectedFileGetsTheRequiredEnding)
     // The result fits its 256-byte buffer.
     const std::string long_name(300, 'n');
     EXPECT_EQ(chooser_selected_file(long_name.c_str(), ".txt", 0).length(), FILE_CHOOSER_NAME_MAXIMUM);
+}
+
+TEST(FileChooser, PathLineShortensOneLongFolderNamePerStep)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"c:/program files/game/data", "c:/.../game/data"},
+        {"c:/.../game/data", "c:/.../.../data"},
+        {"c:/abc/def", "c:/abc/def"},
+        {"/home/user/leagues", "/.../user/leagues"},
+        {"no slashes", "no slashes"},
+        {"", ""},
+    };
+    for (const auto& [path, want] : cases) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%s", path);
+        EXPECT_EQ(shorten_chooser_path(line), std::string(path) != want) << path;
+        EXPECT_STREQ(line, want);
+    }
+    EXPECT_FALSE(shorten_chooser_path(nullptr));
 }
 
 TEST(FileChooser, PictureNames)
