@@ -15,7 +15,10 @@
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/skin_names.h"
+#include "ui/app/favourite_folders.h"
+#include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -342,8 +345,17 @@ void SELECT_FILE_DIALOG::setup(const FOLDER* start, const char* name, uint8_t fl
         if (get_recent_path(&recent, recent_key.c_str(), &path) && attempt.set_path(path.c_str()))
             current_folder.copy_path(&attempt);
     }
+    // The standard folders first, then the user's own.
+    favourites.clear();
+    for (int32_t i = 0; i < favourite_folders.count; ++i) {
+        auto* standard = static_cast<FAVOURITE_FOLDER*>(favourite_folders.get(i));
+        if (standard != nullptr)
+            favourites.emplace_back(standard->folder.get_best_macro_path());
+    }
+    built_in_favourites = static_cast<int32_t>(favourites.size());
     CONFIG_FILE favourite_file(&settings_folder, "favorite_paths.cfg", false);
-    favourites = read_favourite_paths(&favourite_file);
+    for (const KELM_STRING& path : read_favourite_paths(&favourite_file))
+        favourites.push_back(path);
 
     const int32_t c = std::max(skin_constant(CONSTANT_DIALOG_DEFAULT_CONTROL_HEIGHT), 1);
     const int32_t s = 4;
@@ -358,7 +370,42 @@ void SELECT_FILE_DIALOG::setup(const FOLDER* start, const char* name, uint8_t fl
                        {"Next", FILE_CHOOSER_NEXT_CODE},       {"New folder", FILE_CHOOSER_NEW_FOLDER_CODE},
                        {"Open", FILE_CHOOSER_OPEN_CODE},       {"Filter", FILE_CHOOSER_FILTER_CODE}};
     int32_t x = 0;
+    auto add_menu = [&](const char* caption) -> WM_MENU* {
+        auto* menu = new (std::nothrow)
+            WM_MENU(clamp16(x), 0, clamp16(x + 89), clamp16(c - 1), button_style, caption, WM_MENU_BELOW,
+                    style_of(STYLE_FLOATING_MENU_POPUP), style_of(STYLE_FLOATING_MENU_ITEM),
+                    style_of(STYLE_FLOATING_MENU_ITEM_ALTERNATE), style_of(STYLE_FLOATING_MENU_SEPARATOR), nullptr,
+                    nullptr, nullptr);
+        if (menu == nullptr)
+            return nullptr;
+        add_child(menu, true);
+        x += menu->width + s;
+        return menu;
+    };
     for (const NAV& item : row) {
+        if (item.code == FILE_CHOOSER_NEW_FOLDER_CODE) {
+            favourites_menu = add_menu("Favorites");
+            for (size_t i = 0; favourites_menu != nullptr && i < favourites.size(); ++i) {
+                KELM_STRING shown(favourites[i]);
+                const bool first_own = static_cast<int32_t>(i) == built_in_favourites && i > 0;
+                favourites_menu->popup->add_item(&handle_callback, this,
+                                                 FILE_CHOOSER_FIRST_FAVOURITE_CODE + static_cast<int32_t>(i),
+                                                 first_own, shown.c_str());
+            }
+        }
+        if (item.code == FILE_CHOOSER_FILTER_CODE) {
+            drives_menu = add_menu("Drives");
+            const char* drives = nullptr;
+            get_logical_drives(&drives);
+            int32_t number = 0;
+            for (const char* drive = drives; drives_menu != nullptr && drive != nullptr && *drive != '\0';
+                 drive += strlen(drive) + 1, ++number) {
+                char text[FOLDER_PATH_SIZE + 8];
+                snprintf(text, sizeof text, "[ %s ]", drive);
+                drives_menu->popup->add_item(&handle_callback, this, FILE_CHOOSER_FIRST_DRIVE_CODE + number, false,
+                                             text);
+            }
+        }
         auto* button = new (std::nothrow) WM_BUTTON(button_style, clamp16(x), 0, -1, clamp16(c - 1), item.caption,
                                                     nullptr, &handle_callback, this, item.code, 0);
         if (button == nullptr)
@@ -366,6 +413,10 @@ void SELECT_FILE_DIALOG::setup(const FOLDER* start, const char* name, uint8_t fl
         add_child(button, true);
         x += button->width + s;
     }
+    if (favourites_menu != nullptr)
+        favourites_menu->position_popup();
+    if (drives_menu != nullptr)
+        drives_menu->position_popup();
     path_label = new (std::nothrow)
         WM_SCRIPT(style_of(STYLE_DIALOG_LABEL), 0, clamp16(s + c), clamp16(room_width - 2), clamp16(s + 2 * c - 1), "");
     if (path_label != nullptr)
@@ -684,7 +735,8 @@ int32_t SELECT_FILE_DIALOG::handle_event(WM_SCREEN_OBJECT* object, int32_t code)
     if (code >= FILE_CHOOSER_FIRST_FAVOURITE_CODE) {
         const auto index = static_cast<size_t>(code - FILE_CHOOSER_FIRST_FAVOURITE_CODE);
         FOLDER favourite(current_folder);
-        if (index < favourites.size() && favourite.set_path(favourites[index].c_str()))
+        if (index < favourites.size() && (favourite.set_path(favourites[index].c_str()) ||
+                                          favourite.set_path_if_exists(favourites[index].c_str())))
             enter_folder(&favourite, true);
         return 0;
     }

@@ -120,6 +120,7 @@ int32_t create_chooser_folder(FOLDER* folder, const char* name);
 
 class WM_BUTTON;
 class WM_GRID;
+class WM_MENU;
 class WM_SCRIPT;
 class WM_TEXT_EDIT;
 class ENTER_TEXT_DIALOG;
@@ -186,7 +187,10 @@ public:
     FILE_CHOOSER_LISTING listing;
     FILE_CHOOSER_HISTORY history;
     FILE_CHOOSER_CLICKS clicks;
-    std::vector<KELM_STRING> favourites;
+    std::vector<KELM_STRING> favourites;  // the standard folders, then the user's
+    int32_t built_in_favourites = 0;
+    WM_MENU* favourites_menu = nullptr;
+    WM_MENU* drives_menu = nullptr;
 
     WM_GRID* list_grid = nullptr;  // children of the dialog
     WM_SCRIPT* path_label = nullptr;

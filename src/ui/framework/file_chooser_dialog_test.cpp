@@ -167,6 +167,23 @@ TEST_F(FileChooserDialog, ChosenFolderIsRememberedForThePurpose)
     EXPECT_TRUE(fs::exists(root / "prefs" / "favorite_paths.cfg"));
 }
 
+TEST_F(FileChooserDialog, FavouriteMenuEntersTheRememberedFolder)
+{
+    SELECT_FILE_DIALOG* dialog = open(FILE_CHOOSER_FOLDER_ONLY);
+    dialog->handle_event(nullptr, row_of(dialog, "seasons"));
+    ASSERT_TRUE(dialog->remember_recent_path());
+    SELECT_FILE_DIALOG* again = open(FILE_CHOOSER_FOLDER_ONLY);
+    ASSERT_EQ(again->favourites.size(), static_cast<size_t>(again->built_in_favourites) + 1);
+    ASSERT_NE(again->favourites_menu, nullptr);
+    ASSERT_NE(again->drives_menu, nullptr);
+    EXPECT_EQ(fs::path(again->current_folder.path), browsed);
+    again->handle_event(nullptr, FILE_CHOOSER_FIRST_FAVOURITE_CODE + again->built_in_favourites);
+    EXPECT_EQ(fs::path(again->current_folder.path), browsed / "seasons");
+    // An index past the list changes nothing.
+    again->handle_event(nullptr, FILE_CHOOSER_FIRST_FAVOURITE_CODE + 40);
+    EXPECT_EQ(fs::path(again->current_folder.path), browsed / "seasons");
+}
+
 TEST_F(FileChooserDialog, SelectedFileAddsTheRequiredEnding)
 {
     SELECT_FILE_DIALOG* dialog = open(FILE_CHOOSER_NAME_ENTRY, "notes", ".txt");
