@@ -7,6 +7,8 @@
 #include <new>
 #include <cstring>
 
+#include "platform/calendar_date.h"
+#include "platform/file_helpers.h"
 #include "platform/folder_search.h"
 #include "platform/sys/command_line.h"
 #include "platform/sys/game_explorer.h"
@@ -503,8 +505,11 @@ void SELECT_FILE_DIALOG::build_list()
                 list_grid->add_button_cell(0, row, text, entry_style, &handle_callback, this,
                                            FILE_CHOOSER_FIRST_ROW_CODE + row, 0);
             if (entry.highlighted && info_label != nullptr) {
-                char info[FOLDER_NAME_SIZE + 64];
-                snprintf(info, sizeof info, "\"%s\", Size: %s", entry.name.c_str(), get_size_text(entry.size));
+                char info[FOLDER_NAME_SIZE + 128];
+                CALENDAR_DATE date;
+                const bool dated = get_file_date(entry.name.c_str(), &date, &current_folder);
+                snprintf(info, sizeof info, "\"%s\", Size: %s, Date: %s", entry.name.c_str(),
+                         get_size_text(entry.size), dated ? get_date_text(date, 15) : "");
                 info_label->set_text(info, false);
             }
             ++row;

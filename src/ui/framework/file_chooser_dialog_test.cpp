@@ -78,6 +78,10 @@ TEST_F(FileChooserDialog, FoldersComeFirstAndAFileClickEnablesThePositiveButton)
     EXPECT_STREQ(dialog->file_name, "notes.txt");
     EXPECT_TRUE(dialog->selected_listed);
     EXPECT_TRUE(dialog->is_positive_enabled());
+    ASSERT_NE(dialog->info_label, nullptr);
+    const std::string info = dialog->info_label->get_text();
+    EXPECT_EQ(info.rfind("\"notes.txt\", Size: ", 0), 0U) << info;
+    EXPECT_NE(info.find(", Date: "), std::string::npos) << info;
 }
 
 TEST_F(FileChooserDialog, DeepPathLineIsShortenedToFit)
