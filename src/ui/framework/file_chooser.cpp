@@ -48,6 +48,13 @@ bool is_listed_file(const char* name, uint8_t mode_flags, const char* required_n
     return true;
 }
 
+// A name that stays inside the folder: no separator, not "." or "..".
+bool is_plain_name_text(const char* name)
+{
+    return name != nullptr && name[0] != '\0' && strchr(name, '/') == nullptr && strcmp(name, ".") != 0 &&
+           strcmp(name, "..") != 0;
+}
+
 }  // namespace
 
 bool is_picture_name(const char* name)
@@ -524,7 +531,9 @@ void SELECT_FILE_DIALOG::build_list()
 
 void SELECT_FILE_DIALOG::update_positive_button()
 {
-    const bool enabled = (file_name[0] != '\0' && (selected_listed || (mode_flags & FILE_CHOOSER_NAME_ENTRY) != 0)) ||
+    // A typed name must name a file of this folder, never a path elsewhere.
+    const bool enabled = (is_plain_name_text(file_name) &&
+                          (selected_listed || (mode_flags & FILE_CHOOSER_NAME_ENTRY) != 0)) ||
                          (mode_flags & FILE_CHOOSER_FOLDER_ONLY) != 0;
     enable_buttons(enabled, DIALOG_BUTTON_POSITIVE);
 }
@@ -649,7 +658,7 @@ int32_t SELECT_FILE_DIALOG::handle_event(WM_SCREEN_OBJECT* object, int32_t code)
         return 0;
     }
     case FILE_CHOOSER_OPEN_CODE:
-        if (file_name[0] != '\0')
+        if (is_plain_name_text(file_name))
             shell_open_file(&current_folder, file_name);
         else
             open_folder_in_explorer(&current_folder);

@@ -188,6 +188,17 @@ TEST_F(FileChooserDialog, FavouriteMenuEntersTheRememberedFolder)
     EXPECT_EQ(fs::path(again->current_folder.path), browsed / "seasons");
 }
 
+TEST_F(FileChooserDialog, TypedNameMustStayInTheFolder)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"league", true}, {"../league", false}, {"/etc/passwd", false}, {"..", false}, {".", false}, {"", false},
+    };
+    for (const auto& [name, enabled] : cases) {
+        SELECT_FILE_DIALOG* dialog = open(FILE_CHOOSER_NAME_ENTRY, name, ".lg");
+        EXPECT_EQ(dialog->is_positive_enabled(), enabled) << name;
+    }
+}
+
 TEST_F(FileChooserDialog, SelectedFileAddsTheRequiredEnding)
 {
     SELECT_FILE_DIALOG* dialog = open(FILE_CHOOSER_NAME_ENTRY, "notes", ".txt");
