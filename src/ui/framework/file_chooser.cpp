@@ -328,6 +328,16 @@ SELECT_FILE_DIALOG::SELECT_FILE_DIALOG(const char* title, const FOLDER* start, c
     setup(start, name, flags, required, purpose);
 }
 
+SELECT_FILE_DIALOG::SELECT_FILE_DIALOG(const char* title, const FOLDER* start, uint8_t flags, const char* required,
+                                       const char* purpose, const DIALOG_BUTTON_SPEC& positive,
+                                       const DIALOG_BUTTON_SPEC& cancel, WM_EVENT_CALLBACK callback)
+    : DIALOG_BASE(nullptr, -1, -1, default_dialog_width, SELECT_FILE_DIALOG_HEIGHT, title, positive, cancel, callback),
+      settings_folder("$MYPREFDATA")
+{
+    base_title.set(title != nullptr ? title : "");
+    setup(start, "", flags, required, purpose);
+}
+
 SELECT_FILE_DIALOG::~SELECT_FILE_DIALOG()
 {
     if (chooser_with_sub_dialog == this)

@@ -152,6 +152,10 @@ public:
                        const char* required_name, const char* purpose, const DIALOG_BUTTON_SPEC& help,
                        const DIALOG_BUTTON_SPEC& positive, const DIALOG_BUTTON_SPEC& cancel,
                        WM_EVENT_CALLBACK callback);
+    // Without "Help" and without a starting file name.
+    SELECT_FILE_DIALOG(const char* title, const FOLDER* start_folder, uint8_t mode_flags, const char* required_name,
+                       const char* purpose, const DIALOG_BUTTON_SPEC& positive, const DIALOG_BUTTON_SPEC& cancel,
+                       WM_EVENT_CALLBACK callback);
     ~SELECT_FILE_DIALOG() override;
 
     int32_t monitor() override;

@@ -199,6 +199,20 @@ TEST_F(FileChooserDialog, TypedNameMustStayInTheFolder)
     }
 }
 
+TEST_F(FileChooserDialog, ShortFormHasNoHelpButton)
+{
+    auto* dialog = new SELECT_FILE_DIALOG("Pick Folder", &start, FILE_CHOOSER_FOLDER_ONLY, "", nullptr, choose, cancel,
+                                          record_press);
+    wm_add_popup(dialog, wm_areas[WM_AREA_CONTENT], false);
+    dialog->show(true);
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(dialog->find_button(33), nullptr);
+    EXPECT_NE(dialog->find_button(31), nullptr);
+    EXPECT_STREQ(dialog->recent_key.c_str(), "RECENT_PATH");
+    EXPECT_TRUE(dialog->is_positive_enabled());  // a folder choice needs no name
+    EXPECT_STREQ(dialog->get_selected_file().c_str(), "");
+}
+
 TEST_F(FileChooserDialog, SelectedFileAddsTheRequiredEnding)
 {
     SELECT_FILE_DIALOG* dialog = open(FILE_CHOOSER_NAME_ENTRY, "notes", ".txt");
