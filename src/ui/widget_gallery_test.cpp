@@ -28,6 +28,7 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/progress_dialog.h"
 #include "ui/framework/text_box.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/skin_names.h"
 #include "ui/wm/animation.h"
@@ -409,6 +410,20 @@ WM_SCREEN_OBJECT* build_date_selector()
 }
 
 // The colour picker, standing where it fits the screen, on opaque black.
+// The folder chooser gone up from the root: the drive list, whose picture
+// does not depend on the machine's folders.
+WM_SCREEN_OBJECT* build_file_chooser()
+{
+    FOLDER root_folder;
+    root_folder.set_path_if_exists("/");
+    auto* chooser = new SELECT_FILE_DIALOG("Choose Folder", &root_folder, "", FILE_CHOOSER_FOLDER_ONLY, "", "GALLERY",
+                                           DIALOG_BUTTON_SPEC{"Help", 3, 33, DIALOG_BUTTON_HELP_KIND},
+                                           DIALOG_BUTTON_SPEC{"Choose", 1, 31, DIALOG_BUTTON_POSITIVE},
+                                           DIALOG_BUTTON_SPEC{"Cancel", 2, 32, DIALOG_BUTTON_NEGATIVE}, count_call);
+    chooser->handle_event(nullptr, FILE_CHOOSER_UP_CODE);
+    return chooser;
+}
+
 WM_SCREEN_OBJECT* build_colour_picker()
 {
     auto* picker = new SELECT_COLOUR(count_call, 1, 0, 2, 0, 3, 0);
@@ -453,6 +468,7 @@ WM_SCREEN_OBJECT* make_object_of(const char* class_name)
         {"ENTER_MULTI_TEXT_DIALOG", build_enter_multi_text_dialog},
         {"WM_MENU", build_menu}, {"WM_LIST_BOX", build_list_box}, {"WM_FLOATING_MENU", build_floating_menu},
         {"DATE_SELECTOR", build_date_selector}, {"SELECT_COLOUR", build_colour_picker},
+        {"SELECT_FILE_DIALOG", build_file_chooser},
         {"WM_KEYBOARD", build_keyboard},
     };
     for (const MAKER& maker : makers) {
@@ -921,6 +937,9 @@ const std::vector<ENTRY>& entries()
          {{"one_line", state_plain}, {"multi_line", state_plain, build_enter_text_dialog_multi_line}},
          {0, 0, 1, 1}},
         {"ENTER_MULTI_TEXT_DIALOG", "enter_multi_text_dialog", {{"form", state_plain}}, {0, 0, 1, 1}},
+        // The centre is the list's empty space; Enter chooses the folder and
+        // Escape cancels.
+        {"SELECT_FILE_DIALOG", "file_chooser", {{"drives", state_plain}}, {0, 0, 1, 1}},
     };
     return table;
 }
@@ -1064,6 +1083,7 @@ const WM_KIND_ENTRY classes_sharing_a_bit[] = {
     {"WM_DEBUG_TOOLS_DIALOG", WM_KIND_DIALOG},
     {"ENTER_TEXT_DIALOG", WM_KIND_DIALOG},
     {"ENTER_MULTI_TEXT_DIALOG", WM_KIND_DIALOG},
+    {"SELECT_FILE_DIALOG", WM_KIND_DIALOG},
 };
 
 TEST_F(WidgetGallery, EveryWidgetIsPicturedStaysInItsRectangleAndAnswersClicksAndKeys)
