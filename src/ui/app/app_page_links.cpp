@@ -93,14 +93,16 @@ void APP_FRAMEWORK::clear_recent_page_links()
     starting_link.clear_link();
 }
 
+// Least version: the page-link files are not written yet, so nothing is
+// reported as saved.
 bool APP_FRAMEWORK::save_recent_page_links()
 {
     ++app_service_counts.recent_links_saved;
-    return true;
+    return false;
 }
 
 bool APP_FRAMEWORK::save_bookmark_page_links()
 {
     ++app_service_counts.bookmark_links_saved;
-    return true;
+    return false;
 }
