@@ -12,11 +12,13 @@
 #include "model/player/position_label.h"
 #include "model/player/player.h"
 #include "model/season/league_daily_passes.h"
+#include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_triggers.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
+#include "platform/log_file.h"
 #include "platform/ptrarray.h"
 
 namespace {
@@ -86,27 +88,17 @@ void execute_claim(LEAGUE* league, PLAYER* player)
         return;
     const bool from_top_team = player->team_id == old_team->team_id;
 
-    // Signing clears the waiver marks; a claim that cannot be carried out
-    // must leave them as they were.
-    const uint8_t on_waivers = player->is_on_waivers;
-    const uint8_t irrevocable = player->irrevocable_waivers;
-    const auto days_on_waivers = player->days_on_waivers;
-    const auto days_left = player->days_on_waivers_left;
-    const int32_t claimed_by = player->claimed_team_id;
-    const uint8_t designated = player->designated_for_assignment;
-    const auto days_on_dfa_left = player->days_on_dfa_left;
+    // A club with no room on its roster list cannot take him: the claim
+    // waits, and he stays on waivers at home untouched.
+    const int32_t list = player->intl_amateur_eligible ? ROSTER_INTERNATIONAL : ROSTER_ALL;
+    if (!roster_list_has_room(new_team, list, player->id))
+        return;
     player->remove_from_team(old_team);
     if (!new_team->sign_player(player)) {
-        // The claiming team has no room: he stays with his organisation and
-        // on waivers rather than being lost to both.
-        old_team->sign_player(player);
-        player->is_on_waivers = on_waivers;
-        player->irrevocable_waivers = irrevocable;
-        player->days_on_waivers = days_on_waivers;
-        player->days_on_waivers_left = days_left;
-        player->claimed_team_id = claimed_by;
-        player->designated_for_assignment = designated;
-        player->days_on_dfa_left = days_on_dfa_left;
+        // Not expected after the room check; he goes back rather than being
+        // lost to both clubs.
+        if (!old_team->sign_player(player))
+            add_to_log_file("execute_claim", "a claimed player could not be signed by either club");
         return;
     }
     player->designated_for_assignment = 1;

@@ -2,6 +2,16 @@
 
 #include "model/team/team.h"
 
+bool roster_list_has_room(const TEAM* team, int32_t list, int32_t player_id)
+{
+    if (!team || player_id <= 0 || list < 0 || list >= TEAM_ROSTER_LISTS)
+        return false;
+    for (int32_t id : team->rosters[list])
+        if (id == 0 || id == player_id)
+            return true;
+    return false;
+}
+
 int32_t put_in_roster_list(TEAM* team, int32_t list, int32_t player_id)
 {
     if (!team || player_id <= 0 || list < 0 || list >= TEAM_ROSTER_LISTS)
