@@ -72,7 +72,6 @@ void set_process_settings()
     initial_size_min = 10;
     initial_size_max = 32767;
     init_file_buffer_pool(10);
-    set_toolkit_start_values();
 }
 
 // "--name value" or "--name=value".
@@ -419,6 +418,8 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     set_process_settings();
     read_switches(count, args);
     register_path_macros();
+    // After the folders exist: the start values read app.cfg (MENU_MODE).
+    set_toolkit_start_values();
     idle_timeout_ms = 20;
     ::close_handler = &APP_FRAMEWORK::close_handler;
     if (!server_mode_no_display)
