@@ -16,6 +16,7 @@
 #include "platform/sys/named_mutex.h"
 #include "platform/sys/presentation.h"
 #include "platform/sys/window.h"
+#include "model/database/database_close.h"
 #include "ui/app/app_framework.h"
 #include "ui/framework/blocking_msg_box.h"
 #include "ui/framework/dialog_base.h"
@@ -127,6 +128,10 @@ void register_application()
     sim_emails.send_email = &my_send_email;
     sim_emails.make_team_sim_email = &make_team_sim_email;
     set_sim_email_services(sim_emails);
+    // A closed game leaves no recent pages of its own behind.
+    DATABASE_CLOSE_SERVICES closing{};
+    closing.clear_recent_page_links = &APP_FRAMEWORK::clear_recent_page_links;
+    set_database_close_services(closing);
 
     // The game's own boxes and the dialogs' help.
     set_game_message_box_handler(&game_message_box);
