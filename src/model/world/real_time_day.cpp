@@ -389,8 +389,9 @@ bool broadcast_rts(WORLD* world, int32_t kind)
                 game->write_box_score(false);
                 queue(database ? database->box_scores_folder : nullptr, "game_box_" + id + ".html", "box_scores");
             }
-            if (world->settings.broadcast_game_logs) {
-                game->write_game_log_file();
+            // A log that could not be written (the writer reports why) has no
+            // page to make or send.
+            if (world->settings.broadcast_game_logs && game->write_game_log_file()) {
                 if (services.make_game_log_page)
                     services.make_game_log_page(game);
                 queue(database ? database->game_logs_folder : nullptr, "log_" + id + ".html", "game_logs");
