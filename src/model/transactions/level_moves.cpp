@@ -10,6 +10,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
+#include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
@@ -59,18 +60,6 @@ const char* down_verb(const TEAM& from, const PLAYER& player)
         !(player.options_used >= OPTIONS_ALLOWED && !player.option_used_this_year))
         return "Optioned ";
     return "Demoted ";
-}
-
-int32_t free_slot(const int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id)
-{
-    int32_t found = -1;
-    for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; ++i) {
-        if (slots[i] == id)
-            return i;
-        if (slots[i] == 0 && found < 0)
-            found = i;
-    }
-    return found;
 }
 
 void clear_id(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id)
@@ -147,12 +136,16 @@ bool TEAM::promote_player(PLAYER* player, int32_t target_team_id)
     TEAM* target = find_team(target_team_id);
     if (!his_team || !target)
         return false;
+    // The move first: a club without room keeps him, and no line tells of a
+    // move that did not happen.
+    his_team->remove_player_from_roster_lists(true, player, true);
+    if (!target->add_player_to_active_roster(player)) {
+        his_team->add_player_to_active_roster(player);
+        return false;
+    }
     his_team->add_transaction_line((lead("Promoted ", *player) + " to " + level_and_link(*target) + ".").c_str(),
                                    true, true);
-    his_team->remove_player_from_roster_lists(true, player, true);
     target->add_transaction_line(received_line(*player, *his_team).c_str(), true, true);
-    if (!target->add_player_to_active_roster(player))
-        his_team->add_player_to_active_roster(player);
     if (his_team->level != target->level)
         player->add_morale_event(MORALE_LEVEL_PROMOTION);
     return true;
@@ -176,10 +169,8 @@ bool TEAM::promote_from_international_complex(PLAYER* player, TEAM* target)
                                      true);
         return true;
     }
-    const int32_t slot = free_slot(rosters[ROSTER_ALL], player->id);
-    if (slot < 0)
+    if (put_in_roster_list(this, ROSTER_ALL, player->id) < 0)
         return false;
-    rosters[ROSTER_ALL][slot] = player->id;
     clear_id(rosters[ROSTER_INTERNATIONAL], player->id);
     add_transaction_line(
         (lead("Promoted international complex member ", *player) + " to the reserve roster.").c_str(), true, true);

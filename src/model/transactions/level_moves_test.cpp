@@ -153,9 +153,12 @@ TEST_F(LevelMoves, AFullTargetSendsThePlayerBackToHisTeam)
     TEAM* triple_a = add_affiliate(2);
     fill(triple_a, ROSTER_ALL, TEAM_ROSTER_SLOTS);
     PLAYER* player = player_of(double_a, true);
-    EXPECT_TRUE(top->promote_player(player, triple_a->team_id));
+    // A move that did not happen is reported as failed and told by no line.
+    EXPECT_FALSE(top->promote_player(player, triple_a->team_id));
     EXPECT_EQ(player->team_id, double_a->team_id);
     EXPECT_TRUE(double_a->is_on_active_roster(player->id));
+    EXPECT_FALSE(has(double_a->major_transactions_text, "Promoted "));
+    EXPECT_FALSE(has(triple_a->major_transactions_text, "Received "));
 }
 
 TEST_F(LevelMoves, AComplexMemberGoesToTheLowestAffiliateOrTheReserve)

@@ -11,6 +11,7 @@
 #include "model/mail/roster_office_letters.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
+#include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/transactions/level_moves.h"
 #include "model/world/world.h"
@@ -34,29 +35,6 @@ LEAGUE* find_league(int32_t league_id)
 bool holds(const int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id)
 {
     return std::find(std::begin(slots), std::end(slots), id) != std::end(slots);
-}
-
-// The slot that holds the id already, else the first free one; -1 when the
-// list has neither. A player never takes two slots of one list.
-int32_t slot_for(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id)
-{
-    int32_t free_slot = -1;
-    for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; ++i) {
-        if (slots[i] == id)
-            return i;
-        if (slots[i] == 0 && free_slot < 0)
-            free_slot = i;
-    }
-    return free_slot;
-}
-
-bool put_into(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id)
-{
-    const int32_t slot = slot_for(slots, id);
-    if (slot < 0)
-        return false;
-    slots[slot] = id;
-    return true;
 }
 
 int32_t organization_of(const TEAM& team)
@@ -122,9 +100,9 @@ bool TEAM::add_player_to_active_roster(PLAYER* player)
 {
     if (!player || player->id <= 0)
         return false;
-    if (!put_into(rosters[ROSTER_ALL], player->id))
+    if (put_in_roster_list(this, ROSTER_ALL, player->id) < 0)
         return false;
-    put_into(rosters[ROSTER_ACTIVE], player->id);  // all 200 taken: he stays off it
+    put_in_roster_list(this, ROSTER_ACTIVE, player->id);  // all 200 taken: he stays off it
     player->set_team(team_id, league_id, organization_of(*this));
     player->free_agent = 0;
     player->is_changed = 1;
@@ -154,9 +132,11 @@ bool TEAM::place_on_active_roster(PLAYER* player)
             if (limit > 0 && count_roster(ROSTER_ACTIVE) >= limit)
                 return false;
         }
-        if (player->team_id != team_id && !put_into(rosters[ROSTER_ALL], id))
+        if (!roster_list_has_room(this, ROSTER_ACTIVE, id))
             return false;
-        put_into(rosters[ROSTER_ACTIVE], id);
+        if (player->team_id != team_id && put_in_roster_list(this, ROSTER_ALL, id) < 0)
+            return false;
+        put_in_roster_list(this, ROSTER_ACTIVE, id);
     }
 
     TEAM* his_team = player->team_id != team_id ? find_team(player->team_id) : nullptr;
@@ -171,7 +151,7 @@ bool TEAM::place_on_active_roster(PLAYER* player)
         player->set_team(team_id, league_id, organization_of(*this));
         player->free_agent = 0;
         player->is_changed = 1;
-        put_into(rosters[ROSTER_ALL], id);
+        put_in_roster_list(this, ROSTER_ALL, id);
     }
 
     assign_free_uniform_number(player);
@@ -219,7 +199,7 @@ bool TEAM::place_on_40_man_roster(PLAYER* player)
     if (top && top->rules_secondary_roster_limit > 0 &&
         count_roster(ROSTER_40_MAN) >= int32_t(top->rules_secondary_roster_limit))
         return false;
-    if (!put_into(rosters[ROSTER_40_MAN], player->id))
+    if (put_in_roster_list(this, ROSTER_40_MAN, player->id) < 0)
         return false;
     player->is_on_secondary = 1;
     add_transaction_line(placed_line(*player, " on the 40-man roster.").c_str(), false, true);

@@ -11,6 +11,7 @@
 #include "model/player/player.h"
 #include "model/player/position_label.h"
 #include "model/staff/human_manager.h"
+#include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_triggers.h"
@@ -117,20 +118,6 @@ TEAM* top_team_of(TEAM* team, DATABASE* database)
     return nullptr;
 }
 
-// The roster-list slot a designated player takes: the one he holds already,
-// else the first free one; null when the list is full without him.
-int32_t* designation_slot(TEAM& team, int32_t player_id)
-{
-    int32_t* free_slot = nullptr;
-    for (int32_t& slot : team.rosters[ROSTER_ALL]) {
-        if (slot == player_id)
-            return &slot;
-        if (slot == 0 && !free_slot)
-            free_slot = &slot;
-    }
-    return free_slot;
-}
-
 uint8_t day_counter(int32_t days)
 {
     return uint8_t(std::clamp<int32_t>(days, 0, 255));
@@ -170,8 +157,7 @@ void move_to_top_roster_list(TEAM& top, PLAYER* player, DATABASE* database, bool
         }
         player->set_team(top.team_id, top.league_id, top.team_id);
     }
-    if (int32_t* slot = designation_slot(top, player->id))
-        *slot = player->id;
+    put_in_roster_list(&top, ROSTER_ALL, player->id);
 }
 
 void trigger_placed_on_waivers(TEAM& team, PLAYER* player)
@@ -195,7 +181,7 @@ void TEAM::designate_for_assignment(PLAYER* player)
     TEAM* top = top_team_of(this, database);
     // Without room on the top team's roster list he would end on no list at
     // all: nothing changes.
-    if (!top || !designation_slot(*top, player->id))
+    if (!top || !roster_list_has_room(top, ROSTER_ALL, player->id))
         return;
 
     const bool was_active = top->is_on_active_roster(player->id);
@@ -243,7 +229,7 @@ void designate_and_place_on_waivers(TEAM* team, PLAYER* player, bool irrevocable
     TEAM* top = top_team_of(team, database);
     // Without room on the top team's roster list he would end on no list at
     // all: nothing changes.
-    if (!top || !designation_slot(*top, player->id))
+    if (!top || !roster_list_has_room(top, ROSTER_ALL, player->id))
         return;
 
     move_to_top_roster_list(*top, player, database, false);
