@@ -193,3 +193,12 @@ std::string average_text(double value, int32_t places)
         text.erase(1, 1);
     return text;
 }
+
+std::string decimal_to_text(int32_t precision, double value)
+{
+    char buffer[128];
+    snprintf(buffer, sizeof buffer, "%.*f", int(std::clamp(precision, 0, 20)), value);
+    if (precision != 1 && precision != 2 && buffer[0] == '0' && buffer[1] != 0)
+        return buffer + 1;
+    return buffer;
+}

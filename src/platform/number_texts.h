@@ -74,3 +74,9 @@ const char* league_level_text(int32_t level, bool long_form);
 // A value with a fixed number of decimals and no "0" before the point, as
 // averages are shown: ".298", "-.050", "1.250".
 std::string average_text(double value, int32_t places);
+
+// A value at the given precision; unless the precision is 1 or 2 a leading
+// "0" is dropped, so three places read as averages do (".300") while games
+// behind and earned-run averages keep theirs ("0.5", "0.00"). "-0.300" and
+// "1.250" stay as they are.
+std::string decimal_to_text(int32_t precision, double value);

@@ -152,3 +152,17 @@ TEST(NumberHelpers, AveragesDropTheZeroBeforeThePoint)
     for (const auto& c : cases)
         EXPECT_EQ(average_text(c.value, c.places), c.text) << c.value;
 }
+
+TEST(NumberHelpers, DecimalsDropTheLeadingZeroOnlyBeyondTwoPlaces)
+{
+    struct CASE { int32_t precision; double value; const char* text; };
+    const CASE cases[] = {
+        {3, 0.3, ".300"}, {3, 1.25, "1.250"}, {3, -0.3, "-0.300"},
+        {1, 0.5, "0.5"}, {2, 0.0, "0.00"}, {1, 3.5, "3.5"},
+        {0, 0.4, "0"}, {0, 7.0, "7"}, {4, 0.12345, ".1235"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(decimal_to_text(c.precision, c.value), c.text) << c.precision << " " << c.value;
+    // A huge value is cut to the buffer, never written past it.
+    EXPECT_FALSE(decimal_to_text(20, 1e300).empty());
+}

@@ -137,6 +137,8 @@ public:
 
     // ---- Access and password.
     bool is_commissioner() const;
+    // What pages and menus ask before showing the commissioner's functions.
+    bool has_commissioner_rights() const { return is_commissioner(); }
     // On: the code becomes a random multiple of the modulus. Off: a random
     // code that always fails. Then his team and league follow the team whose
     // human general manager he is.
