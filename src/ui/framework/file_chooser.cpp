@@ -348,7 +348,7 @@ void SELECT_FILE_DIALOG::setup(const FOLDER* start, const char* name, uint8_t fl
                                const char* purpose)
 {
     track_dialog_usage(this, SELECT_FILE_DIALOG_USAGE_ID);
-    const int32_t skin_width = skin_constant("SELECT_FILE_DIALOG_WIDTH");
+    const int32_t skin_width = skin_constant(CONSTANT_SELECT_FILE_DIALOG_WIDTH);
     resize(clamp16(skin_width > 0 ? skin_width : default_dialog_width), SELECT_FILE_DIALOG_HEIGHT, true);
     if (start != nullptr)
         start_folder.copy_path(start);
