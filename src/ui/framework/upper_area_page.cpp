@@ -472,6 +472,9 @@ void UPPER_AREA_PAGE::create()
         return;
     const int32_t W = get_area_width();
     const int32_t H = get_area_height();
+    // An area not laid out yet has no room for the bar.
+    if (W <= 0 || H <= 0)
+        return;
 
     // 2.1 - 2.5 The title band and the menu bar.
     title_centre = new (std::nothrow)

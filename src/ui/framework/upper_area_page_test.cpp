@@ -18,6 +18,7 @@
 #include "model/world/world.h"
 #include "platform/message_boxes.h"
 #include "platform/game_random.h"
+#include "ui/app/app_framework.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/menus/complex_menu.h"
 #include "ui/wm/button.h"
@@ -220,6 +221,18 @@ TEST_F(UpperAreaPage, FirstTitleAndNothingBuiltWithoutADatabase)
     // A title set now is kept for the first build.
     EXPECT_TRUE(page->set_title("Standings", "Northern League", nullptr));
     EXPECT_TRUE(error_boxes.empty());
+}
+
+TEST_F(UpperAreaPage, StartingPagesMakeTheOneTopBar)
+{
+    ASSERT_EQ(upper_area_page, nullptr);
+    APP_FRAMEWORK::create_starting_pages();
+    ASSERT_NE(upper_area_page, nullptr);
+    EXPECT_EQ(wm_areas[WM_AREA_TOP_BAR]->pending_slot().user_data, upper_area_page);
+    UPPER_AREA_PAGE* first = upper_area_page;
+    APP_FRAMEWORK::create_starting_pages();
+    EXPECT_EQ(upper_area_page, first);
+    wm_clear_page_slot(false, &wm_areas[WM_AREA_START]->pending_slot());
 }
 
 TEST_F(UpperAreaPage, TitleGoesToMainSubOrCentreLabel)
