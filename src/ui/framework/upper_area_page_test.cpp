@@ -466,6 +466,34 @@ TEST_F(UpperAreaPage, HelpMenuItemsInTheirGroups)
     EXPECT_FALSE(page->news_count->shown);
 }
 
+TEST_F(UpperAreaPage, ClicksReachTheGlobalHandlerAndTheMenus)
+{
+    make_game();
+    show_bar();
+    app_last_global_callback = {};
+    const struct {
+        WM_SCREEN_OBJECT* control;
+        int32_t code;
+        intptr_t argument;
+    } clicks[] = {{page->back_button, -1001, 0}, {page->forward_button, -1002, 0}, {page->team_button, -1004, 1}};
+    for (const auto& c : clicks) {
+        click_centre(c.control);
+        EXPECT_EQ(app_last_global_callback.code, c.code);
+        EXPECT_EQ(app_last_global_callback.argument, c.argument) << c.code;
+        EXPECT_EQ(app_last_global_callback.sender, c.control) << c.code;
+    }
+    EXPECT_EQ(app_last_global_callback.count, 3);
+
+    // A locked bar answers nothing.
+    page->enable_buttons(false);
+    click_centre(page->back_button);
+    EXPECT_EQ(app_last_global_callback.count, 3);
+
+    // The title labels over the menu bar do not take its clicks.
+    click_centre(page->help_menu);
+    EXPECT_TRUE(page->help_menu->popup_open);
+}
+
 TEST_F(UpperAreaPage, LockingDisablesEveryListedControlAndRedrawsOnlyChanges)
 {
     make_game();
