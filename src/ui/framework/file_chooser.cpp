@@ -404,6 +404,13 @@ void SELECT_FILE_DIALOG::setup(const FOLDER* start, const char* name, uint8_t fl
     for (const NAV& item : row) {
         if (item.code == FILE_CHOOSER_NEW_FOLDER_CODE) {
             favourites_menu = add_menu("Favorites");
+            int32_t arrow_index = -1;
+            const IMAGE* arrow = get_skin_image(IMAGE_MENU_ARROW_DOWN, &arrow_index);
+            if (favourites_menu != nullptr && arrow != nullptr && arrow->has_pixels()) {
+                favourites_menu->icon.copy_image(arrow);
+                favourites_menu->button_flags |= WM_BUTTON_ICON_RIGHT | WM_BUTTON_ICON_ATTACH;
+                favourites_menu->refresh();
+            }
             for (size_t i = 0; favourites_menu != nullptr && i < favourites.size(); ++i) {
                 KELM_STRING shown(favourites[i]);
                 const bool first_own = static_cast<int32_t>(i) == built_in_favourites && i > 0;
