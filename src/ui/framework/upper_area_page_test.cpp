@@ -259,6 +259,16 @@ TEST_F(UpperAreaPage, TitleGoesToMainSubOrCentreLabel)
     EXPECT_STREQ(page->title_main->get_text(), "");
     EXPECT_STREQ(page->title_sub->get_text(), "");
 
+    // The sub title's icon sits in the sub label, and goes with a title
+    // without one.
+    IMAGE icon(12, 12);
+    icon.clear(0xFFE0C040u, true);
+    ASSERT_TRUE(page->set_title("Standings", "East", TITLE_COLOUR_UNSET, TITLE_COLOUR_UNSET, &icon, nullptr, nullptr,
+                                nullptr));
+    EXPECT_EQ(page->title_sub->icon.width, 12);
+    ASSERT_TRUE(page->set_title("Standings", "East", nullptr));
+    EXPECT_FALSE(page->title_sub->icon.has_pixels());
+
     EXPECT_FALSE(page->set_title(nullptr, nullptr, nullptr));
     ASSERT_EQ(error_boxes.size(), 1U);
     EXPECT_NE(error_boxes[0].find("UPPER_AREA_PAGE::set_title - invalid main string"), std::string::npos);
@@ -371,6 +381,47 @@ TEST_F(UpperAreaPage, GameAndManagerBlocks)
     EXPECT_STREQ(page->manager_headline->get_text(), "UNEMPLOYED");
     ASSERT_NE(page->get_job_button, nullptr);
     EXPECT_STREQ(page->get_job_button->get_text(), "Get a job...");
+}
+
+TEST_F(UpperAreaPage, AGameBeingSetUpGetsTheBarWithoutItsBlocks)
+{
+    make_game();
+    current_database = nullptr;
+    creation_database = game;
+    show_bar();
+    creation_database = nullptr;
+    ASSERT_NE(page->game_name_label, nullptr);
+    EXPECT_STREQ(page->game_name_label->get_text(), "None.");
+    EXPECT_EQ(page->league_headline, nullptr);
+    EXPECT_EQ(page->team_button, nullptr);
+    EXPECT_EQ(page->manager_headline, nullptr);
+    EXPECT_STREQ(page->manager_menu->get_text(), "Manager");
+    EXPECT_STREQ(page->league_menu->get_text(), "LEAGUE");
+    EXPECT_FALSE(page->league_menu->enabled);
+    EXPECT_STREQ(page->team_menu->get_text(), "TEAM");
+    EXPECT_FALSE(page->search_button->enabled);
+    current_database = game;
+}
+
+TEST_F(UpperAreaPage, SearchFieldTakesTheLastDayCellsPlaceWhenShown)
+{
+    make_game();
+    show_bar();
+    ASSERT_NE(page->search_field, nullptr);
+    EXPECT_FALSE(page->search_field->shown);
+    EXPECT_FALSE(page->search_headline->shown);
+    // Wc = 870 from x 428: (870 - 428 - 72) / 130 = 2 cells of 185 pixels.
+    EXPECT_EQ(page->last_day_cell_x, 613);
+    EXPECT_EQ(page->search_separator->x - MENU_BAR_X, 613);
+    EXPECT_EQ(page->search_field->x - MENU_BAR_X, 637);
+    EXPECT_EQ(page->search_field->x + page->search_field->width - MENU_BAR_X, 870 - 114);
+    EXPECT_STREQ(page->search_headline->get_text(), "GLOBAL SEARCH:");
+
+    page->search_shown = true;
+    rebuild();
+    EXPECT_TRUE(page->search_field->shown);
+    EXPECT_TRUE(page->search_headline->shown);
+    EXPECT_TRUE(page->search_icon->shown);
 }
 
 TEST_F(UpperAreaPage, MenusArePlacedFromTheirReportedWidths)
