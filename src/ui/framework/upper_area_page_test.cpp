@@ -13,6 +13,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/mail/mail_message.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -543,6 +544,36 @@ TEST_F(UpperAreaPage, ClicksReachTheGlobalHandlerAndTheMenus)
     // The title labels over the menu bar do not take its clicks.
     click_centre(page->help_menu);
     EXPECT_TRUE(page->help_menu->popup_open);
+}
+
+TEST_F(UpperAreaPage, NewsBadgeCountsTheManagersUnreadMessages)
+{
+    make_game();
+    // Two unread messages of his, one read, one of another manager.
+    const struct {
+        int32_t manager_id;
+        uint8_t read;
+    } mail[] = {{manager->id, 0}, {manager->id, 1}, {manager->id, 0}, {manager->id + 1, 0}};
+    for (const auto& entry : mail) {
+        auto* message = new MAIL_MESSAGE();
+        game->messages.add(message);
+        auto* recipient = new MESSAGE_RECIPIENT();
+        recipient->message_id = game->messages.count;
+        recipient->human_manager_id = entry.manager_id;
+        recipient->read = entry.read;
+        game->message_recipients.add(recipient);
+    }
+    show_bar();
+    ASSERT_NE(page->news_count, nullptr);
+    EXPECT_TRUE(page->news_count->shown);
+    EXPECT_STREQ(page->news_count->get_text(), "2");
+    // Inside the Manager menu, by its right end.
+    EXPECT_EQ(page->news_count->x + page->news_count->width, page->manager_menu->x + page->manager_menu->width - 4);
+
+    for (int32_t i = 0; i < game->message_recipients.count; ++i)
+        static_cast<MESSAGE_RECIPIENT*>(game->message_recipients.get(i))->read = 1;
+    page->refresh_news_count();
+    EXPECT_FALSE(page->news_count->shown);
 }
 
 TEST_F(UpperAreaPage, LockingDisablesEveryListedControlAndRedrawsOnlyChanges)
