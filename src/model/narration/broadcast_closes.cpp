@@ -170,9 +170,10 @@ void GAME::narrate_end_of_half_inning()
     } else if (percent_below(50)) {
         text.set("That retires the side...");
     } else if (batting_side == 0) {
-        text.set(coin() ? "The top of the " : "Middle of the ");
+        const bool top = coin();
+        text.set(top ? "The top of the " : "Middle of the ");
         text.append(ordinal_text(inning));
-        text.append(text.find("top") >= 0 ? " is over..." : "...");
+        text.append(top ? " is over..." : "...");
     } else if (coin()) {
         text.set("The inning is over...");
     } else if (draw(3) == 1) {

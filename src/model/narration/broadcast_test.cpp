@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "model/league/league.h"
 #include "model/narration/narration.h"
+#include "model/season/playoff_series.h"
 #include "model/play/handler_test_support.h"
 #include "model/season/scheduled_game.h"
 #include "model/world/park.h"
@@ -491,4 +493,125 @@ TEST(BroadcastTexts, EveryCategoryTheBroadcastAsksForHasAText)
     const std::set<int32_t>& found = reader.found;
     for (int32_t category : asked)
         EXPECT_TRUE(found.count(category)) << category;
+}
+
+// ---- Playoff series --------------------------------------------------------------
+
+namespace {
+
+class BroadcastPlayoffs : public Broadcast {
+protected:
+    void SetUp() override
+    {
+        Broadcast::SetUp();
+        scheduled->game_type = GAME_TYPE_PLAYOFF;
+        league.round_names[0].set("Final");
+        league.playoff_rounds = 1;
+        series = new PLAYOFF_SERIES;
+        series->team_id0 = game->teams[0]->team_id;
+        series->team_id1 = game->teams[1]->team_id;
+        series->best_of = 7;
+        league.playoff_series.add(series);
+        game->league = &league;
+    }
+    void TearDown() override
+    {
+        game->league = nullptr;
+        Broadcast::TearDown();
+    }
+    void set_series(int played, int visitors_wins, int home_wins)
+    {
+        series->played = static_cast<uint8_t>(played);
+        series->result0 = static_cast<uint8_t>(visitors_wins);
+        series->result1 = static_cast<uint8_t>(home_wins);
+    }
+    LEAGUE league;
+    PLAYOFF_SERIES* series = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BroadcastPlayoffs, TheWelcomeTellsTheSeries)
+{
+    struct CASE {
+        int played, visitors, home;
+        std::vector<std::string> first_lines;
+    };
+    const CASE cases[] = {
+        {6, 3, 3, {"Welcome to game number seven of the Final!", "This is THE game, there is no tomorrow for the loser!"}},
+        {3, 3, 0, {"Welcome to game number four of the Final!", "Team is trying to sweep Team today!"}},
+        {4, 3, 1, {"Welcome to game number five of the Final!", "It's all or nothing for Team today...", "Team leads the series, 3-1!"}},
+        {7, 4, 3, {"Welcome to game number eight of the Final!"}},
+        {8, 4, 4, {"Welcome to game number 9 of the Final!"}},
+    };
+    for (const CASE& c : cases) {
+        clear_lines();
+        set_series(c.played, c.visitors, c.home);
+        script({percent(10)});
+        game->narrate_welcome();
+        const std::vector<std::string> got = lines();
+        ASSERT_GE(got.size(), c.first_lines.size()) << c.played;
+        EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + c.first_lines.size()), c.first_lines) << c.played;
+    }
+}
+
+TEST_F(BroadcastPlayoffs, TheGameEvensOrEndsTheSeries)
+{
+    scheduled->runs[1] = 3;  // the home side wins this game
+    set_series(4, 2, 1);
+    game->narrate_championship();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Team ties up the Final, it's 2-2 now!"}));
+    clear_lines();
+    set_series(6, 3, 3);
+    game->narrate_championship();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"TEAM WINS THE FINAL!", "TEAM WINS THE FINAL!", "TEAM WINS THE FINAL!",
+                                                 "Another DUVA season in the books.", "And this year Team is the winner!",
+                                                 "Congratulations and enjoy the Champagne!"}));
+    // Not a playoff game: nothing.
+    clear_lines();
+    scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
+    game->narrate_championship();
+    EXPECT_TRUE(lines().empty());
+}
+
+// An id that names nothing ends the operation's lines quietly.
+TEST_F(Broadcast, MissingTeamsParkAndSeriesAreNoFault)
+{
+    scheduled->game_type = GAME_TYPE_PLAYOFF;
+    game->narrate_championship();  // no league, no series
+    game->narrate_welcome();       // no series: no opening, still the weather and the call
+    TEAM* visitors = game->teams[0];
+    game->teams[0] = nullptr;
+    game->narrate_welcome();
+    game->narrate_end_of_half_inning();
+    game->narrate_game_over();
+    game->scored_runner_count = 2;
+    game->narrate_batting_result(9);
+    game->teams[0] = visitors;
+    PLAYER* batter = game->batter;
+    game->batter = nullptr;
+    game->narrate_batting_result(6);
+    game->narrate_strikeout(5);
+    game->batter = batter;
+    SUCCEED();
+}
+
+TEST_F(Broadcast, TheHundredthRunBattedInIsAlwaysTold)
+{
+    auto* season = new BASIC_BATTING_STATS;
+    season->split_id = 1;
+    season->rbi = 97;
+    game->batter->batting_lines.add(season);
+    game->scored_runner_count = 3;
+    script({percent(10), raw_draw(1, 12), raw_draw(1, 15)});
+    game->narrate_batting_result(6);
+    ASSERT_GE(lines().size(), 2u);
+    EXPECT_EQ(lines()[0], "Batter brings home 3 with a single.");
+    EXPECT_EQ(lines()[1], "That gives Abel Batter 100 RBI this season.");
+    // With the no-RBI flag the total stays where it was: no line.
+    clear_lines();
+    game->no_rbi_play = 1;
+    script({percent(10), raw_draw(1, 12), raw_draw(2, 3)});
+    game->narrate_batting_result(6);
+    EXPECT_EQ(game->batter->batting_totals.rbi, 97);
 }
