@@ -15,14 +15,19 @@ constexpr const char* USER_FILE = "user.dat";
 constexpr const char* USER_FILE_SCRATCH = "user.dat.tmp";
 constexpr uint8_t NO_BYTE_ORDER_BYTE = 0;
 
+// A slot record takes 6 bytes in the file: the byte is followed by a
+// padding byte, written 0 and ignored when read.
 bool read_slot(DATA_DEVICE* device, LOCAL_USER_SLOT* slot)
 {
-    return read_short(device, &slot->value) && read_char(device, &slot->flag) && read_short(device, &slot->link);
+    uint8_t padding = 0;
+    return read_short(device, &slot->value) && read_char(device, &slot->flag) && read_char(device, &padding) &&
+           read_short(device, &slot->link);
 }
 
 bool write_slot(DATA_DEVICE* device, const LOCAL_USER_SLOT& slot)
 {
-    return write_short(device, slot.value) && write_char(device, slot.flag) && write_short(device, slot.link);
+    return write_short(device, slot.value) && write_char(device, slot.flag) &&
+           write_char(device, static_cast<uint8_t>(0)) && write_short(device, slot.link);
 }
 
 bool read_slots(DATA_DEVICE* device, LOCAL_USER_SLOT* slots, int n)

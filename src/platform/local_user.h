@@ -18,7 +18,7 @@
 #include "platform/kelm_string.h"
 
 // A saved view choice of the report and list views: stored as 6 bytes, a
-// 16-bit value, a byte and a 16-bit value.
+// 16-bit value, a byte, a padding byte (0) and a 16-bit value.
 struct LOCAL_USER_SLOT {
     int16_t value = 0;
     uint8_t flag = 0;
