@@ -11,7 +11,10 @@
 
 #include "platform/folder.h"
 #include "platform/image.h"
+#include "platform/font.h"
 #include "platform/image_file.h"
+#include "ui/app/app_settings.h"
+#include "ui/skin_names.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/skin_test_support.h"
 
@@ -173,6 +176,26 @@ TEST(StyleSetsWithoutSkin, EveryGlobalTakesTheDefaultsAsInServerMode)
     EXPECT_EQ(duva_styles::VERDANA_WHITE.ssf_flags, WM_STYLE_DEFAULT_SSF);
     for (int i = 0; i < 2; ++i)
         wm_dialog_default_style_sets[i].copy_from(&saved_dialog[i]);
+}
+
+TEST(StyleSetsOfTheDefaultSkin, EveryNameIsInTheSkinTheBuildMakes)
+{
+    SKIN_STATE_GUARD guard;
+    const fs::path root = make_scratch_user_folders("style_sets_default");
+    ASSERT_FALSE(root.empty());
+    start_font_system();
+    ASSERT_TRUE(copy_installed_skins());
+    ASSERT_TRUE(load_skin(SKIN_DUVA_DEFAULT, 0, true, nullptr, 0));
+#define DUVA_NAME(name) #name,
+    for (const char* name : {DUVA_STYLE_SETS(DUVA_NAME)})
+        EXPECT_NE(wm_skin.find_style_set(name), nullptr) << name;
+    for (const char* name : {DUVA_STYLE_CONSTANTS(DUVA_NAME)})
+        EXPECT_NE(wm_skin.find_constant(name), nullptr) << name;
+    for (const char* name : {DUVA_STYLE_IMAGES(DUVA_NAME)})
+        EXPECT_TRUE(get_skin_image(name, nullptr)->has_pixels()) << name;
+#undef DUVA_NAME
+    shutdown_font_system();
+    fs::remove_all(root);
 }
 
 }  // namespace
