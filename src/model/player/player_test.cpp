@@ -398,6 +398,21 @@ TEST(PlayerRecord, PopulatedRecordRoundTripsByteForByte)
     EXPECT_EQ(back.playoff_reserve, original.playoff_reserve);
 }
 
+TEST(PlayerRecord, ADamagedRehabCountIsBroughtIntoTheLongestAssignment)
+{
+    VERSIONS versions;
+    for (const int16_t stored : {int16_t(5000), int16_t(-3)}) {
+        SCOPED_TRACE(stored);
+        PLAYER original;
+        populate(original);
+        settle_ratings(original);
+        original.rehab_days_left = stored;
+        PLAYER back;
+        ASSERT_TRUE(read_whole(back, bytes_of(original), PLAYER_RECORD_VERSION));
+        EXPECT_EQ(back.rehab_days_left, stored > 0 ? PLAYER_REHAB_DAYS_MAX : 0);
+    }
+}
+
 TEST(PlayerRecord, ListedTalentWildPitchComesBackAsTheInternalOne)
 {
     VERSIONS versions;
