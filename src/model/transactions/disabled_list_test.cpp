@@ -298,6 +298,31 @@ TEST_F(DisabledList, LatePlacementsGiveAnInjuryReplacementSpot)
     }
 }
 
+TEST_F(DisabledList, AfterActivationTheScreensPutHimWithAClubOfTheOrganisation)
+{
+    TEAM* affiliate = add_affiliate(2);
+    PLAYER* stays = injured_of(top, 0);
+    ASSERT_TRUE(top->place_on_disabled_list(stays, false));
+    ASSERT_TRUE(top->activate_from_disabled_list(stays, true));
+    ASSERT_TRUE(TEAM::return_from_dl_to_team(stays, top->team_id));
+    EXPECT_TRUE(top->is_on_active_roster(stays->id));
+    EXPECT_EQ(last_line(*top), "Activated SS " + std::string(stays->get_html_link()) + " from the DL.");
+
+    PLAYER* sent_down = injured_of(top, 0);
+    ASSERT_TRUE(top->place_on_disabled_list(sent_down, false));
+    ASSERT_TRUE(top->activate_from_disabled_list(sent_down, true));
+    ASSERT_TRUE(TEAM::return_from_dl_to_team(sent_down, affiliate->team_id));
+    EXPECT_TRUE(affiliate->is_on_active_roster(sent_down->id));
+    EXPECT_EQ(sent_down->team_id, affiliate->team_id);
+    EXPECT_EQ(slots_holding(*top, ROSTER_ALL, sent_down->id), 0);
+    EXPECT_TRUE(top->is_on_40_man_roster(sent_down->id));
+    EXPECT_EQ(last_line(*top).rfind("Demoted SS ", 0), 0u);
+    EXPECT_EQ(last_line(*affiliate).rfind("Received SS ", 0), 0u);
+
+    EXPECT_FALSE(TEAM::return_from_dl_to_team(sent_down, 999));
+    EXPECT_FALSE(TEAM::return_from_dl_to_team(nullptr, top->team_id));
+}
+
 class InjuryReplacement : public DisabledList {
 protected:
     void SetUp() override
