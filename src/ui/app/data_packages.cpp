@@ -15,6 +15,7 @@
 #include "platform/progress_dialog.h"
 #include "platform/ptrarray.h"
 #include "platform/sys/game_explorer.h"
+#include "platform/sys/pump.h"
 #include "platform/tar_file.h"
 #include "ui/app/app_settings.h"
 #include "ui/wm/screen_object.h"
@@ -156,6 +157,8 @@ bool install_archive(const FOLDER* source, const FOLDER* target, bool show_progr
             tar->progress_callback = &install_progress;
             tar->progress_every = progress_every_files;
             tar->progress_interval = progress_every_ms;
+            // The first report after 50 files or a second, not at once.
+            tar->last_progress = get_tick_count();
         }
         const bool unpacked = tar->unpack_all_files(target);
         log_unpack_errors(tar->error_text);

@@ -21,6 +21,7 @@
 #include "platform/kelm_string.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
+#include "platform/sys/pump.h"
 #include "ui/app/app_settings.h"
 
 namespace {
@@ -83,6 +84,8 @@ int record_box(const char* title, const char* text, int, const char*, const char
 }
 
 std::vector<std::string> opened_titles;
+std::vector<std::string> progress_texts;
+int closed_dialogs = 0;
 
 class DataPackages : public ::testing::Test {
 protected:
@@ -113,7 +116,11 @@ protected:
         saved_hooks = registered_progress_dialog_hooks();
         PROGRESS_DIALOG_HOOKS hooks;
         opened_titles.clear();
+        progress_texts.clear();
+        closed_dialogs = 0;
         hooks.open = [](const char* title, const char*, int32_t, bool) { opened_titles.emplace_back(title); };
+        hooks.set_text = [](const char* text, int32_t) { progress_texts.emplace_back(text); };
+        hooks.close = [] { ++closed_dialogs; };
         set_progress_dialog_hooks(hooks);
         patch_failure_text.set("");
         game_files_registry_written = false;
@@ -183,6 +190,32 @@ TEST_F(DataPackages, ArchivesAreShownUnderTheirTitles)
     EXPECT_TRUE(install_game_files(&source, &target, true, nullptr));
     EXPECT_EQ(opened_titles, std::vector<std::string>{"My new pack"});
     EXPECT_EQ(read_file(root / "custom/pack/readme.txt"), "Hello");
+}
+
+// With progress, the dialog tells every 50 files how far the unpacking is.
+TEST_F(DataPackages, TheProgressDialogCountsTheFilesEvery50)
+{
+    // The clock stands still: no report by time.
+    set_clock_source({[] { return uint32_t(777000); }, nullptr});
+    std::string entries;
+    for (int i = 0; i < 120; ++i)
+        entries += entry("many/file_" + std::to_string(i) + ".txt", "x");
+    write_archive(patches() / "many_files.tar", entries);
+    FOLDER source = folder(patches()), target = folder(root / "custom");
+    EXPECT_TRUE(install_game_files(&source, &target, true, "many_files.tar"));
+    EXPECT_EQ(opened_titles, std::vector<std::string>{"Many files"});
+    EXPECT_EQ(progress_texts, (std::vector<std::string>{"Installing game data. 50 files copied, please wait...",
+                                                         "Installing game data. 100 files copied, please wait..."}));
+    EXPECT_EQ(closed_dialogs, 1);
+    EXPECT_TRUE(fs::exists(root / "custom/many/file_119.txt"));
+    EXPECT_TRUE(logged("Updated or added files from patches folder. Number of files: 120"));
+
+    // Without progress no dialog.
+    opened_titles.clear();
+    EXPECT_TRUE(install_game_files(&source, &target, false, "many_files.tar"));
+    EXPECT_TRUE(opened_titles.empty());
+    EXPECT_EQ(closed_dialogs, 1);
+    set_clock_source({});
 }
 
 // An archive is installed once per version: its time stamp in app.cfg says

@@ -55,6 +55,8 @@ protected:
         saved_hooks = registered_progress_dialog_hooks();
         register_progress_dialog_hooks();
         WM_TEST_BENCH::step_clock(0);
+        // The last pump lies long before the bench clock's start.
+        last_pump_tick = 0;
         delete_hint_list();
         progress_hint_shown_tick = 0;
     }
