@@ -27,6 +27,7 @@
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "platform/kelm_string.h"
+#include "platform/local_user.h"
 #include "platform/log_file.h"
 #include "platform/ptrarray.h"
 #include "platform/text_draw.h"
@@ -291,6 +292,10 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     wm_page_manager->track_screen_size = 1;
     wm_dialog_default_animation.flags = 0;
     register_progress_dialog_hooks();
+    // A damaged or older profile keeps what could be read; the defaults
+    // stand for the rest.
+    if (!load_local_user())
+        add_to_log_file("APP_FRAMEWORK::startup", "user.dat did not read whole; the rest keeps its defaults");
     read_engine_settings();
     read_display_and_unit_settings();
     load_wpa_table();
