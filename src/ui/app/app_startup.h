@@ -48,8 +48,8 @@ extern KELM_STRING gs_service_connection[2];
 void set_request_load_game(const char* name);
 KELM_STRING get_request_load_game();
 
-// A name the switches turn into a folder name: not empty, no "/", "\\",
-// "..", nor control characters.
+// A name the switches turn into a folder name: not empty, not ".", no "/",
+// "\\", "..", nor control characters.
 bool is_safe_folder_name(const char* name);
 
 // Sets every start-up switch and flag above back to its default (tests).

@@ -1,4 +1,7 @@
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <strings.h>
@@ -250,7 +253,7 @@ bool is_safe_folder_name(const char* name)
 {
     if (!name || !*name)
         return false;
-    if (std::strstr(name, ".."))
+    if (std::strstr(name, "..") || std::strcmp(name, ".") == 0)
         return false;
     for (const unsigned char* c = reinterpret_cast<const unsigned char*>(name); *c; ++c)
         if (*c == '/' || *c == '\\' || *c < 32 || *c == 127)
