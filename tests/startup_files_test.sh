@@ -6,6 +6,7 @@
 set -u
 program="$1"
 goldens="$2"
+engine_golden="$3"
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 export DUVA_HOME="$home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -19,7 +20,7 @@ run() {
 
 run
 cmp "$config/app.cfg" "$goldens/app_after_first_run.cfg" || fail "app.cfg differs from the golden"
-cmp "$config/engine.cfg" "$goldens/engine.cfg" || fail "engine.cfg differs from the golden"
+cmp "$config/engine.cfg" "$engine_golden" || fail "engine.cfg differs from the golden"
 for file in app.cfg engine.cfg; do
   [ "$(stat -c %a "$config/$file")" = 600 ] || fail "$file is not 0600"
 done

@@ -142,6 +142,8 @@ bool read_engine_settings_file(const FOLDER* folder)
     if (!folder)
         return false;
     const bool written = folder->file_exists("engine.cfg") || create_engine_settings_file(folder);
+    // A key the file lacks gives its default, not what an earlier read left.
+    engine_settings = ENGINE_SETTINGS();
     CONFIG_FILE file(folder, "engine.cfg", false);
     engine_settings.read(&file);
     return written;
