@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cstdint>
 #include <ctime>
 #include <sys/random.h>
 
-#include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "platform/sys/input.h"
+#include "platform/sys/pump.h"
 #include "ui/app/app_settings.h"
 #include "ui/wm/page_manager.h"
 #include "platform/message_boxes.h"
@@ -103,6 +105,25 @@ bool web_server_token(char* token)
     return true;
 }
 
+// "x,y" as the browser sends a click on the picture. Read wide and clamped
+// later: a number beyond 16 bits must not wrap round to another place.
+bool read_click_position(const char* query, int32_t* x, int32_t* y)
+{
+    if (!query)
+        return false;
+    char* end = nullptr;
+    const long first = std::strtol(query, &end, 10);
+    if (end == query || *end != ',')
+        return false;
+    const char* second_text = end + 1;
+    const long second = std::strtol(second_text, &end, 10);
+    if (end == second_text)
+        return false;
+    *x = int32_t(std::clamp<long>(first, INT16_MIN, INT16_MAX));
+    *y = int32_t(std::clamp<long>(second, INT16_MIN, INT16_MAX));
+    return true;
+}
+
 bool start_web_server()
 {
     char token[WEB_SERVER_TOKEN_LENGTH + 1] = {};
@@ -123,7 +144,7 @@ void set_pointer_position(int16_t x, int16_t y)
 {
     mouse_x = x;
     mouse_y = y;
-    last_mouse_time = uint32_t(std::time(nullptr));
+    last_mouse_time = get_clock_seconds();
 }
 
 bool web_server_page_handler(const char* query, bool has_query, char* output, int32_t* length)
@@ -131,12 +152,12 @@ bool web_server_page_handler(const char* query, bool has_query, char* output, in
     *length = 0;
     if (mouse_button_count == 0)
         mouse_button_count = 3;
-    int16_t x = 0, y = 0;
-    if (has_query && query && std::sscanf(query, "%hd,%hd", &x, &y) == 2 && wm_page_manager) {
+    int32_t x = 0, y = 0;
+    if (has_query && read_click_position(query, &x, &y) && wm_page_manager) {
         // A click from the browser lands inside the screen whatever it says.
         set_pointer_position(clamped(x, screen_image.width), clamped(y, screen_image.height));
-        const uint32_t now_tick = SDL_GetTicks();
-        const uint32_t now = uint32_t(std::time(nullptr));
+        const uint32_t now_tick = get_tick_count();
+        const uint32_t now = get_clock_seconds();
         mouse_buttons |= MOUSE_BUTTON_LEFT;
         double_click = simulated_press_made && now_tick - last_simulated_press_tick < DOUBLE_CLICK_MS;
         last_simulated_press_tick = last_left_down_tick = now_tick;
@@ -145,7 +166,7 @@ bool web_server_page_handler(const char* query, bool has_query, char* output, in
         wm_monitor(wm_page_manager);
         mouse_buttons &= ~MOUSE_BUTTON_LEFT;
         double_click = false;
-        last_button_time = last_left_up_time = last_mouse_time = uint32_t(std::time(nullptr));
+        last_button_time = last_left_up_time = last_mouse_time = get_clock_seconds();
         wm_monitor(wm_page_manager);
     }
     const int n = std::snprintf(output, WEB_SERVER_OUTPUT_SIZE,
