@@ -131,11 +131,10 @@ void load_background_picture()
     // Keeping its shape, the picture covers the screen.
     const double scale = std::max(double(screen_width) / picture.width, double(screen_height) / picture.height);
     picture.scale_to(std::max(1, int32_t(picture.width * scale + 0.5)), std::max(1, int32_t(picture.height * scale + 0.5)));
-    wm_add_dirty_rect(0, 0, screen_width - 1, screen_height - 1);
-    IMAGE* canvas = wm_page_manager->canvases[0];
-    canvas->set_size(screen_width, screen_height);
-    IMAGE::draw_image(canvas, 0, &picture, 0, 0, 0, int16_t(std::min<int32_t>(screen_width, picture.width)),
-                      int16_t(std::min<int32_t>(screen_height, picture.height)), 1);
+    // Drawn into the screen, where the loading screen takes it up behind its
+    // pictures. The background canvas stays empty: the loading screen draws
+    // its picture outside any screen object, and a canvas behind the redrawn
+    // rectangles would cover it at the next redraw.
     IMAGE::draw_image(&screen_image, 0, &picture, 0, 0, 0, int16_t(std::min<int32_t>(screen_width, picture.width)),
                       int16_t(std::min<int32_t>(screen_height, picture.height)), 1);
 }
