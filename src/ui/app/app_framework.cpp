@@ -7,6 +7,7 @@
 #include <new>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <strings.h>
 
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "platform/data_file.h"
 #include "platform/debug_stream.h"
 #include "platform/folder.h"
+#include "platform/game_random.h"
 #include "platform/gzip_file.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
@@ -62,6 +64,8 @@ bool deferred_startup_done = false;
 
 void set_process_settings()
 {
+    // Each run plays its own games.
+    duva_srand(uint32_t(std::time(nullptr)));
     default_string_minimum = 50;
     latin1_case_mapping = true;
     grow_step_min = 10;

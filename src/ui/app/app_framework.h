@@ -81,6 +81,11 @@ class ONLINE_SERVER;
 // which "server_id=" and "wait_time=" are read. True in server mode.
 bool read_init_options(int count, char** args, bool* use_opengl_blit, ONLINE_SERVER** server);
 
+// What the program tells the platform about itself (name, icon, the values
+// of the other systems its information option prints).
+struct APPLICATION_SETTINGS;
+APPLICATION_SETTINGS& set_app_description();
+
 // Wires the application into the platform's entry; main() calls it first.
 void register_application();
 

@@ -246,9 +246,36 @@ void init_app(int count, char** args)
         fatal_error(81);
 }
 
+APPLICATION_SETTINGS& set_app_description()
+{
+    APPLICATION_SETTINGS& description = application_settings;
+    description.application_name = "Duvanelle Baseball";
+    description.exit_message = false;
+    // This build carries no icon table of its own for the other systems.
+    description.linux_icon = nullptr;
+    description.psp_splash_time = 1000;
+    description.psp_splash_images = false;
+    description.psp_flash_leds = false;
+    description.gp2x_joystick = 0;
+    description.gp2x_mouse_rate = 30;
+    description.gp2x_display_type = 0;
+    description.windows_icon_id = 100;
+    description.nds_console = false;
+    description.nds_memory_check = false;
+    description.nds_rotated = false;
+    description.macos_show_about = true;
+    description.macos_show_preferences = false;
+    description.touch_mode = 2;
+    description.touch_decision_delay = 200;
+    description.touch_drag_delay = 250;
+    description.touch_mouse_wheel_step = 6;
+    description.touch_gesture_area_set = false;
+    return description;
+}
+
 void register_application()
 {
-    application_settings.application_name = "Duvanelle Baseball";
+    set_app_description();
     wm_static_setup();
 
     APP_HOOKS hooks{};
