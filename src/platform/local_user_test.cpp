@@ -251,6 +251,13 @@ TEST(LocalUser, ShortFileKeepsWhatItReadAndTheDefaultsAfter)
         EXPECT_EQ(-1, read.report_slots_d[i].link);
     }
 
+    // Every shorter file reads as far as it goes and says it did not read whole.
+    const std::vector<uint8_t> whole = bytes_of(user);
+    for (size_t length = 0; length < whole.size(); ++length) {
+        LOCAL_USER partial;
+        EXPECT_FALSE(read_bytes(&partial, std::vector<uint8_t>(whole.begin(), whole.begin() + length))) << length;
+    }
+
     // A file cut inside a field: that field and all after keep their defaults.
     bytes.resize(static_cast<size_t>(field_offset(52) + 2));
     LOCAL_USER cut;
