@@ -454,6 +454,19 @@ TEST_F(LowerAreaPage, PageCodesOpenTheirPagesAndBookmarkCodesGoToTheTopBar)
     EXPECT_EQ(page->handle(page->news_button, 85, 0), 0);
 }
 
+TEST_F(LowerAreaPage, AutoPlayMovesTheGameOnOneDayAndRebuildsTheAreas)
+{
+    make_game();
+    show_bar(true);
+    const CALENDAR_DATE before = game->world->current_date;
+    EXPECT_EQ(page->handle(page->auto_play_button, -1008, 0), 6);
+    EXPECT_EQ(gs_auto_play_running, 0);
+    CALENDAR_DATE next = before;
+    next.add_days(1);
+    EXPECT_EQ(game->world->current_date.day, next.day);
+    EXPECT_EQ(game->world->current_date.month, next.month);
+}
+
 TEST_F(LowerAreaPage, SnapshotsOfTheStripAndTheColumn)
 {
     make_game();
