@@ -148,8 +148,10 @@ protected:
                                page->front_office_button,     page->team_options_button};
         std::vector<std::pair<int32_t, int32_t>> placed;
         for (WM_BUTTON* button : fields)
-            if (button)
-                placed.push_back({strip ? button->x : button->y, int32_t(reinterpret_cast<intptr_t>(button->user_data))});
+            if (button) {
+                const int32_t code = int32_t(reinterpret_cast<intptr_t>(button->user_data));
+                placed.push_back({strip ? button->x : button->y, code});
+            }
         std::sort(placed.begin(), placed.end());
         std::vector<int32_t> codes;
         for (const auto& entry : placed)

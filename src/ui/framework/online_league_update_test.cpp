@@ -25,7 +25,13 @@
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/tar_file.h"
+#include "ui/framework/dialog_test_support.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/text_box.h"
 #include "ui/framework/upper_area_page.h"
+#include "ui/wm/page_manager.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_object.h"
 
 namespace fs = std::filesystem;
 
@@ -248,10 +254,8 @@ TEST_F(OnlineLeagueUpdate, AGoodArchiveReplacesTheFilesStoresTheTimeAndAsksForAC
         set_selected_manager_password(c.typed);
         UPPER_AREA_PAGE bar(false);
         const KELM_STRING result = load_online_league_files(&bar);
-        EXPECT_EQ(std::string(result.c_str()).rfind("Success! The league files have been updated. The new game date is ",
-                                                    0),
-                  0u)
-            << result.c_str();
+        const std::string success = "Success! The league files have been updated. The new game date is ";
+        EXPECT_EQ(std::string(result.c_str()).rfind(success, 0), 0u) << result.c_str();
         EXPECT_EQ(bar.select_manager_request, c.asks);
         const FILES after = read_folder(league);
         EXPECT_EQ(after.at("players.dat"), "published players.dat");
@@ -291,6 +295,60 @@ TEST_F(OnlineLeagueUpdate, AnArchiveThatEscapesTheFolderReplacesNothing)
     EXPECT_EQ(read_folder(league), before);
     EXPECT_FALSE(fs::exists(root / "escaped.dat"));
     EXPECT_FALSE(fs::exists(league / "escaped.dat"));
+}
+
+// The three codes on the screen: the question, the outcome box, the
+// manager home page.
+class OnlineLeagueUpdateBoxes : public dialog_test::SKINNED_BENCH {
+protected:
+    void SetUp() override
+    {
+        SKINNED_BENCH::SetUp();
+        set_game_message_box_handler(&no_box);
+        bar = new UPPER_AREA_PAGE();
+        wm_apply_area_switch(WM_AREA_TOP_BAR, wm_page_manager);
+        wm_test::WM_TEST_BENCH::frame();
+    }
+    void TearDown() override
+    {
+        set_game_message_box_handler(nullptr);
+        SKINNED_BENCH::TearDown();
+    }
+    static MESSAGE_BOX* shown_box()
+    {
+        for (int32_t i = wm_state.popups.count() - 1; i >= 0; --i)
+            if (auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.at(i)))
+                return box;
+        return nullptr;
+    }
+    UPPER_AREA_PAGE* bar = nullptr;
+};
+
+TEST_F(OnlineLeagueUpdateBoxes, AskRunAndFinish)
+{
+    EXPECT_EQ(ask_online_league_update(bar), 0);
+    MESSAGE_BOX* box = shown_box();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->text_box, nullptr);
+    EXPECT_STREQ(box->text_box->get_text(), "Do you really want to download the online league files? This will "
+                                            "overwrite your current league files!");
+
+    // Without a game there is nothing to report; the dialogs are closed
+    // and the outcome box takes the question's place.
+    EXPECT_EQ(run_online_league_update(bar), 0);
+    MESSAGE_BOX* outcome = shown_box();
+    ASSERT_NE(outcome, nullptr);
+    EXPECT_NE(outcome, box);
+    EXPECT_STREQ(outcome->text_box->get_text(), "");
+
+    EXPECT_EQ(finish_online_league_update(bar), 10);
+    // The boxes fade out and are gone.
+    wm_test::WM_TEST_BENCH::step_clock(20);
+    for (int32_t frame = 0; frame < 100 && shown_box(); ++frame)
+        wm_test::WM_TEST_BENCH::frame();
+    EXPECT_EQ(shown_box(), nullptr);
+    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+    EXPECT_EQ(get_area_page_id(WM_AREA_CONTENT), 5);
 }
 
 }  // namespace
