@@ -31,5 +31,7 @@ int32_t rating_on_other_scale(int16_t rating);
 const char* potential_rating_text(int16_t rating);
 
 // The band 1 (very low) .. 5 (very high) of a display value on its scale,
-// by the scale's upper limits; 0 for value 0; 3 for an unknown scale.
+// by the upper limits of bands 1 to 4 (a value equal to a limit belongs to
+// that band; values below the first limit, negative ones too, are band 1);
+// 0 for value 0; 3 for an unknown scale. Grids pick their colour by it.
 int32_t get_rating_band(int32_t value, int32_t scale);

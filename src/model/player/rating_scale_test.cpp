@@ -28,6 +28,28 @@ TEST(RatingScale, ValuesOnEachScale)
         EXPECT_STREQ(get_rating_on_scale_string(c.scale, c.rating), c.text) << c.scale << " " << c.rating;
 }
 
+// Each limit belongs to its own band; the next value opens the next band.
+TEST(RatingScale, BandsByTheScalesLimits)
+{
+    struct CASE {
+        int32_t scale;
+        int32_t value;
+        int32_t band;
+    };
+    const CASE cases[] = {
+        {SCALE_20_TO_80, 30, 1}, {SCALE_20_TO_80, 31, 2},  {SCALE_20_TO_80, 45, 2},
+        {SCALE_20_TO_80, 46, 3}, {SCALE_20_TO_80, 75, 4},  {SCALE_20_TO_80, 76, 5},
+        {SCALE_20_TO_80, 0, 0},  {SCALE_20_TO_80, -5, 1},  {SCALE_1_TO_5, 1, 1},
+        {SCALE_1_TO_5, 4, 4},    {SCALE_1_TO_5, 5, 5},     {SCALE_1_TO_10, 8, 4},
+        {SCALE_1_TO_10, 9, 5},   {SCALE_2_TO_8, 5, 3},     {SCALE_2_TO_8, 6, 4},
+        {SCALE_1_TO_20, 12, 3},  {SCALE_1_TO_20, 17, 5},   {SCALE_1_TO_100, 20, 1},
+        {SCALE_1_TO_100, 81, 5}, {SCALE_NONE, 50, 3},      {7, 50, 3},
+        {-1, 50, 3},             {SCALE_NONE, 0, 0},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(get_rating_band(c.value, c.scale), c.band) << c.scale << " " << c.value;
+}
+
 // The forwarders use the scale handed over last, each its own; the world
 // hands its settings over when world.dat is written.
 TEST(RatingScale, DisplayForwardersUseTheScalesHandedOver)
