@@ -5,8 +5,9 @@
 #include <cstdint>
 
 // The rating on the scale: 0 for rating 0 or an unknown code, otherwise at
-// least 1; above the scale's top it is cut to the top when the current
-// database's world caps ratings (every world does when none is open).
+// least 1; above the scale's top it is cut to the top only while a game is
+// loaded whose world cuts ratings off ("Show Ratings > Max"), so without a
+// game rating 250 is 7 on the 1 to 5 scale.
 int32_t get_rating_on_scale(int16_t rating, int32_t scale);
 // The same value as decimal text, "-" for rating 0 or an unknown code. The
 // text lives in int_to_text's ring: valid for the next 9 number texts.

@@ -9,23 +9,52 @@
 
 namespace {
 
-TEST(RatingScale, ValuesOnEachScale)
+// A loaded game whose world cuts display values at the scale's top (or not).
+class LOADED_WORLD {
+public:
+    explicit LOADED_WORLD(uint8_t cut_off) : database("RatingScale.lg"), saved(current_database)
+    {
+        database.world = new WORLD(&database);
+        database.world->settings.cap_ratings_at_max = cut_off;
+        current_database = &database;
+    }
+    ~LOADED_WORLD() { current_database = saved; }
+
+private:
+    DATABASE database;
+    DATABASE* saved;
+};
+
+// Each case: the value without a loaded game (and in a game that does not
+// cut), and the value in a game that cuts at the top.
+TEST(RatingScale, ValuesOnEachScaleCutOnlyInALoadedGameThatSaysSo)
 {
     struct CASE {
         int32_t scale;
         int16_t rating;
-        const char* text;
+        const char* uncut;
+        const char* cut;
     };
     const CASE cases[] = {
-        {SCALE_1_TO_5, 0, "-"},   {SCALE_1_TO_5, 39, "1"},    {SCALE_1_TO_5, 200, "5"},
-        {SCALE_1_TO_5, 250, "5"}, {SCALE_1_TO_10, 199, "10"}, {SCALE_2_TO_8, 1, "2"},
-        {SCALE_2_TO_8, 250, "8"}, {SCALE_1_TO_20, 100, "11"}, {SCALE_1_TO_20, 250, "20"},
-        {SCALE_20_TO_80, 1, "20"}, {SCALE_20_TO_80, 100, "50"}, {SCALE_20_TO_80, 150, "65"},
-        {SCALE_20_TO_80, 250, "80"}, {SCALE_1_TO_100, 250, "100"}, {SCALE_NONE, 100, "-"},
-        {9, 100, "-"},
+        {SCALE_1_TO_5, 0, "-", "-"},       {SCALE_1_TO_5, 39, "1", "1"},       {SCALE_1_TO_5, 200, "6", "5"},
+        {SCALE_1_TO_5, 250, "7", "5"},     {SCALE_1_TO_10, 199, "10", "10"},   {SCALE_2_TO_8, 1, "2", "2"},
+        {SCALE_2_TO_8, 250, "10", "8"},    {SCALE_1_TO_20, 100, "11", "11"},   {SCALE_1_TO_20, 250, "26", "20"},
+        {SCALE_20_TO_80, 1, "20", "20"},   {SCALE_20_TO_80, 100, "50", "50"},  {SCALE_20_TO_80, 150, "65", "65"},
+        {SCALE_20_TO_80, 250, "95", "80"}, {SCALE_20_TO_80, 200, "80", "80"},  {SCALE_20_TO_80, -500, "1", "1"},
+        {SCALE_1_TO_100, 250, "126", "100"}, {SCALE_1_TO_5, -100, "1", "1"},   {SCALE_NONE, 100, "-", "-"},
+        {9, 100, "-", "-"},
     };
     for (const CASE& c : cases)
-        EXPECT_STREQ(get_rating_on_scale_string(c.scale, c.rating), c.text) << c.scale << " " << c.rating;
+        EXPECT_STREQ(get_rating_on_scale_string(c.scale, c.rating), c.uncut) << c.scale << " " << c.rating;
+    {
+        LOADED_WORLD game(0);
+        for (const CASE& c : cases)
+            EXPECT_STREQ(get_rating_on_scale_string(c.scale, c.rating), c.uncut) << c.scale << " " << c.rating;
+    }
+    LOADED_WORLD game(1);
+    for (const CASE& c : cases)
+        EXPECT_STREQ(get_rating_on_scale_string(c.scale, c.rating), c.cut) << c.scale << " " << c.rating;
+    EXPECT_EQ(get_rating_on_scale(0, SCALE_1_TO_5), 0);
 }
 
 // Each limit belongs to its own band; the next value opens the next band.
