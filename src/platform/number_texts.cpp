@@ -1,7 +1,11 @@
 #include "platform/number_texts.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
+#include <new>
+
+#include "platform/plain_letters.h"
 
 namespace {
 
@@ -212,4 +216,158 @@ const char* wind_direction_text(int32_t direction, bool capitalised)
     if (direction < 0 || direction > 7)
         return "";
     return capitalised ? CAPITALISED[direction] : LOWER[direction];
+}
+
+namespace {
+
+char* number_ring = nullptr;
+int32_t number_ring_position = 0;
+
+// The next buffer of the ring, written with the format; a text too long for
+// the buffer is cut. Without memory for the ring the result is "".
+const char* format_number(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+const char* format_number(const char* format, ...)
+{
+    if (!number_ring) {
+        number_ring = new (std::nothrow) char[NUMBER_TEXT_RING_SIZE * NUMBER_TEXT_SIZE];
+        if (!number_ring)
+            return "";
+        number_ring_position = 0;
+    }
+    number_ring_position = (number_ring_position + 1) % NUMBER_TEXT_RING_SIZE;
+    char* text = number_ring + number_ring_position * NUMBER_TEXT_SIZE;
+    va_list arguments;
+    va_start(arguments, format);
+    vsnprintf(text, NUMBER_TEXT_SIZE, format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+// An average's text: the "0" before the point goes for values in [0, 1)
+// whose text begins with it.
+const char* average_to_text(int precision, double value)
+{
+    const char* text = format_number("%.*f", precision, value);
+    if (value >= 0.0 && value < 1.0 && text[0] == '0' && text[1] != '\0')
+        return text + 1;
+    return text;
+}
+
+}  // namespace
+
+bool init_text_buffers()
+{
+    if (!number_ring) {
+        number_ring = new (std::nothrow) char[NUMBER_TEXT_RING_SIZE * NUMBER_TEXT_SIZE];
+        if (!number_ring)
+            return false;
+        number_ring[0] = '\0';
+    }
+    number_ring_position = 0;
+    return shared_text_work_buffer.reserve(TEXT_WORK_BUFFER_SIZE);
+}
+
+void free_text_buffers()
+{
+    delete[] number_ring;
+    number_ring = nullptr;
+    number_ring_position = 0;
+    shared_text_work_buffer.free_buffer();
+}
+
+const char* short_to_text(const int16_t& value)
+{
+    return format_number("%hd", value);
+}
+
+const char* char_to_text(const int8_t& value)
+{
+    return format_number("%hd", static_cast<short>(value));
+}
+
+const char* ushort_to_text(const uint16_t& value)
+{
+    return format_number("%hu", value);
+}
+
+const char* uchar_to_text(const uint8_t& value)
+{
+    return format_number("%hu", static_cast<unsigned short>(value));
+}
+
+const char* long_to_text(const int32_t& value)
+{
+    return format_number("%d", value);
+}
+
+const char* ulong_to_text(const uint32_t& value)
+{
+    return format_number("%u", value);
+}
+
+const char* double_to_text_0(const double& value)
+{
+    return format_number("%.f", value);
+}
+
+const char* double_to_text_1(const double& value)
+{
+    return format_number("%.1f", value);
+}
+
+const char* double_to_text_2(const double& value)
+{
+    return format_number("%.2f", value);
+}
+
+const char* double_to_text_3(const double& value)
+{
+    return format_number("%.3f", value);
+}
+
+const char* double_to_text_4(const double& value)
+{
+    return format_number("%.4f", value);
+}
+
+const char* double_to_text_16(const double& value)
+{
+    return format_number("%.16f", value);
+}
+
+const char* average_to_text_1(const double& value)
+{
+    return average_to_text(1, value);
+}
+
+const char* average_to_text_2(const double& value)
+{
+    return average_to_text(2, value);
+}
+
+const char* average_to_text_3(const double& value)
+{
+    return average_to_text(3, value);
+}
+
+const char* average_to_text_4(const double& value)
+{
+    return average_to_text(4, value);
+}
+
+const char* ordinal_to_text(const int32_t& value)
+{
+    // The remainders keep the number's sign, so a negative number never
+    // matches 1, 2 or 3 and takes "th".
+    const int32_t last = value % 10;
+    const int32_t last_two = value % 100;
+    const char* suffix = "th";
+    if (last == 1 && last_two != 11)
+        suffix = "st";
+    else if (last == 2 && last_two != 12)
+        suffix = "nd";
+    else if (last == 3 && last_two != 13)
+        suffix = "rd";
+    return format_number("%d%s", value, suffix);
 }

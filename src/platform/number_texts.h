@@ -84,3 +84,41 @@ std::string average_text(double value, int32_t places);
 // behind and earned-run averages keep theirs ("0.5", "0.00"). "-0.300" and
 // "1.250" stay as they are.
 std::string decimal_to_text(int32_t precision, double value);
+
+// ---- The number-format ring ------------------------------------------------
+// Twenty texts of 128 bytes handed out in turn: a result stays valid for the
+// next 19 formatted numbers, the 21st reuses its buffer. A text that would be
+// longer ("%.16f" of 1e300) is cut at 127 characters, never written past.
+
+constexpr int32_t NUMBER_TEXT_RING_SIZE = 20;
+constexpr int32_t NUMBER_TEXT_SIZE = 128;
+// The shared work text that long texts are built in (shared_text_work_buffer).
+constexpr int32_t TEXT_WORK_BUFFER_SIZE = 32768;
+
+// Allocates the ring and gives the shared work text its 32 KB; false when
+// memory runs out. Start-up calls it first; a formatter used before it runs
+// allocates the ring itself. free_text_buffers at shutdown releases both.
+bool init_text_buffers();
+void free_text_buffers();
+
+const char* short_to_text(const int16_t& value);    // "%hd"
+const char* char_to_text(const int8_t& value);      // "%hd"
+const char* ushort_to_text(const uint16_t& value);  // "%hu"
+const char* uchar_to_text(const uint8_t& value);    // "%hu"
+const char* long_to_text(const int32_t& value);     // "%d"
+const char* ulong_to_text(const uint32_t& value);   // "%u"
+const char* double_to_text_0(const double& value);  // "%.f"
+const char* double_to_text_1(const double& value);
+const char* double_to_text_2(const double& value);
+const char* double_to_text_3(const double& value);
+const char* double_to_text_4(const double& value);
+const char* double_to_text_16(const double& value);
+// "%.1f" .. "%.4f"; for 0 <= value < 1 a leading "0" is dropped (".333"),
+// but a value that prints as "1.000" keeps its digit.
+const char* average_to_text_1(const double& value);
+const char* average_to_text_2(const double& value);
+const char* average_to_text_3(const double& value);
+const char* average_to_text_4(const double& value);
+// "%d" and "st", "nd", "rd" or "th" by the last digits taken with their sign
+// (so "-1th" and "0th"); unlike ordinal_text it gives a negative "th".
+const char* ordinal_to_text(const int32_t& value);

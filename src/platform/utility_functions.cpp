@@ -1,5 +1,6 @@
 #include "platform/utility_functions.h"
 
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,10 @@
 #include "platform/encoders.h"
 #include "platform/kelm_string.h"
 #include "platform/message_boxes.h"
+#include "platform/number_texts.h"
+
+int32_t height_unit = 0;
+int32_t weight_unit = 2;
 
 namespace {
 
@@ -23,6 +28,34 @@ KELM_STRING& next_ring_text()
     return text;
 }
 
+// The next ring text set to the fixed text.
+const char* ring_copy(const char* fixed)
+{
+    KELM_STRING& text = next_ring_text();
+    text.set(fixed);
+    return text.c_str();
+}
+
+// The next ring text, formatted; a text too long for 256 bytes is cut.
+const char* ring_format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+const char* ring_format(const char* format, ...)
+{
+    char buffer[256];
+    va_list arguments;
+    va_start(arguments, format);
+    vsnprintf(buffer, sizeof buffer, format, arguments);
+    va_end(arguments);
+    return ring_copy(buffer);
+}
+
+// The error box, then an empty ring text.
+const char* refuse(const char* message)
+{
+    error_msgbox(message);
+    return ring_copy("");
+}
+
 uint8_t key_byte_of(const char* key)
 {
     uint8_t sum = 0;
@@ -32,6 +65,83 @@ uint8_t key_byte_of(const char* key)
 }
 
 }  // namespace
+
+const char* UTILITY_FUNCTIONS::get_quality_word(int32_t level)
+{
+    static const char* const words[] = {"Non-Existent", "Poor", "Fair", "Average", "Good", "Excellent"};
+    return ring_copy(level >= 0 && level <= 5 ? words[level] : "");
+}
+
+const char* UTILITY_FUNCTIONS::get_ethnicity_string(int32_t ethnicity_id)
+{
+    static const char* const names[] = {"(Not set)", "African", "Asian", "East Indian", "Caucasian", "Hispanic"};
+    if (ethnicity_id < 0 || ethnicity_id > 5)
+        return refuse("UTILITY_FUNCTIONS::get_ethnicity_string - invalid ethnicity ID");
+    return ring_copy(names[ethnicity_id]);
+}
+
+const char* UTILITY_FUNCTIONS::get_number_string(uint32_t number)
+{
+    static const char* const units[] = {"zero",    "one",     "two",       "three",    "four",
+                                        "five",    "six",     "seven",     "eight",    "nine",
+                                        "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                        "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+    static const char* const tens[] = {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+    if (number > 99)
+        return refuse("UTILITY_FUNCTIONS::get_number_string - invalid number");
+    if (number < 20)
+        return ring_copy(units[number]);
+    if (number % 10 == 0)
+        return ring_copy(tens[number / 10 - 2]);
+    return ring_format("%s-%s", tens[number / 10 - 2], units[number % 10]);
+}
+
+const char* UTILITY_FUNCTIONS::get_order_string(int32_t number)
+{
+    if (number == 0)
+        return refuse("UTILITY_FUNCTIONS::get_order_string - invalid order");
+    // The remainders keep the sign: negative numbers always take "th".
+    const int32_t last = number % 10;
+    const int32_t last_two = number % 100;
+    if (last == 1 && last_two != 11)
+        return ring_format("%dst", number);
+    if (last == 2 && last_two != 12)
+        return ring_format("%dnd", number);
+    if (last == 3 && last_two != 13)
+        return ring_format("%drd", number);
+    return ring_format("%dth", number);
+}
+
+const char* UTILITY_FUNCTIONS::get_player_height_string(uint8_t centimetres)
+{
+    const auto inches = static_cast<int32_t>(centimetres / 2.54);
+    switch (height_unit) {
+    case 0:
+        return ring_format("%d' %d\"", inches / 12, inches % 12);
+    case 1:
+        return ring_format("%d inches", inches);
+    case 2:
+        return ring_format("%.2f m", centimetres / 100.0);
+    case 3:
+        return ring_format("%d cm", int32_t(centimetres));
+    default:
+        return refuse("UTILITY_FUNCTIONS::get_player_height_string - invalid height unit");
+    }
+}
+
+const char* UTILITY_FUNCTIONS::get_player_weight_string(int16_t pounds)
+{
+    switch (weight_unit) {
+    case 0:
+        return ring_format("%hd kg", static_cast<short>(pounds * 0.45359237));
+    case 1:
+        return ring_format("%d st %d lbs", pounds / 14, pounds % 14);
+    case 2:
+        return ring_format("%d lbs", round_to_int(pounds / 5.0) * 5);
+    default:
+        return refuse("UTILITY_FUNCTIONS::get_player_weight_string - invalid weight unit");
+    }
+}
 
 const char* UTILITY_FUNCTIONS::get_encrypted_string(const char* key, const char* plain)
 {
@@ -44,9 +154,14 @@ const char* UTILITY_FUNCTIONS::get_encrypted_string(const char* key, const char*
         error_msgbox("UTILITY_FUNCTIONS::get_encrypted_string - invalid key string");
         return result.c_str();
     }
-    size_t length = strlen(plain);
-    if (length > MAX_SCRAMBLED_PLAIN)
-        length = MAX_SCRAMBLED_PLAIN;
+    const size_t length = strlen(plain);
+    if (length > MAX_SCRAMBLED_PLAIN) {
+        // Three characters out for each one in: 10922 is the most whose
+        // scrambled text stays within 32 KB; a cut text would lose its end
+        // without a word.
+        error_msgbox("UTILITY_FUNCTIONS::get_encrypted_string - source string too long");
+        return result.c_str();
+    }
     uint8_t key_byte = key_byte_of(key);
     if (!result.reserve(static_cast<int32_t>(length * 3 + 1)))
         return result.c_str();

@@ -100,6 +100,9 @@ bool build_key(DATABASE* database, bool commissioner, KELM_STRING* key)
 bool write_text(DATA_DEVICE* device, const KELM_STRING& key, const KELM_STRING& plain)
 {
     KELM_STRING scrambled(UTILITY_FUNCTIONS::get_encrypted_string(key.c_str(), plain.c_str()));
+    // A text the scrambler refuses (too long) fails the save, not saved empty.
+    if (scrambled.is_empty() && !plain.is_empty())
+        return false;
     return scrambled.put_to_data_device(device);
 }
 

@@ -285,6 +285,19 @@ TEST_F(AccountsData, RoundTripOfBothFilesWithPrivateModes)
     EXPECT_EQ(gs_startup_log.find("secret"), std::string::npos);
 }
 
+// A text too long for the scrambler fails the save and keeps the file that
+// was there; it is never stored empty.
+TEST_F(AccountsData, ATextTooLongToScrambleFailsTheSave)
+{
+    fill_world();
+    ASSERT_TRUE(save_accounts_data(database, false, false));
+    const std::string before = file_bytes(accounts_gms_file_name);
+    database->world->ftp_team_file_upload.remote_folder.set(std::string(10923, 'p').c_str());
+    EXPECT_FALSE(save_accounts_data(database, false, false));
+    EXPECT_EQ(file_bytes(accounts_gms_file_name), before);
+    EXPECT_FALSE(fs::exists(file_path("accountsdata_gms.dat.tmp")));
+}
+
 TEST_F(AccountsData, WrongKeyOrWrongWorldGivesFalse)
 {
     fill_world();

@@ -4,8 +4,23 @@ FRAME_REQUESTS frame_requests;
 
 void set_pending_question(const char* text)
 {
-    frame_requests.question = 1;
+    set_pending_question(true, text);
+}
+
+void set_pending_question(bool flag, const char* text)
+{
+    frame_requests.question = flag ? 1 : 0;
     frame_requests.question_text.set(text ? text : "");
+}
+
+KELM_STRING get_pending_question_text()
+{
+    return KELM_STRING(frame_requests.question_text.c_str());
+}
+
+KELM_STRING get_achievement_notice_text()
+{
+    return KELM_STRING(frame_requests.achievement_text.c_str());
 }
 
 void set_pending_person_action(int32_t team_id, int32_t person_id, int32_t action_id, int32_t action_value)

@@ -39,7 +39,13 @@ extern FRAME_REQUESTS frame_requests;
 
 // A question for the user about the pending person action.
 void set_pending_question(const char* text);
+// The question's flag and text as given (flag 0 withdraws a question).
+void set_pending_question(bool flag, const char* text);
 void set_pending_person_action(int32_t team_id, int32_t person_id, int32_t action_id, int32_t action_value);
 void set_achievement_notice(int32_t value, const char* text);
+// Copies of the pending question's and the achievement notice's texts, ""
+// when none is set: the page monitor clears the originals as it shows them.
+KELM_STRING get_pending_question_text();
+KELM_STRING get_achievement_notice_text();
 // Everything back to none (a closed game, a test's set-up).
 void clear_frame_requests();

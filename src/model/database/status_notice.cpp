@@ -13,6 +13,11 @@ void set_status_notice(uint8_t mode, const char* text, int32_t page_code, int32_
         status_notice.page_parameter = parameter;
 }
 
+KELM_STRING get_status_notice_text()
+{
+    return KELM_STRING(status_notice.text.c_str());
+}
+
 namespace {
 
 INTERFACE_SELECTION_HOOKS selection_hooks;

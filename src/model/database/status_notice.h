@@ -21,6 +21,8 @@ extern STATUS_NOTICE status_notice;
 // pending notice is never replaced by another of the same mode. The
 // parameter is taken for a mode other than 0.
 void set_status_notice(uint8_t mode, const char* text, int32_t page_code, int32_t parameter);
+// A copy of the notice's text ("" when none was set).
+KELM_STRING get_status_notice_text();
 
 // The interface's current league and team, moved before a notice about a
 // league event or a team so that the screen opened after it shows them. The

@@ -1,17 +1,17 @@
 #include "model/player/rating_scale.h"
 
-#include <cmath>
-
 #include "model/database/database.h"
 #include "model/world/world.h"
 #include "platform/number_texts.h"
 
 namespace {
 
+// Display values are cut at the scale's top only in a loaded game whose world
+// says so ("Show Ratings > Max": "No, cut off"); otherwise they may pass it.
 bool caps_ratings()
 {
     if (current_database == nullptr || current_database->world == nullptr)
-        return true;
+        return false;
     return current_database->world->settings.cap_ratings_at_max != 0;
 }
 
@@ -73,9 +73,11 @@ int32_t get_rating_on_scale(int16_t rating, int32_t scale)
         top = 20;
         break;
     case SCALE_20_TO_80: {
-        const auto whole = static_cast<int32_t>(std::lround(rating / 3.33 + 20.0));
-        // To the nearest multiple of 5, halves upwards.
-        value = static_cast<int32_t>(std::floor((whole + 2.5) / 5.0)) * 5;
+        // The cut applies to the unrounded grade, so a capped value is 80.
+        int32_t grade = round_to_int(rating / 3.33 + 20.0);
+        if (grade > 80 && caps_ratings())
+            grade = 80;
+        value = round_to_int(grade / 5.0) * 5;
         top = 80;
         break;
     }

@@ -5,8 +5,9 @@
 #include <cstdint>
 
 // The rating on the scale: 0 for rating 0 or an unknown code, otherwise at
-// least 1; above the scale's top it is cut to the top when the current
-// database's world caps ratings (every world does when none is open).
+// least 1; above the scale's top it is cut to the top only while a game is
+// loaded whose world cuts ratings off ("Show Ratings > Max"), so without a
+// game rating 250 is 7 on the 1 to 5 scale.
 int32_t get_rating_on_scale(int16_t rating, int32_t scale);
 // The same value as decimal text, "-" for rating 0 or an unknown code. The
 // text lives in int_to_text's ring: valid for the next 9 number texts.
@@ -31,5 +32,7 @@ int32_t rating_on_other_scale(int16_t rating);
 const char* potential_rating_text(int16_t rating);
 
 // The band 1 (very low) .. 5 (very high) of a display value on its scale,
-// by the scale's upper limits; 0 for value 0; 3 for an unknown scale.
+// by the upper limits of bands 1 to 4 (a value equal to a limit belongs to
+// that band; values below the first limit, negative ones too, are band 1);
+// 0 for value 0; 3 for an unknown scale. Grids pick their colour by it.
 int32_t get_rating_band(int32_t value, int32_t scale);

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "model/database/database.h"
+#include "model/database/frame_requests.h"
 #include "model/database/id_updates.h"
 #include "model/exchange/id_change_map.h"
 #include "model/league/league_trans.h"
@@ -737,6 +738,10 @@ void HUMAN_MANAGER::remap_ids(const ID_CHANGE_MAP* map)
 // the achievement dialog.
 void HUMAN_MANAGER::award_achievement(int32_t kind, const char* text)
 {
+    // The user at the screen hears of his own achievements on the next frame
+    // unless he switched their notices off.
+    if (current_database && current_database->active_human_manager == this && notify_achievements)
+        set_achievement_notice(kind, text);
     CALENDAR_DATE now;
     if (current_database && current_database->world)
         now = current_database->world->current_date;

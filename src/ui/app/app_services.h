@@ -1,8 +1,11 @@
 #pragma once
 // Application services the pages call: the background picture, the help of
-// the current screen and the usage counts.
+// the current screen and the usage counts (usage_tracker.h).
 
 #include <cstdint>
+
+// Page visits are counted under kind 1 with the key page id x 1000 + tab.
+#include "ui/app/usage_tracker.h"
 
 // Loads the skin's background picture unless one is loaded (or always with
 // force); false when it cannot.
@@ -10,14 +13,6 @@ bool load_background_image(bool force);
 
 // Opens the help of the shown screen at the topic.
 void open_help_for_current_screen(int32_t topic);
-
-// Usage kinds: 1 a page visit (key = page id x 1000 + tab).
-extern bool usage_tracking_enabled;
-// Counts the event unless tracking is off or the last event counted was this
-// same one; counts stop at 4294967294.
-void track_usage(int32_t kind, uint32_t key);
-uint32_t usage_count(int32_t kind, uint32_t key);
-void clear_usage_counts();
 
 // What the services that are not built yet were asked, for the tests.
 struct APP_SERVICE_COUNTS {

@@ -409,8 +409,9 @@ void DIALOG_BASE::track_dialog_usage(DIALOG_BASE* dialog, int32_t id)
 {
     if (!dialog)
         return;
+    // The id is the dialog's help topic too, so it is kept with tracking off.
     dialog->dialog_id = id;
-    track_usage(dialog_usage_kind, uint32_t(id));
+    track_usage(dialog_usage_kind, id);
 }
 
 void DIALOG_BASE::set_button_text(int32_t value, const char* text)

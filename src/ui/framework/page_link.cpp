@@ -40,6 +40,12 @@ void PAGE_LINK::copy_link(const PAGE_LINK& other)
     set_title_string(other.title);
 }
 
+void PAGE_LINK::copy_from(const PAGE_LINK* source)
+{
+    if (source)
+        copy_link(*source);
+}
+
 bool PAGE_LINK::get_from_data_device(DATA_DEVICE* device)
 {
     clear_link();

@@ -28,6 +28,9 @@ public:
 
     // A copy of the other link: bytes, page id and title.
     void copy_link(const PAGE_LINK& other);
+    // The same from a link that may be missing: null changes nothing.
+    using MESSAGE::copy_from;
+    void copy_from(const PAGE_LINK* source);
     void clear_link();
 
     // Builds the page the link names, from its parameters (page_factory.cpp).

@@ -166,4 +166,33 @@ TEST(PageDefinition, TextFormCarriesAWholeLink)
     }
 }
 
+TEST(PageLinkRecord, ACopyTakesKindParametersPageIdAndTitle)
+{
+    PAGE_LINK source;
+    make_link(&source, 4, 0x11223344, 7, "Joe Smith");
+    source.swap = 1;
+    PAGE_LINK copy;
+    make_link(&copy, 9, 1, 2, "A much longer title than the source's");
+    copy.copy_from(&source);
+    EXPECT_EQ(copy.kind(), 1);
+    EXPECT_EQ(copy.page_id, 4);
+    EXPECT_STREQ(copy.get_title(), "Joe Smith");
+    EXPECT_EQ(record_of(&copy), record_of(&source));
+    // The copy owns its own bytes and title.
+    make_link(&source, 5, 3, 4, "Other");
+    EXPECT_EQ(copy.page_id, 4);
+    EXPECT_STREQ(copy.get_title(), "Joe Smith");
+
+    // A link copied onto itself or from nothing stays as it was.
+    const std::vector<uint8_t> before = record_of(&copy);
+    copy.copy_from(&copy);
+    copy.copy_from(nullptr);
+    EXPECT_EQ(record_of(&copy), before);
+    PAGE_LINK untitled;
+    copy.copy_from(&untitled);
+    EXPECT_EQ(copy.page_id, 0);
+    EXPECT_EQ(copy.get_title(), nullptr);
+    EXPECT_EQ(copy.size(), 0);
+}
+
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+class COACH;
+class LEAGUE;
+class TEAM;
+
 struct PLAYER_ACTION_BASE {
     int32_t team_id = 0;
     int32_t player_id = 0;
@@ -12,10 +16,24 @@ struct PLAYER_ACTION_BASE {
     bool run(int32_t action_id, int32_t action_value);
 };
 
+// The context of a coach action: the coach, the club it is run for and that
+// club's league and organisation.
 struct COACH_ACTION_BASE {
     int32_t team_id = 0;
     int32_t coach_id = 0;
+    // The caller's context value (the page the action came from).
     int32_t page_id = 0;
+    COACH* coach = nullptr;
+    TEAM* team = nullptr;
+    // The league of the organisation's top team, so a minor-league club's
+    // action shows its parent's league.
+    LEAGUE* league = nullptr;
+    // The parent team, or the club itself when it has none.
+    int32_t organisation_team_id = 0;
+
+    // Fills the context from the current database: team id 0 is the coach's
+    // own team; ids outside the lists give null records.
+    void init(int32_t coach_id, int32_t team_id, int32_t context_value);
     // Runs action 201 to 301 with its value; false when it is not done.
     bool run(int32_t action_id, int32_t action_value);
 };
