@@ -42,6 +42,8 @@
 #include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
 #include "platform/program_keys.h"
+#include "platform/number_texts.h"
+#include "platform/program_version.h"
 #include "ui/app/progress_functions.h"
 #include "ui/app/toolkit_start_values.h"
 #include "ui/framework/upper_area_page.h"
@@ -224,7 +226,7 @@ public:
                               skin_colour_or(COLOUR_TITLE_BACKGROUND, title_background), false);
         draw_text(image, int16_t(x + 40), int16_t(y + 40), "Duvanelle Baseball", title_font, 32, 32,
                   skin_colour_or(COLOUR_TITLE_TEXT, title_colour), 0, 0);
-        draw_text(image, int16_t(x + 40), int16_t(y + 90), "Version 14.7.42", title_font, 16, 16,
+        draw_text(image, int16_t(x + 40), int16_t(y + 90), (std::string("Version ") + get_version_string().c_str()).c_str(), title_font, 16, 16,
                   skin_colour_or(COLOUR_VERSION_TEXT, version_colour), 0, 0);
     }
 };
@@ -284,6 +286,8 @@ bool APP_FRAMEWORK::close_handler(int)
 void APP_FRAMEWORK::startup(int16_t count, char** args)
 {
     set_process_settings();
+    // Every formatted number of the session comes from this ring.
+    init_text_buffers();
     idle_timeout_ms = 20;
     ::close_handler = &APP_FRAMEWORK::close_handler;
     read_startup_switches(count, args);
@@ -389,4 +393,5 @@ void APP_FRAMEWORK::shutdown()
     wm_destroy_page_manager();
     // The trace streams go last: everything before may still log.
     delete_trace_streams();
+    free_text_buffers();
 }

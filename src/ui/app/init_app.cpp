@@ -39,6 +39,7 @@
 #include "ui/framework/blocking_msg_box.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/help/help_page.h"
+#include "ui/app/app_helpers.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
 #include "ui/wm/wm_setup.h"
@@ -66,13 +67,6 @@ void release_mutex()
 }
 
 bool web_server_mode() { return gs_web_server_mode; }
-
-// A dialog's help: the help window for the current page, given the dialog
-// and its id.
-void open_dialog_help(WM_DIALOG* dialog, int32_t dialog_id)
-{
-    open_help_page(dialog, 1, dialog_id, nullptr);
-}
 
 uint32_t last_simulated_press_tick = 0;
 bool simulated_press_made = false;
@@ -305,5 +299,5 @@ void register_application()
 
     // The game's own boxes and the dialogs' help.
     set_game_message_box_handler(&game_message_box);
-    dialog_help_hook = &open_dialog_help;
+    dialog_help_hook = &dialog_help_callback;
 }
