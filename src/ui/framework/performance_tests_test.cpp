@@ -1,4 +1,4 @@
-#include "ui/framework/performance_test.h"
+#include "ui/framework/performance_tests.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
