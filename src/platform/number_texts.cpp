@@ -131,6 +131,16 @@ const char* coach_role_text(int32_t job)
     return texts[job];
 }
 
+const char* manager_reputation_text(int32_t grade)
+{
+    static const char* const texts[] = {"Greenhorn", "Very inexperienced", "Still inexperienced", "Bad GM",
+                                        "Below Average GM", "Average GM", "Solid GM", "Good GM",
+                                        "Very Good GM", "Great GM", "Living Legend"};
+    if (grade < 0 || grade > 10)
+        return "";
+    return texts[grade];
+}
+
 const char* league_level_text(int32_t level, bool long_form)
 {
     static const char* const long_texts[] = {"All Levels",     "Major League Level", "Triple A",      "Double A",

@@ -59,6 +59,10 @@ const char* bats_text(int32_t value, bool long_form);
 // "-" for anything else. A fixed text.
 const char* coach_role_text(int32_t job);
 
+// The reputation word of a general manager's grade: 0 "Greenhorn" .. 5
+// "Average GM" .. 10 "Living Legend"; "" for anything else. A fixed text.
+const char* manager_reputation_text(int32_t grade);
+
 // A number of days as an approximate duration: "No Days", "1 Day", "5 Days",
 // "One Week", "1-2 Weeks", "2-3 Months" ...; lower case without capitalised.
 // Valid for the next 2 calls.

@@ -80,6 +80,13 @@ TEST(NumberHelpers, PositionAndCoachTexts)
     EXPECT_STREQ(coach_role_text(10), "-");
 
     const struct {
+        int32_t grade;
+        const char* word;
+    } grades[] = {{0, "Greenhorn"}, {3, "Bad GM"}, {5, "Average GM"}, {10, "Living Legend"}, {11, ""}, {-1, ""}};
+    for (const auto& g : grades)
+        EXPECT_STREQ(manager_reputation_text(g.grade), g.word) << g.grade;
+
+    const struct {
         int32_t level;
         const char* full;
         const char* brief;

@@ -1,7 +1,10 @@
 // The daily steps of a human manager: reminders and job offers.
 
+#include "model/database/database.h"
 #include "model/database/status_notice.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/team_history.h"
+#include "model/team/team.h"
 #include "platform/kelm_string.h"
 
 namespace {
@@ -33,9 +36,50 @@ void HUMAN_MANAGER::count_down_reminders()
 
 int32_t HUMAN_MANAGER::compute_reputation() const
 {
-    // The grade from his seasons and results comes with the manager career
-    // rules; until then every manager counts as unproven.
-    return 0;
+    const int32_t n = job_history.count;
+    if (n == 0)
+        return 0;
+    double sum = 0.0;
+    int32_t qualifying = 0;
+    bool top_level = false;
+    for (int32_t i = n - 1; i >= 0; --i) {
+        const auto* entry = static_cast<const TEAM_HISTORY*>(job_history.get(i));
+        if (entry == nullptr)
+            continue;
+        sum += (entry->pct - 0.45) * 100.0;
+        if (entry->won_playoffs)
+            sum += 20.0;
+        else if (entry->made_playoffs)
+            sum += 10.0;
+        else if (entry->position_in_division < 3)
+            sum += 5.0;
+        if (entry->fired)
+            sum -= 10.0;
+        // The team's level today scales everything summed so far; seasons
+        // in the majors or abroad prove him at once.
+        if (const TEAM* team = current_database ? current_database->get_team(entry->team_id) : nullptr) {
+            switch (team->level) {
+            case 1:
+            case 7:
+                top_level = top_level || entry->g > 10;
+                break;
+            case 2: sum /= 1.5; break;
+            case 3: sum *= 0.5; break;
+            case 4: sum /= 2.5; break;
+            case 5: sum /= 3.0; break;
+            case 6: sum *= 0.25; break;
+            default: break;
+            }
+        }
+        if (entry->g > 10)
+            ++qualifying;
+    }
+    if (qualifying < 3 && !top_level)
+        return qualifying;
+    const double a = sum / n;
+    const int32_t grade = a < -7 ? 3 : a < -2 ? 4 : a < 3 ? 5 : a < 7 ? 6 : a < 15 ? 7 : a < 20 ? 8 : a < 25 ? 9 : 10;
+    // Fewer than five full seasons pull the grade towards the middle.
+    return qualifying < 5 ? (grade + 5 + 1) / 2 : grade;
 }
 
 bool HUMAN_MANAGER::has_job_offer(int32_t team_id, const CALENDAR_DATE& today) const

@@ -756,3 +756,47 @@ TEST_F(HumanManagerInDatabase, CommissionerModeFollowsTheTeamHeRuns)
 }
 
 }  // namespace
+
+// The reputation grade: seasons of more than 10 games count as proven ones,
+// a season with a major-league club proves him at once, and the level of a
+// minor-league club scales everything summed before it.
+TEST_F(HumanManagerInDatabase, ReputationGradeFromHisSeasons)
+{
+    struct SEASON {
+        int32_t team_id;
+        int16_t games;
+        double pct;
+        uint8_t won_playoffs, fired, position;
+    };
+    struct CASE {
+        const char* name;
+        int32_t team_level;  // of team 1, where every season is played
+        std::vector<SEASON> seasons;
+        int32_t grade;
+    };
+    const SEASON good{1, 162, 0.600, 1, 0, 1};  // +15 +20 each
+    const SEASON bad{1, 162, 0.400, 0, 1, 5};   // -5 -10 each
+    const CASE cases[] = {
+        {"no seasons", 0, {}, 0},
+        {"two proven seasons in an unranked league", 0, {good, good}, 2},
+        {"short seasons do not count", 0, {{1, 10, 0.6, 1, 0, 1}, {1, 9, 0.6, 1, 0, 1}, good}, 1},
+        {"one major-league season proves him", 1, {{1, 12, 0.500, 0, 0, 1}}, 6},  // A 10: 7, pulled to 6
+        {"five champion seasons", 0, {good, good, good, good, good}, 10},
+        {"three fired seasons", 0, {bad, bad, bad}, 4},  // A -15: 3, pulled to 4
+        {"a level-3 club halves the running sum", 3, {good, good, good, good, good}, 6},  // A 6.78
+    };
+    for (const CASE& c : cases) {
+        database->get_team(1)->level = c.team_level;
+        HUMAN_MANAGER manager;
+        for (const SEASON& s : c.seasons) {
+            auto* entry = new TEAM_HISTORY(s.team_id);
+            entry->g = s.games;
+            entry->pct = s.pct;
+            entry->won_playoffs = s.won_playoffs;
+            entry->fired = s.fired;
+            entry->position_in_division = s.position;
+            manager.job_history.add(entry);
+        }
+        EXPECT_EQ(manager.compute_reputation(), c.grade) << c.name;
+    }
+}

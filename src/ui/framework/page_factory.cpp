@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "platform/message_boxes.h"
+#include "ui/framework/game_menu_pages.h"
+#include "ui/framework/global_find_page.h"
 #include "ui/framework/page_base.h"
 #include "ui/framework/page_link.h"
 
@@ -58,7 +60,21 @@ const char* const class_names[PAGE_ID_LAST + 1] = {
     "EXAMPLE_PAGE",
 };
 
-PAGE_FROM_LINK builders[PAGE_ID_LAST + 1] = {};
+// The framework's own pages are built in from the start; the other page
+// classes register theirs.
+struct BUILDER_TABLE {
+    PAGE_FROM_LINK entries[PAGE_ID_LAST + 1] = {};
+    BUILDER_TABLE()
+    {
+        entries[GAME_GENERAL_MANAGER_STATUS_PAGE_ID] = &game_general_manager_status_page_from_link;
+        entries[GAME_CREDITS_PAGE_ID] = &game_credits_page_from_link;
+        entries[GAME_COMMUNITY_PAGE_ID] = &game_community_page_from_link;
+        entries[GAME_HELP_PAGE_ID] = &game_help_page_from_link;
+        entries[GLOBAL_FIND_PAGE_ID] = &global_find_page_from_link;
+    }
+};
+BUILDER_TABLE builder_table;
+PAGE_FROM_LINK (&builders)[PAGE_ID_LAST + 1] = builder_table.entries;
 
 // The page of an id whose class is not built yet: it names the class and
 // keeps the link's parameters, so the link survives a visit unchanged.
