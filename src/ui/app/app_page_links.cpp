@@ -7,6 +7,7 @@
 
 #include "model/database/frame_requests.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/app_page_links.h"
 #include "ui/app/app_services.h"
 #include "ui/framework/page_link.h"
 
@@ -18,6 +19,7 @@ std::deque<PAGE_LINK> recent_links;
 PAGE_LINK current_link;
 PAGE_LINK first_link;
 PAGE_LINK starting_link;
+std::deque<PAGE_LINK> bookmark_links;
 
 }  // namespace
 
@@ -105,4 +107,44 @@ bool APP_FRAMEWORK::save_bookmark_page_links()
 {
     ++app_service_counts.bookmark_links_saved;
     return false;
+}
+
+int32_t count_bookmark_page_links()
+{
+    return int32_t(bookmark_links.size());
+}
+
+bool get_bookmark_page_link(int32_t index, PAGE_LINK* link)
+{
+    if (!link || index < 0 || std::size_t(index) >= bookmark_links.size())
+        return false;
+    link->copy_link(bookmark_links[std::size_t(index)]);
+    return true;
+}
+
+bool add_bookmark_page_link(const PAGE_LINK& link)
+{
+    if (link.page_id == 0 || bookmark_links.size() >= std::size_t(BOOKMARK_LINK_LIMIT))
+        return false;
+    bookmark_links.emplace_back();
+    bookmark_links.back().copy_link(link);
+    return true;
+}
+
+void clear_bookmark_page_links()
+{
+    bookmark_links.clear();
+}
+
+bool get_starting_page_link(PAGE_LINK* link)
+{
+    if (!link || starting_link.page_id == 0)
+        return false;
+    link->copy_link(starting_link);
+    return true;
+}
+
+void set_starting_page_link(const PAGE_LINK& link)
+{
+    starting_link.copy_link(link);
 }

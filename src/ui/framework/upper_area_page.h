@@ -75,7 +75,16 @@ public:
     void refresh_news_count();
     // Locks (false) or unlocks the bar's controls around a simulation.
     void enable_buttons(bool enable);
-    // The bookmarks menu; least version: counts the refreshes.
+    // The bar's commands and the answers of the boxes and dialogs it opens:
+    // a window manager result code (upper_area_page_commands.cpp).
+    int32_t handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
+    // The requests other parts leave, once a frame; 10 after a bookmark key
+    // opened a page.
+    int32_t monitor() override;
+    // Rebuild the recent-screens and the bookmarks menus from the lists;
+    // false after an error box (upper_area_page_bookmarks.cpp). A disabled
+    // (locked) menu is left as it is.
+    bool refresh_recent_menu();
     bool refresh_bookmark_menu();
     void mark_for_redraw() { ++redraws; }
 
@@ -104,6 +113,7 @@ public:
     bool recent_menu_dirty = false;
     bool menu_rehover_request = false;
     bool rebuild_menus_request = false;
+    bool ftp_dialog_request = false;
     int16_t manager_menu_x = 0, manager_menu_y = 0;
     int16_t team_menu_x = 0, team_menu_y = 0, team_menu_span = 0;
     KELM_STRING team_menu_text;
@@ -159,15 +169,41 @@ public:
     COMPLEX_MENU* team_menu = nullptr;
     COMPLEX_MENU* play_menu = nullptr;
 
+    // The boxes and dialogs whose answers come back to handle; each lives in
+    // the bar's area until it is answered.
+    WM_SCREEN_OBJECT* shown_box = nullptr;
+    class ENTER_TEXT_DIALOG* text_dialog = nullptr;
+    // The bookmark whose function key is held: opened on its release.
+    int32_t held_bookmark_key = -1;
+    // Where the menu re-hover moved the pointer (window coordinates).
+    int16_t pointer_warp_x = -1, pointer_warp_y = -1;
+
     int32_t bookmark_refreshes = 0;
     int32_t redraws = 0;
 
 private:
+    int32_t handle_bookmark_command(int32_t code, int32_t value);
+    int32_t handle_dialog_command(int32_t code, int32_t value);
+    int32_t open_content_page(int32_t page_id, int32_t mode);
+    int32_t open_setup_page(int32_t code);
+    int32_t answer_password(int32_t code);
+    int32_t save_template();
+    int32_t reload_skin();
+    void check_for_update();
+    void open_web_page(const char* setting);
+    void show_box(const char* title, const char* text, const struct DIALOG_BUTTON_SPEC& first,
+                  const struct DIALOG_BUTTON_SPEC* second, const struct DIALOG_BUTTON_SPEC* third);
+    void close_shown_box();
+    void act_as_team(int32_t team_id);
+    void rehover_menu();
+    void rebuild_menus();
+    int32_t check_bookmark_keys();
     void clear_slots();
     void build_game_block(int32_t* next_x);
     void build_manager_block();
     void build_menus();
     void build_search_field();
+    void show_search_field();
     void fill_acting_as_menu(bool with_none);
     void tint_backgrounds(uint32_t colour);
 };
