@@ -10,8 +10,6 @@
 #include "platform/kelm_string.h"
 
 struct LOCAL_USER {
-    // A negative profile number is a profile without navigation menus.
-    int32_t profile_number = 0;
     KELM_STRING first_name;
     KELM_STRING last_name;
     int32_t nation_id = 0;

@@ -54,7 +54,7 @@ bool UPPER_AREA_PAGE::refresh_recent_menu()
     // A locked bar keeps its menus as they were.
     if (!recent_menu->enabled)
         return true;
-    if (local_user.profile_number < 0) {
+    if (local_user.scouted_by < 0) {
         recent_menu->set_enabled(false);
         return true;
     }
@@ -86,7 +86,7 @@ bool UPPER_AREA_PAGE::refresh_bookmark_menu()
     }
     if (!bookmarks_menu->enabled)
         return true;
-    if (local_user.profile_number < 0) {
+    if (local_user.scouted_by < 0) {
         bookmarks_menu->set_enabled(false);
         return true;
     }
