@@ -28,6 +28,7 @@
 #include "platform/image_file.h"
 #include "platform/kelm_string.h"
 #include "platform/log_file.h"
+#include "platform/message_boxes.h"
 #include "platform/ptrarray.h"
 #include "platform/text_draw.h"
 #include "platform/txt_file_cache.h"
@@ -38,6 +39,7 @@
 #include "ui/app/app_settings.h"
 #include "ui/app/progress_functions.h"
 #include "ui/app/toolkit_start_values.h"
+#include "ui/framework/upper_area_page.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/skin_names.h"
 #include "ui/wm/animation.h"
@@ -467,10 +469,13 @@ void APP_FRAMEWORK::deferred_startup()
         add_to_log_file("APP_FRAMEWORK::deferred_startup", "could not read the busy strip loading.png");
 }
 
-// Least version: the start area's title page until the top bar, the start
+// Least version: the top bar, and the start area's title page until the start
 // screen and the icon bar exist.
 int32_t APP_FRAMEWORK::create_starting_pages()
 {
+    // The one top bar of the run; the area owns it from here on.
+    if (!upper_area_page && !new (std::nothrow) UPPER_AREA_PAGE())
+        fatal_error_exit("APP_FRAMEWORK::create_starting_pages - unable to create upper area page");
     wm_register_area_page(WM_AREA_START, &create_start_page, nullptr, nullptr, nullptr, 1, 0, nullptr);
     return WM_RESULT_CROSSFADE;
 }

@@ -348,7 +348,7 @@ void SELECT_FILE_DIALOG::setup(const FOLDER* start, const char* name, uint8_t fl
                                const char* purpose)
 {
     track_dialog_usage(this, SELECT_FILE_DIALOG_USAGE_ID);
-    const int32_t skin_width = skin_constant("SELECT_FILE_DIALOG_WIDTH");
+    const int32_t skin_width = skin_constant(CONSTANT_SELECT_FILE_DIALOG_WIDTH);
     resize(clamp16(skin_width > 0 ? skin_width : default_dialog_width), SELECT_FILE_DIALOG_HEIGHT, true);
     if (start != nullptr)
         start_folder.copy_path(start);
@@ -404,6 +404,13 @@ void SELECT_FILE_DIALOG::setup(const FOLDER* start, const char* name, uint8_t fl
     for (const NAV& item : row) {
         if (item.code == FILE_CHOOSER_NEW_FOLDER_CODE) {
             favourites_menu = add_menu("Favorites");
+            int32_t arrow_index = -1;
+            const IMAGE* arrow = get_skin_image(IMAGE_MENU_ARROW_DOWN, &arrow_index);
+            if (favourites_menu != nullptr && arrow != nullptr && arrow->has_pixels()) {
+                favourites_menu->icon.copy_image(arrow);
+                favourites_menu->button_flags |= WM_BUTTON_ICON_RIGHT | WM_BUTTON_ICON_ATTACH;
+                favourites_menu->refresh();
+            }
             for (size_t i = 0; favourites_menu != nullptr && i < favourites.size(); ++i) {
                 KELM_STRING shown(favourites[i]);
                 const bool first_own = static_cast<int32_t>(i) == built_in_favourites && i > 0;

@@ -14,6 +14,7 @@
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/script.h"
 #include "ui/wm/wm_manager.h"
 
@@ -82,6 +83,15 @@ TEST_F(FileChooserDialog, FoldersComeFirstAndAFileClickEnablesThePositiveButton)
     const std::string info = dialog->info_label->get_text();
     EXPECT_EQ(info.rfind("\"notes.txt\", Size: ", 0), 0U) << info;
     EXPECT_NE(info.find(", Date: "), std::string::npos) << info;
+}
+
+TEST_F(FileChooserDialog, SkinGivesTheWidthAndTheFavouritesArrow)
+{
+    SELECT_FILE_DIALOG* dialog = open(0);
+    int16_t cached = -1;
+    EXPECT_EQ(dialog->width, get_skin_constant(CONSTANT_SELECT_FILE_DIALOG_WIDTH, &wm_skin, &cached));
+    ASSERT_NE(dialog->favourites_menu, nullptr);
+    EXPECT_TRUE(dialog->favourites_menu->icon.has_pixels());
 }
 
 TEST_F(FileChooserDialog, DeepPathLineIsShortenedToFit)

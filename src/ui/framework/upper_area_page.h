@@ -1,31 +1,175 @@
 #pragma once
-// The top bar page (area 0): the title of the shown content page and the
-// bookmark menu. This is its least form: it keeps the title texts and counts
-// the bookmark menu rebuilds; the bar's widgets come with the top bar.
+// The top bar of the main screen, the page of area 0 for the whole run: the
+// title band (main and sub title, the page's pictures over tinted skin
+// backgrounds), the menu bar (page back and forward, recent screens,
+// bookmarks, manager home and the five drop-down menus), the loaded game's
+// and the manager's blocks, the global search field and the help menu.
+// Content pages set its title; the simulation locks and unlocks it.
+//
+// Its screen objects live from one create to the next rebuild of the area;
+// the title texts, colours and pictures outlive them.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "platform/calendar_date.h"
+#include "platform/image.h"
 #include "platform/kelm_string.h"
 #include "ui/framework/page_base.h"
 
+class COMPLEX_MENU;
+class WM_BUTTON;
+class WM_IMAGE;
+class WM_MENU;
+class WM_SCRIPT;
+class WM_TEXT_EDIT;
+
+// A title colour that was not given: the skin's default applies.
+constexpr uint32_t TITLE_COLOUR_UNSET = 0x00FFFFFEu;
+
+// The texts of the bar's blocks, as create writes them.
+// The loaded game's name: 19 characters or more are cut to 18 and "...".
+std::string top_bar_game_name(const char* name);
+// The phase word of a league state: "Preseason", "Spring", "Season",
+// "Playoffs", "Offseason"; "" for anything else.
+const char* league_phase_text(int32_t state);
+// Games behind: "-" for 0, the whole number, the one-half sign (byte 0xBD)
+// alone for a half, else the whole part followed by the sign.
+std::string games_behind_text(double games_behind);
+// "81-81, .500, 3\xBD GB - 2nd".
+std::string top_bar_record_line(int32_t wins, int32_t losses, double percentage, double games_behind,
+                                int32_t position);
+// The drop-down spans the bar gives the League and Team menus, rounded half
+// away from zero: N = (Wm - M - t - 116) / 3 and T = 2 (Wm - o - 108) / 3 - 8,
+// Wm the menu bar's width, t and M the Manager menu's left edge and width,
+// o the League menu's left edge.
+int32_t top_bar_league_span(int32_t bar_width, int32_t manager_x, int32_t manager_width);
+int32_t top_bar_team_span(int32_t bar_width, int32_t league_x);
+
 class UPPER_AREA_PAGE : public WM_PAGE_BASE {
 public:
-    // Registers in area 0 (kept, stamp 0) when register_page is set.
+    // Registers in area 0 (kept, stamp 0) when register_page is set, then
+    // takes the first title.
     explicit UPPER_AREA_PAGE(bool register_page = true);
     ~UPPER_AREA_PAGE() override;
 
-    void create() override {}
+    // Builds the bar; without a database only the slots are cleared.
+    void create() override;
+    // The area is cleared: the screen objects go with it.
+    void on_leave() override;
+
+    // The title: the sub text may be null (the main text then shows in the
+    // centre label); colours may be TITLE_COLOUR_UNSET and every picture
+    // null. False, after an error box, for a null main text or when the
+    // labels could not take it.
+    bool set_title(const char* main, const char* sub, uint32_t text_colour, uint32_t background_colour,
+                   const IMAGE* sub_icon, const IMAGE* left_picture, const IMAGE* right_picture,
+                   const IMAGE* large_picture);
+    // The content pages' form: the skin's colours and no pictures.
     bool set_title(const char* main, const char* sub, const TITLE_DECORATIONS* decorations);
+    bool set_title_script_strings();
+    bool set_title_script_images();
+    // Shows the unread-message count of the active manager on the Manager
+    // menu, or hides the badge.
+    void refresh_news_count();
+    // Locks (false) or unlocks the bar's controls around a simulation.
+    void enable_buttons(bool enable);
+    // The bookmarks menu; least version: counts the refreshes.
     bool refresh_bookmark_menu();
     void mark_for_redraw() { ++redraws; }
 
     const char* get_main_title() const { return main_title.c_str(); }
-    const char* get_sub_title() const { return sub_title.c_str(); }
+    const char* get_sub_title() const { return has_sub_title ? sub_title.c_str() : ""; }
 
+    // The stored title.
     KELM_STRING main_title;
     KELM_STRING sub_title;
+    bool has_sub_title = false;
+    uint32_t title_text_colour = TITLE_COLOUR_UNSET;
+    uint32_t title_background_colour = TITLE_COLOUR_UNSET;
+    IMAGE sub_title_icon;
+    IMAGE left_picture;
+    IMAGE right_picture;
+    IMAGE large_picture;
+    bool left_is_right = false;
+    // The skin backgrounds as built, before the tint.
+    IMAGE right_background_copy;
+    IMAGE left_background_copy;
+
+    // Requests the monitor carries out.
+    bool select_manager_request = false;
+    bool online_request_step_1 = false;
+    bool online_request_step_2 = false;
+    bool recent_menu_dirty = false;
+    bool menu_rehover_request = false;
+    bool rebuild_menus_request = false;
+    int16_t manager_menu_x = 0, manager_menu_y = 0;
+    int16_t team_menu_x = 0, team_menu_y = 0, team_menu_span = 0;
+    KELM_STRING team_menu_text;
+    int32_t last_clock_second = 0;
+    int32_t live_score_count = -1;
+    int32_t followed_game_state = -1;
+    int16_t calendar_left = 0, calendar_right = 0, calendar_top = 0, calendar_bottom = 0;
+    bool search_shown = false;
+    CALENDAR_DATE first_shown_date;
+    // Where the last day cell starts in the calendar background.
+    int16_t last_day_cell_x = 0;
+
+    // Screen objects; owned by the area's tree, null outside a build.
+    std::vector<WM_SCRIPT*> day_cells;
+    std::vector<WM_BUTTON*> bar_buttons;
+    WM_SCRIPT* title_centre = nullptr;
+    WM_SCRIPT* title_main = nullptr;
+    WM_SCRIPT* title_sub = nullptr;
+    WM_IMAGE* title_left_image = nullptr;
+    WM_IMAGE* title_right_image = nullptr;
+    WM_IMAGE* title_player_image = nullptr;
+    WM_IMAGE* right_background = nullptr;
+    WM_IMAGE* left_background = nullptr;
+    WM_IMAGE* logo_overlay = nullptr;
+    WM_SCRIPT* news_count = nullptr;
+    WM_SCRIPT* search_icon = nullptr;
+    WM_SCRIPT* search_headline = nullptr;
+    WM_SCRIPT* search_separator = nullptr;
+    WM_SCRIPT* menu_bar = nullptr;
+    WM_SCRIPT* calendar_background = nullptr;
+    WM_SCRIPT* game_name_label = nullptr;
+    WM_SCRIPT* league_headline = nullptr;
+    WM_SCRIPT* date_label = nullptr;
+    WM_SCRIPT* manager_headline = nullptr;
+    WM_SCRIPT* record_label = nullptr;
+    WM_BUTTON* team_button = nullptr;
+    WM_BUTTON* get_job_button = nullptr;
+    WM_MENU* recent_menu = nullptr;
+    WM_MENU* bookmarks_menu = nullptr;
+    WM_MENU* help_menu = nullptr;
+    WM_MENU* acting_as_menu = nullptr;
+    WM_BUTTON* search_button = nullptr;
+    WM_BUTTON* back_button = nullptr;
+    WM_BUTTON* forward_button = nullptr;
+    WM_BUTTON* manager_home_button = nullptr;
+    WM_BUTTON* next_day_button = nullptr;
+    WM_BUTTON* previous_day_button = nullptr;
+    WM_BUTTON* toolbar_button = nullptr;
+    WM_TEXT_EDIT* search_field = nullptr;
+    COMPLEX_MENU* game_menu = nullptr;
+    COMPLEX_MENU* manager_menu = nullptr;
+    COMPLEX_MENU* league_menu = nullptr;
+    COMPLEX_MENU* team_menu = nullptr;
+    COMPLEX_MENU* play_menu = nullptr;
+
     int32_t bookmark_refreshes = 0;
     int32_t redraws = 0;
+
+private:
+    void clear_slots();
+    void build_game_block(int32_t* next_x);
+    void build_manager_block();
+    void build_menus();
+    void build_search_field();
+    void fill_acting_as_menu(bool with_none);
+    void tint_backgrounds(uint32_t colour);
 };
 
 // The top bar page; null when there is none.
