@@ -212,3 +212,14 @@ std::string decimal_to_text(int32_t precision, double value)
         return buffer + 1;
     return buffer;
 }
+
+const char* wind_direction_text(int32_t direction, bool capitalised)
+{
+    static const char* const CAPITALISED[8] = {"Out to Left",  "Out to Center",  "Out to Right",  "Left to Right",
+                                               "In from Left", "In from Center", "In from Right", "Right to Left"};
+    static const char* const LOWER[8] = {"out to left",  "out to center",  "out to right",  "left to right",
+                                         "in from left", "in from center", "in from right", "right to left"};
+    if (direction < 0 || direction > 7)
+        return "";
+    return capitalised ? CAPITALISED[direction] : LOWER[direction];
+}

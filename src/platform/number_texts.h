@@ -13,6 +13,10 @@ const char* int_to_text(int32_t value);
 // "11th", "12th", "13th", "21st", "3000th"; valid for the next 9 calls.
 const char* ordinal_text(int32_t value);
 
+// The wind's direction 0..7 ("Out to Left" .. "Right to Left"), or in
+// lower case; the empty text for any other direction. A fixed text.
+const char* wind_direction_text(int32_t direction, bool capitalised);
+
 // Decimal with "," between groups of three digits and a leading "-" for
 // negative values; valid for the next 9 calls.
 const char* int_to_text_with_commas(int32_t value);

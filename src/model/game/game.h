@@ -617,6 +617,54 @@ public:
     PLAYER* repair_empty_lineup_spot(int side, int spot);
     void narrate_game_over();
     void narrate_championship();
+    // ---- The broadcast narration of pitches, balls in play and results
+    // (src/model/narration/broadcast_*.cpp). Every operation says nothing in
+    // a game nobody reads.
+    void narrate_count_situation();
+    void narrate_pitch_delivery();
+    void narrate_swing();
+    // The opening of every pitch's narration: the count situation before
+    // the first ball, then the delivery.
+    void narrate_pitch_opening();
+    void narrate_called_strike();
+    void narrate_ball();
+    void narrate_foul_ball(int32_t in_play);
+    void narrate_strikeout(int32_t variant);
+    void narrate_walk(int32_t intentional);
+    void narrate_catcher_interference();
+    void narrate_hit_by_pitch(int32_t variant);
+    // The blocks of a ball in play.
+    void narrate_contact();
+    // kind: 0 an air ball's direction, 1 a grounder's, 2 the spot of a
+    // popup or short fly.
+    void narrate_ball_direction(int32_t kind);
+    void narrate_ground_ball();
+    void narrate_fielder_play();
+    void narrate_fielder_pursuit();
+    void narrate_catch();
+    // target: 1 first, 2 second, 3 third, 4 home.
+    void narrate_throw_to_first(int32_t target);
+    void narrate_throw(int32_t target, bool plain);
+    void narrate_single(int32_t variant);
+    void narrate_ground_out(int32_t kind, int32_t target, int32_t safe, int32_t tag);
+    void narrate_fly_out();
+    void narrate_double(int32_t variant);
+    void narrate_batter_reaches_second(bool short_form);
+    void narrate_triple();
+    void narrate_home_run(int32_t inside_the_park, int32_t crushed);
+    // How a plate appearance ended (1 strikeout, 2 walk, 6..9 single to home
+    // run, 10 hit by pitch; any other kind only the score line), with the
+    // batter's runs batted in credited.
+    void narrate_batting_result(int32_t kind);
+    void narrate_welcome();
+    // One text of a category of the text database with the game (and the
+    // player, when given) as its objects; "C<category>" while the database
+    // has no text for it.
+    void say_category(int32_t category, PLAYER* player = nullptr);
+    // The great-play marks of the play: with a fielder's rating above 120 on
+    // a hard play the note 8, below 100 on an easy one the note 9.
+    void mark_strong_fielder(int32_t min_difficulty);
+    void mark_weak_fielder(int32_t max_difficulty);
     void end_current_play();
     void delete_previous_play_lines();
     // The narration lines of the current play: how many, and the text of
@@ -818,6 +866,19 @@ public:
     int32_t home_run_distance = 0;  // feet
     uint8_t infield_hit = 0;       // a ground-ball single stayed in the infield
     uint8_t down_the_line = 0;     // the double was told going down the line
+    // The narration's marks of the current play, cleared for every plate
+    // appearance: the fielding note (1 routine throw, 2 catch, 3 a throw
+    // that nailed the runner, 7 a throw from shallow depth, 8 a strong
+    // fielder on a hard play, 9 a weak one on an easy play), the ball went
+    // "toward" a fielder who must reach, the outfielder went to the track
+    // (or the ball was shallow), and the ball was told to the wall, the gap
+    // or the corner.
+    int8_t fielding_note = 0;
+    uint8_t reach_mark = 0;
+    uint8_t track_mark = 0;
+    uint8_t extra_base_mark = 0;
+    // The index, in the current play's lines, of the delivery's last line.
+    int32_t delivery_line_index = -1;
     int16_t ball_start_point[2] = {};  // x, y on the park picture
     int16_t plate_point[2] = {};
     int16_t landing_point[2] = {};

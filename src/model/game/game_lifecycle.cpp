@@ -19,6 +19,10 @@
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 
+namespace {
+constexpr int32_t NARRATE_WELCOME = 1031;
+}
+
 
 // Each side's starter is planned and, for a computer-run side, confirmed or
 // replaced before any lineup is built: the lineups depend on both starters.
@@ -94,6 +98,8 @@ void GAME::start_game()
     injury_frequency = injury_frequency_factor(world ? world->settings.injury_frequency : 0);
     write_log = (logs_in_scope || !auto_play) && !no_reports ? 1 : 0;
     set_narration_switch();
+    // The welcome goes before the first half inning's title.
+    narrate_play(NARRATE_WELCOME);
     if (write_log)
         add_log_line(LOG_HALF_INNING_START);
 }

@@ -1,4 +1,3 @@
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -45,17 +44,6 @@ double chance_field(const std::string& field)
     return value < 1.0 ? value : 1.0;
 }
 
-bool same_text_ignoring_case(const std::string& a, const char* b)
-{
-    if (a.size() != std::strlen(b))
-        return false;
-    for (size_t i = 0; i < a.size(); i++) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 WPA_ENTRY parse_row(const std::string& line)
 {
     std::vector<std::string> fields(1);
@@ -75,7 +63,9 @@ WPA_ENTRY parse_row(const std::string& line)
             field.pop_back();
     }
     WPA_ENTRY entry;
-    entry.home_bats = same_text_ignoring_case(fields[0], "Away") ? 0 : 1;
+    // Only "Away" exactly, in that case, names the visitors; "away", "AWAY"
+    // or any other text is the home side.
+    entry.home_bats = fields[0] == "Away" ? 0 : 1;
     entry.inning = small_field(fields[1]);
     entry.outs = small_field(fields[2]);
     for (int base = 0; base < 3; base++)
@@ -83,6 +73,25 @@ WPA_ENTRY parse_row(const std::string& line)
     for (int i = 0; i < 11; i++)
         entry.chance[i] = chance_field(fields[6 + i]);
     return entry;
+}
+
+// The next line, without its end, kept to the longest line a table has: the
+// rest of a longer line is passed over, so a file without line ends is
+// never held whole. False at the end of the file.
+bool read_line(std::istream& file, std::string* line)
+{
+    constexpr size_t LONGEST_LINE = 4096;
+    line->clear();
+    char c = 0;
+    bool any = false;
+    while (file.get(c)) {
+        any = true;
+        if (c == '\n')
+            return true;
+        if (line->size() < LONGEST_LINE)
+            *line += c;
+    }
+    return any;
 }
 
 }  // namespace
@@ -94,13 +103,11 @@ bool load_wpa_table(const char* path)
         return false;
     std::vector<WPA_ENTRY> rows;
     std::string line;
-    while (std::getline(file, line)) {
+    while (read_line(file, &line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.empty())
             break;
-        if (line.size() > 4096)
-            line.resize(4096);
         if (line[0] == '/')
             continue;
         rows.push_back(parse_row(line));

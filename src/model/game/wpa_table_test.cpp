@@ -169,6 +169,61 @@ TEST_F(WpaTableStartup, ChancesAreHeldToFractionsAndAbsurdCountsReadZero)
         EXPECT_DOUBLE_EQ(e.chance[d], expected[d]) << "column " << d;
 }
 
+// A row in the file's own order: side, inning, outs, the three bases, then
+// the chances from five runs down to five up.
+TEST_F(WpaTableStartup, RowsReadFieldByFieldAndOnlyExactAwayIsTheVisitors)
+{
+    write_user_table("Away,9,2,1,1,1,0.01,0.02,0.03,0.04,0.05,0.06,0.07,0.08,0.09,0.10,0.11\n"
+                     "/ a comment inside the table\n"
+                     "Home,3,1,0,1,0,0.1,0.2,0.3,0.4\n"
+                     "away,1,0,0,0,0\n"
+                     "AWAY,1,0,0,0,0\n"
+                     "\"Away\",2,0,0,0,1\n"
+                     "\n"
+                     "Away,5,0,0,0,0,1,1,1,1,1,1,1,1,1,1,1\n");
+    ASSERT_TRUE(load_wpa_table());
+    ASSERT_EQ(wpa_table.count, 5) << "the comment is skipped and the empty line ends the table";
+
+    const WPA_ENTRY& loaded = wpa_table.entries[0];
+    EXPECT_EQ(loaded.home_bats, 0);
+    EXPECT_EQ(loaded.inning, 9);
+    EXPECT_EQ(loaded.outs, 2);
+    EXPECT_EQ(loaded.on_base[0] + loaded.on_base[1] + loaded.on_base[2], 3);
+    for (int d = 0; d < 11; d++)
+        EXPECT_DOUBLE_EQ(loaded.chance[d], 0.01 * (d + 1)) << "difference " << d - 5;
+
+    // Ten fields: chances for -5 to -2 only, 0 from -1 to +5.
+    const WPA_ENTRY& short_row = wpa_table.entries[1];
+    EXPECT_EQ(short_row.home_bats, 1);
+    EXPECT_EQ(short_row.on_base[1], 1);
+    EXPECT_DOUBLE_EQ(short_row.chance[3], 0.4);
+    for (int d = 4; d < 11; d++)
+        EXPECT_DOUBLE_EQ(short_row.chance[d], 0.0) << "difference " << d - 5;
+
+    const struct {
+        int row, home_bats;
+        const char* why;
+    } sides[] = {{2, 1, "\"away\" is not the visitors' word"},
+                 {3, 1, "nor is \"AWAY\""},
+                 {4, 0, "quotes are dropped from a field"}};
+    for (const auto& side : sides)
+        EXPECT_EQ(wpa_table.entries[side.row].home_bats, side.home_bats) << side.why;
+}
+
+// A line far longer than any row is cut, and the table goes on after it.
+TEST_F(WpaTableStartup, AnOverlongLineIsCutAndTheNextLineReads)
+{
+    std::string text = "Home,4,0,0,0,0,0.5" + std::string(100000, ' ') + ",0.9\n";
+    text += "Away,4,0,0,0,0,0.25\n";
+    write_user_table(text.c_str());
+    ASSERT_TRUE(load_wpa_table());
+    ASSERT_EQ(wpa_table.count, 2);
+    EXPECT_DOUBLE_EQ(wpa_table.entries[0].chance[0], 0.5);
+    EXPECT_DOUBLE_EQ(wpa_table.entries[0].chance[1], 0.0) << "the field past the cut is not read";
+    EXPECT_EQ(wpa_table.entries[1].home_bats, 0);
+    EXPECT_DOUBLE_EQ(wpa_table.entries[1].chance[0], 0.25);
+}
+
 // Every state a played game passes through has its row: the batting side
 // never reads 0 while it is level or ahead, and the two sides add to 100.
 class WpaTableInAGame : public GameSetupWorld {};

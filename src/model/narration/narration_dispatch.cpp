@@ -91,9 +91,28 @@ void GAME::narrate_broadcast(int32_t event, const int32_t* details)
     default:
         break;
     }
-    if (event == 1032) {
-        narrate_game_over();
-        return;
+    switch (event) {
+    case 1000: narrate_called_strike(); return;
+    case 1001: narrate_swinging_strike(); return;
+    case 1002: narrate_ball(); return;
+    case 1003: narrate_foul_ball(details[1]); return;
+    case 1004: narrate_strikeout(details[1]); return;
+    case 1005: narrate_walk(details[1]); return;
+    case 1006: narrate_catcher_interference(); return;
+    case 1007: narrate_hit_by_pitch(details[1]); return;
+    case 1008: narrate_single(details[1]); return;
+    case 1009: narrate_double(details[1]); return;
+    case 1010: narrate_batter_reaches_second(details[1] == 1); return;
+    case 1011: narrate_triple(); return;
+    case 1012: narrate_home_run(details[1], details[2]); return;
+    // The ground-out handlers give the kind first, then the target base,
+    // whether the runner is safe and the tag variant.
+    case 1013: narrate_ground_out(details[5], details[1], details[2], details[3]); return;
+    case 1014: narrate_fly_out(); return;
+    case 1031: narrate_welcome(); return;
+    case 1032: narrate_game_over(); return;
+    case 1035: narrate_batting_result(details[1]); return;
+    default: break;
     }
     if (const char* operation = OPERATIONS[event - FIRST_EVENT])
         narrate_least(operation, event);

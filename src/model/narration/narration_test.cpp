@@ -290,12 +290,14 @@ TEST_F(NarrationLog, TheThirdOutEndsTheGameOrTheHalfInning)
     struct CASE {
         int16_t home_runs;
         int16_t type;
-        std::vector<std::string> operations;
+        const char* first_line;
     };
+    // The game's closing phrase by a draw from 1 to 15, the half inning's
+    // by a percent test.
     const CASE cases[] = {
-        {1, GAME_TYPE_REGULAR_SEASON, {"narrate_game_over"}},
-        {1, GAME_TYPE_PLAYOFF, {"narrate_game_over", "narrate_championship"}},
-        {0, GAME_TYPE_REGULAR_SEASON, {"narrate_end_of_half_inning"}},
+        {1, GAME_TYPE_REGULAR_SEASON, "Game over..."},
+        {1, GAME_TYPE_PLAYOFF, "Game over..."},
+        {0, GAME_TYPE_REGULAR_SEASON, "That's three down..."},
     };
     for (const CASE& c : cases) {
         TearDown();
@@ -306,8 +308,12 @@ TEST_F(NarrationLog, TheThirdOutEndsTheGameOrTheHalfInning)
         scheduled->game_type = c.type;
         scheduled->runs[1] = c.home_runs;
         game->outs = 3;
+        const int32_t draws[] = {c.home_runs ? raw_draw(2, 15) : 0};
+        set_random_script(draws, 1);
         game->narrate_play(1033);
-        EXPECT_EQ(counting()->operations, c.operations) << c.home_runs << " " << c.type;
+        ASSERT_GT(game->play_line_count(), 0) << c.home_runs << " " << c.type;
+        EXPECT_STREQ(game->play_line_text(0), c.first_line) << c.home_runs << " " << c.type;
+        EXPECT_TRUE(counting()->operations.empty());
     }
 }
 
@@ -318,11 +324,11 @@ TEST_F(NarrationLog, TheDumpSeparatesEveryEventAndEndsEachPlay)
     ASSERT_NE(database->league_folder, nullptr);
     narration_settings.dump_commentary = true;
     game->set_narration_switch();  // a background game, dumped
-    game->narrate_play(1000);
+    game->narrate_play(1036);
     EXPECT_EQ(game->play_line_count(), 0);  // its play ended at once
     game->narrate_play(1034);  // says nothing
     game->add_text("Plain(nl)<b>bold</b> end.");
-    EXPECT_EQ(read_file(path + "/in_game.txt"), "-----------\nC1000...\n-----------\nPlain\n<b>bold</b> end.\n");
+    EXPECT_EQ(read_file(path + "/in_game.txt"), "-----------\nC1036...\n-----------\nPlain\n<b>bold</b> end.\n");
     game->dump_commentary_line("more");
     EXPECT_EQ(read_file(path + "/in_game.txt").substr(0, 12), "-----------\n");  // appended, never cut
 }

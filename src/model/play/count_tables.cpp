@@ -527,7 +527,9 @@ void GAME::choose_pitch_location(int32_t type)
     }
     current_pitch.zone_y = row;
     current_pitch.zone_x = column;
-    const bool borderline = set_pitch_screen_position();
+    // Its place in the picture is drawn only where somebody sees or keeps it.
+    const bool seen = !auto_play || screen_step || keep_replay;
+    const bool borderline = seen && set_pitch_screen_position();
     close_pitch = borderline && !runner_going[0] && !runner_going[1] && !runner_going[2] ? 1 : 0;
 }
 

@@ -113,6 +113,10 @@ void GAME::next_batter()
     offence_intent = OFFENCE_SWING_AWAY;
     sacrifice_fly = 0;
     down_the_line = 0;
+    fielding_note = 0;
+    reach_mark = 0;
+    track_mark = 0;
+    extra_base_mark = 0;
     batter_bats_left = batter_hits_left() ? 1 : 0;
 }
 

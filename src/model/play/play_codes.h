@@ -88,6 +88,10 @@ public:
     // it was and the device's error flag set.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // The point in the strike-zone picture (x to the side, y down) drawn
+    // within the pitch's zones; now and then a pitch in or next to the
+    // strike zone lands on its border. True when it was moved there.
+    bool set_location_point();
 
     int32_t pitch_type = 1;  // 1 fastball .. 12 knuckle curve
     int32_t zone_x = 3;      // 0..6 from the catcher's left

@@ -152,24 +152,38 @@ TEST_F(GlobalFindPage, ItsLinkReopensTheSameSearch)
     EXPECT_TRUE(BOX_RECORDER::boxes.empty());
 }
 
-// A link without its text is reported and marked; the page still opens,
-// searching for nothing in particular.
-TEST_F(GlobalFindPage, ALinkWithoutItsTextIsReportedAndStillOpens)
+// A link without its text, or with a damaged text length, is reported and
+// marked; the page still opens, searching for nothing in particular.
+TEST_F(GlobalFindPage, ADamagedLinkIsReportedAndStillOpens)
 {
-    for (const bool with_id : {false, true}) {
-        SCOPED_TRACE(with_id);
+    const struct {
+        const char* name;
+        bool with_id;
+        bool with_length;
+        int32_t expected_id;
+    } cases[] = {
+        {"nothing", false, false, -1},
+        {"the user id only", true, false, 9},
+        {"a text longer than the link", true, true, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         BOX_RECORDER::boxes.clear();
         PAGE_LINK link;
         link.page_id = GLOBAL_FIND_PAGE_ID;
-        if (with_id)
+        if (c.with_id)
             write_long(&link, 9);
+        if (c.with_length) {
+            write_ulong(&link, 0x7FFFFFF0u);
+            write_long(&link, 0x41414141);
+        }
         link.seek(0, false);
         auto* page = new GLOBAL_FIND_PAGE(&link);
         EXPECT_EQ(BOX_RECORDER::errors(),
                   std::vector<std::string>({"GLOBAL_FIND_PAGE::GLOBAL_FIND_PAGE - unable to read user id from page link"}));
         EXPECT_EQ(link.error, 1);
         EXPECT_STREQ(page->get_search_text(), "");
-        EXPECT_EQ(page->user_id, with_id ? 9 : -1);
+        EXPECT_EQ(page->user_id, c.expected_id);
         wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->pending_slot());
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/message_boxes.h"
+#include "ui/framework/example_page.h"
 #include "ui/framework/game_menu_pages.h"
 #include "ui/framework/global_find_page.h"
 #include "ui/framework/page_base.h"
@@ -71,6 +72,7 @@ struct BUILDER_TABLE {
         entries[GAME_COMMUNITY_PAGE_ID] = &game_community_page_from_link;
         entries[GAME_HELP_PAGE_ID] = &game_help_page_from_link;
         entries[GLOBAL_FIND_PAGE_ID] = &global_find_page_from_link;
+        entries[EXAMPLE_PAGE_ID] = &example_page_from_link;
     }
 };
 BUILDER_TABLE builder_table;

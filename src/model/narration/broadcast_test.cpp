@@ -1,0 +1,617 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/league/league.h"
+#include "model/narration/narration.h"
+#include "model/season/playoff_series.h"
+#include "model/play/handler_test_support.h"
+#include "model/season/scheduled_game.h"
+#include "model/world/park.h"
+#include "model/database/database_test_support.h"
+#include "platform/folder.h"
+#include "platform/xml_parser.h"
+
+namespace {
+
+// The broadcast of a watched game; without a text database every category
+// reads "C<number>".
+class Broadcast : public HandlerTest {
+protected:
+    void SetUp() override
+    {
+        HandlerTest::SetUp();
+        game->keep_replay = 1;
+        game->set_narration_switch();
+        game->balls_before = 1;  // past the first pitch: no count situation
+    }
+
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < game->play_line_count(); i++)
+            out.emplace_back(game->play_line_text(i));
+        return out;
+    }
+    std::string last_line() const
+    {
+        const int n = game->play_line_count();
+        return n ? game->play_line_text(n - 1) : "";
+    }
+    bool has_line(const std::string& text) const
+    {
+        for (const std::string& line : lines())
+            if (line == text)
+                return true;
+        return false;
+    }
+    void clear_lines()
+    {
+        game->end_current_play();
+        game->delete_previous_play_lines();
+    }
+    // The raw value of a percent test's value.
+    static int32_t percent(int32_t value) { return value * DUVA_RAND_MAX / 100 + 1; }
+};
+
+}  // namespace
+
+// ---- Pitches -------------------------------------------------------------
+
+TEST_F(Broadcast, TheFirstPitchIsDeliveredWithTheWindupOrFromTheStretch)
+{
+    game->balls_before = game->strikes_before = 0;
+    script({raw_draw(2, 3)});
+    game->narrate_pitch_delivery();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"C188..."}));
+    clear_lines();
+    game->runner[0] = batting_player(3);
+    script({raw_draw(2, 3)});
+    game->narrate_pitch_delivery();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"C186..."}));
+}
+
+TEST_F(Broadcast, APitchoutIsToldByItsOwnTextAlone)
+{
+    game->balls_before = 2;
+    game->defence_intent = DEFENCE_PITCH_OUT;
+    script({percent(10)});  // the short delivery line
+    game->narrate_play(1002);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"C194...", "it's a pitchout, ball 3..."}));
+}
+
+TEST_F(Broadcast, ASwingingStrikeoutOnAHighHardFastballBlowsTheBatterAway)
+{
+    game->pitch_class = PITCH_SWINGING_STRIKE;
+    game->current_pitch.pitch_type = 1;
+    game->current_pitch.speed = 95;
+    game->current_pitch.zone_y = 6;
+    script({percent(10), raw_draw(2, 20)});
+    game->narrate_strikeout(0);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"C194...", "C342..."}));
+}
+
+TEST_F(Broadcast, AnIntentionalWalkIsOneTextWithoutASound)
+{
+    game->narrate_play(1005, 0, 1);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"C143..."}));
+    EXPECT_TRUE(static_cast<GAME_PBP*>(game->play_lines.get(0))->cues.empty());
+    EXPECT_TRUE(game->narration->pending_sounds.empty());
+}
+
+TEST_F(Broadcast, ALongFoulDownTheRightFieldLineBlamesTheWindOnEightDrawsOfTen)
+{
+    for (int32_t k = 1; k <= 10; k++) {
+        clear_lines();
+        game->ball_type = 0;
+        game->ball_depth = 3;
+        game->wind_direction = 4;
+        game->wind_speed = 9;
+        game->batter->internal_batting_ratings_overall.power = 150;
+        script({percent(10), raw_draw(1, 2000), percent(80), 0, raw_draw(k, 10)});  // 0: the drift phrase
+        game->narrate_foul_ball(0);
+        EXPECT_EQ(game->fielder_position, 9) << k;
+        EXPECT_EQ(last_line() == "C394...", k <= 8) << k << " " << ::testing::PrintToString(lines());
+        EXPECT_TRUE(has_line("C282...")) << k;
+    }
+}
+
+TEST_F(Broadcast, ThePitchLocationDrawsEveryBorderChanceAndMovesAtMostOnce)
+{
+    PITCH pitch;
+    pitch.zone_x = 4;
+    pitch.zone_y = 4;
+    // y, x, then six chances each with its d: the first matches and moves,
+    // the fifth would match too but the pitch has moved already.
+    script({0, 0, raw_draw(1, 30), raw_draw(2, 3), raw_draw(1, 30), 0, 0, 0, 0, 0, 0, 0, 0, 0, 777});
+    EXPECT_TRUE(pitch.set_location_point());
+    EXPECT_EQ(pitch.screen_x, -10);
+    EXPECT_EQ(pitch.screen_y, 20);
+    EXPECT_EQ(duva_rand(), 777);  // all fourteen were drawn
+}
+
+// ---- The batted ball -------------------------------------------------------
+
+TEST_F(Broadcast, WhereTheBallGoes)
+{
+    game->fielder_position = 1;
+    game->ball_sector = 5;
+    game->narrate_ball_direction(1);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"up the middle..."}));
+    struct CASE {
+        int32_t location;
+        const char* text;
+    };
+    for (const CASE& c : {CASE{5, "in foul territory, right side..."}, CASE{56, "to shallow left field..."}}) {
+        clear_lines();
+        game->fielder_position = 6;
+        game->ball_location = c.location;
+        game->narrate_ball_direction(2);
+        ASSERT_FALSE(lines().empty()) << c.location;
+        EXPECT_EQ(lines()[0], c.text) << c.location;
+    }
+}
+
+TEST_F(Broadcast, ALinerCaughtByThePitcherIsAGoodReaction)
+{
+    game->ball_type = 1;
+    game->fielder_position = 1;
+    game->fielding_difficulty = 3;
+    game->narrate_catch();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"and Thrower catches it! Good reaction!"}));
+}
+
+// ---- Outs and hits -----------------------------------------------------------
+
+TEST_F(Broadcast, ARoutineGroundOutToShortIsOneLineOneTimeInThree)
+{
+    scheduled->innings = 3;
+    game->fielder_position = 6;
+    game->ball_type = 0;
+    script({percent(10), raw_draw(1, 3)});
+    game->narrate_ground_out(1, 1, 0, 0);
+    EXPECT_EQ(last_line(), "C168...");
+    clear_lines();
+    script({percent(10), raw_draw(2, 3)});
+    game->narrate_ground_out(1, 1, 0, 0);
+    EXPECT_NE(last_line(), "C168...");
+    EXPECT_FALSE(has_line("C168..."));
+}
+
+TEST_F(Broadcast, ABallThatHitsTheRunnerFromFirstEndsWithAnOoh)
+{
+    game->ball_type = 0;
+    game->narrate_single(2);
+    EXPECT_EQ(last_line(), "C666...");
+    const auto* line = static_cast<GAME_PBP*>(game->play_lines.get(game->play_lines.count - 1));
+    ASSERT_FALSE(line->cues.empty());
+    EXPECT_EQ(line->cues[0].sound, 11);
+}
+
+TEST_F(Broadcast, ALongHomeRunIsToldByNoDoubtAlone)
+{
+    game->home_run_distance = 452;
+    script({percent(10)});
+    game->narrate_home_run(0, 0);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"C194...", "C189...", "C278..."}));
+}
+
+TEST_F(Broadcast, AFastTripleIsStandUpOnlyBelowHalfTheSpeedMinusFifty)
+{
+    struct CASE {
+        int speed;
+        int32_t draw;
+        bool stand_up;
+    };
+    for (const CASE& c : {CASE{250, 74, true}, CASE{250, 75, false}, CASE{100, 1, false}}) {
+        clear_lines();
+        game->ball_type = 0;
+        game->ball_hardness = 1;
+        game->batter->internal_running_ratings.speed = static_cast<uint8_t>(c.speed);
+        script({percent(10), raw_draw(1, 3), raw_draw(2, 4), raw_draw(c.draw, 300), raw_draw(2, 10)});
+        game->narrate_triple();
+        EXPECT_EQ(has_line("C273..."), c.stand_up) << c.speed << " " << c.draw;
+        EXPECT_EQ(has_line("C268..."), !c.stand_up) << c.speed << " " << c.draw;
+    }
+}
+
+// ---- Results -------------------------------------------------------------------
+
+TEST_F(Broadcast, RunsBattedInGetTheirWords)
+{
+    // Three runs on a single: the three-run words.
+    game->scored_runner_count = 3;
+    script({percent(60), percent(10), raw_draw(3, 12)});
+    game->narrate_batting_result(6);
+    ASSERT_FALSE(lines().empty());
+    EXPECT_EQ(lines()[0], "Abel Batter delivers a three-run single...");
+    // A run on an error: no RBI word, and none drawn.
+    clear_lines();
+    game->scored_runner_count = 1;
+    game->error_on_play = 1;
+    script({raw_draw(3, 12)});
+    game->narrate_batting_result(6);
+    EXPECT_EQ(lines()[0], "Abel Batter delivers a single...");
+    // A walk-off grand slam: the noun alone.
+    clear_lines();
+    game->error_on_play = 0;
+    game->scored_runner_count = 4;
+    game->batting_side = 1;
+    scheduled->innings = 9;
+    scheduled->runs[0] = 5;
+    scheduled->runs[1] = 2;
+    script({raw_draw(3, 4)});
+    game->narrate_batting_result(9);
+    EXPECT_EQ(lines()[0], "A walk-off GRAND SLAM by " + std::string(game->batter->get_full_name(false).c_str()) + "!");
+}
+
+TEST_F(Broadcast, ATyingHitIsNotAWalkOffAndAWalkOffHasNoScoreLine)
+{
+    game->batting_side = 1;
+    scheduled->innings = 9;
+    scheduled->runs[0] = 3;
+    scheduled->runs[1] = 2;
+    game->scored_runner_count = 1;
+    script({raw_draw(2, 3), raw_draw(1, 3)});
+    game->narrate_batting_result(6);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Abel Batter ties the game with a RBI single!"}));
+    clear_lines();
+    game->scored_runner_count = 2;
+    script({percent(10), raw_draw(1, 4)});
+    game->narrate_batting_result(6);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"And the game is over! Abel Batter wins it with a 2-RBI single!"}));
+}
+
+TEST_F(Broadcast, TheFirstHitAfterTheThirdAndTheNoHitterFromTheSeventh)
+{
+    scheduled->hits[0] = 1;
+    scheduled->innings = 5;
+    game->narrate_batting_result(6);
+    EXPECT_TRUE(has_line("That's the first hit of the ballgame for the Nick.")) << last_line();
+    clear_lines();
+    scheduled->innings = 7;
+    game->narrate_batting_result(6);
+    EXPECT_TRUE(has_line("Gone is the no-hitter. Batter breaks it up!")) << last_line();
+    clear_lines();
+    scheduled->innings = 3;
+    game->narrate_batting_result(6);
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(Broadcast, TheCycleIsToldOnceAndStrikeoutsByTheDay)
+{
+    BASIC_BATTING_STATS line;
+    game->batter->game_block.game_batting_line = &line;
+    line.h = 4;
+    line.d = line.t = line.hr = 1;
+    game->narrate_batting_result(6);
+    EXPECT_TRUE(has_line("HE HAS HIT FOR THE CYCLE!"));
+    clear_lines();
+    line.h = 5;
+    game->narrate_batting_result(6);
+    EXPECT_FALSE(has_line("HE HAS HIT FOR THE CYCLE!"));
+    clear_lines();
+    line.k = 4;
+    script({percent(80)});
+    game->narrate_batting_result(1);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Abel Batter gets the golden sombrero...",
+                                                 "he strikes out for the 4th time today!"}));
+    clear_lines();
+    line.k = 6;
+    script({percent(80)});
+    game->narrate_batting_result(1);
+    EXPECT_TRUE(lines().empty());
+    game->batter->game_block.game_batting_line = nullptr;
+}
+
+// ---- The end of a half inning and of the game ----------------------------------
+
+TEST_F(Broadcast, TheHalfInningsSummaryAndScore)
+{
+    // Scoreless game: no score line.
+    script({percent(10), percent(10)});
+    game->inning_hits = 2;
+    game->inning_error_count = 1;
+    game->inning_left_on_base = 2;
+    game->narrate_end_of_half_inning();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"That's three down...", "No runs, 2 hits, one error...",
+                                                 "two runners left on."}));
+    // Ties at 1-1 and 2-2.
+    struct CASE {
+        int away, home, runs;
+        const char* text;
+    };
+    for (const CASE& c : {CASE{0, 1, 1, "And the game is now tied at 1 run apiece."},
+                          CASE{1, 2, 1, "And the game is now tied at 2 runs apiece."}}) {
+        clear_lines();
+        scheduled->runs[0] = static_cast<uint8_t>(c.away);
+        scheduled->runs[1] = static_cast<uint8_t>(c.home);
+        game->scored_runner_count = c.runs;
+        game->inning_runs = static_cast<int16_t>(c.runs);
+        game->inning_left_on_base = 0;
+        script({percent(10), raw_draw(1, 4), raw_draw(3, 5)});
+        game->narrate_end_of_half_inning();
+        EXPECT_EQ(last_line(), c.text);
+    }
+    // Ten runs take the ten-run column.
+    clear_lines();
+    scheduled->runs[0] = 0;
+    scheduled->runs[1] = 0;
+    game->scored_runner_count = 0;
+    scheduled->runs[0] = 10;
+    game->inning_runs = 10;
+    script({percent(10), raw_draw(1, 9), raw_draw(1, 7)});
+    game->narrate_end_of_half_inning();
+    EXPECT_EQ(lines()[1], "The Nick put up double digits...");
+}
+
+TEST_F(Broadcast, TheFinalScoreShutoutsAndNoHitters)
+{
+    BASIC_PITCHING_STATS line;
+    PLAYER* starter = game->side_pitcher[1];
+    starter->game_block.game_pitching_line = &line;
+    game->side_pitchers[1][0] = starter;
+    game->pitchers_used[1] = 1;
+    scheduled->runs[1] = 1;
+    scheduled->hits[0] = 4;
+    line.k = 7;
+    script({raw_draw(1, 15), percent(10)});
+    game->narrate_game_over();
+    const std::string name = starter->get_full_name(false).c_str();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"This one is over...", "Team wins it, 1 to 0.",
+                                                 name + " has a 4-hit shutout,", "striking out 7!"}));
+    // Two pitchers: nobody named.
+    clear_lines();
+    game->pitchers_used[1] = 2;
+    script({raw_draw(1, 15)});
+    game->narrate_game_over();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"This one is over...", "Team shuts out Team, 1 to 0."}));
+    // A no-hitter with a walk is not perfect.
+    clear_lines();
+    game->pitchers_used[1] = 1;
+    scheduled->hits[0] = 0;
+    line.bb = 1;
+    line.bf = 28;
+    script({raw_draw(1, 15), percent(10)});
+    game->narrate_game_over();
+    EXPECT_TRUE(has_line(name + " HAS PITCHED A NO-HITTER!"));
+    EXPECT_FALSE(has_line(name + " HAS PITCHED A PERFECT GAME!"));
+    line.bb = 0;
+    line.bf = 27;
+    clear_lines();
+    script({raw_draw(1, 15), percent(10)});
+    game->narrate_game_over();
+    EXPECT_TRUE(has_line(name + " HAS PITCHED A PERFECT GAME!"));
+    // Margins 7 and 8 with a run for the losers.
+    struct CASE {
+        int home;
+        const char* text;
+    };
+    for (const CASE& c : {CASE{8, "The Nick take this one, 8-1."}, CASE{9, "The Nick put a whuppin' on Team, 9-1."}}) {
+        clear_lines();
+        scheduled->runs[0] = 1;
+        scheduled->runs[1] = static_cast<uint8_t>(c.home);
+        script({raw_draw(1, 15), raw_draw(c.home == 8 ? 2 : 4, c.home == 8 ? 16 : 29)});
+        game->narrate_game_over();
+        EXPECT_EQ(last_line(), c.text);
+    }
+    starter->game_block.game_pitching_line = nullptr;
+}
+
+// ---- The welcome ----------------------------------------------------------------
+
+TEST_F(Broadcast, TheWelcomeOnOpeningDayInADomeAtNight)
+{
+    PARK dome;
+    dome.type = 1;
+    dome.name.set("The Dome");
+    game->park = &dome;
+    scheduled->time = 1800;
+    scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
+    script({raw_draw(3, 9), raw_draw(2, 7)});
+    game->narrate_welcome();
+    const std::vector<std::string> got = lines();
+    ASSERT_GE(got.size(), 3u);
+    EXPECT_EQ(got[0].rfind("Welcome fans, it's Opening Day here in ", 0), 0u) << got[0];
+    EXPECT_TRUE(has_line("Tonight, the Nick take on the Nick!"));
+    EXPECT_TRUE(has_line("Let's play ball!"));
+    for (const std::string& line : got)
+        EXPECT_EQ(line.find("degrees"), std::string::npos) << line;
+    game->park = nullptr;
+}
+
+TEST_F(Broadcast, AClosedRoofHasItsLineAndNoWind)
+{
+    PARK park;
+    park.type = 2;
+    game->park = &park;
+    game->roof_closed = 1;
+    game->wind_speed = 12;
+    scheduled->game_type = GAME_TYPE_EXHIBITION;
+    game->narrate_welcome();
+    EXPECT_TRUE(has_line("The roof is closed today, as it's raining outside."));
+    for (const std::string& line : lines())
+        EXPECT_EQ(line.find("wind"), std::string::npos) << line;
+    game->park = nullptr;
+}
+
+// ---- Nobody watching -------------------------------------------------------------
+
+TEST_F(Broadcast, AGameNobodyWatchesSaysNothingAndDrawsNothing)
+{
+    game->keep_replay = 0;
+    game->auto_play = 1;
+    game->set_narration_switch();
+    script({12345});
+    for (int32_t event = 1000; event <= 1035; event++)
+        game->narrate_play(event, 1, 1, 1, 1, 1);
+    game->narrate_swinging_strike();
+    game->narrate_end_of_half_inning();
+    game->narrate_game_over();
+    game->narrate_welcome();
+    EXPECT_EQ(duva_rand(), 12345);
+    EXPECT_EQ(game->play_line_count(), 0);
+}
+
+// ---- The text database ------------------------------------------------------------
+
+TEST(BroadcastTexts, EveryCategoryTheBroadcastAsksForHasAText)
+{
+    const int32_t asked[] = {
+        12,  18,  19,  20,  21,  143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158,
+        159, 160, 162, 163, 164, 165, 166, 167, 168, 169, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 183,
+        184, 185, 186, 187, 188, 189, 190, 191, 194, 195, 196, 197, 198, 202, 203, 204, 205, 206, 207, 208, 209,
+        210, 211, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233,
+        234, 235, 236, 237, 238, 239, 241, 243, 244, 245, 246, 247, 248, 249, 250, 251, 253, 254, 255, 256, 257,
+        258, 259, 260, 261, 263, 264, 265, 266, 267, 268, 269, 271, 272, 273, 274, 275, 276, 277, 278, 279, 280,
+        281, 282, 283, 292, 293, 326, 327, 328, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 340, 341,
+        342, 343, 344, 345, 346, 347, 348, 349, 394, 395, 396, 398, 658, 659, 666, 668,
+    };
+    // The categories whose first object has a text.
+    struct READER : XML_PARSER {
+        void start_tag(const char* name, const char** attributes) override
+        {
+            const bool cat = std::string(name) == "CAT";
+            for (int i = 0; attributes[i]; i += 2) {
+                if (cat && std::string(attributes[i]) == "id")
+                    category = std::atoi(attributes[i + 1]);
+                if (!cat && std::string(attributes[i]) == "text" && attributes[i + 1][0])
+                    found.insert(category);
+            }
+        }
+        void on_parse_error(const char*, const char*, int32_t) override { failed = true; }
+        int32_t category = 0;
+        std::set<int32_t> found;
+        bool failed = false;
+    } reader;
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists((std::string(installed_data_path()) + "/text").c_str()));
+    ASSERT_TRUE(reader.parse_file(&folder, "english.xml"));
+    ASSERT_FALSE(reader.failed);
+    const std::set<int32_t>& found = reader.found;
+    for (int32_t category : asked)
+        EXPECT_TRUE(found.count(category)) << category;
+}
+
+// ---- Playoff series --------------------------------------------------------------
+
+namespace {
+
+class BroadcastPlayoffs : public Broadcast {
+protected:
+    void SetUp() override
+    {
+        Broadcast::SetUp();
+        scheduled->game_type = GAME_TYPE_PLAYOFF;
+        league.round_names[0].set("Final");
+        league.playoff_rounds = 1;
+        series = new PLAYOFF_SERIES;
+        series->team_id0 = game->teams[0]->team_id;
+        series->team_id1 = game->teams[1]->team_id;
+        series->best_of = 7;
+        league.playoff_series.add(series);
+        game->league = &league;
+    }
+    void TearDown() override
+    {
+        game->league = nullptr;
+        Broadcast::TearDown();
+    }
+    void set_series(int played, int visitors_wins, int home_wins)
+    {
+        series->played = static_cast<uint8_t>(played);
+        series->result0 = static_cast<uint8_t>(visitors_wins);
+        series->result1 = static_cast<uint8_t>(home_wins);
+    }
+    LEAGUE league;
+    PLAYOFF_SERIES* series = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BroadcastPlayoffs, TheWelcomeTellsTheSeries)
+{
+    struct CASE {
+        int played, visitors, home;
+        std::vector<std::string> first_lines;
+    };
+    const CASE cases[] = {
+        {6, 3, 3, {"Welcome to game number seven of the Final!", "This is THE game, there is no tomorrow for the loser!"}},
+        {3, 3, 0, {"Welcome to game number four of the Final!", "Team is trying to sweep Team today!"}},
+        {4, 3, 1, {"Welcome to game number five of the Final!", "It's all or nothing for Team today...", "Team leads the series, 3-1!"}},
+        {7, 4, 3, {"Welcome to game number eight of the Final!"}},
+        {8, 4, 4, {"Welcome to game number 9 of the Final!"}},
+    };
+    for (const CASE& c : cases) {
+        clear_lines();
+        set_series(c.played, c.visitors, c.home);
+        script({percent(10)});
+        game->narrate_welcome();
+        const std::vector<std::string> got = lines();
+        ASSERT_GE(got.size(), c.first_lines.size()) << c.played;
+        EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + c.first_lines.size()), c.first_lines) << c.played;
+    }
+}
+
+TEST_F(BroadcastPlayoffs, TheGameEvensOrEndsTheSeries)
+{
+    scheduled->runs[1] = 3;  // the home side wins this game
+    set_series(4, 2, 1);
+    game->narrate_championship();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Team ties up the Final, it's 2-2 now!"}));
+    clear_lines();
+    set_series(6, 3, 3);
+    game->narrate_championship();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"TEAM WINS THE FINAL!", "TEAM WINS THE FINAL!", "TEAM WINS THE FINAL!",
+                                                 "Another DUVA season in the books.", "And this year Team is the winner!",
+                                                 "Congratulations and enjoy the Champagne!"}));
+    // Not a playoff game: nothing.
+    clear_lines();
+    scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
+    game->narrate_championship();
+    EXPECT_TRUE(lines().empty());
+}
+
+// An id that names nothing ends the operation's lines quietly.
+TEST_F(Broadcast, MissingTeamsParkAndSeriesAreNoFault)
+{
+    scheduled->game_type = GAME_TYPE_PLAYOFF;
+    game->narrate_championship();  // no league, no series
+    game->narrate_welcome();       // no series: no opening, still the weather and the call
+    TEAM* visitors = game->teams[0];
+    game->teams[0] = nullptr;
+    game->narrate_welcome();
+    game->narrate_end_of_half_inning();
+    game->narrate_game_over();
+    game->scored_runner_count = 2;
+    game->narrate_batting_result(9);
+    game->teams[0] = visitors;
+    PLAYER* batter = game->batter;
+    game->batter = nullptr;
+    game->narrate_batting_result(6);
+    game->narrate_strikeout(5);
+    game->batter = batter;
+    SUCCEED();
+}
+
+TEST_F(Broadcast, TheHundredthRunBattedInIsAlwaysTold)
+{
+    auto* season = new BASIC_BATTING_STATS;
+    season->split_id = 1;
+    season->rbi = 97;
+    game->batter->batting_lines.add(season);
+    game->scored_runner_count = 3;
+    script({percent(10), raw_draw(1, 12), raw_draw(1, 15)});
+    game->narrate_batting_result(6);
+    ASSERT_GE(lines().size(), 2u);
+    EXPECT_EQ(lines()[0], "Batter brings home 3 with a single.");
+    EXPECT_EQ(lines()[1], "That gives Abel Batter 100 RBI this season.");
+    // With the no-RBI flag the total stays where it was: no line.
+    clear_lines();
+    game->no_rbi_play = 1;
+    script({percent(10), raw_draw(1, 12), raw_draw(2, 3)});
+    game->narrate_batting_result(6);
+    EXPECT_EQ(game->batter->batting_totals.rbi, 97);
+}
