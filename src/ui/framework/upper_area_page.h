@@ -47,6 +47,20 @@ std::string top_bar_record_line(int32_t wins, int32_t losses, double percentage,
 int32_t top_bar_league_span(int32_t bar_width, int32_t manager_x, int32_t manager_width);
 int32_t top_bar_team_span(int32_t bar_width, int32_t league_x);
 
+// The GAME menu's performance test, as the application sets it; null: the
+// entry does nothing.
+extern void (*top_bar_performance_test)();
+
+// The bar's safety checks (upper_area_page_commands.cpp).
+// A web address the bar hands to the browser: http or https with a host, no
+// blanks and no control characters.
+bool is_safe_web_address(const char* address);
+// The update service's address for the host and platform settings; "" when
+// the host is empty (nothing is asked then) or either is not a plain name.
+std::string update_check_address(const char* host, const char* platform);
+// A world template's name: one file-name component, not "." or "..".
+bool is_template_name(const char* name);
+
 class UPPER_AREA_PAGE : public WM_PAGE_BASE {
 public:
     // Registers in area 0 (kept, stamp 0) when register_page is set, then

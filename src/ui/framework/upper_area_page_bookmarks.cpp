@@ -54,6 +54,7 @@ bool UPPER_AREA_PAGE::refresh_recent_menu()
     // A locked bar keeps its menus as they were.
     if (!recent_menu->enabled)
         return true;
+    // The profile number is the local user's first field.
     if (local_user.scouted_by < 0) {
         recent_menu->set_enabled(false);
         return true;
@@ -80,12 +81,16 @@ bool UPPER_AREA_PAGE::refresh_recent_menu()
 bool UPPER_AREA_PAGE::refresh_bookmark_menu()
 {
     ++bookmark_refreshes;
+    // A bar not built yet has nothing to refresh: its build fills the menu.
+    if (!menu_bar)
+        return true;
     if (!bookmarks_menu || !bookmarks_menu->popup) {
         error_msgbox("UPPER_AREA_PAGE::refresh_bookmark_menu - invalid bookmark menu");
         return false;
     }
     if (!bookmarks_menu->enabled)
         return true;
+    // The profile number is the local user's first field.
     if (local_user.scouted_by < 0) {
         bookmarks_menu->set_enabled(false);
         return true;

@@ -36,7 +36,6 @@
 #include "ui/framework/global_find_page.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
-#include "ui/framework/performance_test.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/upper_area_page.h"
@@ -48,6 +47,8 @@
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/text_edit.h"
+
+void (*top_bar_performance_test)() = nullptr;
 
 namespace {
 
@@ -611,7 +612,8 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case 69:
         return open_content_page(PAGE_CREDITS, 0) == 10 ? 11 : 0;
     case 70:
-        run_performance_tests();
+        if (top_bar_performance_test)
+            top_bar_performance_test();
         return 0;
     case 71:
         APP_FRAMEWORK::set_request_quit(true);
