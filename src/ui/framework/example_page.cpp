@@ -232,7 +232,7 @@ void EXAMPLE_PAGE::create_page()
         return;
     const char* headings[4] = {"NAME", "TEAM", "AGE", "POSITION"};
     for (int32_t c = 0; c < 4; ++c)
-        table->add_text_cell(c, 0, style_of(STYLE_GRID_HEADER), headings[c]);
+        table->add_text_cell(c, 0, style_of(STYLE_GRID_TITLE), headings[c]);
     for (int32_t r = 1; r <= 40; ++r) {
         const PLAYER* shown = player_at(database, std::max(random_1_to_n(count), 1));
         if (!shown)

@@ -158,7 +158,7 @@ void GAME_GENERAL_MANAGER_STATUS_PAGE::create_page()
     if (!grid)
         return;
 
-    WM_STYLE_SET* header = style_of(STYLE_GRID_HEADER);
+    WM_STYLE_SET* header = style_of(STYLE_GRID_TITLE);
     WM_STYLE_SET* entry = style_of(STYLE_GRID_ENTRY);
     WM_STYLE_SET* link = style_of(STYLE_GRID_ENTRY_BUTTON);
     const char* headings[7] = {"Manager", "Age", "Nationality", "Current Team", "Lifetime Record", "Reputation", ""};

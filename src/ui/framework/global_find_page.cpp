@@ -235,7 +235,7 @@ void GLOBAL_FIND_PAGE::create_page()
                                                     0, 1, nullptr, grid_style, scroll_style);
         if (!grid)
             continue;
-        grid->add_text_cell(0, 0, style_of(STYLE_GRID_HEADER), g.heading);
+        grid->add_text_cell(0, 0, style_of(STYLE_GRID_TITLE), g.heading);
         grid->set_columns(g.columns, g.weights);
         if (current_database)
             g.list(grid, current_database, search_text.c_str());
