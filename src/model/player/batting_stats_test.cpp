@@ -510,3 +510,23 @@ TEST(BattingStats, CountsAddedAloneDeriveTheRatesEveryAddWouldHave)
         EXPECT_EQ(counts_alone.*rate, every_add.*rate);
     EXPECT_DOUBLE_EQ(every_add.avg, 2.0 / 3);
 }
+
+TEST(BattingStats, APlateAppearanceCountStoredAsZeroIsRebuiltOnReading)
+{
+    BATTING_STATS line;
+    line.pa = 0;
+    line.ab = 3;
+    line.bb = 1;
+    line.sf = 1;
+    line.d = 1;
+    line.hr = 1;
+    MEMORY_DEVICE device;
+    ASSERT_TRUE(line.put_to_data_device(&device));
+    device.seek(0, false);
+    BATTING_STATS copy;
+    ASSERT_TRUE(copy.get_from_data_device(&device));
+    EXPECT_EQ(copy.pa, 5);
+    EXPECT_EQ(copy.ebh, 2);
+    EXPECT_EQ(copy.tb, 0);
+    EXPECT_EQ(copy.s, 0);
+}

@@ -256,3 +256,41 @@ TEST(FieldingStats, RecordAtEveryVersion)
         }
     }
 }
+
+TEST(FieldingStats, AVersionTwoRecordLeavesTheLaterFieldsAsTheyWere)
+{
+    FIELDING_STATS line;
+    line.position = 6;
+    line.g = 12;
+    line.cera = 3.5;
+    MEMORY_DEVICE device;
+    ASSERT_TRUE(line.put_to_data_device(&device));
+    const std::vector<uint8_t> v2(device.data(), device.data() + 130 - 12 - 16);
+
+    FIELDING_STATS kept;
+    kept.plays = 40;
+    kept.plays_base = 41;
+    kept.zr = 1.5;
+    kept.eff = 0.9;
+    kept.roe = 3;
+    {
+        struct RESTORE_VERSION {
+            ~RESTORE_VERSION() { fielding_stats_record_version = 1; }
+        } restore;
+        fielding_stats_record_version = 2;
+        MEMORY_DEVICE old(v2.data(), int32_t(v2.size()));
+        ASSERT_TRUE(kept.get_from_data_device(&old));
+        EXPECT_EQ(old.remaining(), 0);
+    }
+    EXPECT_EQ(kept.g, 12);
+    EXPECT_EQ(kept.position, 6);
+    EXPECT_EQ(kept.plays, 40);
+    EXPECT_EQ(kept.plays_base, 41);
+    EXPECT_DOUBLE_EQ(kept.zr, 1.5);
+    EXPECT_DOUBLE_EQ(kept.eff, 0.9);
+    EXPECT_EQ(kept.roe, 3);
+
+    MEMORY_DEVICE again;
+    ASSERT_TRUE(kept.put_to_data_device(&again));
+    EXPECT_EQ(again.size(), 130);
+}

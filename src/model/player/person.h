@@ -174,7 +174,6 @@ public:
     uint8_t retired = 0;
     uint8_t free_agent = 0;
     uint8_t is_changed = 1;             // tells the savers and team files what moved
-    int16_t spare_value_a = 0;          // kept through load and save by the player record
     int32_t league_id = 0;
     int32_t last_league_id = 0;
     int32_t team_id = 0;

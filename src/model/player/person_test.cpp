@@ -179,7 +179,6 @@ TEST(PersonRecord, WriterWritesTheNewestFormThatReadsBackByteForByte)
         MEMORY_DEVICE in(b.data.data(), int32_t(b.data.size()));
         ASSERT_TRUE(p.get_from_data_device(&in));
     }
-    p.spare_value_a = 99;  // not part of the person part
     MEMORY_DEVICE out;
     ASSERT_TRUE(p.put_to_data_device(&out));
     ASSERT_EQ(out.size(), int32_t(b.data.size()));

@@ -502,3 +502,16 @@ TEST(PitchingStats, CountsAddedAloneDeriveTheRatesEveryAddWouldHave)
     EXPECT_EQ(every_add.ip, 1);
     EXPECT_EQ(every_add.tb, 6);
 }
+
+TEST(PitchingStats, AddingLinesCarriesTheThirds)
+{
+    PITCHING_STATS total;
+    total.ip = 5;
+    total.ipf = 2;
+    PITCHING_STATS line;
+    line.ip = 3;
+    line.ipf = 2;
+    total.add_stats(line);
+    EXPECT_EQ(total.ip, 9);
+    EXPECT_EQ(total.ipf, 1);
+}

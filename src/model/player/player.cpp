@@ -316,8 +316,13 @@ bool transfer_career(PLAYER_RECORD_STREAM& s, PLAYER& p)
 
     if (!s.fields(p.lineup_setting_a, p.exclusive_rights_days, p.amateur_value))
         return false;
-    if (s.from(16) ? !s.field(p.spare_value_a) : !s.discard(5))
+    // The 16-bit place that version 16 reserved keeps a rehab assignment's
+    // days across a save; a damaged count is brought into the longest
+    // assignment there is.
+    if (s.from(16) ? !s.field(p.rehab_days_left) : !s.discard(5))
         return false;
+    if (s.reading())
+        p.rehab_days_left = int16_t(std::clamp<int32_t>(p.rehab_days_left, 0, PLAYER_REHAB_DAYS_MAX));
     if (!s.field(p.amateur_year))
         return false;
     if (s.from(5)

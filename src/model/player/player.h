@@ -43,6 +43,8 @@ class TEAM;
 
 // The newest player record layout; every save writes it.
 constexpr int32_t PLAYER_RECORD_VERSION = 51;
+// The longest rehab assignment: a pitcher's (another player's is 20 days).
+constexpr int32_t PLAYER_REHAB_DAYS_MAX = 30;
 
 // The layout under which player records are read: the format version of the
 // players.dat or retired.dat header being read. The writer sets it to
@@ -1388,7 +1390,7 @@ public:
     int32_t best_position_cache = 0;      // 0 not computed; not stored
     int32_t scratch_a = 0;                // not stored
     int32_t scratch_b = 0;                // not stored
-    int16_t rehab_days_left = 0;          // days left of a rehab assignment in the minors; not stored
+    int16_t rehab_days_left = 0;          // days left of a rehab assignment in the minors
     uint8_t playoff_eligible = 0;         // may play on a playoff roster
     uint8_t playoff_reserve = 0;          // in the organisation when eligibility was marked
     uint8_t cleared_waivers = 0;          // went through waivers unclaimed; not stored
@@ -1397,6 +1399,9 @@ public:
     uint8_t fan_loss_applied = 0;         // his former club's fans already took his leaving
     uint8_t recently_signed_days = 0;     // days he still counts as recently signed
     uint8_t rehab_interrupted = 0;        // his rehab assignment was broken off
+    // Must go on the disabled list at the computer's next look, whatever
+    // his injury's length (a database import sets it); not stored.
+    uint8_t dl_pending = 0;
     uint8_t discovery_days_left = 0;      // an amateur's international discovery
     int32_t discovery_place_id = 0;
     int32_t compensation_pick_value = 0;  // order value of the compensation pick his signing queued

@@ -141,7 +141,7 @@ void populate(PLAYER& p)
     p.league_id = 2;
     p.nation_id = 9;
     p.date_of_birth.set_date(6, 1999, 11);
-    p.spare_value_a = 1234;
+    p.rehab_days_left = 17;
     p.historical_id.set("smithjo01");
     p.historical_team_id.set("NYA");
     p.text_field_c.set("c");
@@ -375,7 +375,7 @@ TEST(PlayerRecord, PopulatedRecordRoundTripsByteForByte)
     expect_same_bytes(bytes_of(back), first);
 
     EXPECT_EQ(back.contract.player_id, 17);  // set from the person's id
-    EXPECT_EQ(back.spare_value_a, 1234);
+    EXPECT_EQ(back.rehab_days_left, 17);  // a save during a rehab keeps it
     EXPECT_STREQ(back.text_field_e.c_str(), "eee");
     EXPECT_EQ(back.values.season_performance, 0.8125);
     EXPECT_EQ(back.split_control, 1.5);
@@ -396,6 +396,21 @@ TEST(PlayerRecord, PopulatedRecordRoundTripsByteForByte)
     EXPECT_EQ(back.mlb_service_days_last_year, original.mlb_service_days_last_year);
     EXPECT_EQ(back.playoff_eligible, original.playoff_eligible);
     EXPECT_EQ(back.playoff_reserve, original.playoff_reserve);
+}
+
+TEST(PlayerRecord, ADamagedRehabCountIsBroughtIntoTheLongestAssignment)
+{
+    VERSIONS versions;
+    for (const int16_t stored : {int16_t(5000), int16_t(-3)}) {
+        SCOPED_TRACE(stored);
+        PLAYER original;
+        populate(original);
+        settle_ratings(original);
+        original.rehab_days_left = stored;
+        PLAYER back;
+        ASSERT_TRUE(read_whole(back, bytes_of(original), PLAYER_RECORD_VERSION));
+        EXPECT_EQ(back.rehab_days_left, stored > 0 ? PLAYER_REHAB_DAYS_MAX : 0);
+    }
 }
 
 TEST(PlayerRecord, ListedTalentWildPitchComesBackAsTheInternalOne)
@@ -769,7 +784,7 @@ TEST(PlayerRecord, VersionFourRecordReadsOldFieldsAndDerivesSplits)
     EXPECT_EQ(p.position, 7);
     EXPECT_EQ(p.expectation, 9);
     EXPECT_EQ(p.amateur_year, 13);
-    EXPECT_EQ(p.spare_value_a, 0);
+    EXPECT_EQ(p.rehab_days_left, 0);
     EXPECT_EQ(p.seed1, 1);  // drawn for the negative stored value
     EXPECT_EQ(p.seed2, 12345);
     EXPECT_EQ(p.seed_list[4], 1);

@@ -405,6 +405,40 @@ public:
     bool add_player_to_active_roster(PLAYER* player);
     // The last of the sorted affiliates; null without affiliates.
     TEAM* get_lowest_affiliate() const;
+
+    // ---- Disabled lists, rehab assignments and injury replacements
+    // (transactions/disabled_list.cpp, transactions/disabled_list_moves.cpp).
+    // The short list (the league's dl_minimum_days, dated back to the
+    // injury) or the 60-day list, which also takes him off the 40-man
+    // roster. False, with nothing changed, when he is listed already or the
+    // list, the 40-man roster or the roster list has no room for him.
+    bool place_on_disabled_list(PLAYER* player, bool sixty_day);
+    // From the short list to the 60-day list (an affiliate passes it to its
+    // parent); nothing changes when the 60-day list has no room for him.
+    void transfer_to_60_day_dl(PLAYER* player);
+    // Off this team's disabled list; after a long injury, with the computer
+    // in charge and unless no_rehab, on to a rehab assignment. False when he
+    // is not on this team's list.
+    bool activate_from_disabled_list(PLAYER* player, bool no_rehab);
+    // Onto the active roster of the highest affiliate in season with room,
+    // for the rehab days. False when no affiliate took him.
+    bool send_on_rehab_assignment(PLAYER* player);
+    // After an activation the roster screens put him back with his own team
+    // or with another of the organisation. False for a null player or no
+    // such team.
+    static bool return_from_dl_to_team(PLAYER* player, int32_t team_id);
+    // Uses one injury-replacement spot (playoff_additions) to make a player
+    // playoff-eligible: position 2..10 or a pitcher's role 11..13. Nothing
+    // changes when nobody qualifies.
+    void add_injury_replacement(int32_t position);
+    // The computer's disabled-list pass over the working list (an affiliate
+    // builds its roster list first): healed players activated, career-ending
+    // injuries released, long injuries placed on the list.
+    void ai_manage_disabled_list();
+    // Whether the computer handles this team's disabled-list moves (the
+    // override, the parent's minor-league rights, the human manager's
+    // roster-moves setting).
+    bool computer_handles_dl_moves() const;
     // The contract raises no major-league money, or the team can pay it.
     bool can_afford_contract(const class PLAYER_CONTRACT* contract) const;
 
@@ -777,6 +811,11 @@ public:
     // This team's 60-day list, or unless own_only that of any affiliate
     // (and theirs, down the tree).
     bool is_on_60_day_dl(int32_t player_id, bool own_only) const;
+    // The one disabled list holds the short and the 60-day players alike
+    // (is_on_dl60 tells them apart): these are the same lists by the names
+    // the disabled-list moves use.
+    bool is_on_disabled_list(int32_t player_id, bool own_only) const { return is_on_60_day_dl(player_id, own_only); }
+    int32_t count_short_dl_players(bool short_only) const { return count_60_day_dl(short_only); }
     bool is_40_man_roster_full() const;
     bool is_active_roster_over_limit() const;
 

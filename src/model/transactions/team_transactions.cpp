@@ -17,7 +17,26 @@
 #include "model/text/storyline_triggers.h"
 #include "model/transactions/release_and_waivers.h"
 
+namespace {
+
 bool user_move_override = false;
+
+}  // namespace
+
+bool user_move_override_raised()
+{
+    return user_move_override;
+}
+
+USER_MOVE_OVERRIDE::USER_MOVE_OVERRIDE() : was_raised(user_move_override)
+{
+    user_move_override = true;
+}
+
+USER_MOVE_OVERRIDE::~USER_MOVE_OVERRIDE()
+{
+    user_move_override = was_raised;
+}
 
 namespace {
 

@@ -3,11 +3,26 @@
 
 #include <cstdint>
 
-// Raised by the team page around the actions that hand one team's roster
-// work to the computer (set up this roster, manage this minor-league
-// system) and lowered right after; while raised, a team's
-// prevent_any_moves does not keep the computer out.
-extern bool user_move_override;
+// The user's override of prevent_any_moves: the team page raises it around
+// one of its actions that hand one team's roster work to the computer (set
+// up this roster, manage this minor-league system). While it is raised a
+// team's prevent_any_moves does not keep the computer out. It is raised only
+// through a USER_MOVE_OVERRIDE held for the action, so that every way out
+// of the action lowers it again.
+bool user_move_override_raised();
+
+class USER_MOVE_OVERRIDE {
+public:
+    USER_MOVE_OVERRIDE();
+    // Puts back the state it found: an override already raised by an outer
+    // action stays raised.
+    ~USER_MOVE_OVERRIDE();
+    USER_MOVE_OVERRIDE(const USER_MOVE_OVERRIDE&) = delete;
+    USER_MOVE_OVERRIDE& operator=(const USER_MOVE_OVERRIDE&) = delete;
+
+private:
+    bool was_raised;
+};
 
 // The kinds of decision TEAM::ai_may_manage is asked about; each is a
 // delegation switch of the human manager.

@@ -106,7 +106,6 @@ protected:
     {
         set_interface_selection_hooks(INTERFACE_SELECTION_HOOKS());
         clear_notice();
-        user_move_override = false;
         delete database;
         current_database = nullptr;
     }
@@ -344,7 +343,7 @@ TEST_F(PendingActions, AListTheComputerMayNotHandInKeepsTheEventOpen)
     EXPECT_EQ(selected_leagues, std::vector<int32_t>{1});
 
     clear_notice();
-    user_move_override = true;  // the team page hands the job to the computer
+    USER_MOVE_OVERRIDE team_page_action;  // the team page hands the job to the computer
     EXPECT_TRUE(world->check_unfinished_events());
     EXPECT_TRUE(event->event_over);
 }
@@ -763,9 +762,11 @@ TEST_F(PendingActions, TheComputerDecidesWhereNobodyKeepsTheDecision)
     locked->prevent_any_moves = 1;
     for (int32_t kind = 0; kind <= 6; ++kind)
         EXPECT_FALSE(locked->ai_may_manage(kind)) << kind;
-    user_move_override = true;
-    EXPECT_TRUE(locked->ai_may_manage(3));
-    user_move_override = false;
+    {
+        USER_MOVE_OVERRIDE team_page_action;
+        EXPECT_TRUE(locked->ai_may_manage(3));
+    }
+    EXPECT_FALSE(locked->ai_may_manage(3));
 
     // A historical league replaying its recorded transactions keeps kinds 3
     // and 4 from the computer unless the check is skipped.

@@ -43,6 +43,12 @@ protected:
         APP_FRAMEWORK::clear_recent_page_links();
         reset_page_tracking();
         BROWSER_HISTORY::main_history().clear();
+        // The bars and the content each in their own part of the screen, as
+        // in the program, so the top bar's widgets do not lie over the page.
+        wm_areas[WM_AREA_TOP_BAR]->move_to(0, 0);
+        wm_areas[WM_AREA_TOP_BAR]->resize(1024, 154, false);
+        wm_areas[WM_AREA_CONTENT]->move_to(0, 160);
+        wm_areas[WM_AREA_CONTENT]->resize(1024, 560, false);
         new UPPER_AREA_PAGE();
         new LOWER_AREA_PAGE();
         make_world();

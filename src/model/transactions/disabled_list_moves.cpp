@@ -1,0 +1,139 @@
+// The computer's disabled-list pass before it chooses a team's active
+// roster: healed players come off the list, career-ending injuries are
+// released (a playoff place freed for a replacement), long injuries go on
+// the short or the 60-day list.
+
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/league/league_event.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/transactions/team_transactions.h"
+#include "model/world/world.h"
+
+namespace {
+
+// An injury of this length is never placed here.
+constexpr int16_t INJURY_NEVER_LISTED = 1000;
+constexpr int32_t LONG_LIST_DAYS = 60;
+constexpr int32_t OPENING_DAY_WITHIN_DAYS = 3;
+constexpr int32_t DAYS_PER_PLAYOFF_ROUND = 7;
+
+int32_t position_or_pitcher_role(const PLAYER& player)
+{
+    return player.position == 1 ? int32_t(player.role) : int32_t(player.position);
+}
+
+// The league plays (or is about to play) games that need a full roster.
+bool placements_count(const LEAGUE& league, WORLD* world)
+{
+    if (world && world->is_event_upcoming(LEAGUE_EVENT_REGULAR_SEASON_BEGINS, league.league_id, OPENING_DAY_WITHIN_DAYS))
+        return true;
+    return league.parent_league_id != 0 ||
+           (league.league_state != LEAGUE_STATE_PRESEASON && league.league_state != LEAGUE_STATE_OFFSEASON);
+}
+
+bool goes_on_list(const PLAYER& player, int32_t short_days)
+{
+    if (!player.injury_dtd_injury && player.injury_left > short_days / 2)
+        return true;
+    if (player.injury_dtd_injury && player.injury_left > short_days)
+        return true;
+    return player.dl_pending != 0;
+}
+
+// The 60-day list: a long injury, or one that outlasts the regular
+// season's remaining days by more than a week a playoff round while rosters
+// are expanded under post-season roster rules. An affiliate's player gets
+// it only when he holds a place on the parent's 40-man roster (the caller's
+// part).
+bool wants_long_list(const LEAGUE& league, const PLAYER& player, WORLD* world)
+{
+    if (player.injury_left >= LONG_LIST_DAYS)
+        return true;
+    if (!league.rosters_expanded || !league.postseason_roster_rules ||
+        league.league_state != LEAGUE_STATE_REGULAR_SEASON || !world)
+        return false;
+    const int32_t days_left = league.get_last_scheduled_game_date().days_since(world->current_date);
+    return player.injury_left - days_left > DAYS_PER_PLAYOFF_ROUND * int32_t(league.playoff_rounds);
+}
+
+}  // namespace
+
+void TEAM::ai_manage_disabled_list()
+{
+    DATABASE* database = current_database;
+    const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
+    if (!league)
+        return;
+    if (parent_team_id != 0)
+        build_roster_list();
+    if (player_list.count == 0)
+        return;
+    WORLD* world = database->world;
+    const int32_t short_days = league->dl_minimum_days > 0 ? league->dl_minimum_days : 15;
+    TEAM* parent = parent_team_id != 0 ? database->get_team(parent_team_id) : nullptr;
+    if (parent == this)
+        parent = nullptr;
+
+    // The walk goes over a copy: the moves below must not shift it, and a
+    // released player leaves the working list at the end.
+    static std::vector<PLAYER*> walk;
+    walk.clear();
+    for (int32_t i = 0; i < player_list.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(player_list.get(i)))
+            walk.push_back(player);
+
+    bool released_any = false;
+    for (PLAYER*& player : walk) {
+        const bool injured = player->injury_is_injured != 0;
+        if (!injured || player->injury_dl_left > 0 || player->rehab_days_left != 0) {
+            // A. Healed and owing no days on the list: activated.
+            if (is_on_disabled_list(player->id, false) && player->team_id == team_id && !injured &&
+                player->injury_dl_left == 0 && activate_from_disabled_list(player, false))
+                player->just_signed = 1;
+            continue;
+        }
+        // B.1. A career-ending injury ends his career here; under
+        // post-season roster rules late in the season his place may be
+        // filled.
+        if (player->injury_career_ending) {
+            const int32_t position = position_or_pitcher_role(*player);
+            release_player(player, true);
+            player = nullptr;
+            released_any = true;
+            const bool late = (league->league_state == LEAGUE_STATE_REGULAR_SEASON && league->rosters_expanded) ||
+                              league->league_state == LEAGUE_STATE_PLAYOFFS;
+            if (league->postseason_roster_rules && late) {
+                ++playoff_additions;
+                if (ai_may_manage(AI_KIND_ROSTER_MOVES))
+                    add_injury_replacement(position);
+            }
+            continue;
+        }
+        // B.2.
+        if (is_on_disabled_list(player->id, false) || player->injury_left == INJURY_NEVER_LISTED ||
+            player->team_id != team_id || !placements_count(*league, world))
+            continue;
+        // B.3.
+        if (!goes_on_list(*player, short_days))
+            continue;
+        // B.4.
+        player->dl_pending = 0;
+        const bool long_list = wants_long_list(*league, *player, world);
+        if (!parent)
+            place_on_disabled_list(player, long_list);
+        else
+            parent->place_on_disabled_list(player, long_list && parent->is_on_40_man_roster(player->id));
+        player->just_signed = 1;
+    }
+
+    if (released_any) {
+        player_list.remove_all();
+        for (PLAYER* player : walk)
+            if (player)
+                player_list.add(player);
+    }
+}

@@ -1,0 +1,198 @@
+// The computer's disabled-list pass: who goes on the list and which list,
+// who comes off it, and what a career-ending injury frees.
+
+#include <vector>
+
+#include "model/league/league_event.h"
+#include "model/season/scheduled_game.h"
+#include "model/staff/human_manager.h"
+#include "model/transactions/organisation_test_world.h"
+#include "platform/game_random.h"
+
+namespace {
+
+class DisabledListMoves : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        league->dl_minimum_days = 0;  // the usual 15
+        league->postseason_roster_rules = 0;
+    }
+
+    PLAYER* hurt(TEAM* team, int16_t out_days, bool day_to_day = false)
+    {
+        PLAYER* player = player_of(team, true);
+        if (team->parent_team_id == 0) {
+            put(team, ROSTER_40_MAN, player->id);
+            player->is_on_secondary = 1;
+        }
+        player->injury_is_injured = 1;
+        player->injury_dtd_injury = day_to_day;
+        player->injury_left = out_days;
+        player->injury_length = out_days;
+        player->injury_date = database->world->current_date;
+        return player;
+    }
+
+    // The top team's pass over its organisation, as the roster management
+    // runs it.
+    void run_top()
+    {
+        top->build_organization_list();
+        top->ai_manage_disabled_list();
+    }
+};
+
+TEST_F(DisabledListMoves, HowLongAnInjuryMustBeToGoOnTheList)
+{
+    struct CASE {
+        int16_t out_days;
+        bool day_to_day;
+        bool pending;
+        bool listed;
+    };
+    const CASE cases[] = {
+        {7, false, false, false}, {8, false, false, true},  {15, true, false, false},
+        {16, true, false, true},  {2, true, true, true},    {1000, false, true, false},
+    };
+    std::vector<PLAYER*> players;
+    for (const CASE& c : cases) {
+        players.push_back(hurt(top, c.out_days, c.day_to_day));
+        players.back()->dl_pending = c.pending;
+    }
+    run_top();
+    for (size_t i = 0; i < players.size(); ++i) {
+        SCOPED_TRACE(cases[i].out_days);
+        EXPECT_EQ(top->is_on_disabled_list(players[i]->id, true), cases[i].listed);
+        EXPECT_EQ(top->is_on_active_roster(players[i]->id), !cases[i].listed);
+        EXPECT_EQ(players[i]->just_signed, cases[i].listed ? 1 : 0);
+        if (cases[i].listed) {
+            EXPECT_FALSE(players[i]->dl_pending);
+            EXPECT_FALSE(players[i]->is_on_dl60);
+        }
+    }
+}
+
+TEST_F(DisabledListMoves, SixtyDaysOutAtTheTopAndAtAnAffiliate)
+{
+    TEAM* affiliate = add_affiliate(2);
+    minors->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    PLAYER* top_player = hurt(top, 60);
+    PLAYER* farmhand = hurt(affiliate, 60);
+    PLAYER* protected_farmhand = hurt(affiliate, 60);
+    put(top, ROSTER_40_MAN, protected_farmhand->id);
+
+    run_top();
+    EXPECT_TRUE(top->is_on_disabled_list(top_player->id, true));
+    EXPECT_TRUE(top_player->is_on_dl60);
+    // The affiliates' players are their own clubs' to place.
+    EXPECT_FALSE(top->is_on_disabled_list(farmhand->id, false));
+
+    affiliate->ai_manage_disabled_list();
+    EXPECT_TRUE(affiliate->is_on_disabled_list(farmhand->id, true));
+    EXPECT_FALSE(farmhand->is_on_dl60);
+    EXPECT_TRUE(top->is_on_disabled_list(protected_farmhand->id, true));
+    EXPECT_TRUE(protected_farmhand->is_on_dl60);
+    EXPECT_EQ(protected_farmhand->team_id, top->team_id);
+}
+
+TEST_F(DisabledListMoves, LateInTheSeasonTheLongListIsForInjuriesOutlastingTheSeasonAndPlayoffs)
+{
+    league->rosters_expanded = 1;
+    league->postseason_roster_rules = 1;
+    league->playoff_rounds = 2;
+    auto* game = new SCHEDULED_GAME;
+    game->league_id = league->league_id;
+    game->game_type = GAME_TYPE_REGULAR_SEASON;
+    CALENDAR_DATE last = database->world->current_date;
+    last.add_days(20);
+    game->day = uint8_t(last.day);
+    game->month = uint8_t(last.month);
+    game->year = last.year;
+    database->world->add_scheduled_game(game);
+
+    PLAYER* outlasting = hurt(top, 35);
+    PLAYER* back_in_time = hurt(top, 34);
+    run_top();
+    EXPECT_TRUE(outlasting->is_on_dl60);
+    EXPECT_TRUE(top->is_on_disabled_list(back_in_time->id, true));
+    EXPECT_FALSE(back_in_time->is_on_dl60);
+}
+
+TEST_F(DisabledListMoves, OutOfSeasonOnlyAnOpeningDayNearAtHandPlacesPlayers)
+{
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    PLAYER* player = hurt(top, 30);
+    run_top();
+    EXPECT_FALSE(top->is_on_disabled_list(player->id, true));
+
+    CALENDAR_DATE opening = database->world->current_date;
+    opening.add_days(3);
+    database->world->add_event(opening, LEAGUE_EVENT_REGULAR_SEASON_BEGINS, league->league_id, "");
+    run_top();
+    EXPECT_TRUE(top->is_on_disabled_list(player->id, true));
+}
+
+TEST_F(DisabledListMoves, HealedPlayersComeOffTheListAndRemovalsSkipNobody)
+{
+    PLAYER* healed = hurt(top, 20);
+    ASSERT_TRUE(top->place_on_disabled_list(healed, false));
+    healed->injury_is_injured = 0;
+    healed->injury_dl_left = 0;
+    healed->just_signed = 0;
+    PLAYER* still_owing = hurt(top, 20);
+    ASSERT_TRUE(top->place_on_disabled_list(still_owing, false));
+    still_owing->injury_is_injured = 0;
+    // Two career-ending injuries one after the other in the list.
+    PLAYER* finished_a = hurt(top, 300);
+    finished_a->injury_career_ending = 1;
+    PLAYER* finished_b = hurt(top, 300);
+    finished_b->injury_career_ending = 1;
+    PLAYER* next = hurt(top, 20);
+
+    run_top();
+    EXPECT_FALSE(top->is_on_disabled_list(healed->id, true));
+    EXPECT_TRUE(healed->just_signed);
+    EXPECT_TRUE(top->is_on_disabled_list(still_owing->id, true));
+    EXPECT_EQ(finished_a->team_id, 0);
+    EXPECT_EQ(finished_b->team_id, 0);
+    EXPECT_TRUE(top->is_on_disabled_list(next->id, true));
+    for (int32_t i = 0; i < top->player_list.count; ++i) {
+        const PLAYER* listed = static_cast<const PLAYER*>(top->player_list.get(i));
+        EXPECT_NE(listed, finished_a);
+        EXPECT_NE(listed, finished_b);
+    }
+}
+
+TEST_F(DisabledListMoves, ACareerEndingInjuryInThePlayoffsFreesASpotTheComputerFillsOnlyWithRights)
+{
+    league->league_state = LEAGUE_STATE_PLAYOFFS;
+    league->postseason_roster_rules = 1;
+    duva_srand(5);
+    auto* manager = new HUMAN_MANAGER;
+    database->add_human_manager(manager);
+    top->human_team = 1;
+    top->human_id = manager->id;
+
+    for (bool computer_may : {false, true}) {
+        SCOPED_TRACE(computer_may);
+        manager->computer_control[0] = computer_may;
+        top->playoff_additions = 0;
+        PLAYER* finished = hurt(top, 300);
+        finished->injury_career_ending = 1;
+        finished->position = 1;
+        finished->role = 12;
+        PLAYER* reliever = player_of(top, true);
+        reliever->position = 1;
+        reliever->role = 12;
+        reliever->playoff_reserve = 1;
+
+        run_top();
+        EXPECT_EQ(finished->team_id, 0);
+        EXPECT_EQ(reliever->playoff_eligible, computer_may ? 1 : 0);
+        EXPECT_EQ(top->playoff_additions, computer_may ? 0 : 1);
+    }
+}
+
+}  // namespace
