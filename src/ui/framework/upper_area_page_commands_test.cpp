@@ -39,6 +39,7 @@ protected:
         CONTENT_PAGE_BENCH::SetUp();
         clear_bookmark_page_links();
         screen_port_openings().clear();
+        saved_focus = keyboard_focus;
         wm_areas[WM_AREA_TOP_BAR]->move_to(0, 0);
         wm_areas[WM_AREA_TOP_BAR]->resize(1024, 154, false);
         wm_apply_area_switch(WM_AREA_TOP_BAR, wm_page_manager);
@@ -50,7 +51,7 @@ protected:
     void TearDown() override
     {
         std::fill(std::begin(keys_held), std::end(keys_held), uint8_t(0));
-        set_keyboard_focus(false);
+        set_keyboard_focus(saved_focus);
         clear_bookmark_page_links();
         screen_port_openings().clear();
         CONTENT_PAGE_BENCH::TearDown();
@@ -110,6 +111,7 @@ protected:
     }
 
     UPPER_AREA_PAGE* bar = nullptr;
+    bool saved_focus = false;
 };
 
 // An empty field opens nothing; a text opens the search page with it, and
