@@ -641,3 +641,36 @@ bool CONFIG_FILE::set_string(const char* key, const KELM_STRING* value)
 {
     return set_value(key, value ? value->text : nullptr);
 }
+
+bool create_private_file(const FOLDER* folder, const char* file_name, const char* text)
+{
+    if (!folder || !file_name || !text || folder->file_exists(file_name))
+        return false;
+    char temp_name[FOLDER_NAME_SIZE + 8];
+    std::snprintf(temp_name, sizeof temp_name, "%s.tmp", file_name);
+    char temp_path[FOLDER_PATH_SIZE];
+    std::snprintf(temp_path, sizeof temp_path, "%s", folder->get_file_path(temp_name));
+    folder->delete_file(temp_name);
+    int descriptor = ::open(temp_path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    size_t left = std::strlen(text);
+    const char* at = text;
+    bool ok = true;
+    while (ok && left > 0) {
+        ssize_t written = ::write(descriptor, at, left);
+        ok = written > 0;
+        if (ok) {
+            at += written;
+            left -= size_t(written);
+        }
+    }
+    ok = ok && ::fsync(descriptor) == 0;
+    ok = ::close(descriptor) == 0 && ok;
+    // link() refuses to replace: a file made meanwhile under the name stays.
+    ok = ok && ::link(temp_path, folder->get_file_path(file_name)) == 0;
+    ::unlink(temp_path);
+    if (ok)
+        folder->sync();
+    return ok;
+}

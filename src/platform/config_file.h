@@ -76,6 +76,12 @@ private:
     bool rewrite_file(const char* key, const char* value);
 };
 
+// Writes a new settings file with the whole text, readable and writable by
+// its owner alone (settings files may hold passwords and keys): through a
+// temporary file, put on disk, then given its name. An existing file is never
+// touched. False when the file exists or could not be written whole.
+bool create_private_file(const FOLDER* folder, const char* file_name, const char* text);
+
 // The platform's last error.
 enum : int16_t {
     CONFIG_ERROR_NONE = 0,

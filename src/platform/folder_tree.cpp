@@ -9,6 +9,7 @@
 #include "platform/kelm_string.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
+#include "platform/progress_dialog.h"
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
 
@@ -39,11 +40,6 @@ ENTRY_KIND entry_kind(const FOLDER* folder, const char* name)
 bool progress_dialog_open()
 {
     return progress_hooks.is_open != nullptr && progress_hooks.is_open();
-}
-
-bool progress_dialog_cancelled()
-{
-    return progress_hooks.cancelled != nullptr && progress_hooks.cancelled();
 }
 
 // The target's sub folder, made when missing. Whatever else stands there

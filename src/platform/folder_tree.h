@@ -27,6 +27,14 @@ struct PROGRESS_DIALOG_HOOKS {
     void (*close)() = nullptr;
     // Empties the hint texts under the bar.
     void (*clear_hints)() = nullptr;
+    // The bar's position with the next hint, without pumping.
+    void (*set_step)(int32_t position) = nullptr;
+    // The bar's position when it lies within 0 and the maximum.
+    void (*set_position)(int32_t position) = nullptr;
+    // One further, never past the maximum.
+    void (*advance)() = nullptr;
+    // A negative maximum is ignored; the position comes down to a smaller one.
+    void (*set_maximum)(int32_t maximum) = nullptr;
 };
 void set_progress_dialog_hooks(const PROGRESS_DIALOG_HOOKS& hooks);
 const PROGRESS_DIALOG_HOOKS& registered_progress_dialog_hooks();

@@ -28,22 +28,45 @@ int32_t clamp_initial_size(int32_t size)
     return size;
 }
 
-// The compare function of the one sort or search running.
-PTRARRAY_COMPARE active_compare = nullptr;
-void* active_user = nullptr;
-
 // Only the low 16 bits of a compare result count, as they always have.
 int low_16_bits(int result) { return static_cast<int16_t>(result & 0xFFFF); }
 
-int compare_items(const void* a, const void* b)
+// Sorts items[0..n) stably: equal items keep their order. Every index stays
+// inside its half whatever the compare function answers, so one that
+// contradicts itself (a shuffle draws at random) gives some order of the
+// same items, never a read or write outside the array.
+void merge_sort(void** items, void** buffer, int32_t n, PTRARRAY_COMPARE compare, void* user)
 {
-    return low_16_bits(active_compare(*static_cast<void* const*>(a), *static_cast<void* const*>(b),
-                                      active_user));
+    if (n < 2)
+        return;
+    const int32_t left = n / 2;
+    merge_sort(items, buffer, left, compare, user);
+    merge_sort(items + left, buffer, n - left, compare, user);
+    int32_t i = 0, j = left, k = 0;
+    while (i < left && j < n) {
+        if (low_16_bits(compare(items[i], items[j], user)) <= 0)
+            buffer[k++] = items[i++];
+        else
+            buffer[k++] = items[j++];
+    }
+    while (i < left)
+        buffer[k++] = items[i++];
+    // What is left of the right half already stands in its place.
+    std::memcpy(items, buffer, static_cast<size_t>(k) * sizeof(void*));
 }
 
-int compare_key_with_item(const void* key, const void* slot)
+// Without room for the merge buffer: the same order, by insertion.
+void insertion_sort(void** items, int32_t n, PTRARRAY_COMPARE compare, void* user)
 {
-    return low_16_bits(active_compare(key, *static_cast<void* const*>(slot), nullptr));
+    for (int32_t i = 1; i < n; ++i) {
+        void* item = items[i];
+        int32_t j = i;
+        while (j > 0 && low_16_bits(compare(items[j - 1], item, user)) > 0) {
+            items[j] = items[j - 1];
+            --j;
+        }
+        items[j] = item;
+    }
 }
 
 }  // namespace
@@ -117,23 +140,35 @@ void PTRARRAY::clear()
     count = 0;
 }
 
+// Both pass the compare function along rather than keep it in shared
+// storage, so a compare function may itself sort or search.
 void PTRARRAY::sort(PTRARRAY_COMPARE compare, void* user)
 {
-    if (count < 2 || !compare)
+    if (count < 2 || !compare || !data)
         return;
-    active_compare = compare;
-    active_user = user;
-    std::qsort(data, static_cast<size_t>(count), sizeof(void*), compare_items);
+    void** buffer = static_cast<void**>(std::malloc(static_cast<size_t>(count) * sizeof(void*)));
+    if (buffer == nullptr) {
+        insertion_sort(data, count, compare, user);
+        return;
+    }
+    merge_sort(data, buffer, count, compare, user);
+    std::free(buffer);
 }
 
 int32_t PTRARRAY::binary_search(const void* key, PTRARRAY_COMPARE compare) const
 {
-    if (count == 0 || !compare)
+    if (count == 0 || !compare || !data)
         return -1;
-    active_compare = compare;
-    active_user = nullptr;
-    void* found = std::bsearch(key, data, static_cast<size_t>(count), sizeof(void*), compare_key_with_item);
-    if (!found)
-        return -1;
-    return static_cast<int32_t>(static_cast<void**>(found) - data);
+    int32_t low = 0, high = count;
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        const int order = low_16_bits(compare(key, data[middle], nullptr));
+        if (order == 0)
+            return middle;
+        if (order < 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return -1;
 }

@@ -3,8 +3,8 @@
 // delete callback. The block grows linearly by the grow step, never by
 // doubling: the game's lists are long and grow one record at a time.
 //
-// Sorting and searching keep the compare function in process-wide storage:
-// only one sort or search runs at a time.
+// Sorting (stable: equal items keep their order) and searching pass the
+// compare function along, so a compare function may itself sort or search.
 
 #include <cstdint>
 

@@ -194,3 +194,87 @@ TEST(PtrArray, CompareResultsAreReadAs16Bits)
         sum += *static_cast<int*>(a.get(i));
     EXPECT_EQ(sum, 6);
 }
+
+// Equal items keep the order they had: a list sorted by one key and then by
+// another stays ordered by the first within the second.
+TEST(PtrArray, SortIsStable)
+{
+    struct ITEM {
+        int key;
+        int added;
+    };
+    std::vector<ITEM> items;
+    for (int i = 0; i < 200; ++i)
+        items.push_back({(i * 7919) % 5, i});
+    PTRARRAY a;
+    for (ITEM& item : items)
+        a.add(&item);
+    a.sort([](const void* x, const void* y, void*) {
+        int p = static_cast<const ITEM*>(x)->key, q = static_cast<const ITEM*>(y)->key;
+        return p < q ? -1 : p > q ? 1 : 0;
+    });
+    for (int i = 1; i < a.count; ++i) {
+        const ITEM* before = static_cast<const ITEM*>(a.get(i - 1));
+        const ITEM* after = static_cast<const ITEM*>(a.get(i));
+        ASSERT_LE(before->key, after->key) << i;
+        if (before->key == after->key) {
+            ASSERT_LT(before->added, after->added) << "equal keys swapped at " << i;
+        }
+    }
+}
+
+// A compare function that answers at random (the hint shuffle's) contradicts
+// itself all the time: the sort must still stay inside the array and keep
+// every item exactly once. Run under AddressSanitizer in the sanitizer build.
+TEST(PtrArray, ARandomCompareKeepsEveryItemOnce)
+{
+    constexpr int total = 100000;
+    std::vector<int> values(total);
+    PTRARRAY a(1024);
+    for (int i = 0; i < total; ++i) {
+        values[i] = i;
+        ASSERT_TRUE(a.add(&values[i]));
+    }
+    uint32_t state = 12345;
+    a.sort(
+        [](const void*, const void*, void* user) {
+            uint32_t& s = *static_cast<uint32_t*>(user);
+            s = s * 1103515245u + 12345u;
+            return (s >> 16) % 100 >= 50 ? -1 : 1;
+        },
+        &state);
+    ASSERT_EQ(a.count, total);
+    std::vector<int> seen(total, 0);
+    int moved = 0;
+    for (int i = 0; i < total; ++i) {
+        const int* item = static_cast<const int*>(a.get(i));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item >= values.data() && item < values.data() + total);
+        ++seen[*item];
+        moved += *item != i;
+    }
+    for (int i = 0; i < total; ++i)
+        ASSERT_EQ(seen[i], 1) << i;
+    EXPECT_GT(moved, total / 2) << "the items were put into a new order";
+}
+
+// The compare function is passed along, not kept aside: sorting another array
+// from inside a compare leaves the outer sort intact.
+TEST(PtrArray, ACompareMaySortAnotherArray)
+{
+    std::vector<int> outer_values = {5, 3, 9, 1, 7}, inner_values = {2, 1};
+    PTRARRAY outer, inner;
+    for (int& v : outer_values)
+        outer.add(&v);
+    for (int& v : inner_values)
+        inner.add(&v);
+    outer.sort(
+        [](const void* x, const void* y, void* user) {
+            static_cast<PTRARRAY*>(user)->sort(compare_ints, nullptr);
+            return compare_ints(x, y, nullptr);
+        },
+        &inner);
+    for (int i = 1; i < outer.count; ++i)
+        EXPECT_LT(*static_cast<int*>(outer.get(i - 1)), *static_cast<int*>(outer.get(i)));
+    EXPECT_EQ(*static_cast<int*>(inner.get(0)), 1);
+}

@@ -201,7 +201,8 @@ bool read_manifest(const char* path, std::vector<SKIN>* skins)
                 return fail(where + "a field is missing");
             if (picture.width <= 0 || picture.height <= 0 || picture.width > 4096 || picture.height > 4096)
                 return fail(where + "a picture size out of range");
-            if (picture.kind != "strip" && picture.kind != "text" && picture.kind != "logo")
+            if (picture.kind != "strip" && picture.kind != "text" && picture.kind != "logo" &&
+                picture.kind != "background")
                 return fail(where + "unknown picture kind " + picture.kind);
             skin.pictures.push_back(picture);
             words.clear();
@@ -314,6 +315,15 @@ bool make_data_picture(const fs::path& folder, const fs::path& fonts, const PICT
     const int font = picture_font(fonts);
     if (entry.kind == "strip") {
         draw_strip(&picture, entry, colour);
+    } else if (entry.kind == "background") {
+        // The start-up background: the colour at the top darkening to a
+        // quarter of it at the bottom.
+        for (int y = 0; y < entry.height; ++y) {
+            const double shade = 1.0 - 0.75 * y / std::max(1, entry.height - 1);
+            const uint32_t r = uint32_t(((colour >> 16) & 0xFF) * shade), g = uint32_t(((colour >> 8) & 0xFF) * shade),
+                           b = uint32_t((colour & 0xFF) * shade);
+            picture.fill_rectangle(0, y, entry.width - 1, y, 0xFF000000u | (r << 16) | (g << 8) | b, false);
+        }
     } else if (entry.kind == "text") {
         const int size = entry.height * 3 / 5;
         draw_centred_text(&picture, entry.text, font, size, (entry.height - size) / 2, colour);

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/config_file.h"
 #include "platform/folder.h"
@@ -85,16 +87,63 @@ const char* engine_setting_key(int setting)
     return setting >= 0 && setting < ENGINE_SETTING_COUNT ? KEYS[setting] : nullptr;
 }
 
+bool create_engine_settings_file(const FOLDER* folder)
+{
+    // The keys in the order of the file a user edits, which is not the
+    // order of the settings; each is read by its name.
+    static const char* const file_keys[] = {
+        "GAME_GROUNDBALL_FLYBALL_FACTOR",
+        "GAME_DEFENSE_INFLUENCE",
+        "GAME_FIELDING_ERROR_FREQUENCY",
+        "GAME_THROWING_ERROR_FREQUENCY",
+        "GAME_DOUBLE_PLAY_FREQUENCY",
+        "GAME_TRIPLE_PLAY_FREQUENCY",
+        "GAME_LINE_DOUBLE_PLAY_FREQUENCY",
+        "GAME_TAGUP_FIRST_FREQUENCY",
+        "GAME_TAGUP_FIRST_SUCCESS",
+        "GAME_TAGUP_SECOND_FREQUENCY",
+        "GAME_TAGUP_SECOND_SUCCESS",
+        "GAME_TAGUP_THIRD_FREQUENCY",
+        "GAME_TAGUP_THIRD_SUCCESS",
+        "GAME_EXTRA_BASE_FROM_SECOND_FREQUENCY",
+        "GAME_EXTRA_BASE_FROM_SECOND_SUCCESS",
+        "GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY",
+        "GAME_EXTRA_BASE_FROM_THIRD_SUCCESS",
+        "GAME_STEALING_SUCCESS",
+        "GAME_BUNTING_SUCCESS",
+        "GAME_BUNT_FOR_HIT_SUCCESS",
+        "GAME_HIT_RUN_SUCCESS",
+        "GAME_WILD_PITCH_FREQUENCY",
+        "GAME_PASSED_BALL_FREQUENCY",
+        "GAME_BALK_FREQUENCY",
+        "GAME_PICKOFF_FREQUENCY",
+        "GAME_PICKOFF_SUCCESS",
+        "HISTORICAL_SP_STAMINA_CALCULATION_IPGS_WEIGHT",
+        "HISTORICAL_SP_STAMINA_CALCULATION_CGP_WEIGHT",
+    };
+    std::string text =
+        "#\tGame Engine configuration file\n"
+        "#\tEditing is simple: When you want an event to occur more often, raise the number of the event.\n"
+        "#\tDefault is 100.\n"
+        "#\tExample: If you want the double-play frequency to be increased by 20%, enter 120 instead of 100 under "
+        "GAME_DOUBLE_PLAY_FREQUENCY\n"
+        "#\tThe last two keys weigh innings per start and complete games when a historical league's starter "
+        "stamina is worked out.\n"
+        "\n";
+    for (const char* key : file_keys) {
+        const bool complete_games = std::strcmp(key, "HISTORICAL_SP_STAMINA_CALCULATION_CGP_WEIGHT") == 0;
+        text += std::string(key) + "\n\t" + (complete_games ? "50" : "100") + "\n";
+    }
+    return create_private_file(folder, "engine.cfg", text.c_str());
+}
+
 bool read_engine_settings_file(const FOLDER* folder)
 {
     if (!folder)
         return false;
-    bool written = true;
-    if (!folder->file_exists("engine.cfg")) {
-        CONFIG_FILE defaults(folder, "engine.cfg", true);
-        for (int i = 0; i < ENGINE_SETTING_COUNT && written; i++)
-            written = defaults.set_int(KEYS[i], 100);
-    }
+    const bool written = folder->file_exists("engine.cfg") || create_engine_settings_file(folder);
+    // A key the file lacks gives its default, not what an earlier read left.
+    engine_settings = ENGINE_SETTINGS();
     CONFIG_FILE file(folder, "engine.cfg", false);
     engine_settings.read(&file);
     return written;

@@ -55,7 +55,13 @@ const char* engine_setting_key(int setting);
 
 extern ENGINE_SETTINGS engine_settings;
 
+// Writes a new engine.cfg into the folder: the comment lines that say how to
+// edit it and every key with its default, in the order a user reads them.
+// An existing file is never touched; false when none could be written.
+bool create_engine_settings_file(const FOLDER* folder);
+
 // Start-up: reads engine.cfg of the folder into engine_settings. A missing
-// file is first written with every key at 100, so that it can be found and
-// changed; false when that write fails (the settings then stay at 100).
+// file is first made by create_engine_settings_file, so that it can be found
+// and changed; false when that write fails (the settings then keep their
+// defaults). An existing file is only read.
 bool read_engine_settings_file(const FOLDER* folder);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -95,6 +99,48 @@ TEST(EngineSettings, StartUpWritesAMissingFileAndReadsAPresentOne)
     }
     ASSERT_TRUE(read_engine_settings_file(&folder));
     EXPECT_EQ(engine_settings.percent[GAME_BALK_FREQUENCY], 40);
+    engine_settings = ENGINE_SETTINGS();
+    fs::remove_all(root);
+}
+
+// A new engine.cfg holds the comment lines and the 28 keys in the file's
+// order, as the golden has them, for its owner alone; one without its last
+// key reads 50 for it and 100 for the others.
+TEST(EngineSettings, NewFileEqualsTheGoldenAndAShortOneReadsTheDefaults)
+{
+    const fs::path root = fs::temp_directory_path() / "engine_settings_golden_test";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(root.c_str()));
+    ASSERT_TRUE(create_engine_settings_file(&folder));
+    auto read_text = [](const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    const std::string golden = read_text(fs::path(std::getenv("DUVA_TESTDATA")) / "game/testdata/engine.cfg");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(read_text(root / "engine.cfg"), golden);
+    EXPECT_EQ(fs::status(root / "engine.cfg").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(create_engine_settings_file(&folder));
+
+    std::string shortened = golden.substr(0, golden.find("HISTORICAL_SP_STAMINA_CALCULATION_CGP_WEIGHT"));
+    shortened.replace(shortened.find("GAME_BALK_FREQUENCY\n\t100\n"), 25, "GAME_BALK_FREQUENCY\n\t70\n");
+    shortened.replace(shortened.find("IPGS_WEIGHT\n\t100\n"), 17, "IPGS_WEIGHT\n\t10\n");
+    {
+        std::ofstream file(root / "engine.cfg", std::ios::binary | std::ios::trunc);
+        file << shortened;
+    }
+    engine_settings.sp_stamina_cgp_weight = 7;
+    ASSERT_TRUE(read_engine_settings_file(&folder));
+    EXPECT_EQ(read_text(root / "engine.cfg"), shortened);
+    EXPECT_EQ(engine_settings.sp_stamina_cgp_weight, 50);
+    EXPECT_EQ(engine_settings.sp_stamina_ipgs_weight, 10);
+    EXPECT_EQ(engine_settings.percent[GAME_BALK_FREQUENCY], 70);
+    EXPECT_EQ(engine_settings.percent[GAME_PICKOFF_SUCCESS], 100);
     engine_settings = ENGINE_SETTINGS();
     fs::remove_all(root);
 }

@@ -7,6 +7,7 @@
 #include <new>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <strings.h>
 
 #include <unistd.h>
@@ -23,10 +24,12 @@
 #include "platform/data_file.h"
 #include "platform/debug_stream.h"
 #include "platform/folder.h"
+#include "platform/game_random.h"
 #include "platform/gzip_file.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "platform/kelm_string.h"
+#include "platform/local_user.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/ptrarray.h"
@@ -37,6 +40,8 @@
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
 #include "ui/app/app_settings.h"
+#include "ui/app/app_startup.h"
+#include "platform/program_keys.h"
 #include "ui/app/progress_functions.h"
 #include "ui/app/toolkit_start_values.h"
 #include "ui/framework/upper_area_page.h"
@@ -51,6 +56,7 @@ bool gs_web_server_mode = false;
 int32_t gs_test_frames = -1;
 const char* gs_screenshot_file = nullptr;
 int32_t gs_server_id = -1;
+KELM_STRING gs_service_connection[2] = {KELM_STRING(""), KELM_STRING("")};
 
 namespace {
 
@@ -58,15 +64,10 @@ bool quit_request = false;
 int32_t frames_run = 0;
 bool deferred_startup_done = false;
 
-[[noreturn]] void fatal_startup_error(const char* message)
-{
-    system_message_box("Error", message, MESSAGE_BOX_ERROR);
-    close_main_window();
-    fatal_application_exit(message);
-}
-
 void set_process_settings()
 {
+    // Each run plays its own games.
+    duva_srand(uint32_t(std::time(nullptr)));
     default_string_minimum = 50;
     latin1_case_mapping = true;
     grow_step_min = 10;
@@ -74,157 +75,6 @@ void set_process_settings()
     initial_size_min = 10;
     initial_size_max = 32767;
     init_file_buffer_pool(10);
-}
-
-// "--name value" or "--name=value".
-const char* option_value(const char* arg, const char* name, int count, char** args, int i)
-{
-    size_t n = std::strlen(name);
-    if (std::strncmp(arg, name, n) != 0)
-        return nullptr;
-    if (arg[n] == '=')
-        return arg + n + 1;
-    if (arg[n] == 0 && i + 1 < count)
-        return args[i + 1];
-    return nullptr;
-}
-
-// A frame count of 0 or more, in decimal and nothing else.
-bool parse_frame_count(const char* text, int32_t* frames)
-{
-    if (text == nullptr || *text < '0' || *text > '9')
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (errno != 0 || *end != '\0' || value > INT32_MAX)
-        return false;
-    *frames = int32_t(value);
-    return true;
-}
-
-// A frame count the program cannot use ends the start at once: running on
-// without a limit would never end a run meant to end.
-void read_test_frames(const char* value)
-{
-    if (parse_frame_count(value, &gs_test_frames))
-        return;
-    char message[512];
-    if (value == nullptr)
-        std::snprintf(message, sizeof message, "--test-frames needs a number of frames, 0 or more.");
-    else
-        std::snprintf(message, sizeof message, "--test-frames needs a number of frames, 0 or more, not \"%.400s\".",
-                      value);
-    fatal_startup_error(message);
-}
-
-void read_switches(int count, char** args)
-{
-    for (int i = 1; i < count; ++i) {
-        const char* a = args[i];
-        if (!a)
-            continue;
-        if (strcasestr(a, "web_server_mode"))
-            gs_web_server_mode = true;
-        if (strcasestr(a, "nosound"))
-            sound_disabled = true;
-        if (strcasestr(a, "enable_developer_tools")) {
-            gs_developer_tools = true;
-            gs_startup_log.append("Developer tools enabled\n");
-        }
-        if (strncasecmp(a, "tracemode", 9) == 0 || strncasecmp(a, "trace_mode", 10) == 0) {
-            gs_trace_mode = true;
-            gs_startup_log.append("gs_trace_mode set to TRUE\n");
-        } else if (strncasecmp(a, "ftptracemode", 12) == 0 || strncasecmp(a, "ftp_trace_mode", 14) == 0) {
-            gs_ftp_trace_mode = true;
-            gs_startup_log.append("gs_ftp_trace_mode set to TRUE\n");
-        } else if (strncasecmp(a, "storylinetracemode", 18) == 0 ||
-                   strncasecmp(a, "storyline_trace_mode", 20) == 0) {
-            gs_sl_trace_mode = true;
-            gs_startup_log.append("gs_sl_trace_mode set to TRUE\n");
-        }
-        if (const char* value = option_value(a, "--test-frames", count, args, i))
-            read_test_frames(value);
-        else if (std::strcmp(a, "--test-frames") == 0)
-            read_test_frames(nullptr);
-        if (const char* value = option_value(a, "--screenshot", count, args, i))
-            gs_screenshot_file = value;
-    }
-}
-
-// The folders the game names by macro. The user folders all live below the
-// platform's user root, which DUVA_HOME re-roots for tests.
-void register_path_macros()
-{
-    FOLDER app;
-    if (!app.set_path("$APP"))
-        fatal_startup_error("Unable to open the app base folder! Please reinstall Duvanelle Baseball.");
-    add_path_macro("$MYAPP", &app);
-    add_path_macro("$APP", &app);
-    set_base_folder(&app, "Duvanelle Developments/DUVA Baseball 14");
-
-    FOLDER app_data(app);
-    if (!app_data.enter_sub_folder("data", false)) {
-        app_data.copy_path(&app);
-        if (!app_data.go_up() || !app_data.enter_sub_folder("data", false))
-            fatal_startup_error("Unable to open the program data folder! Please reinstall Duvanelle Baseball.");
-    }
-    add_path_macro("$MYAPPDATA", &app_data);
-    add_path_macro("$APPDATA", &app_data);
-
-    FOLDER prefs;
-    if (!prefs.set_to_macro("$USERDATA", true, nullptr, true, false))
-        fatal_startup_error("Unable to open or create the application data folder! Please reinstall Duvanelle Baseball.");
-    if (strcasecmp(prefs.get_name(), "config") != 0 && !prefs.enter_sub_folder("config", true))
-        fatal_startup_error("Unable to open or create the application data config folder! Please reinstall Duvanelle Baseball.");
-    add_path_macro("$MYPREFDATA", &prefs);
-
-    FOLDER user;
-    if (!user.set_to_macro("$USERPREFS", true, nullptr, true, false))
-        fatal_startup_error("Could not open target folder to install game data. Please uninstall and reinstall Duvanelle Baseball.");
-    add_path_macro("$MYCUSTDATA", &user);
-    add_path_macro("$MYUSERDATA", &user);
-
-    FOLDER saved_games(user);
-    if (!saved_games.enter_sub_folder("saved_games", true))
-        fatal_startup_error("APP_FRAMEWORK::startup - unable to open or create the saved_games folder");
-    add_path_macro("$SAVEDGAMES", &saved_games);
-    add_path_macro("$USERPREFS", &user);
-
-    FOLDER fonts(user);
-    if (fonts.enter_sub_folder("fonts", false) ||
-        (fonts.copy_path(&app_data), fonts.enter_sub_folder("fonts", false)))
-        add_path_macro("$FONTDATA", &fonts);
-}
-
-DEBUG_STREAM* create_trace_stream(const char* name, bool on, const char* failure)
-{
-    char full_name[64];
-    if (gs_server_id >= 0)
-        std::snprintf(full_name, sizeof full_name, "%s_%d", name, int(gs_server_id));
-    else
-        std::snprintf(full_name, sizeof full_name, "%s", name);
-    auto* stream = new (std::nothrow) DEBUG_STREAM(full_name);
-    if (!stream) {
-        system_message_box("Error", failure, MESSAGE_BOX_ERROR);
-        return nullptr;
-    }
-    // Write to the file, emptied at the first write of the run.
-    stream->flags = on ? 12 : 0;
-    return stream;
-}
-
-void create_trace_streams()
-{
-    gs_trace_stream = create_trace_stream("duva_trace", gs_trace_mode, "Could not create duva debug stream!");
-    gs_ftp_trace_stream =
-        create_trace_stream("ftp_trace", gs_ftp_trace_mode, "Could not create ftp debug stream!");
-    gs_sl_trace_stream =
-        create_trace_stream("storyline_trace", gs_sl_trace_mode, "Could not create storyline debug stream!");
-    if (!gs_startup_log.is_empty()) {
-        add_to_log_file("startup", gs_startup_log.c_str());
-        gs_startup_log.set("");
-    }
 }
 
 void create_txt_file_cache()
@@ -309,6 +159,40 @@ void create_saved_games_list()
         silent_error_msg("APP_FRAMEWORK::startup - could not create saved_games_list");
 }
 
+// The service connection values of the online league: the sandbox pair or
+// the live pair, settings of the installed program keys (none are built in).
+void read_service_connection_values()
+{
+    static const char* const keys[2][2] = {{"service_connection_live_1", "service_connection_live_2"},
+                                           {"service_connection_sandbox_1", "service_connection_sandbox_2"}};
+    for (int i = 0; i < 2; ++i)
+        get_program_key(keys[gs_skarvet_sandbox ? 1 : 0][i], &gs_service_connection[i]);
+}
+
+// The settings of app.cfg read after the window is open.
+void read_display_and_unit_settings()
+{
+    int32_t value = 0;
+    if (get_app_setting_int("debugfacegen", &value) && value == 1)
+        gs_facegen_debug = true;
+    value = 0;
+    if (get_app_setting_int("skarvetsandbox", &value) && value == 1)
+        gs_skarvet_sandbox = true;
+    read_service_connection_values();
+    const struct {
+        const char* key;
+        int32_t* target;
+        int32_t fallback;
+    } settings[] = {{"HEIGHT_UNIT", &gs_height_unit, 0},
+                    {"WEIGHT_UNIT", &gs_weight_unit, 2},
+                    {"TABLE_SUB_SORT_KEY", &gs_table_sub_sort_key, 160},
+                    {"MENU_MODE", &gs_menu_mode, 1}};
+    for (const auto& setting : settings) {
+        *setting.target = setting.fallback;
+        get_app_setting_int(setting.key, setting.target);
+    }
+}
+
 void delete_trace_streams()
 {
     delete gs_trace_stream;
@@ -389,24 +273,6 @@ void save_screenshot()
     set_exit_status(1);
 }
 
-void create_window()
-{
-    WINDOW_SETTINGS settings{};
-    settings.title = "Duvanelle Baseball";
-    settings.width = 1024;
-    settings.height = 768;
-    settings.full_screen = 0;
-    settings.min_width = 800;
-    settings.max_width = -1;
-    settings.min_height = 600;
-    settings.max_height = -1;
-    settings.borderless = 0;
-    settings.x = -1;
-    settings.y = -1;
-    if (!create_main_window(&settings))
-        fatal_startup_error("Unable to open the main window.");
-}
-
 }  // namespace
 
 bool APP_FRAMEWORK::close_handler(int)
@@ -418,28 +284,37 @@ bool APP_FRAMEWORK::close_handler(int)
 void APP_FRAMEWORK::startup(int16_t count, char** args)
 {
     set_process_settings();
-    read_switches(count, args);
-    register_path_macros();
-    // After the folders exist: the start values read app.cfg (MENU_MODE).
-    set_toolkit_start_values();
     idle_timeout_ms = 20;
     ::close_handler = &APP_FRAMEWORK::close_handler;
-    if (!server_mode_no_display)
-        create_window();
+    read_startup_switches(count, args);
+    register_startup_folders();
+    // After the folders exist: the start values read app.cfg (MENU_MODE).
+    set_toolkit_start_values();
+    read_window_settings();
+    if (!server_mode_no_display && !open_graphics())
+        fatal_startup_error("Unable to open graphics. Make sure your screen resolution is at least 1024*768 and "
+                            "that your task bar is not set to always remain on top.");
     wm_init_page_manager();
     wm_page_manager->track_screen_size = 1;
     wm_dialog_default_animation.flags = 0;
     register_progress_dialog_hooks();
-    create_trace_streams();
+    // A damaged or older profile keeps what could be read; the defaults
+    // stand for the rest.
+    if (!load_local_user())
+        add_to_log_file("APP_FRAMEWORK::startup", "user.dat did not read whole; the rest keeps its defaults");
+    read_engine_settings();
+    read_display_and_unit_settings();
+    load_wpa_table();
     if (server_mode_no_display) {
         // Without a window there is nothing to wait on a loading screen.
         deferred_startup();
         create_starting_pages();
     } else {
+        load_background_picture();
         // The starting pages replace the loading screen in the start area.
         wm_current_area = WM_AREA_START;
-        // No skin yet, so no colour: the loading screen shows the present
-        // screen behind its pictures.
+        // The colour 0 lets the loading screen show the background behind
+        // its pictures.
         show_loading_screen(0, 0, &APP_FRAMEWORK::create_starting_pages, 0, 500);
         set_loading_screen_step(&APP_FRAMEWORK::deferred_startup);
     }
@@ -448,8 +323,6 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     read_narration_settings();
     read_sound_setting();
     read_keyboard_setting();
-    read_engine_settings();
-    load_wpa_table();
     create_saved_games_list();
 }
 
@@ -467,6 +340,9 @@ void APP_FRAMEWORK::deferred_startup()
     if (find_startup_picture("loading.png", &folder) &&
         !load_image(&wm_default_animation_strip, &folder, "loading.png", -1, -1))
         add_to_log_file("APP_FRAMEWORK::deferred_startup", "could not read the busy strip loading.png");
+    // The start got this far: the next one need not suspect a crash.
+    if (!set_app_setting_int("crashed_on_startup", 0))
+        add_to_log_file("APP_FRAMEWORK::deferred_startup", "could not clear crashed_on_startup in app.cfg", true);
 }
 
 // Least version: the top bar, and the start area's title page until the start

@@ -67,6 +67,25 @@ extern APP_GLOBAL_CALLBACK_CALL app_last_global_callback;
 // lock, reads the server options and runs APP_FRAMEWORK::startup.
 void init_app(int count, char** args);
 
+// The two pages of web-server mode (registered with the web server after
+// start-up): "index.html" shows the screen picture and turns a click on it
+// (the query "x,y") into a left click there; "screen.jpg" is the picture.
+bool web_server_page_handler(const char* query, bool has_query, char* output, int32_t* length);
+bool web_server_screen_handler(const char* query, bool has_query, char* output, int32_t* length);
+// Moves the pointer and stamps the time of the last pointer input.
+void set_pointer_position(int16_t x, int16_t y);
+
+class ONLINE_SERVER;
+// The run-mode options of the command line: "use_opengl_blit", and
+// "run_as_server", which makes the server record (and ends the pass), after
+// which "server_id=" and "wait_time=" are read. True in server mode.
+bool read_init_options(int count, char** args, bool* use_opengl_blit, ONLINE_SERVER** server);
+
+// What the program tells the platform about itself (name, icon, the values
+// of the other systems its information option prints).
+struct APPLICATION_SETTINGS;
+APPLICATION_SETTINGS& set_app_description();
+
 // Wires the application into the platform's entry; main() calls it first.
 void register_application();
 

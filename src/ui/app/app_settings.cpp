@@ -98,6 +98,15 @@ bool set_app_setting_int(const char* key, int32_t value)
     return settings.set_int(key, value);
 }
 
+bool set_app_setting(const char* key, const char* value)
+{
+    FOLDER folder;
+    if (!preferences_folder(&folder))
+        return false;
+    CONFIG_FILE settings(&folder, "app.cfg", false);
+    return settings.set_value(key, value);
+}
+
 bool copy_installed_folder(const char* name)
 {
     FOLDER user, installed;

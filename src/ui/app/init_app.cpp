@@ -1,4 +1,11 @@
 #include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdint>
+#include <ctime>
+#include <sys/random.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
@@ -10,6 +17,14 @@
 #include "online/smtp_mail.h"
 #include "online/web_server.h"
 #include "platform/app_settings.h"
+#include "platform/config_file.h"
+#include "platform/data_device.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
+#include "platform/sys/input.h"
+#include "platform/sys/pump.h"
+#include "ui/app/app_settings.h"
+#include "ui/wm/page_manager.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/entry.h"
 #include "platform/sys/message_box.h"
@@ -18,6 +33,9 @@
 #include "platform/sys/window.h"
 #include "model/database/database_close.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/app_startup.h"
+#include "ui/wm/skin.h"
+#include "platform/fatal_error.h"
 #include "ui/framework/blocking_msg_box.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/help/help_page.h"
@@ -28,10 +46,13 @@
 namespace {
 
 ONLINE_SERVER* server = nullptr;
+// The token the page's links carry.
+char web_page_token[WEB_SERVER_TOKEN_LENGTH + 1] = {};
 bool mutex_held = false;
 
 void delete_server()
 {
+    web_server_close();
     delete server;
     server = nullptr;
 }
@@ -53,35 +74,154 @@ void open_dialog_help(WM_DIALOG* dialog, int32_t dialog_id)
     open_help_page(dialog, 1, dialog_id, nullptr);
 }
 
-// Options are read in order; the server options only count once
-// "run_as_server" has made the server object.
-void read_init_options(int count, char** args, bool* use_opengl_blit)
+uint32_t last_simulated_press_tick = 0;
+bool simulated_press_made = false;
+
+int16_t clamped(int32_t value, int32_t limit)
 {
-    for (int i = 0; i < count; ++i) {
+    return int16_t(std::clamp<int32_t>(value, 0, std::max<int32_t>(0, limit - 1)));
+}
+
+// The run's access token of the web server: app.cfg's "web_server_token",
+// made from the system's random source when missing or malformed.
+bool web_server_token(char* token)
+{
+    char value[CONFIG_VALUE_SIZE] = {};
+    bool good = get_app_setting("web_server_token", value) && std::strlen(value) == size_t(WEB_SERVER_TOKEN_LENGTH);
+    for (int i = 0; good && i < WEB_SERVER_TOKEN_LENGTH; ++i)
+        good = std::isalnum(static_cast<unsigned char>(value[i])) != 0;
+    if (!good) {
+        static const char letters[] = "1234567890abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        unsigned char random[WEB_SERVER_TOKEN_LENGTH];
+        if (getrandom(random, sizeof random, 0) != ssize_t(sizeof random))
+            return false;
+        for (int i = 0; i < WEB_SERVER_TOKEN_LENGTH; ++i)
+            value[i] = letters[random[i] % (sizeof letters - 1)];
+        value[WEB_SERVER_TOKEN_LENGTH] = '\0';
+        if (!set_app_setting("web_server_token", value))
+            return false;
+    }
+    std::snprintf(token, WEB_SERVER_TOKEN_LENGTH + 1, "%s", value);
+    return true;
+}
+
+// "x,y" as the browser sends a click on the picture. Read wide and clamped
+// later: a number beyond 16 bits must not wrap round to another place.
+bool read_click_position(const char* query, int32_t* x, int32_t* y)
+{
+    if (!query)
+        return false;
+    char* end = nullptr;
+    const long first = std::strtol(query, &end, 10);
+    if (end == query || *end != ',')
+        return false;
+    const char* second_text = end + 1;
+    const long second = std::strtol(second_text, &end, 10);
+    if (end == second_text)
+        return false;
+    *x = int32_t(std::clamp<long>(first, INT16_MIN, INT16_MAX));
+    *y = int32_t(std::clamp<long>(second, INT16_MIN, INT16_MAX));
+    return true;
+}
+
+bool start_web_server()
+{
+    char token[WEB_SERVER_TOKEN_LENGTH + 1] = {};
+    if (!web_server_token(token) || !web_server_open(WEB_SERVER_PORT))
+        return false;
+    web_server_set_token(token);
+    std::snprintf(web_page_token, sizeof web_page_token, "%s", token);
+    web_server_add_page("text/html", "index.html", &web_server_page_handler);
+    web_server_add_page("image/jpg", "screen.jpg", &web_server_screen_handler);
+    std::printf("Web server: http://127.0.0.1:%d/index.html?k=%s\n", int(WEB_SERVER_PORT), token);
+    std::fflush(stdout);
+    return true;
+}
+
+}  // namespace
+
+void set_pointer_position(int16_t x, int16_t y)
+{
+    mouse_x = x;
+    mouse_y = y;
+    last_mouse_time = get_clock_seconds();
+}
+
+bool web_server_page_handler(const char* query, bool has_query, char* output, int32_t* length)
+{
+    *length = 0;
+    if (mouse_button_count == 0)
+        mouse_button_count = 3;
+    int32_t x = 0, y = 0;
+    if (has_query && read_click_position(query, &x, &y) && wm_page_manager) {
+        // A click from the browser lands inside the screen whatever it says.
+        set_pointer_position(clamped(x, screen_image.width), clamped(y, screen_image.height));
+        const uint32_t now_tick = get_tick_count();
+        const uint32_t now = get_clock_seconds();
+        mouse_buttons |= MOUSE_BUTTON_LEFT;
+        double_click = simulated_press_made && now_tick - last_simulated_press_tick < DOUBLE_CLICK_MS;
+        last_simulated_press_tick = last_left_down_tick = now_tick;
+        simulated_press_made = true;
+        last_button_time = last_left_down_time = now;
+        wm_monitor(wm_page_manager);
+        mouse_buttons &= ~MOUSE_BUTTON_LEFT;
+        double_click = false;
+        last_button_time = last_left_up_time = last_mouse_time = get_clock_seconds();
+        wm_monitor(wm_page_manager);
+    }
+    const int n = std::snprintf(output, WEB_SERVER_OUTPUT_SIZE,
+                                "<HTML>\n<HEAD>\n<TITLE>Duvanelle Baseball</TITLE>\n"
+                                "</HEAD>\n<BODY text=#FF0000 link=#FF0000 vlink=#FF0000 BGCOLOR=#000000"
+                                ">\n<A HREF=\"/index.html?k=%s\"><CENTER><IMG SRC=\"/screen.jpg?k=%s\" ISMap></A>\n"
+                                "</CENTER></BODY>\n</HTML>\n",
+                                web_page_token, web_page_token);
+    *length = n > 0 ? n : 0;
+    return *length != 0;
+}
+
+bool web_server_screen_handler(const char*, bool, char* output, int32_t* length)
+{
+    *length = 0;
+    if (!screen_image.pixels || screen_image.width <= 0)
+        return false;
+    MEMORY_DEVICE picture;
+    if (!write_jpeg(&screen_image, &picture, 80, false) || picture.size() > WEB_SERVER_OUTPUT_SIZE)
+        return false;
+    std::memcpy(output, picture.data(), size_t(picture.size()));
+    *length = picture.size();
+    return *length != 0;
+}
+
+bool read_init_options(int count, char** args, bool* use_opengl_blit, ONLINE_SERVER** server)
+{
+    // The count is a 16-bit number, as the entry hands it over.
+    const int n = int16_t(count);
+    for (int i = 0; args && i < n; ++i) {
         const char* a = args[i];
-        if (!a)
+        if (!a || !*a)
             continue;
-        if (!server && strncasecmp(a, "run_as_server", 13) == 0) {
-            server = new ONLINE_SERVER();
+        if (strncasecmp(a, "run_as_server", 13) == 0) {
+            if (!*server)
+                *server = new ONLINE_SERVER();
+            std::snprintf(wm_current_skin_name, sizeof wm_current_skin_name, "%s", "duva 14");
             break;
         }
         if (strncasecmp(a, "use_opengl_blit", 15) == 0)
             *use_opengl_blit = true;
     }
-    if (!server)
-        return;
-    for (int i = 0; i < count; ++i) {
+    if (!*server)
+        return false;
+    for (int i = 0; args && i < n; ++i) {
         const char* a = args[i];
-        if (!a)
+        if (!a || !*a)
             continue;
         if (strncasecmp(a, "server_id=", 10) == 0)
-            server->server_id = std::atoi(a + 10);
+            (*server)->server_id = std::atoi(a + 10);
         else if (strncasecmp(a, "wait_time=", 10) == 0)
-            server->wait_time = std::max(10, std::atoi(a + 10));
+            (*server)->wait_time = std::max(ONLINE_SERVER_MINIMUM_WAIT, std::atoi(a + 10));
     }
+    return true;
 }
-
-}  // namespace
 
 void init_app(int count, char** args)
 {
@@ -93,19 +233,49 @@ void init_app(int count, char** args)
     mutex_held = lock > 0;
 
     bool use_opengl_blit = false;
-    read_init_options(count, args, &use_opengl_blit);
+    read_init_options(count, args, &use_opengl_blit, &server);
     server_mode_no_display = server != nullptr;
     if (server)
         gs_server_id = server->server_id;
+    gs_use_opengl_blit = use_opengl_blit;
     if (!use_opengl_blit)
         gdi_only = true;
 
     APP_FRAMEWORK::startup(int16_t(count), args);
+    if (gs_web_server_mode && !start_web_server())
+        fatal_error(81);
+}
+
+APPLICATION_SETTINGS& set_app_description()
+{
+    APPLICATION_SETTINGS& description = application_settings;
+    description.application_name = "Duvanelle Baseball";
+    description.exit_message = false;
+    // This build carries no icon table of its own for the other systems.
+    description.linux_icon = nullptr;
+    description.psp_splash_time = 1000;
+    description.psp_splash_images = false;
+    description.psp_flash_leds = false;
+    description.gp2x_joystick = 0;
+    description.gp2x_mouse_rate = 30;
+    description.gp2x_display_type = 0;
+    description.windows_icon_id = 100;
+    description.nds_console = false;
+    description.nds_memory_check = false;
+    description.nds_rotated = false;
+    description.macos_show_about = true;
+    description.macos_show_preferences = false;
+    description.touch_mode = 2;
+    description.touch_decision_delay = 200;
+    description.touch_drag_delay = 250;
+    description.touch_mouse_wheel_step = 6;
+    description.touch_gesture_area_set = false;
+    return description;
 }
 
 void register_application()
 {
-    application_settings.application_name = "Duvanelle Baseball";
+    set_app_description();
     wm_static_setup();
 
     APP_HOOKS hooks{};

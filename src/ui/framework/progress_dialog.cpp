@@ -228,7 +228,7 @@ void draw_progress_dialog_now()
         progress_bar_dialog->draw_now();
 }
 
-bool progress_dialog_cancelled()
+bool progress_bar_dialog_cancelled()
 {
     DUVA_PROGRESS_BAR_DIALOG* dialog = progress_bar_dialog;
     if (dialog == nullptr)

@@ -86,4 +86,4 @@ void draw_progress_dialog_now();
 // The long loop's poll: true once after a click on the cancel button; else,
 // for a cancellable dialog, pumps the window messages (at most every 300
 // ms) and takes an Escape pressed since. False without a dialog.
-bool progress_dialog_cancelled();
+bool progress_bar_dialog_cancelled();

@@ -304,7 +304,7 @@ TEST_F(ProgressDialog, RedrawsAreHeldToOneEvery500Milliseconds)
 
 TEST_F(ProgressDialog, EscapeCancelsOnlyACancellableDialogAndOnlyOnce)
 {
-    EXPECT_FALSE(progress_dialog_cancelled()) << "no dialog";
+    EXPECT_FALSE(progress_bar_dialog_cancelled()) << "no dialog";
     struct CASE {
         bool cancellable;
         bool escape;
@@ -319,8 +319,8 @@ TEST_F(ProgressDialog, EscapeCancelsOnlyACancellableDialogAndOnlyOnce)
         last_key = -1;
         if (c.escape)
             WM_TEST_BENCH::press(SDLK_ESCAPE);
-        EXPECT_EQ(progress_dialog_cancelled(), c.cancelled);
-        EXPECT_FALSE(progress_dialog_cancelled()) << "a cancel counts once";
+        EXPECT_EQ(progress_bar_dialog_cancelled(), c.cancelled);
+        EXPECT_FALSE(progress_bar_dialog_cancelled()) << "a cancel counts once";
         if (c.cancellable) {
             EXPECT_EQ(last_key, -1) << "the Escape is used up";
         } else if (c.escape) {
@@ -335,14 +335,14 @@ TEST_F(ProgressDialog, TheCancelPollPumpsAtMostEvery300Milliseconds)
 {
     open(make("Copying", 5, true));
     BENCH_CLOCK::now_ms += 1000;
-    EXPECT_FALSE(progress_dialog_cancelled());
+    EXPECT_FALSE(progress_bar_dialog_cancelled());
     EXPECT_EQ(last_pump_tick, BENCH_CLOCK::now_ms);
     const uint32_t pumped = last_pump_tick;
     BENCH_CLOCK::now_ms += 300;
-    EXPECT_FALSE(progress_dialog_cancelled());
+    EXPECT_FALSE(progress_bar_dialog_cancelled());
     EXPECT_EQ(last_pump_tick, pumped);
     BENCH_CLOCK::now_ms += 1;
-    EXPECT_FALSE(progress_dialog_cancelled());
+    EXPECT_FALSE(progress_bar_dialog_cancelled());
     EXPECT_EQ(last_pump_tick, BENCH_CLOCK::now_ms);
 }
 
@@ -354,13 +354,13 @@ TEST_F(ProgressDialog, AClickOnTheCancelButtonCancelsOnce)
     WM_TEST_BENCH::move_mouse(button->x + button->width / 2, button->y + button->height / 2);
     WM_TEST_BENCH::button(SDL_BUTTON_LEFT, true);
     dialog->set_message("Copying file 1", true);
-    EXPECT_FALSE(progress_dialog_cancelled()) << "a press alone does not cancel";
+    EXPECT_FALSE(progress_bar_dialog_cancelled()) << "a press alone does not cancel";
     WM_TEST_BENCH::button(SDL_BUTTON_LEFT, false);
     dialog->set_message("Copying file 2", true);
-    EXPECT_TRUE(progress_dialog_cancelled());
-    EXPECT_FALSE(progress_dialog_cancelled());
+    EXPECT_TRUE(progress_bar_dialog_cancelled());
+    EXPECT_FALSE(progress_bar_dialog_cancelled());
     dialog->set_message("Copying file 3", true);
-    EXPECT_FALSE(progress_dialog_cancelled());
+    EXPECT_FALSE(progress_bar_dialog_cancelled());
 }
 
 TEST_F(ProgressDialog, TheCallbackReportsWhatItCannotUse)
@@ -481,7 +481,7 @@ TEST_F(ProgressDialog, AFolderCopyOpensStepsAndClosesIt)
     FOLDER second;
     ASSERT_TRUE(second.set_path_if_exists(again.c_str()));
     EXPECT_EQ(copy_tree(&source, &second, false, false), COPY_TREE_CANCELLED);
-    EXPECT_FALSE(progress_dialog_cancelled()) << "the copy used the cancel up";
+    EXPECT_FALSE(progress_bar_dialog_cancelled()) << "the copy used the cancel up";
 
     close_progress_bar_dialog();
     EXPECT_EQ(progress_bar_dialog, nullptr);
