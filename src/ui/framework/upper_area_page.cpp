@@ -768,6 +768,12 @@ void UPPER_AREA_PAGE::build_search_field()
         search_icon->set_image(skin_image(IMAGE_GLOBAL_FIND));
         calendar_background->add_child(search_icon, true);
     }
+    show_search_field();
+}
+
+// The search parts show, or the last day cell in their place.
+void UPPER_AREA_PAGE::show_search_field()
+{
     WM_SCREEN_OBJECT* parts[] = {search_separator, search_headline, search_field, search_icon};
     for (WM_SCREEN_OBJECT* part : parts) {
         if (!part)
@@ -850,8 +856,3 @@ void UPPER_AREA_PAGE::enable_buttons(bool enable)
     }
 }
 
-bool UPPER_AREA_PAGE::refresh_bookmark_menu()
-{
-    ++bookmark_refreshes;
-    return true;
-}

@@ -47,6 +47,20 @@ std::string top_bar_record_line(int32_t wins, int32_t losses, double percentage,
 int32_t top_bar_league_span(int32_t bar_width, int32_t manager_x, int32_t manager_width);
 int32_t top_bar_team_span(int32_t bar_width, int32_t league_x);
 
+// The GAME menu's performance test, as the application sets it; null: the
+// entry does nothing.
+extern void (*top_bar_performance_test)();
+
+// The bar's safety checks (upper_area_page_commands.cpp).
+// A web address the bar hands to the browser: http or https with a host, no
+// blanks and no control characters.
+bool is_safe_web_address(const char* address);
+// The update service's address for the host and platform settings; "" when
+// the host is empty (nothing is asked then) or either is not a plain name.
+std::string update_check_address(const char* host, const char* platform);
+// A world template's name: one file-name component, not "." or "..".
+bool is_template_name(const char* name);
+
 class UPPER_AREA_PAGE : public WM_PAGE_BASE {
 public:
     // Registers in area 0 (kept, stamp 0) when register_page is set, then
@@ -75,7 +89,16 @@ public:
     void refresh_news_count();
     // Locks (false) or unlocks the bar's controls around a simulation.
     void enable_buttons(bool enable);
-    // The bookmarks menu; least version: counts the refreshes.
+    // The bar's commands and the answers of the boxes and dialogs it opens:
+    // a window manager result code (upper_area_page_commands.cpp).
+    int32_t handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
+    // The requests other parts leave, once a frame; 10 after a bookmark key
+    // opened a page.
+    int32_t monitor() override;
+    // Rebuild the recent-screens and the bookmarks menus from the lists;
+    // false after an error box (upper_area_page_bookmarks.cpp). A disabled
+    // (locked) menu is left as it is.
+    bool refresh_recent_menu();
     bool refresh_bookmark_menu();
     void mark_for_redraw() { ++redraws; }
 
@@ -104,6 +127,7 @@ public:
     bool recent_menu_dirty = false;
     bool menu_rehover_request = false;
     bool rebuild_menus_request = false;
+    bool ftp_dialog_request = false;
     int16_t manager_menu_x = 0, manager_menu_y = 0;
     int16_t team_menu_x = 0, team_menu_y = 0, team_menu_span = 0;
     KELM_STRING team_menu_text;
@@ -159,15 +183,41 @@ public:
     COMPLEX_MENU* team_menu = nullptr;
     COMPLEX_MENU* play_menu = nullptr;
 
+    // The boxes and dialogs whose answers come back to handle; each lives in
+    // the bar's area until it is answered.
+    WM_SCREEN_OBJECT* shown_box = nullptr;
+    class ENTER_TEXT_DIALOG* text_dialog = nullptr;
+    // The bookmark whose function key is held: opened on its release.
+    int32_t held_bookmark_key = -1;
+    // Where the menu re-hover moved the pointer (window coordinates).
+    int16_t pointer_warp_x = -1, pointer_warp_y = -1;
+
     int32_t bookmark_refreshes = 0;
     int32_t redraws = 0;
 
 private:
+    int32_t handle_bookmark_command(int32_t code, int32_t value);
+    int32_t handle_dialog_command(int32_t code, int32_t value);
+    int32_t open_content_page(int32_t page_id, int32_t mode);
+    int32_t open_setup_page(int32_t code);
+    int32_t answer_password(int32_t code);
+    int32_t save_template();
+    int32_t reload_skin();
+    void check_for_update();
+    void open_web_page(const char* setting);
+    void show_box(const char* title, const char* text, const struct DIALOG_BUTTON_SPEC& first,
+                  const struct DIALOG_BUTTON_SPEC* second, const struct DIALOG_BUTTON_SPEC* third);
+    void close_shown_box();
+    void act_as_team(int32_t team_id);
+    void rehover_menu();
+    void rebuild_menus();
+    int32_t check_bookmark_keys();
     void clear_slots();
     void build_game_block(int32_t* next_x);
     void build_manager_block();
     void build_menus();
     void build_search_field();
+    void show_search_field();
     void fill_acting_as_menu(bool with_none);
     void tint_backgrounds(uint32_t colour);
 };

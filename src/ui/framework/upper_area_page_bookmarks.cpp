@@ -1,0 +1,282 @@
+// The top bar's recent-screens and bookmarks menus, their commands, and the
+// function keys F2 to F10 that open the first nine bookmarks.
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "model/database/frame_requests.h"
+#include "platform/local_user.h"
+#include "platform/message_boxes.h"
+#include "platform/sys/input.h"
+#include "ui/app/app_framework.h"
+#include "ui/app/app_page_links.h"
+#include "ui/app/screen_ports.h"
+#include "ui/framework/dialog_base.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/page_link.h"
+#include "ui/framework/text_entry_dialog.h"
+#include "ui/framework/upper_area_page.h"
+#include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/skin.h"
+
+namespace {
+
+// F2 is the first bookmark key; nine keys up to F10.
+constexpr int32_t VK_F2 = 113;
+constexpr int32_t BOOKMARK_KEYS = 9;
+
+void* code_data(int32_t code)
+{
+    return reinterpret_cast<void*>(intptr_t(code));
+}
+
+void set_item_enabled(WM_BUTTON* item, bool enable)
+{
+    if (item)
+        item->set_enabled(enable);
+}
+
+bool has_current_page_link()
+{
+    return APP_FRAMEWORK::current_page_link()->page_id != 0;
+}
+
+}  // namespace
+
+bool UPPER_AREA_PAGE::refresh_recent_menu()
+{
+    if (!recent_menu || !recent_menu->popup)
+        return false;
+    // A locked bar keeps its menus as they were.
+    if (!recent_menu->enabled)
+        return true;
+    // The profile number is the local user's first field.
+    if (local_user.scouted_by < 0) {
+        recent_menu->set_enabled(false);
+        return true;
+    }
+    WM_FLOATING_MENU* popup = recent_menu->popup;
+    popup->clear_items();
+    recent_menu->position_popup();
+    const int32_t count = APP_FRAMEWORK::count_recent_page_links();
+    for (int32_t i = 0; i < count; ++i) {
+        const PAGE_LINK* link = APP_FRAMEWORK::get_recent_page_link(i);
+        if (!link) {
+            error_msgbox("UPPER_AREA_PAGE::refresh_recent_menu - unable to get recent page link");
+            return false;
+        }
+        popup->add_item(&page_event_callback, code_data(67), i, false, link->get_title() ? link->get_title() : "");
+    }
+    WM_BUTTON* clear = popup->add_item(&page_event_callback, code_data(68), 0, true, "Clear Recent Screens");
+    set_item_enabled(clear, count > 0);
+    recent_menu->position_popup();
+    recent_menu->refresh();
+    return true;
+}
+
+bool UPPER_AREA_PAGE::refresh_bookmark_menu()
+{
+    ++bookmark_refreshes;
+    // A bar not built yet has nothing to refresh: its build fills the menu.
+    if (!menu_bar)
+        return true;
+    if (!bookmarks_menu || !bookmarks_menu->popup) {
+        error_msgbox("UPPER_AREA_PAGE::refresh_bookmark_menu - invalid bookmark menu");
+        return false;
+    }
+    if (!bookmarks_menu->enabled)
+        return true;
+    // The profile number is the local user's first field.
+    if (local_user.scouted_by < 0) {
+        bookmarks_menu->set_enabled(false);
+        return true;
+    }
+    WM_FLOATING_MENU* popup = bookmarks_menu->popup;
+    popup->clear_items();
+    bookmarks_menu->position_popup();
+    const bool current = has_current_page_link();
+    const int32_t count = count_bookmark_page_links();
+    set_item_enabled(popup->add_item(&page_event_callback, code_data(81), 0, false, "Bookmark Current Screen..."),
+                     current);
+    set_item_enabled(popup->add_item(&page_event_callback, code_data(78), 0, false, "Edit Bookmarks..."),
+                     count > 0);
+    set_item_enabled(popup->add_item(&page_event_callback, code_data(75), 0, false, "Clear Bookmarks"), count > 0);
+    PAGE_LINK starting;
+    const bool has_starting = get_starting_page_link(&starting);
+    popup->add_item(&page_event_callback, code_data(85), 0, true,
+                    has_starting && starting.get_title() ? starting.get_title() : "");
+    set_item_enabled(popup->add_item(&page_event_callback, code_data(72), 0, false, "Set as Starting Screen..."),
+                     current);
+    for (int32_t i = 0; i < count; ++i) {
+        PAGE_LINK link;
+        if (!get_bookmark_page_link(i, &link)) {
+            error_msgbox("UPPER_AREA_PAGE::refresh_bookmark_menu - unable to get bookmark page link");
+            return false;
+        }
+        std::string text = link.get_title() ? link.get_title() : "";
+        if (i < BOOKMARK_KEYS)
+            text += " (F" + std::to_string(i + 2) + ")";
+        popup->add_item(&page_event_callback, code_data(84), i, i == 0, text.c_str());
+    }
+    bookmarks_menu->position_popup();
+    return true;
+}
+
+int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
+{
+    switch (code) {
+    case 67: {
+        PAGE_LINK link;
+        const PAGE_LINK* recent = APP_FRAMEWORK::get_recent_page_link(value);
+        if (!recent) {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to get recent page link");
+            return 0;
+        }
+        link.copy_link(*recent);
+        if (!link.create_page()) {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
+            return 0;
+        }
+        mark_for_redraw();
+        return 10;
+    }
+    case 68:
+        APP_FRAMEWORK::clear_recent_page_links();
+        recent_menu_dirty = true;
+        return 0;
+    case 81: {
+        // The name proposed is the current page's title (the in-game
+        // browser, whose own entry would come first, is not built yet).
+        std::string proposed;
+        if (has_current_page_link()) {
+            const char* title = APP_FRAMEWORK::current_page_link()->get_title();
+            proposed = title ? title : "";
+        } else {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to get current page link");
+            return 0;
+        }
+        close_shown_box();
+        const DIALOG_BUTTON_SPEC add{"Add", 83, 0, DIALOG_BUTTON_POSITIVE};
+        const DIALOG_BUTTON_SPEC cancel{"Cancel", 82, 0, DIALOG_BUTTON_NEGATIVE};
+        auto* dialog = new (std::nothrow) ENTER_TEXT_DIALOG(&wm_skin, "Add Bookmark", nullptr, "Enter Name",
+                                                            proposed.c_str(), 100, ENTER_TEXT_NEEDED, add, cancel,
+                                                            &page_event_callback, 0);
+        if (!dialog)
+            fatal_error_exit("UPPER_AREA_PAGE::handle - unable to create enter text dialog");
+        add_screen_object(false, dialog);
+        dialog->show(true);
+        text_dialog = dialog;
+        return 0;
+    }
+    case 83: {
+        if (!has_current_page_link()) {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to get current page link");
+            return 0;
+        }
+        PAGE_LINK link;
+        link.copy_link(*APP_FRAMEWORK::current_page_link());
+        link.set_title_string(text_dialog ? text_dialog->get_text() : link.get_title());
+        close_shown_box();
+        if (!add_bookmark_page_link(link)) {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to add bookmark page link");
+            return 0;
+        }
+        return 8;
+    }
+    case 78:
+        open_screen_port("BOOKMARKS_DIALOG", 0);
+        return 0;
+    case 80:
+        // The bookmarks dialog is not built yet: there are no changes to apply.
+        return 8;
+    case 75: {
+        const DIALOG_BUTTON_SPEC help{"Help", 20000011, 0, DIALOG_BUTTON_HELP_KIND};
+        const DIALOG_BUTTON_SPEC yes{"Yes", 77, 0, DIALOG_BUTTON_POSITIVE};
+        const DIALOG_BUTTON_SPEC no{"No", 76, 0, DIALOG_BUTTON_NEGATIVE};
+        show_box("Clear Bookmarks", "Are you sure you want to clear all your bookmarks?", help, &yes, &no);
+        return 0;
+    }
+    case 77:
+        close_shown_box();
+        clear_bookmark_page_links();
+        return 8;
+    case 72: {
+        const DIALOG_BUTTON_SPEC help{"Help", 20000030, 0, DIALOG_BUTTON_HELP_KIND};
+        const DIALOG_BUTTON_SPEC yes{"Yes", 74, 0, DIALOG_BUTTON_POSITIVE};
+        const DIALOG_BUTTON_SPEC no{"No", 73, 0, DIALOG_BUTTON_NEGATIVE};
+        show_box("Set Starting Page",
+                 "Are you sure you want to set this page to be your starting page each time you sign-in? You can "
+                 "change this later from the preferences panel.",
+                 help, &yes, &no);
+        return 0;
+    }
+    case 74:
+        close_shown_box();
+        if (!has_current_page_link()) {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to get current page link");
+            return 0;
+        }
+        set_starting_page_link(*APP_FRAMEWORK::current_page_link());
+        return 8;
+    case 84: {
+        PAGE_LINK link;
+        if (!get_bookmark_page_link(value, &link)) {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to get bookmark page link");
+            return 0;
+        }
+        if (!link.create_page()) {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
+            return 0;
+        }
+        return 10;
+    }
+    case 85: {
+        PAGE_LINK link;
+        if (!get_starting_page_link(&link) || !link.create_page()) {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
+            return 0;
+        }
+        return 10;
+    }
+    default:
+        return 0;
+    }
+}
+
+// A held bookmark key opens its bookmark once, when it is let go; losing the
+// window's focus lets it go too. A quit request ends the wait without a page.
+int32_t UPPER_AREA_PAGE::check_bookmark_keys()
+{
+    if (held_bookmark_key >= 0) {
+        if (frame_requests.quit || frame_requests.force_quit) {
+            held_bookmark_key = -1;
+            return 0;
+        }
+        if (is_key_down(VK_F2 + held_bookmark_key))
+            return 0;
+        const int32_t index = held_bookmark_key;
+        held_bookmark_key = -1;
+        PAGE_LINK link;
+        if (!get_bookmark_page_link(index, &link)) {
+            error_msgbox("UPPER_AREA_PAGE::monitor - unable to get bookmark page link");
+            return 0;
+        }
+        if (!link.create_page()) {
+            error_msgbox("UPPER_AREA_PAGE::monitor - unable to create page");
+            return 0;
+        }
+        return 10;
+    }
+    const int32_t keys = std::min(count_bookmark_page_links(), BOOKMARK_KEYS);
+    for (int32_t i = 0; i < keys; ++i) {
+        if (is_key_down(VK_F2 + i)) {
+            held_bookmark_key = i;
+            return 0;
+        }
+    }
+    return 0;
+}

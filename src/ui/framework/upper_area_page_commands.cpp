@@ -1,0 +1,768 @@
+// The top bar's commands: every entry of its menus, its buttons and the
+// answers of the boxes and dialogs it opens arrive at handle as a code and a
+// value; the monitor carries out the requests others leave in flags.
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include <SDL.h>
+
+#include "model/database/database.h"
+#include "model/database/frame_requests.h"
+#include "model/league/league.h"
+#include "model/season/scheduled_game.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/day_loop.h"
+#include "model/world/world.h"
+#include "platform/config_file.h"
+#include "platform/debug_stream.h"
+#include "platform/file_helpers.h"
+#include "platform/folder.h"
+#include "platform/message_boxes.h"
+#include "platform/sys/input.h"
+#include "platform/sys/window.h"
+#include "ui/app/app_framework.h"
+#include "ui/app/app_services.h"
+#include "ui/app/app_settings.h"
+#include "ui/app/screen_ports.h"
+#include "ui/framework/dialog_base.h"
+#include "ui/framework/game_menu_pages.h"
+#include "ui/framework/global_find_page.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/page_link.h"
+#include "ui/framework/text_box.h"
+#include "ui/framework/text_entry_dialog.h"
+#include "ui/framework/upper_area_page.h"
+#include "ui/help/help_page.h"
+#include "ui/menus/complex_menu.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/page_manager.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
+#include "ui/wm/skin.h"
+#include "ui/wm/text_edit.h"
+
+void (*top_bar_performance_test)() = nullptr;
+
+namespace {
+
+// The version the update service is told.
+constexpr const char* UPDATE_APP = "DUVA14";
+constexpr int32_t UPDATE_MAJOR = 14;
+constexpr int32_t UPDATE_MINOR = 7;
+constexpr int32_t UPDATE_BUILD = 42;
+constexpr const char* DEFAULT_PLATFORM = "Linux";
+
+// The content page ids the commands open.
+enum : int32_t {
+    PAGE_DATABASE_INFO = 1,
+    PAGE_TEAM = 3,
+    PAGE_MANAGER_HOME = 5,
+    PAGE_MANAGER_NEWS = 6,
+    PAGE_OWNER_CONFIDENCE = 7,
+    PAGE_PLAYER_SEARCH = 8,
+    PAGE_STAFF_SEARCH = 9,
+    PAGE_MANAGER_STATS = 10,
+    PAGE_MANAGER_HISTORY = 11,
+    PAGE_AVAILABLE_JOBS = 12,
+    PAGE_LEAGUE_HOME = 13,
+    PAGE_LEAGUE_NEWS = 14,
+    PAGE_STANDINGS = 15,
+    PAGE_SCHEDULE = 16,
+    PAGE_STATS = 17,
+    PAGE_TRANSACTIONS = 18,
+    PAGE_LEAGUE_HISTORY = 19,
+    PAGE_GAME_SETUP = 21,
+    PAGE_CREATE_NEW_GAME = 22,
+    PAGE_DRAFT = 28,
+    PAGE_WORLD = 31,
+    PAGE_RULE5_DRAFT = 35,
+    PAGE_PARK = 36,
+    PAGE_SPRING = 39,
+    PAGE_CREDITS = 40,
+    PAGE_VOTE = 41,
+    PAGE_ARBITRATION = 43,
+    PAGE_DRAFT_NEGOTIATION = 44,
+    PAGE_ASSOCIATION = 45,
+    PAGE_EXAMPLE = 46,
+};
+
+struct PAGE_COMMAND {
+    int32_t code;
+    int32_t page_id;
+    int32_t mode;
+};
+
+// The menu entries that open a content page with a fixed mode.
+constexpr PAGE_COMMAND page_commands[] = {
+    {1, PAGE_MANAGER_HOME, 1},       {2, PAGE_MANAGER_HOME, 2},       {3, PAGE_MANAGER_HOME, 3},
+    {4, PAGE_MANAGER_NEWS, 1},       {5, PAGE_OWNER_CONFIDENCE, 0},   {6, PAGE_PLAYER_SEARCH, 2},
+    {117, PAGE_PLAYER_SEARCH, 2},    {7, PAGE_STAFF_SEARCH, 2},       {8, PAGE_MANAGER_STATS, 0},
+    {9, PAGE_MANAGER_HISTORY, 1},    {11, PAGE_AVAILABLE_JOBS, 0},    {12, PAGE_WORLD, 2},
+    {13, PAGE_LEAGUE_HOME, 0},       {14, PAGE_LEAGUE_NEWS, 2},       {15, PAGE_LEAGUE_NEWS, 1},
+    {16, PAGE_STANDINGS, 0},         {17, PAGE_SCHEDULE, 1},          {18, PAGE_STATS, 1},
+    {19, PAGE_TRANSACTIONS, 4},      {21, PAGE_TRANSACTIONS, 8},      {22, PAGE_TRANSACTIONS, 1},
+    {23, PAGE_TRANSACTIONS, 7},      {24, PAGE_TRANSACTIONS, 14},     {25, PAGE_LEAGUE_HISTORY, 1},
+    {26, PAGE_LEAGUE_HISTORY, 5},    {27, PAGE_LEAGUE_HISTORY, 3},    {28, PAGE_LEAGUE_HISTORY, 11},
+    {29, PAGE_LEAGUE_HISTORY, 10},   {30, PAGE_SPRING, 1},            {61, PAGE_DATABASE_INFO, 0},
+    {62, PAGE_DRAFT, 1},             {63, PAGE_RULE5_DRAFT, 1},       {87, PAGE_VOTE, 1},
+    {88, PAGE_VOTE, 2},              {103, PAGE_ARBITRATION, 0},      {114, PAGE_DRAFT_NEGOTIATION, 0},
+    {115, PAGE_LEAGUE_NEWS, 4},      {116, PAGE_MANAGER_NEWS, 2},     {118, PAGE_PLAYER_SEARCH, 3},
+    {122, PAGE_TRANSACTIONS, 20},    {123, PAGE_SPRING, 5},           {125, PAGE_PARK, 1},
+    {130, PAGE_WORLD, 1},            {131, PAGE_DRAFT, 4},            {132, PAGE_TRANSACTIONS, 11},
+    {133, PAGE_TRANSACTIONS, 13},    {142, PAGE_SCHEDULE, 3},         {145, PAGE_ASSOCIATION, 1},
+    {147, PAGE_LEAGUE_HISTORY, 13},  {148, PAGE_TRANSACTIONS, 6},     {150, PAGE_TRANSACTIONS, 23},
+    {151, PAGE_TRANSACTIONS, 24},    {152, PAGE_STANDINGS, 2},        {153, PAGE_MANAGER_HISTORY, 3},
+    {155, PAGE_EXAMPLE, 1},          {30001, PAGE_GAME_SETUP, 11},
+};
+
+// Codes that only close the box or dialog they came from.
+constexpr int32_t closing_codes[] = {33, 40, 46, 49, 73, 76, 79, 82, 97, 102, 121, 30004, 30006, -104};
+
+// The top bar's own buttons and the PLAY menu's simulation entries belong to
+// the global handler.
+bool is_global_code(int32_t code)
+{
+    switch (code) {
+    case -1001: case -1002: case -1004: case 136: case 138: case -1025: case -1018: case -1019: case -1020:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The remembered tab and report of the team page the Team menu opens.
+int32_t team_page_tab = 0;
+int32_t team_page_report = 0;
+// The league report the news page shows in its report mode.
+int32_t news_page_report = 0;
+
+// The setting, or "" when it is missing.
+int16_t clamp_to_16(int32_t value)
+{
+    return int16_t(value < INT16_MIN ? INT16_MIN : value > INT16_MAX ? INT16_MAX : value);
+}
+
+std::string app_setting(const char* key)
+{
+    char value[CONFIG_VALUE_SIZE] = {};
+    if (!get_app_setting(key, value))
+        return "";
+    value[CONFIG_VALUE_SIZE - 1] = '\0';
+    return value;
+}
+
+DIALOG_BUTTON_SPEC button(const char* caption, int32_t code, uint8_t type)
+{
+    return DIALOG_BUTTON_SPEC{caption, code, 0, type};
+}
+
+// A saved game is a "<name>.lg" folder below the saved games folder.
+bool saved_games_exist()
+{
+    FOLDER folder;
+    if (!folder.set_path("$SAVEDGAMES"))
+        return false;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder.get_file_path(""), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().extension() == ".lg")
+            return true;
+    }
+    return false;
+}
+
+HUMAN_MANAGER* active_manager()
+{
+    return current_database ? current_database->active_human_manager : nullptr;
+}
+
+}  // namespace
+
+// A web address the bar may hand to the browser: http or https, with a host,
+// and without blanks or control characters, so it reaches the browser as
+// the one address it is and never as options or a second argument.
+bool is_safe_web_address(const char* address)
+{
+    if (!address)
+        return false;
+    const char* rest = nullptr;
+    if (std::strncmp(address, "https://", 8) == 0)
+        rest = address + 8;
+    else if (std::strncmp(address, "http://", 7) == 0)
+        rest = address + 7;
+    if (!rest || *rest == '\0' || *rest == '/')
+        return false;
+    for (const char* c = address; *c; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte <= ' ' || byte == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+// The update service's address for a host and a platform; "" when the host
+// is empty or is not a plain host name (letters, digits, dots, dashes and a
+// port), or the platform is not a plain word.
+std::string update_check_address(const char* host, const char* platform)
+{
+    if (!host || !*host || !platform || !*platform)
+        return "";
+    for (const char* c = host; *c; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c)) && *c != '.' && *c != '-' && *c != ':')
+            return "";
+    }
+    for (const char* c = platform; *c; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c)) && *c != '_')
+            return "";
+    }
+    char address[512];
+    std::snprintf(address, sizeof address,
+                  "https://%s/check_for_update.php?app=%s&platform=%s&major=%ld&minor=%ld&build=%ld", host,
+                  UPDATE_APP, platform, long(UPDATE_MAJOR), long(UPDATE_MINOR), long(UPDATE_BUILD));
+    return address;
+}
+
+// A template name is one plain file-name component.
+bool is_template_name(const char* name)
+{
+    if (!name || !*name || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+        return false;
+    for (const char* c = name; *c; ++c) {
+        if (!is_file_name_char(static_cast<uint8_t>(*c)))
+            return false;
+    }
+    return true;
+}
+
+int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
+{
+    // 1. The search field.
+    if (object && object == search_field) {
+        const char* text = search_field->get_text();
+        if (!text || *text == '\0')
+            return 0;
+        if (!new (std::nothrow) GLOBAL_FIND_PAGE(text))
+            fatal_error_exit("UPPER_AREA_PAGE::handle - unable to create global find page");
+        return 10;
+    }
+    if (is_global_code(code))
+        return APP_FRAMEWORK::global_handle_callback(object, code, intptr_t(value));
+
+    // 2. The page-opening entries.
+    for (const PAGE_COMMAND& command : page_commands) {
+        if (command.code == code)
+            return open_content_page(command.page_id, command.mode);
+    }
+    if (code == 20) {
+        LEAGUE* league = current_database ? current_database->get_league(current_league_id) : nullptr;
+        const bool off_season = league && (league->league_state == LEAGUE_STATE_OFFSEASON ||
+                                           league->league_state == LEAGUE_STATE_PRESEASON ||
+                                           league->league_state == LEAGUE_STATE_SPRING_TRAINING);
+        return open_content_page(PAGE_TRANSACTIONS, off_season ? 19 : 1);
+    }
+    if (code == 34) {
+        if (!new (std::nothrow) GAME_GENERAL_MANAGER_STATUS_PAGE())
+            fatal_error_exit("UPPER_AREA_PAGE::handle - unable to create page");
+        return 10;
+    }
+    if (code >= 501 && code <= 528) {
+        news_page_report = code;
+        return open_content_page(PAGE_LEAGUE_NEWS, 5);
+    }
+    if (code == 105 || code == 106 || (code >= 110000 && code <= 119999)) {
+        if (code == 105) {
+            team_page_tab = value;
+        } else if (code == 106) {
+            team_page_tab = 36;
+            team_page_report = value;
+        } else {
+            current_team_id = code - 110000;
+            if (team_page_tab == 0)
+                team_page_tab = 1;
+        }
+        return open_content_page(PAGE_TEAM, team_page_tab);
+    }
+    if (code >= 100000 && code <= 109999) {
+        current_league_id = code - 100000;
+        return 6;
+    }
+    if (code >= 20000000 && code <= 30000103) {
+        open_help_for_current_screen(code);
+        return 0;
+    }
+    for (int32_t closing : closing_codes) {
+        if (closing == code) {
+            close_shown_box();
+            return 4;
+        }
+    }
+    if ((code >= 67 && code <= 85) && code != 69 && code != 70 && code != 71 && code != 79)
+        return handle_bookmark_command(code, value);
+    return handle_dialog_command(code, value);
+}
+
+int32_t UPPER_AREA_PAGE::open_content_page(int32_t page_id, int32_t mode)
+{
+    PAGE_LINK link;
+    link.page_id = page_id;
+    HUMAN_MANAGER* manager = active_manager();
+    const int32_t parameters[3] = {manager ? manager->id : -1, mode,
+                                   page_id == PAGE_TEAM ? current_team_id : 0};
+    const int32_t size = page_id == PAGE_TEAM ? int32_t(sizeof parameters) : int32_t(2 * sizeof(int32_t));
+    if (link.write(parameters, size) != size) {
+        error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
+        return 0;
+    }
+    // The factory reports a page it cannot build; the bar stays as it is.
+    return link.create_page() ? 10 : 0;
+}
+
+void UPPER_AREA_PAGE::show_box(const char* title, const char* text, const DIALOG_BUTTON_SPEC& first,
+                               const DIALOG_BUTTON_SPEC* second, const DIALOG_BUTTON_SPEC* third)
+{
+    close_shown_box();
+    MESSAGE_BOX* box = nullptr;
+    if (second && third)
+        box = new (std::nothrow) MESSAGE_BOX(title, text, first, *second, *third, &page_event_callback);
+    else if (second)
+        box = new (std::nothrow) MESSAGE_BOX(&wm_skin, title, text, first, *second, &page_event_callback);
+    else
+        box = new (std::nothrow) MESSAGE_BOX(&wm_skin, title, text, first.user_value, first.code, first.type,
+                                             &page_event_callback);
+    if (!box)
+        fatal_error_exit("UPPER_AREA_PAGE::handle - unable to create message box");
+    add_screen_object(false, box);
+    box->show(true);
+    shown_box = box;
+}
+
+void UPPER_AREA_PAGE::close_shown_box()
+{
+    if (shown_box) {
+        wm_remove_popup(wm_areas[area_index], shown_box, true);
+        shown_box = nullptr;
+    }
+    if (text_dialog) {
+        wm_remove_popup(wm_areas[area_index], text_dialog, true);
+        text_dialog = nullptr;
+    }
+}
+
+// Codes 31 and 38 (and the OK of their prompts, 32 and 39): the setup page
+// behind the commissioner's password when the world is an online league
+// that has one and it was not entered since the last load or manager choice.
+int32_t UPPER_AREA_PAGE::open_setup_page(int32_t code)
+{
+    const bool league_setup = code == 31 || code == 32;
+    WORLD* world = current_database ? current_database->world : nullptr;
+    if (code == 32 || code == 39)
+        return answer_password(code);
+    if (world && world->settings.online_league_mode && !world->commish_password_is_empty()) {
+        close_shown_box();
+        const DIALOG_BUTTON_SPEC ok = button("OK", league_setup ? 32 : 39, DIALOG_BUTTON_POSITIVE);
+        const DIALOG_BUTTON_SPEC cancel = button("Cancel", league_setup ? 33 : 40, DIALOG_BUTTON_NEGATIVE);
+        auto* dialog = new (std::nothrow) ENTER_TEXT_DIALOG(&wm_skin, "Main Commish Password", nullptr,
+                                                            "Enter Password:", "", 32, ENTER_TEXT_EMPTY_OK, ok,
+                                                            cancel, &page_event_callback, 0);
+        if (!dialog)
+            fatal_error_exit("UPPER_AREA_PAGE::handle - unable to create enter text dialog");
+        // A password is never shown as typed.
+        if (dialog->input) {
+            dialog->input->flags |= TEXT_BOX_PASSWORD;
+            WM_SCREEN_OBJECT::invalidate(dialog->input);
+        }
+        add_screen_object(false, dialog);
+        dialog->show(true);
+        text_dialog = dialog;
+        return 0;
+    }
+    return open_content_page(PAGE_GAME_SETUP, league_setup ? 6 : 8);
+}
+
+int32_t UPPER_AREA_PAGE::answer_password(int32_t code)
+{
+    const bool league_setup = code == 32;
+    WORLD* world = current_database ? current_database->world : nullptr;
+    if (!world)
+        return 4;
+    const std::string entered = text_dialog ? text_dialog->get_text() : "";
+    if (world->check_commish_password(entered.c_str())) {
+        close_shown_box();
+        wm_close_dialogs();
+        return open_content_page(PAGE_GAME_SETUP, league_setup ? 6 : 8);
+    }
+    // check_commish_password cleared the entered flag: the next try asks again.
+    const DIALOG_BUTTON_SPEC help = button("Help", 20000009, DIALOG_BUTTON_HELP_KIND);
+    const DIALOG_BUTTON_SPEC ok = button("OK", league_setup ? 33 : 40, DIALOG_BUTTON_POSITIVE);
+    show_box("Error!", "You have entered the wrong password.", help, &ok, nullptr);
+    return 0;
+}
+
+int32_t UPPER_AREA_PAGE::save_template()
+{
+    const std::string name = text_dialog ? text_dialog->get_text() : "";
+    close_shown_box();
+    bool saved = false;
+    if (is_template_name(name.c_str())) {
+        const std::string file = name + ".wtp";
+        FOLDER folder;
+        if (folder.set_path("$MYCUSTDATA/world_templates", true) && !folder.file_exists(file.c_str())) {
+            const std::string path = folder.get_file_path(file.c_str());
+            saved = save_world_template(path.c_str());
+        }
+    }
+    const DIALOG_BUTTON_SPEC ok = button("OK", 40, DIALOG_BUTTON_POSITIVE);
+    if (saved) {
+        show_box("Information", "Saved template successfully!", ok, nullptr, nullptr);
+    } else {
+        const DIALOG_BUTTON_SPEC help = button("Help", 20000013, DIALOG_BUTTON_HELP_KIND);
+        show_box("Error!", "Could not save template! File already exists?", help, &ok, nullptr);
+    }
+    return 0;
+}
+
+int32_t UPPER_AREA_PAGE::reload_skin()
+{
+    char skin_name[CONFIG_VALUE_SIZE] = {};
+    if (!get_app_setting("CURRENT_SKIN", skin_name) || skin_name[0] == '\0')
+        std::snprintf(skin_name, sizeof skin_name, "%s", DEFAULT_SKIN_NAME);
+    if (!skin_files_exist("$MYCUSTDATA", skin_name)) {
+        const DIALOG_BUTTON_SPEC help = button("Help", 30000078, DIALOG_BUTTON_HELP_KIND);
+        const DIALOG_BUTTON_SPEC ok = button("OK", -104, DIALOG_BUTTON_POSITIVE);
+        show_box("Reload Skin",
+                 "DUVA cannot reload the current skin because the skin files are missing. Please load the skin "
+                 "files from our server using the add-ons dialog.",
+                 help, &ok, nullptr);
+        return 0;
+    }
+    int32_t modifier = 0;
+    get_app_setting_int("FONT_SIZE_MODIFIER", &modifier);
+    if (!load_skin(skin_name, modifier, true, nullptr, 0)) {
+        error_msgbox("UPPER_AREA_PAGE::handle - unable to load skin");
+        return 0;
+    }
+    return 6;
+}
+
+void UPPER_AREA_PAGE::check_for_update()
+{
+    std::string platform = app_setting("update_check_platform");
+    if (platform.empty())
+        platform = DEFAULT_PLATFORM;
+    const std::string address = update_check_address(app_setting("update_check_host").c_str(), platform.c_str());
+    if (address.empty()) {
+        // No service is configured: nothing is asked of the network.
+        platform_debug_printf(DEBUG_PLATFORM, "update check: no update host is set\n");
+        return;
+    }
+    open_url_in_browser(address.c_str());
+}
+
+void UPPER_AREA_PAGE::open_web_page(const char* setting)
+{
+    const std::string address = app_setting(setting);
+    if (!is_safe_web_address(address.c_str())) {
+        platform_debug_printf(DEBUG_PLATFORM, "%s: no usable web address set\n", setting);
+        return;
+    }
+    open_url_in_browser(address.c_str());
+}
+
+void UPPER_AREA_PAGE::act_as_team(int32_t team_id)
+{
+    DATABASE* database = current_database;
+    HUMAN_MANAGER* manager = active_manager();
+    if (!database || !manager)
+        return;
+    TEAM* team = team_id > 0 ? database->get_team(team_id) : nullptr;
+    if (!team)
+        team_id = 0;
+    manager->team_id = team_id;
+    manager->league_id = team ? team->league_id : 0;
+    current_team_id = team_id;
+    if (database->world && !database->world->settings.acting_as_warning_shown) {
+        database->world->settings.acting_as_warning_shown = 1;
+        const DIALOG_BUTTON_SPEC help = button("Help", 20000010, DIALOG_BUTTON_HELP_KIND);
+        const DIALOG_BUTTON_SPEC ok = button("OK", 40, DIALOG_BUTTON_POSITIVE);
+        show_box("Attention!",
+                 "'Acting as' a manager does not take away the computer control of the team, it is for temporary "
+                 "control only. To properly take control of a team, please go to the 'available jobs' screen which "
+                 "you can find in the manager menu.",
+                 help, &ok, nullptr);
+    }
+    mark_all_pages_for_update();
+}
+
+int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
+{
+    DATABASE* database = current_database;
+    WORLD* world = database ? database->world : nullptr;
+    switch (code) {
+    case 10:
+        frame_requests.quit_job = 1;
+        return 0;
+    case 31: case 32: case 38: case 39:
+        return open_setup_page(code);
+    case 35:
+        open_screen_port("ADD_MANAGER_DIALOG", 0);
+        return 0;
+    case -15:
+        mark_all_pages_for_update();
+        return 4;
+    case -14:
+        // A manager who runs a team outside every league is left without it.
+        if (database) {
+            for (int32_t i = 0; i < database->human_managers.count; ++i) {
+                auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.get(i));
+                if (manager && manager->team_id > 0 && manager->league_id == 0 && !manager->retired)
+                    manager->team_id = 0;
+            }
+        }
+        return 4;
+    case 37:
+        ftp_dialog_request = true;
+        return 0;
+    case 112:
+        // The account keys stay in the per-game settings the dialog writes;
+        // the dialog is not built yet, so nothing is stored here.
+        return 4;
+    case 41:
+        enable_buttons(false);
+        open_screen_port("GAME_CREATE_NEW_GAME_PAGE", 0);
+        return 0;
+    case 42: {
+        if (saved_games_exist()) {
+            open_screen_port("LOAD_GAME_DIALOG", 0);
+            return 0;
+        }
+        const DIALOG_BUTTON_SPEC ok = button("OK", 86, DIALOG_BUTTON_POSITIVE);
+        show_box("Attention", "No saved games found. Create a new game first.", ok, nullptr, nullptr);
+        return 0;
+    }
+    case -11: case -10:
+        return 4;
+    case 43: {
+        if (!database)
+            return 0;
+        if (world && world->rts_running) {
+            const DIALOG_BUTTON_SPEC ok = button("OK", -104, DIALOG_BUTTON_POSITIVE);
+            show_box("Attention", "Please finish the real time simulation or exit the game.", ok, nullptr, nullptr);
+            return 0;
+        }
+        if (!database->save_database(false))
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to save game");
+        return 6;
+    }
+    case 44:
+        open_screen_port("BACKUP_DIALOG", 0);
+        return 0;
+    case 45:
+        open_help_page(nullptr, 1, 0, "backup_options");
+        return 0;
+    case 47:
+        open_screen_port("RESTORE_DIALOG", 0);
+        return 0;
+    case 48:
+        open_help_page(nullptr, 1, 0, "restore-game-from-backup");
+        return 0;
+    case 53:
+        open_screen_port("SAVE_QUICKSTART_DIALOG", 0);
+        return 0;
+    case 54: {
+        close_shown_box();
+        const DIALOG_BUTTON_SPEC save = button("Save Template", 55, DIALOG_BUTTON_POSITIVE);
+        const DIALOG_BUTTON_SPEC cancel = button("Cancel", 40, DIALOG_BUTTON_NEGATIVE);
+        auto* dialog = new (std::nothrow)
+            ENTER_TEXT_DIALOG(&wm_skin, "Enter Template Name (i.e. \"my_template\")", nullptr, "Template:", "", 32,
+                              ENTER_TEXT_NEEDED, save, cancel, &page_event_callback, 0);
+        if (!dialog)
+            fatal_error_exit("UPPER_AREA_PAGE::handle - unable to create enter text dialog");
+        add_screen_object(false, dialog);
+        dialog->show(true);
+        text_dialog = dialog;
+        return 0;
+    }
+    case 55:
+        return save_template();
+    case 56:
+        open_screen_port("LOAD_QUICKSTART_DIALOG", 0);
+        return 0;
+    case 57:
+        open_screen_port("PREFERENCES_DIALOG", 0);
+        return 0;
+    case 65:
+        return 4;
+    case 66: case 86:
+        return 8;
+    case 58:
+        check_for_update();
+        return 0;
+    case 60:
+        return reload_skin();
+    case 64:
+        open_screen_port("ENTRY_PAGE", 0);
+        return 10;
+    case 69:
+        return open_content_page(PAGE_CREDITS, 0) == 10 ? 11 : 0;
+    case 70:
+        if (top_bar_performance_test)
+            top_bar_performance_test();
+        return 0;
+    case 71:
+        APP_FRAMEWORK::set_request_quit(true);
+        return 0;
+    case 89:
+        help_requested = 1;
+        return 0;
+    case 90:
+        open_help_for_current_screen(0);
+        return 0;
+    case 91: open_web_page("url_knowledge_base"); return 0;
+    case 92: open_web_page("url_technical_support"); return 0;
+    case 93: open_web_page("url_video_tutorials"); return 0;
+    case 95: open_web_page("url_community"); return 0;
+    case 98: open_web_page("url_mods"); return 0;
+    case 94: {
+        int32_t online = 0;
+        if (get_app_setting_int("online_manual", &online) && online) {
+            open_web_page("url_manual");
+        } else {
+            // Only a help file that is there is handed to the browser.
+            FOLDER help;
+            if (help.set_path("$MYAPPDATA/help") && help.file_exists("toc.html"))
+                open_url_in_browser(help.get_file_path("toc.html"));
+        }
+        return 0;
+    }
+    case 96: {
+        const DIALOG_BUTTON_SPEC ok = button("OK", 97, DIALOG_BUTTON_POSITIVE);
+        show_box("About", "Duvanelle Baseball 14", ok, nullptr, nullptr);
+        return 0;
+    }
+    case 99: open_screen_port("EXHIBITION_DIALOG", 0); return 0;
+    case 100: open_screen_port("SELECT_FILE_DIALOG", 0); return 0;
+    case 101:
+        open_screen_port("REPLAY_PAGE", 1);
+        return 11;
+    case 104:
+        if (world && world->settings.online_league_mode && !world->settings.online_website_url.is_empty())
+            open_league_url_in_browser(world->settings.online_website_url.c_str(), nullptr, 0);
+        return 0;
+    case 110: {
+        SCHEDULED_GAME* game = world ? world->get_scheduled_game(value) : nullptr;
+        if (!game)
+            return 0;
+        open_screen_port("GAME_PAGE", game->in_progress ? 0 : 7);
+        return 11;
+    }
+    case 119: open_screen_port("SIMULATION_MODULE_DIALOG", 0); return 0;
+    case 120: open_help_page(nullptr, 1, 0, "gm_request"); return 0;
+    case 124:
+        if (database && database->get_team(current_team_id))
+            open_screen_port("TEAM_COLOR_DIALOG", current_team_id);
+        return 0;
+    case 126: open_help_for_current_screen(1011); return 0;
+    case 128: case 52: case 127:
+        return 9;
+    case 149: open_screen_port("BROADCAST_DIALOG", 0); return 0;
+    case 30002: {
+        const DIALOG_BUTTON_SPEC yes = button("Yes", 30003, DIALOG_BUTTON_POSITIVE);
+        const DIALOG_BUTTON_SPEC no = button("No", 30004, DIALOG_BUTTON_NEGATIVE);
+        show_box("Almanac",
+                 "Do you really want to generate the almanac now? This will need some time, depending on your "
+                 "almanac settings and of the size of your league.",
+                 yes, &no, nullptr);
+        return 0;
+    }
+    case 30003:
+        close_shown_box();
+        return 4;
+    case 30005: open_screen_port("ADDONS_DIALOG", 0); return 0;
+    case -1016: open_screen_port("SELECT_MANAGER_DIALOG", 0); return 0;
+    case -105:
+        wm_close_dialogs();
+        return 0;
+    case 135:
+        search_shown = !search_shown;
+        show_search_field();
+        if (search_shown && search_field)
+            search_field->take_focus();
+        return 0;
+    case -1024:
+        act_as_team(value);
+        return 0;
+    case -1008:
+        if (!world)
+            return 0;
+        if (!advance_world(world, false))
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to finish today");
+        return 6;
+    default:
+        return 0;
+    }
+}
+
+// ---- The monitor -----------------------------------------------------------
+
+void UPPER_AREA_PAGE::rehover_menu()
+{
+    COMPLEX_MENU* order[] = {league_menu, team_menu, play_menu, game_menu, manager_menu};
+    for (COMPLEX_MENU* menu : order) {
+        if (!menu || !menu->enabled || !menu->hit_test(mouse_x, mouse_y))
+            continue;
+        pointer_warp_x = clamp_to_16(menu->x + 3);
+        pointer_warp_y = clamp_to_16(menu->y + 3);
+        if (SDL_Window* window = main_window_handle())
+            SDL_WarpMouseInWindow(window, pointer_warp_x, pointer_warp_y);
+        return;
+    }
+}
+
+int32_t UPPER_AREA_PAGE::monitor()
+{
+    // 3. The menu under the pointer opens again after the bar was rebuilt.
+    if (menu_rehover_request && game_menu && wm_menu_mode != 2) {
+        menu_rehover_request = false;
+        rehover_menu();
+    }
+    // 4. New Manager and Team menus.
+    if (rebuild_menus_request) {
+        rebuild_menus_request = false;
+        refresh_news_count();
+    }
+    // 6.
+    if (select_manager_request) {
+        select_manager_request = false;
+        open_screen_port("SELECT_MANAGER_DIALOG", 1);
+        return 0;
+    }
+    if (online_request_step_1) {
+        online_request_step_1 = false;
+        return 0;
+    }
+    if (online_request_step_2) {
+        online_request_step_2 = false;
+        return 0;
+    }
+    if (recent_menu_dirty) {
+        recent_menu_dirty = false;
+        if (!refresh_recent_menu())
+            error_msgbox("UPPER_AREA_PAGE::monitor - unable to refresh recent menu");
+    }
+    const int32_t result = check_bookmark_keys();
+    if (result != 0)
+        return result;
+    if (ftp_dialog_request && current_database && current_database->active_human_manager &&
+        current_database->world) {
+        ftp_dialog_request = false;
+        open_screen_port("FTP_INFO_DIALOG", current_database->active_human_manager->has_commissioner_rights());
+    }
+    return 0;
+}
