@@ -47,10 +47,6 @@ std::string top_bar_record_line(int32_t wins, int32_t losses, double percentage,
 int32_t top_bar_league_span(int32_t bar_width, int32_t manager_x, int32_t manager_width);
 int32_t top_bar_team_span(int32_t bar_width, int32_t league_x);
 
-// The GAME menu's performance test, as the application sets it; null: the
-// entry does nothing.
-extern void (*top_bar_performance_test)();
-
 // The bar's safety checks (upper_area_page_commands.cpp).
 // A web address the bar hands to the browser: http or https with a host, no
 // blanks and no control characters.

@@ -42,13 +42,13 @@
 #include "ui/help/help_page.h"
 #include "ui/menus/complex_menu.h"
 #include "ui/wm/menu.h"
+#include "ui/framework/online_league_update.h"
+#include "ui/framework/performance_tests.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/text_edit.h"
-
-void (*top_bar_performance_test)() = nullptr;
 
 namespace {
 
@@ -612,8 +612,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case 69:
         return open_content_page(PAGE_CREDITS, 0) == 10 ? 11 : 0;
     case 70:
-        if (top_bar_performance_test)
-            top_bar_performance_test();
+        run_performance_tests();
         return 0;
     case 71:
         APP_FRAMEWORK::set_request_quit(true);
@@ -671,6 +670,9 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case 126: open_help_for_current_screen(1011); return 0;
     case 128: case 52: case 127:
         return 9;
+    case 50: return ask_online_league_update(this);
+    case 51: return run_online_league_update(this);
+    case 154: return finish_online_league_update(this);
     case 149: open_screen_port("BROADCAST_DIALOG", 0); return 0;
     case 30002: {
         const DIALOG_BUTTON_SPEC yes = button("Yes", 30003, DIALOG_BUTTON_POSITIVE);

@@ -246,6 +246,19 @@ TEST_F(TopBarCommands, CommandsThatCannotActShowTheirBoxAndNothingElse)
 }
 
 // The acting-as warning shows once per world.
+// The online league update's question comes from the bar's own command.
+TEST_F(TopBarCommands, TheOnlineLeagueUpdateIsAskedFromTheBar)
+{
+    EXPECT_EQ(bar->handle(nullptr, 50, 0), 0);
+    MESSAGE_BOX* question = nullptr;
+    for (int32_t i = wm_state.popups.count() - 1; i >= 0 && !question; --i)
+        question = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.at(i));
+    ASSERT_NE(question, nullptr);
+    ASSERT_NE(question->text_box, nullptr);
+    EXPECT_NE(std::string(question->text_box->get_text()).find("download the online league files"), std::string::npos);
+    wm_close_dialogs();
+}
+
 TEST_F(TopBarCommands, ActingAsWarnsOncePerWorld)
 {
     HUMAN_MANAGER* manager = add_manager("Dana", "Whitley", nullptr, 0, 0);
