@@ -140,10 +140,11 @@ void steal_totals(GAME& game, PLAYER* runner, int32_t result)
 
 void GAME::narrate_stolen_base(int32_t kind, int32_t result, int32_t bobble)
 {
-    // The runner who held does not steal later in the play, watched or
-    // not: this is game state, not narration.
+    // The runner who held does not go later in the play, watched or not:
+    // this is game state, not narration.
     if (kind == 4)
-        steal_called_off = 0;
+        for (int base = 0; base < 3; base++)
+            runner_going[base] = runner_stealing[base] = 0;
     if (!narration_on)
         return;
     if (kind == 4) {
