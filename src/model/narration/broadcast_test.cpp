@@ -659,12 +659,12 @@ TEST_F(Broadcast, APinchHitterIsASubstitutionOnlyBeforeHisFirstTimeUp)
     *line = BASIC_BATTING_STATS{};
     game->narrate_batter_up(0);
     ASSERT_FALSE(lines().empty());
-    EXPECT_EQ(lines()[0], "SUBSTITUTION");
+    EXPECT_EQ(lines()[0], "SUBSTITUTION...");
     clear_lines();
     line->pa = 1;
     line->ab = 1;
     game->narrate_batter_up(0);
-    EXPECT_FALSE(has_line("SUBSTITUTION"));
+    EXPECT_FALSE(has_line("SUBSTITUTION..."));
     if (line == &local)
         game->batter->game_block.game_batting_line = nullptr;
 }
@@ -680,7 +680,7 @@ TEST_F(Broadcast, TheBattersLineOfTheGameFollowsHisAtBats)
         int ab, h, k;
         std::vector<std::string> any_of;  // one of these starts the line; empty: no game line
     } cases[] = {
-        {3, 0, 3, {"all of his at-bats", "3 strikeouts in 3 at-bats", "he has struck out every", "has 3 strikeouts",
+        {3, 0, 3, {"all of his at-bats", "3 strikeouts in 3 at-bats", "he has struck out every", "Batter has 3 strikeouts",
                    "he's fanned in all 3"}},
         {1, 0, 0, {}},
         {2, 2, 0, {"he is a flawless 2 for 2", "he's a perfect 2 for 2", "he has 2 hits in as many",
@@ -720,7 +720,7 @@ TEST_F(Broadcast, APinchRunnerOnAnEmptyBaseIsNotAnnounced)
     game->runner[1] = batting_player(4);
     game->narrate_batter_up(2);
     ASSERT_EQ(lines().size(), 2u);
-    EXPECT_EQ(lines()[0], "SUBSTITUTION");
+    EXPECT_EQ(lines()[0], "SUBSTITUTION...");
     EXPECT_EQ(lines()[1].rfind("We have a pinch runner on second base, ", 0), 0u) << lines()[1];
 }
 
@@ -872,8 +872,9 @@ TEST_F(Broadcast, ACollisionAtThePlateNamesTheCatcherAndEndsInCapitals)
             game->narrate_extra_base_result(3, out, 1, 1);
             const std::string last = last_line();
             EXPECT_EQ(last.substr(last.size() - 5), out ? " OUT!" : "SAFE!") << last;
-            if (out)
+            if (out) {
                 EXPECT_NE(last.find("Backstop"), std::string::npos) << last;
+            }
         }
     }
 }
