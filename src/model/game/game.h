@@ -397,9 +397,14 @@ public:
     bool check_catching_error(int target_base, int receiver, int thrower);
     bool check_outfield_throwing_error(int target_base, int position);
     bool check_outfield_fielding_error(int position);
-    void narrate_error(int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0);
-    // The broadcast narration of the rare plays of variants 0..2.
-    void narrate_unusual_play(int32_t variant);
+    // The broadcast of a fielding error of type 0..6 by the fielder at the
+    // position (10 and above: none); extra: a two-base error (type 0), an
+    // extra base (1), the target base (5, 6). Returns the play's result
+    // text ("Error catching flyball, 8" for a fly misplayed), never told.
+    const char* narrate_error(int32_t out_of_play, int32_t type, int32_t position, int32_t extra);
+    // The rare plays of kinds 0..3 from their own texts; variant 1: the
+    // runner is out.
+    void narrate_unusual_play(int32_t kind, int32_t variant);
     void narrate_before_pitch();
     void announce_new_players();
     bool try_balk_or_pickoff();
@@ -675,11 +680,49 @@ public:
     // without a log or a listener.
     void narrate_play(int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0, int32_t v5 = 0);
     void narrate_swinging_strike();
-    // The broadcast lines of a steal event (3 home stolen, 4 called off), a
-    // balk and a wild pitch.
-    void narrate_steal(int32_t value);
+    // ---- Players coming in, plays with runners, records and bunts
+    // (broadcast_players.cpp, broadcast_plays.cpp, broadcast_running.cpp,
+    // broadcast_bunts.cpp). Each says nothing in a game nobody reads.
+    // argument 0: the batter steps in; 1..3: a pinch runner on that base.
+    void narrate_batter_up(int32_t argument);
+    void narrate_pitching_change();
+    // "Now at SS: <name>" for the fielder at a position 1..9; the empty
+    // text for any other position or nobody there. Adds no line.
+    const char* describe_new_fielder(int32_t position);
+    // The team's sub-league name, else the league's abbreviation.
+    const char* sub_league_text(const TEAM* team) const;
+    // base: the runner the play is about (1..3); type 0, 1 a runner doubled
+    // off after a catch, 17..24 the ground-ball double plays.
+    void narrate_double_play(int32_t base, int32_t runner_safe, int32_t slide, int32_t relay_safe, int32_t type);
+    void narrate_triple_play(int32_t type, int32_t batter_safe);
+    void narrate_slide_breaks_up_double_play(PLAYER* pivot, PLAYER* sliding);
+    void narrate_batter_beats_relay();
+    void narrate_late_relay(int32_t slide, int32_t relay_category);
+    void narrate_double_play_verdict();
+    void narrate_no_rbi_note();
+    void cue_error_crowd(int32_t type);
+    // runner_index 0..2: the runner who started on first .. third.
+    void narrate_runner_advance(int32_t runner_index, int32_t kind);
+    void narrate_runner_takes_off(int32_t base, int32_t tag_up);
+    void narrate_extra_base_result(int32_t runner_index, int32_t out, int32_t tag_up, int32_t throw_kind);
+    // kind 1 second, 2 third, 3 home, 4 a runner who held (his pending
+    // steal is dropped even in a game nobody reads); result 0 safe, 1
+    // caught.
+    void narrate_stolen_base(int32_t kind, int32_t result, int32_t bobble);
     void narrate_balk();
     void narrate_wild_pitch();
+    void narrate_passed_ball();
+    // base 0..2; result 0 safe, 1 out, 2 throwing error.
+    void narrate_pitcher_pickoff(int32_t result, int32_t base);
+    void narrate_catcher_pickoff(int32_t result, int32_t flag);
+    // category 0..11 of the single-game books; a team's record or its
+    // sub-league's.
+    void narrate_game_record(int32_t player_id, int32_t category, int32_t team_record, int32_t tie, int32_t amount);
+    // category 0..10 season, 11..21 career; place code = 10 x place (+1 tie).
+    void narrate_season_record(int32_t player_id, int32_t other_id, int32_t category, int32_t place_code,
+                               int32_t amount);
+    // kind 0 a bunt taken for a ball, 1 missed, 2 fouled, 3 in play.
+    void narrate_strikeout_walk_bunt(int32_t kind, int32_t outcome, int32_t result);
     void narrate_end_of_half_inning_or_game();
 
     // ---- The parts of play processing owned by the runner, fielding and
@@ -990,6 +1033,13 @@ public:
     KELM_STRING triple_play_text[2];
     // The runner on third does not run on the current double-play attempt.
     uint8_t third_runner_holds = 0;
+    // The double play's note that the run scores without an RBI was told:
+    // that runner's own scoring line is not.
+    uint8_t no_rbi_note_told = 0;
+    // What kind of play the narration tells (3 a runner's extra base, 4 a
+    // ground-ball double play, 5 a runner doubled off, 6 a bunt): the text
+    // database's choice may depend on it.
+    uint8_t play_kind = 0;
     // The notes printed under the box score: ejections, brawls, delays.
     KELM_STRING game_notes;
     KELM_STRING injury_cause_text;  // how the last injury of the game came about

@@ -189,7 +189,7 @@ void walk_player_block(GAME_FILE_WALK& walk, PLAYER* p)
     // The per-position entries: the game counters, then the block's own
     // small fields in the entries' spare slots.
     uint8_t* first[PLAYER_GAME_POSITIONS] = {&b.runners_on_at_end, &b.introduced, &b.entered_as_closer,
-                                             &b.defence_placements, &b.left_game, &b.pitcher_introduced, nullptr,
+                                             &b.defence_placements, &b.left_game, &b.pitcher_introduced, &b.pitcher_logged,
                                              nullptr, nullptr, nullptr};
     uint8_t* second[PLAYER_GAME_POSITIONS] = {&b.left_on_base_total, &b.logged, &b.fielder_introduced,
                                               &b.defence_moved, &b.game_has_played, nullptr, nullptr, nullptr,

@@ -248,6 +248,7 @@ void GAME::announce_record(int32_t player_id, int32_t kind, int32_t rank_code, i
     const PLAYER* tied_with = tied_id > 0 ? database->get_player(tied_id) : nullptr;
     const KELM_STRING text = make_record_list_sentence(player, kind, rank_code, value, tied_with, league);
     add_ticker_event(teams[0] && player->team_id == teams[0]->team_id ? 0 : 1, text.c_str());
+    narrate_season_record(player_id, tied_id, kind, rank_code, value);
 }
 
 bool GAME::check_single_game_records(PLAYER* player, TEAM* team, int32_t event)
@@ -303,6 +304,7 @@ bool GAME::check_single_game_records(PLAYER* player, TEAM* team, int32_t event)
                 make_single_game_record_sentence(category, name.c_str(), is_tie, scope.c_str(), value);
             game_notes.append(sentence.c_str());
             add_ticker_event(subject_team == teams[0] ? 0 : 1, sentence.c_str());
+            narrate_game_record(subject->id, category, b == 1 ? 1 : 0, is_tie ? 1 : 0, value);
             announced = true;
         }
     }

@@ -615,3 +615,405 @@ TEST_F(Broadcast, TheHundredthRunBattedInIsAlwaysTold)
     game->narrate_batting_result(6);
     EXPECT_EQ(game->batter->batting_totals.rbi, 97);
 }
+
+// ---- Players coming in, plays with runners, records and bunts ----------------
+
+namespace {
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "|";
+    return all;
+}
+
+bool contains(const std::vector<std::string>& lines, const std::string& piece)
+{
+    return joined(lines).find(piece) != std::string::npos;
+}
+
+}  // namespace
+
+TEST_F(Broadcast, ANewFielderIsNamedByHisPositionAndNoLineIsAdded)
+{
+    PLAYER* left = game->get_player_at_position(7);
+    PLAYER* short_stop = game->get_player_at_position(6);
+    ASSERT_TRUE(left && short_stop);
+    EXPECT_EQ(std::string(game->describe_new_fielder(7)), "Now in LF: " + std::string(left->get_full_name(false).c_str()));
+    EXPECT_EQ(std::string(game->describe_new_fielder(6)),
+              "Now at SS: " + std::string(short_stop->get_full_name(false).c_str()));
+    // Nobody there, or no fielding position: no text and no read of nobody.
+    for (int32_t position : {0, 10, 11, -3, 99})
+        EXPECT_STREQ(game->describe_new_fielder(position), "") << position;
+    EXPECT_EQ(game->play_line_count(), 0);
+}
+
+TEST_F(Broadcast, APinchHitterIsASubstitutionOnlyBeforeHisFirstTimeUp)
+{
+    BASIC_BATTING_STATS* line = game->batter->game_block.game_batting_line;
+    BASIC_BATTING_STATS local;
+    if (!line)
+        game->batter->game_block.game_batting_line = line = &local;
+    game->batter->game_block.game_position = 11;
+    *line = BASIC_BATTING_STATS{};
+    game->narrate_batter_up(0);
+    ASSERT_FALSE(lines().empty());
+    EXPECT_EQ(lines()[0], "SUBSTITUTION...");
+    clear_lines();
+    line->pa = 1;
+    line->ab = 1;
+    game->narrate_batter_up(0);
+    EXPECT_FALSE(has_line("SUBSTITUTION..."));
+    if (line == &local)
+        game->batter->game_block.game_batting_line = nullptr;
+}
+
+TEST_F(Broadcast, TheBattersLineOfTheGameFollowsHisAtBats)
+{
+    BASIC_BATTING_STATS* line = game->batter->game_block.game_batting_line;
+    BASIC_BATTING_STATS local;
+    if (!line)
+        game->batter->game_block.game_batting_line = line = &local;
+    game->batter->game_block.game_position = 7;
+    struct CASE {
+        int ab, h, k;
+        std::vector<std::string> any_of;  // one of these starts the line; empty: no game line
+    } cases[] = {
+        {3, 0, 3, {"all of his at-bats", "3 strikeouts in 3 at-bats", "he has struck out every", "Batter has 3 strikeouts",
+                   "he's fanned in all 3"}},
+        {1, 0, 0, {}},
+        {2, 2, 0, {"he is a flawless 2 for 2", "he's a perfect 2 for 2", "he has 2 hits in as many",
+                   "he hasn't been retired yet"}},
+        {1, 1, 0, {"he is 1 for 1", "he's 1 for 1", "he's gone 1 for 1"}},
+    };
+    for (const CASE& c : cases) {
+        for (int round = 0; round < 6; round++) {
+            clear_lines();
+            *line = BASIC_BATTING_STATS{};
+            line->pa = line->ab = c.ab;
+            line->h = c.h;
+            line->k = c.k;
+            game->narrate_batter_up(0);
+            const std::vector<std::string> told = lines();
+            ASSERT_FALSE(told.empty());
+            EXPECT_EQ(told[0], "C193...");
+            if (c.any_of.empty()) {
+                EXPECT_EQ(told.size(), 1u) << joined(told);
+                continue;
+            }
+            ASSERT_GE(told.size(), 2u) << c.ab << " " << c.h;
+            bool found = false;
+            for (const std::string& start : c.any_of)
+                found = found || told[1].rfind(start, 0) == 0;
+            EXPECT_TRUE(found) << c.ab << " " << c.h << " " << told[1];
+        }
+    }
+    if (line == &local)
+        game->batter->game_block.game_batting_line = nullptr;
+}
+
+TEST_F(Broadcast, APinchRunnerOnAnEmptyBaseIsNotAnnounced)
+{
+    game->narrate_batter_up(2);
+    EXPECT_EQ(game->play_line_count(), 0);
+    game->runner[1] = batting_player(4);
+    game->narrate_batter_up(2);
+    ASSERT_EQ(lines().size(), 2u);
+    EXPECT_EQ(lines()[0], "SUBSTITUTION...");
+    EXPECT_EQ(lines()[1].rfind("We have a pinch runner on second base, ", 0), 0u) << lines()[1];
+}
+
+TEST_F(Broadcast, NoStarterIsAnnouncedBeforeTheRegularSeason)
+{
+    LEAGUE league;
+    game->league = &league;
+    for (uint8_t state : {uint8_t(0), uint8_t(1)}) {
+        league.league_state = state;
+        game->narrate_pitching_change();
+        EXPECT_EQ(game->play_line_count(), 0) << int(state);
+    }
+    league.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    game->narrate_pitching_change();
+    EXPECT_GE(game->play_line_count(), 1);
+    game->league = nullptr;
+}
+
+TEST_F(Broadcast, AStartersRanksMakeOneLine)
+{
+    LEAGUE league;
+    league.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    league.abbr.set("DBL");
+    game->league = &league;
+    // Six starts already on the record of the season come from the stored
+    // lines; with none, only the introduction is told.
+    game->pitcher->game_block.leader_rank[0] = 2;  // wins
+    game->pitcher->game_block.leader_rank[3] = 1;  // strikeouts
+    game->narrate_pitching_change();
+    EXPECT_EQ(game->play_line_count(), 1) << joined(lines());
+    game->league = nullptr;
+}
+
+TEST_F(Broadcast, TheShortstopToSecondToFirstDoublePlayIsSixFourThree)
+{
+    game->fielder_position = 6;
+    game->second_fielder = 4;
+    game->third_fielder = 3;
+    game->runner_before[0] = batting_player(3);
+    game->narrate_double_play(2, 0, 0, 0, 20);
+    EXPECT_TRUE(has_line("They turned a 6-4-3 double play!")) << joined(lines());
+}
+
+TEST_F(Broadcast, ALateRelayBrokenUpByASlideNeverSaysTheRunnerIsSafe)
+{
+    game->fielder_position = 6;
+    game->second_fielder = 4;
+    game->third_fielder = 3;
+    game->runner_before[0] = batting_player(3);
+    for (int type : {18, 19, 20}) {
+        for (int round = 0; round < 20; round++) {
+            clear_lines();
+            game->narrate_double_play(2, 0, 1, 1, type);
+            EXPECT_FALSE(has_line("C198...")) << type << " " << joined(lines());
+        }
+    }
+}
+
+TEST_F(Broadcast, TheNoRbiNoteIsToldOnceAndSilencesThatRunnersScoringLine)
+{
+    PLAYER* third = batting_player(5);
+    game->fielder_position = 6;
+    game->second_fielder = 4;
+    game->third_fielder = 3;
+    game->outs_before = 0;
+    game->runner_before[0] = batting_player(3);
+    game->runner_before[2] = third;
+    game->runner[2] = third;
+    game->third_runner_holds = 0;
+    game->narrate_double_play(2, 0, 0, 0, 20);
+    game->narrate_double_play(2, 0, 0, 0, 20);
+    int notes = 0;
+    for (const std::string& line : lines())
+        notes += line == "C676...";
+    EXPECT_EQ(notes, 1);
+    clear_lines();
+    game->narrate_runner_advance(2, 1);
+    EXPECT_EQ(game->play_line_count(), 0);
+    // Without the note his run is told.
+    game->no_rbi_note_told = 0;
+    game->narrate_runner_advance(2, 1);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"C15..."}));
+}
+
+TEST_F(Broadcast, TheErrorTotalNamesThePositionAndCountsThisError)
+{
+    struct CASE {
+        int position;
+        int16_t type;
+        const char* where;
+        bool told;
+    } cases[] = {
+        {7, GAME_TYPE_REGULAR_SEASON, "in left field", true},
+        {6, GAME_TYPE_REGULAR_SEASON, "at shortstop", true},
+        {6, GAME_TYPE_EXHIBITION, "at shortstop", false},
+        {6, GAME_TYPE_SPRING_TRAINING, "at shortstop", false},
+        {6, GAME_TYPE_PLAYOFF, "at shortstop", false},
+        {6, GAME_TYPE_ALL_STAR, "at shortstop", false},
+    };
+    for (const CASE& c : cases) {
+        scheduled->game_type = c.type;
+        bool seen = false;
+        for (int round = 0; round < 40 && !seen; round++) {
+            clear_lines();
+            game->narrate_error(0, 5, c.position, 1);
+            for (const std::string& line : lines())
+                if (line.find(c.where) != std::string::npos) {
+                    seen = true;
+                    // No error on his stored lines: this one is his first.
+                    EXPECT_TRUE(line.find("1st") != std::string::npos || line.find(" 1 ") != std::string::npos)
+                        << line;
+                }
+        }
+        EXPECT_EQ(seen, c.told) << c.position << " " << c.type;
+    }
+}
+
+TEST_F(Broadcast, AFlyMisplayedForTwoBasesIsTheResultTextNotALine)
+{
+    game->ball_type = 2;
+    const std::string result = game->narrate_error(0, 0, 8, 1);
+    EXPECT_EQ(result, "Error catching flyball, 8 (2-base error)");
+    EXPECT_FALSE(contains(lines(), "Error catching"));
+    EXPECT_TRUE(has_line("C295..."));
+    // An error by nobody at a position outside the field tells no total.
+    clear_lines();
+    game->narrate_error(0, 3, 12, 0);
+    EXPECT_FALSE(contains(lines(), "error"));
+}
+
+TEST_F(Broadcast, ARunnerTaggingUpFromThirdWithoutAThrowOnlyScores)
+{
+    game->runner[2] = batting_player(5);
+    game->plate_collision = 0;
+    game->narrate_extra_base_result(3, 0, 1, 0);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"he scores..."}));
+}
+
+TEST_F(Broadcast, ACollisionAtThePlateNamesTheCatcherAndEndsInCapitals)
+{
+    PLAYER* catcher = game->get_player_at_position(2);
+    ASSERT_TRUE(catcher);
+    catcher->set_last_name(database, "Backstop");
+    game->runner[2] = batting_player(5);
+    game->plate_collision = 1;
+    for (int out : {1, 0}) {
+        for (int round = 0; round < 6; round++) {
+            clear_lines();
+            game->narrate_extra_base_result(3, out, 1, 1);
+            const std::string last = last_line();
+            EXPECT_EQ(last.substr(last.size() - 5), out ? " OUT!" : "SAFE!") << last;
+            if (out) {
+                EXPECT_NE(last.find("Backstop"), std::string::npos) << last;
+            }
+        }
+    }
+}
+
+TEST_F(Broadcast, StealTotalsInTheRegularSeason)
+{
+    PLAYER* stealer = batting_player(3);
+    stealer->set_last_name(database, "Swift");
+    game->runner[0] = stealer;
+    scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
+    game->narrate_stolen_base(1, 0, 0);
+    EXPECT_EQ(last_line(), "That's the first steal for Swift this season.");
+    // The catcher with his first attempt against him: no line about him.
+    clear_lines();
+    game->narrate_stolen_base(1, 1, 0);
+    EXPECT_FALSE(contains(lines(), "base stealers") || contains(lines(), "runners"));
+    // Outside the regular season no totals at all.
+    clear_lines();
+    scheduled->game_type = GAME_TYPE_SPRING_TRAINING;
+    game->narrate_stolen_base(1, 0, 0);
+    EXPECT_FALSE(contains(lines(), "steal for"));
+}
+
+TEST_F(Broadcast, ARunnerWhoHeldDropsThePendingStealEvenUnwatched)
+{
+    game->narration_on = 0;
+    game->runner[0] = batting_player(3);
+    game->runner_stealing[0] = 1;
+    game->runner_going[0] = 1;
+    game->narrate_stolen_base(4, 0, 0);
+    EXPECT_EQ(game->runner_stealing[0], 0);
+    EXPECT_EQ(game->runner_going[0], 0);
+    EXPECT_EQ(game->play_line_count(), 0);
+}
+
+TEST_F(Broadcast, APickoffThrowToAnEmptyBaseSaysNothing)
+{
+    for (int base = 0; base < 3; base++)
+        for (int result = 0; result < 3; result++)
+            game->narrate_pitcher_pickoff(result, base);
+    game->narrate_catcher_pickoff(1, 0);
+    EXPECT_EQ(game->play_line_count(), 0);
+    game->runner[1] = batting_player(3);
+    game->narrate_pitcher_pickoff(1, 1);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"C354..."}));
+}
+
+TEST_F(Broadcast, RecordsFallingDuringTheGame)
+{
+    PLAYER* hitter = game->batter;
+    scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
+    scheduled->innings = 10;
+    game->narrate_game_record(hitter->id, 1, 1, 0, 6);
+    const std::string told = joined(lines());
+    EXPECT_NE(told.find("sets the"), std::string::npos) << told;
+    EXPECT_NE(told.find(" regular season extra-inning game record"), std::string::npos) << told;
+    EXPECT_NE(told.find("for hits with 6!"), std::string::npos) << told;
+    // The category words of the books.
+    struct WORD {
+        int32_t category;
+        const char* word;
+    } words[] = {{8, "bases on balls"}, {9, "strikeouts"}, {10, "walks"}, {11, "strikeouts"}};
+    for (const WORD& w : words) {
+        clear_lines();
+        game->narrate_game_record(hitter->id, w.category, 1, 1, 3);
+        EXPECT_NE(joined(lines()).find(std::string("for ") + w.word + " with 3!"), std::string::npos)
+            << joined(lines());
+    }
+    // Place codes: 11 the season tie, 10 the season record, 31 the tie for
+    // the 3rd most.
+    struct PLACE {
+        int32_t code;
+        const char* piece;
+    } places[] = {{11, "single season record for"}, {10, "single season record"}, {31, "3rd most"}};
+    for (const PLACE& p : places) {
+        clear_lines();
+        game->narrate_season_record(hitter->id, 0, 3, p.code, 50);
+        const std::string text = joined(lines());
+        EXPECT_NE(text.find(p.piece), std::string::npos) << p.code << " " << text;
+        EXPECT_EQ(text.find(" ties ") != std::string::npos, p.code % 10 == 1) << text;
+    }
+    // An id naming nobody, or a category outside the books: no line.
+    clear_lines();
+    game->narrate_game_record(999999, 1, 1, 0, 6);
+    game->narrate_game_record(hitter->id, 12, 1, 0, 6);
+    game->narrate_season_record(-1, 0, 3, 10, 50);
+    game->narrate_season_record(hitter->id, 0, 22, 10, 50);
+    EXPECT_EQ(game->play_line_count(), 0);
+}
+
+TEST_F(Broadcast, BuntsTakenSacrificedAndSqueezed)
+{
+    game->balls_before = 3;
+    game->narrate_strikeout_walk_bunt(0, 0, 0);
+    EXPECT_EQ(last_line(), "that's ball four!");
+    EXPECT_EQ(game->play_kind, 6);
+    clear_lines();
+    game->balls_before = 1;
+    game->fielder_position = 1;
+    game->runner_before[2] = batting_player(4);
+    game->narrate_strikeout_walk_bunt(3, 4, 0);
+    EXPECT_EQ(last_line(), "The squeeze play worked!");
+    // A sacrifice in spring training gets no count line.
+    clear_lines();
+    scheduled->game_type = GAME_TYPE_SPRING_TRAINING;
+    game->narrate_strikeout_walk_bunt(3, 1, 1);
+    EXPECT_FALSE(contains(lines(), "acrifice"));
+    EXPECT_EQ(last_line(), "C162...");
+}
+
+TEST(BroadcastTexts, EnglishHasATextForEveryCategoryOfThePlaysAndNewcomers)
+{
+    const std::set<int32_t> asked = {
+        13,  14,  15,  17,  140, 162, 170, 171, 172, 181, 182, 183, 189, 193, 195, 196, 197, 198, 203, 204,
+        205, 206, 207, 209, 212, 213, 216, 218, 219, 220, 253, 256, 259, 261, 262, 263, 264, 265, 266, 267,
+        268, 284, 285, 288, 289, 290, 291, 294, 295, 296, 297, 298, 299, 300, 301, 302, 303, 304, 305, 306,
+        307, 308, 309, 310, 311, 312, 313, 350, 351, 352, 353, 354, 355, 356, 357, 358, 359, 360, 361, 362,
+        363, 364, 397, 676, 679, 680, 683,
+    };
+    struct READER : XML_PARSER {
+        void start_tag(const char* name, const char** attributes) override
+        {
+            const bool cat = std::string(name) == "CAT";
+            for (int i = 0; attributes[i]; i += 2) {
+                if (cat && std::string(attributes[i]) == "id")
+                    category = std::atoi(attributes[i + 1]);
+                if (!cat && std::string(attributes[i]) == "text" && attributes[i + 1][0])
+                    found.insert(category);
+            }
+        }
+        void on_parse_error(const char*, const char*, int32_t) override { failed = true; }
+        int32_t category = 0;
+        std::set<int32_t> found;
+        bool failed = false;
+    } reader;
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists((std::string(installed_data_path()) + "/text").c_str()));
+    ASSERT_TRUE(reader.parse_file(&folder, "english.xml"));
+    ASSERT_FALSE(reader.failed);
+    for (int32_t category : asked)
+        EXPECT_TRUE(reader.found.count(category)) << category;
+}

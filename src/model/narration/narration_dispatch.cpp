@@ -109,9 +109,43 @@ void GAME::narrate_broadcast(int32_t event, const int32_t* details)
     // whether the runner is safe and the tag variant.
     case 1013: narrate_ground_out(details[5], details[1], details[2], details[3]); return;
     case 1014: narrate_fly_out(); return;
+    // The double-play handlers give the runner's base first, then the
+    // type; a runner doubled off after a catch says whether he got back,
+    // a ground-ball double play whether the relay was late and whether a
+    // slide broke it up.
+    case 1015:
+        if (details[1] == 0 || details[1] == 1)
+            narrate_double_play(details[5], details[2], 0, 0, details[1]);
+        else
+            narrate_double_play(details[5], 0, details[4], details[3], details[1]);
+        return;
+    case 1016: narrate_triple_play(details[1], details[5]); return;
+    case 1017: narrate_error(details[5], details[1], details[2], details[3]); return;
+    case 1018: narrate_runner_advance(details[1], details[5]); return;
+    case 1019: narrate_runner_takes_off(details[5], details[1]); return;
+    case 1020: narrate_extra_base_result(details[1], details[5], details[2], details[3]); return;
+    case 1021: narrate_stolen_base(details[1], details[5], details[2]); return;
+    case 1022: narrate_balk(); return;
+    case 1023: narrate_wild_pitch(); return;
+    case 1024: narrate_passed_ball(); return;
+    case 1025: narrate_pitcher_pickoff(details[5], details[1]); return;
+    case 1026: narrate_catcher_pickoff(details[5], details[1]); return;
+    case 1027: narrate_strikeout_walk_bunt(details[1], details[5], details[2]); return;
+    case 1028: narrate_batter_up(details[1]); return;
+    case 1029: narrate_pitching_change(); return;
+    case 1030: {
+        // The broadcast shows the text it asked for.
+        const char* text = describe_new_fielder(details[1]);
+        if (text[0])
+            add_text(text);
+        return;
+    }
     case 1031: narrate_welcome(); return;
     case 1032: narrate_game_over(); return;
     case 1035: narrate_batting_result(details[1]); return;
+    case 1036: narrate_unusual_play(details[1], details[5]); return;
+    case 1037: narrate_game_record(details[5], details[1], details[2], details[3], details[4]); return;
+    case 1038: narrate_season_record(details[5], details[1], details[2], details[3], details[4]); return;
     default: break;
     }
     if (const char* operation = OPERATIONS[event - FIRST_EVENT])

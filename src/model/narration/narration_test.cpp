@@ -280,9 +280,11 @@ TEST_F(NarrationLog, ACatchersThrowThatCatchesNobodyIsLoggedNotNarrated)
     game->runner[0] = batting_player(3);
     game->narrate_play(1026, 1, 1);  // out, but not at first: detail 1 is 1
     EXPECT_EQ(game->log_line_count(), 1);
-    EXPECT_TRUE(counting()->operations.empty());
+    EXPECT_EQ(game->play_line_count(), 0);
     game->narrate_play(1026, 1, 0);
-    EXPECT_EQ(counting()->operations, (std::vector<std::string>{"narrate_catcher_pickoff"}));
+    ASSERT_EQ(game->play_line_count(), 1);
+    EXPECT_STREQ(game->play_line_text(0), "C360...");
+    EXPECT_TRUE(counting()->operations.empty());
 }
 
 TEST_F(NarrationLog, TheThirdOutEndsTheGameOrTheHalfInning)
@@ -324,11 +326,11 @@ TEST_F(NarrationLog, TheDumpSeparatesEveryEventAndEndsEachPlay)
     ASSERT_NE(database->league_folder, nullptr);
     narration_settings.dump_commentary = true;
     game->set_narration_switch();  // a background game, dumped
-    game->narrate_play(1036);
+    game->narrate_play(1036);  // the rare play of kind 0
     EXPECT_EQ(game->play_line_count(), 0);  // its play ended at once
     game->narrate_play(1034);  // says nothing
     game->add_text("Plain(nl)<b>bold</b> end.");
-    EXPECT_EQ(read_file(path + "/in_game.txt"), "-----------\nC1036...\n-----------\nPlain\n<b>bold</b> end.\n");
+    EXPECT_EQ(read_file(path + "/in_game.txt"), "-----------\nC678...\n-----------\nPlain\n<b>bold</b> end.\n");
     game->dump_commentary_line("more");
     EXPECT_EQ(read_file(path + "/in_game.txt").substr(0, 12), "-----------\n");  // appended, never cut
 }

@@ -65,18 +65,25 @@ bool error_happens(const GAME& game, int32_t value, int32_t base, ENGINE_SETTING
 
 }  // namespace
 
-// Incomplete: the broadcast narration of an error comes with the
-// narration; the game log already has its line.
-void GAME::narrate_error(int32_t, int32_t, int32_t, int32_t) {}
-
 namespace {
 
+// The handlers' values by kind: v1 the fielder's position; then the
+// two-base flag (kind 0), the target base and the throw out of play (1),
+// the thrower and target (3), the target base (5, 6).
 void narrate_error_step(GAME& game, int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0)
 {
     // The log line reads the kind of error and the fielder's position.
     if (game.write_log)
         game.add_log_line(LOG_ERROR, v1, kind);
-    game.narrate_error(kind, v1, v2, v3);
+    if (!game.narration_on)
+        return;
+    switch (kind) {
+    case ERROR_KIND_OUTFIELD_FIELDING_OUT: game.narrate_error(0, kind, v1, v2); break;
+    case ERROR_KIND_THROW: game.narrate_error(v3, kind, v1, 0); break;
+    case ERROR_KIND_OUTFIELD_THROW:
+    case ERROR_KIND_CATCHER_STEAL_THROW: game.narrate_error(0, kind, v1, v2); break;
+    default: game.narrate_error(0, kind, v1, 0); break;
+    }
 }
 
 void begin_error(GAME& game)

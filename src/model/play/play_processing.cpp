@@ -59,6 +59,7 @@ bool GAME::process_play()
     }
     bunt_play = 0;
     steal_called_off = 0;
+    no_rbi_note_told = 0;
     const bool introduce = screen_step_human || (keep_replay && auto_play);
 
     bool bookkeeping = false;

@@ -91,8 +91,9 @@ void steal_event_texts(GAME& game, int32_t value)
     // called off has none.
     if (game.write_log)
         game.add_log_line(LOG_STEAL, 0, value == STEAL_CALLED_OFF ? 0 : value);
-    if (!game.auto_play || game.keep_replay)
-        game.narrate_steal(value);
+    // A steal called off drops the pending steal in every game; the
+    // broadcast of it says nothing in a game nobody reads.
+    game.narrate_stolen_base(value, 0, 0);
 }
 
 // Strike 'em out, throw 'em out: the strikeout was the first out.

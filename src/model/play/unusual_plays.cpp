@@ -36,7 +36,7 @@ void unusual_play_texts(GAME& game, int32_t variant)
     // ends with the runner out.
     if (game.write_log)
         game.add_log_line(LOG_UNUSUAL_PLAY, variant == 2 ? 1 : 0, variant);
-    game.narrate_unusual_play(variant);
+    game.narrate_unusual_play(variant, variant == 2 ? 1 : 0);
 }
 
 bool tagged_out_on_third(GAME& game)

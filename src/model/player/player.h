@@ -252,6 +252,7 @@ struct PLAYER_GAME_BLOCK {
     int16_t batting_inning = 0;  // the inning counter when he came to bat
     uint8_t introduced = 0;      // narrated as batter or runner
     uint8_t pitcher_introduced = 0;  // narrated as the pitcher coming in
+    uint8_t pitcher_logged = 0;      // announced in the game log as the pitcher
     uint8_t logged = 0;          // announced in the game log as batter or runner
     // A pitcher's: inherited runners who scored, and how he entered.
     uint8_t inherited_scored = 0;
