@@ -20,6 +20,7 @@
 #include "platform/ptrarray.h"
 
 class FOLDER;
+class LEAGUE;
 class ID_CHANGE_MAP;
 class IMAGE;
 class PLAYER;
@@ -612,8 +613,28 @@ public:
 
     // ---- Computer roster decisions and daily team steps (team_daily_steps.cpp,
     // transactions/team_rehab.cpp, contracts/team_gm_daily.cpp)
-    // The computer's roster management of the team (mode 0 set-up, 1 daily).
-    void ai_manage_roster(int32_t mode, bool flag_a, bool flag_b);
+    // The computer's roster management of the team and, through it, of its
+    // affiliates: restricted (non-zero) honours the human manager's
+    // delegation; only_when_needed rebuilds the active roster only after a
+    // signing or on opening day; even_if_eliminated runs the roster steps
+    // after the team's season is over. Least version (team_daily_steps.cpp):
+    // does nothing yet.
+    void ai_manage_roster(int32_t restricted, bool only_when_needed, bool even_if_eliminated);
+    // Throws the active roster away and builds it again from the
+    // organisation (working list), position by position within the league's
+    // roster setup and foreign-player limits; an affiliate copies its
+    // healthy roster-list players up to its limit
+    // (transactions/active_roster_selection.cpp).
+    void select_active_roster(bool unrestricted);
+    // The player is not foreign in the league, or its limits leave room
+    // beside the foreign pitchers and hitters already taken.
+    bool may_add_foreign_player(const LEAGUE* league, const PLAYER* player, int32_t foreign_pitchers,
+                                int32_t foreign_hitters) const;
+    // Some organisation player carries the just-signed mark.
+    bool has_just_signed_player();
+    // Stealing and running strategies of the team's own players from their
+    // speed.
+    void set_player_running_strategies();
     // Returns the players whose rehab assignment ends.
     void return_rehab_players();
     // The computer puts players on the trading block.
@@ -1029,6 +1050,9 @@ public:
     TEAM_FINANCES finances_last_season;
 
     int32_t rosters[TEAM_ROSTER_LISTS][TEAM_ROSTER_SLOTS] = {};
+    // The active roster as a management run found it, to tell whether the
+    // run changed it; not stored.
+    int32_t active_roster_snapshot[TEAM_ROSTER_SLOTS] = {};
     int32_t playoff_additions = 0;
 
     // Staff person ids.

@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+class LEAGUE;
+class PLAYER;
+class TEAM;
+
 // The user's override of prevent_any_moves: the team page raises it around
 // one of its actions that hand one team's roster work to the computer (set
 // up this roster, manage this minor-league system). While it is raised a
@@ -35,3 +39,11 @@ enum AI_DECISION_KIND : int32_t {
     AI_KIND_MINOR_LINEUPS = 5,
     AI_KIND_MINOR_PROMOTIONS = 6,
 };
+
+// How much the computer favours keeping the player in the league: his
+// salary tier, contract, service time, Hall of Fame standing, draft year,
+// options and a Rule 5 pick's must-be-active mark.
+double player_keep_bonus(const LEAGUE* league, const PLAYER* player);
+// The team's focus (win now, rebuilding) on the player's service time,
+// potential and age.
+double team_focus_bonus(const TEAM* team, PLAYER* player);

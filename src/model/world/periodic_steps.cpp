@@ -401,7 +401,7 @@ void WORLD::run_ai_general_managers()
             text.set("");
         if (team->deleted || team->allstar_team)
             continue;
-        manage_roster(team, 1, false, !first_of_month);
+        manage_roster(team, 1, !first_of_month, false);
         observe_world_step("TEAM::ai_update_trading_block", team->team_id);
         team->ai_update_trading_block();
         remembered.add(team);

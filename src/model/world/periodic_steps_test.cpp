@@ -746,9 +746,9 @@ TEST_F(PeriodicSteps, GeneralManagersManageEveryTeamThenReviewThemInRandomOrder)
     const std::string d = std::to_string(team("D")->team_id);
     struct CASE {
         int day;
-        const char* flags;  // mode 1, the two flags
+        const char* flags;  // restricted, only when needed (not on the 1st), even if eliminated
     };
-    for (const CASE& day : {CASE{10, " 101"}, CASE{1, " 100"}}) {
+    for (const CASE& day : {CASE{10, " 110"}, CASE{1, " 100"}}) {
         SCOPED_TRACE(day.day);
         world().current_date = date_of(day.day, 7, 2015);
         // The second pass draws the 2nd of A, C, D, then the 2nd of A, D.

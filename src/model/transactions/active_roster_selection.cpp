@@ -1,0 +1,453 @@
+// The computer's choice of a team's active roster: the roster is thrown away
+// and built again from the organisation, position by position, within the
+// league's roster setup, its foreign-player limits and the team's focus.
+// An affiliate only copies its healthy roster-list players up to its limit.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/foreign_person.h"
+#include "model/team/roster_slots.h"
+#include "model/team/team.h"
+#include "model/transactions/team_transactions.h"
+#include "model/world/world.h"
+
+namespace {
+
+constexpr int32_t POSITIONS = 11;  // position codes 0..10
+constexpr int32_t POSITION_DH = 10;
+constexpr int32_t PLAYABLE_RATING = 25;
+constexpr int32_t UNLIMITED_ROSTER = 150;
+constexpr int32_t DEFAULT_ROSTER = 25;
+
+// v + round(v x m), half away from zero, kept within the value's range.
+int16_t scale_value(int16_t v, double m)
+{
+    const long scaled = long(v) + std::lround(double(v) * m);
+    return int16_t(std::clamp<long>(scaled, INT16_MIN, INT16_MAX));
+}
+
+enum SORT_KEY { BY_OVERALL, BY_PITCHING, BY_PITCHING_VS_LEFT, BY_OFFENSIVE, BY_TALENT };
+
+int32_t sort_value(const PLAYER& p, SORT_KEY key)
+{
+    switch (key) {
+    case BY_PITCHING:
+        return p.scouted_values.pitching_value;
+    case BY_PITCHING_VS_LEFT:
+        return p.scouted_values.pitching_value_vsl;
+    case BY_OFFENSIVE:
+        return p.scouted_values.offensive_value;
+    case BY_TALENT:
+        return p.scouted_values.talent_value;
+    case BY_OVERALL:
+    default:
+        return p.scouted_values.overall_value;
+    }
+}
+
+// The candidates of one run. A member of the run, not a module global, so a
+// nested run (an affiliate's) cannot empty the list its caller still walks.
+struct CANDIDATE {
+    PLAYER* player = nullptr;
+    int32_t best_position = 0;
+};
+
+void sort_candidates(std::vector<CANDIDATE>& list, SORT_KEY key)
+{
+    // Highest first; on a tie the higher player id first.
+    std::sort(list.begin(), list.end(), [key](const CANDIDATE& a, const CANDIDATE& b) {
+        const int32_t va = sort_value(*a.player, key);
+        const int32_t vb = sort_value(*b.player, key);
+        if (va != vb)
+            return va > vb;
+        return a.player->id > b.player->id;
+    });
+}
+
+bool is_bench_infield(int32_t position)
+{
+    return position < 7;
+}
+
+}  // namespace
+
+double player_keep_bonus(const LEAGUE* league, const PLAYER* player)
+{
+    if (!league || !player)
+        return 0.0;
+    double s = 0.0;
+    const PLAYER_CONTRACT& contract = player->contract;
+    if (league->rules_financials) {
+        const int32_t year = std::clamp<int32_t>(contract.current_year, 0, PLAYER_CONTRACT_MAX_YEARS - 1);
+        const int64_t c = contract.salary[year];
+        static constexpr double TIER_BONUS[LEAGUE_PLAYER_SALARIES] = {0.0, 0.02, 0.05, 0.1, 0.2, 0.35, 0.7, 1.0};
+        double salary_term = 0.0;
+        // Tested from the top tier down, each match replacing the term: with
+        // ascending tiers the last match is tier 1.
+        for (int32_t tier = LEAGUE_PLAYER_SALARIES - 1; tier >= 1; --tier)
+            if (c >= int64_t(league->rules_player_salary[tier]))
+                salary_term = TIER_BONUS[tier];
+        s += salary_term;
+        if (c >= int64_t(league->rules_player_salary[3]) && int32_t(contract.years) - int32_t(contract.current_year) > 2)
+            s += 0.1;
+        if (int64_t(player->contract_extension.salary[0]) >= int64_t(league->rules_player_salary[1]))
+            s += 0.3;
+        if (contract.is_major) {
+            if (player->recently_signed_days > 60)
+                s += 0.3;
+            else if (player->recently_signed_days > 0)
+                s += 0.2;
+        }
+    }
+    if (player->mlb_service_days > 0)
+        s += 0.02;
+    if (player->mlb_service_years > 0)
+        s += 0.02;
+    if (player->mlb_service_years > 2)
+        s += 0.05;
+    if (player->mlb_service_years > 4)
+        s += 0.02;
+    if (player->mlb_service_years > 8)
+        s += 0.02;
+    s /= 2.0;
+    if (league->parent_league_id == 0 && player->pro_service_years > 11 &&
+        const_cast<LEAGUE*>(league)->meets_hall_of_fame_standards(const_cast<PLAYER*>(player)))
+        s = 3.0;
+    const int32_t d = int32_t(league->season_year) - int32_t(player->draft_year);
+    if (d < 4)
+        s -= (4 - d) * 0.01;
+    if (league->rules_minor_league_options && player->options_used == 3 && !player->option_used_this_year &&
+        !player->is_on_waivers)
+        s += 0.02;
+    if (player->must_be_active)
+        s += 0.15;
+    return s;
+}
+
+double team_focus_bonus(const TEAM* team, PLAYER* player)
+{
+    if (!team || !player)
+        return 0.0;
+    const int32_t y = player->mlb_service_years;
+    if (team->team_focus == 1) {
+        const bool low_potential = player->get_potential_tier() < 4;
+        if (y == 0 && low_potential)
+            return -0.07;
+        if (y < 2 && low_potential)
+            return -0.05;
+        if (y < 4 && low_potential)
+            return -0.03;
+        return y >= 6 ? 0.03 : 0.0;
+    }
+    if (team->team_focus == 2) {
+        const int32_t age = player->age;
+        if (age < 27)
+            return y > 0 ? 0.12 : 0.10;
+        if (age > 37)
+            return -0.08;
+        if (age >= 34)
+            return -0.05;
+        if (age >= 31)
+            return -0.03;
+    }
+    return 0.0;
+}
+
+bool TEAM::may_add_foreign_player(const LEAGUE* league, const PLAYER* player, int32_t foreign_pitchers,
+                                  int32_t foreign_hitters) const
+{
+    if (!league || !player || !is_foreign_player(team_id, league->league_id, player))
+        return true;
+    if (league->rules_foreigner_limit == 0)
+        return true;
+    if (league->rules_foreigner_limit < 0)
+        return false;
+    if (player->position == 1 && league->rules_foreigner_pitcher_limit != 0)
+        return foreign_pitchers < int32_t(league->rules_foreigner_pitcher_limit);
+    if (player->position != 1 && league->rules_foreigner_hitter_limit != 0)
+        return foreign_hitters < int32_t(league->rules_foreigner_hitter_limit);
+    return foreign_pitchers + foreign_hitters < int32_t(league->rules_foreigner_limit);
+}
+
+void TEAM::select_active_roster(bool unrestricted)
+{
+    (void)unrestricted;  // passed to the follow-ups once they exist
+    DATABASE* database = current_database;
+    LEAGUE* league = database ? database->get_league(league_id) : nullptr;
+    if (!league)
+        return;
+
+    if (parent_team_id != 0) {
+        build_roster_list();
+        for (int32_t i = 0; i < player_list.count; ++i) {
+            auto* p = static_cast<PLAYER*>(player_list.get(i));
+            p->was_on_active = 0;
+            p->is_active = 0;
+        }
+        std::fill(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), 0);
+        const int32_t limit = league->rules_active_roster_limit;
+        const bool in_season = league->league_state == LEAGUE_STATE_REGULAR_SEASON;
+        int32_t copied = 0;
+        for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
+            const int32_t id = rosters[ROSTER_ALL][slot];
+            if (id > 0 && !is_on_disabled_list(id, false)) {
+                rosters[ROSTER_ACTIVE][slot] = id;
+                if (PLAYER* p = database->get_player(id))
+                    p->is_active = 1;
+                ++copied;
+            }
+            if (limit != 0 && in_season && copied >= limit)
+                break;
+        }
+        return;
+    }
+
+    // B1: every organisation player as he stood, then a clean active roster.
+    if (player_list.count == 0)
+        build_organization_list();
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(player_list.get(i));
+        p->was_on_active = is_on_active_roster(p->id) ? 1 : 0;
+        p->was_on_secondary = is_on_40_man_roster(p->id) ? 1 : 0;
+        p->is_on_dl = is_on_disabled_list(p->id, false) ? 1 : 0;
+        p->is_active = 0;
+    }
+    build_organization_list();
+    std::fill(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), 0);
+    if (player_list.count == 0)
+        return;
+
+    // B2: working values and candidates.
+    std::vector<CANDIDATE> candidates;
+    candidates.reserve(size_t(player_list.count));
+    const bool three_affiliates = count_affiliates() >= 3;
+    const bool block_fictional = league->historical_league && league->block_fictional_players;
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(player_list.get(i));
+        const int32_t best = p->find_best_position(false);
+        double m = 0.0;
+        if (p->was_on_active || p->just_signed || p->was_on_dl)
+            m = (p->recently_signed_days > 0 && p->contract.is_major) ? 0.15 : 0.1;
+        m += player_keep_bonus(league, p) + team_focus_bonus(this, p);
+        if (three_affiliates) {
+            const TEAM* at = database->get_team(p->team_id);
+            if (at && at->level >= 4 && at->level <= 6)
+                m -= 0.2;
+        }
+        if (league->rules_minor_league_options && p->was_on_active && p->options_used == 3 &&
+            !p->option_used_this_year && !p->is_on_waivers && p->prospect_rank >= 1 && p->prospect_rank <= 100 &&
+            p->age <= 25)
+            m += 1.0;
+        PLAYER_VALUES& v = p->scouted_values;
+        v.overall_value = scale_value(v.overall_value, m);
+        v.offensive_value = scale_value(v.offensive_value, m);
+        v.pitching_value = scale_value(v.pitching_value, m);
+        p->just_signed = 0;
+
+        if (p->is_on_dl || p->is_on_dl60)
+            continue;
+        if (p->injury_left > 0 && p->team_id != team_id)
+            continue;
+        if (p->designated_for_assignment && p->is_on_waivers && (p->claimed_team_id != 0 || p->days_on_waivers_left > 0))
+            continue;
+        if (block_fictional && p->historical_id.is_empty())
+            continue;
+        if (p->rehab_days_left > 1)  // B4: on a rehab assignment
+            continue;
+        candidates.push_back({p, best});
+    }
+
+    // B3: limits and quotas.
+    int32_t limit = league->rules_active_roster_limit;
+    if (limit == 0)
+        limit = (league->feeding_league_id != 0 || league->use_historical_lineups) ? UNLIMITED_ROSTER : DEFAULT_ROSTER;
+    const bool dh = league->sub_league_uses_dh(sub_league_id);
+    int32_t need[POSITIONS] = {0, 0, 2, 1, 1, 1, 1, 1, 1, 1, dh ? 1 : 0};
+    int32_t filled[POSITIONS] = {};
+    const int32_t sp_quota = std::max<int32_t>(0, league->rotation_size);
+    int32_t rp_quota = std::max<int32_t>(0, dh ? league->relievers_dh : league->relievers_non_dh);
+    const int32_t position_players = dh ? league->position_players_dh : league->position_players_non_dh;
+    const int32_t bench = std::max<int32_t>(0, position_players - (dh ? 10 : 9));
+    int32_t ob_quota = bench / 2;
+    int32_t ib_quota = bench / 2 + bench % 2;
+    int32_t sp = 0, rp = 0, ib = 0, ob = 0, n = 0;
+    int32_t foreign_pitchers = 0, foreign_hitters = 0;
+    const bool may_move_positions = ai_may_manage(AI_KIND_TRANSACTIONS);
+
+    auto foreign_ok = [&](const PLAYER* p) {
+        return may_add_foreign_player(league, p, foreign_pitchers, foreign_hitters);
+    };
+    auto add = [&](PLAYER* p) {
+        if (put_in_roster_list(this, ROSTER_ACTIVE, p->id) < 0)
+            return;
+        p->is_active = 1;
+        ++n;
+        if (is_foreign_player(team_id, league_id, p))
+            ++(p->position == 1 ? foreign_pitchers : foreign_hitters);
+    };
+    auto grade = [&](const PLAYER* p) { return p->rate_as_starting_pitcher(league_id, false); };
+
+    // C1: returning and injured players, over every limit.
+    sort_candidates(candidates, BY_OVERALL);
+    for (CANDIDATE& c : candidates) {
+        PLAYER* p = c.player;
+        if (p->is_active)
+            continue;
+        if (!((p->was_on_dl && p->team_id == team_id) || (p->injury_left > 0 && p->was_on_active)))
+            continue;
+        if (p->position == 1) {
+            const int32_t g = grade(p);
+            if ((g >= 3 || p->role == 11) && (p->must_be_active || sp < sp_quota)) {
+                ++sp;
+                add(p);
+            } else if (g < 3 && (p->must_be_active || rp < rp_quota)) {
+                ++rp;
+                add(p);
+            }
+            continue;
+        }
+        const int32_t b = std::clamp(c.best_position, 0, POSITIONS - 1);
+        if (filled[b] < need[b]) {
+            ++filled[b];
+        } else if (filled[POSITION_DH] < need[POSITION_DH]) {
+            ++filled[POSITION_DH];
+        } else if (is_bench_infield(b) ? ib < ib_quota : ob < ob_quota) {
+            ++(is_bench_infield(b) ? ib : ob);
+        } else if (p->must_be_active) {
+            ++filled[b];
+        } else {
+            continue;
+        }
+        add(p);
+    }
+
+    // C2: the rotation.
+    sort_candidates(candidates, BY_PITCHING);
+    for (CANDIDATE& c : candidates) {
+        if (sp > sp_quota)
+            break;
+        PLAYER* p = c.player;
+        if (p->is_active || p->position != 1 || sp >= sp_quota || !foreign_ok(p) || grade(p) < 3)
+            continue;
+        ++sp;
+        add(p);
+    }
+    rp_quota += std::max<int32_t>(0, sp_quota - sp);
+
+    // C3: the bullpen; its last place goes to the best arm against
+    // left-handed batters when no left-hander was taken.
+    bool lefty = false;
+    bool resorted = false;
+    for (size_t i = 0; i < candidates.size() && rp < rp_quota; ++i) {
+        if (!resorted && !lefty && rp_quota - rp == 1) {
+            resorted = true;
+            sort_candidates(candidates, BY_PITCHING_VS_LEFT);
+            i = size_t(-1);
+            continue;
+        }
+        PLAYER* p = candidates[i].player;
+        if (p->is_active || p->position != 1 || !foreign_ok(p))
+            continue;
+        ++rp;
+        add(p);
+        if (p->throws == 2)
+            lefty = true;
+    }
+
+    // C4: a regular at each position of the field.
+    sort_candidates(candidates, BY_OVERALL);
+    for (int32_t pos = 2; pos <= 9; ++pos) {
+        for (CANDIDATE& c : candidates) {
+            if (filled[pos] >= need[pos])
+                break;
+            PLAYER* p = c.player;
+            if (p->is_active || p->position == 1 || !foreign_ok(p))
+                continue;
+            const int32_t rating = p->calc_position_rating(false, true, pos);
+            if (c.best_position != pos && rating <= PLAYABLE_RATING)
+                continue;
+            ++filled[pos];
+            if (may_move_positions && rating > PLAYABLE_RATING)
+                p->position = uint8_t(pos);
+            if (n < limit)
+                add(p);
+        }
+    }
+
+    // C5: the designated hitter.
+    sort_candidates(candidates, BY_OFFENSIVE);
+    int32_t outfield_dh = 0;
+    for (CANDIDATE& c : candidates) {
+        if (filled[POSITION_DH] >= need[POSITION_DH])
+            break;
+        PLAYER* p = c.player;
+        if (p->is_active || p->position == 1 || !foreign_ok(p))
+            continue;
+        ++filled[POSITION_DH];
+        if (n < limit) {
+            add(p);
+            if (c.best_position >= 7 && c.best_position <= 9)
+                ++outfield_dh;
+        }
+    }
+    if (outfield_dh == 1 && ob_quota > 0) {
+        ++ib_quota;
+        --ob_quota;
+    }
+
+    // C6: the bench, infield and outfield.
+    sort_candidates(candidates, BY_OVERALL);
+    bool plain_first_baseman = false;
+    for (CANDIDATE& c : candidates) {
+        PLAYER* p = c.player;
+        if (p->is_active || p->position == 1 || !foreign_ok(p))
+            continue;
+        const int32_t b = c.best_position;
+        bool taken = false;
+        if (b >= 3) {
+            int32_t middle = 0;
+            if (b == 3)
+                for (int32_t pos = 4; pos <= 6; ++pos)
+                    if (p->calc_position_rating(false, true, pos) > PLAYABLE_RATING)
+                        ++middle;
+            const bool versatile = middle >= 2;
+            if (b >= 3 && b <= 6 && ib < ib_quota && (b != 3 || versatile || !plain_first_baseman)) {
+                ++ib;
+                taken = true;
+                if (b == 3 && !versatile)
+                    plain_first_baseman = true;
+            } else if (b >= 7 && b <= 9 && ob < ob_quota) {
+                ++ob;
+                taken = true;
+            }
+        }
+        if (taken) {
+            if (may_move_positions)
+                p->position = uint8_t(b);
+            if (n < limit)
+                add(p);
+        } else if (ib >= ib_quota && ob >= ob_quota) {
+            break;
+        }
+    }
+
+    // C7: fill up to the limit.
+    while (n < limit) {
+        bool added = false;
+        for (CANDIDATE& c : candidates) {
+            if (!c.player->is_active && foreign_ok(c.player)) {
+                add(c.player);
+                added = c.player->is_active != 0;
+                break;
+            }
+        }
+        if (!added)
+            break;
+    }
+}

@@ -1,0 +1,289 @@
+// The computer's choice of an active roster: the quotas of the league's
+// roster setup, the bullpen's left-hander, returning players, the limits,
+// an affiliate's copy and the value multiplier; the running strategies.
+
+#include <vector>
+
+#include "model/staff/foreign_person.h"
+#include "model/transactions/organisation_test_world.h"
+#include "model/transactions/team_transactions.h"
+
+namespace {
+
+class ActiveRosterSelection : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        league->rotation_size = 0;
+        league->relievers_non_dh = 0;
+        league->position_players_non_dh = 0;
+        league->rules_financials = 0;
+        league->rules_minor_league_options = 1;
+    }
+
+    // A top-team hitter whose best position is fixed, with an overall
+    // working value.
+    PLAYER* hitter(int32_t best, int16_t overall)
+    {
+        PLAYER* p = player_of(top, false);
+        p->position = uint8_t(best);
+        p->best_position_cache = best;
+        p->values.overall_value = overall;
+        p->values.offensive_value = overall;
+        p->scouted_values = p->values;
+        return p;
+    }
+
+    PLAYER* pitcher(int16_t pitching, int16_t against_left, uint8_t throws = 1)
+    {
+        PLAYER* p = player_of(top, false);
+        p->position = 1;
+        p->role = 12;
+        p->throws = throws;
+        p->values.pitching_value = pitching;
+        p->values.pitching_value_vsl = against_left;
+        p->values.overall_value = pitching;
+        p->scouted_values = p->values;
+        return p;
+    }
+
+    // The nine regulars of a league without the designated hitter.
+    void regulars()
+    {
+        hitter(2, 500);
+        hitter(2, 490);
+        for (int32_t pos = 3; pos <= 9; ++pos)
+            hitter(pos, int16_t(480 - pos));
+    }
+
+    int32_t active_at(int32_t best) const
+    {
+        int32_t count = 0;
+        for (int32_t id : top->rosters[ROSTER_ACTIVE])
+            if (const PLAYER* p = id ? database->get_player(id) : nullptr; p && p->best_position_cache == best)
+                ++count;
+        return count;
+    }
+
+    void select()
+    {
+        top->build_organization_list();
+        top->select_active_roster(true);
+    }
+};
+
+TEST_F(ActiveRosterSelection, BenchSplitsBetweenInfieldAndOutfieldByThePositionPlayers)
+{
+    struct CASE {
+        int16_t position_players;
+        int32_t infield_bench;
+        int32_t outfield_bench;
+    };
+    for (const CASE c : {CASE{13, 2, 2}, CASE{14, 3, 2}}) {
+        SCOPED_TRACE(c.position_players);
+        SetUp();
+        league->position_players_non_dh = c.position_players;
+        league->rules_active_roster_limit = uint16_t(c.position_players);
+        regulars();
+        // Infielders rank above outfielders: a wrong split takes more of them.
+        for (int i = 0; i < 5; ++i)
+            hitter(4, int16_t(300 - i));
+        for (int i = 0; i < 5; ++i)
+            hitter(8, int16_t(200 - i));
+        select();
+        EXPECT_EQ(top->count_active_roster(), c.position_players);
+        EXPECT_EQ(active_at(4), 1 + c.infield_bench);
+        EXPECT_EQ(active_at(8), 1 + c.outfield_bench);
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(ActiveRosterSelection, LastBullpenPlaceGoesToTheBestArmAgainstLeftHandersWhenNoLefty)
+{
+    league->relievers_non_dh = 3;
+    league->rules_active_roster_limit = 3;
+    PLAYER* first = pitcher(300, 100);
+    PLAYER* second = pitcher(290, 100);
+    PLAYER* third_by_value = pitcher(280, 100);
+    PLAYER* against_left = pitcher(100, 400);
+    select();
+    EXPECT_TRUE(top->is_on_active_roster(first->id));
+    EXPECT_TRUE(top->is_on_active_roster(second->id));
+    EXPECT_TRUE(top->is_on_active_roster(against_left->id));
+    EXPECT_FALSE(top->is_on_active_roster(third_by_value->id));
+
+    // A left-hander among the first two leaves the order by value alone.
+    SetUp();
+    league->relievers_non_dh = 3;
+    league->rules_active_roster_limit = 3;
+    pitcher(300, 100, 2);
+    pitcher(290, 100);
+    third_by_value = pitcher(280, 100);
+    against_left = pitcher(100, 400);
+    select();
+    EXPECT_TRUE(top->is_on_active_roster(third_by_value->id));
+    EXPECT_FALSE(top->is_on_active_roster(against_left->id));
+}
+
+TEST_F(ActiveRosterSelection, RuleFivePickBackFromTheListGoesInOverAFullRotation)
+{
+    league->rotation_size = 1;
+    league->rules_active_roster_limit = 1;
+    PLAYER* ace = pitcher(400, 100);
+    PLAYER* rule5 = pitcher(200, 100);
+    for (PLAYER* p : {ace, rule5}) {
+        p->role = 11;
+        p->was_on_dl = 1;
+    }
+    rule5->must_be_active = 1;
+    PLAYER* other = pitcher(150, 100);
+    other->role = 11;
+    other->was_on_dl = 1;
+    select();
+    EXPECT_TRUE(top->is_on_active_roster(ace->id));
+    EXPECT_TRUE(top->is_on_active_roster(rule5->id));
+    EXPECT_FALSE(top->is_on_active_roster(other->id));
+    EXPECT_EQ(top->count_active_roster(), 2);
+}
+
+TEST_F(ActiveRosterSelection, LimitOfTheRoster)
+{
+    struct CASE {
+        const char* name;
+        uint16_t limit;
+        bool feeder;
+        int32_t active;
+    };
+    const CASE cases[] = {
+        {"the league's limit", 20, false, 20},
+        {"no limit: 25", 0, false, 25},
+        {"no limit, a draft-pool feeder: every candidate", 0, true, 30},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        league->rules_active_roster_limit = c.limit;
+        league->feeding_league_id = c.feeder ? 7 : 0;
+        for (int i = 0; i < 30; ++i)
+            hitter(3, int16_t(100 + i));
+        select();
+        EXPECT_EQ(top->count_active_roster(), c.active);
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(ActiveRosterSelection, InjuredAndDesignatedPlayersAreNoCandidates)
+{
+    league->rules_active_roster_limit = 25;
+    PLAYER* healthy = hitter(3, 100);
+    PLAYER* listed = hitter(3, 900);
+    put(top, ROSTER_DL60, listed->id);
+    PLAYER* claimed = hitter(3, 800);
+    claimed->designated_for_assignment = 1;
+    claimed->is_on_waivers = 1;
+    claimed->claimed_team_id = 99;
+    PLAYER* rehab = hitter(3, 700);
+    rehab->rehab_days_left = 5;
+    select();
+    EXPECT_TRUE(top->is_on_active_roster(healthy->id));
+    for (PLAYER* p : {listed, claimed, rehab})
+        EXPECT_FALSE(top->is_on_active_roster(p->id)) << p->id;
+}
+
+TEST_F(ActiveRosterSelection, YoungTopProspectOutOfOptionsDoublesHisValues)
+{
+    PLAYER* prospect = hitter(3, 100);
+    PLAYER* plain = hitter(3, 100);
+    for (PLAYER* p : {prospect, plain}) {
+        put(top, ROSTER_ACTIVE, p->id);
+        p->age = 24;
+        p->draft_year = 2005;
+    }
+    prospect->options_used = 3;
+    prospect->prospect_rank = 50;
+    select();
+    // m = 0.1 (was active) + 0.02 (keep bonus: out of options) + 1.0: his
+    // value more than doubles; the other gains the 10 % of a returning player.
+    EXPECT_EQ(plain->scouted_values.overall_value, 110);
+    EXPECT_EQ(prospect->scouted_values.overall_value, 212);
+}
+
+TEST_F(ActiveRosterSelection, AffiliateTakesItsFirstHealthyIdsUpToTheLimit)
+{
+    TEAM* affiliate = add_affiliate(2);
+    minors->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    minors->rules_active_roster_limit = 25;
+    std::vector<PLAYER*> players;
+    for (int i = 0; i < 30; ++i)
+        players.push_back(player_of(affiliate, false));
+    put(affiliate, ROSTER_DL60, players[3]->id);
+    affiliate->select_active_roster(false);
+    EXPECT_EQ(affiliate->count_active_roster(), 25);
+    EXPECT_FALSE(affiliate->is_on_active_roster(players[3]->id));
+    EXPECT_TRUE(affiliate->is_on_active_roster(players[25]->id));
+    EXPECT_FALSE(affiliate->is_on_active_roster(players[26]->id));
+}
+
+TEST_F(ActiveRosterSelection, ForeignPlayerLimits)
+{
+    struct CASE {
+        int16_t limit;
+        uint16_t pitchers;
+        uint16_t hitters;
+        int32_t foreign_pitchers;
+        int32_t foreign_hitters;
+        bool pitcher;
+        bool may;
+    };
+    const CASE cases[] = {
+        {0, 0, 0, 9, 9, false, true},  {-1, 0, 0, 0, 0, false, false}, {3, 0, 0, 1, 1, false, true},
+        {3, 0, 0, 2, 1, true, false},  {3, 1, 0, 0, 5, true, true},    {3, 1, 0, 1, 0, true, false},
+        {3, 0, 2, 5, 1, false, true},
+    };
+    league->nation_id = 1;
+    PLAYER* p = add_player(3);
+    p->nation_id = 77;  // not the league's nation
+    for (const CASE& c : cases) {
+        league->rules_foreigner_limit = c.limit;
+        league->rules_foreigner_pitcher_limit = c.pitchers;
+        league->rules_foreigner_hitter_limit = c.hitters;
+        p->position = c.pitcher ? 1 : 3;
+        ASSERT_TRUE(is_foreign_player(top->team_id, league->league_id, p));
+        EXPECT_EQ(top->may_add_foreign_player(league, p, c.foreign_pitchers, c.foreign_hitters), c.may)
+            << c.limit << " " << c.pitchers << " " << c.hitters;
+    }
+}
+
+TEST_F(ActiveRosterSelection, RunningStrategiesFollowSpeed)
+{
+    struct CASE {
+        bool historical;
+        int16_t stealing;
+        int16_t running;
+        int32_t steal_level;
+        int32_t run_level;
+        bool override_team;
+    };
+    const CASE cases[] = {
+        {false, 66, 171, 1, 1, false}, {true, 66, 170, 4, 7, true},  {false, 81, 221, 2, 4, false},
+        {false, 65, 220, 7, 3, false}, {true, 45, 200, 7, 2, false}, {true, 0, 191, -2, 2, false},
+        {true, 46, 0, 1, 7, true},     {true, 81, 201, 5, 3, true},
+    };
+    for (const CASE& c : cases) {
+        league->historical_league = c.historical;
+        PLAYER* p = player_of(top, true);
+        p->values.stealing_value = c.stealing;
+        p->values.running_value = c.running;
+        p->strategy_stealing = 7;
+        p->strategy_running = 7;
+        top->set_player_running_strategies();
+        EXPECT_EQ(p->strategy_stealing, c.steal_level) << c.stealing;
+        EXPECT_EQ(p->strategy_running, c.run_level) << c.running;
+        EXPECT_EQ(p->strategy_override_team != 0, c.override_team) << c.stealing;
+    }
+}
+
+}  // namespace
