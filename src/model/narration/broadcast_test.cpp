@@ -7,6 +7,7 @@
 #include "model/league/league.h"
 #include "model/narration/narration.h"
 #include "model/season/playoff_series.h"
+#include "model/player/stat_records.h"
 #include "model/play/handler_test_support.h"
 #include "model/season/scheduled_game.h"
 #include "model/world/park.h"
@@ -633,6 +634,30 @@ bool contains(const std::vector<std::string>& lines, const std::string& piece)
     return joined(lines).find(piece) != std::string::npos;
 }
 
+// His earlier games of this season, as the game recording leaves them: each
+// opens his lines of that game and records the counts given.
+void pitched_before(PLAYER* pitcher, SCHEDULED_GAME* game, int games, bool started, const BASIC_PITCHING_STATS& each)
+{
+    auto& block = pitcher->game_block;
+    for (int i = 0; i < games; i++) {
+        block.game_season_pitching_line = block.game_pitching_line = nullptr;
+        block.game_vs_left_pitching_line = block.game_vs_right_pitching_line = nullptr;
+        block.game_started = started ? 1 : 0;
+        pitcher->open_game_pitching_lines(game, started);
+        pitcher->record_pitching_event(game, each, false);
+    }
+    block.game_season_pitching_line = block.game_pitching_line = nullptr;
+    block.game_vs_left_pitching_line = block.game_vs_right_pitching_line = nullptr;
+}
+
+// Today's game opened for him, as a starter or coming in from the bullpen:
+// this game is already counted when he is introduced.
+void pitches_today(PLAYER* pitcher, SCHEDULED_GAME* game, bool started)
+{
+    pitcher->game_block.game_started = started ? 1 : 0;
+    pitcher->open_game_pitching_lines(game, started);
+}
+
 }  // namespace
 
 TEST_F(Broadcast, ANewFielderIsNamedByHisPositionAndNoLineIsAdded)
@@ -751,6 +776,34 @@ TEST_F(Broadcast, AStartersRanksMakeOneLine)
     game->pitcher->game_block.leader_rank[3] = 1;  // strikeouts
     game->narrate_pitching_change();
     EXPECT_EQ(game->play_line_count(), 1) << joined(lines());
+    game->league = nullptr;
+}
+
+TEST_F(Broadcast, AReliefPitchersSeasonLineWaitsForHisSixthGame)
+{
+    LEAGUE league;
+    league.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    game->league = &league;
+    game->pitchers_used[game->fielding_side & 1] = 2;
+    PLAYER* reliever = game->pitcher;
+    BASIC_PITCHING_STATS outing;
+    outing.ip = 1;
+    outing.k = 1;
+    // Today's game is his 5th, then his 6th: "%g" counts the games before it.
+    pitched_before(reliever, scheduled, 4, false, outing);
+    pitches_today(reliever, scheduled, false);
+    script({percent(10), raw_draw(3, 3)});
+    game->narrate_pitching_change();
+    EXPECT_EQ(lines().size(), 2u) << joined(lines());
+    EXPECT_FALSE(contains(lines(), "games he is")) << joined(lines());
+    // The next day: that game is behind him and this one opens.
+    clear_lines();
+    pitches_today(reliever, scheduled, false);
+    script({percent(10), raw_draw(3, 3)});
+    game->narrate_pitching_change();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"SUBSTITUTION...", "Now pitching for Team: RHP Pat Thrower.",
+                                                 "In 5 games he is 0-0...", "with a 0.00 ERA...",
+                                                 "and 4 strikeouts in 4.0 IP."}));
     game->league = nullptr;
 }
 
