@@ -807,6 +807,48 @@ TEST_F(Broadcast, AReliefPitchersSeasonLineWaitsForHisSixthGame)
     game->league = nullptr;
 }
 
+TEST_F(Broadcast, TheSavesLineIsForTheManBroughtInToClose)
+{
+    LEAGUE league;
+    league.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    game->league = &league;
+    const int side = game->fielding_side & 1;
+    game->pitchers_used[side] = 2;
+    PLAYER* reliever = game->pitcher;
+    BASIC_PITCHING_STATS save;
+    save.ip = 1;
+    save.s = 1;
+    pitched_before(reliever, scheduled, 3, false, save);
+    pitches_today(reliever, scheduled, false);
+    scheduled->innings = 9;
+    struct CASE {
+        int lead;
+        uint8_t entered_as_closer;
+        uint8_t role;
+        bool told;
+    } cases[] = {
+        {4, 0, 13, false},  // a 4-run lead is no save situation for the closer by role
+        {4, 1, 13, true},   // but he was brought in to close
+        {4, 1, 12, true},
+        {3, 0, 13, true},
+        {3, 0, 12, false},
+    };
+    for (const CASE& c : cases) {
+        clear_lines();
+        scheduled->runs[side] = static_cast<uint8_t>(5 + c.lead);
+        scheduled->runs[1 - side] = 5;
+        reliever->game_block.entered_as_closer = c.entered_as_closer;
+        reliever->role = c.role;
+        script({percent(10), raw_draw(3, 3)});
+        game->narrate_pitching_change();
+        // Four games: no season line, so the draw picks the saves line.
+        EXPECT_EQ(has_line("He has collected 3 saves this season."), c.told)
+            << c.lead << " " << int(c.entered_as_closer) << " " << int(c.role) << " " << joined(lines());
+        EXPECT_EQ(lines().size(), c.told ? 3u : 2u) << joined(lines());
+    }
+    game->league = nullptr;
+}
+
 TEST_F(Broadcast, TheShortstopToSecondToFirstDoublePlayIsSixFourThree)
 {
     game->fielder_position = 6;
