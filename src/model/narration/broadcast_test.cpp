@@ -776,6 +776,35 @@ TEST_F(Broadcast, AStartersRanksMakeOneLine)
     game->pitcher->game_block.leader_rank[3] = 1;  // strikeouts
     game->narrate_pitching_change();
     EXPECT_EQ(game->play_line_count(), 1) << joined(lines());
+    // His 5th start tells no ranks; from the 6th one line names them in the
+    // fielding team's sub-league, or the league when it has no name.
+    auto* sub = new SUB_LEAGUE;
+    league.sub_leagues.add(sub);
+    game->teams[game->fielding_side & 1]->sub_league_id = 0;
+    BASIC_PITCHING_STATS start;
+    start.ip = 6;
+    pitched_before(game->pitcher, scheduled, 4, true, start);
+    struct CASE {
+        const char* sub_league;
+        const char* ranks;  // empty: no rank line
+    } cases[] = {
+        {"", ""},
+        {"", "Thrower is 2nd in the DBL in wins, 1st in K's..."},
+        {"Coastal League", "Thrower is 2nd in the Coastal League in wins, 1st in K's..."},
+    };
+    for (const CASE& c : cases) {
+        clear_lines();
+        sub->name.set(c.sub_league);
+        pitches_today(game->pitcher, scheduled, true);
+        game->pitcher->game_block.game_pitching_line = nullptr;  // the next case is another day
+        game->narrate_pitching_change();
+        const std::vector<std::string> told = lines();
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(contains(told, " in wins"), c.ranks[0] != 0) << joined(told);
+        if (c.ranks[0]) {
+            EXPECT_EQ(told.back(), c.ranks) << joined(told);
+        }
+    }
     game->league = nullptr;
 }
 
