@@ -650,6 +650,20 @@ void pitched_before(PLAYER* pitcher, SCHEDULED_GAME* game, int games, bool start
     block.game_vs_left_pitching_line = block.game_vs_right_pitching_line = nullptr;
 }
 
+// His earlier games of this season at the plate, each recording the counts given.
+void batted_before(PLAYER* batter, SCHEDULED_GAME* game, int games, const BASIC_BATTING_STATS& each)
+{
+    auto& block = batter->game_block;
+    BASIC_BATTING_STATS* const today = block.game_batting_line;
+    for (int i = 0; i < games; i++) {
+        block.game_season_batting_line = block.game_batting_line = nullptr;
+        batter->open_game_batting_lines(game, true);
+        batter->record_batting_event(game, each);
+    }
+    block.game_season_batting_line = nullptr;
+    block.game_batting_line = today;
+}
+
 // Today's game opened for him, as a starter or coming in from the bullpen:
 // this game is already counted when he is introduced.
 void pitches_today(PLAYER* pitcher, SCHEDULED_GAME* game, bool started)
@@ -736,6 +750,43 @@ TEST_F(Broadcast, TheBattersLineOfTheGameFollowsHisAtBats)
     }
     if (line == &local)
         game->batter->game_block.game_batting_line = nullptr;
+}
+
+TEST_F(Broadcast, TheTripleCrownLineTakesThePlaceOfTheRankLines)
+{
+    LEAGUE league;
+    league.abbr.set("DBL");
+    game->league = &league;
+    game->batter->game_block.game_position = 7;
+    BASIC_BATTING_STATS day;
+    day.pa = day.ab = 4;
+    day.h = 2;
+    day.hr = 1;
+    day.rbi = 2;
+    batted_before(game->batter, scheduled, 15, day);  // 60 at-bats, .500, 15 home runs, 30 RBI
+    struct CASE {
+        uint8_t state;
+        uint8_t rbi_rank;
+        std::vector<std::string> told;
+    } cases[] = {
+        {LEAGUE_STATE_REGULAR_SEASON, 1, {"C193...", "Batter leads the DBL in all triple crown categories!"}},
+        {LEAGUE_STATE_PLAYOFFS, 1, {"C193...", "Batter has won the triple crown in the DBL this season!"}},
+        {LEAGUE_STATE_REGULAR_SEASON,
+         2,
+         {"C193...", "he is the leader in the DBL in batting average at .500...",
+          "the leader in the DBL in home runs with 15...", "2nd in the DBL in RBI with 30..."}},
+    };
+    for (const CASE& c : cases) {
+        clear_lines();
+        league.league_state = c.state;
+        uint8_t* rank = game->batter->game_block.leader_rank;
+        rank[5] = rank[6] = 1;  // batting average, home runs
+        rank[7] = c.rbi_rank;
+        script({percent(10), percent(10), percent(10)});  // the leaders branch, then "the leader" twice
+        game->narrate_batter_up(0);
+        EXPECT_EQ(lines(), c.told) << int(c.state) << " " << int(c.rbi_rank);
+    }
+    game->league = nullptr;
 }
 
 TEST_F(Broadcast, APinchRunnerOnAnEmptyBaseIsNotAnnounced)
