@@ -789,6 +789,43 @@ TEST_F(Broadcast, TheTripleCrownLineTakesThePlaceOfTheRankLines)
     game->league = nullptr;
 }
 
+TEST_F(Broadcast, AHittingStreakOf12IsToldOnAPercentBelow50And15Always)
+{
+    LEAGUE league;
+    league.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    league.league_id = game->batter->league_id;
+    game->league = &league;
+    game->batter->game_block.game_position = 7;
+    BASIC_BATTING_STATS hit;
+    hit.pa = hit.ab = 4;
+    hit.h = 1;
+    struct CASE {
+        int streak;
+        int32_t percent;
+        int16_t type;
+        bool told;
+    } cases[] = {
+        {9, 10, GAME_TYPE_REGULAR_SEASON, false},   {12, 40, GAME_TYPE_REGULAR_SEASON, true},
+        {12, 60, GAME_TYPE_REGULAR_SEASON, false},  {15, 60, GAME_TYPE_REGULAR_SEASON, true},
+        {15, 10, GAME_TYPE_SPRING_TRAINING, false}, {15, 10, GAME_TYPE_PLAYOFF, false},
+    };
+    int streak = 0;
+    for (const CASE& c : cases) {
+        scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
+        for (; streak < c.streak; streak++)
+            game->batter->feed_game_streaks(scheduled, &hit, nullptr);
+        scheduled->game_type = c.type;
+        clear_lines();
+        // Not the leaders branch; the percent test; the second phrasing.
+        script({percent(90), percent(c.percent), raw_draw(2, 3)});
+        game->narrate_batter_up(0);
+        const std::string line = "Abel Batter has a hitting streak of " + std::to_string(c.streak) + " games going.";
+        EXPECT_EQ(has_line(line), c.told) << c.streak << " " << c.percent << " " << c.type << " " << joined(lines());
+        EXPECT_EQ(lines().size(), c.told ? 2u : 1u) << joined(lines());
+    }
+    game->league = nullptr;
+}
+
 TEST_F(Broadcast, APinchRunnerOnAnEmptyBaseIsNotAnnounced)
 {
     game->narrate_batter_up(2);
