@@ -852,6 +852,40 @@ TEST_F(Broadcast, NoStarterIsAnnouncedBeforeTheRegularSeason)
     game->league = nullptr;
 }
 
+TEST_F(Broadcast, AStartersSeasonLineBeginsWithHisSecondStart)
+{
+    LEAGUE league;
+    league.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    game->league = &league;
+    PLAYER* starter = game->pitcher;
+    BASIC_PITCHING_STATS outing;
+    outing.ip = 6;
+    outing.k = 5;
+    outing.w = 1;
+    outing.er = 1;
+    outing.r = 1;
+    // Day by day: he is introduced, then pitches his start.
+    const std::vector<std::string> days[] = {
+        {"Pat Thrower takes the mound for the Nick."},
+        {"Pat Thrower takes the mound for the Nick.", "In 1 games he is 1-0...", "with a 1.50 ERA...",
+         "and 5 strikeouts in 6.0 IP."},
+        {"Pat Thrower takes the mound for the Nick.", "In 2 games he is 2-0...", "with a 1.50 ERA...",
+         "and 10 strikeouts in 12.0 IP."},
+    };
+    int day = 1;
+    for (const std::vector<std::string>& told : days) {
+        clear_lines();
+        pitches_today(starter, scheduled, true);
+        script({raw_draw(1, 16), raw_draw(3, 3)});
+        game->narrate_pitching_change();
+        EXPECT_EQ(lines(), told) << day++;
+        starter->record_pitching_event(scheduled, outing, false);
+        starter->game_block.game_season_pitching_line = starter->game_block.game_pitching_line = nullptr;
+        starter->game_block.game_vs_left_pitching_line = starter->game_block.game_vs_right_pitching_line = nullptr;
+    }
+    game->league = nullptr;
+}
+
 TEST_F(Broadcast, AStartersRanksMakeOneLine)
 {
     LEAGUE league;
