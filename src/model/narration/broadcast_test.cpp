@@ -7,6 +7,7 @@
 #include "model/league/league.h"
 #include "model/narration/narration.h"
 #include "model/season/playoff_series.h"
+#include "model/player/stat_records.h"
 #include "model/play/handler_test_support.h"
 #include "model/season/scheduled_game.h"
 #include "model/world/park.h"
@@ -633,6 +634,44 @@ bool contains(const std::vector<std::string>& lines, const std::string& piece)
     return joined(lines).find(piece) != std::string::npos;
 }
 
+// His earlier games of this season, as the game recording leaves them: each
+// opens his lines of that game and records the counts given.
+void pitched_before(PLAYER* pitcher, SCHEDULED_GAME* game, int games, bool started, const BASIC_PITCHING_STATS& each)
+{
+    auto& block = pitcher->game_block;
+    for (int i = 0; i < games; i++) {
+        block.game_season_pitching_line = block.game_pitching_line = nullptr;
+        block.game_vs_left_pitching_line = block.game_vs_right_pitching_line = nullptr;
+        block.game_started = started ? 1 : 0;
+        pitcher->open_game_pitching_lines(game, started);
+        pitcher->record_pitching_event(game, each, false);
+    }
+    block.game_season_pitching_line = block.game_pitching_line = nullptr;
+    block.game_vs_left_pitching_line = block.game_vs_right_pitching_line = nullptr;
+}
+
+// His earlier games of this season at the plate, each recording the counts given.
+void batted_before(PLAYER* batter, SCHEDULED_GAME* game, int games, const BASIC_BATTING_STATS& each)
+{
+    auto& block = batter->game_block;
+    BASIC_BATTING_STATS* const today = block.game_batting_line;
+    for (int i = 0; i < games; i++) {
+        block.game_season_batting_line = block.game_batting_line = nullptr;
+        batter->open_game_batting_lines(game, true);
+        batter->record_batting_event(game, each);
+    }
+    block.game_season_batting_line = nullptr;
+    block.game_batting_line = today;
+}
+
+// Today's game opened for him, as a starter or coming in from the bullpen:
+// this game is already counted when he is introduced.
+void pitches_today(PLAYER* pitcher, SCHEDULED_GAME* game, bool started)
+{
+    pitcher->game_block.game_started = started ? 1 : 0;
+    pitcher->open_game_pitching_lines(game, started);
+}
+
 }  // namespace
 
 TEST_F(Broadcast, ANewFielderIsNamedByHisPositionAndNoLineIsAdded)
@@ -713,6 +752,80 @@ TEST_F(Broadcast, TheBattersLineOfTheGameFollowsHisAtBats)
         game->batter->game_block.game_batting_line = nullptr;
 }
 
+TEST_F(Broadcast, TheTripleCrownLineTakesThePlaceOfTheRankLines)
+{
+    LEAGUE league;
+    league.abbr.set("DBL");
+    game->league = &league;
+    game->batter->game_block.game_position = 7;
+    BASIC_BATTING_STATS day;
+    day.pa = day.ab = 4;
+    day.h = 2;
+    day.hr = 1;
+    day.rbi = 2;
+    batted_before(game->batter, scheduled, 15, day);  // 60 at-bats, .500, 15 home runs, 30 RBI
+    struct CASE {
+        uint8_t state;
+        uint8_t rbi_rank;
+        std::vector<std::string> told;
+    } cases[] = {
+        {LEAGUE_STATE_REGULAR_SEASON, 1, {"C193...", "Batter leads the DBL in all triple crown categories!"}},
+        {LEAGUE_STATE_PLAYOFFS, 1, {"C193...", "Batter has won the triple crown in the DBL this season!"}},
+        {LEAGUE_STATE_REGULAR_SEASON,
+         2,
+         {"C193...", "he is the leader in the DBL in batting average at .500...",
+          "the leader in the DBL in home runs with 15...", "2nd in the DBL in RBI with 30..."}},
+    };
+    for (const CASE& c : cases) {
+        clear_lines();
+        league.league_state = c.state;
+        uint8_t* rank = game->batter->game_block.leader_rank;
+        rank[5] = rank[6] = 1;  // batting average, home runs
+        rank[7] = c.rbi_rank;
+        script({percent(10), percent(10), percent(10)});  // the leaders branch, then "the leader" twice
+        game->narrate_batter_up(0);
+        EXPECT_EQ(lines(), c.told) << int(c.state) << " " << int(c.rbi_rank);
+    }
+    game->league = nullptr;
+}
+
+TEST_F(Broadcast, AHittingStreakOf12IsToldOnAPercentBelow50And15Always)
+{
+    LEAGUE league;
+    league.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    league.league_id = game->batter->league_id;
+    game->league = &league;
+    game->batter->game_block.game_position = 7;
+    BASIC_BATTING_STATS hit;
+    hit.pa = hit.ab = 4;
+    hit.h = 1;
+    struct CASE {
+        int streak;
+        int32_t percent;
+        int16_t type;
+        bool told;
+    } cases[] = {
+        {9, 10, GAME_TYPE_REGULAR_SEASON, false},   {12, 40, GAME_TYPE_REGULAR_SEASON, true},
+        {12, 60, GAME_TYPE_REGULAR_SEASON, false},  {15, 60, GAME_TYPE_REGULAR_SEASON, true},
+        {15, 10, GAME_TYPE_SPRING_TRAINING, false}, {15, 10, GAME_TYPE_PLAYOFF, false},
+    };
+    int streak = 0;
+    for (const CASE& c : cases) {
+        scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
+        for (; streak < c.streak; streak++)
+            game->batter->feed_game_streaks(scheduled, &hit, nullptr);
+        scheduled->game_type = c.type;
+        clear_lines();
+        // Not the leaders branch; the percent test; the second phrasing.
+        script({percent(90), percent(c.percent), raw_draw(2, 3)});
+        game->narrate_batter_up(0);
+        const std::string line = "Abel Batter has a hitting streak of " + std::to_string(c.streak) + " games going.";
+        EXPECT_EQ(has_line(line), c.told) << c.streak << " " << c.percent << " " << c.type << " " << joined(lines());
+        EXPECT_EQ(lines().size(), c.told ? 2u : 1u) << joined(lines());
+    }
+    game->league = nullptr;
+}
+
 TEST_F(Broadcast, APinchRunnerOnAnEmptyBaseIsNotAnnounced)
 {
     game->narrate_batter_up(2);
@@ -739,6 +852,40 @@ TEST_F(Broadcast, NoStarterIsAnnouncedBeforeTheRegularSeason)
     game->league = nullptr;
 }
 
+TEST_F(Broadcast, AStartersSeasonLineBeginsWithHisSecondStart)
+{
+    LEAGUE league;
+    league.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    game->league = &league;
+    PLAYER* starter = game->pitcher;
+    BASIC_PITCHING_STATS outing;
+    outing.ip = 6;
+    outing.k = 5;
+    outing.w = 1;
+    outing.er = 1;
+    outing.r = 1;
+    // Day by day: he is introduced, then pitches his start.
+    const std::vector<std::string> days[] = {
+        {"Pat Thrower takes the mound for the Nick."},
+        {"Pat Thrower takes the mound for the Nick.", "In 1 games he is 1-0...", "with a 1.50 ERA...",
+         "and 5 strikeouts in 6.0 IP."},
+        {"Pat Thrower takes the mound for the Nick.", "In 2 games he is 2-0...", "with a 1.50 ERA...",
+         "and 10 strikeouts in 12.0 IP."},
+    };
+    int day = 1;
+    for (const std::vector<std::string>& told : days) {
+        clear_lines();
+        pitches_today(starter, scheduled, true);
+        script({raw_draw(1, 16), raw_draw(3, 3)});
+        game->narrate_pitching_change();
+        EXPECT_EQ(lines(), told) << day++;
+        starter->record_pitching_event(scheduled, outing, false);
+        starter->game_block.game_season_pitching_line = starter->game_block.game_pitching_line = nullptr;
+        starter->game_block.game_vs_left_pitching_line = starter->game_block.game_vs_right_pitching_line = nullptr;
+    }
+    game->league = nullptr;
+}
+
 TEST_F(Broadcast, AStartersRanksMakeOneLine)
 {
     LEAGUE league;
@@ -751,6 +898,105 @@ TEST_F(Broadcast, AStartersRanksMakeOneLine)
     game->pitcher->game_block.leader_rank[3] = 1;  // strikeouts
     game->narrate_pitching_change();
     EXPECT_EQ(game->play_line_count(), 1) << joined(lines());
+    // His 5th start tells no ranks; from the 6th one line names them in the
+    // fielding team's sub-league, or the league when it has no name.
+    auto* sub = new SUB_LEAGUE;
+    league.sub_leagues.add(sub);
+    game->teams[game->fielding_side & 1]->sub_league_id = 0;
+    BASIC_PITCHING_STATS start;
+    start.ip = 6;
+    pitched_before(game->pitcher, scheduled, 4, true, start);
+    struct CASE {
+        const char* sub_league;
+        const char* ranks;  // empty: no rank line
+    } cases[] = {
+        {"", ""},
+        {"", "Thrower is 2nd in the DBL in wins, 1st in K's..."},
+        {"Coastal League", "Thrower is 2nd in the Coastal League in wins, 1st in K's..."},
+    };
+    for (const CASE& c : cases) {
+        clear_lines();
+        sub->name.set(c.sub_league);
+        pitches_today(game->pitcher, scheduled, true);
+        game->pitcher->game_block.game_pitching_line = nullptr;  // the next case is another day
+        game->narrate_pitching_change();
+        const std::vector<std::string> told = lines();
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(contains(told, " in wins"), c.ranks[0] != 0) << joined(told);
+        if (c.ranks[0]) {
+            EXPECT_EQ(told.back(), c.ranks) << joined(told);
+        }
+    }
+    game->league = nullptr;
+}
+
+TEST_F(Broadcast, AReliefPitchersSeasonLineWaitsForHisSixthGame)
+{
+    LEAGUE league;
+    league.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    game->league = &league;
+    game->pitchers_used[game->fielding_side & 1] = 2;
+    PLAYER* reliever = game->pitcher;
+    BASIC_PITCHING_STATS outing;
+    outing.ip = 1;
+    outing.k = 1;
+    // Today's game is his 5th, then his 6th: "%g" counts the games before it.
+    pitched_before(reliever, scheduled, 4, false, outing);
+    pitches_today(reliever, scheduled, false);
+    script({percent(10), raw_draw(3, 3)});
+    game->narrate_pitching_change();
+    EXPECT_EQ(lines().size(), 2u) << joined(lines());
+    EXPECT_FALSE(contains(lines(), "games he is")) << joined(lines());
+    // The next day: that game is behind him and this one opens.
+    clear_lines();
+    pitches_today(reliever, scheduled, false);
+    script({percent(10), raw_draw(3, 3)});
+    game->narrate_pitching_change();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"SUBSTITUTION...", "Now pitching for Team: RHP Pat Thrower.",
+                                                 "In 5 games he is 0-0...", "with a 0.00 ERA...",
+                                                 "and 4 strikeouts in 4.0 IP."}));
+    game->league = nullptr;
+}
+
+TEST_F(Broadcast, TheSavesLineIsForTheManBroughtInToClose)
+{
+    LEAGUE league;
+    league.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    game->league = &league;
+    const int side = game->fielding_side & 1;
+    game->pitchers_used[side] = 2;
+    PLAYER* reliever = game->pitcher;
+    BASIC_PITCHING_STATS save;
+    save.ip = 1;
+    save.s = 1;
+    pitched_before(reliever, scheduled, 3, false, save);
+    pitches_today(reliever, scheduled, false);
+    scheduled->innings = 9;
+    struct CASE {
+        int lead;
+        uint8_t entered_as_closer;
+        uint8_t role;
+        bool told;
+    } cases[] = {
+        {4, 0, 13, false},  // a 4-run lead is no save situation for the closer by role
+        {4, 1, 13, true},   // but he was brought in to close
+        {4, 1, 12, true},
+        {3, 0, 13, true},
+        {3, 0, 12, false},
+    };
+    for (const CASE& c : cases) {
+        clear_lines();
+        scheduled->runs[side] = static_cast<uint8_t>(5 + c.lead);
+        scheduled->runs[1 - side] = 5;
+        reliever->game_block.entered_as_closer = c.entered_as_closer;
+        reliever->role = c.role;
+        script({percent(10), raw_draw(3, 3)});
+        game->narrate_pitching_change();
+        // Four games: no season line, so the draw picks the saves line.
+        EXPECT_EQ(has_line("He has collected 3 saves this season."), c.told)
+            << c.lead << " " << int(c.entered_as_closer) << " " << int(c.role) << " " << joined(lines());
+        EXPECT_EQ(lines().size(), c.told ? 3u : 2u) << joined(lines());
+    }
     game->league = nullptr;
 }
 
