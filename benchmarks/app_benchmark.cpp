@@ -6,6 +6,8 @@
 //   messages pumped at most every 300 ms).
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -25,25 +27,10 @@
 #include "ui/skin_names.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/skin.h"
+#include "wm_bench_scene.h"
 
 namespace {
 
-constexpr int32_t object_count = 1000;
-
-class FILLED_BOX : public WM_SCREEN_OBJECT {
-public:
-    FILLED_BOX(int32_t left, int32_t top, int32_t box_width, int32_t box_height, uint32_t fill_colour)
-        : WM_SCREEN_OBJECT(true, nullptr, nullptr, 0), fill(fill_colour)
-    {
-        x = int16_t(left);
-        y = int16_t(top);
-        width = int16_t(box_width);
-        height = int16_t(box_height);
-    }
-    void paint() override { screen_pointer->fill_rectangle(x, y, x + width - 1, y + height - 1, fill, false); }
-
-    uint32_t fill;
-};
 
 // Counts the pumps: each runs the event queued before it, which queues the
 // next.
@@ -62,35 +49,9 @@ class SCENE {
 public:
     SCENE()
     {
-        start_font_system();
-        FOLDER fonts;
-        if (!fonts.set_path("$FONTDATA"))
+        if (!skins.ready || !load_skin(SKIN_DUVA_DEFAULT, 0, false, nullptr, 0))
             return;
-        const std::filesystem::path made = std::filesystem::path(fonts.path).parent_path() / "skins";
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/duva_app_bench_XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            return;
-        root = pattern;
-        std::error_code error;
-        std::filesystem::copy(made, root / "skins", std::filesystem::copy_options::recursive, error);
-        FOLDER folder;
-        if (error || !folder.set_path_if_exists(root.c_str()))
-            return;
-        add_path_macro("$MYCUSTDATA", &folder);
-        if (!load_skin(SKIN_DUVA_DEFAULT, 0, false, nullptr, 0))
-            return;
-        screen_image.set_size(1024, 768);
-        screen_image.reset_clip();
-        screen_pointer = &screen_image;
-        wm_init_page_manager();
-        wm_areas[WM_AREA_CONTENT]->add_child(new FILLED_BOX(0, 0, 1024, 768, 0xFFF4F1EAu), false);
-        for (int32_t i = 0; i < object_count; ++i)
-            wm_areas[WM_AREA_CONTENT]->add_child(new FILLED_BOX((i % 40) * 25 + 12, (i / 40) * 30 + 10, 24, 28,
-                                                                0xFF000000u | uint32_t(i * 2654435761u >> 8)),
-                                                 false);
-        wm_invalidate_all(nullptr);
-        wm_monitor(wm_page_manager);
+        boxes = std::make_unique<wm_bench::BOX_SCENE>();
         for (int i = 0; i < 10; ++i)
             progress_hints.add(new KELM_STRING(("Hint " + std::to_string(i) + ": scouts see more of a player "
                                                 "the longer they watch him.")
@@ -102,17 +63,14 @@ public:
     {
         close_progress_bar_dialog();
         delete_hint_list();
-        wm_shutdown();
-        wm_destroy_page_manager();
-        wm_skin.reset();
-        if (!root.empty())
-            std::filesystem::remove_all(root);
     }
     SCENE(const SCENE&) = delete;
     SCENE& operator=(const SCENE&) = delete;
 
+    // Declared in this order so the boxes go before the skin they stand on.
+    wm_bench::SKIN_COPY skins;
+    std::unique_ptr<wm_bench::BOX_SCENE> boxes;
     bool ready = false;
-    std::filesystem::path root;
 };
 
 void BM_progress_text_and_step(benchmark::State& state)

@@ -43,62 +43,17 @@
 #include "ui/wm/page_manager.h"
 #include "ui/wm/progress_bar.h"
 #include "ui/wm/skin.h"
+#include "wm_bench_scene.h"
 
 namespace {
 
-constexpr int32_t object_count = 1000;
-
-// A plain filled rectangle, the least a widget paints.
-class FILLED_BOX : public WM_SCREEN_OBJECT {
-public:
-    FILLED_BOX(int32_t left, int32_t top, int32_t box_width, int32_t box_height, uint32_t fill_colour)
-        : WM_SCREEN_OBJECT(true, nullptr, nullptr, 0), fill(fill_colour)
-    {
-        x = int16_t(left);
-        y = int16_t(top);
-        width = int16_t(box_width);
-        height = int16_t(box_height);
-    }
-    void paint() override { screen_pointer->fill_rectangle(x, y, x + width - 1, y + height - 1, fill, false); }
-
-    uint32_t fill;
-};
-
-// 1,000 boxes of 24 x 28 pixels in 40 columns and 25 rows over a background
-// that fills the screen.
-class SCENE {
-public:
-    SCENE()
-    {
-        screen_image.set_size(1024, 768);
-        screen_image.reset_clip();
-        screen_pointer = &screen_image;
-        wm_init_page_manager();
-        // The page's background under the boxes: every pixel is painted.
-        wm_areas[WM_AREA_CONTENT]->add_child(new FILLED_BOX(0, 0, 1024, 768, 0xFFF4F1EAu), false);
-        for (int32_t i = 0; i < object_count; ++i) {
-            auto* box = new FILLED_BOX((i % 40) * 25 + 12, (i / 40) * 30 + 10, 24, 28,
-                                       0xFF000000u | uint32_t(i * 2654435761u >> 8));
-            wm_areas[WM_AREA_CONTENT]->add_child(box, false);
-            boxes[i] = box;
-        }
-        wm_invalidate_all(nullptr);
-        wm_monitor(wm_page_manager);
-    }
-    ~SCENE()
-    {
-        wm_shutdown();
-        wm_destroy_page_manager();
-    }
-    SCENE(const SCENE&) = delete;
-    SCENE& operator=(const SCENE&) = delete;
-
-    WM_SCREEN_OBJECT* boxes[object_count] = {};
-};
+using wm_bench::BOX_SCENE;
+using wm_bench::SKIN_COPY;
+using wm_bench::object_count;
 
 void BM_wm_monitor(benchmark::State& state)
 {
-    SCENE scene;
+    BOX_SCENE scene;
     int32_t next = 0;
     for (auto _ : state) {
         scene.boxes[next]->show(false);
@@ -111,7 +66,7 @@ BENCHMARK(BM_wm_monitor)->Unit(benchmark::kMicrosecond);
 
 void BM_wm_redraw_all(benchmark::State& state)
 {
-    SCENE scene;
+    BOX_SCENE scene;
     for (auto _ : state) {
         wm_redraw_all();
         benchmark::ClobberMemory();
@@ -124,7 +79,7 @@ void present_nothing(int16_t) {}
 void BM_progress_bar_set_position_now(benchmark::State& state)
 {
     start_font_system();
-    SCENE scene;
+    BOX_SCENE scene;
     // The bar stands over the boxes as a progress dialog's bar would.
     auto* bar = new WM_PROGRESS_BAR(300, 370, 424, 28, 1000, 0xFF1B2A41u, 0xFFFFFFFFu, 0xFF3C8D5Au);
     wm_add_popup(bar, wm_areas[WM_AREA_CONTENT], false);
@@ -142,7 +97,7 @@ BENCHMARK(BM_progress_bar_set_position_now)->Unit(benchmark::kMicrosecond);
 void BM_progress_dialog_set_position_now(benchmark::State& state)
 {
     start_font_system();
-    SCENE scene;
+    BOX_SCENE scene;
     wm_present = &present_nothing;
     auto* dialog = new DUVA_PROGRESS_BAR_DIALOG(nullptr, 400, 260, "SAVING THE LEAGUE", "Writing players...",
                                                 "A scout sees more the longer he watches.", 1000, nullptr, nullptr,
@@ -158,41 +113,6 @@ void BM_progress_dialog_set_position_now(benchmark::State& state)
 }
 BENCHMARK(BM_progress_dialog_set_position_now)->Unit(benchmark::kMicrosecond);
 
-// A copy of the skins the build made in a temporary user folder, which the
-// loads search first; removed afterwards.
-class SKIN_COPY {
-public:
-    SKIN_COPY()
-    {
-        start_font_system();
-        FOLDER fonts;
-        if (!fonts.set_path("$FONTDATA"))
-            return;
-        const std::filesystem::path made = std::filesystem::path(fonts.path).parent_path() / "skins";
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/duva_skin_bench_XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            return;
-        root = pattern;
-        std::error_code error;
-        std::filesystem::copy(made, root / "skins", std::filesystem::copy_options::recursive, error);
-        FOLDER folder;
-        ready = !error && folder.set_path_if_exists(root.c_str());
-        if (ready)
-            add_path_macro("$MYCUSTDATA", &folder);
-    }
-    ~SKIN_COPY()
-    {
-        wm_skin.reset();
-        if (!root.empty())
-            std::filesystem::remove_all(root);
-    }
-    SKIN_COPY(const SKIN_COPY&) = delete;
-    SKIN_COPY& operator=(const SKIN_COPY&) = delete;
-
-    std::filesystem::path root;
-    bool ready = false;
-};
 
 void BM_load_skin_from_cache(benchmark::State& state)
 {
