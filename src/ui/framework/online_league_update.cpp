@@ -105,6 +105,10 @@ bool copy_files(const fs::path& from, const std::vector<fs::path>& names, const 
     return true;
 }
 
+// Set when the league folder could not be put back: the copy aside is then
+// the only whole one and must outlive the update.
+bool backup_still_needed = false;
+
 // The league folder as the backup holds it: its files back, files the
 // update added gone.
 bool put_back(const fs::path& league, const fs::path& backup, const std::vector<fs::path>& kept)
@@ -118,6 +122,8 @@ bool put_back(const fs::path& league, const fs::path& backup, const std::vector<
         if (!was_there && !fs::remove(league / name, error))
             whole = false;
     }
+    if (!whole)
+        backup_still_needed = true;
     return whole;
 }
 
@@ -257,6 +263,7 @@ KELM_STRING load_online_league_files(UPPER_AREA_PAGE* bar)
     DATABASE* database = current_database;
     if (!database || !database->world || !database->league_folder)
         return result;
+    backup_still_needed = false;
     // 1.
     const int32_t manager_id = database->active_human_manager ? database->active_human_manager->id : -1;
     const bool from_service = database->world->settings.online_registered != 0;
@@ -313,8 +320,14 @@ KELM_STRING load_online_league_files(UPPER_AREA_PAGE* bar)
         mark_all_pages_for_update();
     }
     std::error_code ignored;
-    if (!backup.empty())
+    if (backup_still_needed) {
+        result.append(" The league files of before are kept in ");
+        result.append(backup.c_str());
+        result.append(".");
+        add_to_log_file(LOG_NAME, "could not put the league files back; the copy aside is kept", true);
+    } else if (!backup.empty()) {
         fs::remove_all(backup, ignored);
+    }
     // 5.
     if (database->is_open)
         load_accounts_data();

@@ -43,6 +43,7 @@ std::string archive_to_offer;  // empty: the download fails
 int32_t saves = 0;
 int32_t reloads = 0;
 std::vector<bool> reload_answers;
+bool block_players_file = false;  // a failed load leaves a folder where players.dat was
 
 bool fake_download(WORLD*, const FOLDER*, KELM_STRING* archive_name, KELM_STRING* error_text,
                    KELM_STRING* time_text)
@@ -66,6 +67,11 @@ bool fake_reload(DATABASE*)
 {
     const bool answer = std::size_t(reloads) < reload_answers.size() ? reload_answers[std::size_t(reloads)] : true;
     ++reloads;
+    if (!answer && block_players_file && current_database && current_database->league_folder) {
+        const fs::path players = fs::path(current_database->league_folder->path) / "players.dat";
+        fs::remove(players);
+        fs::create_directory(players);
+    }
     return answer;
 }
 
@@ -239,6 +245,22 @@ TEST_F(OnlineLeagueUpdate, AGameThatWillNotLoadPutsTheOldFilesBackAndLoadsThemAg
     EXPECT_EQ(reloads, 2);
     EXPECT_EQ(saves, 1);
     EXPECT_FALSE(fs::exists(league / ONLINE_LEAGUE_FILE_TIME));
+}
+
+// When the files of before cannot all be put back, the copy aside is the
+// only whole one: it stays, and the result says where.
+TEST_F(OnlineLeagueUpdate, ACopyThatCannotBePutBackIsKept)
+{
+    make_archive("league.tar", {"world.dat", "players.dat"});
+    reload_answers = {false, false};
+    block_players_file = true;
+    const std::string result = load_online_league_files(nullptr).c_str();
+    block_players_file = false;
+    EXPECT_NE(result.find("Error: could not load the downloaded database."), std::string::npos) << result;
+    EXPECT_NE(result.find("kept in"), std::string::npos) << result;
+    const FILES kept = read_folder(league / ONLINE_UPDATE_BACKUP_FOLDER);
+    EXPECT_EQ(kept.at("players.dat"), "players of before");
+    EXPECT_EQ(kept.at("teams.dat"), "teams of before");
 }
 
 TEST_F(OnlineLeagueUpdate, AGoodArchiveReplacesTheFilesStoresTheTimeAndAsksForAChangedPassword)
