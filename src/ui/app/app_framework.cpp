@@ -41,6 +41,8 @@
 #include "platform/sys/window.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
+#include "ui/app/hints.h"
+#include "ui/app/style_sets.h"
 #include "platform/program_keys.h"
 #include "platform/number_texts.h"
 #include "platform/program_version.h"
@@ -338,6 +340,9 @@ void APP_FRAMEWORK::deferred_startup()
         return;
     deferred_startup_done = true;
     load_current_skin();
+    load_duva_style_sets();
+    if (!load_hint_list(gs_request_install_basic_user_data))
+        add_to_log_file("APP_FRAMEWORK::deferred_startup", "could not read the hints of the progress dialog");
     // With the skin loaded, shown dialogs grey the screen behind them.
     wm_dialog_greying = true;
     FOLDER folder;
@@ -392,6 +397,7 @@ void APP_FRAMEWORK::shutdown()
     destroy_game_sound();
     wm_destroy_page_manager();
     // The trace streams go last: everything before may still log.
+    delete_hint_list();
     delete_trace_streams();
     free_text_buffers();
 }
