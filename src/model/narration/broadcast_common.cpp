@@ -8,6 +8,7 @@
 #include "model/text/text_engine.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
+#include "platform/utility_functions.h"
 
 namespace broadcast {
 
@@ -64,11 +65,9 @@ const char* team_nickname(const TEAM* team)
 
 const char* number_word(int32_t value)
 {
-    static const char* const WORDS[] = {"zero",    "one",     "two",       "three",    "four",     "five",    "six",
-                                        "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
-                                        "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen", "twenty"};
+    // Words up to twenty, as a broadcaster says them; figures above.
     if (value >= 0 && value <= 20)
-        return WORDS[value];
+        return UTILITY_FUNCTIONS::get_number_string(uint32_t(value));
     return int_to_text(value);
 }
 
