@@ -20,6 +20,7 @@
 #include "ui/app/app_framework.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/page_history.h"
+#include "ui/framework/bookmark_keys.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/skin_names.h"
@@ -49,7 +50,6 @@ constexpr int32_t COLUMN_STEP = 27;
 constexpr int16_t ICON_BAR_AT_BOTTOM = 2;
 // F2 opens the first bookmark, F10 the ninth.
 constexpr int32_t VK_F2 = 113;
-constexpr int32_t BOOKMARK_KEYS = 9;
 constexpr int32_t NEW_GAME_PAGE_ID = 22;
 constexpr int32_t SCHEDULE_PAGE_ID = 16;
 
@@ -607,43 +607,10 @@ int32_t LOWER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
     return 0;
 }
 
-int32_t LOWER_AREA_PAGE::check_bookmark_keys()
-{
-    if (held_bookmark_key >= 0) {
-        // Quitting ends the wait without a page; losing the window's focus
-        // releases the key.
-        if (frame_requests.quit || frame_requests.force_quit) {
-            held_bookmark_key = -1;
-            return 0;
-        }
-        if (is_key_down(VK_F2 + held_bookmark_key))
-            return -1;
-        const int32_t index = held_bookmark_key;
-        held_bookmark_key = -1;
-        PAGE_LINK link;
-        if (!get_bookmark_page_link(index, &link)) {
-            error_msgbox("LOWER_AREA_PAGE::monitor - unable to get bookmark page link");
-            return 0;
-        }
-        if (!link.create_page()) {
-            error_msgbox("LOWER_AREA_PAGE::monitor - unable to create page");
-            return 0;
-        }
-        return 10;
-    }
-    const int32_t keys = std::min(count_bookmark_page_links(), BOOKMARK_KEYS);
-    for (int32_t i = 0; i < keys; ++i) {
-        if (is_key_down(VK_F2 + i)) {
-            held_bookmark_key = i;
-            return -1;
-        }
-    }
-    return 0;
-}
 
 int32_t LOWER_AREA_PAGE::monitor()
 {
-    const int32_t result = check_bookmark_keys();
+    const int32_t result = poll_bookmark_keys("LOWER_AREA_PAGE");
     if (result == -1)
         return 0;
     if (result != 0)

@@ -67,16 +67,11 @@ public:
     WM_MENU* bookmarks_menu = nullptr;
     WM_SCRIPT* news_count = nullptr;
 
-    // The bookmark whose function key is held; it opens when the key is let
-    // go (or the window loses the focus), -1 when none is held.
-    int32_t held_bookmark_key = -1;
-
 private:
     void clear_slots();
     WM_BUTTON* add_icon(int32_t code, int32_t x, int32_t y);
     void build_strip(bool commissioner);
     void build_column(bool commissioner);
-    int32_t check_bookmark_keys();
 };
 
 // The icon bar page; null when there is none.

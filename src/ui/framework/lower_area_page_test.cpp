@@ -4,6 +4,7 @@
 // Backspace beside a text entry, the page codes and auto-play, and a
 // picture of the strip and of the column.
 
+#include "ui/framework/bookmark_keys.h"
 #include "ui/framework/lower_area_page.h"
 
 #include <gtest/gtest.h>
@@ -374,18 +375,18 @@ TEST_F(LowerAreaPage, FunctionKeyOpensItsBookmarkOnlyWhenLetGo)
     const SDL_Keycode f5 = SDLK_F5;
     WM_TEST_BENCH::key(f5, true);
     EXPECT_EQ(page->monitor(), 0);
-    EXPECT_EQ(page->held_bookmark_key, -1);
+    EXPECT_EQ(held_bookmark_key, -1);
     WM_TEST_BENCH::key(f5, false);
 
     add_bookmark(17, "League Stats");
     add_bookmark(15, "Standings");
     WM_TEST_BENCH::key(SDLK_F4, true);
     EXPECT_EQ(page->monitor(), 0);
-    EXPECT_EQ(page->held_bookmark_key, 2);
+    EXPECT_EQ(held_bookmark_key, 2);
     EXPECT_EQ(page->monitor(), 0);  // still held
     WM_TEST_BENCH::key(SDLK_F4, false);
     EXPECT_EQ(page->monitor(), 10);
-    EXPECT_EQ(page->held_bookmark_key, -1);
+    EXPECT_EQ(held_bookmark_key, -1);
     WM_TEST_BENCH::frame();
     EXPECT_EQ(get_area_page_id(WM_AREA_CONTENT), 17);
 }
@@ -397,14 +398,14 @@ TEST_F(LowerAreaPage, AHeldKeyIsLetGoByFocusLossAndDroppedByQuit)
     show_bar(true);
     WM_TEST_BENCH::key(SDLK_F2, true);
     page->monitor();
-    ASSERT_EQ(page->held_bookmark_key, 0);
+    ASSERT_EQ(held_bookmark_key, 0);
     frame_requests.quit = 1;
     EXPECT_EQ(page->monitor(), 0);
-    EXPECT_EQ(page->held_bookmark_key, -1);
+    EXPECT_EQ(held_bookmark_key, -1);
     frame_requests.quit = 0;
 
     page->monitor();
-    ASSERT_EQ(page->held_bookmark_key, 0);
+    ASSERT_EQ(held_bookmark_key, 0);
     WM_TEST_BENCH::send(WM_TEST_BENCH::window_event(SDL_WINDOWEVENT_FOCUS_LOST));
     EXPECT_EQ(page->monitor(), 10);
     WM_TEST_BENCH::send(WM_TEST_BENCH::window_event(SDL_WINDOWEVENT_FOCUS_GAINED));

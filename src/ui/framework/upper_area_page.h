@@ -183,8 +183,6 @@ public:
     // the bar's area until it is answered.
     WM_SCREEN_OBJECT* shown_box = nullptr;
     class ENTER_TEXT_DIALOG* text_dialog = nullptr;
-    // The bookmark whose function key is held: opened on its release.
-    int32_t held_bookmark_key = -1;
     // Where the menu re-hover moved the pointer (window coordinates).
     int16_t pointer_warp_x = -1, pointer_warp_y = -1;
 
@@ -207,7 +205,6 @@ private:
     void act_as_team(int32_t team_id);
     void rehover_menu();
     void rebuild_menus();
-    int32_t check_bookmark_keys();
     void clear_slots();
     void build_game_block(int32_t* next_x);
     void build_manager_block();

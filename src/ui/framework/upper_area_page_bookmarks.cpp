@@ -18,6 +18,7 @@
 #include "ui/framework/page_link.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/upper_area_page.h"
+#include "ui/framework/bookmark_keys.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -27,7 +28,6 @@ namespace {
 
 // F2 is the first bookmark key; nine keys up to F10.
 constexpr int32_t VK_F2 = 113;
-constexpr int32_t BOOKMARK_KEYS = 9;
 
 void* code_data(int32_t code)
 {
@@ -247,36 +247,3 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
     }
 }
 
-// A held bookmark key opens its bookmark once, when it is let go; losing the
-// window's focus lets it go too. A quit request ends the wait without a page.
-int32_t UPPER_AREA_PAGE::check_bookmark_keys()
-{
-    if (held_bookmark_key >= 0) {
-        if (frame_requests.quit || frame_requests.force_quit) {
-            held_bookmark_key = -1;
-            return 0;
-        }
-        if (is_key_down(VK_F2 + held_bookmark_key))
-            return 0;
-        const int32_t index = held_bookmark_key;
-        held_bookmark_key = -1;
-        PAGE_LINK link;
-        if (!get_bookmark_page_link(index, &link)) {
-            error_msgbox("UPPER_AREA_PAGE::monitor - unable to get bookmark page link");
-            return 0;
-        }
-        if (!link.create_page()) {
-            error_msgbox("UPPER_AREA_PAGE::monitor - unable to create page");
-            return 0;
-        }
-        return 10;
-    }
-    const int32_t keys = std::min(count_bookmark_page_links(), BOOKMARK_KEYS);
-    for (int32_t i = 0; i < keys; ++i) {
-        if (is_key_down(VK_F2 + i)) {
-            held_bookmark_key = i;
-            return 0;
-        }
-    }
-    return 0;
-}

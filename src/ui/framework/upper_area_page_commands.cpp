@@ -42,6 +42,7 @@
 #include "ui/help/help_page.h"
 #include "ui/menus/complex_menu.h"
 #include "ui/wm/menu.h"
+#include "ui/framework/bookmark_keys.h"
 #include "ui/framework/online_league_update.h"
 #include "ui/framework/performance_tests.h"
 #include "ui/wm/page_manager.h"
@@ -758,8 +759,8 @@ int32_t UPPER_AREA_PAGE::monitor()
         if (!refresh_recent_menu())
             error_msgbox("UPPER_AREA_PAGE::monitor - unable to refresh recent menu");
     }
-    const int32_t result = check_bookmark_keys();
-    if (result != 0)
+    const int32_t result = poll_bookmark_keys("UPPER_AREA_PAGE");
+    if (result > 0)
         return result;
     if (ftp_dialog_request && current_database && current_database->active_human_manager &&
         current_database->world) {

@@ -13,6 +13,7 @@
 #include "platform/sys/input.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/screen_ports.h"
+#include "ui/framework/bookmark_keys.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/global_find_page.h"
 #include "ui/framework/message_box.h"
@@ -368,7 +369,16 @@ TEST_F(TopBarCommands, AHeldBookmarkKeyOpensItsBookmarkOnceOnRelease)
     EXPECT_EQ(bar->monitor(), 0);
     keys_held[VK_F2 + 9] = 0;
     EXPECT_EQ(bar->monitor(), 0);
-    EXPECT_EQ(bar->held_bookmark_key, -1);
+    EXPECT_EQ(held_bookmark_key, -1);
+
+    // The icon bar watches the same keys each frame: one press still opens
+    // one page, whichever bar sees the release first.
+    keys_held[VK_F2 + 1] = 1;
+    EXPECT_EQ(bar->monitor(), 0);
+    EXPECT_EQ(poll_bookmark_keys("LOWER_AREA_PAGE"), -1);
+    keys_held[VK_F2 + 1] = 0;
+    EXPECT_EQ(poll_bookmark_keys("LOWER_AREA_PAGE"), 10);
+    EXPECT_EQ(bar->monitor(), 0) << "the top bar opens nothing more";
 }
 
 // Addresses reach the browser only as http(s) without blanks or control
