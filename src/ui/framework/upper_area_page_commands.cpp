@@ -255,6 +255,9 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
     }
     if (is_global_code(code))
         return APP_FRAMEWORK::global_handle_callback(object, code, intptr_t(value));
+    if (int32_t strip_result = 0;
+        handle_calendar_command(code, value, &strip_result) || handle_live_command(code, value, &strip_result))
+        return strip_result;
 
     // 2. The page-opening entries.
     for (const PAGE_COMMAND& command : page_commands) {
@@ -759,6 +762,8 @@ int32_t UPPER_AREA_PAGE::monitor()
         if (!refresh_recent_menu())
             error_msgbox("UPPER_AREA_PAGE::monitor - unable to refresh recent menu");
     }
+    monitor_calendar_wheel();
+    monitor_live_clock();
     const int32_t result = poll_bookmark_keys("UPPER_AREA_PAGE");
     if (result > 0)
         return result;
