@@ -270,6 +270,16 @@ TEST_F(TopBarCalendar, AutoPlayToADay)
     ASSERT_NE(day, nullptr);
     click_centre(day);
     EXPECT_EQ(box(), "Question|Do you want to auto-play to the selected date?|Yes:146/2|No:-105/0");
+    // "No" closes it with the other dialogs; once it has faded out and is
+    // gone, the next question replaces nothing that is left.
+    page->handle(nullptr, -105, 0);
+    WM_TEST_BENCH::step_clock(100);
+    for (int32_t i = 0; i < 50 && wm_state.popups.count() > 0; ++i)
+        WM_TEST_BENCH::frame();
+    ASSERT_EQ(wm_state.popups.count(), 0);
+    EXPECT_EQ(page->handle(day, 111, 2), 0);
+    EXPECT_EQ(wm_state.popups.count(), 1);
+    EXPECT_EQ(box().substr(0, 8), "Question");
     page->handle(nullptr, -105, 0);
 
     // The fixture's clubs have no players: without the league's roster

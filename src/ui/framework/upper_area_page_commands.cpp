@@ -349,12 +349,16 @@ void UPPER_AREA_PAGE::show_box(const char* title, const char* text, const DIALOG
 
 void UPPER_AREA_PAGE::close_shown_box()
 {
+    // A box closed with the other dialogs is gone from the popup list and
+    // may be deleted already: only one still listed is taken off.
     if (shown_box) {
-        wm_remove_popup(wm_areas[area_index], shown_box, true);
+        if (wm_state.popups.contains(shown_box))
+            wm_remove_popup(wm_areas[area_index], shown_box, true);
         shown_box = nullptr;
     }
     if (text_dialog) {
-        wm_remove_popup(wm_areas[area_index], text_dialog, true);
+        if (wm_state.popups.contains(text_dialog))
+            wm_remove_popup(wm_areas[area_index], text_dialog, true);
         text_dialog = nullptr;
     }
 }
