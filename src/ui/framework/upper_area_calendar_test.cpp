@@ -127,8 +127,8 @@ TEST_F(TopBarCalendar, DayNamesAndWhichDaysPlayAhead)
 
 // Where the lines of a day sit: one item from y 4 in steps of 18 then 13,
 // more than one item in steps of 14 then 9, from y 2 without an event; the
-// event sits 2 higher; monthly awards and finished events are not shown;
-// lines stop below y 32.
+// event sits 2 higher; monthly awards, finished and deleted events are not
+// shown; lines stop below y 32.
 TEST_F(TopBarCalendar, LinesOfADayAndWhereTheySit)
 {
     make_game();
@@ -142,7 +142,9 @@ TEST_F(TopBarCalendar, LinesOfADayAndWhereTheySit)
     add_game(5, 2, 1);                       // three games: two lines fit
     add_game(5, 3, 1);
     add_game(5, 1, 2);
-    add_game(6, 2, 3);                       // others' game only
+    add_game(6, 2, 3);                       // others' game only, and a
+    add_event(6, LEAGUE_EVENT_WINTER_MEETINGS_START, "Winter Meetings");  // deleted event
+    static_cast<LEAGUE_EVENT*>(game->world->league_events.get(game->world->league_events.count - 1))->deleted = 1;
     show_bar();
 
     const struct {
