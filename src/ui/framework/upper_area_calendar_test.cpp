@@ -12,6 +12,7 @@
 #include "model/league/league_event.h"
 #include "platform/local_user.h"
 #include "platform/sys/input.h"
+#include "platform/sys/pump.h"
 #include "ui/app/app_framework.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/message_box.h"
@@ -262,7 +263,7 @@ TEST_F(TopBarCalendar, TheWheelMovesTheDaysFromTheSecondFrameInside)
 
 // A future day asks first; "Yes" plays the days here in the simple display,
 // or hands the target to the simulation page with the bars locked. A quit
-// request stops the loop before the next day.
+// request or a typed key stops the loop before the next day.
 TEST_F(TopBarCalendar, AutoPlayToADay)
 {
     make_game();
@@ -297,9 +298,22 @@ TEST_F(TopBarCalendar, AutoPlayToADay)
     EXPECT_EQ(game->world->current_date.month, 6);
     EXPECT_EQ(last_key, -1);
 
+    // A key typed while a day is played ends the loop before the next one:
+    // the day loop keeps the window alive, and the key arrives then.
+    struct KEY_AT_PUMP : EVENT_LISTENER {
+        void on_event(QUEUED_EVENT*) override { WM_TEST_BENCH::press(SDLK_a); }
+    } typing;
+    ASSERT_TRUE(add_event_listener(&typing));
+    ASSERT_TRUE(queue_event(new QUEUED_EVENT, true));
+    WM_TEST_BENCH::step_clock(400);
+    EXPECT_EQ(page->handle(nullptr, 146, 3), 6);
+    remove_event_listener(&typing);
+    WM_TEST_BENCH::step_clock(10);
+    EXPECT_EQ(game->world->current_date.day, 17);
+
     local_user.auto_play_display = 1;
     EXPECT_EQ(page->handle(nullptr, 146, 3), 0);
-    EXPECT_EQ(game->world->current_date.day, 16);
+    EXPECT_EQ(game->world->current_date.day, 17);
     ASSERT_EQ(screen_port_openings().size(), 1u);
     EXPECT_EQ(screen_port_openings()[0].class_name, "SIM_PAGE");
     EXPECT_EQ(screen_port_openings()[0].mode, 3);
