@@ -11,6 +11,7 @@
 #include "model/world/score_update.h"
 #include "platform/date_texts.h"
 #include "platform/sys/pump.h"
+#include "ui/app/app_settings.h"
 #include "ui/framework/top_bar_test_support.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/wm/floating_menu.h"
@@ -155,6 +156,15 @@ TEST_F(TopBarLive, TheStripTheSpeedsAndTheClock)
     game->world->rts_clock = 100;
     WM_TEST_BENCH::frame();
     EXPECT_STREQ(page->live_clock->get_text(), "1:05:12  PM  GMT ");
+
+    // A larger font widens the clock and moves the panels apart.
+    ASSERT_TRUE(set_app_setting_int("FONT_SIZE_MODIFIER", 2));
+    wm_areas[WM_AREA_TOP_BAR]->rebuild_now = 1;
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(page->live_clock->width, 230 - 74 + 1);
+    EXPECT_EQ(page->live_scores_panel->x - page->menu_bar->x, 240);
+    EXPECT_EQ(page->followed_game_panel->x - page->menu_bar->x, 870 - 40 - 111);
+    ASSERT_TRUE(set_app_setting_int("FONT_SIZE_MODIFIER", 0));
     EXPECT_TRUE(errors.empty());
 }
 
