@@ -42,7 +42,6 @@ uint8_t hide_scores = 0;
 namespace {
 
 constexpr int32_t DAY_CELL_WIDTH = 130;
-constexpr int32_t CALENDAR_HEIGHT = 36;
 // The lowest y a game line may start at: below it the cell has no room.
 constexpr int32_t LAST_LINE_Y = 32;
 
