@@ -1,8 +1,10 @@
 #include "ui/framework/example_page.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -117,49 +119,76 @@ void add_team_link(WM_GRID* grid, int32_t column, int32_t row, DATABASE* databas
 WM_MENU* make_header_menu(const char* caption)
 {
     auto* menu = new (std::nothrow)
-        WM_MENU(0, 0, 0, 0, style_of(STYLE_PANEL_BUTTON_MENU), caption, WM_MENU_BELOW, style_of(STYLE_PANEL_MENU_POPUP),
+        WM_MENU(0, 0, 0, 20, style_of(STYLE_PANEL_BUTTON_MENU), caption, WM_MENU_BELOW, style_of(STYLE_PANEL_MENU_POPUP),
                 style_of(STYLE_PANEL_MENU_ITEM), style_of(STYLE_PANEL_MENU_ITEM_ALTERNATE),
                 style_of(STYLE_PANEL_MENU_SEPARATOR), nullptr, nullptr, nullptr);
     if (!menu || !menu->popup) {
         delete menu;
         return nullptr;
     }
+    // As wide as the caption and a margin.
+    menu->set_text(caption, true);
+    menu->resize(clamp16(menu->width + 16), menu->height, true);
     for (int32_t i = 0; i < 5; ++i)
         menu->popup->add_item(&page_event_callback, as_user_data(0), -1, i == 2, "Bogus 1");
     menu->position_popup();
     return menu;
 }
 
-// A picture cell at the picture's own size (the grid would stretch it to
-// the cell's).
-void add_picture_cell(WM_GRID* grid, int32_t column, int32_t row, WM_STYLE_SET* cell_style, const IMAGE* image,
-                      int32_t width, int32_t height)
+// A picture at its own size, centred in its cell. The cell is a text cell
+// and the picture its child, which keeps its size when the grid sizes the
+// cell.
+// A picture that keeps its size when its cell is resized.
+class FIXED_SIZE_IMAGE : public WM_IMAGE {
+public:
+    using WM_IMAGE::WM_IMAGE;
+    void resize(int16_t, int16_t, bool) override {}
+};
+
+struct CELL_PICTURE {
+    int32_t column = 0;
+    int32_t row = 0;
+    IMAGE* image = nullptr;  // not owned; null for an empty place
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+void place_cell_pictures(WM_GRID* grid, const std::vector<CELL_PICTURE>& pictures)
 {
-    // The row is made by its first cell; the picture then takes its place.
-    if (!grid->add_text_cell(column, row, cell_style, ""))
-        return;
-    auto* picture = new (std::nothrow) WM_IMAGE(0, 0, clamp16(width), clamp16(height), nullptr, nullptr, 0, 0);
-    if (!picture)
-        return;
-    if (!grid->set_cell_object(column, row, picture)) {
-        delete picture;
-        return;
-    }
-    picture->resize(clamp16(width), clamp16(height), false);
-    if (image && image->width > 0 && image->height > 0) {
-        picture->picture.copy_image(image);
-        if (picture->picture.width != width || picture->picture.height != height)
-            picture->picture.scale_to(width, height);
+    for (const CELL_PICTURE& place : pictures) {
+        WM_SCREEN_OBJECT* cell = grid->get_cell_object(place.row, place.column);
+        if (!cell)
+            continue;
+        auto* picture = new (std::nothrow)
+            FIXED_SIZE_IMAGE(clamp16(std::max((cell->width - place.width) / 2, 0)),
+                     clamp16(std::max((cell->height - place.height) / 2, 0)), clamp16(place.width),
+                     clamp16(place.height), nullptr, nullptr, 0, 0);
+        if (!picture)
+            continue;
+        if (place.image && place.image->width > 0 && place.image->height > 0) {
+            picture->picture.copy_image(place.image);
+            if (picture->picture.width != place.width || picture->picture.height != place.height)
+                picture->picture.scale_to(place.width, place.height);
+        }
+        cell->add_child(picture, true);
+        if (cell->shown)
+            picture->show(true);
     }
 }
 
-// The player's picture from the standard-picture folder (his own or the
-// default photo), at 72 x 48; false when there is none.
+// The player's picture from the standard-picture folder at 72 x 48: his
+// own, or the default photo while his own file is not there (yet); false
+// when neither is.
 bool load_player_picture(PLAYER* player, IMAGE* picture)
 {
     const FOLDER* folder = current_database ? current_database->standard_picture_folder : nullptr;
-    const char* name = player->get_picture_path();
-    return folder && name && *name && folder->file_exists(name) && load_image(picture, folder, name, 72, 48);
+    if (!folder)
+        return false;
+    for (const char* name : {player->get_picture_path(), "default_player_photo.png"}) {
+        if (name && *name && folder->file_exists(name) && load_image(picture, folder, name, 72, 48))
+            return true;
+    }
+    return false;
 }
 
 // The filler of the hyper text row: "$" becomes the player's link, "&" his
@@ -339,15 +368,21 @@ void EXAMPLE_PAGE::create_page()
     const char* headings[8] = {"", "NAME", "", "TEAM", "AGE", "HEIGHT", "WEIGHT", "POSITION"};
     for (int32_t c = 0; c < 8; ++c)
         table->add_text_cell(c, 0, style_of(STYLE_GRID_TITLE), headings[c]);
+    std::vector<CELL_PICTURE> pictures;
+    std::vector<std::unique_ptr<IMAGE>> photos;
     for (int32_t r = 1; r <= 40; ++r) {
         PLAYER* shown = player_at(database, std::max(random_1_to_n(count), 1));
         if (!shown)
             continue;
-        IMAGE picture;
-        add_picture_cell(table, 0, r, entry, load_player_picture(shown, &picture) ? &picture : nullptr, 72, 48);
+        auto photo = std::make_unique<IMAGE>();
+        const bool has_photo = load_player_picture(shown, photo.get());
+        table->add_text_cell(0, r, entry, "");
+        pictures.push_back({0, r, has_photo ? photo.get() : nullptr, 72, 48});
+        photos.push_back(std::move(photo));
         add_person_link(table, 1, r, shown);
         TEAM* team = shown->team_id > 0 ? database->get_team(shown->team_id) : nullptr;
-        add_picture_cell(table, 2, r, entry, team ? team->get_logo_image(25, 25) : nullptr, 25, 25);
+        table->add_text_cell(2, r, entry, "");
+        pictures.push_back({2, r, team ? team->get_logo_image(25, 25) : nullptr, 25, 25});
         add_team_link(table, 3, r, database, shown);
         table->add_text_cell(4, r, entry, int_to_text(shown->age));
         table->add_text_cell(5, r, entry,
@@ -357,6 +392,7 @@ void EXAMPLE_PAGE::create_page()
                              shown->position >= 1 && shown->position <= 10 ? position_names[shown->position - 1]
                                                                            : "-");
     }
+    place_cell_pictures(table, pictures);
     frame->add_child(table, true);
 }
 

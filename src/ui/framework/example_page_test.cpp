@@ -201,13 +201,20 @@ TEST_F(ExamplePageParts, HeaderMenusLogoHyperTextAndPlayerTable)
         const std::string height = UTILITY_FUNCTIONS::get_player_height_string(uint8_t(shown->height));
         const std::string weight = UTILITY_FUNCTIONS::get_player_weight_string(shown->weight);
         EXPECT_NE(rows[size_t(r)].find("|" + height + "|" + weight + "|"), std::string::npos) << rows[size_t(r)];
-        auto* picture = dynamic_cast<WM_IMAGE*>(page->player_table->get_cell_object(r, 0));
+        WM_SCREEN_OBJECT* cell = page->player_table->get_cell_object(r, 0);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_EQ(cell->children.count(), 1);
+        auto* picture = dynamic_cast<WM_IMAGE*>(cell->children.at(0));
         ASSERT_NE(picture, nullptr);
-        // The photo is there; the grid sizes it to its cell.
-        EXPECT_GT(picture->picture.width, 0);
-        EXPECT_GT(picture->picture.height, 0);
-        EXPECT_NE(dynamic_cast<WM_IMAGE*>(page->player_table->get_cell_object(r, 2)), nullptr)
-            << "a place for the club's logo";
+        EXPECT_TRUE(picture->picture.has_pixels());
+        EXPECT_EQ(picture->width, 72);
+        EXPECT_EQ(picture->height, 48);
+        // The photo itself: its light centre on the dark ground.
+        EXPECT_EQ(*picture->picture.pixel_at(36, 24) & 0xFFFFFFu, 0xE0C090u);
+        EXPECT_EQ(*picture->picture.pixel_at(2, 2) & 0xFFFFFFu, 0x3060A0u);
+        WM_SCREEN_OBJECT* logo = page->player_table->get_cell_object(r, 2);
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->children.count(), 1) << "a place for the club's logo";
     }
     EXPECT_TRUE(BOX_RECORDER::boxes.empty());
 
