@@ -259,8 +259,13 @@ void EXAMPLE_PAGE::create_page()
                                    logo, nullptr, nullptr);
 
     for (const char* caption : {"Test Menu", "Test Menu Down there"}) {
-        if (WM_MENU* menu = make_header_menu(caption))
-            frame->add_header_object(menu);
+        WM_MENU* menu = make_header_menu(caption);
+        if (!menu)
+            continue;
+        frame->add_header_object(menu);
+        // A frame without a header row does not take it.
+        if (frame->header_objects.empty() || frame->header_objects.back() != menu)
+            delete menu;
     }
 
     frame->add_child(new (std::nothrow) WM_SCRIPT(style_of(STYLE_DIALOG_LABEL), 100, 100, -1, -1, "Test"), true);

@@ -18,6 +18,9 @@
 #include "model/game/replays.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/generated_roster.h"
+#include "model/world/park.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
 #include "platform/data_file.h"
 #include "platform/file_helpers.h"
 #include "platform/folder.h"
@@ -699,19 +702,41 @@ TEST_F(TopBarScreens, PlayingTodaysGameHandsItToTheGameScreen)
         database->world->add_scheduled_game(game);
         return game;
     };
+    // The park's day and night pictures: plain blue and plain red.
+    auto* park = new PARK();
+    park->picture.set("day.jpg");
+    park->picture_night.set("night.jpg");
+    database->set_park(park);
+    database->get_team(home)->park_id = park->park_id;
+    FOLDER ballparks;
+    fs::create_directories(root / "custom" / "ballparks");
+    ASSERT_TRUE(ballparks.set_path_if_exists((root / "custom" / "ballparks").c_str()));
+    for (auto [name, colour] : {std::pair{"day.jpg", 0xFF0000FFu}, std::pair{"night.jpg", 0xFFFF0000u}}) {
+        IMAGE picture(32, 32);
+        picture.clear(colour, true);
+        ASSERT_TRUE(save_jpeg_image_file(&picture, 95, false, &ballparks, name));
+    }
+    auto red_of = [&] { return park->day_image ? (*park->day_image->pixel_at(16, 16) >> 16) & 0xFF : 0u; };
+
     // Stored as in progress, but its game file is gone: nothing happens.
     SCHEDULED_GAME* lost = add_game(1, 1305);
     EXPECT_EQ(bar->handle(nullptr, 110, lost->game_id), 0);
     EXPECT_TRUE(shown(WM_AREA_TOP_BAR) && shown(WM_AREA_CONTENT) && shown(WM_AREA_ICON_BAR));
     EXPECT_TRUE(screen_port_openings().empty());
 
-    SCHEDULED_GAME* tonight = add_game(0, 1905);
+    SCHEDULED_GAME* tonight = add_game(0, 1900);
     EXPECT_EQ(bar->handle(nullptr, 110, tonight->game_id), 11);
     EXPECT_EQ(port_names(), std::vector<std::string>{"GAME_PAGE 7 " + std::to_string(tonight->game_id)});
     ASSERT_NE(game_page_game(), nullptr);
     EXPECT_EQ(game_page_game()->scheduled_game, tonight);
     EXPECT_FALSE(shown(WM_AREA_TOP_BAR) || shown(WM_AREA_CONTENT) || shown(WM_AREA_ICON_BAR));
     EXPECT_TRUE(shown(WM_AREA_GAME));
+    EXPECT_GT(red_of(), 200u) << "after 18:59 the night picture";
+
+    SCHEDULED_GAME* afternoon = add_game(0, 1859);
+    EXPECT_EQ(bar->handle(nullptr, 110, afternoon->game_id), 11);
+    EXPECT_LT(red_of(), 50u) << "until 18:59 the day picture";
+    EXPECT_EQ(game_page_game()->scheduled_game, afternoon);
 }
 
 // The preferences' requests are carried out one at a time; OK applies the
