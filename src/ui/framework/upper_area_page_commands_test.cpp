@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/database/database_load.h"
+#include "model/database/season_almanac.h"
 #include "model/game/game.h"
 #include "model/game/replays.h"
 #include "model/season/scheduled_game.h"
@@ -593,6 +594,32 @@ TEST_F(TopBarScreens, TheToolbarButtonTogglesTheBookmarkToolbar)
     EXPECT_EQ(bar->handle(nullptr, 134, 0), 0);
     EXPECT_EQ(local_user.bookmark_toolbar_flag, 0);
     EXPECT_EQ(area_layout_constant_loads(), loads + 2);
+}
+
+int32_t almanac_year_asked = 0;
+bool note_almanac_year(int32_t year)
+{
+    almanac_year_asked = year;
+    return false;
+}
+
+// Yes in the almanac question makes this year's almanac.
+TEST_F(TopBarScreens, TheAlmanacIsMadeForTheWorldsYear)
+{
+    database->world->current_date.set_date(9, 2025, 30);
+    set_almanac_report_builder(&note_almanac_year);
+    almanac_year_asked = 0;
+    EXPECT_EQ(bar->handle(nullptr, 30002, 0), 0);
+    EXPECT_EQ(box().substr(0, 54), "Almanac|Do you really want to generate the almanac now");
+    wm_areas[WM_AREA_CONTENT]->rebuild_now = 0;
+    EXPECT_EQ(bar->handle(nullptr, 30004, 0), 4);
+    EXPECT_EQ(almanac_year_asked, 0) << "No makes nothing";
+    bar->handle(nullptr, 30002, 0);
+    EXPECT_EQ(bar->handle(nullptr, 30003, 0), 4);
+    set_almanac_report_builder(nullptr);
+    EXPECT_EQ(almanac_year_asked, 2025);
+    EXPECT_EQ(bar->shown_box, nullptr);
+    EXPECT_TRUE(wm_areas[WM_AREA_CONTENT]->rebuild_now) << "every page is rebuilt";
 }
 
 // An almanac opens its index page in the browser; a missing page or folder
