@@ -36,10 +36,13 @@ public:
     static void set_request_quit(bool on);
     static void set_force_quit(bool on);
 
-    // Recent pages, newest first (app_page_links.cpp): the current page's
-    // link is the first. The first and starting links are the first ones
-    // recorded (the starting one never the new-game page).
-    static void add_recent_page_link(const PAGE_LINK& link);
+    // Recent pages, newest first, at most 15, each page once
+    // (app_page_links.cpp); the new-game and simulation pages are refused.
+    // The current (shown) link is the page shown last; the first link (the
+    // default page) and the starting link are the first ones shown (the
+    // starting one never the new-game page) unless the league's bookmark
+    // file sets them.
+    static bool add_recent_page_link(const PAGE_LINK& link);
     static PAGE_LINK* get_recent_page_link(int32_t index);
     static int32_t count_recent_page_links();
     static bool get_current_page_link(PAGE_LINK* link);
@@ -48,6 +51,11 @@ public:
     static PAGE_LINK* first_page_link();
     static PAGE_LINK* starting_page_link();
     static void clear_recent_page_links();
+    // The league's lists: read only with a game loaded (a damaged file keeps
+    // the links before the damage and says so), written through a temporary
+    // file; a save reports a failed write and returns false.
+    static void load_recent_page_links();
+    static void load_bookmark_page_links();
     static bool save_recent_page_links();
     static bool save_bookmark_page_links();
 };

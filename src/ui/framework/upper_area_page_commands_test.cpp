@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -88,6 +89,8 @@ protected:
     {
         PAGE_LINK link;
         link.page_id = page_id;
+        // Bookmarks of one page differ by their parameters.
+        link.write(title, int32_t(std::strlen(title)));
         link.set_title_string(title);
         ASSERT_TRUE(add_bookmark_page_link(link));
     }
