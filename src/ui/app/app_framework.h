@@ -29,8 +29,8 @@ public:
     // The event-callback form: the user data carries the action code and the
     // callback code the argument. A callback code has 32 bits and cannot hold
     // an address here, so the codes that take a text (-1007 page definition,
-    // -1026 help topic, -1029 web address) read it from the sender's click
-    // argument.
+    // -1026 help topic, -1029 web address, -1032 document) read it from the
+    // sender's click argument.
     static int32_t global_handle_callback(WM_SCREEN_OBJECT* sender, void* user_data, int32_t callback_code);
     // The quit requests the next page monitor acts on (app_page_links.cpp).
     static void set_request_quit(bool on);
@@ -60,8 +60,8 @@ public:
     static bool save_bookmark_page_links();
 };
 
-// Least version: the global handler only records its calls until the pages
-// it opens exist. The last call, and how many there were.
+// The last call of the global handler and how many there were, for the
+// trace and the tests.
 struct APP_GLOBAL_CALLBACK_CALL {
     WM_SCREEN_OBJECT* sender = nullptr;
     int32_t code = 0;
