@@ -95,7 +95,21 @@ public:
             return false;
         return true;
     }
-    void create_page() override { set_title(page_class_name(page_id), nullptr, nullptr); }
+    // Titled by its class; its link text adds the parameters as 32-bit
+    // values, so two visits of one class with other parameters are two
+    // recent pages and two history entries.
+    void create_page() override
+    {
+        char text[160];
+        int32_t used = std::snprintf(text, sizeof text, "%s", page_class_name(page_id));
+        const uint8_t* bytes = parameters.bytes();
+        for (int32_t at = 0; bytes && at + 4 <= parameters.size() && used < int32_t(sizeof text) - 12; at += 4) {
+            const int32_t value = int32_t(uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 |
+                                          uint32_t(bytes[at + 2]) << 16 | uint32_t(bytes[at + 3]) << 24);
+            used += std::snprintf(text + used, sizeof text - std::size_t(used), " %ld", long(value));
+        }
+        set_title(page_class_name(page_id), nullptr, text);
+    }
 
 private:
     MESSAGE parameters;
