@@ -391,6 +391,49 @@ TEST_F(LinkDispatcher, BackAndForwardWalkTheHistory)
     EXPECT_EQ(go(-1002, 0), 0);
 }
 
+// The simulation page as its constructor is given it.
+class SIM_TEST_PAGE : public PAGE_BASE {
+public:
+    SIM_TEST_PAGE() : PAGE_BASE(33) {}
+    bool write_to_page_link(PAGE_LINK*) override { return true; }
+    void create_page() override { set_title("Simulation", nullptr, nullptr); }
+};
+
+// With the standings display a built simulation page plays the days: the
+// bars are locked and the page gets (code, parameter, date, 1); nothing is
+// played in the click.
+TEST_F(LinkDispatcher, TheStandingsDisplayHandsTheDaysToTheSimulationPage)
+{
+    wm_apply_area_switch(WM_AREA_TOP_BAR, wm_page_manager);
+    wm_test::WM_TEST_BENCH::frame();
+    ASSERT_NE(upper_area_page->search_button, nullptr);
+    const uint8_t saved_display = local_user.auto_play_display;
+    local_user.auto_play_display = 1;
+    database->world->current_date.set_date(6, 2015, 8);
+    const CALENDAR_DATE today = database->world->current_date;
+    static std::vector<int32_t> received;
+    received.clear();
+    ASSERT_TRUE(register_page_constructor(33, [](const int32_t* arguments, int32_t count) -> PAGE_BASE* {
+        received.assign(arguments, arguments + count);
+        return new SIM_TEST_PAGE;
+    }));
+    EXPECT_EQ(go(-1019, 0), 10);
+    EXPECT_EQ(received, (std::vector<int32_t>{-1019, 0, 20150608, 1}));
+    EXPECT_FALSE(upper_area_page->search_button->enabled);
+    drop_pending();
+
+    auto* game = new SCHEDULED_GAME;
+    game->day = 20;
+    game->month = 6;
+    game->year = 2015;
+    database->world->add_scheduled_game(game);
+    EXPECT_EQ(go(-1036, game->game_id), 10);
+    EXPECT_EQ(received, (std::vector<int32_t>{3, 0, 20150620, 1}));
+    EXPECT_TRUE(database->world->current_date.equals(today));
+    register_page_constructor(33, nullptr);
+    local_user.auto_play_display = saved_display;
+}
+
 // ---- Auto-play, with the simple display, over a bare world -------------------
 
 class AutoPlay : public ::testing::Test {
