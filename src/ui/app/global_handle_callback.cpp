@@ -247,6 +247,16 @@ int32_t dispatch(WM_SCREEN_OBJECT* sender, int32_t code, intptr_t argument)
 
 void (*outside_address_opener)(const char* address) = &open_url_in_browser;
 
+void open_help_topic(int32_t topic, int32_t value)
+{
+    open_help_page(1, topic, value);
+}
+
+void open_help_index()
+{
+    open_help_page(3, 0, 0);
+}
+
 bool open_outside_address(const char* address)
 {
     if (!address || address[0] == '\0')

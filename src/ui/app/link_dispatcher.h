@@ -69,6 +69,11 @@ int32_t play_to_scheduled_game(int32_t game_id);
 // nothing started) for anything else.
 bool open_outside_address(const char* address);
 
+// The help shortcuts of pages and dialogs: a help topic (from 20000000 on)
+// with the page's extra value, and the help's index.
+void open_help_topic(int32_t topic, int32_t value);
+void open_help_index();
+
 // What the handler uses to reach beyond the program: the day step of the
 // auto-play loops and the opener of addresses. The program uses
 // advance_world and open_url_in_browser.

@@ -213,6 +213,13 @@ TEST_F(LinkDispatcher, EachCodeOpensItsPageWithItsArguments)
     EXPECT_EQ(last_help_page_request.count, 1);
     EXPECT_EQ(last_help_page_request.mode, 1);
     EXPECT_EQ(last_help_page_request.topic, 20000011);
+    open_help_topic(20000005, 9);
+    EXPECT_EQ(last_help_page_request.mode, 1);
+    EXPECT_EQ(last_help_page_request.topic, 20000005);
+    EXPECT_EQ(last_help_page_request.value, 9);
+    open_help_index();
+    EXPECT_EQ(last_help_page_request.mode, 3);
+    EXPECT_EQ(last_help_page_request.count, 3);
 }
 
 // The reminders' item numbers: an unknown one opens the manager's home;
