@@ -255,6 +255,9 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
     }
     if (is_global_code(code))
         return APP_FRAMEWORK::global_handle_callback(object, code, intptr_t(value));
+    if (int32_t strip_result = 0;
+        handle_calendar_command(code, value, &strip_result) || handle_live_command(code, value, &strip_result))
+        return strip_result;
 
     // 2. The page-opening entries.
     for (const PAGE_COMMAND& command : page_commands) {
@@ -346,12 +349,16 @@ void UPPER_AREA_PAGE::show_box(const char* title, const char* text, const DIALOG
 
 void UPPER_AREA_PAGE::close_shown_box()
 {
+    // A box closed with the other dialogs is gone from the popup list and
+    // may be deleted already: only one still listed is taken off.
     if (shown_box) {
-        wm_remove_popup(wm_areas[area_index], shown_box, true);
+        if (wm_state.popups.contains(shown_box))
+            wm_remove_popup(wm_areas[area_index], shown_box, true);
         shown_box = nullptr;
     }
     if (text_dialog) {
-        wm_remove_popup(wm_areas[area_index], text_dialog, true);
+        if (wm_state.popups.contains(text_dialog))
+            wm_remove_popup(wm_areas[area_index], text_dialog, true);
         text_dialog = nullptr;
     }
 }
@@ -759,6 +766,8 @@ int32_t UPPER_AREA_PAGE::monitor()
         if (!refresh_recent_menu())
             error_msgbox("UPPER_AREA_PAGE::monitor - unable to refresh recent menu");
     }
+    monitor_calendar_wheel();
+    monitor_live_clock();
     const int32_t result = poll_bookmark_keys("UPPER_AREA_PAGE");
     if (result > 0)
         return result;
