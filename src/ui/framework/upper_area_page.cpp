@@ -12,6 +12,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/local_user.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
@@ -565,7 +566,10 @@ void UPPER_AREA_PAGE::create()
         build_live_strip();
 
     // 7. The toolbar switch in the band's corner.
-    toolbar_button = add_button(title_centre, STYLE_BOOKMARK_BAR_BUTTON_CLOSE, W - 30, H - 16, W - 1, H - 1, "",
+    const char* toolbar_style = local_user.bookmark_toolbar_flag == local_user.toolbar_setting
+                                    ? STYLE_BOOKMARK_BAR_BUTTON_CLOSE
+                                    : STYLE_BOOKMARK_BAR_BUTTON_EXPAND;
+    toolbar_button = add_button(title_centre, toolbar_style, W - 30, H - 16, W - 1, H - 1, "",
                                 "Show / Expand Toolbar", &page_event_callback, CODE_TOOLBAR, 0);
 
     // 8. The stored title.

@@ -219,6 +219,8 @@ public:
     // the bar's area until it is answered.
     WM_SCREEN_OBJECT* shown_box = nullptr;
     class ENTER_TEXT_DIALOG* text_dialog = nullptr;
+    // The replay chooser, from its opening (code 100) to its answer.
+    class SELECT_FILE_DIALOG* replay_chooser = nullptr;
     // Where the menu re-hover moved the pointer (window coordinates).
     int16_t pointer_warp_x = -1, pointer_warp_y = -1;
 
@@ -239,6 +241,17 @@ private:
                   const struct DIALOG_BUTTON_SPEC* second, const struct DIALOG_BUTTON_SPEC* third);
     void close_shown_box();
     void act_as_team(int32_t team_id);
+    void apply_manager_edits();
+    int32_t load_selected_game();
+    int32_t preferences_action();
+    int32_t apply_preferences();
+    void open_folder_of_macro(const char* macro);
+    int32_t open_replay_chooser();
+    int32_t load_replay();
+    void hide_areas_for_full_screen();
+    int32_t play_game(int32_t game_id);
+    void open_almanac(int32_t index);
+    int32_t open_box_score(int32_t game_id);
     void rehover_menu();
     void rebuild_menus();
     void clear_slots();
