@@ -626,6 +626,25 @@ public:
     // healthy roster-list players up to its limit
     // (transactions/active_roster_selection.cpp).
     void select_active_roster(bool unrestricted);
+    // Rebuilds a top team's 40-man roster from its active roster, its short
+    // disabled list and the organisation's best protected players; those
+    // who lose their place are designated or noted. Reads the marks the
+    // active-roster run set at its start (transactions/roster_follow_ups.cpp).
+    void manage_40_man_roster();
+    // The cheapest weak player of the player's best position on the active
+    // roster (else such a middle reliever) gives up his place: his active
+    // slot goes to the player when the player was active or on the disabled
+    // list before the run, else it is emptied, and without active_only his
+    // 40-man slots go to the player. Returns the replaced player, null when
+    // nobody qualifies.
+    PLAYER* swap_into_roster(PLAYER* player, bool active_only);
+    // Chooses the playoff roster from the playoff-eligible organisation
+    // players by the league's roster setup, as the active roster is chosen.
+    void select_playoff_roster();
+    // The working player_list becomes the organisation's playoff-eligible
+    // players, without those listed as injured whose injury or listed days
+    // still run.
+    void build_playoff_eligible_list();
     // The player is not foreign in the league, or its limits leave room
     // beside the foreign pitchers and hitters already taken.
     bool may_add_foreign_player(const LEAGUE* league, const PLAYER* player, int32_t foreign_pitchers,
