@@ -318,8 +318,13 @@ double player_keep_bonus(const LEAGUE* league, const PLAYER* player)
     if (d < 4)
         s -= (4 - d) * 0.01;
     if (league->rules_minor_league_options && player->options_used == 3 && !player->option_used_this_year &&
-        !player->is_on_waivers)
+        !player->is_on_waivers) {
         s += 0.02;
+        const int32_t code = player->position == 1 ? int32_t(player->role) : int32_t(player->position);
+        const int32_t reference = code >= 0 && code < LEAGUE_POSITION_CLASSES ? league->position_potential_ref[code] : 0;
+        if (player->age < 26 && player->values.talent_value > reference)
+            s += 0.1;
+    }
     if (player->must_be_active)
         s += 0.15;
     return s;
@@ -369,6 +374,109 @@ bool TEAM::may_add_foreign_player(const LEAGUE* league, const PLAYER* player, in
         return foreign_hitters < int32_t(league->rules_foreigner_hitter_limit);
     return foreign_pitchers + foreign_hitters < int32_t(league->rules_foreigner_limit);
 }
+
+namespace {
+
+// More places while rosters are expanded: young arms who were active first,
+// then the 40-man roster's pitchers and hitters by the roster setup's
+// proportions, then anyone of the 40-man roster. Prospects of the low
+// levels stay down.
+void expand_roster(ROSTER_RUN& run)
+{
+    TEAM* team = run.team;
+    const LEAGUE* league = run.league;
+    const DATABASE* database = current_database;
+    const int32_t state = league->league_state;
+    if (!league->rosters_expanded || state == LEAGUE_STATE_SPRING_TRAINING || !team->organization_in_regular_season())
+        return;
+    if (state == LEAGUE_STATE_PLAYOFFS && !league->postseason_roster_rules && league->team_in_playoffs(team->team_id))
+        return;
+
+    const int32_t forty_man = league->rules_secondary_roster_limit;
+    int32_t e = league->rules_expanded_roster_limit;
+    if (forty_man > 0)
+        e = std::min<int32_t>(forty_man, e) - team->count_short_dl_players(true);
+    const int32_t hitters_setup = std::max<int32_t>(0, league->position_players_non_dh);
+    const int32_t total_setup = std::max<int32_t>(
+        1, std::max<int32_t>(0, league->rotation_size) + std::max<int32_t>(0, league->relievers_non_dh) + hitters_setup);
+    const int32_t open = e - run.n;
+    int32_t hitters = int32_t(std::lround(double(open) * hitters_setup / total_setup));
+    int32_t pitchers = open - hitters;
+    run.sort(BY_TALENT);
+    if (open <= 0)
+        return;
+
+    const bool late = state == LEAGUE_STATE_REGULAR_SEASON || state == LEAGUE_STATE_PLAYOFFS;
+    const bool deep_system = late && team->count_affiliates() >= 3;
+    auto team_in_league = [&](const PLAYER* p) -> const TEAM* {
+        const int32_t id = p->find_team_in_league(league->league_id, -1);
+        return id > 0 && database ? database->get_team(id) : nullptr;
+    };
+    auto low_level = [&](const PLAYER* p) {
+        const TEAM* at = deep_system ? team_in_league(p) : nullptr;
+        return at && at->level >= 4 && at->level <= 6;
+    };
+    auto young_arm = [](PLAYER* p) {
+        return p->position == 1 && !p->is_on_dl && p->age <= 25 &&
+               (p->get_potential_tier() >= 4 || (p->prospect_rank >= 1 && p->prospect_rank <= 100));
+    };
+    auto on_forty_man = [&](const PLAYER* p) { return forty_man == 0 || p->was_on_secondary; };
+
+    for (ROSTER_CANDIDATE& c : run.candidates) {
+        if (run.n >= e)
+            break;
+        PLAYER* p = c.player;
+        if (!c.taken && p->was_on_active && young_arm(p) && !low_level(p) && run.foreign_ok(p) && run.add(c))
+            --pitchers;
+    }
+
+    // Young arms of the lower levels keep their 40-man place and develop
+    // there: each one taken out lowers the ceiling.
+    if (forty_man > 0 && deep_system) {
+        for (auto it = run.candidates.begin(); it != run.candidates.end() && run.n < e;) {
+            PLAYER* p = it->player;
+            bool stays_down = false;
+            if (!it->taken && p->was_on_secondary && young_arm(p) && run.foreign_ok(p)) {
+                const TEAM* at = team_in_league(p);
+                const bool developing = p->mlb_service_days == 0 && p->get_potential_tier() > 5 && p->age < 23;
+                stays_down = (!at || at->level >= 4 || developing) && (!at || at->level < 7);
+            }
+            if (stays_down) {
+                it = run.candidates.erase(it);
+                --e;
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    auto eligible = [&](const ROSTER_CANDIDATE& c) {
+        const PLAYER* p = c.player;
+        return !c.taken && !p->is_on_dl && on_forty_man(p) && !low_level(p) && run.foreign_ok(p);
+    };
+    run.sort(BY_PITCHING);
+    for (ROSTER_CANDIDATE& c : run.candidates) {
+        if (run.n >= e || pitchers <= 0)
+            break;
+        if (c.player->position == 1 && eligible(c) && run.add(c))
+            --pitchers;
+    }
+    run.sort(BY_OVERALL);
+    for (ROSTER_CANDIDATE& c : run.candidates) {
+        if (run.n >= e || hitters <= 0)
+            break;
+        if (c.player->position != 1 && eligible(c) && run.add(c))
+            --hitters;
+    }
+    for (ROSTER_CANDIDATE& c : run.candidates) {
+        if (run.n >= e)
+            break;
+        if (eligible(c))
+            run.add(c);
+    }
+}
+
+}  // namespace
 
 void TEAM::select_active_roster(bool unrestricted)
 {
@@ -463,6 +571,7 @@ void TEAM::select_active_roster(bool unrestricted)
     run.set_quotas();
     run.add_returning_players();
     run.fill_by_position();
+    expand_roster(run);
 
     run_roster_follow_ups(run, unrestricted);
 }
