@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -14,15 +15,6 @@
 #include "model/world/world.h"
 
 namespace {
-
-// The scouted working values start each run from the players' own value
-// blocks, whoever looks at them.
-void refresh_working_values(PTRARRAY* list)
-{
-    for (int32_t i = 0; i < list->count; ++i)
-        if (auto* player = static_cast<PLAYER*>(list->get(i)))
-            player->scouted_values = player->values;
-}
 
 // The two lists hold the same ids, in any order.
 bool same_ids(const int32_t* a, const int32_t* b)
@@ -121,7 +113,9 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
     if (parent_team_id == 0) {
         std::copy(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), active_roster_snapshot);
         build_organization_list();
-        refresh_working_values(&player_list);
+        // A computer-run team sees its players through its manager, a
+        // human-run one through its general manager.
+        update_scouted_ratings_for_players(human_team ? general_manager : manager, &player_list);
     }
 
     LEAGUE* league = database->get_league(league_id);
@@ -172,12 +166,18 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
         set_player_running_strategies();
     pick_starting_pitcher(-1);
 
-    // The lower levels.
-    if (!restricted || ai_may_manage(AI_KIND_MINOR_PROMOTIONS) || ai_may_manage(AI_KIND_MINOR_LINEUPS)) {
-        for (int32_t id : affiliates) {
-            TEAM* affiliate = id > 0 ? database->get_team(id) : nullptr;
-            if (affiliate && affiliate != this && affiliate->parent_team_id == team_id)
-                affiliate->ai_manage_roster(1, false, false);
+    // The lower levels: a human-run organisation that leaves its minor
+    // leaguers to the computer has them spread over its levels first.
+    const bool may_promote = ai_may_manage(AI_KIND_MINOR_PROMOTIONS);
+    if (!restricted || may_promote || ai_may_manage(AI_KIND_MINOR_LINEUPS)) {
+        if (human_team && (may_promote || !restricted)) {
+            manage_minor_league_system(restricted);
+        } else {
+            for (int32_t id : affiliates) {
+                TEAM* affiliate = id > 0 ? database->get_team(id) : nullptr;
+                if (affiliate && affiliate != this && affiliate->parent_team_id == team_id)
+                    affiliate->ai_manage_roster(1, false, false);
+            }
         }
     }
 

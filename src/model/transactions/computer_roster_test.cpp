@@ -179,11 +179,15 @@ TEST_F(ComputerRoster, AffiliatesAreManagedThroughTheirParentAndAHumanOneHearsOf
     message->get_body(&body);
     EXPECT_STREQ(subject.c_str(), "Player Transaction News");
     EXPECT_EQ(message->recipient_id, manager->id);
-    EXPECT_EQ(std::string(body.c_str()),
-              "Good morning, Ada,\nI'd like to inform you that we have made some roster moves that involve players "
-              "from your team. Here is a breakdown:\n\nPlayers lost:\nLost 1B Someone.\n\nSincerely,\nthe general "
-              "manager of the " +
-                  std::string(top->get_link_text(true, false)));
+    // The levels' distribution adds its own moves to the lists.
+    const std::string text = body.c_str();
+    const std::string opening = "Good morning, Ada,\nI'd like to inform you that we have made some roster moves that "
+                                "involve players from your team. Here is a breakdown:\n\n";
+    const std::string closing = "\nSincerely,\nthe general manager of the " + std::string(top->get_link_text(true, false));
+    EXPECT_EQ(text.substr(0, opening.size()), opening);
+    EXPECT_NE(text.find("Players lost:\nLost 1B Someone.\n"), std::string::npos);
+    ASSERT_GE(text.size(), closing.size());
+    EXPECT_EQ(text.substr(text.size() - closing.size()), closing);
     EXPECT_TRUE(affiliate->players_lost.is_empty());
     manager->first_name = nullptr;
 

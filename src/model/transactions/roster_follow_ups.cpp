@@ -145,11 +145,27 @@ void handle_dropped_players(ROSTER_RUN& run)
     run.previous.erase(std::remove(run.previous.begin(), run.previous.end(), nullptr), run.previous.end());
 }
 
+// The levels are refilled in full on the days that change them (opening
+// day, roster expansion, the drafts, the playoffs), on the first of a month
+// of the regular season, and whenever the set-up is asked for.
+bool distribution_is_full(const TEAM& team, bool unrestricted)
+{
+    WORLD* world = current_database ? current_database->world : nullptr;
+    if (unrestricted || !world)
+        return unrestricted;
+    static const int32_t EVENTS[] = {LEAGUE_EVENT_REGULAR_SEASON_BEGINS, LEAGUE_EVENT_ROSTER_EXPANSION,
+                                     LEAGUE_EVENT_INAUGURAL_DRAFT,       LEAGUE_EVENT_FREE_AGENT_DRAFT,
+                                     LEAGUE_EVENT_PLAYOFFS_BEGIN,        LEAGUE_EVENT_FIRST_YEAR_DRAFT};
+    for (int32_t type : EVENTS)
+        if (world->is_event_today(false, team.league_id, type))
+            return true;
+    return world->current_date.day == 1 && team.organization_in_regular_season();
+}
+
 }  // namespace
 
 void run_roster_follow_ups(ROSTER_RUN& run, bool unrestricted)
 {
-    (void)unrestricted;  // decides the distribution's full pass
     TEAM* team = run.team;
     const DATABASE* database = current_database;
     const bool bulk = database && database->bulk_setup_in_progress;
@@ -160,6 +176,11 @@ void run_roster_follow_ups(ROSTER_RUN& run, bool unrestricted)
         handle_dropped_players(run);
     if (team->parent_team_id == 0 && run.league->rules_secondary_roster_limit > 0)
         team->manage_40_man_roster();
+    // Everyone who did not make it, or was moved, finds his level.
+    PTRARRAY pool(int16_t(64), int32_t(run.previous.size()));
+    for (PLAYER* p : run.previous)
+        pool.add(p);
+    team->distribute_minor_leaguers(&pool, distribution_is_full(*team, unrestricted));
     if (team->uses_playoff_roster())
         team->select_playoff_roster();
 }

@@ -103,7 +103,7 @@ TEST_F(RosterFollowUps, ADroppedPlayerIsListedDesignatedOrReleasedByHisStanding)
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        add_affiliate(2);
+        TEAM* affiliate = add_affiliate(2);
         league->rules_active_roster_limit = 1;
         league->rules_secondary_roster_limit = 0;
         league->rules_waiver_period_length = c.waiver_period;
@@ -131,7 +131,8 @@ TEST_F(RosterFollowUps, ADroppedPlayerIsListedDesignatedOrReleasedByHisStanding)
         EXPECT_EQ(p->team_id == 0, c.outcome == RELEASED);
         EXPECT_EQ(top->is_on_disabled_list(p->id, true) && p->is_on_dl60, c.outcome == SIXTY_DAY_LIST);
         if (c.outcome == STAYS) {
-            EXPECT_EQ(slots_holding(*top, ROSTER_ALL, p->id), 1);
+            // In the organisation, wherever the levels' distribution put him.
+            EXPECT_EQ(slots_holding(*top, ROSTER_ALL, p->id) + slots_holding(*affiliate, ROSTER_ALL, p->id), 1);
         }
         if (c.text) {
             // The major mark follows his place on the active roster.
@@ -139,7 +140,7 @@ TEST_F(RosterFollowUps, ADroppedPlayerIsListedDesignatedOrReleasedByHisStanding)
             EXPECT_TRUE(major_transactions_hold(c.text));
         }
         if (c.bulk) {
-            EXPECT_STREQ(top->transactions_text.c_str(), "");
+            EXPECT_EQ(std::string(top->transactions_text.c_str()).find("designated"), std::string::npos);
         }
         TearDown();
     }
@@ -285,6 +286,31 @@ TEST_F(RosterFollowUps, ThePlayoffRosterIsChosenFromTheHealthyEligiblePlayers)
     select();
     EXPECT_TRUE(top->is_on_playoff_roster(first->id));
     EXPECT_TRUE(top->is_on_playoff_roster(second->id));
+}
+
+// A league that never marked who may play in its playoffs (no roster
+// expansion day) marks its clubs' players now rather than leave the team
+// nobody to play its series with.
+TEST_F(RosterFollowUps, APlayoffRosterWithNobodyMarkedEligibleMarksTheLeaguesPlayersFirst)
+{
+    league->league_state = LEAGUE_STATE_PLAYOFFS;
+    league->postseason_roster_rules = 1;
+    league->rules_active_roster_limit = 2;
+    league->rules_secondary_roster_limit = 0;
+    auto* sub_league = new SUB_LEAGUE;
+    auto* division = new DIVISION;
+    division->add_team_id(top->team_id);
+    sub_league->divisions.add(division);
+    league->sub_leagues.add(sub_league);
+    start_series(top, nullptr);
+    PLAYER* first = hitter(top, 500, true);
+    PLAYER* second = hitter(top, 300, true);
+    hitter(top, 100, true);
+    select();
+    EXPECT_EQ(top->count_playoff_roster(), 2);
+    EXPECT_TRUE(top->is_on_playoff_roster(first->id));
+    EXPECT_TRUE(top->is_on_playoff_roster(second->id));
+    EXPECT_TRUE(first->playoff_eligible);
 }
 
 }  // namespace
