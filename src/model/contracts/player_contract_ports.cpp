@@ -64,6 +64,8 @@ void PLAYER::remove_from_team(TEAM* team, bool clear_contract, bool fan_effect)
     trade_status = 0;
     playoff_eligible = 0;
     playoff_reserve = 0;
+    keep_on_40_man = 0;
+    exempt_from_40_man = 0;
     is_on_dl = 0;
     is_on_dl60 = 0;
     injury_dl_left = 0;

@@ -47,3 +47,7 @@ void TEAM::void_contract_option(PLAYER* player, bool)
     contract.years = static_cast<uint8_t>(contract.current_year + 1);
 }
 
+
+// Least version: converts nobody; the call-ups keep the contracts they have
+// until the contract rules give them major-league terms.
+void TEAM::convert_to_major_league_contracts() {}

@@ -313,6 +313,10 @@ public:
     bool get_nation_flags_folder(FOLDER* folder, bool large) const;
 
     uint8_t prepare_league_logos = 1;
+    // Raised while fictional teams are generated, a database is imported or
+    // player histories are rebuilt: the computer's roster follow-ups then
+    // move no dropped player and write no texts. Kept at run time only.
+    uint8_t bulk_setup_in_progress = 0;
 
     // Options of the historical draft-pool import and transactions.
     int32_t hist_import_counts[4] = {300, 50, 40, 10};

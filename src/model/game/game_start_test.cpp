@@ -58,15 +58,18 @@ protected:
     }
 
     // Gives the club players of whom the first `pitchers` pitch; the one at
-    // `rated` (-1 none) has a pitching rating.
+    // `rated` (-1 none) has a pitching rating, and the value that keeps him
+    // on a roster the computer cuts down.
     void give_players(int team_id, int count, int pitchers, int rated = -1)
     {
         TEAM* team = database->get_team(team_id);
         for (int i = 0; i < count; ++i) {
             PLAYER* p = new_player(team_id);
             p->position = i < pitchers ? 1 : 2;
-            if (i == rated)
+            if (i == rated) {
                 p->internal_pitching_ratings_overall.control = 40;
+                p->values.overall_value = p->values.pitching_value = 100;
+            }
             team->rosters[ROSTER_ALL][i] = p->id;
             team->rosters[ROSTER_ACTIVE][i] = p->id;
         }
@@ -125,14 +128,23 @@ TEST_F(GameStart, OnlyRegularGamesHoldTheActiveLimit)
     give_players(2, 8, 3, 0);
     struct CASE {
         int16_t type;
+        bool computer_kept_out;
         bool big_roster_passes;
+        int32_t active_after;
     };
-    const CASE cases[] = {{GAME_TYPE_REGULAR_SEASON, false}, {GAME_TYPE_EXHIBITION, true}, {GAME_TYPE_SPRING_TRAINING, true}};
+    // The computer, when it may, brings the roster within the limit before
+    // the game (last, as it changes the roster).
+    const CASE cases[] = {{GAME_TYPE_REGULAR_SEASON, true, false, 30},
+                          {GAME_TYPE_EXHIBITION, true, true, 30},
+                          {GAME_TYPE_SPRING_TRAINING, true, true, 30},
+                          {GAME_TYPE_REGULAR_SEASON, false, true, 25}};
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.type);
         scheduled.game_type = c.type;
+        database->get_team(1)->prevent_any_moves = c.computer_kept_out ? 1 : 0;
         std::unique_ptr<GAME> game = create();
         EXPECT_EQ(game->check_rosters(0), c.big_roster_passes);
+        EXPECT_EQ(database->get_team(1)->count_active_roster(), c.active_after);
         EXPECT_FALSE(game->check_rosters(1)) << "fewer than nine fail every game";
     }
 }
@@ -148,14 +160,13 @@ TEST_F(GameStart, NoActiveRosterNoticeWhileRealTimeGamesRun)
 
 // The computer's repairs of a club's roster (free agents, roster moves)
 // are tried in the order the checks find the faults; the check then judges
-// the roster they leave. None of them changes a roster yet, so the calls
-// show the paths.
+// the roster they leave. Signings find nobody yet; the roster manager
+// brings a roster above the limit down to it, but cannot make players.
 TEST_F(GameStart, TheComputerTriesItsRepairsBeforeARosterFails)
 {
     const std::string sign = "TEAM::ai_sign_free_agents 1 1";
     const std::string manage = "TEAM::ai_manage_roster 1 101";
     const std::string assess = "TEAM::assess_roster_needs 1";
-    const std::string too_many = "Harbor City has an illegal number of players on the active roster! (30)";
     struct CASE {
         const char* name;
         int players, pitchers, rated;
@@ -171,13 +182,13 @@ TEST_F(GameStart, TheComputerTriesItsRepairsBeforeARosterFails)
         {"nine, no pitcher, one rated", 9, 0, 3, false, false, true, {sign, assess, sign, manage}, ""},
         {"nine, no pitcher, nobody rated", 9, 0, -1, false, false, false, {sign, assess, sign, manage},
          "Harbor City has no pitchers on the active roster!(9)"},
-        {"above the limit", 30, 12, 0, false, false, false, {manage, manage}, too_many},
+        {"above the limit", 30, 12, 0, false, false, true, {manage}, ""},
         {"short of players", 8, 3, 0, false, false, false, {sign, manage, sign, manage},
          "Harbor City has an illegal number of players on the active roster! (8)"},
         // A human's club is never signed for; the roster manager decides
         // for itself what it may do.
         {"human club short of pitchers", 9, 2, 1, true, false, true, {}, ""},
-        {"human club above the limit", 30, 12, 0, true, false, false, {manage, manage}, too_many},
+        {"human club above the limit", 30, 12, 0, true, false, true, {manage}, ""},
         // Rosters of games running in real time stay as they are, quietly.
         {"above the limit while games run", 30, 12, 0, false, true, false, {}, ""},
     };
@@ -203,8 +214,6 @@ TEST_F(GameStart, TheComputerTriesItsRepairsBeforeARosterFails)
 
 TEST_F(GameStart, TheReserveRosterLimitHoldsForATopLeagueWithoutMinorLeagues)
 {
-    give_players(1, 12, 5, 0);
-    give_reserves(1, 4);
     struct CASE {
         const char* name;
         uint16_t limit;
@@ -215,13 +224,19 @@ TEST_F(GameStart, TheReserveRosterLimitHoldsForATopLeagueWithoutMinorLeagues)
     };
     const CASE cases[] = {
         {"within the limit", 4, 0, 0, true, {}},
-        {"above it: the computer tries first", 3, 0, 0, false, {"TEAM::assess_roster_needs 1", "TEAM::ai_manage_roster 1 101"}},
+        // The roster manager makes the reserves active, within the active limit.
+        {"above it: the computer tries first", 3, 0, 0, true, {"TEAM::assess_roster_needs 1", "TEAM::ai_manage_roster 1 101"}},
         {"above it, the computer kept out", 3, 0, 1, false, {}},
         {"no limit", 0, 0, 0, true, {}},
         {"a minor league has none", 3, 9, 0, true, {}},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
+        TEAM* club = database->get_team(1);
+        for (auto& list : club->rosters)
+            std::fill(std::begin(list), std::end(list), 0);
+        give_players(1, 12, 5, 0);
+        give_reserves(1, 4);
         league->reserve_roster_limit = c.limit;
         league->parent_league_id = c.parent;
         database->get_team(1)->prevent_any_moves = c.prevent_moves;
@@ -242,6 +257,8 @@ TEST_F(GameStart, AnAffiliateOfALeagueThatFillsItsRostersIsNotChecked)
     database->world->leagues.add(parent);
     league->parent_league_id = 3;
     give_players(1, 30, 12, 0);
+    // Kept from the computer, which would cut the roster down to the limit.
+    database->get_team(1)->prevent_any_moves = 1;
     for (const uint8_t fills : {uint8_t(1), uint8_t(0)}) {
         SCOPED_TRACE(int(fills));
         parent->allow_ghost_players = fills;

@@ -118,6 +118,10 @@ protected:
     {
         TEAM* team = add_team(league->league_id);
         league->get_division(0, 0)->add_team_id(team->team_id);
+        // The computer's roster pass after an import would give the players
+        // roles and contracts of its own; these tests read what the import
+        // wrote.
+        team->prevent_any_moves = 1;
         return team;
     }
 

@@ -1412,6 +1412,11 @@ public:
     // Must go on the disabled list at the computer's next look, whatever
     // his injury's length (a database import sets it); not stored.
     uint8_t dl_pending = 0;
+    // The 40-man roster must keep him (claimed off waivers or extended), and
+    // he is never designated for losing his 40-man place (history
+    // maintenance); not stored.
+    uint8_t keep_on_40_man = 0;
+    uint8_t exempt_from_40_man = 0;
     uint8_t discovery_days_left = 0;      // an amateur's international discovery
     int32_t discovery_place_id = 0;
     int32_t compensation_pick_value = 0;  // order value of the compensation pick his signing queued

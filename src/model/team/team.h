@@ -597,6 +597,10 @@ public:
     // The owner's mood, 1 to 100: the season score (lifted for a rebuilding
     // team) bent by the owner's patience; without an owner the lifted score.
     int32_t calc_adjusted_performance_score() const;
+    // The team's season goes on: always outside the playoffs and for an
+    // affiliate; in the playoffs only while the team has an unfinished
+    // series of the current round (team_performance.cpp).
+    bool is_still_in_season() const;
     // Whether the team may make roster moves now: always outside the
     // playoffs, for an affiliate and for a team out of them; in them, only
     // before the first game of its current series or once it is finished.
@@ -620,15 +624,42 @@ public:
     // affiliates: restricted (non-zero) honours the human manager's
     // delegation; only_when_needed rebuilds the active roster only after a
     // signing or on opening day; even_if_eliminated runs the roster steps
-    // after the team's season is over. Least version (team_daily_steps.cpp):
-    // does nothing yet.
+    // after the team's season is over (transactions/computer_roster.cpp).
     void ai_manage_roster(int32_t restricted, bool only_when_needed, bool even_if_eliminated);
+    // During the season the active and 40-man players of a top team get a
+    // major-league contract. Incomplete (contracts/team_contract_steps.cpp):
+    // converts nobody yet.
+    void convert_to_major_league_contracts();
+    // "Player Transaction News" to the human manager of an affiliate with
+    // the players it received and lost; both lists are emptied. Nothing is
+    // sent, and the lists are kept, when the manager does not exist
+    // (mail/roster_moves_news.cpp).
+    void compose_transaction_news();
     // Throws the active roster away and builds it again from the
     // organisation (working list), position by position within the league's
     // roster setup and foreign-player limits; an affiliate copies its
     // healthy roster-list players up to its limit
     // (transactions/active_roster_selection.cpp).
     void select_active_roster(bool unrestricted);
+    // Rebuilds a top team's 40-man roster from its active roster, its short
+    // disabled list and the organisation's best protected players; those
+    // who lose their place are designated or noted. Reads the marks the
+    // active-roster run set at its start (transactions/roster_follow_ups.cpp).
+    void manage_40_man_roster();
+    // The cheapest weak player of the player's best position on the active
+    // roster (else such a middle reliever) gives up his place: his active
+    // slot goes to the player when the player was active or on the disabled
+    // list before the run, else it is emptied, and without active_only his
+    // 40-man slots go to the player. Returns the replaced player, null when
+    // nobody qualifies.
+    PLAYER* swap_into_roster(PLAYER* player, bool active_only);
+    // Chooses the playoff roster from the playoff-eligible organisation
+    // players by the league's roster setup, as the active roster is chosen.
+    void select_playoff_roster();
+    // The working player_list becomes the organisation's playoff-eligible
+    // players, without those listed as injured whose injury or listed days
+    // still run.
+    void build_playoff_eligible_list();
     // The player is not foreign in the league, or its limits leave room
     // beside the foreign pitchers and hitters already taken.
     bool may_add_foreign_player(const LEAGUE* league, const PLAYER* player, int32_t foreign_pitchers,

@@ -1,4 +1,4 @@
-// The computer's roster management of a team and the team's hiring view.
+// The team's hiring view: whether it would offer a manager the job.
 
 #include <cstdint>
 
@@ -51,13 +51,6 @@ bool near_miss_passes(int32_t reputation, int32_t need, int64_t sum)
 }
 
 }  // namespace
-
-void TEAM::ai_manage_roster(int32_t, bool, bool)
-{
-    // Least version: does nothing; sets the active roster, line-ups, depth
-    // charts and pitching staff from the organisation once the roster AI
-    // exists.
-}
 
 bool TEAM::is_job_available_to_manager(const HUMAN_MANAGER* human) const
 {

@@ -107,7 +107,30 @@ bool series_allows_moves(const PTRARRAY& series_list, int32_t team_id, int32_t r
     return false;
 }
 
+// Whether the team has a series of the current round that is not over.
+bool has_open_series(const PTRARRAY& series_list, int32_t team_id, int32_t round)
+{
+    for (int32_t i = 0; i < series_list.count; ++i) {
+        const auto* series = static_cast<const PLAYOFF_SERIES*>(series_list.get(i));
+        if (series && series->round == round && !series->finished &&
+            (series->team_id0 == team_id || series->team_id1 == team_id))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool TEAM::is_still_in_season() const
+{
+    const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
+    if (!league || league->league_state != LEAGUE_STATE_PLAYOFFS || parent_team_id != 0)
+        return true;
+    if (has_open_series(league->playoff_series, team_id, league->playoff_round))
+        return true;
+    const ASSOCIATION* association = association_of(*league);
+    return association && has_open_series(association->series, team_id, association->current_round);
+}
 
 int32_t TEAM::calc_performance_score() const
 {

@@ -14,27 +14,18 @@
 #include "model/staff/foreign_person.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
+#include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
 
 namespace {
 
-constexpr int32_t POSITIONS = 11;  // position codes 0..10
-constexpr int32_t POSITION_DH = 10;
+constexpr int32_t POSITION_DH = ROSTER_RUN::POSITIONS - 1;
 constexpr int32_t PLAYABLE_RATING = 25;
 constexpr int32_t UNLIMITED_ROSTER = 150;
 constexpr int32_t DEFAULT_ROSTER = 25;
 
-// v + round(v x m), half away from zero, kept within the value's range.
-int16_t scale_value(int16_t v, double m)
-{
-    const long scaled = long(v) + std::lround(double(v) * m);
-    return int16_t(std::clamp<long>(scaled, INT16_MIN, INT16_MAX));
-}
-
-enum SORT_KEY { BY_OVERALL, BY_PITCHING, BY_PITCHING_VS_LEFT, BY_OFFENSIVE, BY_TALENT };
-
-int32_t sort_value(const PLAYER& p, SORT_KEY key)
+int32_t sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
 {
     switch (key) {
     case BY_PITCHING:
@@ -51,17 +42,24 @@ int32_t sort_value(const PLAYER& p, SORT_KEY key)
     }
 }
 
-// The candidates of one run. A member of the run, not a module global, so a
-// nested run (an affiliate's) cannot empty the list its caller still walks.
-struct CANDIDATE {
-    PLAYER* player = nullptr;
-    int32_t best_position = 0;
-};
-
-void sort_candidates(std::vector<CANDIDATE>& list, SORT_KEY key)
+bool is_bench_infield(int32_t position)
 {
-    // Highest first; on a tie the higher player id first.
-    std::sort(list.begin(), list.end(), [key](const CANDIDATE& a, const CANDIDATE& b) {
+    return position < 7;
+}
+
+}  // namespace
+
+int16_t scale_working_value(int16_t v, double m)
+{
+    const long scaled = long(v) + std::lround(double(v) * m);
+    return int16_t(std::clamp<long>(scaled, INT16_MIN, INT16_MAX));
+}
+
+ROSTER_RUN::ROSTER_RUN(TEAM* team_, LEAGUE* league_) : team(team_), league(league_), target_list(ROSTER_ACTIVE) {}
+
+void ROSTER_RUN::sort(ROSTER_SORT_KEY key)
+{
+    std::sort(candidates.begin(), candidates.end(), [key](const ROSTER_CANDIDATE& a, const ROSTER_CANDIDATE& b) {
         const int32_t va = sort_value(*a.player, key);
         const int32_t vb = sort_value(*b.player, key);
         if (va != vb)
@@ -70,12 +68,209 @@ void sort_candidates(std::vector<CANDIDATE>& list, SORT_KEY key)
     });
 }
 
-bool is_bench_infield(int32_t position)
+bool ROSTER_RUN::foreign_ok(const PLAYER* p) const
 {
-    return position < 7;
+    return team->may_add_foreign_player(league, p, foreign_pitchers, foreign_hitters);
 }
 
-}  // namespace
+bool ROSTER_RUN::add(ROSTER_CANDIDATE& c)
+{
+    PLAYER* p = c.player;
+    if (put_in_roster_list(team, target_list, p->id) < 0)
+        return false;
+    c.taken = true;
+    if (target_list == ROSTER_ACTIVE)
+        p->is_active = 1;
+    ++n;
+    if (is_foreign_player(team->team_id, team->league_id, p))
+        ++(p->position == 1 ? foreign_pitchers : foreign_hitters);
+    return true;
+}
+
+void ROSTER_RUN::set_quotas()
+{
+    limit = league->rules_active_roster_limit;
+    if (limit == 0)
+        limit = (league->feeding_league_id != 0 || league->use_historical_lineups) ? UNLIMITED_ROSTER : DEFAULT_ROSTER;
+    const bool dh = league->sub_league_uses_dh(team->sub_league_id);
+    const int32_t needs[POSITIONS] = {0, 0, 2, 1, 1, 1, 1, 1, 1, 1, dh ? 1 : 0};
+    std::copy(std::begin(needs), std::end(needs), need);
+    std::fill(std::begin(filled), std::end(filled), 0);
+    sp_quota = std::max<int32_t>(0, league->rotation_size);
+    rp_quota = std::max<int32_t>(0, dh ? league->relievers_dh : league->relievers_non_dh);
+    const int32_t position_players = dh ? league->position_players_dh : league->position_players_non_dh;
+    const int32_t bench = std::max<int32_t>(0, position_players - (dh ? 10 : 9));
+    ob_quota = bench / 2;
+    ib_quota = bench / 2 + bench % 2;
+    sp = rp = ib = ob = n = 0;
+    foreign_pitchers = foreign_hitters = 0;
+    may_move_positions = team->ai_may_manage(AI_KIND_TRANSACTIONS);
+}
+
+void ROSTER_RUN::add_returning_players()
+{
+    sort(BY_OVERALL);
+    for (ROSTER_CANDIDATE& c : candidates) {
+        PLAYER* p = c.player;
+        if (c.taken)
+            continue;
+        if (!((p->was_on_dl && p->team_id == team->team_id) || (p->injury_left > 0 && p->was_on_active)))
+            continue;
+        if (p->position == 1) {
+            const int32_t g = p->rate_as_starting_pitcher(team->league_id, false);
+            if ((g >= 3 || p->role == 11) && (p->must_be_active || sp < sp_quota)) {
+                ++sp;
+                add(c);
+            } else if (g < 3 && (p->must_be_active || rp < rp_quota)) {
+                ++rp;
+                add(c);
+            }
+            continue;
+        }
+        const int32_t b = std::clamp(c.best_position, 0, POSITIONS - 1);
+        if (filled[b] < need[b]) {
+            ++filled[b];
+        } else if (filled[POSITION_DH] < need[POSITION_DH]) {
+            ++filled[POSITION_DH];
+        } else if (is_bench_infield(b) ? ib < ib_quota : ob < ob_quota) {
+            ++(is_bench_infield(b) ? ib : ob);
+        } else if (p->must_be_active) {
+            ++filled[b];
+        } else {
+            continue;
+        }
+        add(c);
+    }
+}
+
+void ROSTER_RUN::fill_by_position()
+{
+    auto grade = [&](const PLAYER* p) { return p->rate_as_starting_pitcher(team->league_id, false); };
+
+    // The rotation.
+    sort(BY_PITCHING);
+    for (ROSTER_CANDIDATE& c : candidates) {
+        if (sp > sp_quota)
+            break;
+        PLAYER* p = c.player;
+        if (c.taken || p->position != 1 || sp >= sp_quota || !foreign_ok(p) || grade(p) < 3)
+            continue;
+        ++sp;
+        add(c);
+    }
+    rp_quota += std::max<int32_t>(0, sp_quota - sp);
+
+    // The bullpen; its last place goes to the best arm against left-handed
+    // batters when no left-hander was taken.
+    bool lefty = false;
+    bool resorted = false;
+    for (size_t i = 0; i < candidates.size() && rp < rp_quota; ++i) {
+        if (!resorted && !lefty && rp_quota - rp == 1) {
+            resorted = true;
+            sort(BY_PITCHING_VS_LEFT);
+            i = size_t(-1);
+            continue;
+        }
+        ROSTER_CANDIDATE& c = candidates[i];
+        PLAYER* p = c.player;
+        if (c.taken || p->position != 1 || !foreign_ok(p))
+            continue;
+        ++rp;
+        add(c);
+        if (p->throws == 2)
+            lefty = true;
+    }
+
+    // A regular at each position of the field.
+    sort(BY_OVERALL);
+    for (int32_t pos = 2; pos <= 9; ++pos) {
+        for (ROSTER_CANDIDATE& c : candidates) {
+            if (filled[pos] >= need[pos])
+                break;
+            PLAYER* p = c.player;
+            if (c.taken || p->position == 1 || !foreign_ok(p))
+                continue;
+            const int32_t rating = p->calc_position_rating(false, true, pos);
+            if (c.best_position != pos && rating <= PLAYABLE_RATING)
+                continue;
+            ++filled[pos];
+            if (may_move_positions && rating > PLAYABLE_RATING)
+                p->position = uint8_t(pos);
+            if (n < limit)
+                add(c);
+        }
+    }
+
+    // The designated hitter.
+    sort(BY_OFFENSIVE);
+    int32_t outfield_dh = 0;
+    for (ROSTER_CANDIDATE& c : candidates) {
+        if (filled[POSITION_DH] >= need[POSITION_DH])
+            break;
+        PLAYER* p = c.player;
+        if (c.taken || p->position == 1 || !foreign_ok(p))
+            continue;
+        ++filled[POSITION_DH];
+        if (n < limit) {
+            add(c);
+            if (c.best_position >= 7 && c.best_position <= 9)
+                ++outfield_dh;
+        }
+    }
+    if (outfield_dh == 1 && ob_quota > 0) {
+        ++ib_quota;
+        --ob_quota;
+    }
+
+    // The bench, infield and outfield.
+    sort(BY_OVERALL);
+    bool plain_first_baseman = false;
+    for (ROSTER_CANDIDATE& c : candidates) {
+        PLAYER* p = c.player;
+        if (c.taken || p->position == 1 || !foreign_ok(p))
+            continue;
+        const int32_t b = c.best_position;
+        bool taken = false;
+        if (b >= 3) {
+            int32_t middle = 0;
+            if (b == 3)
+                for (int32_t pos = 4; pos <= 6; ++pos)
+                    if (p->calc_position_rating(false, true, pos) > PLAYABLE_RATING)
+                        ++middle;
+            const bool versatile = middle >= 2;
+            if (b <= 6 && ib < ib_quota && (b != 3 || versatile || !plain_first_baseman)) {
+                ++ib;
+                taken = true;
+                if (b == 3 && !versatile)
+                    plain_first_baseman = true;
+            } else if (b >= 7 && b <= 9 && ob < ob_quota) {
+                ++ob;
+                taken = true;
+            }
+        }
+        if (taken) {
+            if (may_move_positions)
+                p->position = uint8_t(b);
+            if (n < limit)
+                add(c);
+        } else if (ib >= ib_quota && ob >= ob_quota) {
+            break;
+        }
+    }
+
+    // Fill up to the limit.
+    while (n < limit) {
+        bool added = false;
+        for (ROSTER_CANDIDATE& c : candidates) {
+            if (!c.taken && foreign_ok(c.player)) {
+                added = add(c);
+                break;
+            }
+        }
+        if (!added)
+            break;
+    }
+}
 
 double player_keep_bonus(const LEAGUE* league, const PLAYER* player)
 {
@@ -123,8 +318,13 @@ double player_keep_bonus(const LEAGUE* league, const PLAYER* player)
     if (d < 4)
         s -= (4 - d) * 0.01;
     if (league->rules_minor_league_options && player->options_used == 3 && !player->option_used_this_year &&
-        !player->is_on_waivers)
+        !player->is_on_waivers) {
         s += 0.02;
+        const int32_t code = player->position == 1 ? int32_t(player->role) : int32_t(player->position);
+        const int32_t reference = code >= 0 && code < LEAGUE_POSITION_CLASSES ? league->position_potential_ref[code] : 0;
+        if (player->age < 26 && player->values.talent_value > reference)
+            s += 0.1;
+    }
     if (player->must_be_active)
         s += 0.15;
     return s;
@@ -175,9 +375,111 @@ bool TEAM::may_add_foreign_player(const LEAGUE* league, const PLAYER* player, in
     return foreign_pitchers + foreign_hitters < int32_t(league->rules_foreigner_limit);
 }
 
+namespace {
+
+// More places while rosters are expanded: young arms who were active first,
+// then the 40-man roster's pitchers and hitters by the roster setup's
+// proportions, then anyone of the 40-man roster. Prospects of the low
+// levels stay down.
+void expand_roster(ROSTER_RUN& run)
+{
+    TEAM* team = run.team;
+    const LEAGUE* league = run.league;
+    const DATABASE* database = current_database;
+    const int32_t state = league->league_state;
+    if (!league->rosters_expanded || state == LEAGUE_STATE_SPRING_TRAINING || !team->organization_in_regular_season())
+        return;
+    if (state == LEAGUE_STATE_PLAYOFFS && !league->postseason_roster_rules && league->team_in_playoffs(team->team_id))
+        return;
+
+    const int32_t forty_man = league->rules_secondary_roster_limit;
+    int32_t e = league->rules_expanded_roster_limit;
+    if (forty_man > 0)
+        e = std::min<int32_t>(forty_man, e) - team->count_short_dl_players(true);
+    const int32_t hitters_setup = std::max<int32_t>(0, league->position_players_non_dh);
+    const int32_t total_setup = std::max<int32_t>(
+        1, std::max<int32_t>(0, league->rotation_size) + std::max<int32_t>(0, league->relievers_non_dh) + hitters_setup);
+    const int32_t open = e - run.n;
+    int32_t hitters = int32_t(std::lround(double(open) * hitters_setup / total_setup));
+    int32_t pitchers = open - hitters;
+    run.sort(BY_TALENT);
+    if (open <= 0)
+        return;
+
+    const bool late = state == LEAGUE_STATE_REGULAR_SEASON || state == LEAGUE_STATE_PLAYOFFS;
+    const bool deep_system = late && team->count_affiliates() >= 3;
+    auto team_in_league = [&](const PLAYER* p) -> const TEAM* {
+        const int32_t id = p->find_team_in_league(league->league_id, -1);
+        return id > 0 && database ? database->get_team(id) : nullptr;
+    };
+    auto low_level = [&](const PLAYER* p) {
+        const TEAM* at = deep_system ? team_in_league(p) : nullptr;
+        return at && at->level >= 4 && at->level <= 6;
+    };
+    auto young_arm = [](PLAYER* p) {
+        return p->position == 1 && !p->is_on_dl && p->age <= 25 &&
+               (p->get_potential_tier() >= 4 || (p->prospect_rank >= 1 && p->prospect_rank <= 100));
+    };
+    auto on_forty_man = [&](const PLAYER* p) { return forty_man == 0 || p->was_on_secondary; };
+
+    for (ROSTER_CANDIDATE& c : run.candidates) {
+        if (run.n >= e)
+            break;
+        PLAYER* p = c.player;
+        if (!c.taken && p->was_on_active && young_arm(p) && !low_level(p) && run.foreign_ok(p) && run.add(c))
+            --pitchers;
+    }
+
+    // Young arms of the lower levels keep their 40-man place and develop
+    // there: each one taken out lowers the ceiling.
+    if (forty_man > 0 && deep_system) {
+        for (auto it = run.candidates.begin(); it != run.candidates.end() && run.n < e;) {
+            PLAYER* p = it->player;
+            bool stays_down = false;
+            if (!it->taken && p->was_on_secondary && young_arm(p) && run.foreign_ok(p)) {
+                const TEAM* at = team_in_league(p);
+                const bool developing = p->mlb_service_days == 0 && p->get_potential_tier() > 5 && p->age < 23;
+                stays_down = (!at || at->level >= 4 || developing) && (!at || at->level < 7);
+            }
+            if (stays_down) {
+                it = run.candidates.erase(it);
+                --e;
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    auto eligible = [&](const ROSTER_CANDIDATE& c) {
+        const PLAYER* p = c.player;
+        return !c.taken && !p->is_on_dl && on_forty_man(p) && !low_level(p) && run.foreign_ok(p);
+    };
+    run.sort(BY_PITCHING);
+    for (ROSTER_CANDIDATE& c : run.candidates) {
+        if (run.n >= e || pitchers <= 0)
+            break;
+        if (c.player->position == 1 && eligible(c) && run.add(c))
+            --pitchers;
+    }
+    run.sort(BY_OVERALL);
+    for (ROSTER_CANDIDATE& c : run.candidates) {
+        if (run.n >= e || hitters <= 0)
+            break;
+        if (c.player->position != 1 && eligible(c) && run.add(c))
+            --hitters;
+    }
+    for (ROSTER_CANDIDATE& c : run.candidates) {
+        if (run.n >= e)
+            break;
+        if (eligible(c))
+            run.add(c);
+    }
+}
+
+}  // namespace
+
 void TEAM::select_active_roster(bool unrestricted)
 {
-    (void)unrestricted;  // passed to the follow-ups once they exist
     DATABASE* database = current_database;
     LEAGUE* league = database ? database->get_league(league_id) : nullptr;
     if (!league)
@@ -208,24 +510,27 @@ void TEAM::select_active_roster(bool unrestricted)
         return;
     }
 
-    // B1: every organisation player as he stood, then a clean active roster.
+    ROSTER_RUN run(this, league);
+
+    // Every organisation player as he stood, then a clean active roster.
     if (player_list.count == 0)
         build_organization_list();
+    run.previous.reserve(size_t(player_list.count));
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
         p->was_on_active = is_on_active_roster(p->id) ? 1 : 0;
         p->was_on_secondary = is_on_40_man_roster(p->id) ? 1 : 0;
         p->is_on_dl = is_on_disabled_list(p->id, false) ? 1 : 0;
         p->is_active = 0;
+        run.previous.push_back(p);
     }
     build_organization_list();
     std::fill(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), 0);
     if (player_list.count == 0)
         return;
 
-    // B2: working values and candidates.
-    std::vector<CANDIDATE> candidates;
-    candidates.reserve(size_t(player_list.count));
+    // Working values and candidates.
+    run.candidates.reserve(size_t(player_list.count));
     const bool three_affiliates = count_affiliates() >= 3;
     const bool block_fictional = league->historical_league && league->block_fictional_players;
     for (int32_t i = 0; i < player_list.count; ++i) {
@@ -245,9 +550,9 @@ void TEAM::select_active_roster(bool unrestricted)
             p->age <= 25)
             m += 1.0;
         PLAYER_VALUES& v = p->scouted_values;
-        v.overall_value = scale_value(v.overall_value, m);
-        v.offensive_value = scale_value(v.offensive_value, m);
-        v.pitching_value = scale_value(v.pitching_value, m);
+        v.overall_value = scale_working_value(v.overall_value, m);
+        v.offensive_value = scale_working_value(v.offensive_value, m);
+        v.pitching_value = scale_working_value(v.pitching_value, m);
         p->just_signed = 0;
 
         if (p->is_on_dl || p->is_on_dl60)
@@ -260,196 +565,15 @@ void TEAM::select_active_roster(bool unrestricted)
             continue;
         if (p->stay_at_level && p->team_id != team_id)
             continue;
-        if (p->rehab_days_left > 1)  // B4: on a rehab assignment
+        if (p->rehab_days_left > 1)  // on a rehab assignment
             continue;
-        candidates.push_back({p, best});
+        run.candidates.push_back({p, best, false});
     }
 
-    // B3: limits and quotas.
-    int32_t limit = league->rules_active_roster_limit;
-    if (limit == 0)
-        limit = (league->feeding_league_id != 0 || league->use_historical_lineups) ? UNLIMITED_ROSTER : DEFAULT_ROSTER;
-    const bool dh = league->sub_league_uses_dh(sub_league_id);
-    int32_t need[POSITIONS] = {0, 0, 2, 1, 1, 1, 1, 1, 1, 1, dh ? 1 : 0};
-    int32_t filled[POSITIONS] = {};
-    const int32_t sp_quota = std::max<int32_t>(0, league->rotation_size);
-    int32_t rp_quota = std::max<int32_t>(0, dh ? league->relievers_dh : league->relievers_non_dh);
-    const int32_t position_players = dh ? league->position_players_dh : league->position_players_non_dh;
-    const int32_t bench = std::max<int32_t>(0, position_players - (dh ? 10 : 9));
-    int32_t ob_quota = bench / 2;
-    int32_t ib_quota = bench / 2 + bench % 2;
-    int32_t sp = 0, rp = 0, ib = 0, ob = 0, n = 0;
-    int32_t foreign_pitchers = 0, foreign_hitters = 0;
-    const bool may_move_positions = ai_may_manage(AI_KIND_TRANSACTIONS);
+    run.set_quotas();
+    run.add_returning_players();
+    run.fill_by_position();
+    expand_roster(run);
 
-    auto foreign_ok = [&](const PLAYER* p) {
-        return may_add_foreign_player(league, p, foreign_pitchers, foreign_hitters);
-    };
-    auto add = [&](PLAYER* p) {
-        if (put_in_roster_list(this, ROSTER_ACTIVE, p->id) < 0)
-            return;
-        p->is_active = 1;
-        ++n;
-        if (is_foreign_player(team_id, league_id, p))
-            ++(p->position == 1 ? foreign_pitchers : foreign_hitters);
-    };
-    auto grade = [&](const PLAYER* p) { return p->rate_as_starting_pitcher(league_id, false); };
-
-    // C1: returning and injured players, over every limit.
-    sort_candidates(candidates, BY_OVERALL);
-    for (CANDIDATE& c : candidates) {
-        PLAYER* p = c.player;
-        if (p->is_active)
-            continue;
-        if (!((p->was_on_dl && p->team_id == team_id) || (p->injury_left > 0 && p->was_on_active)))
-            continue;
-        if (p->position == 1) {
-            const int32_t g = grade(p);
-            if ((g >= 3 || p->role == 11) && (p->must_be_active || sp < sp_quota)) {
-                ++sp;
-                add(p);
-            } else if (g < 3 && (p->must_be_active || rp < rp_quota)) {
-                ++rp;
-                add(p);
-            }
-            continue;
-        }
-        const int32_t b = std::clamp(c.best_position, 0, POSITIONS - 1);
-        if (filled[b] < need[b]) {
-            ++filled[b];
-        } else if (filled[POSITION_DH] < need[POSITION_DH]) {
-            ++filled[POSITION_DH];
-        } else if (is_bench_infield(b) ? ib < ib_quota : ob < ob_quota) {
-            ++(is_bench_infield(b) ? ib : ob);
-        } else if (p->must_be_active) {
-            ++filled[b];
-        } else {
-            continue;
-        }
-        add(p);
-    }
-
-    // C2: the rotation.
-    sort_candidates(candidates, BY_PITCHING);
-    for (CANDIDATE& c : candidates) {
-        if (sp > sp_quota)
-            break;
-        PLAYER* p = c.player;
-        if (p->is_active || p->position != 1 || sp >= sp_quota || !foreign_ok(p) || grade(p) < 3)
-            continue;
-        ++sp;
-        add(p);
-    }
-    rp_quota += std::max<int32_t>(0, sp_quota - sp);
-
-    // C3: the bullpen; its last place goes to the best arm against
-    // left-handed batters when no left-hander was taken.
-    bool lefty = false;
-    bool resorted = false;
-    for (size_t i = 0; i < candidates.size() && rp < rp_quota; ++i) {
-        if (!resorted && !lefty && rp_quota - rp == 1) {
-            resorted = true;
-            sort_candidates(candidates, BY_PITCHING_VS_LEFT);
-            i = size_t(-1);
-            continue;
-        }
-        PLAYER* p = candidates[i].player;
-        if (p->is_active || p->position != 1 || !foreign_ok(p))
-            continue;
-        ++rp;
-        add(p);
-        if (p->throws == 2)
-            lefty = true;
-    }
-
-    // C4: a regular at each position of the field.
-    sort_candidates(candidates, BY_OVERALL);
-    for (int32_t pos = 2; pos <= 9; ++pos) {
-        for (CANDIDATE& c : candidates) {
-            if (filled[pos] >= need[pos])
-                break;
-            PLAYER* p = c.player;
-            if (p->is_active || p->position == 1 || !foreign_ok(p))
-                continue;
-            const int32_t rating = p->calc_position_rating(false, true, pos);
-            if (c.best_position != pos && rating <= PLAYABLE_RATING)
-                continue;
-            ++filled[pos];
-            if (may_move_positions && rating > PLAYABLE_RATING)
-                p->position = uint8_t(pos);
-            if (n < limit)
-                add(p);
-        }
-    }
-
-    // C5: the designated hitter.
-    sort_candidates(candidates, BY_OFFENSIVE);
-    int32_t outfield_dh = 0;
-    for (CANDIDATE& c : candidates) {
-        if (filled[POSITION_DH] >= need[POSITION_DH])
-            break;
-        PLAYER* p = c.player;
-        if (p->is_active || p->position == 1 || !foreign_ok(p))
-            continue;
-        ++filled[POSITION_DH];
-        if (n < limit) {
-            add(p);
-            if (c.best_position >= 7 && c.best_position <= 9)
-                ++outfield_dh;
-        }
-    }
-    if (outfield_dh == 1 && ob_quota > 0) {
-        ++ib_quota;
-        --ob_quota;
-    }
-
-    // C6: the bench, infield and outfield.
-    sort_candidates(candidates, BY_OVERALL);
-    bool plain_first_baseman = false;
-    for (CANDIDATE& c : candidates) {
-        PLAYER* p = c.player;
-        if (p->is_active || p->position == 1 || !foreign_ok(p))
-            continue;
-        const int32_t b = c.best_position;
-        bool taken = false;
-        if (b >= 3) {
-            int32_t middle = 0;
-            if (b == 3)
-                for (int32_t pos = 4; pos <= 6; ++pos)
-                    if (p->calc_position_rating(false, true, pos) > PLAYABLE_RATING)
-                        ++middle;
-            const bool versatile = middle >= 2;
-            if (b >= 3 && b <= 6 && ib < ib_quota && (b != 3 || versatile || !plain_first_baseman)) {
-                ++ib;
-                taken = true;
-                if (b == 3 && !versatile)
-                    plain_first_baseman = true;
-            } else if (b >= 7 && b <= 9 && ob < ob_quota) {
-                ++ob;
-                taken = true;
-            }
-        }
-        if (taken) {
-            if (may_move_positions)
-                p->position = uint8_t(b);
-            if (n < limit)
-                add(p);
-        } else if (ib >= ib_quota && ob >= ob_quota) {
-            break;
-        }
-    }
-
-    // C7: fill up to the limit.
-    while (n < limit) {
-        bool added = false;
-        for (CANDIDATE& c : candidates) {
-            if (!c.player->is_active && foreign_ok(c.player)) {
-                add(c.player);
-                added = c.player->is_active != 0;
-                break;
-            }
-        }
-        if (!added)
-            break;
-    }
+    run_roster_follow_ups(run, unrestricted);
 }

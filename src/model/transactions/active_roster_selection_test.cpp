@@ -2,6 +2,7 @@
 // roster setup, the bullpen's left-hander, returning players, the limits,
 // an affiliate's copy and the value multiplier; the running strategies.
 
+#include <algorithm>
 #include <vector>
 
 #include "model/staff/foreign_person.h"
@@ -209,6 +210,74 @@ TEST_F(ActiveRosterSelection, YoungTopProspectOutOfOptionsDoublesHisValues)
     // value more than doubles; the other gains the 10 % of a returning player.
     EXPECT_EQ(plain->scouted_values.overall_value, 110);
     EXPECT_EQ(prospect->scouted_values.overall_value, 212);
+}
+
+TEST_F(ActiveRosterSelection, KeepBonusOfAnOutOfOptionsPlayerRisesWhenHeIsYoungAndAboveHisPositionsReference)
+{
+    struct CASE {
+        int32_t age;
+        int16_t talent;
+        int16_t options_used;
+        double bonus;
+    };
+    // Out of options 0.02; young and above the reference 0.1 more.
+    const CASE cases[] = {{25, 101, 3, 0.12}, {25, 100, 3, 0.02}, {26, 101, 3, 0.02}, {25, 101, 2, 0.0}};
+    league->position_potential_ref[3] = 100;
+    PLAYER* p = hitter(3, 100);
+    p->draft_year = 2005;
+    for (const CASE& c : cases) {
+        p->age = int16_t(c.age);
+        p->values.talent_value = c.talent;
+        p->options_used = c.options_used;
+        EXPECT_NEAR(player_keep_bonus(league, p), c.bonus, 1e-9) << c.age << " " << c.talent << " " << c.options_used;
+    }
+}
+
+// Expanded rosters: the 40-man limit less the short list caps the roster,
+// and the places beyond the regular limit split by the roster setup.
+TEST_F(ActiveRosterSelection, ExpandedRostersGrowToTheFortyManLimitLessTheShortList)
+{
+    league->rotation_size = 5;
+    league->relievers_non_dh = 7;
+    league->position_players_non_dh = 13;
+    league->rules_active_roster_limit = 25;
+    league->rules_expanded_roster_limit = 40;
+    league->rules_secondary_roster_limit = 40;
+    struct CASE {
+        const char* name;
+        bool expanded;
+        int32_t active;
+        int32_t pitchers;
+    };
+    // 13 more places: round(13 x 13 / 25) = 7 hitters and 6 pitchers.
+    const CASE cases[] = {{"expanded", true, 38, 12 + 6}, {"not expanded", false, 25, 12}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& list : top->rosters)
+            std::fill(std::begin(list), std::end(list), 0);
+        league->rosters_expanded = c.expanded ? 1 : 0;
+        for (int i = 0; i < 25; ++i) {
+            PLAYER* p = pitcher(int16_t(300 - i), 100);
+            if (i < 5)
+                p->role = 11;
+            put(top, ROSTER_40_MAN, p->id);
+        }
+        for (int i = 0; i < 25; ++i)
+            put(top, ROSTER_40_MAN, hitter(2 + i % 8, int16_t(200 - i))->id);
+        for (int i = 0; i < 2; ++i) {
+            PLAYER* hurt = hitter(3, 900);
+            hurt->injury_is_injured = 1;
+            hurt->injury_left = 10;
+            put(top, ROSTER_DL60, hurt->id);
+        }
+        select();
+        EXPECT_EQ(top->count_active_roster(), c.active);
+        int32_t pitchers = 0;
+        for (int32_t id : top->rosters[ROSTER_ACTIVE])
+            if (const PLAYER* p = id ? database->get_player(id) : nullptr; p && p->position == 1)
+                ++pitchers;
+        EXPECT_EQ(pitchers, c.pitchers);
+    }
 }
 
 TEST_F(ActiveRosterSelection, AffiliateTakesItsFirstHealthyIdsUpToTheLimit)

@@ -1,8 +1,12 @@
-// Small steps of the computer's roster management: whether the organisation
-// signed someone, and the players' running strategies from their speed.
+// The computer's roster management of one team and, through it, of its
+// affiliates: the disabled list, the active roster with its follow-ups,
+// lineups, the players' running strategies and the lower levels, in a fixed
+// order; and its small steps.
 
+#include <algorithm>
 #include <cstdint>
 
+#include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -11,6 +15,20 @@
 #include "model/world/world.h"
 
 namespace {
+
+// The two lists hold the same ids, in any order.
+bool same_ids(const int32_t* a, const int32_t* b)
+{
+    int32_t left[TEAM_ROSTER_SLOTS];
+    int32_t right[TEAM_ROSTER_SLOTS];
+    int32_t* left_end = std::copy_if(a, a + TEAM_ROSTER_SLOTS, left, [](int32_t id) { return id != 0; });
+    int32_t* right_end = std::copy_if(b, b + TEAM_ROSTER_SLOTS, right, [](int32_t id) { return id != 0; });
+    std::sort(left, left_end);
+    std::sort(right, right_end);
+    left_end = std::unique(left, left_end);
+    right_end = std::unique(right, right_end);
+    return std::equal(left, left_end, right, right_end);
+}
 
 int32_t stealing_level(bool historical, int32_t s, int32_t current)
 {
@@ -76,5 +94,98 @@ void TEAM::set_player_running_strategies()
         if (historical && s > 45)
             p->strategy_override_team = 1;
         p->strategy_running = running_level(p->values.running_value, p->strategy_running);
+    }
+}
+
+void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even_if_eliminated)
+{
+    if ((prevent_any_moves && !user_move_override_raised()) || deleted)
+        return;
+    DATABASE* database = current_database;
+    if (!database)
+        return;
+
+    // Snapshots of the active rosters before anything moves.
+    for (int32_t id : affiliates)
+        if (TEAM* affiliate = id > 0 ? database->get_team(id) : nullptr; affiliate && affiliate != this)
+            std::copy(std::begin(affiliate->rosters[ROSTER_ACTIVE]), std::end(affiliate->rosters[ROSTER_ACTIVE]),
+                      affiliate->active_roster_snapshot);
+    if (parent_team_id == 0) {
+        std::copy(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), active_roster_snapshot);
+        build_organization_list();
+        // A computer-run team sees its players through its manager, a
+        // human-run one through its general manager.
+        update_scouted_ratings_for_players(human_team ? general_manager : manager, &player_list);
+    }
+
+    LEAGUE* league = database->get_league(league_id);
+    const bool may_roster = ai_may_manage(AI_KIND_ROSTER_MOVES);
+    if (league && (is_still_in_season() || even_if_eliminated)) {
+        bool allowed = !restricted || may_roster ||
+                       (parent_team_id != 0 && ai_may_manage(AI_KIND_LINEUPS) && league->rules_active_roster_limit == 0);
+        if (allowed) {
+            if (league->feeding_league_id == 0 && !allstar_team)
+                ai_manage_disabled_list();
+            const bool needed = !only_when_needed || has_just_signed_player() || organization_has_opening_day_today();
+            if (needed) {
+                if (parent_team_id == 0)
+                    build_organization_list();
+                select_active_roster(!restricted);
+            }
+        }
+    }
+
+    update_roster_status_flags();
+    convert_to_major_league_contracts();
+
+    if (league) {
+        const WORLD* world = database->world;
+        const bool monday = world && world->current_date.get_weekday() == 2 &&
+                            league->league_state != LEAGUE_STATE_PRESEASON &&
+                            league->league_state != LEAGUE_STATE_OFFSEASON;
+        bool anew = (parent_team_id == 0 && !only_when_needed) || monday || league->use_historical_transactions;
+        if (!anew)
+            anew = !same_ids(rosters[ROSTER_ACTIVE], active_roster_snapshot);
+        if (!anew) {
+            const TEAM* parent = parent_team_id != 0 ? database->get_team(parent_team_id) : nullptr;
+            if (human_team && (ai_may_manage(AI_KIND_LINEUPS) || !restricted))
+                anew = true;
+            else if (parent && parent->human_team && ai_may_manage(AI_KIND_LINEUPS))
+                anew = true;
+        }
+        if (anew && (!restricted || ai_may_manage(AI_KIND_LINEUPS))) {
+            build_active_list(true);
+            for (int32_t kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
+                auto_set_lineups(kind, false);
+            validate_lineups();
+            auto_set_pitching_staff();
+        }
+    }
+
+    if (!restricted || may_roster)
+        set_player_running_strategies();
+    pick_starting_pitcher(-1);
+
+    // The lower levels: a human-run organisation that leaves its minor
+    // leaguers to the computer has them spread over its levels first.
+    const bool may_promote = ai_may_manage(AI_KIND_MINOR_PROMOTIONS);
+    if (!restricted || may_promote || ai_may_manage(AI_KIND_MINOR_LINEUPS)) {
+        if (human_team && (may_promote || !restricted)) {
+            manage_minor_league_system(restricted);
+        } else {
+            for (int32_t id : affiliates) {
+                TEAM* affiliate = id > 0 ? database->get_team(id) : nullptr;
+                if (affiliate && affiliate != this && affiliate->parent_team_id == team_id)
+                    affiliate->ai_manage_roster(1, false, false);
+            }
+        }
+    }
+
+    // The roster-moves mail of the human-run affiliates.
+    for (int32_t id : affiliates) {
+        TEAM* affiliate = id > 0 ? database->get_team(id) : nullptr;
+        if (affiliate && affiliate != this && affiliate->human_team &&
+            (!affiliate->players_received.is_empty() || !affiliate->players_lost.is_empty()))
+            affiliate->compose_transaction_news();
     }
 }

@@ -91,8 +91,10 @@ void TEAM::ai_manage_disabled_list()
         const bool injured = player->injury_is_injured != 0;
         if (!injured || player->injury_dl_left > 0 || player->rehab_days_left != 0) {
             // A. Healed and owing no days on the list: activated.
-            if (is_on_disabled_list(player->id, false) && player->team_id == team_id && !injured &&
-                player->injury_dl_left == 0 && activate_from_disabled_list(player, false))
+            // The organisation's lists are searched last: most players are
+            // another team's or still owe days.
+            if (player->team_id == team_id && !injured && player->injury_dl_left == 0 &&
+                is_on_disabled_list(player->id, false) && activate_from_disabled_list(player, false))
                 player->just_signed = 1;
             continue;
         }

@@ -419,9 +419,13 @@ CALIBRATION_LEAGUE::CALIBRATION_LEAGUE(const std::string& root, const CALIBRATIO
         league->sub_leagues.add(sub_league);
     }
     world->leagues.add(league);
+    // The calibration measures the engine on the rosters made here: the
+    // computer's roster management neither reshuffles nor moves them.
     for (int32_t id : league_team_ids(league))
-        if (TEAM* team = database->get_team(id))
+        if (TEAM* team = database->get_team(id)) {
             give_calibration_roster(database, team, *league, options.seed);
+            team->prevent_any_moves = 1;
+        }
     CALENDAR_DATE first;
     first.set_date(4, CALIBRATION_YEAR, 1);
     schedule_round_robin(world, league, first, options.games, true, GAME_DAYS_BETWEEN_REST_DAYS);

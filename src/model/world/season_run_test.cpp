@@ -163,8 +163,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     // The draws of the daily trade step and of the free-agent pass (its
     // team order and the day's outside finds) are part of the seeded
     // course, and so are the ratings the clubs' scouts show them.
-    EXPECT_EQ(course, "2@4/1 3@4/29 4@5/27 tb0 0:5@4>5 0:2@7>7 0:9@16>16 0:10@12>10 1:5@7>7 1:10@16>10 "
-                      "2:10@7>7 champion 7");
+    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/29 tb1 0:2@1>2 0:5@7>7 0:11@12>11 0:10@15>10 1:2@7>7 1:11@10>10 "
+                      "2:10@7>10 champion 10");
 }
 
 // The turn of the season through the day loop: the first season ends and is

@@ -1,0 +1,169 @@
+// The computer's roster management of 30 organisations, each a top club and
+// six affiliates with generated players (40 at the top, 30 a level): one
+// day of the daily general managers, every club managed restricted and only
+// when needed (goal: 5 ms a day), and one organisation's full set-up
+// (goal: 2 ms). The allocations of a run are counted: they must not grow
+// with the players.
+#include <benchmark/benchmark.h>
+
+#include "allocation_counter.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+
+namespace {
+
+constexpr int ORGANISATIONS = 30;
+constexpr int AFFILIATES = 6;
+constexpr int TOP_PLAYERS = 40;
+constexpr int AFFILIATE_PLAYERS = 30;
+
+struct BENCH_WORLD {
+    DATABASE* database = nullptr;
+    TEAM* tops[ORGANISATIONS] = {};
+
+    BENCH_WORLD()
+    {
+        FOLDER data;
+        data.set_path_if_exists("/tmp");
+        add_path_macro("$MYCUSTDATA", &data);
+        add_path_macro("$MYAPPDATA", &data);
+        database = new DATABASE("RosterBench.lg");
+        database->world = new WORLD(database);
+        current_database = database;
+        // A Wednesday in the regular season, not the first of the month.
+        database->world->current_date.set_date(6, 2014, 11);
+        for (int level = 1; level <= 1 + AFFILIATES; ++level) {
+            auto* league = new LEAGUE;
+            league->league_id = level;
+            league->league_level = uint8_t(level);
+            league->parent_league_id = level == 1 ? 0 : 1;
+            league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+            league->season_year = 2014;
+            league->rules_active_roster_limit = 25;
+            league->rotation_size = 5;
+            league->relievers_non_dh = 7;
+            league->relievers_dh = 7;
+            league->position_players_non_dh = 13;
+            league->position_players_dh = 13;
+            league->sub_leagues.add(new SUB_LEAGUE);
+            static_cast<SUB_LEAGUE*>(league->sub_leagues.get(0))->divisions.add(new DIVISION);
+            database->world->leagues.add(league);
+        }
+        int serial = 0;
+        for (int o = 0; o < ORGANISATIONS; ++o) {
+            TEAM* top = add_team(1, 1, 0);
+            tops[o] = top;
+            add_players(top, TOP_PLAYERS, true, serial);
+            for (int a = 0; a < AFFILIATES; ++a) {
+                TEAM* affiliate = add_team(2 + a, 2 + a, top->team_id);
+                top->add_affiliate(affiliate->team_id, false);
+                add_players(affiliate, AFFILIATE_PLAYERS, false, serial);
+            }
+        }
+    }
+
+    ~BENCH_WORLD()
+    {
+        current_database = nullptr;
+        delete database;
+    }
+
+    TEAM* add_team(int32_t league_id, int32_t level, int32_t parent)
+    {
+        auto* team = new TEAM("City", "CTY", "Nicks");
+        database->teams.add(team);
+        team->team_id = database->teams.count;
+        team->league_id = league_id;
+        team->level = level;
+        team->parent_team_id = parent;
+        auto* league = static_cast<LEAGUE*>(database->world->leagues.get(league_id - 1));
+        static_cast<DIVISION*>(static_cast<SUB_LEAGUE*>(league->sub_leagues.get(0))->divisions.get(0))
+            ->add_team_id(team->team_id);
+        return team;
+    }
+
+    // Twelve pitchers (five starters) to every thirteen hitters of all
+    // positions, of spread values and ages.
+    void add_players(TEAM* team, int count, bool top, int& serial)
+    {
+        for (int i = 0; i < count; ++i) {
+            auto* p = new PLAYER;
+            database->players.add(p);
+            p->id = database->players.count;
+            const int k = serial++;
+            const bool pitcher = i % 25 < 12;
+            p->position = pitcher ? 1 : uint8_t(2 + i % 8);
+            p->role = pitcher ? uint8_t(i % 25 < 5 ? 11 : 12) : 0;
+            p->age = int16_t(19 + k % 18);
+            p->draft_year = uint16_t(2005 + k % 10);
+            p->prospect_rank = uint16_t(k % 7 == 0 ? 1 + k % 150 : 0);
+            p->mlb_service_years = uint8_t(top ? k % 9 : 0);
+            p->batting_ratings_overall.contact = uint8_t(20 + k % 60);
+            p->pitching_ratings_overall.stuff = uint8_t(20 + k % 60);
+            const int16_t value = int16_t(100 + (k * 37) % 400);
+            p->values.overall_value = value;
+            p->values.offensive_value = pitcher ? 0 : value;
+            p->values.pitching_value = pitcher ? value : 0;
+            p->values.pitching_value_vsl = pitcher ? int16_t(value - 20 + k % 40) : 0;
+            p->values.talent_value = int16_t(value + (k * 13) % 200);
+            p->set_team(team->team_id, team->league_id, team->parent_team_id ? team->parent_team_id : team->team_id);
+            team->rosters[ROSTER_ALL][i] = p->id;
+            if (i < 25)
+                team->rosters[ROSTER_ACTIVE][i] = p->id;
+            if (top)
+                team->rosters[ROSTER_40_MAN][i] = p->id;
+        }
+    }
+};
+
+// Kept out of line so that an instruction count can name them
+// (valgrind --tool=callgrind --toggle-collect='*run_day*').
+__attribute__((noinline)) void run_day(BENCH_WORLD& world)
+{
+    for (TEAM* top : world.tops)
+        top->ai_manage_roster(1, true, false);
+}
+
+__attribute__((noinline)) void run_setup(TEAM* top)
+{
+    top->ai_manage_roster(0, false, false);
+}
+
+void BM_daily_general_managers(benchmark::State& state)
+{
+    BENCH_WORLD world;
+    for (TEAM* top : world.tops)
+        top->ai_manage_roster(0, false, false);
+    int64_t allocated = 0;
+    for (auto _ : state) {
+        const int64_t before = allocations.load();
+        run_day(world);
+        allocated = allocations.load() - before;
+    }
+    state.counters["allocations_per_day"] = double(allocated);
+    if (world.tops[0]->count_active_roster() != 25)
+        state.SkipWithError("a club lost its active roster");
+}
+BENCHMARK(BM_daily_general_managers)->Unit(benchmark::kMillisecond);
+
+void BM_organisation_setup(benchmark::State& state)
+{
+    BENCH_WORLD world;
+    TEAM* top = world.tops[0];
+    int64_t allocated = 0;
+    for (auto _ : state) {
+        const int64_t before = allocations.load();
+        run_setup(top);
+        allocated = allocations.load() - before;
+    }
+    state.counters["allocations_per_setup"] = double(allocated);
+    if (top->count_active_roster() != 25)
+        state.SkipWithError("the set-up left no full active roster");
+}
+BENCHMARK(BM_organisation_setup)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The computer's roster management of an organisation: its gates (the
+// prevent flag, a season that is over, only when needed), the disabled list
+// before the choice, the affiliates through their parent, and the roster
+// moves mail of a human-run affiliate.
+
+#include <string>
+
+#include "model/league/league_event.h"
+#include "model/mail/mail_message.h"
+#include "model/staff/human_manager.h"
+#include "model/player/person_name.h"
+#include "model/transactions/organisation_test_world.h"
+#include "model/transactions/team_transactions.h"
+
+namespace {
+
+class ComputerRoster : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        league->rotation_size = 0;
+        league->relievers_non_dh = 0;
+        league->position_players_non_dh = 0;
+        league->rules_financials = 0;
+        league->rules_secondary_roster_limit = 0;
+    }
+
+    PLAYER* hitter(TEAM* team, int16_t overall)
+    {
+        PLAYER* p = player_of(team, false);
+        p->position = uint8_t(3 + p->id % 7);
+        p->values.overall_value = overall;
+        return p;
+    }
+};
+
+TEST_F(ComputerRoster, ThePreventFlagKeepsTheDailyRunOutButNotTheUsersOwnRequest)
+{
+    league->rules_active_roster_limit = 5;
+    TEAM* affiliate = add_affiliate(2);
+    minors->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    minors->rules_active_roster_limit = 3;
+    for (int i = 0; i < 8; ++i) {
+        hitter(top, int16_t(100 + i));
+        hitter(affiliate, int16_t(100 + i));
+    }
+    top->prevent_any_moves = 1;
+    affiliate->prevent_any_moves = 1;
+    top->ai_manage_roster(1, false, false);
+    EXPECT_EQ(top->count_active_roster(), 0);
+    EXPECT_EQ(affiliate->count_active_roster(), 0);
+    {
+        // The override lasts through the affiliates' runs.
+        USER_MOVE_OVERRIDE override;
+        top->ai_manage_roster(0, false, false);
+    }
+    EXPECT_EQ(top->count_active_roster(), 5);
+    EXPECT_EQ(affiliate->count_active_roster(), 3);
+}
+
+TEST_F(ComputerRoster, TheRosterIsChosenOnlyWhenNeededAndOnlyWhileTheSeasonGoesOn)
+{
+    league->rules_active_roster_limit = 5;
+    for (int i = 0; i < 8; ++i)
+        hitter(top, int16_t(100 + i));
+    TEAM* other = add_team(1);
+    struct CASE {
+        const char* name;
+        bool only_when_needed;
+        bool just_signed;
+        bool opening_day;
+        bool playoffs;
+        bool open_series;
+        bool even_if_eliminated;
+        bool chosen;
+    };
+    const CASE cases[] = {
+        {"every day", false, false, false, false, false, false, true},
+        {"only when needed, nobody new", true, false, false, false, false, false, false},
+        {"only when needed, a signing", true, true, false, false, false, false, true},
+        {"only when needed, opening day", true, false, true, false, false, false, true},
+        {"playoffs, a series to play", false, false, false, true, true, false, true},
+        {"playoffs, eliminated", false, false, false, true, false, false, false},
+        {"playoffs, eliminated, asked anyway", false, false, false, true, false, true, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
+        top->build_organization_list();
+        static_cast<PLAYER*>(top->player_list.get(3))->just_signed = c.just_signed ? 1 : 0;
+        database->world->league_events.remove_all();
+        if (c.opening_day) {
+            auto* event = new LEAGUE_EVENT;
+            event->type = LEAGUE_EVENT_REGULAR_SEASON_BEGINS;
+            event->league_id = 1;
+            event->start_date = database->world->current_date;
+            database->world->league_events.add(event);
+        }
+        league->league_state = c.playoffs ? LEAGUE_STATE_PLAYOFFS : LEAGUE_STATE_REGULAR_SEASON;
+        league->playoff_series.remove_all();
+        if (c.playoffs) {
+            start_series(top, other);
+            static_cast<PLAYOFF_SERIES*>(league->playoff_series.get(0))->finished = c.open_series ? 0 : 1;
+        }
+        top->ai_manage_roster(1, c.only_when_needed, c.even_if_eliminated);
+        EXPECT_EQ(top->count_active_roster(), c.chosen ? 5 : 0);
+    }
+}
+
+// Day by day regulars are hurt for weeks and heal: each morning's run puts
+// the hurt on the list, brings the healed back and keeps the roster at its
+// limit with nobody listed on it.
+TEST_F(ComputerRoster, DailyManagementKeepsTheRosterFullThroughInjuries)
+{
+    league->rules_active_roster_limit = 25;
+    league->dl_minimum_days = 0;
+    for (int i = 0; i < 40; ++i)
+        hitter(top, int16_t(100 + i));
+    top->ai_manage_roster(0, false, false);
+    ASSERT_EQ(top->count_active_roster(), 25);
+    for (int day = 0; day < 60; ++day) {
+        top->build_organization_list();
+        int32_t injured = 0;
+        for (int32_t i = 0; i < top->player_list.count; ++i)
+            injured += static_cast<PLAYER*>(top->player_list.get(i))->injury_left > 0;
+        for (int32_t i = 0; i < top->player_list.count; ++i) {
+            auto* p = static_cast<PLAYER*>(top->player_list.get(i));
+            // The daily player step: the injury and the days owed on the
+            // list run down.
+            if (p->injury_dl_left > 0)
+                --p->injury_dl_left;
+            if (p->injury_left > 0 && --p->injury_left == 0)
+                p->injury_is_injured = 0;
+            else if (p->injury_left == 0 && injured < 10 && (p->id + day) % 17 == 0 && top->is_on_active_roster(p->id)) {
+                ++injured;
+                p->injury_is_injured = 1;
+                p->injury_left = 20;
+                p->injury_length = 20;
+                p->injury_date = database->world->current_date;
+            }
+        }
+        top->ai_manage_roster(1, false, false);
+        ASSERT_EQ(top->count_active_roster(), 25) << "day " << day;
+        for (int32_t id : top->rosters[ROSTER_ACTIVE])
+            ASSERT_FALSE(id != 0 && top->is_on_disabled_list(id, false)) << "day " << day;
+        database->world->current_date.add_days(1);
+    }
+}
+
+TEST_F(ComputerRoster, AffiliatesAreManagedThroughTheirParentAndAHumanOneHearsOfItsMoves)
+{
+    league->rules_active_roster_limit = 2;
+    TEAM* affiliate = add_affiliate(2);
+    minors->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    minors->rules_active_roster_limit = 3;
+    // The top team's own players are the better: nobody moves up.
+    for (int i = 0; i < 5; ++i) {
+        hitter(top, int16_t(100 + i));
+        hitter(affiliate, int16_t(10 + i));
+    }
+    auto* manager = new HUMAN_MANAGER;
+    database->add_human_manager(manager);
+    PERSON_NAME first;
+    first.text.set("Ada");
+    manager->first_name = &first;
+    affiliate->human_team = 1;
+    affiliate->human_id = manager->id;
+    affiliate->players_lost.set("Lost 1B Someone.\n");
+
+    top->ai_manage_roster(1, false, false);
+    EXPECT_EQ(top->count_active_roster(), 2);
+    EXPECT_EQ(affiliate->count_active_roster(), 3);
+    ASSERT_EQ(database->messages.count, 1);
+    auto* message = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
+    KELM_STRING subject;
+    KELM_STRING body;
+    message->get_subject(&subject);
+    message->get_body(&body);
+    EXPECT_STREQ(subject.c_str(), "Player Transaction News");
+    EXPECT_EQ(message->recipient_id, manager->id);
+    // The levels' distribution adds its own moves to the lists.
+    const std::string text = body.c_str();
+    const std::string opening = "Good morning, Ada,\nI'd like to inform you that we have made some roster moves that "
+                                "involve players from your team. Here is a breakdown:\n\n";
+    const std::string closing = "\nSincerely,\nthe general manager of the " + std::string(top->get_link_text(true, false));
+    EXPECT_EQ(text.substr(0, opening.size()), opening);
+    EXPECT_NE(text.find("Players lost:\nLost 1B Someone.\n"), std::string::npos);
+    ASSERT_GE(text.size(), closing.size());
+    EXPECT_EQ(text.substr(text.size() - closing.size()), closing);
+    EXPECT_TRUE(affiliate->players_lost.is_empty());
+    manager->first_name = nullptr;
+
+    // Nothing to tell, nothing sent.
+    top->ai_manage_roster(1, false, false);
+    EXPECT_EQ(database->messages.count, 1);
+}
+
+}  // namespace

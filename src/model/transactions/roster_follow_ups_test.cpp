@@ -1,0 +1,316 @@
+// What follows a new active roster: players who lost their place are
+// listed, designated or released by their standing; an out-of-options
+// prospect keeps his place over a cheap weaker arm; the 40-man roster's
+// passes and its Rule 5 day; the playoff roster from the eligible players.
+
+#include <string>
+#include <vector>
+
+#include "model/league/league_event.h"
+#include "model/transactions/organisation_test_world.h"
+#include "model/transactions/team_transactions.h"
+
+namespace {
+
+class RosterFollowUps : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        league->rotation_size = 0;
+        league->relievers_non_dh = 0;
+        league->position_players_non_dh = 0;
+        league->rules_financials = 0;
+        league->rules_minor_league_options = 1;
+        league->rules_waiver_period_length = 3;
+    }
+
+    PLAYER* hitter(TEAM* team, int16_t overall, bool active)
+    {
+        PLAYER* p = player_of(team, active);
+        p->position = 3;
+        p->best_position_cache = 3;
+        p->values.overall_value = overall;
+        p->scouted_values = p->values;
+        return p;
+    }
+
+    PLAYER* reliever(TEAM* team, int16_t overall, int16_t talent, bool active)
+    {
+        PLAYER* p = player_of(team, active);
+        p->position = 1;
+        p->role = 12;
+        p->best_position_cache = 1;
+        p->values.overall_value = overall;
+        p->values.pitching_value = overall;
+        p->values.talent_value = talent;
+        p->scouted_values = p->values;
+        return p;
+    }
+
+    void select()
+    {
+        top->build_organization_list();
+        top->select_active_roster(true);
+    }
+
+    bool transactions_hold(const char* text) const
+    {
+        return std::string(top->transactions_text.c_str()).find(text) != std::string::npos;
+    }
+
+    bool major_transactions_hold(const char* text) const
+    {
+        return std::string(top->major_transactions_text.c_str()).find(text) != std::string::npos;
+    }
+
+    void add_event_today(int32_t type)
+    {
+        auto* event = new LEAGUE_EVENT;
+        event->type = type;
+        event->league_id = 1;
+        event->start_date = database->world->current_date;
+        database->world->league_events.add(event);
+    }
+};
+
+// One active place, a star who keeps it, and the reliever who loses it.
+TEST_F(RosterFollowUps, ADroppedPlayerIsListedDesignatedOrReleasedByHisStanding)
+{
+    enum OUTCOME { STAYS, REVOCABLE_WAIVERS, IRREVOCABLE_WAIVERS, RELEASED, SIXTY_DAY_LIST };
+    struct CASE {
+        const char* name;
+        int32_t service_years;
+        int16_t options_used;
+        bool must_be_active;
+        int16_t injury_days;
+        uint16_t waiver_period;
+        bool bulk;
+        OUTCOME outcome;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {"a veteran who can refuse", 6, 0, false, 0, 3, false, REVOCABLE_WAIVERS,
+         " was designated for assignment and placed on waivers (from active)."},
+        {"a veteran without a waiver period", 6, 0, false, 0, 0, false, RELEASED, nullptr},
+        {"out of options", 2, 3, false, 0, 3, false, IRREVOCABLE_WAIVERS,
+         " was designated for assignment and placed on irrevocable waivers."},
+        {"a Rule 5 pick", 0, 0, true, 0, 3, false, RELEASED, nullptr},
+        {"hurt for 70 days", 0, 0, false, 70, 3, false, SIXTY_DAY_LIST, nullptr},
+        {"anyone else", 2, 1, false, 0, 3, false, STAYS, nullptr},
+        {"a veteran during a bulk set-up", 6, 0, false, 0, 3, true, STAYS, nullptr},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TEAM* affiliate = add_affiliate(2);
+        league->rules_active_roster_limit = 1;
+        league->rules_secondary_roster_limit = 0;
+        league->rules_waiver_period_length = c.waiver_period;
+        database->bulk_setup_in_progress = c.bulk ? 1 : 0;
+        PLAYER* star = hitter(top, 900, true);
+        PLAYER* p = reliever(top, 100, 100, true);
+        p->mlb_service_years = uint8_t(c.service_years);
+        p->contract.is_major = 1;
+        p->contract.years = 1;
+        p->contract.salary[0] = 2 * MINIMUM_SALARY;
+        p->options_used = c.options_used;
+        p->must_be_active = c.must_be_active ? 1 : 0;
+        if (c.injury_days > 0) {
+            p->injury_is_injured = 1;
+            p->injury_left = c.injury_days;
+        }
+        select();
+
+        EXPECT_TRUE(top->is_on_active_roster(star->id));
+        EXPECT_FALSE(top->is_on_active_roster(p->id));
+        EXPECT_EQ(p->designated_for_assignment != 0,
+                  c.outcome == REVOCABLE_WAIVERS || c.outcome == IRREVOCABLE_WAIVERS);
+        EXPECT_EQ(p->is_on_waivers != 0, c.outcome == REVOCABLE_WAIVERS || c.outcome == IRREVOCABLE_WAIVERS);
+        EXPECT_EQ(p->irrevocable_waivers != 0, c.outcome == IRREVOCABLE_WAIVERS);
+        EXPECT_EQ(p->team_id == 0, c.outcome == RELEASED);
+        EXPECT_EQ(top->is_on_disabled_list(p->id, true) && p->is_on_dl60, c.outcome == SIXTY_DAY_LIST);
+        if (c.outcome == STAYS) {
+            // In the organisation, wherever the levels' distribution put him.
+            EXPECT_EQ(slots_holding(*top, ROSTER_ALL, p->id) + slots_holding(*affiliate, ROSTER_ALL, p->id), 1);
+        }
+        if (c.text) {
+            // The major mark follows his place on the active roster.
+            EXPECT_TRUE(transactions_hold(c.text));
+            EXPECT_TRUE(major_transactions_hold(c.text));
+        }
+        if (c.bulk) {
+            EXPECT_EQ(std::string(top->transactions_text.c_str()).find("designated"), std::string::npos);
+        }
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(RosterFollowUps, AnOutOfOptionsTopProspectTakesTheActivePlaceOfACheapWeakerArm)
+{
+    for (const bool prospect : {true, false}) {
+        SCOPED_TRACE(prospect ? "a top-99 prospect" : "no prospect");
+        SetUp();
+        league->rules_active_roster_limit = 2;
+        league->rules_secondary_roster_limit = 0;
+        PLAYER* star = hitter(top, 900, true);
+        star->values.talent_value = 2000;
+        star->scouted_values = star->values;
+        PLAYER* weak = reliever(top, 300, 100, true);
+        weak->contract.is_major = 1;
+        weak->contract.years = 1;
+        weak->contract.salary[0] = MINIMUM_SALARY;
+        PLAYER* out = reliever(top, 100, 400, true);
+        out->age = 30;
+        out->options_used = 3;
+        out->prospect_rank = prospect ? 99 : 0;
+        select();
+
+        EXPECT_TRUE(top->is_on_active_roster(star->id));
+        EXPECT_EQ(top->is_on_active_roster(out->id), prospect);
+        EXPECT_EQ(top->is_on_active_roster(weak->id), !prospect);
+        EXPECT_EQ(out->irrevocable_waivers != 0, !prospect);
+        EXPECT_EQ(transactions_hold(" was designated for assignment and placed on irrevocable waivers."), !prospect);
+        // The arm who gave up his place goes down quietly: he has options.
+        EXPECT_EQ(weak->designated_for_assignment, 0);
+        EXPECT_EQ(slots_holding(*top, ROSTER_ALL, weak->id), 1);
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(RosterFollowUps, ANeverProtectedMinorLeaguerJoinsTheFortyManRosterOnlyOnTheRuleFiveDay)
+{
+    TEAM* affiliate = add_affiliate(2);
+    league->rules_active_roster_limit = 1;
+    league->position_potential_ref[6] = 100;
+    PLAYER* regular = hitter(top, 500, true);
+    PLAYER* minor = player_of(affiliate, false);
+    minor->contract.is_major = 0;
+    minor->values.talent_value = 80;  // round(0.8 x 100) is enough
+    minor->scouted_values = minor->values;
+    minor->pro_service_years = 3;
+    minor->years_protected_from_rule_5 = 4;
+    for (const bool rule5_day : {false, true}) {
+        SCOPED_TRACE(rule5_day ? "the Rule 5 day" : "another day");
+        if (rule5_day)
+            add_event_today(LEAGUE_EVENT_RULE_5_DRAFT);
+        top->transactions_text.set("");
+        select();
+        EXPECT_TRUE(top->is_on_40_man_roster(regular->id));
+        EXPECT_EQ(top->is_on_40_man_roster(minor->id), rule5_day);
+        EXPECT_EQ(minor->is_on_secondary != 0, rule5_day);
+        // The regular's first day on it, then the minor leaguer's.
+        EXPECT_TRUE(transactions_hold(" was placed on the 40-man roster."));
+    }
+    // While his protection from the draft still runs he stays off.
+    for (int32_t& id : top->rosters[ROSTER_40_MAN])
+        if (id == minor->id)
+            id = 0;
+    minor->years_protected_from_rule_5 = 5;
+    select();
+    EXPECT_FALSE(top->is_on_40_man_roster(minor->id));
+}
+
+// Thirty teams rank 120 prospects into the first pass: the 120th goes in
+// ahead of better players, the 121st waits for the last pass and loses.
+TEST_F(RosterFollowUps, TheFirstFortyManPassTakesFourProspectsATeam)
+{
+    for (const int32_t teams : {30, 29}) {
+        SCOPED_TRACE(teams);
+        SetUp();
+        auto* sub_league = new SUB_LEAGUE;
+        auto* division = new DIVISION;
+        for (int32_t id = 1; id <= teams; ++id)
+            division->add_team_id(id);
+        sub_league->divisions.add(division);
+        league->sub_leagues.add(sub_league);
+        league->rules_secondary_roster_limit = 2;
+        TEAM* affiliate = add_affiliate(2);
+        auto protected_player = [&](int16_t talent, uint16_t rank) {
+            PLAYER* p = player_of(affiliate, false);
+            p->values.talent_value = talent;
+            p->scouted_values = p->values;
+            p->prospect_rank = rank;
+            p->age = 27;
+            put(top, ROSTER_40_MAN, p->id);
+            p->was_on_secondary = 1;
+            return p;
+        };
+        PLAYER* rank120 = protected_player(100, 120);
+        PLAYER* rank121 = protected_player(500, 121);
+        PLAYER* best = protected_player(900, 0);
+        top->manage_40_man_roster();
+
+        EXPECT_TRUE(top->is_on_40_man_roster(best->id));
+        EXPECT_EQ(top->is_on_40_man_roster(rank120->id), teams == 30);
+        EXPECT_EQ(top->is_on_40_man_roster(rank121->id), teams == 29);
+        PLAYER* loser = teams == 30 ? rank121 : rank120;
+        EXPECT_TRUE(loser->designated_for_assignment);
+        EXPECT_TRUE(loser->irrevocable_waivers);
+        EXPECT_TRUE(transactions_hold(" was designated for assignment, placed on waivers and taken off the 40-man roster."));
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(RosterFollowUps, ThePlayoffRosterIsChosenFromTheHealthyEligiblePlayers)
+{
+    league->league_state = LEAGUE_STATE_PLAYOFFS;
+    league->postseason_roster_rules = 1;
+    league->rules_active_roster_limit = 2;
+    league->rules_secondary_roster_limit = 0;
+    TEAM* other = add_team(1);
+    start_series(top, other);
+    PLAYER* first = hitter(top, 500, true);
+    PLAYER* second = hitter(top, 300, true);
+    PLAYER* ineligible = hitter(top, 900, true);
+    PLAYER* listed = hitter(top, 800, false);
+    PLAYER* last = hitter(top, 100, true);
+    for (PLAYER* p : {first, second, listed, last})
+        p->playoff_eligible = 1;
+    put(top, ROSTER_DL60, listed->id);
+    listed->injury_is_injured = 1;
+    listed->injury_left = 10;
+    listed->is_on_dl = 1;
+    select();
+    EXPECT_EQ(top->count_playoff_roster(), 2);
+    EXPECT_TRUE(top->is_on_playoff_roster(first->id));
+    EXPECT_TRUE(top->is_on_playoff_roster(second->id));
+    for (PLAYER* p : {ineligible, listed, last})
+        EXPECT_FALSE(top->is_on_playoff_roster(p->id)) << p->id;
+
+    // A team that plays no series keeps the playoff roster it has.
+    league->playoff_series.remove_all();
+    select();
+    EXPECT_TRUE(top->is_on_playoff_roster(first->id));
+    EXPECT_TRUE(top->is_on_playoff_roster(second->id));
+}
+
+// A league that never marked who may play in its playoffs (no roster
+// expansion day) marks its clubs' players now rather than leave the team
+// nobody to play its series with.
+TEST_F(RosterFollowUps, APlayoffRosterWithNobodyMarkedEligibleMarksTheLeaguesPlayersFirst)
+{
+    league->league_state = LEAGUE_STATE_PLAYOFFS;
+    league->postseason_roster_rules = 1;
+    league->rules_active_roster_limit = 2;
+    league->rules_secondary_roster_limit = 0;
+    auto* sub_league = new SUB_LEAGUE;
+    auto* division = new DIVISION;
+    division->add_team_id(top->team_id);
+    sub_league->divisions.add(division);
+    league->sub_leagues.add(sub_league);
+    start_series(top, nullptr);
+    PLAYER* first = hitter(top, 500, true);
+    PLAYER* second = hitter(top, 300, true);
+    hitter(top, 100, true);
+    select();
+    EXPECT_EQ(top->count_playoff_roster(), 2);
+    EXPECT_TRUE(top->is_on_playoff_roster(first->id));
+    EXPECT_TRUE(top->is_on_playoff_roster(second->id));
+    EXPECT_TRUE(first->playoff_eligible);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// One run of the computer's roster choice for a top team: its candidates and
+// the organisation as it stood when the run began. Both belong to the run,
+// not to the module, so a nested run (a move inside the run that manages
+// another team) cannot empty the lists its caller still walks.
+
+#include <cstdint>
+#include <vector>
+
+class LEAGUE;
+class PLAYER;
+class TEAM;
+
+struct ROSTER_CANDIDATE {
+    PLAYER* player = nullptr;
+    int32_t best_position = 0;
+    bool taken = false;  // placed on the list the passes fill
+};
+
+enum ROSTER_SORT_KEY { BY_OVERALL, BY_PITCHING, BY_PITCHING_VS_LEFT, BY_OFFENSIVE, BY_TALENT };
+
+// v + round(v x m), half away from zero, kept within the value's range.
+int16_t scale_working_value(int16_t v, double m);
+
+class ROSTER_RUN {
+public:
+    static constexpr int32_t POSITIONS = 11;  // position codes 0..10
+
+    ROSTER_RUN(TEAM* team, LEAGUE* league);
+
+    // Highest first; on a tie the higher player id first.
+    void sort(ROSTER_SORT_KEY key);
+    // The limit (150 for a draft-pool feeder or real historical lineups, 25
+    // when the league sets none) and the quotas of the league's roster setup.
+    void set_quotas();
+    // The returning and injured players, over every limit (active roster only).
+    void add_returning_players();
+    // Rotation, bullpen, regulars, designated hitter, bench and fill-up into
+    // the target list.
+    void fill_by_position();
+    // The player's id goes into the target list; n and the foreign counts rise.
+    bool add(ROSTER_CANDIDATE& candidate);
+    bool foreign_ok(const PLAYER* player) const;
+
+    TEAM* team;
+    LEAGUE* league;
+    int32_t target_list;  // ROSTER_ACTIVE or ROSTER_PLAYOFF
+    std::vector<ROSTER_CANDIDATE> candidates;
+    // Every organisation player as he stood when the run began.
+    std::vector<PLAYER*> previous;
+
+    int32_t limit = 0;
+    int32_t need[POSITIONS] = {};
+    int32_t filled[POSITIONS] = {};
+    int32_t sp_quota = 0, rp_quota = 0, ib_quota = 0, ob_quota = 0;
+    int32_t sp = 0, rp = 0, ib = 0, ob = 0, n = 0;
+    int32_t foreign_pitchers = 0, foreign_hitters = 0;
+    bool may_move_positions = false;
+};
+
+// The follow-ups of a top team's new active roster: out-of-options players
+// fought for, newcomers moved up, dropped players listed, designated or
+// released, the 40-man roster rebuilt and the playoff roster chosen.
+void run_roster_follow_ups(ROSTER_RUN& run, bool unrestricted);
