@@ -15,6 +15,7 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/database/frame_requests.h"
 #include "model/database/saved_games.h"
 #include "model/game/engine_settings.h"
 #include "model/game/wpa_table.h"
@@ -38,6 +39,7 @@
 #include "platform/sys/message_box.h"
 #include "platform/sys/entry.h"
 #include "platform/sys/pump.h"
+#include "platform/sys/speech.h"
 #include "platform/sys/window.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
@@ -66,7 +68,6 @@ namespace {
 
 bool quit_request = false;
 int32_t frames_run = 0;
-bool deferred_startup_done = false;
 
 void set_process_settings()
 {
@@ -106,32 +107,6 @@ void set_gunzip_output_limit()
         settings.get_int("max_gunzip_output_mb", &megabytes);
     }
     gunzip_output_limit = gunzip_output_limit_from_setting(megabytes);
-}
-
-// The game narration's copy of every line to in_game.txt, on only when
-// app.cfg asks for it.
-void read_narration_settings()
-{
-    int32_t dump = 0;
-    FOLDER preferences;
-    if (preferences.set_to_macro("$MYPREFDATA", false, nullptr, true) && preferences.file_exists("app.cfg")) {
-        CONFIG_FILE settings(&preferences, "app.cfg", false);
-        settings.get_int("dump_in_game_commentary_to_file", &dump);
-    }
-    narration_settings.dump_commentary = dump == 1;
-}
-
-// "disable_sound" 1 in app.cfg silences the game as "nosound" does.
-void read_sound_setting()
-{
-    int32_t disable = 0;
-    FOLDER preferences;
-    if (preferences.set_to_macro("$MYPREFDATA", false, nullptr, true) && preferences.file_exists("app.cfg")) {
-        CONFIG_FILE settings(&preferences, "app.cfg", false);
-        settings.get_int("disable_sound", &disable);
-    }
-    if (disable == 1)
-        sound_disabled = true;
 }
 
 // "force_on_screen_keyboard" 1 in app.cfg types through the on-screen
@@ -326,32 +301,8 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     }
     create_txt_file_cache();
     set_gunzip_output_limit();
-    read_narration_settings();
-    read_sound_setting();
     read_keyboard_setting();
     create_saved_games_list();
-}
-
-// Least version: the skin and the busy strip; the rest of the deferred
-// start-up comes with the subsystems it serves.
-void APP_FRAMEWORK::deferred_startup()
-{
-    if (deferred_startup_done)
-        return;
-    deferred_startup_done = true;
-    load_current_skin();
-    load_duva_style_sets();
-    if (!load_hint_list(gs_request_install_basic_user_data))
-        add_to_log_file("APP_FRAMEWORK::deferred_startup", "could not read the hints of the progress dialog");
-    // With the skin loaded, shown dialogs grey the screen behind them.
-    wm_dialog_greying = true;
-    FOLDER folder;
-    if (find_startup_picture("loading.png", &folder) &&
-        !load_image(&wm_default_animation_strip, &folder, "loading.png", -1, -1))
-        add_to_log_file("APP_FRAMEWORK::deferred_startup", "could not read the busy strip loading.png");
-    // The start got this far: the next one need not suspect a crash.
-    if (!set_app_setting_int("crashed_on_startup", 0))
-        add_to_log_file("APP_FRAMEWORK::deferred_startup", "could not clear crashed_on_startup in app.cfg", true);
 }
 
 // Least version: the top bar, and the start area's title page until the start
@@ -367,16 +318,11 @@ int32_t APP_FRAMEWORK::create_starting_pages()
 
 bool APP_FRAMEWORK::monitor()
 {
-    if (quit_request)
+    // A forced end (a rebuilt skin) waits for nobody's answer.
+    if (quit_request || frame_requests.force_quit)
         return false;
     wm_monitor(wm_page_manager);
     ++frames_run;
-    // The sound files are read once the first frame is on the screen, so
-    // the window shows without waiting for them.
-    if (frames_run == 1) {
-        copy_installed_folder("sounds");
-        create_game_sound();
-    }
     if (gs_test_frames >= 0 && frames_run >= gs_test_frames) {
         save_screenshot();
         return false;
@@ -395,6 +341,8 @@ void APP_FRAMEWORK::shutdown()
         gs_txt_file_cache = nullptr;
     }
     destroy_game_sound();
+    delete gs_tts_engine;
+    gs_tts_engine = nullptr;
     wm_destroy_page_manager();
     // The trace streams go last: everything before may still log.
     delete_hint_list();

@@ -18,6 +18,9 @@ public:
     // The loading screen's finish: the pages the program starts on; the
     // page-switch result that shows them.
     static int32_t create_starting_pages();
+    // The deferred start-up's step for the game's basic data: the first-run
+    // install or the top-up of the user's data, the start objects.
+    static void load_basic_game_data();
     // Asked by the window on a close request (code 0) and at log-off (-1):
     // it records the request and lets the next monitor end the loop.
     static bool close_handler(int code);
