@@ -33,6 +33,7 @@
 #include "platform/local_user.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
+#include "platform/profiler.h"
 #include "platform/ptrarray.h"
 #include "platform/text_draw.h"
 #include "platform/txt_file_cache.h"
@@ -343,6 +344,8 @@ void APP_FRAMEWORK::shutdown()
     destroy_game_sound();
     delete gs_tts_engine;
     gs_tts_engine = nullptr;
+    delete performance_profiler;
+    performance_profiler = nullptr;
     wm_destroy_page_manager();
     // The trace streams go last: everything before may still log.
     delete_hint_list();
