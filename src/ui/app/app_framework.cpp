@@ -83,21 +83,6 @@ void set_process_settings()
     init_file_buffer_pool(10);
 }
 
-void create_txt_file_cache()
-{
-    int32_t setting = 0;
-    FOLDER preferences;
-    if (preferences.set_to_macro("$MYPREFDATA", false, nullptr, true) && preferences.file_exists("app.cfg")) {
-        CONFIG_FILE settings(&preferences, "app.cfg", false);
-        settings.get_int("max_txt_file_cache_size", &setting);
-    }
-    gs_txt_file_cache = new (std::nothrow) TXT_FILE_CACHE(txt_file_cache_capacity(setting));
-    if (gs_txt_file_cache)
-        add_to_log_file("APP_FRAMEWORK::startup", "text file cache created");
-    else
-        silent_error_msg("APP_FRAMEWORK::startup - could not create txt_file_cache");
-}
-
 // Unpacked downloads may be no larger than the user allows in app.cfg.
 void set_gunzip_output_limit()
 {
@@ -131,12 +116,6 @@ void read_engine_settings()
         return;
     if (!read_engine_settings_file(&preferences))
         silent_error_msg("APP_FRAMEWORK::startup - could not write engine.cfg");
-}
-
-void create_saved_games_list()
-{
-    if (!start_saved_games_list())
-        silent_error_msg("APP_FRAMEWORK::startup - could not create saved_games_list");
 }
 
 // The service connection values of the online league: the sandbox pair or
@@ -300,10 +279,12 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
         show_loading_screen(0, 0, &APP_FRAMEWORK::create_starting_pages, 0, 500);
         set_loading_screen_step(&APP_FRAMEWORK::deferred_startup);
     }
-    create_txt_file_cache();
     set_gunzip_output_limit();
     read_keyboard_setting();
-    create_saved_games_list();
+    // Made before the skin: a damaged list's notice then reaches the user
+    // through the system box, which a headless run answers at once.
+    if (!start_saved_games_list())
+        fatal_error_exit("APP_FRAMEWORK::startup - could not create saved_games_list");
 }
 
 // Least version: the top bar, and the start area's title page until the start
