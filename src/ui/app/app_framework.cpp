@@ -50,6 +50,7 @@
 #include "platform/number_texts.h"
 #include "platform/program_version.h"
 #include "ui/app/progress_functions.h"
+#include "ui/app/screen_areas.h"
 #include "ui/app/toolkit_start_values.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/framework/loading_screen.h"
@@ -291,6 +292,7 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
 // screen and the icon bar exist.
 int32_t APP_FRAMEWORK::create_starting_pages()
 {
+    layout_screen_areas();
     // The one top bar of the run; the area owns it from here on.
     if (!upper_area_page && !new (std::nothrow) UPPER_AREA_PAGE())
         fatal_error_exit("APP_FRAMEWORK::create_starting_pages - unable to create upper area page");

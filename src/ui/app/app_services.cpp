@@ -1,12 +1,5 @@
 #include "ui/app/app_services.h"
 
-bool load_background_image(bool)
-{
-    // The skin's background is drawn by the window manager's canvas 0; the
-    // picture chooser of the settings is not built yet.
-    return true;
-}
-
 void open_help_for_current_screen(int32_t topic)
 {
     // The help viewer is not built yet: the request is only recorded.

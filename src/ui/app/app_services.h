@@ -1,15 +1,14 @@
 #pragma once
-// Application services the pages call: the background picture, the help of
-// the current screen and the usage counts (usage_tracker.h).
+// Application services the pages call: the background picture
+// (screen_areas.h), the help of the current screen and the usage counts
+// (usage_tracker.h).
 
 #include <cstdint>
 
 // Page visits are counted under kind 1 with the key page id x 1000 + tab.
 #include "ui/app/usage_tracker.h"
 
-// Loads the skin's background picture unless one is loaded (or always with
-// force); false when it cannot.
-bool load_background_image(bool force);
+#include "ui/app/screen_areas.h"
 
 // Opens the help of the shown screen at the topic.
 void open_help_for_current_screen(int32_t topic);
