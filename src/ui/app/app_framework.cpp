@@ -52,7 +52,9 @@
 #include "ui/app/progress_functions.h"
 #include "ui/app/screen_areas.h"
 #include "ui/app/toolkit_start_values.h"
+#include "ui/framework/lower_area_page.h"
 #include "ui/framework/upper_area_page.h"
+#include "ui/app/starting_pages.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/skin_names.h"
 #include "ui/wm/animation.h"
@@ -288,15 +290,29 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
         fatal_error_exit("APP_FRAMEWORK::startup - could not create saved_games_list");
 }
 
-// Least version: the top bar, and the start area's title page until the start
-// screen and the icon bar exist.
 int32_t APP_FRAMEWORK::create_starting_pages()
 {
     layout_screen_areas();
     // The one top bar of the run; the area owns it from here on.
     if (!upper_area_page && !new (std::nothrow) UPPER_AREA_PAGE())
         fatal_error_exit("APP_FRAMEWORK::create_starting_pages - unable to create upper area page");
-    wm_register_area_page(WM_AREA_START, &create_start_page, nullptr, nullptr, nullptr, 1, 0, nullptr);
+    if (ENTRY_PAGE_CONSTRUCTOR make_entry_page = registered_entry_page_constructor()) {
+        entry_page = make_entry_page();
+        if (!entry_page)
+            fatal_error_exit("APP_FRAMEWORK::create_starting_pages - unable to create entry page");
+    } else {
+        // A program without the pages library (the toolkit's tests) shows the
+        // program's name in the start area.
+        wm_register_area_page(WM_AREA_START, &create_start_page, nullptr, nullptr, nullptr, 1, 0, nullptr);
+    }
+    if (!lower_area_page && !new (std::nothrow) LOWER_AREA_PAGE())
+        fatal_error_exit("APP_FRAMEWORK::create_starting_pages - unable to create lower area page");
+    // The program opens on the start screen alone.
+    for (int32_t area : {WM_AREA_GAME, WM_AREA_TOP_BAR, WM_AREA_CONTENT, WM_AREA_ICON_BAR})
+        if (area < wm_area_count && wm_areas[area])
+            wm_areas[area]->hide(true, true);
+    if (WM_AREA_START < wm_area_count && wm_areas[WM_AREA_START])
+        wm_areas[WM_AREA_START]->show(true);
     return WM_RESULT_CROSSFADE;
 }
 
