@@ -117,6 +117,8 @@ void ENTRY_PAGE::create()
         add_to_area(label, true);
 }
 
+int32_t ENTRY_PAGE::monitor() { return act_on_quit_request(); }
+
 int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
 {
     switch (code) {

@@ -14,6 +14,8 @@ public:
     ~ENTRY_PAGE() override;
 
     void create() override;
+    // Answers the quit requests (closing the window).
+    int32_t monitor() override;
     int32_t handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
 
     // The main buttons' commands, in the order of their places.

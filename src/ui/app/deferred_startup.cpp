@@ -127,7 +127,8 @@ void rebuild_skin(const char* name)
         skin_rebuild_failed("build_skin parameter provided, but could not write skin name to config file...");
     if (!load_skin(name, skin_font_size_modifier(), true, &skin_progress, 0))
         skin_rebuild_failed("build_skin parameter provided, but could not rebuild the skin...");
-    APP_FRAMEWORK::set_force_quit(true);
+    // The program ends once the start is through.
+    gs_force_shutdown = true;
 }
 
 // The first installed skin that loads becomes the user's skin.
