@@ -18,8 +18,15 @@ run() {
     fail "the start failed: $(cat "$home/out")"
 }
 
+# The installation key is 20 random letters and digits: the golden holds a
+# stand-in, and a second run must keep the key it finds.
+masked_app_cfg() {
+  sed '/^inst_key$/{n;s/^\t[0-9a-zA-Z]\{20\}$/\t<20 random characters>/}' "$config/app.cfg"
+}
+
 run
-cmp "$config/app.cfg" "$goldens/app_after_first_run.cfg" || fail "app.cfg differs from the golden"
+masked_app_cfg | cmp - "$goldens/app_after_first_run.cfg" || fail "app.cfg differs from the golden"
+first_app_cfg="$(cat "$config/app.cfg")"
 cmp "$config/engine.cfg" "$engine_golden" || fail "engine.cfg differs from the golden"
 for file in app.cfg engine.cfg; do
   [ "$(stat -c %a "$config/$file")" = 600 ] || fail "$file is not 0600"
@@ -30,7 +37,7 @@ engine_stamp="$(stat -c '%i %Y' "$config/engine.cfg")"
 
 sleep 1
 run
-cmp "$config/app.cfg" "$goldens/app_after_first_run.cfg" || fail "the second run changed app.cfg"
+[ "$(cat "$config/app.cfg")" = "$first_app_cfg" ] || fail "the second run changed app.cfg"
 [ "$(stat -c '%i %Y' "$config/engine.cfg")" = "$engine_stamp" ] || fail "the second run rewrote engine.cfg"
 
 # An edited engine.cfg is read, never put back to the defaults.

@@ -213,15 +213,59 @@ bool TAR_FILE::archive_readable() const
     return archive != nullptr && archive->mode == DATA_FILE_READ;
 }
 
+namespace {
+
+// The header's sum with its checksum field as blanks, against the octal
+// value stored there (the sum of signed bytes is accepted too, as older
+// writers made it).
+bool header_checksum_matches(const uint8_t* block)
+{
+    int64_t stored = 0;
+    bool digits = false;
+    for (int i = 0; i < CHECKSUM_SIZE; ++i) {
+        const uint8_t c = block[CHECKSUM_AT + i];
+        if (c >= '0' && c <= '7') {
+            stored = stored * 8 + (c - '0');
+            digits = true;
+        } else if (digits || (c != ' ' && c != 0)) {
+            break;
+        }
+    }
+    if (!digits)
+        return false;
+    int64_t unsigned_sum = 0, signed_sum = 0;
+    for (int i = 0; i < TAR_BLOCK_SIZE; ++i) {
+        const bool in_field = i >= CHECKSUM_AT && i < CHECKSUM_AT + CHECKSUM_SIZE;
+        unsigned_sum += in_field ? ' ' : block[i];
+        signed_sum += in_field ? ' ' : int8_t(block[i]);
+    }
+    return stored == unsigned_sum || stored == signed_sum;
+}
+
+}  // namespace
+
 bool TAR_FILE::read_header()
 {
     entry_size = 0;
     declared_size = 0;
     entry_name[0] = '\0';
-    if (!archive_readable() || archive->read(header, TAR_BLOCK_SIZE) != TAR_BLOCK_SIZE)
+    if (!archive_readable())
         return false;
+    const int32_t read = archive->read(header, TAR_BLOCK_SIZE);
+    if (read != TAR_BLOCK_SIZE) {
+        // Some bytes but no whole block: the archive was cut short.
+        if (read > 0)
+            note_error("TAR_FILE::read_header - the archive ends inside a header", nullptr);
+        return false;
+    }
     if (all_zero(header, TAR_BLOCK_SIZE))
         return false;
+    // A block that is no header (a damaged or foreign file) must not pass as
+    // the end of a whole archive.
+    if (!header_checksum_matches(header)) {
+        note_error("TAR_FILE::read_header - damaged header (checksum)", nullptr);
+        return false;
+    }
     std::memcpy(entry_name, header, TAR_NAME_SIZE);
     entry_name[TAR_NAME_SIZE] = '\0';
     // Each character as a decimal digit, as the archives of this program

@@ -439,11 +439,19 @@ TEST_F(TarFile, DamagedArchivesEndCleanly)
     EXPECT_FALSE(huge.unpack_all_files(&target));
     EXPECT_EQ(fs::file_size(at("target/huge.txt")), 512u);
 
-    // A part of a block, and a file that is no archive at all.
+    // A part of a block, and a whole block that is no header: neither is an
+    // empty archive, both are damaged ones.
     TAR_FILE partial;
     open_archive(partial, std::string(100, 'z'));
-    EXPECT_TRUE(partial.unpack_all_files(&target));
+    EXPECT_FALSE(partial.unpack_all_files(&target));
     EXPECT_EQ(partial.file_count, 0);
+    TAR_FILE foreign;
+    open_archive(foreign, std::string(1024, 'z'));
+    EXPECT_FALSE(foreign.unpack_all_files(&target));
+    EXPECT_NE(std::string(foreign.error_text.c_str()).find("damaged header"), std::string::npos);
+    TAR_FILE empty;
+    open_archive(empty, std::string(1024, '\0'));
+    EXPECT_TRUE(empty.unpack_all_files(&target)) << "two zero blocks: a whole archive of nothing";
 
     TAR_FILE nothing;
     EXPECT_FALSE(nothing.unpack_all_files(&target));

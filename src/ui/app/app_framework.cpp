@@ -15,6 +15,7 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/database/frame_requests.h"
 #include "model/database/saved_games.h"
 #include "model/game/engine_settings.h"
 #include "model/game/wpa_table.h"
@@ -32,12 +33,14 @@
 #include "platform/local_user.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
+#include "platform/profiler.h"
 #include "platform/ptrarray.h"
 #include "platform/text_draw.h"
 #include "platform/txt_file_cache.h"
 #include "platform/sys/message_box.h"
 #include "platform/sys/entry.h"
 #include "platform/sys/pump.h"
+#include "platform/sys/speech.h"
 #include "platform/sys/window.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
@@ -49,7 +52,9 @@
 #include "ui/app/progress_functions.h"
 #include "ui/app/screen_areas.h"
 #include "ui/app/toolkit_start_values.h"
+#include "ui/framework/lower_area_page.h"
 #include "ui/framework/upper_area_page.h"
+#include "ui/app/starting_pages.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/skin_names.h"
 #include "ui/wm/animation.h"
@@ -65,7 +70,6 @@ KELM_STRING gs_service_connection[2] = {KELM_STRING(""), KELM_STRING("")};
 
 namespace {
 
-bool deferred_startup_done = false;
 
 void set_process_settings()
 {
@@ -80,21 +84,6 @@ void set_process_settings()
     init_file_buffer_pool(10);
 }
 
-void create_txt_file_cache()
-{
-    int32_t setting = 0;
-    FOLDER preferences;
-    if (preferences.set_to_macro("$MYPREFDATA", false, nullptr, true) && preferences.file_exists("app.cfg")) {
-        CONFIG_FILE settings(&preferences, "app.cfg", false);
-        settings.get_int("max_txt_file_cache_size", &setting);
-    }
-    gs_txt_file_cache = new (std::nothrow) TXT_FILE_CACHE(txt_file_cache_capacity(setting));
-    if (gs_txt_file_cache)
-        add_to_log_file("APP_FRAMEWORK::startup", "text file cache created");
-    else
-        silent_error_msg("APP_FRAMEWORK::startup - could not create txt_file_cache");
-}
-
 // Unpacked downloads may be no larger than the user allows in app.cfg.
 void set_gunzip_output_limit()
 {
@@ -105,32 +94,6 @@ void set_gunzip_output_limit()
         settings.get_int("max_gunzip_output_mb", &megabytes);
     }
     gunzip_output_limit = gunzip_output_limit_from_setting(megabytes);
-}
-
-// The game narration's copy of every line to in_game.txt, on only when
-// app.cfg asks for it.
-void read_narration_settings()
-{
-    int32_t dump = 0;
-    FOLDER preferences;
-    if (preferences.set_to_macro("$MYPREFDATA", false, nullptr, true) && preferences.file_exists("app.cfg")) {
-        CONFIG_FILE settings(&preferences, "app.cfg", false);
-        settings.get_int("dump_in_game_commentary_to_file", &dump);
-    }
-    narration_settings.dump_commentary = dump == 1;
-}
-
-// "disable_sound" 1 in app.cfg silences the game as "nosound" does.
-void read_sound_setting()
-{
-    int32_t disable = 0;
-    FOLDER preferences;
-    if (preferences.set_to_macro("$MYPREFDATA", false, nullptr, true) && preferences.file_exists("app.cfg")) {
-        CONFIG_FILE settings(&preferences, "app.cfg", false);
-        settings.get_int("disable_sound", &disable);
-    }
-    if (disable == 1)
-        sound_disabled = true;
 }
 
 // "force_on_screen_keyboard" 1 in app.cfg types through the on-screen
@@ -154,12 +117,6 @@ void read_engine_settings()
         return;
     if (!read_engine_settings_file(&preferences))
         silent_error_msg("APP_FRAMEWORK::startup - could not write engine.cfg");
-}
-
-void create_saved_games_list()
-{
-    if (!start_saved_games_list())
-        silent_error_msg("APP_FRAMEWORK::startup - could not create saved_games_list");
 }
 
 // The service connection values of the online league: the sandbox pair or
@@ -279,47 +236,39 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
         show_loading_screen(0, 0, &APP_FRAMEWORK::create_starting_pages, 0, 500);
         set_loading_screen_step(&APP_FRAMEWORK::deferred_startup);
     }
-    create_txt_file_cache();
     set_gunzip_output_limit();
-    read_narration_settings();
-    read_sound_setting();
     read_keyboard_setting();
-    create_saved_games_list();
+    // Made before the skin: a damaged list's notice then reaches the user
+    // through the system box, which a headless run answers at once.
+    if (!start_saved_games_list())
+        fatal_error_exit("APP_FRAMEWORK::startup - could not create saved_games_list");
 }
 
-// Least version: the skin and the busy strip; the rest of the deferred
-// start-up comes with the subsystems it serves.
-void APP_FRAMEWORK::deferred_startup()
-{
-    if (deferred_startup_done)
-        return;
-    deferred_startup_done = true;
-    load_current_skin();
-    load_duva_style_sets();
-    if (!load_hint_list(gs_request_install_basic_user_data))
-        add_to_log_file("APP_FRAMEWORK::deferred_startup", "could not read the hints of the progress dialog");
-    // With the skin loaded, shown dialogs grey the screen behind them.
-    wm_dialog_greying = true;
-    FOLDER folder;
-    if (find_startup_picture("loading.png", &folder) &&
-        !load_image(&wm_default_animation_strip, &folder, "loading.png", -1, -1))
-        add_to_log_file("APP_FRAMEWORK::deferred_startup", "could not read the busy strip loading.png");
-    // The start got this far: the next one need not suspect a crash.
-    if (!set_app_setting_int("crashed_on_startup", 0))
-        add_to_log_file("APP_FRAMEWORK::deferred_startup", "could not clear crashed_on_startup in app.cfg", true);
-}
-
-// Least version: the top bar, and the start area's title page until the start
-// screen and the icon bar exist.
 int32_t APP_FRAMEWORK::create_starting_pages()
 {
     layout_screen_areas();
     // The one top bar of the run; the area owns it from here on.
     if (!upper_area_page && !new (std::nothrow) UPPER_AREA_PAGE())
         fatal_error_exit("APP_FRAMEWORK::create_starting_pages - unable to create upper area page");
-    // Until the start screen has its own page monitor, this one answers the
-    // quit requests, so closing the window still ends the program.
-    wm_register_area_page(WM_AREA_START, &create_start_page, nullptr, nullptr, &act_on_quit_request, 1, 0, nullptr);
+    if (ENTRY_PAGE_CONSTRUCTOR make_entry_page = registered_entry_page_constructor()) {
+        entry_page = make_entry_page();
+        if (!entry_page)
+            fatal_error_exit("APP_FRAMEWORK::create_starting_pages - unable to create entry page");
+    } else {
+        // A program without the pages library (the toolkit's tests) shows the
+        // program's name in the start area; its monitor answers the quit
+        // requests, so closing the window still ends the program.
+        wm_register_area_page(WM_AREA_START, &create_start_page, nullptr, nullptr, &act_on_quit_request, 1, 0,
+                              nullptr);
+    }
+    if (!lower_area_page && !new (std::nothrow) LOWER_AREA_PAGE())
+        fatal_error_exit("APP_FRAMEWORK::create_starting_pages - unable to create lower area page");
+    // The program opens on the start screen alone.
+    for (int32_t area : {WM_AREA_GAME, WM_AREA_TOP_BAR, WM_AREA_CONTENT, WM_AREA_ICON_BAR})
+        if (area < wm_area_count && wm_areas[area])
+            wm_areas[area]->hide(true, true);
+    if (WM_AREA_START < wm_area_count && wm_areas[WM_AREA_START])
+        wm_areas[WM_AREA_START]->show(true);
     gs_starting_pages_created = true;
     return WM_RESULT_CROSSFADE;
 }

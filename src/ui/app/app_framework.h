@@ -19,6 +19,9 @@ public:
     // The loading screen's finish: the pages the program starts on; the
     // page-switch result that shows them.
     static int32_t create_starting_pages();
+    // The deferred start-up's step for the game's basic data: the first-run
+    // install or the top-up of the user's data, the start objects.
+    static void load_basic_game_data();
 
     // The one handler of navigation links: (sender, action code, argument),
     // the argument an id, a number or the address of a text. Installed as a

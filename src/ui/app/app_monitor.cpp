@@ -44,7 +44,6 @@ uint32_t last_play_count_second = 0;  // 0 until the first count
 bool server_started = false;
 uint32_t last_server_check = 0;
 // Window frames run; the first loads the sounds.
-int32_t window_frames = 0;
 // Frames run since the starting pages exist ("--test-frames").
 int32_t test_frames_run = 0;
 
@@ -176,16 +175,9 @@ bool server_frame(ONLINE_SERVER* server, uint32_t now)
 
 bool window_frame()
 {
-    if (wm_monitor(wm_page_manager) == -1)
-        return false;
-    // The sound files are read once the first frame is on the screen, so
-    // the window shows without waiting for them (nothing is heard without a
-    // window).
-    if (++window_frames == 1 && main_window_handle()) {
-        copy_installed_folder("sounds");
-        create_game_sound();
-    }
-    return true;
+    // The deferred start-up makes the game's sound once the settings that
+    // may switch it off have been read.
+    return wm_monitor(wm_page_manager) != -1;
 }
 
 }  // namespace
@@ -240,7 +232,6 @@ void reset_frame_monitor()
     last_play_count_second = 0;
     server_started = false;
     last_server_check = 0;
-    window_frames = 0;
     test_frames_run = 0;
 }
 

@@ -47,6 +47,8 @@ bool copy_tree(const FOLDER& source, const FOLDER& target, int depth)
     return ok;
 }
 
+}  // namespace
+
 // An installed data folder (skins, sounds): $MYAPPDATA/<name>, else (a
 // program run from its build folder, whose data folder is the sources') the
 // first data/<name> from the program's folder upwards, where the build makes
@@ -69,7 +71,7 @@ bool find_installed_folder(const char* name, FOLDER* found)
     return false;
 }
 
-}  // namespace
+void register_skin_built_hook() { wm_skin_built_hook = record_built_skin; }
 
 bool get_app_setting(const char* key, char* value)
 {

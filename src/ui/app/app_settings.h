@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class FOLDER;
+
 // The skin start-up loads when app.cfg names none.
 constexpr const char* DEFAULT_SKIN_NAME = "duva default";
 
@@ -26,3 +28,8 @@ bool copy_installed_skins();
 // the stored font size modifier, copying the installed skins first when the
 // user has none; a skin that fails falls back to the default skin.
 bool load_current_skin();
+// The installed data folder <name>: $MYAPPDATA/<name>, else (a program run
+// from its build folder) the first data/<name> above the program.
+bool find_installed_folder(const char* name, FOLDER* found);
+// A skin built from its text files is recorded in app.cfg.
+void register_skin_built_hook();

@@ -36,6 +36,7 @@
 #include "model/database/database_save.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/startup_settings.h"
 #include "ui/app/app_startup.h"
 #include "ui/wm/skin.h"
 #include "platform/fatal_error.h"
@@ -314,6 +315,8 @@ void register_application()
     SIM_EMAIL_SERVICES sim_emails{};
     sim_emails.send_email = &my_send_email;
     sim_emails.make_team_sim_email = &make_team_sim_email;
+    sim_emails.get_debug_templates = &get_debug_templates;
+    sim_emails.set_debug_templates = &set_debug_templates;
     set_sim_email_services(sim_emails);
     // A closed game leaves no recent pages of its own behind.
     DATABASE_CLOSE_SERVICES closing{};

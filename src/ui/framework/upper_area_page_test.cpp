@@ -5,6 +5,7 @@
 // rebuild, and a picture of the whole bar.
 
 #include "ui/framework/upper_area_page.h"
+#include "ui/framework/lower_area_page.h"
 
 #include <gtest/gtest.h>
 
@@ -227,13 +228,20 @@ TEST_F(UpperAreaPage, FirstTitleAndNothingBuiltWithoutADatabase)
 TEST_F(UpperAreaPage, StartingPagesMakeTheOneTopBar)
 {
     ASSERT_EQ(upper_area_page, nullptr);
-    APP_FRAMEWORK::create_starting_pages();
+    EXPECT_EQ(APP_FRAMEWORK::create_starting_pages(), 11);
     ASSERT_NE(upper_area_page, nullptr);
+    ASSERT_NE(lower_area_page, nullptr);
     EXPECT_EQ(wm_areas[WM_AREA_TOP_BAR]->pending_slot().user_data, upper_area_page);
+    EXPECT_EQ(wm_areas[WM_AREA_ICON_BAR]->pending_slot().user_data, lower_area_page);
+    // The program opens on the start screen alone: both bars exist, hidden.
+    for (int32_t area = 0; area < WM_AREA_COUNT; ++area)
+        EXPECT_EQ(wm_areas[area]->shown != 0, area == WM_AREA_START) << "area " << area;
     UPPER_AREA_PAGE* first = upper_area_page;
     APP_FRAMEWORK::create_starting_pages();
     EXPECT_EQ(upper_area_page, first);
     wm_clear_page_slot(false, &wm_areas[WM_AREA_START]->pending_slot());
+    wm_clear_page_slot(true, &wm_areas[WM_AREA_ICON_BAR]->pending_slot());
+    EXPECT_EQ(lower_area_page, nullptr);
 }
 
 TEST_F(UpperAreaPage, TitleGoesToMainSubOrCentreLabel)

@@ -1,0 +1,171 @@
+// The game's basic data and the objects the whole run shares, made by the
+// deferred start-up.
+
+#include "ui/app/basic_game_data.h"
+
+#include <new>
+#include <string>
+
+#include "platform/config_file.h"
+#include "platform/folder.h"
+#include "platform/log_file.h"
+#include "platform/message_boxes.h"
+#include "platform/startup_settings.h"
+#include "platform/sys/message_box.h"
+#include "platform/txt_file_cache.h"
+#include "ui/app/app_framework.h"
+#include "ui/app/app_settings.h"
+#include "ui/app/app_startup.h"
+#include "ui/app/data_packages.h"
+#include "ui/app/deferred_startup.h"
+#include "ui/app/hints.h"
+#include "ui/app/starting_pages.h"
+#include "ui/wm/animation.h"
+#include "ui/wm/screen_areas.h"
+
+const DEFAULT_PACKAGE default_packages[DEFAULT_PACKAGE_COUNT] = {
+    {"ballcap_files.tar", 14, 0, 1},
+    {"ballpark_files.tar", 14, 0, 1},
+    {"baseball_card_files.tar", 14, 0, 1},
+    {"database_files.tar", 14, 6, 32},
+    {"facegen_files.tar", 14, 0, 1},
+    {"facegen_photofit_files.tar", 14, 0, 1},
+    {"in-game_help_system_files.tar", 14, 0, 1},
+    {"in-game_text_files.tar", 14, 6, 32},
+    {"jersey_files.tar", 14, 0, 1},
+    {"logo_files.tar", 14, 0, 1},
+    {"logo_template_files.tar", 14, 0, 1},
+    {"miscellaneous_game_files.tar", 14, 6, 32},
+    {"online_scripts.tar", 14, 0, 1},
+    {"photo_files.tar", 14, 0, 1},
+    {"picture_files.tar", 14, 8, 41},
+    {"quickstart_game_files.tar", 14, 2, 7},
+    {"report_template_files.tar", 14, 0, 1},
+    {"saved_game_files.tar", 14, 0, 1},
+    {"schedule_template_files.tar", 14, 0, 1},
+    {"sound_files.tar", 14, 0, 1},
+    {"statistic_files.tar", 14, 4, 23},
+    {"storyline_files.tar", 14, 6, 32},
+    {"world_template_files.tar", 14, 0, 1},
+};
+
+namespace {
+
+void startup_log(const std::string& text) { add_to_log_file("startup", text.c_str()); }
+
+void step() { show_screen_object_now(gs_loading_animation); }
+
+int64_t file_stamp(const FOLDER& folder, const char* name)
+{
+    FOLDER_FILE_INFO info;
+    return folder.get_file_info(name, &info) ? info.write_time : 0;
+}
+
+bool older_than_program(int32_t minor, int32_t build)
+{
+    return minor < PROGRAM_VERSION_MINOR || (minor == PROGRAM_VERSION_MINOR && build < PROGRAM_VERSION_BUILD);
+}
+
+}  // namespace
+
+std::vector<const char*> default_packages_newer_than(int32_t minor, int32_t build)
+{
+    std::vector<const char*> names;
+    if (!older_than_program(minor, build))
+        return names;
+    for (const DEFAULT_PACKAGE& package : default_packages)
+        if (package.minor > minor || (package.minor == minor && package.build > build))
+            names.push_back(package.name);
+    return names;
+}
+
+void install_basic_user_data(const FOLDER* source, const FOLDER* target)
+{
+    if (!install_game_files(source, target, true, nullptr))
+        fatal_error_exit("Could not install basic user data! Please reinstall DUVA Baseball.");
+    gs_request_install_basic_user_data = false;
+    FOLDER app;
+    if (path_macro_exists("$MYAPP"))
+        app.set_to_macro("$MYAPP", false, nullptr, true);
+    // The stamps are kept as 32-bit numbers, as the start-up compares them.
+    if (!set_app_setting_int("default_ini_date", int32_t(file_stamp(app, "default_folders.ini"))))
+        system_error_msgbox("%s", "Error, could not write disk_default_ini_date to config file!");
+    if (!set_app_setting_int("custom_ini_date", int32_t(file_stamp(app, "custom_folders.ini"))))
+        system_error_msgbox("%s", "Error, could not write disk_custom_ini_date to config file!");
+    if (!set_app_setting_int("cust_data_patch_file_date", 0))
+        startup_log("could not write cust_data_patch_file_date to app.cfg");
+    mark_all_pages_for_update();
+}
+
+void top_up_default_data(const FOLDER* source, const FOLDER* target, bool patches_off,
+                         std::vector<std::string>* installed)
+{
+    int32_t major = 0, minor = 0, build = 0;
+    if (!patches_off && get_app_setting_int("version_major", &major) && major == PROGRAM_VERSION_MAJOR &&
+        get_app_setting_int("version_minor", &minor)) {
+        // The build is a 16-bit field; a missing one counts as 0.
+        build = get_app_setting_int("version_build", &build) ? int32_t(uint16_t(build)) : 0;
+        for (const char* name : default_packages_newer_than(minor, build)) {
+            startup_log(std::string("Installing default data file ") + name);
+            if (!install_game_files(source, target, true, name))
+                startup_log(std::string("could not install the default data file ") + name);
+            if (installed)
+                installed->push_back(name);
+        }
+    }
+    write_program_version();
+}
+
+void write_program_version()
+{
+    int32_t major = 0, minor = 0, build = 0;
+    if (get_app_setting_int("version_major", &major) && get_app_setting_int("version_minor", &minor)) {
+        get_app_setting_int("version_build", &build);
+        const bool newer = major > PROGRAM_VERSION_MAJOR ||
+                           (major == PROGRAM_VERSION_MAJOR && !older_than_program(minor, int32_t(uint16_t(build))) &&
+                            (minor != PROGRAM_VERSION_MINOR || int32_t(uint16_t(build)) != PROGRAM_VERSION_BUILD));
+        if (newer)
+            return;
+    }
+    const bool written = set_app_setting_int("version_major", PROGRAM_VERSION_MAJOR) &&
+                         set_app_setting_int("version_minor", PROGRAM_VERSION_MINOR) &&
+                         set_app_setting_int("version_build", PROGRAM_VERSION_BUILD);
+    if (!written)
+        startup_log("could not write the program version to app.cfg");
+}
+
+void APP_FRAMEWORK::load_basic_game_data()
+{
+    startup_log("loading hints...");
+    if (!load_hint_list(gs_request_install_basic_user_data))
+        startup_log("could not read the hints of the progress dialog");
+    FOLDER custom, source;
+    const bool first_run = gs_request_install_basic_user_data;
+    if (first_run) {
+        if (!custom.set_to_macro("$MYCUSTDATA", false, nullptr, true))
+            fatal_error_exit("Could not open folder cust data. Please reinstall Duvanelle Baseball.");
+        if (!open_default_data_folder(&source))
+            fatal_error_exit("Could not install basic user data, source folder not found! Please reinstall DUVA "
+                             "Baseball.");
+        install_basic_user_data(&source, &custom);
+    }
+    const bool patched = !first_run && !gs_patches_off && install_data_patch("cust_data");
+    if (!first_run && !patched) {
+        const bool have_folders =
+            custom.set_to_macro("$MYCUSTDATA", false, nullptr, true) && open_default_data_folder(&source);
+        top_up_default_data(&source, &custom, gs_patches_off || !have_folders, nullptr);
+    } else {
+        write_program_version();
+    }
+    step();
+    // The face generator is not part of this build.
+    startup_log("facegen has NOT been loaded");
+    step();
+    if (gs_txt_file_cache == nullptr) {
+        gs_txt_file_cache = new (std::nothrow) TXT_FILE_CACHE(gs_startup_settings.txt_file_cache_size);
+        if (gs_txt_file_cache == nullptr)
+            fatal_error_exit("APP_FRAMEWORK::startup - could not create txt_file_cache");
+        startup_log("text file cache created");
+    }
+    step();
+}

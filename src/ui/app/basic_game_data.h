@@ -1,0 +1,43 @@
+#pragma once
+// The user's basic game data: the first-run install of every default-data
+// package, and the top-up of the packages changed since the version the user
+// last ran.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class FOLDER;
+
+// The program's version as app.cfg keeps it.
+constexpr int32_t PROGRAM_VERSION_MAJOR = 14;
+constexpr int32_t PROGRAM_VERSION_MINOR = 7;
+constexpr int32_t PROGRAM_VERSION_BUILD = 42;
+
+struct DEFAULT_PACKAGE {
+    const char* name;
+    // The version the package last changed in.
+    uint8_t major, minor, build;
+};
+constexpr int32_t DEFAULT_PACKAGE_COUNT = 23;
+extern const DEFAULT_PACKAGE default_packages[DEFAULT_PACKAGE_COUNT];
+
+// The packages a user data folder of the stored version 14.minor.build
+// lacks, in table order; none for a version at or above the program's.
+std::vector<const char*> default_packages_newer_than(int32_t minor, int32_t build);
+
+// Installs every package of the source into the target. Any package that
+// fails ends the program ("Could not install basic user data! ..."), and
+// the install stamps stay unwritten, so the next start installs again.
+// Afterwards the request is cleared and the stamps written.
+void install_basic_user_data(const FOLDER* source, const FOLDER* target);
+
+// The top-up by the version app.cfg holds (skipped with patches off): the
+// packages installed, in order, into the installed list when given. The
+// program's version is then written, unless app.cfg holds a higher one,
+// which is kept.
+// Writes 14.7.42 as the version that last ran, unless app.cfg holds a
+// higher one.
+void write_program_version();
+void top_up_default_data(const FOLDER* source, const FOLDER* target, bool patches_off,
+                         std::vector<std::string>* installed);

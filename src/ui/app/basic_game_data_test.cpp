@@ -1,0 +1,115 @@
+#include "ui/app/basic_game_data.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/config_file.h"
+#include "platform/folder.h"
+#include "ui/app/app_settings.h"
+#include "ui/app/app_startup.h"
+#include "ui/wm/skin_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BasicGameData : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = make_scratch_user_folders("basic_data");
+        ASSERT_FALSE(root.empty());
+        fs::create_directories(root / "source");
+        ASSERT_TRUE(source.set_path_if_exists((root / "source").c_str()));
+        ASSERT_TRUE(target.set_path_if_exists((root / "custom").c_str()));
+    }
+    void TearDown() override
+    {
+        gs_request_install_basic_user_data = false;
+        fs::remove_all(root);
+    }
+    std::string version()
+    {
+        char major[CONFIG_VALUE_SIZE] = {}, minor[CONFIG_VALUE_SIZE] = {}, build[CONFIG_VALUE_SIZE] = {};
+        get_app_setting("version_major", major);
+        get_app_setting("version_minor", minor);
+        get_app_setting("version_build", build);
+        return std::string(major) + "." + minor + "." + build;
+    }
+
+    fs::path root;
+    FOLDER source, target;
+};
+
+TEST_F(BasicGameData, TheStoredVersionDecidesTheTopUpAndIsNeverLowered)
+{
+    const struct {
+        const char* major;  // null: no version keys at all
+        const char* minor;
+        const char* build;
+        bool patches_off;
+        std::vector<std::string> installed;
+        const char* stored_after;
+    } cases[] = {
+        {"14", "6", "32", false, {"picture_files.tar"}, "14.7.42"},
+        {"14", "7", "40", false, {"picture_files.tar"}, "14.7.42"},
+        {"14", "1", "0", false,
+         {"database_files.tar", "in-game_text_files.tar", "miscellaneous_game_files.tar", "picture_files.tar",
+          "quickstart_game_files.tar", "statistic_files.tar", "storyline_files.tar"},
+         "14.7.42"},
+        {"14", "6", "32", true, {}, "14.7.42"},
+        {"14", "7", "42", false, {}, "14.7.42"},
+        {"14", "9", "0", false, {}, "14.9.0"},
+        {"15", "0", "0", false, {}, "15.0.0"},
+        {"13", "9", "99", false, {}, "14.7.42"},
+        {nullptr, nullptr, nullptr, false, {}, "14.7.42"},
+    };
+    for (const auto& row : cases) {
+        fs::remove(root / "prefs" / "app.cfg");
+        if (row.major) {
+            ASSERT_TRUE(set_app_setting("version_major", row.major));
+            ASSERT_TRUE(set_app_setting("version_minor", row.minor));
+            ASSERT_TRUE(set_app_setting("version_build", row.build));
+        }
+        std::vector<std::string> installed;
+        top_up_default_data(&source, &target, row.patches_off, &installed);
+        const std::string label = std::string(row.major ? row.major : "-") + "." + (row.minor ? row.minor : "-") +
+                                  "." + (row.build ? row.build : "-") + (row.patches_off ? " nopatches" : "");
+        EXPECT_EQ(installed, row.installed) << label;
+        EXPECT_EQ(version(), row.stored_after) << label;
+    }
+}
+
+bool failed_exit(int status) { return !WIFEXITED(status) || WEXITSTATUS(status) != 0; }
+
+TEST_F(BasicGameData, ADamagedFirstRunPackageIsFatalAndTheInstallIsAskedAgain)
+{
+    {
+        std::ofstream damaged(root / "source" / "database_files.tar", std::ios::binary);
+        damaged << std::string(700, 'x');
+    }
+    gs_request_install_basic_user_data = true;
+    EXPECT_EXIT(install_basic_user_data(&source, &target), failed_exit,
+                "Could not install basic user data! Please reinstall DUVA Baseball.");
+    char stamp[CONFIG_VALUE_SIZE] = {};
+    EXPECT_FALSE(get_app_setting("default_ini_date", stamp)) << "the install was counted as done";
+
+    // A whole package installs, and the stamps are written.
+    fs::remove(root / "source" / "database_files.tar");
+    fs::create_directories(root / "pack" / "database");
+    std::ofstream(root / "pack" / "database" / "names.txt") << "Smith\n";
+    const std::string command = "tar -C '" + (root / "pack").string() + "' -cf '" +
+                                (root / "source" / "database_files.tar").string() + "' database";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    install_basic_user_data(&source, &target);
+    EXPECT_TRUE(fs::exists(root / "custom" / "database" / "names.txt"));
+    EXPECT_FALSE(gs_request_install_basic_user_data);
+    EXPECT_TRUE(get_app_setting("default_ini_date", stamp));
+}
+
+}  // namespace
