@@ -9,6 +9,14 @@
 #include "platform/log_file.h"
 #include "ui/wm/skin.h"
 
+int32_t gs_font_size_modifier = 0;
+KELM_STRING gs_csv_delimiter(",");
+int32_t gs_handle_team_files_after_import = 0;
+int32_t gs_facegen_angle = 0;
+int32_t gs_facegen_zoom = 1;
+int32_t gs_facegen_pp_zoom = 1;
+int32_t gs_picture_search_mode = 1;
+
 namespace {
 
 bool preferences_folder(FOLDER* folder)
@@ -151,6 +159,7 @@ bool load_current_skin()
     get_app_setting_int("FONT_SIZE_MODIFIER", &modifier);
     if (modifier < 0 || modifier > 2)
         modifier = 0;
+    gs_font_size_modifier = modifier;
     if (load_skin(name, modifier, false, nullptr, 0))
         return true;
     char message[CONFIG_VALUE_SIZE + 64];
