@@ -159,7 +159,6 @@ bool load_current_skin()
     get_app_setting_int("FONT_SIZE_MODIFIER", &modifier);
     if (modifier < 0 || modifier > 2)
         modifier = 0;
-    gs_font_size_modifier = modifier;
     if (load_skin(name, modifier, false, nullptr, 0))
         return true;
     char message[CONFIG_VALUE_SIZE + 64];

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -322,6 +323,24 @@ TEST_F(AppSettingsSetters, FailedWritesShowTheirBoxesAndKeepTheNewValues)
         return 0;
     });
     EXPECT_EQ(result, 0);
+    EXPECT_FALSE(fs::exists(settings_file()));
+}
+
+bool refuse_opening(const WINDOW_SETTINGS*, int16_t*, int16_t*)
+{
+    return false;
+}
+
+// A window that cannot be opened again ends the program with the setter's
+// text; the full screen's key is not written before the window opens.
+TEST_F(AppSettingsSetters, AWindowThatCannotOpenAgainEndsTheProgram)
+{
+    open_window_function = &refuse_opening;
+    EXPECT_EXIT(APP_FRAMEWORK::set_window_size(5, 1024, 768), testing::ExitedWithCode(EXIT_FAILURE),
+                "APP_FRAMEWORK::set_window_size - unable to open graphics");
+    remove_settings();
+    EXPECT_EXIT(APP_FRAMEWORK::set_full_screen(1), testing::ExitedWithCode(EXIT_FAILURE),
+                "APP_FRAMEWORK::set_full_screen - unable to open graphics");
     EXPECT_FALSE(fs::exists(settings_file()));
 }
 
