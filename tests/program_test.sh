@@ -43,7 +43,8 @@ grep -q "Kept" "$saves/saved_games.dat" || fail "the list was not made again fro
 
 "$program" --test-frames 100000 >/dev/null 2>&1 &
 first=$!
-for _ in $(seq 50); do
+# A loaded machine can take many seconds to reach the lock.
+for _ in $(seq 600); do
   [ -e "$home/DUVA_14_Mutex.lock" ] && break
   sleep 0.1
 done

@@ -121,6 +121,11 @@ public:
 
     // Not stored.
     KELM_STRING unsaved_text;
+    // The bookmark toolbar: the flag the top bar's toolbar button toggles,
+    // and the setting it is compared with (the button shows "close" while
+    // they are equal). Both off at start.
+    uint8_t bookmark_toolbar_flag = 0;
+    uint8_t toolbar_setting = 0;
 };
 
 extern LOCAL_USER local_user;

@@ -38,6 +38,7 @@
 #include "platform/fatal_error.h"
 #include "ui/framework/blocking_msg_box.h"
 #include "ui/framework/dialog_base.h"
+#include "ui/framework/upper_area_page.h"
 #include "ui/help/help_page.h"
 #include "ui/app/app_helpers.h"
 #include "ui/wm/screen_areas.h"
@@ -287,6 +288,7 @@ void register_application()
     REAL_TIME_SERVICES real_time{};
     real_time.mark_all_pages_for_update = &mark_all_pages_for_update;
     real_time.count_shown_popups = &wm_count_shown_popups;
+    real_time.refresh_top_bar = &UPPER_AREA_PAGE::refresh_top_bar_live_scores;
     set_real_time_services(real_time);
     SIM_EMAIL_SERVICES sim_emails{};
     sim_emails.send_email = &my_send_email;

@@ -1,5 +1,9 @@
 #include "ui/app/screen_ports.h"
 
+#include "model/database/database.h"
+#include "model/database/database_load.h"
+#include "model/game/game.h"
+#include "model/world/game_options.h"
 #include "platform/debug_stream.h"
 
 std::vector<SCREEN_PORT_OPENING>& screen_port_openings()
@@ -8,11 +12,12 @@ std::vector<SCREEN_PORT_OPENING>& screen_port_openings()
     return openings;
 }
 
-bool open_screen_port(const char* class_name, int32_t mode)
+bool open_screen_port(const char* class_name, int32_t mode, const char* detail)
 {
     const char* name = class_name ? class_name : "";
-    platform_debug_printf(DEBUG_PLATFORM, "%s opened (mode %ld); not built yet\n", name, long(mode));
-    screen_port_openings().push_back({name, mode});
+    platform_debug_printf(DEBUG_PLATFORM, "%s opened (mode %ld) %s; not built yet\n", name, long(mode),
+                          detail ? detail : "");
+    screen_port_openings().push_back({name, mode, detail ? detail : ""});
     return true;
 }
 
@@ -21,4 +26,50 @@ bool save_world_template(const char* path)
     platform_debug_printf(DEBUG_PLATFORM, "world template %s not written; the writer is not built yet\n",
                           path ? path : "");
     return false;
+}
+
+namespace {
+int32_t layout_constant_loads = 0;
+
+// Freed only by the next game or an explicit release: at the program's end
+// the database it points into may be gone already.
+GAME* held_game = nullptr;
+}  // namespace
+
+void load_area_layout_constants()
+{
+    ++layout_constant_loads;
+    platform_debug_printf(DEBUG_PLATFORM, "area layout constants: not built yet\n");
+}
+
+int32_t area_layout_constant_loads()
+{
+    return layout_constant_loads;
+}
+
+void hold_game_page_game(GAME* game)
+{
+    if (held_game == game)
+        return;
+    if (held_game) {
+        delete held_game->options;
+        delete held_game;
+    }
+    held_game = game;
+}
+
+GAME* game_page_game()
+{
+    return held_game;
+}
+
+PREFERENCES_DIALOG_PORT preferences_dialog_port;
+LOAD_GAME_DIALOG_PORT load_game_dialog_port;
+ADD_MANAGER_DIALOG_PORT add_manager_dialog_port;
+
+bool LOAD_GAME_DIALOG_PORT::load_selected_game()
+{
+    if (!game_loaded)
+        last_load_result = LOAD_RESULT_NO_FOLDER_NAME;
+    return game_loaded;
 }

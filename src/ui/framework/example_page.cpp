@@ -1,26 +1,35 @@
 #include "ui/framework/example_page.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
 #include "model/team/team.h"
+#include "platform/folder.h"
 #include "platform/game_random.h"
+#include "platform/image_file.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
+#include "platform/utility_functions.h"
 #include "ui/app/app_framework.h"
+#include "ui/framework/hyper_text.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/framework/upper_area_page.h"
 #include "ui/panels/grid_background.h"
 #include "ui/panels/rating_panel.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/image_widget.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
@@ -105,6 +114,96 @@ void add_team_link(WM_GRID* grid, int32_t column, int32_t row, DATABASE* databas
                           as_user_data(-1004), player->team_id, WM_BUTTON_EVENT_CLICK);
 }
 
+// A header menu of five items that do nothing (code 0, value -1); the third
+// starts a new group.
+WM_MENU* make_header_menu(const char* caption)
+{
+    auto* menu = new (std::nothrow)
+        WM_MENU(0, 0, 0, 20, style_of(STYLE_PANEL_BUTTON_MENU), caption, WM_MENU_BELOW, style_of(STYLE_PANEL_MENU_POPUP),
+                style_of(STYLE_PANEL_MENU_ITEM), style_of(STYLE_PANEL_MENU_ITEM_ALTERNATE),
+                style_of(STYLE_PANEL_MENU_SEPARATOR), nullptr, nullptr, nullptr);
+    if (!menu || !menu->popup) {
+        delete menu;
+        return nullptr;
+    }
+    // As wide as the caption and a margin.
+    menu->set_text(caption, true);
+    menu->resize(clamp16(menu->width + 16), menu->height, true);
+    for (int32_t i = 0; i < 5; ++i)
+        menu->popup->add_item(&page_event_callback, as_user_data(0), -1, i == 2, "Bogus 1");
+    menu->position_popup();
+    return menu;
+}
+
+// A picture at its own size, centred in its cell. The cell is a text cell
+// and the picture its child, which keeps its size when the grid sizes the
+// cell.
+// A picture that keeps its size when its cell is resized.
+class FIXED_SIZE_IMAGE : public WM_IMAGE {
+public:
+    using WM_IMAGE::WM_IMAGE;
+    void resize(int16_t, int16_t, bool) override {}
+};
+
+struct CELL_PICTURE {
+    int32_t column = 0;
+    int32_t row = 0;
+    IMAGE* image = nullptr;  // not owned; null for an empty place
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+void place_cell_pictures(WM_GRID* grid, const std::vector<CELL_PICTURE>& pictures)
+{
+    for (const CELL_PICTURE& place : pictures) {
+        WM_SCREEN_OBJECT* cell = grid->get_cell_object(place.row, place.column);
+        if (!cell)
+            continue;
+        auto* picture = new (std::nothrow)
+            FIXED_SIZE_IMAGE(clamp16(std::max((cell->width - place.width) / 2, 0)),
+                     clamp16(std::max((cell->height - place.height) / 2, 0)), clamp16(place.width),
+                     clamp16(place.height), nullptr, nullptr, 0, 0);
+        if (!picture)
+            continue;
+        if (place.image && place.image->width > 0 && place.image->height > 0) {
+            picture->picture.copy_image(place.image);
+            if (picture->picture.width != place.width || picture->picture.height != place.height)
+                picture->picture.scale_to(place.width, place.height);
+        }
+        cell->add_child(picture, true);
+        if (cell->shown)
+            picture->show(true);
+    }
+}
+
+// The player's picture from the standard-picture folder at 72 x 48: his
+// own, or the default photo while his own file is not there (yet); false
+// when neither is.
+bool load_player_picture(PLAYER* player, IMAGE* picture)
+{
+    const FOLDER* folder = current_database ? current_database->standard_picture_folder : nullptr;
+    if (!folder)
+        return false;
+    for (const char* name : {player->get_picture_path(), "default_player_photo.png"}) {
+        if (name && *name && folder->file_exists(name) && load_image(picture, folder, name, 72, 48))
+            return true;
+    }
+    return false;
+}
+
+// The filler of the hyper text row: "$" becomes the player's link, "&" his
+// team's.
+std::string hyper_text_filler(DATABASE* database, const PLAYER* player)
+{
+    KELM_STRING text("This is a hyper text line: $ plays for &. Both names are links to their pages.");
+    int32_t position = 0;
+    text.replace_next("$", player->get_link_tag(true).c_str(), &position);
+    TEAM* team = player->team_id > 0 ? database->get_team(player->team_id) : nullptr;
+    position = 0;
+    text.replace_next("&", team ? team->get_link_text(false, false) : "no team", &position);
+    return text.c_str();
+}
+
 }  // namespace
 
 EXAMPLE_PAGE::EXAMPLE_PAGE(int32_t tab_item_id) : PAGE_BASE(EXAMPLE_PAGE_ID)
@@ -149,8 +248,25 @@ void EXAMPLE_PAGE::create_page()
     DATABASE* database = current_database;
     const LEAGUE* league = database ? DATABASE::get_main_league(database) : nullptr;
     const std::string league_name = league ? league->name.c_str() : "";
-    if (!set_title((league_name + " Test").c_str(), "Sub Title XYZ", (league_name + " Page History String").c_str()))
+    const std::string title = league_name + " Test";
+    if (!set_title(title.c_str(), "Sub Title XYZ", (league_name + " Page History String").c_str())) {
         error_msgbox("EXAMPLE_PAGE::create_page - unable to set title");
+        return;
+    }
+    // The league's logo beside the title.
+    if (IMAGE* logo = league ? const_cast<LEAGUE*>(league)->get_logo_image(150, 150) : nullptr; logo && upper_area_page)
+        upper_area_page->set_title(title.c_str(), "Sub Title XYZ", TITLE_COLOUR_UNSET, TITLE_COLOUR_UNSET, nullptr,
+                                   logo, nullptr, nullptr);
+
+    for (const char* caption : {"Test Menu", "Test Menu Down there"}) {
+        WM_MENU* menu = make_header_menu(caption);
+        if (!menu)
+            continue;
+        frame->add_header_object(menu);
+        // A frame without a header row does not take it.
+        if (frame->header_objects.empty() || frame->header_objects.back() != menu)
+            delete menu;
+    }
 
     frame->add_child(new (std::nothrow) WM_SCRIPT(style_of(STYLE_DIALOG_LABEL), 100, 100, -1, -1, "Test"), true);
 
@@ -170,9 +286,17 @@ void EXAMPLE_PAGE::create_page()
     WM_STYLE_SET* entry = style_of(STYLE_GRID_ENTRY);
     const int32_t row = std::max(grid_style->get_row_height(screen_pointer), 1);
     const int32_t grid_top = 130;
+    // The hyper text's row is as tall as its wrapped text.
+    auto* hyper_text = new (std::nothrow) HYPER_TEXT("BLACK", 0, 0, clamp16(std::max(width - 40, 8)), 0);
+    int32_t text_height = 0;
+    if (hyper_text) {
+        hyper_text->set_text(hyper_text_filler(database, player).c_str());
+        text_height = std::max(hyper_text->content_height, row);
+    }
+    const int32_t grid_bottom = grid_top + 3 * row + text_height + 12;
     WM_GRID* grid = test_grid = create_grid_with_background(frame, 10, grid_top, clamp16(width - 11),
-                                                            clamp16(grid_top + 3 * row + 6), 0, 4, nullptr,
-                                                            grid_style, scroll_style);
+                                                            clamp16(grid_bottom), 0, 4, nullptr, grid_style,
+                                                            scroll_style);
     if (grid) {
         add_person_link(grid, 0, 0, player);
         add_team_link(grid, 1, 0, database, player);
@@ -219,31 +343,61 @@ void EXAMPLE_PAGE::create_page()
                                                                       clamp16(y2), c == 0 ? 0 : 150, 100, scale,
                                                                       true, false));
         }
+        if (hyper_text) {
+            grid->add_text_cell(0, 3, entry, "");
+            if (grid->row_count > 3 && grid->rows[3]->set_columns(1, grid->width, nullptr, grid->style)) {
+                grid->get_cell_rect(0, 3, &x1, &y1, &x2, &y2);
+                hyper_text->resize(clamp16(std::max(x2 - x1 + 1, 1)), hyper_text->height, true);
+                grid->rows[3]->set_height(std::max(hyper_text->content_height, row) + grid->style.cell_top_gap +
+                                              grid->style.cell_bottom_gap + grid->style.y_spacing,
+                                          grid->style);
+            }
+            if (!grid->set_cell_object(0, 3, hyper_text))
+                delete hyper_text;
+            hyper_text = nullptr;
+        }
         frame->add_child(grid, true);
     }
+    delete hyper_text;
 
     // Forty players drawn at random (repeats allowed).
-    static const int16_t weights[4] = {3, 3, 1, 2};
-    const int32_t table_top = grid_top + 3 * row + 16;
+    static const int16_t weights[8] = {2, 3, 1, 3, 1, 1, 1, 2};
+    const int32_t table_top = grid_bottom + 10;
+    // Rows as tall as the pictures.
     WM_GRID* table = player_table = create_grid_with_background(frame, 10, clamp16(table_top), clamp16(width - 11),
-                                                                clamp16(height - 1), 0, 4, weights, grid_style,
+                                                                clamp16(height - 1), 52, 8, weights, grid_style,
                                                                 scroll_style);
     if (!table)
         return;
-    const char* headings[4] = {"NAME", "TEAM", "AGE", "POSITION"};
-    for (int32_t c = 0; c < 4; ++c)
+    table->set_row_height(52);
+    const char* headings[8] = {"", "NAME", "", "TEAM", "AGE", "HEIGHT", "WEIGHT", "POSITION"};
+    for (int32_t c = 0; c < 8; ++c)
         table->add_text_cell(c, 0, style_of(STYLE_GRID_TITLE), headings[c]);
+    std::vector<CELL_PICTURE> pictures;
+    std::vector<std::unique_ptr<IMAGE>> photos;
     for (int32_t r = 1; r <= 40; ++r) {
-        const PLAYER* shown = player_at(database, std::max(random_1_to_n(count), 1));
+        PLAYER* shown = player_at(database, std::max(random_1_to_n(count), 1));
         if (!shown)
             continue;
-        add_person_link(table, 0, r, shown);
-        add_team_link(table, 1, r, database, shown);
-        table->add_text_cell(2, r, entry, int_to_text(shown->age));
-        table->add_text_cell(3, r, entry,
+        auto photo = std::make_unique<IMAGE>();
+        const bool has_photo = load_player_picture(shown, photo.get());
+        table->add_text_cell(0, r, entry, "");
+        pictures.push_back({0, r, has_photo ? photo.get() : nullptr, 72, 48});
+        photos.push_back(std::move(photo));
+        add_person_link(table, 1, r, shown);
+        TEAM* team = shown->team_id > 0 ? database->get_team(shown->team_id) : nullptr;
+        table->add_text_cell(2, r, entry, "");
+        pictures.push_back({2, r, team ? team->get_logo_image(25, 25) : nullptr, 25, 25});
+        add_team_link(table, 3, r, database, shown);
+        table->add_text_cell(4, r, entry, int_to_text(shown->age));
+        table->add_text_cell(5, r, entry,
+                             UTILITY_FUNCTIONS::get_player_height_string(uint8_t(std::clamp<int32_t>(shown->height, 0, 255))));
+        table->add_text_cell(6, r, entry, UTILITY_FUNCTIONS::get_player_weight_string(shown->weight));
+        table->add_text_cell(7, r, entry,
                              shown->position >= 1 && shown->position <= 10 ? position_names[shown->position - 1]
                                                                            : "-");
     }
+    place_cell_pictures(table, pictures);
     frame->add_child(table, true);
 }
 

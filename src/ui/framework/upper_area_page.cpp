@@ -12,6 +12,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/local_user.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
@@ -45,10 +46,8 @@ constexpr int32_t GLOBAL_PAGE_BACK = -1001;
 constexpr int32_t GLOBAL_PAGE_FORWARD = -1002;
 constexpr int32_t GLOBAL_TEAM_HOME = -1004;
 
-// The height of the menu bar's rows and the width the calendar keeps for a
-// day cell.
+// The height of the menu bar's rows.
 constexpr int32_t CALENDAR_HEIGHT = 36;
-constexpr int32_t DAY_CELL_WIDTH = 130;
 
 WM_STYLE_SET* style_of(const char* name)
 {
@@ -296,6 +295,9 @@ void UPPER_AREA_PAGE::clear_slots()
     next_day_button = previous_day_button = toolbar_button = nullptr;
     search_field = nullptr;
     game_menu = manager_menu = league_menu = team_menu = play_menu = nullptr;
+    live_strip = live_clock = live_scores_panel = followed_game_panel = nullptr;
+    speed_list = nullptr;
+    mouse_over_calendar = false;
 }
 
 bool UPPER_AREA_PAGE::set_title(const char* main, const char* sub, const TITLE_DECORATIONS*)
@@ -513,18 +515,7 @@ void UPPER_AREA_PAGE::create()
             menu_bar->add_child(calendar_background, true);
             int32_t next_x = 128;
             build_game_block(&next_x);
-            // The day cells' place: their content comes with the calendar.
-            const int32_t room = calendar_background->width - next_x - 72;
-            const int32_t cells = room >= DAY_CELL_WIDTH ? room / DAY_CELL_WIDTH : 0;
-            const int32_t cell_width = cells > 0 ? round_to_int(double(room) / cells) : 0;
-            last_day_cell_x = clamp16(next_x + std::max(cells - 1, 0) * cell_width);
-            calendar_left = clamp16(next_x);
-            calendar_right = clamp16(next_x + cells * cell_width);
-            calendar_top = 0;
-            calendar_bottom = 39;
-            first_shown_date.set_date(1, 1980, 1);
-            if (current_database && current_database->world)
-                first_shown_date = current_database->world->current_date;
+            build_calendar(next_x);
 
             const int32_t Wc = calendar_background->width;
             const bool has_manager = current_database && current_database->active_human_manager;
@@ -570,8 +561,15 @@ void UPPER_AREA_PAGE::create()
         build_search_field();
     }
 
+    // The real-time strip over the calendar while a real-time day runs.
+    if (menu_bar && current_database && current_database->world)
+        build_live_strip();
+
     // 7. The toolbar switch in the band's corner.
-    toolbar_button = add_button(title_centre, STYLE_BOOKMARK_BAR_BUTTON_CLOSE, W - 30, H - 16, W - 1, H - 1, "",
+    const char* toolbar_style = local_user.bookmark_toolbar_flag == local_user.toolbar_setting
+                                    ? STYLE_BOOKMARK_BAR_BUTTON_CLOSE
+                                    : STYLE_BOOKMARK_BAR_BUTTON_EXPAND;
+    toolbar_button = add_button(title_centre, toolbar_style, W - 30, H - 16, W - 1, H - 1, "",
                                 "Show / Expand Toolbar", &page_event_callback, CODE_TOOLBAR, 0);
 
     // 8. The stored title.
@@ -839,6 +837,7 @@ void UPPER_AREA_PAGE::enable_buttons(bool enable)
         first_shown_date = database->world->current_date;
         set_enabled_state(next_day_button, true);
         set_enabled_state(previous_day_button, true);
+        refresh_calendar();
     }
     set_enabled_state(game_menu, true);
     if (loaded) {

@@ -19,8 +19,10 @@
 #include "ui/framework/page_base.h"
 
 class COMPLEX_MENU;
+class GAME;
 class WM_BUTTON;
 class WM_IMAGE;
+class WM_LIST_BOX;
 class WM_MENU;
 class WM_SCRIPT;
 class WM_TEXT_EDIT;
@@ -56,6 +58,19 @@ bool is_safe_web_address(const char* address);
 std::string update_check_address(const char* host, const char* platform);
 // A world template's name: one file-name component, not "." or "..".
 bool is_template_name(const char* name);
+
+// The schedule's "Hide Scores" choice: off when the program starts, never
+// saved. The calendar strip shows no result while it is on.
+extern uint8_t hide_scores;
+
+// The real-time strip's clock (upper_area_live.cpp). The simulated second:
+// the milliseconds since the start tick (an unsigned 32-bit difference, so a
+// wrapped tick count still counts forward) / 1000 x the speed factor + the
+// base seconds, rounded half away from zero.
+int32_t live_clock_second(uint32_t now, uint32_t start_tick, int32_t speed_factor, int32_t base_seconds);
+// "1:05:09  PM  GMT ": the hour moved by the manager's zone offset and
+// brought into 0..23, in 12-hour form; without a manager no zone is named.
+std::string live_clock_text(int32_t second, bool has_manager, float zone_offset);
 
 class UPPER_AREA_PAGE : public WM_PAGE_BASE {
 public:
@@ -98,6 +113,18 @@ public:
     bool refresh_bookmark_menu();
     void mark_for_redraw() { ++redraws; }
 
+    // The calendar strip (upper_area_calendar.cpp): rebuilds every day cell
+    // from the first shown date on.
+    void refresh_calendar();
+    // The real-time strip (upper_area_live.cpp): the clock label from the
+    // last clock second, and the live score boxes and the followed game's
+    // box, each rebuilt only when its source changed.
+    void refresh_live_clock();
+    void refresh_live_scores();
+    // The real-time day's refresh of the top bar: the live scores of the
+    // bar there is, if any.
+    static void refresh_top_bar_live_scores();
+
     const char* get_main_title() const { return main_title.c_str(); }
     const char* get_sub_title() const { return has_sub_title ? sub_title.c_str() : ""; }
 
@@ -135,6 +162,9 @@ public:
     CALENDAR_DATE first_shown_date;
     // Where the last day cell starts in the calendar background.
     int16_t last_day_cell_x = 0;
+    // The pointer is over the day cells; the wheel notches seen so far.
+    bool mouse_over_calendar = false;
+    int32_t wheel_steps_seen = 0;
 
     // Screen objects; owned by the area's tree, null outside a build.
     std::vector<WM_SCRIPT*> day_cells;
@@ -178,11 +208,19 @@ public:
     COMPLEX_MENU* league_menu = nullptr;
     COMPLEX_MENU* team_menu = nullptr;
     COMPLEX_MENU* play_menu = nullptr;
+    // The real-time strip.
+    WM_SCRIPT* live_strip = nullptr;
+    WM_SCRIPT* live_clock = nullptr;
+    WM_LIST_BOX* speed_list = nullptr;
+    WM_SCRIPT* live_scores_panel = nullptr;
+    WM_SCRIPT* followed_game_panel = nullptr;
 
     // The boxes and dialogs whose answers come back to handle; each lives in
     // the bar's area until it is answered.
     WM_SCREEN_OBJECT* shown_box = nullptr;
     class ENTER_TEXT_DIALOG* text_dialog = nullptr;
+    // The replay chooser, from its opening (code 100) to its answer.
+    class SELECT_FILE_DIALOG* replay_chooser = nullptr;
     // Where the menu re-hover moved the pointer (window coordinates).
     int16_t pointer_warp_x = -1, pointer_warp_y = -1;
 
@@ -203,6 +241,17 @@ private:
                   const struct DIALOG_BUTTON_SPEC* second, const struct DIALOG_BUTTON_SPEC* third);
     void close_shown_box();
     void act_as_team(int32_t team_id);
+    void apply_manager_edits();
+    int32_t load_selected_game();
+    int32_t preferences_action();
+    int32_t apply_preferences();
+    void open_folder_of_macro(const char* macro);
+    int32_t open_replay_chooser();
+    int32_t load_replay();
+    void hide_areas_for_full_screen();
+    int32_t play_game(int32_t game_id);
+    void open_almanac(int32_t index);
+    int32_t open_box_score(int32_t game_id);
     void rehover_menu();
     void rebuild_menus();
     void clear_slots();
@@ -213,6 +262,18 @@ private:
     void show_search_field();
     void fill_acting_as_menu(bool with_none);
     void tint_backgrounds(uint32_t colour);
+    // The calendar strip (upper_area_calendar.cpp).
+    void build_calendar(int32_t next_x);
+    void fill_day_cell(WM_SCRIPT* cell, const CALENDAR_DATE& date);
+    bool handle_calendar_command(int32_t code, int32_t value, int32_t* result);
+    int32_t auto_play_days(int32_t days);
+    void monitor_calendar_wheel();
+    // The real-time strip (upper_area_live.cpp).
+    void build_live_strip();
+    void refresh_followed_game();
+    bool handle_live_command(int32_t code, int32_t value, int32_t* result);
+    int32_t follow_game(GAME* game);
+    void monitor_live_clock();
 };
 
 // The top bar page; null when there is none.

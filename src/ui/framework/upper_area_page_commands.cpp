@@ -13,6 +13,12 @@
 #include <SDL.h>
 
 #include "model/database/database.h"
+#include "model/database/database_load.h"
+#include "model/database/season_almanac.h"
+#include "model/game/game.h"
+#include "model/game/replays.h"
+#include "model/game/sim_a_game.h"
+#include "model/world/park.h"
 #include "model/database/frame_requests.h"
 #include "model/league/league.h"
 #include "model/season/scheduled_game.h"
@@ -23,15 +29,23 @@
 #include "platform/config_file.h"
 #include "platform/debug_stream.h"
 #include "platform/file_helpers.h"
+#include "platform/data_file.h"
 #include "platform/folder.h"
+#include "platform/local_user.h"
+#include "platform/program_version.h"
+#include "platform/tools.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
 #include "platform/sys/window.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/app_helpers.h"
+#include "ui/app/app_page_links.h"
+#include "ui/app/app_requests.h"
 #include "ui/app/app_services.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/screen_ports.h"
 #include "ui/framework/dialog_base.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/framework/game_menu_pages.h"
 #include "ui/framework/global_find_page.h"
 #include "ui/framework/message_box.h"
@@ -41,6 +55,9 @@
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/help_page.h"
 #include "ui/menus/complex_menu.h"
+#include "ui/skin_names.h"
+#include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
 #include "ui/framework/bookmark_keys.h"
 #include "ui/framework/online_league_update.h"
@@ -165,7 +182,7 @@ DIALOG_BUTTON_SPEC button(const char* caption, int32_t code, uint8_t type)
 }
 
 // A saved game is a "<name>.lg" folder below the saved games folder.
-bool saved_games_exist()
+bool saved_game_folder_exists()
 {
     FOLDER folder;
     if (!folder.set_path("$SAVEDGAMES"))
@@ -182,6 +199,19 @@ bool saved_games_exist()
 HUMAN_MANAGER* active_manager()
 {
     return current_database ? current_database->active_human_manager : nullptr;
+}
+
+WM_STYLE_SET* style_of(const char* name)
+{
+    int32_t cached = -1;
+    return get_style_set(nullptr, name, &wm_skin, &cached);
+}
+
+std::string upper_text(const char* text)
+{
+    KELM_STRING copy(text ? text : "");
+    copy.to_upper();
+    return copy.c_str();
 }
 
 }  // namespace
@@ -255,6 +285,9 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
     }
     if (is_global_code(code))
         return APP_FRAMEWORK::global_handle_callback(object, code, intptr_t(value));
+    if (int32_t strip_result = 0;
+        handle_calendar_command(code, value, &strip_result) || handle_live_command(code, value, &strip_result))
+        return strip_result;
 
     // 2. The page-opening entries.
     for (const PAGE_COMMAND& command : page_commands) {
@@ -346,13 +379,21 @@ void UPPER_AREA_PAGE::show_box(const char* title, const char* text, const DIALOG
 
 void UPPER_AREA_PAGE::close_shown_box()
 {
+    // A box closed with the other dialogs is gone from the popup list and
+    // may be deleted already: only one still listed is taken off.
     if (shown_box) {
-        wm_remove_popup(wm_areas[area_index], shown_box, true);
+        if (wm_state.popups.contains(shown_box))
+            wm_remove_popup(wm_areas[area_index], shown_box, true);
         shown_box = nullptr;
     }
     if (text_dialog) {
-        wm_remove_popup(wm_areas[area_index], text_dialog, true);
+        if (wm_state.popups.contains(text_dialog))
+            wm_remove_popup(wm_areas[area_index], text_dialog, true);
         text_dialog = nullptr;
+    }
+    if (replay_chooser) {
+        wm_remove_popup(wm_areas[area_index], replay_chooser, true);
+        replay_chooser = nullptr;
     }
 }
 
@@ -515,7 +556,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         open_screen_port("ADD_MANAGER_DIALOG", 0);
         return 0;
     case -15:
-        mark_all_pages_for_update();
+        apply_manager_edits();
         return 4;
     case -14:
         // A manager who runs a team outside every league is left without it.
@@ -539,7 +580,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         open_screen_port("GAME_CREATE_NEW_GAME_PAGE", 0);
         return 0;
     case 42: {
-        if (saved_games_exist()) {
+        if (saved_game_folder_exists()) {
             open_screen_port("LOAD_GAME_DIALOG", 0);
             return 0;
         }
@@ -547,7 +588,9 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         show_box("Attention", "No saved games found. Create a new game first.", ok, nullptr, nullptr);
         return 0;
     }
-    case -11: case -10:
+    case -11:
+        return load_selected_game();
+    case -10:
         return 4;
     case 43: {
         if (!database)
@@ -596,11 +639,13 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         open_screen_port("LOAD_QUICKSTART_DIALOG", 0);
         return 0;
     case 57:
-        open_screen_port("PREFERENCES_DIALOG", 0);
+        open_screen_port("PREFERENCES_DIALOG", 65, "OK 66");
         return 0;
     case 65:
-        return 4;
-    case 66: case 86:
+        return preferences_action();
+    case 66:
+        return apply_preferences();
+    case 86:
         return 8;
     case 58:
         check_for_update();
@@ -642,26 +687,26 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         return 0;
     }
     case 96: {
+        wm_set_pointer_kind(6);
+        KELM_STRING title;
+        KELM_STRING body;
+        make_about_text(&title, &body);
         const DIALOG_BUTTON_SPEC ok = button("OK", 97, DIALOG_BUTTON_POSITIVE);
-        show_box("About", "Duvanelle Baseball 14", ok, nullptr, nullptr);
+        show_box(title.c_str(), body.c_str(), ok, nullptr, nullptr);
+        wm_set_pointer_kind(0);
         return 0;
     }
     case 99: open_screen_port("EXHIBITION_DIALOG", 0); return 0;
-    case 100: open_screen_port("SELECT_FILE_DIALOG", 0); return 0;
+    case 100:
+        return open_replay_chooser();
     case 101:
-        open_screen_port("REPLAY_PAGE", 1);
-        return 11;
+        return load_replay();
     case 104:
         if (world && world->settings.online_league_mode && !world->settings.online_website_url.is_empty())
             open_league_url_in_browser(world->settings.online_website_url.c_str(), nullptr, 0);
         return 0;
-    case 110: {
-        SCHEDULED_GAME* game = world ? world->get_scheduled_game(value) : nullptr;
-        if (!game)
-            return 0;
-        open_screen_port("GAME_PAGE", game->in_progress ? 0 : 7);
-        return 11;
-    }
+    case 110:
+        return play_game(value);
     case 119: open_screen_port("SIMULATION_MODULE_DIALOG", 0); return 0;
     case 120: open_help_page(nullptr, 1, 0, "gm_request"); return 0;
     case 124:
@@ -686,11 +731,20 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     }
     case 30003:
         close_shown_box();
+        if (world) {
+            create_season_almanac(world->current_date.year);
+            mark_all_pages_for_update();
+        }
         return 4;
     case 30005: open_screen_port("ADDONS_DIALOG", 0); return 0;
     case -1016: open_screen_port("SELECT_MANAGER_DIALOG", 0); return 0;
     case -105:
         wm_close_dialogs();
+        return 0;
+    case 134:
+        local_user.bookmark_toolbar_flag = local_user.bookmark_toolbar_flag ? 0 : 1;
+        load_area_layout_constants();
+        mark_all_pages_for_update();
         return 0;
     case 135:
         search_shown = !search_shown;
@@ -708,8 +762,260 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
             error_msgbox("UPPER_AREA_PAGE::handle - unable to finish today");
         return 6;
     default:
+        if (code >= 20000 && code <= 29999)
+            open_almanac(code - 20000);
+        else if (code == 600000)
+            return open_box_score(value);
         return 0;
     }
+}
+
+// Code -15: the names typed for the selected manager, then the edits of
+// every manager the dialog marked; a changed password is stored only as
+// its salted hash and the typed text is dropped.
+void UPPER_AREA_PAGE::apply_manager_edits()
+{
+    DATABASE* database = current_database;
+    ADD_MANAGER_DIALOG_PORT& dialog = add_manager_dialog_port;
+    if (!database) {
+        dialog.clear();
+        return;
+    }
+    auto manager_of = [database](int32_t id) -> HUMAN_MANAGER* {
+        for (int32_t i = 0; i < database->human_managers.count; ++i) {
+            auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.get(i));
+            if (manager && manager->id == id)
+                return manager;
+        }
+        return nullptr;
+    };
+    if (HUMAN_MANAGER* selected = manager_of(dialog.selected_manager_id)) {
+        if (!dialog.first_name.empty())
+            selected->set_first_name(database, dialog.first_name.c_str());
+        if (!dialog.last_name.empty())
+            selected->set_last_name(database, dialog.last_name.c_str());
+    }
+    for (const ADD_MANAGER_DIALOG_EDIT& edit : dialog.edits) {
+        HUMAN_MANAGER* manager = manager_of(edit.manager_id);
+        if (!manager || manager->retired)
+            continue;
+        TEAM* team = manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr;
+        if (team && team->human_id != manager->id)
+            team->set_human_manager(manager);
+        if (!edit.password.empty() && !manager->set_password(edit.password.c_str()))
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to store the password");
+    }
+    for (int32_t i = 0; i < database->human_managers.count; ++i) {
+        auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.get(i));
+        if (!manager || manager->retired || manager->team_id <= 0 || manager->league_id != 0)
+            continue;
+        if (TEAM* team = database->get_team(manager->team_id); team && team->human_id != manager->id)
+            team->set_human_manager(manager);
+    }
+    // The online database is written by the online-league service, which is
+    // not built: the changes stay in the game until it is saved.
+    dialog.clear();
+    mark_all_pages_for_update();
+}
+
+// Code -11: the game chosen in the load dialog.
+int32_t UPPER_AREA_PAGE::load_selected_game()
+{
+    if (!load_game_dialog_port.load_selected_game()) {
+        if (last_load_result == LOAD_RESULT_OTHER_VERSION)
+            return 4;
+        const DIALOG_BUTTON_SPEC ok = button("OK", 40, DIALOG_BUTTON_POSITIVE);
+        show_box("Error!", "Could not load game! The database is corrupt.", ok, nullptr, nullptr);
+        return 0;
+    }
+    mark_all_pages_for_update();
+    PAGE_LINK starting;
+    const bool opened = get_starting_page_link(&starting) && starting.page_id > 0 && starting.create_page();
+    if (!opened)
+        open_content_page(PAGE_DATABASE_INFO, 0);
+    close_shown_box();
+    wm_close_dialogs();
+    WORLD* world = current_database ? current_database->world : nullptr;
+    if (world && world->settings.online_league_mode)
+        select_manager_request = true;
+    return 10;
+}
+
+// Code 65: the first of the preferences dialog's requests that is set.
+int32_t UPPER_AREA_PAGE::preferences_action()
+{
+    PREFERENCES_DIALOG_PORT& dialog = preferences_dialog_port;
+    if (dialog.open_settings_folder_request) {
+        // app.cfg's folder.
+        dialog.open_settings_folder_request = false;
+        open_folder_of_macro("$MYPREFDATA");
+    } else if (dialog.open_data_path_folder_request) {
+        dialog.open_data_path_folder_request = false;
+        // paths.cfg lies beside app.cfg.
+        open_folder_of_macro("$MYPREFDATA");
+    } else if (dialog.open_restore_request) {
+        dialog.open_restore_request = false;
+        open_screen_port("RESTORE_DIALOG", 49, "help 30000077");
+    }
+    return 4;
+}
+
+// A folder of ours in the desktop's file explorer; nothing for a macro that
+// is not set.
+void UPPER_AREA_PAGE::open_folder_of_macro(const char* macro)
+{
+    FOLDER folder;
+    if (!folder.set_path(macro)) {
+        platform_debug_printf(DEBUG_PLATFORM, "%s is not set: no folder to show\n", macro);
+        return;
+    }
+    const std::string path = folder.get_file_path("");
+    open_url_in_browser(path.c_str());
+}
+
+// Code 66: the preferences' changes, then the data paths.
+int32_t UPPER_AREA_PAGE::apply_preferences()
+{
+    PREFERENCES_DIALOG_PORT& dialog = preferences_dialog_port;
+    if (!dialog.action_changes())
+        error_msgbox("UPPER_AREA_PAGE::handle - unable to action changes");
+    const int32_t paths = dialog.apply_data_paths();
+    if (paths != 0 && paths != 2)
+        return 8;
+    const DIALOG_BUTTON_SPEC help = button("Help", 20000028, DIALOG_BUTTON_HELP_KIND);
+    const DIALOG_BUTTON_SPEC ok = button("OK", 86, DIALOG_BUTTON_POSITIVE);
+    show_box("User data path",
+             paths == 0 ? "You have changed the user data path. This change will take effect when you restart the "
+                          "game.\nPlease close DUVA, and move any folders and files from the original user data path "
+                          "to the new user data path, before restarting DUVA."
+                        : "You have entered an invalid user data path! Please correct it or use 'reset'.",
+             help, &ok, nullptr);
+    return 0;
+}
+
+// Code 100: the replay chooser over the game's replays folder.
+int32_t UPPER_AREA_PAGE::open_replay_chooser()
+{
+    DATABASE* database = current_database;
+    if (!database || !database->replays_folder)
+        return 0;
+    close_shown_box();
+    const DIALOG_BUTTON_SPEC confirm = button("Confirm", 101, DIALOG_BUTTON_POSITIVE);
+    const DIALOG_BUTTON_SPEC cancel = button("Cancel", 102, DIALOG_BUTTON_NEGATIVE);
+    auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG("Select ", database->replays_folder, 0, "", "REPLAYS",
+                                                          confirm, cancel, &page_event_callback);
+    if (!chooser)
+        fatal_error_exit("UPPER_AREAM_PAGE::handle_callback - unable to create select file dialog");
+    add_screen_object(false, chooser);
+    chooser->show(true);
+    replay_chooser = chooser;
+    return 0;
+}
+
+// Code 101: the chosen replay is read whole before anything changes on the
+// screen; a file that cannot be read leaves the screen as it is.
+int32_t UPPER_AREA_PAGE::load_replay()
+{
+    SELECT_FILE_DIALOG* chooser = replay_chooser;
+    if (!chooser)
+        return 0;
+    const KELM_STRING name = chooser->get_selected_file();
+    FOLDER folder;
+    folder.copy_path(&chooser->current_folder);
+    chooser->remember_recent_path();
+    GAME_REPLAY replay;
+    bool read = false;
+    KELM_STRING bare;
+    // Only a plain name inside the chosen folder is opened.
+    if (replay_file_name_from_user(name.c_str(), &bare) && std::strcmp(bare.c_str(), name.c_str()) == 0) {
+        DATA_FILE* file = open_data_file_savely(0, &folder, name.c_str(), true);
+        if (file) {
+            read = replay.get_from_data_device(file) && !file->error;
+            close_data_file(&file);
+        }
+    }
+    // The chooser is closed by the window manager (2) or with the other
+    // dialogs; it may still be running the event that brought us here.
+    replay_chooser = nullptr;
+    if (!read) {
+        error_msgbox("This replay could not be loaded!");
+        return 2;
+    }
+    wm_close_dialogs();
+    hide_areas_for_full_screen();
+    open_screen_port("REPLAY_PAGE", 1, replay.title.c_str());
+    if (wm_areas[WM_AREA_GAME])
+        wm_areas[WM_AREA_GAME]->show(true);
+    return 11;
+}
+
+// The game and replay screens take the whole window.
+void UPPER_AREA_PAGE::hide_areas_for_full_screen()
+{
+    for (int32_t area : {int32_t(WM_AREA_TOP_BAR), int32_t(WM_AREA_CONTENT), int32_t(WM_AREA_ICON_BAR)}) {
+        if (area < wm_area_count && wm_areas[area])
+            wm_areas[area]->hide(true, true);
+    }
+    load_background_image(true);
+}
+
+// Code 110: today's game of the user's club on the game screen, at night
+// with the park's night picture.
+int32_t UPPER_AREA_PAGE::play_game(int32_t game_id)
+{
+    WORLD* world = current_database ? current_database->world : nullptr;
+    SCHEDULED_GAME* scheduled = world ? world->get_scheduled_game(game_id) : nullptr;
+    if (!scheduled)
+        return 0;
+    const bool resumed = scheduled->in_progress != 0;
+    GAME* game = start_game_for_human(scheduled);
+    if (!game)
+        return 0;
+    if (game->park)
+        game->park->load_pictures(scheduled->time > 1899);
+    hide_areas_for_full_screen();
+    hold_game_page_game(game);
+    open_screen_port("GAME_PAGE", resumed ? 0 : 7, std::to_string(game_id).c_str());
+    if (wm_areas[WM_AREA_GAME])
+        wm_areas[WM_AREA_GAME]->show(true);
+    return 11;
+}
+
+// Codes 20000 to 29999: the almanac of that place in the league's list.
+void UPPER_AREA_PAGE::open_almanac(int32_t index)
+{
+    DATABASE* database = current_database;
+    if (!database || !database->league_folder)
+        return;
+    const auto* entry = static_cast<const KELM_STRING*>(database->almanac_list.get(index));
+    FOLDER folder;
+    folder.copy_path(database->league_folder);
+    // The entries are names the league's news folder listed; one that would
+    // leave that folder is taken as missing.
+    if (!entry || entry->is_empty() || std::strchr(entry->c_str(), '/') || std::strcmp(entry->c_str(), "..") == 0 ||
+        !folder.enter_sub_folder("news") || !folder.enter_sub_folder(entry->c_str())) {
+        error_msgbox("UPPER_AREA_PAGE::handle - unable to open almanac");
+        return;
+    }
+    if (!folder.file_exists("index.html")) {
+        error_msgbox("UPPER_AREA_PAGE::handle - unable to open almanac. Could not find file index.html.");
+        return;
+    }
+    const std::string path = folder.get_file_path("index.html");
+    open_url_in_browser(path.c_str());
+}
+
+// Code 600000: the box score of a played game in the in-game browser.
+int32_t UPPER_AREA_PAGE::open_box_score(int32_t game_id)
+{
+    DATABASE* database = current_database;
+    if (!database || !database->box_scores_folder || game_id <= 0)
+        return 0;
+    const std::string name = "game_box_" + std::to_string(game_id) + ".html";
+    const std::string path = database->box_scores_folder->get_file_path(name.c_str());
+    if (!open_screen_port("BROWSER_PAGE", 0, path.c_str()))
+        fatal_error_exit("handle - unable to create browser page");
+    return 10;
 }
 
 // ---- The monitor -----------------------------------------------------------
@@ -728,8 +1034,62 @@ void UPPER_AREA_PAGE::rehover_menu()
     }
 }
 
+// New Manager and Team menus in the places the bar gave them, after the
+// active manager or the current club changed; the acting-as menu lists the
+// clubs again.
+void UPPER_AREA_PAGE::rebuild_menus()
+{
+    DATABASE* database = current_database;
+    if (acting_as_menu && acting_as_menu->popup) {
+        acting_as_menu->popup->clear_items();
+        fill_acting_as_menu(false);
+    }
+    if (!menu_bar) {
+        refresh_news_count();
+        return;
+    }
+    HUMAN_MANAGER* manager = active_manager();
+    const std::string manager_text = manager ? upper_text(manager->get_short_name(false).c_str()) : "Manager";
+    auto* new_manager_menu = new (std::nothrow)
+        COMPLEX_MENU(style_of(STYLE_TOP_MENU_MANAGER), manager_menu_x, manager_menu_y,
+                     clamp_to_16(manager_menu_x + 150), clamp_to_16(manager_menu_y + 32), manager_text.c_str(),
+                     COMPLEX_MENU_MANAGER, 0);
+    if (new_manager_menu) {
+        if (manager_menu)
+            menu_bar->remove_child(manager_menu, true, false);
+        news_count = nullptr;
+        menu_bar->add_child(new_manager_menu, true);
+        manager_menu = new_manager_menu;
+        const int32_t right = manager_menu->width - 1;
+        news_count = new (std::nothrow) WM_SCRIPT(style_of(STYLE_INFO_BAR_NEWS_COUNT), clamp_to_16(right - 22), 4,
+                                                  clamp_to_16(right - 4), 16, "");
+        if (news_count)
+            manager_menu->add_child(news_count, true);
+    }
+    refresh_news_count();
+
+    const bool club = database && current_team_id >= 1 && current_team_id <= database->teams.count &&
+                      database->get_team(current_team_id);
+    auto* new_team_menu = new (std::nothrow)
+        COMPLEX_MENU(style_of(STYLE_TOP_MENU_TEAM), team_menu_x, team_menu_y, clamp_to_16(team_menu_x + team_menu_span),
+                     clamp_to_16(team_menu_y + 32), team_menu_text.c_str(), COMPLEX_MENU_TEAM,
+                     club ? current_team_id : 0);
+    if (new_team_menu) {
+        if (team_menu)
+            menu_bar->remove_child(team_menu, true, false);
+        menu_bar->add_child(new_team_menu, true);
+        team_menu = new_team_menu;
+    }
+}
+
 int32_t UPPER_AREA_PAGE::monitor()
 {
+    // 1. The preferences, asked by the application.
+    if (app_requests.open_preferences) {
+        app_requests.open_preferences = false;
+        open_screen_port("PREFERENCES_DIALOG", 65, "OK 66");
+        return 0;
+    }
     // 3. The menu under the pointer opens again after the bar was rebuilt.
     if (menu_rehover_request && game_menu && wm_menu_mode != 2) {
         menu_rehover_request = false;
@@ -738,7 +1098,14 @@ int32_t UPPER_AREA_PAGE::monitor()
     // 4. New Manager and Team menus.
     if (rebuild_menus_request) {
         rebuild_menus_request = false;
-        refresh_news_count();
+        rebuild_menus();
+    }
+    // 5. The About box, asked by the application.
+    if (app_requests.show_about) {
+        app_requests.show_about = false;
+        const std::string text = std::string("Duvanelle Baseball 14\n\nVersion ") + get_version_string().c_str();
+        system_message_box("About", text.c_str(), MESSAGE_BOX_WARNING);
+        return 0;
     }
     // 6.
     if (select_manager_request) {
@@ -759,6 +1126,8 @@ int32_t UPPER_AREA_PAGE::monitor()
         if (!refresh_recent_menu())
             error_msgbox("UPPER_AREA_PAGE::monitor - unable to refresh recent menu");
     }
+    monitor_calendar_wheel();
+    monitor_live_clock();
     const int32_t result = poll_bookmark_keys("UPPER_AREA_PAGE");
     if (result > 0)
         return result;

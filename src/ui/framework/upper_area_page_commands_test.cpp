@@ -5,11 +5,31 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "model/database/database_load.h"
+#include "model/database/season_almanac.h"
+#include "model/game/game.h"
+#include "model/game/replays.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/generated_roster.h"
+#include "model/world/park.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
+#include "platform/data_file.h"
+#include "platform/file_helpers.h"
+#include "platform/folder.h"
 #include "platform/local_user.h"
+#include "platform/sys/message_box.h"
+#include "ui/app/app_requests.h"
+#include "ui/framework/file_chooser.h"
+#include "ui/menus/complex_menu.h"
 #include "platform/sys/input.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/screen_ports.h"
@@ -422,6 +442,421 @@ TEST_F(TopBarCommands, ABadTemplateNameShowsTheErrorBox)
     bar->text_dialog->input->set_text("../escape");
     EXPECT_EQ(bar->handle(nullptr, 55, 0), 0);
     EXPECT_EQ(box(), "Error!|Could not save template! File already exists?|Help:20000013|OK:40");
+}
+
+// ---- The monitor's application requests, the menu rebuild and the bar's
+// screen commands --------------------------------------------------------------
+
+struct SYSTEM_BOX {
+    std::string caption;
+    std::string text;
+};
+std::vector<SYSTEM_BOX> system_boxes;
+int record_system_box(const char* caption, const char* text)
+{
+    system_boxes.push_back({caption ? caption : "", text ? text : ""});
+    return MESSAGE_BOX_ANSWER_OK;
+}
+
+class TopBarScreens : public TopBarCommands {
+protected:
+    void SetUp() override
+    {
+        TopBarCommands::SetUp();
+        app_requests = APP_REQUESTS();
+        preferences_dialog_port = PREFERENCES_DIALOG_PORT();
+        load_game_dialog_port = LOAD_GAME_DIALOG_PORT();
+        add_manager_dialog_port.clear();
+        system_boxes.clear();
+        // Whatever the bar hands the browser is written down, never opened.
+        browser_log = root / "browser.txt";
+        const fs::path script = root / "browser.sh";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << browser_log.string() << "'\n";
+        fs::permissions(script, fs::perms::owner_all);
+        my_browser_exe.set(script.c_str());
+    }
+    void TearDown() override
+    {
+        my_browser_exe.set("");
+        set_message_box_answer_provider(nullptr);
+        hold_game_page_game(nullptr);
+        for (int32_t area = 0; area < wm_area_count; ++area)
+            wm_areas[area]->show(true);
+        app_requests = APP_REQUESTS();
+        local_user.bookmark_toolbar_flag = 0;
+        delete league_folder;
+        delete replays_folder;
+        delete box_scores_folder;
+        database->league_folder = database->replays_folder = database->box_scores_folder = nullptr;
+        TopBarCommands::TearDown();
+    }
+    // The addresses the browser was given, after the calls finished.
+    std::vector<std::string> browsed(size_t expected)
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 300 && lines.size() < expected; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            lines.clear();
+            std::ifstream in(browser_log);
+            for (std::string line; std::getline(in, line);)
+                lines.push_back(line);
+        }
+        return lines;
+    }
+    FOLDER* folder_at(const fs::path& path)
+    {
+        fs::create_directories(path);
+        auto* folder = new FOLDER();
+        EXPECT_TRUE(folder->set_path_if_exists(path.c_str()));
+        return folder;
+    }
+    static std::vector<std::string> port_names()
+    {
+        std::vector<std::string> names;
+        for (const SCREEN_PORT_OPENING& opening : screen_port_openings())
+            names.push_back(opening.class_name + " " + std::to_string(opening.mode) +
+                            (opening.detail.empty() ? "" : " " + opening.detail));
+        return names;
+    }
+    static bool shown(int32_t area) { return wm_areas[area]->shown != 0; }
+
+    fs::path browser_log;
+    FOLDER* league_folder = nullptr;
+    FOLDER* replays_folder = nullptr;
+    FOLDER* box_scores_folder = nullptr;
+};
+
+// The preferences request opens the dialog and ends the frame's work; the
+// About request shows the system box with the name and version; the
+// rebuild request gives new Manager and Team menus in the same places.
+TEST_F(TopBarScreens, TheMonitorCarriesOutTheApplicationsRequestsInOrder)
+{
+    // The About box is the system's own.
+    set_message_box_answer_provider(&record_system_box);
+    app_requests.open_preferences = true;
+    app_requests.show_about = true;
+    bar->select_manager_request = true;
+    EXPECT_EQ(bar->monitor(), 0);
+    EXPECT_FALSE(app_requests.open_preferences);
+    EXPECT_EQ(port_names(), std::vector<std::string>{"PREFERENCES_DIALOG 65 OK 66"});
+    EXPECT_TRUE(app_requests.show_about) << "the frame ended after the preferences";
+    EXPECT_TRUE(bar->select_manager_request);
+
+    EXPECT_EQ(bar->monitor(), 0);
+    EXPECT_FALSE(app_requests.show_about);
+    ASSERT_EQ(system_boxes.size(), 1u);
+    EXPECT_EQ(system_boxes[0].caption, "About");
+    EXPECT_EQ(system_boxes[0].text.substr(0, 31), "Duvanelle Baseball 14\n\nVersion ");
+    EXPECT_EQ(system_boxes[0].text.find('\n', 24), std::string::npos) << "one further line";
+    EXPECT_TRUE(bar->select_manager_request) << "the About box ends the frame too";
+    set_message_box_answer_provider(nullptr);
+    EXPECT_EQ(bar->monitor(), 0);
+    EXPECT_EQ(port_names().back(), "SELECT_MANAGER_DIALOG 1");
+
+    HUMAN_MANAGER* manager = add_manager("Dana", "Whitley", denver, 0, 0);
+    database->active_human_manager = manager;
+    current_team_id = denver->team_id;
+    COMPLEX_MENU* old_manager_menu = bar->manager_menu;
+    const int16_t manager_x = bar->manager_menu->x, manager_y = bar->manager_menu->y;
+    const int16_t team_x = bar->team_menu->x;
+    bar->rebuild_menus_request = true;
+    EXPECT_EQ(bar->monitor(), 0);
+    EXPECT_FALSE(bar->rebuild_menus_request);
+    ASSERT_NE(bar->manager_menu, nullptr);
+    EXPECT_NE(bar->manager_menu, old_manager_menu);
+    EXPECT_STREQ(bar->manager_menu->get_text(), "D.WHITLEY");
+    EXPECT_EQ(bar->manager_menu->x, manager_x);
+    EXPECT_EQ(bar->manager_menu->y, manager_y);
+    EXPECT_EQ(bar->manager_menu->width, 151);
+    ASSERT_NE(bar->news_count, nullptr);
+    EXPECT_TRUE(bar->manager_menu->children.contains(bar->news_count));
+    ASSERT_NE(bar->team_menu, nullptr);
+    EXPECT_EQ(bar->team_menu->x, team_x);
+    EXPECT_EQ(bar->team_menu->subject, denver->team_id);
+    current_team_id = 999;
+    bar->rebuild_menus_request = true;
+    bar->monitor();
+    EXPECT_EQ(bar->team_menu->subject, 0) << "no club outside the club list";
+    wm_test::WM_TEST_BENCH::frame();
+}
+
+// The toolbar button flips the profile's toolbar flag and has the area
+// layout read again; the rebuilt bar shows the button's other face.
+TEST_F(TopBarScreens, TheToolbarButtonTogglesTheBookmarkToolbar)
+{
+    const int32_t loads = area_layout_constant_loads();
+    EXPECT_EQ(bar->handle(nullptr, 134, 0), 0);
+    EXPECT_EQ(local_user.bookmark_toolbar_flag, 1);
+    EXPECT_EQ(area_layout_constant_loads(), loads + 1);
+    EXPECT_TRUE(wm_areas[WM_AREA_TOP_BAR]->rebuild_now) << "every page is rebuilt";
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_NE(bar->toolbar_button, nullptr);
+    EXPECT_EQ(bar->handle(nullptr, 134, 0), 0);
+    EXPECT_EQ(local_user.bookmark_toolbar_flag, 0);
+    EXPECT_EQ(area_layout_constant_loads(), loads + 2);
+}
+
+int32_t almanac_year_asked = 0;
+bool note_almanac_year(int32_t year)
+{
+    almanac_year_asked = year;
+    return false;
+}
+
+// Yes in the almanac question makes this year's almanac.
+TEST_F(TopBarScreens, TheAlmanacIsMadeForTheWorldsYear)
+{
+    database->world->current_date.set_date(9, 2025, 30);
+    set_almanac_report_builder(&note_almanac_year);
+    almanac_year_asked = 0;
+    EXPECT_EQ(bar->handle(nullptr, 30002, 0), 0);
+    EXPECT_EQ(box().substr(0, 54), "Almanac|Do you really want to generate the almanac now");
+    wm_areas[WM_AREA_CONTENT]->rebuild_now = 0;
+    EXPECT_EQ(bar->handle(nullptr, 30004, 0), 4);
+    EXPECT_EQ(almanac_year_asked, 0) << "No makes nothing";
+    bar->handle(nullptr, 30002, 0);
+    EXPECT_EQ(bar->handle(nullptr, 30003, 0), 4);
+    set_almanac_report_builder(nullptr);
+    EXPECT_EQ(almanac_year_asked, 2025);
+    EXPECT_EQ(bar->shown_box, nullptr);
+    EXPECT_TRUE(wm_areas[WM_AREA_CONTENT]->rebuild_now) << "every page is rebuilt";
+}
+
+// An almanac opens its index page in the browser; a missing page or folder
+// gets its box; a played game's box score opens in the browser page.
+TEST_F(TopBarScreens, AlmanacsAndBoxScoresOpenTheirFiles)
+{
+    league_folder = folder_at(root / "saved" / "Find.lg");
+    database->league_folder = league_folder;
+    fs::create_directories(root / "saved" / "Find.lg" / "news" / "almanac_2025");
+    std::ofstream(root / "saved" / "Find.lg" / "news" / "almanac_2025" / "index.html") << "<html></html>";
+    fs::create_directories(root / "saved" / "Find.lg" / "news" / "almanac_2026");
+    database->load_almanac_list();
+    ASSERT_EQ(database->almanac_list.count, 2);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < 2; ++i)
+        names.push_back(static_cast<KELM_STRING*>(database->almanac_list.get(i))->c_str());
+    const int32_t with_index = names[0] == "almanac_2025" ? 0 : 1;
+
+    EXPECT_EQ(bar->handle(nullptr, 20000 + with_index, 0), 0);
+    EXPECT_EQ(browsed(1), std::vector<std::string>{
+                              (root / "saved" / "Find.lg" / "news" / "almanac_2025" / "index.html").string()});
+    EXPECT_EQ(bar->handle(nullptr, 20000 + (1 - with_index), 0), 0);
+    EXPECT_EQ(bar->handle(nullptr, 20007, 0), 0);
+    database->almanac_list.add(new KELM_STRING(".."));
+    EXPECT_EQ(bar->handle(nullptr, 20002, 0), 0);
+    EXPECT_EQ(BOX_RECORDER::errors(),
+              (std::vector<std::string>{
+                  "UPPER_AREA_PAGE::handle - unable to open almanac. Could not find file index.html.",
+                  "UPPER_AREA_PAGE::handle - unable to open almanac",
+                  "UPPER_AREA_PAGE::handle - unable to open almanac"}));
+    EXPECT_EQ(browsed(1).size(), 1u);
+
+    box_scores_folder = folder_at(root / "html" / "box_scores");
+    database->box_scores_folder = box_scores_folder;
+    EXPECT_EQ(bar->handle(nullptr, 600000, 17), 10);
+    EXPECT_EQ(bar->handle(nullptr, 600000, -3), 0);
+    EXPECT_EQ(port_names(), std::vector<std::string>{"BROWSER_PAGE 0 " +
+                                                     (root / "html" / "box_scores" / "game_box_17.html").string()});
+}
+
+// A replay is read whole before the screen changes: a damaged file or a
+// name outside the folder gets the box and leaves every area shown; a good
+// one hides the bars and the content and shows the game screen.
+TEST_F(TopBarScreens, TheReplayChooserOpensOnlyAReplayThatReads)
+{
+    replays_folder = folder_at(root / "saved" / "Find.lg" / "replays");
+    database->replays_folder = replays_folder;
+    GAME_REPLAY replay;
+    replay.title.set("June 1, Montreal vs. Denver");
+    replay.game_id = 9;
+    DATA_FILE* file = open_data_file(replays_folder, "good.rpl", DATA_FILE_WRITE, 0);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(replay.put_to_data_device(file));
+    ASSERT_TRUE(close_data_file(&file));
+    std::ofstream(root / "saved" / "Find.lg" / "replays" / "bad.rpl") << "\x05\x00\x00";
+    fs::copy_file(root / "saved" / "Find.lg" / "replays" / "good.rpl", root / "saved" / "Find.lg" / "outside.rpl");
+
+    for (const char* name : {"bad.rpl", "../outside.rpl", "missing.rpl"}) {
+        SCOPED_TRACE(name);
+        BOX_RECORDER::boxes.clear();
+        EXPECT_EQ(bar->handle(nullptr, 100, 0), 0);
+        ASSERT_NE(bar->replay_chooser, nullptr);
+        std::snprintf(bar->replay_chooser->file_name, sizeof bar->replay_chooser->file_name, "%s", name);
+        EXPECT_EQ(bar->handle(nullptr, 101, 0), 2);
+        EXPECT_EQ(BOX_RECORDER::errors(), std::vector<std::string>{"This replay could not be loaded!"});
+        EXPECT_TRUE(shown(WM_AREA_TOP_BAR) && shown(WM_AREA_CONTENT) && shown(WM_AREA_ICON_BAR));
+        wm_close_dialogs();
+        wm_test::WM_TEST_BENCH::frame();
+    }
+    EXPECT_TRUE(screen_port_openings().empty());
+
+    EXPECT_EQ(bar->handle(nullptr, 100, 0), 0);
+    ASSERT_NE(bar->replay_chooser, nullptr);
+    std::snprintf(bar->replay_chooser->file_name, sizeof bar->replay_chooser->file_name, "good.rpl");
+    EXPECT_EQ(bar->handle(nullptr, 101, 0), 11);
+    EXPECT_EQ(port_names(), std::vector<std::string>{"REPLAY_PAGE 1 June 1, Montreal vs. Denver"});
+    EXPECT_FALSE(shown(WM_AREA_TOP_BAR) || shown(WM_AREA_CONTENT) || shown(WM_AREA_ICON_BAR));
+    EXPECT_TRUE(shown(WM_AREA_GAME));
+    EXPECT_EQ(bar->replay_chooser, nullptr);
+}
+
+// Today's game opens on the game screen with the bars and the content
+// hidden; a game that cannot be set up changes nothing.
+TEST_F(TopBarScreens, PlayingTodaysGameHandsItToTheGameScreen)
+{
+    EXPECT_EQ(bar->handle(nullptr, 110, 4242), 0);
+    add_two_generated_teams(database, 0);
+    const int32_t home = database->teams.count - 1, away = database->teams.count;
+    for (int32_t id : {home, away}) {
+        database->get_team(id)->league_id = 1;
+        for (int32_t i = 0; i < database->players.count; ++i) {
+            auto* player = static_cast<PLAYER*>(database->players.get(i));
+            if (player->team_id == id)
+                player->league_id = 1;
+        }
+    }
+    auto add_game = [&](uint8_t in_progress, uint16_t time) {
+        auto* game = new SCHEDULED_GAME;
+        game->league_id = 1;
+        game->home_team = home;
+        game->away_team = away;
+        game->day = 10;
+        game->month = 6;
+        game->year = 2015;
+        game->time = time;
+        game->in_progress = in_progress;
+        database->world->add_scheduled_game(game);
+        return game;
+    };
+    // The park's day and night pictures: plain blue and plain red.
+    auto* park = new PARK();
+    park->picture.set("day.jpg");
+    park->picture_night.set("night.jpg");
+    database->set_park(park);
+    database->get_team(home)->park_id = park->park_id;
+    FOLDER ballparks;
+    fs::create_directories(root / "custom" / "ballparks");
+    ASSERT_TRUE(ballparks.set_path_if_exists((root / "custom" / "ballparks").c_str()));
+    for (auto [name, colour] : {std::pair{"day.jpg", 0xFF0000FFu}, std::pair{"night.jpg", 0xFFFF0000u}}) {
+        IMAGE picture(32, 32);
+        picture.clear(colour, true);
+        ASSERT_TRUE(save_jpeg_image_file(&picture, 95, false, &ballparks, name));
+    }
+    auto red_of = [&] { return park->day_image ? (*park->day_image->pixel_at(16, 16) >> 16) & 0xFF : 0u; };
+
+    // Stored as in progress, but its game file is gone: nothing happens.
+    SCHEDULED_GAME* lost = add_game(1, 1305);
+    EXPECT_EQ(bar->handle(nullptr, 110, lost->game_id), 0);
+    EXPECT_TRUE(shown(WM_AREA_TOP_BAR) && shown(WM_AREA_CONTENT) && shown(WM_AREA_ICON_BAR));
+    EXPECT_TRUE(screen_port_openings().empty());
+
+    SCHEDULED_GAME* tonight = add_game(0, 1900);
+    EXPECT_EQ(bar->handle(nullptr, 110, tonight->game_id), 11);
+    EXPECT_EQ(port_names(), std::vector<std::string>{"GAME_PAGE 7 " + std::to_string(tonight->game_id)});
+    ASSERT_NE(game_page_game(), nullptr);
+    EXPECT_EQ(game_page_game()->scheduled_game, tonight);
+    EXPECT_FALSE(shown(WM_AREA_TOP_BAR) || shown(WM_AREA_CONTENT) || shown(WM_AREA_ICON_BAR));
+    EXPECT_TRUE(shown(WM_AREA_GAME));
+    EXPECT_GT(red_of(), 200u) << "after 18:59 the night picture";
+
+    SCHEDULED_GAME* afternoon = add_game(0, 1859);
+    EXPECT_EQ(bar->handle(nullptr, 110, afternoon->game_id), 11);
+    EXPECT_LT(red_of(), 50u) << "until 18:59 the day picture";
+    EXPECT_EQ(game_page_game()->scheduled_game, afternoon);
+}
+
+// The preferences' requests are carried out one at a time; OK applies the
+// changes and tells of a changed or invalid data path.
+TEST_F(TopBarScreens, ThePreferencesAnswersAreCarriedOut)
+{
+    preferences_dialog_port.open_restore_request = true;
+    preferences_dialog_port.open_settings_folder_request = true;
+    EXPECT_EQ(bar->handle(nullptr, 65, 0), 4);
+    EXPECT_FALSE(preferences_dialog_port.open_settings_folder_request);
+    EXPECT_TRUE(preferences_dialog_port.open_restore_request) << "one request a time";
+    EXPECT_EQ(browsed(1), std::vector<std::string>{(root / "prefs").string()});
+    EXPECT_EQ(bar->handle(nullptr, 65, 0), 4);
+    EXPECT_EQ(port_names(), std::vector<std::string>{"RESTORE_DIALOG 49 help 30000077"});
+
+    struct CASE {
+        bool applied;
+        int32_t paths;
+        int32_t result;
+        std::string box;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {true, 1, 8, "", {}},
+        {true, 0, 0,
+         "User data path|You have changed the user data path. This change will take effect when you restart the "
+         "game.\nPlease close DUVA, and move any folders and files from the original user data path to the new "
+         "user data path, before restarting DUVA.|Help:20000028|OK:86",
+         {}},
+        {false, 2, 0,
+         "User data path|You have entered an invalid user data path! Please correct it or use 'reset'.|Help:20000028|"
+         "OK:86",
+         {"UPPER_AREA_PAGE::handle - unable to action changes"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.paths);
+        BOX_RECORDER::boxes.clear();
+        bar->handle(nullptr, 86, 0);
+        preferences_dialog_port.changes_applied = c.applied;
+        preferences_dialog_port.data_paths_result = c.paths;
+        EXPECT_EQ(bar->handle(nullptr, 66, 0), c.result);
+        EXPECT_EQ(box(), c.box);
+        EXPECT_EQ(BOX_RECORDER::errors(), c.errors);
+    }
+}
+
+// A game the load dialog could not load gets the box; a loaded one opens
+// the starting page and, online, asks for the manager.
+TEST_F(TopBarScreens, TheLoadDialogsGameOpensTheStartingPage)
+{
+    EXPECT_EQ(bar->handle(nullptr, -11, 0), 0);
+    EXPECT_EQ(box(), "Error!|Could not load game! The database is corrupt.|OK:40");
+    EXPECT_EQ(bar->handle(nullptr, 40, 0), 4);
+
+    PAGE_LINK starting;
+    starting.page_id = 13;
+    starting.set_title_string("League");
+    set_starting_page_link(starting);
+    load_game_dialog_port.game_loaded = true;
+    database->world->settings.online_league_mode = 1;
+    EXPECT_EQ(bar->handle(nullptr, -11, 0), 10);
+    EXPECT_EQ(shown_page()->page_id, 13);
+    EXPECT_TRUE(bar->select_manager_request);
+    EXPECT_EQ(bar->shown_box, nullptr);
+}
+
+// OK of the managers dialog: the selected manager's names, a team taken
+// over, a new password stored as a hash; retired managers stay as they are.
+TEST_F(TopBarScreens, ManagerEditsAreApplied)
+{
+    HUMAN_MANAGER* first = add_manager("Dana", "Whitley", nullptr, 0, 0);
+    HUMAN_MANAGER* second = add_manager("Lou", "Park", nullptr, 0, 0);
+    HUMAN_MANAGER* retired = add_manager("Old", "Timer", nullptr, 0, 0);
+    retired->retired = 1;
+    second->team_id = denver->team_id;
+    second->league_id = denver->league_id;
+    ASSERT_TRUE(retired->set_password("kept"));
+    add_manager_dialog_port.selected_manager_id = first->id;
+    add_manager_dialog_port.first_name = "Dane";
+    add_manager_dialog_port.last_name = "Whit";
+    add_manager_dialog_port.edits = {{second->id, "secret"}, {retired->id, "changed"}};
+    add_manager_dialog_port.changes_recorded = true;
+
+    EXPECT_EQ(bar->handle(nullptr, -15, 0), 4);
+    EXPECT_STREQ(first->get_first_name().c_str(), "Dane");
+    EXPECT_STREQ(first->get_last_name().c_str(), "Whit");
+    EXPECT_EQ(denver->human_id, second->id);
+    EXPECT_TRUE(second->check_password("secret"));
+    EXPECT_FALSE(second->check_password("other"));
+    EXPECT_EQ(std::string(second->password.c_str()).find("secret"), std::string::npos) << "kept as a hash";
+    EXPECT_TRUE(retired->check_password("kept"));
+    EXPECT_FALSE(retired->check_password("changed"));
+    EXPECT_TRUE(add_manager_dialog_port.edits.empty());
+    EXPECT_TRUE(BOX_RECORDER::errors().empty());
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "ui/app/app_requests.h"
+
+APP_REQUESTS app_requests;
