@@ -10,6 +10,7 @@
 #include "platform/folder.h"
 #include "platform/kelm_string.h"
 #include "platform/message_boxes.h"
+#include "platform/sys/window.h"
 
 bool gs_trace_mode = false;
 bool gs_sl_trace_mode = false;
@@ -106,6 +107,16 @@ void add_to_log_file(const char* name, const char* message, bool force, DEBUG_ST
     line.append(": ");
     line.append(message);
     hand_over(stream != nullptr ? stream : gs_trace_stream, add_to_log_file_line);
+}
+
+void debug_print(const char* text)
+{
+    if (text == nullptr)
+        return;
+    if (gs_trace_mode && gs_trace_stream != nullptr && gs_trace_stream->flags != 0)
+        gs_trace_stream->write(nullptr, 0, text, false);
+    if (server_mode_no_display)
+        write_to_console(text);
 }
 
 void sl_trace(const CALENDAR_DATE* date, const char* name, const char* message)

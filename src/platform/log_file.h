@@ -26,6 +26,11 @@ extern KELM_STRING gs_startup_log;
 // gs_trace_stream when none is given.
 void add_to_log_file(const char* name, const char* message, bool force = false, DEBUG_STREAM* stream = nullptr);
 
+// A message for whoever watches the run: to the trace stream in trace mode,
+// and to the console as it stands in server mode (where nobody sees a box).
+// A null text does nothing.
+void debug_print(const char* text);
+
 // "YYYY-MM-DD name - message" with the game date, or "name - message" without
 // one, to the storyline stream; only in storyline trace mode.
 void sl_trace(const CALENDAR_DATE* date, const char* name, const char* message);

@@ -184,6 +184,20 @@ PERFORMANCE_TIMER* PERFORMANCE_PROFILER::find_timer(const char* name) const
     return nullptr;
 }
 
+void PERFORMANCE_PROFILER::remove_section(const char* name)
+{
+    if (!is_usable_name(name))
+        return;
+    for (int32_t i = timers.count - 1; i >= 0; --i) {
+        if (names_match(static_cast<PERFORMANCE_TIMER*>(timers.get(i))->name, name))
+            timers.remove_at(i);
+    }
+    for (int32_t i = lap_sequences.count - 1; i >= 0; --i) {
+        if (names_match(static_cast<LAP_SEQUENCE*>(lap_sequences.get(i))->name, name))
+            lap_sequences.remove_at(i);
+    }
+}
+
 bool PERFORMANCE_PROFILER::write_report(const FOLDER* folder) const
 {
     static const char* const REPORT_FILE = "performance_data.html";

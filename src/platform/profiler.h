@@ -44,6 +44,8 @@ public:
     PERFORMANCE_TIMER* add_timer(const char* name);
     // Exact, case-sensitive match; the first in creation order wins.
     PERFORMANCE_TIMER* find_timer(const char* name) const;
+    // Deletes every timer and lap sequence of that name (exact match).
+    void remove_section(const char* name);
     // Writes performance_data.html into the folder; false when it cannot be
     // created.
     bool write_report(const FOLDER* folder) const;

@@ -65,8 +65,6 @@ KELM_STRING gs_service_connection[2] = {KELM_STRING(""), KELM_STRING("")};
 
 namespace {
 
-bool quit_request = false;
-int32_t frames_run = 0;
 bool deferred_startup_done = false;
 
 void set_process_settings()
@@ -197,14 +195,6 @@ void read_display_and_unit_settings()
     read_unit_settings();
 }
 
-void delete_trace_streams()
-{
-    delete gs_trace_stream;
-    delete gs_ftp_trace_stream;
-    delete gs_sl_trace_stream;
-    gs_trace_stream = gs_ftp_trace_stream = gs_sl_trace_stream = nullptr;
-}
-
 // The skin's colours of the title; these stand in while no skin is loaded.
 constexpr uint32_t title_background = 0xFF1B2A41u;
 constexpr uint32_t title_colour = 0xFFFFFFFFu;
@@ -247,43 +237,7 @@ void create_start_page(WM_PAGE_MANAGER*)
     area->add_child(title, false);
 }
 
-// "--screenshot FILE": the last frame as a PNG, for tests and reviewers.
-bool write_screenshot()
-{
-    if (!screen_image.pixels)
-        return false;
-    std::string path = gs_screenshot_file;
-    if (path.empty())
-        return false;
-    if (path[0] != '/') {
-        char cwd[4096];
-        if (!getcwd(cwd, sizeof cwd))
-            return false;
-        path = std::string(cwd) + "/" + path;
-    }
-    size_t slash = path.rfind('/');
-    std::string folder_path = slash == 0 ? "/" : path.substr(0, slash);
-    FOLDER folder;
-    return folder.set_path_if_exists(folder_path.c_str()) &&
-           save_png_image_file(&screen_image, &folder, path.c_str() + slash + 1);
-}
-
-void save_screenshot()
-{
-    if (!gs_screenshot_file || write_screenshot())
-        return;
-    std::fprintf(stderr, "Could not save the screenshot %s\n", gs_screenshot_file);
-    // A script that asked for the picture must not take the run as good.
-    set_exit_status(1);
-}
-
 }  // namespace
-
-bool APP_FRAMEWORK::close_handler(int)
-{
-    quit_request = true;
-    return false;
-}
 
 void APP_FRAMEWORK::startup(int16_t count, char** args)
 {
@@ -291,7 +245,7 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     // Every formatted number of the session comes from this ring.
     init_text_buffers();
     idle_timeout_ms = 20;
-    ::close_handler = &APP_FRAMEWORK::close_handler;
+    ::close_handler = &app_quit_callback;
     read_startup_switches(count, args);
     register_startup_folders();
     // After the folders exist: the start values read app.cfg (MENU_MODE).
@@ -362,43 +316,9 @@ int32_t APP_FRAMEWORK::create_starting_pages()
     // The one top bar of the run; the area owns it from here on.
     if (!upper_area_page && !new (std::nothrow) UPPER_AREA_PAGE())
         fatal_error_exit("APP_FRAMEWORK::create_starting_pages - unable to create upper area page");
-    wm_register_area_page(WM_AREA_START, &create_start_page, nullptr, nullptr, nullptr, 1, 0, nullptr);
+    // Until the start screen has its own page monitor, this one answers the
+    // quit requests, so closing the window still ends the program.
+    wm_register_area_page(WM_AREA_START, &create_start_page, nullptr, nullptr, &act_on_quit_request, 1, 0, nullptr);
+    gs_starting_pages_created = true;
     return WM_RESULT_CROSSFADE;
-}
-
-bool APP_FRAMEWORK::monitor()
-{
-    if (quit_request)
-        return false;
-    wm_monitor(wm_page_manager);
-    ++frames_run;
-    // The sound files are read once the first frame is on the screen, so
-    // the window shows without waiting for them.
-    if (frames_run == 1) {
-        copy_installed_folder("sounds");
-        create_game_sound();
-    }
-    if (gs_test_frames >= 0 && frames_run >= gs_test_frames) {
-        save_screenshot();
-        return false;
-    }
-    return true;
-}
-
-void APP_FRAMEWORK::shutdown()
-{
-    // The saved-games list is freed unsaved: each save writes what it changes.
-    end_saved_games_list();
-    // Whatever is still queued reaches its file here.
-    if (gs_txt_file_cache) {
-        add_to_log_file("APP_FRAMEWORK::shutdown", "Deleting text file cache");
-        delete gs_txt_file_cache;
-        gs_txt_file_cache = nullptr;
-    }
-    destroy_game_sound();
-    wm_destroy_page_manager();
-    // The trace streams go last: everything before may still log.
-    delete_hint_list();
-    delete_trace_streams();
-    free_text_buffers();
 }

@@ -7,6 +7,7 @@
 class WM_SCREEN_OBJECT;
 class PAGE_LINK;
 class KELM_STRING;
+class ONLINE_SERVER;
 
 class APP_FRAMEWORK {
 public:
@@ -19,9 +20,6 @@ public:
     // The loading screen's finish: the pages the program starts on; the
     // page-switch result that shows them.
     static int32_t create_starting_pages();
-    // Asked by the window on a close request (code 0) and at log-off (-1):
-    // it records the request and lets the next monitor end the loop.
-    static bool close_handler(int code);
 
     // The one handler of navigation links: (sender, action code, argument),
     // the argument an id, a number or the address of a text. Installed as a
@@ -33,7 +31,8 @@ public:
     // -1026 help topic, -1029 web address) read it from the sender's click
     // argument.
     static int32_t global_handle_callback(WM_SCREEN_OBJECT* sender, void* user_data, int32_t callback_code);
-    // The quit requests the next page monitor acts on (app_page_links.cpp).
+    // The quit requests the next page monitor acts on: a request alone asks
+    // the user first, with the force flag the program ends without asking.
     static void set_request_quit(bool on);
     static void set_force_quit(bool on);
 
@@ -98,6 +97,31 @@ struct APP_GLOBAL_CALLBACK_CALL {
 };
 extern APP_GLOBAL_CALLBACK_CALL app_last_global_callback;
 
+// The window's quit callback: code 0 when the window is closed (the page
+// monitor asks first), -1 when the session ends (no question). Never
+// consents itself: the page monitor ends the loop.
+bool app_quit_callback(int code);
+
+// A quit request as the page monitor answers it, for pages without one of
+// their own: with the force flag both flags are cleared, the page links kept
+// and -1 returned (the loop ends); a request alone asks "Quit Program" and
+// ends the loop only on "Yes". 0 without a request.
+int32_t act_on_quit_request();
+
+// The frame monitor's state. A run that only rebuilt a skin ends at the next
+// frame through the force-shutdown flag.
+extern bool gs_force_shutdown;
+// Seconds of active play in this run; idle spans (no input for more than
+// 300 seconds) are not counted.
+extern int32_t gs_total_play_seconds;
+extern bool gs_user_idle;
+// The starting pages exist: "--test-frames" counts frames from here on.
+extern bool gs_starting_pages_created;
+// The server-mode record; null outside server mode.
+extern ONLINE_SERVER* gs_online_server;
+// Puts the monitor's counters and flags back to a fresh run's (tests).
+void reset_frame_monitor();
+
 // Called by the entry with the final argument list; takes the single-instance
 // lock, reads the server options and runs APP_FRAMEWORK::startup.
 void init_app(int count, char** args);
@@ -110,7 +134,6 @@ bool web_server_screen_handler(const char* query, bool has_query, char* output, 
 // Moves the pointer and stamps the time of the last pointer input.
 void set_pointer_position(int16_t x, int16_t y);
 
-class ONLINE_SERVER;
 // The run-mode options of the command line: "use_opengl_blit", and
 // "run_as_server", which makes the server record (and ends the pass), after
 // which "server_id=" and "wait_time=" are read. True in server mode.
@@ -125,7 +148,8 @@ APPLICATION_SETTINGS& set_app_description();
 void register_application();
 
 extern bool gs_web_server_mode;
-// "--test-frames N": run N frames, then shut down as on a close request.
+// "--test-frames N": once the starting pages exist, run N frames, then end
+// as a forced quit.
 extern int32_t gs_test_frames;
 // "--screenshot FILE": with --test-frames, the last frame is saved as a PNG.
 extern const char* gs_screenshot_file;

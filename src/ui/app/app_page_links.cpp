@@ -1,4 +1,4 @@
-// The recent pages the application keeps in memory and the quit requests.
+// The recent pages the application keeps in memory.
 // Their files (the page_links files) are written by the application's
 // settings step, which is not built yet: the save calls only count, so
 // nothing stored is ever replaced by a partial list.
@@ -24,16 +24,6 @@ std::deque<PAGE_LINK> bookmark_links;
 }  // namespace
 
 APP_SERVICE_COUNTS app_service_counts;
-
-void APP_FRAMEWORK::set_request_quit(bool on)
-{
-    frame_requests.quit = on ? 1 : 0;
-}
-
-void APP_FRAMEWORK::set_force_quit(bool on)
-{
-    frame_requests.force_quit = on ? 1 : 0;
-}
 
 void APP_FRAMEWORK::add_recent_page_link(const PAGE_LINK& link)
 {

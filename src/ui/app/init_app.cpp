@@ -47,7 +47,8 @@
 
 namespace {
 
-ONLINE_SERVER* server = nullptr;
+// The monitor and the shutdown reach the record through its global.
+ONLINE_SERVER*& server = gs_online_server;
 // The token the page's links carry.
 char web_page_token[WEB_SERVER_TOKEN_LENGTH + 1] = {};
 bool mutex_held = false;
