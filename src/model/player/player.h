@@ -1400,6 +1400,10 @@ public:
     uint8_t fan_loss_applied = 0;         // his former club's fans already took his leaving
     uint8_t recently_signed_days = 0;     // days he still counts as recently signed
     uint8_t rehab_interrupted = 0;        // his rehab assignment was broken off
+    // A human manager keeps him at the level he plays at: the computer's
+    // roster runs neither call him up nor send him elsewhere. Not stored:
+    // the player record has no place for it.
+    uint8_t stay_at_level = 0;
     // Must go on the disabled list at the computer's next look, whatever
     // his injury's length (a database import sets it); not stored.
     uint8_t dl_pending = 0;

@@ -721,6 +721,20 @@ public:
     void manage_international_complex(bool by_computer);
     // Re-sorts the organisation's minor-league assignments.
     void sort_minor_league_assignments();
+    // ---- The minor-league levels of an organisation
+    // (transactions/minor_league_distribution.cpp)
+    // Spreads the players of every affiliate's roster list over the
+    // affiliates again (moving them freely), then runs each affiliate's
+    // roster management.
+    void manage_minor_league_system(int32_t restricted);
+    // Places the players of the pool on the affiliates, the better and
+    // older higher up, and releases the surplus; full lets players leave
+    // their current level. Without an affiliate nothing happens; otherwise
+    // the pool is consumed: it is empty afterwards and each of its players
+    // of the organisation is on an affiliate's roster list, released, or
+    // (on the top team's active roster, disabled list or on waivers) left
+    // where he was.
+    void distribute_minor_leaguers(PTRARRAY* pool, bool full);
     // The computer's contract-extension offers (computer-run teams only).
     void ai_offer_extensions(bool flag_a, bool flag_b);
     // Takes the players created only to fill this game's roster off the

@@ -258,6 +258,8 @@ void TEAM::select_active_roster(bool unrestricted)
             continue;
         if (block_fictional && p->historical_id.is_empty())
             continue;
+        if (p->stay_at_level && p->team_id != team_id)
+            continue;
         if (p->rehab_days_left > 1)  // B4: on a rehab assignment
             continue;
         candidates.push_back({p, best});

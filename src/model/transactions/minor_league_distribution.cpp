@@ -1,0 +1,757 @@
+// The spread of an organisation's minor leaguers over its affiliates: the
+// better and older players higher up, the young ones lower, each level
+// filled by the position quotas of an active roster, the surplus released.
+// Whoever the run takes into its pool ends on an affiliate's roster list or
+// is released: a player left on no list would be lost to the organisation.
+
+#include "model/transactions/minor_league_distribution.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "model/contracts/scouted_working_values.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/foreign_person.h"
+#include "model/team/roster_slots.h"
+#include "model/team/team.h"
+#include "model/transactions/level_moves.h"
+#include "model/transactions/team_transactions.h"
+#include "model/world/world.h"
+#include "platform/ptrarray.h"
+
+namespace {
+
+constexpr int32_t POSITIONS = 11;  // position codes 0..10
+constexpr int32_t POSITION_DH = 10;
+constexpr int32_t PLAYABLE_RATING = 25;
+constexpr int32_t DEFAULT_ROSTER = 25;
+constexpr int32_t LOWEST_LEVEL = 6;
+constexpr int32_t NO_LEAGUE_LEVEL = 50;
+constexpr int32_t STARTER_GRADE = 3;
+// Fewer pool players than this per affiliate leave room for ghost players.
+constexpr int32_t GHOST_PLAYERS_PER_AFFILIATE = 26;
+// An affiliate in season holding at most this many of the pool gets
+// players from anywhere.
+constexpr int32_t THIN_AFFILIATE = 15;
+constexpr int32_t FIRST_INJURED_KEPT = 4;
+constexpr int32_t LONG_INJURY_DAYS = 60;
+// recently_signed_days starts at 90 at a signing: above 60 he signed
+// within the last 30 days.
+constexpr int32_t RECENT_SIGNING_DAYS = 60;
+constexpr double BAD_SEASON = -7.0;
+
+constexpr int32_t MORALE_DOWN_FROM_TOP = 24;
+constexpr int32_t MORALE_MOVED_UP = 23;
+constexpr int32_t MORALE_MOVED_DOWN = 22;
+
+TEAM* find_team(int32_t team_id)
+{
+    return team_id > 0 && current_database ? current_database->get_team(team_id) : nullptr;
+}
+
+LEAGUE* find_league(int32_t league_id)
+{
+    return league_id > 0 && current_database ? current_database->get_league(league_id) : nullptr;
+}
+
+// round(factor x r), half away from zero.
+int32_t threshold(double factor, int32_t r)
+{
+    return int32_t(std::lround(factor * r));
+}
+
+// v + round(v x m), half away from zero, kept within the value's range.
+int16_t scale_value(int16_t v, double m)
+{
+    const long scaled = long(v) + std::lround(double(v) * m);
+    return int16_t(std::clamp<long>(scaled, INT16_MIN, INT16_MAX));
+}
+
+bool in_season(const LEAGUE* league)
+{
+    return league && (league->league_state == LEAGUE_STATE_REGULAR_SEASON ||
+                      league->league_state == LEAGUE_STATE_PLAYOFFS);
+}
+
+const CALENDAR_DATE* today()
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    return world ? &world->current_date : nullptr;
+}
+
+// Days since his last birthday; 0 without a birth date or a date today.
+int32_t days_since_birthday(const PLAYER& player)
+{
+    const CALENDAR_DATE* now = today();
+    if (!now || !now->is_set() || !player.date_of_birth.is_set())
+        return 0;
+    CALENDAR_DATE birthday;
+    birthday.set_date(player.date_of_birth.month, now->year, player.date_of_birth.day);
+    if (birthday.is_later_than(*now))
+        birthday.set_date(player.date_of_birth.month, now->year - 1, player.date_of_birth.day);
+    return std::clamp<int32_t>(now->days_since(birthday), 0, 365);
+}
+
+// One player of the pool for this run: his placement multiplier and the
+// level of his team when the run began are kept here, not in the player.
+enum ENTRY_STATE : uint8_t {
+    IN_POOL,   // still to be placed
+    CLEANED,   // left where he was (top active roster, disabled list, waivers)
+    PLACED,    // on an affiliate's roster list
+    RELEASED,
+};
+
+struct POOL_ENTRY {
+    PLAYER* player = nullptr;
+    double multiplier = 0.0;
+    int32_t start_level = 0;
+    int32_t best_position = 0;
+    TEAM* placed_at = nullptr;
+    ENTRY_STATE state = IN_POOL;
+};
+
+enum SORT_KEY { BY_OVERALL, BY_PITCHING, BY_PITCHING_VS_LEFT, BY_OFFENSIVE };
+
+int32_t sort_value(const PLAYER& p, SORT_KEY key)
+{
+    switch (key) {
+    case BY_PITCHING:
+        return p.scouted_values.pitching_value;
+    case BY_PITCHING_VS_LEFT:
+        return p.scouted_values.pitching_value_vsl;
+    case BY_OFFENSIVE:
+        return p.scouted_values.offensive_value;
+    case BY_OVERALL:
+    default:
+        return p.scouted_values.overall_value;
+    }
+}
+
+// Highest first; on a tie the higher player id first.
+void sort_candidates(std::vector<POOL_ENTRY*>& list, SORT_KEY key)
+{
+    std::sort(list.begin(), list.end(), [key](const POOL_ENTRY* a, const POOL_ENTRY* b) {
+        const int32_t va = sort_value(*a->player, key);
+        const int32_t vb = sort_value(*b->player, key);
+        if (va != vb)
+            return va > vb;
+        return a->player->id > b->player->id;
+    });
+}
+
+// The texts, morale event and membership of a player arriving at an
+// affiliate from another team of the organisation.
+void move_to_affiliate(TEAM& top, TEAM& affiliate, PLAYER& player)
+{
+    TEAM* old_team = find_team(player.team_id);
+    if (old_team && old_team != &affiliate) {
+        write_level_move_texts(affiliate.team_id, &player, old_team->team_id);
+        // He keeps his 40-man place: the 40-man roster is the top team's.
+        old_team->remove_player_from_roster_lists(true, &player, false);
+        if (old_team == &top)
+            player.add_morale_event(MORALE_DOWN_FROM_TOP);
+        else if (affiliate.level < old_team->level)
+            player.add_morale_event(MORALE_MOVED_UP);
+        else if (affiliate.level > old_team->level)
+            player.add_morale_event(MORALE_MOVED_DOWN);
+    }
+    if (player.team_id != affiliate.team_id) {
+        player.set_team(affiliate.team_id, affiliate.league_id, top.team_id);
+        player.update_expected_role();
+    }
+}
+
+// The filling of one affiliate by the quotas of an active roster.
+class LEVEL_FILL {
+public:
+    LEVEL_FILL(TEAM& affiliate, LEAGUE* league, int32_t limit) : affiliate(affiliate), league(league), limit(limit)
+    {
+        const bool dh = league && league->sub_league_uses_dh(affiliate.sub_league_id);
+        need[POSITION_DH] = dh ? 1 : 0;
+        if (league) {
+            sp_quota = std::max<int32_t>(0, league->rotation_size);
+            rp_quota = std::max<int32_t>(0, dh ? league->relievers_dh : league->relievers_non_dh);
+            const int32_t position_players = dh ? league->position_players_dh : league->position_players_non_dh;
+            const int32_t bench = std::max<int32_t>(0, position_players - (dh ? 10 : 9));
+            ob_quota = bench / 2;
+            ib_quota = bench / 2 + bench % 2;
+        }
+        may_move_positions = affiliate.ai_may_manage(AI_KIND_TRANSACTIONS);
+    }
+
+    int32_t grade(const PLAYER& p) const { return p.rate_as_starting_pitcher(affiliate.league_id, false); }
+
+    // Puts him on the affiliate's roster list; false (nothing changed) when
+    // the list is full.
+    bool place(POOL_ENTRY& e)
+    {
+        if (put_in_roster_list(&affiliate, ROSTER_ALL, e.player->id) < 0)
+            return false;
+        e.state = PLACED;
+        e.placed_at = &affiliate;
+        return true;
+    }
+
+    // A place of his quota when it has room: starter, reliever or his best
+    // position.
+    bool take_quota_place(const POOL_ENTRY& e)
+    {
+        const PLAYER& p = *e.player;
+        if (p.position == 1) {
+            if (grade(p) >= STARTER_GRADE && sp < sp_quota) {
+                ++sp;
+                return true;
+            }
+            if (rp < rp_quota) {
+                ++rp;
+                return true;
+            }
+            return false;
+        }
+        const int32_t b = std::clamp(e.best_position, 0, POSITIONS - 1);
+        if (filled[b] < need[b]) {
+            ++filled[b];
+            return true;
+        }
+        return false;
+    }
+
+    // A player placed ahead of the passes: with a quota place he counts
+    // against the limit.
+    void place_first(POOL_ENTRY& e, bool with_quota)
+    {
+        const bool counted = with_quota && limit > 0 && take_quota_place(e);
+        if (place(e) && counted)
+            count(e);
+    }
+
+    void run_passes(std::vector<POOL_ENTRY*>& candidates)
+    {
+        // The rotation.
+        sort_candidates(candidates, BY_PITCHING);
+        for (POOL_ENTRY* e : candidates) {
+            if (sp > sp_quota)
+                break;
+            PLAYER* p = e->player;
+            if (e->state != IN_POOL || p->position != 1 || sp >= sp_quota || !foreign_ok(p) || grade(*p) < STARTER_GRADE)
+                continue;
+            if (add(*e))
+                ++sp;
+        }
+        rp_quota += std::max<int32_t>(0, sp_quota - sp);
+
+        // The bullpen; its last place goes to the best arm against
+        // left-handed batters when no left-hander was taken.
+        bool lefty = false;
+        bool resorted = false;
+        for (size_t i = 0; i < candidates.size() && rp < rp_quota; ++i) {
+            if (!resorted && !lefty && rp_quota - rp == 1) {
+                resorted = true;
+                sort_candidates(candidates, BY_PITCHING_VS_LEFT);
+                i = size_t(-1);
+                continue;
+            }
+            POOL_ENTRY* e = candidates[i];
+            PLAYER* p = e->player;
+            if (e->state != IN_POOL || p->position != 1 || !foreign_ok(p))
+                continue;
+            if (!add(*e))
+                continue;
+            ++rp;
+            if (p->throws == 2)
+                lefty = true;
+        }
+
+        // A regular at each position of the field.
+        sort_candidates(candidates, BY_OVERALL);
+        for (int32_t pos = 2; pos <= 9; ++pos) {
+            for (POOL_ENTRY* e : candidates) {
+                if (filled[pos] >= need[pos])
+                    break;
+                PLAYER* p = e->player;
+                if (e->state != IN_POOL || p->position == 1 || !foreign_ok(p))
+                    continue;
+                const int32_t rating = p->calc_position_rating(false, true, pos);
+                if (e->best_position != pos && rating <= PLAYABLE_RATING)
+                    continue;
+                ++filled[pos];
+                if (may_move_positions && rating > PLAYABLE_RATING)
+                    p->position = uint8_t(pos);
+                if (n < limit)
+                    add(*e);
+            }
+        }
+
+        // The designated hitter.
+        sort_candidates(candidates, BY_OFFENSIVE);
+        int32_t outfield_dh = 0;
+        for (POOL_ENTRY* e : candidates) {
+            if (filled[POSITION_DH] >= need[POSITION_DH])
+                break;
+            PLAYER* p = e->player;
+            if (e->state != IN_POOL || p->position == 1 || !foreign_ok(p))
+                continue;
+            ++filled[POSITION_DH];
+            if (n < limit && add(*e) && e->best_position >= 7 && e->best_position <= 9)
+                ++outfield_dh;
+        }
+        if (outfield_dh == 1 && ob_quota > 0) {
+            ++ib_quota;
+            --ob_quota;
+        }
+
+        // The bench, infield and outfield.
+        sort_candidates(candidates, BY_OVERALL);
+        bool plain_first_baseman = false;
+        for (POOL_ENTRY* e : candidates) {
+            PLAYER* p = e->player;
+            if (e->state != IN_POOL || p->position == 1 || !foreign_ok(p))
+                continue;
+            const int32_t b = e->best_position;
+            bool taken = false;
+            if (b >= 3 && b <= 6) {
+                int32_t middle = 0;
+                if (b == 3)
+                    for (int32_t pos = 4; pos <= 6; ++pos)
+                        if (p->calc_position_rating(false, true, pos) > PLAYABLE_RATING)
+                            ++middle;
+                const bool versatile = middle >= 2;
+                if (ib < ib_quota && (b != 3 || versatile || !plain_first_baseman)) {
+                    ++ib;
+                    taken = true;
+                    if (b == 3 && !versatile)
+                        plain_first_baseman = true;
+                }
+            } else if (b >= 7 && b <= 9 && ob < ob_quota) {
+                ++ob;
+                taken = true;
+            }
+            if (taken) {
+                if (may_move_positions)
+                    p->position = uint8_t(b);
+                if (n < limit)
+                    add(*e);
+            } else if (ib >= ib_quota && ob >= ob_quota) {
+                break;
+            }
+        }
+
+        // Fill up to the limit.
+        while (n < limit) {
+            bool added = false;
+            for (POOL_ENTRY* e : candidates)
+                if (e->state == IN_POOL && foreign_ok(e->player) && add(*e)) {
+                    added = true;
+                    break;
+                }
+            if (!added)
+                break;
+        }
+    }
+
+    TEAM& affiliate;
+    LEAGUE* league;
+    int32_t limit;
+    int32_t n = 0;
+
+private:
+    bool foreign_ok(const PLAYER* p) const
+    {
+        return affiliate.may_add_foreign_player(league, p, foreign_pitchers, foreign_hitters);
+    }
+
+    void count(const POOL_ENTRY& e)
+    {
+        ++n;
+        if (is_foreign_player(affiliate.team_id, affiliate.league_id, e.player))
+            ++(e.player->position == 1 ? foreign_pitchers : foreign_hitters);
+    }
+
+    bool add(POOL_ENTRY& e)
+    {
+        if (!place(e))
+            return false;
+        count(e);
+        return true;
+    }
+
+    int32_t need[POSITIONS] = {0, 0, 2, 1, 1, 1, 1, 1, 1, 1, 0};
+    int32_t filled[POSITIONS] = {};
+    int32_t sp_quota = 0, rp_quota = 0, ib_quota = 0, ob_quota = 0;
+    int32_t sp = 0, rp = 0, ib = 0, ob = 0;
+    int32_t foreign_pitchers = 0, foreign_hitters = 0;
+    bool may_move_positions = false;
+};
+
+bool is_injured(const PLAYER& p)
+{
+    return p.injury_is_injured || p.injury_left > 0;
+}
+
+}  // namespace
+
+int suggest_player_level(const LEAGUE* league, const PLAYER* player, bool* borderline)
+{
+    if (borderline)
+        *borderline = false;
+    if (!league || !player)
+        return NO_LEAGUE_LEVEL;
+    int32_t v = player->values.overall_value;
+    int32_t position = 1;
+    if (player->position == 1) {
+        v = player->values.pitching_value;
+    } else {
+        position = player->best_position_cache > 0 ? player->best_position_cache
+                                                   : const_cast<PLAYER*>(player)->find_best_position(false);
+        position = std::clamp<int32_t>(position, 1, POSITION_DH);
+    }
+    const int32_t r = league->position_value_avg[position];
+    auto at = [&](int level, bool near) {
+        if (borderline)
+            *borderline = near;
+        return level;
+    };
+    if (league->allow_ghost_players) {
+        static constexpr struct {
+            double factor;
+            int level;
+            bool near;
+        } BANDS[] = {{0.9, 1, false},  {0.85, 1, true}, {0.7, 2, false},  {0.65, 2, true},
+                     {0.6, 3, false},  {0.55, 3, true}, {0.52, 4, false}, {0.48, 4, true},
+                     {0.43, 5, false}, {0.38, 5, true}};
+        for (const auto& band : BANDS)
+            if (v >= threshold(band.factor, r))
+                return at(band.level, band.near);
+        return at(LOWEST_LEVEL, false);
+    }
+    const LEAGUE* own = find_league(player->league_id);
+    if (!own)
+        return NO_LEAGUE_LEVEL;
+    const int32_t l = own->league_level;
+    if (v > threshold(1.25, r))
+        return at(l - 1, false);
+    if (v > threshold(1.15, r))
+        return at(l - 1, true);
+    if (l < LOWEST_LEVEL && v < threshold(1.0 / 1.35, r))
+        return at(l + 1, false);
+    if (l < LOWEST_LEVEL && v < threshold(1.0 / 1.25, r))
+        return at(l + 1, true);
+    return at(l, false);
+}
+
+bool player_fits_level(const LEAGUE* league, PLAYER* player)
+{
+    if (!league || !player)
+        return false;
+    if (league->league_level >= LOWEST_LEVEL)
+        return true;
+    const LEAGUE* parent = find_league(league->parent_league_id);
+    bool borderline = false;
+    int level = suggest_player_level(parent ? parent : league, player, &borderline);
+    if (borderline || player->calc_current_season_performance() < BAD_SEASON)
+        ++level;
+    return level <= league->league_level;
+}
+
+void remove_player_from_list(PTRARRAY* list, const PLAYER* player)
+{
+    if (!list)
+        return;
+    for (int32_t i = list->count - 1; i >= 0; --i)
+        if (list->get(i) == player)
+            list->remove_at(i);
+}
+
+void TEAM::manage_minor_league_system(int32_t restricted)
+{
+    DATABASE* database = current_database;
+    if (!database)
+        return;
+    PTRARRAY pool(50);
+    for (int32_t id : affiliates) {
+        const TEAM* affiliate = find_team(id);
+        if (!affiliate || affiliate == this)
+            continue;
+        for (int32_t player_id : affiliate->rosters[ROSTER_ALL])
+            if (PLAYER* p = player_id > 0 ? database->get_player(player_id) : nullptr)
+                pool.add(p);
+    }
+    update_scouted_ratings_for_players(human_team ? general_manager : manager, &pool);
+    distribute_minor_leaguers(&pool, true);
+    for (int32_t id : affiliates)
+        if (TEAM* affiliate = find_team(id); affiliate && affiliate != this)
+            affiliate->ai_manage_roster(restricted, false, false);
+}
+
+void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
+{
+    DATABASE* database = current_database;
+    if (!pool)
+        return;
+    PTRARRAY affiliate_list(TEAM_AFFILIATE_SLOTS);
+    get_affiliate_list(&affiliate_list);
+    std::vector<TEAM*> levels;
+    for (int32_t i = 0; i < affiliate_list.count; ++i)
+        if (auto* affiliate = static_cast<TEAM*>(affiliate_list.get(i)); affiliate && affiliate != this)
+            levels.push_back(affiliate);
+    if (!database || levels.empty())
+        return;
+    LEAGUE* top_league = find_league(league_id);
+
+    // The pool, each player once; a player of another organisation (a
+    // damaged list) is not ours to move and stays where he is.
+    std::vector<POOL_ENTRY> entries;
+    entries.reserve(size_t(pool->count));
+    for (int32_t i = 0; i < pool->count; ++i) {
+        auto* p = static_cast<PLAYER*>(pool->get(i));
+        if (!p || p->id <= 0)
+            continue;
+        if (std::any_of(entries.begin(), entries.end(), [p](const POOL_ENTRY& e) { return e.player == p; }))
+            continue;
+        POOL_ENTRY e;
+        e.player = p;
+        const TEAM* his_team = find_team(p->team_id);
+        // Cleaning: the top team's active players, players without a team,
+        // this team's players on its disabled list, designated players on
+        // waivers someone may still claim.
+        if (!his_team || !is_of_organisation(his_team->team_id) || is_on_active_roster(p->id) ||
+            (p->team_id == team_id && is_on_disabled_list(p->id, true)) ||
+            (p->designated_for_assignment && p->is_on_waivers &&
+             (p->claimed_team_id != 0 || p->days_on_waivers_left > 0)))
+            e.state = CLEANED;
+        e.start_level = his_team ? his_team->level : 0;
+        entries.push_back(e);
+    }
+    pool->remove_all();
+
+    // Placement values: the higher his level and the older he is, the more
+    // he is worth where he is; a fresh draftee a little less.
+    const double k = top_league && top_league->league_state == LEAGUE_STATE_REGULAR_SEASON ? 0.05 : 0.15;
+    const CALENDAR_DATE* now = today();
+    const int32_t year = now ? now->year : (top_league ? top_league->season_year : 0);
+    int32_t in_pool = 0;
+    for (POOL_ENTRY& e : entries) {
+        if (e.state != IN_POOL)
+            continue;
+        ++in_pool;
+        PLAYER* p = e.player;
+        const double exact_age = p->age + days_since_birthday(*p) / 365.0;
+        double m = (9 - e.start_level) * k + 0.05 * (exact_age - 18.0);
+        const int32_t d = year - int32_t(p->draft_year);
+        if (d < 5)
+            m -= (5 - d) * 0.05;
+        e.multiplier = m;
+        e.best_position = p->find_best_position(false);
+        PLAYER_VALUES& v = p->scouted_values;
+        v.overall_value = scale_value(v.overall_value, m);
+        v.offensive_value = scale_value(v.offensive_value, m);
+        v.pitching_value = scale_value(v.pitching_value, m);
+    }
+
+    const int32_t affiliate_count = int32_t(levels.size());
+    const bool ghost_mode = top_league && top_league->allow_ghost_players &&
+                            in_pool < GHOST_PLAYERS_PER_AFFILIATE * affiliate_count;
+
+    // Every affiliate starts empty; its disabled players go straight back.
+    // Players the run did not take into its pool keep their places: emptying
+    // the lists must not lose them.
+    for (TEAM* affiliate : levels) {
+        int32_t kept[TEAM_ROSTER_SLOTS] = {};
+        int32_t kept_count = 0;
+        for (int32_t id : affiliate->rosters[ROSTER_ALL]) {
+            if (id <= 0)
+                continue;
+            const bool ours = std::any_of(entries.begin(), entries.end(), [id](const POOL_ENTRY& e) {
+                return e.player->id == id && e.state == IN_POOL;
+            });
+            if (!ours)
+                kept[kept_count++] = id;
+        }
+        std::fill(std::begin(affiliate->rosters[ROSTER_ALL]), std::end(affiliate->rosters[ROSTER_ALL]), 0);
+        std::fill(std::begin(affiliate->rosters[ROSTER_ACTIVE]), std::end(affiliate->rosters[ROSTER_ACTIVE]), 0);
+        std::fill(std::begin(affiliate->rosters[ROSTER_40_MAN]), std::end(affiliate->rosters[ROSTER_40_MAN]), 0);
+        std::copy(kept, kept + kept_count, affiliate->rosters[ROSTER_ALL]);
+    }
+    for (POOL_ENTRY& e : entries) {
+        if (e.state != IN_POOL)
+            continue;
+        for (TEAM* affiliate : levels)
+            if (affiliate->is_on_disabled_list(e.player->id, true) &&
+                put_in_roster_list(affiliate, ROSTER_ALL, e.player->id) >= 0) {
+                e.state = PLACED;
+                e.placed_at = affiliate;
+                break;
+            }
+    }
+
+    // A thin affiliate in season takes players from anywhere.
+    for (TEAM* affiliate : levels) {
+        if (!in_season(find_league(affiliate->league_id)))
+            continue;
+        const int32_t own = int32_t(std::count_if(entries.begin(), entries.end(), [affiliate](const POOL_ENTRY& e) {
+            return e.state == IN_POOL && e.player->team_id == affiliate->team_id;
+        }));
+        if (own <= THIN_AFFILIATE)
+            full = true;
+    }
+
+    // The levels, highest first.
+    bool lowest_has_limit = false;
+    std::vector<POOL_ENTRY*> candidates;
+    candidates.reserve(entries.size());
+    for (int32_t index = 0; index < affiliate_count; ++index) {
+        TEAM& affiliate = *levels[size_t(index)];
+        LEAGUE* league = find_league(affiliate.league_id);
+        const bool lowest = index == affiliate_count - 1;
+        const int32_t own_limit = league ? league->rules_active_roster_limit : 0;
+        const int32_t limit = own_limit > 0 ? own_limit : DEFAULT_ROSTER;
+
+        if (lowest) {
+            if (own_limit <= 0) {
+                // A level without a limit takes everybody left.
+                for (POOL_ENTRY& e : entries)
+                    if (e.state == IN_POOL && put_in_roster_list(&affiliate, ROSTER_ALL, e.player->id) >= 0) {
+                        e.state = PLACED;
+                        e.placed_at = &affiliate;
+                    }
+                break;
+            }
+            lowest_has_limit = true;
+            // The lowest level judges potential.
+            PTRARRAY left(50);
+            for (POOL_ENTRY& e : entries)
+                if (e.state == IN_POOL)
+                    left.add(e.player);
+            update_scouted_ratings_for_players(human_team ? general_manager : manager, &left);
+            for (POOL_ENTRY& e : entries) {
+                if (e.state != IN_POOL)
+                    continue;
+                PLAYER_VALUES& v = e.player->scouted_values;
+                v.overall_value = v.talent_value;
+                v.offensive_value = v.offensive_value_talent;
+                v.pitching_value = v.pitching_value_talent;
+            }
+        }
+
+        // Under ghost mode only players good enough for the level go there;
+        // the lowest level takes whoever is left.
+        const bool fit_test = ghost_mode && !lowest;
+        // A human manager's player kept at his level is no other level's
+        // candidate.
+        auto acceptable = [&](POOL_ENTRY& e) {
+            if (e.state != IN_POOL)
+                return false;
+            if (human_team && e.player->stay_at_level)
+                return e.player->team_id == affiliate.team_id;
+            return !fit_test || player_fits_level(league, e.player);
+        };
+        const int32_t level_of_league = league ? league->league_level : affiliate.level;
+        candidates.clear();
+        bool whole_pool = full;
+        if (!full) {
+            int32_t pitchers = 0, hitters = 0, healthy = 0;
+            for (POOL_ENTRY& e : entries) {
+                if (!acceptable(e))
+                    continue;
+                if (e.player->team_id != affiliate.team_id && e.start_level >= level_of_league)
+                    continue;
+                candidates.push_back(&e);
+                ++(e.player->position == 1 ? pitchers : hitters);
+                if (!e.player->is_on_dl && !e.player->is_on_dl60)
+                    ++healthy;
+            }
+            // Too few of its own in season: the whole pool is asked.
+            whole_pool = in_season(league) &&
+                         (pitchers < limit / 2 - 2 || hitters < limit / 2 - 1 || healthy <= limit - 3);
+        }
+        if (whole_pool) {
+            candidates.clear();
+            for (POOL_ENTRY& e : entries)
+                if (acceptable(e))
+                    candidates.push_back(&e);
+        }
+
+        LEVEL_FILL fill(affiliate, league, limit);
+        // A human manager's players kept at their level stay first.
+        if (human_team)
+            for (POOL_ENTRY* e : candidates)
+                if (e->state == IN_POOL && e->player->stay_at_level && e->player->team_id == affiliate.team_id)
+                    fill.place_first(*e, true);
+        // Rehab assignments stay with their club.
+        for (POOL_ENTRY* e : candidates)
+            if (e->state == IN_POOL && e->player->team_id == affiliate.team_id && e->player->rehab_days_left > 0)
+                fill.place_first(*e, own_limit > 0);
+        // The first four short injuries compete for places; the others
+        // stay on the club's list without taking one.
+        int32_t injured = 0;
+        for (POOL_ENTRY* e : candidates) {
+            if (e->state != IN_POOL || e->player->team_id != affiliate.team_id || !is_injured(*e->player))
+                continue;
+            ++injured;
+            if (injured > FIRST_INJURED_KEPT || e->player->injury_left > LONG_INJURY_DAYS)
+                fill.place_first(*e, false);
+        }
+        fill.run_passes(candidates);
+    }
+
+    // Moves: the players who arrive at an affiliate from another team.
+    for (POOL_ENTRY& e : entries) {
+        if (e.state != PLACED || !e.placed_at)
+            continue;
+        move_to_affiliate(*this, *e.placed_at, *e.player);
+        e.player->designated_for_assignment = 0;
+        e.player->rehab_interrupted = 0;
+    }
+
+    // Surplus: the young and the newly signed move to any level with room,
+    // youngest first, the lowest tried first; the rest are released.
+    std::vector<POOL_ENTRY*> surplus;
+    for (POOL_ENTRY& e : entries)
+        if (e.state == IN_POOL)
+            surplus.push_back(&e);
+    std::stable_sort(surplus.begin(), surplus.end(), [](const POOL_ENTRY* a, const POOL_ENTRY* b) {
+        return a->player->age + days_since_birthday(*a->player) / 1000.0 <
+               b->player->age + days_since_birthday(*b->player) / 1000.0;
+    });
+    const int32_t season_year = top_league ? top_league->season_year : 0;
+    for (POOL_ENTRY* e : surplus) {
+        PLAYER& p = *e->player;
+        const bool keep = lowest_has_limit && (p.recently_signed_days > RECENT_SIGNING_DAYS ||
+                                               (p.draft_year != 0 && p.draft_year == season_year));
+        if (keep) {
+            for (int32_t index = affiliate_count - 2; index >= 0; --index) {
+                TEAM& affiliate = *levels[size_t(index)];
+                const LEAGUE* league = find_league(affiliate.league_id);
+                if (!league || league->rules_active_roster_limit == 0)
+                    continue;
+                const int32_t held = affiliate.count_roster(ROSTER_ALL) - affiliate.count_roster(ROSTER_DL60);
+                if (held >= league->rules_active_roster_limit ||
+                    put_in_roster_list(&affiliate, ROSTER_ALL, p.id) < 0)
+                    continue;
+                e->state = PLACED;
+                e->placed_at = &affiliate;
+                move_to_affiliate(*this, affiliate, p);
+                p.designated_for_assignment = 0;
+                p.rehab_interrupted = 0;
+                break;
+            }
+        }
+        if (e->state == IN_POOL) {
+            release_player(&p, true);
+            e->state = RELEASED;
+        }
+    }
+
+#ifndef NDEBUG
+    for (const POOL_ENTRY& e : entries)
+        assert(e.state == CLEANED || e.state == RELEASED ||
+               (e.state == PLACED && e.placed_at &&
+                std::count(std::begin(e.placed_at->rosters[ROSTER_ALL]), std::end(e.placed_at->rosters[ROSTER_ALL]),
+                           e.player->id) == 1));
+#endif
+}

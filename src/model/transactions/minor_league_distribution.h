@@ -1,0 +1,23 @@
+#pragma once
+// Which minor-league level a player belongs at, and the working-list helper
+// of the distribution over an organisation's affiliates
+// (TEAM::distribute_minor_leaguers).
+
+class LEAGUE;
+class PLAYER;
+class PTRARRAY;
+
+// The level (1..6) the player's value suggests against the league's
+// reference values; *borderline (may be null) is set when he lies just
+// short of it. In a league that allows incomplete minor-league rosters the
+// answer is absolute; otherwise one level up, down or none from the level
+// of the player's own league, and 50 when he has none.
+int suggest_player_level(const LEAGUE* league, const PLAYER* player, bool* borderline);
+
+// Whether the player is good enough for the league's level: a level-6
+// league takes everybody; otherwise his level is suggested against the
+// parent league, one lower when borderline or when his season goes badly.
+bool player_fits_level(const LEAGUE* league, PLAYER* player);
+
+// Removes every entry of the player from the list (PLAYER references).
+void remove_player_from_list(PTRARRAY* list, const PLAYER* player);

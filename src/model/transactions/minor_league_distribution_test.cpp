@@ -1,0 +1,427 @@
+// The spread of an organisation's minor leaguers over its affiliates: the
+// placement value, the level tests, ghost mode, the moves and their morale,
+// the surplus, and that nobody taken into the pool is ever lost.
+
+#include <vector>
+
+#include "model/transactions/minor_league_distribution.h"
+#include "model/transactions/organisation_test_world.h"
+
+namespace {
+
+constexpr int32_t TODAY_MONTH = 4, TODAY_DAY = 10, TODAY_YEAR = 2014;
+
+class MinorLeagueDistribution : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        league->league_state = LEAGUE_STATE_OFFSEASON;
+        league->rotation_size = 0;
+        league->relievers_non_dh = 0;
+        league->position_players_non_dh = 0;
+        next_league_id = 10;
+    }
+
+    // A league of its own for an affiliate level, under the top league.
+    LEAGUE* level_league(int32_t level, int32_t limit)
+    {
+        LEAGUE* l = add_league(next_league_id++);
+        l->parent_league_id = league->league_id;
+        l->league_level = uint8_t(level);
+        l->rules_active_roster_limit = uint16_t(limit);
+        l->league_state = LEAGUE_STATE_OFFSEASON;
+        l->rotation_size = 0;
+        l->relievers_non_dh = 0;
+        l->position_players_non_dh = 0;
+        return l;
+    }
+
+    TEAM* affiliate_at(int32_t level, int32_t limit)
+    {
+        LEAGUE* l = level_league(level, limit);
+        TEAM* affiliate = add_team(l->league_id);
+        affiliate->level = level;
+        affiliate->parent_team_id = top->team_id;
+        top->add_affiliate(affiliate->team_id, false);
+        return affiliate;
+    }
+
+    // A first baseman of the team whose birthday is today, judged by one
+    // value now and in potential.
+    PLAYER* prospect(TEAM* team, int16_t value, int16_t age = 25)
+    {
+        PLAYER* p = player_of(team, false);
+        p->position = 3;
+        p->best_position_cache = 3;
+        p->age = age;
+        p->date_of_birth.set_date(TODAY_MONTH, TODAY_YEAR - age, TODAY_DAY);
+        p->draft_year = 2000;
+        p->values.overall_value = value;
+        p->values.offensive_value = value;
+        p->values.talent_value = value;
+        p->values.offensive_value_talent = value;
+        p->scouted_values = p->values;
+        return p;
+    }
+
+    void distribute(bool full)
+    {
+        top->build_organization_list();
+        PTRARRAY pool(50);
+        for (int32_t i = 0; i < top->player_list.count; ++i)
+            pool.add(top->player_list.get(i));
+        top->distribute_minor_leaguers(&pool, full);
+        EXPECT_EQ(pool.count, 0);
+    }
+
+    bool on_list(const TEAM* team, const PLAYER* p) const { return slots_holding(*team, ROSTER_ALL, p->id) == 1; }
+
+    // Every player is on exactly one roster list of the organisation, or
+    // released; returns the released ones.
+    int32_t expect_none_lost(const std::vector<PLAYER*>& players, const std::vector<TEAM*>& teams)
+    {
+        int32_t released = 0;
+        for (const PLAYER* p : players) {
+            int32_t lists = 0;
+            for (const TEAM* t : teams)
+                lists += slots_holding(*t, ROSTER_ALL, p->id);
+            if (p->team_id == 0) {
+                EXPECT_EQ(lists, 0) << "player " << p->id;
+                ++released;
+            } else {
+                EXPECT_EQ(lists, 1) << "player " << p->id;
+            }
+        }
+        return released;
+    }
+
+    int32_t next_league_id = 10;
+};
+
+TEST_F(MinorLeagueDistribution, PlacementValueGrowsWithLevelAndAgeAndShrinksForFreshDraftees)
+{
+    struct CASE {
+        int32_t state;
+        uint16_t draft_year;
+        int16_t expected;  // 100 + round(100 x m)
+    };
+    // Age 30 at level 1: 8 x 0.15 + 0.6 = 1.8 in the offseason, 8 x 0.05 +
+    // 0.6 = 1.0 in season; drafted this year costs 5 x 0.05.
+    for (const CASE c : {CASE{LEAGUE_STATE_OFFSEASON, 2000, 280}, CASE{LEAGUE_STATE_REGULAR_SEASON, 2000, 200},
+                         CASE{LEAGUE_STATE_OFFSEASON, 2014, 255}}) {
+        SCOPED_TRACE(c.expected);
+        SetUp();
+        league->league_state = c.state;
+        TEAM* rookies = affiliate_at(2, 0);  // no limit: values are not replaced by talent
+        PLAYER* p = prospect(top, 100, 30);
+        p->draft_year = c.draft_year;
+        distribute(true);
+        EXPECT_EQ(p->scouted_values.overall_value, c.expected);
+        EXPECT_EQ(p->scouted_values.offensive_value, c.expected);
+        EXPECT_TRUE(on_list(rookies, p));
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(MinorLeagueDistribution, SuggestedLevelAndFitAgainstTheReference)
+{
+    LEAGUE* ghost = league;
+    ghost->position_value_avg[3] = 333;
+    ghost->position_value_avg[1] = 200;
+    minors->league_level = 2;
+    PLAYER* p = prospect(top, 0);
+    p->set_team(top->team_id, minors->league_id, top->team_id);
+
+    struct CASE {
+        bool ghosts;
+        int16_t value;
+        int level;
+        bool borderline;
+    };
+    const CASE cases[] = {
+        // Ghost players allowed: absolute bands of round(factor x 333).
+        {true, 300, 1, false}, {true, 299, 1, true}, {true, 233, 2, false}, {true, 232, 2, true},
+        {true, 127, 5, true},  {true, 126, 6, false},
+        // Otherwise one step from the level (2) of his own league.
+        {false, 417, 1, false}, {false, 416, 1, true}, {false, 384, 1, true}, {false, 383, 2, false},
+        {false, 266, 2, false}, {false, 265, 3, true}, {false, 246, 3, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ghosts << " " << c.value);
+        ghost->allow_ghost_players = c.ghosts;
+        p->values.overall_value = c.value;
+        bool borderline = !c.borderline;
+        EXPECT_EQ(suggest_player_level(ghost, p, &borderline), c.level);
+        EXPECT_EQ(borderline, c.borderline);
+    }
+
+    // A pitcher is judged by his pitching value against the pitchers' entry.
+    ghost->allow_ghost_players = 1;
+    PLAYER* arm = prospect(top, 0);
+    arm->position = 1;
+    arm->values.pitching_value = 140;  // 0.7 x 200
+    EXPECT_EQ(suggest_player_level(ghost, arm, nullptr), 2);
+
+    // Fit for level 2: a borderline 2 counts as a 3.
+    p->values.overall_value = 233;
+    EXPECT_TRUE(player_fits_level(minors, p));
+    p->values.overall_value = 232;
+    EXPECT_FALSE(player_fits_level(minors, p));
+    minors->league_level = 6;
+    p->values.overall_value = 0;
+    EXPECT_TRUE(player_fits_level(minors, p));
+
+    // Without a league of his own there is no level to step from; without
+    // a league nothing fits.
+    ghost->allow_ghost_players = 0;
+    p->league_id = 0;
+    EXPECT_EQ(suggest_player_level(ghost, p, nullptr), 50);
+    EXPECT_FALSE(player_fits_level(nullptr, p));
+    EXPECT_EQ(suggest_player_level(nullptr, p, nullptr), 50);
+}
+
+TEST_F(MinorLeagueDistribution, GhostModeKeepsWeakPlayersOffHighLevelsWhenThePoolIsThin)
+{
+    // Three affiliates of 25: 70 players (below 78) leave room for ghost
+    // players, 78 do not.
+    struct CASE {
+        int32_t players;
+        int32_t per_upper_level;
+        int32_t released;
+    };
+    for (const CASE c : {CASE{70, 0, 45}, CASE{78, 25, 3}}) {
+        SCOPED_TRACE(c.players);
+        SetUp();
+        league->allow_ghost_players = 1;
+        league->position_value_avg[3] = 1000;  // everybody's value suggests level 6
+        TEAM* high = affiliate_at(2, 25);
+        TEAM* middle = affiliate_at(3, 25);
+        TEAM* low = affiliate_at(4, 25);
+        std::vector<PLAYER*> players;
+        for (int32_t i = 0; i < c.players; ++i)
+            players.push_back(prospect(low, int16_t(100 + i)));
+        top->manage_minor_league_system(0);
+        EXPECT_EQ(high->count_roster(ROSTER_ALL), c.per_upper_level);
+        EXPECT_EQ(middle->count_roster(ROSTER_ALL), c.per_upper_level);
+        EXPECT_EQ(low->count_roster(ROSTER_ALL), 25);
+        EXPECT_EQ(expect_none_lost(players, {top, high, middle, low}), c.released);
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(MinorLeagueDistribution, SurplusYoungSigningsAndDrafteesMoveToALevelWithRoomTheRestAreReleased)
+{
+    struct CASE {
+        const char* name;
+        int32_t upper_limit;  // 0: the upper level has no limit, so no room
+        uint8_t signed_days;  // 90 at a signing
+        uint16_t draft_year;
+        bool moves;
+    };
+    const CASE cases[] = {
+        {"signed 10 days ago", 25, 80, 2013, true},
+        {"drafted this season", 25, 0, 2014, true},
+        {"signed 40 days ago", 25, 50, 2013, false},
+        {"no level has room", 0, 80, 2013, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TEAM* high = affiliate_at(2, c.upper_limit);
+        TEAM* low = affiliate_at(3, 1);
+        PLAYER* star = prospect(low, 500, 22);
+        PLAYER* kid = prospect(low, 100, 19);
+        kid->recently_signed_days = c.signed_days;
+        kid->draft_year = c.draft_year;
+        PLAYER* veteran = prospect(low, 90, 27);
+        veteran->draft_year = 2005;
+        distribute(false);
+        EXPECT_TRUE(on_list(low, star));
+        if (c.moves) {
+            EXPECT_TRUE(on_list(high, kid));
+            EXPECT_EQ(kid->team_id, high->team_id);
+            EXPECT_EQ(kid->organization_id, top->team_id);
+            EXPECT_EQ(kid->morale_team_transactions, 200);  // moved up a level
+        } else {
+            EXPECT_EQ(kid->team_id, 0);
+        }
+        EXPECT_EQ(veteran->team_id, 0);
+        EXPECT_FALSE(on_list(low, veteran));
+        expect_none_lost({star, kid, veteran}, {top, high, low});
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(MinorLeagueDistribution, MovesWriteTheLevelChangeMoraleAndKeepTheFortyManPlace)
+{
+    TEAM* high = affiliate_at(2, 2);
+    TEAM* low = affiliate_at(3, 10);
+    PLAYER* sent_down = prospect(top, 300);
+    put(top, ROSTER_40_MAN, sent_down->id);
+    sent_down->is_on_secondary = 1;
+    sent_down->designated_for_assignment = 1;
+    PLAYER* promoted = prospect(low, 290);
+    PLAYER* demoted = prospect(high, 50, 28);
+    PLAYER* active = prospect(top, 10);
+    put(top, ROSTER_ACTIVE, active->id);
+
+    distribute(true);
+
+    EXPECT_TRUE(on_list(high, sent_down));
+    EXPECT_FALSE(on_list(top, sent_down));
+    EXPECT_EQ(slots_holding(*top, ROSTER_40_MAN, sent_down->id), 1);
+    EXPECT_EQ(sent_down->designated_for_assignment, 0);
+    EXPECT_EQ(sent_down->morale_team_transactions, -500);  // down from the top team
+    EXPECT_TRUE(on_list(high, promoted));
+    EXPECT_EQ(promoted->morale_team_transactions, 200);  // up
+    EXPECT_TRUE(on_list(low, demoted));
+    EXPECT_EQ(demoted->team_id, low->team_id);
+    EXPECT_EQ(demoted->league_id, low->league_id);
+    EXPECT_EQ(demoted->morale_team_transactions, -300);  // down, aged 28
+    // The top team's active players are not the distribution's.
+    EXPECT_TRUE(on_list(top, active));
+    EXPECT_TRUE(top->is_on_active_roster(active->id));
+    EXPECT_EQ(active->morale_team_transactions, 0);
+}
+
+TEST_F(MinorLeagueDistribution, EveryPoolPlayerEndsOnAListOrReleased)
+{
+    // The lowest level sets no limit and the pool outgrows its 200 slots:
+    // the ones without a slot are released, not left on no list.
+    {
+        TEAM* only = affiliate_at(2, 0);
+        std::vector<PLAYER*> players;
+        for (int32_t i = 0; i < 150; ++i)
+            players.push_back(prospect(top, int16_t(200 + i)));
+        for (int32_t i = 0; i < 60; ++i)
+            players.push_back(prospect(only, int16_t(100 + i)));
+        distribute(true);
+        EXPECT_EQ(only->count_roster(ROSTER_ALL), TEAM_ROSTER_SLOTS);
+        EXPECT_EQ(expect_none_lost(players, {top, only}), 10);
+    }
+
+    // A pool far smaller than the levels in season: everybody is placed.
+    TearDown();
+    SetUp();
+    {
+        TEAM* high = affiliate_at(2, 25);
+        TEAM* low = affiliate_at(3, 25);
+        for (LEAGUE* l : {database->get_league(high->league_id), database->get_league(low->league_id)})
+            l->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        std::vector<PLAYER*> players = {prospect(high, 100), prospect(high, 90), prospect(low, 80),
+                                        prospect(low, 70, 30), prospect(top, 60, 33)};
+        distribute(false);
+        EXPECT_EQ(expect_none_lost(players, {top, high, low}), 0);
+    }
+
+    // Players the run leaves where they are keep their places while the
+    // lists are emptied: a designated player someone may still claim, and
+    // the disabled list's players, who go straight back to their club.
+    TearDown();
+    SetUp();
+    {
+        TEAM* high = affiliate_at(2, 1);
+        TEAM* low = affiliate_at(3, 5);
+        PLAYER* on_waivers = prospect(high, 500);
+        on_waivers->designated_for_assignment = 1;
+        on_waivers->is_on_waivers = 1;
+        on_waivers->days_on_waivers_left = 3;
+        PLAYER* disabled = prospect(high, 1);
+        put(high, ROSTER_DL60, disabled->id);
+        PLAYER* better = prospect(low, 400);
+        distribute(true);
+        EXPECT_TRUE(on_list(high, on_waivers));
+        EXPECT_EQ(on_waivers->designated_for_assignment, 1);
+        EXPECT_TRUE(on_list(high, disabled));
+        EXPECT_TRUE(on_list(high, better));
+        expect_none_lost({on_waivers, disabled, better}, {top, high, low});
+    }
+}
+
+TEST_F(MinorLeagueDistribution, DamagedPoolsChangeNothingThatIsNotTheOrganisations)
+{
+    TEAM* high = affiliate_at(2, 25);
+    TEAM* other = add_team(1);
+    PLAYER* ours = prospect(top, 100);
+    PLAYER* theirs = prospect(other, 900);
+    PLAYER* nobodys = add_player(3);
+    PTRARRAY pool(10);
+    pool.add(ours);
+    pool.add(nullptr);
+    pool.add(ours);
+    pool.add(theirs);
+    pool.add(nobodys);
+    top->distribute_minor_leaguers(&pool, true);
+    EXPECT_EQ(pool.count, 0);
+    EXPECT_EQ(slots_holding(*high, ROSTER_ALL, ours->id), 1);
+    EXPECT_TRUE(on_list(other, theirs));
+    EXPECT_EQ(theirs->team_id, other->team_id);
+    EXPECT_EQ(nobodys->team_id, 0);
+
+    // No affiliates, no pool: nothing happens.
+    TEAM* lone = add_team(1);
+    PLAYER* lone_player = prospect(lone, 100);
+    PTRARRAY lone_pool(10);
+    lone_pool.add(lone_player);
+    lone->distribute_minor_leaguers(&lone_pool, true);
+    EXPECT_TRUE(on_list(lone, lone_player));
+    top->distribute_minor_leaguers(nullptr, true);
+
+    PTRARRAY list(10);
+    list.add(ours);
+    list.add(theirs);
+    list.add(ours);
+    remove_player_from_list(&list, ours);
+    ASSERT_EQ(list.count, 1);
+    EXPECT_EQ(list.get(0), theirs);
+}
+
+TEST_F(MinorLeagueDistribution, RehabAndInjuredPlayersStayWithTheirClub)
+{
+    TEAM* high = affiliate_at(2, 2);
+    TEAM* low = affiliate_at(3, 20);
+    PLAYER* rehab = prospect(high, 1);
+    rehab->rehab_days_left = 5;
+    std::vector<PLAYER*> injured;
+    for (int32_t i = 0; i < 6; ++i) {
+        PLAYER* p = prospect(high, int16_t(10 + i));
+        p->injury_is_injured = 1;
+        p->injury_left = 10;
+        injured.push_back(p);
+    }
+    injured[1]->injury_left = 70;
+    PLAYER* strong = prospect(low, 500);
+    distribute(true);
+    EXPECT_TRUE(on_list(high, rehab));
+    EXPECT_TRUE(on_list(high, strong));
+    // Counted in list order: the second (70 days) and the fifth and sixth
+    // stay without a place; the other short ones compete and go down.
+    for (int32_t i = 0; i < 6; ++i)
+        EXPECT_EQ(on_list(high, injured[size_t(i)]), i == 1 || i == 4 || i == 5) << i;
+}
+
+TEST_F(MinorLeagueDistribution, AHumanManagersPlayerKeptAtHisLevelStaysThere)
+{
+    top->human_team = 1;
+    TEAM* high = affiliate_at(2, 25);
+    TEAM* low = affiliate_at(3, 25);
+    PLAYER* kept = prospect(low, 900);
+    kept->stay_at_level = 1;
+    PLAYER* free_to_move = prospect(low, 800);
+    distribute(true);
+    EXPECT_TRUE(on_list(low, kept));
+    EXPECT_TRUE(on_list(high, free_to_move));
+
+    // Nor does the top team's roster run call him up.
+    league->rules_active_roster_limit = 5;
+    top->build_organization_list();
+    top->select_active_roster(true);
+    EXPECT_FALSE(top->is_on_active_roster(kept->id));
+    EXPECT_TRUE(top->is_on_active_roster(free_to_move->id));
+}
+
+}  // namespace
