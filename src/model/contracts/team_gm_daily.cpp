@@ -4,8 +4,10 @@
 
 void TEAM::ai_update_trading_block()
 {
-    // Least version: does nothing; puts surplus players on the trading block
-    // once trade values exist.
+    // Only a rebuilding club shops the players it cannot keep; a contender
+    // keeps its stars to the end of their contracts.
+    if (team_focus == 2)
+        ai_put_players_on_trading_block();
 }
 
 bool TEAM::ai_search_available_players()

@@ -1286,6 +1286,11 @@ public:
     uint8_t offered_arbitration = 0;
     // A scratch key the player-list comparators compare first. Not stored.
     int32_t sort_value = 0;
+    // The rankings' value and level of the player (rank_players,
+    // rank_prospects); the trade pickers also leave a grade here. Not
+    // stored.
+    int32_t rank_value = 0;
+    int32_t rank_level = 0;
     SIGNING_RECORD signing_record_a;
     SIGNING_RECORD signing_record_b;
 

@@ -68,11 +68,21 @@ bool is_prospect(const PLAYER& player, int32_t year)
 }
 
 // Until scouting reports carry a prospect value, prospects are ordered by
-// talent, then by today's value, then by id.
-void rank_prospects(PTRARRAY* list, int32_t, int32_t)
+// talent, then by today's value, then by id; the rank value is the talent
+// of the kind asked for (a pitcher's for kind 12 and up, or for a pitcher
+// under kind 0).
+void rank_prospects(PTRARRAY* list, int32_t, int32_t kind)
 {
-    if (list)
-        list->sort(compare_prospects);
+    if (!list)
+        return;
+    for (int32_t i = 0; i < list->count; ++i) {
+        auto* p = static_cast<PLAYER*>(list->get(i));
+        if (!p)
+            continue;
+        const bool pitching = kind >= 12 || (kind == 0 && p->position == 1);
+        p->rank_value = pitching ? p->values.pitching_value_talent : p->values.talent_value;
+    }
+    list->sort(compare_prospects);
 }
 
 int32_t farm_system_points(int32_t place)

@@ -11,7 +11,8 @@ class PTRARRAY;
 // major-league service.
 bool is_prospect(const PLAYER& player, int32_t year);
 
-// Orders a list of players, best prospect first.
+// Orders a list of players, best prospect first, and sets each one's rank
+// value.
 void rank_prospects(PTRARRAY* list, int32_t year, int32_t mode);
 
 // The farm-system points of the place (0-based) in a league's top 100.

@@ -442,6 +442,9 @@ public:
     bool computer_handles_dl_moves() const;
     // The contract raises no major-league money, or the team can pay it.
     bool can_afford_contract(const class PLAYER_CONTRACT* contract) const;
+    // The budget test of a contract offer. Incomplete: every offer is
+    // affordable until the owner's budget rules are built.
+    bool can_afford_offer(const class CONTRACT_OFFER* offer) const;
 
     // ---- Colours (team_colours.cpp) ---------------------------------------------
     // The team colours as stored. The uniform getters store the default they
@@ -637,8 +640,43 @@ public:
     void set_player_running_strategies();
     // Returns the players whose rehab assignment ends.
     void return_rehab_players();
-    // The computer puts players on the trading block.
+    // The daily general managers' look at the trading block: a rebuilding
+    // club offers the players it cannot keep
+    // (ai_put_players_on_trading_block).
     void ai_update_trading_block();
+    // ---- The trading block and the trade pickers
+    // (transactions/trading_block.cpp)
+    // A computer-run top club of a league with trading puts the players in
+    // the last year of their contracts, free to leave and too dear to keep,
+    // on the block, with a news line each.
+    void ai_put_players_on_trading_block();
+    // A computer-run top club takes everyone off the block, with a news
+    // line each, whether or not its league trades.
+    void clear_trading_block();
+    // Pickers on the working list (player_list) as the caller filled it, by
+    // position code (2..9 a position, 10 any non-pitcher, 11 a pitcher graded
+    // a starter, 12 and 13 one who is not). The best at the position (for
+    // 11 and 12 the first, second or third by a draw) and a depth player
+    // (the second, for 11 and 12 the third or fourth, aged 25 or more); both
+    // sort the list by overall value. Null when too few match.
+    PLAYER* pick_player_at_position(int32_t code);
+    PLAYER* pick_depth_player_at_position(int32_t code);
+    // A random prospect under 25 of the grade band (1: 70 and up, 2: 50-69,
+    // 3: 35-49, 4: 22-34), falling to lower bands while one is empty; null
+    // when band 4 is empty too. Writes each prospect's grade into his
+    // rank_value.
+    PLAYER* pick_random_prospect_by_band(int32_t band);
+    // A random player of the list on the trading block; null when none.
+    PLAYER* pick_random_trading_block_player();
+    // ---- Positional strength (transactions/positional_strength.cpp)
+    // The strength at a position code (as the pickers, but 12 and 13 by
+    // role): mode 0 the current players (the active list and the disabled
+    // players due back soon), 1 the prospects of the organisation, 2 both
+    // (prospects at half weight). Leaves player_list filled and sorted.
+    double calc_positional_strength(int32_t mode, int32_t code);
+    // The player who leads the position in the mode's list; for 12 and 13
+    // without one the best reliever. Null when none.
+    PLAYER* find_best_at_position(int32_t mode, int32_t code);
     // The computer's daily search of the available players; true when the
     // roster changed.
     bool ai_search_available_players();

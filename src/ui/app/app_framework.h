@@ -28,18 +28,21 @@ public:
     // The event-callback form: the user data carries the action code and the
     // callback code the argument. A callback code has 32 bits and cannot hold
     // an address here, so the codes that take a text (-1007 page definition,
-    // -1026 help topic, -1029 web address) read it from the sender's click
-    // argument.
+    // -1026 help topic, -1029 web address, -1032 document) read it from the
+    // sender's click argument.
     static int32_t global_handle_callback(WM_SCREEN_OBJECT* sender, void* user_data, int32_t callback_code);
     // The quit requests the next page monitor acts on: a request alone asks
     // the user first, with the force flag the program ends without asking.
     static void set_request_quit(bool on);
     static void set_force_quit(bool on);
 
-    // Recent pages, newest first (app_page_links.cpp): the current page's
-    // link is the first. The first and starting links are the first ones
-    // recorded (the starting one never the new-game page).
-    static void add_recent_page_link(const PAGE_LINK& link);
+    // Recent pages, newest first, at most 15, each page once
+    // (app_page_links.cpp); the new-game and simulation pages are refused.
+    // The current (shown) link is the page shown last; the first link (the
+    // default page) and the starting link are the first ones shown (the
+    // starting one never the new-game page) unless the league's bookmark
+    // file sets them.
+    static bool add_recent_page_link(const PAGE_LINK& link);
     static PAGE_LINK* get_recent_page_link(int32_t index);
     static int32_t count_recent_page_links();
     static bool get_current_page_link(PAGE_LINK* link);
@@ -48,6 +51,11 @@ public:
     static PAGE_LINK* first_page_link();
     static PAGE_LINK* starting_page_link();
     static void clear_recent_page_links();
+    // The league's lists: read only with a game loaded (a damaged file keeps
+    // the links before the damage and says so), written through a temporary
+    // file; a save reports a failed write and returns false.
+    static void load_recent_page_links();
+    static void load_bookmark_page_links();
     static bool save_recent_page_links();
     static bool save_bookmark_page_links();
 
@@ -86,8 +94,8 @@ public:
     static bool set_search_mode(int32_t mode);
 };
 
-// Least version: the global handler only records its calls until the pages
-// it opens exist. The last call, and how many there were.
+// The last call of the global handler and how many there were, for the
+// trace and the tests.
 struct APP_GLOBAL_CALLBACK_CALL {
     WM_SCREEN_OBJECT* sender = nullptr;
     int32_t code = 0;

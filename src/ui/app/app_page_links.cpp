@@ -1,11 +1,21 @@
-// The recent pages the application keeps in memory.
-// Their files (the page_links files) are written by the application's
-// settings step, which is not built yet: the save calls only count, so
-// nothing stored is ever replaced by a partial list.
+// The recent pages, the bookmarks and the single links (shown, starting and
+// default page). The lists belong to the loaded league: they are read after a
+// game is loaded, written when it is saved and emptied when it is closed. Each
+// file is written beside its old copy and takes its name only once it is whole
+// on disk, so a failed save never costs the list the league had.
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <deque>
+#include <memory>
+#include <new>
 
-#include "model/database/frame_requests.h"
+#include "model/database/database.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
+#include "platform/log_file.h"
+#include "platform/message_boxes.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/app_services.h"
@@ -13,31 +23,269 @@
 
 namespace {
 
-constexpr std::size_t RECENT_LINK_LIMIT = 20;
+// The page ids the recent list never takes: the new-game page and the
+// simulation page cannot be reopened from a link.
+constexpr int32_t NEW_GAME_PAGE_ID = 22;
+constexpr int32_t SIM_PAGE_ID = 33;
 
-std::deque<PAGE_LINK> recent_links;
-PAGE_LINK current_link;
-PAGE_LINK first_link;
+// The smallest stored link: kind byte, data length, page id, title length.
+constexpr int32_t SMALLEST_LINK_RECORD = 13;
+
+using LINK_LIST = std::deque<std::unique_ptr<PAGE_LINK>>;
+
+LINK_LIST recent_links;
+LINK_LIST bookmark_links;
+PAGE_LINK shown_link;
+PAGE_LINK default_link;
 PAGE_LINK starting_link;
-std::deque<PAGE_LINK> bookmark_links;
+
+bool equal_links(const PAGE_LINK& first, const PAGE_LINK& second)
+{
+    return first.page_id == second.page_id && first.equal_contents(second);
+}
+
+std::unique_ptr<PAGE_LINK> copy_of(const PAGE_LINK& link)
+{
+    std::unique_ptr<PAGE_LINK> copy(new (std::nothrow) PAGE_LINK);
+    if (copy)
+        copy->copy_link(link);
+    return copy;
+}
+
+// The lists are the loaded game's: nothing is read or written without one.
+bool game_loaded()
+{
+    return current_database && current_database->is_open && current_database->league_folder;
+}
+
+// The league's page_links folder; made only when asked.
+bool enter_links_folder(FOLDER* folder, bool create)
+{
+    folder->copy_path(current_database->league_folder);
+    return folder->enter_sub_folder(PAGE_LINKS_FOLDER, create);
+}
+
+void clear_list(LINK_LIST* list, const char* log_name, const char* text)
+{
+    if (gs_trace_mode)
+        add_to_log_file(log_name, text);
+    list->clear();
+}
+
+// The texts of one file's read failures.
+struct READ_TEXTS {
+    const char* count;
+    const char* invalid_count;
+    const char* link;
+    const char* starting;
+    const char* fallback;
+};
+
+const READ_TEXTS recent_read_texts = {
+    "APP_FRAMEWORK::load_recent_page_links - unable to read number of recent page links from file",
+    "APP_FRAMEWORK::load_recent_page_links - invalid number of recent page links",
+    "APP_FRAMEWORK::load_recent_page_links - unable to read page link from file",
+    nullptr,
+    nullptr,
+};
+
+const READ_TEXTS bookmark_read_texts = {
+    "APP_FRAMEWORK::load_bookmark_page_links - unable to read number of bookmark page links from file",
+    "APP_FRAMEWORK::load_bookmark_page_links - invalid number of bookmark page links",
+    "APP_FRAMEWORK::load_bookmark_page_links - unable to read page link from file",
+    "APP_FRAMEWORK::load_bookmark_page_links - unable to read starting page link from file",
+    "APP_FRAMEWORK::load_bookmark_page_links - unable to read default page link from file",
+};
+
+// Reads the file into the list (emptied first); with slots, the starting and
+// default links that follow it. A damaged file keeps what was read before
+// the damage and never a link read from it only in part.
+void load_links(const char* file_name, LINK_LIST* list, const READ_TEXTS& texts, bool slots)
+{
+    if (!game_loaded())
+        return;
+    FOLDER folder;
+    if (!enter_links_folder(&folder, false))
+        return;
+    DATA_FILE* file = open_data_file(&folder, file_name, DATA_FILE_READ, 0);
+    if (!file)
+        return;
+    list->clear();
+    int16_t count = 0;
+    if (!read_short(file, &count)) {
+        error_msgbox(texts.count);
+        close_data_file(&file);
+        return;
+    }
+    // A count the rest of the file cannot hold is as damaged as a negative
+    // one; neither reserves anything.
+    if (count < 0 || int64_t(count) * SMALLEST_LINK_RECORD > int64_t(file->remaining())) {
+        error_msgbox(texts.invalid_count);
+        close_data_file(&file);
+        return;
+    }
+    for (int16_t i = 0; i < count; ++i) {
+        std::unique_ptr<PAGE_LINK> link(new (std::nothrow) PAGE_LINK);
+        if (!link)
+            fatal_error_exit(slots ? "APP_FRAMEWORK::load_bookmark_page_links - unable to create page link"
+                                   : "APP_FRAMEWORK::load_recent_page_links - unable to create page link");
+        if (!link->get_from_data_device(file)) {
+            error_msgbox(texts.link);
+            close_data_file(&file);
+            return;
+        }
+        list->push_back(std::move(link));
+    }
+    if (slots) {
+        PAGE_LINK read;
+        if (read.get_from_data_device(file))
+            starting_link.copy_link(read);
+        else
+            error_msgbox(texts.starting);
+        if (read.get_from_data_device(file))
+            default_link.copy_link(read);
+        else
+            error_msgbox(texts.fallback);
+    }
+    close_data_file(&file);
+}
+
+// Everything buffered reaches the disk before the file may replace the old one.
+bool flush_to_disk(DATA_FILE* file)
+{
+    return file->flush_buffer() && file->stream != nullptr && std::fflush(file->stream) == 0 &&
+           !std::ferror(file->stream) && fsync(fileno(file->stream)) == 0;
+}
+
+// The texts of one file's write failures; a null text fails quietly.
+struct WRITE_TEXTS {
+    const char* log_name;
+    const char* folder;
+    const char* open;
+    const char* count;
+    const char* link;
+    const char* starting;
+    const char* fallback;
+    const char* finish;
+};
+
+const WRITE_TEXTS recent_write_texts = {
+    "APP_FRAMEWORK::save_recent_page_links",
+    nullptr,
+    nullptr,
+    "APP_FRAMEWORK::save_recent_page_links - unable to write number of recent page links to file",
+    "APP_FRAMEWORK::save_recent_page_links - unable to write page link to file",
+    nullptr,
+    nullptr,
+    "APP_FRAMEWORK::save_recent_page_links - unable to write recent page links file to disk",
+};
+
+const WRITE_TEXTS bookmark_write_texts = {
+    "APP_FRAMEWORK::save_bookmark_page_links",
+    "APP_FRAMEWORK::save_bookmark_page_links - unable to move down into page links directory",
+    "APP_FRAMEWORK::save_bookmark_page_links - unable to open data file",
+    "APP_FRAMEWORK::save_bookmark_page_links - unable to write number of bookmark page to file",
+    "APP_FRAMEWORK::save_bookmark_page_links - unable to write page link to file",
+    "APP_FRAMEWORK::save_bookmark_page_links - unable to write starting page link to file",
+    "APP_FRAMEWORK::save_bookmark_page_links - unable to write default page link to file",
+    "APP_FRAMEWORK::save_bookmark_page_links - unable to write bookmark page links file to disk",
+};
+
+void report(const WRITE_TEXTS& texts, const char* text)
+{
+    if (text)
+        error_msgbox(text);
+    else
+        add_to_log_file(texts.log_name, "page links not saved");
+}
+
+// The first failed step's text, null when everything was written.
+const char* write_links(DATA_FILE* file, LINK_LIST& list, const WRITE_TEXTS& texts, bool slots)
+{
+    if (!write_short(file, int16_t(list.size())))
+        return texts.count;
+    for (auto& link : list) {
+        if (!link->put_to_data_device(file))
+            return texts.link;
+    }
+    if (slots) {
+        if (!starting_link.put_to_data_device(file))
+            return texts.starting;
+        if (!default_link.put_to_data_device(file))
+            return texts.fallback;
+    }
+    return nullptr;
+}
+
+bool save_links(const char* file_name, LINK_LIST& list, const WRITE_TEXTS& texts, bool slots)
+{
+    if (!game_loaded())
+        return false;
+    FOLDER folder;
+    if (!enter_links_folder(&folder, true)) {
+        report(texts, texts.folder);
+        return false;
+    }
+    char temporary[64];
+    std::snprintf(temporary, sizeof temporary, "%s.tmp", file_name);
+    folder.delete_file(temporary);
+    DATA_FILE* file = open_data_file(&folder, temporary, DATA_FILE_WRITE, 0);
+    if (!file) {
+        report(texts, texts.open);
+        return false;
+    }
+    const char* failure = write_links(file, list, texts, slots);
+    if (!failure && !flush_to_disk(file))
+        failure = texts.finish;
+    if (!close_data_file(&file) && !failure)
+        failure = texts.finish;
+    if (!failure) {
+        char from[FOLDER_PATH_SIZE];
+        std::snprintf(from, sizeof from, "%s", folder.get_file_path(temporary));
+        if (std::rename(from, folder.get_file_path(file_name)) != 0)
+            failure = texts.finish;
+    }
+    if (failure) {
+        folder.delete_file(temporary);
+        error_msgbox(failure);
+        return false;
+    }
+    folder.sync();
+    return true;
+}
 
 }  // namespace
 
 APP_SERVICE_COUNTS app_service_counts;
 
-void APP_FRAMEWORK::add_recent_page_link(const PAGE_LINK& link)
+bool APP_FRAMEWORK::add_recent_page_link(const PAGE_LINK& link)
 {
-    recent_links.emplace_front();
-    recent_links.front().copy_link(link);
-    while (recent_links.size() > RECENT_LINK_LIMIT)
+    if (link.page_id == NEW_GAME_PAGE_ID || link.page_id == SIM_PAGE_ID)
+        return false;
+    for (std::size_t i = 0; i < recent_links.size(); ++i) {
+        if (!equal_links(*recent_links[i], link))
+            continue;
+        if (i > 0) {
+            std::unique_ptr<PAGE_LINK> moved = std::move(recent_links[i]);
+            recent_links.erase(recent_links.begin() + std::ptrdiff_t(i));
+            recent_links.push_front(std::move(moved));
+        }
+        return true;
+    }
+    std::unique_ptr<PAGE_LINK> copy = copy_of(link);
+    if (!copy)
+        fatal_error_exit("APP_FRAMEWORK::add_recent_page_link - unable to create page link");
+    while (recent_links.size() >= std::size_t(RECENT_LINK_LIMIT))
         recent_links.pop_back();
+    recent_links.push_front(std::move(copy));
+    return true;
 }
 
 PAGE_LINK* APP_FRAMEWORK::get_recent_page_link(int32_t index)
 {
     if (index < 0 || std::size_t(index) >= recent_links.size())
         return nullptr;
-    return &recent_links[std::size_t(index)];
+    return recent_links[std::size_t(index)].get();
 }
 
 int32_t APP_FRAMEWORK::count_recent_page_links()
@@ -47,29 +295,29 @@ int32_t APP_FRAMEWORK::count_recent_page_links()
 
 bool APP_FRAMEWORK::get_current_page_link(PAGE_LINK* link)
 {
-    if (!link || recent_links.empty())
+    if (!link || shown_link.page_id == 0)
         return false;
-    link->copy_link(recent_links.front());
+    link->copy_link(shown_link);
     return true;
 }
 
 void APP_FRAMEWORK::set_current_page_link(const PAGE_LINK& link)
 {
-    current_link.copy_link(link);
-    if (first_link.page_id == 0)
-        first_link.copy_link(link);
-    if (starting_link.page_id == 0 && link.page_id != 22)
+    shown_link.copy_link(link);
+    if (starting_link.page_id == 0 && link.page_id != NEW_GAME_PAGE_ID)
         starting_link.copy_link(link);
+    if (default_link.page_id == 0)
+        default_link.copy_link(link);
 }
 
 PAGE_LINK* APP_FRAMEWORK::current_page_link()
 {
-    return &current_link;
+    return &shown_link;
 }
 
 PAGE_LINK* APP_FRAMEWORK::first_page_link()
 {
-    return &first_link;
+    return &default_link;
 }
 
 PAGE_LINK* APP_FRAMEWORK::starting_page_link()
@@ -79,24 +327,29 @@ PAGE_LINK* APP_FRAMEWORK::starting_page_link()
 
 void APP_FRAMEWORK::clear_recent_page_links()
 {
-    recent_links.clear();
-    current_link.clear_link();
-    first_link.clear_link();
-    starting_link.clear_link();
+    clear_list(&recent_links, "APP_FRAMEWORK::clear_recent_page_links", "Closing recent_page_links");
 }
 
-// Least version: the page-link files are not written yet, so nothing is
-// reported as saved.
+void APP_FRAMEWORK::load_recent_page_links()
+{
+    load_links(RECENT_PAGE_LINKS_FILE, &recent_links, recent_read_texts, false);
+}
+
+void APP_FRAMEWORK::load_bookmark_page_links()
+{
+    load_links(BOOKMARK_PAGE_LINKS_FILE, &bookmark_links, bookmark_read_texts, true);
+}
+
 bool APP_FRAMEWORK::save_recent_page_links()
 {
     ++app_service_counts.recent_links_saved;
-    return false;
+    return save_links(RECENT_PAGE_LINKS_FILE, recent_links, recent_write_texts, false);
 }
 
 bool APP_FRAMEWORK::save_bookmark_page_links()
 {
     ++app_service_counts.bookmark_links_saved;
-    return false;
+    return save_links(BOOKMARK_PAGE_LINKS_FILE, bookmark_links, bookmark_write_texts, true);
 }
 
 int32_t count_bookmark_page_links()
@@ -106,35 +359,65 @@ int32_t count_bookmark_page_links()
 
 bool get_bookmark_page_link(int32_t index, PAGE_LINK* link)
 {
-    if (!link || index < 0 || std::size_t(index) >= bookmark_links.size())
+    if (!link)
         return false;
-    link->copy_link(bookmark_links[std::size_t(index)]);
+    if (index < 0 || std::size_t(index) >= bookmark_links.size()) {
+        error_msgbox("APP_FRAMEWORK::get_bookmark_page_link - invalid index");
+        return false;
+    }
+    link->copy_link(*bookmark_links[std::size_t(index)]);
     return true;
 }
 
 bool add_bookmark_page_link(const PAGE_LINK& link)
 {
-    if (link.page_id == 0 || bookmark_links.size() >= std::size_t(BOOKMARK_LINK_LIMIT))
+    for (auto& held : bookmark_links) {
+        if (equal_links(*held, link)) {
+            held->copy_link(link);
+            return true;
+        }
+    }
+    if (bookmark_links.size() >= std::size_t(BOOKMARK_LINK_LIMIT))
         return false;
-    bookmark_links.emplace_back();
-    bookmark_links.back().copy_link(link);
+    std::unique_ptr<PAGE_LINK> copy = copy_of(link);
+    if (!copy)
+        fatal_error_exit("APP_FRAMEWORK::add_bookmark_page_link - unable to create page link");
+    bookmark_links.push_back(std::move(copy));
     return true;
 }
 
 void clear_bookmark_page_links()
 {
-    bookmark_links.clear();
+    clear_list(&bookmark_links, "APP_FRAMEWORK::clear_bookmark_page_links", "Closing bookmark_page_links");
 }
 
 bool get_starting_page_link(PAGE_LINK* link)
 {
     if (!link || starting_link.page_id == 0)
         return false;
-    link->copy_link(starting_link);
+    if (!equal_links(*link, starting_link))
+        link->copy_link(starting_link);
     return true;
 }
 
 void set_starting_page_link(const PAGE_LINK& link)
 {
-    starting_link.copy_link(link);
+    if (!equal_links(starting_link, link))
+        starting_link.copy_link(link);
+}
+
+bool get_default_page_link(PAGE_LINK* link)
+{
+    if (!link || default_link.page_id == 0)
+        return false;
+    if (!equal_links(*link, default_link))
+        link->copy_link(default_link);
+    return true;
+}
+
+void reset_page_link_slots()
+{
+    shown_link.clear_link();
+    starting_link.clear_link();
+    default_link.clear_link();
 }

@@ -32,6 +32,9 @@
 #include "platform/sys/presentation.h"
 #include "platform/sys/window.h"
 #include "model/database/database_close.h"
+#include "model/database/database_load.h"
+#include "model/database/database_save.h"
+#include "ui/app/app_page_links.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_startup.h"
 #include "ui/wm/skin.h"
@@ -132,6 +135,23 @@ bool start_web_server()
     std::printf("Web server: http://127.0.0.1:%d/index.html?k=%s\n", int(WEB_SERVER_PORT), token);
     std::fflush(stdout);
     return true;
+}
+
+// The league's page links, for the database's load and save steps.
+void load_page_links()
+{
+    APP_FRAMEWORK::load_recent_page_links();
+    APP_FRAMEWORK::load_bookmark_page_links();
+}
+
+void save_recent_page_links()
+{
+    APP_FRAMEWORK::save_recent_page_links();
+}
+
+void save_bookmark_page_links()
+{
+    APP_FRAMEWORK::save_bookmark_page_links();
 }
 
 }  // namespace
@@ -298,7 +318,17 @@ void register_application()
     // A closed game leaves no recent pages of its own behind.
     DATABASE_CLOSE_SERVICES closing{};
     closing.clear_recent_page_links = &APP_FRAMEWORK::clear_recent_page_links;
+    closing.clear_bookmark_page_links = &clear_bookmark_page_links;
     set_database_close_services(closing);
+    // Each league keeps its recent pages and bookmarks: read after a load,
+    // written with every save.
+    DATABASE_LOAD_SERVICES loading = registered_database_load_services();
+    loading.load_page_links = &load_page_links;
+    set_database_load_services(loading);
+    DATABASE_SAVE_SERVICES saving{};
+    saving.save_recent_page_links = &save_recent_page_links;
+    saving.save_bookmark_page_links = &save_bookmark_page_links;
+    set_database_save_services(saving);
 
     // The game's own boxes and the dialogs' help.
     set_game_message_box_handler(&game_message_box);

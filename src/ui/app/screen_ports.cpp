@@ -5,6 +5,9 @@
 #include "model/game/game.h"
 #include "model/world/game_options.h"
 #include "platform/debug_stream.h"
+#include "platform/kelm_string.h"
+
+PAGE_SELECTIONS page_selections;
 
 std::vector<SCREEN_PORT_OPENING>& screen_port_openings()
 {
@@ -25,6 +28,15 @@ bool save_world_template(const char* path)
 {
     platform_debug_printf(DEBUG_PLATFORM, "world template %s not written; the writer is not built yet\n",
                           path ? path : "");
+    return false;
+}
+
+bool in_game_browser_location(KELM_STRING* folder, KELM_STRING* file_name)
+{
+    if (folder)
+        folder->empty();
+    if (file_name)
+        file_name->empty();
     return false;
 }
 

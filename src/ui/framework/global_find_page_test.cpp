@@ -94,7 +94,6 @@ TEST_F(GlobalFindPage, TablesShareTheHeightInWholeRows)
 // button); clubs open the team page.
 TEST_F(GlobalFindPage, ResultButtonsCallTheGlobalHandler)
 {
-    GLOBAL_FIND_PAGE* page = search("123");
     struct CASE {
         const char* name;
         int32_t grid, column;
@@ -111,6 +110,8 @@ TEST_F(GlobalFindPage, ResultButtonsCallTheGlobalHandler)
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each click leaves for the page it names: search again first.
+        GLOBAL_FIND_PAGE* page = search("123");
         WM_SCREEN_OBJECT* cell = page->result_grids[c.grid]->get_cell_object(1, c.column);
         ASSERT_NE(cell, nullptr);
         app_last_global_callback = {};

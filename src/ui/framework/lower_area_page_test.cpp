@@ -68,6 +68,7 @@ protected:
         page_history_calls = {};
         clear_bookmark_page_links();
         APP_FRAMEWORK::clear_recent_page_links();
+        reset_page_link_slots();
     }
     void TearDown() override
     {

@@ -14,6 +14,7 @@
 #include "model/database/marked_players.h"
 #include "model/database/status_notice.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/app_page_links.h"
 #include "ui/app/app_services.h"
 #include "ui/framework/box_recorder_test_support.h"
 #include "ui/framework/message_box.h"
@@ -100,6 +101,7 @@ protected:
         status_notice.text.empty();
         status_notice.page_code = status_notice.page_parameter = 0;
         APP_FRAMEWORK::clear_recent_page_links();
+        reset_page_link_slots();
         app_service_counts = {};
         last_person_action = {};
         reset_page_tracking();
@@ -296,24 +298,32 @@ TEST_F(PageBase, AnUnchangedTitleAddsNoRecentLinkUnlessForced)
     EXPECT_EQ(APP_FRAMEWORK::count_recent_page_links(), 1);
     EXPECT_EQ(upper_area_page->bookmark_refreshes, refreshes);
 
+    // Forced with a new link text: the page is shown under it, but its
+    // recent entry is the same page with the same parameters and stays one.
     page->force_title = 1;
     EXPECT_TRUE(page->set_title("Test Page", nullptr, "  Other view "));
     EXPECT_EQ(page->force_title, 0);
-    ASSERT_EQ(APP_FRAMEWORK::count_recent_page_links(), 2);
-    EXPECT_STREQ(APP_FRAMEWORK::get_recent_page_link(0)->get_title(), "Other view");
-    EXPECT_EQ(APP_FRAMEWORK::get_recent_page_link(0)->page_id, 5);
+    ASSERT_EQ(APP_FRAMEWORK::count_recent_page_links(), 1);
+    EXPECT_STREQ(APP_FRAMEWORK::get_recent_page_link(0)->get_title(), "Test Page");
+    EXPECT_STREQ(APP_FRAMEWORK::current_page_link()->get_title(), "Other view");
+    EXPECT_EQ(APP_FRAMEWORK::current_page_link()->page_id, 5);
     EXPECT_EQ(upper_area_page->bookmark_refreshes, refreshes + 1);
 
     // Forced, but the link text is the one already recorded.
     page->force_title = 1;
     EXPECT_TRUE(page->set_title("Test Page", nullptr, "Other view"));
-    EXPECT_EQ(APP_FRAMEWORK::count_recent_page_links(), 2);
+    EXPECT_EQ(upper_area_page->bookmark_refreshes, refreshes + 1);
 
-    // A new sub title is a change.
+    // A new sub title is a change; other parameters make another entry.
     EXPECT_TRUE(page->set_title("Test Page", "Batting", nullptr));
     EXPECT_STREQ(upper_area_page->get_sub_title(), "Batting");
     EXPECT_STREQ(page->get_sub_title(), "Batting");
-    EXPECT_EQ(APP_FRAMEWORK::count_recent_page_links(), 3);
+    EXPECT_EQ(upper_area_page->bookmark_refreshes, refreshes + 2);
+    EXPECT_EQ(APP_FRAMEWORK::count_recent_page_links(), 1);
+    auto* other_user = new TEST_PAGE(5, 2);
+    other_user->title = "Second user";
+    show(other_user);
+    EXPECT_EQ(APP_FRAMEWORK::count_recent_page_links(), 2);
 }
 
 TEST_F(PageBase, TitleErrorsAreReportedInTheirOwnWords)

@@ -1,6 +1,7 @@
 #include "ui/framework/page_factory.h"
 
 #include <cstdio>
+#include <new>
 
 #include "platform/message_boxes.h"
 #include "ui/framework/example_page.h"
@@ -77,6 +78,7 @@ struct BUILDER_TABLE {
 };
 BUILDER_TABLE builder_table;
 PAGE_FROM_LINK (&builders)[PAGE_ID_LAST + 1] = builder_table.entries;
+PAGE_FROM_ARGUMENTS constructors[PAGE_ID_LAST + 1] = {};
 
 // The page of an id whose class is not built yet: it names the class and
 // keeps the link's parameters, so the link survives a visit unchanged.
@@ -93,7 +95,21 @@ public:
             return false;
         return true;
     }
-    void create_page() override { set_title(page_class_name(page_id), nullptr, nullptr); }
+    // Titled by its class; its link text adds the parameters as 32-bit
+    // values, so two visits of one class with other parameters are two
+    // recent pages and two history entries.
+    void create_page() override
+    {
+        char text[160];
+        int32_t used = std::snprintf(text, sizeof text, "%s", page_class_name(page_id));
+        const uint8_t* bytes = parameters.bytes();
+        for (int32_t at = 0; bytes && at + 4 <= parameters.size() && used < int32_t(sizeof text) - 12; at += 4) {
+            const int32_t value = int32_t(uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 |
+                                          uint32_t(bytes[at + 2]) << 16 | uint32_t(bytes[at + 3]) << 24);
+            used += std::snprintf(text + used, sizeof text - std::size_t(used), " %ld", long(value));
+        }
+        set_title(page_class_name(page_id), nullptr, text);
+    }
 
 private:
     MESSAGE parameters;
@@ -147,4 +163,42 @@ bool PAGE_LINK::create_page()
         return false;
     }
     return true;
+}
+
+bool register_page_constructor(int32_t page_id, PAGE_FROM_ARGUMENTS constructor)
+{
+    if (!page_class_name(page_id))
+        return false;
+    constructors[page_id] = constructor;
+    return true;
+}
+
+PAGE_FROM_ARGUMENTS registered_page_constructor(int32_t page_id)
+{
+    return page_class_name(page_id) ? constructors[page_id] : nullptr;
+}
+
+int32_t create_page_from_arguments(int32_t page_id, const int32_t* arguments, int32_t count)
+{
+    if (!page_class_name(page_id) || count < 0 || (count > 0 && !arguments))
+        return PAGE_REFUSED;
+    PAGE_BASE* page = nullptr;
+    if (constructors[page_id]) {
+        page = constructors[page_id](arguments, count);
+    } else {
+        PAGE_LINK link;
+        for (int32_t i = 0; i < count; ++i) {
+            if (!write_long(&link, arguments[i]))
+                return PAGE_NOT_ALLOCATED;
+        }
+        link.seek(0, false);
+        page = new (std::nothrow) PLACEHOLDER_PAGE(page_id, link);
+    }
+    if (!page)
+        return PAGE_NOT_ALLOCATED;
+    if (!page->is_registered()) {
+        delete page;
+        return PAGE_REFUSED;
+    }
+    return PAGE_CREATED;
 }

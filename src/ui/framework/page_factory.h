@@ -25,3 +25,24 @@ PAGE_FROM_LINK registered_page_class(int32_t page_id);
 bool is_factory_page_id(int32_t page_id);
 // The page class of an id ("PLAYER_PAGE"), or null outside the table.
 const char* page_class_name(int32_t page_id);
+
+// Builds a page from the arguments a navigation passes (ids, view codes; a
+// missing object is 0), in the order of the class's constructor; null when
+// it cannot be allocated.
+using PAGE_FROM_ARGUMENTS = PAGE_BASE* (*)(const int32_t* arguments, int32_t count);
+
+// Registers (or with null, removes) the constructor of a page id; the
+// simulation page (33) may have one too. False for an id without a class.
+bool register_page_constructor(int32_t page_id, PAGE_FROM_ARGUMENTS constructor);
+PAGE_FROM_ARGUMENTS registered_page_constructor(int32_t page_id);
+
+// The results of create_page_from_arguments.
+enum : int32_t {
+    PAGE_NOT_ALLOCATED = -1,  // the constructor (or the placeholder) could not be allocated
+    PAGE_REFUSED = 0,         // no such class, or no content area to own the page
+    PAGE_CREATED = 1,
+};
+// Builds the page of the id from the arguments: through its registered
+// constructor, else as a placeholder that names the class and keeps the
+// arguments, as 32-bit values, as its link's parameters.
+int32_t create_page_from_arguments(int32_t page_id, const int32_t* arguments, int32_t count);

@@ -28,6 +28,7 @@
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
@@ -60,6 +61,7 @@ constexpr int32_t LAST_PERIODIC_AWARD = 32;
 // The "Auto-play Display" choice that plays the days here.
 constexpr uint8_t AUTO_PLAY_SIMPLE = 0;
 constexpr int32_t SIM_MODE_TO_DATE = 3;
+constexpr int32_t SIM_PAGE_ID = 33;
 
 WM_STYLE_SET* style_of(const char* name)
 {
@@ -354,13 +356,22 @@ int32_t UPPER_AREA_PAGE::auto_play_days(int32_t days)
     CALENDAR_DATE target = world->current_date;
     target.add_days(std::clamp<int32_t>(days, 0, 366 * 200));
 
+    // With the standings display the simulation page plays the days and the
+    // bars stay locked until it is done. While that page is not built the
+    // days are played here, as with the simple display, so the bars are
+    // never left locked with nothing to unlock them.
     if (local_user.auto_play_display != AUTO_PLAY_SIMPLE) {
-        if (lower_area_page)
-            lower_area_page->enable_buttons(false);
-        enable_buttons(false);
+        if (registered_page_constructor(SIM_PAGE_ID)) {
+            if (lower_area_page)
+                lower_area_page->enable_buttons(false);
+            enable_buttons(false);
+            const int32_t arguments[] = {SIM_MODE_TO_DATE, days,
+                                         int32_t(target.year) * 10000 + target.month * 100 + target.day, 1};
+            create_page_from_arguments(SIM_PAGE_ID, arguments, 4);
+            wm_close_dialogs();
+            return 0;
+        }
         open_screen_port("SIM_PAGE", SIM_MODE_TO_DATE);
-        wm_close_dialogs();
-        return 0;
     }
 
     // The simple loop: a typed key or a quit request ends it between days.

@@ -16,6 +16,7 @@
 #include "ui/app/app_framework.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/top_bar_test_support.h"
 #include "ui/menus/complex_menu.h"
@@ -311,12 +312,28 @@ TEST_F(TopBarCalendar, AutoPlayToADay)
     WM_TEST_BENCH::step_clock(10);
     EXPECT_EQ(game->world->current_date.day, 17);
 
+    // The standings display without a simulation page to hand over to: the
+    // days are played here and the bars are not left locked.
     local_user.auto_play_display = 1;
-    EXPECT_EQ(page->handle(nullptr, 146, 3), 0);
-    EXPECT_EQ(game->world->current_date.day, 17);
+    EXPECT_EQ(page->handle(nullptr, 146, 3), 6);
+    EXPECT_EQ(game->world->current_date.day, 20);
     ASSERT_EQ(screen_port_openings().size(), 1u);
     EXPECT_EQ(screen_port_openings()[0].class_name, "SIM_PAGE");
     EXPECT_EQ(screen_port_openings()[0].mode, 3);
+    EXPECT_TRUE(page->next_day_button->enabled);
+    EXPECT_TRUE(page->game_menu->enabled);
+
+    // With one, the page gets the target and the bars stay locked for it.
+    static std::vector<int32_t> handed;
+    handed.clear();
+    ASSERT_TRUE(register_page_constructor(33, [](const int32_t* arguments, int32_t count) -> PAGE_BASE* {
+        handed.assign(arguments, arguments + count);
+        return nullptr;
+    }));
+    EXPECT_EQ(page->handle(nullptr, 146, 3), 0);
+    register_page_constructor(33, nullptr);
+    EXPECT_EQ(game->world->current_date.day, 20);
+    EXPECT_EQ(handed, (std::vector<int32_t>{3, 3, 20150623, 1}));
     EXPECT_FALSE(page->next_day_button->enabled);
     EXPECT_FALSE(page->game_menu->enabled);
     EXPECT_TRUE(errors.empty());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -108,6 +109,8 @@ protected:
     {
         PAGE_LINK link;
         link.page_id = page_id;
+        // Bookmarks of one page differ by their parameters.
+        link.write(title, int32_t(std::strlen(title)));
         link.set_title_string(title);
         ASSERT_TRUE(add_bookmark_page_link(link));
     }

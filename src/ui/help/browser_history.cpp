@@ -35,7 +35,15 @@ BROWSER_HISTORY_ENTRY* BROWSER_HISTORY::add_page(PAGE_LINK* link, BROWSER_HISTOR
     if (!link)
         return nullptr;
     BROWSER_HISTORY& target = history ? *history : main_history();
+    // A new visit after steps back leaves the steps forward behind.
+    if (target.current_index >= 0) {
+        while (int32_t(target.entries.size()) > target.current_index + 1)
+            target.entries.pop_back();
+    }
+    while (int32_t(target.entries.size()) >= BROWSER_HISTORY_LIMIT)
+        target.entries.pop_front();
     target.entries.emplace_back();
+    target.current_index = int32_t(target.entries.size()) - 1;
     BROWSER_HISTORY_ENTRY& entry = target.entries.back();
     link_text(link, &entry.link_text);
     entry.page_id = link->page_id;

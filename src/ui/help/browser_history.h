@@ -15,12 +15,20 @@ struct BROWSER_HISTORY_ENTRY {
     KELM_STRING link_text;  // the link's text form
     int32_t page_id = 0;
     PAGE_BASE* page = nullptr;  // the page while it is shown
+    // An entry of the in-game browser: the file it showed.
+    uint8_t shows_file = 0;
+    KELM_STRING folder;
+    KELM_STRING file_name;
 };
+
+// The most entries a history keeps; the oldest go first.
+constexpr int32_t BROWSER_HISTORY_LIMIT = 100;
 
 class BROWSER_HISTORY {
 public:
-    // A new entry for the page's link at the end of the history (the main
-    // history when none is given); null when the link has no text form.
+    // A new entry for the page's link after the current one (the main
+    // history when none is given), which it replaces the entries after and
+    // becomes; null when the link has no text form.
     static BROWSER_HISTORY_ENTRY* add_page(PAGE_LINK* link, BROWSER_HISTORY* history, PAGE_BASE* page);
     // Stores the link's text form in the entry when it belongs to the main
     // history.
@@ -30,7 +38,14 @@ public:
     bool contains(const BROWSER_HISTORY_ENTRY* entry) const;
     int32_t count() const { return int32_t(entries.size()); }
     BROWSER_HISTORY_ENTRY* at(int32_t index);
-    void clear() { entries.clear(); }
+    void clear()
+    {
+        entries.clear();
+        current_index = -1;
+    }
+
+    // The entry shown; -1 while the history is empty.
+    int32_t current_index = -1;
 
 private:
     std::deque<BROWSER_HISTORY_ENTRY> entries;

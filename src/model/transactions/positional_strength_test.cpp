@@ -1,0 +1,130 @@
+// A team's strength at a position, now and in its farm system, and the
+// player who leads the position.
+
+#include <vector>
+
+#include "model/transactions/organisation_test_world.h"
+
+namespace {
+
+class PositionalStrength : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        league->league_level = 1;
+        league->rotation_size = 5;
+    }
+
+    PLAYER* member(TEAM* team, int32_t position, int16_t value, int16_t age = 28, bool active = true)
+    {
+        PLAYER* p = player_of(team, active);
+        p->position = uint8_t(position);
+        p->age = age;
+        p->values.overall_value = value;
+        p->values.talent_value = value;
+        return p;
+    }
+
+    PLAYER* arm(TEAM* team, int32_t role, int16_t value, int16_t age = 28, bool active = true)
+    {
+        PLAYER* p = member(team, 1, value, age, active);
+        p->role = uint8_t(role);
+        p->values.pitching_value = value;
+        p->values.pitching_value_talent = value;
+        if (role == 11) {
+            p->internal_pitching_ratings_misc.stamina = 100;
+            p->internal_pitching_ratings_misc.velocity = 10;
+            p->internal_pitching_ratings_pitches = {100, 100, 100};
+        }
+        return p;
+    }
+};
+
+TEST_F(PositionalStrength, RotationSumsItsBestStartersAndNeedsEnoughOfThem)
+{
+    std::vector<PLAYER*> starters;
+    for (int16_t v : {500, 400, 300})
+        starters.push_back(arm(top, 11, v, 24));
+    ASSERT_GE(starters[0]->rate_as_starting_pitcher(league->league_id, false), 3);
+    arm(top, 12, 1000);  // not a starter, however good
+    EXPECT_EQ(top->calc_positional_strength(0, 11), 0.0);  // three of the four needed
+
+    arm(top, 11, 200, 24);
+    arm(top, 11, 100, 24);
+    EXPECT_EQ(top->calc_positional_strength(0, 11), 500 + 400 + 300 + 200);
+    // The farm's view counts one more: the five young starters.
+    EXPECT_EQ(top->calc_positional_strength(1, 11), 500 + 400 + 300 + 200 + 100);
+    EXPECT_EQ(top->find_best_at_position(0, 11), starters[0]);
+}
+
+TEST_F(PositionalStrength, ShortBullpenCountsItsNonStartersAgain)
+{
+    arm(top, 11, 900);
+    arm(top, 11, 800);
+    PLAYER* closer = arm(top, 13, 250);
+    for (int16_t v : {300, 200, 100})
+        arm(top, 12, v);
+    // Five places (10 - 5): the three relievers, then from the top the
+    // first two who are not starters, the best reliever once more.
+    EXPECT_EQ(top->calc_positional_strength(0, 12), 300 + 200 + 100 + 300 + 250);
+    EXPECT_EQ(top->calc_positional_strength(0, 13), 250);
+    EXPECT_EQ(top->find_best_at_position(0, 13), closer);
+}
+
+TEST_F(PositionalStrength, BestCloserFallsBackToTheBestMiddleReliever)
+{
+    arm(top, 11, 900);
+    arm(top, 12, 100);
+    PLAYER* best_middle = arm(top, 12, 300);
+    EXPECT_EQ(top->find_best_at_position(0, 13), best_middle);
+    EXPECT_EQ(top->find_best_at_position(0, 7), nullptr);
+}
+
+TEST_F(PositionalStrength, CombinedStrengthAddsHalfTheFarm)
+{
+    member(top, 2, 100);
+    TEAM* affiliate = add_affiliate(2);
+    member(affiliate, 2, 40, 22);
+    member(affiliate, 2, 20, 21);
+    EXPECT_EQ(top->calc_positional_strength(0, 2), 100.0);
+    EXPECT_EQ(top->calc_positional_strength(1, 2), 60.0);
+    EXPECT_EQ(top->calc_positional_strength(2, 2), 130.0);
+
+    // Older players of the affiliates still count for the farm's strength
+    // but never lead its prospects; older players of the club never count.
+    PLAYER* older_down = member(affiliate, 2, 500, 27);
+    member(top, 2, 700, 27, false);
+    EXPECT_EQ(top->calc_positional_strength(1, 2), 540.0);
+    const PLAYER* best = top->find_best_at_position(1, 2);
+    ASSERT_NE(best, nullptr);
+    EXPECT_NE(best, older_down);
+    EXPECT_EQ(best->values.talent_value, 40);
+}
+
+TEST_F(PositionalStrength, DisabledPlayersCountWhenDueBackInTime)
+{
+    struct CASE {
+        int32_t state;
+        int16_t days;
+        bool counts;
+    };
+    const CASE cases[] = {
+        {LEAGUE_STATE_PLAYOFFS, 0, true},         {LEAGUE_STATE_PLAYOFFS, 1, false},
+        {LEAGUE_STATE_REGULAR_SEASON, 30, true},  {LEAGUE_STATE_REGULAR_SEASON, 31, false},
+        {LEAGUE_STATE_SPRING_TRAINING, 15, true}, {LEAGUE_STATE_SPRING_TRAINING, 16, false},
+        {LEAGUE_STATE_OFFSEASON, 90, true},       {LEAGUE_STATE_PRESEASON, 91, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << " " << c.days);
+        TearDown();
+        SetUp();
+        league->league_state = c.state;
+        PLAYER* hurt = member(top, 8, 70, 28, false);
+        put(top, ROSTER_DL60, hurt->id);
+        hurt->injury_left = c.days;
+        EXPECT_EQ(top->calc_positional_strength(0, 8), c.counts ? 70.0 : 0.0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The trading block: a rebuilding computer club offers the players it will
+// not be able to keep; and the small pickers the computer's trade proposals
+// use to choose whom to ask for or to offer from a team's working list.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/contracts/contract_offer.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "platform/game_random.h"
+#include "platform/ptrarray.h"
+
+namespace {
+
+constexpr uint8_t TRADE_AVAILABLE = 0;
+constexpr uint8_t TRADE_UNTOUCHABLE = 1;
+constexpr uint8_t TRADE_ON_BLOCK = 2;
+constexpr int32_t STARTER_GRADE = 3;
+constexpr int32_t SMALL_MARKET = 4;
+constexpr int32_t SALARY_TIER_STAR = 6;
+constexpr int32_t DEPTH_AGE = 25;
+constexpr int32_t PROSPECT_AGE = 25;
+constexpr int32_t PITCHER_NOT_STARTER_PENALTY = 10;
+constexpr int32_t LAST_BAND = 4;
+
+LEAGUE* league_of(const TEAM& team)
+{
+    return current_database ? current_database->get_league(team.league_id) : nullptr;
+}
+
+// "<text before %n><link><text after>".
+std::string with_link(const char* text, const PLAYER& player)
+{
+    std::string line = text;
+    const size_t at = line.find("%n");
+    if (at != std::string::npos)
+        line.replace(at, 2, player.get_html_link());
+    return line;
+}
+
+// The player matches the position code of the pickers: 2..9 a fielding
+// position, 10 any non-pitcher, 11 a pitcher graded a starter, 12 and 13 a
+// pitcher who is not; any other code his position, or a pitcher's role.
+bool matches_code(const PLAYER& p, int32_t code, int32_t league_id)
+{
+    switch (code) {
+    case 10:
+        return p.position != 1;
+    case 11:
+        return p.position == 1 && p.rate_as_starting_pitcher(league_id, false) >= STARTER_GRADE;
+    case 12:
+    case 13:
+        return p.position == 1 && p.rate_as_starting_pitcher(league_id, false) < STARTER_GRADE;
+    default:
+        if (code >= 2 && code <= 9)
+            return p.position == code;
+        return p.position == 1 ? p.role == code : p.position == code;
+    }
+}
+
+// The working list by overall value, highest first; ties the higher id
+// first. The caller sees the new order.
+int compare_overall(const void* a, const void* b, void*)
+{
+    const auto* pa = static_cast<const PLAYER*>(a);
+    const auto* pb = static_cast<const PLAYER*>(b);
+    if (pa->values.overall_value != pb->values.overall_value)
+        return pa->values.overall_value > pb->values.overall_value ? -1 : 1;
+    if (pa->id != pb->id)
+        return pa->id > pb->id ? -1 : 1;
+    return 0;
+}
+
+// The n-th (from 1) player of the sorted working list who matches the code
+// and is old enough; none when fewer match.
+PLAYER* nth_at_position(TEAM& team, int32_t code, int32_t n, int32_t min_age)
+{
+    team.player_list.sort(compare_overall);
+    int32_t found = 0;
+    for (int32_t i = 0; i < team.player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(team.player_list.get(i));
+        if (!p || p->age < min_age || !matches_code(*p, code, team.league_id))
+            continue;
+        if (++found == n)
+            return p;
+    }
+    return nullptr;
+}
+
+// The league's reference overall value of a position, pitchers by role.
+int32_t reference_value(const LEAGUE* league, const PLAYER& p)
+{
+    if (!league)
+        return 0;
+    int32_t code = p.position == 1 ? p.role : p.position;
+    if (p.position == 1 && (code < 11 || code > 13))
+        code = 11;
+    if (code < 0 || code >= LEAGUE_POSITION_CLASSES)
+        return 0;
+    return league->position_value_avg[code];
+}
+
+bool in_band(int32_t grade, int32_t band)
+{
+    switch (band) {
+    case 1:
+        return grade >= 70;
+    case 2:
+        return grade >= 50 && grade <= 69;
+    case 3:
+        return grade >= 35 && grade <= 49;
+    default:
+        return grade >= 22 && grade <= 34;
+    }
+}
+
+}  // namespace
+
+void TEAM::ai_put_players_on_trading_block()
+{
+    LEAGUE* league = league_of(*this);
+    build_roster_list();
+    if (!league || parent_team_id != 0 || human_team || !league->rules_trading)
+        return;
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(player_list.get(i));
+        if (!p || int32_t(p->contract.years) - int32_t(p->contract.current_year) != 1 ||
+            p->contract_extension.years != 0 || !league->is_free_agent_eligible(p) ||
+            p->trade_status == TRADE_ON_BLOCK)
+            continue;
+        CONTRACT_OFFER demand;
+        p->get_contract_demand(team_id, &demand);
+        const bool small_market_star = finances.market <= SMALL_MARKET &&
+                                       int64_t(demand.salary[0]) >= int64_t(league->rules_player_salary[SALARY_TIER_STAR]);
+        if (can_afford_offer(&demand) && !small_market_star)
+            continue;
+        p->trade_status = TRADE_ON_BLOCK;
+        add_news_line(with_link("Put %n on the trading block.", *p).c_str(), true);
+    }
+}
+
+void TEAM::clear_trading_block()
+{
+    build_roster_list();
+    if (parent_team_id != 0 || human_team)
+        return;
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(player_list.get(i));
+        if (!p || p->trade_status != TRADE_ON_BLOCK)
+            continue;
+        p->trade_status = TRADE_AVAILABLE;
+        add_news_line(with_link("Removed %n from the trading block.", *p).c_str(), true);
+    }
+}
+
+PLAYER* TEAM::pick_player_at_position(int32_t code)
+{
+    const int32_t n = (code == 11 || code == 12) ? rand_1_to_n(3) : 1;
+    return nth_at_position(*this, code, n, 0);
+}
+
+PLAYER* TEAM::pick_depth_player_at_position(int32_t code)
+{
+    const int32_t n = (code == 11 || code == 12) ? 2 + rand_1_to_n(2) : 2;
+    return nth_at_position(*this, code, n, DEPTH_AGE);
+}
+
+PLAYER* TEAM::pick_random_prospect_by_band(int32_t band)
+{
+    const LEAGUE* league = league_of(*this);
+    // No grade lies beyond the last band.
+    if (band > LAST_BAND)
+        return nullptr;
+    band = std::max(band, 1);
+    std::vector<PLAYER*> chosen;
+    for (;; ++band) {
+        chosen.clear();
+        for (int32_t i = 0; i < player_list.count; ++i) {
+            auto* p = static_cast<PLAYER*>(player_list.get(i));
+            if (!p || p->age >= PROSPECT_AGE)
+                continue;
+            const int32_t t = int32_t(std::lround(p->values.talent_value * 0.6));
+            if (p->values.overall_value >= t && p->values.overall_value >= 0.7 * reference_value(league, *p))
+                continue;
+            if (p->trade_status == TRADE_UNTOUCHABLE)
+                continue;
+            int32_t grade = p->get_rating_20_80(league_id, false);
+            if (p->position == 1 && p->rate_as_starting_pitcher(league_id, true) < STARTER_GRADE)
+                grade -= PITCHER_NOT_STARTER_PENALTY;
+            p->rank_value = grade;
+            if (in_band(grade, band))
+                chosen.push_back(p);
+        }
+        if (!chosen.empty() || band >= LAST_BAND)
+            break;
+    }
+    if (chosen.empty())
+        return nullptr;
+    return chosen[size_t(rand_1_to_n(int32_t(chosen.size())) - 1)];
+}
+
+PLAYER* TEAM::pick_random_trading_block_player()
+{
+    std::vector<PLAYER*> block;
+    for (int32_t i = 0; i < player_list.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(player_list.get(i)); p && p->trade_status == TRADE_ON_BLOCK)
+            block.push_back(p);
+    if (block.empty())
+        return nullptr;
+    return block[size_t(rand_1_to_n(int32_t(block.size())) - 1)];
+}

@@ -1,0 +1,317 @@
+// The trading block of a rebuilding computer club and the pickers of the
+// computer's trade proposals.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/contracts/contract_offer.h"
+#include "model/player/test_player.h"
+#include "model/transactions/organisation_test_world.h"
+#include "platform/game_random.h"
+#include "platform/txt_file_cache.h"
+
+namespace {
+
+class TradingBlock : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        league->league_level = 1;
+        league->rules_trading = 1;
+        league->rules_fa_minimum_years = 6;
+        saved_cache = gs_txt_file_cache;
+        gs_txt_file_cache = &cache;
+    }
+
+    void TearDown() override
+    {
+        set_random_script(nullptr, 0);
+        gs_txt_file_cache = saved_cache;
+        OrganisationTestWorld::TearDown();
+    }
+
+    // A veteran in the last year of his contract, free to leave after it.
+    PLAYER* expiring()
+    {
+        PLAYER* p = player_of(top, true);
+        p->mlb_service_years = 6;
+        p->contract.years = 3;
+        p->contract.current_year = 2;
+        return p;
+    }
+
+    PLAYER* at(TEAM* team, int32_t position, int16_t overall, int16_t age = 28)
+    {
+        PLAYER* p = player_of(team, true);
+        p->position = uint8_t(position);
+        p->age = age;
+        p->values.overall_value = overall;
+        return p;
+    }
+
+    PLAYER* pitcher(int16_t overall, bool starter, int16_t age = 28)
+    {
+        PLAYER* p = at(top, 1, overall, age);
+        p->role = starter ? 11 : 12;
+        if (starter) {
+            p->internal_pitching_ratings_misc.stamina = 100;
+            p->internal_pitching_ratings_misc.velocity = 10;
+            p->internal_pitching_ratings_pitches = {100, 100, 100};
+        }
+        return p;
+    }
+
+    size_t count_lines(int kind, const char* text) const
+    {
+        size_t n = 0;
+        for (int32_t i = 0; i <= cache.used; i++) {
+            const TXT_FILE_CACHE_ITEM& item = cache.items[i];
+            if (!item.free && item.kind == kind &&
+                std::string(item.buffer, size_t(item.length)).find(text) != std::string::npos)
+                ++n;
+        }
+        return n;
+    }
+
+    void forget_lines()
+    {
+        cache.used = -1;
+        for (int32_t i = 0; i < cache.capacity; i++)
+            cache.items[i].free = 1;
+    }
+
+    void list_of(const std::vector<PLAYER*>& players)
+    {
+        top->player_list.remove_all();
+        for (PLAYER* p : players)
+            top->player_list.add(p);
+    }
+
+    void script(std::vector<int32_t> draws) { set_random_script(draws.data(), int(draws.size())); }
+
+    TXT_FILE_CACHE cache{100};
+    TXT_FILE_CACHE* saved_cache = nullptr;
+};
+
+TEST_F(TradingBlock, RebuildingClubOffersTheExpiringPlayersItCannotKeep)
+{
+    CONTRACT_OFFER demand;
+    expiring()->get_contract_demand(top->team_id, &demand);
+    const int64_t asked = demand.salary[0];
+    ASSERT_GT(asked, 0);
+
+    struct CASE {
+        const char* name;
+        int32_t market;
+        int64_t star_salary;  // the league's seventh salary tier
+        int32_t years_left;
+        uint8_t extension_years;
+        uint8_t service_years;
+        uint8_t trading;
+        uint8_t human;
+        bool on_block;
+    };
+    const CASE cases[] = {
+        {"small market, demand at the star tier", 4, asked, 1, 0, 6, 1, 0, true},
+        {"small market, demand below the star tier", 4, asked + 1, 1, 0, 6, 1, 0, false},
+        {"bigger market, affordable demand", 5, asked, 1, 0, 6, 1, 0, false},
+        {"second-to-last year", 4, asked, 2, 0, 6, 1, 0, false},
+        {"extension signed", 4, asked, 1, 2, 6, 1, 0, false},
+        {"not free to leave", 4, asked, 1, 0, 5, 1, 0, false},
+        {"league without trading", 4, asked, 1, 0, 6, 0, 0, false},
+        {"human-run club", 4, asked, 1, 0, 6, 1, 1, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        forget_lines();
+        league->rules_player_salary[6] = uint32_t(c.star_salary);
+        league->rules_trading = c.trading;
+        top->human_team = c.human;
+        top->finances.market = c.market;
+        PLAYER* p = expiring();
+        p->contract.years = uint8_t(p->contract.current_year + c.years_left);
+        p->contract_extension.years = c.extension_years;
+        p->mlb_service_years = c.service_years;
+        top->ai_put_players_on_trading_block();
+        top->ai_put_players_on_trading_block();  // a player already on the block gets no second line
+        EXPECT_EQ(p->trade_status, c.on_block ? 2 : 0);
+        EXPECT_EQ(count_lines(TXT_TEAM_NEWS, "on the trading block."), c.on_block ? 1u : 0u);
+        EXPECT_EQ(count_lines(TXT_LEAGUE_NEWS, "on the trading block."), c.on_block ? 1u : 0u);
+    }
+}
+
+TEST_F(TradingBlock, TheDailyLookShopsPlayersOnlyForARebuildingClub)
+{
+    league->rules_player_salary[6] = 1;  // every demand is a star's
+    top->finances.market = 4;
+    PLAYER* p = expiring();
+    top->team_focus = 1;
+    top->ai_update_trading_block();
+    EXPECT_EQ(p->trade_status, 0);
+    top->team_focus = 2;
+    top->ai_update_trading_block();
+    EXPECT_EQ(p->trade_status, 2);
+}
+
+TEST_F(TradingBlock, ClearingTakesEveryoneOffInAnyLeagueButNotForAHumanClub)
+{
+    league->rules_trading = 0;
+    PLAYER* a = expiring();
+    PLAYER* b = expiring();
+    PLAYER* untouchable = expiring();
+    a->trade_status = 2;
+    b->trade_status = 2;
+    untouchable->trade_status = 1;
+    top->human_team = 1;
+    top->clear_trading_block();
+    EXPECT_EQ(a->trade_status, 2);
+    top->human_team = 0;
+    top->clear_trading_block();
+    EXPECT_EQ(a->trade_status, 0);
+    EXPECT_EQ(b->trade_status, 0);
+    EXPECT_EQ(untouchable->trade_status, 1);
+    EXPECT_EQ(count_lines(TXT_TEAM_NEWS, "from the trading block."), 2u);
+    EXPECT_EQ(count_lines(TXT_LEAGUE_NEWS, "from the trading block."), 2u);
+    TEAM* affiliate = add_affiliate(2);
+    PLAYER* down = player_of(affiliate, true);
+    down->trade_status = 2;
+    affiliate->clear_trading_block();
+    EXPECT_EQ(down->trade_status, 2);
+}
+
+TEST_F(TradingBlock, PositionPickersCountTheMatchingPlayersByValue)
+{
+    PLAYER* ace = pitcher(900, true);
+    ASSERT_GE(ace->rate_as_starting_pitcher(league->league_id, false), 3);
+    PLAYER* r1 = pitcher(400, false);
+    PLAYER* r2 = pitcher(300, false);
+    PLAYER* r3 = pitcher(200, false);
+    PLAYER* r4 = pitcher(100, false);
+    PLAYER* catcher = at(top, 2, 950);
+    const std::vector<PLAYER*> staff = {r4, catcher, r2, ace, r1, r3};
+
+    // Code 12: the first, second or third non-starter by the draw.
+    struct DRAW {
+        int32_t r;
+        PLAYER* expected;
+    };
+    for (const DRAW d : {DRAW{0, r1}, DRAW{16384, r2}, DRAW{32767, r3}}) {
+        list_of(staff);
+        script({d.r});
+        EXPECT_EQ(top->pick_player_at_position(12), d.expected) << d.r;
+    }
+    // The caller sees the list sorted by value.
+    EXPECT_EQ(top->player_list.get(0), catcher);
+    EXPECT_EQ(top->player_list.get(1), ace);
+    // Code 13: the best non-starter without a draw (the scripted draw is
+    // left for the next pick); 11: the starters.
+    list_of(staff);
+    script({32767, 0});
+    EXPECT_EQ(top->pick_player_at_position(13), r1);
+    EXPECT_EQ(top->pick_player_at_position(12), r3);
+    EXPECT_EQ(top->pick_player_at_position(11), ace);
+    list_of({ace, r1});
+    script({32767});
+    EXPECT_EQ(top->pick_player_at_position(12), nullptr);  // the third non-starter does not exist
+
+    // Depth: the second third baseman aged 25 or more.
+    PLAYER* veteran = at(top, 5, 500, 30);
+    PLAYER* youngster = at(top, 5, 450, 24);
+    PLAYER* second = at(top, 5, 400, 27);
+    PLAYER* third = at(top, 5, 300, 26);
+    list_of({third, youngster, second, veteran});
+    EXPECT_EQ(top->pick_depth_player_at_position(5), second);
+    list_of({youngster, veteran});
+    EXPECT_EQ(top->pick_depth_player_at_position(5), nullptr);
+    // Codes 11 and 12 go three or four deep.
+    for (const DRAW d : {DRAW{0, r3}, DRAW{32767, r4}}) {
+        list_of(staff);
+        script({d.r});
+        EXPECT_EQ(top->pick_depth_player_at_position(12), d.expected) << d.r;
+    }
+}
+
+TEST_F(TradingBlock, TradingBlockPickerDrawsFromTheBlockOnly)
+{
+    PLAYER* on_block = expiring();
+    on_block->trade_status = 2;
+    PLAYER* other = expiring();
+    for (int32_t r : {0, 16384, 32767}) {
+        list_of({other, on_block, other});
+        script({r});
+        EXPECT_EQ(top->pick_random_trading_block_player(), on_block) << r;
+    }
+    PLAYER* second = expiring();
+    second->trade_status = 2;
+    list_of({on_block, other, second});
+    script({32767});
+    EXPECT_EQ(top->pick_random_trading_block_player(), second);
+    list_of({other});
+    EXPECT_EQ(top->pick_random_trading_block_player(), nullptr);
+    top->player_list.remove_all();
+    EXPECT_EQ(top->pick_random_trading_block_player(), nullptr);
+}
+
+// Prospects of three positions, each position's league reference set so
+// that its prospects grade in one band of the 20-80 scale.
+TEST_F(TradingBlock, ProspectBandsFallToLowerGradesWhileEmpty)
+{
+    auto prospect = [&](int32_t position, int16_t age = 20) {
+        PLAYER* p = player_of(top, false);
+        make_test_player(*p, TEST_PLAYER_PROFILE{position});
+        p->age = age;
+        p->values.overall_value = 0;  // far below 0.6 x his talent: still developing
+        p->values.talent_value = 100;
+        return p;
+    };
+    auto grade_position_in = [&](PLAYER* sample, int32_t position, int32_t low, int32_t high) {
+        for (int32_t r = 1; r <= 30000; r += 1 + r / 50) {
+            league->position_value_avg[position] = int16_t(r);
+            league->position_potential_ref[position] = int16_t(r);
+            const int32_t g = sample->get_rating_20_80(league->league_id, false);
+            if (g >= low && g <= high)
+                return true;
+        }
+        return false;
+    };
+    PLAYER* third_band = prospect(6);
+    PLAYER* fourth_band = prospect(4);
+    PLAYER* first_band = prospect(8);
+    ASSERT_TRUE(grade_position_in(third_band, 6, 35, 49));
+    ASSERT_TRUE(grade_position_in(fourth_band, 4, 22, 34));
+    ASSERT_TRUE(grade_position_in(first_band, 8, 70, 80));
+
+    list_of({fourth_band, third_band});
+    script({32767});
+    EXPECT_EQ(top->pick_random_prospect_by_band(2), third_band);  // band 2 empty: band 3
+    EXPECT_GE(third_band->rank_value, 35);
+    EXPECT_LE(third_band->rank_value, 49);
+    list_of({fourth_band});
+    EXPECT_EQ(top->pick_random_prospect_by_band(2), fourth_band);  // 2 and 3 empty: band 4
+    list_of({third_band, first_band});
+    EXPECT_EQ(top->pick_random_prospect_by_band(4), nullptr);
+    EXPECT_EQ(top->pick_random_prospect_by_band(1), first_band);
+
+    // Two in the band: the draw picks.
+    PLAYER* another = prospect(6);
+    list_of({third_band, another});
+    script({0});
+    EXPECT_EQ(top->pick_random_prospect_by_band(3), third_band);
+    script({32767});
+    EXPECT_EQ(top->pick_random_prospect_by_band(3), another);
+
+    // Never picked: an untouchable, a 25-year-old, and one whose value is
+    // already at 0.6 x his talent and 0.7 x the position's reference.
+    another->trade_status = 1;
+    PLAYER* too_old = prospect(6, 25);
+    PLAYER* developed = prospect(6);
+    developed->values.overall_value = int16_t(std::max(60, int(league->position_value_avg[6] * 0.7) + 1));
+    list_of({another, too_old, developed, fourth_band});
+    EXPECT_EQ(top->pick_random_prospect_by_band(3), fourth_band);
+}
+
+}  // namespace
