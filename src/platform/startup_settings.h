@@ -35,8 +35,8 @@ struct STARTUP_SETTINGS {
     double gl_perspective_far = 5.5;
     double gl_scale = 0.55;
     bool show_rebuild_skin = false;
-    // true: a face generator picture is looked for before a photo.
-    bool picture_search_mode = true;
+    // 1: a face generator picture is looked for before a photo; 0 the photo first.
+    int32_t picture_search_mode = 1;
     int32_t facegen_angle = 0;
     int32_t facegen_zoom = 1;
     int32_t facegen_pp_zoom = 1;

@@ -143,14 +143,13 @@ void read_display_and_unit_settings()
         const char* key;
         int32_t* target;
         int32_t fallback;
-    } settings[] = {{"HEIGHT_UNIT", &gs_height_unit, 0},
-                    {"WEIGHT_UNIT", &gs_weight_unit, 2},
-                    {"TABLE_SUB_SORT_KEY", &gs_table_sub_sort_key, 160},
+    } settings[] = {{"TABLE_SUB_SORT_KEY", &gs_table_sub_sort_key, 160},
                     {"MENU_MODE", &gs_menu_mode, 1}};
     for (const auto& setting : settings) {
         *setting.target = setting.fallback;
         get_app_setting_int(setting.key, setting.target);
     }
+    read_unit_settings();
 }
 
 // The skin's colours of the title; these stand in while no skin is loaded.

@@ -6,6 +6,7 @@
 
 class WM_SCREEN_OBJECT;
 class PAGE_LINK;
+class KELM_STRING;
 class ONLINE_SERVER;
 
 class APP_FRAMEWORK {
@@ -60,6 +61,40 @@ public:
     static void load_bookmark_page_links();
     static bool save_recent_page_links();
     static bool save_bookmark_page_links();
+
+    // The settings of app.cfg changed during play (app_settings_setters.cpp):
+    // each keeps the new value in its global and writes its key at once; a
+    // write that fails shows an error box (not for the font size and window
+    // size) and leaves the new value in force until the program ends. True
+    // when nothing failed (a value left as it was counts as done).
+    //
+    // FONT_SIZE_MODIFIER; the skin takes it at the next start.
+    static bool set_font_size_modifier(int32_t modifier);
+    // WINDOW_SIZE and the user-defined sides, then the window is opened again
+    // at the new size and the areas and the background follow it. Nothing
+    // when all three are unchanged; a window that cannot be opened ends the
+    // program.
+    static bool set_window_size(int32_t size, int32_t user_width, int32_t user_height);
+    // FULL_SCREEN, written 0 or 1 once the window is opened again (failing
+    // that ends the program). The background is scaled to the screen again,
+    // also when the flag is unchanged, but not after a failed write.
+    static bool set_full_screen(uint8_t on);
+    // HEIGHT_UNIT 0 to 3 and WEIGHT_UNIT 0 to 2 of the person texts; another
+    // unit is refused with an error box and the unit stays.
+    static bool set_height_unit(int32_t unit);
+    static bool set_weight_unit(int32_t unit);
+    // csv_delimiter: a copy of the text (null: empty); nothing when the
+    // setting's own text is passed.
+    static bool set_field_delimiter(const KELM_STRING* delimiter);
+    // MENU_MODE, into the application's and the menus' value.
+    static bool set_menu_mode(int32_t mode);
+    // Stored and written even when unchanged: the preferences call them only
+    // for changed values.
+    static bool set_handle_team_files_after_import(int32_t mode);
+    static bool set_facegen_angle(int32_t code);
+    static bool set_facegen_zoom(int32_t code);
+    static bool set_facegen_pp_zoom(int32_t code);
+    static bool set_search_mode(int32_t mode);
 };
 
 // The last call of the global handler and how many there were, for the

@@ -7,7 +7,18 @@
 #include "platform/folder.h"
 #include "platform/folder_search.h"
 #include "platform/log_file.h"
+#include "platform/startup_settings.h"
 #include "ui/wm/skin.h"
+
+int32_t gs_font_size_modifier = 0;
+KELM_STRING gs_csv_delimiter(",");
+// The values themselves live in the start-up settings record the deferred
+// start-up fills; the setters write through these names.
+int32_t& gs_handle_team_files_after_import = gs_startup_settings.handle_team_files_after_import;
+int32_t& gs_facegen_angle = gs_startup_settings.facegen_angle;
+int32_t& gs_facegen_zoom = gs_startup_settings.facegen_zoom;
+int32_t& gs_facegen_pp_zoom = gs_startup_settings.facegen_pp_zoom;
+int32_t& gs_picture_search_mode = gs_startup_settings.picture_search_mode;
 
 namespace {
 

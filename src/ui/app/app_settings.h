@@ -6,6 +6,29 @@
 
 class FOLDER;
 
+#include "platform/kelm_string.h"
+
+// The settings of app.cfg the application framework's setters write
+// (app_framework.h); the window settings are in app_startup.h, the units of
+// the person texts in platform/utility_functions.h.
+//
+// FONT_SIZE_MODIFIER as stored: the loaded skin keeps the modifier it was
+// built with (wm_font_size_modifier) until the next start.
+extern int32_t gs_font_size_modifier;
+// csv_delimiter of the CSV exports as stored (",", ";"); the exports read
+// its one character from the start-up settings record.
+extern KELM_STRING gs_csv_delimiter;
+// handle_team_files_after_import: 0 keep, 1 delete, 2 rename the team files.
+extern int32_t& gs_handle_team_files_after_import;
+// facegen_angle: 0 random, 1 from the right, 2 from the left, 3 straight.
+extern int32_t& gs_facegen_angle;
+// facegen_zoom and facegen_pp_zoom (profile pictures): 0 in, 1 normal, 2 out,
+// 3 random.
+extern int32_t& gs_facegen_zoom;
+extern int32_t& gs_facegen_pp_zoom;
+// picture_search_mode: 0 photo first, 1 face file first.
+extern int32_t& gs_picture_search_mode;
+
 // The skin start-up loads when app.cfg names none.
 constexpr const char* DEFAULT_SKIN_NAME = "duva default";
 

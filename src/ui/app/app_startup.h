@@ -95,13 +95,15 @@ extern uint8_t gs_full_screen;
 extern int32_t gs_window_size;
 extern int32_t gs_window_udf_width;
 extern int32_t gs_window_udf_height;
-extern int32_t gs_height_unit;
-extern int32_t gs_weight_unit;
 extern int32_t gs_table_sub_sort_key;
 extern int32_t gs_menu_mode;
 
 // Reads FULL_SCREEN, WINDOW_SIZE and the user-defined sides from app.cfg.
 void read_window_settings();
+// Reads HEIGHT_UNIT (default 0) and WEIGHT_UNIT (default 2) from app.cfg into
+// the units of the person texts (platform/utility_functions.h); a unit the
+// texts do not know is logged and the default used.
+void read_unit_settings();
 // The size of a WINDOW_SIZE choice with the user-defined sides; -1, -1 for
 // 99 (as large as the desktop allows).
 void window_size_of(int32_t choice, int32_t udf_width, int32_t udf_height, int16_t* width, int16_t* height);

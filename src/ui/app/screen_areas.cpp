@@ -124,10 +124,10 @@ int32_t content_column_span(int32_t columns)
 
 bool load_background_image(bool force)
 {
-    static int32_t cached = -1;
-    IMAGE* picture = get_skin_image(IMAGE_BACKGROUND_IMAGE, &cached);
     if (!force && background_scaled)
         return true;
+    static int32_t cached = -1;
+    IMAGE* picture = get_skin_image(IMAGE_BACKGROUND_IMAGE, &cached);
     IMAGE* canvas = background_canvas();
     const int32_t width = screen_image.width, height = screen_image.height;
     if (!canvas || !picture->has_pixels() || width <= 0 || height <= 0)

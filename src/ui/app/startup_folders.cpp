@@ -13,6 +13,7 @@
 #include "platform/sys/message_box.h"
 #include "platform/sys/window.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
 
 namespace {
@@ -105,11 +106,14 @@ void create_settings_files(const FOLDER& prefs)
                             "folder! Please reinstall Duvanelle Baseball.");
 }
 
-// FONT_SIZE_MODIFIER is read where the skin is loaded; the trace modes of
-// app.cfg add to the switches.
+// FONT_SIZE_MODIFIER as stored (its setter compares with it; the skin loader
+// reads and checks it itself); the trace modes of app.cfg add to the
+// switches.
 void read_trace_settings(const FOLDER& prefs)
 {
     CONFIG_FILE settings(&prefs, "app.cfg", false);
+    gs_font_size_modifier = 0;
+    settings.get_int("FONT_SIZE_MODIFIER", &gs_font_size_modifier);
     const struct {
         const char* key;
         bool* mode;

@@ -20,6 +20,7 @@
 #include "platform/message_boxes.h"
 #include "platform/profiler.h"
 #include "platform/startup_settings.h"
+#include "ui/app/app_settings.h"
 #include "platform/sys/speech.h"
 #include "ui/app/app_startup.h"
 
@@ -176,6 +177,7 @@ void read_exports_and_network(SETTINGS_READER& in, STARTUP_SETTINGS& out)
         KELM_STRING delimiter(found);
         delimiter.trim();
         out.csv_delimiter = delimiter.length() == 1 ? delimiter.c_str()[0] : ',';
+        gs_csv_delimiter.set(delimiter.c_str());
     }
     // Read as unsigned: a huge value is a huge limit, never a negative one.
     const char* found = in.text("dump_max_file_size");
@@ -230,7 +232,7 @@ void read_faces_and_sound(SETTINGS_READER& in, STARTUP_SETTINGS& out)
     // Any non-zero value searches for the generated picture first.
     long n = 0;
     if (in.number("picture_search_mode", &n))
-        out.picture_search_mode = n != 0;
+        out.picture_search_mode = n != 0 ? 1 : 0;
 }
 
 void read_pictures_and_online(SETTINGS_READER& in, STARTUP_SETTINGS& out)

@@ -7,6 +7,7 @@
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "platform/log_file.h"
+#include "platform/utility_functions.h"
 #include "platform/sys/window.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
@@ -18,8 +19,6 @@ uint8_t gs_full_screen = 0;
 int32_t gs_window_size = 0;
 int32_t gs_window_udf_width = 1024;
 int32_t gs_window_udf_height = 768;
-int32_t gs_height_unit = 0;
-int32_t gs_weight_unit = 2;
 int32_t gs_table_sub_sort_key = 160;
 int32_t gs_menu_mode = 1;
 
@@ -75,6 +74,24 @@ void read_window_settings()
     value = 0;
     gs_window_udf_height =
         get_app_setting_int("WINDOW_SIZE_UDF_HEIGHT", &value) && value >= 680 && value <= 9999 ? value : 768;
+}
+
+void read_unit_settings()
+{
+    height_unit = 0;
+    get_app_setting_int("HEIGHT_UNIT", &height_unit);
+    weight_unit = 2;
+    get_app_setting_int("WEIGHT_UNIT", &weight_unit);
+    // An unknown unit would show an error box with every height or weight
+    // on the screen.
+    if (height_unit < 0 || height_unit > 3) {
+        add_to_log_file("APP_FRAMEWORK::startup", "unknown HEIGHT_UNIT in app.cfg; feet and inches are used");
+        height_unit = 0;
+    }
+    if (weight_unit < 0 || weight_unit > 2) {
+        add_to_log_file("APP_FRAMEWORK::startup", "unknown WEIGHT_UNIT in app.cfg; pounds are used");
+        weight_unit = 2;
+    }
 }
 
 void window_size_of(int32_t choice, int32_t udf_width, int32_t udf_height, int16_t* width, int16_t* height)
