@@ -27,11 +27,12 @@ tail -n 1 "$trace" | grep -q " shutdown: shutdown() completed$" || fail "the tra
 rm -f "$trace"
 timeout 60 "$program" --test-frames 1000000 tracemode >"$home/out" 2>&1 &
 running=$!
+# The signal must reach a program whose start screen is up, whatever the load.
 for _ in $(seq 300); do
-  grep -q "load_duva_style_sets: Finished" "$trace" 2>/dev/null && break
+  grep -q "startup: starting pages created" "$trace" 2>/dev/null && break
   sleep 0.2
 done
-sleep 0.5
+sleep 0.2
 kill -TERM "$running"
 wait "$running"
 code=$?

@@ -269,5 +269,6 @@ int32_t APP_FRAMEWORK::create_starting_pages()
     if (WM_AREA_START < wm_area_count && wm_areas[WM_AREA_START])
         wm_areas[WM_AREA_START]->show(true);
     gs_starting_pages_created = true;
+    add_to_log_file("startup", "starting pages created");
     return WM_RESULT_CROSSFADE;
 }
