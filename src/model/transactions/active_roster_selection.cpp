@@ -25,7 +25,20 @@ constexpr int32_t PLAYABLE_RATING = 25;
 constexpr int32_t UNLIMITED_ROSTER = 150;
 constexpr int32_t DEFAULT_ROSTER = 25;
 
-int32_t sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
+bool is_bench_infield(int32_t position)
+{
+    return position < 7;
+}
+
+}  // namespace
+
+int16_t scale_working_value(int16_t v, double m)
+{
+    const long scaled = long(v) + std::lround(double(v) * m);
+    return int16_t(std::clamp<long>(scaled, INT16_MIN, INT16_MAX));
+}
+
+int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
 {
     switch (key) {
     case BY_PITCHING:
@@ -42,26 +55,13 @@ int32_t sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
     }
 }
 
-bool is_bench_infield(int32_t position)
-{
-    return position < 7;
-}
-
-}  // namespace
-
-int16_t scale_working_value(int16_t v, double m)
-{
-    const long scaled = long(v) + std::lround(double(v) * m);
-    return int16_t(std::clamp<long>(scaled, INT16_MIN, INT16_MAX));
-}
-
 ROSTER_RUN::ROSTER_RUN(TEAM* team_, LEAGUE* league_) : team(team_), league(league_), target_list(ROSTER_ACTIVE) {}
 
 void ROSTER_RUN::sort(ROSTER_SORT_KEY key)
 {
     std::sort(candidates.begin(), candidates.end(), [key](const ROSTER_CANDIDATE& a, const ROSTER_CANDIDATE& b) {
-        const int32_t va = sort_value(*a.player, key);
-        const int32_t vb = sort_value(*b.player, key);
+        const int32_t va = roster_sort_value(*a.player, key);
+        const int32_t vb = roster_sort_value(*b.player, key);
         if (va != vb)
             return va > vb;
         return a.player->id > b.player->id;

@@ -20,6 +20,7 @@
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/transactions/level_moves.h"
+#include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
@@ -65,13 +66,6 @@ int32_t threshold(double factor, int32_t r)
     return int32_t(std::lround(factor * r));
 }
 
-// v + round(v x m), half away from zero, kept within the value's range.
-int16_t scale_value(int16_t v, double m)
-{
-    const long scaled = long(v) + std::lround(double(v) * m);
-    return int16_t(std::clamp<long>(scaled, INT16_MIN, INT16_MAX));
-}
-
 bool in_season(const LEAGUE* league)
 {
     return league && (league->league_state == LEAGUE_STATE_REGULAR_SEASON ||
@@ -115,29 +109,12 @@ struct POOL_ENTRY {
     ENTRY_STATE state = IN_POOL;
 };
 
-enum SORT_KEY { BY_OVERALL, BY_PITCHING, BY_PITCHING_VS_LEFT, BY_OFFENSIVE };
-
-int32_t sort_value(const PLAYER& p, SORT_KEY key)
-{
-    switch (key) {
-    case BY_PITCHING:
-        return p.scouted_values.pitching_value;
-    case BY_PITCHING_VS_LEFT:
-        return p.scouted_values.pitching_value_vsl;
-    case BY_OFFENSIVE:
-        return p.scouted_values.offensive_value;
-    case BY_OVERALL:
-    default:
-        return p.scouted_values.overall_value;
-    }
-}
-
 // Highest first; on a tie the higher player id first.
-void sort_candidates(std::vector<POOL_ENTRY*>& list, SORT_KEY key)
+void sort_candidates(std::vector<POOL_ENTRY*>& list, ROSTER_SORT_KEY key)
 {
     std::sort(list.begin(), list.end(), [key](const POOL_ENTRY* a, const POOL_ENTRY* b) {
-        const int32_t va = sort_value(*a->player, key);
-        const int32_t vb = sort_value(*b->player, key);
+        const int32_t va = roster_sort_value(*a->player, key);
+        const int32_t vb = roster_sort_value(*b->player, key);
         if (va != vb)
             return va > vb;
         return a->player->id > b->player->id;
@@ -548,9 +525,9 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         e.multiplier = m;
         e.best_position = p->find_best_position(false);
         PLAYER_VALUES& v = p->scouted_values;
-        v.overall_value = scale_value(v.overall_value, m);
-        v.offensive_value = scale_value(v.offensive_value, m);
-        v.pitching_value = scale_value(v.pitching_value, m);
+        v.overall_value = scale_working_value(v.overall_value, m);
+        v.offensive_value = scale_working_value(v.offensive_value, m);
+        v.pitching_value = scale_working_value(v.pitching_value, m);
     }
 
     const int32_t affiliate_count = int32_t(levels.size());

@@ -21,6 +21,8 @@ enum ROSTER_SORT_KEY { BY_OVERALL, BY_PITCHING, BY_PITCHING_VS_LEFT, BY_OFFENSIV
 
 // v + round(v x m), half away from zero, kept within the value's range.
 int16_t scale_working_value(int16_t v, double m);
+// The scouted working value a sort of the roster passes orders by.
+int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key);
 
 class ROSTER_RUN {
 public:
