@@ -669,8 +669,12 @@ public:
     // Stealing and running strategies of the team's own players from their
     // speed.
     void set_player_running_strategies();
-    // Returns the players whose rehab assignment ends.
-    void return_rehab_players();
+    // A top team's daily clocks over its organisation: roster flags, service
+    // days and option years, waiver, designation and rehab counters, with
+    // the players whose rehab assignment ends back on its active roster and
+    // a roster run by the computer when anything changed
+    // (transactions/team_rehab.cpp).
+    void update_player_roster_days();
     // The daily general managers' look at the trading block: a rebuilding
     // club offers the players it cannot keep
     // (ai_put_players_on_trading_block).
