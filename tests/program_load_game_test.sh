@@ -22,12 +22,13 @@ run() {  # run NAME ARGS...: the program's output in $home/NAME.out
 }
 areas() { grep '^screen areas:' "$home/$1.out"; }
 
-# The first run installs the user's folders. A game reads the injury, school
-# and weather tables from there; the default-data packages do not carry them
-# yet, so they are copied in as the install will put them.
+# The first run installs the user's folders, with the injury, school and
+# weather tables a game reads. The text, picture and template packages are
+# not built yet, so their folders are copied in as the install will put them.
 run first
 [ -d "$saved" ] || fail "no saved_games folder after the first run"
-cp -rn "$data/database" "$data/text" "$data/pictures" "$data/ballcaps" "$data/templates" "$user/"
+[ -f "$user/database/injuries.txt" ] || fail "the first run installed no injury table"
+cp -rn "$data/text" "$data/pictures" "$data/ballcaps" "$data/templates" "$user/"
 "$make_league" "$saved" "$user" Fixture.lg || fail "the fixture league could not be saved"
 [ -f "$saved/Fixture.lg/world.dat" ] || fail "the fixture league has no world.dat"
 
