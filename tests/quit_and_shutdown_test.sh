@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The real program's way out: in trace mode the shutdown logs its steps in
-# order and "shutdown() completed" is the last line of the trace; the end of
+# order (the start made the start screen's game object, unloaded, so it is
+# deleted but never saved) and "shutdown() completed" is the last line of the
+# trace; the end of
 # the session (a termination signal) quits at once, without the question.
 set -u
 program="$1"
@@ -15,7 +17,7 @@ steps="$(sed -n 's/^[0-9-]* [0-9:]* shutdown: //p' "$trace" | tr '\n' '|')"
 expected="Saving local user data|Deleting browser history object|Deleting igh browser history object|\
 Deleting gp browser history object|Deleting recap browser history object|Clearing templates|\
 Deleting TTS engine|Deleting text engine|Deleting temp player|Clearing cached browser data|\
-Deleting saved games list|Deleting text file cache|Running fg_opengl_shutdown()|Deleting myfacegen object|\
+Deleting saved games list|Deleting text file cache|Deleting db object|Running fg_opengl_shutdown()|Deleting myfacegen object|\
 Clear hairs cache|Clear beards cache|Clear jerseys cache|Clear ballcaps cache|Delete hints list|\
 Delete help engine|Delete game sounds cache|Delete global_string_buffer|Calling clear_favorites_list()|\
 shutdown() completed|"

@@ -14,7 +14,9 @@ public:
     ~ENTRY_PAGE() override;
 
     void create() override;
-    // Answers the quit requests (closing the window).
+    // Answers the quit requests (closing the window) and, while the start
+    // screen is shown, opens the game the start-up asked for (a named league
+    // or the current one): one request a frame.
     int32_t monitor() override;
     int32_t handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
 
@@ -30,6 +32,12 @@ public:
         CODE_PREFERENCES,
         CODE_EXIT,
     };
+
+    // The loaded game takes the screen: the start area gives way to the two
+    // bars and the content area, which opens the page the game was saved on
+    // (the manager's home page when none was stored, the database page when
+    // the stored one cannot be built). The caller redraws with result 11.
+    static void open_game_screens_for_request();
 };
 
 // Gives the application the start page's constructor (the program calls it

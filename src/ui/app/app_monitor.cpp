@@ -28,6 +28,7 @@
 #include "ui/app/app_settings.h"
 #include "ui/wm/dialog.h"
 #include "ui/wm/page_manager.h"
+#include "ui/wm/screen_areas.h"
 
 bool gs_force_shutdown = false;
 int32_t gs_total_play_seconds = 0;
@@ -78,6 +79,22 @@ bool write_screenshot()
     FOLDER folder;
     return folder.set_path_if_exists(folder_path.c_str()) &&
            save_png_image_file(&screen_image, &folder, path.c_str() + slash + 1);
+}
+
+// The last frame of a "--test-frames" run tells which areas are shown and
+// the page of each (0, the bars' and the start screen's, is left out), so a
+// script sees where the run ended.
+void print_screen_areas()
+{
+    std::string line = "screen areas:";
+    for (int32_t i = 0; i < wm_area_count; ++i) {
+        const bool shown = wm_areas[i] && wm_areas[i]->shown;
+        line += (i ? ", " : " ") + std::to_string(i) + (shown ? " shown" : " hidden");
+        if (const int32_t page = shown ? get_area_page_id(i) : 0)
+            line += " page " + std::to_string(page);
+    }
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
 }
 
 void save_screenshot()
@@ -251,6 +268,7 @@ bool APP_FRAMEWORK::monitor()
     if (!(gs_online_server ? server_frame(gs_online_server, now) : window_frame()))
         return false;
     if (counted && gs_test_frames >= 0 && ++test_frames_run >= gs_test_frames) {
+        print_screen_areas();
         save_screenshot();
         end_as_forced_quit();
         return false;

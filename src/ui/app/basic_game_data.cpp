@@ -6,8 +6,10 @@
 #include <new>
 #include <string>
 
+#include "model/database/database.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
+#include "platform/local_user.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/startup_settings.h"
@@ -134,6 +136,34 @@ void write_program_version()
         startup_log("could not write the program version to app.cfg");
 }
 
+namespace {
+
+// A league folder of that name below $SAVEDGAMES; nothing is created.
+bool saved_game_exists(const char* name)
+{
+    if (!is_safe_folder_name(name) || !path_macro_exists("$SAVEDGAMES"))
+        return false;
+    FOLDER folder;
+    return folder.set_to_macro("$SAVEDGAMES", false, nullptr, true) && folder.enter_sub_folder(name, false);
+}
+
+}  // namespace
+
+void create_current_database()
+{
+    if (current_database)
+        return;
+    const KELM_STRING requested = get_request_load_game();
+    if (saved_game_exists(requested.c_str())) {
+        startup_log("Creating db object from request_load_game value");
+        current_database = new (std::nothrow) DATABASE(requested.c_str());
+    } else {
+        startup_log("Creating db object from local_user.current_game_path");
+        current_database = new (std::nothrow) DATABASE(local_user.current_game_path.c_str());
+    }
+    startup_log(current_database ? "db object created successfully" : "Error, could not create db object");
+}
+
 void APP_FRAMEWORK::load_basic_game_data()
 {
     startup_log("loading hints...");
@@ -160,6 +190,8 @@ void APP_FRAMEWORK::load_basic_game_data()
     step();
     // The face generator is not part of this build.
     startup_log("facegen has NOT been loaded");
+    step();
+    create_current_database();
     step();
     if (gs_txt_file_cache == nullptr) {
         gs_txt_file_cache = new (std::nothrow) TXT_FILE_CACHE(gs_startup_settings.txt_file_cache_size);

@@ -41,3 +41,8 @@ void install_basic_user_data(const FOLDER* source, const FOLDER* target);
 void write_program_version();
 void top_up_default_data(const FOLDER* source, const FOLDER* target, bool patches_off,
                          std::vector<std::string>* installed);
+
+// The game the start screen offers: the league the start-up asked for when
+// its folder exists in $SAVEDGAMES, else the user's current game. Nothing is
+// loaded; a database that is current already is kept.
+void create_current_database();

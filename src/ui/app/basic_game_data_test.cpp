@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "model/database/database.h"
+#include "model/database/database_test_support.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
+#include "platform/local_user.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
 #include "ui/wm/skin_test_support.h"
@@ -110,6 +113,49 @@ TEST_F(BasicGameData, ADamagedFirstRunPackageIsFatalAndTheInstallIsAskedAgain)
     EXPECT_TRUE(fs::exists(root / "custom" / "database" / "names.txt"));
     EXPECT_FALSE(gs_request_install_basic_user_data);
     EXPECT_TRUE(get_app_setting("default_ini_date", stamp));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BasicGameData, TheStartScreensGameIsTheRequestedLeagueWhenItsFolderExistsElseTheCurrentOne)
+{
+    fs::create_directories(root / "saved" / "Named.lg");
+    FOLDER saved;
+    ASSERT_TRUE(saved.set_path_if_exists((root / "saved").c_str()));
+    SAVED_MACRO saved_games("$SAVEDGAMES");
+    add_path_macro("$SAVEDGAMES", &saved);
+    const KELM_STRING saved_path(local_user.current_game_path.c_str());
+    local_user.current_game_path.set("Current.lg");
+    const struct {
+        const char* request;  // as the start-up switch stores it
+        const char* league;   // the current database's league name after
+    } cases[] = {
+        {"Named.lg", "Named"},
+        {"Missing.lg", "Current"},
+        {"", "Current"},
+        // Never a folder outside the saved games.
+        {"../saved/Named.lg", "Current"},
+    };
+    for (const auto& row : cases) {
+        request_load_game.set(row.request);
+        create_current_database();
+        ASSERT_NE(current_database, nullptr) << row.request;
+        EXPECT_STREQ(current_database->league_name.c_str(), row.league) << row.request;
+        EXPECT_FALSE(current_database->is_open) << row.request;
+        // A game already current is kept.
+        DATABASE* before = current_database;
+        request_load_game.set("Named.lg");
+        create_current_database();
+        EXPECT_EQ(current_database, before) << row.request;
+        delete current_database;
+        current_database = nullptr;
+    }
+    request_load_game.set("");
+    local_user.current_game_path.set(saved_path.c_str());
+    // Named.lg is still there: the choice only reads.
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "saved"), fs::directory_iterator{}), 1);
 }
 
 }  // namespace
