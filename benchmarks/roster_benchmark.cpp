@@ -1,7 +1,7 @@
 // The computer's roster management of 30 organisations, each a top club and
 // six affiliates with generated players (40 at the top, 30 a level): one
-// day of the daily general managers, every club managed restricted and only
-// when needed (goal: 5 ms a day), and one organisation's full set-up
+// day of every club's daily clocks and of the daily general managers, every
+// club managed restricted and only when needed (goal: 5 ms a day), and one organisation's full set-up
 // (goal: 2 ms). The allocations of a run are counted: they must not grow
 // with the players.
 #include <benchmark/benchmark.h>
@@ -124,6 +124,11 @@ struct BENCH_WORLD {
 // (valgrind --tool=callgrind --toggle-collect='*run_day*').
 __attribute__((noinline)) void run_day(BENCH_WORLD& world)
 {
+    // The daily league checks run every club's clocks first; affiliates
+    // leave at once, their players counted through their top club.
+    const PTRARRAY& teams = world.database->teams;
+    for (int32_t i = 0; i < teams.count; ++i)
+        static_cast<TEAM*>(teams.get(i))->update_player_roster_days();
     for (TEAM* top : world.tops)
         top->ai_manage_roster(1, true, false);
 }

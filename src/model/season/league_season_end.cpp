@@ -171,7 +171,7 @@ void LEAGUE::end_season()
         auto* team = static_cast<TEAM*>(teams.get(t));
         if (!team)
             continue;
-        team->clear_playoff_roster();
+        team->reset_playoff_eligibility();
         convert_player_position(team);
         team->release_foreign_players();
         team->update_team_focus(true);

@@ -376,6 +376,9 @@ public:
     // The same clearing for an id that names no player, in every list and
     // lineup slot; no player is touched.
     void remove_id_from_roster_lists(int32_t player_id);
+    // Out of every lineup, depth chart, pitching-staff and seven-day slot;
+    // the roster lists keep him.
+    void remove_from_lineup_block(int32_t player_id);
 
     // ---- Roster and level moves (transactions/roster_moves.cpp,
     // transactions/level_moves.cpp, transactions/waiver_claims.cpp).
@@ -669,8 +672,12 @@ public:
     // Stealing and running strategies of the team's own players from their
     // speed.
     void set_player_running_strategies();
-    // Returns the players whose rehab assignment ends.
-    void return_rehab_players();
+    // A top team's daily clocks over its organisation: roster flags, service
+    // days and option years, waiver, designation and rehab counters, with
+    // the players whose rehab assignment ends back on its active roster and
+    // a roster run by the computer when anything changed
+    // (transactions/team_rehab.cpp).
+    void update_player_roster_days();
     // The daily general managers' look at the trading block: a rebuilding
     // club offers the players it cannot keep
     // (ai_put_players_on_trading_block).
@@ -781,15 +788,26 @@ public:
     // keeps the option year, voiding ends the contract with this season.
     void execute_contract_option(class PLAYER* player, bool by_player);
     void void_contract_option(class PLAYER* player, bool by_player);
-    // The season's end of the roster: the playoff roster is dissolved and
-    // foreign players whose visas end are let go.
-    void clear_playoff_roster();
+    // At the season's rollover the playoff roster is emptied, the
+    // injury-replacement spots go and no organisation player stays
+    // playoff-eligible.
+    void reset_playoff_eligibility();
+    // Foreign players whose visas end are let go.
     void release_foreign_players();
     // The computer's review of the international complex (computer-run
     // teams only).
     void manage_international_complex(bool by_computer);
-    // Re-sorts the organisation's minor-league assignments.
-    void sort_minor_league_assignments();
+    // At spring training the 40-man players who ended the season at an
+    // affiliate come back to this team's active roster with the move texts;
+    // one who has no team loses his places. Nothing without affiliates, and
+    // nobody leaves an affiliate for a roster list without room for him
+    // (transactions/team_assignments.cpp).
+    void recall_40_man_players();
+    // The playoff roster anew from the active roster: its playoff-eligible
+    // players in roster order up to the league's active limit; the others
+    // stay active but leave every lineup, depth-chart and pitching slot.
+    // False when nobody was placed (transactions/playoff_roster.cpp).
+    bool build_playoff_roster_from_active();
     // ---- The minor-league levels of an organisation
     // (transactions/minor_league_distribution.cpp)
     // Spreads the players of every affiliate's roster list over the

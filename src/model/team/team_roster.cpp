@@ -76,6 +76,12 @@ void TEAM::remove_player_from_roster_lists(bool from_roster_list, PLAYER* player
     player->invalidate_picture();
 }
 
+void TEAM::remove_from_lineup_block(int32_t player_id)
+{
+    if (player_id != 0)
+        clear_lineup_block(*this, player_id);
+}
+
 void TEAM::remove_id_from_roster_lists(int32_t player_id)
 {
     if (player_id == 0)

@@ -2,6 +2,8 @@
 
 #include "model/team/team.h"
 
+#include <algorithm>
+
 #include "model/player/player.h"
 
 void TEAM::delete_game_results()
@@ -9,11 +11,11 @@ void TEAM::delete_game_results()
     game_results.remove_all();
 }
 
-// Incomplete: the playoff roster list itself is kept. Computer-run teams do
-// not fill theirs at the playoffs yet (only human teams are filled there),
-// so an emptied list would leave them without a playoff roster next season.
-void TEAM::clear_playoff_roster()
+// Computer-run clubs choose their playoff roster again in their roster runs
+// and human-run ones get theirs built when the playoffs begin.
+void TEAM::reset_playoff_eligibility()
 {
+    std::fill(std::begin(rosters[ROSTER_PLAYOFF]), std::end(rosters[ROSTER_PLAYOFF]), 0);
     playoff_additions = 0;
     build_organization_list();
     for (int32_t i = 0; i < player_list.count; ++i)

@@ -377,7 +377,7 @@ void WORLD::do_daily_league_checks()
             }
             team->daily_texts[0].set("");
             team->daily_texts[1].set("");
-            team->return_rehab_players();
+            team->update_player_roster_days();
             team->roster_changed_today = 0;
             // A team file's transaction texts replay at most once a day.
             team->team_file_flag = 0;

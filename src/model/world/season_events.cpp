@@ -328,7 +328,7 @@ void open_spring_training(WORLD& world, LEAGUE* league)
     if (league->rules_secondary_roster_limit > 0 && league->rules_minor_league_options)
         for (TEAM* team : teams_of(league))
             if (team->has_affiliates())
-                team->sort_minor_league_assignments();
+                team->recall_40_man_players();
     delete_preseason_prediction_report(world, league);
 }
 
