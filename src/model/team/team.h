@@ -672,6 +672,9 @@ public:
     // Stealing and running strategies of the team's own players from their
     // speed.
     void set_player_running_strategies();
+    // Every organisation player's strategy overrides back to none (a new
+    // general manager starts from the players' own tendencies).
+    void clear_player_strategy_overrides();
     // A top team's daily clocks over its organisation: roster flags, service
     // days and option years, waiver, designation and rehab counters, with
     // the players whose rehab assignment ends back on its active roster and

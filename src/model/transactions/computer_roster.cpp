@@ -97,6 +97,23 @@ void TEAM::set_player_running_strategies()
     }
 }
 
+void TEAM::clear_player_strategy_overrides()
+{
+    build_organization_list();
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(player_list.get(i));
+        if (!p)
+            continue;
+        p->strategy_override_team = 0;
+        p->strategy_stealing = p->strategy_running = p->strategy_bunt_for_hit = p->strategy_sac_bunt = 0;
+        p->strategy_hit_run = p->strategy_hook_start = p->strategy_hook_relief = p->strategy_pitch_count = 0;
+        p->strategy_only_allow_single_inning_saves = 0;
+        p->strategy_pitch_around = 0;
+        p->strategy_sticky_lineup = p->strategy_sticky_position = p->strategy_no_pinch_if_rested = 0;
+        p->strategy_never_pinch_hit = p->strategy_defensive_sub = p->strategy_never_defensive_sub_for = 0;
+    }
+}
+
 void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even_if_eliminated)
 {
     if ((prevent_any_moves && !user_move_override_raised()) || deleted)

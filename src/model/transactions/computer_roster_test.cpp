@@ -196,4 +196,30 @@ TEST_F(ComputerRoster, AffiliatesAreManagedThroughTheirParentAndAHumanOneHearsOf
     EXPECT_EQ(database->messages.count, 1);
 }
 
+// Firing the general manager clears every override of the organisation,
+// the affiliates' players too, and leaves other clubs' players alone.
+TEST_F(ComputerRoster, FiringTheGeneralManagerClearsTheOrganisationsStrategyOverrides)
+{
+    TEAM* affiliate = add_affiliate(2);
+    PLAYER* own = hitter(top, 100);
+    PLAYER* farm = hitter(affiliate, 50);
+    TEAM* other = add_team(1);
+    PLAYER* elsewhere = hitter(other, 80);
+    for (PLAYER* p : {own, farm, elsewhere}) {
+        p->strategy_override_team = 1;
+        p->strategy_stealing = 5;
+        p->strategy_hook_relief = 3;
+        p->strategy_never_defensive_sub_for = 1;
+    }
+    top->fire_general_manager();
+    for (PLAYER* p : {own, farm}) {
+        EXPECT_EQ(p->strategy_override_team, 0);
+        EXPECT_EQ(p->strategy_stealing, 0);
+        EXPECT_EQ(p->strategy_hook_relief, 0);
+        EXPECT_EQ(p->strategy_never_defensive_sub_for, 0);
+    }
+    EXPECT_EQ(elsewhere->strategy_stealing, 5);
+    EXPECT_EQ(elsewhere->strategy_override_team, 1);
+}
+
 }  // namespace

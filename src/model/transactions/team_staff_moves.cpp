@@ -306,6 +306,7 @@ void TEAM::fire_general_manager()
     favor_pitching_hitting = 0;
     favor_veterans_prospects = 0;
     std::memset(roster_strategy_reserve, 0, sizeof roster_strategy_reserve);
+    clear_player_strategy_overrides();
     if (online_mode())
         return;
     HUMAN_MANAGER* human = current_database && human_id > 0 ? current_database->get_human_manager(human_id) : nullptr;
