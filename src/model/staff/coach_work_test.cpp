@@ -255,6 +255,7 @@ TEST_F(CoachWork, WinningPartFollowsTheRecordsAvailable)
         int32_t interest;
     } cases[] = {
         {"20 games, no last season record", 20, 0.600, true, 0.0, 0, 0, 0, 70},
+        {"no record: the playoffs do not count either", 20, 0.600, true, 0.0, 1, 1, 0, 70},
         {"21 games count", 21, 0.600, true, 0.0, 0, 0, 0, 80},
         {".500 against p .1", 21, 0.500, true, 0.0, 0, 0, 100, 70},
         {".450 against p .1", 21, 0.450, true, 0.0, 0, 0, 100, 60},
@@ -825,6 +826,21 @@ TEST_F(CoachDay, FinishedEntriesLeaveTheListAndTheNextOneRuns)
     EXPECT_EQ(left, (std::vector<int32_t>{3, 2, 1, 1, 1, 0, 0}));
 }
 
+TEST_F(CoachDay, TheSearchForTheRunningEntryStartsAtTheEnd)
+{
+    // The same team queued twice: running the second copy, nothing follows.
+    scout->task_list.add(queued(COACH_TASK_SCOUT_TEAM, other->team_id, 4));
+    scout->task_list.add(queued(COACH_TASK_SCOUT_TEAM, team->team_id, 4));
+    scout->task_list.add(queued(COACH_TASK_SCOUT_TEAM, other->team_id, 4));
+    scout->task_list_index = 2;
+    scout->current_task = *scout->get_task(2);
+    scout->current_task.busy = 1;
+    scout->start_next_task();
+    EXPECT_EQ(state(), "idle");
+    EXPECT_EQ(scout->get_task(2)->days_left, 11);  // recomputed when found
+    EXPECT_EQ(scout->get_task(0)->days_left, 4);
+}
+
 TEST_F(CoachDay, AQueuedEntryCountsDownWithTheRunningTask)
 {
     scout->task_list.add(queued(COACH_TASK_SCOUT_TEAM, other->team_id, 5));
@@ -865,13 +881,14 @@ TEST_F(CoachDay, QueuingScoutPlayer)
 {
     PLAYER* player = add_player();
     PLAYER* second = add_player();
+    scout->task_list_index = 3;  // kept: the new task does not come from the list's order
     scout->add_scout_player_task(player->id);
     scout->add_scout_player_task(player->id);
     ASSERT_EQ(scout->task_list.count, 1);
     EXPECT_EQ(scout->get_task(0)->task_flag, 1);
     EXPECT_EQ(scout->get_task(0)->days_left, 1);  // on his own team
     EXPECT_EQ(state(), "0/" + std::to_string(player->id) + "/1");  // idle: started at once
-    EXPECT_EQ(scout->task_list_index, 0);
+    EXPECT_EQ(scout->task_list_index, 3);
 
     scout->clear_task_list();  // the running task alone still blocks a second
     scout->add_scout_player_task(player->id);
