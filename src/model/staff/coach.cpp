@@ -226,6 +226,9 @@ void COACH::compute_offer_values()
 
 void COACH::remap_ids(const ID_CHANGE_MAP* map)
 {
+    first_name_id = map_changed_id(first_name_id, ID_KIND_NAME, map);
+    last_name_id = map_changed_id(last_name_id, ID_KIND_NAME, map);
+    nick_name_id = map_changed_id(nick_name_id, ID_KIND_NAME, map);
     team_id = map_changed_id(team_id, ID_KIND_TEAM, map);
     last_team_id = map_changed_id(last_team_id, ID_KIND_TEAM, map);
     organization_id = map_changed_id(organization_id, ID_KIND_TEAM, map);

@@ -379,10 +379,14 @@ TEST(CoachLists, ClearingAndFindingOffers)
 TEST(CoachRemap, EveryHeldIdGoesThroughTheListOfItsKind)
 {
     ID_CHANGE_MAP map;
-    for (int kind : {ID_KIND_PLAYER, ID_KIND_TEAM, ID_KIND_LEAGUE, ID_KIND_COACH, ID_KIND_NATION, ID_KIND_CITY})
+    for (int kind : {ID_KIND_PLAYER, ID_KIND_TEAM, ID_KIND_LEAGUE, ID_KIND_NAME, ID_KIND_COACH, ID_KIND_NATION,
+                     ID_KIND_CITY})
         map.add_pair(kind, 50 + kind, 5);
 
     COACH coach;
+    coach.first_name_id = 5;
+    coach.last_name_id = 5;
+    coach.nick_name_id = 0;  // no nickname: stays
     coach.team_id = 5;
     coach.last_organization_id = 5;
     coach.league_id = 5;
@@ -423,6 +427,9 @@ TEST(CoachRemap, EveryHeldIdGoesThroughTheListOfItsKind)
     coach.offer_list.add(offer);
 
     coach.remap_ids(&map);
+    EXPECT_EQ(coach.first_name_id, 55);
+    EXPECT_EQ(coach.last_name_id, 55);
+    EXPECT_EQ(coach.nick_name_id, 0);
     EXPECT_EQ(coach.team_id, 52);
     EXPECT_EQ(coach.last_organization_id, 52);
     EXPECT_EQ(coach.last_team_id, 7);
