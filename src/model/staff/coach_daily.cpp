@@ -188,7 +188,8 @@ void COACH::process_day()
     // Only a human club gives its coaches scouting work.
     if (!team || !team->human_team) {
         current_task.busy = 0;
-        clear_task_list();
+        if (task_list.count > 0 || task_list_index != 0)
+            clear_task_list();
     }
     if (lacks_subject(current_task))
         stop(current_task);
