@@ -185,6 +185,8 @@ void set_grid_row_heights(int32_t font_size_modifier)
 
 bool prepare_news_and_usage()
 {
+    // Nothing is counted until app.cfg says the user agreed.
+    usage_tracking_enabled = false;
     FOLDER preferences;
     if (!path_macro_exists("$MYPREFDATA") || !preferences.set_to_macro("$MYPREFDATA", false, nullptr, true))
         return false;
