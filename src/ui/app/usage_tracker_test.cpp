@@ -43,7 +43,7 @@ protected:
         char pattern[] = "/tmp/duva_usage_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root = pattern;
-        folder.set_path(root.c_str());
+        ASSERT_TRUE(folder.set_path_if_exists(root.c_str()));
         tracking = usage_tracking_enabled;
         usage_tracking_enabled = true;
         gs_total_play_seconds = 0;
