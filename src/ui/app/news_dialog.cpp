@@ -13,6 +13,7 @@
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/skin.h"
+#include "ui/wm/style_set.h"
 #include "ui/wm/wm_manager.h"
 
 namespace {
@@ -97,8 +98,14 @@ void NEWS_DIALOG::build_news_dialog()
     }
     dismiss_box = new (std::nothrow) WM_CHECK_BOX(style_of(STYLE_DIALOG_CHECK_BOX), 1, clamp16(y + 8),
                                                   "Dismiss this message", nullptr, this, 0);
-    if (dismiss_box)
-        add_child(dismiss_box, true);
+    if (!dismiss_box)
+        return;
+    // The check box style is made for the light form grids; here it lies on
+    // the dialog's own background, so its caption takes the labels' colour.
+    const WM_STYLE_SET* label_style = style_of(STYLE_DIALOG_LABEL);
+    if (label_style && dismiss_box->label)
+        dismiss_box->label->text_colour = label_style->fg_colour;
+    add_child(dismiss_box, true);
 }
 
 bool NEWS_DIALOG::dismiss_checked() const
