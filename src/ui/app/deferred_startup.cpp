@@ -242,6 +242,8 @@ ASYNC_HTTP* start_news_request()
     const KELM_STRING url = news_request_url(host);
     // Without a host nothing is made and nothing connects.
     ASYNC_HTTP* request = url.is_empty() ? nullptr : new (std::nothrow) ASYNC_HTTP;
+    if (request == nullptr && !url.is_empty())
+        startup_log("news system", "Could not create news system object. News system disabled.");
     if (request == nullptr) {
         startup_log("news system", "No async_http object available. Usage tracker is disabled. No news requested.");
         return nullptr;
