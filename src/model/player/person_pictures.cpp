@@ -125,6 +125,8 @@ bool find_person_photo_file(const FOLDER* folder, const PERSON* person, KELM_STR
         return false;
     if (find_in(folder, person->get_picture_file_name(false, away).c_str(), extension, name))
         return true;
+    if (person->get_first_name().is_empty() && person->get_last_name().is_empty())
+        return false;
     std::string by_name = std::string(person->get_first_name().c_str()) + "_" + person->get_last_name().c_str();
     if (away)
         by_name += "_away";
