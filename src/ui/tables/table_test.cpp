@@ -10,6 +10,8 @@
 #include "ui/framework/page_selector.h"
 #include "ui/panels/grid_row_capacity.h"
 #include "ui/tables/table_test_support.h"
+#include "ui/wm/button.h"
+#include "ui/wm/menu.h"
 
 namespace {
 
@@ -271,6 +273,52 @@ TEST_F(Table, SetFilterPrunesToTheCatalogueAndGoesBackToPageOne)
     EXPECT_FALSE(table->is_filter_saved());
     table->clear_filter();
     EXPECT_TRUE(table->is_filter_saved()) << "an empty filter counts as saved";
+}
+
+TEST_F(Table, NarrowedHeadingsTakeTheirShortTitlesByCategoryWhenAsked)
+{
+    // Two columns of category 5 (one too narrow for its title), one of
+    // category 6 too narrow as well, and a wide one of category 5.
+    TABLE_VIEW_COLUMN columns[5];
+    columns[0].init("SO", "Strikeouts", "Strikeouts Per Nine Innings", 1, 5, -40, 0, 1, 0, -1, 0);
+    columns[1].init("BB", "", "Walks", 2, 5, 3, 0, 1, 1, -1, 0);
+    columns[2].init("HR", "", "Home Runs Allowed In Total", 3, 6, -40, 0, 1, 2, -1, 0);
+    columns[3].init("", "", "A Very Long Title Without Short", 4, 6, -40, 0, 1, 3, -1, 0);
+    TABLE_VIEW catalogue("Pitching", columns, nullptr);
+    const auto texts = [&] {
+        std::vector<std::string> shown;
+        for (int32_t c = 0; c < 4; ++c)
+            shown.push_back(table->current_view.get_shown_column(c)->heading_button->get_text());
+        return shown;
+    };
+    make(catalogue, TABLE_HEADING_TOOLTIPS, 200);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"SO", "Walks", "HR", "A Very Long Title Without Short"}));
+    EXPECT_NE(table->current_view.get_shown_column(0)->heading_button->tool_tip, nullptr);
+    make(catalogue, TABLE_SHORT_TITLES_BY_CATEGORY, 200);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"SO", "BB", "HR", "A Very Long Title Without Short"}));
+    EXPECT_EQ(table->current_view.get_shown_column(0)->heading_button->tool_tip, nullptr);
+}
+
+TEST_F(Table, TheBarLeavesRoomForTheOwnersMenus)
+{
+    CATALOGUE catalogue(2);
+    make(catalogue.view, TABLE_VIEW_MENU | TABLE_FILTER_MENU | TABLE_PAGE_SELECTOR, 300);
+    int16_t top = -1, left = -1, right = -1, bottom = -1;
+    table->get_menu_bar_space(&top, &left, &right, &bottom);
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(left, table->view_menu->width + table->filter_menu->width + 2 * 4);
+    EXPECT_EQ(right, table->width - 1 - table->page_selector->width - 4);
+    EXPECT_EQ(bottom, std::max(table->view_menu->height, table->filter_menu->height) - 1);
+    EXPECT_GE(table->container->y, table->y + bottom + 1) << "the container starts below the bar";
+
+    make(catalogue.view, 0, 300);
+    table->get_menu_bar_space(&top, &left, &right, &bottom);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(right, table->width - 1);
+    EXPECT_EQ(bottom, 0);
+    EXPECT_EQ(table->container->y, table->y);
+    table->set_row_count(-1, 0, 0);
+    EXPECT_EQ(table->row_count, 0) << "a negative count does nothing";
 }
 
 }  // namespace
