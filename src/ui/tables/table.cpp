@@ -66,7 +66,9 @@ TABLE::TABLE(int16_t left, int16_t top, int16_t right, int16_t bottom, const TAB
     }
 
     current_view.copy_from(default_view);
-    add_default_view(default_view);
+    auto* catalogue = new TABLE_VIEW;
+    catalogue->copy_from(default_view);
+    default_views.add(catalogue);
     tables_folder.set_path("$MYCUSTDATA/tables", true);
     state_key.set(state_file ? state_file : "");
     views_key.set(views_file ? views_file : "");
