@@ -319,4 +319,39 @@ TEST_F(TableMenus, LooksAsDesigned)
                                       {table->x, table->y, std::max(menu.right, int32_t(table->x) + 200), menu.bottom}));
 }
 
+TEST_F(TableMenus, ClickingAnEntryReachesTheTable)
+{
+    make(TABLE_VIEW_MENU | TABLE_FILTER_MENU);
+    table->current_view.set_column_shown(4, false);
+    table->dirty |= TABLE_DIRTY_VIEW_MENU;
+    frames(1);
+    click_centre(table->view_menu);
+    frames(3);
+    ASSERT_TRUE(table->view_menu->popup->shown);
+    click_centre(entry_named(table->view_menu, "Save View..."));
+    frames(3);
+    ASSERT_NE(table_prompts.name_prompt, nullptr);
+    EXPECT_EQ(table_prompts.owner, table);
+    WM_TEST_BENCH::press(SDLK_ESCAPE);
+    frames(3);
+    EXPECT_EQ(table_prompts.name_prompt, nullptr) << "Escape pressed Cancel";
+    EXPECT_EQ(wm_count_shown_popups(), 0);
+    EXPECT_EQ(table->saved_views.count, 0);
+}
+
+TEST_F(TableMenus, ATableGoingAwayTakesItsPromptsWithIt)
+{
+    make(TABLE_VIEW_MENU | TABLE_FILTER_MENU);
+    table->current_view.set_column_shown(4, false);
+    frames(1);
+    choose(table->view_menu, "Save View...");
+    ASSERT_NE(table_prompts.name_prompt, nullptr);
+    wm_areas[WM_AREA_CONTENT]->remove_child(table, true, false);
+    table = nullptr;
+    EXPECT_EQ(table_prompts.owner, nullptr);
+    EXPECT_EQ(table_prompts.name_prompt, nullptr);
+    EXPECT_EQ(wm_count_shown_popups(), 0);
+    frames(2);
+}
+
 }  // namespace
