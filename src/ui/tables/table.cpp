@@ -91,7 +91,8 @@ TABLE::TABLE(int16_t left, int16_t top, int16_t right, int16_t bottom, const TAB
                                      x, int16_t(y + bar), int16_t(x + width - 1), int16_t(y + height - 1), "");
     container = background;
     add_child(container, false);
-    const WM_STYLE_SET* frame = style(STYLE_TABLE_BACKGROUND);
+    // The lines sit inside the container's own margins.
+    const WM_STYLE_SET* frame = style((flags & TABLE_BLANK_BACKGROUND) ? STYLE_BLANK : STYLE_TABLE_BACKGROUND);
     const int16_t inner_left = int16_t(container->x + frame->border_left_gap);
     const int16_t inner_right = int16_t(container->x + container->width - 1 - frame->border_right_gap);
     if (flags & TABLE_HEADER_LINE) {

@@ -72,10 +72,12 @@ void TABLE::build_headings()
         widths[size_t(i)] = scale_table_column_width(current_view.get_shown_column(i % shown)->width,
                                                      wm_font_size_modifier);
 
-    const WM_STYLE_SET* frame = style(STYLE_TABLE_BACKGROUND);
+    // Inside the container's margins, one gap of the table's background
+    // below the header line.
+    const WM_STYLE_SET* frame = style((flags & TABLE_BLANK_BACKGROUND) ? STYLE_BLANK : STYLE_TABLE_BACKGROUND);
     int32_t top = container->y + frame->border_top_gap;
     if (header_line)
-        top = header_line->y + header_line->height + frame->y_spacing;
+        top = header_line->y + header_line->height + style(STYLE_TABLE_BACKGROUND)->y_spacing;
     int32_t bottom = container->y + container->height - 1 - frame->border_bottom_gap;
     if (footer_line)
         bottom = footer_line->y - 1;
