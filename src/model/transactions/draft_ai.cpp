@@ -418,6 +418,10 @@ void DRAFT::list_computer_candidates(TEAM* team, int32_t position, int32_t kind,
     }
 }
 
+// Incomplete: a historical league's draft options (ranking by predefined
+// draft values, weighting by the last real season, historical ids only in
+// an expansion draft) come with those options; until then every league
+// ranks as a fictional one.
 PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
 {
     TEAM* team = get_current_team();
@@ -459,8 +463,6 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
         if (!league->check_foreigner_rules(player->id, team->team_id, !first_year, first_year))
             return false;
         if (!can_afford_for(team, player, true, &afford))
-            return false;
-        if (draft_type == DRAFT_TYPE_EXPANSION && league->historical_league && player->historical_id.c_str()[0] == '\0')
             return false;
         if (need != 0) {
             const bool ok = code_of(*player) == need
