@@ -2,6 +2,7 @@
 // "fielding ip" ... read from the statistics lines the first person holds
 // at the time of the request.
 
+#include <cstdio>
 #include <cstring>
 
 #include "model/player/player.h"
@@ -182,9 +183,27 @@ void count_phrase(int32_t count, const char* word, WORD_FORM form, const char* p
     }
 }
 
+// Halves away from zero (.3125 is ".313"); with 3 decimals the "0" before
+// the point is dropped.
 void rate_text(double value, int32_t decimals, KELM_STRING* out)
 {
-    out->set(decimal_to_text(decimals, value).c_str());
+    const int64_t scale = decimals == 1 ? 10 : decimals == 2 ? 100 : 1000;
+    const double scaled = value * double(scale);
+    if (!(scaled == scaled) || scaled > 9.0e15 || scaled < -9.0e15) {
+        out->set("0");
+        return;
+    }
+    const int64_t rounded = int64_t(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+    const int64_t magnitude = rounded < 0 ? -rounded : rounded;
+    char text[40];
+    const int64_t whole = magnitude / scale;
+    const int64_t fraction = magnitude % scale;
+    if (whole == 0 && decimals == 3)
+        std::snprintf(text, sizeof text, "%s.%03lld", rounded < 0 ? "-" : "", static_cast<long long>(fraction));
+    else
+        std::snprintf(text, sizeof text, "%s%lld.%0*lld", rounded < 0 ? "-" : "", static_cast<long long>(whole),
+                      int(decimals), static_cast<long long>(fraction));
+    out->set(text);
 }
 
 void innings_text(int32_t innings, int32_t outs, KELM_STRING* out)
