@@ -27,7 +27,6 @@
 
 TEXT_ENGINE* text_engine = nullptr;
 void (*text_engine_load_progress)() = nullptr;
-bool text_engine_debug_prefix = false;
 
 namespace {
 
@@ -477,7 +476,8 @@ void TEXT_CATEGORY::reset_for_game()
     last_text_id = -1;
     for (int32_t i = 0; i < texts.count; ++i) {
         auto* object = static_cast<TEXT_OBJECT*>(texts.data[i]);
-        if (object->has_conditions() || object->game_chance > 0)
+        object->specific = object->has_conditions() || object->game_chance > 0 ? 1 : 0;
+        if (object->specific)
             has_conditions = 1;
         object->uses = 0;
         object->used_in_period1 = 0;

@@ -240,6 +240,35 @@ TEST_F(TextDatabase, OversizedInputIsHeldToItsLimits)
     EXPECT_EQ(std::string(text_of(1, 1)->get_text()).size(), size_t(TEXT_LENGTH_LIMIT));
 }
 
+TEST_F(TextDatabase, TheDebugReportListsEveryTextByCategory)
+{
+    SAVED_MACRO saved("$MYCUSTDATA");
+    FOLDER custom;
+    ASSERT_TRUE(custom.set_path_if_exists(scratch.string().c_str()));
+    add_path_macro("$MYCUSTDATA", &custom);
+    ASSERT_TRUE(load_fixture());
+    for (int i = 0; i < 3; ++i)
+        engine.get_category_text(52);
+    engine.get_category_text(440, nullptr, OBJECT_KIND_EMPTY, nullptr, OBJECT_KIND_EMPTY, nullptr,
+                             OBJECT_KIND_EMPTY, nullptr, OBJECT_KIND_EMPTY, nullptr, OBJECT_KIND_EMPTY, 3);
+    ASSERT_TRUE(engine.write_debug_info());
+    std::ifstream in(scratch / "debug" / "text_engine.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 6u + 3u + 18u);
+    EXPECT_EQ(lines[0], "Number of categories:\t4");
+    EXPECT_EQ(lines[1], "Number of text objects:\t18");
+    EXPECT_EQ(lines[4], "Condition arrays with data:\t5");
+    EXPECT_EQ(lines[5], "Mut.-ex. arrays with data\t2");
+    EXPECT_EQ(lines[8], "Cat.ID.\tObj.Count\tCat.Usage\tExtra\tErrors\tObj.ID.\tCond.#\tChance\tCounter\tExtra");
+    // By category id, each category's texts by their uses, fewest first.
+    EXPECT_EQ(lines[9].rfind("50\t6\t0\t0\t0\t", 0), 0u) << lines[9];
+    EXPECT_EQ(lines[20], "52\t2\t3\t0\t0\t31\t0\t-1.00\t1\t0") << lines[20];
+    EXPECT_EQ(lines[21], "52\t2\t3\t0\t0\t32\t0\t-1.00\t2\t0") << lines[21];
+    EXPECT_EQ(lines[26], "440\t5\t1\t0\t0\t2\t0\t-1.00\t1\t0") << lines[26];
+}
+
 TEST_F(TextDatabase, TheInstalledFileHoldsEveryCategoryTheCodeAsks)
 {
     // The categories the letters, retirement notes, personality texts and

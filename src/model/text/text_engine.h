@@ -94,21 +94,25 @@ public:
     void set_text(const char* value);
     const char* get_text() const { return text ? text : ""; }
 
-    char* text = nullptr;  // owned; null reads as empty
+    // What the selection reads of every text on its walk comes first.
     int32_t uses = 0;
-    int32_t total_uses = 0;
-    int32_t forced_uses = 0;
     int32_t id = 0;
-    PTRARRAY* conditions = nullptr;   // TEXT_CONDITION, owned
-    PTRARRAY* exclusions1 = nullptr;  // TEXT_OBJECT, not owned
-    PTRARRAY* exclusions2 = nullptr;
-    double game_chance = -1.0;  // percent; -1 none
+    int16_t condition_cache = -1;  // -1 untested in this request, 0 false, 1 true
     uint8_t available = 1;
     uint8_t once_per_period1 = 0;
     uint8_t used_in_period1 = 0;
     uint8_t once_per_period2 = 0;
     uint8_t used_in_period2 = 0;
-    int16_t condition_cache = -1;  // -1 untested in this request, 0 false, 1 true
+    // Has a condition or a game chance: kept by the loader and the game
+    // reset, so the walk need not look into the lists.
+    uint8_t specific = 0;
+    double game_chance = -1.0;  // percent; -1 none
+    PTRARRAY* conditions = nullptr;   // TEXT_CONDITION, owned
+    PTRARRAY* exclusions1 = nullptr;  // TEXT_OBJECT, not owned
+    PTRARRAY* exclusions2 = nullptr;
+    char* text = nullptr;  // owned; null reads as empty
+    int32_t total_uses = 0;
+    int32_t forced_uses = 0;
     int32_t category_id = 0;
 };
 
@@ -208,8 +212,6 @@ extern TEXT_ENGINE* text_engine;
 // Called at every start tag while a text database loads, so the window
 // keeps answering; the application registers it.
 extern void (*text_engine_load_progress)();
-// 1 prefixes every chosen text with its category and id ("[12-3] ").
-extern bool text_engine_debug_prefix;
 
 // ---- The token families (text_tokens.cpp, text_stat_tokens.cpp,
 // text_game_tokens.cpp). Each writes the expansion of the lower-case name

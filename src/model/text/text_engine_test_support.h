@@ -29,6 +29,7 @@ inline void add_test_condition(TEXT_OBJECT* object, int32_t type, double value)
         object->conditions = new PTRARRAY(4);
         object->conditions->delete_callback = [](void* item) { delete static_cast<TEXT_CONDITION*>(item); };
     }
+    object->specific = 1;
     auto* condition = new TEXT_CONDITION();
     condition->type = type;
     condition->value = value;

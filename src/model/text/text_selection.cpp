@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "model/text/text_engine.h"
+#include "platform/startup_settings.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ void TEXT_OBJECT::mark_used(KELM_STRING* result)
     count_up(&total_uses);
     used_in_period1 = 1;
     used_in_period2 = 1;
-    if (text_engine_debug_prefix) {
+    // The setting "add_debug_info_to_in_game_commentary" prefixes every
+    // chosen text with its category and id.
+    if (gs_startup_settings.debug_info_in_commentary) {
         char prefix[40];
         std::snprintf(prefix, sizeof prefix, "[%d-%d] ", int(category_id == 396 ? -1 : category_id), int(id));
         result->set(prefix);
@@ -72,11 +75,15 @@ void TEXT_CATEGORY::get_text(TEXT_ACTOR_TABLE* table, int32_t index, KELM_STRING
     }
     TEXT_OBJECT* chosen = nullptr;
     int32_t relaxation = -1;
+    // The walk runs on local copies (the commentary asks for texts of
+    // categories of hundreds at every play); the category's fields take
+    // them at the end.
+    int64_t seen = 0;
     if (n > 0) {
         int32_t start = indexed ? (index < 0 ? 0 : index % n) : position + 1;
-        position = start;
+        int32_t at = start;
         if (start < 0 || start >= n) {
-            position = 0;
+            at = 0;
             start = 0;
         }
         result->empty();
@@ -85,22 +92,24 @@ void TEXT_CATEGORY::get_text(TEXT_ACTOR_TABLE* table, int32_t index, KELM_STRING
         int32_t level = lowest;
         int32_t next = highest;
         bool any_usable = false;
-        bool wrapped = false;
+        const int32_t last_id = n > 1 ? last_text_id : INT32_MIN;
+        // The rules of the round: generic texts wait, and which rules the
+        // relaxation has let go.
+        bool generic_waits = pass == 1;
+        bool usage_rule = true, game_rule = true, plate_rule = true, repeat_rule = last_id != INT32_MIN;
         for (;;) {
-            if (position < 0 || position >= n || !list[position])
+            TEXT_OBJECT* t = list[at];
+            if (!t)
                 break;
-            TEXT_OBJECT* t = list[position];
-            if (t->uses > level && t->uses < next)
-                next = t->uses;
-            examined = examined < SATURATED ? examined + 1 : 0;
-            bool passed_over = false;
-            if (!indexed) {
-                passed_over = (pass == 1 && !t->has_conditions() && !(t->game_chance > 0)) || !t->available ||
-                              (t->uses > level && relaxation < 4) ||
-                              (t->once_per_period2 && t->used_in_period2 && relaxation < 6) ||
-                              (t->once_per_period1 && t->used_in_period1 && relaxation < 8) ||
-                              (t->id == last_text_id && n > 1 && relaxation < 10);
-            }
+            const int32_t uses = t->uses;
+            if (uses > level && uses < next)
+                next = uses;
+            ++seen;
+            const bool passed_over =
+                !indexed && ((generic_waits && !t->specific) || !t->available || (usage_rule && uses > level) ||
+                             (game_rule && t->once_per_period2 && t->used_in_period2) ||
+                             (plate_rule && t->once_per_period1 && t->used_in_period1) ||
+                             (repeat_rule && t->id == last_id));
             if (!passed_over) {
                 current_text = t;
                 if (t->condition_cache < 0)
@@ -111,11 +120,11 @@ void TEXT_CATEGORY::get_text(TEXT_ACTOR_TABLE* table, int32_t index, KELM_STRING
                     break;
                 }
             }
-            position = position + 1 >= n ? 0 : position + 1;
-            if (position == start) {
+            at = at + 1 >= n ? 0 : at + 1;
+            const bool wrapped = at == start;
+            if (wrapped) {
                 ++pass;
                 ++rounds;
-                wrapped = true;
                 if (relaxation >= 0) {
                     ++relaxation;
                 } else if (level >= next && next >= highest && pass > 3) {
@@ -124,11 +133,15 @@ void TEXT_CATEGORY::get_text(TEXT_ACTOR_TABLE* table, int32_t index, KELM_STRING
                 }
                 level = next;
                 next = highest;
+                generic_waits = pass == 1;
+                usage_rule = relaxation < 4;
+                game_rule = relaxation < 6;
+                plate_rule = relaxation < 8;
+                repeat_rule = last_id != INT32_MIN && relaxation < 10;
             }
             if (t->condition_cache != 0 && t->available)
                 any_usable = true;
             if (wrapped) {
-                wrapped = false;
                 if (!any_usable)
                     break;
                 any_usable = false;
@@ -136,7 +149,10 @@ void TEXT_CATEGORY::get_text(TEXT_ACTOR_TABLE* table, int32_t index, KELM_STRING
             if (rounds > ROUND_LIMIT)
                 break;
         }
+        position = at;
     }
+    // The count of texts looked at starts again at 0 after its maximum.
+    examined = int32_t((int64_t(examined) + seen) % (int64_t(SATURATED) + 1));
     if (!chosen) {
         count_up(&failures);
         char failure[128];

@@ -7,6 +7,7 @@
 #include "model/text/text_engine.h"
 #include "model/text/text_engine_test_support.h"
 #include "platform/game_random.h"
+#include "platform/startup_settings.h"
 
 namespace {
 
@@ -197,10 +198,10 @@ TEST_F(TextSelection, TheDebugPrefixNamesCategoryAndText)
 {
     add_test_text(&engine, 396, 4, "x");
     add_test_text(&engine, 12, 7, "y");
-    text_engine_debug_prefix = true;
+    gs_startup_settings.debug_info_in_commentary = true;
     EXPECT_EQ(ask(396), "[-1-4] x");
     EXPECT_EQ(ask(12), "[12-7] y");
-    text_engine_debug_prefix = false;
+    gs_startup_settings.debug_info_in_commentary = false;
     EXPECT_EQ(ask(12), "y");
 }
 

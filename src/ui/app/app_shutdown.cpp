@@ -72,8 +72,10 @@ void APP_FRAMEWORK::shutdown()
     // 1. The upload engine and 2. the usage data: not built yet.
 
     // 3.
-    if (gs_trace_mode && text_engine)
+    if (gs_trace_mode && text_engine) {
         step("text_engine->write_debug_info() started");
+        text_engine->write_debug_info();
+    }
 
     // 4.
     step("Saving local user data");
