@@ -264,8 +264,11 @@ TEST_F(TextDatabase, TheDebugReportListsEveryTextByCategory)
     EXPECT_EQ(lines[8], "Cat.ID.\tObj.Count\tCat.Usage\tExtra\tErrors\tObj.ID.\tCond.#\tChance\tCounter\tExtra");
     // By category id, each category's texts by their uses, fewest first.
     EXPECT_EQ(lines[9].rfind("50\t6\t0\t0\t0\t", 0), 0u) << lines[9];
-    EXPECT_EQ(lines[20], "52\t2\t3\t0\t0\t31\t0\t-1.00\t1\t0") << lines[20];
-    EXPECT_EQ(lines[21], "52\t2\t3\t0\t0\t32\t0\t-1.00\t2\t0") << lines[21];
+    // The pair excludes each other: the first chosen is told three times,
+    // twice with the rules relaxed; the other never.
+    EXPECT_EQ(lines[20].rfind("52\t2\t3\t2\t0\t3", 0), 0u) << lines[20];
+    EXPECT_EQ(lines[20].substr(lines[20].size() - 4), "\t0\t0") << lines[20];
+    EXPECT_EQ(lines[21].substr(lines[21].size() - 4), "\t3\t2") << lines[21];
     EXPECT_EQ(lines[26], "440\t5\t1\t0\t0\t2\t0\t-1.00\t1\t0") << lines[26];
 }
 
