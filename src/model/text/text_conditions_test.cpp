@@ -3,13 +3,17 @@
 #include <cstdint>
 
 #include "model/contracts/contract_offer.h"
+#include "model/database/database.h"
+#include "model/database/database_test_support.h"
 #include "model/game/game.h"
+#include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/text/text_engine.h"
 #include "model/text/text_engine_test_support.h"
+#include "model/world/world.h"
 
 namespace {
 
@@ -186,6 +190,50 @@ TEST_F(TextConditions, ContractInjuryAndScoutConditions)
     // A scouted rating needs the person and the scout.
     put(1, &player, OBJECT_KIND_PERSON);
     EXPECT_FALSE(check(99, 4));
+}
+
+TEST_F(TextConditions, SeasonEndingInjuriesIgnoreTheValue)
+{
+    DATABASE* saved = current_database;
+    DATABASE* database = make_current_test_database("Injuries.lg");
+    auto* league = new LEAGUE();
+    league->league_id = 1;
+    database->world->leagues.add(league);
+    auto* last_game = new SCHEDULED_GAME();
+    last_game->league_id = 1;
+    last_game->game_type = GAME_TYPE_REGULAR_SEASON;
+    last_game->day = 30;
+    last_game->month = 9;
+    last_game->year = 2030;
+    database->world->add_scheduled_game(last_game);
+    database->world->current_date.set_date(9, 2030, 20);  // 10 days to go
+    database->add_team(new TEAM("Kingsport", "KIN", "Kings"));
+    TEAM* team = database->get_team(1);
+    player.league_id = 1;
+    player.team_id = 1;
+    put(1, &player, OBJECT_KIND_PLAYER);
+    struct CASE {
+        int32_t days_left;
+        uint8_t state;
+        int16_t place;
+        bool out_for_season;  // 66
+        bool out_for_playoffs;  // 65: beyond the season and four weeks, first in the division
+    };
+    const CASE cases[] = {
+        {11, 2, 1, true, false},  {10, 2, 1, false, false}, {39, 2, 1, true, true},  {38, 2, 1, true, false},
+        {39, 2, 2, true, false},  {39, 3, 1, false, true},  {39, 4, 1, false, false},
+    };
+    for (const CASE& c : cases) {
+        player.injury_left = int16_t(c.days_left);
+        league->league_state = c.state;
+        team->standing.pos = c.place;
+        for (double value : {0.0, 1.0, 7.0}) {
+            EXPECT_EQ(check(66, value), c.out_for_season) << c.days_left << " " << int(c.state) << " " << value;
+            EXPECT_EQ(check(65, value), c.out_for_playoffs) << c.days_left << " " << int(c.state) << " " << value;
+        }
+    }
+    delete database;
+    current_database = saved;
 }
 
 }  // namespace
