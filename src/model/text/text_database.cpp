@@ -659,7 +659,8 @@ bool TEXT_ENGINE::write_debug_info()
     ok &= file->write_text(line);
     std::snprintf(line, sizeof line, "Number of text objects:\t%d\n", int(text_count));
     ok &= file->write_text(line);
-    std::snprintf(line, sizeof line, "Size of text objects:\t%s\n", get_file_size_text(int64_t(text_count) * 56, &size));
+    std::snprintf(line, sizeof line, "Size of text objects:\t%s\n",
+                  get_file_size_text(int64_t(text_count) * 56, &size));
     ok &= file->write_text(line);
     std::snprintf(line, sizeof line, "Size of text strings:\t%s\n", get_file_size_text(text_bytes, &size));
     ok &= file->write_text(line);
@@ -667,7 +668,8 @@ bool TEXT_ENGINE::write_debug_info()
     ok &= file->write_text(line);
     std::snprintf(line, sizeof line, "Mut.-ex. arrays with data\t%d\n", int(with_exclusions));
     ok &= file->write_text(line);
-    ok &= file->write_text("\n\nCat.ID.\tObj.Count\tCat.Usage\tExtra\tErrors\tObj.ID.\tCond.#\tChance\tCounter\tExtra\n");
+    ok &= file->write_text(
+        "\n\nCat.ID.\tObj.Count\tCat.Usage\tExtra\tErrors\tObj.ID.\tCond.#\tChance\tCounter\tExtra\n");
     // The report lists the categories by id; the live list keeps file order.
     PTRARRAY by_id(64, categories.count);
     for (int32_t c = 0; c < categories.count; ++c)
