@@ -95,6 +95,14 @@ TEST_F(TextTokens, InsertedValuesAreNeverReadAsTokens)
     put(1, &player, OBJECT_KIND_PERSON);
     put(2, &nested, OBJECT_KIND_TEXT);
     EXPECT_EQ(expand("[%personname f] / [%string] / [%personname l]"), "[%personname f] / [%string] / Ortiz");
+    // A person named "[%personname]" is told once, whichever form is drawn.
+    player.set_first_name(&database, "[%personname]");
+    player.set_last_name(&database, "[%personname]");
+    for (int i = 0; i < 8; ++i) {
+        const std::string told = expand("[%personname]");
+        EXPECT_NE(told.find("[%personname]"), std::string::npos) << told;
+        EXPECT_LT(told.size(), 40u) << told;
+    }
     // And a text of many tokens stops after 1,000 replacements.
     KELM_STRING x("x");
     put(2, &x, OBJECT_KIND_TEXT);
