@@ -12,7 +12,6 @@
 #include "model/mail/award_news.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
-#include "model/staff/coach_scout_tasks.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/transactions/release_and_waivers.h"
@@ -442,10 +441,12 @@ bool perform_player_action(int32_t action, PLAYER_ACTION_BASE* base, bool severa
         return done();
     case 120: {
         COACH* scout = own ? current_database->get_coach(own->head_scout) : nullptr;
-        if (scout && add_scout_task(player->id, scout))
+        if (scout) {
+            scout->add_scout_player_task(player->id);
             show_action_box("The player has been added to your scout's task list. You can edit the list in the "
                             "scouts profile screen under the 'Scout Task List'-tab.",
                             "Information", 0);
+        }
         return true;
     }
     case 126:

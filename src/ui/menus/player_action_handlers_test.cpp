@@ -120,6 +120,26 @@ TEST_F(PlayerActionHandlers, RetireThenUnretire)
                                "The player is now unretired. You can find him in the free agents list."}));
 }
 
+// A scouting report is asked of the manager's scouting director: the player
+// joins his task list once, and the box tells where to find it.
+TEST_F(PlayerActionHandlers, ScoutingReportsGoToTheScoutingDirector)
+{
+    PLAYER* player = player_on(montreal, true, "Scouted");
+    COACH* scout = add_coach(database->coaches.count + 1, "Sy", "Scout", top, COACH_ROLE_SCOUTING_DIRECTOR);
+    top->head_scout = scout->id;
+    EXPECT_EQ(choose(player, 120), 0);
+    EXPECT_EQ(choose(player, 120), 0);
+    int32_t tasks = 0;
+    for (int32_t i = 0; i < scout->task_list.count; ++i) {
+        const COACH_TASK* task = scout->get_task(i);
+        if (task && task->type == COACH_TASK_SCOUT_PLAYER && task->data == player->id)
+            ++tasks;
+    }
+    EXPECT_EQ(tasks, 1);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, "Information");
+}
+
 // Only 'On the Block' writes the news line.
 TEST_F(PlayerActionHandlers, OnlyTheBlockWritesNews)
 {
