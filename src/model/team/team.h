@@ -769,7 +769,7 @@ public:
     bool ai_may_manage(int32_t kind, bool skip_history_check = false) const;
     // The computer fills and submits the team's expansion protection list;
     // draft_page_flag marks the list handed in.
-    void ai_submit_protection_list();
+    void ai_make_protection_list();
     // Onto the organisation's roster list alone for the DFA period; nothing changes without room there.
     void designate_for_assignment(PLAYER* player);
     // The filled slots of one roster list (TEAM_ROSTER); 0 for no such list.
@@ -789,8 +789,8 @@ public:
     void build_organization_list();
     // A contract option decided (by the player or by the team): executing
     // keeps the option year, voiding ends the contract with this season.
-    void execute_contract_option(class PLAYER* player, bool by_player);
-    void void_contract_option(class PLAYER* player, bool by_player);
+    void execute_option_year(class PLAYER* player, bool by_player);
+    void void_option_year(class PLAYER* player, bool by_player);
     // At the season's rollover the playoff roster is emptied, the
     // injury-replacement spots go and no organisation player stays
     // playoff-eligible.
