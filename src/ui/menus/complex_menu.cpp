@@ -121,6 +121,19 @@ void copy_scaled(IMAGE* target, const IMAGE* source, int32_t w, int32_t h)
         target->scale_to(w, h);
 }
 
+// Every page but the top bar's is rebuilt at the next frame: a rebuild of
+// the bar makes its menus anew, which would close the popup a selector
+// keeps open. The bar follows when the popup closes.
+void mark_pages_for_update_but_the_bar(COMPLEX_MENU_POPUP* popup)
+{
+    for (int32_t i = 0; i < wm_area_count; ++i) {
+        if (wm_areas[i] && (i != WM_AREA_TOP_BAR || !popup))
+            wm_areas[i]->rebuild_now = 1;
+    }
+    if (popup)
+        popup->top_bar_stale = 1;
+}
+
 // The content page follows a team chosen in the team menu's selector.
 void refresh_content_page()
 {
@@ -320,6 +333,11 @@ int32_t COMPLEX_MENU::monitor()
             wm_remove_popup(this, popup, false);
         }
         is_open = 0;
+        if (popup->top_bar_stale) {
+            popup->top_bar_stale = 0;
+            if (wm_area_count > WM_AREA_TOP_BAR && wm_areas[WM_AREA_TOP_BAR])
+                wm_areas[WM_AREA_TOP_BAR]->rebuild_now = 1;
+        }
     }
     return WM_BUTTON::monitor();
 }
@@ -542,8 +560,12 @@ int32_t COMPLEX_MENU_POPUP::handle_callback(WM_SCREEN_OBJECT* control, void* use
             LEAGUE* league = world ? world->get_league(current_league_id) : nullptr;
             if (popup->owner)
                 popup->owner->show_league(league);
+            // The release that chose the league belonged to the drop-down:
+            // examined by the popup, it would fall on whatever entry the
+            // rebuilt content puts under the pointer.
+            popup->pressed = 0;
         }
-        mark_all_pages_for_update();
+        mark_pages_for_update_but_the_bar(popup);
     } else if (code > COMPLEX_MENU_TEAM_ITEM_BASE && code < COMPLEX_MENU_TEAM_ITEM_BASE + 100000) {
         current_team_id = code - COMPLEX_MENU_TEAM_ITEM_BASE;
         if (popup) {
@@ -554,6 +576,8 @@ int32_t COMPLEX_MENU_POPUP::handle_callback(WM_SCREEN_OBJECT* control, void* use
             popup->pressed = 0;
         }
         refresh_content_page();
+        if (popup)
+            popup->top_bar_stale = 1;
     }
     if (restart_clock && world) {
         const uint32_t now = get_tick_count();

@@ -138,6 +138,9 @@ public:
     uint8_t pressed = 0;
     uint8_t just_opened = 1;
     uint8_t was_shown = 0;
+    // A selector changed the game's league or team while the popup was up:
+    // the top bar is rebuilt once the popup has closed.
+    uint8_t top_bar_stale = 0;
     // The controls of the play menu the handler reads back.
     class WM_LIST_BOX* speed_list = nullptr;
     class DATE_SELECTOR* target_date = nullptr;

@@ -25,3 +25,9 @@ std::string upper_text(const char* text);
 // with both teams set in which the team plays, the earliest by date; null
 // without a world or such a game.
 SCHEDULED_GAME* find_next_manager_game(int32_t team_id);
+
+// The play menu's height for a screen S pixels high, rows of R pixels and n
+// rows: R (n - 3) + 20 F + 80 when the screen less 120 holds R (n - 3) + 80;
+// else S - 120, and *grid_height becomes S - 200 (the grid scrolls). Without
+// the limit *grid_height is -1: the grid fills the popup.
+int32_t play_menu_height(int32_t S, int32_t R, int32_t n, int32_t F, int32_t* grid_height);

@@ -326,14 +326,18 @@ void COMPLEX_MENU_POPUP::build_play_menu()
 
     // 10. The size: the whole menu, or the screen less 120 with a scrolling
     // grid.
-    const int32_t S = screen_image.height;
-    const int32_t n = row;
-    const int32_t wanted = R * (n - 3) + 80;
-    if (S - 120 >= wanted) {
-        resize_popup(420 + 40 * F, R * (n - 3) + 20 * F + 80);
-        play_grid->resize(play_grid->width, int16_t(std::max(client_height() - 1 - top, 1)), true);
-    } else {
-        resize_popup(420 + 40 * F, S - 120);
-        play_grid->resize(play_grid->width, int16_t(std::max(S - 200, 1)), true);
-    }
+    int32_t grid_height = -1;
+    resize_popup(420 + 40 * F, play_menu_height(screen_image.height, R, row, F, &grid_height));
+    if (grid_height < 0)
+        grid_height = client_height() - 1 - top;
+    play_grid->resize(play_grid->width, int16_t(std::clamp(grid_height, 1, 32767)), true);
+}
+
+int32_t play_menu_height(int32_t S, int32_t R, int32_t n, int32_t F, int32_t* grid_height)
+{
+    *grid_height = -1;
+    if (S - 120 >= R * (n - 3) + 80)
+        return R * (n - 3) + 20 * F + 80;
+    *grid_height = S - 200;
+    return S - 120;
 }
