@@ -227,6 +227,9 @@ void COMPLEX_MENU::create_popup()
         if (shown)
             refresh();
     }
+    // Hovering holds the button in that mode: the popup opens on the hold,
+    // not when the pointer leaves the button again.
+    event_mask = mode == WM_BUTTON_MODE_AUTO_ACTIVATE ? WM_BUTTON_EVENT_PRESS : WM_BUTTON_EVENT_CLICK;
     menu_flags |= 4;
     place_popup();
     DATABASE* database = current_database;

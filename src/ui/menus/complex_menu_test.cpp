@@ -22,6 +22,8 @@
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
+#include "ui/app/screen_ports.h"
+#include "ui/wm/wm_test_bench.h"
 
 namespace {
 
@@ -507,6 +509,120 @@ TEST_F(ComplexMenus, OnlineWithoutRightsThePlayMenuShowsOnlyItsTitle)
     EXPECT_EQ(popup->entries.count, 0);
     EXPECT_TRUE(grids(popup).empty());
     EXPECT_STREQ(popup->get_title(), "PLAY MENU");
+}
+
+// The top bar's game menu worked with the mouse on the bench.
+class ComplexMenuInput : public ComplexMenus {
+protected:
+    using BENCH = wm_test::WM_TEST_BENCH;
+    static void frames(int32_t n)
+    {
+        for (int32_t i = 0; i < n; ++i)
+            BENCH::frame();
+    }
+    static void press_at(int32_t x, int32_t y)
+    {
+        BENCH::move_mouse(x, y);
+        BENCH::button(SDL_BUTTON_LEFT, true);
+        frames(2);
+    }
+    static void release_at(int32_t x, int32_t y)
+    {
+        BENCH::move_mouse(x, y);
+        BENCH::button(SDL_BUTTON_LEFT, false);
+        frames(2);
+    }
+    static void click(const WM_SCREEN_OBJECT* object)
+    {
+        press_at(object->x + object->width / 2, object->y + object->height / 2);
+        release_at(object->x + object->width / 2, object->y + object->height / 2);
+    }
+    static int32_t openings_of(const char* name)
+    {
+        return int32_t(std::count_if(screen_port_openings().begin(), screen_port_openings().end(),
+                                     [name](const SCREEN_PORT_OPENING& o) { return o.class_name == name; }));
+    }
+    void TearDown() override
+    {
+        wm_menu_mode = saved_mode;
+        ComplexMenus::TearDown();
+    }
+    int32_t saved_mode = wm_menu_mode;
+};
+
+TEST_F(ComplexMenuInput, TheOpeningClickActsOnNothingAndAReleaseOnAnEntryDoes)
+{
+    make_game();
+    UPPER_AREA_PAGE* bar = show_bar();
+    COMPLEX_MENU* game_menu = bar->game_menu;
+    ASSERT_NE(game_menu, nullptr);
+    // The click that opens the popup is swallowed until every button is up:
+    // a press the next frame, released on an entry, chooses nothing.
+    BENCH::move_mouse(game_menu->x + 10, game_menu->y + 10);
+    BENCH::button(SDL_BUTTON_LEFT, true);
+    frames(2);
+    BENCH::button(SDL_BUTTON_LEFT, false);
+    BENCH::frame();
+    ASSERT_TRUE(game_menu->popup->shown);
+    WM_BUTTON* addons = entry(game_menu->popup, "Add-Ons Central");
+    ASSERT_NE(addons, nullptr);
+    BENCH::move_mouse(addons->x + 5, addons->y + 5);
+    BENCH::button(SDL_BUTTON_LEFT, true);
+    BENCH::frame();
+    release_at(addons->x + 5, addons->y + 5);
+    EXPECT_TRUE(game_menu->popup->shown);
+    EXPECT_EQ(openings_of("ADDONS_DIALOG"), 0);
+    // A click on the entry now runs it and hides the popup.
+    addons = entry(game_menu->popup, "Add-Ons Central");
+    click(addons);
+    EXPECT_EQ(openings_of("ADDONS_DIALOG"), 1);
+    EXPECT_FALSE(game_menu->popup->shown);
+    frames(2);
+    EXPECT_EQ(game_menu->is_open, 0);
+    EXPECT_FALSE(game_menu->popup->is_in_popup_list());
+    // Opened again, a release more than 8 pixels outside ends it, running
+    // nothing; one 8 pixels outside does not.
+    click(game_menu);
+    COMPLEX_MENU_POPUP* popup = game_menu->popup;
+    ASSERT_TRUE(popup->shown);
+    const int32_t right = popup->x + popup->width - 1;
+    press_at(right + 8, popup->y + 40);
+    release_at(right + 8, popup->y + 40);
+    EXPECT_TRUE(popup->shown);
+    press_at(right + 9, popup->y + 40);
+    release_at(right + 9, popup->y + 40);
+    EXPECT_FALSE(popup->shown);
+    EXPECT_EQ(openings_of("ADDONS_DIALOG"), 1);
+}
+
+TEST_F(ComplexMenuInput, InHoverModeLeavingBothClosesUnlessThePopupWasDragged)
+{
+    wm_menu_mode = 2;
+    make_game();
+    UPPER_AREA_PAGE* bar = show_bar();
+    COMPLEX_MENU* game_menu = bar->game_menu;
+    ASSERT_NE(game_menu, nullptr);
+    EXPECT_EQ(game_menu->mode, WM_BUTTON_MODE_AUTO_ACTIVATE);
+    // Hovering opens it.
+    BENCH::move_mouse(game_menu->x + 10, game_menu->y + 10);
+    frames(2);
+    COMPLEX_MENU_POPUP* popup = game_menu->popup;
+    ASSERT_TRUE(popup->shown);
+    // Within the margin the popup stays; past it, it ends.
+    BENCH::move_mouse(popup->x + popup->width + 7, popup->y + 20);
+    frames(2);
+    EXPECT_TRUE(popup->shown);
+    BENCH::move_mouse(popup->x + popup->width + 40, popup->y + 20);
+    frames(2);
+    EXPECT_FALSE(popup->shown);
+    // A popup the user moved stays where it was put.
+    BENCH::move_mouse(game_menu->x + 10, game_menu->y + 10);
+    frames(2);
+    ASSERT_TRUE(popup->shown);
+    popup->target_x = int16_t(popup->x + 30);
+    BENCH::move_mouse(popup->x + popup->width + 60, popup->y + 20);
+    frames(2);
+    EXPECT_TRUE(popup->shown);
 }
 
 }  // namespace
