@@ -264,8 +264,10 @@ TEST_F(ComplexMenus, ActAsListsNoneThenTheClubsAToZAndNoneClearsTheTeam)
               (std::vector<std::string>{"None", "|Ashby Owls", "Carlow Owls", "Wexford Owls"}));
     EXPECT_EQ(row_of(popup, "Act as...  (Currently: WEX)"), 11);
     // "None" reaches the bar's handler through the item's own callback.
+    const int32_t saved_area = wm_current_area;
     wm_current_area = WM_AREA_TOP_BAR;
     WM_SCREEN_OBJECT::call_event_callback(act_as->popup->get_item(0), true);
+    wm_current_area = saved_area;
     EXPECT_EQ(manager->team_id, 0);
     EXPECT_EQ(current_team_id, 0);
     EXPECT_EQ(game->world->settings.acting_as_warning_shown, 1);

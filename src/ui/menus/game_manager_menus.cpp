@@ -1,6 +1,7 @@
 // The game menu (everything about the program and the saved game) and the
 // manager menu (the active human manager's own screens).
 
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -25,6 +26,7 @@ namespace {
 
 // The almanac drop-down's codes.
 constexpr int32_t CODE_ALMANAC_FIRST = 20000;
+constexpr int32_t CODE_ALMANAC_LAST = 29999;
 constexpr int32_t CODE_ALMANAC_OPTIONS = 30001;
 constexpr int32_t CODE_ALMANAC_GENERATE = 30002;
 constexpr int32_t CODE_ACT_AS = -1024;
@@ -80,7 +82,10 @@ void COMPLEX_MENU_POPUP::build_game_menu()
             add_entry(0, row++, "Database Info & Tools", 61, 0);
         if (WM_MENU* almanac = add_cell_menu(0, row++, STYLE_COMPLEX_MENU_BUTTON, "Almanac")) {
             char text[256];
-            for (int32_t i = 0; i < database->almanac_list.count; ++i) {
+            // Codes past the almanacs' range would be read as other commands.
+            const int32_t listed =
+                std::min<int32_t>(database->almanac_list.count, CODE_ALMANAC_LAST - CODE_ALMANAC_FIRST + 1);
+            for (int32_t i = 0; i < listed; ++i) {
                 const auto* name = static_cast<const KELM_STRING*>(database->almanac_list.get(i));
                 almanac_menu_text(name ? name->c_str() : "", text, int32_t(sizeof text));
                 add_menu_item(almanac, CODE_ALMANAC_FIRST + i, 0, false, text);

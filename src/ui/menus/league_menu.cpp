@@ -75,7 +75,8 @@ static void fill_league_selector(COMPLEX_MENU_POPUP* popup, WM_MENU* selector, W
     PTRARRAY sorted;
     for (int32_t i = 0; i < world->leagues.count; ++i) {
         auto* league = static_cast<LEAGUE*>(world->leagues.get(i));
-        if (league && !league->deleted)
+        // An id outside the selector's code range could not be chosen.
+        if (league && !league->deleted && league->league_id > 0 && league->league_id < 100000)
             sorted.add(league);
     }
     sorted.sort(&selector_order);

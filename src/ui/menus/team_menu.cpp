@@ -64,7 +64,7 @@ void COMPLEX_MENU_POPUP::build_team_menu()
         teams.sort(&teams_a_to_z);
         for (int32_t i = 0; i < teams.count; ++i) {
             auto* club = static_cast<TEAM*>(teams.get(i));
-            if (!club)
+            if (!club || club->team_id <= 0 || club->team_id >= 100000)
                 continue;
             const std::string text = std::string(club->name.c_str()) + " " + club->nickname.c_str();
             WM_BUTTON* item = selector->popup->add_item(&COMPLEX_MENU_POPUP::handle_callback, this,
