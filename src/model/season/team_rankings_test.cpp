@@ -68,20 +68,21 @@ protected:
 
 TEST_F(TeamRankings, EqualValuesShareARankAndTheNextRankIsSkipped)
 {
-    // Home runs 100, 90, 90, 80 in sub-league 0; the two 90s order by name.
+    // Home runs 100, 90, 90, 80 in sub-league 0; the two 90s order by name,
+    // Z to A as every most-first list of teams does.
     team(1)->season_stats.batting.hr = 80;
     team(2)->season_stats.batting.hr = 90;  // "Charlie"
     team(3)->season_stats.batting.hr = 90;  // "Bravo"
     team(4)->season_stats.batting.hr = 100;
     team(5)->season_stats.batting.hr = 500;  // another sub-league
-    EXPECT_EQ(sorted_ids(511, 0), (std::vector<int32_t>{4, 3, 2, 1}));
+    EXPECT_EQ(sorted_ids(511, 0), (std::vector<int32_t>{4, 2, 3, 1}));
 
     struct CASE {
         int32_t team_id;
         int32_t rank;
         bool tied;
     };
-    const CASE cases[] = {{4, 1, false}, {3, 2, true}, {2, 2, true}, {1, 4, false}, {5, 0, false}, {77, 0, false}};
+    const CASE cases[] = {{4, 1, false}, {2, 2, true}, {3, 2, true}, {1, 4, false}, {5, 0, false}, {77, 0, false}};
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.team_id);
         bool tied = !c.tied;
