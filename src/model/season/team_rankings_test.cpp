@@ -124,6 +124,32 @@ TEST_F(TeamRankings, EachCodeOrdersFromItsBestEnd)
     EXPECT_TRUE(sorted_ids(634, 7).empty());
 }
 
+// Equal totals go by the team names: A to Z where the lowest value leads
+// (ERA), Z to A where the most leads; equal names by id the same way.
+TEST_F(TeamRankings, EqualTotalsGoByTheTeamNamesInTheCodesDirection)
+{
+    for (int32_t id = 1; id <= 4; ++id) {
+        team(id)->season_stats.pitching.era = 3.0;
+        team(id)->season_stats.batting.hr = 150;
+    }
+    EXPECT_EQ(sorted_ids(634, 0), (std::vector<int32_t>{4, 3, 2, 1}));  // Alpha .. Delta
+    EXPECT_EQ(sorted_ids(511, 0), (std::vector<int32_t>{1, 2, 3, 4}));  // Delta .. Alpha
+    team(3)->name.set("Charlie");
+    EXPECT_EQ(sorted_ids(634, 0), (std::vector<int32_t>{4, 2, 3, 1}));
+    EXPECT_EQ(sorted_ids(511, 0), (std::vector<int32_t>{1, 3, 2, 4}));
+}
+
+// The players' zone ratings replace whatever value the teams held before.
+TEST_F(TeamRankings, ZoneRatingFillsTheSortValueBeforeSorting)
+{
+    const double held[] = {5.0, 9.0, 1.0, 7.0};
+    for (int32_t id = 1; id <= 4; ++id)
+        team(id)->team_sort_value = held[id - 1];
+    EXPECT_EQ(sorted_ids(720, 0), (std::vector<int32_t>{4, 3, 2, 1}));
+    for (int32_t id = 1; id <= 4; ++id)
+        EXPECT_EQ(team(id)->team_sort_value, 0.0) << id;
+}
+
 TEST_F(TeamRankings, WinningPercentageSortsByTheHeldValueButRanksByWinp)
 {
     const double held[] = {0.1, 0.5, 0.3, 0.2, 0.0};
