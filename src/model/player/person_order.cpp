@@ -10,10 +10,16 @@ namespace {
 // id only keeps namesakes apart the same way in both.
 int higher_id_first(const PERSON* a, const PERSON* b) { return a->id > b->id ? -1 : (a->id < b->id ? 1 : 0); }
 
-int compare_two_names(const char* a_major, const char* b_major, const char* a_minor, const char* b_minor)
+// The second names are looked up only when the first ones tie: most pairs
+// of a long list differ in the first.
+int compare_two_names(const PERSON* a, const PERSON* b, bool last_first)
 {
-    const int result = compare_texts_collated(a_major, b_major, true);
-    return result != 0 ? result : compare_texts_collated(a_minor, b_minor, true);
+    const int result = last_first ? compare_texts_collated(a->get_last_name().c_str(), b->get_last_name().c_str(), true)
+                                  : compare_texts_collated(a->get_first_name().c_str(), b->get_first_name().c_str(), true);
+    if (result != 0)
+        return result;
+    return last_first ? compare_texts_collated(a->get_first_name().c_str(), b->get_first_name().c_str(), true)
+                      : compare_texts_collated(a->get_last_name().c_str(), b->get_last_name().c_str(), true);
 }
 
 // A missing record reads as the empty text (get_*_name gives it), so such
@@ -46,8 +52,7 @@ int compare_persons_by_name_in_list(const PERSON* a, const PERSON* b, int flag)
 {
     if (!a || !b)
         return null_order(a, b);
-    int result = compare_two_names(a->get_last_name().c_str(), b->get_last_name().c_str(),
-                                   a->get_first_name().c_str(), b->get_first_name().c_str());
+    int result = compare_two_names(a, b, true);
     if (result != 0)
         return flag ? -result : result;
     return higher_id_first(a, b);
@@ -63,8 +68,7 @@ int compare_persons_by_first_name(const PERSON* a, const PERSON* b, int flag)
 {
     if (!a || !b)
         return null_order(a, b);
-    int result = compare_two_names(a->get_first_name().c_str(), b->get_first_name().c_str(),
-                                   a->get_last_name().c_str(), b->get_last_name().c_str());
+    int result = compare_two_names(a, b, false);
     if (result != 0)
         return flag ? -result : result;
     return higher_id_first(a, b);

@@ -97,34 +97,63 @@ int by_fielding_innings(const void* pa, const void* pb, void* flag)
 // ---- Ratings on the world's display scales; the raw rating without a game.
 enum SCALE_KIND { ACTUAL, POTENTIAL, OTHER };
 
-int32_t on_scale(int16_t raw, SCALE_KIND kind)
+// The conversion of every rating below 512 on one scale, as
+// get_rating_on_scale gives it for the scale and the cap setting the table
+// was made for; made again whenever either differs. It holds nothing of
+// any player, so every comparison still reads the ratings themselves.
+struct SCALE_TABLE {
+    int32_t scale = -1;
+    bool caps = false;
+    int16_t value[512] = {};
+
+    int32_t of(int16_t raw) const { return raw >= 0 && raw < 512 ? value[raw] : get_rating_on_scale(raw, scale); }
+};
+
+// The table of the world's scale of the kind; null without a game, when
+// the raw ratings are compared.
+const SCALE_TABLE* scale_table(SCALE_KIND kind)
 {
     const WORLD* world = game_world();
     if (!world)
-        return raw;
+        return nullptr;
     const WORLD_SETTINGS& s = world->settings;
     const int32_t scale = kind == ACTUAL      ? s.actual_ratings_scale
                           : kind == POTENTIAL ? s.potential_ratings_scale
                                               : s.other_ratings_scale;
-    return get_rating_on_scale(raw, scale);
+    const bool caps = s.cap_ratings_at_max != 0;
+    static SCALE_TABLE tables[3];
+    SCALE_TABLE& table = tables[kind];
+    if (table.scale != scale || table.caps != caps) {
+        for (int16_t r = 0; r < 512; ++r)
+            table.value[r] = static_cast<int16_t>(get_rating_on_scale(r, scale));
+        table.scale = scale;
+        table.caps = caps;
+    }
+    return &table;
 }
 
+// A rating on its display scale; equal raw ratings are equal on any scale
+// and go to the names at once.
 template <auto GROUP, auto FIELD, SCALE_KIND KIND>
-int32_t scaled_rating(const PLAYER* p)
+int by_scaled(const void* pa, const void* pb, void* flag)
 {
-    return on_scale(static_cast<int16_t>((p->*GROUP).*FIELD), KIND);
+    const PLAYER* a = as_player(pa);
+    const PLAYER* b = as_player(pb);
+    const int32_t f = list_flag(flag);
+    const int16_t ra = static_cast<int16_t>((a->*GROUP).*FIELD);
+    const int16_t rb = static_cast<int16_t>((b->*GROUP).*FIELD);
+    int result = 0;
+    if (ra != rb) {
+        const SCALE_TABLE* table = scale_table(KIND);
+        result = table ? order_by_value(table->of(ra), table->of(rb), f) : order_by_value(ra, rb, f);
+    }
+    return result != 0 ? result : names(a, b, f);
 }
 
 template <auto GROUP, auto FIELD>
 int32_t raw_rating(const PLAYER* p)
 {
     return (p->*GROUP).*FIELD;
-}
-
-template <auto GROUP, auto FIELD, SCALE_KIND KIND>
-int by_scaled(const void* a, const void* b, void* flag)
-{
-    return by_key<scaled_rating<GROUP, FIELD, KIND>>(a, b, flag);
 }
 
 template <auto GROUP, auto FIELD>
