@@ -56,4 +56,37 @@ TEST(ScheduledGameComparators, HumanClubsFirstThenTheEarliestGame)
     current_database = saved;
 }
 
+// Later first for flag 0; one day's games by their start time; a date the
+// calendar does not have (31 April) has no place in the order.
+TEST(ScheduledGameComparators, DatesThenStartTimesAndImpossibleDatesEqual)
+{
+    auto set = [](SCHEDULED_GAME& g, int day, int month, uint16_t time) {
+        g.day = uint8_t(day);
+        g.month = uint8_t(month);
+        g.year = 2030;
+        g.time = time;
+    };
+    SCHEDULED_GAME early, late, may, impossible;
+    set(early, 30, 4, 1305);
+    set(late, 30, 4, 1905);
+    set(may, 1, 5, 1305);
+    set(impossible, 31, 4, 1905);
+    struct CASE {
+        const SCHEDULED_GAME* a;
+        const SCHEDULED_GAME* b;
+        int32_t flag;
+        int expected;
+    };
+    const CASE cases[] = {
+        {&late, &early, 0, -1}, {&late, &early, 1, 1},  {&may, &late, 0, -1},
+        {&may, &late, 1, 1},    {&early, &early, 0, 0}, {&impossible, &early, 0, 0},
+        {&may, &impossible, 1, 0},
+    };
+    for (const CASE& c : cases) {
+        int32_t flag = c.flag;
+        EXPECT_EQ(compare_scheduled_games_by_date(c.a, c.b, &flag), c.expected)
+            << int(c.a->day) << "/" << int(c.a->month) << " " << c.a->time << " flag " << c.flag;
+    }
+}
+
 }  // namespace
