@@ -7,6 +7,7 @@
 #include "model/player/person_order.h"
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/school.h"
 #include "model/world/world.h"
@@ -361,7 +362,18 @@ int32_t sec_days(const PLAYER* p) { return p->secondary_service_days; }
 int32_t sec_years(const PLAYER* p) { return p->secondary_service_years; }
 int32_t pro_years(const PLAYER* p) { return p->pro_service_years; }
 int32_t options_of(const PLAYER* p) { return p->options_used; }
-int32_t demand_of(const PLAYER* p) { return p->draft_demand; }
+// The draft demand; an amateur whom the manager's club may take in his
+// league's slotted draft (next draft type 0) asks no amount of his own.
+int32_t demand_of(const PLAYER* p)
+{
+    if (!p->draft_eligible || p->draft_league_id <= 0)
+        return p->draft_demand;
+    const LEAGUE* league = league_of(p->draft_league_id);
+    const HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
+    if (league && league->next_draft_type == 0 && manager && p->is_draft_eligible(manager->team_id))
+        return 0;
+    return p->draft_demand;
+}
 
 // ---- The value block.
 template <auto FIELD>

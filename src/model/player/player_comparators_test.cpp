@@ -12,6 +12,7 @@
 #include "model/player/person_order.h"
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/list_order.h"
@@ -280,6 +281,32 @@ TEST_F(PlayerComparators, YearsLeftThenContractStatusThenNames)
     // One year left for three: arbitration-eligible, neither, pre-arbitration.
     EXPECT_EQ(by_column(802, 0), (IDS{4, 2, 3, 1}));
     EXPECT_EQ(by_column(802, 1), (IDS{1, 3, 2, 4}));
+}
+
+// An amateur whom the manager's club may take in a slotted draft asks no
+// amount of his own: his demand counts 0, whatever the screens hold.
+TEST_F(PlayerComparators, SlottedDraftAmateursDemandNothing)
+{
+    LEAGUE* league = database.world->get_league(1);
+    HUMAN_MANAGER manager;
+    manager.team_id = 1;
+    database.active_human_manager = &manager;
+    PLAYER* slotted = player(1, "Adams");
+    PLAYER* asking = player(2, "Baker");
+    for (PLAYER* p : {slotted, asking}) {
+        p->draft_eligible = 1;
+        p->draft_league_id = 1;
+        p->college = 1;
+        p->draft_class_flag = 3;
+    }
+    slotted->draft_demand = 900000;
+    asking->draft_demand = 1000;
+    asking->draft_league_id = 0;  // no draft league: his own demand
+    league->next_draft_type = 0;
+    EXPECT_EQ(by_column(813, 0), (IDS{2, 1}));
+    league->next_draft_type = 1;
+    EXPECT_EQ(by_column(813, 0), (IDS{1, 2}));
+    database.active_human_manager = nullptr;
 }
 
 TEST_F(PlayerComparators, ValueMembersTieOnTheHigherIdInBothDirections)
