@@ -110,9 +110,19 @@ struct SCALE_TABLE {
     int32_t of(int16_t raw) const { return raw >= 0 && raw < 512 ? value[raw] : get_rating_on_scale(raw, scale); }
 };
 
+SCALE_TABLE scale_tables[3];
+
+[[gnu::noinline]] void make_scale_table(SCALE_TABLE& table, int32_t scale, bool caps)
+{
+    for (int16_t r = 0; r < 512; ++r)
+        table.value[r] = static_cast<int16_t>(get_rating_on_scale(r, scale));
+    table.scale = scale;
+    table.caps = caps;
+}
+
 // The table of the world's scale of the kind; null without a game, when
 // the raw ratings are compared.
-const SCALE_TABLE* scale_table(SCALE_KIND kind)
+inline const SCALE_TABLE* scale_table(SCALE_KIND kind)
 {
     const WORLD* world = game_world();
     if (!world)
@@ -122,14 +132,9 @@ const SCALE_TABLE* scale_table(SCALE_KIND kind)
                           : kind == POTENTIAL ? s.potential_ratings_scale
                                               : s.other_ratings_scale;
     const bool caps = s.cap_ratings_at_max != 0;
-    static SCALE_TABLE tables[3];
-    SCALE_TABLE& table = tables[kind];
-    if (table.scale != scale || table.caps != caps) {
-        for (int16_t r = 0; r < 512; ++r)
-            table.value[r] = static_cast<int16_t>(get_rating_on_scale(r, scale));
-        table.scale = scale;
-        table.caps = caps;
-    }
+    SCALE_TABLE& table = scale_tables[kind];
+    if (table.scale != scale || table.caps != caps)
+        make_scale_table(table, scale, caps);
     return &table;
 }
 
