@@ -34,7 +34,8 @@ std::string bench_root()
 
 std::string made_up_name(std::mt19937& random, int syllables)
 {
-    static const char* const onsets[] = {"B", "C", "D", "F", "G", "H", "J", "K", "L", "M", "N", "P", "R", "S", "T", "V", "W"};
+    static const char* const onsets[] = {"B", "C", "D", "F", "G", "H", "J", "K", "L",
+                                         "M", "N", "P", "R", "S", "T", "V", "W"};
     static const char* const vowels[] = {"a", "e", "i", "o", "u", "ay", "ee", "oo"};
     static const char* const codas[] = {"", "n", "r", "s", "l", "ck", "t"};
     std::string name;

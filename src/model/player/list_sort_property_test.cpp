@@ -38,7 +38,8 @@ int32_t item_count()
     return n >= 100 && n <= 1000000 ? int32_t(n) : 10000;
 }
 
-const char* const LAST_NAMES[] = {"Adams", "adams", "Baker", "Cruz", "D\xED" "az", "Diaz", "Evans", "Young", "Zane", ""};
+const char* const LAST_NAMES[] = {"Adams", "adams", "Baker", "Cruz", "D\xED" "az",
+                                  "Diaz",  "Evans", "Young", "Zane", ""};
 const char* const FIRST_NAMES[] = {"Al", "Bo", "Cy", "\xC9mile", "Emile", "Lou", "Pat", ""};
 const char* const NICKNAMES[] = {"Ace", "Skip", "zzzzz", "Babe"};
 
@@ -177,8 +178,9 @@ protected:
         random_bytes(p.values);
         random_bytes(p.fielding_experience);
         BATTING_STATS& b = p.batting_totals;
-        for (int32_t* count : {&b.g, &b.gs, &b.pa, &b.ab, &b.h, &b.k, &b.tb, &b.s, &b.d, &b.t, &b.hr, &b.sb, &b.cs,
-                               &b.rbi, &b.r, &b.bb, &b.ibb, &b.hp, &b.sh, &b.sf, &b.ci, &b.gdp, &b.ebh, &b.pitches_seen})
+        for (int32_t* count : {&b.g, &b.gs, &b.pa, &b.ab, &b.h, &b.k, &b.tb, &b.s, &b.d, &b.t, &b.hr, &b.sb,
+                               &b.cs, &b.rbi, &b.r, &b.bb, &b.ibb, &b.hp, &b.sh, &b.sf, &b.ci, &b.gdp, &b.ebh,
+                               &b.pitches_seen})
             *count = number<int32_t>(0, 30);
         for (double* r : {&b.avg, &b.obp, &b.slg, &b.rc, &b.rc27, &b.iso, &b.woba, &b.ops, &b.sbp, &b.ws, &b.vorp,
                           &b.ops_plus, &b.war})

@@ -14,12 +14,16 @@ int higher_id_first(const PERSON* a, const PERSON* b) { return a->id > b->id ? -
 // of a long list differ in the first.
 int compare_two_names(const PERSON* a, const PERSON* b, bool last_first)
 {
-    const int result = last_first ? compare_texts_collated(a->get_last_name().c_str(), b->get_last_name().c_str(), true)
-                                  : compare_texts_collated(a->get_first_name().c_str(), b->get_first_name().c_str(), true);
+    auto last = [a, b] {
+        return compare_texts_collated(a->get_last_name().c_str(), b->get_last_name().c_str(), true);
+    };
+    auto first = [a, b] {
+        return compare_texts_collated(a->get_first_name().c_str(), b->get_first_name().c_str(), true);
+    };
+    const int result = last_first ? last() : first();
     if (result != 0)
         return result;
-    return last_first ? compare_texts_collated(a->get_first_name().c_str(), b->get_first_name().c_str(), true)
-                      : compare_texts_collated(a->get_last_name().c_str(), b->get_last_name().c_str(), true);
+    return last_first ? first() : last();
 }
 
 // A missing record reads as the empty text (get_*_name gives it), so such

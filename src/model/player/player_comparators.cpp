@@ -17,7 +17,6 @@
 namespace {
 
 using TIE = int (*)(const PLAYER* a, const PLAYER* b, int32_t flag);
-using KEY_OF = int32_t (*)(const PLAYER* player);
 
 const PLAYER* as_player(const void* item) { return static_cast<const PLAYER*>(item); }
 
@@ -401,20 +400,62 @@ int32_t draft_rank(const PLAYER* p)
 
 }  // namespace
 
-int compare_players_by_overall_value(const void* a, const void* b, void* f) { return by_key<value_of<&PLAYER_VALUES::overall_value>, higher_id>(a, b, f); }
-int compare_players_by_overall_value_only(const void* a, const void* b, void* f) { return by_key<value_of<&PLAYER_VALUES::overall_value>, no_tie>(a, b, f); }
-int compare_players_by_talent_value(const void* a, const void* b, void* f) { return by_key<value_of<&PLAYER_VALUES::talent_value>, higher_id>(a, b, f); }
-int compare_players_by_career_value(const void* a, const void* b, void* f) { return by_key<value_of<&PLAYER_VALUES::career_value>, higher_id>(a, b, f); }
-int compare_players_by_overall_value_vsr(const void* a, const void* b, void* f) { return by_key<value_of<&PLAYER_VALUES::overall_value_vsr>, higher_id>(a, b, f); }
-int compare_players_by_overall_value_vsl(const void* a, const void* b, void* f) { return by_key<value_of<&PLAYER_VALUES::overall_value_vsl>, higher_id>(a, b, f); }
-int compare_players_by_offensive_value(const void* a, const void* b, void* f) { return by_key<value_of<&PLAYER_VALUES::offensive_value>, higher_id>(a, b, f); }
-int compare_players_by_offensive_value_talent(const void* a, const void* b, void* f) { return by_key<value_of<&PLAYER_VALUES::offensive_value_talent>, higher_id>(a, b, f); }
-int compare_players_by_offensive_value_vsr(const void* a, const void* b, void* f) { return by_key<value_of<&PLAYER_VALUES::offensive_value_vsr>, higher_id>(a, b, f); }
-int compare_players_by_offensive_value_vsl(const void* a, const void* b, void* f) { return by_key<value_of<&PLAYER_VALUES::offensive_value_vsl>, higher_id>(a, b, f); }
-int compare_players_by_pitching_value(const void* a, const void* b, void* f) { return by_key<value_of<&PLAYER_VALUES::pitching_value>, higher_id>(a, b, f); }
-int compare_players_by_pitching_value_talent(const void* a, const void* b, void* f) { return by_key<value_of<&PLAYER_VALUES::pitching_value_talent>, higher_id>(a, b, f); }
-int compare_players_by_pitching_value_vsr(const void* a, const void* b, void* f) { return by_key<value_of<&PLAYER_VALUES::pitching_value_vsr>, higher_id>(a, b, f); }
-int compare_players_by_pitching_value_vsl(const void* a, const void* b, void* f) { return by_key<value_of<&PLAYER_VALUES::pitching_value_vsl>, higher_id>(a, b, f); }
+int compare_players_by_overall_value(const void* a, const void* b, void* f)
+{
+    return by_key<value_of<&PLAYER_VALUES::overall_value>, higher_id>(a, b, f);
+}
+int compare_players_by_overall_value_only(const void* a, const void* b, void* f)
+{
+    return by_key<value_of<&PLAYER_VALUES::overall_value>, no_tie>(a, b, f);
+}
+int compare_players_by_talent_value(const void* a, const void* b, void* f)
+{
+    return by_key<value_of<&PLAYER_VALUES::talent_value>, higher_id>(a, b, f);
+}
+int compare_players_by_career_value(const void* a, const void* b, void* f)
+{
+    return by_key<value_of<&PLAYER_VALUES::career_value>, higher_id>(a, b, f);
+}
+int compare_players_by_overall_value_vsr(const void* a, const void* b, void* f)
+{
+    return by_key<value_of<&PLAYER_VALUES::overall_value_vsr>, higher_id>(a, b, f);
+}
+int compare_players_by_overall_value_vsl(const void* a, const void* b, void* f)
+{
+    return by_key<value_of<&PLAYER_VALUES::overall_value_vsl>, higher_id>(a, b, f);
+}
+int compare_players_by_offensive_value(const void* a, const void* b, void* f)
+{
+    return by_key<value_of<&PLAYER_VALUES::offensive_value>, higher_id>(a, b, f);
+}
+int compare_players_by_offensive_value_talent(const void* a, const void* b, void* f)
+{
+    return by_key<value_of<&PLAYER_VALUES::offensive_value_talent>, higher_id>(a, b, f);
+}
+int compare_players_by_offensive_value_vsr(const void* a, const void* b, void* f)
+{
+    return by_key<value_of<&PLAYER_VALUES::offensive_value_vsr>, higher_id>(a, b, f);
+}
+int compare_players_by_offensive_value_vsl(const void* a, const void* b, void* f)
+{
+    return by_key<value_of<&PLAYER_VALUES::offensive_value_vsl>, higher_id>(a, b, f);
+}
+int compare_players_by_pitching_value(const void* a, const void* b, void* f)
+{
+    return by_key<value_of<&PLAYER_VALUES::pitching_value>, higher_id>(a, b, f);
+}
+int compare_players_by_pitching_value_talent(const void* a, const void* b, void* f)
+{
+    return by_key<value_of<&PLAYER_VALUES::pitching_value_talent>, higher_id>(a, b, f);
+}
+int compare_players_by_pitching_value_vsr(const void* a, const void* b, void* f)
+{
+    return by_key<value_of<&PLAYER_VALUES::pitching_value_vsr>, higher_id>(a, b, f);
+}
+int compare_players_by_pitching_value_vsl(const void* a, const void* b, void* f)
+{
+    return by_key<value_of<&PLAYER_VALUES::pitching_value_vsl>, higher_id>(a, b, f);
+}
 
 int compare_players_by_pitching_staff_slot(const void* pa, const void* pb, void* flag)
 {
@@ -431,10 +472,19 @@ int compare_players_by_pitching_staff_slot(const void* pa, const void* pb, void*
     return result != 0 ? result : higher_id(a, b, f);
 }
 
-int compare_players_by_prospect_rank(const void* a, const void* b, void* f) { return by_key<prospect_rank_of, no_tie>(a, b, f); }
+int compare_players_by_prospect_rank(const void* a, const void* b, void* f)
+{
+    return by_key<prospect_rank_of, no_tie>(a, b, f);
+}
 int compare_players_by_id(const void* a, const void* b, void* f) { return by_key<id_of, no_tie>(a, b, f); }
-int compare_players_by_organization(const void* a, const void* b, void* f) { return by_key<organization_of, no_tie>(a, b, f); }
-int compare_players_by_last_organization(const void* a, const void* b, void* f) { return by_key<last_organization_of>(a, b, f); }
+int compare_players_by_organization(const void* a, const void* b, void* f)
+{
+    return by_key<organization_of, no_tie>(a, b, f);
+}
+int compare_players_by_last_organization(const void* a, const void* b, void* f)
+{
+    return by_key<last_organization_of>(a, b, f);
+}
 int compare_players_by_draft_position(const void* a, const void* b, void* f) { return by_key<draft_rank>(a, b, f); }
 
 int32_t get_player_contract_value(const PLAYER* player) { return player ? contract_value(player) : 0; }

@@ -95,7 +95,10 @@ int by_nationality(const void* pa, const void* pb, void* flag)
 }
 
 const TEAM* team_of(const COACH* c) { return current_database ? current_database->get_team(c->team_id) : nullptr; }
-const LEAGUE* league_by_id(int32_t id) { return current_database && id > 0 ? current_database->get_league(id) : nullptr; }
+const LEAGUE* league_by_id(int32_t id)
+{
+    return current_database && id > 0 ? current_database->get_league(id) : nullptr;
+}
 const char* team_name(const COACH* c)
 {
     const TEAM* t = team_of(c);
@@ -156,12 +159,30 @@ int compare_coaches_by_name(const void* a, const void* b, void* flag)
     return compare_persons_by_name_in_list(as_coach(a), as_coach(b), list_flag(flag));
 }
 
-int compare_coaches_by_manager_value(const void* a, const void* b, void* f) { return by_key<field_of<&COACH::manager_value>>(a, b, f); }
-int compare_coaches_by_pitching_coach_value(const void* a, const void* b, void* f) { return by_key<field_of<&COACH::pitching_coach_value>>(a, b, f); }
-int compare_coaches_by_hitting_coach_value(const void* a, const void* b, void* f) { return by_key<field_of<&COACH::hitting_coach_value>>(a, b, f); }
-int compare_coaches_by_scout_value(const void* a, const void* b, void* f) { return by_key<field_of<&COACH::scout_value>>(a, b, f); }
-int compare_coaches_by_doctor_value(const void* a, const void* b, void* f) { return by_key<field_of<&COACH::doctor_value>>(a, b, f); }
-int compare_coaches_by_experience(const void* a, const void* b, void* f) { return by_key<field_of<&COACH::experience>>(a, b, f); }
+int compare_coaches_by_manager_value(const void* a, const void* b, void* f)
+{
+    return by_key<field_of<&COACH::manager_value>>(a, b, f);
+}
+int compare_coaches_by_pitching_coach_value(const void* a, const void* b, void* f)
+{
+    return by_key<field_of<&COACH::pitching_coach_value>>(a, b, f);
+}
+int compare_coaches_by_hitting_coach_value(const void* a, const void* b, void* f)
+{
+    return by_key<field_of<&COACH::hitting_coach_value>>(a, b, f);
+}
+int compare_coaches_by_scout_value(const void* a, const void* b, void* f)
+{
+    return by_key<field_of<&COACH::scout_value>>(a, b, f);
+}
+int compare_coaches_by_doctor_value(const void* a, const void* b, void* f)
+{
+    return by_key<field_of<&COACH::doctor_value>>(a, b, f);
+}
+int compare_coaches_by_experience(const void* a, const void* b, void* f)
+{
+    return by_key<field_of<&COACH::experience>>(a, b, f);
+}
 
 PTRARRAY_COMPARE get_coach_column_comparator(int32_t id)
 {

@@ -76,9 +76,18 @@ int compare_nations_by_population(const void* a, const void* b, void* flag)
     return order_by_value(as_nation(a)->population, as_nation(b)->population, list_flag(flag));
 }
 
-int compare_nations_by_league_count(const void* a, const void* b, void* f) { return nations_by_count<&NATION::league_count>(a, b, f); }
-int compare_nations_by_team_count(const void* a, const void* b, void* f) { return nations_by_count<&NATION::team_count>(a, b, f); }
-int compare_nations_by_player_count(const void* a, const void* b, void* f) { return nations_by_count<&NATION::player_count>(a, b, f); }
+int compare_nations_by_league_count(const void* a, const void* b, void* f)
+{
+    return nations_by_count<&NATION::league_count>(a, b, f);
+}
+int compare_nations_by_team_count(const void* a, const void* b, void* f)
+{
+    return nations_by_count<&NATION::team_count>(a, b, f);
+}
+int compare_nations_by_player_count(const void* a, const void* b, void* f)
+{
+    return nations_by_count<&NATION::player_count>(a, b, f);
+}
 
 int compare_nations_by_quality(const void* pa, const void* pb, void* flag)
 {
@@ -109,9 +118,18 @@ int compare_cities_by_state(const void* pa, const void* pb, void* flag)
     return negated_by(result, flag);
 }
 
-int compare_cities_by_population(const void* a, const void* b, void* f) { return cities_by_value<&CITY::population>(a, b, f); }
-int compare_cities_by_latitude(const void* a, const void* b, void* f) { return cities_by_value<&CITY::latitude>(a, b, f); }
-int compare_cities_by_longitude(const void* a, const void* b, void* f) { return cities_by_value<&CITY::longitude>(a, b, f); }
+int compare_cities_by_population(const void* a, const void* b, void* f)
+{
+    return cities_by_value<&CITY::population>(a, b, f);
+}
+int compare_cities_by_latitude(const void* a, const void* b, void* f)
+{
+    return cities_by_value<&CITY::latitude>(a, b, f);
+}
+int compare_cities_by_longitude(const void* a, const void* b, void* f)
+{
+    return cities_by_value<&CITY::longitude>(a, b, f);
+}
 
 int compare_parks_by_name(const void* a, const void* b, void* flag)
 {
