@@ -13,7 +13,6 @@
 #include "model/world/world.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
-#include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "platform/number_texts.h"
 
@@ -100,16 +99,6 @@ void PLAYER::remove_from_team(TEAM* team, bool clear_contract, bool fan_effect)
         must_be_active = 0;
         rule_5_original_team_id = 0;
     }
-}
-
-// Incomplete: the league's average coach salary for one year.
-void COACH::compute_contract_demand(int32_t* salary, int32_t* years) const
-{
-    const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
-    if (salary)
-        *salary = league ? static_cast<int32_t>(league->rules_average_coach_salary) : 0;
-    if (years)
-        *years = 1;
 }
 
 // The raises for extensions, greed, awards and the floors are the renewal's

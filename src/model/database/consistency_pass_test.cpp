@@ -440,13 +440,18 @@ TEST_F(ConsistencyPass, UnpaidStaffOfALeagueWithMoneyGetsItsDemand)
     league->rules_average_coach_salary = 250000;
     COACH* manager = add_coach(team, STAFF_JOB_MANAGER);
     team->manager = manager->id;
+    manager->position = COACH_ROLE_MANAGER;
+    manager->manager_value = 150;  // three times the average salary
     COACH* paid = add_coach(team, STAFF_JOB_HITTING_COACH);
     team->hitting_coach = paid->id;
     paid->contract_salary = 90000;
     paid->contract_years = 3;
     db->check_consistency();
-    EXPECT_EQ(manager->contract_salary, 250000);
-    EXPECT_EQ(manager->contract_years, 1);
+    COACH_DEMAND demand;
+    manager->compute_contract_demand(&demand, team->team_id, false);
+    EXPECT_EQ(manager->contract_salary, 800000);  // 750,000 raised to the next step
+    EXPECT_EQ(manager->contract_years, demand.years);
+    EXPECT_GE(manager->contract_years, 1);
     EXPECT_EQ(paid->contract_salary, 90000);
     EXPECT_EQ(paid->contract_years, 3);
 

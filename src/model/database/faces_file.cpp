@@ -1,6 +1,10 @@
 #include "model/database/faces_file.h"
 
 
+#include <strings.h>
+
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "model/database/database.h"
@@ -8,9 +12,13 @@
 #include "model/exchange/dat_file_header.h"
 #include "model/player/person.h"
 #include "model/player/person_face.h"
+#include "model/player/person_pictures.h"
 #include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
+#include "platform/kelm_string.h"
 #include "platform/log_file.h"
 #include "platform/ptrarray.h"
 
@@ -133,6 +141,10 @@ bool load_faces(DATABASE* database)
         faces_file_version = version;
         database->data_platform = byte_order;
     }
+    // Games this old kept their pictures under other names.
+    const bool bare_count = loaded_data_version >= 0 && loaded_data_version < FIRST_HEADER_DATA_VERSION;
+    if (bare_count || faces_file_version < 5)
+        convert_old_picture_files(database);
 
     // Each record is read against what is left of the file, so an absurd
     // count ends at the first record that is not there.
@@ -154,6 +166,58 @@ bool load_faces(DATABASE* database)
     if (damaged)
         keep_damaged_file(folder, FILE_NAME, LOAD_LOG);
     return true;
+}
+
+void convert_old_picture_files(DATABASE* database)
+{
+    const FOLDER* folder = database ? database->person_pictures_folder : nullptr;
+    if (folder == nullptr)
+        return;
+    const struct {
+        PTRARRAY* list;
+        const char* prefix;
+        bool live_only;
+    } lists[] = {
+        {&database->players, "player_", true},
+        {&database->coaches, "coach_", true},
+        {&database->human_managers, "manager_", false},
+    };
+    for (const auto& entry : lists) {
+        for (int32_t i = 0; i < entry.list->count; i++) {
+            auto* person = static_cast<PERSON*>(entry.list->data[i]);
+            if (person == nullptr || (entry.live_only && person->deleted))
+                continue;
+            KELM_STRING found;
+            IMAGE scratch;
+            if (!find_person_photo_file(folder, person, &found, nullptr, false) ||
+                !load_image(&scratch, folder, found.c_str(), -1, -1) || scratch.width <= 0)
+                continue;
+            if (strncasecmp(found.c_str(), entry.prefix, std::strlen(entry.prefix)) == 0) {
+                person->picture_source = 1;
+            } else if (person->face) {
+                person->face->face_data_flag = 1;
+                person->picture_source = 2;
+            } else {
+                person->picture_source = 3;
+            }
+            const std::string name = person->get_picture_file_name(true, false).c_str();
+            const std::string temp_name = name + ".tmp";
+            folder->delete_file(temp_name.c_str());
+            bool written = save_png_image_file(&scratch, folder, temp_name.c_str());
+            if (written) {
+                const std::string temp_path = folder->get_file_path(temp_name.c_str());
+                written = std::rename(temp_path.c_str(), folder->get_file_path(name.c_str())) == 0;
+            }
+            if (!written) {
+                folder->delete_file(temp_name.c_str());
+                person->picture_source = 0;
+                continue;
+            }
+            if (name != found.c_str())
+                folder->delete_file(found.c_str());
+            person->picture_status = PICTURE_STATE_FILE;
+        }
+    }
 }
 
 bool save_faces(DATABASE* database)

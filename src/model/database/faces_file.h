@@ -15,5 +15,12 @@ bool load_faces(DATABASE* database);
 // Writes every face whose person id is not negative, deleted persons
 // included; false when the file, its header or a record cannot be written.
 bool save_faces(DATABASE* database);
+// The picture files of a game older than faces.dat version 5, put under the
+// persons' picture file names once at its load: each person's photo of the
+// picture folder (found as find_person_photo_file finds it) is written as
+// PNG under his picture file name (state 2); a file of another name is then
+// removed. The new file is written aside and put in place only when
+// complete, so a failed write loses no photo.
+void convert_old_picture_files(DATABASE* database);
 // Frees the face of every player, coach and human manager.
 void clear_faces(DATABASE* database);

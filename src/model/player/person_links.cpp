@@ -291,5 +291,5 @@ const char* PERSON::get_picture_path()
         return "";
     if (picture_status == 0)
         load_person_picture_for_team(this, false);
-    return get_default_person_picture(this, false, false);
+    return get_person_picture_name(this, false, false);
 }

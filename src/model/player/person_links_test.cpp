@@ -274,8 +274,8 @@ TEST_F(PictureRenewal, PicturePathByPictureState)
     settled.picture_status = 1;
     EXPECT_STREQ(settled.get_picture_path(), "default_player_photo.png");
     EXPECT_EQ(settled.picture_status, 1);
-    EXPECT_STREQ(get_default_person_picture(&settled, true, false), "default_profile_picture.png");
-    EXPECT_STREQ(get_default_person_picture(nullptr, false, false), "");
+    EXPECT_STREQ(get_person_picture_name(&settled, true, false), "default_profile_picture.png");
+    EXPECT_STREQ(get_person_picture_name(nullptr, false, false), "");
     // Without a picture folder there is nothing to show.
     database.standard_picture_folder = nullptr;
     PERSON unsettled;

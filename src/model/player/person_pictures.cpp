@@ -3,17 +3,19 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/database/database_load.h"
 #include "model/league/league.h"
 #include "model/player/person.h"
 #include "model/player/person_face.h"
 #include "model/world/world.h"
+#include "model/pictures/person_photos.h"
 #include "platform/folder.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
+#include "platform/kelm_string.h"
+#include "platform/startup_settings.h"
 
 namespace {
-
-constexpr int32_t PICTURE_NONE = 1;
-constexpr int32_t PICTURE_FILE = 2;
-constexpr int32_t PICTURE_TO_DRAW = 3;
 
 bool world_draws_picture_for(const WORLD& world, PERSON& person)
 {
@@ -28,9 +30,80 @@ bool world_draws_picture_for(const WORLD& world, PERSON& person)
     return league && league->league_level == 1;
 }
 
+// A name made from a person's names is a file name of the folder only when
+// it cannot lead elsewhere or confuse the file system.
+bool is_safe_name(const std::string& name)
+{
+    if (name.empty() || name.find("..") != std::string::npos)
+        return false;
+    for (unsigned char c : name) {
+        if (c == '/' || c == '\\' || c < 32 || c == 127)
+            return false;
+    }
+    return true;
+}
+
+bool find_in(const FOLDER* folder, const std::string& stem, const char* extension, KELM_STRING* name)
+{
+    static const char* const both[] = {".png", ".jpg"};
+    const char* const given[] = {extension};
+    const char* const* extensions = extension ? given : both;
+    const int count = extension ? 1 : 2;
+    for (int i = 0; i < count; ++i) {
+        const std::string file = stem + extensions[i];
+        if (folder->file_exists(file.c_str())) {
+            if (name)
+                name->set(file.c_str());
+            return true;
+        }
+    }
+    return false;
+}
+
+// A photo of the folder loaded and saved as the person's picture file.
+bool copy_photo(PERSON* person, const FOLDER* from, const char* file, const FOLDER* pictures, bool away)
+{
+    IMAGE photo;
+    if (!load_image(&photo, from, file, -1, -1) || photo.width <= 0 || photo.height <= 0)
+        return false;
+    const std::string target = person->get_picture_file_name(true, away).c_str();
+    if (!save_png_image_file(&photo, pictures, target.c_str())) {
+        pictures->delete_file(target.c_str());
+        return false;
+    }
+    person->picture_status = PICTURE_STATE_FILE;
+    person->picture_source = PICTURE_SOURCE_PHOTO;
+    return true;
+}
+
+// The PhotoFit file named after the person, bound to his face and rendered.
+bool try_photofit(PERSON* person, bool away)
+{
+    FOLDER photofits;
+    KELM_STRING file;
+    return get_photofit_folder(&photofits) && find_person_photo_file(&photofits, person, &file, ".fg", away) &&
+           load_photofit_file(person, &photofits, file.c_str()) && render_person_facegen_picture(person, away);
+}
+
+// The photo of the photo folder (home variant) as the person's picture.
+bool try_photo(PERSON* person, const DATABASE* database, const FOLDER* pictures, bool away)
+{
+    KELM_STRING file;
+    const FOLDER* photos = database->photos_folder;
+    return photos && find_person_photo_file(photos, person, &file, nullptr, false) &&
+           copy_photo(person, photos, file.c_str(), pictures, away);
+}
+
 }  // namespace
 
-const char* get_default_person_picture(const PERSON* person, bool profile, bool away)
+const FOLDER* person_picture_folder(const DATABASE* database)
+{
+    if (database == nullptr)
+        return nullptr;
+    return database->standard_picture_folder ? database->standard_picture_folder : database->person_pictures_folder;
+}
+
+const char* get_person_picture_name(const PERSON* person, bool profile, bool away)
 {
     static std::string ring[5];
     static int next = 0;
@@ -38,25 +111,121 @@ const char* get_default_person_picture(const PERSON* person, bool profile, bool 
     next = (next + 1) % 5;
     if (person == nullptr)
         text.clear();
-    else if (person->picture_status == PICTURE_FILE || person->picture_status == PICTURE_TO_DRAW)
+    else if (person->picture_status == PICTURE_STATE_FILE || person->picture_status == PICTURE_STATE_TO_DRAW)
         text = person->get_picture_file_name(true, away).c_str();
     else
         text = profile ? "default_profile_picture.png" : "default_player_photo.png";
     return text.c_str();
 }
 
+bool find_person_photo_file(const FOLDER* folder, const PERSON* person, KELM_STRING* name, const char* extension,
+                            bool away)
+{
+    if (folder == nullptr || person == nullptr)
+        return false;
+    if (find_in(folder, person->get_picture_file_name(false, away).c_str(), extension, name))
+        return true;
+    if (person->get_first_name().is_empty() && person->get_last_name().is_empty())
+        return false;
+    std::string by_name = std::string(person->get_first_name().c_str()) + "_" + person->get_last_name().c_str();
+    if (away)
+        by_name += "_away";
+    if (!is_safe_name(by_name))
+        return false;
+    if (find_in(folder, by_name, extension, name))
+        return true;
+    KELM_STRING lower(by_name.c_str());
+    lower.to_lower();
+    return lower.differs(by_name.c_str()) && find_in(folder, lower.c_str(), extension, name);
+}
+
 void load_person_picture_for_team(PERSON* person, bool away)
 {
+    create_person_picture_file(person, away);
+}
+
+bool render_person_facegen_picture(PERSON* person, bool away)
+{
+    const FOLDER* pictures = person_picture_folder(current_database);
+    if (person == nullptr || pictures == nullptr)
+        return false;
+    const std::string name = person->get_picture_file_name(true, away).c_str();
+    if (make_photo(person, pictures, name.c_str(), false, away).is_empty())
+        return false;
+    person->picture_status = PICTURE_STATE_FILE;
+    person->picture_source = PICTURE_SOURCE_PHOTOFIT;
+    return true;
+}
+
+void create_person_picture_file(PERSON* person, bool away)
+{
     DATABASE* database = current_database;
-    if (person == nullptr || person->picture_status != 0 || database == nullptr
-        || database->standard_picture_folder == nullptr)
+    const FOLDER* pictures = person_picture_folder(database);
+    if (person == nullptr || person->picture_status != 0 || pictures == nullptr)
         return;
-    if (database->standard_picture_folder->file_exists(person->get_picture_file_name(true, away).c_str()))
-        person->picture_status = PICTURE_FILE;
-    else if (database->world && world_draws_picture_for(*database->world, *person))
-        person->picture_status = PICTURE_TO_DRAW;
-    else
-        person->picture_status = PICTURE_NONE;
+    const bool photos_used = load_real_pictures != 0;
+    const bool photofits_used = load_photofit_files != 0;
+    const bool photofit_first = gs_startup_settings.picture_search_mode == 1;
+    const std::string name = person->get_picture_file_name(true, away).c_str();
+
+    if (pictures->file_exists(name.c_str())) {
+        person->picture_status = PICTURE_STATE_FILE;
+        if (!person->picture_locked) {
+            const int32_t source = person->picture_source;
+            const bool early_source = source == 0 || source == PICTURE_SOURCE_GENERATED;
+            auto photofit = [&]() {
+                return photofits_used && source != PICTURE_SOURCE_PHOTOFIT && (photofit_first || early_source) &&
+                       try_photofit(person, away);
+            };
+            auto photo = [&]() {
+                return photos_used && source != PICTURE_SOURCE_PHOTO && (!photofit_first || early_source) &&
+                       try_photo(person, database, pictures, away);
+            };
+            if (photofit_first) {
+                if (!photofit())
+                    photo();
+            } else if (!photo()) {
+                photofit();
+            }
+        }
+    } else {
+        bool found = photofit_first && photofits_used && try_photofit(person, away);
+        if (!found && photos_used) {
+            KELM_STRING file;
+            for (int pass = away ? 0 : 1; pass < 2 && !found; ++pass) {
+                found = find_person_photo_file(pictures, person, &file, nullptr, pass == 0) &&
+                        copy_photo(person, pictures, file.c_str(), pictures, away);
+            }
+            if (!found && database->photos_folder)
+                found = find_person_photo_file(database->photos_folder, person, &file, nullptr, away) &&
+                        copy_photo(person, database->photos_folder, file.c_str(), pictures, away);
+        }
+        if (person->picture_status == 0 && facegen_is_active() && photofits_used)
+            try_photofit(person, away);
+        if (person->picture_status == 0 && database->world && world_draws_picture_for(*database->world, *person))
+            person->picture_status = PICTURE_STATE_TO_DRAW;
+        if (person->picture_status == 0)
+            person->picture_status = PICTURE_STATE_NONE;
+    }
+    if (person->picture_status == PICTURE_STATE_FILE && person->picture_source == PICTURE_SOURCE_PHOTO)
+        keep_person_picture_files_in_step(person, away);
+}
+
+void keep_person_picture_files_in_step(PERSON* person, bool away)
+{
+    const DATABASE* database = current_database;
+    const FOLDER* pictures = person_picture_folder(database);
+    if (person == nullptr || pictures == nullptr)
+        return;
+    const std::string home = person->get_picture_file_name(true, false).c_str();
+    const std::string away_name = person->get_picture_file_name(true, true).c_str();
+    if (away) {
+        if (!pictures->file_exists(home.c_str()) && pictures->file_exists(away_name.c_str()))
+            pictures->copy_file(away_name.c_str(), pictures, home.c_str());
+    } else if (database->away_uniforms_enabled && !pictures->file_exists(away_name.c_str()) &&
+               pictures->file_exists(home.c_str())) {
+        pictures->copy_file(home.c_str(), pictures, away_name.c_str());
+    }
 }
 
 bool copy_person_picture(const PERSON* player, PERSON* coach)
@@ -64,8 +233,8 @@ bool copy_person_picture(const PERSON* player, PERSON* coach)
     if (player == nullptr || coach == nullptr)
         return false;
     bool copied = true;
-    const FOLDER* folder = current_database ? current_database->standard_picture_folder : nullptr;
-    if (player->picture_status == PICTURE_FILE && folder) {
+    const FOLDER* folder = person_picture_folder(current_database);
+    if (player->picture_status == PICTURE_STATE_FILE && folder) {
         const std::string from = player->get_picture_file_name(true, false).c_str();
         const std::string to = coach->get_picture_file_name(true, false).c_str();
         copied = folder->copy_file(from.c_str(), folder, to.c_str());

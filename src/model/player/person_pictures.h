@@ -1,28 +1,67 @@
 #pragma once
 // What persons need of the picture files: which file shows a person, whether
-// he has or will get one, and a former player's portrait passed on to the
-// coach he becomes.
+// he has or will get one (a photo the user put into the photo folder, a
+// portrait rendered from a PhotoFit file, a drawn one, or none), copying a
+// found photo into the league's picture folder, and a former player's
+// portrait passed on to the coach he becomes.
 
+#include <cstdint>
+
+class DATABASE;
+class FOLDER;
+class KELM_STRING;
 class PERSON;
+
+// The picture states and sources of a person.
+constexpr int32_t PICTURE_STATE_NONE = 1;
+constexpr int32_t PICTURE_STATE_FILE = 2;
+constexpr int32_t PICTURE_STATE_TO_DRAW = 3;
+constexpr int32_t PICTURE_SOURCE_GENERATED = 1;
+constexpr int32_t PICTURE_SOURCE_PHOTOFIT = 2;
+constexpr int32_t PICTURE_SOURCE_PHOTO = 3;
+
+// The league's folder of person pictures; null without one.
+const FOLDER* person_picture_folder(const DATABASE* database);
 
 // The person's own picture file name with ".png" ("_away" with the flag)
 // when his picture state is 2 (has one) or 3 (gets a drawn one), else
 // "default_profile_picture.png" for profile use and
 // "default_player_photo.png" otherwise; "" without a person. A ring of 5.
-const char* get_default_person_picture(const PERSON* person, bool profile, bool away);
+const char* get_person_picture_name(const PERSON* person, bool profile, bool away);
 
-// Settles the picture state of a person whose state is still 0: 2 when his
-// picture file is already in the standard-picture folder, else 3 when the
-// world draws pictures for him (coaches and managers when the coach option
-// is on; players when the player option is 2, or 1 and his league is a
-// major league), else 1. Nothing without a current database whose
-// standard-picture folder is set.
-// Incomplete: the searches for a photo and for a face file and the drawing
-// of the picture come with the picture maker.
+// Looks for the person's photo in the folder under his picture file stem
+// ("player_12", "_away" with the flag), then "First_Last" ("_away"), then the
+// same in lower case; each with the extension given, or ".png" then ".jpg".
+// Names made from the person's names are skipped when they hold a folder
+// separator, "..", or a control character. The first file found goes to
+// name; false when none.
+bool find_person_photo_file(const FOLDER* folder, const PERSON* person, KELM_STRING* name, const char* extension,
+                            bool away);
+
+// Works out the person's picture (see create_person_picture_file).
 void load_person_picture_for_team(PERSON* person, bool away);
 
+// Sets the picture state and source of a person whose state is still 0,
+// copying a found photo (saved as PNG under his picture file name) or
+// rendering a PhotoFit portrait into the league's picture folder. The order
+// of the photo and PhotoFit tries follows "picture_search_mode"; photos are
+// used only while load_real_pictures is on, PhotoFit files only while
+// load_photofit_files is. Without either: 3 when the world draws pictures
+// for him, else 1. A person who got a photo has his home and away files
+// kept in step. Nothing without a current database with a picture folder.
+void create_person_picture_file(PERSON* person, bool away);
+
+// Renders the person's face into the picture folder under his picture file
+// name: state 2, source 2. False when nothing was rendered.
+bool render_person_facegen_picture(PERSON* person, bool away);
+
+// For a person with a photo: a missing home file is copied from the away
+// file (away asked), or a missing away file from the home file while the
+// league uses away pictures.
+void keep_person_picture_files_in_step(PERSON* person, bool away);
+
 // The player's picture file (when his state is 2) is copied to the coach's
-// file name in the standard-picture folder, and the coach gets a copy of the
+// file name in the picture folder, and the coach gets a copy of the
 // player's face (his old face, if any, goes). A face that cannot be copied
 // leaves the coach's as it was. False when a picture file to copy could
 // not be copied.

@@ -1,5 +1,6 @@
 #include "model/staff/coach.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "model/league/league.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "model/world/world_settings.h"
 #include "platform/game_random.h"
@@ -224,6 +226,9 @@ void COACH::compute_offer_values()
 
 void COACH::remap_ids(const ID_CHANGE_MAP* map)
 {
+    first_name_id = map_changed_id(first_name_id, ID_KIND_NAME, map);
+    last_name_id = map_changed_id(last_name_id, ID_KIND_NAME, map);
+    nick_name_id = map_changed_id(nick_name_id, ID_KIND_NAME, map);
     team_id = map_changed_id(team_id, ID_KIND_TEAM, map);
     last_team_id = map_changed_id(last_team_id, ID_KIND_TEAM, map);
     organization_id = map_changed_id(organization_id, ID_KIND_TEAM, map);
@@ -244,14 +249,199 @@ void COACH::remap_ids(const ID_CHANGE_MAP* map)
         get_offer(i)->remap_ids(map);
 }
 
+namespace {
+
+// A team's home: its city in its nation, else the city of that id anywhere.
+const CITY* city_of_team(const WORLD* world, const TEAM& team)
+{
+    if (!world || team.city_id <= 0)
+        return nullptr;
+    const CITY* city = world->get_city(team.nation_id, team.city_id);
+    return city ? city : world->find_city_by_id(team.city_id);
+}
+
+// The remainder of the sum, its sign that of the sum: the hidden values
+// stand in for a draw.
+int64_t mixed(int64_t a, int64_t b, int64_t c, int64_t divisor) { return (a + b + c) % divisor; }
+
+}  // namespace
+
 int32_t COACH::get_team_interest(int32_t team) const
 {
-    // The full judgement (record, distance, league strength, former
-    // employer, level) belongs to the hiring rules; until they are here a
-    // team that exists gets the neutral interest.
-    if (!current_database || !current_database->get_team(team))
+    DATABASE* database = current_database;
+    TEAM* target = database ? database->get_team(team) : nullptr;
+    if (!target)
         return 0;
-    return 50;
+    const int32_t loyalty_part = personality_loyalty / 2;
+
+    // His wish to win: this season's record once it means something, last
+    // season's when there was one.
+    target->update_last_season_pct();
+    double sum = 0.0;
+    int32_t count = 0;
+    if (target->standing.g > 20) {
+        sum += target->standing.pct;
+        ++count;
+    }
+    const double last_pct = target->playoff_sort_key / 1000.0;
+    if (last_pct > 0.0) {
+        sum += last_pct;
+        ++count;
+    }
+    int32_t winning = 50;
+    if (count > 0) {
+        const double w = sum / count;
+        const double p = personality_play_for_winner / 1000.0;
+        if (w <= p + 0.35)
+            winning = 0;
+        else if (w >= p + 0.45)
+            winning = 100;
+        else
+            winning = round_to_int((w - p - 0.35) * 1000.0);
+        const int32_t last_result = target->get_last_season_result();
+        if (last_result == 2)
+            winning = 100;
+        else if (last_result == 1)
+            winning += 50;
+        winning = std::clamp(winning, 0, 100);
+    }
+
+    const WORLD* world = database->world;
+    int32_t distance_factor = 0;
+    const CITY* team_city = city_of_team(world, *target);
+    const CITY* birth_city = world && city_of_birth_id > 0 ? world->get_city(nation_id, city_of_birth_id) : nullptr;
+    if (team_city && birth_city) {
+        const int32_t miles = CITY::get_distance(team_city, birth_city);
+        if (miles > 250)
+            distance_factor = 100 - miles / 50;
+    }
+    const int32_t home_part =
+        std::clamp(100 - round_to_int(personality_trait_a * 0.5 * distance_factor / 100.0), 0, 100);
+
+    const LEAGUE* league = database->get_league(target->league_id);
+    const LEAGUE* main = DATABASE::get_main_league(database);
+    if (!league || !main)
+        return 50;
+    int32_t league_part = 50;
+    if (main->avg_rating_overall > 0)
+        league_part = std::clamp(
+            round_to_int((double(league->avg_rating_overall) / main->avg_rating_overall - 0.5) * 200.0), 0, 100);
+
+    int32_t interest = round_to_int((home_part + 2 * league_part + winning + loyalty_part) / 5.0);
+    if ((free_agent && last_team_id == team) || last_organization_id == team)
+        interest /= 3;
+
+    const int32_t previous_id = free_agent ? last_team_id : team_id;
+    if (previous_id == 0)
+        return interest;
+    if (free_agent && previous_id == team)
+        return 0;
+    const TEAM* previous = database->get_team(previous_id);
+    if (!previous)
+        return interest;
+    if (previous->level == 1 && target->level != 1) {
+        if (experience >= 10)
+            interest /= 3;
+    } else if (previous->level != 1 && target->level == 1) {
+        interest = 100;
+    }
+    return interest;
+}
+
+bool COACH::is_interested_in_team(int32_t team) const
+{
+    if (free_agent && last_team_id == team)
+        return false;
+    if (experience <= 3)
+        return true;
+    const int32_t interest = get_team_interest(team);
+    if (interest > 50)
+        return true;
+    if (interest < 20)
+        return mixed(team, hidden_value_2, 0, 4) == 1;
+    return mixed(team, hidden_value_1, 0, 100) < interest;
+}
+
+void COACH::compute_contract_demand(COACH_DEMAND* result, int32_t team, bool extension) const
+{
+    if (!result)
+        return;
+    *result = COACH_DEMAND();
+    DATABASE* database = current_database;
+    const TEAM* target = database ? database->get_team(team) : nullptr;
+    const LEAGUE* league = target ? database->get_league(target->league_id) : nullptr;
+    if (league && league->parent_league_id)
+        league = database->get_league(league->parent_league_id);
+    if (!league || !league->rules_financials)
+        return;
+
+    // The role he is asked for sets the factor of the league's average
+    // salary; a bench coach's extension is priced as a bench coach.
+    const bool bench_extension = extension && occupation == STAFF_JOB_BENCH_COACH;
+    double factor = 0.0;
+    if (position == COACH_ROLE_MANAGER && !bench_extension)
+        factor = (manager_value - 50) / 100.0 + 2.0;
+    else if (position == COACH_ROLE_GENERAL_MANAGER)
+        factor = experience * 0.05 + 2.0;
+    else if (position == COACH_ROLE_BENCH_COACH || bench_extension)
+        factor = (manager_value - 100) / 100.0 + 0.4;
+    else if (position == COACH_ROLE_PITCHING_COACH)
+        factor = (pitching_coach_value - 100) / 100.0 + 0.5;
+    else if (position == COACH_ROLE_HITTING_COACH)
+        factor = (hitting_coach_value - 100) / 100.0 + 0.5;
+    else if (position == COACH_ROLE_TRAINER)
+        factor = (doctor_value - 100) / 100.0 + 1.5;
+    else
+        factor = (scout_value - 100) / 100.0 + 0.5;
+    if (target->level >= 2)
+        factor *= 0.8 - target->level / 20.0;
+    factor = std::clamp(factor, 0.2, 5.0);
+
+    int32_t salary = round_to_int(factor * league->rules_average_coach_salary);
+    // A league without a salary step takes the salary as it is.
+    if (league->budget_step > 0)
+        salary = salary / league->budget_step * league->budget_step;
+
+    int64_t years = 0;
+    if (factor < 0.7)
+        years = mixed(age, hidden_value_1, team, 2) + 1;
+    else
+        years = get_team_interest(team) / 20;
+    if (years == 0)
+        years = 1;
+    else
+        years += mixed(age, hidden_value_2, team, 2);
+    years = std::clamp<int64_t>(years, 1, 5);
+
+    salary = round_up_money_amount(salary, false);
+    if (extension && salary < contract_salary)
+        salary = contract_salary;
+    result->salary = salary;
+    result->years = uint8_t(years);
+}
+
+void COACH::compute_contract_demand(int32_t* salary, int32_t* years) const
+{
+    COACH_DEMAND demand;
+    compute_contract_demand(&demand, team_id, false);
+    if (salary)
+        *salary = demand.salary;
+    if (years)
+        *years = demand.years;
+}
+
+COACH_CONTRACT* COACH::get_best_offer(bool include_unconsidered)
+{
+    COACH_CONTRACT* best = nullptr;
+    for (int32_t i = 0; i < offer_list.count; ++i) {
+        COACH_CONTRACT* offer = get_offer(i);
+        if (!offer || offer->declined || (!offer->considered && !include_unconsidered))
+            continue;
+        offer->compute_value();
+        if (!best || offer->offer_value > best->offer_value)
+            best = offer;
+    }
+    return best;
 }
 
 bool COACH::get_from_data_device(DATA_DEVICE* device)

@@ -14,8 +14,10 @@
 #include "platform/ptrarray.h"
 
 class ID_CHANGE_MAP;
+class SQLDB_TABLE;
 class TEAM;
 class TEAM_HISTORY;
+struct WIN_LOSS_RECORD;
 
 // The layout under which coaches.dat records are read; the loader sets it
 // from the file header. Every save writes COACHES_FILE_VERSION.
@@ -70,6 +72,12 @@ constexpr int32_t COACH_TASK_QUICK_SCOUT_PLAYER = 7;
 constexpr int32_t COACH_TASK_QUICK_SCOUT_ORGANIZATION = 8;
 constexpr int32_t COACH_TASK_QUICK_SCOUT_LEAGUE = 9;
 constexpr int32_t COACH_TASK_SCOUT_OPPONENT = 10;
+
+// What a coach asks for a job: salary per year and contract years.
+struct COACH_DEMAND {
+    int32_t salary = 0;
+    uint8_t years = 0;
+};
 
 // One scouting assignment: 14 bytes stored.
 class COACH_TASK : public DATA_DEVICE_CLIENT {
@@ -179,15 +187,44 @@ public:
     // offers through the map. Ids the map does not know stay.
     void remap_ids(const ID_CHANGE_MAP* map);
 
-    // How much he wants to work for the team, 0..100; 0 when no team has
-    // that id.
+    // The dump row of the coach. Without a row it shows an error box and
+    // gives false.
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE* row) const;
+
+    // ---- Interest and demand. All are the same each time they are asked
+    // for the same game state: where chance would enter, his hidden values
+    // and the team id are mixed instead.
+    // How much he wants to work for the team, 0..100: his record there,
+    // home, the league's strength, his loyalty, a former employer and the
+    // level; 0 when no team has that id.
     int32_t get_team_interest(int32_t team_id) const;
+    // Whether he talks to the team at all.
+    bool is_interested_in_team(int32_t team_id) const;
+    // The salary and years he asks for a job at the team (extension: a new
+    // contract with his own team, never below what he earns now). Both 0
+    // without the team, its league (its parent league pays) or financials.
+    void compute_contract_demand(COACH_DEMAND* result, int32_t team_id, bool extension) const;
+    // The best of the offers he has considered and not declined (with
+    // unconsidered, also those not considered yet), values recomputed; the
+    // earliest of equal values. Null without a candidate.
+    COACH_CONTRACT* get_best_offer(bool include_unconsidered);
+
+    // ---- Career (coach_role_values.cpp). A manager season is an entry of
+    // job 0 or 2. For the first two a league of 0 means every league.
+    bool has_managed_in_league(int32_t league_id) const;
+    // Games, wins and losses of his seasons (manager_only: of his manager
+    // seasons); the percentage wins / games, 0 without games.
+    void sum_career_record(WIN_LOSS_RECORD* result, int32_t league_id, bool manager_only) const;
+    // The year of his first (last) manager season in the league; 0: none.
+    int32_t get_first_manager_year(int32_t league_id) const;
+    int32_t get_last_manager_year(int32_t league_id) const;
+    int32_t count_seasons_in_league(int32_t league_id) const;
+    int32_t count_seasons_with_team(int32_t team_id) const;
 
     // Takes him off the team's staff. With fire he becomes a free agent and
     // the rest of his contract is paid out by the organisation's top team.
     void remove_from_team(TEAM* team, bool fire);
-    // The salary and years he asks for his present job (incomplete: see
-    // contracts/player_contract_ports.cpp).
+    // The salary and years he asks for a job at his present team.
     void compute_contract_demand(int32_t* salary, int32_t* years) const;
 
     COACH_TASK* get_task(int32_t index) const;
@@ -198,9 +235,38 @@ public:
     // year). Null when there is none and create is off, or the team is unknown.
     TEAM_HISTORY* get_team_history(int32_t year, int32_t team_id, bool create);
 
-    // ---- Daily step (coach_daily.cpp).
-    // The daily work of the coach: scouting tasks, contract offers.
+    // ---- Daily step and task list (coach_daily.cpp).
+    // One day of the coach: age, role values, his scouting task, the
+    // opponent report of a human club's scouting director, growth in his
+    // job and his offers.
     void process_day();
+    // Queues Scout Player for the player unless it is queued or running
+    // already; an idle coach starts it at once.
+    void add_scout_player_task(int32_t player_id);
+    // Queues Scout Team on his own team (the coach page's button).
+    void add_scout_own_team_task();
+    // Queued entries equal to the running task lose a day with it.
+    void count_down_queued_task();
+    // The task after the current one: the next list entry, the list again
+    // from the top (repeat), the standing task, or idle.
+    void start_next_task();
+    // The sentence that tells what he is doing; " " when idle.
+    KELM_STRING get_task_text() const;
+    // His offers, considered each day (coach_offers.cpp).
+    void negotiate_extension();
+
+    // ---- Scouting task lengths (coach_task_days.cpp). Days for the coach
+    // (by id) to do a task of that kind on the subject; 0 when it cannot be
+    // timed (no such coach, a coach without a team, no subject, a nation or
+    // the next opponent).
+    static int32_t get_scouting_task_days(int32_t coach_id, int32_t type, int32_t target_id);
+    // Each gives the coach (nothing for an unknown id) that task as his
+    // running task.
+    static void set_team_scouting_task(int32_t coach_id, int32_t team_id, bool quick);
+    static void set_organization_scouting_task(int32_t coach_id, bool quick, int32_t team_id);
+    static void set_league_scouting_task(int32_t coach_id, bool quick, int32_t league_id);
+    static void set_draft_class_scouting_task(int32_t league_id, int32_t coach_id);
+    static void set_nation_scouting_task(int32_t coach_id, int32_t nation_id);  // always 2 days
 
     int32_t contract_salary = 0;
     int32_t contract_years = 0;            // stored as one byte
@@ -284,4 +350,9 @@ public:
     int32_t coach_random_values[COACH_RANDOM_VALUES] = {};
     int16_t quick_left = 0;
     KELM_STRING coach_text;
+
+private:
+    // A finished Scout Player task: his report on the player made or
+    // refreshed, and the letter about it.
+    void file_player_report(int32_t player_id);
 };

@@ -71,3 +71,91 @@ int32_t COACH::compute_reputation() const
     const int32_t grade = a < -7 ? 3 : a < -2 ? 4 : a < 3 ? 5 : a < 7 ? 6 : a < 15 ? 7 : a < 20 ? 8 : a < 25 ? 9 : 10;
     return n >= 7 ? grade : round_to_int((grade + 6) * 0.5);
 }
+
+// ---- Career
+
+namespace {
+
+bool is_manager_season(const TEAM_HISTORY& entry)
+{
+    return entry.person_role == STAFF_JOB_NONE || entry.person_role == STAFF_JOB_MANAGER;
+}
+
+bool in_league(const TEAM_HISTORY& entry, int32_t league_id)
+{
+    return league_id == 0 || entry.league_id == league_id;
+}
+
+int16_t to_short(int32_t value) { return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX)); }
+
+}  // namespace
+
+bool COACH::has_managed_in_league(int32_t league_id) const
+{
+    for (int32_t i = team_histories.count - 1; i >= 0; --i) {
+        const TEAM_HISTORY* entry = get_team_history(i);
+        if (entry && in_league(*entry, league_id) && is_manager_season(*entry))
+            return true;
+    }
+    return false;
+}
+
+void COACH::sum_career_record(WIN_LOSS_RECORD* result, int32_t league_id, bool manager_only) const
+{
+    if (!result)
+        return;
+    *result = WIN_LOSS_RECORD{};
+    int32_t games = 0;
+    int32_t wins = 0;
+    int32_t losses = 0;
+    for (int32_t i = 0; i < team_histories.count; ++i) {
+        const TEAM_HISTORY* entry = get_team_history(i);
+        if (!entry || !in_league(*entry, league_id) || (manager_only && !is_manager_season(*entry)))
+            continue;
+        games += entry->g;
+        wins += entry->w;
+        losses += entry->l;
+    }
+    result->games = to_short(games);
+    result->wins = to_short(wins);
+    result->losses = to_short(losses);
+    result->pct = games > 0 ? double(wins) / games : 0.0;
+}
+
+int32_t COACH::get_first_manager_year(int32_t league_id) const
+{
+    for (int32_t i = 0; i < team_histories.count; ++i) {
+        const TEAM_HISTORY* entry = get_team_history(i);
+        if (entry && entry->league_id == league_id && is_manager_season(*entry))
+            return entry->year;
+    }
+    return 0;
+}
+
+int32_t COACH::get_last_manager_year(int32_t league_id) const
+{
+    for (int32_t i = team_histories.count - 1; i >= 0; --i) {
+        const TEAM_HISTORY* entry = get_team_history(i);
+        if (entry && entry->league_id == league_id && is_manager_season(*entry))
+            return entry->year;
+    }
+    return 0;
+}
+
+int32_t COACH::count_seasons_in_league(int32_t league_id) const
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < team_histories.count; ++i)
+        if (const TEAM_HISTORY* entry = get_team_history(i); entry && entry->league_id == league_id)
+            ++count;
+    return count;
+}
+
+int32_t COACH::count_seasons_with_team(int32_t team_id_to_count) const
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < team_histories.count; ++i)
+        if (const TEAM_HISTORY* entry = get_team_history(i); entry && entry->team_id == team_id_to_count)
+            ++count;
+    return count;
+}

@@ -10,6 +10,7 @@
 
 #include "model/database/database.h"
 #include "model/exchange/id_change_map.h"
+#include "model/exchange/sqldb_table.h"
 #include "model/league/league.h"
 #include "model/player/stat_records.h"
 #include "model/staff/team_history.h"
@@ -18,6 +19,7 @@
 #include "platform/data_device.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
+#include "platform/message_boxes.h"
 
 namespace {
 
@@ -377,10 +379,14 @@ TEST(CoachLists, ClearingAndFindingOffers)
 TEST(CoachRemap, EveryHeldIdGoesThroughTheListOfItsKind)
 {
     ID_CHANGE_MAP map;
-    for (int kind : {ID_KIND_PLAYER, ID_KIND_TEAM, ID_KIND_LEAGUE, ID_KIND_COACH, ID_KIND_NATION, ID_KIND_CITY})
+    for (int kind : {ID_KIND_PLAYER, ID_KIND_TEAM, ID_KIND_LEAGUE, ID_KIND_NAME, ID_KIND_COACH, ID_KIND_NATION,
+                     ID_KIND_CITY})
         map.add_pair(kind, 50 + kind, 5);
 
     COACH coach;
+    coach.first_name_id = 5;
+    coach.last_name_id = 5;
+    coach.nick_name_id = 0;  // no nickname: stays
     coach.team_id = 5;
     coach.last_organization_id = 5;
     coach.league_id = 5;
@@ -421,6 +427,9 @@ TEST(CoachRemap, EveryHeldIdGoesThroughTheListOfItsKind)
     coach.offer_list.add(offer);
 
     coach.remap_ids(&map);
+    EXPECT_EQ(coach.first_name_id, 55);
+    EXPECT_EQ(coach.last_name_id, 55);
+    EXPECT_EQ(coach.nick_name_id, 0);
     EXPECT_EQ(coach.team_id, 52);
     EXPECT_EQ(coach.last_organization_id, 52);
     EXPECT_EQ(coach.last_team_id, 7);
@@ -626,6 +635,103 @@ TEST_F(CoachInDatabase, RemovalWithoutFireKeepsTheTeamButEmptiesEverySlot)
     EXPECT_EQ(parent->favor_avg_obp, 0);
     EXPECT_EQ(parent->roster_strategy_reserve[1], 0);
     EXPECT_EQ(parent->strategy[1][2][0], 0);
+}
+
+// ---- The dump row
+
+// Keeps each column with the setter that wrote it.
+class RECORDING_ROW : public SQLDB_TABLE {
+public:
+    bool set_byte(const char* column, uint8_t value) override { return add(column, "byte", std::to_string(value)); }
+    bool set_long(const char* column, int32_t value) override { return add(column, "long", std::to_string(value)); }
+    bool set_double(const char* column, double value) override { return add(column, "double", std::to_string(value)); }
+    bool set_text(const char* column, const char* text) override { return add(column, "text", text); }
+    bool set_short(const char* column, int16_t value) override { return add(column, "short", std::to_string(value)); }
+    bool set_date(const char* column, const CALENDAR_DATE& date) override
+    {
+        return add(column, "date", std::to_string(date.year) + "-" + std::to_string(date.month));
+    }
+
+    std::vector<std::string> columns;
+    std::vector<std::string> cells;  // "kind value"
+    std::string cell(const std::string& column) const
+    {
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i] == column)
+                return cells[i];
+        return "missing";
+    }
+
+private:
+    bool add(const char* column, const char* kind, const std::string& value)
+    {
+        columns.push_back(column);
+        cells.push_back(std::string(kind) + " " + value);
+        return true;
+    }
+};
+
+std::vector<std::string> shown_errors;
+
+TEST_F(CoachInDatabase, DumpRowColumnsInOrderWithBothSalariesAtTheMoneyRate)
+{
+    database->world->current_date.set_date(7, 2031, 1);
+    database->world->settings.financial_coefficient = 1.5;
+    coach->date_of_birth.set_date(8, 1970, 2);
+    coach->contract_salary = 100001;
+    coach->contract_extension_salary = 200001;
+    coach->contract_years = 2;
+    coach->contract_extension_years = 3;
+    coach->experience = 200;  // unsigned byte
+    coach->quick_left = -3;   // signed short
+    coach->scout_amateur = -2;
+    coach->shift_of = -1;
+    coach->current_task.busy = 1;
+    coach->current_task.type = COACH_TASK_SCOUT_LEAGUE;
+    coach->current_task.data = 100;
+    coach->current_task.days_left = 9;
+    RECORDING_ROW row;
+    ASSERT_TRUE(coach->sqldb_copy_values_into_table_object(&row));
+    const std::vector<std::string> expected = {
+        "coach_id", "first_name", "last_name", "nick_name", "age", "date_of_birth", "city_of_birth_id",
+        "nation_id", "weight", "height", "position", "experience", "occupation", "team_id", "former_player_id",
+        "quick_left", "contract_salary", "contract_years", "contract_extension_salary", "contract_extension_years",
+        "scout_major", "scout_minor", "scout_international", "scout_amateur", "scout_amateur_preference",
+        "teach_hitting", "teach_pitching", "teach_fielding", "handle_veterans", "handle_rookies", "handle_players",
+        "strategy_knowledge", "heal_legs", "heal_arms", "heal_back", "heal_other", "heal_rest", "stealing",
+        "running", "pinchrun", "pinchhit_pos", "pinchhit_pitch", "hook_start", "hook_relief", "closer",
+        "lr_matchup", "bunt_hit", "bunt", "hit_run", "run_hit", "squeeze", "pitch_around", "intentional_walk",
+        "hold_runner", "guard_lines", "infield_in", "outfield_in", "corners_in", "shift_if", "shift_of",
+        "num_pitchers", "num_hitters", "favor_speed_to_power", "favor_avg_to_obp", "favor_defense_to_offense",
+        "favor_pitching_to_hitting", "favor_veterans_to_prospects", "manager_value", "pitching_coach_value",
+        "hitting_coach_value", "scout_value", "doctor_value", "busy", "type", "data", "days_left"};
+    EXPECT_EQ(row.columns, expected);
+    // Both salaries in the money shown: 150,001.5 and 300,001.5 round up.
+    EXPECT_EQ(row.cell("contract_salary"), "long 150002");
+    EXPECT_EQ(row.cell("contract_extension_salary"), "long 300002");
+    EXPECT_EQ(row.cell("contract_years"), "byte 2");
+    EXPECT_EQ(row.cell("contract_extension_years"), "byte 3");
+    EXPECT_EQ(row.cell("age"), "short 60");
+    EXPECT_EQ(row.cell("date_of_birth"), "date 1970-8");
+    EXPECT_EQ(row.cell("experience"), "byte 200");
+    EXPECT_EQ(row.cell("quick_left"), "short -3");
+    EXPECT_EQ(row.cell("scout_amateur"), "short -2");
+    EXPECT_EQ(row.cell("shift_of"), "long -1");
+    EXPECT_EQ(row.cell("team_id"), "long " + std::to_string(affiliate->team_id));
+    EXPECT_EQ(row.cell("busy"), "byte 1");
+    EXPECT_EQ(row.cell("type"), "long 3");
+    EXPECT_EQ(row.cell("data"), "long 100");
+    EXPECT_EQ(row.cell("days_left"), "long 9");
+
+    shown_errors.clear();
+    set_game_message_box_handler([](const char*, const char* text, int, const char*, const char*, int) {
+        shown_errors.push_back(text);
+        return 0;
+    });
+    EXPECT_FALSE(coach->sqldb_copy_values_into_table_object(nullptr));
+    set_game_message_box_handler(nullptr);
+    EXPECT_EQ(shown_errors,
+              std::vector<std::string>{"COACH::sqldb_copy_values_into_table_object - empty table object"});
 }
 
 }  // namespace

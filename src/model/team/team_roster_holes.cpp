@@ -165,10 +165,10 @@ void TEAM::hire_generated_coach(bool with_all_coaches)
         database->set_coach(coach);
         if (optional && !(with_all_coaches && rand_1_to_n(4) != 1))
             return;
-        int32_t salary = 0;
-        int32_t years = 0;
-        coach->compute_contract_demand(&salary, &years);
-        hire_coach(coach, post, salary, years);
+        // He is not on the team yet: his demand is for a job here.
+        COACH_DEMAND demand;
+        coach->compute_contract_demand(&demand, team_id, false);
+        hire_coach(coach, post, demand.salary, demand.years);
     };
     generate(COACH_ROLE_MANAGER, STAFF_JOB_MANAGER, affiliate);
     if (!affiliate) {

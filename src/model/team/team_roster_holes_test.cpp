@@ -159,6 +159,13 @@ TEST_F(GeneratedStaff, TopTeamGetsItsWholeStaff)
         ASSERT_NE(coach, nullptr);
         EXPECT_EQ(coach->team_id, team->team_id);
         EXPECT_FALSE(coach->free_agent);
+        // Hired on what he asks of this club: never for nothing.
+        COACH_DEMAND demand;
+        coach->compute_contract_demand(&demand, team->team_id, false);
+        EXPECT_GT(coach->contract_salary, 0);
+        EXPECT_EQ(coach->contract_salary, demand.salary);
+        EXPECT_EQ(coach->contract_years, demand.years);
+        EXPECT_GE(coach->contract_years, 1);
     }
     EXPECT_EQ(database->get_coach(team->manager)->occupation, STAFF_JOB_MANAGER);
     EXPECT_EQ(database->get_coach(team->head_scout)->occupation, STAFF_JOB_SCOUTING_DIRECTOR);

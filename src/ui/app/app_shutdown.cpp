@@ -21,8 +21,10 @@
 #include "platform/sys/speech.h"
 #include "platform/txt_file_cache.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/app_settings.h"
 #include "ui/app/favourite_folders.h"
 #include "ui/app/hints.h"
+#include "ui/app/usage_tracker.h"
 #include "ui/wm/page_manager.h"
 
 namespace {
@@ -69,7 +71,17 @@ void delete_trace_streams()
 
 void APP_FRAMEWORK::shutdown()
 {
-    // 1. The upload engine and 2. the usage data: not built yet.
+    // 1. The upload engine: not built yet.
+
+    // 2. The consent is read again from app.cfg: a run that never read it
+    // saves nothing.
+    int32_t confirmed = 0;
+    if (usage_tracking_enabled && get_app_setting_int("confirmed_usage_tracker", &confirmed) && confirmed == 1) {
+        FOLDER preferences;
+        if (!preferences.set_to_macro("$MYPREFDATA", false, nullptr, true) ||
+            !save_usage_data(usage_reserved_value, &preferences))
+            add_to_log_file("shutdown", "could not save usage.dat", true);
+    }
 
     // 3.
     if (gs_trace_mode && text_engine)

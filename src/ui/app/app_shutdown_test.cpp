@@ -28,6 +28,8 @@
 #include "platform/profiler.h"
 #include "platform/txt_file_cache.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/app_settings.h"
+#include "ui/app/usage_tracker.h"
 
 namespace {
 
@@ -151,6 +153,27 @@ TEST_F(Shutdown, ThePerformanceReportLeavesOutTheDayLoopAndTheUpload)
     EXPECT_NE(report.find("save_database"), std::string::npos);
     EXPECT_EQ(report.find("advance_world"), std::string::npos);
     EXPECT_EQ(report.find("archive_and_upload_league_file"), std::string::npos);
+}
+
+TEST_F(Shutdown, UsageDataIsSavedOnlyWithTheUsersConsent)
+{
+    const struct {
+        int32_t confirmed;
+        bool saved;
+    } cases[] = {{0, false}, {1, true}, {2, false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.confirmed);
+        fs::remove_all(root / "prefs");
+        fs::create_directories(root / "prefs");
+        std::ofstream(root / "prefs" / "app.cfg") << "confirmed_usage_tracker\n\t" << row.confirmed << "\n";
+        const int code = shut_down_in_child([](const fs::path&) {
+            // The flag in memory may be on while the stored consent is not.
+            usage_tracking_enabled = true;
+            track_usage(3, 10);
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(fs::exists(root / "prefs" / "usage.dat"), row.saved);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "model/database/database.h"
 #include "model/narration/game_sound.h"
+#include "online/async_http.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/font.h"
@@ -19,7 +20,9 @@
 #include "platform/image_file.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
+#include "platform/image.h"
 #include "platform/sys/message_box.h"
+#include "platform/sys/system_information.h"
 #include "platform/sys/speech.h"
 #include "platform/sys/window.h"
 #include "platform/text_draw.h"
@@ -27,6 +30,7 @@
 #include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
 #include "ui/app/data_packages.h"
+#include "ui/app/server_news.h"
 #include "ui/app/hints.h"
 #include "ui/app/starting_pages.h"
 #include "ui/app/startup_settings.h"
@@ -185,6 +189,8 @@ void set_grid_row_heights(int32_t font_size_modifier)
 
 bool prepare_news_and_usage()
 {
+    // Nothing is counted until app.cfg says the user agreed.
+    usage_tracking_enabled = false;
     FOLDER preferences;
     if (!path_macro_exists("$MYPREFDATA") || !preferences.set_to_macro("$MYPREFDATA", false, nullptr, true))
         return false;
@@ -192,10 +198,12 @@ bool prepare_news_and_usage()
     const bool news_on = read_flag(&settings, "load_news_from_server", 1) != 0;
     const bool tracker_on = read_flag(&settings, "confirmed_usage_tracker", 0) == 1;
     read_flag(&settings, "asked_for_usage_tracking_confirmation", 0);
-    clear_usage_counts();
+    reset_usage_data();
     usage_tracking_enabled = tracker_on;
-    if (tracker_on)
+    if (tracker_on) {
+        load_usage_data(&preferences);
         startup_log("news system", "Usage tracker is enabled. Loaded usage data from file.");
+    }
     bool request = false;
     if (news_on || tracker_on) {
         const int32_t marker = read_flag(&settings, "news_system_error", 0);
@@ -223,6 +231,96 @@ bool prepare_news_and_usage()
             startup_log("news system", "could not write inst_key to app.cfg");
     }
     return request;
+}
+
+ASYNC_HTTP* start_news_request()
+{
+    if (!prepare_news_and_usage())
+        return nullptr;
+    char host[CONFIG_VALUE_SIZE] = {};
+    get_app_setting(NEWS_SERVER_HOST_KEY, host);
+    const KELM_STRING url = news_request_url(host);
+    // Without a host nothing is made and nothing connects.
+    ASYNC_HTTP* request = url.is_empty() ? nullptr : new (std::nothrow) ASYNC_HTTP;
+    if (request == nullptr && !url.is_empty())
+        startup_log("news system", "Could not create news system object. News system disabled.");
+    if (request == nullptr) {
+        startup_log("news system", "No async_http object available. Usage tracker is disabled. No news requested.");
+        return nullptr;
+    }
+    KELM_STRING usage;
+    if (usage_tracking_enabled) {
+        build_usage_data_string(&usage);
+        startup_log("news system", "Created usage data string.");
+    } else {
+        startup_log("news system", "Usage tracker is disabled. No usage data string created.");
+    }
+    int32_t news_on = 1;
+    if (!get_app_setting_int("load_news_from_server", &news_on))
+        news_on = 1;
+    int32_t last_id = 0;
+    if (!get_app_setting_int("last_news_id", &last_id))
+        last_id = 0;
+    if (news_on != 0) {
+        startup_log("news system",
+                    "News from server are enabled. Last news ID was " + std::to_string(last_id) + ". News requested.");
+    } else {
+        last_id = -1;
+        startup_log("news system", "News from server are disabled. No news requested.");
+    }
+    int32_t os_code = NEWS_DEFAULT_OS_CODE;
+    if (!get_app_setting_int(NEWS_OS_CODE_KEY, &os_code))
+        os_code = NEWS_DEFAULT_OS_CODE;
+    char key[CONFIG_VALUE_SIZE] = {};
+    get_app_setting("inst_key", key);
+    SYSTEM_INFORMATION info;
+    collect_system_info(&info);
+    const std::string values[NEWS_REQUEST_PAIRS] = {
+        "1", "14", "7", "42", std::to_string(last_id), std::to_string(os_code),
+        std::to_string(info.os_version), std::to_string(info.cpu_type), std::to_string(info.physical_mb),
+        usage.c_str(), key, std::to_string(screen_image.width), std::to_string(screen_image.height),
+        full_screen_active ? "1" : "0", std::to_string(available_width), std::to_string(available_height), "0",
+        "0"};
+    static const char* const keys[NEWS_REQUEST_PAIRS] = {"p", "v", "m", "b", "id", "os", "osv", "cpu", "mem",
+                                                          "u", "k", "rx", "ry", "fm", "maxrx", "maxry", "d", "a"};
+    const char* pairs[2 * NEWS_REQUEST_PAIRS];
+    for (int32_t i = 0; i < NEWS_REQUEST_PAIRS; ++i) {
+        pairs[2 * i] = keys[i];
+        pairs[2 * i + 1] = values[i].c_str();
+    }
+    if (!request_server_news(request, url.c_str(), pairs))
+        startup_log("news system", "Usage tracker or news system failure: the request could not start");
+    return request;
+}
+
+void collect_news_request(ASYNC_HTTP** request)
+{
+    if (request == nullptr || *request == nullptr)
+        return;
+    ASYNC_HTTP* http = *request;
+    if (!set_app_setting_int("news_system_error", current_month()))
+        startup_log("news system", "could not write news_system_error to app.cfg");
+    if (http->is_running()) {
+        startup_log("news system", "Usage tracker needed too much time and was stopped.");
+    } else if (http->succeeded()) {
+        KELM_STRING body;
+        http->get_response_body(&body);
+        if (!body.is_empty() && parse_news_xml(body.c_str()))
+            startup_log("news system", "News article loaded.");
+        startup_log("news system", "Usage tracker and/or news system run successful.");
+    } else {
+        KELM_STRING error;
+        http->get_error_text(&error);
+        startup_log("news system", std::string("Usage tracker or news system failure: ") + error.c_str());
+    }
+    if (http->abort())
+        startup_log("news system", "Stopped data transfer");
+    startup_log("news system", "Closing data transfer object.");
+    delete http;
+    *request = nullptr;
+    startup_log("news system", "Data transfer object closed.");
+    if (!set_app_setting_int("news_system_error", 0))
+        startup_log("news system", "could not write news_system_error to app.cfg");
 }
 
 void load_startup_skin()
@@ -276,10 +374,8 @@ void APP_FRAMEWORK::deferred_startup()
     deferred_startup_done = true;
     if (!gs_patches_off)
         install_data_patch("app_data");
-    // No news host is set in this build, so no request object is made; the
-    // keys, the crash marker and the installation key are kept all the same.
-    if (prepare_news_and_usage())
-        startup_log("news system", "No async_http object available. Usage tracker is disabled. No news requested.");
+    // The request runs in the background while the steps below work.
+    ASYNC_HTTP* news_request = start_news_request();
     load_startup_skin();
     // With the skin loaded, shown dialogs grey the screen behind them.
     wm_dialog_greying = !server_mode_no_display;
@@ -302,6 +398,7 @@ void APP_FRAMEWORK::deferred_startup()
     delete gs_loading_animation;
     gs_loading_animation = nullptr;
     gs_startup_complete = true;
+    collect_news_request(&news_request);
     // The start got this far: the next one need not suspect a crash.
     if (!set_app_setting_int("crashed_on_startup", 0))
         add_to_log_file("APP_FRAMEWORK::deferred_startup", "could not clear crashed_on_startup in app.cfg", true);

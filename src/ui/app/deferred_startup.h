@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class ASYNC_HTTP;
 class WM_ANIMATION;
 
 // The row heights of the pages' grids and lists: standard and compact.
@@ -23,6 +24,15 @@ void set_grid_row_heights(int32_t font_size_modifier);
 // news request object would be made: news or the usage tracker on and no
 // crash marker of this month.
 bool prepare_news_and_usage();
+// The news flags and the usage counts read (prepare_news_and_usage), then,
+// when a request is wanted and the news host is set, the request for the
+// newest news item started in the background with the usage data string
+// (only with the user's consent). Null when nothing was asked.
+ASYNC_HTTP* start_news_request();
+// Takes what the request has answered so far: an accepted item becomes
+// gs_server_news. A request still running is stopped; nothing waits for
+// it. The object is deleted and the pointer nulled.
+void collect_news_request(ASYNC_HTTP** request);
 // The skin: the one "build_skin=" names, else app.cfg's CURRENT_SKIN, else
 // the first installed skin that loads (stored as CURRENT_SKIN). Every
 // failure ends the program.

@@ -1,0 +1,36 @@
+#include "model/pictures/person_photos.h"
+
+namespace {
+
+FACE_GENERATOR_HOOKS hooks;
+
+}  // namespace
+
+void set_face_generator_hooks(const FACE_GENERATOR_HOOKS& given)
+{
+    hooks = given;
+}
+
+bool facegen_is_active()
+{
+    return hooks.is_active ? hooks.is_active() : false;
+}
+
+bool get_photofit_folder(FOLDER* folder)
+{
+    return hooks.photofit_folder && folder ? hooks.photofit_folder(folder) : false;
+}
+
+bool load_photofit_file(PERSON* person, const FOLDER* folder, const char* file_name)
+{
+    return hooks.load_photofit_file && person && folder && file_name
+               ? hooks.load_photofit_file(person, folder, file_name)
+               : false;
+}
+
+KELM_STRING make_photo(PERSON* person, const FOLDER* folder, const char* file_name, bool profile, bool away)
+{
+    if (!hooks.make_photo || !person || !folder || !file_name)
+        return KELM_STRING("");
+    return hooks.make_photo(person, folder, file_name, profile, away);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What the person picture code asks of the face generator: whether it can
+// render, its folder of PhotoFit files (".fg"), binding such a file to a
+// person's face, and rendering a person's portrait into a picture file.
+//
+// Incomplete: no face generator is built yet, so each of these fails (no
+// folder, nothing bound, nothing rendered) and every person ends with a
+// photo or a default picture. The face generator installs its operations
+// through set_face_generator_hooks once it exists.
+
+#include "platform/kelm_string.h"
+
+class FOLDER;
+class PERSON;
+
+struct FACE_GENERATOR_HOOKS {
+    bool (*is_active)() = nullptr;
+    bool (*photofit_folder)(FOLDER* folder) = nullptr;
+    bool (*load_photofit_file)(PERSON* person, const FOLDER* folder, const char* file_name) = nullptr;
+    // The file name written, or "" when nothing was rendered.
+    KELM_STRING (*make_photo)(PERSON* person, const FOLDER* folder, const char* file_name, bool profile,
+                              bool away) = nullptr;
+};
+// Null members keep the failing defaults; an empty set restores them all.
+void set_face_generator_hooks(const FACE_GENERATOR_HOOKS& hooks);
+
+// The face generator runs and may render pictures.
+bool facegen_is_active();
+// The folder of PhotoFit files; false when there is none.
+bool get_photofit_folder(FOLDER* folder);
+// Binds the PhotoFit file to the person's face; false when it does not load.
+bool load_photofit_file(PERSON* person, const FOLDER* folder, const char* file_name);
+// Renders the person's portrait (profile crop or standard, home or away
+// uniform) into the folder under the name; the name written, or "".
+KELM_STRING make_photo(PERSON* person, const FOLDER* folder, const char* file_name, bool profile, bool away);
