@@ -29,6 +29,7 @@
 #include "ui/app/page_history.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/page_link.h"
+#include "ui/help/browser_history.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -66,6 +67,9 @@ protected:
         saved_team = current_team_id;
         saved_place = local_user.icon_bar_position;
         page_history_calls = {};
+        // Back steps through the shared history: start it empty whatever an
+        // earlier test left there.
+        BROWSER_HISTORY::main_history().clear();
         clear_bookmark_page_links();
         APP_FRAMEWORK::clear_recent_page_links();
         reset_page_link_slots();
