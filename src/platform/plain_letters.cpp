@@ -75,6 +75,11 @@ int compare_texts_collated(const char* first, const char* second, bool ignore_ca
     bool second_empty = second == nullptr || second[0] == '\0';
     if (first_empty || second_empty)
         return first_empty == second_empty ? 0 : (first_empty ? -1 : 1);
+    // Equal bytes are equal plain letters: skip the common start at once.
+    while (*first == *second && *first != '\0') {
+        ++first;
+        ++second;
+    }
     char plain_a[2];
     char plain_b[2];
     for (;; ++first, ++second) {
@@ -82,6 +87,19 @@ int compare_texts_collated(const char* first, const char* second, bool ignore_ca
             return *second ? -1 : 0;
         if (*second == '\0')
             return 1;
+        // Two plain characters compare as themselves: the lists sort names
+        // by the thousand, so this common case goes without the tables.
+        unsigned char ca = static_cast<unsigned char>(*first);
+        unsigned char cb = static_cast<unsigned char>(*second);
+        if (ca < 0x80 && cb < 0x80) {
+            if (ignore_case) {
+                ca = ca >= 'A' && ca <= 'Z' ? static_cast<unsigned char>(ca + 32) : ca;
+                cb = cb >= 'A' && cb <= 'Z' ? static_cast<unsigned char>(cb + 32) : cb;
+            }
+            if (ca != cb)
+                return ca < cb ? -1 : 1;
+            continue;
+        }
         int result = compare_plain(get_plain_letters(plain_a, static_cast<uint8_t>(*first)),
                                    get_plain_letters(plain_b, static_cast<uint8_t>(*second)),
                                    ignore_case);

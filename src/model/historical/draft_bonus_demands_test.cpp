@@ -136,7 +136,7 @@ TEST_F(DraftBonusDemandsTest, ProspectsAskTheSlotsInTalentOrder)
     PLAYER* other_league = add_prospect(99, 2020, 4);
     league->assign_draft_bonus_demands();
 
-    // Order 90, 60 (lower id first), 60, 40, 20, 10, 5: classes 1, 1, 1, then
+    // Order 90, 60 (the higher id first), 60, 40, 20, 10, 5: classes 1, 1, 1, then
     // 2, 2, 2 (without supplemental picks class 2 has the size of round 1),
     // then 3.
     const std::vector<int> expected_class = {2, 1, 1, 1, 2, 2, 3};
@@ -144,9 +144,9 @@ TEST_F(DraftBonusDemandsTest, ProspectsAskTheSlotsInTalentOrder)
         EXPECT_EQ(p[i]->draft_class_flag, expected_class[i]) << "player " << i;
     // The best asks the top of round 1 with his (zero) greed premium.
     EXPECT_EQ(p[1]->amateur_value, compute_draft_demand(3000000, B, U, 1, 1, 0, true, 0));
-    EXPECT_EQ(p[2]->amateur_value, compute_draft_demand(league->get_draft_bonus_demand(1, 2), B, U, 1, 2, 0, true, 0));
+    EXPECT_EQ(p[3]->amateur_value, compute_draft_demand(league->get_draft_bonus_demand(1, 2), B, U, 1, 2, 0, true, 0));
     EXPECT_EQ(p[4]->amateur_value, compute_draft_demand(league->get_draft_bonus_demand(2, 2), B, U, 2, 2, 0, true, 0));
-    EXPECT_GT(p[2]->amateur_value, p[3]->amateur_value);
+    EXPECT_GT(p[3]->amateur_value, p[2]->amateur_value);
     for (PLAYER* player : p) {
         EXPECT_EQ(player->signing_bonus_counter, 0);
         EXPECT_EQ(player->signing_record_a.value1, 0);

@@ -4,6 +4,7 @@
 #include "model/player/fielding_stats.h"
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 
 constexpr int32_t CODE_BATTING_WAR = 538;
 constexpr int32_t CODE_PITCHING_WAR = 670;
@@ -168,17 +169,7 @@ STAT_COMPARATOR compare_statistic(int32_t code)
 {
     STAT_COMPARATOR comparator;
     comparator.code = code;
-    switch (code) {
-    case 634:
-    case 637: case 638: case 639: case 640: case 641: case 642:
-    case 644: case 645: case 646: case 647:
-    case 649:
-    case 717:
-        comparator.lowest_first = true;
-        break;
-    default:
-        break;
-    }
+    comparator.lowest_first = stat_code_lowest_first(code);
     return comparator;
 }
 
@@ -192,32 +183,4 @@ double get_player_cached_stat_value(const PLAYER* player, int32_t code)
     else if (is_fielding_stat_code(code))
         get_fielding_stat_value(player->fielding_totals, code, &value);
     return value;
-}
-
-int compare_players_by_talent_value(const void* pa, const void* pb, void* direction)
-{
-    const PLAYER* a = static_cast<const PLAYER*>(pa);
-    const PLAYER* b = static_cast<const PLAYER*>(pb);
-    const bool lowest_first = direction && *static_cast<const int32_t*>(direction) == PLAYER_SORT_LOWEST_FIRST;
-    const int16_t va = a->values.talent_value;
-    const int16_t vb = b->values.talent_value;
-    if (va != vb)
-        return (va < vb) == lowest_first ? -1 : 1;
-    if (a->id != b->id)
-        return a->id < b->id ? -1 : 1;
-    return 0;
-}
-
-int compare_players_by_statistic(const void* pa, const void* pb, void* user)
-{
-    const PLAYER* a = static_cast<const PLAYER*>(pa);
-    const PLAYER* b = static_cast<const PLAYER*>(pb);
-    const STAT_COMPARATOR* key = static_cast<const STAT_COMPARATOR*>(user);
-    const double va = get_player_cached_stat_value(a, key->code);
-    const double vb = get_player_cached_stat_value(b, key->code);
-    if (va != vb)
-        return (va < vb) == key->lowest_first ? -1 : 1;
-    if (a->id != b->id)
-        return a->id < b->id ? -1 : 1;
-    return 0;
 }

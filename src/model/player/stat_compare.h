@@ -28,24 +28,15 @@ bool get_player_line_value(const BATTING_STATS& line, int32_t code, double* valu
 bool get_player_line_value(const PITCHING_STATS& line, int32_t code, double* value);
 
 // How a list of a code is ordered: lowest first where a lower value is the
-// better one (earned run average, opponents' rates, catcher's ERA).
+// better one (earned run average, opponents' rates, catcher's ERA). The
+// player lists sort by the code's member of the comparator family
+// (sort_players_by_stat_code, player_comparators.h); this serves the lists
+// of other records ranked by the same codes.
 struct STAT_COMPARATOR {
     int32_t code = 0;
     bool lowest_first = false;
 };
 STAT_COMPARATOR compare_statistic(int32_t code);
 
-// PTRARRAY comparator of PLAYER views by the value of the comparator's code
-// in the player's aggregate cache (batting_totals, pitching_totals or
-// fielding_totals, as the code names), best first; equal values by id.
-// user is the STAT_COMPARATOR.
-int compare_players_by_statistic(const void* a, const void* b, void* user);
-// PTRARRAY comparator of PLAYER views by talent_value; user points at an
-// int32_t direction (null or PLAYER_SORT_HIGHEST_FIRST: highest first,
-// PLAYER_SORT_LOWEST_FIRST: lowest first). Equal values by id, lowest first,
-// in either direction.
-constexpr int32_t PLAYER_SORT_HIGHEST_FIRST = 0;
-constexpr int32_t PLAYER_SORT_LOWEST_FIRST = 1;
-int compare_players_by_talent_value(const void* a, const void* b, void* direction);
 // The code's value from the player's aggregate caches; 0 for an unknown code.
 double get_player_cached_stat_value(const PLAYER* player, int32_t code);

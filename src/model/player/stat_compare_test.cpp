@@ -39,28 +39,4 @@ TEST(StatCompare, CodesNameTheirFieldAndDirection)
         EXPECT_EQ(compare_statistic(c.code).lowest_first, c.lowest_first) << c.code;
 }
 
-TEST(StatCompare, PlayersByTalentValueWithTheIdTieBreak)
-{
-    PLAYER a, b, c;
-    a.id = 3;
-    a.values.talent_value = 50;
-    b.id = 1;
-    b.values.talent_value = 50;
-    c.id = 2;
-    c.values.talent_value = 70;
-    PTRARRAY list;
-    for (PLAYER* p : {&a, &b, &c})
-        list.add(p);
-    list.sort(compare_players_by_talent_value, nullptr);
-    EXPECT_EQ(list.get(0), &c);
-    EXPECT_EQ(list.get(1), &b);  // equal talent: the lower id first
-    EXPECT_EQ(list.get(2), &a);
-    int32_t lowest_first = PLAYER_SORT_LOWEST_FIRST;
-    list.sort(compare_players_by_talent_value, &lowest_first);
-    EXPECT_EQ(list.get(0), &b);
-    EXPECT_EQ(list.get(1), &a);
-    EXPECT_EQ(list.get(2), &c);
-    list.remove_all();
-}
-
 }  // namespace

@@ -14,7 +14,9 @@
 #include "model/league/league.h"
 #include "model/league/standings.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/stat_compare.h"
+#include "platform/list_order.h"
 #include "model/season/scheduled_game.h"
 #include "model/season/season_schedule.h"
 #include "model/team/team.h"
@@ -116,8 +118,7 @@ void LEAGUE::assign_draft_bonus_demands()
         if (!listed)
             prospects.add(player);
     }
-    int32_t direction = PLAYER_SORT_HIGHEST_FIRST;
-    prospects.sort(compare_players_by_talent_value, &direction);
+    sort_list(&prospects, compare_players_by_talent_value, 0);
     for (int32_t i = 0; i < prospects.count; ++i) {
         PLAYER* player = static_cast<PLAYER*>(prospects.get(i));
         player->amateur_value = 0;

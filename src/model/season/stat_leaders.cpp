@@ -9,6 +9,7 @@
 #include "model/league/player_league_leader.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/stat_compare.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
@@ -203,8 +204,7 @@ double team_games(const LEAGUE& league, const PLAYER& player, int32_t year, bool
 
 void sort_best_first(PTRARRAY* out, int32_t code)
 {
-    STAT_COMPARATOR comparator = compare_statistic(code);
-    out->sort(compare_players_by_statistic, &comparator);
+    sort_players_by_stat_code(out, code);
 }
 
 

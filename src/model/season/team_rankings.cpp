@@ -1,70 +1,16 @@
 #include "model/season/team_rankings.h"
 
-#include <cstring>
-
 #include "model/league/league.h"
 #include "model/player/stat_compare.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
+#include "platform/list_order.h"
 #include "platform/ptrarray.h"
 
 namespace {
 
-constexpr int32_t CODE_WINNING_PCT = 605;
 constexpr int32_t CODE_DEFENSIVE_EFFICIENCY = 718;
 constexpr int32_t CODE_PLAYER_ZONE_RATING = 720;
-
-// The value the sort orders by: the winning percentage is a ranking-only
-// meaning of its code, so the sort leaves that code to team_sort_value.
-bool sort_value(const TEAM* team, int32_t code, double* value)
-{
-    if (code == CODE_WINNING_PCT)
-        return false;
-    return get_team_stat_value(team, code, value);
-}
-
-struct SORT_KEY {
-    int32_t code;
-    bool lowest_first;
-};
-
-int compare_names_then_ids(const TEAM* a, const TEAM* b)
-{
-    const int by_name = std::strcmp(a->name.c_str(), b->name.c_str());
-    if (by_name != 0)
-        return by_name < 0 ? -1 : 1;
-    if (a->team_id != b->team_id)
-        return a->team_id < b->team_id ? -1 : 1;
-    return 0;
-}
-
-int compare_by_statistic(const void* pa, const void* pb, void* user)
-{
-    const TEAM* a = static_cast<const TEAM*>(pa);
-    const TEAM* b = static_cast<const TEAM*>(pb);
-    const SORT_KEY* key = static_cast<const SORT_KEY*>(user);
-    double va = a->team_sort_value;
-    double vb = b->team_sort_value;
-    bool lowest_first = false;
-    if (sort_value(a, key->code, &va)) {
-        sort_value(b, key->code, &vb);
-        lowest_first = key->lowest_first;
-    }
-    if (va != vb)
-        return (va < vb) == lowest_first ? -1 : 1;
-    return compare_names_then_ids(a, b);
-}
-
-// Highest team_sort_value first, then the higher team id.
-int compare_by_held_value(const void* pa, const void* pb, void*)
-{
-    const TEAM* a = static_cast<const TEAM*>(pa);
-    const TEAM* b = static_cast<const TEAM*>(pb);
-    if (a->team_sort_value != b->team_sort_value)
-        return a->team_sort_value > b->team_sort_value ? -1 : 1;
-    if (a->team_id != b->team_id)
-        return a->team_id > b->team_id ? -1 : 1;
-    return 0;
-}
 
 }  // namespace
 
@@ -98,19 +44,7 @@ bool get_team_stat_value(const TEAM* team, int32_t code, double* value)
     return false;
 }
 
-bool team_stat_lowest_first(int32_t code)
-{
-    switch (code) {
-    case 506:
-    case 615: case 616: case 617: case 618: case 619: case 620: case 622: case 623: case 624:
-    case 634: case 635: case 636: case 637: case 638: case 639: case 640: case 641: case 642:
-    case 644: case 645: case 646: case 647: case 649:
-    case 717:
-        return true;
-    default:
-        return false;
-    }
-}
+bool team_stat_lowest_first(int32_t code) { return team_stat_flag(code) != 0; }
 
 void LEAGUE::get_sorted_teams(PTRARRAY* list, int32_t code, int32_t sub_league_index) const
 {
@@ -122,11 +56,12 @@ void LEAGUE::get_sorted_teams(PTRARRAY* list, int32_t code, int32_t sub_league_i
             TEAM* team = static_cast<TEAM*>(list->get(i));
             get_team_stat_value(team, code, &team->team_sort_value);
         }
-        list->sort(compare_by_held_value);
-        return;
     }
-    SORT_KEY key{code, team_stat_lowest_first(code)};
-    list->sort(compare_by_statistic, &key);
+    // A code without a totals member orders by the value each team holds.
+    PTRARRAY_COMPARE compare = get_team_stat_comparator(code);
+    if (!compare)
+        compare = compare_teams_by_sort_value;
+    sort_list(list, compare, team_stat_flag(code));
 }
 
 namespace {
@@ -186,6 +121,6 @@ int32_t LEAGUE::get_team_strength_rank(int32_t team_id, int32_t kind, int32_t se
         TEAM* team = static_cast<TEAM*>(teams.get(i));
         team->team_sort_value = team->calc_roster_strength(kind, selector);
     }
-    teams.sort(compare_by_held_value);
+    sort_list(&teams, compare_teams_by_sort_value, 0);
     return rank_in_sorted_list(&teams, team_id, false, tied);
 }

@@ -68,20 +68,21 @@ protected:
 
 TEST_F(TeamRankings, EqualValuesShareARankAndTheNextRankIsSkipped)
 {
-    // Home runs 100, 90, 90, 80 in sub-league 0; the two 90s order by name.
+    // Home runs 100, 90, 90, 80 in sub-league 0; the two 90s order by name,
+    // Z to A as every most-first list of teams does.
     team(1)->season_stats.batting.hr = 80;
     team(2)->season_stats.batting.hr = 90;  // "Charlie"
     team(3)->season_stats.batting.hr = 90;  // "Bravo"
     team(4)->season_stats.batting.hr = 100;
     team(5)->season_stats.batting.hr = 500;  // another sub-league
-    EXPECT_EQ(sorted_ids(511, 0), (std::vector<int32_t>{4, 3, 2, 1}));
+    EXPECT_EQ(sorted_ids(511, 0), (std::vector<int32_t>{4, 2, 3, 1}));
 
     struct CASE {
         int32_t team_id;
         int32_t rank;
         bool tied;
     };
-    const CASE cases[] = {{4, 1, false}, {3, 2, true}, {2, 2, true}, {1, 4, false}, {5, 0, false}, {77, 0, false}};
+    const CASE cases[] = {{4, 1, false}, {2, 2, true}, {3, 2, true}, {1, 4, false}, {5, 0, false}, {77, 0, false}};
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.team_id);
         bool tied = !c.tied;
@@ -121,6 +122,32 @@ TEST_F(TeamRankings, EachCodeOrdersFromItsBestEnd)
         EXPECT_EQ(sorted_ids(c.code, -1), c.order);
     }
     EXPECT_TRUE(sorted_ids(634, 7).empty());
+}
+
+// Equal totals go by the team names: A to Z where the lowest value leads
+// (ERA), Z to A where the most leads; equal names by id the same way.
+TEST_F(TeamRankings, EqualTotalsGoByTheTeamNamesInTheCodesDirection)
+{
+    for (int32_t id = 1; id <= 4; ++id) {
+        team(id)->season_stats.pitching.era = 3.0;
+        team(id)->season_stats.batting.hr = 150;
+    }
+    EXPECT_EQ(sorted_ids(634, 0), (std::vector<int32_t>{4, 3, 2, 1}));  // Alpha .. Delta
+    EXPECT_EQ(sorted_ids(511, 0), (std::vector<int32_t>{1, 2, 3, 4}));  // Delta .. Alpha
+    team(3)->name.set("Charlie");
+    EXPECT_EQ(sorted_ids(634, 0), (std::vector<int32_t>{4, 2, 3, 1}));
+    EXPECT_EQ(sorted_ids(511, 0), (std::vector<int32_t>{1, 3, 2, 4}));
+}
+
+// The players' zone ratings replace whatever value the teams held before.
+TEST_F(TeamRankings, ZoneRatingFillsTheSortValueBeforeSorting)
+{
+    const double held[] = {5.0, 9.0, 1.0, 7.0};
+    for (int32_t id = 1; id <= 4; ++id)
+        team(id)->team_sort_value = held[id - 1];
+    EXPECT_EQ(sorted_ids(720, 0), (std::vector<int32_t>{4, 3, 2, 1}));
+    for (int32_t id = 1; id <= 4; ++id)
+        EXPECT_EQ(team(id)->team_sort_value, 0.0) << id;
 }
 
 TEST_F(TeamRankings, WinningPercentageSortsByTheHeldValueButRanksByWinp)

@@ -13,6 +13,7 @@
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
 #include "model/player/player_filter.h"
+#include "model/player/player_comparators.h"
 #include "model/player/stat_compare.h"
 #include "model/player/stat_records.h"
 #include "model/team/team.h"
@@ -129,8 +130,7 @@ void TEAM::list_players_with_stats(PTRARRAY* list, int32_t code, const PLAYER_FI
         }
         list->add(player);
     }
-    STAT_COMPARATOR comparator = compare_statistic(code);
-    list->sort(compare_players_by_statistic, &comparator);
+    sort_players_by_stat_code(list, code);
 }
 
 void TEAM::list_all_time_players_with_stats(PTRARRAY* list, int32_t code)
@@ -180,8 +180,7 @@ void TEAM::list_all_time_players_with_stats(PTRARRAY* list, int32_t code)
         }
         list->add(player);
     }
-    STAT_COMPARATOR comparator = compare_statistic(code);
-    list->sort(compare_players_by_statistic, &comparator);
+    sort_players_by_stat_code(list, code);
 }
 
 void TEAM::list_best_seasons(PTRARRAY* list, int32_t code)

@@ -2,11 +2,13 @@
 
 #include "model/exchange/sqldb_table.h"
 #include "model/world/geography.h"
+#include "model/world/geography_comparators.h"
 #include "model/world/geography_internal.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/image.h"
 #include "platform/log_file.h"
+#include "platform/list_order.h"
 #include "platform/plain_letters.h"
 
 namespace {
@@ -26,68 +28,6 @@ int32_t smallest_city_bytes(int32_t city_version)
     return city_version < 2 ? 32 : 52;
 }
 
-int sign_of(double difference)
-{
-    return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
-}
-
-const CITY* city_of(const void* item)
-{
-    return static_cast<const CITY*>(item);
-}
-
-bool ascending_of(void* user)
-{
-    return *static_cast<bool*>(user);
-}
-
-int names_compared(const CITY* a, const CITY* b)
-{
-    return compare_texts_collated(a->name.c_str(), b->name.c_str(), true);
-}
-
-int compare_by_name(const void* a, const void* b, void* user)
-{
-    int result = names_compared(city_of(a), city_of(b));
-    if (result != 0)
-        return ascending_of(user) ? result : -result;
-    // The higher id comes first whichever way the names run.
-    return city_of(b)->id > city_of(a)->id ? 1 : (city_of(b)->id < city_of(a)->id ? -1 : 0);
-}
-
-int compare_by_state(const void* a, const void* b, void* user)
-{
-    const STATE* state_a = city_of(a)->state;
-    const STATE* state_b = city_of(b)->state;
-    int result = compare_texts_collated(state_a ? state_a->name.c_str() : "", state_b ? state_b->name.c_str() : "",
-                                        true);
-    if (result != 0)
-        return ascending_of(user) ? result : -result;
-    // Within one state the cities always run by name, A to Z.
-    return names_compared(city_of(a), city_of(b));
-}
-
-template <typename KEY>
-int compare_by_key(const void* a, const void* b, void* user, KEY key)
-{
-    const int result = sign_of(double(key(city_of(a))) - double(key(city_of(b))));
-    return ascending_of(user) ? result : -result;
-}
-
-int compare_by_population(const void* a, const void* b, void* user)
-{
-    return compare_by_key(a, b, user, [](const CITY* city) { return city->population; });
-}
-
-int compare_by_latitude(const void* a, const void* b, void* user)
-{
-    return compare_by_key(a, b, user, [](const CITY* city) { return city->latitude; });
-}
-
-int compare_by_longitude(const void* a, const void* b, void* user)
-{
-    return compare_by_key(a, b, user, [](const CITY* city) { return city->longitude; });
-}
 
 }  // namespace
 
@@ -371,31 +311,31 @@ bool NATION::remove_player_id(int32_t player_id)
 
 void NATION::sort_cities_by_name(bool ascending)
 {
-    cities.sort(compare_by_name, &ascending);
+    sort_list(&cities, compare_cities_by_name, ascending ? 0 : 1);
     cities_sorted_by_population = 0;
 }
 
 void NATION::sort_cities_by_state(bool ascending)
 {
-    cities.sort(compare_by_state, &ascending);
+    sort_list(&cities, compare_cities_by_state, ascending ? 0 : 1);
     cities_sorted_by_population = 0;
 }
 
 void NATION::sort_cities_by_population(bool ascending)
 {
-    cities.sort(compare_by_population, &ascending);
+    sort_list(&cities, compare_cities_by_population, ascending ? 1 : 0);
     cities_sorted_by_population = ascending ? 0 : 1;
 }
 
 void NATION::sort_cities_by_latitude(bool ascending)
 {
-    cities.sort(compare_by_latitude, &ascending);
+    sort_list(&cities, compare_cities_by_latitude, ascending ? 1 : 0);
     cities_sorted_by_population = 0;
 }
 
 void NATION::sort_cities_by_longitude(bool ascending)
 {
-    cities.sort(compare_by_longitude, &ascending);
+    sort_list(&cities, compare_cities_by_longitude, ascending ? 1 : 0);
     cities_sorted_by_population = 0;
 }
 
@@ -424,6 +364,5 @@ void NATION::append_cities_by_population(PTRARRAY* list) const
         return;
     for (int32_t i = 0; i < cities.count; ++i)
         list->add(cities.get(i));
-    bool ascending = false;
-    list->sort(compare_by_population, &ascending);
+    sort_list(list, compare_cities_by_population, 0);
 }

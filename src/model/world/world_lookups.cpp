@@ -13,10 +13,12 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
+#include "model/world/geography_comparators.h"
 #include "model/world/school.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/image.h"
+#include "platform/list_order.h"
 #include "platform/plain_letters.h"
 
 namespace {
@@ -80,12 +82,6 @@ int sign(int value) { return (value > 0) - (value < 0); }
 template <class N>
 int compare_numbers(N a, N b) { return (a > b) - (a < b); }
 
-// The sort direction travels in the user pointer: a bool, true ascending.
-int directed(int result, void* user)
-{
-    return *static_cast<const bool*>(user) ? result : -result;
-}
-
 const NATION* as_nation(const void* item) { return static_cast<const NATION*>(item); }
 
 int compare_nations_by_id_descending(const void* a, const void* b, void*)
@@ -106,65 +102,6 @@ int compare_states_by_id(const void* a, const void* b, void*)
 int compare_state_id_key(const void* key, const void* item, void*)
 {
     return compare_numbers(*static_cast<const int32_t*>(key), static_cast<const STATE*>(item)->id);
-}
-
-int compare_cities_by_population_descending(const void* a, const void* b, void*)
-{
-    return compare_numbers(static_cast<const CITY*>(b)->population, static_cast<const CITY*>(a)->population);
-}
-
-int compare_nation_names(const void* a, const void* b, void* user)
-{
-    return directed(compare_texts_collated(as_nation(a)->short_name.c_str(), as_nation(b)->short_name.c_str(), true),
-                    user);
-}
-
-int compare_nation_abbreviations(const void* a, const void* b, void* user)
-{
-    return directed(sign(strcmp(as_nation(a)->abbreviation.c_str(), as_nation(b)->abbreviation.c_str())), user);
-}
-
-const char* continent_name(const NATION* nation)
-{
-    return nation->continent ? nation->continent->name.c_str() : "";
-}
-
-int compare_nation_continents(const void* a, const void* b, void* user)
-{
-    return directed(sign(strcmp(continent_name(as_nation(a)), continent_name(as_nation(b)))), user);
-}
-
-int compare_nation_populations(const void* a, const void* b, void* user)
-{
-    return directed(compare_numbers(as_nation(a)->population, as_nation(b)->population), user);
-}
-
-int compare_nation_league_counts(const void* a, const void* b, void* user)
-{
-    return directed(compare_numbers(as_nation(a)->league_count, as_nation(b)->league_count), user);
-}
-
-int compare_nation_team_counts(const void* a, const void* b, void* user)
-{
-    return directed(compare_numbers(as_nation(a)->team_count, as_nation(b)->team_count), user);
-}
-
-int compare_nation_player_counts(const void* a, const void* b, void* user)
-{
-    return directed(compare_numbers(as_nation(a)->player_count, as_nation(b)->player_count), user);
-}
-
-int compare_nation_qualities(const void* a, const void* b, void* user)
-{
-    int result = compare_numbers(as_nation(a)->baseball_quality, as_nation(b)->baseball_quality);
-    if (result == 0)
-        result = compare_texts_collated(as_nation(a)->short_name.c_str(), as_nation(b)->short_name.c_str(), true);
-    return directed(result, user);
-}
-
-int compare_nation_demonyms(const void* a, const void* b, void*)
-{
-    return sign(strcmp(as_nation(a)->demonym.c_str(), as_nation(b)->demonym.c_str()));
 }
 
 int compare_regions(const void* a, const void* b, void*)
@@ -572,7 +509,7 @@ void WORLD::get_cities_of_region(PTRARRAY* list, const REGION* region) const
         if (city && (region->has_state(city->state) || region->has_nation(city->nation)))
             list->add(city);
     }
-    list->sort(compare_cities_by_population_descending);
+    sort_list(list, compare_cities_by_population, 0);
 }
 
 void WORLD::get_region_cities_of_nation(PTRARRAY* list, const NATION* nation, const REGION* region) const
@@ -585,7 +522,7 @@ void WORLD::get_region_cities_of_nation(PTRARRAY* list, const NATION* nation, co
         if (city && (region->has_nation(city->nation) || region->has_state(city->state)))
             list->add(city);
     }
-    list->sort(compare_cities_by_population_descending);
+    sort_list(list, compare_cities_by_population, 0);
 }
 
 // ---- League summaries -----------------------------------------------------------------
@@ -759,55 +696,55 @@ SCHOOL* WORLD::pick_school(int32_t city_id, bool college, int32_t league_id, int
 
 void WORLD::sort_nations_by_name(bool ascending)
 {
-    nations.sort(compare_nation_names, &ascending);
+    sort_list(&nations, compare_nations_by_short_name, ascending ? 0 : 1);
     nations_sorted_by_id = 0;
 }
 
 void WORLD::sort_nations_by_abbreviation(bool ascending)
 {
-    nations.sort(compare_nation_abbreviations, &ascending);
+    sort_list(&nations, compare_nations_by_abbreviation, ascending ? 0 : 1);
     nations_sorted_by_id = 0;
 }
 
 void WORLD::sort_nations_by_continent(bool ascending)
 {
-    nations.sort(compare_nation_continents, &ascending);
+    sort_list(&nations, compare_nations_by_continent, ascending ? 0 : 1);
     nations_sorted_by_id = 0;
 }
 
 void WORLD::sort_nations_by_population(bool ascending)
 {
-    nations.sort(compare_nation_populations, &ascending);
+    sort_list(&nations, compare_nations_by_population, ascending ? 1 : 0);
     nations_sorted_by_id = 0;
 }
 
 void WORLD::sort_nations_by_league_count(bool ascending)
 {
-    nations.sort(compare_nation_league_counts, &ascending);
+    sort_list(&nations, compare_nations_by_league_count, ascending ? 1 : 0);
     nations_sorted_by_id = 0;
 }
 
 void WORLD::sort_nations_by_team_count(bool ascending)
 {
-    nations.sort(compare_nation_team_counts, &ascending);
+    sort_list(&nations, compare_nations_by_team_count, ascending ? 1 : 0);
     nations_sorted_by_id = 0;
 }
 
 void WORLD::sort_nations_by_player_count(bool ascending)
 {
-    nations.sort(compare_nation_player_counts, &ascending);
+    sort_list(&nations, compare_nations_by_player_count, ascending ? 1 : 0);
     nations_sorted_by_id = 0;
 }
 
 void WORLD::sort_nations_by_quality(bool ascending)
 {
-    nations.sort(compare_nation_qualities, &ascending);
+    sort_list(&nations, compare_nations_by_quality, ascending ? 1 : 0);
     nations_sorted_by_id = 0;
 }
 
 void WORLD::sort_nations_by_demonym()
 {
-    nations.sort(compare_nation_demonyms);
+    sort_list(&nations, compare_nations_by_demonym, 0);
     nations_sorted_by_id = 0;
 }
 
@@ -819,7 +756,7 @@ void WORLD::sort_nations_by_id()
 
 void WORLD::sort_cities_by_population()
 {
-    cities.sort(compare_cities_by_population_descending);
+    sort_list(&cities, compare_cities_by_population, 0);
 }
 
 void WORLD::sort_regions()
