@@ -940,6 +940,10 @@ public:
     // the league's reserve-clause settings.
     static PLAYER_CONTRACT* get_demanded_contract(int32_t for_player_id, PLAYER_CONTRACT* contract,
                                                   int32_t for_league_id, bool this_league_only, bool as_arbitration);
+    // The contract he asks of the team for the league, its first season
+    // season_year, without bonuses or incentives
+    // (contracts/make_contract_demand.cpp).
+    PLAYER_CONTRACT make_contract_demand(int32_t for_league_id, int32_t for_team_id, int32_t season_year);
     // ---- Contract helpers of the league's contract passes
     // (contracts/player_contract_ports.cpp). Incomplete until the contract
     // rules arrive: see each definition.

@@ -45,6 +45,10 @@ bool TEAM::add_transaction_line(const char* text, bool major, bool to_league)
     const WORLD* world = current_database ? current_database->world : nullptr;
     if (world && world->settings.setup_flag)
         return false;
+    // Nor does the settling of rosters and contracts right after an
+    // inaugural draft.
+    if (current_database && current_database->draft_aftermath)
+        return false;
     const bool has_text = text && text[0];
     if (major && has_text)
         log_line(text, TXT_TEAM_TRANSACTIONS, team_id);

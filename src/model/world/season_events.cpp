@@ -595,8 +595,8 @@ void run_end_of_day_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
         DRAFT* draft = draft_of_event(league, event->type);
         if (!world.league_has_human_team(league->league_id)
             && league_runs_draft(&world, league, draft->association_id, false)) {
-            observe("DRAFT::run_computer_draft", league, event->type);
-            draft->run_computer_draft();
+            observe("DRAFT::run_draft_to_end", league, event->type);
+            draft->run_draft_to_end();
             if (event->type == LEAGUE_EVENT_FIRST_YEAR_DRAFT && draft->finished) {
                 observe("LEAGUE::clear_free_agent_compensation", league);
                 end_first_year_draft(world, league, draft);
