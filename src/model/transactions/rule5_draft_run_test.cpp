@@ -286,9 +286,9 @@ TEST_F(Rule5DraftRun, PickGoesOntoTheFullActiveRosterBoundAndRecorded)
     const std::string former_link = former->get_html_link(true);
     const std::string place = "(Round 2, Pick 4, 34th overall Pick)";
     EXPECT_EQ(lines(TXT_TEAM_TRANSACTIONS, picking->team_id),
-              "Drafted SS " + link + " in the 2014 Rule 5 Draft " + place + ", from the " + former_link + ".\n");
+              "20140510\tDrafted SS " + link + " in the 2014 Rule 5 Draft " + place + ", from the " + former_link + ".\n");
     EXPECT_EQ(lines(TXT_TEAM_TRANSACTIONS, former->team_id),
-              "Lost SS " + link + " in the Rule 5 Draft to the " + picking_link + ".\n");
+              "20140510\tLost SS " + link + " in the Rule 5 Draft to the " + picking_link + ".\n");
     EXPECT_NE(lines(TXT_PLAYER_HISTORY, player->id)
                   .find("Drafted in the rule 5 draft " + place + " by the " + picking_link + ", from the "
                         + former_link + ".\n"),
