@@ -617,6 +617,13 @@ public:
     // Always false: see the definition.
     bool wants_no_trade_clause() const;
     bool refuses_secondary_roster_removal();
+    // Waivers as the user's roster moves test them (transactions/roster_list_moves.cpp):
+    // on waivers, unclaimed and his waiver days used up.
+    bool has_cleared_waivers() const;
+    // Three options used and none used this year.
+    bool is_out_of_options() const;
+    // Off waivers: the claim and the waiver days go with it.
+    void remove_from_waivers();
     // team_id 0: his own team.
     bool can_refuse_assignment(int32_t team_id);
     // The offers he listens to from the team.

@@ -259,6 +259,16 @@ private:
         bool supplemental = false;
     };
     PLACE current_place() const;
+    // What can_afford_player works out once per team and pick: the team's
+    // money left after its waiting picks, the pick's slot bonus and the
+    // organisation's demands (INT64_MIN: not worked out yet).
+    struct AFFORD_CACHE {
+        int64_t spare = INT64_MIN;
+        int64_t bonus = INT64_MIN;
+        int64_t organisation_demand = INT64_MIN;  // and the organisation's demands
+        int32_t organisation_count = 0;
+    };
+    bool can_afford_for(TEAM* team, const PLAYER* player, bool strict, AFFORD_CACHE* cache) const;
     // 1 recorded, 0 passed; with imported the import's pass lines.
     int32_t record_pick(TEAM* team, PLAYER* player, const PLACE& place, bool imported);
     void build_picks(const std::vector<TEAM*>& order);

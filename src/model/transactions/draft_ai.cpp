@@ -293,7 +293,12 @@ int32_t DRAFT::get_position_need(int32_t round)
 
 bool DRAFT::can_afford_player(const PLAYER* player, bool strict) const
 {
-    TEAM* team = get_current_team();
+    AFFORD_CACHE cache;
+    return can_afford_for(get_current_team(), player, strict, &cache);
+}
+
+bool DRAFT::can_afford_for(TEAM* team, const PLAYER* player, bool strict, AFFORD_CACHE* cache) const
+{
     if (team == nullptr || player == nullptr)
         return false;
     const int32_t demand = demand_of(*player, draft_type);
@@ -306,12 +311,16 @@ bool DRAFT::can_afford_player(const PLAYER* player, bool strict) const
         const int64_t budget = team->fixed_draft_budget;
         if (strict && budget < league->team_draft_budget && budget / 4.0 < demand)
             return false;
-        team->build_organization_list(false);
-        const int32_t k = team->player_list.count;
-        int64_t sum = demand;
-        for (int32_t i = 0; i < k; ++i)
-            if (const auto* each = static_cast<const PLAYER*>(team->player_list.get(i)))
-                sum += each->draft_demand;
+        if (cache->organisation_demand == INT64_MIN) {
+            team->build_organization_list(false);
+            cache->organisation_count = team->player_list.count;
+            cache->organisation_demand = 0;
+            for (int32_t i = 0; i < team->player_list.count; ++i)
+                if (const auto* each = static_cast<const PLAYER*>(team->player_list.get(i)))
+                    cache->organisation_demand += each->draft_demand;
+        }
+        const int32_t k = cache->organisation_count;
+        const int64_t sum = demand + cache->organisation_demand;
         if (budget < sum)
             return false;
         if (!strict)
@@ -335,18 +344,25 @@ bool DRAFT::can_afford_player(const PLAYER* player, bool strict) const
         }
         const int64_t baseline = league->slot_bonus_baseline;
         if (demand > baseline / 5) {
-            int64_t left = static_cast<int64_t>(team->finances.cash) + team->compute_free_budget() - demand;
-            for (int32_t i = 0; i < team->unsigned_draft_picks.count; ++i)
-                if (const auto* id = static_cast<const int32_t*>(team->unsigned_draft_picks.get(i)))
-                    if (const PLAYER* waiting = current_database->get_player(*id))
-                        left -= waiting->amateur_value;
-            if (left < 0) {
+            int64_t* spare = &cache->spare;
+            if (*spare == INT64_MIN) {
+                *spare = static_cast<int64_t>(team->finances.cash) + team->compute_free_budget();
+                for (int32_t i = 0; i < team->unsigned_draft_picks.count; ++i)
+                    if (const auto* id = static_cast<const int32_t*>(team->unsigned_draft_picks.get(i)))
+                        if (const PLAYER* waiting = current_database->get_player(*id))
+                            *spare -= waiting->amateur_value;
+            }
+            if (*spare - demand < 0) {
                 static const double factors[] = {1.5, 2.0, 2.5, 3.0, 4.0};
                 for (int32_t m = 0; m < 5; ++m)
                     if (market < m + 2 && demand > factors[m] * static_cast<double>(baseline))
                         return false;
-                if (market < 4 && demand > 1.2 * get_current_pick_bonus())
-                    return false;
+                if (market < 4) {
+                    if (cache->bonus == INT64_MIN)
+                        cache->bonus = get_current_pick_bonus();
+                    if (demand > 1.2 * static_cast<double>(cache->bonus))
+                        return false;
+                }
             }
         }
     }
@@ -402,6 +418,10 @@ void DRAFT::list_computer_candidates(TEAM* team, int32_t position, int32_t kind,
     }
 }
 
+// Incomplete: a historical league's draft options (ranking by predefined
+// draft values, weighting by the last real season, historical ids only in
+// an expansion draft) come with those options; until then every league
+// ranks as a fictional one.
 PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
 {
     TEAM* team = get_current_team();
@@ -438,12 +458,11 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
     const bool first_year = draft_type == DRAFT_TYPE_FIRST_YEAR;
     const bool whole_pool = first_year && r >= 4;
     std::vector<PLAYER*> candidates;
+    AFFORD_CACHE afford;
     auto fits = [&](PLAYER* player, int32_t need, bool with_held) {
         if (!league->check_foreigner_rules(player->id, team->team_id, !first_year, first_year))
             return false;
-        if (!can_afford_player(player, true))
-            return false;
-        if (draft_type == DRAFT_TYPE_EXPANSION && league->historical_league && player->historical_id.c_str()[0] == '\0')
+        if (!can_afford_for(team, player, true, &afford))
             return false;
         if (need != 0) {
             const bool ok = code_of(*player) == need
