@@ -951,6 +951,11 @@ public:
     // season_year, without bonuses or incentives
     // (contracts/make_contract_demand.cpp).
     PLAYER_CONTRACT make_contract_demand(int32_t for_league_id, int32_t for_team_id, int32_t season_year);
+    // The contract he would ask of the league (its seasons and salaries),
+    // which the computer's Rule 5 choice weighs against his present salary
+    // (contracts/make_demand_contract.cpp). Returns the contract.
+    static PLAYER_CONTRACT* make_demand_contract(int32_t for_league_id, int32_t for_player_id,
+                                                 PLAYER_CONTRACT* contract, bool option);
     // ---- Contract helpers of the league's contract passes
     // (contracts/player_contract_ports.cpp). Incomplete until the contract
     // rules arrive: see each definition.

@@ -881,6 +881,9 @@ public:
     int32_t count_reserve_roster() const;
     // Organisation players (without the complex) protected from the draft.
     int32_t count_protected_players();
+    // Whether the player would fill a need of the team's roster
+    // (contracts/team_needs.cpp).
+    bool player_fills_need(const PLAYER* player, int32_t kind, int32_t option);
     // The one way a player joins the organisation (team_signing.cpp): the
     // international complex, an affiliate with room, or this team's lists;
     // the contract (null: he keeps his own) for first_season (0: the

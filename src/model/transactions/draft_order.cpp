@@ -9,7 +9,6 @@
 #include "model/league/league_event.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
-#include "model/transactions/rule5_draft.h"
 #include "model/world/association.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
@@ -145,5 +144,3 @@ int32_t DRAFT::get_current_pick_bonus() const
     const int32_t shown_round = current_round + (current_round > 1 && compensation_picks.count > 0 ? 1 : 0);
     return league->get_draft_bonus_demand(shown_round, current_pick);
 }
-
-void RULE5_DRAFT::create_draft_order() {}

@@ -3,16 +3,20 @@
 // another organisation per round. The smaller sibling of DRAFT: a current
 // pick and a pick list, but no supplemental round, no transfers and no
 // serpentine order. This file holds the record, its stored form and the
-// pick lookups; running the draft lives with the draft operations.
+// pick lookups; running the draft lives in the rule5_draft_*.cpp files.
 
 #include <cstdint>
+#include <vector>
 
 #include "model/transactions/draft.h"
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
+class ASSOCIATION;
 class ID_CHANGE_MAP;
+class LEAGUE;
+class PLAYER;
 class TEAM;
 
 // The world data version (world.dat's own, not the league version) from
@@ -58,14 +62,62 @@ public:
     // team pairs. Nothing changes without a map.
     void remap_ids(const ID_CHANGE_MAP* map);
 
-    // The pick order by the teams' records (the teams of the whole
-    // association when it shares its Rule 5 draft).
+    // ---- The order, the pool and moving on (rule5_draft_order.cpp). The
+    // draft covers its league, or every league of its association when the
+    // association shares its Rule 5 draft.
+    // Worst record of the last completed season first, the same order in
+    // every round; nothing changes without a team.
     void create_draft_order();
+    // A random order of the teams, the same in every round.
+    void create_random_draft_order();
+    // Refills eligible_players with the organisations' unprotected players.
+    void build_eligible_player_list();
+    bool is_in_pool(const PLAYER* player) const;
+    // Whether the player may be taken now: unprotected, of some organisation
+    // of the draft's teams, and accepted by the draft league's foreigner
+    // rules.
+    bool is_eligible(const PLAYER* player) const;
+    // From the pick just made or passed to the next one. A round in which
+    // nobody took a player, an empty pool or the last round passed ends the
+    // draft.
+    void advance_pick();
+    // Closes the draft for its leagues and teams.
+    void end_draft();
 
-    // ---- Running the draft (draft_run.cpp).
-    // Runs the whole Rule 5 draft for the computer ("Please wait..." /
-    // "Rule 5 Draft").
-    void run_computer_draft();
+    // ---- One pick and the computer's choice (rule5_draft_picks.cpp).
+    // The team of the current pick takes the player; no player, or no room
+    // on its 40-man roster or roster list, passes the pick. Moves on either
+    // way, except without a team (logged; nothing happens).
+    void draft_player(PLAYER* player);
+    // The user's pick: 0 passes (true). False, with nothing done, for a full
+    // 40-man roster, an unknown player, one the draft may not take, or one
+    // the foreigner rules refuse the picking team.
+    bool draft_player_by_id(int32_t player_id);
+    // The player the computer would take for the current team, or null.
+    PLAYER* choose_player();
+    // The team's own list for the round first; a human-run team otherwise
+    // passes, a computer team takes its choice (or passes).
+    void make_computer_pick();
+    // The computer's choice for the current pick; 0 for none.
+    int32_t suggest_player();
+    // The overall number of the current pick: the picks of the rounds before
+    // at the league's team count each.
+    int32_t get_overall_pick(const LEAGUE* league) const;
+
+    // The association whose leagues share this draft, or null.
+    const ASSOCIATION* shared_association() const;
+    // The league whose rules the draft follows: the association's first
+    // league for a shared draft, else the draft's own.
+    LEAGUE* get_draft_league() const;
+    // The leagues and teams of the draft (the association's when shared).
+    std::vector<LEAGUE*> get_draft_leagues() const;
+    std::vector<TEAM*> get_draft_teams() const;
+
+    // ---- The loops (rule5_draft_run.cpp): to the end of the draft, to the
+    // end of the current round, to the local user's next pick.
+    void run_draft_to_end();
+    void run_round_to_end();
+    void run_to_user_pick();
 
     KELM_STRING name;  // always empty; stored
     int16_t current_round = 0;
@@ -82,4 +134,11 @@ public:
     int32_t last_drafted_player_id = 0;  // -1 after a passed pick
     PTRARRAY eligible_players;  // PLAYER, not owned, not stored
     PTRARRAY picks;             // RULE5_PICK, owned
+
+private:
+    void build_picks(const std::vector<TEAM*>& order);
+    // Off the 40-man roster and the 60-day list, past his years of
+    // protection, free to be assigned, not bound to a club by last year's
+    // draft, and allowed by the league's foreigner rules.
+    static bool is_unprotected(const PLAYER& player, const LEAGUE& draft_league);
 };

@@ -632,8 +632,8 @@ void run_end_of_day_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
         RULE5_DRAFT* draft = league->rule5_draft;
         if (!world.league_has_human_team(league->league_id) && !league_clubs_have_affiliates(league)
             && league_runs_draft(&world, league, draft->association_id, true)) {
-            observe("RULE5_DRAFT::run_computer_draft", league);
-            draft->run_computer_draft();
+            observe("RULE5_DRAFT::run_draft_to_end", league);
+            draft->run_draft_to_end();
         }
         break;
     }
