@@ -234,13 +234,20 @@ TEST_F(CoachOffers, ABestJobOfferIsPreferredUntilTheSigningConditionsHold)
 TEST_F(CoachOffers, SigningTellsOnlyTheOtherOrganisationsHeSignedElsewhere)
 {
     major->league_state = LEAGUE_STATE_REGULAR_SEASON;
-    offer(team, demand_of(team).salary * 3);
-    offer(team, demand_of(affiliate).salary * 2, 3, affiliate);  // the same organisation
-    offer(rival, demand_of(rival).salary * 2);
+    // Two offers standing since an earlier day: one of the same organisation
+    // for its affiliate, one of a rival. (Turning a human team down today
+    // would keep him from signing.)
+    for (COACH_CONTRACT* standing :
+         {offer(team, demand_of(affiliate).salary * 2, 3, affiliate), offer(rival, demand_of(rival).salary * 2)}) {
+        standing->considered = 1;
+        standing->days_pending = 0;
+    }
+    offer(team, demand_of(team).salary * 4);
     coach->negotiate_extension();
     EXPECT_EQ(team->pitching_coach, coach->id);
-    EXPECT_EQ(answers(team), (std::vector<int32_t>{5, 3, 0}));
-    EXPECT_EQ(answers(rival), (std::vector<int32_t>{3, 2}));
+    EXPECT_EQ(coach->offer_list.count, 0);
+    EXPECT_EQ(answers(team), (std::vector<int32_t>{5, 0}));
+    EXPECT_EQ(answers(rival), std::vector<int32_t>{2});
 }
 
 TEST_F(CoachOffers, AnOvertakenLeaderHearsSoAndTheNewLosersHearOfABetterOne)
