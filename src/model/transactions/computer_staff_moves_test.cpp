@@ -93,12 +93,7 @@ protected:
         world->scheduled_games.add(game);
     }
 
-    void clear_games()
-    {
-        for (int32_t i = 0; i < world->scheduled_games.count; ++i)
-            delete static_cast<SCHEDULED_GAME*>(world->scheduled_games.get(i));
-        world->scheduled_games.remove_all();
-    }
+    void clear_games() { world->scheduled_games.remove_all(); }  // owned: frees them
 
     // A team in a bad way: far into the season, losing.
     void slump(double pct)
