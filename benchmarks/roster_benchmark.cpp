@@ -1,8 +1,9 @@
 // The computer's roster management of 30 organisations, each a top club and
 // six affiliates with generated players (40 at the top, 30 a level): one
 // day of every club's daily clocks and of the daily general managers, every
-// club managed restricted and only when needed (goal: 5 ms a day), and one organisation's full set-up
-// (goal: 2 ms). The allocations of a run are counted: they must not grow
+// club managed restricted and only when needed (goal: 5 ms a day), the days
+// of the first month and of a season after the set-up (goal: 5 ms a day on
+// average over the season), and one organisation's full set-up (goal: 2 ms). The allocations of a run are counted: they must not grow
 // with the players.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@ constexpr int ORGANISATIONS = 30;
 constexpr int AFFILIATES = 6;
 constexpr int TOP_PLAYERS = 40;
 constexpr int AFFILIATE_PLAYERS = 30;
+constexpr int16_t LEVEL_VALUE_BASE[1 + AFFILIATES] = {300, 250, 210, 180, 150, 120, 100};
 
 struct BENCH_WORLD {
     DATABASE* database = nullptr;
@@ -104,7 +106,9 @@ struct BENCH_WORLD {
             p->mlb_service_years = uint8_t(top ? k % 9 : 0);
             p->batting_ratings_overall.contact = uint8_t(20 + k % 60);
             p->pitching_ratings_overall.stuff = uint8_t(20 + k % 60);
-            const int16_t value = int16_t(100 + (k * 37) % 400);
+            // A world the game has set up holds its best players at the
+            // top: each level down starts lower, with overlap between them.
+            const int16_t value = int16_t(LEVEL_VALUE_BASE[team->level - 1] + (k * 37) % 200);
             p->values.overall_value = value;
             p->values.offensive_value = pitcher ? 0 : value;
             p->values.pitching_value = pitcher ? value : 0;
@@ -154,6 +158,37 @@ void BM_daily_general_managers(benchmark::State& state)
         state.SkipWithError("a club lost its active roster");
 }
 BENCHMARK(BM_daily_general_managers)->Unit(benchmark::kMillisecond);
+
+// Days one after another from every organisation's set-up: in the first
+// month the waivers the set-up starts run out and clubs make full roster runs
+// on the same days, the heaviest stretch; over a season's 180 days the quiet
+// days follow.
+void BM_days_after_setup(benchmark::State& state)
+{
+    const int days = int(state.range(0));
+    int64_t allocated = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BENCH_WORLD world;
+        for (TEAM* top : world.tops)
+            top->ai_manage_roster(0, false, false);
+        const int64_t before = allocations.load();
+        state.ResumeTiming();
+        for (int day = 0; day < days; ++day) {
+            run_day(world);
+            world.database->world->current_date.add_days(1);
+        }
+        state.PauseTiming();
+        allocated = allocations.load() - before;
+        if (world.tops[0]->count_active_roster() != 25)
+            state.SkipWithError("a club lost its active roster");
+        state.ResumeTiming();
+    }
+    state.counters["time_per_day"] =
+        benchmark::Counter(double(state.iterations()) * days, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_day"] = double(allocated) / days;
+}
+BENCHMARK(BM_days_after_setup)->Arg(30)->Arg(180)->Unit(benchmark::kMillisecond);
 
 void BM_organisation_setup(benchmark::State& state)
 {

@@ -139,9 +139,9 @@ void LEAGUE::decide_contract_options()
                                                   player->calc_team_preference(team->team_id, true),
                                                   player->get_current_salary());
             if (execute)
-                team->execute_contract_option(player, true);
+                team->execute_option_year(player, true);
             else
-                team->void_contract_option(player, true);
+                team->void_option_year(player, true);
             if (team->human_team) {
                 if (execute)
                     send_player_option_exercised_message(team, player);
@@ -156,9 +156,9 @@ void LEAGUE::decide_contract_options()
         }
         if (team_executes_option(demand, player->get_current_salary(), contract.option_buyout[slot],
                                  player->calc_season_performance(season_year, 0), player->injury_left))
-            team->execute_contract_option(player, false);
+            team->execute_option_year(player, false);
         else
-            team->void_contract_option(player, false);
+            team->void_option_year(player, false);
     });
 }
 

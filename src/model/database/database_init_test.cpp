@@ -72,6 +72,9 @@ protected:
 
     void TearDown() override
     {
+        // The loads made the program's text engine; later tests start without it.
+        delete text_engine;
+        text_engine = nullptr;
         delete database;
         set_message_box_answer_provider(nullptr);
         current_league_id = saved_league_id;

@@ -111,6 +111,9 @@ protected:
 
     void TearDown() override
     {
+        // The loads made the program's text engine; later tests start without it.
+        delete text_engine;
+        text_engine = nullptr;
         delete loaded;
         current_database = nullptr;
         set_database_load_services(DATABASE_LOAD_SERVICES());

@@ -25,6 +25,7 @@
 #include "model/database/saved_games.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/text/text_engine.h"
 #include "model/world/park.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
@@ -116,6 +117,9 @@ protected:
 
     void TearDown() override
     {
+        // The loads made the program's text engine; later tests start without it.
+        delete text_engine;
+        text_engine = nullptr;
         set_progress_dialog_hooks(saved_hooks);
         set_game_message_box_handler(nullptr);
         set_save_fault_hook(nullptr);
@@ -367,6 +371,9 @@ protected:
 
     void TearDown() override
     {
+        // The loads made the program's text engine; later tests start without it.
+        delete text_engine;
+        text_engine = nullptr;
         set_game_message_box_handler(nullptr);
         if (game != nullptr)
             game->is_open = 0;

@@ -1040,6 +1040,11 @@ public:
     // ground-ball double play, 5 a runner doubled off, 6 a bunt): the text
     // database's choice may depend on it.
     uint8_t play_kind = 0;
+    // Two more marks of the narration that the text database's conditions
+    // read: one of the play being told, one set anew for each plate
+    // appearance. 0 until the narration sets them.
+    uint8_t narration_flag_a = 0;
+    uint8_t narration_flag_c = 0;
     // The notes printed under the box score: ejections, brawls, delays.
     KELM_STRING game_notes;
     KELM_STRING injury_cause_text;  // how the last injury of the game came about

@@ -960,6 +960,9 @@ public:
     uint8_t predefined_draft_value = 0;
     uint8_t advanced_draftee_signing = 1;
     int32_t team_draft_budget = 0;  // "Team Draft Budget"; not stored yet
+    // The inaugural draft works with the teams' draft budgets; not stored
+    // yet (the league record has no place for it).
+    uint8_t fixed_budget_draft = 0;
     int32_t slot_bonus_baseline = 1500000;
     uint8_t cba_2012_rules = 0;
     uint8_t postseason_roster_rules = 1;

@@ -166,7 +166,7 @@ void LEAGUE::run_expansion_draft()
     for (int32_t i = 0; i < teams.count; ++i) {
         auto* team = static_cast<TEAM*>(teams.get(i));
         if (team && team->ai_may_manage(AI_KIND_TRANSACTIONS))
-            team->ai_submit_protection_list();
+            team->ai_make_protection_list();
     }
 
     date.add_days(1);

@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int32_t MESSAGE_TYPE_TEAM = 1;
-constexpr int32_t TEXT_KIND_PLAYER = 7;
-constexpr int32_t TEXT_KIND_LEAGUE = 11;
 constexpr int32_t REGULAR_SEASON = 1;
 
 // The team's link mark with its nickname; an affiliate's followed by its
@@ -92,6 +90,5 @@ std::string player_career_phrase(PLAYER* player, LEAGUE* league)
     }
     if (text_engine == nullptr)
         return "";
-    const char* text = text_engine->get_category_text(category, league, TEXT_KIND_LEAGUE, player, TEXT_KIND_PLAYER);
-    return text ? text : "";
+    return text_engine->get_category_text(category, league, OBJECT_KIND_LEAGUE, player, OBJECT_KIND_PERSON).c_str();
 }

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int32_t SENDER_TEAM = 0;
 constexpr int32_t SENDER_STAFF = 1;
-constexpr int32_t OBJECT_PERSON = 7;
-constexpr int32_t OBJECT_TEXT = 9;
 constexpr int32_t CATEGORY_PROSPECT_SUBJECT = 87;
 constexpr int32_t CATEGORY_PROSPECT_BODY = 88;
 
@@ -293,13 +291,17 @@ void compose_international_prospect(TEAM* team, PLAYER* player, COACH* scout, SC
     std::string subject;
     std::string body;
     if (text_engine) {
-        const char* s = text_engine->get_category_text(CATEGORY_PROSPECT_SUBJECT, player, OBJECT_PERSON, scout,
-                                                       OBJECT_PERSON, const_cast<char*>(nation.c_str()), OBJECT_TEXT);
-        subject = s ? s : "";
-        const char* b = text_engine->get_category_text(CATEGORY_PROSPECT_BODY, player, OBJECT_PERSON, scout,
-                                                       OBJECT_PERSON, const_cast<char*>(nation.c_str()), OBJECT_TEXT,
-                                                       const_cast<char*>(text.c_str()), OBJECT_TEXT);
-        body = b ? b : "";
+        // Texts go to the engine as the text objects it reads.
+        KELM_STRING nation_text(nation.c_str());
+        KELM_STRING report_text(text.c_str());
+        subject = text_engine
+                      ->get_category_text(CATEGORY_PROSPECT_SUBJECT, player, OBJECT_KIND_PERSON, scout,
+                                          OBJECT_KIND_PERSON, &nation_text, OBJECT_KIND_TEXT)
+                      .c_str();
+        body = text_engine
+                   ->get_category_text(CATEGORY_PROSPECT_BODY, player, OBJECT_KIND_PERSON, scout, OBJECT_KIND_PERSON,
+                                       &nation_text, OBJECT_KIND_TEXT, &report_text, OBJECT_KIND_TEXT)
+                   .c_str();
     }
     post(message, subject, body);
 }

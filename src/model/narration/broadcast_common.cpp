@@ -79,8 +79,9 @@ void GAME::say_category(int32_t category, PLAYER* player)
         return;
     const char* text = nullptr;
     if (text_engine)
-        text = player ? text_engine->get_category_text(category, this, 1, player, 7)
-                      : text_engine->get_category_text(category, this, 1);
+        text = (player ? text_engine->get_category_text(category, this, OBJECT_KIND_GAME, player, OBJECT_KIND_PERSON)
+                       : text_engine->get_category_text(category, this, OBJECT_KIND_GAME))
+                   .c_str();
     if (text && text[0]) {
         add_text(text);
         return;

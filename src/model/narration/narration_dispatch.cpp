@@ -156,7 +156,7 @@ void GAME::narrate_least(const char*, int32_t event)
 {
     if (!narration_on)
         return;
-    const char* text = text_engine ? text_engine->get_category_text(event, this, 1) : nullptr;
+    const char* text = text_engine ? text_engine->get_category_text(event, this, OBJECT_KIND_GAME).c_str() : nullptr;
     if (text && text[0]) {
         add_text(text);
         return;

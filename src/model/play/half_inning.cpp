@@ -85,6 +85,9 @@ void GAME::next_batter()
     if (batter && batter->game_block.plate_appearances_done < INT16_MAX)
         batter->game_block.plate_appearances_done++;
     inning_batters++;
+    // A new plate appearance: the texts told in the last one may come again.
+    if (!auto_play && text_engine)
+        text_engine->clear_period1_marks();
 
     const int side = batting_side == 1 ? 1 : 0;
     // A spot outside the order (a damaged game) starts the order again.
@@ -183,7 +186,7 @@ void GAME::switch_sides()
     award_batting_around();
     inning_batters = 1;
     if (!auto_play && text_engine)
-        text_engine->clear_used_texts();
+        text_engine->clear_period1_marks();
     if (batter && batter->game_block.plate_appearances_done < INT16_MAX)
         batter->game_block.plate_appearances_done++;
     if (batting_side == 1 && scheduled_game && scheduled_game->innings < 255)

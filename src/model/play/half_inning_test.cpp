@@ -12,6 +12,8 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/generated_roster.h"
 #include "model/team/team.h"
+#include "model/text/text_engine.h"
+#include "model/text/text_engine_test_support.h"
 #include "model/world/world.h"
 
 namespace {
@@ -105,6 +107,30 @@ TEST_F(HalfInning, TheOrderWrapsAndTheThirdOutBringsNobodyUntilTheSidesChange)
 
 // A pinch hitter or runner holds no position once his side takes the
 // field; the side now batting keeps its own.
+TEST_F(HalfInning, EveryNewBatterFreesThePlateAppearancesTextsInAWatchedGame)
+{
+    TEXT_ENGINE engine;
+    SCOPED_TEXT_ENGINE global(&engine);
+    TEXT_OBJECT* text = add_test_text(&engine, 10, 1, "once");
+    struct CASE {
+        bool watched;
+        bool new_half;  // the sides change, else the next batter of the side
+        bool cleared;
+    };
+    const CASE cases[] = {{true, false, true}, {true, true, true}, {false, false, false}, {false, true, false}};
+    for (const CASE& c : cases) {
+        game.auto_play = c.watched ? 0 : 1;
+        text->used_in_period1 = 1;
+        text->used_in_period2 = 1;
+        if (c.new_half)
+            game.switch_sides();
+        else
+            game.next_batter();
+        EXPECT_EQ(text->used_in_period1, c.cleared ? 0 : 1) << c.watched << c.new_half;
+        EXPECT_EQ(text->used_in_period2, 1) << c.watched << c.new_half;
+    }
+}
+
 TEST_F(HalfInning, PinchHittersLoseTheirPlaceWhenTheirSideTakesTheField)
 {
     TEAM* visitors = game.teams[0];

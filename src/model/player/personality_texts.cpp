@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int32_t OBJECT_KIND_PLAYER = 7;
-constexpr int32_t OBJECT_KIND_NONE = 16;
-
 int32_t seed_mod3(int32_t seed)
 {
     return ((seed % 3) + 3) % 3;
@@ -93,8 +90,11 @@ void PLAYER::get_personality_text(KELM_STRING* text) const
     auto* self = const_cast<PLAYER*>(this);
     auto category_text = [&](int32_t category) {
         if (text_engine)
-            text->set(text_engine->get_category_text(category, self, OBJECT_KIND_PLAYER, nullptr, OBJECT_KIND_NONE,
-                                                     nullptr, OBJECT_KIND_NONE, nullptr, OBJECT_KIND_NONE, seed2));
+            text->set(text_engine
+                          ->get_category_text(category, self, OBJECT_KIND_PERSON, nullptr, OBJECT_KIND_EMPTY, nullptr,
+                                              OBJECT_KIND_EMPTY, nullptr, OBJECT_KIND_EMPTY, nullptr,
+                                              OBJECT_KIND_EMPTY, seed2)
+                          .c_str());
     };
 
     if (pro_service_years < 3) {

@@ -1,22 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/text/text_engine.h"
+#include "model/text/text_engine_test_support.h"
 
 namespace {
 
 // A player named Ortiz with average traits (100 each); the text engine is
-// the test's own and records the category asked.
+// the test's own, whose every personality category answers "C" and its
+// number.
 class PersonalityTexts : public ::testing::Test {
 protected:
     void SetUp() override
     {
         saved_engine = text_engine;
         text_engine = &engine;
+        for (int32_t category = 685; category <= 722; ++category)
+            add_test_text(&engine, category, 1, ("C" + std::to_string(category)).c_str());
         player.set_last_name(&database, "Ortiz");
         player.personality_intelligence = 100;
         player.personality_leader = 100;
@@ -31,17 +36,15 @@ protected:
     // The category the paragraph asks for; 0 when it builds a sentence.
     int32_t category_asked()
     {
-        engine.last_category_asked = 0;
         KELM_STRING text;
         player.get_personality_text(&text);
-        return engine.last_category_asked;
+        return text.c_str()[0] == 'C' ? std::atoi(text.c_str() + 1) : 0;
     }
     std::string sentence()
     {
-        engine.last_category_asked = 0;
         KELM_STRING text;
         player.get_personality_text(&text);
-        EXPECT_EQ(engine.last_category_asked, 0);
+        EXPECT_NE(text.c_str()[0], 'C') << text.c_str();
         return text.c_str();
     }
 

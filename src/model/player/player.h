@@ -617,6 +617,13 @@ public:
     // Always false: see the definition.
     bool wants_no_trade_clause() const;
     bool refuses_secondary_roster_removal();
+    // Waivers as the user's roster moves test them (transactions/roster_list_moves.cpp):
+    // on waivers, unclaimed and his waiver days used up.
+    bool has_cleared_waivers() const;
+    // Three options used and none used this year.
+    bool is_out_of_options() const;
+    // Off waivers: the claim and the waiver days go with it.
+    void remove_from_waivers();
     // team_id 0: his own team.
     bool can_refuse_assignment(int32_t team_id);
     // The offers he listens to from the team.
@@ -940,6 +947,10 @@ public:
     // the league's reserve-clause settings.
     static PLAYER_CONTRACT* get_demanded_contract(int32_t for_player_id, PLAYER_CONTRACT* contract,
                                                   int32_t for_league_id, bool this_league_only, bool as_arbitration);
+    // The contract he asks of the team for the league, its first season
+    // season_year, without bonuses or incentives
+    // (contracts/make_contract_demand.cpp).
+    PLAYER_CONTRACT make_contract_demand(int32_t for_league_id, int32_t for_team_id, int32_t season_year);
     // ---- Contract helpers of the league's contract passes
     // (contracts/player_contract_ports.cpp). Incomplete until the contract
     // rules arrive: see each definition.

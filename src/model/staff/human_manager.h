@@ -146,6 +146,14 @@ public:
     // A commissioner controls every team; otherwise only his own team and
     // its affiliates.
     bool can_control_team(int32_t team_id) const;
+    // The shortlists (human_manager_shortlists.cpp): a person is on a list
+    // at most once; an id naming no player adds nothing.
+    void add_scouted_player(int32_t player_id);
+    void remove_scouted_player(int32_t player_id);
+    bool is_player_shortlisted(int32_t player_id) const;
+    void add_to_staff_shortlist(class COACH* coach);
+    void remove_from_staff_shortlist(const class COACH* coach);
+    bool is_staff_shortlisted(const class COACH* coach) const;
     // Stores the password as a salted hash; an empty text stores none.
     // False when no salt could be drawn (the stored password is unchanged).
     bool set_password(const char* text);

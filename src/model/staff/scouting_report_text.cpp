@@ -145,8 +145,11 @@ KELM_STRING SCOUTING_REPORT::get_report_text(const SCOUTING_REPORT* report)
     auto section = [&](const char* heading, int32_t category) {
         text.append(heading);
         if (text_engine)
-            text.append(text_engine->get_category_text(category, player, 7, director, 13, nullptr, 16, nullptr, 16,
-                                                       player->seed1));
+            text.append(text_engine
+                            ->get_category_text(category, player, OBJECT_KIND_PERSON, director, OBJECT_KIND_COACH,
+                                                nullptr, OBJECT_KIND_EMPTY, nullptr, OBJECT_KIND_EMPTY, nullptr,
+                                                OBJECT_KIND_EMPTY, player->seed1)
+                            .c_str());
         text.append("\n\n");
     };
 

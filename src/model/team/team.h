@@ -781,7 +781,7 @@ public:
     bool ai_may_manage(int32_t kind, bool skip_history_check = false) const;
     // The computer fills and submits the team's expansion protection list;
     // draft_page_flag marks the list handed in.
-    void ai_submit_protection_list();
+    void ai_make_protection_list();
     // Onto the organisation's roster list alone for the DFA period; nothing changes without room there.
     void designate_for_assignment(PLAYER* player);
     // The filled slots of one roster list (TEAM_ROSTER); 0 for no such list.
@@ -801,8 +801,8 @@ public:
     void build_organization_list();
     // A contract option decided (by the player or by the team): executing
     // keeps the option year, voiding ends the contract with this season.
-    void execute_contract_option(class PLAYER* player, bool by_player);
-    void void_contract_option(class PLAYER* player, bool by_player);
+    void execute_option_year(class PLAYER* player, bool by_player);
+    void void_option_year(class PLAYER* player, bool by_player);
     // At the season's rollover the playoff roster is emptied, the
     // injury-replacement spots go and no organisation player stays
     // playoff-eligible.
@@ -955,6 +955,34 @@ public:
     int32_t count_short_dl_players(bool short_only) const { return count_60_day_dl(short_only); }
     bool is_40_man_roster_full() const;
     bool is_active_roster_over_limit() const;
+
+    // ---- The user's roster moves (transactions/roster_list_moves.cpp).
+    // Brings the organisation's lists in order before and after a move.
+    // Incomplete: changes nothing until the roster upkeep is built.
+    void tidy_roster_lists();
+    // Off the 40-man roster only; his secondary flag goes off.
+    void remove_from_40_man_roster(PLAYER* player);
+    // Off the playoff roster and out of the lineups; the other lists keep him.
+    void remove_from_playoff_roster(PLAYER* player);
+    // Onto the playoff roster within the top league's active limit; a player
+    // not yet playoff-eligible needs an injury-replacement spot. True when he
+    // is on it afterwards.
+    bool add_to_playoff_roster(PLAYER* player);
+    // The team's not-interested list (contracts/not_interested_list.cpp).
+    // Incomplete: the team record keeps no such list yet, so nobody is on it
+    // and marking changes nothing.
+    bool is_not_interested(int32_t player_id) const;
+    bool add_not_interested(int32_t player_id);
+    void remove_from_not_interested(int32_t player_id);
+    // ---- Staff appointments within the organisation
+    // (transactions/team_staff_appointments.cpp). Jobs as the staff
+    // position texts number them (2 manager .. 12 trainer). Incomplete until
+    // the staff moves are built: no job is open and every move is refused,
+    // nothing changed.
+    bool staff_job_allowed(int32_t job) const;
+    bool appoint_staff(int32_t person_id, int32_t job);
+    bool promote_staff_from_affiliate(int32_t affiliate_slot, int32_t person_id, int32_t job);
+    bool assign_staff_to_affiliate(int32_t affiliate_id, int32_t person_id, int32_t job);
 
     // ---- Roster legality (team_roster_legality.cpp).
     // True with the message of the first broken rule; false when the roster

@@ -2,6 +2,10 @@
 // item into text: the team's own logs, its text accumulators and, when
 // asked, the league's logs with the team's link in front.
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "model/database/database.h"
@@ -20,11 +24,25 @@ void log_line(const char* text, int kind, int32_t owner)
     gs_txt_file_cache->add_line_to_txt_file(text, kind, owner, world ? &world->current_date : nullptr);
 }
 
+// These texts grow all session until the next save: the buffer doubles so
+// that a line costs the same however much came before it, instead of a copy
+// of everything so far at every line.
 void accumulate(KELM_STRING& accumulator, const char* text)
 {
-    if (text)
-        accumulator.append(text);
-    accumulator.append("\n");
+    const int64_t used = accumulator.length();
+    const int64_t added = text ? int64_t(std::strlen(text)) : 0;
+    const int64_t need = used + added + 2;
+    if (need > INT32_MAX)
+        return;
+    if (accumulator.capacity < need) {
+        const int64_t doubled = std::min<int64_t>(int64_t(accumulator.capacity) * 2, INT32_MAX);
+        if (!accumulator.reserve(int32_t(std::max(need, doubled))))
+            return;
+    }
+    if (added > 0)
+        std::memcpy(accumulator.text + used, text, size_t(added));
+    accumulator.text[used + added] = '\n';
+    accumulator.text[used + added + 1] = 0;
 }
 
 const LEAGUE* league_of(const TEAM& team)
@@ -44,6 +62,10 @@ bool TEAM::add_transaction_line(const char* text, bool major, bool to_league)
     // New leagues receiving their first contracts and finances make no news.
     const WORLD* world = current_database ? current_database->world : nullptr;
     if (world && world->settings.setup_flag)
+        return false;
+    // Nor does the settling of rosters and contracts right after an
+    // inaugural draft.
+    if (current_database && current_database->draft_aftermath)
         return false;
     const bool has_text = text && text[0];
     if (major && has_text)

@@ -14,6 +14,8 @@
 #include "platform/ptrarray.h"
 
 class ID_CHANGE_MAP;
+class KELM_STRING;
+class PLAYER;
 class TEAM;
 
 enum DRAFT_TYPE : int32_t {
@@ -135,8 +137,10 @@ public:
     // screen shows (the supplemental round is shown as round 2); 0 without
     // a league.
     int32_t get_current_pick_bonus() const;
-    // Refills eligible_players with the players this draft may take.
+    // ---- The pool (draft_pool.cpp). Refills eligible_players, in the
+    // database's order, with the players this draft may take.
     void build_eligible_player_list();
+    bool is_in_pool(const PLAYER* player) const;
 
     // ---- Queued changes of the next draft (draft_compensation.cpp). The
     // compensation and extra picks go to the first-year player draft of the
@@ -172,9 +176,51 @@ public:
     // passes that give every club one pick before any gets a second.
     void order_compensation_picks();
 
-    // ---- Running the draft (draft_run.cpp).
-    // Runs the whole draft for the computer ("Please wait..." / "Drafting").
-    void run_computer_draft();
+    // ---- Moving on (draft_advance.cpp). From the pick just made or passed
+    // to the next one with a team, through the rounds, the supplemental
+    // round and the serpentine order; ends the draft when no round or
+    // nobody is left. Returns 1 while the draft goes on, 0 once it ended.
+    int32_t advance_pick();
+    // Closes the draft: the undrafted players, the signing deadline and the
+    // follow-up of its kind.
+    void end_draft();
+
+    // ---- One pick (draft_pick.cpp).
+    // The pick number the texts show for the current pick (the selection's
+    // number within its round) and its overall number.
+    int32_t get_shown_pick() const;
+    int32_t get_overall_pick() const;
+    // The team of the current pick takes the player; nothing without a team.
+    void draft_player(PLAYER* player);
+    // The user's pick: false (nothing done) for an unknown player or one the
+    // foreigner rules refuse for the picking team.
+    bool draft_player_by_id(int32_t player_id);
+
+    // ---- The computer's picks (draft_ai.cpp). A round of 0 is the
+    // current round.
+    void make_computer_pick();
+    // A position code to draft for, 0 for the best player at any position.
+    int32_t get_position_need(int32_t round);
+    // The value the candidates are ranked by (0 overall, 1 career, 2
+    // talent, 3 pitching or career, 4-6 offence overall, vs right, vs left).
+    int32_t get_pick_strategy(int32_t round);
+    bool can_afford_player(const PLAYER* player, bool strict) const;
+    PLAYER* choose_player(int32_t position, int32_t kind, int32_t round);
+    // The team's candidates (null: the current pick's) in the first-pass
+    // order, without the affordability test or a limit.
+    void list_computer_candidates(TEAM* team, int32_t position, int32_t kind, int32_t round, PTRARRAY* list);
+    // The player the computer would take now; 0 for none.
+    int32_t suggest_player();
+    // The loops ("Please wait..." / "Drafting"): to the end of the draft, to
+    // the end of the current round, to the local user's next pick.
+    void run_draft_to_end();
+    void run_round_to_end();
+    void run_to_user_pick();
+
+    // ---- The exchange files (draft_files.cpp), in the database's export
+    // folder; each returns the text for the user.
+    KELM_STRING export_csv();
+    KELM_STRING import_results_csv(bool auto_complete);
 
     KELM_STRING name;  // always empty; stored
     int16_t current_round = 0;
@@ -204,6 +250,27 @@ public:
     bool holds_applied_changes = false;
 
 private:
+    // Records a pick at a place (the current one, or an imported one).
+    struct PLACE {
+        int32_t round = 0;
+        int32_t place = 0;       // current_pick: the pick_in_round
+        int32_t shown = 0;       // the selection's number the texts show
+        int32_t overall = 0;
+        bool supplemental = false;
+    };
+    PLACE current_place() const;
+    // What can_afford_player works out once per team and pick: the team's
+    // money left after its waiting picks, the pick's slot bonus and the
+    // organisation's demands (INT64_MIN: not worked out yet).
+    struct AFFORD_CACHE {
+        int64_t spare = INT64_MIN;
+        int64_t bonus = INT64_MIN;
+        int64_t organisation_demand = INT64_MIN;  // and the organisation's demands
+        int32_t organisation_count = 0;
+    };
+    bool can_afford_for(TEAM* team, const PLAYER* player, bool strict, AFFORD_CACHE* cache) const;
+    // 1 recorded, 0 passed; with imported the import's pass lines.
+    int32_t record_pick(TEAM* team, PLAYER* player, const PLACE& place, bool imported);
     void build_picks(const std::vector<TEAM*>& order);
     // The teams the order draws from; returns how many the league (or the
     // association) has before the expansion filter.

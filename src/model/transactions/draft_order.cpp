@@ -1,6 +1,4 @@
-// The drafts' pick orders and pools. The pool holds only the players
-// declared eligible for the draft's league until its rules come with the
-// drafts.
+// The drafts' pick orders.
 
 #include "model/transactions/draft.h"
 
@@ -146,24 +144,6 @@ int32_t DRAFT::get_current_pick_bonus() const
         return league->get_draft_bonus_demand(2, supplemental_index);
     const int32_t shown_round = current_round + (current_round > 1 && compensation_picks.count > 0 ? 1 : 0);
     return league->get_draft_bonus_demand(shown_round, current_pick);
-}
-
-// Incomplete: the declared-eligible players of a first-year or inaugural
-// draft, in the database's order. The feeder-league path, the leagues of a
-// common draft, the expansion and free-agent pools, unsigned picks and the
-// foreigner rules come with the drafts.
-void DRAFT::build_eligible_player_list()
-{
-    eligible_players.remove_all();
-    const DATABASE* database = current_database;
-    if (!database || league_id == 0 || (draft_type != 0 && draft_type != 1))
-        return;
-    for (int32_t i = 0; i < database->players.count; ++i) {
-        auto* player = static_cast<PLAYER*>(database->players.get(i));
-        if (player && !player->deleted && !player->retired && !player->hidden && player->draft_eligible &&
-            (player->draft_league_id == 0 || player->draft_league_id == league_id))
-            eligible_players.add(player);
-    }
 }
 
 void RULE5_DRAFT::create_draft_order() {}

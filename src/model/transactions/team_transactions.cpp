@@ -103,16 +103,6 @@ bool TEAM::ai_may_manage(int32_t kind, bool skip_history_check) const
     return may_manage(*this, kind, skip_history_check, 0);
 }
 
-void TEAM::ai_submit_protection_list()
-{
-    // A new expansion club protects nobody. The choice of the protected
-    // players comes with the expansion draft; handing the list in is what
-    // lets the expansion proceed.
-    if (expansion_flag)
-        return;
-    draft_page_flag = 1;
-}
-
 namespace {
 
 // Storyline trigger fired when a player is put on waivers.

@@ -473,6 +473,23 @@ void open_offseason(WORLD& world, LEAGUE* league)
     league->prepare_offseason_contracts(0);
 }
 
+// Clubs with minor-league systems hold their Rule 5 draft on its screen,
+// where their 40-man rosters are seen; the day does not run it for them.
+bool league_clubs_have_affiliates(const LEAGUE* league)
+{
+    PTRARRAY teams;
+    league->get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count; ++i) {
+        const auto* team = static_cast<const TEAM*>(teams.get(i));
+        if (!team)
+            continue;
+        for (int32_t id : team->affiliates)
+            if (id > 0 && id != team->team_id && current_database && current_database->get_team(id))
+                return true;
+    }
+    return false;
+}
+
 void run_morning_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
 {
     switch (event->type) {
@@ -595,8 +612,8 @@ void run_end_of_day_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
         DRAFT* draft = draft_of_event(league, event->type);
         if (!world.league_has_human_team(league->league_id)
             && league_runs_draft(&world, league, draft->association_id, false)) {
-            observe("DRAFT::run_computer_draft", league, event->type);
-            draft->run_computer_draft();
+            observe("DRAFT::run_draft_to_end", league, event->type);
+            draft->run_draft_to_end();
             if (event->type == LEAGUE_EVENT_FIRST_YEAR_DRAFT && draft->finished) {
                 observe("LEAGUE::clear_free_agent_compensation", league);
                 end_first_year_draft(world, league, draft);
@@ -613,7 +630,7 @@ void run_end_of_day_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
         break;
     case LEAGUE_EVENT_RULE_5_DRAFT: {
         RULE5_DRAFT* draft = league->rule5_draft;
-        if (!world.league_has_human_team(league->league_id)
+        if (!world.league_has_human_team(league->league_id) && !league_clubs_have_affiliates(league)
             && league_runs_draft(&world, league, draft->association_id, true)) {
             observe("RULE5_DRAFT::run_computer_draft", league);
             draft->run_computer_draft();
@@ -762,7 +779,7 @@ bool submit_protection_lists(const LEAGUE* league)
     bool all_submitted = true;
     for (TEAM* team : teams_of(league)) {
         if (team->ai_may_manage(AI_KIND_TRANSACTIONS))
-            team->ai_submit_protection_list();
+            team->ai_make_protection_list();
         if (!has_submitted_protection_list(team))
             all_submitted = false;
     }

@@ -240,6 +240,23 @@ TEST_F(SeasonEvents, ComputerDraftsOnlyWithoutHumanTeam)
     }
 }
 
+TEST_F(SeasonEvents, TheDayLeavesTheRule5DraftOfClubsWithAffiliatesToItsScreen)
+{
+    database->active_human_manager = nullptr;
+    for (bool affiliated : {false, true}) {
+        SCOPED_TRACE(affiliated ? "with affiliates" : "without");
+        LEAGUE* league = add_league();
+        if (affiliated) {
+            LEAGUE* minors = add_league();
+            first_team(league)->add_affiliate(first_team(minors)->team_id, false);
+        }
+        add_event_today(league, LEAGUE_EVENT_RULE_5_DRAFT);
+        world->process_league_events();
+        EXPECT_EQ(league->rule5_draft->finished != 0, !affiliated);
+        world->mark_events_done(league->league_id, LEAGUE_EVENT_RULE_5_DRAFT);
+    }
+}
+
 TEST_F(SeasonEvents, EventsOfDeletedLeagueAreIgnored)
 {
     LEAGUE* league = add_league();

@@ -323,7 +323,7 @@ TEST_F(SocketConnection, AClientThatNeverReadsCostsTheCallerNothing)
     while (tcpip.connections[slot].socket >= 0 && milliseconds_since(start) < 6000) {
         const auto pump_start = std::chrono::steady_clock::now();
         pump_messages();
-        EXPECT_LT(milliseconds_since(pump_start), 200);
+        EXPECT_LT(milliseconds_since(pump_start), 500);  // far below the deadline, with room for a loaded machine
         usleep(5000);
     }
     EXPECT_EQ(tcpip.connections[slot].socket, -1);

@@ -84,8 +84,10 @@ void APP_FRAMEWORK::shutdown()
     }
 
     // 3.
-    if (gs_trace_mode && text_engine)
+    if (gs_trace_mode && text_engine) {
         step("text_engine->write_debug_info() started");
+        text_engine->write_debug_info();
+    }
 
     // 4.
     step("Saving local user data");

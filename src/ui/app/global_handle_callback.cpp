@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 
 #include <strings.h>
 
@@ -27,6 +28,7 @@
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/help/help_page.h"
+#include "ui/menus/person_actions.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
 
@@ -65,6 +67,21 @@ bool open_page(int32_t page_id, std::initializer_list<int32_t> arguments, const 
     if (result == PAGE_NOT_ALLOCATED)
         fatal_error_exit(fatal_text);
     return result == PAGE_CREATED;
+}
+
+// A person's action menu at the mouse, over every area; it goes when it
+// closes. The right button answers both its press and its release: a
+// person's menu already on top gives way, so one click leaves one menu.
+void show_person_menu(WM_FLOATING_MENU* menu)
+{
+    if (!menu)
+        return;
+    WM_SCREEN_OBJECT* topmost = wm_state.popups.last();
+    if (dynamic_cast<PLAYER_ACTION_MENU*>(topmost) || dynamic_cast<COACH_ACTION_MENU*>(topmost))
+        wm_remove_popup(nullptr, topmost, true);
+    wm_add_popup(menu, nullptr, false);
+    menu->reset();
+    menu->show(true);
 }
 
 int32_t page_result(bool created)
@@ -171,7 +188,7 @@ int32_t dispatch(WM_SCREEN_OBJECT* sender, int32_t code, intptr_t argument)
     case LINK_PLAYER:
         return open_player(sender, code, value);
     case LINK_PLAYER_MENU:
-        open_screen_port("PLAYER_ACTION_MENU", value);
+        show_person_menu(new (std::nothrow) PLAYER_ACTION_MENU(mouse_x, mouse_y, int32_t(value), get_area_page_id(-1)));
         return LINK_RESULT_NONE;
     case LINK_PAGE_DEFINITION:
         return open_page_definition(text_argument(argument));
@@ -181,7 +198,7 @@ int32_t dispatch(WM_SCREEN_OBJECT* sender, int32_t code, intptr_t argument)
         return page_result(open_page(COACH_PAGE_ID, {value, 1},
                                      "APP_FRAMEWORK::global_handle_callback - unable to create coach page"));
     case LINK_COACH_MENU:
-        open_screen_port("COACH_ACTION_MENU", value);
+        show_person_menu(new (std::nothrow) COACH_ACTION_MENU(mouse_x, mouse_y, int32_t(value), get_area_page_id(-1)));
         return LINK_RESULT_NONE;
     case LINK_NATION:
         if (value == 0)

@@ -203,11 +203,8 @@ TEST_F(LinkDispatcher, EachCodeOpensItsPageWithItsArguments)
     ASSERT_FALSE(BOX_RECORDER::errors().empty());
     EXPECT_EQ(BOX_RECORDER::errors().back(), "APP_FRAMEWORK::global_handle_callback - unable to set from string");
     EXPECT_EQ(last_help_page_request.count, 0);
-    ASSERT_EQ(screen_port_openings().size(), 3u);
-    EXPECT_EQ(screen_port_openings()[0].class_name, "PLAYER_ACTION_MENU");
-    EXPECT_EQ(screen_port_openings()[0].mode, 123);
-    EXPECT_EQ(screen_port_openings()[1].class_name, "COACH_ACTION_MENU");
-    EXPECT_EQ(screen_port_openings()[2].class_name, "SIM_DIALOG");
+    ASSERT_EQ(screen_port_openings().size(), 1u);
+    EXPECT_EQ(screen_port_openings()[0].class_name, "SIM_DIALOG");
 
     EXPECT_EQ(go(-1026, text("20000011")), 0);
     EXPECT_EQ(last_help_page_request.count, 1);

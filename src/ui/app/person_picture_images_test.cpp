@@ -148,8 +148,9 @@ TEST_F(PersonPictureImages, HtmlPagesNameThePersonByHisPictureFile)
         SCOPED_TRACE(row.name);
         IMAGE image;
         EXPECT_EQ(load_picture_by_file_name(0, row.name, &image, 0), row.loaded);
-        if (row.loaded)
+        if (row.loaded) {
             EXPECT_EQ(image.width, row.width);
+        }
     }
     EXPECT_EQ(database->get_coach(12)->picture_status, PICTURE_STATE_FILE);
 }

@@ -13,6 +13,7 @@
 #include "ui/framework/page_link.h"
 #include "ui/help/help_page.h"
 #include "ui/wm/wm_test_bench.h"
+#include "ui/wm/floating_menu.h"
 
 namespace {
 
@@ -128,6 +129,9 @@ TEST_F(GlobalFindPage, ResultButtonsCallTheGlobalHandler)
             EXPECT_GE(app_last_global_callback.count, 1);
         EXPECT_EQ(app_last_global_callback.code, c.code);
         EXPECT_EQ(app_last_global_callback.argument, c.argument);
+        // The person's menu the right button opened is closed unchosen.
+        while (auto* menu = dynamic_cast<WM_FLOATING_MENU*>(wm_state.popups.last()))
+            wm_remove_popup(nullptr, menu, true);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "ui/wm/skin_test_support.h"
 #include "ui/wm/style_set.h"
 #include "ui/wm/wm_test_bench.h"
+#include "ui/wm/floating_menu.h"
 
 namespace {
 
@@ -359,6 +360,9 @@ TEST_F(HyperText, LinksCallTheGlobalHandlerWithTheirCodeAndValue)
             EXPECT_EQ(app_last_global_callback.code, c.right_code) << c.text;
             EXPECT_EQ(app_last_global_callback.argument, c.argument) << c.text;
         }
+        // The person's menu the right button opened is closed unchosen.
+        while (auto* menu = dynamic_cast<WM_FLOATING_MENU*>(wm_state.popups.last()))
+            wm_remove_popup(nullptr, menu, true);
         wm_current_screen_area()->remove_child(hyper, true, false);
     }
 }

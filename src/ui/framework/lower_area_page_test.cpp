@@ -26,6 +26,7 @@
 #include "platform/sys/input.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_page_links.h"
+#include "ui/help/browser_history.h"
 #include "ui/app/page_history.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/page_link.h"
@@ -66,6 +67,9 @@ protected:
         saved_team = current_team_id;
         saved_place = local_user.icon_bar_position;
         page_history_calls = {};
+        // Backspace steps through the page history: one another test left
+        // filled would be stepped through here.
+        BROWSER_HISTORY::main_history().clear();
         clear_bookmark_page_links();
         APP_FRAMEWORK::clear_recent_page_links();
         reset_page_link_slots();

@@ -388,7 +388,10 @@ void PAGE_BASE::perform_pending_action()
 {
     const int32_t action = frame_requests.action_id;
     if (action >= 1 && action <= 184) {
-        PLAYER_ACTION_BASE context{frame_requests.action_team_id, frame_requests.action_person_id, page_id};
+        PLAYER_ACTION_BASE context;
+        context.team_id = frame_requests.action_team_id;
+        context.player_id = frame_requests.action_person_id;
+        context.context_page_id = page_id;
         context.run(action, frame_requests.action_value);
     } else if (action >= 201 && action <= 301) {
         COACH_ACTION_BASE context{frame_requests.action_team_id, frame_requests.action_person_id, page_id};
@@ -458,18 +461,22 @@ void PAGE_BASE::ask_pending_question()
     const int32_t action = frame_requests.action_id;
     if (action == 149) {
         bool sixty_day = true;
-        const int32_t days =
-            dialog_hooks.disabled_list_days
-                ? dialog_hooks.disabled_list_days(frame_requests.action_person_id, frame_requests.action_team_id,
-                                                  &sixty_day)
-                : 15;
+        int32_t days = 15;
+        KELM_STRING text("Please select the disabled list to which this player will be assigned:");
+        if (dialog_hooks.disabled_list_days)
+            days = dialog_hooks.disabled_list_days(frame_requests.action_person_id, frame_requests.action_team_id,
+                                                   &sixty_day);
+        else
+            // A question whose player is gone keeps the plain text; its
+            // answer is refused when it runs.
+            disabled_list_question(frame_requests.action_person_id, frame_requests.action_team_id, &text, &days,
+                                   &sixty_day);
         char short_list[24];
         std::snprintf(short_list, sizeof short_list, "%d-Day DL", days);
         const DIALOG_BUTTON_SPEC cancel{"Cancel", PAGE_CODE_CANCEL_QUESTION, 0, DIALOG_BUTTON_NEGATIVE};
         const DIALOG_BUTTON_SPEC shorter{short_list, -17, 0, DIALOG_BUTTON_POSITIVE};
         const DIALOG_BUTTON_SPEC longer{"60-Day DL", -18, 0, DIALOG_BUTTON_OTHER};
-        const char* text = "Please select the disabled list to which this player will be assigned:";
-        open_box("Attention", text, cancel, shorter, sixty_day ? &longer : nullptr);
+        open_box("Attention", text.c_str(), cancel, shorter, sixty_day ? &longer : nullptr);
     } else if (action == 138 || action == 141) {
         const DIALOG_BUTTON_SPEC yes{"Yes, pull back", action == 138 ? -26 : -28, 0, DIALOG_BUTTON_POSITIVE};
         const DIALOG_BUTTON_SPEC no{"NO", action == 138 ? -25 : -27, 0, DIALOG_BUTTON_NEGATIVE};

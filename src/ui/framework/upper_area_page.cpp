@@ -730,6 +730,10 @@ void UPPER_AREA_PAGE::build_menus()
         !(manager && manager->has_commissioner_rights()))
         play_menu->set_enabled(false);
 
+    // Each popup shows the game as it is when it opens.
+    for (COMPLEX_MENU* menu : {game_menu, manager_menu, league_menu, team_menu, play_menu})
+        menu->before_open = &COMPLEX_MENU::rebuild_popup;
+
     // 5. The unread-news badge in the Manager menu's right end.
     const int32_t right = manager_menu->width - 1;
     news_count = new (std::nothrow) WM_SCRIPT(style_of(STYLE_INFO_BAR_NEWS_COUNT), clamp16(right - 22), 4,

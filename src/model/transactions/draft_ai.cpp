@@ -1,0 +1,631 @@
+// The computer's draft picks: the team's own draft list first, then the
+// position it needs, the value it ranks players by and what it can afford;
+// and the loops that let it run a draft, a round or up to the user's pick.
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/stat_compare.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/staff/scouted_ratings.h"
+#include "model/team/team.h"
+#include "model/transactions/draft.h"
+#include "model/transactions/draft_common.h"
+#include "platform/game_random.h"
+#include "platform/number_texts.h"
+#include "platform/progress_dialog.h"
+
+using namespace draft_common;
+
+namespace {
+
+constexpr int32_t COLLECT_LIMIT = 26;
+constexpr int32_t NEED_SP = 11;
+constexpr int32_t NEED_MR = 12;
+constexpr int32_t NEED_CL = 13;
+
+// The position code of the needs: a pitcher by his role.
+int32_t code_of(const PLAYER& player)
+{
+    if (player.position == 1)
+        return player.role >= NEED_SP && player.role <= NEED_CL ? player.role : NEED_SP;
+    return player.position;
+}
+
+bool is_pitcher(const PLAYER& player)
+{
+    return player.position == 1;
+}
+
+// The value a ranking kind reads from a value block.
+int32_t ranking_value(const PLAYER_VALUES& v, int32_t kind, int32_t need)
+{
+    const bool pitcher_need = need >= NEED_SP;
+    const bool relief_need = need == NEED_MR || need == NEED_CL;
+    switch (kind) {
+    case 0: return v.overall_value;
+    case 1: return v.career_value;
+    case 2: return relief_need ? v.relief_value_talent : v.talent_value;
+    case 3: return pitcher_need ? (relief_need ? v.relief_value : v.pitching_value) : v.career_value;
+    case 4: return pitcher_need ? v.career_value : v.offensive_value;
+    case 5: return pitcher_need ? v.career_value : v.offensive_value_vsr;
+    case 6: return pitcher_need ? v.career_value : v.offensive_value_vsl;
+    default: return v.overall_value;
+    }
+}
+
+// The ranking goes through the player-list comparators' scratch key and
+// their tie-break (equal values by id); a local wrapper, so that the list
+// comparator family can take its place.
+void rank_highest_first(std::vector<PLAYER*>* players, int32_t kind, int32_t need, bool scouted)
+{
+    for (PLAYER* player : *players) {
+        const bool true_talent = kind == 2;  // the talent kind always reads the true value
+        const PLAYER_VALUES& block = scouted && !true_talent ? player->scouted_values : player->values;
+        player->sort_value = ranking_value(block, kind, need);
+    }
+    std::stable_sort(players->begin(), players->end(), [](const PLAYER* a, const PLAYER* b) {
+        if (a->sort_value != b->sort_value)
+            return a->sort_value > b->sort_value;
+        return a->id < b->id;
+    });
+}
+
+// The scouted values of one run of the computer's picks, per scout and
+// player: a scout's view of a player does not change between two picks.
+struct SCOUTED_CACHE {
+    bool active = false;
+    std::unordered_map<uint64_t, PLAYER_VALUES> values;
+};
+SCOUTED_CACHE scouted_cache;
+
+class SCOUTED_CACHE_RUN {
+public:
+    SCOUTED_CACHE_RUN() : outer(scouted_cache.active) { scouted_cache.active = true; }
+    ~SCOUTED_CACHE_RUN()
+    {
+        if (!outer) {
+            scouted_cache.active = false;
+            scouted_cache.values.clear();
+        }
+    }
+    SCOUTED_CACHE_RUN(const SCOUTED_CACHE_RUN&) = delete;
+    SCOUTED_CACHE_RUN& operator=(const SCOUTED_CACHE_RUN&) = delete;
+
+private:
+    bool outer;
+};
+
+void set_scouted_values(PLAYER* player, COACH* scout, bool human)
+{
+    if (scout == nullptr) {
+        player->scouted_values = player->values;
+        return;
+    }
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(scout->id)) << 32)
+                         | static_cast<uint32_t>(player->id);
+    if (scouted_cache.active) {
+        auto found = scouted_cache.values.find(key);
+        if (found != scouted_cache.values.end()) {
+            player->scouted_values = found->second;
+            return;
+        }
+    }
+    if (human)
+        load_scouted_ratings(player->id, scout->id);
+    player->calc_values(scout, &player->scouted_values);
+    if (scouted_cache.active)
+        scouted_cache.values.emplace(key, player->scouted_values);
+}
+
+int32_t demand_of(const PLAYER& player, int32_t draft_type)
+{
+    return draft_type == DRAFT_TYPE_FIRST_YEAR ? player.amateur_value : player.draft_demand;
+}
+
+int32_t rounded(double value)
+{
+    return round_to_int(value);
+}
+
+}  // namespace
+
+int32_t DRAFT::get_pick_strategy(int32_t round)
+{
+    if (draft_type == DRAFT_TYPE_FIRST_YEAR)
+        return 2;
+    const TEAM* team = get_current_team();
+    const int32_t r = round > 0 ? round : current_round;
+    const int32_t limit = active_limit(team ? league_by_id(team->league_id) : draft_league(*this));
+    const int32_t s = team ? team->player_list.count / limit : 0;
+    const int32_t p = r - s * limit;
+    if (s > 1)
+        return 2;
+    if (p <= 3)
+        return 1;
+    if (p <= 5)
+        return 0;
+    if (p <= 7)
+        return 1;
+    if (s == 1)
+        return 1;
+    if (p <= 9)
+        return 0;
+    if (p <= 12)
+        return 1;
+    if (p <= 15)
+        return 0;
+    if (p == 20)
+        return rand_coin_flip() ? 4 : 1;
+    if (p == 21)
+        return rand_coin_flip() ? 5 : 1;
+    if (p == 22)
+        return rand_coin_flip() ? 6 : 1;
+    return 1;
+}
+
+int32_t DRAFT::get_position_need(int32_t round)
+{
+    TEAM* team = get_current_team();
+    const int32_t r = round > 0 ? round : current_round;
+    if (team == nullptr)
+        return 0;
+    const LEAGUE* league = league_by_id(team->league_id);
+    if (league == nullptr)
+        return 0;
+    const int32_t limit = active_limit(league);
+    std::vector<int32_t> candidates;
+    int32_t counts[14] = {};
+    auto count_players = [&](const PTRARRAY& list, int32_t skip) {
+        for (int32_t i = skip; i < list.count; ++i)
+            if (const auto* player = static_cast<const PLAYER*>(list.get(i)))
+                ++counts[code_of(*player)];
+    };
+
+    if (draft_type == DRAFT_TYPE_FIRST_YEAR) {
+        const bool early = r == 2 || r == 3
+                           || (r == 1 && current_pick > (common_association(*this)
+                                                             ? static_cast<int32_t>(draft_teams(*this).size())
+                                                             : league->count_teams(-1))
+                                                            / 2);
+        if (early) {
+            if (rand_1_to_n(5) == 1)
+                return rand_coin_flip() ? NEED_MR : NEED_CL;
+            return 0;
+        }
+        if (r < 4)
+            return 0;
+        if (team->has_affiliates() && !(league->historical_league && league->season_year < 2012))
+            return 0;
+        auto count_pick = [&](const PLAYER& player) {
+            if (is_pitcher(player))
+                ++counts[player.rate_as_starting_pitcher(league->league_id, false) >= 3 ? NEED_SP : NEED_MR];
+            else
+                ++counts[code_of(player)];
+        };
+        for (int32_t id : team->rosters[ROSTER_ALL])
+            if (const PLAYER* player = id ? current_database->get_player(id) : nullptr)
+                count_pick(*player);
+        for (int32_t i = 0; i < team->unsigned_draft_picks.count; ++i)
+            if (const auto* id = static_cast<const int32_t*>(team->unsigned_draft_picks.get(i)))
+                if (const PLAYER* player = current_database->get_player(*id))
+                    count_pick(*player);
+        const bool dh = league->sub_league_uses_dh(team->sub_league_id);
+        if (counts[2] < 2)
+            candidates.push_back(2);
+        for (int32_t code = 3; code <= 9; ++code)
+            if (counts[code] == 0)
+                candidates.push_back(code);
+        if (league->rotation_size >= counts[NEED_SP])
+            candidates.push_back(NEED_SP);
+        if ((dh ? league->relievers_dh : league->relievers_non_dh) >= counts[NEED_MR])
+            candidates.push_back(NEED_MR);
+    } else {
+        if (r <= 3)
+            return 0;
+        team->build_organization_list(false);
+        const int32_t s = team->player_list.count / limit;
+        const int32_t p = r - s * limit;
+        if (p == 1)
+            return 0;
+        bool dh = league->sub_league_uses_dh(team->sub_league_id);
+        const TEAM* affiliate = s >= 1 && s <= TEAM_AFFILIATE_SLOTS ? team_by_id(team->affiliates[s - 1]) : nullptr;
+        if (s == 0) {
+            count_players(team->player_list, 0);
+        } else if (affiliate) {
+            for (int32_t id : affiliate->rosters[ROSTER_ALL])
+                if (const PLAYER* player = id ? current_database->get_player(id) : nullptr)
+                    ++counts[code_of(*player)];
+            if (const LEAGUE* affiliate_league = league_by_id(affiliate->league_id))
+                dh = affiliate_league->sub_league_uses_dh(affiliate->sub_league_id);
+        } else if (team->has_affiliates()) {
+            count_players(team->player_list, s * limit);
+        } else {
+            for (int32_t id : team->rosters[ROSTER_ALL]) {
+                const PLAYER* player = id ? current_database->get_player(id) : nullptr;
+                if (player && !player->is_active && !player->is_on_dl60)
+                    ++counts[code_of(*player)];
+            }
+        }
+        int32_t w = 0;
+        for (int32_t code = 2; code <= 10; ++code)
+            w += counts[code];
+        if (counts[NEED_CL] == 0 && counts[NEED_MR] >= 1) {
+            --counts[NEED_MR];
+            ++counts[NEED_CL];
+        }
+        const int32_t starters = counts[NEED_SP];
+        if (s == 0 && starters < 3) {
+            if (w >= 2 * starters && rand_1_to_n(4) <= 3)
+                return NEED_SP;
+            if (w > 2 && w > 2 * starters)
+                return NEED_SP;
+        }
+        int32_t j = 3 + (dh ? 0 : 1) + (league->strategy_stamina < 0 ? 1 : 0);
+        if (league->strategy_relievers == 0)
+            j -= 1;
+        else if (league->strategy_relievers == -1)
+            j -= 2;
+        else if (league->strategy_relievers == -2)
+            j -= 3;
+        if (counts[2] == 0 || (counts[2] == 1 && p >= 18))
+            candidates.push_back(2);
+        for (int32_t code = 3; code <= 9; ++code)
+            if (counts[code] == 0)
+                candidates.push_back(code);
+        if (starters < league->rotation_size)
+            candidates.push_back(NEED_SP);
+        if (counts[NEED_MR] < j && w > 4)
+            candidates.push_back(NEED_MR);
+        if (counts[NEED_CL] == 0)
+            candidates.push_back(NEED_CL);
+    }
+    if (candidates.empty())
+        return 0;
+    return candidates[static_cast<size_t>(rand_1_to_n(static_cast<int32_t>(candidates.size())) - 1)];
+}
+
+bool DRAFT::can_afford_player(const PLAYER* player, bool strict) const
+{
+    AFFORD_CACHE cache;
+    return can_afford_for(get_current_team(), player, strict, &cache);
+}
+
+bool DRAFT::can_afford_for(TEAM* team, const PLAYER* player, bool strict, AFFORD_CACHE* cache) const
+{
+    if (team == nullptr || player == nullptr)
+        return false;
+    const int32_t demand = demand_of(*player, draft_type);
+    if (demand == 0)
+        return true;
+    const LEAGUE* league = league_by_id(team->league_id);
+    if (league == nullptr)
+        return true;
+    if (draft_type == DRAFT_TYPE_INAUGURAL && league->fixed_budget_draft) {
+        const int64_t budget = team->fixed_draft_budget;
+        if (strict && budget < league->team_draft_budget && budget / 4.0 < demand)
+            return false;
+        if (cache->organisation_demand == INT64_MIN) {
+            team->build_organization_list(false);
+            cache->organisation_count = team->player_list.count;
+            cache->organisation_demand = 0;
+            for (int32_t i = 0; i < team->player_list.count; ++i)
+                if (const auto* each = static_cast<const PLAYER*>(team->player_list.get(i)))
+                    cache->organisation_demand += each->draft_demand;
+        }
+        const int32_t k = cache->organisation_count;
+        const int64_t sum = demand + cache->organisation_demand;
+        if (budget < sum)
+            return false;
+        if (!strict)
+            return true;
+        const double share = k == 1 ? 0.5 : k == 2 ? 0.6 : k == 3 ? 0.7 : k == 4 ? 0.75 : 0.0;
+        if (share > 0.0 && sum > rounded(budget * share))
+            return false;
+        if (demand > static_cast<int64_t>(league->rules_player_salary[4])) {
+            const double cap = k < 7 ? 0.8 : k < 10 ? 0.85 : k < 15 ? 0.9 : k < 20 ? 0.95 : 0.0;
+            if (cap > 0.0 && demand > rounded(budget * cap))
+                return false;
+        }
+        return true;
+    }
+    if (draft_type == DRAFT_TYPE_FIRST_YEAR && league->rules_financials && league->advanced_draftee_signing) {
+        const int32_t market = team->finances.market;
+        if (player->is_draft_exempt() && strict) {
+            if (market < 6)
+                return false;
+            return rand_1_to_n(3) + 3 < current_round;
+        }
+        const int64_t baseline = league->slot_bonus_baseline;
+        if (demand > baseline / 5) {
+            int64_t* spare = &cache->spare;
+            if (*spare == INT64_MIN) {
+                *spare = static_cast<int64_t>(team->finances.cash) + team->compute_free_budget();
+                for (int32_t i = 0; i < team->unsigned_draft_picks.count; ++i)
+                    if (const auto* id = static_cast<const int32_t*>(team->unsigned_draft_picks.get(i)))
+                        if (const PLAYER* waiting = current_database->get_player(*id))
+                            *spare -= waiting->amateur_value;
+            }
+            if (*spare - demand < 0) {
+                static const double factors[] = {1.5, 2.0, 2.5, 3.0, 4.0};
+                for (int32_t m = 0; m < 5; ++m)
+                    if (market < m + 2 && demand > factors[m] * static_cast<double>(baseline))
+                        return false;
+                if (market < 4) {
+                    if (cache->bonus == INT64_MIN)
+                        cache->bonus = get_current_pick_bonus();
+                    if (demand > 1.2 * static_cast<double>(cache->bonus))
+                        return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void DRAFT::list_computer_candidates(TEAM* team, int32_t position, int32_t kind, int32_t round, PTRARRAY* list)
+{
+    if (list == nullptr)
+        return;
+    list->remove_all();
+    if (team == nullptr)
+        team = get_current_team();
+    if (team == nullptr)
+        return;
+    const LEAGUE* league = league_by_id(team->league_id);
+    if (league == nullptr)
+        return;
+    const int32_t r = round > 0 ? round : current_round;
+    std::vector<PLAYER*> pool;
+    for (int32_t i = 0; i < eligible_players.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(eligible_players.get(i)))
+            pool.push_back(player);
+    rank_highest_first(&pool, kind, position, false);
+    for (int32_t need = position;; ) {
+        for (PLAYER* player : pool) {
+            if (!league->check_foreigner_rules(player->id, team->team_id, draft_type != DRAFT_TYPE_FIRST_YEAR,
+                                               draft_type == DRAFT_TYPE_FIRST_YEAR))
+                continue;
+            if ((need == NEED_MR || need == NEED_CL) && !(is_pitcher(*player) && player->role >= NEED_MR))
+                continue;
+            if (need == NEED_SP && !(is_pitcher(*player) && code_of(*player) == NEED_SP))
+                continue;
+            if (need != 0 && need < NEED_SP && code_of(*player) != need)
+                continue;
+            list->add(player);
+        }
+        if (draft_type == DRAFT_TYPE_FIRST_YEAR && r >= 4 && list->count > 0 && rand_1_to_n(3) <= 2) {
+            const bool drop_pitchers = (r + team->team_id) % 2 == 0;
+            PTRARRAY kept;
+            for (int32_t i = 0; i < list->count; ++i)
+                if (auto* player = static_cast<PLAYER*>(list->get(i)); is_pitcher(*player) != drop_pitchers)
+                    kept.add(player);
+            if (kept.count > 0) {
+                list->remove_all();
+                for (int32_t i = 0; i < kept.count; ++i)
+                    list->add(kept.get(i));
+            }
+        }
+        if (list->count > 0 || need == 0)
+            return;
+        need = need == NEED_CL ? NEED_MR : need == NEED_SP ? NEED_CL : 0;
+    }
+}
+
+// Incomplete: a historical league's draft options (ranking by predefined
+// draft values, weighting by the last real season, historical ids only in
+// an expansion draft) come with those options; until then every league
+// ranks as a fictional one.
+PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
+{
+    TEAM* team = get_current_team();
+    if (team == nullptr)
+        return nullptr;
+    const LEAGUE* league = league_by_id(team->league_id);
+    if (league == nullptr)
+        return nullptr;
+    const int32_t r = round > 0 ? round : current_round;
+    const int32_t limit = active_limit(league);
+    const bool early_other = draft_type != DRAFT_TYPE_FIRST_YEAR && r < 4;
+    if (early_other)
+        team->build_organization_list(false);
+    COACH* scout = nullptr;
+    if (current_database)
+        scout = current_database->get_coach(team->human_team ? team->general_manager : team->scouts[1]);
+    const bool human = team->human_team != 0;
+
+    std::vector<PLAYER*> pool;
+    pool.reserve(static_cast<size_t>(eligible_players.count));
+    for (int32_t i = 0; i < eligible_players.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(eligible_players.get(i)))
+            pool.push_back(player);
+    rank_highest_first(&pool, kind, position, false);
+
+    // The positions the organisation already has, while it is small.
+    bool held[14] = {};
+    const bool avoid_held = early_other && team->player_list.count <= 10;
+    if (avoid_held)
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+            if (const auto* player = static_cast<const PLAYER*>(team->player_list.get(i)))
+                held[code_of(*player)] = true;
+
+    const bool first_year = draft_type == DRAFT_TYPE_FIRST_YEAR;
+    const bool whole_pool = first_year && r >= 4;
+    std::vector<PLAYER*> candidates;
+    AFFORD_CACHE afford;
+    auto fits = [&](PLAYER* player, int32_t need, bool with_held) {
+        if (!league->check_foreigner_rules(player->id, team->team_id, !first_year, first_year))
+            return false;
+        if (!can_afford_for(team, player, true, &afford))
+            return false;
+        if (need != 0) {
+            const bool ok = code_of(*player) == need
+                            || ((need == NEED_MR || need == NEED_CL) && is_pitcher(*player))
+                            || (need == NEED_SP && player->rate_as_starting_pitcher(league->league_id, false) >= 3);
+            if (!ok)
+                return false;
+        }
+        return !(with_held && avoid_held && held[code_of(*player)]);
+    };
+    auto collect = [&](int32_t need, bool unlimited, bool with_held) {
+        candidates.clear();
+        for (PLAYER* player : pool) {
+            if (!fits(player, need, with_held))
+                continue;
+            set_scouted_values(player, scout, human);
+            candidates.push_back(player);
+            if (!unlimited && static_cast<int32_t>(candidates.size()) >= COLLECT_LIMIT)
+                break;
+        }
+    };
+    int32_t need = position;
+    for (;;) {
+        collect(need, whole_pool, true);
+        if (whole_pool && !candidates.empty() && rand_1_to_n(3) <= 2) {
+            const bool drop_pitchers = (r + team->team_id) % 2 == 0;
+            candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                            [&](const PLAYER* p) { return is_pitcher(*p) == drop_pitchers; }),
+                             candidates.end());
+            if (candidates.empty())
+                collect(need, false, true);
+        }
+        if (!candidates.empty())
+            break;
+        if (need == 0)
+            return nullptr;
+        need = need == NEED_CL ? NEED_MR : need == NEED_SP ? NEED_CL : 0;
+    }
+
+    if (draft_type == DRAFT_TYPE_INAUGURAL && team->player_list.count / limit >= 2 && candidates.size() > 5) {
+        const int32_t q = team->player_list.count / limit;
+        const int32_t age_limit = q == 2 ? 26 : q == 3 ? 24 : q == 4 ? 23 : 22;
+        const auto young = std::count_if(candidates.begin(), candidates.end(),
+                                         [&](const PLAYER* p) { return p->age <= age_limit; });
+        if (young > 3)
+            candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                            [&](const PLAYER* p) { return p->age > age_limit; }),
+                             candidates.end());
+    }
+    rank_highest_first(&candidates, kind, position, true);
+    return candidates.front();
+}
+
+int32_t DRAFT::suggest_player()
+{
+    if (get_current_team() == nullptr)
+        return 0;
+    SCOUTED_CACHE_RUN run;
+    const int32_t need = get_position_need(0);
+    const int32_t kind = get_pick_strategy(0);
+    const PLAYER* player = choose_player(need, kind, 0);
+    return player ? player->id : 0;
+}
+
+void DRAFT::make_computer_pick()
+{
+    TEAM* team = get_current_team();
+    if (team == nullptr)
+        return;
+    // The team's own list for this round, by order.
+    std::vector<DRAFT_LIST*> entries;
+    for (int32_t i = 0; i < team->draft_list.count; ++i)
+        if (auto* entry = static_cast<DRAFT_LIST*>(team->draft_list.get(i)); entry && entry->round == current_round)
+            entries.push_back(entry);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const DRAFT_LIST* a, const DRAFT_LIST* b) { return a->slot < b->slot; });
+    PLAYER* taken = nullptr;
+    for (size_t i = 0; i < entries.size() && !taken; ++i) {
+        PLAYER* player = current_database ? current_database->get_player(entries[i]->player_id) : nullptr;
+        if (player == nullptr || !is_in_pool(player)) {
+            entries[i]->flag = 0;
+            continue;
+        }
+        taken = player;
+        if (!entries[i]->flag)
+            break;
+        // A linked chain: its other entries were alternatives to this one.
+        std::vector<DRAFT_LIST*> dropped;
+        for (size_t k = i + 1; k < entries.size(); ++k) {
+            dropped.push_back(entries[k]);
+            if (!entries[k]->flag)
+                break;
+        }
+        entries[i]->flag = 0;
+        for (DRAFT_LIST* entry : dropped)
+            for (int32_t at = 0; at < team->draft_list.count; ++at)
+                if (team->draft_list.get(at) == entry) {
+                    team->draft_list.remove_at(at);
+                    break;
+                }
+    }
+    if (taken) {
+        draft_player(taken);
+        return;
+    }
+    SCOUTED_CACHE_RUN run;
+    const int32_t need = get_position_need(0);
+    const int32_t kind = get_pick_strategy(0);
+    if (PLAYER* player = choose_player(need, kind, 0))
+        draft_player(player);
+    else
+        advance_pick();
+}
+
+namespace {
+
+// Computer picks while the condition holds and the draft runs. A place
+// without a team is moved past, so no loop spins on it; the bound is one
+// step for every place the draft can still visit, and some more.
+template <typename KEEP_GOING>
+void run_picks(DRAFT& draft, KEEP_GOING keep_going, bool step_rounds)
+{
+    SCOUTED_CACHE_RUN run;
+    int32_t round = draft.current_round;
+    const int32_t bound = (draft.picks.count + draft.compensation_picks.count) * 2 + 16;
+    for (int32_t step = 0; step < bound && !draft.finished && keep_going(); ++step) {
+        if (draft.get_current_team_id() == 0)
+            draft.advance_pick();
+        else
+            draft.make_computer_pick();
+        if (step_rounds && draft.current_round != round) {
+            round = draft.current_round;
+            step_progress_bar();
+        }
+    }
+}
+
+}  // namespace
+
+void DRAFT::run_draft_to_end()
+{
+    build_eligible_player_list();
+    open_progress_bar_dialog("Please wait...", "Drafting", std::max(rounds - current_round, 0), false);
+    run_picks(*this, [] { return true; }, true);
+    close_progress_bar_dialog();
+}
+
+void DRAFT::run_round_to_end()
+{
+    build_eligible_player_list();
+    open_progress_bar_dialog("Please wait...", "Drafting", 1, false);
+    const int32_t round = current_round;
+    const uint8_t supplemental = in_supplemental_round;
+    run_picks(*this, [&] { return current_round == round && in_supplemental_round == supplemental; }, false);
+    close_progress_bar_dialog();
+}
+
+void DRAFT::run_to_user_pick()
+{
+    build_eligible_player_list();
+    open_progress_bar_dialog("Please wait...", "Drafting", 1, false);
+    const HUMAN_MANAGER* user = current_database ? current_database->active_human_manager : nullptr;
+    const int32_t user_team = user ? user->team_id : 0;
+    run_picks(*this, [&] { return user_team == 0 || get_current_team_id() != user_team; }, false);
+    close_progress_bar_dialog();
+}

@@ -1,0 +1,142 @@
+// The coach menu over a small organisation: what a staff member's menu
+// offers by his place and the manager's rights, and the two-step firing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "model/database/frame_requests.h"
+#include "platform/number_texts.h"
+#include "ui/menus/person_actions_test_world.h"
+
+namespace {
+
+using person_actions_test::PERSON_ACTION_WORLD;
+
+class CoachActionMenu : public PERSON_ACTION_WORLD {
+protected:
+    void SetUp() override
+    {
+        PERSON_ACTION_WORLD::SetUp();
+        clear_frame_requests();
+    }
+    COACH* coach_of(TEAM* team, uint8_t role, const char* last)
+    {
+        COACH* coach = add_coach(database->coaches.count + 1, "Al", last, team, role);
+        if (team)
+            coach->organization_id = team->parent_team_id ? team->parent_team_id : team->team_id;
+        return coach;
+    }
+    std::vector<int32_t> offered(const COACH* coach)
+    {
+        COACH_ACTION_BASE base;
+        base.init(coach->id, 0, 0);
+        std::vector<int32_t> numbers;
+        for (int32_t action = COACH_ACTION_FIRST; action <= COACH_ACTION_LAST; ++action) {
+            if (coach_action_is_offered(action, &base))
+                numbers.push_back(action);
+        }
+        return numbers;
+    }
+};
+
+// An owner gets his name as the title and no entry at all.
+TEST_F(CoachActionMenu, AnOwnerGetsNoEntries)
+{
+    rights(true);
+    COACH* owner = coach_of(top, COACH_ROLE_OWNER, "Owner");
+    COACH_ACTION_MENU menu(10, 10, owner->id, 0);
+    EXPECT_STREQ(menu.get_title(), "Al Owner");
+    EXPECT_TRUE(entries(&menu).empty());
+}
+
+// Shortlist and Unshortlist never stand together; DELETE is for
+// commissioners and free agents only.
+TEST_F(CoachActionMenu, ShortlistAndDeleteFollowTheirRules)
+{
+    const struct {
+        bool shortlisted;
+        bool free_agent;
+        bool rights;
+        bool shortlist;
+        bool unshortlist;
+        bool erase;
+    } cases[] = {
+        {false, false, false, true, false, false}, {true, false, false, false, true, false},
+        {false, true, false, true, false, false},  {false, false, true, true, false, false},
+        {true, true, true, false, true, true},
+    };
+    for (const auto& c : cases) {
+        rights(c.rights);
+        COACH* coach = coach_of(salem, COACH_ROLE_HITTING_COACH, "Hitter");
+        coach->free_agent = c.free_agent ? 1 : 0;
+        if (c.shortlisted)
+            manager->add_to_staff_shortlist(coach);
+        const std::vector<int32_t> numbers = offered(coach);
+        auto has = [&](int32_t n) { return std::find(numbers.begin(), numbers.end(), n) != numbers.end(); };
+        EXPECT_EQ(has(202), c.shortlist);
+        EXPECT_EQ(has(203), c.unshortlist);
+        EXPECT_EQ(has(301), c.erase);
+    }
+}
+
+// A minor-league general manager may not fire: without rights he is told
+// so, with them he is asked; the answer fires.
+TEST_F(CoachActionMenu, FiringAsAMinorLeagueGeneralManager)
+{
+    COACH* coach = coach_of(salem, COACH_ROLE_PITCHING_COACH, "Pitcher");
+    salem->pitching_coach = coach->id;
+    manager->team_id = salem->team_id;
+    COACH_ACTION_BASE base;
+    base.init(coach->id, 0, 0);
+    EXPECT_EQ(COACH_ACTION_BASE::handle_callback(nullptr, &base, 207), 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "You cannot fire coaches as a minor league GM!");
+    EXPECT_EQ(shown[0].topic, 30000040);
+    EXPECT_EQ(frame_requests.question, 0);
+
+    shown.clear();
+    manager->set_commissioner_mode(true);
+    manager->team_id = salem->team_id;
+    EXPECT_EQ(COACH_ACTION_BASE::handle_callback(nullptr, &base, 207), 0);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(frame_requests.question, 207);
+    EXPECT_EQ(frame_requests.action_id, 207);
+    EXPECT_EQ(std::string(frame_requests.question_text.c_str()), "Do you really want to fire Al Pitcher?");
+    EXPECT_EQ(salem->pitching_coach, coach->id);
+
+    COACH_ACTION_BASE answer{frame_requests.action_team_id, frame_requests.action_person_id, 0};
+    EXPECT_TRUE(answer.run(207, frame_requests.action_value));
+    EXPECT_EQ(salem->pitching_coach, 0);
+}
+
+// "Appoint as..." comes after "Fire Person" and before "DELETE Person" and
+// holds the affiliate jobs with their two blanks after "for".
+TEST_F(CoachActionMenu, AppointmentsStandBetweenFireAndDelete)
+{
+    rights(true);
+    COACH* coach = coach_of(top, COACH_ROLE_BENCH_COACH, "Bench");
+    coach->free_agent = 1;
+    COACH_ACTION_MENU menu(10, 10, coach->id, 0);
+    const std::vector<std::string> lines = entries(&menu);
+    auto fire = std::find(lines.begin(), lines.end(), "Fire Person");
+    auto appoint = std::find(lines.begin(), lines.end(), "Appoint as...");
+    auto erase = std::find(lines.begin(), lines.end(), "DELETE Person");
+    ASSERT_NE(fire, lines.end());
+    ASSERT_NE(appoint, lines.end());
+    ASSERT_NE(erase, lines.end());
+    EXPECT_LT(fire, appoint);
+    EXPECT_LT(appoint, erase);
+    const std::string level = league_level_text(2, true);
+    EXPECT_EQ(*(appoint + 1), "  ... Manager for  " + level + " Portland");
+    // Without the coaching staff option no appointment is offered, and the
+    // sub-menu goes with them.
+    database->world->settings.complete_coaching = 0;
+    COACH_ACTION_MENU plain(10, 10, coach->id, 0);
+    const std::vector<std::string> without = entries(&plain);
+    EXPECT_EQ(std::find(without.begin(), without.end(), "Appoint as..."), without.end());
+    database->world->settings.complete_coaching = 1;
+}
+
+}  // namespace

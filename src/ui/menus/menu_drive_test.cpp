@@ -1,0 +1,462 @@
+// The top bar's menus driven through the whole program: the real start-up
+// runs in a child process, offscreen, over a user folder holding a league
+// the model saved, and opens it ("load_game=Fixture.lg"); once the game is
+// on screen, mouse events go through SDL's queue and the program's own pump
+// to the menus, frame by frame, and the test reads what the program shows.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/database/saved_games.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
+#include "pages/start/entry_page.h"
+#include "platform/folder.h"
+#include "platform/sys/entry.h"
+#include "ui/app/app_framework.h"
+#include "ui/framework/upper_area_page.h"
+#include "ui/menus/complex_menu.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* USER_FOLDER = "documents/Duvanelle Developments/DUVA Baseball 14";
+constexpr int32_t PAGE_STANDINGS = 15;
+constexpr int32_t PAGE_WORLD = 31;
+
+// Runs the function in a child process; its exit code (-1: it did not end
+// normally).
+int in_child(const std::function<int()>& body)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int code = body();
+        std::fflush(nullptr);
+        _exit(code);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+bool point_macro(const char* macro, const fs::path& path)
+{
+    FOLDER folder;
+    if (!folder.set_path_if_exists(path.c_str()))
+        return false;
+    add_path_macro(macro, &folder);
+    return true;
+}
+
+// Two top leagues of two clubs each, the manager running the first club of
+// the Atlantic Baseball League.
+int save_fixture_league(const fs::path& user)
+{
+    if (!point_macro("$SAVEDGAMES", user / "saved_games") || !point_macro("$MYCUSTDATA", user) ||
+        !point_macro("$MYAPPDATA", user) || !start_saved_games_list())
+        return 10;
+    auto* game = new DATABASE("Fixture.lg");
+    current_database = game;
+    if (!set_up_database_folders(game) || !construct_database(game))
+        return 11;
+    const struct {
+        const char* name;
+        const char* abbr;
+        const char* clubs[2];
+    } leagues[] = {{"Atlantic Baseball League", "ABL", {"Zephyrs", "Arrows"}},
+                   {"Pacific Coast League", "PCL", {"Mariners", "Condors"}}};
+    int32_t league_id = 0;
+    for (const auto& entry : leagues) {
+        auto* league = new LEAGUE();
+        league->league_id = ++league_id;
+        league->name.set(entry.name);
+        league->abbr.set(entry.abbr);
+        league->league_level = 1;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        auto* sub_league = new SUB_LEAGUE();
+        auto* division = new DIVISION();
+        for (const char* club : entry.clubs) {
+            auto* team = new TEAM();
+            team->name.set(club);
+            team->nickname.set("Owls");
+            game->add_team(team);
+            team->league_id = league->league_id;
+            division->add_team_id(team->team_id);
+        }
+        sub_league->divisions.add(division);
+        league->sub_leagues.add(sub_league);
+        game->world->leagues.add(league);
+    }
+    auto* manager = new HUMAN_MANAGER();
+    manager->set_first_name(game, "Dana");
+    manager->set_last_name(game, "Whitley");
+    manager->team_id = 1;
+    manager->league_id = 1;
+    game->add_human_manager(manager);
+    game->active_human_manager = manager;
+    game->set_park(new PARK());
+    game->add_player(new PLAYER());
+    game->is_open = 1;
+    const bool saved = game->save_database(true);
+    game->is_open = 0;
+    delete game;
+    current_database = nullptr;
+    return saved ? 0 : 12;
+}
+
+// ---- The drive: one step of the script per frame ----------------------------------
+
+struct DRIVE {
+    int32_t frame = 0;
+    int32_t step = 0;
+    int32_t wait_until = 0;
+    int32_t page_before = 0;
+    int32_t league_before = 0;
+    std::vector<std::string> failures;
+    bool done = false;
+};
+DRIVE drive;
+
+void fail(const std::string& text)
+{
+    drive.failures.push_back("step " + std::to_string(drive.step) + ": " + text);
+}
+
+void push_mouse(int32_t x, int32_t y, int32_t kind)
+{
+    SDL_Event event{};
+    if (kind == 0) {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.type = kind == 1 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = kind == 1 ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+// A press now and the release two frames later, at the point.
+struct CLICK {
+    int32_t x = -1, y = -1;
+    int32_t phase = 0;
+};
+CLICK click;
+
+void start_click(int32_t x, int32_t y)
+{
+    click = {x, y, 1};
+    push_mouse(x, y, 0);
+    push_mouse(x, y, 1);
+}
+
+// True once the click's release has gone out and three frames have passed.
+bool click_finished()
+{
+    ++click.phase;
+    if (click.phase == 3)
+        push_mouse(click.x, click.y, 2);
+    return click.phase >= 8;
+}
+
+void click_centre(const WM_SCREEN_OBJECT* object)
+{
+    start_click(object->x + object->width / 2, object->y + object->height / 2);
+}
+
+WM_BUTTON* entry_named(COMPLEX_MENU* menu, const char* label)
+{
+    if (!menu || !menu->popup)
+        return nullptr;
+    for (int32_t i = 0; i < menu->popup->entries.count; ++i) {
+        auto* entry = static_cast<WM_BUTTON*>(menu->popup->entries.get(i));
+        if (entry && std::strcmp(entry->get_text(), label) == 0)
+            return entry;
+    }
+    return nullptr;
+}
+
+// The league selector: the drop-down child of the league popup's canvas.
+WM_MENU* league_selector(COMPLEX_MENU* menu)
+{
+    if (!menu || !menu->popup || !menu->popup->canvas)
+        return nullptr;
+    WM_OBJECT_LIST& children = menu->popup->canvas->children;
+    for (int32_t i = 0; i < children.count(); ++i) {
+        if (auto* selector = dynamic_cast<WM_MENU*>(children.at(i)))
+            return selector;
+    }
+    return nullptr;
+}
+
+bool popup_open(COMPLEX_MENU* menu)
+{
+    return menu && menu->popup && menu->popup->shown && menu->popup->is_in_popup_list();
+}
+
+void snapshot_popup(const char* name, COMPLEX_MENU* menu)
+{
+    const COMPLEX_MENU_POPUP* popup = menu->popup;
+    const ::testing::AssertionResult same = wm_test::WM_TEST_BENCH::snapshot(
+        name, popup->x, popup->y, popup->x + popup->width - 1, popup->y + popup->height - 1);
+    if (!same)
+        fail(same.message());
+}
+
+// The script; each case returns when its step is over.
+void drive_step()
+{
+    UPPER_AREA_PAGE* bar = upper_area_page;
+    const int32_t page = get_area_page_id(WM_AREA_CONTENT);
+    switch (drive.step) {
+    case 0:  // The game is on screen: the bar, its menus and a content page.
+        if (bar && bar->game_menu && current_database && page != 0) {
+            drive.wait_until = drive.frame + 10;
+            drive.step = 1;
+        }
+        return;
+    case 1:
+        if (drive.frame < drive.wait_until)
+            return;
+        drive.page_before = page;
+        click_centre(bar->game_menu);
+        drive.step = 2;
+        return;
+    case 2:  // The click opened the game menu and ran nothing.
+        if (!click_finished())
+            return;
+        if (!popup_open(bar->game_menu))
+            fail("the game menu did not open");
+        if (page != drive.page_before)
+            fail("opening the game menu changed the page to " + std::to_string(page));
+        snapshot_popup("menu_game", bar->game_menu);
+        if (WM_BUTTON* home = entry_named(bar->game_menu, "Game Home Screen")) {
+            click_centre(home);
+            drive.step = 3;
+        } else {
+            fail("no Game Home Screen entry");
+            drive.done = true;
+        }
+        return;
+    case 3:  // Game Home Screen: the world page, the popup gone.
+        if (!click_finished())
+            return;
+        if (page != PAGE_WORLD)
+            fail("Game Home Screen shows page " + std::to_string(page));
+        if (bar->game_menu->popup->shown)
+            fail("the game menu stayed up after its choice");
+        click_centre(bar->league_menu);
+        drive.step = 4;
+        return;
+    case 4:  // The league menu is up; open its selector.
+        if (!click_finished())
+            return;
+        if (!popup_open(bar->league_menu)) {
+            fail("the league menu did not open");
+            drive.done = true;
+            return;
+        }
+        snapshot_popup("menu_league", bar->league_menu);
+        if (WM_MENU* selector = league_selector(bar->league_menu)) {
+            click_centre(selector);
+            drive.step = 5;
+        } else {
+            fail("the league menu has no selector");
+            drive.done = true;
+        }
+        return;
+    case 5: {  // Choose the second league.
+        if (!click_finished())
+            return;
+        WM_MENU* selector = league_selector(bar->league_menu);
+        WM_BUTTON* pacific = nullptr;
+        for (int32_t i = 0; selector && selector->popup && i < 8; ++i) {
+            WM_BUTTON* item = selector->popup->get_item(i);
+            if (item && std::strstr(item->get_text(), "Pacific Coast League"))
+                pacific = item;
+        }
+        if (!pacific || !selector->popup->shown) {
+            fail("the selector did not list the Pacific Coast League");
+            drive.done = true;
+            return;
+        }
+        drive.league_before = current_league_id;
+        click_centre(pacific);
+        drive.step = 6;
+        return;
+    }
+    case 6:  // The league changed; the popup stayed up, rebuilt for it.
+        if (!click_finished())
+            return;
+        if (current_league_id == drive.league_before || current_league_id != 2)
+            fail("the current league is " + std::to_string(current_league_id));
+        if (!popup_open(bar->league_menu))
+            fail("choosing a league closed the league menu");
+        if (std::strcmp(bar->league_menu->popup->get_title(), "PACIFIC COAST LEAGUE") != 0)
+            fail(std::string("the league menu was not rebuilt: ") + bar->league_menu->popup->get_title());
+        if (!entry_named(bar->league_menu, "List all PCL Players"))
+            fail("the rebuilt league menu lacks List all PCL Players");
+        if (WM_BUTTON* standings = entry_named(bar->league_menu, "Standings")) {
+            click_centre(standings);
+            drive.step = 7;
+        } else {
+            fail("no Standings entry");
+            drive.done = true;
+        }
+        return;
+    case 7:  // Standings opened.
+        if (!click_finished())
+            return;
+        if (page != PAGE_STANDINGS)
+            fail("Standings shows page " + std::to_string(page));
+        if (bar->league_menu->popup->shown)
+            fail("the league menu stayed up after Standings");
+        click_centre(bar->league_menu);
+        drive.step = 8;
+        return;
+    case 8: {  // A release 9 pixels left of the open popup.
+        if (!click_finished())
+            return;
+        const COMPLEX_MENU_POPUP* popup = bar->league_menu->popup;
+        if (!popup_open(bar->league_menu))
+            fail("the league menu did not open again");
+        drive.page_before = page;
+        start_click(popup->x - 9, popup->y + popup->height / 2);
+        drive.step = 9;
+        return;
+    }
+    case 9:
+        if (!click_finished())
+            return;
+        if (bar->league_menu->popup->shown)
+            fail("a release 9 pixels outside left the league menu up");
+        if (page != drive.page_before)
+            fail("a release outside opened page " + std::to_string(page));
+        click_centre(bar->play_menu);
+        drive.step = 10;
+        return;
+    case 10:
+        if (!click_finished())
+            return;
+        if (!popup_open(bar->play_menu))
+            fail("the play menu did not open");
+        else
+            snapshot_popup("menu_play", bar->play_menu);
+        drive.done = true;
+        return;
+    default:
+        drive.done = true;
+        return;
+    }
+}
+
+bool drive_monitor()
+{
+    const bool go_on = APP_FRAMEWORK::monitor();
+    ++drive.frame;
+    if (drive.frame > 1500) {
+        fail("the script did not finish in 1500 frames");
+        drive.done = true;
+    }
+    if (!drive.done)
+        drive_step();
+    return go_on && !drive.done;
+}
+
+int run_program(const char* load_request, bool drive_it)
+{
+    register_application();
+    register_start_pages();
+    if (drive_it) {
+        APP_HOOKS hooks{};
+        hooks.init_app = &init_app;
+        hooks.monitor = &drive_monitor;
+        hooks.shutdown = &APP_FRAMEWORK::shutdown;
+        register_app_hooks(hooks);
+    }
+    std::vector<std::string> words = {"duvanelle"};
+    if (!drive_it)
+        words.push_back("--test-frames");
+    if (!drive_it)
+        words.push_back("5");
+    if (load_request)
+        words.push_back(load_request);
+    if (std::getenv("DUVA_MENU_DRIVE_TRACE"))
+        words.push_back("tracemode");
+    std::vector<char*> args;
+    for (std::string& word : words)
+        args.push_back(word.data());
+    args.push_back(nullptr);
+    const int code = kelm_main(int(args.size() - 1), args.data());
+    if (!drive_it)
+        return code;
+    for (const std::string& failure : drive.failures)
+        std::fprintf(stderr, "menu drive: %s\n", failure.c_str());
+    if (drive.step == 0)
+        std::fprintf(stderr, "menu drive: the loaded game never came on screen\n");
+    return drive.failures.empty() && drive.step > 0 ? 0 : 1;
+}
+
+TEST(MenuDrive, TheTopBarMenusOpenChooseAndCloseInTheRunningProgram)
+{
+    const char* base = std::getenv("DUVA_HOME");
+    const char* sources = std::getenv("DUVA_TESTDATA");
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(sources, nullptr);
+    const fs::path home = fs::path(base) / "menu_drive";
+    std::error_code ignored;
+    fs::remove_all(home, ignored);
+    fs::create_directories(home);
+    setenv("DUVA_HOME", home.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    // A first run installs the user's folders; the packages not built yet
+    // are copied in as the install will put them.
+    EXPECT_EQ(in_child([] { return run_program(nullptr, false); }), 0) << "the first run failed";
+    const fs::path user = home / USER_FOLDER;
+    ASSERT_TRUE(fs::is_directory(user / "saved_games"));
+    const fs::path data = fs::path(sources) / "../../data";
+    for (const char* folder : {"text", "pictures", "ballcaps", "templates"}) {
+        if (fs::is_directory(data / folder) && !fs::exists(user / folder))
+            fs::copy(data / folder, user / folder, fs::copy_options::recursive, ignored);
+    }
+    ASSERT_EQ(in_child([&user] { return save_fixture_league(user); }), 0) << "the fixture league was not saved";
+    ASSERT_TRUE(fs::exists(user / "saved_games" / "Fixture.lg" / "world.dat"));
+
+    EXPECT_EQ(in_child([] { return run_program("load_game=Fixture.lg", true); }), 0)
+        << "the menu drive failed (its lines are above)";
+    setenv("DUVA_HOME", base, 1);
+    if (!HasFailure())
+        fs::remove_all(home, ignored);
+}
+
+}  // namespace

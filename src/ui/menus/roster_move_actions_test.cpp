@@ -1,0 +1,248 @@
+// The roster moves of the player menu over a small organisation: the
+// questions they ask and the answers' second runs, the refusals, the
+// playoff gate, and a failed activation that leaves the 40-man roster as
+// it was.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/database/frame_requests.h"
+#include "model/season/playoff_series.h"
+#include "ui/menus/person_actions_test_world.h"
+
+namespace {
+
+using person_actions_test::PERSON_ACTION_WORLD;
+
+class RosterMoveActions : public PERSON_ACTION_WORLD {
+protected:
+    void SetUp() override
+    {
+        PERSON_ACTION_WORLD::SetUp();
+        clear_frame_requests();
+    }
+    bool move(PLAYER* player, int32_t action, bool quiet)
+    {
+        PLAYER_ACTION_BASE base = base_of(player);
+        return perform_roster_move(&base, action, 0, quiet);
+    }
+    // The answer "Yes" (or the button naming the number) to the stored
+    // question.
+    bool answer(int32_t action)
+    {
+        PLAYER_ACTION_BASE base;
+        base.team_id = frame_requests.action_team_id;
+        base.player_id = frame_requests.action_person_id;
+        return base.run(action, frame_requests.action_value);
+    }
+    // The organisation plays a playoff series it has begun.
+    void in_a_playoff_series()
+    {
+        league->league_state = LEAGUE_STATE_PLAYOFFS;
+        auto* series = new PLAYOFF_SERIES;
+        series->team_id0 = top->team_id;
+        series->team_id1 = montreal->team_id;
+        series->round = league->playoff_round;
+        series->result0 = 1;
+        league->playoff_series.add(series);
+    }
+};
+
+// Releasing from the menu asks first; the answer releases him.
+TEST_F(RosterMoveActions, ReleaseAsksThenReleases)
+{
+    PLAYER* player = player_on(top, true, "Cut");
+    EXPECT_FALSE(move(player, 177, false));
+    EXPECT_EQ(frame_requests.action_id, 177);
+    EXPECT_EQ(frame_requests.action_person_id, player->id);
+    EXPECT_EQ(frame_requests.question, 177);
+    EXPECT_EQ(std::string(frame_requests.question_text.c_str()), "Do you really want to release John Cut?");
+    EXPECT_EQ(player->team_id, top->team_id);
+    EXPECT_TRUE(answer(177));
+    EXPECT_EQ(player->team_id, 0);
+    EXPECT_TRUE(player->transaction_flag_a);
+}
+
+// Waivers: a 40-man player goes on irrevocable waivers, the prompt says so
+// and no pull-back question follows; another is asked about pulling him
+// back, and each answer runs its own move.
+TEST_F(RosterMoveActions, WaiversAskTheRightQuestion)
+{
+    PLAYER* forty = player_on(top, true, "Forty");
+    on_40_man(forty);
+    EXPECT_FALSE(move(forty, 136, false));
+    EXPECT_EQ(frame_requests.action_id, 136);
+    EXPECT_EQ(std::string(frame_requests.question_text.c_str()),
+              "Do you really want to place John Forty on  irrevocable waivers?");
+    EXPECT_TRUE(answer(136));
+    EXPECT_TRUE(forty->is_on_waivers);
+    EXPECT_TRUE(forty->irrevocable_waivers);
+
+    const struct {
+        const char* what;
+        int32_t answer;
+        bool pull_back;
+    } cases[] = {{"NO", 136, false}, {"Yes, pull back", 139, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PLAYER* player = player_on(top, true, "Spare");
+        EXPECT_FALSE(move(player, 136, false));
+        EXPECT_EQ(frame_requests.action_id, 138);
+        EXPECT_TRUE(answer(c.answer));
+        EXPECT_TRUE(player->is_on_waivers);
+        EXPECT_FALSE(player->irrevocable_waivers);
+        EXPECT_EQ(player->extra_flag_b != 0, c.pull_back);
+    }
+    // The second-step numbers are refused outside an answer.
+    PLAYER* other = player_on(top, true, "Other");
+    EXPECT_FALSE(move(other, 139, false));
+    EXPECT_FALSE(other->is_on_waivers);
+    EXPECT_EQ(shown.back().text, "Invalid transaction!");
+}
+
+// Refusals that need no question: removing from waivers never asks, the
+// DL needs an injury, an unknown number is invalid.
+TEST_F(RosterMoveActions, RefusalsExplainThemselves)
+{
+    PLAYER* player = player_on(top, true, "Plain");
+    const struct {
+        int32_t action;
+        bool quiet;
+        const char* text;
+        const char* title;
+        int32_t topic;
+    } cases[] = {
+        {137, false, "The player is not on waivers!", "Information", 30000052},
+        {149, false, "This player is not injured, he cannot be put on the DL!", "Attention", 30000056},
+        {176 + 2, false, "Invalid transaction!", "Information", 30000070},
+        {150, false, "Invalid transaction!", "Information", 30000070},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        shown.clear();
+        clear_frame_requests();
+        EXPECT_FALSE(move(player, c.action, c.quiet));
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, c.text);
+        EXPECT_EQ(shown[0].title, c.title);
+        EXPECT_EQ(shown[0].topic, c.topic);
+        EXPECT_EQ(frame_requests.question, 0);
+    }
+    // On waivers, revocably: off them at once.
+    player->is_on_waivers = 1;
+    player->days_on_waivers_left = 2;
+    shown.clear();
+    EXPECT_TRUE(move(player, 137, false));
+    EXPECT_FALSE(player->is_on_waivers);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(frame_requests.question, 0);
+}
+
+// During a playoff series: without playoff rosters only a release and the
+// affiliate moves go on; with them every move but the playoff roster's own.
+// A designated player whose days have run out may always be moved.
+TEST_F(RosterMoveActions, ThePlayoffGate)
+{
+    in_a_playoff_series();
+    const char* gate = "Roster moves are not allowed in the middle of a playoff series!";
+    const struct {
+        uint8_t playoff_rosters;
+        int32_t action;
+        bool gated;
+    } cases[] = {
+        {0, 135, true}, {0, 177, false}, {0, 157, false}, {0, 143, true},
+        {1, 135, false}, {1, 143, false}, {1, 147, true}, {1, 148, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.playoff_rosters) + " " + std::to_string(c.action));
+        league->postseason_roster_rules = c.playoff_rosters;
+        shown.clear();
+        PLAYER* player = player_on(top, false, "Bench");
+        move(player, c.action, false);
+        const bool gated = !shown.empty() && shown[0].text == gate;
+        EXPECT_EQ(gated, c.gated);
+        if (gated) {
+            EXPECT_EQ(shown[0].title, "Attention!");
+        }
+        // The gate speaks also to a quiet run.
+        shown.clear();
+        move(player, c.action, true);
+        EXPECT_EQ(!shown.empty() && shown[0].text == gate, c.gated);
+    }
+    league->postseason_roster_rules = 0;
+    PLAYER* designated = player_on(top, false, "Designated");
+    designated->designated_for_assignment = 1;
+    designated->days_on_dfa_left = 0;
+    shown.clear();
+    EXPECT_TRUE(move(designated, 143, true));
+    EXPECT_TRUE(top->is_on_40_man_roster(designated->id));
+}
+
+// A designated player refused by a full active roster keeps the 40-man place
+// he had before; one the move put there is taken off again.
+TEST_F(RosterMoveActions, AFailedActivationLeavesThe40ManRosterAsItWas)
+{
+    for (int i = 0; i < league->rules_active_roster_limit; ++i)
+        player_on(top, true, "Regular");
+    const struct {
+        const char* what;
+        bool on_40_man_before;
+    } cases[] = {{"already on the 40-man roster", true}, {"not on it", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        PLAYER* player = player_on(top, false, "Designated");
+        player->designated_for_assignment = 1;
+        if (c.on_40_man_before)
+            on_40_man(player);
+        EXPECT_FALSE(move(player, 146, false));
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().text, "An error occurred, the active roster is full.");
+        EXPECT_EQ(top->is_on_40_man_roster(player->id), c.on_40_man_before);
+        EXPECT_FALSE(top->is_on_active_roster(player->id));
+    }
+}
+
+// A rehab assignment or a promotion out of the complex that cannot be done
+// says so also when quiet, and is a failure.
+TEST_F(RosterMoveActions, FailedRehabAndComplexPromotionsAreFailures)
+{
+    PLAYER* injured = player_on(top, false, "Hurt");
+    injured->is_on_dl = 1;
+    EXPECT_FALSE(move(injured, 154, true));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Information");
+
+    shown.clear();
+    PLAYER* prospect = player_on(top, false, "Prospect");
+    EXPECT_FALSE(move(prospect, 155, true));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "The player could not be promoted, the destination roster is full!");
+}
+
+// The DL question as the page shows it: the short list's days, the 60-day
+// list for a top club's player, the injury date when it lies back.
+TEST_F(RosterMoveActions, TheDisabledListQuestion)
+{
+    PLAYER* injured = player_on(top, true, "Sore");
+    injured->injury_is_injured = 1;
+    injured->injury_date.set_date(6, 2014, 7);
+    league->dl_minimum_days = 15;
+    EXPECT_FALSE(move(injured, 149, false));
+    EXPECT_EQ(frame_requests.action_id, 149);
+    KELM_STRING text;
+    int32_t days = 0;
+    bool sixty_day = false;
+    ASSERT_TRUE(disabled_list_question(injured->id, top->team_id, &text, &days, &sixty_day));
+    EXPECT_EQ(days, 15);
+    EXPECT_TRUE(sixty_day);
+    EXPECT_EQ(std::string(text.c_str()).rfind("Please select the disabled list to which this player will be "
+                                              "assigned, retroactive to ",
+                                              0),
+              0u);
+    EXPECT_EQ(text.c_str()[text.length() - 1], ':');
+    EXPECT_FALSE(disabled_list_question(4242, top->team_id, &text, &days, &sixty_day));
+}
+
+}  // namespace

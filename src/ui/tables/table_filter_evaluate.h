@@ -1,0 +1,41 @@
+#pragma once
+// What a filter condition means, written once for every list owner: the
+// owner hands each record with a reader of its fields, and gets whether the
+// record passes the table's current filter.
+
+#include <cstdint>
+
+class TABLE_FILTER;
+class TABLE_FILTER_CONDITION;
+
+// How the owner's reader answers for a field.
+enum : int32_t {
+    TABLE_FIELD_UNKNOWN = 0,  // the owner does not know the field id
+    TABLE_FIELD_TEXT = 1,     // the text was set
+    TABLE_FIELD_NUMBER = 2,   // the number was set
+};
+
+struct TABLE_FIELD_READER {
+    // The record's value of the field: a text (valid until the next read) or
+    // a number; the kind as above.
+    int32_t (*read)(const void* record, int16_t field_id, const char** text, double* number, void* user) = nullptr;
+    void* user = nullptr;
+    // The owner's error texts (its own function names lead them): an unknown
+    // field id (the id follows it), and the note after it that the field has
+    // no kind; an operator that does not fit a number or a text field.
+    const char* unknown_field = "";
+    const char* no_kind = "";
+    const char* wrong_number_operator = "";
+    const char* wrong_text_operator = "";
+    // Where the errors go; null shows them in error boxes.
+    void (*report)(const char* message, void* user) = nullptr;
+};
+
+// Groups of enabled conditions: each condition with "Or" set joins the
+// group before it, every group must hold a satisfied condition. No enabled
+// condition passes every record. Texts are compared in lower case.
+bool table_filter_passes(const TABLE_FILTER& filter, const void* record, const TABLE_FIELD_READER& reader);
+// One condition on one record; an unknown field or an operator that does
+// not fit the field's kind is reported and not satisfied.
+bool table_condition_holds(const TABLE_FILTER_CONDITION& condition, const void* record,
+                           const TABLE_FIELD_READER& reader);
