@@ -135,6 +135,18 @@ const char* coach_role_text(int32_t job)
     return texts[job];
 }
 
+const char* staff_position_text(int32_t job, bool long_form)
+{
+    static const char* const long_texts[] = {"General Manager", "Manager", "Bench Coach", "Pitching Coach",
+                                              "Hitting Coach", "Scouting Director", "Scout", "Scout", "Scout",
+                                              "Scout", "Scout", "Team Trainer", "Owner"};
+    static const char* const short_texts[] = {"GM", "MAN", "BC", "PC", "HC", "SD", "SD",
+                                               "SD", "SD", "SD", "SD", "TRA", "OWN"};
+    if (job < 1 || job > 13)
+        return "-";
+    return long_form ? long_texts[job - 1] : short_texts[job - 1];
+}
+
 const char* manager_reputation_text(int32_t grade)
 {
     static const char* const texts[] = {"Greenhorn", "Very inexperienced", "Still inexperienced", "Bad GM",

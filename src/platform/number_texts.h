@@ -63,6 +63,11 @@ const char* bats_text(int32_t value, bool long_form);
 // "-" for anything else. A fixed text.
 const char* coach_role_text(int32_t job);
 
+// The title of a team's staff job: 1 "General Manager" .. 13 "Owner", the
+// five scouts' jobs 7 to 11 "Scout" ("SD" short); "-" for anything else.
+// A fixed text.
+const char* staff_position_text(int32_t job, bool long_form);
+
 // The reputation word of a general manager's grade: 0 "Greenhorn" .. 5
 // "Average GM" .. 10 "Living Legend"; "" for anything else. A fixed text.
 const char* manager_reputation_text(int32_t grade);

@@ -910,6 +910,9 @@ public:
     PTRARRAY free_agent_players{1000}; // PLAYER references; not stored
     PTRARRAY signing_candidates{500};  // PLAYER references; not stored
     PTRARRAY free_coach_pool{200};     // COACH references; not stored
+    // 1 to 10,000,000: which of the candidates a team's staff offer goes to.
+    // Drawn when first needed and again after the playoffs begin; not stored.
+    int32_t league_pick_number = 0;
 
     // ---- Rules: rosters, service time, trades, drafts, schedule.
     uint8_t rules_rule_5 = 1;

@@ -169,8 +169,8 @@ void LEAGUE::run_daily_staff_moves()
     PTRARRAY teams(64);
     get_teams(&teams, true);
     while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {
-        team->ai_fire_staff();
-        team->ai_hire_staff();
+        team->review_staff_daily();
+        team->make_coach_offers();
     }
     get_free_agent_coaches(&free_coach_pool);
 }

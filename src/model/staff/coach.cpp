@@ -641,7 +641,8 @@ int64_t contract_payout(const COACH& coach, int32_t games_per_team, int32_t game
 void pay_out_contract(const COACH& coach, TEAM* team)
 {
     DATABASE* database = current_database;
-    if (!database || !database->world || coach.contract_years < 1)
+    // A team that no longer plays has no money to pay with.
+    if (!database || !database->world || coach.contract_years < 1 || team->deleted)
         return;
     const WORLD_SETTINGS& settings = database->world->settings;
     if (!settings.complete_coaching && !settings.complete_scouting)

@@ -252,7 +252,10 @@ public:
     void start_next_task();
     // The sentence that tells what he is doing; " " when idle.
     KELM_STRING get_task_text() const;
-    // His offers, considered each day (coach_offers.cpp).
+    // His offers, considered each day (coach_offers.cpp): the due ones are
+    // weighed against his asking salary, each offering team hears where it
+    // stands, a best extension is signed at once and, when his moment has
+    // come, the best job offer. Offers of teams that are gone are dropped.
     void negotiate_extension();
 
     // ---- Scouting task lengths (coach_task_days.cpp). Days for the coach
@@ -352,6 +355,9 @@ public:
     KELM_STRING coach_text;
 
 private:
+    // Signs the best job offer (coach_offers.cpp): the answers to every
+    // offering team, then the hiring, which deletes all his offers.
+    void sign_offer(COACH_CONTRACT& best);
     // A finished Scout Player task: his report on the player made or
     // refreshed, and the letter about it.
     void file_player_report(int32_t player_id);

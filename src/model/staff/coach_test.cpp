@@ -599,6 +599,19 @@ TEST_F(CoachInDatabase, NoPayOutWithoutTheStaffOptionsOrFinancials)
     coach->contract_years = 2;
     coach->remove_from_team(affiliate, true);
     EXPECT_EQ(parent->finances.staff_expenses, 0);
+
+    // A team that no longer plays pays nothing either.
+    major->rules_financials = 1;
+    affiliate->deleted = 1;
+    coach->contract_salary = 300000;
+    coach->contract_years = 2;
+    coach->remove_from_team(affiliate, true);
+    EXPECT_EQ(parent->finances.staff_expenses, 0);
+    affiliate->deleted = 0;
+    coach->contract_salary = 300000;
+    coach->contract_years = 2;
+    coach->remove_from_team(affiliate, true);
+    EXPECT_GT(parent->finances.staff_expenses, 0);
 }
 
 TEST_F(CoachInDatabase, RemovalWithoutFireKeepsTheTeamButEmptiesEverySlot)

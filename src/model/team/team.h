@@ -352,6 +352,9 @@ public:
     // ---- Staff hiring and firing (transactions/team_staff_moves.cpp).
     // Job codes STAFF_JOB_*. Hiring fills an empty post (false, nothing
     // changed but the coach's offers deleted, when it is filled).
+    // The staff job code of the person: 2 manager, else 1 general manager,
+    // 3, 4, 5, 6, 12, 13 in that order; 0 otherwise (a scout's is 0).
+    int32_t get_staff_role(int32_t person_id) const;
     bool hire_coach(class COACH* coach, int32_t job, int32_t salary, int32_t years);
     // Takes the staff member off the team with the post's "Fired " text
     // when announced and pays out his contract; an id naming no coach
@@ -359,9 +362,12 @@ public:
     void fire_coach(int32_t person_id, bool announce);
     // The owner fires the team's human general manager.
     void fire_general_manager();
-    // The post (1 general manager, 2 manager) exists at this team and is
-    // empty.
+    // The post (a staff job code) exists at this team, its slot names no
+    // coach and no offer made today for it waits unconsidered.
     bool is_staff_post_open(int32_t job) const;
+    // A job offer for the post made today (by this team, or by its parent
+    // for it) waits unconsidered with some coach: the post is spoken for.
+    bool has_unconsidered_offer_today(int32_t job) const;
     // The salaries the organisation has committed for next season; with
     // count_expiring, contracts ending this season count too.
     int32_t compute_next_year_payroll(bool count_expiring) const;
@@ -745,8 +751,14 @@ public:
     bool ai_sign_minor_league_free_agents();
     void ai_make_free_agent_offers(int32_t mode, int32_t limit);
     void ai_sign_international_amateurs();
-    void ai_fire_staff();
-    void ai_hire_staff();
+    // The daily staff step of a computer-run team
+    // (transactions/computer_staff_moves.cpp): in the regular season, after
+    // a loss, the owner may fire a human general manager and the computer
+    // fires a general manager, manager, hitting or pitching coach of a team
+    // playing badly; then open jobs get offers to the league's available
+    // coaches. The yearly review above is another operation.
+    void review_staff_daily();
+    void make_coach_offers();
     // A computer-run team may pull claimed players back from revocable
     // waivers. Incomplete: it keeps every claim.
     void ai_review_waiver_claims();

@@ -1,6 +1,6 @@
 // The computer's free-agent, staff and waiver decisions of a team in the
 // league's daily passes and before a game. Incomplete: until the computer's
-// general manager is built these sign, offer, fire and hire nobody, keep
+// general manager is built these sign and offer nobody, keep
 // every waiver claim, assess no roster and add no player for one game.
 
 #include "model/team/team.h"
@@ -31,10 +31,6 @@ bool TEAM::ai_sign_minor_league_free_agents()
 void TEAM::ai_make_free_agent_offers(int32_t, int32_t) {}
 
 void TEAM::ai_sign_international_amateurs() {}
-
-void TEAM::ai_fire_staff() {}
-
-void TEAM::ai_hire_staff() {}
 
 void TEAM::ai_review_waiver_claims() {}
 

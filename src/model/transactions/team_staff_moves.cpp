@@ -8,6 +8,7 @@
 #include "model/database/database.h"
 #include "model/database/status_notice.h"
 #include "model/league/league.h"
+#include "model/mail/staff_mail.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/scouting_report.h"
@@ -171,6 +172,11 @@ void join_team(COACH& coach, const TEAM& team)
 
 }  // namespace
 
+int32_t TEAM::get_staff_role(int32_t person_id) const
+{
+    return staff_role_of(*this, person_id);
+}
+
 bool TEAM::hire_coach(COACH* coach, int32_t job, int32_t salary, int32_t years)
 {
     if (!coach)
@@ -275,6 +281,8 @@ void TEAM::fire_coach(int32_t person_id, bool announce)
     } else if (role == STAFF_JOB_HITTING_COACH) {
         staff_change_flags[3] = 1;
     }
+    if (current_database)
+        ++current_database->staff_fired_count[parent_team_id != 0 ? 1 : 0];
     LEAGUE* league = league_of(*this);
     if (league)
         if (TEAM_HISTORY* entry = coach->get_team_history(league->season_year, team_id, false))
@@ -284,8 +292,8 @@ void TEAM::fire_coach(int32_t person_id, bool announce)
         line += coach->make_html_anchor();
         line += ".";
         add_transaction_line(line.c_str(), true, true);
-        // Incomplete: the fired-staff mail comes with the mail; the
-        // database's firing counters are not kept yet.
+        if (role == STAFF_JOB_GENERAL_MANAGER || role == STAFF_JOB_MANAGER)
+            compose_staff_fired_mail(this, coach, role == STAFF_JOB_GENERAL_MANAGER);
     }
     if (league && actor_kind(role) != 0)
         trigger_storyline_event(TRIGGER_COACH_FIRED, current_database, league, coach, actor_kind(role), this,
@@ -319,6 +327,7 @@ void TEAM::fire_general_manager()
     line += human->get_full_name(false).c_str();
     line += ".";
     add_transaction_line(line.c_str(), true, true);
+    compose_gm_fired_mail(this, human);
     human->make_free_agent();
     if (parent_team_id != 0) {
         staff_change_flags[0] = 1;
@@ -339,33 +348,60 @@ void TEAM::fire_general_manager()
     clear_scouting_reports();
     human_team = 0;
     human_id = 0;
-    // Incomplete: the players' strategy overrides and the fired-manager mail
-    // come with the computer roster management and the mail.
 }
 
 bool TEAM::is_staff_post_open(int32_t job) const
 {
     const bool top = parent_team_id == 0;
+    bool open = false;
     switch (job) {
     case STAFF_JOB_MANAGER:
-        return coaching_on() && (top || !human_team) && vacant(manager);
+        open = coaching_on() && (top || !human_team) && vacant(manager);
+        break;
     case STAFF_JOB_GENERAL_MANAGER:
-        return coaching_on() && top && !human_team && vacant(general_manager);
+        open = coaching_on() && top && !human_team && vacant(general_manager);
+        break;
     case STAFF_JOB_PITCHING_COACH:
-        return coaching_on() && vacant(pitching_coach);
+        open = coaching_on() && vacant(pitching_coach);
+        break;
     case STAFF_JOB_HITTING_COACH:
-        return coaching_on() && vacant(hitting_coach);
+        open = coaching_on() && vacant(hitting_coach);
+        break;
     case STAFF_JOB_BENCH_COACH:
-        return coaching_on() && top && vacant(bench_coach);
+        open = coaching_on() && top && vacant(bench_coach);
+        break;
     case STAFF_JOB_TRAINER:
-        return coaching_on() && top && vacant(doctor);
+        open = coaching_on() && top && vacant(doctor);
+        break;
     case STAFF_JOB_SCOUTING_DIRECTOR:
-        return scouting_on() && top && vacant(head_scout);
+        open = scouting_on() && top && vacant(head_scout);
+        break;
     default:
-        return false;
+        break;
     }
-    // Incomplete: an offer for the post made today and not yet considered
-    // does not keep it closed yet.
+    return open && !has_unconsidered_offer_today(job);
+}
+
+bool TEAM::has_unconsidered_offer_today(int32_t job) const
+{
+    const DATABASE* database = current_database;
+    if (!database || !database->world)
+        return false;
+    const CALENDAR_DATE& today = database->world->current_date;
+    // Scanned only for a post that is otherwise open: an empty slot is rare,
+    // so the daily offers do not walk every coach for every team.
+    for (int32_t i = 0; i < database->coaches.count; ++i) {
+        const auto* coach = static_cast<const COACH*>(database->coaches.get(i));
+        if (!coach)
+            continue;
+        for (int32_t k = 0; k < coach->offer_list.count; ++k) {
+            const COACH_CONTRACT* offer = coach->get_offer(k);
+            if (offer && !offer->considered && !offer->is_extension && offer->job == job
+                && offer->job_team_id == team_id && offer->offer_date.equals(today))
+                return true;
+        }
+    }
+    return false;
 }
 
 void TEAM::create_new_owner()

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/database/status_notice.h"
+#include "model/mail/staff_mail.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/scouting_report.h"
@@ -182,6 +183,79 @@ TEST_F(StaffMoves, HiringAndFiringOfferTheirStorylines)
     storyline_trigger_observer = nullptr;
     const std::vector<std::pair<int32_t, int32_t>> expected = {{65, 6}, {69, 7}, {70, 7}};
     EXPECT_EQ(staff_events, expected);
+}
+
+TEST_F(StaffMoves, AnAffiliateHasNoFrontOfficeJobs)
+{
+    database->world->settings.complete_coaching = 1;
+    database->world->settings.complete_scouting = 1;
+    TEAM* parent = add_team();
+    team->parent_team_id = parent->team_id;
+    struct CASE {
+        int32_t job;
+        bool at_affiliate;
+        bool at_human_affiliate;
+    } cases[] = {
+        {STAFF_JOB_GENERAL_MANAGER, false, false}, {STAFF_JOB_MANAGER, true, false},
+        {STAFF_JOB_BENCH_COACH, false, false},     {STAFF_JOB_PITCHING_COACH, true, true},
+        {STAFF_JOB_HITTING_COACH, true, true},     {STAFF_JOB_SCOUTING_DIRECTOR, false, false},
+        {STAFF_JOB_SCOUT_1, false, false},         {STAFF_JOB_TRAINER, false, false},
+        {STAFF_JOB_OWNER, false, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.job);
+        team->human_team = 0;
+        EXPECT_EQ(team->is_staff_post_open(c.job), c.at_affiliate);
+        team->human_team = 1;
+        EXPECT_EQ(team->is_staff_post_open(c.job), c.at_human_affiliate);
+    }
+}
+
+TEST_F(StaffMoves, FiringCountsAndTellsOfTheTopPostsOnly)
+{
+    static std::vector<std::pair<int32_t, bool>> letters;
+    letters.clear();
+    staff_fired_mail_observer = [](const TEAM*, const COACH* coach, bool gm) { letters.emplace_back(coach->id, gm); };
+    staff_events.clear();
+    storyline_trigger_observer = [](int32_t event, LEAGUE*, void*, int32_t kind) {
+        staff_events.emplace_back(event, kind);
+    };
+    COACH* gm = add_coach();
+    COACH* manager = add_coach();
+    COACH* scout = add_coach();
+    team->hire_coach(gm, STAFF_JOB_GENERAL_MANAGER, 1, 1);
+    team->hire_coach(manager, STAFF_JOB_MANAGER, 1, 1);
+    team->hire_coach(scout, STAFF_JOB_SCOUT_1, 1, 1);
+    staff_events.clear();
+    team->fire_coach(scout->id, true);
+    team->fire_coach(gm->id, true);
+    team->fire_coach(manager->id, false);  // unannounced: no letter
+    staff_fired_mail_observer = nullptr;
+    storyline_trigger_observer = nullptr;
+    EXPECT_EQ(letters, (std::vector<std::pair<int32_t, bool>>{{gm->id, true}}));
+    EXPECT_EQ(staff_events, (std::vector<std::pair<int32_t, int32_t>>{{70, 6}}));  // the scout has none
+    EXPECT_EQ(database->staff_fired_count[0], 3);
+    EXPECT_EQ(database->staff_fired_count[1], 0);
+    team->parent_team_id = add_team()->team_id;
+    COACH* coach = add_coach();
+    team->hire_coach(coach, STAFF_JOB_HITTING_COACH, 1, 1);
+    team->fire_coach(coach->id, true);
+    EXPECT_EQ(database->staff_fired_count[1], 1);
+    EXPECT_EQ(team->staff_change_flags[3], 1);
+}
+
+TEST_F(StaffMoves, AnOwnerJoinsWithoutTextOrContract)
+{
+    COACH* owner = add_coach();
+    owner->contract_salary = 123;
+    owner->contract_years = 4;
+    ASSERT_TRUE(team->hire_coach(owner, STAFF_JOB_OWNER, 999, 9));
+    EXPECT_EQ(team->owner, owner->id);
+    EXPECT_EQ(owner->occupation, STAFF_JOB_OWNER);
+    EXPECT_EQ(owner->team_id, team->team_id);
+    EXPECT_EQ(owner->contract_salary, 123);
+    EXPECT_EQ(owner->contract_years, 4);
+    EXPECT_EQ(lines(), "");
 }
 
 }  // namespace

@@ -688,6 +688,7 @@ void begin_league_playoffs(WORLD& world, LEAGUE* league)
             team->ai_offer_extensions(false, false);
     league->auto_manage_rosters(1);
     league->league_state = LEAGUE_STATE_PLAYOFFS;
+    league->league_pick_number = 0;  // the next staff offer draws it anew
     league->auto_manage_rosters(1);
     league->calculate_league_values();
     observe("send_league_event_news", league, LEAGUE_EVENT_PLAYOFFS_BEGIN);

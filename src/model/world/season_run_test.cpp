@@ -162,9 +162,10 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     EXPECT_NE(a->sub_league_id, b->sub_league_id);
     // The draws of the daily trade step and of the free-agent pass (its
     // team order and the day's outside finds) are part of the seeded
-    // course, and so are the ratings the clubs' scouts show them.
-    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/29 tb1 0:2@1>2 0:5@7>7 0:11@12>11 0:10@15>10 1:2@7>7 1:11@10>10 "
-                      "2:10@7>10 champion 10");
+    // course, and so are the ratings the clubs' scouts show them and the
+    // staff the clubs hire through their daily offers.
+    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/27 tb2 0:2@4>4 0:8@7>7 0:10@15>10 0:14@9>9 1:7@4>4 1:10@9>10 "
+                      "2:10@4>10 champion 10");
 }
 
 // The turn of the season through the day loop: the first season ends and is
