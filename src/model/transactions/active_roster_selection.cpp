@@ -540,9 +540,13 @@ void TEAM::select_active_roster(bool unrestricted)
         if (p->was_on_active || p->just_signed || p->was_on_dl)
             m = (p->recently_signed_days > 0 && p->contract.is_major) ? 0.15 : 0.1;
         m += player_keep_bonus(league, p) + team_focus_bonus(this, p);
+        // Single A and below count less. An affiliate below the Rookie
+        // League (an international club at level 7) is as low: were it
+        // spared, its players would outrank the Rookie League's in every
+        // run and the two levels would trade players back and forth.
         if (three_affiliates) {
             const TEAM* at = database->get_team(p->team_id);
-            if (at && at->level >= 4 && at->level <= 6)
+            if (at && at->level >= 4)
                 m -= 0.2;
         }
         if (league->rules_minor_league_options && p->was_on_active && p->options_used == 3 &&
