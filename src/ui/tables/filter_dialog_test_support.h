@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "model/database/database.h"
+#include "model/world/geography.h"
+#include "model/world/world.h"
 #include "ui/framework/box_recorder_test_support.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/tables/coach_filter_dialog.h"
@@ -112,6 +115,25 @@ protected:
         saved_weight_unit = weight_unit;
         height_unit = 0;
         weight_unit = 2;
+        // A world of three nations, one of them without a name.
+        database = new DATABASE("Filters");
+        database->world = new WORLD(database);
+        const struct {
+            int32_t id;
+            const char* name;
+            uint32_t colour;
+        } nations[] = {{7, "Canada", 0xFFD02020u}, {3, "", 0xFF000000u}, {5, "Aruba", 0xFF2050D0u}};
+        for (const auto& each : nations) {
+            auto* nation = new NATION;
+            nation->id = each.id;
+            nation->name.set(each.name);
+            nation->flag_image = new IMAGE;
+            nation->flag_image->set_size(16, 10);
+            nation->flag_image->clear(each.colour, true);
+            database->world->nations.add(nation);
+        }
+        saved_database = current_database;
+        current_database = database;
         table = new TABLE(20, 40, 900, 700, catalogue.view, &table_test::TEST_OWNER::callback,
                           reinterpret_cast<intptr_t>(&list_owner), 0, nullptr, nullptr, nullptr);
         wm_areas[WM_AREA_CONTENT]->add_child(table, false);
@@ -123,6 +145,8 @@ protected:
             wm_remove_popup(table, owner.dialog, true);
         owner.dialog = nullptr;
         wm_areas[WM_AREA_CONTENT]->remove_child(table, true, false);
+        current_database = saved_database;
+        delete database;
         height_unit = saved_height_unit;
         weight_unit = saved_weight_unit;
         SKINNED_BENCH::TearDown();
@@ -272,6 +296,8 @@ protected:
     table_test::TEST_OWNER list_owner;
     TABLE* table = nullptr;
     DIALOG_OWNER owner;
+    DATABASE* database = nullptr;
+    DATABASE* saved_database = nullptr;
     int32_t saved_height_unit = 0;
     int32_t saved_weight_unit = 2;
 };
