@@ -217,8 +217,7 @@ protected:
     static std::string shown_text(WM_LIST_BOX* list) { return list != nullptr ? list->get_text() : "<none>"; }
 
     // Opens the list box with a click and clicks the item with the value
-    // (the first one); an item the popup cannot show on the screen is
-    // pressed as its click would.
+    // (the first one).
     void choose(WM_MENU* menu, int32_t value)
     {
         ASSERT_NE(menu, nullptr);
@@ -228,7 +227,11 @@ protected:
             WM_BUTTON* item = menu->popup->get_item(i);
             if (item == nullptr || item->callback_code != value)
                 continue;
-            if (item->shown && item->y >= 0 && item->y + item->height < WM_TEST_BENCH::height) {
+            // The popup keeps open for a click over its own box (the toolkit
+            // takes it for the box's): such an item, and one the popup cannot
+            // show, is pressed as its click would.
+            const bool over_box = item->y + item->height > menu->y && item->y < menu->y + menu->height;
+            if (item->shown && !over_box && item->y >= 0 && item->y + item->height < WM_TEST_BENCH::height) {
                 click_centre(item);
             } else {
                 press_widget(item, false);
@@ -248,7 +251,14 @@ protected:
         for (int32_t i = 0; i < menu->popup->item_count; ++i) {
             WM_BUTTON* item = menu->popup->get_item(i);
             if (item != nullptr && std::string(item->get_text()) == caption) {
-                click_centre(item);
+                // A long menu shows arrows in place of its first and last
+                // items: such an item is pressed as its click would.
+                if (item->shown) {
+                    click_centre(item);
+                } else {
+                    press_widget(item, false);
+                    menu->close_popup(true);
+                }
                 frames(3);
                 return;
             }
