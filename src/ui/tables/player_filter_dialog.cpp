@@ -259,9 +259,8 @@ bool PLAYER_FILTER_DIALOG::setup(TABLE* table_to_edit, uint8_t option_bits)
         while (working_filter.condition_count() > FILTER_DIALOG_MOST_CONDITIONS)
             working_filter.conditions.remove_at(working_filter.condition_count() - 1);
     }
-    request_rebuild(0, 0, false);
-    pending_first = -1;
-    pending_last = -1;
+    pending_first = pending_last = -1;
+    pending_to_end = 0;
     field_count = kind.field_count;
 
     const int32_t content_width = client ? client->width : width;

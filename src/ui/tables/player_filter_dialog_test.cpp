@@ -291,6 +291,14 @@ TEST_F(PlayerFilterDialog, ConditionsAreCappedWhereTheCodesEnd)
     table->saved_filters.add(stored_filter("Long", many));
     for (int32_t i = 1; i < 140; ++i)
         table->saved_filters.add(stored_filter(("Saved " + std::to_string(i)).c_str(), {condition(7, 11, i)}));
+    // A table filter longer than the codes allow opens with its first 99.
+    set_table_filter(many);
+    open_player();
+    ASSERT_EQ(working().condition_count(), 99);
+    EXPECT_EQ(working().get_condition(98)->first_value, 98.0);
+    EXPECT_EQ(table->current_filter.condition_count(), 120);
+    press(dialog(), "Cancel");
+
     many.resize(98);
     set_table_filter(many);
     open_player();
