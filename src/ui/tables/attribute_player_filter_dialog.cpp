@@ -50,9 +50,9 @@ std::string whole_text(double value)
 
 WM_TEXT_EDIT* make_number_edit(ATTRIBUTE_PLAYER_FILTER_DIALOG* dialog, int32_t code, double value)
 {
-    auto* edit = new (std::nothrow) WM_TEXT_EDIT(style_of(STYLE_DIALOG_TEXT_EDIT), 0, 0, 100, number_edit_maximum,
-                                                 whole_text(value).c_str(), &ATTRIBUTE_PLAYER_FILTER_DIALOG::handle_callback,
-                                                 dialog, code);
+    auto* edit = new (std::nothrow)
+        WM_TEXT_EDIT(style_of(STYLE_DIALOG_TEXT_EDIT), 0, 0, 100, number_edit_maximum, whole_text(value).c_str(),
+                     &ATTRIBUTE_PLAYER_FILTER_DIALOG::handle_callback, dialog, code);
     if (edit != nullptr)
         edit->report_changes = 1;
     return edit;
@@ -112,9 +112,9 @@ bool ATTRIBUTE_PLAYER_FILTER_DIALOG::setup(TABLE_FILTER* edited)
     // 4.
     const int32_t grid_top = label->height + v_spacing;
     attribute_grid = new (std::nothrow)
-        WM_GRID(0, clamp16(grid_top), clamp16(content_width - 2), clamp16(std::max(clear_y - v_spacing - 1, grid_top + 1)), 0,
-                ATTRIBUTE_FILTER_COLUMNS, nullptr, style_of(STYLE_DIALOG_LIST_GRID_BIG_BORDER),
-                style_of(STYLE_DIALOG_LIST_SCROLLBAR), nullptr, nullptr);
+        WM_GRID(0, clamp16(grid_top), clamp16(content_width - 2),
+                clamp16(std::max(clear_y - v_spacing - 1, grid_top + 1)), 0, ATTRIBUTE_FILTER_COLUMNS, nullptr,
+                style_of(STYLE_DIALOG_LIST_GRID_BIG_BORDER), style_of(STYLE_DIALOG_LIST_SCROLLBAR), nullptr, nullptr);
     if (attribute_grid == nullptr)
         fail("ATTRIBUTE_PLAYER_FILTER_DIALOG::setup - unable to create attribute grid");
     attribute_grid->rows_per_page = ATTRIBUTE_FILTER_BOXES_PER_COLUMN;
@@ -155,8 +155,8 @@ bool ATTRIBUTE_PLAYER_FILTER_DIALOG::populate()
         if (box == nullptr)
             fail("ATTRIBUTE_PLAYER_FILTER_DIALOG::populate - unable to create attribute check box");
         box->set_checked(ticked);
-        if (attribute_grid->set_cell_object(k / ATTRIBUTE_FILTER_BOXES_PER_COLUMN, k % ATTRIBUTE_FILTER_BOXES_PER_COLUMN,
-                                            box) == nullptr) {
+        if (attribute_grid->set_cell_object(k / ATTRIBUTE_FILTER_BOXES_PER_COLUMN,
+                                            k % ATTRIBUTE_FILTER_BOXES_PER_COLUMN, box) == nullptr) {
             delete box;
         } else {
             boxes.push_back({box, int16_t(field.column_id)});
@@ -195,9 +195,10 @@ bool ATTRIBUTE_PLAYER_FILTER_DIALOG::create_condition_control()
                                      {"Is Between", TABLE_OPERATOR_IS_BETWEEN},
                                      {"Is", TABLE_OPERATOR_IS},
                                      {"Is Not", TABLE_OPERATOR_IS_NOT}};
-    auto* list = new (std::nothrow) WM_LIST_BOX(
-        style_of(STYLE_DIALOG_LIST_BOX_ITEM), style_of(STYLE_DIALOG_LIST_BOX_POPUP), style_of(STYLE_DIALOG_LIST_BOX_READOUT),
-        0, 0, 99, 19, &list_callback, this, FILTER_ROW_OPERATOR, style_of(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+    auto* list =
+        new (std::nothrow) WM_LIST_BOX(style_of(STYLE_DIALOG_LIST_BOX_ITEM), style_of(STYLE_DIALOG_LIST_BOX_POPUP),
+                                       style_of(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, 99, 19, &list_callback, this,
+                                       FILTER_ROW_OPERATOR, style_of(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
     if (list == nullptr || list->popup == nullptr)
         fail("ATTRIBUTE_PLAYER_FILTER_DIALOG::create_condition_control - unable to create condition type list box");
     if (std::none_of(std::begin(operators), std::end(operators),
@@ -222,8 +223,9 @@ bool ATTRIBUTE_PLAYER_FILTER_DIALOG::create_condition_control()
         shown_blank.copy_from(style_of(STYLE_BLANK));
         shown_blank.visible = 1;
         WM_STYLE_SET* blank = &shown_blank;
-        auto* group = new (std::nothrow) WM_GRID(clamp16(x1), clamp16(y1), clamp16(std::max(x2, x1)),
-                                                 clamp16(std::max(y2, y1)), 0, 3, weights, blank, blank, nullptr, nullptr);
+        auto* group =
+            new (std::nothrow) WM_GRID(clamp16(x1), clamp16(y1), clamp16(std::max(x2, x1)), clamp16(std::max(y2, y1)),
+                                       0, 3, weights, blank, blank, nullptr, nullptr);
         if (group == nullptr)
             fail("ATTRIBUTE_PLAYER_FILTER_DIALOG::create_condition_controls - unable to create control grid");
         group->rows_per_page = 1;

@@ -101,7 +101,8 @@ void COACH_FILTER_DIALOG::add_templates(WM_MENU* menu)
 {
     static const char* const captions[] = {"Experienced Coaches", "Experienced Scouts", "Experienced Team Trainers"};
     for (int32_t i = 0; i < 3; ++i)
-        menu->popup->add_item(&PLAYER_FILTER_DIALOG::handle_callback, this, FILTER_TEMPLATE_BASE + i, false, captions[i]);
+        menu->popup->add_item(&PLAYER_FILTER_DIALOG::handle_callback, this, FILTER_TEMPLATE_BASE + i, false,
+                              captions[i]);
 }
 
 bool COACH_FILTER_DIALOG::apply_template(int32_t code)

@@ -64,8 +64,8 @@ constexpr int32_t number_edit_maximum = 8;
 // A new "Is Between" height starts at 5 feet 0 inches.
 constexpr int32_t default_height = 152;
 
-const char* const position_captions[] = {"Pitcher",    "Catcher",   "First Base",   "Second Base",  "Third Base",
-                                         "Shortstop",  "Left Field", "Center Field", "Right Field", "Designated Hitter"};
+const char* const position_captions[] = {"Pitcher",   "Catcher",    "First Base",   "Second Base", "Third Base",
+                                         "Shortstop", "Left Field", "Center Field", "Right Field", "Designated Hitter"};
 const int32_t position_values[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 const char* const role_captions[] = {"Starter", "Reliever", "Closer"};
 const int32_t role_values[] = {11, 12, 13};
@@ -93,7 +93,8 @@ const OPERATOR_ITEM choice_operators[] = {{"Is", TABLE_OPERATOR_IS}, {"Is Not", 
 template <size_t COUNT>
 bool offers(const OPERATOR_ITEM (&items)[COUNT], int32_t value)
 {
-    return std::any_of(std::begin(items), std::end(items), [&](const OPERATOR_ITEM& item) { return item.value == value; });
+    return std::any_of(std::begin(items), std::end(items),
+                       [&](const OPERATOR_ITEM& item) { return item.value == value; });
 }
 
 }  // namespace
@@ -210,13 +211,14 @@ const FILTER_FIELD* find_filter_field(const FILTER_FIELD* fields, int32_t count,
 
 WM_LIST_BOX* PLAYER_FILTER_DIALOG::make_list_box(int32_t code, bool highlighted, bool icons)
 {
-    const char* readout = icons ? (highlighted ? STYLE_DIALOG_LIST_BOX_READOUT_WITH_ICON_HIGHLIGHTED
-                                               : STYLE_DIALOG_LIST_BOX_READOUT_WITH_ICON)
-                                : (highlighted ? STYLE_DIALOG_LIST_BOX_READOUT_HIGHLIGHTED : STYLE_DIALOG_LIST_BOX_READOUT);
-    auto* box = new (std::nothrow)
-        WM_LIST_BOX(style_of(icons ? STYLE_DIALOG_LIST_BOX_ITEM_WITH_ICON : STYLE_DIALOG_LIST_BOX_ITEM),
-                    style_of(STYLE_DIALOG_LIST_BOX_POPUP), style_of(readout), 0, 0, 99, 19, &list_callback, this,
-                    code, style_of(icons ? STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON : STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+    const char* readout =
+        icons ? (highlighted ? STYLE_DIALOG_LIST_BOX_READOUT_WITH_ICON_HIGHLIGHTED
+                             : STYLE_DIALOG_LIST_BOX_READOUT_WITH_ICON)
+              : (highlighted ? STYLE_DIALOG_LIST_BOX_READOUT_HIGHLIGHTED : STYLE_DIALOG_LIST_BOX_READOUT);
+    auto* box = new (std::nothrow) WM_LIST_BOX(
+        style_of(icons ? STYLE_DIALOG_LIST_BOX_ITEM_WITH_ICON : STYLE_DIALOG_LIST_BOX_ITEM),
+        style_of(STYLE_DIALOG_LIST_BOX_POPUP), style_of(readout), 0, 0, 99, 19, &list_callback, this, code,
+        style_of(icons ? STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON : STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
     if (box != nullptr && box->popup == nullptr) {
         delete box;
         return nullptr;
@@ -320,7 +322,10 @@ bool PLAYER_FILTER_DIALOG::populate_height_list_box(WM_LIST_BOX* list_box)
         error_msgbox("PLAYER_FILTER_DIALOG::populate_height_list_box - invalid height unit");
         return false;
     }
-    const char* const* captions = height_unit == 0 ? feet : height_unit == 1 ? inches : height_unit == 2 ? metres : centimetres;
+    const char* const* captions = height_unit == 0   ? feet
+                                  : height_unit == 1 ? inches
+                                  : height_unit == 2 ? metres
+                                                     : centimetres;
     const int32_t* values = height_unit <= 1 ? imperial : metric;
     list_box->add_item("0", false, -1);
     for (int32_t i = 0; i < 6; ++i)
@@ -511,8 +516,8 @@ bool PLAYER_FILTER_DIALOG::build_row(int32_t r, TABLE_FILTER_CONDITION* conditio
     static const char* const captions[] = {"-", "+"};
     for (int32_t i = 0; i < 2; ++i) {
         auto* button = new (std::nothrow)
-            WM_BUTTON(style_of(STYLE_DIALOG_BUTTON_NO_BORDER), 0, 0, -1, -1, captions[i], nullptr, &handle_callback, this,
-                      (i == 0 ? FILTER_ROW_REMOVE : FILTER_ROW_ADD) + r, WM_BUTTON_EVENT_CLICK);
+            WM_BUTTON(style_of(STYLE_DIALOG_BUTTON_NO_BORDER), 0, 0, -1, -1, captions[i], nullptr, &handle_callback,
+                      this, (i == 0 ? FILTER_ROW_REMOVE : FILTER_ROW_ADD) + r, WM_BUTTON_EVENT_CLICK);
         if (button == nullptr)
             fail("create_condition_controls",
                  i == 0 ? "unable to create condition delete button" : "unable to create condition add button");
@@ -539,9 +544,11 @@ bool PLAYER_FILTER_DIALOG::build_id_value_control(int32_t r, const FILTER_FIELD&
         if (condition->type == TABLE_OPERATOR_IS || condition->type == TABLE_OPERATOR_IS_NOT) {
             if (condition->first_value == -1.0)
                 condition->first_value = 1.0;
-            place_value(r, make_nationality_list(FILTER_ROW_FIRST_LIST + r, highlighted, list_value(condition->first_value)));
+            place_value(
+                r, make_nationality_list(FILTER_ROW_FIRST_LIST + r, highlighted, list_value(condition->first_value)));
         } else {
-            WM_SCREEN_OBJECT* edit = make_text_edit(FILTER_ROW_TEXT + r, highlighted, condition->text.c_str(), text_edit_maximum);
+            WM_SCREEN_OBJECT* edit =
+                make_text_edit(FILTER_ROW_TEXT + r, highlighted, condition->text.c_str(), text_edit_maximum);
             if (edit == nullptr)
                 fail("create_condition_controls", "unable to create condition string text_edit");
             place_value(r, edit);

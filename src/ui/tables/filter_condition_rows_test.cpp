@@ -63,9 +63,17 @@ TEST(FilterFields, NumbersAreReadFromTheTextsStart)
         double decimal;
         int32_t whole;
     } cases[] = {
-        {"12.7", 12.7, 12},     {"  .275", 0.275, 0},   {"-3.5x", -3.5, -3},  {"abc", 0.0, 0},
-        {"", 0.0, 0},           {"+8", 8.0, 8},         {"1e5", 1.0, 1},      {"nan", 0.0, 0},
-        {"-", 0.0, 0},          {"99999999999", 99999999999.0, INT32_MAX},    {"-99999999999", -99999999999.0, INT32_MIN},
+        {"12.7", 12.7, 12},
+        {"  .275", 0.275, 0},
+        {"-3.5x", -3.5, -3},
+        {"abc", 0.0, 0},
+        {"", 0.0, 0},
+        {"+8", 8.0, 8},
+        {"1e5", 1.0, 1},
+        {"nan", 0.0, 0},
+        {"-", 0.0, 0},
+        {"99999999999", 99999999999.0, INT32_MAX},
+        {"-99999999999", -99999999999.0, INT32_MIN},
     };
     for (const auto& each : cases) {
         EXPECT_DOUBLE_EQ(read_filter_number(each.text), each.decimal) << each.text;
@@ -253,9 +261,10 @@ TEST_F(FilterConditionRows, HeightUnitsMismatchAndFailure)
     choose(list_at(1, 2), 10);  // the second row becomes a height row: its list cannot be filled
     frames(2);
     EXPECT_EQ(boxes.errors(),
-              (std::vector<std::string>{"PLAYER_FILTER_DIALOG::populate_height_list_box - invalid height unit",
-                                        "PLAYER_FILTER_DIALOG::create_condition_controls - unable to populate height list box",
-                                        "PLAYER_FILTER_DIALOG::monitor - unable to create condition controls"}));
+              (std::vector<std::string>{
+                  "PLAYER_FILTER_DIALOG::populate_height_list_box - invalid height unit",
+                  "PLAYER_FILTER_DIALOG::create_condition_controls - unable to populate height list box",
+                  "PLAYER_FILTER_DIALOG::monitor - unable to create condition controls"}));
     // Nothing lost: the conditions stand, the first row still works, and
     // the failed rebuild is not retried every frame.
     ASSERT_EQ(working().condition_count(), 3);
@@ -291,7 +300,8 @@ TEST_F(FilterConditionRows, EyeFromEitherEntrySelectsTheFirst)
 
 TEST_F(FilterConditionRows, OrGroupsAreHighlighted)
 {
-    set_table_filter({condition(7, TABLE_OPERATOR_IS_AT_LEAST, 20), condition(511, TABLE_OPERATOR_IS_AT_LEAST, 10, -1, 1, 1),
+    set_table_filter({condition(7, TABLE_OPERATOR_IS_AT_LEAST, 20),
+                      condition(511, TABLE_OPERATOR_IS_AT_LEAST, 10, -1, 1, 1),
                       condition(4, TABLE_OPERATOR_IS, -1, -1, 1, 0, "x")});
     open_player();
     WM_GRID* grid = dialog()->condition_grid;

@@ -48,12 +48,12 @@ int16_t clamp16(int32_t value)
 
 WM_MENU* make_dialog_menu(const char* caption, bool icons)
 {
-    auto* menu = new (std::nothrow)
-        WM_MENU(0, 0, -1, -1, style_of(STYLE_DIALOG_MENU_BUTTON), caption, WM_MENU_BELOW, style_of(STYLE_DIALOG_MENU_POPUP),
-                style_of(icons ? STYLE_DIALOG_MENU_ITEM_WITH_ICON : STYLE_DIALOG_MENU_ITEM),
-                style_of(icons ? STYLE_DIALOG_MENU_ITEM_ALTERNATE_WITH_ICON : STYLE_DIALOG_MENU_ITEM_ALTERNATE),
-                style_of(STYLE_DIALOG_MENU_SEPARATOR), style_of(STYLE_DIALOG_MENU_SCROLL_UP),
-                style_of(STYLE_DIALOG_MENU_SCROLL_DOWN), nullptr);
+    auto* menu = new (std::nothrow) WM_MENU(
+        0, 0, -1, -1, style_of(STYLE_DIALOG_MENU_BUTTON), caption, WM_MENU_BELOW, style_of(STYLE_DIALOG_MENU_POPUP),
+        style_of(icons ? STYLE_DIALOG_MENU_ITEM_WITH_ICON : STYLE_DIALOG_MENU_ITEM),
+        style_of(icons ? STYLE_DIALOG_MENU_ITEM_ALTERNATE_WITH_ICON : STYLE_DIALOG_MENU_ITEM_ALTERNATE),
+        style_of(STYLE_DIALOG_MENU_SEPARATOR), style_of(STYLE_DIALOG_MENU_SCROLL_UP),
+        style_of(STYLE_DIALOG_MENU_SCROLL_DOWN), nullptr);
     if (menu != nullptr && menu->popup == nullptr) {
         delete menu;
         return nullptr;
@@ -288,8 +288,9 @@ bool PLAYER_FILTER_DIALOG::setup(TABLE* table_to_edit, uint8_t option_bits)
                 const auto* filter = static_cast<const TABLE_FILTER*>(lists[list]->get(n));
                 if (filter == nullptr)
                     continue;
-                WM_BUTTON* item = import_menu->popup->add_item(
-                    &handle_callback, this, list * FILTER_IMPORT_SAVED_BASE + n, list == 1 && n == 0, filter->name.c_str());
+                WM_BUTTON* item =
+                    import_menu->popup->add_item(&handle_callback, this, list * FILTER_IMPORT_SAVED_BASE + n,
+                                                 list == 1 && n == 0, filter->name.c_str());
                 if (item != nullptr && filter->icon.has_pixels())
                     item->set_image(&filter->icon);
                 ++imports;
@@ -339,10 +340,9 @@ bool PLAYER_FILTER_DIALOG::setup(TABLE* table_to_edit, uint8_t option_bits)
     // 9.
     static const int16_t weights[] = {1, 3, 6, 4, 8, 1, 1};
     const int32_t grid_top = std::max<int32_t>(label->height, import_menu->height) + v_spacing;
-    condition_grid = new (std::nothrow)
-        WM_GRID(0, clamp16(grid_top), clamp16(content_width - 2), clamp16(std::max(box_y - v_spacing - 1, grid_top + 1)),
-                0, 7, weights, style_of(STYLE_DIALOG_LIST_GRID_BIG_BORDER), style_of(STYLE_DIALOG_LIST_SCROLLBAR), nullptr,
-                nullptr);
+    condition_grid = new (std::nothrow) WM_GRID(
+        0, clamp16(grid_top), clamp16(content_width - 2), clamp16(std::max(box_y - v_spacing - 1, grid_top + 1)), 0, 7,
+        weights, style_of(STYLE_DIALOG_LIST_GRID_BIG_BORDER), style_of(STYLE_DIALOG_LIST_SCROLLBAR), nullptr, nullptr);
     if (condition_grid == nullptr)
         fail("setup", "unable to create grid");
     condition_grid->rows_per_page = int16_t(std::clamp(visible_rows(), 1, 100));

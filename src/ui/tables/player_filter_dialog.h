@@ -156,8 +156,8 @@ public:
     ATTRIBUTE_PLAYER_FILTER_DIALOG* attribute_dialog = nullptr;
 
 protected:
-    PLAYER_FILTER_DIALOG(const FILTER_DIALOG_KIND& kind, int16_t width, int16_t height, void* ok_owner, void* cancel_owner,
-                         WM_EVENT_CALLBACK owner_callback);
+    PLAYER_FILTER_DIALOG(const FILTER_DIALOG_KIND& kind, int16_t width, int16_t height, void* ok_owner,
+                         void* cancel_owner, WM_EVENT_CALLBACK owner_callback);
     // Runs setup and reports a failure.
     void start(TABLE* table, uint8_t options);
 
