@@ -408,7 +408,10 @@ int32_t roster_drop_callback(WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int32
     } else {
         drag_state.dragging = false;
     }
-    const int32_t area = wm_current_area;
+    // A dragged button is monitored among the popups, where the current area
+    // is the top bar's: the drag belongs to the area the button lives in.
+    const int32_t area = dragged && dragged->layer >= 0 && dragged->layer < WM_AREA_COUNT ? dragged->layer
+                                                                                            : wm_current_area;
     WM_PAGE_BASE* content = drop_page_reader ? drop_page_reader(WM_AREA_CONTENT) : nullptr;
     const int32_t content_id = content ? content->page_id : 0;
     // A group is dragged as one: the button names how many go.
@@ -423,21 +426,23 @@ int32_t roster_drop_callback(WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int32
     }
     if (event != DROP_EVENT_DROPPED)
         return 0;
+    // The actions' boxes and refreshes go to the current area.
+    const int32_t saved_area = wm_current_area;
+    wm_current_area = area;
     if (area == WM_AREA_GAME) {
         drop_on_game_screen(drop_page_reader ? drop_page_reader(WM_AREA_GAME) : nullptr, dragged, target, value,
                             source);
-        return 0;
+    } else if (area == WM_AREA_CONTENT && content) {
+        switch (content_id) {
+        case DROP_TEAM_PAGE_ID: drop_on_team_page(content, dragged, target, value, source); break;
+        case DROP_PARK_PAGE_ID: drop_on_park_page(content, target, value); break;
+        case DROP_VOTE_PAGE_ID: drop_on_vote_page(content, dragged, target, value, source); break;
+        case DROP_DRAFT_PAGE_ID: drop_on_draft_page(content, target, value); break;
+        case DROP_RULE5_DRAFT_PAGE_ID: drop_on_rule5_page(content, target, value); break;
+        case DROP_TRANSACTIONS_PAGE_ID: drop_on_transactions_page(content, dragged, target, value, source); break;
+        default: break;
+        }
     }
-    if (area != WM_AREA_CONTENT || !content)
-        return 0;
-    switch (content_id) {
-    case DROP_TEAM_PAGE_ID: drop_on_team_page(content, dragged, target, value, source); break;
-    case DROP_PARK_PAGE_ID: drop_on_park_page(content, target, value); break;
-    case DROP_VOTE_PAGE_ID: drop_on_vote_page(content, dragged, target, value, source); break;
-    case DROP_DRAFT_PAGE_ID: drop_on_draft_page(content, target, value); break;
-    case DROP_RULE5_DRAFT_PAGE_ID: drop_on_rule5_page(content, target, value); break;
-    case DROP_TRANSACTIONS_PAGE_ID: drop_on_transactions_page(content, dragged, target, value, source); break;
-    default: break;
-    }
+    wm_current_area = saved_area;
     return 0;
 }
