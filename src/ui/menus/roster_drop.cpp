@@ -88,11 +88,22 @@ void drop_on_roster_view(TEAM_DROP_PAGE* page, TEAM* team, WM_SCREEN_OBJECT* tar
 
 // ---- Lineup, depth chart, seven-day and pitching cells --------------------------------------
 
+// The staff's role groups and their slots: 1 the rotation, 2 the paired
+// relief slots, then the bullpen groups. Placing a player first takes him
+// out of his roles, so a cell that names no slot must not get that far.
+bool staff_slot_exists(int32_t group, int32_t slot)
+{
+    constexpr int32_t sizes[] = {6, 2, 2, 4, 4, 2, 1};
+    return group >= 1 && group <= 7 && slot >= 0 && slot < sizes[group - 1];
+}
+
 void drop_on_pitching_staff(TEAM_DROP_PAGE* page, TEAM* team, WM_BUTTON* dragged, WM_SCREEN_OBJECT* target,
                             int32_t player_id, int32_t source)
 {
     DROP_CELL cell;
     const bool hit = target && page->drop_cell(target, &cell) && cell.kind == DROP_CELL_PITCHING;
+    if (hit && !staff_slot_exists(cell.row, cell.column))
+        return;
     if (source == 0) {
         if (!hit)
             return;

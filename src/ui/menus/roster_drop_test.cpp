@@ -7,6 +7,8 @@
 
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/database/frame_requests.h"
@@ -387,6 +389,12 @@ TEST_F(RosterDrop, PitchingStaffAndStrategyCells)
     // b from the rotation onto nothing: out of the rotation.
     drop(&dragged, &background, b->id, 1);
     EXPECT_EQ(top->pitching_slots[0], 0);
+    // A cell that names no slot of the staff leaves him where he is.
+    for (auto [group, slot] : {std::pair{0, 0}, std::pair{8, 0}, std::pair{7, 1}, std::pair{4, 4}, std::pair{1, -1}}) {
+        drop(nullptr, cell(DROP_CELL_PITCHING, group, slot), a->id, 0);
+        drop(&dragged, cell(DROP_CELL_PITCHING, group, slot), a->id, 1);
+        EXPECT_EQ(top->pitching_slots[9], a->id);
+    }
     // A list drop on no cell changes and refreshes nothing.
     const int32_t refreshes = page->refreshes;
     drop(nullptr, &background, b->id, 0);
