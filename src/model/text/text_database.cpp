@@ -474,6 +474,7 @@ void TEXT_CATEGORY::reset_for_game()
 {
     position = 0;
     last_text_id = -1;
+    walk.size_for(texts.count);
     for (int32_t i = 0; i < texts.count; ++i) {
         auto* object = static_cast<TEXT_OBJECT*>(texts.data[i]);
         object->specific = object->has_conditions() || object->game_chance > 0 ? 1 : 0;

@@ -9,6 +9,7 @@
 // text_game_tokens.cpp).
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
@@ -97,7 +98,6 @@ public:
     // What the selection reads of every text on its walk comes first.
     int32_t uses = 0;
     int32_t id = 0;
-    int16_t condition_cache = -1;  // -1 untested in this request, 0 false, 1 true
     uint8_t available = 1;
     uint8_t once_per_period1 = 0;
     uint8_t used_in_period1 = 0;
@@ -116,6 +116,20 @@ public:
     int32_t category_id = 0;
 };
 
+// The objects the conditions read, each looked up in the actor table at its
+// first use; one selection shares them over all the texts it tests.
+struct TEXT_CONDITION_OBJECTS {
+    const class TEXT_CATEGORY* category = nullptr;
+    bool person_done = false, game_done = false, team_done = false, contract_done = false, injured_done = false,
+         scout_done = false;
+    PERSON* person = nullptr;
+    GAME* game = nullptr;
+    TEAM* team = nullptr;
+    class CONTRACT_OFFER* contract = nullptr;
+    PLAYER* injured = nullptr;
+    PERSON* scout = nullptr;
+};
+
 class TEXT_CATEGORY {
 public:
     explicit TEXT_CATEGORY(int32_t category_id);
@@ -128,8 +142,10 @@ public:
     // Chooses and expands one text (text_selection.cpp).
     void get_text(TEXT_ACTOR_TABLE* table, int32_t index, KELM_STRING* result);
     // The text's exclusions and conditions against the request's objects
-    // (text_conditions.cpp).
+    // (text_conditions.cpp); the second form reuses the lookups of earlier
+    // checks against the same actor table.
     bool check_conditions(TEXT_OBJECT* object);
+    bool check_conditions(TEXT_OBJECT* object, TEXT_CONDITION_OBJECTS* objects);
     // The game reset of this category (text_database.cpp).
     void reset_for_game();
 
@@ -155,6 +171,17 @@ public:
     uint8_t has_conditions = 0;
     PTRARRAY texts;  // TEXT_OBJECT, owned
     int32_t position = 0;
+
+    // The selection's working copy of what it reads of each text, in list
+    // order (text_selection.cpp): contiguous, so that the rounds of a
+    // request run over a few bytes a text, and kept between requests, so
+    // that a request allocates nothing once the game reset has sized it.
+    struct WALK {
+        std::vector<int32_t> uses;
+        std::vector<uint8_t> held;   // the rules that hold the text back
+        std::vector<int8_t> tested;  // its conditions: -1 untested in this request, 0 false, 1 true
+        void size_for(int32_t count);
+    } walk;
 };
 
 class TEXT_ENGINE {
