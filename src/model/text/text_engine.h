@@ -172,16 +172,44 @@ public:
     PTRARRAY texts;  // TEXT_OBJECT, owned
     int32_t position = 0;
 
-    // The selection's working copy of what it reads of each text, in list
-    // order (text_selection.cpp): contiguous, so that the rounds of a
-    // request run over a few bytes a text, and kept between requests, so
-    // that a request allocates nothing once the game reset has sized it.
+    // The selection keeps a copy of what it reads of each text; anything
+    // that changes a text's uses, availability, marks or flags, or the order
+    // of the list, other than the engine's own requests, resets and
+    // clear_period1_marks, calls this afterwards.
+    void texts_changed() { walk.built = false; }
+    // A new batter: the texts used in the plate appearance may come again.
+    void clear_period1_marks();
+
+    // The selection's copy, in list order (text_selection.cpp): contiguous,
+    // so that the rounds of a request run over a few bytes a text; kept
+    // current by the requests themselves, and built again from the texts
+    // after a game reset or any other wholesale change.
     struct WALK {
         std::vector<int32_t> uses;
-        std::vector<uint8_t> held;   // the rules that hold the text back
+        std::vector<uint8_t> held;   // the rules that may hold the text back
         std::vector<int8_t> tested;  // its conditions: -1 untested in this request, 0 false, 1 true
+        bool built = false;
+        uint64_t exclusions_seen = 0;  // the exclusions made anywhere when it was built
+        bool lists_exclusions = false;
+        // Over the copy; recounted when a request cannot keep them.
+        bool counted = false;
+        int32_t lowest = 0, lowest_number = 0, highest = 0;
+        int32_t usable = 0;  // available texts
+        // The fewest uses of a text that only the pass or the repeat rule
+        // may hold back, and the lowest few distinct counts of the others.
+        int32_t lowest_free = 0, lowest_free_number = 0;
+        int32_t held_counts[8] = {};
+        int32_t held_count_number = 0;
+        bool held_counts_complete = true;
+
         void size_for(int32_t count);
+        void note_held_count(int32_t count);
     } walk;
+
+private:
+    void build_walk();
+    void count_walk();
+    void note_choice(int32_t at, const TEXT_OBJECT* chosen);
 };
 
 class TEXT_ENGINE {

@@ -226,12 +226,16 @@ void build(TEXT_ENGINE* engine)
             add_test_condition(object, 60, t % 4);
     }
     // The usage spread wide within one category.
+    TEXT_OBJECT* wide[30];
     for (int32_t t = 0; t < 30; ++t) {
-        TEXT_OBJECT* object = text(206, 8000 + t);
+        TEXT_OBJECT* object = wide[t] = text(206, 8000 + t);
         object->once_per_period1 = t % 4 == 0;
         if (t % 3 == 0)
             add_test_condition(object, 69, t % 3 == 0 ? 0 : 1);
     }
+    // Exclusions across categories.
+    add_mutex(static_cast<TEXT_OBJECT*>(engine->find_category(203)->texts.data[2]), strict[6], false);
+    add_mutex(strict[9], wide[4], true);
 }
 
 // The category's counters, then each text's: everything a request changes.
@@ -246,6 +250,32 @@ std::vector<std::array<int32_t, 7>> state_of(const TEXT_CATEGORY* category)
                          t->used_in_period2});
     }
     return state;
+}
+
+// Puts both engines' category into the same drawn state: use counts spread
+// narrow or wide, or the texts out of the game spread below the others;
+// texts out of the game, marks set, another last answer.
+void scramble(TEXT_CATEGORY* one, TEXT_CATEGORY* other, std::mt19937* draw)
+{
+    const uint32_t form = (*draw)() % 3;
+    const uint32_t spread = form == 0 ? 3 : 40;
+    for (int32_t i = 0; i < one->texts.count; ++i) {
+        const uint8_t available = (*draw)() % (form == 2 ? 3 : 8) != 0;
+        const int32_t uses = int32_t((*draw)() % spread) + (form == 2 && available ? 40 : 0);
+        const uint8_t plate = (*draw)() % 3 == 0;
+        const uint8_t game = (*draw)() % 3 == 0;
+        for (TEXT_CATEGORY* category : {one, other}) {
+            auto* t = static_cast<TEXT_OBJECT*>(category->texts.data[i]);
+            t->uses = uses;
+            t->available = available;
+            t->used_in_period1 = plate;
+            t->used_in_period2 = game;
+        }
+    }
+    const int32_t last = static_cast<TEXT_OBJECT*>(one->texts.data[(*draw)() % uint32_t(one->texts.count)])->id;
+    one->last_text_id = other->last_text_id = last;
+    one->texts_changed();
+    other->texts_changed();
 }
 
 TEST(TextSelectionWalk, TheEngineChoosesAsThePlainWalkOverALongSeededRun)
@@ -298,6 +328,10 @@ TEST(TextSelectionWalk, TheEngineChoosesAsThePlainWalkOverALongSeededRun)
         }
         if (draw() % 700 == 0)
             new_game(uint32_t(step));
+        if (draw() % 100 == 0) {
+            const int32_t scrambled = categories[draw() % (std::size(categories) - 1)];
+            scramble(engine.find_category(scrambled), walked.find_category(scrambled), &draw);
+        }
     }
     for (int32_t c = 0; c < engine.categories.count; ++c) {
         const auto* category = static_cast<const TEXT_CATEGORY*>(engine.categories.data[c]);
