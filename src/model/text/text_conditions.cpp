@@ -230,22 +230,24 @@ bool game_condition(int32_t type, double v, CONDITION_OBJECTS& objects)
     if (!game)
         return false;
     const GAME& g = *game;
-    const bool first = g.runner[0], second = g.runner[1], third = g.runner[2];
-    const int side = g.batting_side == 1 ? 1 : 0;
-    auto difference = [&] { return side_runs(g, side) - side_runs(g, 1 - side); };
+    // Each value read only by the conditions that need it: most texts ask
+    // one thing of the count.
+    auto bases = [&] { return (g.runner[0] ? 1 : 0) | (g.runner[1] ? 2 : 0) | (g.runner[2] ? 4 : 0); };
+    auto side = [&] { return g.batting_side == 1 ? 1 : 0; };
+    auto difference = [&] { return side_runs(g, side()) - side_runs(g, 1 - side()); };
     switch (type) {
     case 43: return equals(v, g.current_pitch.pitch_type);
     case 44: return equals(v, g.strikes - g.balls >= 2 ? 1 : 0);
     case 45: return equals(v, g.balls - g.strikes >= 2 && g.strikes < 2 ? 1 : 0);
     case 46: return equals(v, g.balls == 3 && g.strikes == 2 ? 1 : 0);
-    case 47: return v == 1 ? first && second && third : v == 0 ? !(first && second && third) : false;
-    case 48: return equals(v, first && !second && !third ? 1 : 0);
-    case 49: return equals(v, first && second && !third ? 1 : 0);
-    case 50: return equals(v, first && !second && third ? 1 : 0);
-    case 51: return equals(v, !first && second && !third ? 1 : 0);
-    case 52: return equals(v, !first && second && third ? 1 : 0);
-    case 53: return equals(v, !first && !second && third ? 1 : 0);
-    case 54: return equals(v, !first && !second && !third ? 1 : 0);
+    case 47: return v == 1 ? bases() == 7 : v == 0 ? bases() != 7 : false;
+    case 48: return equals(v, bases() == 1 ? 1 : 0);
+    case 49: return equals(v, bases() == 3 ? 1 : 0);
+    case 50: return equals(v, bases() == 5 ? 1 : 0);
+    case 51: return equals(v, bases() == 2 ? 1 : 0);
+    case 52: return equals(v, bases() == 6 ? 1 : 0);
+    case 53: return equals(v, bases() == 4 ? 1 : 0);
+    case 54: return equals(v, bases() == 0 ? 1 : 0);
     case 55: return equals(v, g.ball_depth);
     case 56: return equals(v, g.ball_type < 0 ? 2 : g.ball_type);
     case 57: {
@@ -279,7 +281,7 @@ bool game_condition(int32_t type, double v, CONDITION_OBJECTS& objects)
     case 82: return byte_equals(v, game_inning(g) >= 7 ? 1 : 0);
     case 83: return difference() >= v;
     case 84: return difference() <= v;
-    case 85: return equals(v, side);
+    case 85: return equals(v, side());
     case 86: return byte_equals(v, g.narration_flag_c);
     case 87: return g.batter && equals(v, g.batter->bats - 1);
     case 92: return byte_equals(v, game_inning(g) > 9 ? 1 : 0);

@@ -186,8 +186,9 @@ public:
     // after a game reset or any other wholesale change.
     struct WALK {
         std::vector<int32_t> uses;
-        std::vector<uint8_t> held;   // the rules that may hold the text back
-        std::vector<int8_t> tested;  // its conditions: -1 untested in this request, 0 false, 1 true
+        std::vector<uint8_t> held;     // the rules that may hold the text back; within a
+                                       // request also whether its conditions failed
+        std::vector<int32_t> tested;  // the texts whose conditions failed in this request
         bool built = false;
         uint64_t exclusions_seen = 0;  // the exclusions made anywhere when it was built
         bool lists_exclusions = false;

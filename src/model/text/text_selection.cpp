@@ -69,6 +69,8 @@ constexpr uint8_t HELD_GAME = 4;         // once a game, and used in it
 constexpr uint8_t HELD_PLATE = 8;        // once a plate appearance, and used in it
 // Until the rules start to fall, texts held by these cannot be chosen.
 constexpr uint8_t HELD_UNTIL_RELAXED = HELD_UNAVAILABLE | HELD_GAME | HELD_PLATE;
+// Within one request: its conditions were tested and failed.
+constexpr uint8_t HELD_FAILED = 128;
 
 // Exclusions may reach texts of other categories: every category's copy
 // is built again after any.
@@ -81,8 +83,9 @@ uint8_t held_of(const TEXT_OBJECT* t)
                    (((t->once_per_period1 != 0) & (t->used_in_period1 != 0)) << 3));
 }
 
-// The rules of a round: the bits that hold a text back, the highest use
-// count let through, and whether the last answer is held back.
+// The rules of a round: the bits that hold a text back (a failed test
+// always), the highest use count let through, and whether the last answer
+// is held back.
 struct ROUND_RULES {
     uint8_t held_by = 0;
     int32_t most_uses = 0;
@@ -93,9 +96,9 @@ ROUND_RULES round_rules(bool indexed, int32_t pass, int32_t level, int32_t relax
 {
     // An indexed category answers by its fixed order alone.
     if (indexed)
-        return {0, INT32_MAX, false};
+        return {HELD_FAILED, INT32_MAX, false};
     ROUND_RULES rules;
-    rules.held_by = HELD_UNAVAILABLE;
+    rules.held_by = HELD_UNAVAILABLE | HELD_FAILED;
     if (pass == 1)
         rules.held_by |= HELD_GENERIC;
     if (relaxation < 6)
@@ -255,9 +258,9 @@ void TEXT_CATEGORY::get_text(TEXT_ACTOR_TABLE* table, int32_t index, KELM_STRING
             count_walk();
         const WALK& known = walk;
         const int32_t* const uses = walk.uses.data();
-        const uint8_t* const held = walk.held.data();
-        int8_t* const tested = walk.tested.data();
-        std::memset(tested, -1, size_t(n));
+        uint8_t* const held = walk.held.data();
+        int32_t* const failed = walk.tested.data();
+        int32_t failed_number = 0;
         // The repeat rule needs more than one text.
         const bool repeat_rule = n > 1 && last_text_id != INT32_MIN;
         const int32_t last_id = last_text_id;
@@ -275,11 +278,14 @@ void TEXT_CATEGORY::get_text(TEXT_ACTOR_TABLE* table, int32_t index, KELM_STRING
         // conditions hold, or -1; on the way, the lowest use count above
         // the level.
         auto first_fitting = [&](const ROUND_RULES& rules, int32_t from, int32_t to, int32_t* next) {
+            const uint8_t held_by = rules.held_by;
+            const int32_t most_uses = rules.most_uses;
+            const int32_t above = level;
+            int32_t lowest_above = *next;
             for (int32_t i = from; i < to; ++i) {
                 const int32_t u = uses[i];
-                if (u > level && u < *next)
-                    *next = u;
-                if ((held[i] & rules.held_by) != 0 || u > rules.most_uses || tested[i] >= 0)
+                lowest_above = u > above && u < lowest_above ? u : lowest_above;
+                if ((held[i] & held_by) != 0 || u > most_uses)
                     continue;
                 TEXT_OBJECT* t = list[i];
                 if (rules.repeat && t->id == last_id)
@@ -287,12 +293,16 @@ void TEXT_CATEGORY::get_text(TEXT_ACTOR_TABLE* table, int32_t index, KELM_STRING
                 current_text = t;
                 const bool fits = check_conditions(t, &found);
                 current_text = nullptr;
-                tested[i] = fits ? 1 : 0;
-                if (fits)
+                if (fits) {
+                    *next = lowest_above;
                     return i;
+                }
+                held[i] |= HELD_FAILED;
+                failed[failed_number++] = i;
                 if (!(held[i] & HELD_UNAVAILABLE))
                     --usable;
             }
+            *next = lowest_above;
             return -1;
         };
         int32_t at = start;
@@ -340,6 +350,8 @@ void TEXT_CATEGORY::get_text(TEXT_ACTOR_TABLE* table, int32_t index, KELM_STRING
         }
         position = at;
         relaxed = relaxation >= 0;
+        for (int32_t k = 0; k < failed_number; ++k)
+            held[failed[k]] &= uint8_t(~HELD_FAILED);
     }
     // The count of texts looked at starts again at 0 after its maximum.
     examined = int32_t((int64_t(examined) + seen) % (int64_t(SATURATED) + 1));
