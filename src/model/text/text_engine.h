@@ -188,7 +188,7 @@ public:
         std::vector<int32_t> uses;
         std::vector<uint8_t> held;     // the rules that may hold the text back; within a
                                        // request also whether its conditions failed
-        std::vector<int32_t> tested;  // the texts whose conditions failed in this request
+        std::vector<int32_t> failed;  // the texts whose conditions failed in this request
         bool built = false;
         uint64_t exclusions_seen = 0;  // the exclusions made anywhere when it was built
         bool lists_exclusions = false;

@@ -4,7 +4,6 @@
 // rules before giving up.
 
 #include <cstdio>
-#include <cstring>
 
 #include "model/text/text_engine.h"
 #include "platform/startup_settings.h"
@@ -118,7 +117,7 @@ void TEXT_CATEGORY::WALK::size_for(int32_t count)
     if (uses.size() != size) {
         uses.resize(size);
         held.resize(size);
-        tested.resize(size);
+        failed.resize(size);
         built = false;
     }
 }
@@ -259,7 +258,7 @@ void TEXT_CATEGORY::get_text(TEXT_ACTOR_TABLE* table, int32_t index, KELM_STRING
         const WALK& known = walk;
         const int32_t* const uses = walk.uses.data();
         uint8_t* const held = walk.held.data();
-        int32_t* const failed = walk.tested.data();
+        int32_t* const failed = walk.failed.data();
         int32_t failed_number = 0;
         // The repeat rule needs more than one text.
         const bool repeat_rule = n > 1 && last_text_id != INT32_MIN;
