@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/game/wpa_table.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/local_user.h"
@@ -103,19 +104,28 @@ void top_up_default_data(const FOLDER* source, const FOLDER* target, bool patche
                          std::vector<std::string>* installed)
 {
     int32_t major = 0, minor = 0, build = 0;
+    bool all_installed = true;
     if (!patches_off && get_app_setting_int("version_major", &major) && major == PROGRAM_VERSION_MAJOR &&
         get_app_setting_int("version_minor", &minor)) {
         // The build is a 16-bit field; a missing one counts as 0.
         build = get_app_setting_int("version_build", &build) ? int32_t(uint16_t(build)) : 0;
         for (const char* name : default_packages_newer_than(minor, build)) {
             startup_log(std::string("Installing default data file ") + name);
-            if (!install_game_files(source, target, true, name))
+            if (install_game_files(source, target, true, name)) {
+                if (installed)
+                    installed->push_back(name);
+            } else {
                 startup_log(std::string("could not install the default data file ") + name);
-            if (installed)
-                installed->push_back(name);
+                all_installed = false;
+            }
         }
     }
-    write_program_version();
+    // A package that did not install keeps the older version stored, so the
+    // next start tops up again rather than counting the user's data current.
+    if (all_installed)
+        write_program_version();
+    else
+        startup_log("the program version stays as stored: a default data file did not install");
 }
 
 void write_program_version()
@@ -178,6 +188,9 @@ void APP_FRAMEWORK::load_basic_game_data()
             fatal_error_exit("Could not install basic user data, source folder not found! Please reinstall DUVA "
                              "Baseball.");
         install_basic_user_data(&source, &custom);
+        // The start-up read the win expectancy table before the install
+        // brought it; without this the first session would play without it.
+        load_wpa_table();
     }
     const bool patched = !first_run && !gs_patches_off && install_data_patch("cust_data");
     if (!first_run && !patched) {

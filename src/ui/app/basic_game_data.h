@@ -32,13 +32,14 @@ std::vector<const char*> default_packages_newer_than(int32_t minor, int32_t buil
 // Afterwards the request is cleared and the stamps written.
 void install_basic_user_data(const FOLDER* source, const FOLDER* target);
 
-// The top-up by the version app.cfg holds (skipped with patches off): the
-// packages installed, in order, into the installed list when given. The
-// program's version is then written, unless app.cfg holds a higher one,
-// which is kept.
 // Writes 14.7.42 as the version that last ran, unless app.cfg holds a
 // higher one.
 void write_program_version();
+// The top-up by the version app.cfg holds (skipped with patches off): the
+// packages installed, in order, into the installed list when given. The
+// program's version is then written, unless app.cfg holds a higher one,
+// which is kept, or a package failed to install (the next start tries
+// again).
 void top_up_default_data(const FOLDER* source, const FOLDER* target, bool patches_off,
                          std::vector<std::string>* installed);
 

@@ -1,10 +1,15 @@
 #include "ui/app/basic_game_data.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,6 +118,114 @@ TEST_F(BasicGameData, ADamagedFirstRunPackageIsFatalAndTheInstallIsAskedAgain)
     EXPECT_TRUE(fs::exists(root / "custom" / "database" / "names.txt"));
     EXPECT_FALSE(gs_request_install_basic_user_data);
     EXPECT_TRUE(get_app_setting("default_ini_date", stamp));
+}
+
+// The packages the build made once for every test and run: default_data
+// beside the test program's library folder (build/src/default_data).
+fs::path built_default_data()
+{
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "default_data";
+}
+
+bool same_bytes(const fs::path& a, const fs::path& b)
+{
+    std::ifstream first(a, std::ios::binary), second(b, std::ios::binary);
+    const std::string one{std::istreambuf_iterator<char>(first), {}}, two{std::istreambuf_iterator<char>(second), {}};
+    return first && second && !one.empty() && one == two;
+}
+
+TEST_F(BasicGameData, TheFirstRunInstallsEveryBuiltPackageAsTheSourcesHoldIt)
+{
+    FOLDER built;
+    ASSERT_TRUE(built.set_path_if_exists(built_default_data().c_str())) << built_default_data();
+    const fs::path data = installed_data_path();
+    const struct {
+        const char* package;
+        const char* file;  // a file it brings, as the sources' data folder holds it
+    } packages[] = {
+        {"ballcap_files.tar", "ballcaps/default_ballcap_texture.png"},
+        {"ballpark_files.tar", "ballparks/default_grass.jpg"},
+        {"database_files.tar", "database/injuries.txt"},
+        {"in-game_text_files.tar", "text/english.xml"},
+        {"miscellaneous_game_files.tar", "misc/wpa_table.txt"},
+        {"picture_files.tar", "pictures/default_player_photo.png"},
+        {"report_template_files.tar", "templates/images/base_0_0_0.png"},
+    };
+    // Every package the build made is one of the table's, and each of ours
+    // was made.
+    std::set<std::string> made, table;
+    for (const auto& entry : fs::directory_iterator(built_default_data()))
+        if (entry.path().extension() == ".tar")
+            made.insert(entry.path().filename().string());
+    for (const DEFAULT_PACKAGE& package : default_packages)
+        table.insert(package.name);
+    for (const std::string& name : made)
+        EXPECT_TRUE(table.count(name)) << name << " is no package of the table";
+    for (const auto& row : packages)
+        EXPECT_TRUE(made.count(row.package)) << row.package << " was not built";
+
+    gs_request_install_basic_user_data = true;
+    install_basic_user_data(&built, &target);
+    for (const auto& row : packages)
+        EXPECT_TRUE(same_bytes(root / "custom" / row.file, data / row.file)) << row.package << ": " << row.file;
+    // The name list and the hints come from their packages; the installed
+    // data folder's own copy of the tables is never what the user gets.
+    EXPECT_TRUE(fs::is_regular_file(root / "custom" / "database" / "names.txt"));
+    EXPECT_TRUE(same_bytes(root / "custom" / "misc" / "hints.txt", data / "misc" / "hints.txt"));
+    EXPECT_FALSE(gs_request_install_basic_user_data);
+    char stamp[CONFIG_VALUE_SIZE] = {};
+    EXPECT_TRUE(get_app_setting("default_ini_date", stamp));
+
+    // A user's changed file is replaced only by a top-up of its package.
+    std::ofstream(root / "custom" / "misc" / "hints.txt") << "Mine.\n";
+    ASSERT_TRUE(set_app_setting("version_major", "14"));
+    ASSERT_TRUE(set_app_setting("version_minor", "6"));
+    ASSERT_TRUE(set_app_setting("version_build", "32"));
+    std::vector<std::string> installed;
+    top_up_default_data(&built, &target, false, &installed);
+    EXPECT_EQ(installed, std::vector<std::string>{"picture_files.tar"});
+    EXPECT_FALSE(same_bytes(root / "custom" / "misc" / "hints.txt", data / "misc" / "hints.txt"));
+    ASSERT_TRUE(set_app_setting("version_minor", "5"));
+    installed.clear();
+    top_up_default_data(&built, &target, false, &installed);
+    EXPECT_EQ(installed, (std::vector<std::string>{"database_files.tar", "in-game_text_files.tar",
+                                                   "miscellaneous_game_files.tar", "picture_files.tar",
+                                                   "storyline_files.tar"}));
+    EXPECT_TRUE(same_bytes(root / "custom" / "misc" / "hints.txt", data / "misc" / "hints.txt"));
+}
+
+// A write the file system refuses (here the file size limit) fails the
+// package: the first run ends with its fatal text and writes no stamp, and a
+// top-up keeps the older version stored, so the next start tries again.
+TEST_F(BasicGameData, AFailedPackageWriteIsFatalAndCountsNothingAsInstalled)
+{
+    FOLDER built;
+    ASSERT_TRUE(built.set_path_if_exists(built_default_data().c_str())) << built_default_data();
+    const auto limit_file_size = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    gs_request_install_basic_user_data = true;
+    EXPECT_EXIT((limit_file_size(), install_basic_user_data(&built, &target)), failed_exit,
+                "Could not install basic user data! Please reinstall DUVA Baseball.");
+    char stamp[CONFIG_VALUE_SIZE] = {};
+    EXPECT_FALSE(get_app_setting("default_ini_date", stamp)) << "the install was counted as done";
+
+    ASSERT_TRUE(set_app_setting("version_major", "14"));
+    ASSERT_TRUE(set_app_setting("version_minor", "6"));
+    ASSERT_TRUE(set_app_setting("version_build", "0"));
+    EXPECT_EXIT(
+        {
+            limit_file_size();
+            top_up_default_data(&built, &target, false, nullptr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    char minor[CONFIG_VALUE_SIZE] = {};
+    ASSERT_TRUE(get_app_setting("version_minor", minor));
+    EXPECT_STREQ(minor, "6") << "a failed top-up counted the user's data as current";
 }
 
 }  // namespace
