@@ -8,6 +8,11 @@
 #include <vector>
 
 class FOLDER;
+class PLAYER;
+
+// The empty player the pages use as scratch space, from start-up to
+// shutdown.
+extern PLAYER* gs_temp_player;
 
 // The program's version as app.cfg keeps it.
 constexpr int32_t PROGRAM_VERSION_MAJOR = 14;
@@ -47,3 +52,13 @@ void top_up_default_data(const FOLDER* source, const FOLDER* target, bool patche
 // its folder exists in $SAVEDGAMES, else the user's current game. Nothing is
 // loaded; a database that is current already is kept.
 void create_current_database();
+
+// The objects the whole run shares, in the start-up's order: the help
+// engine (its topics and the help files' check), the league data file
+// list, the game the start screen offers, the saved-games list, the text
+// file cache, the temporary player and the browser history. Each is made
+// once (one already there is kept); one that cannot be made ends the
+// program with its text. A damaged saved-games list is reported through
+// the system box, never the game's own box, which would hold a run
+// without a user.
+void create_start_objects();

@@ -15,11 +15,19 @@
 
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
+#include "model/database/league_data_files.h"
+#include "model/database/saved_games.h"
+#include "model/player/player.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/local_user.h"
+#include "platform/message_boxes.h"
+#include "platform/ptrarray.h"
+#include "platform/txt_file_cache.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
+#include "ui/help/browser_history.h"
+#include "ui/help/help_engine.h"
 #include "ui/wm/skin_test_support.h"
 
 namespace fs = std::filesystem;
@@ -269,6 +277,74 @@ TEST_F(BasicGameData, TheStartScreensGameIsTheRequestedLeagueWhenItsFolderExists
     local_user.current_game_path.set(saved_path.c_str());
     // Named.lg is still there: the choice only reads.
     EXPECT_EQ(std::distance(fs::directory_iterator(root / "saved"), fs::directory_iterator{}), 1);
+}
+
+}  // namespace
+
+namespace {
+
+int game_boxes_shown = 0;
+int count_game_box(const char*, const char*, int, const char*, const char*, int)
+{
+    ++game_boxes_shown;
+    return 0;
+}
+
+// The objects the run shares are made once each, the browser history with
+// nothing shown; a damaged saved-games list is kept aside and reported
+// through the system box, never the game's own box (which would hold a run
+// without a user), and the game's box is back afterwards.
+TEST_F(BasicGameData, TheStartObjectsAreMadeOnceAndADamagedListHoldsNoRun)
+{
+    fs::create_directories(root / "saved" / "Kept.lg");
+    std::ofstream(root / "saved" / "Kept.lg" / "world.dat") << "w";
+    std::ofstream(root / "saved" / "saved_games.dat") << "not a list";
+    FOLDER saved;
+    ASSERT_TRUE(saved.set_path_if_exists((root / "saved").c_str()));
+    SAVED_MACRO saved_games("$SAVEDGAMES");
+    add_path_macro("$SAVEDGAMES", &saved);
+    const GAME_MESSAGE_BOX_HANDLER before = game_message_box_handler();
+    set_game_message_box_handler(&count_game_box);
+    game_boxes_shown = 0;
+
+    create_start_objects();
+    EXPECT_EQ(game_boxes_shown, 0) << "the damaged list's notice waited in the game's box";
+    EXPECT_EQ(game_message_box_handler(), &count_game_box);
+    set_game_message_box_handler(before);
+    EXPECT_TRUE(fs::exists(root / "saved" / "saved_games.dat.damaged")) << "the damaged list was not kept";
+    ASSERT_NE(help_engine, nullptr);
+    EXPECT_TRUE(fs::is_directory(root / "custom" / "help"));
+    ASSERT_NE(league_data_file_list, nullptr);
+    EXPECT_EQ(league_data_file_list->count, LEAGUE_DATA_FILE_COUNT);
+    EXPECT_NE(current_database, nullptr);
+    ASSERT_NE(saved_games_list, nullptr);
+    EXPECT_EQ(saved_games_list->count, 1) << "the list is made again from the league folders";
+    EXPECT_NE(gs_txt_file_cache, nullptr);
+    EXPECT_NE(gs_temp_player, nullptr);
+    ASSERT_NE(browser_history, nullptr);
+    EXPECT_EQ(browser_history->current_index, -1);
+    EXPECT_EQ(browser_history->count(), 0);
+
+    const void* made[] = {help_engine,      league_data_file_list, current_database, saved_games_list,
+                          gs_txt_file_cache, gs_temp_player,        browser_history};
+    create_start_objects();
+    const void* again[] = {help_engine,      league_data_file_list, current_database, saved_games_list,
+                           gs_txt_file_cache, gs_temp_player,        browser_history};
+    for (size_t i = 0; i < std::size(made); ++i)
+        EXPECT_EQ(made[i], again[i]) << "object " << i << " was made twice";
+
+    delete help_engine;
+    help_engine = nullptr;
+    delete_league_data_file_list();
+    delete current_database;
+    current_database = nullptr;
+    end_saved_games_list();
+    delete gs_txt_file_cache;
+    gs_txt_file_cache = nullptr;
+    delete gs_temp_player;
+    gs_temp_player = nullptr;
+    delete browser_history;
+    browser_history = nullptr;
 }
 
 }  // namespace
