@@ -202,6 +202,38 @@ void sort_players(std::vector<PLAYER*>* players, PTRARRAY_COMPARE compare, int32
         (*players)[static_cast<size_t>(i)] = static_cast<PLAYER*>(list.get(i));
 }
 
+PLAYER* take_from_draft_list(TEAM* team, int32_t round, const std::function<bool(PLAYER*)>& in_pool)
+{
+    std::vector<DRAFT_LIST*> entries;
+    for (int32_t i = 0; i < team->draft_list.count; ++i)
+        if (auto* entry = static_cast<DRAFT_LIST*>(team->draft_list.get(i)); entry && entry->round == round)
+            entries.push_back(entry);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const DRAFT_LIST* a, const DRAFT_LIST* b) { return a->slot < b->slot; });
+    for (size_t i = 0; i < entries.size(); ++i) {
+        PLAYER* player = current_database ? current_database->get_player(entries[i]->player_id) : nullptr;
+        if (player == nullptr || !in_pool(player)) {
+            entries[i]->flag = 0;
+            continue;
+        }
+        if (entries[i]->flag) {
+            for (size_t k = i + 1; k < entries.size(); ++k) {
+                const bool linked = entries[k]->flag != 0;
+                for (int32_t at = 0; at < team->draft_list.count; ++at)
+                    if (team->draft_list.get(at) == entries[k]) {
+                        team->draft_list.remove_at(at);
+                        break;
+                    }
+                if (!linked)
+                    break;
+            }
+            entries[i]->flag = 0;
+        }
+        return player;
+    }
+    return nullptr;
+}
+
 bool ranks_by_predefined_value(const LEAGUE& league, int32_t before_year)
 {
     return league.historical_league && league.predefined_draft_value && league.season_year < before_year;
@@ -622,38 +654,7 @@ void DRAFT::make_computer_pick()
     TEAM* team = get_current_team();
     if (team == nullptr)
         return;
-    // The team's own list for this round, by order.
-    std::vector<DRAFT_LIST*> entries;
-    for (int32_t i = 0; i < team->draft_list.count; ++i)
-        if (auto* entry = static_cast<DRAFT_LIST*>(team->draft_list.get(i)); entry && entry->round == current_round)
-            entries.push_back(entry);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const DRAFT_LIST* a, const DRAFT_LIST* b) { return a->slot < b->slot; });
-    PLAYER* taken = nullptr;
-    for (size_t i = 0; i < entries.size() && !taken; ++i) {
-        PLAYER* player = current_database ? current_database->get_player(entries[i]->player_id) : nullptr;
-        if (player == nullptr || !is_in_pool(player)) {
-            entries[i]->flag = 0;
-            continue;
-        }
-        taken = player;
-        if (!entries[i]->flag)
-            break;
-        // A linked chain: its other entries were alternatives to this one.
-        std::vector<DRAFT_LIST*> dropped;
-        for (size_t k = i + 1; k < entries.size(); ++k) {
-            dropped.push_back(entries[k]);
-            if (!entries[k]->flag)
-                break;
-        }
-        entries[i]->flag = 0;
-        for (DRAFT_LIST* entry : dropped)
-            for (int32_t at = 0; at < team->draft_list.count; ++at)
-                if (team->draft_list.get(at) == entry) {
-                    team->draft_list.remove_at(at);
-                    break;
-                }
-    }
+    PLAYER* taken = take_from_draft_list(team, current_round, [this](PLAYER* player) { return is_in_pool(player); });
     if (taken) {
         draft_player(taken);
         return;

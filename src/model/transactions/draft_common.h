@@ -4,6 +4,7 @@
 // draft) and the roster sizes the placement rules compare.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/ptrarray.h"
@@ -43,6 +44,13 @@ void set_scouted_values(PLAYER* player, COACH* scout, bool human);
 // Sorts the players by a member of the player list comparators (the lists'
 // stable merge sort, so every draft ranks with the lists' tie-breaks).
 void sort_players(std::vector<PLAYER*>* players, PTRARRAY_COMPARE compare, int32_t flag);
+
+// The team's own choice for a round: its draft-list entries of the round in
+// their order, the first whose player the pool still holds (in_pool) taken.
+// An entry passed over loses its link; a taken entry that links on takes
+// the chain of alternatives after it with it (up to and including the first
+// entry without a link). Null when no entry's player is left.
+PLAYER* take_from_draft_list(TEAM* team, int32_t round, const std::function<bool(PLAYER*)>& in_pool);
 
 // A historical league's draft options as the league stores them: "Use
 // pre-defined draft value for AI" (predefined_draft_value) and the block on

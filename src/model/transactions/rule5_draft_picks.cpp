@@ -245,33 +245,7 @@ void RULE5_DRAFT::make_computer_pick()
     TEAM* team = get_current_team();
     if (team == nullptr)
         return;
-    // The club's own list for this round, by its order.
-    std::vector<DRAFT_LIST*> entries;
-    for (int32_t i = 0; i < team->draft_list.count; ++i)
-        if (auto* entry = static_cast<DRAFT_LIST*>(team->draft_list.get(i)); entry && entry->round == current_round)
-            entries.push_back(entry);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const DRAFT_LIST* a, const DRAFT_LIST* b) { return a->slot < b->slot; });
-    for (size_t i = 0; i < entries.size(); ++i) {
-        PLAYER* player = current_database ? current_database->get_player(entries[i]->player_id) : nullptr;
-        if (player == nullptr || !is_in_pool(player)) {
-            entries[i]->flag = 0;
-            continue;
-        }
-        if (entries[i]->flag) {
-            // A linked chain: the entries after it were alternatives to it.
-            for (size_t k = i + 1; k < entries.size(); ++k) {
-                const bool linked = entries[k]->flag != 0;
-                for (int32_t at = 0; at < team->draft_list.count; ++at)
-                    if (team->draft_list.get(at) == entries[k]) {
-                        team->draft_list.remove_at(at);
-                        break;
-                    }
-                if (!linked)
-                    break;
-            }
-            entries[i]->flag = 0;
-        }
+    if (PLAYER* player = take_from_draft_list(team, current_round, [this](PLAYER* p) { return is_in_pool(p); })) {
         draft_player(player);
         return;
     }
