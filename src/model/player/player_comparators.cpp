@@ -478,6 +478,10 @@ int compare_players_by_prospect_rank(const void* a, const void* b, void* f)
     return by_key<prospect_rank_of, no_tie>(a, b, f);
 }
 int compare_players_by_id(const void* a, const void* b, void* f) { return by_key<id_of, no_tie>(a, b, f); }
+int compare_players_by_sort_value(const void* a, const void* b, void* f)
+{
+    return by_key<sort_value_of, higher_id>(a, b, f);
+}
 int compare_players_by_organization(const void* a, const void* b, void* f)
 {
     return by_key<organization_of, no_tie>(a, b, f);
@@ -497,7 +501,6 @@ int compare_players_by_rank_value(const void* pa, const void* pb, void* f)
         result = order_by_value(a->rank_level, b->rank_level, flag);
     return result != 0 ? result : compare_players_by_talent_value(pa, pb, f);
 }
-int compare_players_by_sort_value(const void* a, const void* b, void* f) { return by_key<sort_value_of, no_tie>(a, b, f); }
 
 int32_t get_player_contract_value(const PLAYER* player) { return player ? contract_value(player) : 0; }
 int32_t get_player_extension_value(const PLAYER* player) { return player ? extension_value(player) : 0; }

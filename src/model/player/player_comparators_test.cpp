@@ -341,12 +341,12 @@ TEST_F(PlayerComparators, RankValueFallsToLevelThenTalentThenTheHigherId)
     EXPECT_EQ(ids(), (IDS{3, 5, 1, 2, 4}));
     sort_list(&list, compare_players_by_rank_value, 1);
     EXPECT_EQ(ids(), (IDS{4, 2, 5, 1, 3})) << "the id step stays higher first";
-    // The scratch key alone: equal keys keep the order they came in.
+    // The scratch key, then the higher id.
     sort_list(&list, compare_players_by_sort_value, 0);
-    EXPECT_EQ(ids(), (IDS{4, 2, 5, 1, 3}));
+    EXPECT_EQ(ids(), (IDS{4, 5, 3, 2, 1}));
     static_cast<PLAYER*>(list.get(0))->sort_value = 5;
     sort_list(&list, compare_players_by_sort_value, 0);
-    EXPECT_EQ(ids(), (IDS{2, 5, 1, 3, 4}));
+    EXPECT_EQ(ids(), (IDS{5, 3, 2, 1, 4}));
 }
 
 TEST_F(PlayerComparators, NamelessPersonsStillSortOneConsistentWay)
