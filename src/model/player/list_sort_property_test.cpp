@@ -26,6 +26,7 @@
 #include "model/world/school.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
+#include "platform/list_order.h"
 
 namespace {
 
@@ -324,6 +325,36 @@ TEST_F(ListSortProperty, StatisticsWithNaNAndTheGradesKeepEachPlayerOnce)
         for (int32_t column : {29, 30})
             check_column(items, get_player_column_comparator(column), true, column, sort_players_by_column);
     }
+}
+
+// The members the routines name directly, bound here as columns are: the
+// "column" is the member's place in the table, the byte its flag.
+const PTRARRAY_COMPARE named_player_members[] = {
+    compare_players_by_rank_value,  compare_players_by_sort_value, compare_players_by_talent_value,
+    compare_players_by_draft_position, compare_players_by_pitching_staff_slot,
+};
+
+bool sort_by_named_member(PTRARRAY* list, uint8_t direction, int32_t member)
+{
+    sort_list(list, named_player_members[member], direction);
+    return true;
+}
+
+TEST_F(ListSortProperty, TheNamedPlayerMembersKeepEachPlayerOnceInOneOrder)
+{
+    const int32_t count = item_count();
+    std::unique_ptr<PLAYER[]> players(new PLAYER[count]);
+    std::vector<PLAYER*> items;
+    for (int32_t i = 0; i < count; ++i) {
+        random_player(players[i], i + 1, false);
+        // Narrow ranges, so that every tie step is reached.
+        players[i].rank_value = number<int32_t>(0, 20);
+        players[i].rank_level = number<int32_t>(0, 3);
+        players[i].sort_value = number<int32_t>(-5, 5);
+        items.push_back(&players[i]);
+    }
+    for (int32_t member = 0; member < int32_t(std::size(named_player_members)); ++member)
+        check_column(items, named_player_members[member], true, member, sort_by_named_member);
 }
 
 TEST_F(ListSortProperty, EveryCoachColumnKeepsEachCoachOnceInOneOrder)

@@ -389,9 +389,9 @@ int32_t slot_0(const PLAYER* p) { return p->pitching_role_values[0]; }
 int32_t slot_1(const PLAYER* p) { return p->pitching_role_values[1]; }
 int32_t prospect_rank_of(const PLAYER* p) { return p->prospect_rank; }
 int32_t id_of(const PLAYER* p) { return p->id; }
-int32_t sort_value_of(const PLAYER* p) { return p->sort_value; }
 int32_t organization_of(const PLAYER* p) { return p->organization_id; }
 int32_t last_organization_of(const PLAYER* p) { return p->last_organization_id; }
+int32_t sort_value_of(const PLAYER* p) { return p->sort_value; }
 int32_t draft_rank(const PLAYER* p)
 {
     const int32_t round = p->draft_round == 1 ? 1 : (p->draft_supplemental ? 2 : p->draft_round + 1);
@@ -491,6 +491,16 @@ int compare_players_by_last_organization(const void* a, const void* b, void* f)
     return by_key<last_organization_of>(a, b, f);
 }
 int compare_players_by_draft_position(const void* a, const void* b, void* f) { return by_key<draft_rank>(a, b, f); }
+int compare_players_by_rank_value(const void* pa, const void* pb, void* f)
+{
+    const PLAYER* a = as_player(pa);
+    const PLAYER* b = as_player(pb);
+    const int32_t flag = list_flag(f);
+    int result = order_by_value(a->rank_value, b->rank_value, flag);
+    if (result == 0)
+        result = order_by_value(a->rank_level, b->rank_level, flag);
+    return result != 0 ? result : compare_players_by_talent_value(pa, pb, f);
+}
 
 int32_t get_player_contract_value(const PLAYER* player) { return player ? contract_value(player) : 0; }
 int32_t get_player_extension_value(const PLAYER* player) { return player ? extension_value(player) : 0; }

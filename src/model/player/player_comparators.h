@@ -61,6 +61,9 @@ int compare_players_by_last_organization(const void* a, const void* b, void* fla
 // Round 1 first, then supplemental picks, then the later rounds, then the
 // pick; flag 0 puts the latest pick first; ties by names.
 int compare_players_by_draft_position(const void* a, const void* b, void* flag);
+// The rankings' value (rank_value), then their level (rank_level), then
+// compare_players_by_talent_value: leaders, arbitration, amateurs.
+int compare_players_by_rank_value(const void* a, const void* b, void* flag);
 
 // The contract totals the list shows and sorts by.
 int32_t get_player_contract_value(const PLAYER* player);

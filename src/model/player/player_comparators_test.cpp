@@ -323,6 +323,32 @@ TEST_F(PlayerComparators, ValueMembersTieOnTheHigherIdInBothDirections)
     EXPECT_EQ(ids(), (IDS{3, 1, 2}));
 }
 
+TEST_F(PlayerComparators, RankValueFallsToLevelThenTalentThenTheHigherId)
+{
+    struct ROW {
+        int32_t id, rank_value, rank_level, talent;
+    };
+    // 4 and 2 tie on value and level; 5 and 1 on everything but the id.
+    const ROW rows[] = {{1, 60, 2, 40}, {2, 60, 1, 70}, {3, 80, 1, 10}, {4, 60, 1, 50}, {5, 60, 2, 40}};
+    for (const ROW& row : rows) {
+        PLAYER* p = player(row.id, "Same");
+        p->rank_value = row.rank_value;
+        p->rank_level = row.rank_level;
+        p->values.talent_value = int16_t(row.talent);
+        p->sort_value = row.talent % 30;  // 10, 10, 10, 20, 10
+    }
+    sort_list(&list, compare_players_by_rank_value, 0);
+    EXPECT_EQ(ids(), (IDS{3, 5, 1, 2, 4}));
+    sort_list(&list, compare_players_by_rank_value, 1);
+    EXPECT_EQ(ids(), (IDS{4, 2, 5, 1, 3})) << "the id step stays higher first";
+    // The scratch key, then the higher id.
+    sort_list(&list, compare_players_by_sort_value, 0);
+    EXPECT_EQ(ids(), (IDS{4, 5, 3, 2, 1}));
+    static_cast<PLAYER*>(list.get(0))->sort_value = 5;
+    sort_list(&list, compare_players_by_sort_value, 0);
+    EXPECT_EQ(ids(), (IDS{5, 3, 2, 1, 4}));
+}
+
 TEST_F(PlayerComparators, NamelessPersonsStillSortOneConsistentWay)
 {
     PLAYER* named = player(1, "Adams");

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 
+#include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/player/player_values.h"
 #include "model/player/stats_test_league.h"
@@ -47,6 +48,14 @@ void make_pitcher(PLAYER& p, uint8_t pitch_rating, uint8_t stamina)
 // never above 1300 before hold and velocity, whatever his pitches.
 TEST(PlayerValues, RelieverIsPricedAtSixTenthsAndCappedAt1300)
 {
+    // No game open: a database another test left current would give the
+    // starter grade a league to measure against.
+    DATABASE* const open = current_database;
+    current_database = nullptr;
+    struct RESTORE {
+        DATABASE* database;
+        ~RESTORE() { current_database = database; }
+    } restore{open};
     for (uint8_t stamina : {uint8_t(20), uint8_t(50)}) {
         for (uint8_t rating : {uint8_t(30), uint8_t(120), uint8_t(250)}) {
             PLAYER p;

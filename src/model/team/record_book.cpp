@@ -8,6 +8,7 @@
 #include "model/league/league_version.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
+#include "platform/list_order.h"
 
 namespace {
 
@@ -38,14 +39,7 @@ int64_t day_order(const CALENDAR_DATE& date) { return (int64_t(date.year) * 256 
 
 // Highest value first; on equal values the later day first. Entries of the
 // same day keep their order.
-bool sorts_before(const void* a, const void* b)
-{
-    const RECORD_ENTRY* x = static_cast<const RECORD_ENTRY*>(a);
-    const RECORD_ENTRY* y = static_cast<const RECORD_ENTRY*>(b);
-    if (x->value != y->value)
-        return x->value > y->value;
-    return day_order(x->date) > day_order(y->date);
-}
+bool sorts_before(const void* a, const void* b) { return compare_record_entries(a, b, nullptr) < 0; }
 
 // Puts the entry at the index in its place in a list that is in order
 // around it: up past the entries it now sorts strictly before, or down past
@@ -108,6 +102,15 @@ int16_t clamp_value(int32_t value)
 }
 
 }  // namespace
+
+int compare_record_entries(const void* a, const void* b, void* flag)
+{
+    const RECORD_ENTRY* x = static_cast<const RECORD_ENTRY*>(a);
+    const RECORD_ENTRY* y = static_cast<const RECORD_ENTRY*>(b);
+    const int32_t f = list_flag(flag);
+    const int result = order_by_value(x->value, y->value, f);
+    return result != 0 ? result : order_by_value(day_order(x->date), day_order(y->date), f);
+}
 
 int get_record_variant(int game_type, int32_t innings)
 {

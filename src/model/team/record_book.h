@@ -61,6 +61,12 @@ struct RECORD_ENTRY {
     CALENDAR_DATE date;  // time of day included
 };
 
+// The record book's order, a member of the list comparator family
+// (platform/list_order.h): the value, highest first, then the day, later
+// first (a non-zero flag reverses both); the time of day is no key, so
+// entries of one day keep their order in a stable sort.
+int compare_record_entries(const void* a, const void* b, void* flag);
+
 class RECORD_BOOK : public DATA_DEVICE_CLIENT {
 public:
     RECORD_BOOK();

@@ -520,3 +520,32 @@ TEST(RecordBook, RemapIdsRenumbersPersonsAndTeams)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordBook, TheEntryOrderIsAListComparatorOfValueThenDay)
+{
+    const RECORD_ENTRY high = make_entry(1, 9, make_date(2015, 6, 1, 12), 1, 4);
+    const RECORD_ENTRY low_late = make_entry(2, 8, make_date(2015, 6, 20, 12), 2, 4);
+    const RECORD_ENTRY low_early = make_entry(3, 8, make_date(2015, 6, 3, 20), 3, 4);
+    const RECORD_ENTRY low_early_morning = make_entry(4, 8, make_date(2015, 6, 3, 9), 4, 4);
+    int32_t reversed = 1;
+    struct CASE {
+        const RECORD_ENTRY* a;
+        const RECORD_ENTRY* b;
+        int flag0;
+    };
+    const CASE cases[] = {
+        {&high, &low_late, -1},
+        {&low_late, &low_early, -1},
+        {&low_early, &low_early_morning, 0},  // the hour is no key
+        {&low_early, &high, 1},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(compare_record_entries(c.a, c.b, nullptr), c.flag0);
+        EXPECT_EQ(compare_record_entries(c.b, c.a, nullptr), -c.flag0);
+        EXPECT_EQ(compare_record_entries(c.a, c.b, &reversed), -c.flag0);
+    }
+}
+
+}  // namespace

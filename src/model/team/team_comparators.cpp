@@ -237,3 +237,25 @@ PTRARRAY_COMPARE get_team_stat_comparator(int32_t code)
     default: return nullptr;
     }
 }
+
+int compare_teams_by_level(const void* pa, const void* pb, void* flag)
+{
+    const TEAM* a = as_team(pa);
+    const TEAM* b = as_team(pb);
+    const int32_t f = list_flag(flag);
+    int result = order_by_value(a->level, b->level, f);
+    if (result == 0)
+        result = -order_by_value(a->team_sort_value, b->team_sort_value, f);
+    return result != 0 ? result : -order_by_value(a->team_id, b->team_id, f);
+}
+
+int compare_teams_by_level_and_name(const void* pa, const void* pb, void* flag)
+{
+    const TEAM* a = as_team(pa);
+    const TEAM* b = as_team(pb);
+    int result = order_by_value(a->level, b->level, list_flag(flag));
+    // compare_teams_by_name with flag 1 is A to Z.
+    if (result == 0)
+        result = compare_teams_by_name(a, b, 1);
+    return result != 0 ? result : order_ascending(a->team_id, b->team_id);
+}

@@ -34,3 +34,10 @@ int compare_teams_by_wins(const void* a, const void* b, void* flag);
 int compare_teams_by_losses(const void* a, const void* b, void* flag);
 int compare_teams_by_pct(const void* a, const void* b, void* flag);
 int compare_teams_by_games_behind(const void* a, const void* b, void* flag);
+
+// The team level, highest first; then team_sort_value, lowest first; then
+// team_id, lowest first; a non-zero flag reverses all three.
+int compare_teams_by_level(const void* a, const void* b, void* flag);
+// The team level, highest first (lowest first for a non-zero flag); equal
+// levels by team name A to Z, then the lower team_id, whatever the flag.
+int compare_teams_by_level_and_name(const void* a, const void* b, void* flag);
