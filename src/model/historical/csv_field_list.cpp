@@ -1,6 +1,7 @@
 #include "model/historical/csv_field_list.h"
 
-#include "platform/csv_fields.h"
+#include <cstring>
+
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
@@ -18,14 +19,22 @@ void split_csv_line(PTRARRAY* list, char* line)
         else if (*p == ',' && quoted)
             *p = '/';
     }
-    static char field[CSV_LINE_SIZE];
-    bool start = true;
+    // Cut in one pass with a buffer of this call's own, so two lines can be
+    // split alternately (or on two threads) without disturbing each other.
+    char field[CSV_LINE_SIZE];
+    const char* p = line;
     for (;;) {
-        field[0] = '\0';
-        if (!csv_next_field(line, field, start, CSV_LINE_SIZE))
-            break;
-        start = false;
+        int32_t length = 0;
+        while (*p && *p != ',') {
+            if (*p != '"' && length < CSV_LINE_SIZE - 1)
+                field[length++] = *p;
+            ++p;
+        }
+        field[length] = '\0';
         list->add(new KELM_STRING(field));
+        if (*p != ',')
+            break;
+        ++p;
     }
 }
 
@@ -63,4 +72,73 @@ void free_csv_field_list(PTRARRAY* list)
         return;
     delete_list_items(list);
     list->clear();
+}
+
+bool get_delimited_field(const char* line, int32_t index, char* out, int32_t size)
+{
+    if (out && size > 0)
+        out[0] = '\0';
+    if (!line || index < 0)
+        return false;
+    const char* p = line;
+    for (int32_t n = 0; n < index; ++n) {
+        p = std::strchr(p, ',');
+        if (!p)
+            return false;
+        ++p;
+    }
+    const char* end = std::strchr(p, ',');
+    if (!end)
+        return false;  // the last field of a line reads as empty
+    if (p < end && *p == '"')
+        ++p;
+    if (end > p && end[-1] == '"')
+        --end;
+    if (out && size > 0) {
+        int32_t length = static_cast<int32_t>(end - p);
+        if (length > size - 1)
+            length = size - 1;
+        std::memcpy(out, p, static_cast<size_t>(length));
+        out[length] = '\0';
+    }
+    return true;
+}
+
+bool parse_csv_number(const char* text, int32_t* value)
+{
+    if (value)
+        *value = 0;
+    if (!text || !text[0])
+        return false;
+    const char* p = text;
+    bool negative = *p == '-';
+    if (negative)
+        ++p;
+    if (!*p)
+        return false;
+    int64_t v = 0;
+    for (; *p; ++p) {
+        if (*p < '0' || *p > '9')
+            return false;
+        if (v < 10000000000LL)
+            v = v * 10 + (*p - '0');
+    }
+    if (negative)
+        v = -v;
+    if (v > INT32_MAX)
+        v = INT32_MAX;
+    if (v < INT32_MIN)
+        v = INT32_MIN;
+    if (value)
+        *value = static_cast<int32_t>(v);
+    return true;
+}
+
+int32_t get_delimited_field_int(const char* line, int32_t index)
+{
+    char field[64];
+    int32_t value = 0;
+    if (get_delimited_field(line, index, field, sizeof field))
+        parse_csv_number(field, &value);
+    return value;
 }

@@ -109,6 +109,12 @@ TEST(EraNormalization, EarlyEraLimits)
         EXPECT_EQ(p.hra, c.home_runs) << c.at_bats;
         EXPECT_EQ(p.bf, p.ab + p.hp + p.bb);
     }
+    // A pitcher's home runs take no low-homer factor: 2 in 1908 are 17.
+    PITCHING_STATS deadball_pitcher;
+    deadball_pitcher.ab = 550;
+    deadball_pitcher.hra = 2;
+    normalize_pitching_to_era(&deadball_pitcher, 1908);
+    EXPECT_EQ(deadball_pitcher.hra, 17);
     PITCHING_STATS later;
     later.ab = 550;
     normalize_pitching_to_era(&later, 1930);

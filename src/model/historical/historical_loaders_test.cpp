@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/historical/csv_field_list.h"
+#include "model/historical/historical_import_settings.h"
+#include "model/historical/historical_importer.h"
+#include "model/historical/historical_test_world.h"
+#include "model/player/player.h"
+#include "platform/kelm_string.h"
+#include "platform/ptrarray.h"
+
+namespace {
+
+std::vector<std::string> split(const char* text)
+{
+    std::string line = text;
+    PTRARRAY list(15);
+    split_csv_line(&list, line.data());
+    std::vector<std::string> fields;
+    for (int32_t i = 0; i < list.count; ++i)
+        fields.push_back(get_csv_field(&list, i).c_str());
+    free_csv_field_list(&list);
+    return fields;
+}
+
+using FIELDS = std::vector<std::string>;
+
+TEST(CsvInput, SplitsLinesIntoFields)
+{
+    struct CASE {
+        const char* line;
+        FIELDS fields;
+    } cases[] = {
+        {"\"a,b\",c", {"a/b", "c"}},
+        {"a,,c", {"a", "", "c"}},
+        {"a,", {"a", ""}},
+        {"", {""}},
+        {"x\"y\"z,1", {"xyz", "1"}},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(split(c.line), c.fields) << c.line;
+
+    PTRARRAY empty(15);
+    EXPECT_STREQ(get_csv_field(&empty, 3).c_str(), "");
+    EXPECT_STREQ(get_csv_field(&empty, -1).c_str(), "");
+}
+
+// Two lines cut field by field in turn give what each gives alone: the
+// splitter keeps nothing between calls.
+TEST(CsvInput, SplittingTwoListsAlternatelyKeepsThemApart)
+{
+    std::string first = "a,b,c";
+    std::string second = "1,\"2,3\",4,5";
+    PTRARRAY one(15);
+    PTRARRAY two(15);
+    split_csv_line(&one, first.data());
+    split_csv_line(&two, second.data());
+    split_csv_line(&one, first.data());
+    ASSERT_EQ(one.count, 3);
+    ASSERT_EQ(two.count, 4);
+    EXPECT_STREQ(get_csv_field(&one, 2).c_str(), "c");
+    EXPECT_STREQ(get_csv_field(&two, 1).c_str(), "2/3");
+    EXPECT_STREQ(get_csv_field(&two, 3).c_str(), "5");
+    free_csv_field_list(&one);
+    free_csv_field_list(&two);
+}
+
+TEST(CsvInput, SingleFieldReaderNeedsTheFollowingComma)
+{
+    struct CASE {
+        const char* line;
+        int32_t index;
+        bool found;
+        const char* text;
+        int32_t number;
+    } cases[] = {
+        {"ruthba01,1927,1,NYA", 1, true, "1927", 1927},
+        {"ruthba01,1927,1,NYA", 3, false, "", 0},        // the last field
+        {"ruthba01,1927,1,NYA,", 3, true, "NYA", 0},
+        {"\"ruthba01\",1927,", 0, true, "ruthba01", 0},
+        {"playerID,yearID,", 1, true, "yearID", 0},      // a header word is no year
+        {"a,19x7,", 1, true, "19x7", 0},
+        {"a,99999999999999,", 1, true, "99999999999999", INT32_MAX},
+        {"a", 5, false, "", 0},
+    };
+    for (const CASE& c : cases) {
+        char out[32];
+        EXPECT_EQ(get_delimited_field(c.line, c.index, out, sizeof out), c.found) << c.line;
+        EXPECT_STREQ(out, c.text) << c.line;
+        EXPECT_EQ(get_delimited_field_int(c.line, c.index), c.number) << c.line;
+    }
+}
+
+const char* const TABLES[] = {"Batting.csv",  "Pitching.csv",      "Fielding.csv",   "FieldingOF.csv",
+                              "Fielding2.csv", "Batting2.csv",     "Pitching2.csv",  "FieldingOF2.csv",
+                              "AllstarFull.csv", "UniNumbers.csv", "AwardsPlayers.csv", "HallOfFame.csv",
+                              "Master.csv",   "Managers.csv"};
+
+class HistoricalLoaders : public HistoricalTestWorld {
+protected:
+    void SetUp() override
+    {
+        HistoricalTestWorld::SetUp();
+        ASSERT_TRUE(point_historical_import_folder(database, league));
+        database->historical_import.import_first_year = 1927;
+        for (const char* name : TABLES)
+            write_file(name, "");
+    }
+
+    // The ids of the rows a list kept, in file order.
+    static FIELDS ids(const PTRARRAY& rows, int32_t column = 0)
+    {
+        FIELDS found;
+        for (int32_t i = 0; i < rows.count; ++i)
+            found.push_back(get_csv_field(static_cast<const PTRARRAY*>(rows.get(i)), column).c_str());
+        return found;
+    }
+
+    static FIELDS listed(const HISTORICAL_IMPORTER& importer)
+    {
+        FIELDS found;
+        for (int32_t i = 0; i < importer.player_ids.count; ++i)
+            found.push_back(static_cast<const KELM_STRING*>(importer.player_ids.get(i))->c_str());
+        return found;
+    }
+};
+
+TEST_F(HistoricalLoaders, YearWindowOfTheLeagueTables)
+{
+    write_file("Batting.csv",
+               "playerID,yearID,stint,teamID\n"
+               "y1953,1953,1,NYA\ny1952,1952,1,NYA\ny1927,1927,1,NYA\n"
+               "y1902,1902,1,NYA\ny1901,1901,1,NYA\ny1850,1850,1,NYA\n");
+    struct CASE {
+        uint8_t complete;
+        uint8_t all_eras;
+        FIELDS kept;
+        FIELDS listed;
+    } cases[] = {
+        {0, 0, {"y1952", "y1927", "y1902"}, {"y1927"}},
+        {1, 0, {"y1952", "y1927", "y1902", "y1901", "y1850"}, {"y1927", "y1902", "y1901", "y1850"}},
+        {0, 1, {"y1953", "y1952", "y1927", "y1902", "y1901", "y1850"},
+         {"y1953", "y1952", "y1927", "y1902", "y1901", "y1850"}},
+    };
+    for (const CASE& c : cases) {
+        database->historical_import.import_full_history = c.complete;
+        database->historical_import.import_all_era_rookies = c.all_eras;
+        HISTORICAL_IMPORTER importer(database);
+        EXPECT_TRUE(importer.load_league_tables(0));
+        EXPECT_EQ(ids(importer.batting_rows), c.kept) << int(c.complete) << int(c.all_eras);
+        EXPECT_EQ(listed(importer), c.listed) << int(c.complete) << int(c.all_eras);
+    }
+}
+
+TEST_F(HistoricalLoaders, SkipExistingKeepsRowsButListsNoExistingPlayerOfTheYear)
+{
+    write_file("Batting.csv", "old,1927,1,NYA\nold,1926,1,NYA\nnew,1927,1,NYA\n");
+    write_file("Pitching.csv", "old,1927,1,NYA\n");
+    add_player()->historical_id.set("old");
+    database->historical_import.import_full_history = 0;
+    {
+        HISTORICAL_IMPORTER importer(database);
+        EXPECT_TRUE(importer.load_league_tables(1));
+        EXPECT_EQ(listed(importer), (FIELDS{"new"}));
+        EXPECT_EQ(ids(importer.batting_rows), (FIELDS{"old", "old", "new"}));
+        EXPECT_EQ(ids(importer.pitching_rows), (FIELDS{"old"}));
+    }
+    HISTORICAL_IMPORTER importer(database);
+    EXPECT_TRUE(importer.load_league_tables(0));
+    EXPECT_EQ(listed(importer), (FIELDS{"old", "new"}));
+}
+
+TEST_F(HistoricalLoaders, NoPlayerFoundEndsBeforeFielding)
+{
+    database->historical_import.import_full_history = 1;
+    write_file("Batting.csv", "late,1960,1,NYA\n");
+    write_file("Fielding.csv", "late,1927,1,NYA,SS\n");
+    HISTORICAL_IMPORTER importer(database);
+    EXPECT_FALSE(importer.load_league_tables(0));
+    EXPECT_EQ(importer.batting_rows.count, 0);
+    EXPECT_EQ(importer.fielding_rows.count, 0);
+
+    HISTORICAL_IMPORTER without_players(database);
+    without_players.hist_import_players = 0;
+    EXPECT_TRUE(without_players.load_league_tables(0));
+    EXPECT_EQ(without_players.batting_rows.count, 0);
+}
+
+TEST_F(HistoricalLoaders, EveryTableByItsRules)
+{
+    std::filesystem::remove(folder + "/Master.csv");
+    write_file("master.csv",
+               "lahmanID,playerID,managerID\n"
+               "1,ruthba01,,Babe\n2,gehrilo01,,Lou\n3,,huggimi01,Miller\n4,other01,,X\n");
+    write_file("Batting.csv", "ruthba01,1936,1,NYA\ngehrilo01,1936,1,NYA\n");
+    write_file("Fielding.csv", "ruthba01,1927,1,NYA,OF\nother01,1927,1,BOS,SS\n");
+    write_file("AllstarFull.csv", "ruthba01,1927,0,NYA\nruthba01,1928,0,NYA\nother01,1927,0,BOS\n");
+    write_file("UniNumbers.csv", "ruthba01,1927,3\nruthba01,1929,3\n");
+    write_file("AwardsPlayers.csv", "gehrilo01,MVP,1927,AL\ngehrilo01,MVP,1936,AL\n");
+    write_file("HallOfFame.csv",
+               "ruthba01,1936,BBWAA,226,215,215,Y,Player\nx,1936,BBWAA,1,1,1,N,Player\n"
+               "y,1920,BBWAA,1,1,1,Y,Manager\nz,1939,BBWAA,1,1,1,Y,Player\n");
+    write_file("Managers.csv", "huggimi01,1927,NYA\nhuggimi01,1929,NYA\n");
+    database->historical_import.import_first_year = 1936;
+    HISTORICAL_IMPORTER importer(database);
+    ASSERT_TRUE(importer.load_league_tables(0));
+    EXPECT_EQ(ids(importer.fielding_rows), (FIELDS{"ruthba01"}));
+    EXPECT_EQ(ids(importer.allstar_rows), (FIELDS{"ruthba01", "ruthba01"}));
+    EXPECT_EQ(ids(importer.uniform_number_rows), FIELDS{});
+    EXPECT_EQ(ids(importer.award_rows), (FIELDS{"gehrilo01", "gehrilo01"}));
+    EXPECT_EQ(ids(importer.hall_of_fame_rows), (FIELDS{"ruthba01"}));
+    EXPECT_EQ(ids(importer.master_rows, 1), (FIELDS{"ruthba01", "gehrilo01"}));
+    EXPECT_EQ(ids(importer.manager_master_rows, 2), (FIELDS{"huggimi01"}));
+    EXPECT_EQ(ids(importer.manager_rows), (FIELDS{"huggimi01", "huggimi01"}));
+}
+
+// Damaged lines are skipped whole; the good ones around them still load.
+TEST_F(HistoricalLoaders, DamagedRowsAreSkipped)
+{
+    const std::string huge(3000, 'x');
+    const char* damaged[] = {
+        "playerID,yearID,stint,teamID",  // the header
+        "cut",                           // a line cut before the year
+        "cut2,",                         // no year at all
+        ",1927,1,NYA",                   // no id
+        "shifted,NYA,1927,1",            // columns in the wrong place
+        "word,19x27,1,NYA",              // not a number
+        "far,99999999999,1,NYA",         // an absurd year
+        "neg,-1927,1,NYA",
+    };
+    for (const char* line : damaged) {
+        write_file("Batting.csv", std::string(line) + "\ngood,1927,1,NYA\n" + huge + ",1927,1,NYA\n"
+                                      + "huge," + huge + "\nlast,1927,1,NYA");
+        HISTORICAL_IMPORTER importer(database);
+        EXPECT_TRUE(importer.load_league_tables(0)) << line;
+        EXPECT_EQ(ids(importer.batting_rows), (FIELDS{"good", "last"})) << line;
+        EXPECT_EQ(listed(importer), (FIELDS{"good", "last"})) << line;
+    }
+}
+
+TEST_F(HistoricalLoaders, MissingTableFails)
+{
+    write_file("Batting.csv", "good,1927,1,NYA\n");
+    std::filesystem::remove(folder + "/Managers.csv");
+    HISTORICAL_IMPORTER importer(database);
+    EXPECT_FALSE(importer.load_league_tables(0));
+    EXPECT_EQ(ids(importer.batting_rows), (FIELDS{"good"}));
+}
+
+}  // namespace
