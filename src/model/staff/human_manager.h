@@ -65,9 +65,9 @@ constexpr uint8_t HUMAN_MANAGER_SHOP_ALLOWANCE = 3;
 // league's main commissioner password, a separate thing, opens every
 // manager's login: see check_password.) The modulus, the largest factor of
 // a commissioner's code and the offset that moves a drawn code off the
-// multiples are settings of program_keys.cfg, these values when it names
-// none: the stored access codes depend on them, so every build that reads
-// the same files installs the same values.
+// multiples are settings of commissioner.cfg in the program data folder,
+// these values when it is missing: the stored access codes depend on them,
+// so every build that reads the same files installs the same values.
 constexpr int32_t COMMISSIONER_CODE_MODULUS = 7919;
 constexpr int32_t COMMISSIONER_CODE_FACTOR_MAX = 250;
 constexpr int32_t COMMISSIONER_CODE_OFFSET = 1013;
@@ -77,10 +77,10 @@ struct COMMISSIONER_CODE_SETTINGS {
     int32_t factor_max = COMMISSIONER_CODE_FACTOR_MAX;
     int32_t offset = COMMISSIONER_CODE_OFFSET;
 };
-// The settings in use: read from program_keys.cfg at the first call
+// The settings in use: read from commissioner.cfg at the first call
 // (commissioner_code_modulus, commissioner_code_factor_max,
-// commissioner_code_offset); the defaults when the file names none, or when
-// what it names cannot keep the test sound (logged).
+// commissioner_code_offset); the defaults without the file, or when it
+// misses one or names what cannot keep the test sound (logged).
 const COMMISSIONER_CODE_SETTINGS& commissioner_code_settings();
 // Reads them again at the next call (the start-up, once the folders are set).
 void reload_commissioner_code_settings();

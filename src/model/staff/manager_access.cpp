@@ -12,7 +12,8 @@
 #include "platform/game_random.h"
 #include "platform/kelm_string.h"
 #include "platform/log_file.h"
-#include "platform/program_keys.h"
+#include "platform/config_file.h"
+#include "platform/folder.h"
 
 namespace {
 
@@ -35,23 +36,30 @@ bool parse_whole_number(const char* text, int64_t* value)
     return true;
 }
 
+// The settings file of the program data folder.
+constexpr const char* SETTINGS_FILE = "commissioner.cfg";
+
 void load_settings()
 {
     loaded_settings = COMMISSIONER_CODE_SETTINGS{};
     settings_loaded = true;
+    FOLDER folder;
+    // Without the file the defaults hold: older installations' files were
+    // written under them.
+    if (!path_macro_exists("$MYAPPDATA") || !folder.set_to_macro("$MYAPPDATA", false, nullptr, true) ||
+        !folder.file_exists(SETTINGS_FILE))
+        return;
+    CONFIG_FILE file(&folder, SETTINGS_FILE, false);
     KELM_STRING modulus;
     KELM_STRING factor;
     KELM_STRING offset;
-    // Older installations name none of the three: their files were written
-    // under the defaults.
-    if (!get_program_key("commissioner_code_modulus", &modulus) ||
-        !get_program_key("commissioner_code_factor_max", &factor) ||
-        !get_program_key("commissioner_code_offset", &offset))
-        return;
+    file.get_string("commissioner_code_modulus", &modulus);
+    file.get_string("commissioner_code_factor_max", &factor);
+    file.get_string("commissioner_code_offset", &offset);
     if (!parse_commissioner_code_settings(modulus.c_str(), factor.c_str(), offset.c_str(), &loaded_settings))
         add_to_log_file("commissioner_code_settings",
-                        "program_keys.cfg names commissioner code settings that cannot keep the test sound; "
-                        "the defaults are used.",
+                        "commissioner.cfg does not name all three commissioner code settings, or names "
+                        "settings that cannot keep the test sound; the defaults are used.",
                         true);
 }
 

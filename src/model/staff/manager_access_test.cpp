@@ -11,6 +11,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team_test_world.h"
+#include "platform/config_file.h"
 #include "platform/data_device.h"
 #include "platform/game_random.h"
 
@@ -50,8 +51,9 @@ TEST(CommissionerCodeSettings, OnlySettingsThatKeepTheTestSoundAreTaken)
     }
 }
 
-// The settings come from program_keys.cfg; a file without them, or with
-// unsound ones, leaves the defaults the stored codes were made under.
+// The settings come from commissioner.cfg; without the file, or with one
+// that misses one or names unsound ones, the defaults the stored codes
+// were made under hold.
 TEST(CommissionerCodeSettings, ReadFromTheProgramKeysOrTheDefaults)
 {
     const char* home = std::getenv("DUVA_HOME");
@@ -68,7 +70,7 @@ TEST(CommissionerCodeSettings, ReadFromTheProgramKeysOrTheDefaults)
         int32_t modulus, factor, offset;
     } cases[] = {
         {nullptr, 7919, 250, 1013},
-        {"manager_key\n\tx\n", 7919, 250, 1013},
+        {"other_key\n\tx\n", 7919, 250, 1013},
         {"commissioner_code_modulus\n\t101\ncommissioner_code_factor_max\n\t3\ncommissioner_code_offset\n\t7\n",
          101, 3, 7},
         {"commissioner_code_modulus\n\t101\ncommissioner_code_factor_max\n\t3\ncommissioner_code_offset\n\t101\n",
@@ -77,9 +79,9 @@ TEST(CommissionerCodeSettings, ReadFromTheProgramKeysOrTheDefaults)
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.file ? c.file : "(no file)");
-        std::filesystem::remove(folder / "program_keys.cfg");
+        std::filesystem::remove(folder / "commissioner.cfg");
         if (c.file) {
-            FILE* f = std::fopen((folder / "program_keys.cfg").c_str(), "w");
+            FILE* f = std::fopen((folder / "commissioner.cfg").c_str(), "w");
             ASSERT_NE(f, nullptr);
             std::fputs(c.file, f);
             std::fclose(f);
@@ -103,23 +105,26 @@ TEST(CommissionerCodeSettings, ReadFromTheProgramKeysOrTheDefaults)
         manager.access_code = c.modulus * 2 + 1;
         EXPECT_FALSE(manager.is_commissioner());
     }
-    std::filesystem::remove(folder / "program_keys.cfg");
+    std::filesystem::remove(folder / "commissioner.cfg");
     reload_commissioner_code_settings();
 }
 
-// The installed program_keys.cfg names the defaults.
+// The installed commissioner.cfg names the defaults, all three sound.
 TEST(CommissionerCodeSettings, TheInstalledFileNamesTheDefaults)
 {
-    SAVED_MACRO saved("$MYAPPDATA");
     FOLDER data;
     ASSERT_TRUE(data.set_path_if_exists(installed_data_path().c_str()));
-    add_path_macro("$MYAPPDATA", &data);
-    reload_commissioner_code_settings();
-    const COMMISSIONER_CODE_SETTINGS settings = commissioner_code_settings();
+    ASSERT_TRUE(data.file_exists("commissioner.cfg"));
+    CONFIG_FILE file(&data, "commissioner.cfg", false);
+    KELM_STRING texts[3];
+    ASSERT_TRUE(file.get_string("commissioner_code_modulus", &texts[0]));
+    ASSERT_TRUE(file.get_string("commissioner_code_factor_max", &texts[1]));
+    ASSERT_TRUE(file.get_string("commissioner_code_offset", &texts[2]));
+    COMMISSIONER_CODE_SETTINGS settings{0, 0, 0};
+    ASSERT_TRUE(parse_commissioner_code_settings(texts[0].c_str(), texts[1].c_str(), texts[2].c_str(), &settings));
     EXPECT_EQ(settings.modulus, COMMISSIONER_CODE_MODULUS);
     EXPECT_EQ(settings.factor_max, COMMISSIONER_CODE_FACTOR_MAX);
     EXPECT_EQ(settings.offset, COMMISSIONER_CODE_OFFSET);
-    reload_commissioner_code_settings();
 }
 
 TEST(CommissionerCode, ZeroAndNegativeCodesAreNoCommissionersCodes)
