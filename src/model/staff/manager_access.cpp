@@ -208,10 +208,14 @@ void set_up_new_human_managers(DATABASE* database)
         manager->password_confirmation.empty();
         manager->reset_daily_values();
     }
+    // A manager left without his league is given his team again, also when
+    // the team names him already: the takeover sets the league.
     for (int32_t i = 0; i < database->human_managers.count; ++i) {
         HUMAN_MANAGER* manager = manager_at(database, i);
-        if (manager && !manager->retired && manager->team_id != 0 && manager->league_id == 0)
-            give_team(database, manager);
+        if (!manager || manager->retired || manager->team_id == 0 || manager->league_id != 0)
+            continue;
+        if (TEAM* team = database->get_team(manager->team_id))
+            team->set_human_manager(manager);
     }
 }
 

@@ -54,7 +54,7 @@ TEST(CommissionerCodeSettings, OnlySettingsThatKeepTheTestSoundAreTaken)
 // The settings come from commissioner.cfg; without the file, or with one
 // that misses one or names unsound ones, the defaults the stored codes
 // were made under hold.
-TEST(CommissionerCodeSettings, ReadFromTheProgramKeysOrTheDefaults)
+TEST(CommissionerCodeSettings, ReadFromItsFileOrTheDefaults)
 {
     const char* home = std::getenv("DUVA_HOME");
     const std::filesystem::path folder =
@@ -221,6 +221,8 @@ TEST_F(NewManagers, EachNewManagerTakesHisTeamThenHisPasswordThenHisDay)
     HUMAN_MANAGER* leagueless = add_manager("Later", 0, "", "");
     leagueless->new_manager = 0;
     leagueless->team_id = taken->team_id;
+    taken->human_team = 1;
+    taken->human_id = leagueless->id;
 
     set_up_new_human_managers(database);
 
