@@ -1,19 +1,24 @@
 // The computer's roster management of 30 organisations, each a top club and
-// six affiliates with generated players (40 at the top, 30 a level): one
-// day of every club's daily clocks and of the daily general managers, every
-// club managed restricted and only when needed (goal: 5 ms a day), the days
-// of the first month and of a season after the set-up (goal: 5 ms a day on
-// average over the season), and one organisation's full set-up (goal: 2 ms). The allocations of a run are counted: they must not grow
-// with the players.
+// six affiliates (Triple A down to an international club) with generated
+// players (40 at the top, 30 a level): one day of every club's daily clocks
+// and of the daily general managers, every club managed restricted and only
+// when needed (goal: 5 ms a day), the days of the first month and of a
+// season after the set-up (goal: 5 ms a day on average over the season), and
+// one organisation's full set-up (goal: 2 ms). The allocations of a run are
+// counted: they must not grow with the players.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "allocation_counter.h"
+#include "model/creation/player_creation.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "platform/game_random.h"
 
 namespace {
 
@@ -21,7 +26,7 @@ constexpr int ORGANISATIONS = 30;
 constexpr int AFFILIATES = 6;
 constexpr int TOP_PLAYERS = 40;
 constexpr int AFFILIATE_PLAYERS = 30;
-constexpr int16_t LEVEL_VALUE_BASE[1 + AFFILIATES] = {300, 250, 210, 180, 150, 120, 100};
+constexpr unsigned WORLD_SEED = 4903;
 
 struct BENCH_WORLD {
     DATABASE* database = nullptr;
@@ -55,15 +60,24 @@ struct BENCH_WORLD {
             static_cast<SUB_LEAGUE*>(league->sub_leagues.get(0))->divisions.add(new DIVISION);
             database->world->leagues.add(league);
         }
-        int serial = 0;
+        // Generated players: their values are what the game makes of their
+        // ratings, as the lineups' own value refresh finds them. The set-up
+        // puts the best at the top.
+        duva_srand(WORLD_SEED);
+        for (int i = 0; i < 400; ++i) {
+            DATABASE::add_first_name(database, ("First" + std::to_string(i)).c_str());
+            DATABASE::add_last_name(database, ("Last" + std::to_string(i)).c_str());
+        }
+        for (int i = 0; i < 50; ++i)
+            DATABASE::add_nick_name(database, ("Nick" + std::to_string(i)).c_str());
         for (int o = 0; o < ORGANISATIONS; ++o) {
             TEAM* top = add_team(1, 1, 0);
             tops[o] = top;
-            add_players(top, TOP_PLAYERS, true, serial);
+            add_players(top, TOP_PLAYERS);
             for (int a = 0; a < AFFILIATES; ++a) {
                 TEAM* affiliate = add_team(2 + a, 2 + a, top->team_id);
                 top->add_affiliate(affiliate->team_id, false);
-                add_players(affiliate, AFFILIATE_PLAYERS, false, serial);
+                add_players(affiliate, AFFILIATE_PLAYERS);
             }
         }
     }
@@ -89,36 +103,22 @@ struct BENCH_WORLD {
     }
 
     // Twelve pitchers (five starters) to every thirteen hitters of all
-    // positions, of spread values and ages.
-    void add_players(TEAM* team, int count, bool top, int& serial)
+    // positions, generated for the club's league; the first 25 active, the
+    // top club's on its 40-man roster.
+    void add_players(TEAM* team, int count)
     {
+        LEAGUE* league = static_cast<LEAGUE*>(database->world->leagues.get(team->league_id - 1));
         for (int i = 0; i < count; ++i) {
-            auto* p = new PLAYER;
+            const bool pitcher = i % 25 < 12;
+            const int32_t code = pitcher ? (i % 25 < 5 ? 11 : 12) : 2 + i % 8;
+            PLAYER* p = create_random_player(code, database, league, CREATED_DEFAULT, 0, 0, 0, false, false);
             database->players.add(p);
             p->id = database->players.count;
-            const int k = serial++;
-            const bool pitcher = i % 25 < 12;
-            p->position = pitcher ? 1 : uint8_t(2 + i % 8);
-            p->role = pitcher ? uint8_t(i % 25 < 5 ? 11 : 12) : 0;
-            p->age = int16_t(19 + k % 18);
-            p->draft_year = uint16_t(2005 + k % 10);
-            p->prospect_rank = uint16_t(k % 7 == 0 ? 1 + k % 150 : 0);
-            p->mlb_service_years = uint8_t(top ? k % 9 : 0);
-            p->batting_ratings_overall.contact = uint8_t(20 + k % 60);
-            p->pitching_ratings_overall.stuff = uint8_t(20 + k % 60);
-            // A world the game has set up holds its best players at the
-            // top: each level down starts lower, with overlap between them.
-            const int16_t value = int16_t(LEVEL_VALUE_BASE[team->level - 1] + (k * 37) % 200);
-            p->values.overall_value = value;
-            p->values.offensive_value = pitcher ? 0 : value;
-            p->values.pitching_value = pitcher ? value : 0;
-            p->values.pitching_value_vsl = pitcher ? int16_t(value - 20 + k % 40) : 0;
-            p->values.talent_value = int16_t(value + (k * 13) % 200);
             p->set_team(team->team_id, team->league_id, team->parent_team_id ? team->parent_team_id : team->team_id);
             team->rosters[ROSTER_ALL][i] = p->id;
             if (i < 25)
                 team->rosters[ROSTER_ACTIVE][i] = p->id;
-            if (top)
+            if (team->parent_team_id == 0)
                 team->rosters[ROSTER_40_MAN][i] = p->id;
         }
     }

@@ -963,6 +963,11 @@ public:
     // The inaugural draft works with the teams' draft budgets; not stored
     // yet (the league record has no place for it).
     uint8_t fixed_budget_draft = 0;
+    // A historical inaugural draft weighted by the players' last real season,
+    // and the option that keeps the ordinary inaugural ranking kinds with it;
+    // not stored (the league record has no place for them).
+    uint8_t historical_draft_weighting = 0;
+    uint8_t historical_draft_option = 0;
     int32_t slot_bonus_baseline = 1500000;
     uint8_t cba_2012_rules = 0;
     uint8_t postseason_roster_rules = 1;

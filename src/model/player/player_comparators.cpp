@@ -389,6 +389,7 @@ int32_t slot_0(const PLAYER* p) { return p->pitching_role_values[0]; }
 int32_t slot_1(const PLAYER* p) { return p->pitching_role_values[1]; }
 int32_t prospect_rank_of(const PLAYER* p) { return p->prospect_rank; }
 int32_t id_of(const PLAYER* p) { return p->id; }
+int32_t sort_value_of(const PLAYER* p) { return p->sort_value; }
 int32_t organization_of(const PLAYER* p) { return p->organization_id; }
 int32_t last_organization_of(const PLAYER* p) { return p->last_organization_id; }
 int32_t draft_rank(const PLAYER* p)
@@ -477,6 +478,10 @@ int compare_players_by_prospect_rank(const void* a, const void* b, void* f)
     return by_key<prospect_rank_of, no_tie>(a, b, f);
 }
 int compare_players_by_id(const void* a, const void* b, void* f) { return by_key<id_of, no_tie>(a, b, f); }
+int compare_players_by_sort_value(const void* a, const void* b, void* f)
+{
+    return by_key<sort_value_of, higher_id>(a, b, f);
+}
 int compare_players_by_organization(const void* a, const void* b, void* f)
 {
     return by_key<organization_of, no_tie>(a, b, f);

@@ -53,6 +53,9 @@ int compare_players_by_pitching_value_vsl(const void* a, const void* b, void* fl
 int compare_players_by_pitching_staff_slot(const void* a, const void* b, void* flag);
 int compare_players_by_prospect_rank(const void* a, const void* b, void* flag);        // no tie-break
 int compare_players_by_id(const void* a, const void* b, void* flag);                   // no tie-break
+// The scratch key a routine filled in sort_value (a ranking it works out
+// for one sort); ties by ids.
+int compare_players_by_sort_value(const void* a, const void* b, void* flag);
 int compare_players_by_organization(const void* a, const void* b, void* flag);         // no tie-break
 int compare_players_by_last_organization(const void* a, const void* b, void* flag);    // ties by names
 // Round 1 first, then supplemental picks, then the later rounds, then the

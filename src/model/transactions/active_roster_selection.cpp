@@ -14,6 +14,7 @@
 #include "model/staff/foreign_person.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
+#include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
@@ -495,10 +496,12 @@ void TEAM::select_active_roster(bool unrestricted)
         std::fill(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), 0);
         const int32_t limit = league->rules_active_roster_limit;
         const bool in_season = league->league_state == LEAGUE_STATE_REGULAR_SEASON;
+        ROSTER_ID_SET disabled;
+        disabled.gather_organisation_dl(*this);
         int32_t copied = 0;
         for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
             const int32_t id = rosters[ROSTER_ALL][slot];
-            if (id > 0 && !is_on_disabled_list(id, false)) {
+            if (id > 0 && !(disabled.complete() ? disabled.contains(id) : is_on_disabled_list(id, false))) {
                 rosters[ROSTER_ACTIVE][slot] = id;
                 if (PLAYER* p = database->get_player(id))
                     p->is_active = 1;
@@ -516,11 +519,13 @@ void TEAM::select_active_roster(bool unrestricted)
     if (player_list.count == 0)
         build_organization_list();
     run.previous.reserve(size_t(player_list.count));
+    ROSTER_ID_SET disabled;
+    disabled.gather_organisation_dl(*this);
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
         p->was_on_active = is_on_active_roster(p->id) ? 1 : 0;
         p->was_on_secondary = is_on_40_man_roster(p->id) ? 1 : 0;
-        p->is_on_dl = is_on_disabled_list(p->id, false) ? 1 : 0;
+        p->is_on_dl = (disabled.complete() ? disabled.contains(p->id) : is_on_disabled_list(p->id, false)) ? 1 : 0;
         p->is_active = 0;
         run.previous.push_back(p);
     }
@@ -540,9 +545,13 @@ void TEAM::select_active_roster(bool unrestricted)
         if (p->was_on_active || p->just_signed || p->was_on_dl)
             m = (p->recently_signed_days > 0 && p->contract.is_major) ? 0.15 : 0.1;
         m += player_keep_bonus(league, p) + team_focus_bonus(this, p);
+        // Single A and below count less. An affiliate below the Rookie
+        // League (an international club at level 7) is as low: were it
+        // spared, its players would outrank the Rookie League's in every
+        // run and the two levels would trade players back and forth.
         if (three_affiliates) {
             const TEAM* at = database->get_team(p->team_id);
-            if (at && at->level >= 4 && at->level <= 6)
+            if (at && at->level >= 4)
                 m -= 0.2;
         }
         if (league->rules_minor_league_options && p->was_on_active && p->options_used == 3 &&

@@ -19,6 +19,9 @@ namespace {
 // The two lists hold the same ids, in any order.
 bool same_ids(const int32_t* a, const int32_t* b)
 {
+    // Most days nothing moved at all.
+    if (std::equal(a, a + TEAM_ROSTER_SLOTS, b))
+        return true;
     int32_t left[TEAM_ROSTER_SLOTS];
     int32_t right[TEAM_ROSTER_SLOTS];
     int32_t* left_end = std::copy_if(a, a + TEAM_ROSTER_SLOTS, left, [](int32_t id) { return id != 0; });

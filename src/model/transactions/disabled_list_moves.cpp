@@ -10,6 +10,7 @@
 #include "model/league/league_event.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/transactions/roster_id_set.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
 
@@ -86,6 +87,14 @@ void TEAM::ai_manage_disabled_list()
         if (auto* player = static_cast<PLAYER*>(player_list.get(i)))
             walk.push_back(player);
 
+    // The organisation's disabled lists, asked of most players, gathered
+    // once and again after each move.
+    ROSTER_ID_SET disabled;
+    disabled.gather_organisation_dl(*this);
+    auto on_disabled_list = [&](int32_t id) {
+        return disabled.complete() ? disabled.contains(id) : is_on_disabled_list(id, false);
+    };
+
     bool released_any = false;
     for (PLAYER*& player : walk) {
         const bool injured = player->injury_is_injured != 0;
@@ -94,8 +103,10 @@ void TEAM::ai_manage_disabled_list()
             // The organisation's lists are searched last: most players are
             // another team's or still owe days.
             if (player->team_id == team_id && !injured && player->injury_dl_left == 0 &&
-                is_on_disabled_list(player->id, false) && activate_from_disabled_list(player, false))
+                on_disabled_list(player->id) && activate_from_disabled_list(player, false)) {
                 player->just_signed = 1;
+                disabled.gather_organisation_dl(*this);
+            }
             continue;
         }
         // B.1. A career-ending injury ends his career here; under
@@ -113,10 +124,11 @@ void TEAM::ai_manage_disabled_list()
                 if (ai_may_manage(AI_KIND_ROSTER_MOVES))
                     add_injury_replacement(position);
             }
+            disabled.gather_organisation_dl(*this);
             continue;
         }
         // B.2.
-        if (is_on_disabled_list(player->id, false) || player->injury_left == INJURY_NEVER_LISTED ||
+        if (on_disabled_list(player->id) || player->injury_left == INJURY_NEVER_LISTED ||
             player->team_id != team_id || !placements_count(*league, world))
             continue;
         // B.3.
@@ -130,6 +142,7 @@ void TEAM::ai_manage_disabled_list()
         else
             parent->place_on_disabled_list(player, long_list && parent->is_on_40_man_roster(player->id));
         player->just_signed = 1;
+        disabled.gather_organisation_dl(*this);
     }
 
     if (released_any) {

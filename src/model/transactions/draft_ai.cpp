@@ -10,6 +10,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/stat_compare.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -18,6 +19,7 @@
 #include "model/transactions/draft.h"
 #include "model/transactions/draft_common.h"
 #include "platform/game_random.h"
+#include "platform/list_order.h"
 #include "platform/number_texts.h"
 #include "platform/progress_dialog.h"
 
@@ -60,21 +62,26 @@ int32_t ranking_value(const PLAYER_VALUES& v, int32_t kind, int32_t need)
     }
 }
 
-// The ranking goes through the player-list comparators' scratch key and
-// their tie-break (equal values by id); a local wrapper, so that the list
-// comparator family can take its place.
-void rank_highest_first(std::vector<PLAYER*>* players, int32_t kind, int32_t need, bool scouted)
+// The ranking key of one candidate: the value of the kind, or, for a
+// historical league that ranks by predefined draft values, that value with
+// the talent value breaking its ties.
+int32_t ranking_key(const PLAYER& player, int32_t kind, int32_t need, bool scouted, bool predefined)
 {
-    for (PLAYER* player : *players) {
-        const bool true_talent = kind == 2;  // the talent kind always reads the true value
-        const PLAYER_VALUES& block = scouted && !true_talent ? player->scouted_values : player->values;
-        player->sort_value = ranking_value(block, kind, need);
-    }
-    std::stable_sort(players->begin(), players->end(), [](const PLAYER* a, const PLAYER* b) {
-        if (a->sort_value != b->sort_value)
-            return a->sort_value > b->sort_value;
-        return a->id < b->id;
-    });
+    if (predefined)
+        return static_cast<int32_t>(static_cast<int64_t>(predefined_draft_value(player)) * 65536
+                                    + (static_cast<int64_t>(player.values.talent_value) + 32768));
+    const bool true_talent = kind == 2;  // the talent kind always reads the true value
+    const PLAYER_VALUES& block = scouted && !true_talent ? player.scouted_values : player.values;
+    return ranking_value(block, kind, need);
+}
+
+// Highest key first through the player lists' sort-value member, whose
+// tie-break is the lists' own.
+void rank_highest_first(std::vector<PLAYER*>* players, int32_t kind, int32_t need, bool scouted, bool predefined)
+{
+    for (PLAYER* player : *players)
+        player->sort_value = ranking_key(*player, kind, need, scouted, predefined);
+    sort_players(players, compare_players_by_sort_value, 0);
 }
 
 // The scouted values of one run of the computer's picks, per scout and
@@ -102,6 +109,67 @@ private:
     bool outer;
 };
 
+int32_t demand_of(const PLAYER& player, int32_t draft_type)
+{
+    return draft_type == DRAFT_TYPE_FIRST_YEAR ? player.amateur_value : player.draft_demand;
+}
+
+int32_t rounded(double value)
+{
+    return round_to_int(value);
+}
+
+// The late rounds' kinds of the inaugural, expansion and free agent
+// drafts.
+int32_t late_pick_strategy(int32_t p)
+{
+    if (p <= 15)
+        return 0;
+    if (p == 20)
+        return rand_coin_flip() ? 4 : 1;
+    if (p == 21)
+        return rand_coin_flip() ? 5 : 1;
+    if (p == 22)
+        return rand_coin_flip() ? 6 : 1;
+    return 1;
+}
+
+// A historical inaugural draft weighted by the last real season: a
+// candidate who played little then counts for less.
+double weighting_factor(PLAYER* player, const LEAGUE& league, int32_t kind)
+{
+    double f = 1.0;
+    if (player->get_main_position_in_year(league.season_year) == 1) {
+        player->calc_real_pitching_stats_for_year(league.league_id, 0);
+        const int32_t q = player->pitching_totals.ip;
+        // The starter measure: his pitching value as a starter.
+        if (player->values.pitching_value >= 100 && q < 125)
+            f = 0.5 + 0.004 * q;
+        else if (player->pitching_totals.ip + player->pitching_totals.ipf > 0 && q < 40)
+            f = 0.5 + 0.0125 * q;
+    } else {
+        player->calc_real_batting_stats_for_year(league.league_id, 0);
+        const int32_t q = player->batting_totals.pa;
+        if (q >= 1 && q <= 399)
+            f = 0.5 + 0.00125 * q;
+    }
+    if (kind == 0 && player->age > 35)
+        f -= 0.03 * (player->age - 35);
+    return f;
+}
+
+void weight_scouted_values(PLAYER* player, double f)
+{
+    PLAYER_VALUES& v = player->scouted_values;
+    for (int16_t* value : {&v.overall_value, &v.overall_value_vsl, &v.overall_value_vsr, &v.offensive_value,
+                           &v.offensive_value_vsl, &v.offensive_value_vsr, &v.talent_value, &v.career_value})
+        *value = static_cast<int16_t>(std::clamp<int32_t>(round_to_int(*value * f), INT16_MIN, INT16_MAX));
+}
+
+}  // namespace
+
+namespace draft_common {
+
 void set_scouted_values(PLAYER* player, COACH* scout, bool human)
 {
     if (scout == nullptr) {
@@ -124,17 +192,64 @@ void set_scouted_values(PLAYER* player, COACH* scout, bool human)
         scouted_cache.values.emplace(key, player->scouted_values);
 }
 
-int32_t demand_of(const PLAYER& player, int32_t draft_type)
+void sort_players(std::vector<PLAYER*>* players, PTRARRAY_COMPARE compare, int32_t flag)
 {
-    return draft_type == DRAFT_TYPE_FIRST_YEAR ? player.amateur_value : player.draft_demand;
+    PTRARRAY list(10, static_cast<int32_t>(players->size()));
+    for (PLAYER* player : *players)
+        list.add(player);
+    sort_list(&list, compare, flag);
+    for (int32_t i = 0; i < list.count; ++i)
+        (*players)[static_cast<size_t>(i)] = static_cast<PLAYER*>(list.get(i));
 }
 
-int32_t rounded(double value)
+PLAYER* take_from_draft_list(TEAM* team, int32_t round, const std::function<bool(PLAYER*)>& in_pool)
 {
-    return round_to_int(value);
+    std::vector<DRAFT_LIST*> entries;
+    for (int32_t i = 0; i < team->draft_list.count; ++i)
+        if (auto* entry = static_cast<DRAFT_LIST*>(team->draft_list.get(i)); entry && entry->round == round)
+            entries.push_back(entry);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const DRAFT_LIST* a, const DRAFT_LIST* b) { return a->slot < b->slot; });
+    for (size_t i = 0; i < entries.size(); ++i) {
+        PLAYER* player = current_database ? current_database->get_player(entries[i]->player_id) : nullptr;
+        if (player == nullptr || !in_pool(player)) {
+            entries[i]->flag = 0;
+            continue;
+        }
+        if (entries[i]->flag) {
+            for (size_t k = i + 1; k < entries.size(); ++k) {
+                const bool linked = entries[k]->flag != 0;
+                for (int32_t at = 0; at < team->draft_list.count; ++at)
+                    if (team->draft_list.get(at) == entries[k]) {
+                        team->draft_list.remove_at(at);
+                        break;
+                    }
+                if (!linked)
+                    break;
+            }
+            entries[i]->flag = 0;
+        }
+        return player;
+    }
+    return nullptr;
 }
 
-}  // namespace
+bool ranks_by_predefined_value(const LEAGUE& league, int32_t before_year)
+{
+    return league.historical_league && league.predefined_draft_value && league.season_year < before_year;
+}
+
+bool takes_historical_ids_only(const LEAGUE& league)
+{
+    return league.historical_league && league.block_fictional_players;
+}
+
+int32_t predefined_draft_value(const PLAYER& player)
+{
+    return player.draft_value_a;
+}
+
+}  // namespace draft_common
 
 int32_t DRAFT::get_pick_strategy(int32_t round)
 {
@@ -147,6 +262,18 @@ int32_t DRAFT::get_pick_strategy(int32_t round)
     const int32_t p = r - s * limit;
     if (s > 1)
         return 2;
+    const LEAGUE* league = team ? league_by_id(team->league_id) : draft_league(*this);
+    if (draft_type == DRAFT_TYPE_INAUGURAL && league && league->historical_draft_weighting
+        && !league->historical_draft_option) {
+        if (p <= 3)
+            return league->historical_league && p <= 2 ? 1 : 0;
+        if (p <= 5)
+            return 1;
+        if (p <= 14)
+            return 0;
+        // S is 0 or 1 here (above 1 returned 2).
+        return s == 1 ? 1 : late_pick_strategy(p);
+    }
     if (p <= 3)
         return 1;
     if (p <= 5)
@@ -159,15 +286,7 @@ int32_t DRAFT::get_pick_strategy(int32_t round)
         return 0;
     if (p <= 12)
         return 1;
-    if (p <= 15)
-        return 0;
-    if (p == 20)
-        return rand_coin_flip() ? 4 : 1;
-    if (p == 21)
-        return rand_coin_flip() ? 5 : 1;
-    if (p == 22)
-        return rand_coin_flip() ? 6 : 1;
-    return 1;
+    return late_pick_strategy(p);
 }
 
 int32_t DRAFT::get_position_need(int32_t round)
@@ -386,7 +505,7 @@ void DRAFT::list_computer_candidates(TEAM* team, int32_t position, int32_t kind,
     for (int32_t i = 0; i < eligible_players.count; ++i)
         if (auto* player = static_cast<PLAYER*>(eligible_players.get(i)))
             pool.push_back(player);
-    rank_highest_first(&pool, kind, position, false);
+    rank_highest_first(&pool, kind, position, false, ranks_by_predefined_value(*league, 2012));
     for (int32_t need = position;; ) {
         for (PLAYER* player : pool) {
             if (!league->check_foreigner_rules(player->id, team->team_id, draft_type != DRAFT_TYPE_FIRST_YEAR,
@@ -418,10 +537,6 @@ void DRAFT::list_computer_candidates(TEAM* team, int32_t position, int32_t kind,
     }
 }
 
-// Incomplete: a historical league's draft options (ranking by predefined
-// draft values, weighting by the last real season, historical ids only in
-// an expansion draft) come with those options; until then every league
-// ranks as a fictional one.
 PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
 {
     TEAM* team = get_current_team();
@@ -445,7 +560,7 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
     for (int32_t i = 0; i < eligible_players.count; ++i)
         if (auto* player = static_cast<PLAYER*>(eligible_players.get(i)))
             pool.push_back(player);
-    rank_highest_first(&pool, kind, position, false);
+    rank_highest_first(&pool, kind, position, false, ranks_by_predefined_value(*league, 2012));
 
     // The positions the organisation already has, while it is small.
     bool held[14] = {};
@@ -458,11 +573,14 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
     const bool first_year = draft_type == DRAFT_TYPE_FIRST_YEAR;
     const bool whole_pool = first_year && r >= 4;
     std::vector<PLAYER*> candidates;
+    const bool ids_only = draft_type == DRAFT_TYPE_EXPANSION && takes_historical_ids_only(*league);
     AFFORD_CACHE afford;
     auto fits = [&](PLAYER* player, int32_t need, bool with_held) {
         if (!league->check_foreigner_rules(player->id, team->team_id, !first_year, first_year))
             return false;
         if (!can_afford_for(team, player, true, &afford))
+            return false;
+        if (ids_only && player->historical_id.is_empty())
             return false;
         if (need != 0) {
             const bool ok = code_of(*player) == need
@@ -502,6 +620,10 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
         need = need == NEED_CL ? NEED_MR : need == NEED_SP ? NEED_CL : 0;
     }
 
+    if (draft_type == DRAFT_TYPE_INAUGURAL && league->historical_league && league->historical_draft_weighting)
+        for (PLAYER* player : candidates)
+            weight_scouted_values(player, weighting_factor(player, *league, kind));
+
     if (draft_type == DRAFT_TYPE_INAUGURAL && team->player_list.count / limit >= 2 && candidates.size() > 5) {
         const int32_t q = team->player_list.count / limit;
         const int32_t age_limit = q == 2 ? 26 : q == 3 ? 24 : q == 4 ? 23 : 22;
@@ -512,7 +634,7 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
                                             [&](const PLAYER* p) { return p->age > age_limit; }),
                              candidates.end());
     }
-    rank_highest_first(&candidates, kind, position, true);
+    rank_highest_first(&candidates, kind, position, true, ranks_by_predefined_value(*league, 2009));
     return candidates.front();
 }
 
@@ -532,38 +654,7 @@ void DRAFT::make_computer_pick()
     TEAM* team = get_current_team();
     if (team == nullptr)
         return;
-    // The team's own list for this round, by order.
-    std::vector<DRAFT_LIST*> entries;
-    for (int32_t i = 0; i < team->draft_list.count; ++i)
-        if (auto* entry = static_cast<DRAFT_LIST*>(team->draft_list.get(i)); entry && entry->round == current_round)
-            entries.push_back(entry);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const DRAFT_LIST* a, const DRAFT_LIST* b) { return a->slot < b->slot; });
-    PLAYER* taken = nullptr;
-    for (size_t i = 0; i < entries.size() && !taken; ++i) {
-        PLAYER* player = current_database ? current_database->get_player(entries[i]->player_id) : nullptr;
-        if (player == nullptr || !is_in_pool(player)) {
-            entries[i]->flag = 0;
-            continue;
-        }
-        taken = player;
-        if (!entries[i]->flag)
-            break;
-        // A linked chain: its other entries were alternatives to this one.
-        std::vector<DRAFT_LIST*> dropped;
-        for (size_t k = i + 1; k < entries.size(); ++k) {
-            dropped.push_back(entries[k]);
-            if (!entries[k]->flag)
-                break;
-        }
-        entries[i]->flag = 0;
-        for (DRAFT_LIST* entry : dropped)
-            for (int32_t at = 0; at < team->draft_list.count; ++at)
-                if (team->draft_list.get(at) == entry) {
-                    team->draft_list.remove_at(at);
-                    break;
-                }
-    }
+    PLAYER* taken = take_from_draft_list(team, current_round, [this](PLAYER* player) { return is_in_pool(player); });
     if (taken) {
         draft_player(taken);
         return;

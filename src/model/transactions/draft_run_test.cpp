@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/league/league_event.h"
+#include "model/player/stat_records.h"
 #include "model/season/daily_passes_test_world.h"
 #include "model/transactions/draft.h"
 #include "platform/folder.h"
@@ -533,6 +534,128 @@ TEST_F(DraftRun, ComputerRunsAWholeDraft)
     EXPECT_EQ(drafted, 12);
     // The first pick is the best talent.
     EXPECT_EQ(static_cast<PLAYER*>(database->players.get(19))->draft_overall_pick, 1);
+}
+
+TEST_F(DraftRun, HistoricalInauguralWeightingHasItsOwnKinds)
+{
+    TEAM* team = add_teams(1)[0];
+    DRAFT* d = league->inaugural_draft;
+    d->league_id = league->league_id;
+    d->rounds = 30;
+    set_order(d, {team->team_id});
+    league->historical_league = 1;
+    league->historical_draft_weighting = 1;
+    // An empty organisation: S 0, so p is the round.
+    struct CASE {
+        int32_t round;
+        int32_t kind;
+    };
+    for (const CASE& c : {CASE{1, 1}, CASE{2, 1}, CASE{3, 0}, CASE{4, 1}, CASE{5, 1}, CASE{6, 0}, CASE{14, 0},
+                          CASE{15, 0}, CASE{16, 1}, CASE{30, 1}})
+        EXPECT_EQ(d->get_pick_strategy(c.round), c.kind) << c.round;
+    league->historical_league = 0;  // the early rounds' kind 1 is for historical leagues
+    EXPECT_EQ(d->get_pick_strategy(2), 0);
+    league->historical_league = 1;
+    league->historical_draft_option = 1;  // the option keeps the ordinary kinds
+    EXPECT_EQ(d->get_pick_strategy(3), 1);
+    EXPECT_EQ(d->get_pick_strategy(4), 0);
+}
+
+TEST_F(DraftRun, HistoricalLeaguesRankByPredefinedDraftValues)
+{
+    TEAM* team = add_teams(1)[0];
+    set_order(draft, {team->team_id});
+    league->historical_league = 1;
+    league->predefined_draft_value = 1;
+    PLAYER* star = prospect();       // best talent, lowest predefined value
+    PLAYER* favourite = prospect();  // highest predefined value, middling talent
+    PLAYER* twin = prospect();       // the same predefined value, less talent
+    star->values.talent_value = 90;
+    favourite->values.talent_value = 60;
+    twin->values.talent_value = 50;
+    star->draft_value_a = 10;
+    favourite->draft_value_a = 80;
+    twin->draft_value_a = 80;
+    draft->build_eligible_player_list();
+    struct CASE {
+        int16_t season;
+        PLAYER* chosen;
+    };
+    // Before 2009 both orders use the predefined value (ties by talent);
+    // from 2009 the final order is the kind's (2: talent); from 2012 the
+    // predefined value plays no part.
+    for (const CASE& c : {CASE{2005, favourite}, CASE{2010, star}, CASE{2014, star}}) {
+        league->season_year = c.season;
+        EXPECT_EQ(draft->choose_player(0, 2, 1), c.chosen) << c.season;
+    }
+    league->season_year = 2005;
+    league->historical_league = 0;  // a fictional league ignores the option
+    EXPECT_EQ(draft->choose_player(0, 2, 1), star);
+}
+
+TEST_F(DraftRun, HistoricalExpansionTakesHistoricalPlayersOnly)
+{
+    std::vector<TEAM*> teams = add_teams(2);
+    TEAM* former = teams[0];
+    TEAM* expansion = teams[1];
+    expansion->expansion_flag = 1;
+    PLAYER* fictional = add_player(6);
+    PLAYER* real = add_player(6);
+    for (PLAYER* player : {fictional, real}) {
+        sign(former, player);
+        player->pro_service_years = 5;
+    }
+    fictional->values.overall_value = 90;
+    real->values.overall_value = 40;
+    real->historical_id.set("realpl01");
+    DRAFT* d = league->inaugural_draft;
+    d->league_id = league->league_id;
+    d->draft_type = DRAFT_TYPE_EXPANSION;
+    d->rounds = 2;
+    set_order(d, {expansion->team_id});
+    d->build_eligible_player_list();
+    EXPECT_EQ(d->choose_player(0, 0, 1), fictional);
+    league->historical_league = 1;
+    league->block_fictional_players = 1;
+    EXPECT_EQ(d->choose_player(0, 0, 1), real);
+}
+
+TEST_F(DraftRun, HistoricalInauguralWeighsTheLastRealSeason)
+{
+    TEAM* team = add_teams(1)[0];
+    DRAFT* d = league->inaugural_draft;
+    d->league_id = league->league_id;
+    d->rounds = 30;
+    set_order(d, {team->team_id});
+    league->historical_league = 1;
+    league->historical_draft_weighting = 1;
+    auto hitter = [&](int16_t value, int16_t pa) {
+        PLAYER* player = prospect(30, 3);
+        player->values.overall_value = value;
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = league->season_year;
+        line->league_id = league->league_id;
+        line->split_id = 1;
+        line->pa = pa;
+        player->real_batting_lines.add(line);
+        return player;
+    };
+    // 200 plate appearances: 0.5 + 0.00125 x 200 = 0.75, so 100 counts 75.
+    PLAYER* part_timer = hitter(100, 200);
+    PLAYER* regular = hitter(80, 550);
+    d->build_eligible_player_list();
+    EXPECT_EQ(d->choose_player(0, 0, 1), regular);
+    EXPECT_EQ(part_timer->scouted_values.overall_value, 75);
+    EXPECT_EQ(regular->scouted_values.overall_value, 80);
+    // Without the weighting the better value wins.
+    league->historical_draft_weighting = 0;
+    EXPECT_EQ(d->choose_player(0, 0, 1), part_timer);
+    // Kind 0 also counts age: at 38 a full season weighs 1 - 3 x 0.03, and
+    // 80 becomes 73, below the part-timer's 75.
+    league->historical_draft_weighting = 1;
+    regular->age = 38;
+    EXPECT_EQ(d->choose_player(0, 0, 1), part_timer);
+    EXPECT_EQ(regular->scouted_values.overall_value, 73);
 }
 
 // ---- The pool ----------------------------------------------------------------

@@ -376,7 +376,14 @@ void TEAM::manage_40_man_roster()
             const bool keeper = worth_fighting_for(*p) ||
                                 ((p->draft_year == year || p->draft_year + 1 == year) && p->get_potential_tier() > 2 &&
                                  p->age < 25);
-            if (keeper) {
+            // He is fought for only where he can take the active place of
+            // the player he replaces. A swap that left that place empty
+            // would never settle: the next run fills it from below with a
+            // player who needs a 40-man place, he is pushed off again and
+            // fought back in at the cost of another active player, run
+            // after run.
+            const bool takes_active_place = p->was_on_active || p->is_on_dl;
+            if (keeper && takes_active_place) {
                 if (PLAYER* replaced = swap_into_roster(p, false)) {
                     p->is_on_secondary = 1;
                     replaced->is_on_secondary = 0;

@@ -14,6 +14,7 @@
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/transactions/level_moves.h"
+#include "model/transactions/roster_id_set.h"
 #include "model/world/world.h"
 
 namespace {
@@ -35,32 +36,6 @@ LEAGUE* find_league(int32_t league_id)
 bool holds(const int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id)
 {
     return std::find(std::begin(slots), std::end(slots), id) != std::end(slots);
-}
-
-// The ids on the 60-day lists of the team and its affiliates down the tree
-// (as is_on_60_day_dl walks it, to the same depth), gathered once so that
-// each player is looked up in one short list. False when more are listed
-// than fit: the caller then asks per player.
-constexpr int32_t ORGANISATION_DL_IDS = 128;
-constexpr int MAX_AFFILIATE_DEPTH = 8;
-
-bool gather_organisation_dl(const TEAM& team, int depth, int32_t (&ids)[ORGANISATION_DL_IDS], int32_t& count)
-{
-    for (int32_t id : team.rosters[ROSTER_DL60]) {
-        if (id == 0)
-            continue;
-        if (count == ORGANISATION_DL_IDS)
-            return false;
-        ids[count++] = id;
-    }
-    if (depth >= MAX_AFFILIATE_DEPTH)
-        return true;
-    for (int32_t affiliate_id : team.affiliates) {
-        const TEAM* affiliate = find_team(affiliate_id);
-        if (affiliate && affiliate != &team && !gather_organisation_dl(*affiliate, depth + 1, ids, count))
-            return false;
-    }
-    return true;
 }
 
 int32_t organization_of(const TEAM& team)
@@ -258,9 +233,11 @@ void TEAM::update_roster_status_flags()
     const LEAGUE* league = find_league(league_id);
     const LEAGUE* top = get_rules_league();
     const bool paid = league && call_up_is_paid(*league);
-    int32_t dl_ids[ORGANISATION_DL_IDS];
-    int32_t dl_count = 0;
-    const bool dl_gathered = gather_organisation_dl(*this, 0, dl_ids, dl_count);
+    // The lists are asked of every player: their ids are gathered once.
+    ROSTER_ID_SET active, forty_man, disabled;
+    active.gather(rosters[ROSTER_ACTIVE]);
+    forty_man.gather(rosters[ROSTER_40_MAN]);
+    disabled.gather_organisation_dl(*this);
     for (PLAYER* player : players) {
         const int32_t id = player->id;
         if (player->free_agent) {
@@ -270,9 +247,12 @@ void TEAM::update_roster_status_flags()
             if (TEAM* his_team = find_team(player->team_id); his_team && his_team != this)
                 his_team->remove_player_from_roster_lists(true, player, true);
             player->make_free_agent();
+            active.erase(id);
+            forty_man.erase(id);
+            disabled.erase(id);
             continue;
         }
-        player->is_active = holds(rosters[ROSTER_ACTIVE], id) ? 1 : 0;
+        player->is_active = (active.complete() ? active.contains(id) : holds(rosters[ROSTER_ACTIVE], id)) ? 1 : 0;
         PLAYER_CONTRACT& contract = player->contract;
         if (player->is_active && (!contract.is_major || current_salary(contract) <= 0) && paid) {
             if (contract.major_league_option && contract.salary[0] >= 1) {
@@ -289,11 +269,9 @@ void TEAM::update_roster_status_flags()
             for (int32_t year = 0; year < years; ++year)
                 contract.salary[year] = std::max(contract.salary[year], minimum);
         }
-        player->is_on_secondary = holds(rosters[ROSTER_40_MAN], id) ? 1 : 0;
-        player->is_on_dl = (dl_gathered ? std::find(dl_ids, dl_ids + dl_count, id) != dl_ids + dl_count
-                                        : is_on_60_day_dl(id, false))
-                               ? 1
-                               : 0;
+        player->is_on_secondary =
+            (forty_man.complete() ? forty_man.contains(id) : holds(rosters[ROSTER_40_MAN], id)) ? 1 : 0;
+        player->is_on_dl = (disabled.complete() ? disabled.contains(id) : is_on_60_day_dl(id, false)) ? 1 : 0;
         player->was_on_dl = 0;
         if (player->designated_for_assignment &&
             (player->team_id != team_id || player->is_active || player->is_on_dl)) {

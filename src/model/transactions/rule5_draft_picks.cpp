@@ -14,6 +14,7 @@
 #include "model/league/league.h"
 #include "model/mail/rule5_letters.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/position_label.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -63,28 +64,17 @@ bool forty_man_full(const TEAM& team, const LEAGUE& league)
     return team.count_40_man_roster() >= league.rules_secondary_roster_limit;
 }
 
-// Highest first; equal values by id, so the order never depends on the
-// pool's.
+// Highest overall value first, of the true or the scouted block; equal
+// values by the player lists' tie-break.
 void sort_by_value(std::vector<PLAYER*>* players, bool scouted)
 {
-    std::stable_sort(players->begin(), players->end(), [scouted](const PLAYER* a, const PLAYER* b) {
-        const int32_t va = scouted ? a->scouted_values.overall_value : a->values.overall_value;
-        const int32_t vb = scouted ? b->scouted_values.overall_value : b->values.overall_value;
-        if (va != vb)
-            return va > vb;
-        return a->id < b->id;
-    });
-}
-
-void set_scouted_values(PLAYER* player, COACH* scout, bool human)
-{
-    if (scout == nullptr) {
-        player->scouted_values = player->values;
+    if (!scouted) {
+        sort_players(players, compare_players_by_overall_value, 0);
         return;
     }
-    if (human)
-        load_scouted_ratings(player->id, scout->id);
-    player->calc_values(scout, &player->scouted_values);
+    for (PLAYER* player : *players)
+        player->sort_value = player->scouted_values.overall_value;
+    sort_players(players, compare_players_by_sort_value, 0);
 }
 
 enum class VERDICT { TAKE, SKIP, TOO_DEAR };
@@ -255,33 +245,7 @@ void RULE5_DRAFT::make_computer_pick()
     TEAM* team = get_current_team();
     if (team == nullptr)
         return;
-    // The club's own list for this round, by its order.
-    std::vector<DRAFT_LIST*> entries;
-    for (int32_t i = 0; i < team->draft_list.count; ++i)
-        if (auto* entry = static_cast<DRAFT_LIST*>(team->draft_list.get(i)); entry && entry->round == current_round)
-            entries.push_back(entry);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const DRAFT_LIST* a, const DRAFT_LIST* b) { return a->slot < b->slot; });
-    for (size_t i = 0; i < entries.size(); ++i) {
-        PLAYER* player = current_database ? current_database->get_player(entries[i]->player_id) : nullptr;
-        if (player == nullptr || !is_in_pool(player)) {
-            entries[i]->flag = 0;
-            continue;
-        }
-        if (entries[i]->flag) {
-            // A linked chain: the entries after it were alternatives to it.
-            for (size_t k = i + 1; k < entries.size(); ++k) {
-                const bool linked = entries[k]->flag != 0;
-                for (int32_t at = 0; at < team->draft_list.count; ++at)
-                    if (team->draft_list.get(at) == entries[k]) {
-                        team->draft_list.remove_at(at);
-                        break;
-                    }
-                if (!linked)
-                    break;
-            }
-            entries[i]->flag = 0;
-        }
+    if (PLAYER* player = take_from_draft_list(team, current_round, [this](PLAYER* p) { return is_in_pool(p); })) {
         draft_player(player);
         return;
     }

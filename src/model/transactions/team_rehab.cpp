@@ -14,6 +14,7 @@
 #include "model/player/position_label.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
+#include "model/transactions/roster_id_set.h"
 #include "model/world/world.h"
 
 namespace {
@@ -153,12 +154,15 @@ void TEAM::update_player_roster_days()
         if (auto* player = static_cast<PLAYER*>(player_list.get(i)))
             players.push_back(player);
 
+    // Nothing below moves a player into or out of the complex.
+    ROSTER_ID_SET complex;
+    complex.gather(rosters[ROSTER_INTERNATIONAL]);
     bool changed = false;
     for (PLAYER* player : players) {
         const int32_t id = player->id;
         // The flags refresh above set these three for every player but the
         // complex's; the organisation-wide disabled-list look is the dear one.
-        const bool in_complex = is_in_international_complex(id);
+        const bool in_complex = complex.complete() ? complex.contains(id) : is_in_international_complex(id);
         if (in_complex) {
             player->is_active = is_on_active_roster(id) ? 1 : 0;
             player->is_on_secondary = is_on_40_man_roster(id) ? 1 : 0;

@@ -1,0 +1,96 @@
+#pragma once
+// Roster-list ids gathered once for a walk over many players. Asked of every
+// player, the lists' own questions go through all 200 slots of a list, and
+// the organisation's disabled list through that of every team down the
+// affiliate tree; the gathered set holds only the ids listed. It is a
+// snapshot: a walk that moves players on or off the lists it stands for keeps
+// it in step with insert and erase. A set that could not hold every id is
+// not complete, and its owner then asks the lists themselves.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "model/database/database.h"
+#include "model/team/roster_slots.h"
+#include "model/team/team.h"
+
+class ROSTER_ID_SET {
+public:
+    static constexpr int32_t CAPACITY = 256;
+    // As deep as TEAM::is_on_60_day_dl walks the affiliate tree: a damaged
+    // file could make two teams each other's affiliate.
+    static constexpr int MAX_AFFILIATE_DEPTH = 8;
+
+    // The ids of one list.
+    void gather(const int32_t (&slots)[TEAM_ROSTER_SLOTS])
+    {
+        clear();
+        add_list(slots);
+    }
+
+    // The 60-day lists of the team and of its affiliates down the tree: the
+    // ids TEAM::is_on_60_day_dl(id, false) finds.
+    void gather_organisation_dl(const TEAM& team)
+    {
+        clear();
+        add_organisation_dl(team, 0);
+    }
+
+    bool complete() const { return complete_; }
+
+    // The ids are kept in order: a question is a binary search.
+    bool contains(int32_t id) const { return id != 0 && std::binary_search(ids_, ids_ + count_, id); }
+
+    void insert(int32_t id)
+    {
+        int32_t* at = std::lower_bound(ids_, ids_ + count_, id);
+        if (id == 0 || (at != ids_ + count_ && *at == id))
+            return;
+        if (count_ == CAPACITY) {
+            complete_ = false;
+            return;
+        }
+        std::copy_backward(at, ids_ + count_, ids_ + count_ + 1);
+        *at = id;
+        ++count_;
+    }
+
+    void erase(int32_t id)
+    {
+        int32_t* at = std::lower_bound(ids_, ids_ + count_, id);
+        if (at != ids_ + count_ && *at == id) {
+            std::copy(at + 1, ids_ + count_, at);
+            --count_;
+        }
+    }
+
+private:
+    void clear()
+    {
+        count_ = 0;
+        complete_ = true;
+    }
+
+    void add_list(const int32_t (&slots)[TEAM_ROSTER_SLOTS])
+    {
+        for (int32_t id : slots)
+            if (id != 0)
+                insert(id);
+    }
+
+    void add_organisation_dl(const TEAM& team, int depth)
+    {
+        add_list(team.rosters[ROSTER_DL60]);
+        if (depth >= MAX_AFFILIATE_DEPTH || !current_database)
+            return;
+        for (int32_t affiliate_id : team.affiliates) {
+            const TEAM* affiliate = affiliate_id > 0 ? current_database->get_team(affiliate_id) : nullptr;
+            if (affiliate && affiliate != &team)
+                add_organisation_dl(*affiliate, depth + 1);
+        }
+    }
+
+    int32_t ids_[CAPACITY];
+    int32_t count_ = 0;
+    bool complete_ = true;
+};
