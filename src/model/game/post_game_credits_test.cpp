@@ -14,6 +14,7 @@
 #include "model/play/handler_test_support.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
+#include "model/staff/human_manager.h"
 #include "model/team/generated_roster.h"
 #include "platform/txt_file_cache.h"
 
@@ -672,6 +673,52 @@ TEST_F(PostGameCredits, StreaksFollowTheDecisionsAndSkipPlayersWithoutHistory)
         EXPECT_EQ(kinds(home[1]), no_history ? KINDS{} : KINDS{4});       // the save
         EXPECT_EQ(kinds(away[0]), no_history ? KINDS{} : KINDS{6});       // the loss
         EXPECT_EQ(kinds(hitter), no_history ? KINDS{} : (KINDS{0, 1}));   // a hit, a run
+    }
+}
+
+// A feat of a degree gives its own kind only: 6 hits the gold "Hit
+// Machine" alone, 16 strikeouts the silver "3 Strikes" alone.
+TEST_F(PostGameCredits, AFeatEarnsTheHumanManagerTheKindOfItsDegreeOnly)
+{
+    struct CASE {
+        int16_t hits, home_runs, strikeouts;
+        std::vector<int32_t> kinds;
+    } cases[] = {
+        {3, 0, 9, {}},
+        {4, 0, 10, {1, 13}},
+        {5, 1, 14, {2, 13}},
+        {6, 2, 16, {3, 4, 14}},
+        {7, 4, 18, {3, 6, 15}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.hits);
+        restart();
+        game->auto_play = 0;
+        auto* human = new HUMAN_MANAGER;
+        database->add_human_manager(human);
+        game->teams[1]->human_team = 1;
+        game->teams[1]->human_id = human->id;
+        const std::vector<PLAYER*> home = pitch(1, 1);
+        const std::vector<PLAYER*> away = pitch(0, 1);
+        line(home[0]).ip = 9;
+        line(home[0]).bf = 36;
+        line(home[0]).ha = 5;
+        line(home[0]).r = 1;
+        line(home[0]).k = c.strikeouts;
+        line(away[0]).ip = 8;
+        line(away[0]).bf = 36;
+        PLAYER* hitter = game->lineup_player(1, 3);
+        BASIC_BATTING_STATS& batting = bat(hitter);
+        batting.pa = batting.ab = 7;
+        batting.h = c.hits;
+        batting.hr = c.home_runs;
+        batting.r = 1;
+        finish(1, 3, home[0], away[0]);
+        std::vector<int32_t> kinds;
+        for (int32_t i = 0; i < human->achievements.count; i++)
+            kinds.push_back(static_cast<const ACHIEVEMENT*>(human->achievements.get(i))->kind);
+        std::sort(kinds.begin(), kinds.end());
+        EXPECT_EQ(kinds, c.kinds);
     }
 }
 

@@ -355,18 +355,6 @@ int32_t HUMAN_MANAGER::get_recently_visited(int32_t index) const
     return cell ? *cell : 0;
 }
 
-MANAGER_JOB_OFFER* HUMAN_MANAGER::add_job_offer(int32_t team, const CALENDAR_DATE& date)
-{
-    auto* offer = new MANAGER_JOB_OFFER;
-    offer->team_id = team;
-    offer->date = date;
-    if (!job_offers.add(offer)) {
-        delete offer;
-        return nullptr;
-    }
-    return offer;
-}
-
 void HUMAN_MANAGER::renew_cipher_key()
 {
     const int32_t length = 20 + random_1_to_n(10);
@@ -384,47 +372,6 @@ void HUMAN_MANAGER::reset_daily_values()
     new_job_today = 0;
 }
 
-bool HUMAN_MANAGER::is_commissioner() const
-{
-    return access_code % COMMISSIONER_CODE_MODULUS == 0;
-}
-
-void HUMAN_MANAGER::set_commissioner_mode(bool on)
-{
-    // Factor and offset keep every commissioner code positive and every
-    // other code off the multiples of the modulus.
-    constexpr int32_t FACTOR_MAX = 250;
-    constexpr int32_t FAILING_OFFSET = 1013;
-    if (on) {
-        access_code = COMMISSIONER_CODE_MODULUS * random_1_to_n(FACTOR_MAX);
-    } else {
-        access_code = random_1_to_n(100000);
-        if (access_code % COMMISSIONER_CODE_MODULUS == 0)
-            access_code += FAILING_OFFSET;
-    }
-    if (!current_database)
-        return;
-    for (int32_t i = 0; i < current_database->teams.count; ++i) {
-        const TEAM* team = static_cast<const TEAM*>(current_database->teams.get(i));
-        if (team && team->human_team && team->human_id == id) {
-            team_id = team->team_id;
-            league_id = team->league_id;
-        }
-    }
-}
-
-bool HUMAN_MANAGER::can_control_team(int32_t team) const
-{
-    if (is_commissioner())
-        return true;
-    if (team_id == 0 || team == 0)
-        return false;
-    if (team == team_id)
-        return true;
-    const TEAM* other = current_database ? current_database->get_team(team) : nullptr;
-    return other && other->parent_team_id == team_id;
-}
-
 bool HUMAN_MANAGER::set_password(const char* text)
 {
     if (!text || !*text) {
@@ -436,6 +383,11 @@ bool HUMAN_MANAGER::set_password(const char* text)
         return false;
     password = hash;
     return true;
+}
+
+bool HUMAN_MANAGER::password_is_hashed() const
+{
+    return is_password_hash(password.c_str());
 }
 
 bool HUMAN_MANAGER::check_password(const char* text) const
@@ -554,7 +506,11 @@ bool HUMAN_MANAGER::get_from_data_device(DATA_DEVICE* device)
         int32_t team = 0;
         if (!date.get_from_data_device(device) || !read_long(device, &team))
             return false;
-        if (!add_job_offer(team, date)) {
+        auto* offer = new MANAGER_JOB_OFFER;
+        offer->team_id = team;
+        offer->date = date;
+        if (!job_offers.add(offer)) {
+            delete offer;
             device->error = 1;
             return false;
         }
@@ -732,61 +688,4 @@ void HUMAN_MANAGER::remap_ids(const ID_CHANGE_MAP* map)
             entry->other_team_id = map_changed_id(entry->other_team_id, ID_KIND_TEAM, map);
         }
     }
-}
-
-// Incomplete: the unlocked-achievement notice of a first award comes with
-// the achievement dialog.
-void HUMAN_MANAGER::award_achievement(int32_t kind, const char* text)
-{
-    // The user at the screen hears of his own achievements on the next frame
-    // unless he switched their notices off.
-    if (current_database && current_database->active_human_manager == this && notify_achievements)
-        set_achievement_notice(kind, text);
-    CALENDAR_DATE now;
-    if (current_database && current_database->world)
-        now = current_database->world->current_date;
-    for (int32_t i = 0; i < achievements.count; ++i) {
-        auto* held = static_cast<ACHIEVEMENT*>(achievements.get(i));
-        if (held && held->kind == kind) {
-            ++held->count;
-            held->last_date = now;
-            held->text = text ? text : "";
-            return;
-        }
-    }
-    auto* won = new ACHIEVEMENT;
-    won->kind = kind;
-    won->count = 1;
-    won->first_date = now;
-    won->text = text ? text : "";
-    if (!achievements.add(won))
-        delete won;
-}
-
-void HUMAN_MANAGER::sum_career_record(WIN_LOSS_RECORD* result, int32_t league_id)
-{
-    if (!result)
-        return;
-    *result = WIN_LOSS_RECORD{};
-    int32_t games = 0;
-    int32_t wins = 0;
-    int32_t losses = 0;
-    for (int32_t i = job_history.count - 1; i >= 0; --i) {
-        auto* entry = static_cast<TEAM_HISTORY*>(job_history.get(i));
-        if (!entry)
-            continue;
-        // An entry saved without its league counts under its team's league.
-        if (entry->league_id == 0 && entry->team_id != 0 && current_database)
-            if (const TEAM* team = current_database->get_team(entry->team_id))
-                entry->league_id = team->league_id;
-        if (league_id != 0 && entry->league_id != league_id)
-            continue;
-        games += entry->g;
-        wins += entry->w;
-        losses += entry->l;
-    }
-    result->games = static_cast<int16_t>(std::clamp<int32_t>(games, INT16_MIN, INT16_MAX));
-    result->wins = static_cast<int16_t>(std::clamp<int32_t>(wins, INT16_MIN, INT16_MAX));
-    result->losses = static_cast<int16_t>(std::clamp<int32_t>(losses, INT16_MIN, INT16_MAX));
-    result->pct = games > 0 ? static_cast<double>(wins) / games : 0.0;
 }

@@ -18,6 +18,7 @@
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
+class DATABASE;
 class ID_CHANGE_MAP;
 class TEAM_HISTORY;
 class LEAGUE_TRANS;
@@ -58,8 +59,37 @@ constexpr int32_t HUMAN_MANAGER_VISITED_MAX = 10;
 constexpr int32_t HUMAN_MANAGER_RANDOM_MAX = 60000;
 constexpr uint8_t HUMAN_MANAGER_SHOP_ALLOWANCE = 3;
 
-// The commissioner test: a code passes when it is a multiple of the modulus.
+// The commissioner test: an access code above 0 passes when it is a
+// multiple of the modulus. Commissioner mode is nothing but such a code: a
+// commissioner controls every team, and is spared the daily job offers. (The
+// league's main commissioner password, a separate thing, opens every
+// manager's login: see check_password.) The modulus, the largest factor of
+// a commissioner's code and the offset that moves a drawn code off the
+// multiples are settings of commissioner.cfg in the program data folder,
+// these values when it is missing: the stored access codes depend on them,
+// so every build that reads the same files installs the same values.
 constexpr int32_t COMMISSIONER_CODE_MODULUS = 7919;
+constexpr int32_t COMMISSIONER_CODE_FACTOR_MAX = 250;
+constexpr int32_t COMMISSIONER_CODE_OFFSET = 1013;
+
+struct COMMISSIONER_CODE_SETTINGS {
+    int32_t modulus = COMMISSIONER_CODE_MODULUS;
+    int32_t factor_max = COMMISSIONER_CODE_FACTOR_MAX;
+    int32_t offset = COMMISSIONER_CODE_OFFSET;
+};
+// The settings in use: read from commissioner.cfg at the first call
+// (commissioner_code_modulus, commissioner_code_factor_max,
+// commissioner_code_offset); the defaults without the file, or when it
+// misses one or names what cannot keep the test sound (logged).
+const COMMISSIONER_CODE_SETTINGS& commissioner_code_settings();
+// Reads them again at the next call (the start-up, once the folders are set).
+void reload_commissioner_code_settings();
+// The three texts as settings: false, leaving out untouched, unless each is
+// a whole number, the modulus at least 2, the factor at least 1 with every
+// multiple inside 32 bits, and the offset between 1 and the modulus - 1
+// (so that a drawn code moved by it is never a multiple).
+bool parse_commissioner_code_settings(const char* modulus, const char* factor_max, const char* offset,
+                                      COMMISSIONER_CODE_SETTINGS* out);
 
 // One achievement kind that the manager won, with how often.
 class ACHIEVEMENT : public DATA_DEVICE_CLIENT {
@@ -79,7 +109,15 @@ public:
     int32_t count = 0;
     KELM_STRING text;         // the description of the last award
     KELM_STRING second_text;
+
+    // The kind's name and medal (0 bronze, 1 silver, 2 gold); " " and 0 for
+    // a kind outside 1..63.
+    static const char* get_name(int32_t kind);
+    static int32_t get_medal(int32_t kind);
 };
+
+constexpr int32_t ACHIEVEMENT_KINDS = 63;
+constexpr int32_t ACHIEVEMENT_GOING_TO_THE_PLAYOFFS = 51;
 
 constexpr int MANAGER_NOTE_VALUES = 4;
 
@@ -110,6 +148,8 @@ struct MANAGER_JOB_OFFER {
     CALENDAR_DATE date;
     int32_t team_id = 0;
 };
+
+constexpr int32_t RECENT_JOB_OFFER_DAYS = 90;
 
 class HUMAN_MANAGER : public PERSON {
 public:
@@ -147,10 +187,16 @@ public:
     // its affiliates.
     bool can_control_team(int32_t team_id) const;
     // The shortlists (human_manager_shortlists.cpp): a person is on a list
-    // at most once; an id naming no player adds nothing.
+    // at most once, in the order of adding; an id naming no player (coach)
+    // adds nothing, and removing one not listed changes nothing.
     void add_scouted_player(int32_t player_id);
     void remove_scouted_player(int32_t player_id);
     bool is_player_shortlisted(int32_t player_id) const;
+    // Found: true, with the place in the list when position is given.
+    bool find_shortlisted_player(int32_t player_id, int32_t* position = nullptr) const;
+    void add_shortlisted_coach(int32_t coach_id);
+    void remove_shortlisted_coach(int32_t coach_id);
+    bool find_shortlisted_coach(int32_t coach_id, int32_t* position = nullptr) const;
     void add_to_staff_shortlist(class COACH* coach);
     void remove_from_staff_shortlist(const class COACH* coach);
     bool is_staff_shortlisted(const class COACH* coach) const;
@@ -162,6 +208,8 @@ public:
     // the stored password, or the league's main commissioner password when
     // one is set.
     bool check_password(const char* text) const;
+    // The stored password is a hash text (not a typed or an old enciphered one).
+    bool password_is_hashed() const;
     // A fresh cipher key: 21 to 30 random letters 'B' to 'x'.
     void renew_cipher_key();
     // The age up to date, shop allowance 3, no new job today.
@@ -171,9 +219,12 @@ public:
     void clear_job_history();
     void clear_notes();
     void clear_achievements();
-    // Counts an achievement of that kind (1..63) for him with its text: a
-    // new entry, or one more award of the kind he holds.
-    void award_achievement(int32_t kind, const char* text);
+    // Counts an achievement of that kind (1..63) for him with its text
+    // (manager_achievements.cpp): one more award, dated last, of a kind he
+    // holds; otherwise a new entry dated first, whose notice (the text with
+    // its link marks reduced to names) is queued for the page when he is the
+    // active manager and takes achievement notices.
+    void award_achievement(int32_t kind, const char* text = nullptr);
     // His games, wins and losses over his job history, of that league only
     // unless league_id is 0; an entry kept without its league takes (and
     // keeps) its team's current league.
@@ -189,9 +240,12 @@ public:
     // entry (one more season of experience when he has none of that year).
     // Null when there is none and create is off, or the team is unknown.
     TEAM_HISTORY* get_team_history(int32_t team_id, int32_t year, bool create);
-    bool add_recently_visited(int32_t player_id);  // heap copy, owned
+    // Appends the id as it comes (the stored list); heap copy, owned.
+    bool add_recently_visited(int32_t player_id);
+    // A player page shown (manager_notes.cpp): the id leaves the list, comes
+    // back as the newest, and the oldest goes beyond ten.
+    void add_recently_visited_player(int32_t player_id);
     int32_t get_recently_visited(int32_t index) const;  // 0 outside the list
-    MANAGER_JOB_OFFER* add_job_offer(int32_t team_id, const CALENDAR_DATE& date);
 
     // After a purge: his team, organisation and league (current and last),
     // his job history, recently visited players, job offers and the copies
@@ -199,15 +253,23 @@ public:
     // player who is gone leaves the list.
     void remap_ids(const ID_CHANGE_MAP* map);
 
-    // ---- Daily manager steps (human_manager_daily.cpp).
-    // Counts the active reminders down one day; a reminder that falls due
-    // becomes the status notice "Reminder: " + its text, then starts again
-    // (repeating) or goes off.
-    void count_down_reminders();
+    // ---- Career and job offers (manager_career.cpp).
     // The reputation grade from his team history, 0 (none) to 10.
     int32_t compute_reputation() const;
-    // The team offered him a job within the last 30 days (by the game date).
-    bool has_job_offer(int32_t team_id, const CALENDAR_DATE& today) const;
+    // Whether he has seasons of that league; the years of the oldest and the
+    // newest (0 when none); his seasons there, entries of one year counted once.
+    bool has_history_in_league(int32_t league_id) const;
+    int32_t first_year_in_league(int32_t league_id) const;
+    int32_t last_year_in_league(int32_t league_id) const;
+    int32_t seasons_in_league(int32_t league_id) const;
+    // The team's offer dated now (the world's date and time): its entry
+    // moves to now, or a new one is added.
+    void record_job_offer(int32_t team_id);
+    // An offer of the team is dated later than 90 days before now; one
+    // without a date, or no world date to compare with, counts as recent.
+    bool had_recent_job_offer(int32_t team_id) const;
+    // The team's offer is dated before now.
+    bool had_job_offer(int32_t team_id) const;
 
     PTRARRAY job_history;        // TEAM_HISTORY, owned
     PTRARRAY notes;              // MANAGER_NOTE, owned
@@ -265,6 +327,7 @@ public:
     PTRARRAY gm_transactions;      // LEAGUE_TRANS, owned
 
 private:
+    const MANAGER_JOB_OFFER* find_job_offer(int32_t team_id) const;
     bool get_login_block(DATA_DEVICE* device);
     bool put_login_block(DATA_DEVICE* device);
     // The password as a hash text: a password typed for a manager not yet
@@ -272,3 +335,25 @@ private:
     // hashed one is taken as it is. False when no hash could be made.
     bool hash_stored_password(KELM_STRING& out) const;
 };
+
+// ---- The active manager's day (manager_notes.cpp): each active note with
+// a countdown above 0 counts down one day; one that reaches 0 becomes the
+// status notice "Reminder: " + its text, and a repeating note starts again
+// from its interval (a one-time note stays at 0). While another notice
+// waits, a note about to fire stays at 1 and fires the next day.
+void process_manager_reminders(HUMAN_MANAGER* manager);
+
+// ---- New managers (manager_access.cpp).
+// Before a new game: false, with the refusal and the manager's name, when a
+// new manager who uses a password has typed none, or a confirmation that
+// differs.
+bool check_new_manager_passwords(const DATABASE* database, KELM_STRING* refusal);
+// After managers were added: each new one who is not retired takes his team
+// (when it is not his already), has the typed password hashed (used, typed
+// and confirmed; otherwise the typed text is dropped), and starts his day
+// afresh; then every manager with a team but no league is given his team
+// again.
+void set_up_new_human_managers(DATABASE* database);
+// The game option that runs the game as an online league: switched on, the
+// active manager becomes a commissioner unless he is one.
+void set_online_league_mode(DATABASE* database, bool on);

@@ -24,6 +24,25 @@ void remove_every(PTRARRAY& list, const void* entry)
     }
 }
 
+// The place of the first entry with the id; -1 when none.
+template <typename RECORD>
+int32_t index_of_id(const PTRARRAY& list, int32_t id)
+{
+    for (int32_t i = 0; i < list.count; ++i) {
+        const auto* record = static_cast<const RECORD*>(list.data[i]);
+        if (record && record->id == id)
+            return i;
+    }
+    return -1;
+}
+
+bool found_at(int32_t index, int32_t* position)
+{
+    if (position)
+        *position = index;
+    return index >= 0;
+}
+
 }  // namespace
 
 void HUMAN_MANAGER::add_scouted_player(int32_t player_id)
@@ -35,18 +54,32 @@ void HUMAN_MANAGER::add_scouted_player(int32_t player_id)
 
 void HUMAN_MANAGER::remove_scouted_player(int32_t player_id)
 {
-    if (const PLAYER* player = current_database ? current_database->get_player(player_id) : nullptr)
-        remove_every(player_shortlist, player);
+    player_shortlist.remove_at(index_of_id<PLAYER>(player_shortlist, player_id));
 }
 
 bool HUMAN_MANAGER::is_player_shortlisted(int32_t player_id) const
 {
-    for (int32_t i = 0; i < player_shortlist.count; ++i) {
-        const auto* player = static_cast<const PLAYER*>(player_shortlist.data[i]);
-        if (player && player->id == player_id)
-            return true;
-    }
-    return false;
+    return find_shortlisted_player(player_id);
+}
+
+bool HUMAN_MANAGER::find_shortlisted_player(int32_t player_id, int32_t* position) const
+{
+    return found_at(index_of_id<PLAYER>(player_shortlist, player_id), position);
+}
+
+void HUMAN_MANAGER::add_shortlisted_coach(int32_t coach_id)
+{
+    add_to_staff_shortlist(current_database ? current_database->get_coach(coach_id) : nullptr);
+}
+
+void HUMAN_MANAGER::remove_shortlisted_coach(int32_t coach_id)
+{
+    coach_shortlist.remove_at(index_of_id<COACH>(coach_shortlist, coach_id));
+}
+
+bool HUMAN_MANAGER::find_shortlisted_coach(int32_t coach_id, int32_t* position) const
+{
+    return found_at(index_of_id<COACH>(coach_shortlist, coach_id), position);
 }
 
 void HUMAN_MANAGER::add_to_staff_shortlist(COACH* coach)

@@ -152,8 +152,15 @@ MESSAGE_RECIPIENT* find_recipient(int32_t message_id, int32_t manager_id)
 
 bool HUMAN_MANAGER::write_team_file_data(DATA_DEVICE* device)
 {
+    // Only ever the hash: a password typed for a manager not yet set up is
+    // hashed on its way out, as in the game's own file.
+    KELM_STRING stored;
+    if (!hash_stored_password(stored)) {
+        device->error = 1;
+        return false;
+    }
     KELM_STRING login(use_password ? "X" : "0");
-    login.append(password.c_str());
+    login.append(stored.c_str());
     login.scramble_to_base64();
     if (!login.put_to_data_device(device))
         return false;

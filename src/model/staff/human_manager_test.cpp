@@ -138,9 +138,10 @@ void populate(HUMAN_MANAGER& m)
     achievement->count = 2;
     achievement->text.set("Won the division");
     m.achievements.add(achievement);
-    CALENDAR_DATE offered;
-    offered.set_date(10, 2031, 5);
-    m.add_job_offer(9, offered);
+    auto* offer = new MANAGER_JOB_OFFER;
+    offer->date.set_date(10, 2031, 5);
+    offer->team_id = 9;
+    m.job_offers.add(offer);
     LEAGUE_TRANS* move = new LEAGUE_TRANS;
     move->date.set_date(7, 2031, 30);
     move->type = 3;
@@ -784,6 +785,14 @@ TEST_F(HumanManagerInDatabase, ReputationGradeFromHisSeasons)
         {"five champion seasons", 0, {good, good, good, good, good}, 10},
         {"three fired seasons", 0, {bad, bad, bad}, 4},  // A -15: 3, pulled to 4
         {"a level-3 club halves the running sum", 3, {good, good, good, good, good}, 6},  // A 6.78
+        // Two full major-league seasons: A 35 gives 10, halved towards 5
+        // (7.5 up to 8), not the count of 2 that the minors would give.
+        {"two major-league seasons", 1, {good, good}, 8},
+        {"two minor-league seasons", 3, {good, good}, 2},
+        // Won the playoffs and fired: +20 -10 on a .450 season, A 10: 7,
+        // pulled to 6 (without the firing A 20 would give 9, pulled to 7).
+        {"won the playoffs and fired", 0, {{1, 162, 0.45, 1, 1, 5}, {1, 162, 0.45, 1, 1, 5}, {1, 162, 0.45, 1, 1, 5}}, 6},
+        {"won the playoffs, kept", 0, {{1, 162, 0.45, 1, 0, 5}, {1, 162, 0.45, 1, 0, 5}, {1, 162, 0.45, 1, 0, 5}}, 7},
     };
     for (const CASE& c : cases) {
         database->get_team(1)->level = c.team_level;

@@ -846,9 +846,12 @@ public:
     void release_temporary_players();
 
     // ---- Playoff rosters, morale, links (transactions/playoff_roster.cpp,
-    // team_links.cpp)
-    // Every player of the roster list (player_list) receives the morale
-    // event of that kind: 8 reaching the playoffs, 10 elimination, 11 title.
+    // team_morale_events.cpp, team_links.cpp)
+    // Kind 8 (reaching the playoffs) earns a top team's human manager his
+    // achievement. With the world's morale system on, every player of the
+    // roster list then receives the morale event of the kind; one whose
+    // morale falls below 30 from above it (else below 10 from above it)
+    // offers the unhappy (angry) storyline.
     void apply_morale_event_to_roster(int32_t kind);
     // After a game: one more game, won or lost, in each staff member's and
     // the human manager's season entry, and the human manager's career-win

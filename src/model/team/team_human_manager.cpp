@@ -4,6 +4,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/mail/new_manager_mail.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -43,6 +44,10 @@ void TEAM::set_human_manager(HUMAN_MANAGER* manager)
     manager->is_changed = 1;
     manager->new_job_today = 1;
 
+    LEAGUE* league = database->get_league(league_id);
+    SUB_LEAGUE* sub_league = league ? static_cast<SUB_LEAGUE*>(league->sub_leagues.get(sub_league_id)) : nullptr;
+    compose_new_manager_mail(this, manager, league, sub_league);
+
     // The organisation's scouting starts afresh from its director.
     const PTRARRAY& players = database->players;
     open_progress_bar_dialog("Please wait...", (std::string(name.c_str()) + " is scouting players").c_str(),
@@ -80,7 +85,6 @@ void TEAM::set_human_manager(HUMAN_MANAGER* manager)
         }
     }
 
-    LEAGUE* league = database->get_league(league_id);
     if (league && league->rules_financials && league->rules_salary_arbitration_minimum_years > 0
         && league->league_state == LEAGUE_STATE_OFFSEASON)
         league->prepare_offseason_contracts(team_id);

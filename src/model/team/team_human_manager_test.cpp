@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/league/sub_league_list.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/scouting_report.h"
 #include "model/team/team_test_world.h"
 #include "model/world/geography.h"
+#include "platform/folder_tree.h"
 
 namespace {
 
@@ -173,4 +176,96 @@ TEST_F(HumanTakeover, TheManagerTakesTheTimeZoneOfTheTeamsCity)
     manager->time_zone = -5.0f;
     elsewhere->set_human_manager(manager);
     EXPECT_FLOAT_EQ(manager->time_zone, -5.0f);
+}
+
+namespace {
+
+struct PROGRESS_SEEN {
+    int32_t opened = 0;
+    int32_t steps = -1;
+    std::string text;
+    int32_t advanced = 0;
+    int32_t closed = 0;
+};
+PROGRESS_SEEN progress_seen;
+
+}  // namespace
+
+// The scouting of the world's players shows one step of the progress
+// dialog per fifty players, the first at the first player.
+TEST_F(HumanTakeover, TheProgressDialogStepsEveryFiftyPlayersFromTheFirst)
+{
+    const PROGRESS_DIALOG_HOOKS saved = registered_progress_dialog_hooks();
+    PROGRESS_DIALOG_HOOKS hooks;
+    hooks.open = [](const char*, const char* text, int32_t steps, bool) {
+        ++progress_seen.opened;
+        progress_seen.steps = steps;
+        progress_seen.text = text;
+    };
+    hooks.step = [] { ++progress_seen.advanced; };
+    hooks.close = [] { ++progress_seen.closed; };
+    set_progress_dialog_hooks(hooks);
+    struct CASE {
+        int32_t players, steps, advanced;
+    } cases[] = {{0, 0, 0}, {1, 0, 1}, {49, 0, 1}, {50, 1, 1}, {51, 1, 2}, {101, 2, 3}};
+    TEAM* team = league_team();
+    int32_t players = 0;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.players);
+        for (; players < c.players; ++players)
+            add_player();
+        progress_seen = PROGRESS_SEEN{};
+        team->set_human_manager(manager);
+        EXPECT_EQ(progress_seen.opened, 1);
+        EXPECT_EQ(progress_seen.steps, c.steps);
+        EXPECT_EQ(progress_seen.advanced, c.advanced);
+        EXPECT_EQ(progress_seen.closed, 1);
+        EXPECT_EQ(progress_seen.text, "Springfield is scouting players");
+    }
+    set_progress_dialog_hooks(saved);
+}
+
+// The firings of a takeover are silent but count as firings: the season's
+// flag and the league's count, and no transaction line.
+TEST_F(HumanTakeover, TheSilentFiringsKeepTheirFlagsAndCounts)
+{
+    TEAM* top = league_team();
+    staff(top, &top->general_manager);
+    const int32_t fired_before = database->staff_fired_count[0];
+    top->set_human_manager(manager);
+    EXPECT_EQ(top->staff_change_flags[1], 1);
+    EXPECT_EQ(database->staff_fired_count[0], fired_before + 1);
+    EXPECT_STREQ(top->transactions_text.c_str(), "");
+
+    TEAM* affiliate = add_team(1);
+    affiliate->parent_team_id = top->team_id;
+    staff(affiliate, &affiliate->manager);
+    const int32_t farm_before = database->staff_fired_count[1];
+    affiliate->set_human_manager(manager);
+    EXPECT_EQ(affiliate->staff_change_flags[0], 1);
+    EXPECT_EQ(database->staff_fired_count[1], farm_before + 1);
+}
+
+// A report the database holds for the director is brought up to date in
+// place; without a director (0) nothing is scouted.
+TEST_F(HumanTakeover, TheDirectorsReportsHeldAreRefreshedInPlace)
+{
+    database->world->current_date.set_date(4, 2031, 2);
+    TEAM* team = league_team();
+    PLAYER* known = add_player();
+    PLAYER* unknown = add_player();
+    auto* held = new SCOUTING_REPORT();
+    held->player_id = known->id;
+    held->scout_id = -1;
+    held->date.set_date(1, 2029, 5);
+    database->add_scouting_report(held);
+
+    team->set_human_manager(manager);  // director 0
+    EXPECT_EQ(database->find_scouting_report(-1, unknown->id), nullptr);
+    EXPECT_FALSE(held->date.equals(database->world->current_date));
+
+    team->head_scout = -1;
+    team->set_human_manager(manager);
+    EXPECT_EQ(database->find_scouting_report(-1, known->id), held);
+    EXPECT_TRUE(held->date.equals(database->world->current_date));
 }

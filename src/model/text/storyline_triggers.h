@@ -23,6 +23,10 @@ constexpr int32_t TRIGGER_ROOKIE_OF_MONTH = 25;  // "rookie_of_month"
 constexpr int32_t TRIGGER_PLAYER_DEMANDS_TRADE = 16;        // "player_demands_trade"
 constexpr int32_t TRIGGER_HALL_OF_FAME_ANNOUNCEMENT = 38;   // "hall_of_fame_announcement"
 
+// A player's morale falling through the unhappy and the angry line.
+constexpr int32_t TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY = 40;  // "player_morale_decreases_to_unhappy"
+constexpr int32_t TRIGGER_PLAYER_MORALE_DECREASES_TO_ANGRY = 41;    // "player_morale_decreases_to_angry"
+
 // The trigger events of a team's yearly market and fan changes.
 constexpr int32_t TRIGGER_TEAM_MARKET_SIZE_INCREASES = 87;  // "team_market_size_increases"
 constexpr int32_t TRIGGER_TEAM_MARKET_SIZE_DECREASES = 88;  // "team_market_size_decreases"

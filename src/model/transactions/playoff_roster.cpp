@@ -66,9 +66,3 @@ bool fill_playoff_roster(TEAM* team)
     }
     return filled_any;
 }
-
-void TEAM::apply_morale_event_to_roster(int32_t)
-{
-    // Will give every player of player_list the morale event of the kind once
-    // players keep morale events.
-}

@@ -335,7 +335,7 @@ bool advance_world(WORLD* world, bool show_progress)
     }
 
     if (database && database->active_human_manager)
-        database->active_human_manager->count_down_reminders();
+        process_manager_reminders(database->active_human_manager);
     add_lap_stamp(laps);
 
     world->process_daily_transactions();

@@ -321,9 +321,9 @@ void WORLD::update_human_managers_daily()
                     continue;
                 if (team->parent_team_id != 0 && reputation >= MAJOR_LEAGUE_REPUTATION)
                     continue;
-                if (manager->has_job_offer(team->team_id, current_date) || !team->is_job_available_to_manager(manager))
+                if (manager->had_recent_job_offer(team->team_id) || !team->is_job_available_to_manager(manager))
                     continue;
-                manager->add_job_offer(team->team_id, current_date);
+                manager->record_job_offer(team->team_id);
                 send_job_offer_message(team, manager);
             }
         }

@@ -336,9 +336,9 @@ TEST_F(PeriodicSteps, ADueReminderBecomesTheStatusNotice)
     note->text.set("Call the agent");
     manager->notes.add(note);
     status_notice.mode = 0;
-    manager->count_down_reminders();
+    process_manager_reminders(manager);
     EXPECT_EQ(status_notice.mode, 0);
-    manager->count_down_reminders();
+    process_manager_reminders(manager);
     EXPECT_EQ(status_notice.mode, 1);
     EXPECT_STREQ(status_notice.text.c_str(), "Reminder: Call the agent");
     EXPECT_EQ(note->countdown, 3);  // a repeating reminder starts again
