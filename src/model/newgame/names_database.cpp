@@ -7,7 +7,10 @@
 
 #include "model/database/database.h"
 #include "model/player/person.h"
+#include "model/player/person_ethnicity.h"
 #include "model/player/person_name.h"
+#include "model/world/geography.h"
+#include "model/world/world.h"
 #include "platform/game_random.h"
 
 namespace {
@@ -191,3 +194,39 @@ bool load_names(DATABASE*)
 }
 
 void DATABASE::initialize_names() {}
+
+int32_t pick_facial_type(int32_t ethnicity_id, int32_t nation_id, const WORLD* world)
+{
+    constexpr int32_t NO_MATCH = 4;
+    if (!world)
+        world = get_game_world();
+    if (!world)
+        return NO_MATCH;
+    int32_t shares[PERSON_ETHNICITY_GROUPS] = {};
+    if (ethnicity_id == -1) {
+        const NATION* nation = world->get_nation(nation_id);
+        if (!nation)
+            return NO_MATCH;
+        for (int32_t k = 0; k < PERSON_ETHNICITY_GROUPS; ++k)
+            shares[k] = nation->get_ethnic_share(k);
+    } else {
+        const PERSON_ETHNICITY* found = nullptr;
+        for (int32_t i = 0; i < world->ethnicities.count && !found; ++i) {
+            const auto* ethnicity = static_cast<const PERSON_ETHNICITY*>(world->ethnicities.get(i));
+            if (ethnicity && ethnicity->language_id == ethnicity_id)
+                found = ethnicity;
+        }
+        if (!found)
+            return NO_MATCH;
+        for (int32_t k = 0; k < PERSON_ETHNICITY_GROUPS; ++k)
+            shares[k] = found->weights[k];
+    }
+    const int32_t draw = random_1_to_n(1000);
+    int32_t sum = 0;
+    for (int32_t k = 0; k < PERSON_ETHNICITY_GROUPS; ++k) {
+        sum += shares[k];
+        if (sum >= draw)
+            return k + 1;
+    }
+    return NO_MATCH;
+}

@@ -7,6 +7,7 @@
 class DATABASE;
 class PERSON;
 class PERSON_NAME;
+class WORLD;
 
 // A first name from the first-name group and a last name from the
 // last-name group, each drawn by weight within its group; a group above
@@ -23,3 +24,9 @@ PERSON_NAME* pick_random_nick_name(DATABASE* database);
 // file is missing, empty or its header is refused. Least version: the
 // names database is not stored yet, so nothing is read and the load goes on.
 bool load_names(DATABASE* database);
+
+// A facial type 1 to 5 drawn by the per-mille shares of the ethnicity (the
+// world's ethnicity table, by language id) or, for -1, of the nation's
+// ethnic mix; 4 when neither is found or the shares fall short of the
+// draw. The world is the open game's when none is given.
+int32_t pick_facial_type(int32_t ethnicity_id, int32_t nation_id, const WORLD* world = nullptr);
