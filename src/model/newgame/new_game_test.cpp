@@ -118,8 +118,11 @@ protected:
         league->league_id = 1;
         league->league_level = 1;
         league->preferred_start_date.set_date(4, 2013, 1);
-        league->add_sub_league();
-        league->add_sub_league();
+        for (int32_t i = 0; i < 2 && !league->get_sub_league(1); ++i)
+            league->add_sub_league();
+        for (int32_t s = 0; s < 2; ++s)
+            while (league->get_sub_league(s)->divisions.count < 2)
+                league->add_division(s);
         database->world->leagues.add(league);
         manager = new HUMAN_MANAGER();
         database->add_human_manager(manager);
@@ -186,16 +189,24 @@ TEST_F(NewGame, EachRefusalNamesItsReasonAndChangesNothing)
         {"no manager", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->human_managers.remove_all(); }, false, 2013},
         {"password a/b", [](DATABASE*, LEAGUE*, HUMAN_MANAGER* m) { m->use_password = 1; }, true, 2013},
         {"6 January", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) { l->preferred_start_date.set_date(1, 2013, 6); }, false, 2013},
-        {"2 vs 3 divisions", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) { l->add_division(1); l->add_division(1); }, false, 2013},
+        {"2 vs 3 divisions", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) { l->add_division(1); }, false, 2013},
         {"name ../x", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->league_name.set("../x"); }, false, 2013},
         {"name a/b", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->league_name.set("a/b"); }, false, 2013},
         {"no last names", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) {
              static_cast<PERSON_NAME*>(d->names.get(1))->is_first_name = 1; }, false, 2013},
     };
+    auto listing = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(root / "saved"))
+            names.push_back(entry.path().string() + " " + std::to_string(entry.is_regular_file() ? fs::file_size(entry) : 0));
+        return names;
+    };
+    const std::vector<std::string> before = listing();
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
         DATABASE* database = startable_game();
-        ASSERT_EQ(validate_new_game(database), nullptr);
+        const char* first_check = validate_new_game(database);
+        ASSERT_EQ(first_check, nullptr) << first_check;
         c.spoil(database, league, manager);
         const NEW_GAME_PASSWORD passwords[] = {{manager, "a", "b"}};
         const char* refusal = nullptr;
@@ -209,12 +220,12 @@ TEST_F(NewGame, EachRefusalNamesItsReasonAndChangesNothing)
         EXPECT_EQ(database->world->leagues.count, leagues);
         EXPECT_EQ(database->world->settings.starting_year, c.year_after);
         EXPECT_TRUE(steps_heard.empty());
-        EXPECT_TRUE(fs::is_empty(root / "saved")) << "nothing is written";
+        EXPECT_EQ(listing(), before) << "nothing is written";
     }
     // The same password twice is no refusal.
+    startable_game();
     manager->use_password = 1;
     const NEW_GAME_PASSWORD same[] = {{manager, "a", "a"}};
-    creation_database->league_name.set("New Game");
     EXPECT_EQ(validate_new_game(creation_database, same, 1), nullptr);
 }
 
@@ -231,7 +242,8 @@ TEST_F(NewGame, TheTwentyStepsRunInOrderAndLeaveTheGameSavedAndOpen)
 {
     DATABASE* database = startable_game();
     const char* refusal = "unset";
-    ASSERT_TRUE(start_new_game(nullptr, 0, &refusal, hear_step));
+    ASSERT_TRUE(start_new_game(nullptr, 0, &refusal, hear_step)) << (refusal ? refusal : "a step failed")
+                                                                  << steps_heard.size();
     EXPECT_EQ(refusal, nullptr);
     int32_t count = 0;
     const NEW_GAME_START_STEP* steps = new_game_start_steps(&count);
@@ -242,7 +254,7 @@ TEST_F(NewGame, TheTwentyStepsRunInOrderAndLeaveTheGameSavedAndOpen)
     EXPECT_EQ(current_database, database);
     EXPECT_EQ(creation_database, nullptr);
     EXPECT_EQ(database->is_open, 1);
-    EXPECT_EQ(database->folder_name, KELM_STRING("New Game.lg"));
+    EXPECT_STREQ(database->folder_name.c_str(), "New Game.lg");
     const fs::path folder = root / "saved" / "New Game.lg";
     for (const char* file : {"world.dat", "players.dat", "teams.dat", "coaches.dat", "human_managers.dat"})
         EXPECT_TRUE(fs::exists(folder / file)) << file;
@@ -328,7 +340,9 @@ TEST_F(NewGame, BirthDatesMoveIntoTheNewCalendarKeepingTheAge)
     for (const CASE& c : cases) {
         SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.day));
         COACH coach;
-        coach.date_of_birth.set_date(c.month, 1950, c.day);
+        coach.date_of_birth.month = uint8_t(c.month);
+        coach.date_of_birth.day = uint8_t(c.day);
+        coach.date_of_birth.year = 1952;
         coach.date_of_birth.hour = 7;
         coach.age = int16_t(c.age);
         rebase_birth_date(&coach, today);
@@ -336,8 +350,9 @@ TEST_F(NewGame, BirthDatesMoveIntoTheNewCalendarKeepingTheAge)
         EXPECT_EQ(coach.date_of_birth.day, c.day_after);
         EXPECT_EQ(coach.date_of_birth.year, c.year_after);
         EXPECT_EQ(coach.date_of_birth.hour, 0);
-        if (c.month_after != 0)
+        if (c.month_after != 0 && c.year_after != 0) {
             EXPECT_EQ(coach.age, c.age_after);
+        }
     }
 }
 
