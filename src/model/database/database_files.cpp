@@ -365,7 +365,7 @@ bool load_names(DATABASE* database)
         return false;
     clear_names(database);
     bool missing = false;
-    if (!load_simple_list<PERSON_NAME>(database, "names.dat", "load_names", "Loading names", false,
+    if (!load_simple_list<PERSON_NAME>(database, "names.dat", "load_names", "Loading names", true,
                                        &names_file_version, NAMES_FILE_VERSION, &database->names, &missing))
         return false;
     index_loaded_names(database);
