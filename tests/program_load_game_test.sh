@@ -22,13 +22,15 @@ run() {  # run NAME ARGS...: the program's output in $home/NAME.out
 }
 areas() { grep '^screen areas:' "$home/$1.out"; }
 
-# The first run installs the user's folders, with the injury, school and
-# weather tables a game reads. The text, picture and template packages are
-# not built yet, so their folders are copied in as the install will put them.
+# The first run installs the user's folders from the packages: the injury,
+# school and weather tables, the text database, pictures and templates a
+# game reads.
 run first
 [ -d "$saved" ] || fail "no saved_games folder after the first run"
-[ -f "$user/database/injuries.txt" ] || fail "the first run installed no injury table"
-cp -rn "$data/text" "$data/pictures" "$data/ballcaps" "$data/templates" "$user/"
+for file in database/injuries.txt text/english.xml pictures/default_player_photo.png \
+            ballcaps/default_ballcap_texture.png templates/images/base_0_0_0.png; do
+  [ -f "$user/$file" ] || fail "the first run installed no $file"
+done
 "$make_league" "$saved" "$user" Fixture.lg || fail "the fixture league could not be saved"
 [ -f "$saved/Fixture.lg/world.dat" ] || fail "the fixture league has no world.dat"
 

@@ -16,8 +16,21 @@ config="$home/Duvanelle Developments/DUVA Baseball 14/config/app.cfg"
 value() { sed -n "/^$1\$/{n;s/^\t//;p}" "$config"; }
 
 out="$(timeout 90 "$program" --test-frames 20 --screenshot "$home/shot.png" 2>&1)" || fail "exit code $?: $out"
-[ -f "$user/misc/hints.txt" ] || fail "no misc/hints.txt in the user's folder"
-[ -f "$user/database/names.txt" ] || fail "no database/names.txt in the user's folder"
+# Every file of every package the build made lies in the user's folder.
+packages="$(dirname "$program")/default_data"
+count=0
+for package in "$packages"/*.tar; do
+  while IFS= read -r entry; do
+    case "$entry" in */) [ -d "$user/$entry" ] || fail "$(basename "$package"): no folder $entry in the user's folder";;
+      *) [ -f "$user/$entry" ] || fail "$(basename "$package"): no $entry in the user's folder";;
+    esac
+    count=$((count + 1))
+  done < <(tar tf "$package")
+done
+[ "$count" -gt 100 ] || fail "only $count entries in the packages of $packages"
+for file in misc/hints.txt misc/wpa_table.txt database/names.txt text/english.xml; do
+  [ -f "$user/$file" ] || fail "no $file in the user's folder"
+done
 [ -d "$user/skins" ] || fail "no skins in the user's folder"
 [ "$(value version_major).$(value version_minor).$(value version_build)" = "14.7.42" ] ||
   fail "app.cfg holds the version $(value version_major).$(value version_minor).$(value version_build)"
@@ -26,11 +39,12 @@ out="$(timeout 90 "$program" --test-frames 20 --screenshot "$home/shot.png" 2>&1
 [[ "$(value inst_key)" =~ ^[0-9a-zA-Z]{20}$ ]] || fail "inst_key is '$(value inst_key)'"
 python3 "$compare" "$home/shot.png" "$golden" || fail "the start screen differs from $golden"
 
-stamp="$(stat -c %Y "$user/misc/hints.txt")"
+stamps() { (cd "$user" && find database text pictures ballparks ballcaps templates misc -type f -printf '%p %T@\n' | sort); }
+before="$(stamps)"
 key="$(value inst_key)"
 sleep 1.1
 out="$(timeout 90 "$program" --test-frames 20 --screenshot "$home/second.png" 2>&1)" || fail "second run: exit code $?: $out"
-[ "$(stat -c %Y "$user/misc/hints.txt")" = "$stamp" ] || fail "the second run installed the user's data again"
+[ "$(stamps)" = "$before" ] || fail "the second run installed the user's data again: $(diff <(echo "$before") <(stamps) | head -5)"
 [ "$(value inst_key)" = "$key" ] || fail "the second run changed inst_key"
 DUVA_UPDATE_GOLDEN=0 python3 "$compare" "$home/second.png" "$golden" || fail "the second run shows another screen"
 echo "ok"

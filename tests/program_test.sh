@@ -43,12 +43,16 @@ grep -q "Kept" "$saves/saved_games.dat" || fail "the list was not made again fro
 
 "$program" --test-frames 100000 >/dev/null 2>&1 &
 first=$!
-# A loaded machine can take many seconds to reach the lock.
+# A loaded machine can take many seconds to reach the lock. The lock file
+# outlives every earlier run, so what is waited for is the first instance
+# holding it (the kernel's list of locks names the file's inode).
+lock="$home/DUVA_14_Mutex.lock"
+held() { [ -e "$lock" ] && grep -q ":$(stat -c %i "$lock") " /proc/locks; }
 for _ in $(seq 600); do
-  [ -e "$home/DUVA_14_Mutex.lock" ] && break
+  held && break
   sleep 0.1
 done
-sleep 0.5
+held || fail "the first instance never took the lock"
 second="$("$program" --test-frames 1 2>&1)"
 code=$?
 kill "$first" 2>/dev/null

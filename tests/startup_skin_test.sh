@@ -25,8 +25,13 @@ touch -d '2001-01-01' "$install"
 find "$install" -exec touch -h -d '2001-01-01' {} +
 run() { timeout 60 "$install/duvanelle" "$@" >"$home/out" 2>&1; }
 
+# The first start loads the skin from the installation, which keeps no cache
+# of it, and copies the skins into the user's folder with the basic game
+# data; the next start builds the cache there.
 run --test-frames 5 || fail "the first start failed: $(cat "$home/out")"
 config="$(find "$DUVA_HOME" -name app.cfg)"
+[ -n "$(find "$DUVA_HOME" -type d -path '*skins/duva default')" ] || fail "the first start copied no skins"
+run --test-frames 5 || fail "the second start failed: $(cat "$home/out")"
 bin="$(find "$DUVA_HOME" -path '*skins/duva default/skin.bin')"
 [ -f "$bin" ] || fail "no skin cache in the user's folder"
 
@@ -42,6 +47,12 @@ run "build_skin=duva default" --test-frames 100000 || fail "the skin rebuild fai
 run "build_skin=no such skin" --test-frames 100000 && fail "a rebuild of a missing skin exited 0"
 grep -q "build_skin parameter provided, but the skin files are missing..." "$home/out" ||
   fail "no word about the missing skin: $(cat "$home/out")"
+
+# A rebuild asked on a first start makes the cache in the user's copy.
+mkdir -p "$home/fresh"
+DUVA_HOME="$home/fresh" run "build_skin=duva default" --test-frames 100000 ||
+  fail "a rebuild on a first start failed: $(cat "$home/out")"
+[ -f "$(find "$home/fresh" -path '*skins/duva default/skin.bin')" ] || fail "a first start's rebuild made no cache"
 
 [ -z "$(find "$install" -newermt '2002-01-01')" ] ||
   fail "the start-up wrote into the installation: $(find "$install" -newermt '2002-01-01')"

@@ -23,6 +23,11 @@ void set_game_message_box_handler(GAME_MESSAGE_BOX_HANDLER handler)
     game_message_box = handler;
 }
 
+GAME_MESSAGE_BOX_HANDLER game_message_box_handler()
+{
+    return game_message_box;
+}
+
 int msgbox(const char* title, const char* text, int button_set, const char* second_text,
            const char* box_name, int auto_close_seconds)
 {

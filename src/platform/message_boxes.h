@@ -14,6 +14,8 @@ using GAME_MESSAGE_BOX_HANDLER = int (*)(const char* title, const char* text, in
                                          const char* second_text, const char* box_name,
                                          int auto_close_seconds);
 void set_game_message_box_handler(GAME_MESSAGE_BOX_HANDLER handler);
+// The handler set, or null.
+GAME_MESSAGE_BOX_HANDLER game_message_box_handler();
 
 // Button set 0 is OK alone (OK gives 0), 1 OK and Cancel (0, 1), 2 Yes and
 // No (2, 3), 3 Yes, No and Cancel (2, 3, 1); see MESSAGE_BOX_BUTTONS. An

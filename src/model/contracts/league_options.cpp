@@ -5,7 +5,7 @@
 #include "model/contracts/contract_options.h"
 #include "model/contracts/player_contract.h"
 #include "model/league/league.h"
-#include "model/mail/season_turn_news.h"
+#include "model/mail/option_letters.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "platform/number_texts.h"
@@ -124,7 +124,7 @@ void LEAGUE::decide_contract_options()
                 contract.years = static_cast<uint8_t>(contract.years - (slot == 0 ? 2 : 1));
             }
             if (team->human_team)
-                send_vesting_option_message(team, player, vested);
+                compose_vesting_option_result(team, player, vested);
             return;
         }
         if (kind != OPTION_PLAYER && kind != OPTION_TEAM)
@@ -144,14 +144,14 @@ void LEAGUE::decide_contract_options()
                 team->void_option_year(player, true);
             if (team->human_team) {
                 if (execute)
-                    send_player_option_exercised_message(team, player);
+                    compose_player_option_exercised(team, player);
                 else
-                    send_player_option_declined_message(team, player);
+                    compose_player_option_declined(team, player);
             }
             return;
         }
         if (team->human_team) {
-            send_team_option_decision_message(player, team);
+            compose_team_option_decision(player, team);
             return;
         }
         if (team_executes_option(demand, player->get_current_salary(), contract.option_buyout[slot],

@@ -7,7 +7,7 @@
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
-#include "model/mail/contract_news.h"
+#include "model/mail/contract_letters.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"

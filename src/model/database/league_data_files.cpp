@@ -1,8 +1,22 @@
 #include "model/database/league_data_files.h"
 
 #include <cstring>
+#include <new>
 
-const LEAGUE_DATA_FILE league_data_files[LEAGUE_DATA_FILE_COUNT] = {
+#include "platform/folder.h"
+#include "platform/ptrarray.h"
+
+PTRARRAY* league_data_file_list = nullptr;
+
+namespace {
+
+struct ROW {
+    const char* name;
+    uint8_t versioned;
+    uint8_t required;
+};
+
+constexpr ROW rows[LEAGUE_DATA_FILE_COUNT] = {
     {"world.dat", 1, 1},     {"coaches.dat", 1, 1},        {"faces.dat", 1, 0},
     {"players.dat", 1, 1},   {"retired.dat", 1, 1},        {"teams.dat", 1, 1},
     {"names.dat", 1, 1},     {"human_managers.dat", 1, 1}, {"parks.dat", 1, 1},
@@ -11,12 +25,71 @@ const LEAGUE_DATA_FILE league_data_files[LEAGUE_DATA_FILE_COUNT] = {
     {"games_in_progress.dat", 0, 0},
 };
 
-const LEAGUE_DATA_FILE* find_league_data_file(const char* name)
+void delete_entry(void* item)
 {
-    if (name == nullptr)
+    delete static_cast<LEAGUE_DATA_FILE*>(item);
+}
+
+}  // namespace
+
+bool build_league_data_file_list()
+{
+    delete_league_data_file_list();
+    auto* list = new (std::nothrow) PTRARRAY(10, LEAGUE_DATA_FILE_COUNT);
+    if (list == nullptr)
+        return false;
+    list->delete_callback = &delete_entry;
+    for (const ROW& row : rows) {
+        auto* entry = new (std::nothrow) LEAGUE_DATA_FILE;
+        if (entry != nullptr) {
+            entry->name.set(row.name);
+            entry->versioned = row.versioned;
+            entry->required = row.required;
+        }
+        if (entry == nullptr || !list->add(entry)) {
+            delete entry;
+            delete list;
+            return false;
+        }
+    }
+    league_data_file_list = list;
+    return true;
+}
+
+void delete_league_data_file_list()
+{
+    delete league_data_file_list;
+    league_data_file_list = nullptr;
+}
+
+LEAGUE_DATA_FILE* league_data_file_at(int32_t index)
+{
+    return league_data_file_list ? static_cast<LEAGUE_DATA_FILE*>(league_data_file_list->get(index)) : nullptr;
+}
+
+LEAGUE_DATA_FILE* find_league_data_file(const char* name)
+{
+    if (name == nullptr || league_data_file_list == nullptr)
         return nullptr;
-    for (const LEAGUE_DATA_FILE& file : league_data_files)
-        if (std::strcmp(file.name, name) == 0)
-            return &file;
+    for (int32_t i = 0; i < league_data_file_list->count; ++i) {
+        LEAGUE_DATA_FILE* entry = league_data_file_at(i);
+        if (entry && std::strcmp(entry->name.c_str(), name) == 0)
+            return entry;
+    }
     return nullptr;
+}
+
+bool league_data_files_complete(const FOLDER* folder)
+{
+    if (folder == nullptr || league_data_file_list == nullptr || league_data_file_list->count == 0)
+        return false;
+    for (int32_t i = 0; i < league_data_file_list->count; ++i) {
+        const LEAGUE_DATA_FILE* entry = league_data_file_at(i);
+        if (entry == nullptr)
+            return false;
+        FOLDER_FILE_INFO info;
+        if (entry->required && (!folder->get_file_info(entry->name.c_str(), &info) || info.is_directory))
+            return false;
+    }
+    return true;
 }

@@ -120,13 +120,10 @@ bool load_wpa_table(const char* path)
 
 bool load_wpa_table()
 {
-    // The user's copy first, so a table of his own replaces ours; then the
-    // one installed with the program.
-    const char* const folders[] = {"$MYCUSTDATA/misc", "$MYAPPDATA/misc"};
-    for (const char* macro_path : folders) {
-        FOLDER folder;
-        if (!select_macro_folder(&folder, macro_path) || !folder.file_exists(WPA_TABLE_FILE))
-            continue;
+    // The user's copy, which the miscellaneous data package installs (a
+    // table of his own replaces ours there).
+    FOLDER folder;
+    if (select_macro_folder(&folder, "$MYCUSTDATA/misc") && folder.file_exists(WPA_TABLE_FILE)) {
         const std::string path = folder.get_file_path(WPA_TABLE_FILE);
         if (load_wpa_table(path.c_str())) {
             const std::string line = std::to_string(wpa_table.count) + " rows from " + path;

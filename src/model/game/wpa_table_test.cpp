@@ -22,8 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The user's and the installed data folders of the start-up read, pointed
-// at folders of the test; the table and the macros are put back after.
+// The user's custom data of the start-up read, pointed at a folder of the
+// test holding the table as the miscellaneous data package installs it;
+// the installed data folder ($MYAPPDATA, where the sources keep the table)
+// is never read. The table and the macros are put back after.
 class WpaTableStartup : public ::testing::Test {
 protected:
     void SetUp() override
@@ -32,7 +34,9 @@ protected:
         char pattern[] = "/tmp/wpa_table_test_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root = pattern;
-        fs::create_directories(root / "user");
+        fs::create_directories(root / "user" / "misc");
+        fs::copy_file(fs::path(installed_data_path()) / "misc" / WPA_TABLE_FILE,
+                      root / "user" / "misc" / WPA_TABLE_FILE);
         point("$MYCUSTDATA", root / "user");
         point("$MYAPPDATA", installed_data_path());
     }
@@ -141,14 +145,15 @@ TEST_F(WpaTableStartup, AGameLooksUpTheInstalledTable)
     EXPECT_DOUBLE_EQ(game.get_win_probability(1), 0.0);
 }
 
-TEST_F(WpaTableStartup, TheUsersOwnTableComesFirstAndNoTableLeavesTheOldOne)
+TEST_F(WpaTableStartup, OnlyTheUsersCopyIsReadAndNoTableLeavesTheOldOne)
 {
     write_user_table("/ mine\nHome,1,0,0,0,0,0.1,0.1,0.1,0.1,0.1,0.1,0.1,0.1,0.1,0.1,0.1\n");
     ASSERT_TRUE(load_wpa_table());
     ASSERT_EQ(wpa_table.count, 1);
     EXPECT_EQ(wpa_table.entries[0].home_bats, 1);
 
-    point("$MYAPPDATA", root);  // no misc folder there
+    // Without the user's copy the installed data's table is not taken: the
+    // install brings it.
     fs::remove_all(root / "user" / "misc");
     EXPECT_FALSE(load_wpa_table());
     EXPECT_EQ(wpa_table.count, 1) << "the table read before stays";

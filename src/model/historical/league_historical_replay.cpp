@@ -13,7 +13,7 @@
 #include "model/league/league_historical_lineup.h"
 #include "model/league/league_historical_transaction.h"
 #include "model/mail/award_news.h"
-#include "model/mail/historical_transaction_news.h"
+#include "model/mail/owner_letters.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -552,7 +552,7 @@ void LEAGUE::apply_historical_transactions()
         if (!team || team->league_id != league_id)
             continue;
         if (team->human_team && (!team->players_received.is_empty() || !team->players_lost.is_empty()))
-            send_historical_transaction_news(team);
+            compose_historical_transaction_news(team);
         team->players_received.empty();
         team->players_lost.empty();
     }

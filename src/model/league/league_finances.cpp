@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/season_turn_news.h"
+#include "model/mail/owner_letters.h"
 #include "model/league/league_money.h"
 #include "model/league/standings.h"
 #include "model/staff/coach.h"
@@ -458,7 +459,7 @@ void LEAGUE::set_owner_expectations()
                 expectation = std::min(expectation, 3);
             team->finances.owner_expectation = static_cast<int16_t>(expectation);
             if (team->human_team)
-                mail_owner_season_expectation(team);
+                compose_owner_expectation(team);
         }
     }
 }

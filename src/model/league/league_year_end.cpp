@@ -12,6 +12,7 @@
 #include "model/league/league.h"
 #include "model/league/league_money.h"
 #include "model/mail/season_turn_news.h"
+#include "model/mail/owner_letters.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/text/ongoing_story.h"
@@ -179,7 +180,7 @@ void move_market_and_fans(LEAGUE& league, TEAM* team)
         shrank = true;
     }
     if ((grew || shrank) && team->human_team && m <= 10)
-        send_market_size_message(team, grew);
+        compose_market_size_change(!grew, team);
 
     const int32_t l = now.fan_loyalty;
     const bool in_playoffs = league.team_in_playoffs(team->team_id);
@@ -194,7 +195,7 @@ void move_market_and_fans(LEAGUE& league, TEAM* team)
         disloyal = true;
     }
     if ((loyal || disloyal) && team->human_team)
-        send_fan_loyalty_message(team, loyal);
+        compose_fan_loyalty_change(team, !loyal);
     // Every change may start a storyline about the club.
     const int32_t triggers[] = {grew ? TRIGGER_TEAM_MARKET_SIZE_INCREASES : 0,
                                 shrank ? TRIGGER_TEAM_MARKET_SIZE_DECREASES : 0,
@@ -301,7 +302,7 @@ void set_next_budget(const LEAGUE& league, TEAM* team)
         result = team->projected_budget_override;
     now.budget = result;
     if (team->human_team)
-        send_budget_message(team);
+        compose_owner_budget(team);
 }
 
 }  // namespace

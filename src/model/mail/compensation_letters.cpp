@@ -5,6 +5,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
+#include "model/mail/message_frame.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -14,31 +15,15 @@
 namespace {
 
 constexpr int32_t MESSAGE_TYPE_CONTRACT = 1;
-constexpr int32_t SENDER_TEAM = 0;
 
 const char* const OPENING = "You have just been informed by the Office of the Commissioner that ";
 const char* const SUPPLEMENTAL_PICK = "pick in the supplemental first round in the next first-year player draft.";
 
-// The manager the team stores, or the one playing now when he runs it.
-HUMAN_MANAGER* manager_of(const DATABASE* database, const TEAM* team)
-{
-    if (team->human_id > 0) {
-        HUMAN_MANAGER* manager = database->get_human_manager(team->human_id);
-        return manager && !manager->deleted ? manager : nullptr;
-    }
-    HUMAN_MANAGER* current = database->active_human_manager;
-    return current && !current->deleted && current->team_id == team->team_id ? current : nullptr;
-}
-
 void send(TEAM* to, const TEAM* sender, const std::string& subject, const std::string& body)
 {
-    DATABASE* database = current_database;
-    HUMAN_MANAGER* manager = manager_of(database, to);
-    MAIL_MESSAGE* message =
-        new_personal_message(MESSAGE_TYPE_CONTRACT, SENDER_TEAM, sender->team_id, manager ? manager->id : 0);
-    message->set_subject(subject.c_str());
-    message->set_body(body.c_str());
-    database->add_mail_message(message, 0);
+    // The league office writes to the club's own manager alone.
+    post_message(new_message(0, MESSAGE_TYPE_CONTRACT, SENDER_TEAM, sender->team_id, team_manager_id(to)), subject,
+                 body);
 }
 
 std::string subject_of(const PLAYER* player)

@@ -2,29 +2,17 @@
 
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
-#include "model/staff/human_manager.h"
+#include "model/mail/message_frame.h"
 #include "model/team/team.h"
 
-namespace {
-
-constexpr int32_t SENDER_TEAM = 0;
-
-}  // namespace
-
-// Incomplete: a plain letter with the subject and one sentence; the full
-// letter (its listing of the picks and their demands) comes with the mail
-// texts of the draft.
-void compose_draft_concluded_mail(TEAM* team)
+void compose_draft_negotiations_open(TEAM* team)
 {
-    DATABASE* database = current_database;
-    if (database == nullptr || team == nullptr || team->human_id <= 0)
+    if (current_database == nullptr || team == nullptr)
         return;
-    HUMAN_MANAGER* manager = database->get_human_manager(team->human_id);
-    if (manager == nullptr || manager->deleted)
-        return;
-    MAIL_MESSAGE* message = new_personal_message(1, SENDER_TEAM, team->team_id, manager->id);
-    message->set_subject("First-Year Player Draft Concluded, Negotiations Begin");
-    message->set_body("The first-year player draft is over. You may now negotiate signing bonuses with your "
-                      "draft picks until the signing deadline.");
-    database->add_mail_message(message, 0);
+    post_message(new_message(0, 0, SENDER_TEAM, team->team_id, team_manager_id(team)),
+                 "First-Year Player Draft Concluded, Negotiations Begin",
+                 "Congratulations on finishing the first-year player draft. You can now start to negotiate signing "
+                 "bonuses, please go to the league menu and open the 'Negotiate with Drafted Players'-screen. \n\n "
+                 "You have two months for negotiations. Unsigned players will re-enter the draft next year, you will "
+                 "get an adequate replacement pick for these players. Good luck!");
 }

@@ -4,6 +4,6 @@
 class TEAM;
 
 // "First-Year Player Draft Concluded, Negotiations Begin" to the team's
-// human manager: his picks now wait for his bonus offers. Nothing for a
-// team without a human manager.
-void compose_draft_concluded_mail(TEAM* team);
+// human manager (filed for nobody without one): his picks now wait for his
+// bonus offers.
+void compose_draft_negotiations_open(TEAM* team);

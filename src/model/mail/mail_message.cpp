@@ -147,15 +147,31 @@ void MAIL_MESSAGE::load_text()
     TEXT_FILE file;
     if (!file.open(message_text_folder, text_file_name(message_id).c_str(), TEXT_FILE_READ, false))
         return;
-    char line[TEXT_LINE_SIZE];
+    // A line longer than the buffer arrives in pieces, joined again here:
+    // a long body line comes back as it was written.
+    char piece[TEXT_LINE_SIZE];
+    std::string line;
     bool first = true;
-    while (file.read_line(line, TEXT_LINE_SIZE)) {
+    while (file.read_line(piece, TEXT_LINE_SIZE)) {
+        line += piece;
+        if (file.line_cut)
+            continue;
         if (first) {
-            subject->set(line);
+            subject->set(line.c_str());
             body->empty();
             first = false;
         } else {
-            body->append(line);
+            body->append(line.c_str());
+            body->append("\n");
+        }
+        line.clear();
+    }
+    if (!line.empty()) {
+        if (first) {
+            subject->set(line.c_str());
+            body->empty();
+        } else {
+            body->append(line.c_str());
             body->append("\n");
         }
     }

@@ -12,6 +12,8 @@
 
 class FOLDER;
 class KELM_STRING;
+class PTRARRAY;
+class SQLDB_TABLE;
 
 // The newest layout of messages.dat; every save writes it.
 constexpr int32_t MESSAGES_FILE_VERSION = 5;
@@ -68,6 +70,26 @@ public:
     // "General News" to "Injury News" for 0 to 8; "" for any other value.
     static const char* get_category_name(int32_t category);
 
+    // ---- Shown texts (message_links.cpp).
+    // Subject or body trimmed at both ends, line breaks and marks turned into
+    // report HTML (names escaped).
+    void get_subject_html(KELM_STRING* out);
+    void get_body_html(KELM_STRING* out);
+    // which 0 the subject, 1 the body, with the marks reduced to their names;
+    // false for any other which.
+    bool get_plain_text(KELM_STRING* out, int32_t which);
+    // Marks the plain names of the listed players (teams) in the body.
+    void link_body_players(const PTRARRAY* players);
+    void link_body_teams(const PTRARRAY* teams);
+    // The picture beside the message on report pages, its link and caption:
+    // the first linked player's, else the first team's logo, else the
+    // manager named in the body, else the first league's logo, else the
+    // empty pixel.
+    void get_picture(KELM_STRING* picture, KELM_STRING* link, KELM_STRING* caption);
+    // The message's row of the database dump (the body is not dumped; the
+    // dump escapes the texts). False, with an error box, without a row.
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE* row);
+
     int32_t message_id = 0;
     int32_t player_id[MAIL_MESSAGE_PLAYERS] = {};
     int32_t team_id[MAIL_MESSAGE_TEAMS] = {};
@@ -118,3 +140,11 @@ public:
     uint8_t responded = 0;
     int32_t id = 0;  // 1-based slot in the database's recipient list
 };
+
+// Replaces the plain names of the listed players (PLAYER) or teams (TEAM)
+// in the text by link marks, or with html by report anchors. Names already
+// inside a mark or anchor stay; the first name replaced of each player or
+// team adds its id to the message, when one is given. Deleted and all-star
+// teams are passed over.
+void link_player_names(KELM_STRING* text, const PTRARRAY* players, bool html, MAIL_MESSAGE* message);
+void link_team_names(KELM_STRING* text, const PTRARRAY* teams, bool html, MAIL_MESSAGE* message);

@@ -257,14 +257,16 @@ TEST_F(MailMessageText, MissingFileOrNoFolderGivesEmptyTexts)
     EXPECT_EQ(other.text_is_modified, 1);
 }
 
-TEST_F(MailMessageText, LongLinesArriveInPieces)
+TEST_F(MailMessageText, LongLinesComeBackWhole)
 {
+    // Lines longer than the reading buffer are joined again, not split.
     std::string long_line(1500, 'a');
     {
         std::ofstream out(root + "/message3.txt", std::ios::binary);
-        out << "S\n" << long_line << "\n";
+        out << "S\n" << long_line << "\nb";
     }
     MAIL_MESSAGE m;
     m.message_id = 3;
-    EXPECT_STREQ(m.body_text()->c_str(), (std::string(1023, 'a') + "\n" + std::string(477, 'a') + "\n").c_str());
+    EXPECT_STREQ(m.subject_text()->c_str(), "S");
+    EXPECT_STREQ(m.body_text()->c_str(), (long_line + "\nb\n").c_str());
 }

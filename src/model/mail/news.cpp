@@ -48,65 +48,6 @@ void send_league_event_news(LEAGUE*, int32_t)
     // event once league news exists.
 }
 
-void send_playoff_roster_message(TEAM* team, const char* association_or_league_name)
-{
-    DATABASE* database = current_database;
-    HUMAN_MANAGER* manager = team_human_manager(database, team);
-    if (manager == nullptr)
-        return;
-    const bool association = association_or_league_name != nullptr && association_or_league_name[0] != 0;
-    KELM_STRING body("Good morning, ");
-    body.append(manager->get_first_name().c_str());
-    body.append(",\n\ncongratulations for reaching the ");
-    if (association) {
-        body.append(association_or_league_name);
-        body.append(" ");
-    }
-    body.append("playoffs! Please review your playoff roster now and make any necessary adjustments.\n\n"
-                "You can find the playoff roster in the transaction section of the team screen, or by "
-                "selecting 'Playoff Roster' from the team menu.\n\nGood luck!");
-
-    auto* message = new_personal_message(0, 0, team->team_id, manager->id);
-    message->add_team_id(team->team_id);
-    message->set_subject("Please Set Your Playoff Roster!");
-    message->set_body(body.c_str());
-    database->add_mail_message(message, 0);
-}
-
-void send_suspension_message(PLAYER* player, bool failed_drug_test)
-{
-    static const char* const POSITIONS[] = {"-", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
-    DATABASE* database = current_database;
-    if (database == nullptr || player == nullptr)
-        return;
-    TEAM* team = database->get_team(player->team_id);
-    HUMAN_MANAGER* manager = team_human_manager(database, team);
-    if (manager == nullptr)
-        return;
-    const int position = player->position >= 1 && player->position <= 10 ? player->position : 0;
-    KELM_STRING subject(POSITIONS[position]);
-    subject.append(" ");
-    subject.append(player->get_full_name(false).c_str());
-    subject.append(" Suspended");
-    KELM_STRING games;
-    games.append_int(player->suspension_games);
-    const TEXT_TOKEN tokens[] = {{"n", player->make_html_anchor()}, {"g", games.c_str()}};
-    KELM_STRING body;
-    fill_text_tokens(&body,
-                     "You have just been informed that %n has been suspended for %g games by the Office of the "
-                     "Commissioner.",
-                     tokens, 2);
-    if (failed_drug_test)
-        body.append(" The player failed a recent drug test.");
-
-    auto* message = new_personal_message(0, 0, team->team_id, manager->id);
-    message->add_team_id(team->team_id);
-    message->add_player_id(player->id);
-    message->set_subject(subject.c_str());
-    message->set_body(body.c_str());
-    database->add_mail_message(message, 0);
-}
-
 namespace {
 
 void send_list_message(TEAM* team, const char* subject, const char* list)

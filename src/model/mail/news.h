@@ -22,13 +22,6 @@ void send_weekly_power_rankings_article(LEAGUE* league);
 void send_weekly_stats_article(LEAGUE* league);
 // The league news of a league event of that type.
 void send_league_event_news(LEAGUE* league, int32_t event_type);
-// "Please Set Your Playoff Roster!" to the team's human manager; the name is
-// the association's (null or empty: the league's own playoffs).
-void send_playoff_roster_message(TEAM* team, const char* association_or_league_name);
-// "<pos> <name> Suspended" to the human manager of the player's team
-// (nothing for a computer-run team): he is suspended for his
-// suspension_games; the drug-test flag adds that he failed a test.
-void send_suspension_message(PLAYER* player, bool failed_drug_test);
 // The news of a serious injury in a game: the player, his club, the other
 // club and the game. Incomplete: writes nothing yet.
 void compose_game_injury_mail(PLAYER* player, TEAM* club, TEAM* opponent, GAME* game);
@@ -55,9 +48,6 @@ void send_international_signing_period_message(TEAM* team, const char* list);
 // up for an increase, value the change, a sub-league index or a team id.
 // Least version: sends nothing yet.
 void send_league_evolution_news(LEAGUE* league, int32_t kind, bool up, int32_t value);
-// The player's demand to be traded, to the human manager of his team.
-// Least version: sends nothing yet.
-void send_trade_demand_message(PLAYER* player, TEAM* team);
 // "You have been promoted!" to the manager, who now runs his new team.
 void send_promotion_message(HUMAN_MANAGER* manager, TEAM* new_team);
 // The team's name and " Personnel Leaving" with the list of the staff whose

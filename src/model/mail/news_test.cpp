@@ -10,6 +10,8 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
+#include "model/mail/owner_letters.h"
+#include "model/mail/player_letters.h"
 #include "model/mail/season_turn_news.h"
 #include "model/player/person_name.h"
 #include "model/player/player.h"
@@ -74,8 +76,8 @@ protected:
 TEST_F(News, PlayoffRosterMessageNamesTheAssociationWhenGiven)
 {
     HUMAN_MANAGER* manager = add_manager_for_team();
-    send_playoff_roster_message(team, "Continental Association");
-    send_playoff_roster_message(team, nullptr);
+    compose_playoff_roster_reminder(team, "Continental Association");
+    compose_playoff_roster_reminder(team, nullptr);
     ASSERT_EQ(database->messages.count, 2);
     auto* with = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
     auto* without = static_cast<MAIL_MESSAGE*>(database->messages.get(1));
@@ -97,8 +99,8 @@ TEST_F(News, PlayoffRosterMessageNamesTheAssociationWhenGiven)
 
 TEST_F(News, NoPlayoffRosterMessageForAComputerTeam)
 {
-    send_playoff_roster_message(team, "Continental Association");
-    send_playoff_roster_message(nullptr, nullptr);
+    compose_playoff_roster_reminder(team, "Continental Association");
+    compose_playoff_roster_reminder(nullptr, nullptr);
     EXPECT_EQ(database->messages.count, 0);
 }
 
@@ -111,12 +113,12 @@ TEST_F(News, ASuspensionIsMailedToTheHumanManagerOnly)
     player.set_first_name(database, "Abel");
     player.set_last_name(database, "Batter");
     player.suspension_games = 7;
-    send_suspension_message(&player, false);
+    compose_suspension(&player, false);
     EXPECT_EQ(database->messages.count, 0);  // a computer-run team
 
     HUMAN_MANAGER* manager = add_manager_for_team();
-    send_suspension_message(&player, false);
-    send_suspension_message(&player, true);
+    compose_suspension(&player, false);
+    compose_suspension(&player, true);
     ASSERT_EQ(database->messages.count, 2);
     auto* plain = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
     auto* drugs = static_cast<MAIL_MESSAGE*>(database->messages.get(1));
@@ -124,7 +126,7 @@ TEST_F(News, ASuspensionIsMailedToTheHumanManagerOnly)
     plain->get_subject(&subject);
     EXPECT_STREQ(subject.c_str(), "SS Abel Batter Suspended");
     EXPECT_EQ(plain->recipient_id, manager->id);
-    const std::string expected = std::string("You have just been informed that ") + player.make_html_anchor()
+    const std::string expected = std::string("You have just been informed that ") + player.get_link_tag(false).c_str()
                                  + " has been suspended for 7 games by the Office of the Commissioner.";
     EXPECT_EQ(body_of(plain), expected);
     EXPECT_EQ(body_of(drugs), expected + " The player failed a recent drug test.");
@@ -134,16 +136,20 @@ TEST_F(News, ASuspensionIsMailedToTheHumanManagerOnly)
 TEST_F(News, OwnersLettersReachOnlyAHumanManager)
 {
     team->finances.budget = 50000000;
-    send_budget_message(team);
-    mail_owner_season_expectation(team);
-    send_market_size_message(team, true);
-    send_fan_loyalty_message(team, false);
-    EXPECT_EQ(database->messages.count, 0);
+    compose_owner_budget(team);
+    compose_owner_expectation(team);
+    compose_market_size_change(false, team);
+    compose_fan_loyalty_change(team, true);
+    // A computer-run team's letters are filed for nobody.
+    ASSERT_EQ(database->messages.count, 4);
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(static_cast<MAIL_MESSAGE*>(database->messages.get(i))->recipient_id, 0);
 
     HUMAN_MANAGER* manager = add_manager_for_team();
-    send_budget_message(team);
-    ASSERT_EQ(database->messages.count, 1);
-    auto* letter = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
+    compose_owner_budget(team);
+    ASSERT_EQ(database->messages.count, 5);
+    auto* letter = static_cast<MAIL_MESSAGE*>(database->messages.get(4));
+    EXPECT_EQ(letter->recipient_id, manager->id);
     KELM_STRING subject;
     letter->get_subject(&subject);
     EXPECT_STREQ(subject.c_str(), "Personal Message from the Owner: New Budget");
@@ -164,10 +170,10 @@ TEST_F(News, OwnersGoalSentenceFollowsTheExpectation)
     };
     const Case cases[] = {{0, "that you can do whatever you like, I don't expect anything."},
                           {5, "that you should win it all this year!"},
-                          {9, "that you can do whatever you like, I don't expect anything."}};
+                          {9, ""}, {-1, ""}};
     for (const Case& c : cases) {
         team->finances.owner_expectation = c.expectation;
-        mail_owner_season_expectation(team);
+        compose_owner_expectation(team);
         auto* letter = static_cast<MAIL_MESSAGE*>(database->messages.get(database->messages.count - 1));
         EXPECT_EQ(body_of(letter),
                   std::string("Ada,\n\nI have now decided on the goal for the coming season. After evaluating several "
@@ -182,8 +188,8 @@ TEST_F(News, MarketAndLoyaltyLettersNameTheNewLevel)
     HUMAN_MANAGER* manager = add_manager_for_team();
     team->finances.market = 11;
     team->finances.fan_loyalty = 2;
-    send_market_size_message(team, true);
-    send_fan_loyalty_message(team, false);
+    compose_market_size_change(false, team);
+    compose_fan_loyalty_change(team, true);
     ASSERT_EQ(database->messages.count, 2);
     auto* market = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
     auto* loyalty = static_cast<MAIL_MESSAGE*>(database->messages.get(1));

@@ -10,14 +10,12 @@
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
-#include "model/text/text_engine.h"
 #include "model/world/world.h"
 #include "platform/number_texts.h"
 
 namespace {
 
 constexpr int32_t MESSAGE_TYPE_TEAM = 1;
-constexpr int32_t REGULAR_SEASON = 1;
 
 // The team's link mark with its nickname; an affiliate's followed by its
 // league and level.
@@ -66,29 +64,4 @@ void compose_staff_retires(TEAM* team, PERSON* staff_member)
     const std::string body = "The Office of the Commissioner has informed you that the following staff member of the "
         + team_mark(database, *team) + " has decided to retire:\n\n" + staff_member->get_link_tag(true).c_str();
     send_to_organization(database, team, std::string(team->get_team_name(true)) + " Staff Member Retires", body);
-}
-
-std::string player_career_phrase(PLAYER* player, LEAGUE* league)
-{
-    DATABASE* database = current_database;
-    if (player == nullptr || database == nullptr)
-        return "";
-    if (league == nullptr && database->world && player->league_id > 0)
-        league = database->world->get_league(player->league_id);
-    if (league == nullptr || player->team_id <= 0 || database->get_team(player->team_id) == nullptr)
-        return "";
-    int32_t category = 124;
-    if (player->position == 1) {
-        player->calc_career_pitching_stats(league->league_id, REGULAR_SEASON, 0, 0);
-        if (player->pitching_totals.ip < 50)
-            return "";
-        category = player->role == 11 ? 126 : player->role == 13 ? 125 : 127;
-    } else {
-        player->calc_career_batting_stats(league->league_id, REGULAR_SEASON, 0, 0, 0);
-        if (player->batting_totals.g < 100)
-            return "";
-    }
-    if (text_engine == nullptr)
-        return "";
-    return text_engine->get_category_text(category, league, OBJECT_KIND_LEAGUE, player, OBJECT_KIND_PERSON).c_str();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The texts of the yearly retirements: the list of a team's players who
-// retire, mailed to its manager, and the sentence on a player's career.
+// The letters of the yearly retirements: the list of a team's players who
+// retire and a retiring staff member, mailed to its manager.
 
 #include <string>
 
@@ -17,8 +17,3 @@ void compose_players_retiring(const char* list, TEAM* team);
 // "<team> Staff Member Retires" naming the staff member, to the team's
 // human manager, or for an affiliate without one to its parent team's.
 void compose_staff_retires(TEAM* team, PERSON* staff_member);
-
-// One sentence on the player's career in the league (null: his own), from
-// the text database: empty without a league or a team of his, or for fewer
-// than 100 games (50 innings for a pitcher).
-std::string player_career_phrase(PLAYER* player, LEAGUE* league);

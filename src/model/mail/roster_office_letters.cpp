@@ -5,6 +5,7 @@
 
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
+#include "model/mail/message_frame.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int32_t SENDER_TEAM = 0;
-constexpr int32_t SENDER_STAFF = 1;
 constexpr int32_t CATEGORY_PROSPECT_SUBJECT = 87;
 constexpr int32_t CATEGORY_PROSPECT_BODY = 88;
 
@@ -62,12 +61,6 @@ std::string link_of(const PLAYER* player)
 std::string name_of(const PLAYER* player)
 {
     return player ? std::string(player->get_full_name(false).c_str()) : std::string();
-}
-
-std::string team_name(const TEAM* team, bool with_nickname)
-{
-    const char* name = team ? team->get_team_name(with_nickname) : nullptr;
-    return name ? name : "";
 }
 
 // The position by the fielding position alone: "P" for every pitcher.
@@ -131,7 +124,7 @@ void compose_waiver_claim_executed(TEAM* waiving, TEAM* claiming, PLAYER* player
     HUMAN_MANAGER* manager = addressee_of(database, waiving, true);
     MAIL_MESSAGE* message = new_personal_message(1, SENDER_TEAM, waiving->team_id, manager ? manager->id : 0);
     post(message, team_name(claiming, false) + " claim of " + name_of(player) + " executed",
-         "The Office of the Commissioner has informed you  that the " + team_name(claiming, true) + " claim of "
+         "The Office of the Commissioner has informed you that the " + team_name(claiming, true) + " claim of "
              + link_of(player)
              + " went through and got approved. The player is no longer a member of your organization.");
 }
@@ -156,7 +149,7 @@ void compose_waiver_claim_notice(TEAM* waiving, TEAM* claiming, PLAYER* player)
     if (database == nullptr || waiving == nullptr || claiming == nullptr || player == nullptr)
         return;
     HUMAN_MANAGER* manager = addressee_of(database, waiving, false);
-    MAIL_MESSAGE* message = new_personal_message(1, SENDER_TEAM, claiming->team_id, manager ? manager->id : 0);
+    MAIL_MESSAGE* message = new_personal_message(1, SENDER_TEAM, waiving->team_id, manager ? manager->id : 0);
     std::string body = "The Office of the Commissioner has informed you that the " + team_name(claiming, true)
                        + " have claimed " + link_of(player) + ". ";
     if (player->irrevocable_waivers)
@@ -166,8 +159,7 @@ void compose_waiver_claim_notice(TEAM* waiving, TEAM* claiming, PLAYER* player)
     else
         body += " You have " + std::to_string(player->days_on_waivers_left)
                 + " days left to remove him from waivers and avoid losing him.";
-    // The sentence on his season follows once the player phrases are built.
-    body += "\n\n";
+    body += "(nl)(nl)" + player_season_phrase(phrase_league(claiming), player, false);
     post(message, team_name(claiming, false) + " has claimed " + name_of(player), body);
 }
 

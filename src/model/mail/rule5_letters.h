@@ -4,6 +4,6 @@
 class PLAYER;
 class TEAM;
 
-// "Lost In Rule 5 Draft" to the human manager of the organisation that lost
-// the player. Nothing for a team without a human manager.
-void compose_rule5_loss_mail(TEAM* team, PLAYER* player);
+// "<player> Lost In Rule 5 Draft" to the team's human manager (filed for
+// nobody without one).
+void compose_rule5_loss(TEAM* team, PLAYER* player);

@@ -7,6 +7,7 @@
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/mail/news.h"
+#include "model/mail/player_letters.h"
 #include "model/play/ejections.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
@@ -124,7 +125,7 @@ void GAME::play_strikeout(bool quiet)
             ejected->suspension_games =
                 static_cast<int16_t>(rand_1_to_n(4) == 1 ? 4 + rand_1_to_n(3) : 1 + rand_1_to_n(3));
             write_arguing_suspension_news();
-            send_suspension_message(ejected, false);
+            compose_suspension(ejected, false);
             trigger_storyline_event(STORYLINE_ARGUING_SUSPENSION, current_database, league, ejected,
                                     DATA_OBJECT_PLAYER);
         }

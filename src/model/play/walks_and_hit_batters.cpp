@@ -8,6 +8,7 @@
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/mail/news.h"
+#include "model/mail/player_letters.h"
 #include "model/play/ejections.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
@@ -107,8 +108,8 @@ void GAME::play_hit_by_pitch()
             suspend(hit, games);
             suspend(thrower, games);
             write_brawl_suspension_news();
-            send_suspension_message(hit, false);
-            send_suspension_message(thrower, false);
+            compose_suspension(hit, false);
+            compose_suspension(thrower, false);
             trigger_storyline_event(STORYLINE_BRAWL_SUSPENSION, current_database, league, thrower,
                                     DATA_OBJECT_PLAYER, hit, DATA_OBJECT_PLAYER);
         }

@@ -11,6 +11,7 @@
 #include "model/league/league.h"
 #include "model/league/league_value.h"
 #include "model/mail/news.h"
+#include "model/mail/player_letters.h"
 #include "model/pictures/baseball_cards.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
@@ -151,7 +152,7 @@ void check_trade_demand(PLAYER& p)
         return;
     if (random_1_to_n(3000) >= p.personality_play_for_winner || p.has_recent_morale_event(2))
         return;
-    send_trade_demand_message(&p, team);
+    compose_trade_request(&p, team_human_manager(current_database, team));
     p.add_morale_event(2);
     trigger_storyline_event(TRIGGER_PLAYER_DEMANDS_TRADE, current_database, league, &p, DATA_OBJECT_PLAYER);
 }

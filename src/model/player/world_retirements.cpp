@@ -8,6 +8,7 @@
 
 #include "model/creation/random_coaches.h"
 #include "model/mail/award_news.h"
+#include "model/mail/message_frame.h"
 #include "model/mail/retirement_messages.h"
 #include "model/player/position_label.h"
 #include "model/player/retirement_rules.h"

@@ -179,11 +179,12 @@ TEST_F(DraftSignings, WhoDecidesThePicks)
         bool human;
         bool delegated;
         bool signs;
+        int32_t letters;  // the manager hears of a signing; no answer yet is not told
     };
-    const CASE cases[] = {{false, false, false, true},
-                          {true, false, false, false},
-                          {false, true, false, false},
-                          {false, true, true, true}};
+    const CASE cases[] = {{false, false, false, true, 0},
+                          {true, false, false, false, 0},
+                          {false, true, false, false, 0},
+                          {false, true, true, true, 1}};
     league->historical_league = 1;
     for (const CASE& c : cases) {
         league->use_historical_transactions = c.historical_replay;
@@ -202,9 +203,17 @@ TEST_F(DraftSignings, WhoDecidesThePicks)
         deadline_in(0);
         PLAYER* pick = add_pick(team, 1);
         pick->seed1 = 2 - team->team_id;  // never refuses for his signability
+        const int32_t mails = database->messages.count;
         team->sign_draft_picks();
         EXPECT_EQ(team->unsigned_draft_picks.count, c.signs ? 0 : 1)
             << c.historical_replay << c.human << c.delegated;
+        ASSERT_EQ(database->messages.count - mails, c.letters) << c.human << c.delegated;
+        if (c.letters) {
+            auto* letter = static_cast<MAIL_MESSAGE*>(database->messages.get(database->messages.count - 1));
+            EXPECT_EQ(letter->recipient_id, team->human_id);
+            EXPECT_NE(std::string(letter->body_text()->c_str()).find(" he was convinced by your offer!"),
+                      std::string::npos);
+        }
         database->world->league_events.remove_all();
     }
     league->historical_transactions.remove_all();

@@ -7,6 +7,7 @@
 #include "model/league/league_event.h"
 #include "model/league/standings.h"
 #include "model/mail/news.h"
+#include "model/mail/owner_letters.h"
 #include "model/player/player.h"
 #include "model/season/league_offseason.h"
 #include "model/season/playoff_series.h"
@@ -317,7 +318,7 @@ void fill_human_playoff_rosters(LEAGUE* league)
             league->mark_playoff_eligible_players();
             fill_playoff_roster(team);
         }
-        send_playoff_roster_message(team, league->name.c_str());
+        compose_playoff_roster_reminder(team, nullptr);
     }
 }
 

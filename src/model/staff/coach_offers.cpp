@@ -8,7 +8,7 @@
 #include "model/database/database.h"
 #include "model/database/database_records.h"
 #include "model/league/league.h"
-#include "model/mail/staff_mail.h"
+#include "model/mail/contract_letters.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -60,7 +60,7 @@ void answer(const COACH& coach, const COACH_CONTRACT& offer, int32_t code)
     if (code != OFFER_REACTION_SALARY_TOO_LOW && offer.offering_team_id != offer.job_team_id && team->human_team
         && (!team->prevent_any_moves || user_move_override_raised()) && computer_answers_for(*team))
         return;
-    compose_coach_offer_reaction_mail(&coach, team, code);
+    compose_staff_offer_reaction(team, &coach, code);
 }
 
 bool human_run(int32_t team_id)

@@ -95,7 +95,7 @@ protected:
             EXPECT_EQ(std::string(subject.c_str()),
                       std::string("Pitching Coach ") + coach->get_full_name(false).c_str() + " Reacts To Offer");
             const std::string text = body.c_str();
-            EXPECT_NE(text.find(coach->make_html_anchor()), std::string::npos);
+            EXPECT_NE(text.find(coach->get_link_tag(true).c_str()), std::string::npos);
             for (int32_t code = 0; code < 6; ++code)
                 if (text.find(ANSWER_MARKS[code]) != std::string::npos)
                     codes.push_back(code);

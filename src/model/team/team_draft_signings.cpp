@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/mail/contract_letters.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/transactions/team_transactions.h"
@@ -88,9 +89,15 @@ void TEAM::sign_draft_picks()
         PLAYER* pick = id ? database->get_player(*id) : nullptr;
         bool signs = false;
         if (pick && manager_decides) {
-            signs = !pick->injury_career_ending && pick->answer_draft_signing_offer() == 1;
+            const int32_t answer = pick->injury_career_ending ? 3 : pick->answer_draft_signing_offer();
+            // Every answer the pick gives today is told; 3 is none yet.
+            if (answer != 3)
+                compose_signing_bonus_reaction(this, pick, answer);
+            signs = answer == 1;
         } else if (pick && computer_signs_today(*this, *pick, spread)) {
             pick->make_draft_signing_offer(team_id);
+            if (human_team)
+                compose_signing_bonus_reaction(this, pick, 1);
             signs = true;
         }
         if (!signs) {

@@ -14,6 +14,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/mail/roster_office_letters.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -677,13 +678,9 @@ int32_t apply_team_file(TEAM* team, MEMORY_DEVICE* device, PARSED_FILE& parsed)
         // not withdraw it while the player is still on waivers or claimed.
         if (player->is_on_waivers || player->claimed_team_id != 0) {
             player->claimed_team_id = local_claim;
-        } else if (const TEAM* claimant = current_database->get_team(local_claim); claimant && claimant->human_id > 0) {
-            // Incomplete: the "waiver claim no longer valid" message comes with
-            // the waiver messages; the claimant is told in the log for now.
-            char line[120];
-            std::snprintf(line, sizeof line, "the waiver claim of team %d on player %d is no longer valid",
-                          int(local_claim), int(player->id));
-            add_to_log_file("import_team_file", line, true);
+        } else if (TEAM* claimant = current_database->get_team(local_claim); claimant && claimant->human_id > 0) {
+            // The owner took him back: the claimant's manager is told.
+            compose_waiver_claim_withdrawn(team, claimant, player);
         }
     }
     for (const PARSED_PERSON& person : parsed.staff) {
@@ -748,12 +745,8 @@ int32_t apply_team_file(TEAM* team, MEMORY_DEVICE* device, PARSED_FILE& parsed)
 
     for (int32_t id : parsed.claims) {
         PLAYER* player = current_database->get_player(id);
-        if (player && player->is_on_waivers && !team->claim_player_off_waivers(player)) {
-            char line[120];
-            std::snprintf(line, sizeof line, "the waiver claim of team %d on player %d is no longer valid",
-                          int(team->team_id), int(id));
-            add_to_log_file("import_team_file", line, true);
-        }
+        if (player && player->is_on_waivers && !team->claim_player_off_waivers(player))
+            compose_waiver_claim_invalid(team, player);
     }
 
     team->delete_draft_list();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
+#include "model/mail/mail_message.h"
 #include "model/staff/coach.h"
 #include "model/staff/scouting_report.h"
 #include "model/staff/human_manager.h"
@@ -622,6 +623,26 @@ TEST_F(TeamFileExchange, AnotherTeamsWaiverClaimStays)
     ASSERT_EQ(0, import_team_file(top));
     EXPECT_EQ(1, waived->is_on_waivers);
     EXPECT_EQ(other->team_id, waived->claimed_team_id);
+}
+
+TEST_F(TeamFileExchange, AClaimTheOwnerUndidIsToldToTheClaimant)
+{
+    auto* claimant = new HUMAN_MANAGER;
+    database->add_human_manager(claimant);
+    other->human_team = 1;
+    other->human_id = claimant->id;
+    PLAYER* waived = player_of(top, 3);
+    ASSERT_TRUE(export_team_file(top));  // the owner keeps him off waivers
+    waived->is_on_waivers = 1;
+    waived->claimed_team_id = other->team_id;
+    const int32_t mails = database->messages.count;
+    ASSERT_EQ(0, import_team_file(top));
+    EXPECT_EQ(0, waived->claimed_team_id);
+    ASSERT_EQ(database->messages.count, mails + 1);
+    auto* letter = static_cast<MAIL_MESSAGE*>(database->messages.get(database->messages.count - 1));
+    EXPECT_EQ(letter->recipient_id, claimant->id);
+    EXPECT_EQ(letter->sender_id, top->team_id);
+    EXPECT_NE(std::string(letter->subject_text()->c_str()).find(" waiver claim no longer valid"), std::string::npos);
 }
 
 TEST_F(TeamFileExchange, APickSignedOnTheOwnersMachineJoinsTheRoster)

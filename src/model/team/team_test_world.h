@@ -18,6 +18,11 @@ class TeamTestWorld : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A test that starts its world over calls SetUp again: the world it
+        // had goes first, so the program's database is restored to the one
+        // before the test, not to the test's own.
+        if (database)
+            TearDown();
         saved_database = current_database;
         database = make_current_test_database("TeamTests.lg");
         league = add_league(1);
@@ -30,6 +35,7 @@ protected:
         status_notice = STATUS_NOTICE();
         current_database = saved_database;
         delete database;
+        database = nullptr;
     }
 
     LEAGUE* add_league(int32_t id)

@@ -62,25 +62,17 @@ bool byte_equals(double v, int32_t quantity)
     return uint8_t(int32_t(truncated)) == uint8_t(quantity);
 }
 
-// The objects a check reads, each looked up once.
+// The objects the checks read, each looked up at its first use.
 struct CONDITION_OBJECTS {
-    const TEXT_CATEGORY* category;
-    bool person_done = false, game_done = false, team_done = false, contract_done = false, injured_done = false,
-         scout_done = false;
-    PERSON* person_ = nullptr;
-    GAME* game_ = nullptr;
-    TEAM* team_ = nullptr;
-    CONTRACT_OFFER* contract_ = nullptr;
-    PLAYER* injured_ = nullptr;
-    PERSON* scout_ = nullptr;
+    TEXT_CONDITION_OBJECTS& found;
 
     PERSON* person()
     {
-        if (!person_done) {
-            person_done = true;
-            person_ = category->actors ? category->actors->find_person(1) : nullptr;
+        if (!found.person_done) {
+            found.person_done = true;
+            found.person = found.category->actors ? found.category->actors->find_person(1) : nullptr;
         }
-        return person_;
+        return found.person;
     }
     // The person when he is a player.
     PLAYER* player()
@@ -90,43 +82,43 @@ struct CONDITION_OBJECTS {
     }
     GAME* game()
     {
-        if (!game_done) {
-            game_done = true;
-            game_ = category->get_game();
+        if (!found.game_done) {
+            found.game_done = true;
+            found.game = found.category->get_game();
         }
-        return game_;
+        return found.game;
     }
     TEAM* team()
     {
-        if (!team_done) {
-            team_done = true;
-            team_ = category->get_team(1);
+        if (!found.team_done) {
+            found.team_done = true;
+            found.team = found.category->get_team(1);
         }
-        return team_;
+        return found.team;
     }
     CONTRACT_OFFER* contract()
     {
-        if (!contract_done) {
-            contract_done = true;
-            contract_ = dynamic_cast<CONTRACT_OFFER*>(category->get_contract());
+        if (!found.contract_done) {
+            found.contract_done = true;
+            found.contract = dynamic_cast<CONTRACT_OFFER*>(found.category->get_contract());
         }
-        return contract_;
+        return found.contract;
     }
     PLAYER* injured()
     {
-        if (!injured_done) {
-            injured_done = true;
-            injured_ = category->get_player();
+        if (!found.injured_done) {
+            found.injured_done = true;
+            found.injured = found.category->get_player();
         }
-        return injured_;
+        return found.injured;
     }
     PERSON* scout()
     {
-        if (!scout_done) {
-            scout_done = true;
-            scout_ = category->get_coach();
+        if (!found.scout_done) {
+            found.scout_done = true;
+            found.scout = found.category->get_coach();
         }
-        return scout_;
+        return found.scout;
     }
 };
 
@@ -238,22 +230,24 @@ bool game_condition(int32_t type, double v, CONDITION_OBJECTS& objects)
     if (!game)
         return false;
     const GAME& g = *game;
-    const bool first = g.runner[0], second = g.runner[1], third = g.runner[2];
-    const int side = g.batting_side == 1 ? 1 : 0;
-    const int32_t difference = side_runs(g, side) - side_runs(g, 1 - side);
+    // Each value read only by the conditions that need it: most texts ask
+    // one thing of the count.
+    auto bases = [&] { return (g.runner[0] ? 1 : 0) | (g.runner[1] ? 2 : 0) | (g.runner[2] ? 4 : 0); };
+    auto side = [&] { return g.batting_side == 1 ? 1 : 0; };
+    auto difference = [&] { return side_runs(g, side()) - side_runs(g, 1 - side()); };
     switch (type) {
     case 43: return equals(v, g.current_pitch.pitch_type);
     case 44: return equals(v, g.strikes - g.balls >= 2 ? 1 : 0);
     case 45: return equals(v, g.balls - g.strikes >= 2 && g.strikes < 2 ? 1 : 0);
     case 46: return equals(v, g.balls == 3 && g.strikes == 2 ? 1 : 0);
-    case 47: return v == 1 ? first && second && third : v == 0 ? !(first && second && third) : false;
-    case 48: return equals(v, first && !second && !third ? 1 : 0);
-    case 49: return equals(v, first && second && !third ? 1 : 0);
-    case 50: return equals(v, first && !second && third ? 1 : 0);
-    case 51: return equals(v, !first && second && !third ? 1 : 0);
-    case 52: return equals(v, !first && second && third ? 1 : 0);
-    case 53: return equals(v, !first && !second && third ? 1 : 0);
-    case 54: return equals(v, !first && !second && !third ? 1 : 0);
+    case 47: return v == 1 ? bases() == 7 : v == 0 ? bases() != 7 : false;
+    case 48: return equals(v, bases() == 1 ? 1 : 0);
+    case 49: return equals(v, bases() == 3 ? 1 : 0);
+    case 50: return equals(v, bases() == 5 ? 1 : 0);
+    case 51: return equals(v, bases() == 2 ? 1 : 0);
+    case 52: return equals(v, bases() == 6 ? 1 : 0);
+    case 53: return equals(v, bases() == 4 ? 1 : 0);
+    case 54: return equals(v, bases() == 0 ? 1 : 0);
     case 55: return equals(v, g.ball_depth);
     case 56: return equals(v, g.ball_type < 0 ? 2 : g.ball_type);
     case 57: {
@@ -285,9 +279,9 @@ bool game_condition(int32_t type, double v, CONDITION_OBJECTS& objects)
     case 80: return g.pitcher && equals(v, g.pitcher->throws - 1);
     case 81: return equals(v, game_inning(g));
     case 82: return byte_equals(v, game_inning(g) >= 7 ? 1 : 0);
-    case 83: return difference >= v;
-    case 84: return difference <= v;
-    case 85: return equals(v, side);
+    case 83: return difference() >= v;
+    case 84: return difference() <= v;
+    case 85: return equals(v, side());
     case 86: return byte_equals(v, g.narration_flag_c);
     case 87: return g.batter && equals(v, g.batter->bats - 1);
     case 92: return byte_equals(v, game_inning(g) > 9 ? 1 : 0);
@@ -403,13 +397,20 @@ bool used_in_period(const PTRARRAY* list, bool period1)
 
 bool TEXT_CATEGORY::check_conditions(TEXT_OBJECT* object)
 {
+    TEXT_CONDITION_OBJECTS found;
+    found.category = this;
+    return check_conditions(object, &found);
+}
+
+bool TEXT_CATEGORY::check_conditions(TEXT_OBJECT* object, TEXT_CONDITION_OBJECTS* found)
+{
     if (!object)
         return false;
     if (used_in_period(object->exclusions1, true) || used_in_period(object->exclusions2, false))
         return false;
     if (!object->conditions)
         return true;
-    CONDITION_OBJECTS objects{this};
+    CONDITION_OBJECTS objects{*found};
     for (int32_t i = 0; i < object->conditions->count; ++i)
         if (!evaluate(*static_cast<const TEXT_CONDITION*>(object->conditions->data[i]), objects))
             return false;

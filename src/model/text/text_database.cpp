@@ -474,6 +474,8 @@ void TEXT_CATEGORY::reset_for_game()
 {
     position = 0;
     last_text_id = -1;
+    walk.size_for(texts.count);
+    texts_changed();
     for (int32_t i = 0; i < texts.count; ++i) {
         auto* object = static_cast<TEXT_OBJECT*>(texts.data[i]);
         object->specific = object->has_conditions() || object->game_chance > 0 ? 1 : 0;
@@ -530,11 +532,8 @@ void TEXT_ENGINE::clear()
 
 void TEXT_ENGINE::clear_period1_marks()
 {
-    for (int32_t c = 0; c < categories.count; ++c) {
-        auto* category = static_cast<TEXT_CATEGORY*>(categories.data[c]);
-        for (int32_t t = 0; t < category->texts.count; ++t)
-            static_cast<TEXT_OBJECT*>(category->texts.data[t])->used_in_period1 = 0;
-    }
+    for (int32_t c = 0; c < categories.count; ++c)
+        static_cast<TEXT_CATEGORY*>(categories.data[c])->clear_period1_marks();
 }
 
 void TEXT_ENGINE::reset_for_game()
@@ -644,6 +643,7 @@ bool TEXT_ENGINE::write_debug_info()
     for (int32_t c = 0; c < categories.count; ++c) {
         auto* category = static_cast<TEXT_CATEGORY*>(categories.data[c]);
         category->texts.sort(compare_total_uses);
+        category->texts_changed();
         for (int32_t t = 0; t < category->texts.count; ++t) {
             auto* object = static_cast<TEXT_OBJECT*>(category->texts.data[t]);
             text_bytes += int64_t(std::strlen(object->get_text()));

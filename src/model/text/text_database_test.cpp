@@ -274,9 +274,13 @@ TEST_F(TextDatabase, TheDebugReportListsEveryTextByCategory)
 
 TEST_F(TextDatabase, TheInstalledFileHoldsEveryCategoryTheCodeAsks)
 {
-    // The categories the letters, retirement notes, personality texts and
+    // The categories the letters, news, retirement notes, personality texts and
     // pitch descriptions ask for (the narration's own are checked with it).
-    std::vector<int32_t> asked = {87, 88, 124, 125, 126, 127};
+    std::vector<int32_t> asked = {87, 88, 92, 93, 94, 95, 106, 107, 108, 131};
+    for (int32_t c = 111; c <= 129; ++c)
+        asked.push_back(c);
+    for (int32_t c = 386; c <= 392; ++c)
+        asked.push_back(c);
     for (int32_t c = 314; c <= 325; ++c)
         asked.push_back(c);
     for (int32_t c = 685; c <= 711; ++c)

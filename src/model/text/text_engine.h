@@ -9,6 +9,7 @@
 // text_game_tokens.cpp).
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
@@ -97,7 +98,6 @@ public:
     // What the selection reads of every text on its walk comes first.
     int32_t uses = 0;
     int32_t id = 0;
-    int16_t condition_cache = -1;  // -1 untested in this request, 0 false, 1 true
     uint8_t available = 1;
     uint8_t once_per_period1 = 0;
     uint8_t used_in_period1 = 0;
@@ -116,6 +116,20 @@ public:
     int32_t category_id = 0;
 };
 
+// The objects the conditions read, each looked up in the actor table at its
+// first use; one selection shares them over all the texts it tests.
+struct TEXT_CONDITION_OBJECTS {
+    const class TEXT_CATEGORY* category = nullptr;
+    bool person_done = false, game_done = false, team_done = false, contract_done = false, injured_done = false,
+         scout_done = false;
+    PERSON* person = nullptr;
+    GAME* game = nullptr;
+    TEAM* team = nullptr;
+    class CONTRACT_OFFER* contract = nullptr;
+    PLAYER* injured = nullptr;
+    PERSON* scout = nullptr;
+};
+
 class TEXT_CATEGORY {
 public:
     explicit TEXT_CATEGORY(int32_t category_id);
@@ -128,8 +142,10 @@ public:
     // Chooses and expands one text (text_selection.cpp).
     void get_text(TEXT_ACTOR_TABLE* table, int32_t index, KELM_STRING* result);
     // The text's exclusions and conditions against the request's objects
-    // (text_conditions.cpp).
+    // (text_conditions.cpp); the second form reuses the lookups of earlier
+    // checks against the same actor table.
     bool check_conditions(TEXT_OBJECT* object);
+    bool check_conditions(TEXT_OBJECT* object, TEXT_CONDITION_OBJECTS* objects);
     // The game reset of this category (text_database.cpp).
     void reset_for_game();
 
@@ -155,6 +171,46 @@ public:
     uint8_t has_conditions = 0;
     PTRARRAY texts;  // TEXT_OBJECT, owned
     int32_t position = 0;
+
+    // The selection keeps a copy of what it reads of each text; anything
+    // that changes a text's uses, availability, marks or flags, or the order
+    // of the list, other than the engine's own requests, resets and
+    // clear_period1_marks, calls this afterwards.
+    void texts_changed() { walk.built = false; }
+    // A new batter: the texts used in the plate appearance may come again.
+    void clear_period1_marks();
+
+    // The selection's copy, in list order (text_selection.cpp): contiguous,
+    // so that the rounds of a request run over a few bytes a text; kept
+    // current by the requests themselves, and built again from the texts
+    // after a game reset or any other wholesale change.
+    struct WALK {
+        std::vector<int32_t> uses;
+        std::vector<uint8_t> held;     // the rules that may hold the text back; within a
+                                       // request also whether its conditions failed
+        std::vector<int32_t> failed;  // the texts whose conditions failed in this request
+        bool built = false;
+        uint64_t exclusions_seen = 0;  // the exclusions made anywhere when it was built
+        bool lists_exclusions = false;
+        // Over the copy; recounted when a request cannot keep them.
+        bool counted = false;
+        int32_t lowest = 0, lowest_number = 0, highest = 0;
+        int32_t usable = 0;  // available texts
+        // The fewest uses of a text that only the pass or the repeat rule
+        // may hold back, and the lowest few distinct counts of the others.
+        int32_t lowest_free = 0, lowest_free_number = 0;
+        int32_t held_counts[8] = {};
+        int32_t held_count_number = 0;
+        bool held_counts_complete = true;
+
+        void size_for(int32_t count);
+        void note_held_count(int32_t count);
+    } walk;
+
+private:
+    void build_walk();
+    void count_walk();
+    void note_choice(int32_t at, const TEXT_OBJECT* chosen);
 };
 
 class TEXT_ENGINE {

@@ -124,7 +124,7 @@ void DRAFT::end_draft()
         if (!first_year)
             continue;
         if (draft_league_record->rules_financials && draft_league_record->advanced_draftee_signing && team->human_id)
-            compose_draft_concluded_mail(team);
+            compose_draft_negotiations_open(team);
         team->draft_mark = 0;
     }
 

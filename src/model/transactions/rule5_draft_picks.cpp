@@ -145,7 +145,7 @@ void RULE5_DRAFT::draft_player(PLAYER* player)
                              + " in the Rule 5 Draft to the " + team_link + ".";
     former->add_transaction_line(lost.c_str(), true, true);
     if (former->human_team)
-        compose_rule5_loss_mail(former, player);
+        compose_rule5_loss(former, player);
 
     team->sign_player(player, nullptr, 0, true, true, false, false);
     apply_fan_reaction(team, player, false, false);

@@ -396,7 +396,7 @@ TEST_F(Rule5DraftRun, HumanRunLosingClubGetsTheLetter)
     KELM_STRING body;
     message->get_subject(&subject);
     message->get_body(&body);
-    EXPECT_STREQ(subject.c_str(), "Lost In Rule 5 Draft");
+    EXPECT_EQ(std::string(subject.c_str()), std::string(player->get_full_name(false).c_str()) + " Lost In Rule 5 Draft");
     EXPECT_EQ(message->recipient_id, manager->id);
     EXPECT_NE(std::string(body.c_str()).find(" was selected in the Rule 5 draft and is no longer part of your "
                                              "organization."),

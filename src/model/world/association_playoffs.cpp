@@ -6,6 +6,7 @@
 #include "model/database/database.h"
 #include "model/league/standings.h"
 #include "model/mail/news.h"
+#include "model/mail/owner_letters.h"
 #include "model/player/player.h"
 #include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
@@ -417,7 +418,7 @@ bool ASSOCIATION::start_playoffs()
             league->mark_playoff_eligible_players();
             fill_playoff_roster(team);
         }
-        send_playoff_roster_message(team, name.c_str());
+        compose_playoff_roster_reminder(team, name.c_str());
     }
     playoffs_running = 1;
     return true;

@@ -16,7 +16,6 @@
 
 #include "model/database/database.h"
 #include "model/database/frame_requests.h"
-#include "model/database/saved_games.h"
 #include "model/game/engine_settings.h"
 #include "model/game/wpa_table.h"
 #include "model/narration/game_sound.h"
@@ -237,10 +236,6 @@ void APP_FRAMEWORK::startup(int16_t count, char** args)
     }
     set_gunzip_output_limit();
     read_keyboard_setting();
-    // Made before the skin: a damaged list's notice then reaches the user
-    // through the system box, which a headless run answers at once.
-    if (!start_saved_games_list())
-        fatal_error_exit("APP_FRAMEWORK::startup - could not create saved_games_list");
 }
 
 int32_t APP_FRAMEWORK::create_starting_pages()

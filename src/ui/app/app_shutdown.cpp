@@ -7,6 +7,8 @@
 #include <new>
 
 #include "model/database/database.h"
+#include "model/database/league_data_files.h"
+#include "model/player/player.h"
 #include "model/database/saved_games.h"
 #include "model/narration/game_sound.h"
 #include "model/text/text_engine.h"
@@ -22,9 +24,12 @@
 #include "platform/txt_file_cache.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_settings.h"
+#include "ui/app/basic_game_data.h"
 #include "ui/app/favourite_folders.h"
 #include "ui/app/hints.h"
 #include "ui/app/usage_tracker.h"
+#include "ui/help/browser_history.h"
+#include "ui/help/help_engine.h"
 #include "ui/wm/page_manager.h"
 
 namespace {
@@ -96,15 +101,18 @@ void APP_FRAMEWORK::shutdown()
         std::fprintf(stderr, "Could not save the local user profile (user.dat)\n");
     }
 
-    // 5. The histories keep nothing that must be written; 6. no template
+    // 5. The histories keep nothing that must be written (the three panel
+    // histories belong to their panels, none built yet); 6. no template
     // cache exists yet.
     step("Deleting browser history object");
+    delete browser_history;
+    browser_history = nullptr;
     step("Deleting igh browser history object");
     step("Deleting gp browser history object");
     step("Deleting recap browser history object");
     step("Clearing templates");
 
-    // 7. The temporary player belongs to its database and goes with it.
+    // 7.
     step("Deleting TTS engine");
     delete gs_tts_engine;
     gs_tts_engine = nullptr;
@@ -112,6 +120,8 @@ void APP_FRAMEWORK::shutdown()
     delete text_engine;
     text_engine = nullptr;
     step("Deleting temp player");
+    delete gs_temp_player;
+    gs_temp_player = nullptr;
 
     // 8.
     step("Clearing cached browser data");
@@ -144,7 +154,8 @@ void APP_FRAMEWORK::shutdown()
         creation_database = nullptr;
     }
 
-    // 12. and 13.: no league data file descriptions nor picture cache yet.
+    // 12. 13.: no picture cache yet.
+    delete_league_data_file_list();
 
     // 14.
     step("Running fg_opengl_shutdown()");
@@ -162,8 +173,10 @@ void APP_FRAMEWORK::shutdown()
     step("Delete hints list");
     delete_hint_list();
 
-    // 18. No help engine nor online-league client yet.
+    // 18. No online-league client yet.
     step("Delete help engine");
+    delete help_engine;
+    help_engine = nullptr;
     step("Delete game sounds cache");
     destroy_game_sound();
 

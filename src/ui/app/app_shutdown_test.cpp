@@ -16,6 +16,7 @@
 
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
+#include "model/database/league_data_files.h"
 #include "model/database/database_files.h"
 #include "model/database/saved_games.h"
 #include "model/player/player.h"
@@ -28,6 +29,9 @@
 #include "platform/profiler.h"
 #include "platform/txt_file_cache.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/basic_game_data.h"
+#include "ui/help/browser_history.h"
+#include "ui/help/help_engine.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/usage_tracker.h"
 
@@ -100,12 +104,19 @@ protected:
                 _exit(91);
             gs_txt_file_cache = new TXT_FILE_CACHE(100);
             text_engine = new TEXT_ENGINE();
+            help_engine = new HELP_ENGINE();
+            gs_temp_player = new PLAYER();
+            BROWSER_HISTORY::main_history();
+            if (!build_league_data_file_list())
+                _exit(93);
             body(saved_games);
             APP_FRAMEWORK::shutdown();
             if (current_database || creation_database)
                 _exit(1);
             if (text_engine || performance_profiler || gs_txt_file_cache || saved_games_list)
                 _exit(2);
+            if (help_engine || gs_temp_player || browser_history || league_data_file_list)
+                _exit(3);
             _exit(0);
         }
         int status = 0;

@@ -7,6 +7,10 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/database/league_data_files.h"
+#include "model/database/saved_games.h"
+#include "model/player/player.h"
+#include "model/game/wpa_table.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/local_user.h"
@@ -22,8 +26,12 @@
 #include "ui/app/deferred_startup.h"
 #include "ui/app/hints.h"
 #include "ui/app/starting_pages.h"
+#include "ui/help/browser_history.h"
+#include "ui/help/help_engine.h"
 #include "ui/wm/animation.h"
 #include "ui/wm/screen_areas.h"
+
+PLAYER* gs_temp_player = nullptr;
 
 const DEFAULT_PACKAGE default_packages[DEFAULT_PACKAGE_COUNT] = {
     {"ballcap_files.tar", 14, 0, 1},
@@ -103,19 +111,28 @@ void top_up_default_data(const FOLDER* source, const FOLDER* target, bool patche
                          std::vector<std::string>* installed)
 {
     int32_t major = 0, minor = 0, build = 0;
+    bool all_installed = true;
     if (!patches_off && get_app_setting_int("version_major", &major) && major == PROGRAM_VERSION_MAJOR &&
         get_app_setting_int("version_minor", &minor)) {
         // The build is a 16-bit field; a missing one counts as 0.
         build = get_app_setting_int("version_build", &build) ? int32_t(uint16_t(build)) : 0;
         for (const char* name : default_packages_newer_than(minor, build)) {
             startup_log(std::string("Installing default data file ") + name);
-            if (!install_game_files(source, target, true, name))
+            if (install_game_files(source, target, true, name)) {
+                if (installed)
+                    installed->push_back(name);
+            } else {
                 startup_log(std::string("could not install the default data file ") + name);
-            if (installed)
-                installed->push_back(name);
+                all_installed = false;
+            }
         }
     }
-    write_program_version();
+    // A package that did not install keeps the older version stored, so the
+    // next start tops up again rather than counting the user's data current.
+    if (all_installed)
+        write_program_version();
+    else
+        startup_log("the program version stays as stored: a default data file did not install");
 }
 
 void write_program_version()
@@ -178,6 +195,9 @@ void APP_FRAMEWORK::load_basic_game_data()
             fatal_error_exit("Could not install basic user data, source folder not found! Please reinstall DUVA "
                              "Baseball.");
         install_basic_user_data(&source, &custom);
+        // The start-up read the win expectancy table before the install
+        // brought it; without this the first session would play without it.
+        load_wpa_table();
     }
     const bool patched = !first_run && !gs_patches_off && install_data_patch("cust_data");
     if (!first_run && !patched) {
@@ -187,12 +207,47 @@ void APP_FRAMEWORK::load_basic_game_data()
     } else {
         write_program_version();
     }
+    // The user's own copy of the skins (a first run, or a user who removed
+    // his): the caches of the skins are written there from the next load on.
+    copy_installed_skins();
     step();
     // The face generator is not part of this build.
     startup_log("facegen has NOT been loaded");
     step();
+    create_start_objects();
+}
+
+void create_start_objects()
+{
+    if (help_engine == nullptr) {
+        help_engine = new (std::nothrow) HELP_ENGINE;
+        if (help_engine == nullptr)
+            fatal_error_exit("APP_FRAMEWORK::startup - could not create help_engine object");
+        startup_log("Help engine loaded");
+        step();
+        help_engine->build_help_topic_table();
+        startup_log("Help engine ID list filled");
+        step();
+        help_engine->check_help_files();
+        startup_log("Help files checked");
+        step();
+    }
+    if (league_data_file_list == nullptr && !build_league_data_file_list())
+        startup_log("could not build the league data file list");
     create_current_database();
     step();
+    step();
+    if (saved_games_list == nullptr) {
+        // The game's own box would wait for a user that a run without one
+        // never has (its loop counts no frames); the system box shows the
+        // notice at a display and answers at once without one.
+        const GAME_MESSAGE_BOX_HANDLER game_box = game_message_box_handler();
+        set_game_message_box_handler(nullptr);
+        const bool made = start_saved_games_list();
+        set_game_message_box_handler(game_box);
+        if (!made)
+            fatal_error_exit("APP_FRAMEWORK::startup - could not create saved_games_list");
+    }
     if (gs_txt_file_cache == nullptr) {
         gs_txt_file_cache = new (std::nothrow) TXT_FILE_CACHE(gs_startup_settings.txt_file_cache_size);
         if (gs_txt_file_cache == nullptr)
@@ -200,4 +255,17 @@ void APP_FRAMEWORK::load_basic_game_data()
         startup_log("text file cache created");
     }
     step();
+    if (gs_temp_player == nullptr) {
+        gs_temp_player = new (std::nothrow) PLAYER();
+        if (gs_temp_player == nullptr)
+            fatal_error_exit("APP_FRAMEWORK::startup - could not create g_temp_player");
+        startup_log("temporary player object created");
+    }
+    step();
+    if (browser_history == nullptr) {
+        browser_history = new (std::nothrow) BROWSER_HISTORY;
+        if (browser_history == nullptr)
+            fatal_error_exit("APP_FRAMEWORK::startup - could not create browser_history ");
+        startup_log("browser history object created");
+    }
 }

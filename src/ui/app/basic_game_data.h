@@ -8,6 +8,11 @@
 #include <vector>
 
 class FOLDER;
+class PLAYER;
+
+// The empty player the pages use as scratch space, from start-up to
+// shutdown.
+extern PLAYER* gs_temp_player;
 
 // The program's version as app.cfg keeps it.
 constexpr int32_t PROGRAM_VERSION_MAJOR = 14;
@@ -32,13 +37,14 @@ std::vector<const char*> default_packages_newer_than(int32_t minor, int32_t buil
 // Afterwards the request is cleared and the stamps written.
 void install_basic_user_data(const FOLDER* source, const FOLDER* target);
 
-// The top-up by the version app.cfg holds (skipped with patches off): the
-// packages installed, in order, into the installed list when given. The
-// program's version is then written, unless app.cfg holds a higher one,
-// which is kept.
 // Writes 14.7.42 as the version that last ran, unless app.cfg holds a
 // higher one.
 void write_program_version();
+// The top-up by the version app.cfg holds (skipped with patches off): the
+// packages installed, in order, into the installed list when given. The
+// program's version is then written, unless app.cfg holds a higher one,
+// which is kept, or a package failed to install (the next start tries
+// again).
 void top_up_default_data(const FOLDER* source, const FOLDER* target, bool patches_off,
                          std::vector<std::string>* installed);
 
@@ -46,3 +52,13 @@ void top_up_default_data(const FOLDER* source, const FOLDER* target, bool patche
 // its folder exists in $SAVEDGAMES, else the user's current game. Nothing is
 // loaded; a database that is current already is kept.
 void create_current_database();
+
+// The objects the whole run shares, in the start-up's order: the help
+// engine (its topics and the help files' check), the league data file
+// list, the game the start screen offers, the saved-games list, the text
+// file cache, the temporary player and the browser history. Each is made
+// once (one already there is kept); one that cannot be made ends the
+// program with its text. A damaged saved-games list is reported through
+// the system box, never the game's own box, which would hold a run
+// without a user.
+void create_start_objects();

@@ -1,20 +1,33 @@
 #include "ui/app/basic_game_data.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
+#include "model/database/league_data_files.h"
+#include "model/database/saved_games.h"
+#include "model/player/player.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/local_user.h"
+#include "platform/message_boxes.h"
+#include "platform/ptrarray.h"
+#include "platform/txt_file_cache.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
+#include "ui/help/browser_history.h"
+#include "ui/help/help_engine.h"
 #include "ui/wm/skin_test_support.h"
 
 namespace fs = std::filesystem;
@@ -115,6 +128,114 @@ TEST_F(BasicGameData, ADamagedFirstRunPackageIsFatalAndTheInstallIsAskedAgain)
     EXPECT_TRUE(get_app_setting("default_ini_date", stamp));
 }
 
+// The packages the build made once for every test and run: default_data
+// beside the test program's library folder (build/src/default_data).
+fs::path built_default_data()
+{
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "default_data";
+}
+
+bool same_bytes(const fs::path& a, const fs::path& b)
+{
+    std::ifstream first(a, std::ios::binary), second(b, std::ios::binary);
+    const std::string one{std::istreambuf_iterator<char>(first), {}}, two{std::istreambuf_iterator<char>(second), {}};
+    return first && second && !one.empty() && one == two;
+}
+
+TEST_F(BasicGameData, TheFirstRunInstallsEveryBuiltPackageAsTheSourcesHoldIt)
+{
+    FOLDER built;
+    ASSERT_TRUE(built.set_path_if_exists(built_default_data().c_str())) << built_default_data();
+    const fs::path data = installed_data_path();
+    const struct {
+        const char* package;
+        const char* file;  // a file it brings, as the sources' data folder holds it
+    } packages[] = {
+        {"ballcap_files.tar", "ballcaps/default_ballcap_texture.png"},
+        {"ballpark_files.tar", "ballparks/default_grass.jpg"},
+        {"database_files.tar", "database/injuries.txt"},
+        {"in-game_text_files.tar", "text/english.xml"},
+        {"miscellaneous_game_files.tar", "misc/wpa_table.txt"},
+        {"picture_files.tar", "pictures/default_player_photo.png"},
+        {"report_template_files.tar", "templates/images/base_0_0_0.png"},
+    };
+    // Every package the build made is one of the table's, and each of ours
+    // was made.
+    std::set<std::string> made, table;
+    for (const auto& entry : fs::directory_iterator(built_default_data()))
+        if (entry.path().extension() == ".tar")
+            made.insert(entry.path().filename().string());
+    for (const DEFAULT_PACKAGE& package : default_packages)
+        table.insert(package.name);
+    for (const std::string& name : made)
+        EXPECT_TRUE(table.count(name)) << name << " is no package of the table";
+    for (const auto& row : packages)
+        EXPECT_TRUE(made.count(row.package)) << row.package << " was not built";
+
+    gs_request_install_basic_user_data = true;
+    install_basic_user_data(&built, &target);
+    for (const auto& row : packages)
+        EXPECT_TRUE(same_bytes(root / "custom" / row.file, data / row.file)) << row.package << ": " << row.file;
+    // The name list and the hints come from their packages; the installed
+    // data folder's own copy of the tables is never what the user gets.
+    EXPECT_TRUE(fs::is_regular_file(root / "custom" / "database" / "names.txt"));
+    EXPECT_TRUE(same_bytes(root / "custom" / "misc" / "hints.txt", data / "misc" / "hints.txt"));
+    EXPECT_FALSE(gs_request_install_basic_user_data);
+    char stamp[CONFIG_VALUE_SIZE] = {};
+    EXPECT_TRUE(get_app_setting("default_ini_date", stamp));
+
+    // A user's changed file is replaced only by a top-up of its package.
+    std::ofstream(root / "custom" / "misc" / "hints.txt") << "Mine.\n";
+    ASSERT_TRUE(set_app_setting("version_major", "14"));
+    ASSERT_TRUE(set_app_setting("version_minor", "6"));
+    ASSERT_TRUE(set_app_setting("version_build", "32"));
+    std::vector<std::string> installed;
+    top_up_default_data(&built, &target, false, &installed);
+    EXPECT_EQ(installed, std::vector<std::string>{"picture_files.tar"});
+    EXPECT_FALSE(same_bytes(root / "custom" / "misc" / "hints.txt", data / "misc" / "hints.txt"));
+    ASSERT_TRUE(set_app_setting("version_minor", "5"));
+    installed.clear();
+    top_up_default_data(&built, &target, false, &installed);
+    EXPECT_EQ(installed, (std::vector<std::string>{"database_files.tar", "in-game_text_files.tar",
+                                                   "miscellaneous_game_files.tar", "picture_files.tar",
+                                                   "storyline_files.tar"}));
+    EXPECT_TRUE(same_bytes(root / "custom" / "misc" / "hints.txt", data / "misc" / "hints.txt"));
+}
+
+// A write the file system refuses (here the file size limit) fails the
+// package: the first run ends with its fatal text and writes no stamp, and a
+// top-up keeps the older version stored, so the next start tries again.
+TEST_F(BasicGameData, AFailedPackageWriteIsFatalAndCountsNothingAsInstalled)
+{
+    FOLDER built;
+    ASSERT_TRUE(built.set_path_if_exists(built_default_data().c_str())) << built_default_data();
+    const auto limit_file_size = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    gs_request_install_basic_user_data = true;
+    EXPECT_EXIT((limit_file_size(), install_basic_user_data(&built, &target)), failed_exit,
+                "Could not install basic user data! Please reinstall DUVA Baseball.");
+    char stamp[CONFIG_VALUE_SIZE] = {};
+    EXPECT_FALSE(get_app_setting("default_ini_date", stamp)) << "the install was counted as done";
+
+    ASSERT_TRUE(set_app_setting("version_major", "14"));
+    ASSERT_TRUE(set_app_setting("version_minor", "6"));
+    ASSERT_TRUE(set_app_setting("version_build", "0"));
+    EXPECT_EXIT(
+        {
+            limit_file_size();
+            top_up_default_data(&built, &target, false, nullptr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    char minor[CONFIG_VALUE_SIZE] = {};
+    ASSERT_TRUE(get_app_setting("version_minor", minor));
+    EXPECT_STREQ(minor, "6") << "a failed top-up counted the user's data as current";
+}
+
 }  // namespace
 
 namespace {
@@ -156,6 +277,74 @@ TEST_F(BasicGameData, TheStartScreensGameIsTheRequestedLeagueWhenItsFolderExists
     local_user.current_game_path.set(saved_path.c_str());
     // Named.lg is still there: the choice only reads.
     EXPECT_EQ(std::distance(fs::directory_iterator(root / "saved"), fs::directory_iterator{}), 1);
+}
+
+}  // namespace
+
+namespace {
+
+int game_boxes_shown = 0;
+int count_game_box(const char*, const char*, int, const char*, const char*, int)
+{
+    ++game_boxes_shown;
+    return 0;
+}
+
+// The objects the run shares are made once each, the browser history with
+// nothing shown; a damaged saved-games list is kept aside and reported
+// through the system box, never the game's own box (which would hold a run
+// without a user), and the game's box is back afterwards.
+TEST_F(BasicGameData, TheStartObjectsAreMadeOnceAndADamagedListHoldsNoRun)
+{
+    fs::create_directories(root / "saved" / "Kept.lg");
+    std::ofstream(root / "saved" / "Kept.lg" / "world.dat") << "w";
+    std::ofstream(root / "saved" / "saved_games.dat") << "not a list";
+    FOLDER saved;
+    ASSERT_TRUE(saved.set_path_if_exists((root / "saved").c_str()));
+    SAVED_MACRO saved_games("$SAVEDGAMES");
+    add_path_macro("$SAVEDGAMES", &saved);
+    const GAME_MESSAGE_BOX_HANDLER before = game_message_box_handler();
+    set_game_message_box_handler(&count_game_box);
+    game_boxes_shown = 0;
+
+    create_start_objects();
+    EXPECT_EQ(game_boxes_shown, 0) << "the damaged list's notice waited in the game's box";
+    EXPECT_EQ(game_message_box_handler(), &count_game_box);
+    set_game_message_box_handler(before);
+    EXPECT_TRUE(fs::exists(root / "saved" / "saved_games.dat.damaged")) << "the damaged list was not kept";
+    ASSERT_NE(help_engine, nullptr);
+    EXPECT_TRUE(fs::is_directory(root / "custom" / "help"));
+    ASSERT_NE(league_data_file_list, nullptr);
+    EXPECT_EQ(league_data_file_list->count, LEAGUE_DATA_FILE_COUNT);
+    EXPECT_NE(current_database, nullptr);
+    ASSERT_NE(saved_games_list, nullptr);
+    EXPECT_EQ(saved_games_list->count, 1) << "the list is made again from the league folders";
+    EXPECT_NE(gs_txt_file_cache, nullptr);
+    EXPECT_NE(gs_temp_player, nullptr);
+    ASSERT_NE(browser_history, nullptr);
+    EXPECT_EQ(browser_history->current_index, -1);
+    EXPECT_EQ(browser_history->count(), 0);
+
+    const void* made[] = {help_engine,      league_data_file_list, current_database, saved_games_list,
+                          gs_txt_file_cache, gs_temp_player,        browser_history};
+    create_start_objects();
+    const void* again[] = {help_engine,      league_data_file_list, current_database, saved_games_list,
+                           gs_txt_file_cache, gs_temp_player,        browser_history};
+    for (size_t i = 0; i < std::size(made); ++i)
+        EXPECT_EQ(made[i], again[i]) << "object " << i << " was made twice";
+
+    delete help_engine;
+    help_engine = nullptr;
+    delete_league_data_file_list();
+    delete current_database;
+    current_database = nullptr;
+    end_saved_games_list();
+    delete gs_txt_file_cache;
+    gs_txt_file_cache = nullptr;
+    delete gs_temp_player;
+    gs_temp_player = nullptr;
+    delete browser_history;
+    browser_history = nullptr;
 }
 
 }  // namespace

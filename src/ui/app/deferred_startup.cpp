@@ -115,6 +115,9 @@ bool load_named_skin(const char* name)
 // the program ends once the start is through.
 void rebuild_skin(const char* name)
 {
+    // The rebuilt cache belongs in the user's copy of the skins: a first run
+    // makes it now rather than with the basic game data.
+    copy_installed_skins();
     if (!skin_files_exist("$MYCUSTDATA", name) && !skin_files_exist("$MYAPPDATA", name))
         skin_rebuild_failed("build_skin parameter provided, but the skin files are missing...");
     FOLDER skins;
@@ -337,9 +340,13 @@ void load_startup_skin()
     }
     gs_loading_animation =
         new (std::nothrow) WM_ANIMATION(int16_t(screen_image.width / 2 - 124), int16_t(screen_image.height - 232));
-    // The user's own copy of the skins: their caches are written there, never
-    // into the installed folder.
-    copy_installed_skins();
+    // Until the basic game data copies the installed skins into the user's
+    // folder (a first run), the skin loads from the installation, which
+    // keeps no cache of it: nothing is written there.
+    wm_skin_cache_in_installed_skins = false;
+    FOLDER installed_skins;
+    if (find_installed_folder("skins", &installed_skins) && installed_skins.go_up())
+        add_path_macro("$SKINDATA", &installed_skins);
     register_skin_built_hook();
     if (!gs_skin_to_rebuild.is_empty())
         rebuild_skin(gs_skin_to_rebuild.c_str());

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "model/text/text_engine.h"
 #include "platform/folder_tree.h"
 #include "platform/kelm_string.h"
 #include "platform/sys/pump.h"
@@ -94,8 +95,11 @@ void register_progress_dialog_hooks()
     hooks.advance = &app_advance_progress_bar;
     hooks.set_maximum = &app_set_progress_maximum;
     set_progress_dialog_hooks(hooks);
-    // A bar drawn in a long loop pumps by the same 300 ms rule.
+    // A bar drawn in a long loop pumps by the same 300 ms rule, and so does
+    // the reading of a text database, at every element: the dialog over the
+    // loading league keeps answering.
     wm_progress_bar_pump = &pump_when_due;
+    text_engine_load_progress = &pump_when_due;
 }
 
 bool app_progress_dialog_open()

@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-// Registers the functions below as the platform's progress hooks.
+// Registers the functions below as the platform's progress hooks, and the
+// 300 ms pump as the text engine's loading progress.
 void register_progress_dialog_hooks();
 
 // Opens the dialog (its title in capitals), or, when one is open, gives it

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "model/text/text_engine.h"
+#include "platform/folder.h"
 #include "platform/folder_tree.h"
 #include "platform/font.h"
 #include "platform/kelm_string.h"
@@ -65,6 +68,7 @@ protected:
         close_progress_bar_dialog();
         set_progress_dialog_hooks(saved_hooks);
         wm_progress_bar_pump = &pump_messages;
+        text_engine_load_progress = nullptr;
         delete_hint_list();
         server_mode_no_display = false;
         shutdown_font_system();
@@ -198,6 +202,45 @@ TEST_F(ProgressFunctions, TenThousandStepsPumpAtMostEvery300Milliseconds)
         set_progress_bar_maximum(10000 - i);
     }
     EXPECT_EQ(counter.ticks.size(), pumps);
+    remove_event_listener(&counter);
+    dispatch_queued_events();
+}
+
+// Reading a large text database under the dialog keeps the window alive by
+// the same rule: the reader reports every element, and the hook pumps.
+TEST_F(ProgressFunctions, ATextDatabaseLoadPumpsAtMostEvery300Milliseconds)
+{
+    ASSERT_NE(text_engine_load_progress, nullptr) << "registered with the progress hooks";
+    {
+        std::ofstream out(root / "english.xml", std::ios::binary);
+        out << "<TEXT_FILE fileversion=\"1\">\n";
+        for (int32_t c = 0; c < 40; ++c) {
+            out << "<CAT id=\"" << 10 + c << "\">\n";
+            for (int32_t t = 0; t < 50; ++t)
+                out << "<OBJ id=\"" << t << "\" text=\"line\"><COND id=\"7\" value=\"20\"/></OBJ>\n";
+            out << "</CAT>\n";
+        }
+        out << "</TEXT_FILE>\n";
+    }
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(root.string().c_str()));
+    PUMP_COUNTER counter;
+    add_event_listener(&counter);
+    queue_event(new QUEUED_EVENT, true);
+    open_progress_bar_dialog("Loading", "Loading default text file", 10, false);
+    ASSERT_EQ(counter.ticks.size(), 1u) << "opening pumps";
+    // Every reading of the clock moves it on by a millisecond.
+    WM_TEST_BENCH::step_clock(1);
+    const uint32_t start = BENCH_CLOCK::now_ms;
+    TEXT_ENGINE engine;
+    ASSERT_TRUE(engine.load_from_folder(&folder));
+    const uint32_t span = BENCH_CLOCK::now_ms - start;
+    WM_TEST_BENCH::step_clock(0);
+    EXPECT_EQ(engine.count_texts(), 2000);
+    EXPECT_GE(span, 4000u) << "the hook read the clock at every element";
+    EXPECT_GE(counter.ticks.size() - 1, size_t(span / 302)) << "the window is kept alive";
+    for (size_t i = 1; i < counter.ticks.size(); ++i)
+        EXPECT_GT(counter.ticks[i] - counter.ticks[i - 1], 300u) << "pump " << i;
     remove_event_listener(&counter);
     dispatch_queued_events();
 }

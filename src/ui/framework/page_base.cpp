@@ -132,6 +132,8 @@ void quit_confirmed()
 
 }  // namespace
 
+uint8_t page_rebuild_flag = 0;
+
 // ---- WM_PAGE_BASE ---------------------------------------------------------------
 
 WM_PAGE_BASE::WM_PAGE_BASE(int32_t id, int32_t area) : page_id(id), area_index(area) {}

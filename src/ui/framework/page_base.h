@@ -152,3 +152,7 @@ private:
 // The previous link text of set_title and the last visited page key, reset
 // by a closed game and by tests.
 void reset_page_tracking();
+
+// Set by a click or drop handler so that the current page rebuilds after
+// the event.
+extern uint8_t page_rebuild_flag;

@@ -24,10 +24,13 @@ void link_text(PAGE_LINK* link, KELM_STRING* text)
 
 }  // namespace
 
+BROWSER_HISTORY* browser_history = nullptr;
+
 BROWSER_HISTORY& BROWSER_HISTORY::main_history()
 {
-    static BROWSER_HISTORY history;
-    return history;
+    if (browser_history == nullptr)
+        browser_history = new BROWSER_HISTORY;
+    return *browser_history;
 }
 
 BROWSER_HISTORY_ENTRY* BROWSER_HISTORY::add_page(PAGE_LINK* link, BROWSER_HISTORY* history, PAGE_BASE* page)
@@ -53,7 +56,8 @@ BROWSER_HISTORY_ENTRY* BROWSER_HISTORY::add_page(PAGE_LINK* link, BROWSER_HISTOR
 
 void BROWSER_HISTORY::update_entry_link(BROWSER_HISTORY_ENTRY* entry, PAGE_LINK* link)
 {
-    if (!entry || !link || !main_history().contains(entry))
+    // Pages left while the program shuts down find the history gone.
+    if (!entry || !link || browser_history == nullptr || !browser_history->contains(entry))
         return;
     link_text(link, &entry->link_text);
 }

@@ -33,6 +33,8 @@ public:
     // Stores the link's text form in the entry when it belongs to the main
     // history.
     static void update_entry_link(BROWSER_HISTORY_ENTRY* entry, PAGE_LINK* link);
+    // The main history the start-up makes (browser_history); code that runs
+    // without the start-up (the page tests) has it made at first use.
     static BROWSER_HISTORY& main_history();
 
     bool contains(const BROWSER_HISTORY_ENTRY* entry) const;
@@ -50,6 +52,10 @@ public:
 private:
     std::deque<BROWSER_HISTORY_ENTRY> entries;
 };
+
+// The main history of the content area, from start-up to shutdown; null
+// before and after.
+extern BROWSER_HISTORY* browser_history;
 
 // Set by the back/forward navigation: the page being opened is a step back
 // or forward, not a new visit, and takes this entry.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "platform/colour.h"
 #include "platform/config_file.h"
@@ -23,11 +24,13 @@ int32_t wm_base_font_width = 13;
 int32_t wm_base_font_height = 13;
 bool (*wm_skin_built_hook)(const char* skin_name) = nullptr;
 
+bool wm_skin_cache_in_installed_skins = true;
+
 namespace {
 
 constexpr const char* cache_file_name = "skin.bin";
 constexpr const char* cache_temp_name = "skin.bin.tmp";
-constexpr const char* skin_roots[2] = {"$MYCUSTDATA", "$MYAPPDATA"};
+constexpr const char* skin_roots[3] = {"$MYCUSTDATA", "$MYAPPDATA", "$SKINDATA"};
 
 WM_SKIN_PROGRESS progress_callback = nullptr;
 int32_t progress_value = 0;
@@ -50,8 +53,8 @@ bool macro_folder(const char* macro, FOLDER* folder)
     return path_macro_exists(macro) && folder->set_to_macro(macro, false, nullptr, true);
 }
 
-// The first of $MYCUSTDATA and $MYAPPDATA holding "skins": the only root
-// searched.
+// The first of $MYCUSTDATA, $MYAPPDATA and $SKINDATA holding "skins": the
+// only root searched.
 bool find_skins_root(FOLDER* root, const char** macro)
 {
     for (const char* candidate : skin_roots) {
@@ -209,7 +212,7 @@ bool build_from_text(const FOLDER& skin_folder, const char* root_macro, const ch
         return false;
     FOLDER folder;
     bool fonts_found = sub_folder(skin_folder, "fonts", &folder);
-    for (int i = 0; i < 2 && !fonts_found; ++i) {
+    for (size_t i = 0; i < std::size(skin_roots) && !fonts_found; ++i) {
         FOLDER root;
         fonts_found = macro_folder(skin_roots[i], &root) && sub_folder(root, "fonts", &folder);
     }
@@ -394,7 +397,9 @@ bool load_skin(const char* skin_name, int32_t font_size_modifier, bool force_reb
             return false;
         }
         wm_skin_loaded = true;
-        if (write_cache_file(skin_folder) && wm_skin_built_hook != nullptr)
+        // A build whose cache is not to be kept is recorded all the same.
+        const bool cache_here = wm_skin_cache_in_installed_skins || std::strcmp(root_macro, "$MYCUSTDATA") == 0;
+        if ((!cache_here || write_cache_file(skin_folder)) && wm_skin_built_hook != nullptr)
             wm_skin_built_hook(skin_name);
     }
     wm_skin_loaded = true;

@@ -23,10 +23,19 @@ extern int32_t wm_font_size_modifier;  // 0 normal, 1 larger, 2 largest
 extern int32_t wm_base_font_width;     // the skin's screen font before the modifier
 extern int32_t wm_base_font_height;
 
-// Told after a skin built from its text files has written its cache file;
+// Told after a skin built from its text files has written its cache file
+// (or was built where no cache is kept);
 // the application records the skin (app.cfg: the skin's name = 1). Null:
 // nothing is recorded.
 extern bool (*wm_skin_built_hook)(const char* skin_name);
+
+// The skins are looked for in the "skins" folder of $MYCUSTDATA (the user's
+// copy), else of $MYAPPDATA (the installation), else of $SKINDATA (the
+// installed skins' root the application registers when they lie elsewhere:
+// a program run from its build folder). Whether a skin built from other
+// than the user's copy writes its cache file there: the program's start-up
+// turns it off, as it writes nothing into the installation.
+extern bool wm_skin_cache_in_installed_skins;
 
 // False when the name is empty, no skins root or no such skin exists (the
 // skin loaded before is then untouched), or when a build from text finds

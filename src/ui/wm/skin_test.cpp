@@ -195,6 +195,33 @@ TEST_F(Skin, OnlyTheFirstSkinsRootIsSearchedAndAFailedFindKeepsTheOldSkin)
     EXPECT_TRUE(wm_skin.style_sets.empty());
 }
 
+// The program's start-up on a first run: the installed skins lie where
+// $SKINDATA says (a program run from its build folder), the user has none
+// yet, and the skin built from them writes nothing there but is recorded;
+// the user's copy made afterwards keeps the cache.
+TEST_F(Skin, TheStartUpsInstalledSkinsKeepNoCacheAndTheUsersCopyDoes)
+{
+    const fs::path installed = make_skin(root / "elsewhere" / "skins", "plain");
+    set_macro("$SKINDATA", root / "elsewhere");
+    wm_skin_cache_in_installed_skins = false;
+    ASSERT_TRUE(load_skin("plain", 0, false, nullptr, 0));
+    EXPECT_EQ(wm_skin.style_sets.size(), 3u);
+    EXPECT_FALSE(fs::exists(installed / "skin.bin")) << "the start-up wrote into the installation";
+    EXPECT_EQ(built, std::vector<std::string>{"plain"}) << "the build is recorded all the same";
+
+    fs::copy(root / "elsewhere" / "skins", root / "custom" / "skins", fs::copy_options::recursive);
+    ASSERT_TRUE(load_skin("plain", 0, false, nullptr, 0));
+    EXPECT_TRUE(fs::exists(root / "custom" / "skins" / "plain" / "skin.bin"));
+    EXPECT_FALSE(fs::exists(installed / "skin.bin"));
+
+    // Skins of the installation's own folder come before $SKINDATA's.
+    fs::remove_all(root / "custom" / "skins");
+    make_skin(root / "installed" / "skins", "mine");
+    EXPECT_FALSE(load_skin("plain", 0, false, nullptr, 0));
+    EXPECT_TRUE(load_skin("mine", 0, false, nullptr, 0));
+    EXPECT_FALSE(fs::exists(root / "installed" / "skins" / "mine" / "skin.bin"));
+}
+
 // What the skin held at each progress call, with the value it was given.
 struct PROGRESS_POINT {
     int32_t value;

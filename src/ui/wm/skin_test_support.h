@@ -60,6 +60,7 @@ public:
         wm_skin.reset();
         wm_skin_loaded = false;
         wm_skin_built_hook = nullptr;
+        wm_skin_cache_in_installed_skins = true;
         image_cache.purge();
         image_cache_lookup_flags = IMAGE_CACHE_DROP_MISSING;
         screen_image.font_id = font;
