@@ -12,6 +12,7 @@
 
 #include "model/database/database.h"
 #include "model/database/database_files.h"
+#include "model/newgame/names_database.h"
 #include "model/database/database_load.h"
 #include "model/database/faces_file.h"
 #include "model/database/mail_store.h"
@@ -112,8 +113,8 @@ struct LEAGUE_FILE_WRITER {
     const char* failure;
 };
 
-// In file order. The names and storylines files have no writer in this
-// program yet: a save keeps them as they were.
+// In file order. The storylines file has no writer in this program yet: a
+// save keeps it as it was.
 const LEAGUE_FILE_WRITER league_file_writers[] = {
     {"Saving players...", "Saving players", "players.dat", save_players,
      "DATABASE::save_database - could not save players file"},
@@ -139,10 +140,12 @@ const LEAGUE_FILE_WRITER league_file_writers[] = {
      "DATABASE::save_database - could not save managers file"},
     {"Saving faces...", "Saving faces", "faces.dat", save_faces,
      "DATABASE::save_database - could not save faces file"},
+    {"Saving names...", "Saving names", "names.dat", save_names_file,
+     "DATABASE::save_database - could not save names file"},
 };
 
 // Files of the game that no writer renews: they stay in the league folder.
-const char* const kept_files[] = {"names.dat", "storylines.dat"};
+const char* const kept_files[] = {"storylines.dat"};
 
 bool is_kept_file(const std::string& name)
 {

@@ -597,19 +597,19 @@ TEST_F(AutoSave, StagingAndRollingBackShareTheFilesByLinksWhereTheFileSystemAllo
         links_refused = refused;
         play_a_day(1);
         ASSERT_TRUE(save());
-        // No writer renews names.dat: it stays in the league folder, so it
+        // No writer renews storylines.dat: it stays in the league folder, so it
         // never shares its data with the copy in auto-save.
-        std::ofstream(league + "/names.dat") << "names";
+        std::ofstream(league + "/storylines.dat") << "stories";
         play_a_day(2);
         ASSERT_TRUE(save());
         ino_t teams = inode_of(league + "/teams.dat");
-        ino_t names = inode_of(league + "/names.dat");
+        ino_t kept = inode_of(league + "/storylines.dat");
         play_a_day(3);
         ASSERT_TRUE(save());
         EXPECT_EQ(inode_of(league + "/auto-save/teams.dat") == teams, !refused);
-        EXPECT_NE(inode_of(league + "/auto-save/names.dat"), names);
-        EXPECT_EQ(text_of(league + "/auto-save/names.dat"), "names");
-        EXPECT_EQ(inode_of(league + "/names.dat"), names);
+        EXPECT_NE(inode_of(league + "/auto-save/storylines.dat"), kept);
+        EXPECT_EQ(text_of(league + "/auto-save/storylines.dat"), "stories");
+        EXPECT_EQ(inode_of(league + "/storylines.dat"), kept);
 
         FILES before = read_dat_files(league);
         failing_steps = {{SAVE_FAULT_WRITE, "teams.dat"}};
@@ -619,7 +619,7 @@ TEST_F(AutoSave, StagingAndRollingBackShareTheFilesByLinksWhereTheFileSystemAllo
         EXPECT_EQ(read_dat_files(league), before);
         EXPECT_EQ(inode_of(league + "/teams.dat") == inode_of(league + "/auto-save/teams.dat"), !refused);
         // Its bytes were never taken away: it was left where it was.
-        EXPECT_EQ(inode_of(league + "/names.dat"), names);
+        EXPECT_EQ(inode_of(league + "/storylines.dat"), kept);
         EXPECT_EQ(box_names().back(), "database_files_restored");
         for (const char* sub : {"", "/auto-save"})
             for (const auto& entry : fs::directory_iterator(league + sub))

@@ -101,6 +101,9 @@ public:
     // without a home team; a second run adds nothing (newgame/team_parks.cpp).
     // Works on the current database.
     void create_parks_for_teams();
+    // Logos for the teams without one; flag 1 inside a running game
+    // (newgame/new_game_ports.cpp: not built yet).
+    void create_team_logos(int32_t flag);
 
     // Writes the open game to its league folder (database_save.cpp); true
     // when the league's .dat files were written. With close, a successful

@@ -11,7 +11,9 @@
 #include "model/database/database_records.h"
 #include "model/exchange/dat_file_header.h"
 #include "model/league/league.h"
+#include "model/newgame/names_database.h"
 #include "model/player/person_face.h"
+#include "model/player/person_name.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -349,6 +351,31 @@ bool load_parks(DATABASE* database)
             team->park_id = 1;
     }
     return true;
+}
+
+// The names database's file: format version 2 is the only layout there is.
+namespace {
+constexpr int32_t NAMES_FILE_VERSION = 2;
+int32_t names_file_version = NAMES_FILE_VERSION;
+}  // namespace
+
+bool load_names(DATABASE* database)
+{
+    if (!database)
+        return false;
+    clear_names(database);
+    bool missing = false;
+    if (!load_simple_list<PERSON_NAME>(database, "names.dat", "load_names", "Loading names", true,
+                                       &names_file_version, NAMES_FILE_VERSION, &database->names, &missing))
+        return false;
+    index_loaded_names(database);
+    return true;
+}
+
+bool save_names_file(DATABASE* database)
+{
+    return database && save_list_file<PERSON_NAME>(database, "names.dat", &names_file_version, NAMES_FILE_VERSION,
+                                                   &database->names, keep_all<PERSON_NAME>);
 }
 
 bool save_parks(DATABASE* database)

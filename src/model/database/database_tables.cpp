@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "model/database/database.h"
+#include "model/newgame/names_database.h"
 #include "model/database/injury_tables.h"
 #include "model/world/school.h"
 #include "model/world/weather.h"
@@ -207,5 +208,7 @@ bool construct_database(DATABASE* database)
     load_injuries(database);
     load_off_field_injuries(database);
     load_schools(database);
-    return load_weather_table(database);
+    const bool weather = load_weather_table(database);
+    load_name_databases(database);
+    return weather;
 }

@@ -1,14 +1,27 @@
 // The lookups and additions of the names database that the person records
 // use. The loaders, the importer and the random picks join them here.
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "model/newgame/names_database.h"
 
 #include "model/database/database.h"
 #include "model/player/person.h"
+#include "model/player/person_ethnicity.h"
 #include "model/player/person_name.h"
+#include "model/world/geography.h"
+#include "model/world/world.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "platform/csv_fields.h"
+#include "platform/folder.h"
 #include "platform/game_random.h"
+#include "platform/log_file.h"
+#include "platform/progress_dialog.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -185,9 +198,321 @@ PERSON_NAME* DATABASE::add_nick_name(DATABASE* database, const char* text)
     return append_name(database, text, false, true);
 }
 
-bool load_names(DATABASE*)
+
+int32_t pick_facial_type(int32_t ethnicity_id, int32_t nation_id, const WORLD* world)
 {
+    constexpr int32_t NO_MATCH = 4;
+    if (!world)
+        world = get_game_world();
+    if (!world)
+        return NO_MATCH;
+    int32_t shares[PERSON_ETHNICITY_GROUPS] = {};
+    if (ethnicity_id == -1) {
+        const NATION* nation = world->get_nation(nation_id);
+        if (!nation)
+            return NO_MATCH;
+        for (int32_t k = 0; k < PERSON_ETHNICITY_GROUPS; ++k)
+            shares[k] = nation->get_ethnic_share(k);
+    } else {
+        const PERSON_ETHNICITY* found = nullptr;
+        for (int32_t i = 0; i < world->ethnicities.count && !found; ++i) {
+            const auto* ethnicity = static_cast<const PERSON_ETHNICITY*>(world->ethnicities.get(i));
+            if (ethnicity && ethnicity->language_id == ethnicity_id)
+                found = ethnicity;
+        }
+        if (!found)
+            return NO_MATCH;
+        for (int32_t k = 0; k < PERSON_ETHNICITY_GROUPS; ++k)
+            shares[k] = found->weights[k];
+    }
+    const int32_t draw = random_1_to_n(1000);
+    int32_t sum = 0;
+    for (int32_t k = 0; k < PERSON_ETHNICITY_GROUPS; ++k) {
+        sum += shares[k];
+        if (sum >= draw)
+            return k + 1;
+    }
+    return NO_MATCH;
+}
+
+namespace {
+
+constexpr int32_t NAME_LINE_SIZE = 512;
+constexpr int32_t LOAD_STEP_NAMES = 2500;
+
+// The database's own data folder when it holds the file, else the installed
+// "database" folder of the custom data; null when neither has it.
+TEXT_FILE* open_name_table(const DATABASE* database, const char* name)
+{
+    const FOLDER* custom = database->get_custom_folder(0);
+    if (custom && custom->file_exists(name))
+        return open_text_file(custom, name, TEXT_FILE_READ);
+    FOLDER installed;
+    if (!select_macro_folder(&installed, "$MYCUSTDATA/database") || !installed.file_exists(name))
+        return nullptr;
+    return open_text_file(&installed, name, TEXT_FILE_READ);
+}
+
+bool table_exists(const DATABASE* database, const char* name)
+{
+    const FOLDER* custom = database->get_custom_folder(0);
+    if (custom && custom->file_exists(name))
+        return true;
+    FOLDER installed;
+    return select_macro_folder(&installed, "$MYCUSTDATA/database") && installed.file_exists(name);
+}
+
+int32_t count_lines(const DATABASE* database, const char* name)
+{
+    TEXT_FILE* file = open_name_table(database, name);
+    if (!file)
+        return 0;
+    char line[NAME_LINE_SIZE];
+    int32_t lines = 0;
+    while (file->read_line(line, NAME_LINE_SIZE))
+        ++lines;
+    close_text_file(&file);
+    return lines;
+}
+
+bool reads_as_number(const char* text)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return end != text && value != 0;
+}
+
+// One line of first_names.txt or names.txt: name, weight, group; false for
+// a line too short to hold a name.
+bool parse_name_line(const char* line, bool first, std::string* text, int32_t* weight, int32_t* group)
+{
+    if (std::strlen(line) < (first ? 1u : 2u))
+        return false;
+    char field[NAME_LINE_SIZE];
+    csv_next_field(line, field, true, NAME_LINE_SIZE);
+    // A line that starts with a comma names the person in its second field.
+    if (line[0] == ',')
+        csv_next_field(line, field, false, NAME_LINE_SIZE);
+    *text = field;
+    if (text->empty() || reads_as_number(text->c_str()))
+        *text = default_name_text(first);
+    *weight = 1;
+    *group = 0;
+    if (csv_next_field(line, field, false, NAME_LINE_SIZE) && field[0])
+        *weight = std::atoi(field);
+    if (csv_next_field(line, field, false, NAME_LINE_SIZE) && field[0])
+        *group = std::atoi(field);
     return true;
 }
 
-void DATABASE::initialize_names() {}
+// Adds the name to its group's list and weight sum when it is drawn at all.
+void index_name(DATABASE* database, PERSON_NAME* name)
+{
+    if (!name || name->is_nick_name || name->name_flag || name->name_group < 0 ||
+        name->name_group >= DATABASE_ETHNICITIES)
+        return;
+    PTRARRAY* list = name->is_first_name ? database->first_names_by_ethnicity[name->name_group]
+                                         : database->last_names_by_ethnicity[name->name_group];
+    if (list && list->add(name))
+        database->name_weight_totals[(name->is_first_name ? DATABASE_ETHNICITIES : 0) + name->name_group] +=
+            name->frequency;
+}
+
+bool load_name_file(DATABASE* database, const char* file_name, bool first, const char* progress_text)
+{
+    if (!table_exists(database, file_name))
+        return true;
+    const int32_t lines = count_lines(database, file_name);
+    TEXT_FILE* file = open_name_table(database, file_name);
+    if (!file)
+        return false;
+    open_progress_bar_dialog("Please wait...", progress_text, lines / LOAD_STEP_NAMES, false);
+    char line[NAME_LINE_SIZE];
+    int32_t loaded = 0;
+    while (file->read_line(line, NAME_LINE_SIZE)) {
+        std::string text;
+        int32_t weight = 1;
+        int32_t group = 0;
+        if (!parse_name_line(line, first, &text, &weight, &group))
+            continue;
+        auto* name = new PERSON_NAME;
+        name->text.set(text.c_str());
+        name->frequency = int16_t(weight < 1 ? 1 : (weight > 10000 ? 10000 : weight));
+        name->name_group = group;
+        name->is_first_name = first ? 1 : 0;
+        if (!database->names.add(name)) {
+            delete name;
+            continue;
+        }
+        index_name(database, name);
+        if (++loaded % LOAD_STEP_NAMES == 0)
+            step_progress_bar();
+    }
+    close_progress_bar_dialog();
+    close_text_file(&file);
+    return true;
+}
+
+void load_nick_name_file(DATABASE* database)
+{
+    TEXT_FILE* file = open_name_table(database, "nick_names.txt");
+    if (!file)
+        return;
+    char line[NAME_LINE_SIZE];
+    while (file->read_line(line, NAME_LINE_SIZE)) {
+        if (!line[0])
+            continue;
+        auto* name = new PERSON_NAME;
+        name->text.set(line);
+        name->is_nick_name = 1;
+        if (!database->names.add(name))
+            delete name;
+    }
+    close_text_file(&file);
+}
+
+void number_names(DATABASE* database)
+{
+    for (int32_t i = 0; i < database->names.count; ++i)
+        if (auto* name = static_cast<PERSON_NAME*>(database->names.get(i)))
+            name->name_id = i + 1;
+}
+
+PERSON_NAME* name_by_id(DATABASE* database, int32_t id)
+{
+    return id >= 1 && id <= database->names.count ? static_cast<PERSON_NAME*>(database->names.get(id - 1)) : nullptr;
+}
+
+void link_person_names(DATABASE* database, PERSON* person)
+{
+    person->first_name = name_by_id(database, person->first_name_id);
+    person->last_name = name_by_id(database, person->last_name_id);
+    person->nick_name = name_by_id(database, person->nick_name_id);
+    if (person->nick_name && std::strcmp(person->nick_name->text.c_str(), "NULL") == 0) {
+        person->nick_name = nullptr;
+        person->nick_name_id = 0;
+    }
+    if (!person->first_name) {
+        person->first_name = find_or_add(database, "Jim", true);
+        person->first_name_id = person->first_name ? person->first_name->name_id : 0;
+    }
+    if (person->first_name && person->first_name->text.is_empty())
+        person->first_name->text.set("Jim");
+    if (!person->last_name) {
+        person->last_name = find_or_add(database, "Unknown", false);
+        person->last_name_id = person->last_name ? person->last_name->name_id : 0;
+    }
+    if (person->last_name && person->last_name->text.is_empty())
+        person->last_name->text.set("Smith");
+}
+
+}  // namespace
+
+void clear_names(DATABASE* database)
+{
+    if (!database)
+        return;
+    add_to_log_file("clear_names", "Closing name objects");
+    for (int32_t g = 0; g < DATABASE_ETHNICITIES; ++g) {
+        if (database->first_names_by_ethnicity[g])
+            database->first_names_by_ethnicity[g]->remove_all();
+        if (database->last_names_by_ethnicity[g])
+            database->last_names_by_ethnicity[g]->remove_all();
+    }
+    for (int32_t& total : database->name_weight_totals)
+        total = 0;
+    database->names.remove_all();
+}
+
+void index_loaded_names(DATABASE* database)
+{
+    if (!database)
+        return;
+    for (int32_t g = 0; g < DATABASE_ETHNICITIES; ++g) {
+        if (database->first_names_by_ethnicity[g])
+            database->first_names_by_ethnicity[g]->remove_all();
+        if (database->last_names_by_ethnicity[g])
+            database->last_names_by_ethnicity[g]->remove_all();
+    }
+    for (int32_t& total : database->name_weight_totals)
+        total = 0;
+    for (int32_t i = 0; i < database->names.count; ++i)
+        index_name(database, static_cast<PERSON_NAME*>(database->names.get(i)));
+}
+
+bool load_name_databases(DATABASE* database)
+{
+    if (!database)
+        return false;
+    clear_names(database);
+    bool ok = load_name_file(database, "first_names.txt", true, "Loading First Names Database");
+    ok = load_name_file(database, "names.txt", false, "Loading Last Names Database") && ok;
+    load_nick_name_file(database);
+    number_names(database);
+    load_ethnicities(database);
+    return ok;
+}
+
+bool load_ethnicities(DATABASE* database)
+{
+    if (!database || !database->world)
+        return false;
+    TEXT_FILE* file = open_name_table(database, "ethnicities.txt");
+    if (!file)
+        return false;
+    database->world->ethnicities.remove_all();
+    char line[NAME_LINE_SIZE];
+    char field[NAME_LINE_SIZE];
+    while (file->read_line(line, NAME_LINE_SIZE)) {
+        if (line[0] == '/' || !line[0])
+            continue;
+        auto* ethnicity = new PERSON_ETHNICITY;
+        csv_next_field(line, field, true, NAME_LINE_SIZE);
+        ethnicity->language_id = std::atoi(field);
+        csv_next_field(line, nullptr, false, NAME_LINE_SIZE);
+        for (int32_t k = 0; k < PERSON_ETHNICITY_GROUPS; ++k) {
+            field[0] = '\0';
+            csv_next_field(line, field, false, NAME_LINE_SIZE);
+            const int32_t share = std::atoi(field);
+            ethnicity->weights[k] = int16_t(share < 0 ? 0 : (share > 1000 ? 1000 : share));
+        }
+        if (!database->world->ethnicities.add(ethnicity))
+            delete ethnicity;
+    }
+    close_text_file(&file);
+    return true;
+}
+
+void DATABASE::initialize_names()
+{
+    for (int32_t i = 0; i < players.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(players.get(i)))
+            link_person_names(this, player);
+    for (int32_t i = 0; i < coaches.count; ++i)
+        if (auto* coach = static_cast<COACH*>(coaches.get(i)))
+            link_person_names(this, coach);
+    for (int32_t i = 0; i < human_managers.count; ++i) {
+        if (auto* manager = static_cast<HUMAN_MANAGER*>(human_managers.get(i))) {
+            manager->first_name = name_by_id(this, manager->first_name_id);
+            manager->last_name = name_by_id(this, manager->last_name_id);
+            manager->nick_name = name_by_id(this, manager->nick_name_id);
+        }
+    }
+    PERSON_NAME* unknown = find_or_add(this, "Unknown", false);
+    PERSON_NAME* jim = find_or_add(this, "Jim", true);
+    const int32_t default_last_name_id = unknown ? unknown->name_id : -1;
+    (void)jim;
+    // A player left with the fallback names was never named: he goes.
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        if (!player || player->deleted)
+            continue;
+        const bool default_last = player->last_name_id == default_last_name_id;
+        const bool jim_unknown = std::strcmp(player->get_full_name(false).c_str(), "Jim Unknown") == 0;
+        if (default_last || jim_unknown) {
+            player->deleted = 1;
+            player->delete_picture_files(profile_picture_folder, standard_picture_folder, false);
+            player->delete_picture_files(profile_picture_folder, standard_picture_folder, true);
+        }
+    }
+}

@@ -7,6 +7,7 @@
 class DATABASE;
 class PERSON;
 class PERSON_NAME;
+class WORLD;
 
 // A first name from the first-name group and a last name from the
 // last-name group, each drawn by weight within its group; a group above
@@ -20,6 +21,27 @@ void pick_random_names(int32_t first_name_group, DATABASE* database, PERSON* per
 PERSON_NAME* pick_random_nick_name(DATABASE* database);
 
 // names.dat of the league folder into the names database; false when the
-// file is missing, empty or its header is refused. Least version: the
-// names database is not stored yet, so nothing is read and the load goes on.
+// file is missing, empty or its header is refused (database_files.cpp).
 bool load_names(DATABASE* database);
+// Writes names.dat; false when the league folder is missing or the file
+// could not be written whole.
+bool save_names_file(DATABASE* database);
+
+// Empties the names database: every name freed, every group list and
+// weight sum cleared.
+void clear_names(DATABASE* database);
+// Rebuilds the group lists and weight sums from the names that are drawn
+// (neither nicknames nor retired).
+void index_loaded_names(DATABASE* database);
+// The names database from first_names.txt, names.txt and nick_names.txt
+// (the database's own data folder first, else $MYCUSTDATA/database), then
+// the ethnicity table. False when a name file is there but cannot be read.
+bool load_name_databases(DATABASE* database);
+// The world's ethnicity table from ethnicities.txt; false when missing.
+bool load_ethnicities(DATABASE* database);
+
+// A facial type 1 to 5 drawn by the per-mille shares of the ethnicity (the
+// world's ethnicity table, by language id) or, for -1, of the nation's
+// ethnic mix; 4 when neither is found or the shares fall short of the
+// draw. The world is the open game's when none is given.
+int32_t pick_facial_type(int32_t ethnicity_id, int32_t nation_id, const WORLD* world = nullptr);

@@ -1,0 +1,206 @@
+#include "model/newgame/names_database.h"
+#include "model/database/database_test_support.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/player/person_ethnicity.h"
+#include "model/player/person_name.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/game_random.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A database over a scratch custom-data folder whose "database" folder the
+// test fills with name files.
+class NamesFiles : public ::testing::Test {
+protected:
+    SAVED_MACRO saved_custom_data{"$MYCUSTDATA"};
+    SAVED_MACRO saved_app_data{"$MYAPPDATA"};
+
+    void SetUp() override
+    {
+        database = make_current_test_database("Names.lg");
+        const char* home = std::getenv("DUVA_HOME");
+        fs::path base = home && home[0] ? home : "/tmp";
+        std::string pattern = (base / "names_XXXXXX").string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        root = name.data();
+        fs::create_directories(root / "database");
+        fs::create_directories(root / "Names.lg");
+        FOLDER custom;
+        ASSERT_TRUE(custom.set_path_if_exists(root.c_str()));
+        add_path_macro("$MYCUSTDATA", &custom);
+        database->league_folder = new FOLDER();
+        ASSERT_TRUE(database->league_folder->set_path_if_exists((root / "Names.lg").c_str()));
+    }
+
+    void TearDown() override
+    {
+        current_database = nullptr;
+        delete database;
+        fs::remove_all(root);
+        set_random_script(nullptr, 0);
+    }
+
+    void write(const char* file, const std::string& text) { std::ofstream(root / "database" / file) << text; }
+
+    PERSON_NAME* name_at(int32_t index) { return static_cast<PERSON_NAME*>(database->names.get(index)); }
+
+    fs::path root;
+    DATABASE* database = nullptr;
+};
+
+TEST_F(NamesFiles, TheTextFilesGiveNamesWeightsGroupsAndNicknames)
+{
+    write("first_names.txt", "Ansel,40,2\n12345,5,1\n,Garrick,7,3\nOrrin\n");
+    write("names.txt", "Smith,120,3\nX\nLockhart,9,41\n");
+    write("nick_names.txt", "Ace\n\nMoose\n");
+    ASSERT_TRUE(load_name_databases(database));
+    struct EXPECTED {
+        const char* text;
+        int weight, group, first, nick;
+    };
+    const EXPECTED expected[] = {
+        {"Ansel", 40, 2, 1, 0}, {"Jim", 5, 1, 1, 0},  {"Garrick", 7, 3, 1, 0}, {"Orrin", 1, 0, 1, 0},
+        {"Smith", 120, 3, 0, 0}, {"Lockhart", 9, 41, 0, 0}, {"Ace", 1, 0, 0, 1},  {"Moose", 1, 0, 0, 1},
+    };
+    ASSERT_EQ(database->names.count, 8);
+    for (int32_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(expected[i].text);
+        PERSON_NAME* name = name_at(i);
+        EXPECT_STREQ(name->text.c_str(), expected[i].text);
+        EXPECT_EQ(name->frequency, expected[i].weight);
+        EXPECT_EQ(name->name_group, expected[i].group);
+        EXPECT_EQ(name->is_first_name, expected[i].first);
+        EXPECT_EQ(name->is_nick_name, expected[i].nick);
+        EXPECT_EQ(name->name_id, i + 1);
+    }
+    EXPECT_EQ(database->last_names_by_ethnicity[3]->count, 1);
+    EXPECT_EQ(database->name_weight_totals[3], 120);
+    EXPECT_EQ(database->name_weight_totals[DATABASE_ETHNICITIES + 2], 40);
+}
+
+TEST_F(NamesFiles, NamesDatKeepsEveryNameAndIdThroughASaveAndALoad)
+{
+    write("first_names.txt", "Ansel,40,2\nOrrin,3,0\n");
+    write("names.txt", "Smith,120,3\n");
+    write("nick_names.txt", "Ace\n");
+    ASSERT_TRUE(load_name_databases(database));
+    name_at(1)->name_flag = 1;
+    ASSERT_TRUE(save_names_file(database));
+    clear_names(database);
+    ASSERT_EQ(database->names.count, 0);
+    ASSERT_TRUE(load_names(database));
+    ASSERT_EQ(database->names.count, 4);
+    const char* texts[] = {"Ansel", "Orrin", "Smith", "Ace"};
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_STREQ(name_at(i)->text.c_str(), texts[i]);
+        EXPECT_EQ(name_at(i)->name_id, i + 1);
+    }
+    EXPECT_EQ(name_at(0)->frequency, 40);
+    EXPECT_EQ(name_at(1)->name_flag, 1);
+    EXPECT_EQ(name_at(3)->is_nick_name, 1);
+    // The retired name is no longer drawn; the others are in their groups.
+    EXPECT_EQ(database->first_names_by_ethnicity[0]->count, 0);
+    EXPECT_EQ(database->first_names_by_ethnicity[2]->count, 1);
+    EXPECT_EQ(database->name_weight_totals[3], 120);
+
+    // A damaged file is refused and loses nothing on disk.
+    std::ofstream(root / "Names.lg" / "names.dat", std::ios::trunc) << "xx";
+    EXPECT_FALSE(load_names(database));
+    EXPECT_EQ(fs::file_size(root / "Names.lg" / "names.dat"), 2u);
+    std::ofstream(root / "Names.lg" / "names.dat", std::ios::trunc);
+    EXPECT_FALSE(load_names(database));
+}
+
+TEST_F(NamesFiles, LinkingMendsNamesAndDropsUnnamedPlayers)
+{
+    write("first_names.txt", "Ansel\n");
+    write("names.txt", "Lockhart\n");
+    write("nick_names.txt", "NULL\n");
+    ASSERT_TRUE(load_name_databases(database));
+    auto* named = new PLAYER();
+    named->first_name_id = 1;
+    named->last_name_id = 2;
+    named->nick_name_id = 3;
+    database->add_player(named);
+    auto* unnamed = new PLAYER();
+    unnamed->first_name_id = 1;
+    unnamed->last_name_id = 99;
+    database->add_player(unnamed);
+    auto* coach = new COACH();
+    coach->first_name_id = 1;
+    database->set_coach(coach);
+    database->initialize_names();
+    EXPECT_EQ(named->nick_name, nullptr) << "a NULL nickname goes";
+    EXPECT_EQ(named->nick_name_id, 0);
+    EXPECT_STREQ(named->last_name->text.c_str(), "Lockhart");
+    EXPECT_EQ(named->deleted, 0);
+    EXPECT_STREQ(unnamed->last_name->text.c_str(), "Unknown");
+    EXPECT_EQ(unnamed->deleted, 1) << "a player left with the default last name is dropped";
+    ASSERT_NE(coach->last_name, nullptr);
+    EXPECT_STREQ(coach->last_name->text.c_str(), "Unknown");
+    EXPECT_EQ(coach->deleted, 0);
+}
+
+TEST_F(NamesFiles, FacialTypesFollowTheEthnicityOrTheNationShares)
+{
+    write("ethnicities.txt", "/ comment\n7,German,0,0,0,1000,0\n9,Mixed,500,500,0,0,0\n");
+    ASSERT_TRUE(load_ethnicities(database));
+    ASSERT_EQ(database->world->ethnicities.count, 2);
+    // r = 0 draws 1, r = 32767 draws 1000.
+    const int32_t low[] = {0};
+    const int32_t high[] = {32767};
+    set_random_script(low, 1);
+    EXPECT_EQ(pick_facial_type(7, 0, database->world), 4);
+    set_random_script(low, 1);
+    EXPECT_EQ(pick_facial_type(9, 0, database->world), 1);
+    set_random_script(high, 1);
+    EXPECT_EQ(pick_facial_type(9, 0, database->world), 2);
+    EXPECT_EQ(pick_facial_type(55, 0, database->world), 4) << "an unknown ethnicity";
+    EXPECT_EQ(pick_facial_type(-1, 12345, database->world), 4) << "an unknown nation";
+}
+
+TEST_F(NamesFiles, TheInstalledFilesLoad)
+{
+    FOLDER installed;
+    ASSERT_TRUE(installed.set_path_if_exists(installed_data_path().c_str()));
+    add_path_macro("$MYCUSTDATA", &installed);
+    ASSERT_TRUE(load_name_databases(database));
+    int32_t firsts = 0, lasts = 0, nicks = 0;
+    for (int32_t i = 0; i < database->names.count; ++i) {
+        const PERSON_NAME* name = name_at(i);
+        nicks += name->is_nick_name;
+        firsts += name->is_first_name;
+        lasts += !name->is_nick_name && !name->is_first_name;
+        EXPECT_STRNE(name->text.c_str(), "Jim") << "every installed name is a real name";
+    }
+    EXPECT_GT(firsts, 20);
+    EXPECT_GT(lasts, 20);
+    EXPECT_GT(nicks, 10);
+    EXPECT_GE(database->world->ethnicities.count, 39);
+    for (int32_t i = 0; i < database->world->ethnicities.count; ++i) {
+        const auto* e = static_cast<const PERSON_ETHNICITY*>(database->world->ethnicities.get(i));
+        int sum = 0;
+        for (int16_t w : e->weights)
+            sum += w;
+        EXPECT_EQ(sum, 1000) << e->language_id;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,470 @@
+// The new game: its creation database under a free name, the start's checks
+// and the twenty start steps in their fixed order.
+
+#include "model/newgame/new_game.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/database/database_init.h"
+#include "model/database/database_lookups.h"
+#include "model/database/purge.h"
+#include "model/league/league.h"
+#include "model/newgame/new_game_options.h"
+#include "model/newgame/new_game_ports.h"
+#include "model/newgame/names_database.h"
+#include "model/player/person.h"
+#include "model/player/person_name.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/text/storylines.h"
+#include "model/world/world.h"
+#include "platform/calendar_date.h"
+#include "platform/folder.h"
+#include "platform/log_file.h"
+#include "platform/progress_dialog.h"
+
+namespace {
+
+constexpr int32_t FIRST_START_YEAR = 1800;
+constexpr int32_t LAST_START_YEAR = 3000;
+constexpr size_t LONGEST_GAME_NAME = 200;
+
+template <typename T, typename F>
+void for_each_in(const PTRARRAY& list, F&& work)
+{
+    for (int32_t i = 0; i < list.count; ++i)
+        if (auto* item = static_cast<T*>(list.get(i)))
+            work(item);
+}
+
+bool league_is_included(const LEAGUE* league)
+{
+    return league && !league->deleted;
+}
+
+// ---- The steps. Each works on current_database from step 2 on.
+
+bool save_and_close_loaded_game()
+{
+    DATABASE* loaded = current_database;
+    if (!loaded)
+        return true;
+    // A game that could not be written stays loaded: freeing it would lose
+    // what the file does not hold.
+    if (loaded->is_open && !loaded->save_database(true))
+        return false;
+    loaded->close_database();
+    current_database = nullptr;
+    delete loaded;
+    return true;
+}
+
+bool make_creation_database_current()
+{
+    current_database = creation_database;
+    creation_database = nullptr;
+    if (!current_database || !current_database->world)
+        return false;
+    CALENDAR_DATE& today = current_database->world->current_date;
+    if (today.month > 12)
+        today.month = 0;
+    if (today.month >= 1 && today.day > get_days_in_month(today.year, today.month))
+        today.day = 0;
+    if (today.year < 0)
+        today.year = 0;
+    current_database->world->last_automation_date = today;
+    return true;
+}
+
+bool purge_and_set_up_folders()
+{
+    DATABASE* database = current_database;
+    // The game has no league folder yet: the purge treats it as the game
+    // being created (no change log, no text files, no save).
+    creation_database = database;
+    purge_deleted_persons_and_teams(nullptr, nullptr, nullptr);
+    creation_database = nullptr;
+    database->folder_name = database->league_name;
+    database->folder_name.append(".lg");
+    return set_up_database_folders(database);
+}
+
+bool set_league_years_and_rules()
+{
+    const int32_t year = current_database->world->settings.starting_year;
+    for_each_in<LEAGUE>(current_database->world->leagues, [&](LEAGUE* league) {
+        league->season_year = year;
+        adapt_new_game_league_rules(league);
+    });
+    return true;
+}
+
+bool create_parks()
+{
+    current_database->create_parks_for_teams();
+    return true;
+}
+
+bool create_schedules()
+{
+    create_new_game_schedules();
+    return true;
+}
+
+bool announce_drafts()
+{
+    announce_inaugural_draft();
+    return true;
+}
+
+bool load_game_storylines()
+{
+    load_storylines(current_database);
+    return true;
+}
+
+void default_historical_year(LEAGUE* league)
+{
+    if (league->historical_year == 0)
+        league->historical_year = int16_t(current_database->world->settings.starting_year);
+}
+
+bool set_historical_settings()
+{
+    for_each_in<LEAGUE>(current_database->world->leagues, [](LEAGUE* league) {
+        default_historical_year(league);
+        if (league->historical_league)
+            return;
+        if (league->auto_adjust_strategy) {
+            league->set_default_era_settings();
+            league->set_roster_composition_targets();
+        }
+        if (league->auto_import_creation_modifiers)
+            league->import_historical_creation_modifiers(0);
+        if (league->rules_financials && league->import_financial_settings)
+            league->import_financials(false);
+    });
+    return true;
+}
+
+bool fill_fictional_teams()
+{
+    generate_fictional_teams();
+    return true;
+}
+
+bool rebase_coach_birth_dates()
+{
+    const CALENDAR_DATE today = current_database->world->current_date;
+    for_each_in<COACH>(current_database->coaches, [&](COACH* coach) { rebase_birth_date(coach, today); });
+    return true;
+}
+
+bool initialize_game()
+{
+    refresh_league_report_images();
+    initialize_database(current_database);
+    current_database->initialize_names();
+    current_database->create_team_logos(0);
+    return true;
+}
+
+bool pick_facial_types()
+{
+    for_each_in<PLAYER>(current_database->players, [](PLAYER* player) {
+        if (player->ethnicity == 0)
+            player->ethnicity = pick_facial_type(-1, player->nation_id);
+    });
+    return true;
+}
+
+bool make_pictures()
+{
+    if (current_database->world->settings.create_player_pictures)
+        generate_fictional_pictures();
+    return true;
+}
+
+bool make_team_owners()
+{
+    create_team_owners();
+    return true;
+}
+
+bool prepare_leagues()
+{
+    for_each_in<LEAGUE>(current_database->world->leagues, [](LEAGUE* league) {
+        default_historical_year(league);
+        if (league->inaugural_draft)
+            league->show_draft_pool = 1;
+        league->calculate_league_values();
+    });
+    return true;
+}
+
+bool scout_players()
+{
+    DATABASE* database = current_database;
+    const CALENDAR_DATE today = database->world->current_date;
+    open_progress_bar_dialog("Please wait...", "BREKKA Scouting Players", database->players.count / 50, false);
+    for (int32_t i = 0; i < database->players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(database->players.get(i));
+        if (!player)
+            continue;
+        if (i % 50 == 49)
+            step_progress_bar();
+        rebase_birth_date(player, today);
+        player->morale = int16_t(player->compute_morale());
+        player->update_local_popularity();
+        player->update_national_popularity();
+    }
+    close_progress_bar_dialog();
+    return true;
+}
+
+bool manage_rosters_and_contracts()
+{
+    for_each_in<TEAM>(current_database->teams, [](TEAM* team) {
+        if (!team->deleted && !team->allstar_team)
+            team->ai_manage_roster(0, false, false);
+    });
+    for_each_in<LEAGUE>(current_database->world->leagues, [](LEAGUE* league) {
+        if (league->was_duva6)
+            return;
+        league->create_initial_contracts(nullptr, league->fixed_budget_draft != 0);
+        if (league->parent_league_id == 0 && !league->inaugural_draft)
+            league->set_initial_team_finances(nullptr, false, false);
+        league->auto_manage_rosters(0);
+    });
+    return true;
+}
+
+bool reconcile_roles_and_managers()
+{
+    DATABASE* database = current_database;
+    for_each_in<PLAYER>(database->players, [](PLAYER* player) { player->update_expected_role(); });
+    for_each_in<HUMAN_MANAGER>(database->human_managers, [&](HUMAN_MANAGER* manager) {
+        if (TEAM* team = database->get_team(manager->team_id))
+            team->set_human_manager(manager);
+    });
+    return true;
+}
+
+bool load_transactions_and_save()
+{
+    for_each_in<LEAGUE>(current_database->world->leagues, [](LEAGUE* league) {
+        if (league->use_historical_transactions)
+            league->load_historical_transactions(false);
+    });
+    if (!current_database->save_database(false))
+        return false;
+    current_database->init_current_league_and_team();
+    return true;
+}
+
+const NEW_GAME_START_STEP START_STEPS[] = {
+    {"save and close the loaded game", save_and_close_loaded_game},
+    {"make the creation database current", make_creation_database_current},
+    {"purge and set up the folders", purge_and_set_up_folders},
+    {"league years and rules", set_league_years_and_rules},
+    {"parks", create_parks},
+    {"schedules", create_schedules},
+    {"inaugural drafts", announce_drafts},
+    {"storylines", load_game_storylines},
+    {"historical settings", set_historical_settings},
+    {"players, coaches and staff", fill_fictional_teams},
+    {"coach birth dates", rebase_coach_birth_dates},
+    {"initialise the game", initialize_game},
+    {"facial types", pick_facial_types},
+    {"pictures", make_pictures},
+    {"team owners", make_team_owners},
+    {"league preparation", prepare_leagues},
+    {"scouting players", scout_players},
+    {"rosters and contracts", manage_rosters_and_contracts},
+    {"roles and managers", reconcile_roles_and_managers},
+    {"transactions and save", load_transactions_and_save},
+};
+
+bool has_names_of_kind(const DATABASE* database, bool first)
+{
+    for (int32_t i = 0; i < database->names.count; ++i) {
+        const auto* name = static_cast<const PERSON_NAME*>(database->names.get(i));
+        if (name && !name->is_nick_name && (name->is_first_name != 0) == first)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void NEW_GAME_COUNTS::reset_to_defaults()
+{
+    for (int32_t& count : counts)
+        count = 2;
+    counts[0] = 2;
+    counts[1] = 2;
+    counts[2] = 2;
+    for (int32_t s = 0; s < 2; ++s)
+        for (int32_t d = 0; d < 2; ++d)
+            teams(s, d) = 4;
+}
+
+void create_new_game()
+{
+    delete creation_database;
+    creation_database = nullptr;
+    auto* database = new DATABASE("default.lg");
+    creation_database = database;
+    if (!database->world)
+        construct_database(database);
+    database->league_name.set("New Game");
+    FOLDER saved_games;
+    if (saved_games.set_path("$SAVEDGAMES")) {
+        std::string name = "New Game";
+        for (int32_t counter = 2; saved_games.enter_sub_folder((name + ".lg").c_str(), false); ++counter) {
+            name = "New Game " + std::to_string(counter);
+            saved_games.go_up();
+        }
+        database->league_name.set(name.c_str());
+    }
+    world_database_complexity = 0;
+}
+
+bool new_game_name_is_safe(const char* name)
+{
+    if (!name || !name[0] || name[0] == '.')
+        return false;
+    const size_t length = std::strlen(name);
+    if (length > LONGEST_GAME_NAME || std::strstr(name, ".."))
+        return false;
+    for (size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c < 32 || c == 127 || c == '/' || c == '\\')
+            return false;
+    }
+    return true;
+}
+
+const char* validate_new_game(DATABASE* database, const NEW_GAME_PASSWORD* passwords, int32_t password_count)
+{
+    if (!database || !database->world)
+        return "There is no new game to start.";
+    WORLD* world = database->world;
+    if (world->settings.starting_year < FIRST_START_YEAR || world->settings.starting_year > LAST_START_YEAR) {
+        world->settings.starting_year = FIRST_START_YEAR;
+        return "The start year must lie between 1800 and 3000.";
+    }
+    bool any_league = false;
+    for_each_in<LEAGUE>(world->leagues, [&](LEAGUE* league) { any_league |= league_is_included(league); });
+    if (!any_league)
+        return "Please add at least one league to the new game.";
+    bool any_manager = false;
+    for_each_in<HUMAN_MANAGER>(database->human_managers, [&](HUMAN_MANAGER*) { any_manager = true; });
+    if (!any_manager)
+        return "Please add at least one human manager to the new game.";
+    for (int32_t i = 0; passwords && i < password_count; ++i) {
+        const NEW_GAME_PASSWORD& entry = passwords[i];
+        if (!entry.manager || !entry.manager->use_password)
+            continue;
+        if (!entry.password || !entry.password[0])
+            return "Please enter a password for every manager who asks for one.";
+        if (!entry.confirmation || std::strcmp(entry.password, entry.confirmation) != 0)
+            return "The password and its confirmation differ.";
+    }
+    const char* refusal = nullptr;
+    for_each_in<LEAGUE>(world->leagues, [&](LEAGUE* league) {
+        if (refusal || !league_is_included(league))
+            return;
+        const CALENDAR_DATE& start = league->preferred_start_date;
+        if (start.month == 1 && start.day < 7)
+            refusal = "A league cannot start its season before January 7.";
+        const SUB_LEAGUE* first = league->get_sub_league(0);
+        const SUB_LEAGUE* second = league->get_sub_league(1);
+        if (!refusal && first && second && first->divisions.count != second->divisions.count)
+            refusal = "Both sub-leagues of a league must have the same number of divisions.";
+    });
+    if (refusal)
+        return refusal;
+    if (!new_game_name_is_safe(database->league_name.c_str()))
+        return "The name of the new game cannot be a folder name.";
+    // Every player would be "Jim Unknown", and the names set-up removes him.
+    if (!has_names_of_kind(database, true) || !has_names_of_kind(database, false))
+        return "The names database holds no first or no last names.";
+    return nullptr;
+}
+
+const NEW_GAME_START_STEP* new_game_start_steps(int32_t* count)
+{
+    if (count)
+        *count = int32_t(sizeof START_STEPS / sizeof START_STEPS[0]);
+    return START_STEPS;
+}
+
+bool start_new_game(const NEW_GAME_PASSWORD* passwords, int32_t password_count, const char** refusal,
+                    void (*observer)(int32_t index, const char* name))
+{
+    const char* why = validate_new_game(creation_database, passwords, password_count);
+    if (refusal)
+        *refusal = why;
+    if (why)
+        return false;
+    int32_t count = 0;
+    const NEW_GAME_START_STEP* steps = new_game_start_steps(&count);
+    for (int32_t i = 0; i < count; ++i) {
+        if (!steps[i].run()) {
+            add_to_log_file("new game", (std::string("The start stopped at: ") + steps[i].name).c_str(), true);
+            return false;
+        }
+        if (observer)
+            observer(i, steps[i].name);
+    }
+    return true;
+}
+
+void adapt_new_game_league_rules(LEAGUE* league)
+{
+    if (!league || league->parent_league_id != 0)
+        return;
+    if (!league->has_minor_leagues()) {
+        league->rules_secondary_roster_limit = 0;
+        league->rules_minor_league_options = 0;
+        league->rules_rule_5 = 0;
+        league->rules_waiver_period_length = 0;
+        league->rules_dfa_period_length = 0;
+        league->rules_minor_league_fa_minimum_years = 0;
+    }
+    const int32_t games = league->rules_schedule_games_per_team;
+    if (league->rules_financials && games != 162 && games != 0) {
+        const double factor = 324.0 / (games + 162);
+        league->average_local_media_contract = uint32_t(std::llround(league->average_local_media_contract * factor));
+        league->rules_average_national_media_contract =
+            uint32_t(std::llround(league->rules_average_national_media_contract * factor));
+    }
+}
+
+void rebase_birth_date(PERSON* person, const CALENDAR_DATE& current)
+{
+    if (!person)
+        return;
+    CALENDAR_DATE& birth = person->date_of_birth;
+    int32_t age = person->age;
+    if (birth.month == 2 && birth.day == 29)
+        birth.day = 28;
+    if (birth.month == 1 && birth.day == 1)
+        --age;
+    int32_t year = current.year - age - 1;
+    birth.year = int16_t(year < 0 ? 0 : year);
+    if (birth.month < 1 || birth.month > 12)
+        birth.month = 0;
+    if (birth.month >= 1 && birth.day > get_days_in_month(birth.year, birth.month))
+        birth.day = 1;
+    birth.hour = 0;
+    birth.minute = 0;
+    birth.second = 0;
+    person->age = int16_t(birth.years_between(current));
+}

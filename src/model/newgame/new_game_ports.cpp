@@ -1,0 +1,46 @@
+// Least forms of the generator steps still to be built: each logs its call
+// and leaves the game as it is.
+
+#include "model/newgame/new_game_ports.h"
+
+#include "model/database/database.h"
+#include "platform/log_file.h"
+
+namespace {
+
+void log_port(const char* name)
+{
+    add_to_log_file("new game", name);
+}
+
+}  // namespace
+
+void create_new_game_schedules()
+{
+    log_port("create_new_game_schedules: not built yet, no schedule made");
+}
+
+void announce_inaugural_draft()
+{
+    log_port("announce_inaugural_draft: not built yet, no draft announced");
+}
+
+void generate_fictional_teams()
+{
+    log_port("generate_fictional_teams: not built yet, the teams keep their persons");
+}
+
+void create_team_owners()
+{
+    log_port("create_team_owners: not built yet, no owner made");
+}
+
+void generate_fictional_pictures()
+{
+    log_port("generate_fictional_pictures: not built yet, no picture made");
+}
+
+void DATABASE::create_team_logos(int32_t)
+{
+    log_port("DATABASE::create_team_logos: not built yet, the teams keep their logos");
+}

@@ -1,0 +1,359 @@
+#include "model/newgame/new_game.h"
+#include "model/database/database_test_support.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/database/saved_games.h"
+#include "model/league/league.h"
+#include "model/newgame/new_game_options.h"
+#include "model/player/person.h"
+#include "model/player/person_name.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/text/text_engine.h"
+#include "model/world/world.h"
+#include "model/world/world_file.h"
+#include "platform/calendar_date.h"
+#include "platform/folder.h"
+#include "platform/sys/message_box.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int answer_ok(const char*, const char*)
+{
+    return MESSAGE_BOX_ANSWER_OK;
+}
+
+std::vector<std::string> steps_heard;
+
+void hear_step(int32_t index, const char* name)
+{
+    steps_heard.push_back(std::to_string(index) + " " + name);
+}
+
+// A scratch home with the installed texts, the saved-games folder and no
+// game in either slot.
+class NewGame : public ::testing::Test {
+protected:
+    SAVED_MACRO saved_custom_data{"$MYCUSTDATA"};
+    SAVED_MACRO saved_app_data{"$MYAPPDATA"};
+    SAVED_MACRO saved_games_macro{"$SAVEDGAMES"};
+
+    void SetUp() override
+    {
+        const char* home = std::getenv("DUVA_HOME");
+        fs::path base = home && home[0] ? home : "/tmp";
+        fs::create_directories(base);
+        std::string pattern = (base / "new_game_XXXXXX").string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        root = name.data();
+        fs::create_directories(root / "custdata");
+        fs::create_directories(root / "saved");
+        fs::copy(fs::path(installed_data_path()) / "text", root / "custdata" / "text", fs::copy_options::recursive);
+        FOLDER custom;
+        ASSERT_TRUE(custom.set_path_if_exists((root / "custdata").c_str()));
+        add_path_macro("$MYCUSTDATA", &custom);
+        add_path_macro("$MYAPPDATA", &custom);
+        FOLDER saved;
+        ASSERT_TRUE(saved.set_path_if_exists((root / "saved").c_str()));
+        add_path_macro("$SAVEDGAMES", &saved);
+        saved_list = saved_games_list;
+        saved_games_list = nullptr;
+        ASSERT_TRUE(start_saved_games_list());
+        set_message_box_answer_provider(answer_ok);
+        earlier_current = current_database;
+        earlier_creation = creation_database;
+        current_database = nullptr;
+        creation_database = nullptr;
+        saved_version = loaded_data_version;
+        loaded_data_version = WORLD_DATA_VERSION;
+        std::copy(world_class_versions, world_class_versions + WORLD_CLASS_VERSION_COUNT, saved_classes);
+        std::copy(world_class_versions_written, world_class_versions_written + WORLD_CLASS_VERSION_COUNT,
+                  world_class_versions);
+        apply_world_class_versions();
+        steps_heard.clear();
+    }
+
+    void TearDown() override
+    {
+        delete text_engine;
+        text_engine = nullptr;
+        for (DATABASE* database : {current_database, creation_database}) {
+            if (database)
+                database->is_open = 0;
+            delete database;
+        }
+        current_database = earlier_current;
+        creation_database = earlier_creation;
+        end_saved_games_list();
+        saved_games_list = saved_list;
+        set_message_box_answer_provider(nullptr);
+        loaded_data_version = saved_version;
+        std::copy(saved_classes, saved_classes + WORLD_CLASS_VERSION_COUNT, world_class_versions);
+        apply_world_class_versions();
+        world_database_complexity = 0;
+        fs::remove_all(root);
+    }
+
+    // A game that may start: a top league of two sub-leagues of one
+    // division, a manager, a first and a last name.
+    DATABASE* startable_game()
+    {
+        create_new_game();
+        DATABASE* database = creation_database;
+        league = new LEAGUE();
+        league->league_id = 1;
+        league->league_level = 1;
+        league->preferred_start_date.set_date(4, 2013, 1);
+        for (int32_t i = 0; i < 2 && !league->get_sub_league(1); ++i)
+            league->add_sub_league();
+        for (int32_t s = 0; s < 2; ++s)
+            while (league->get_sub_league(s)->divisions.count < 2)
+                league->add_division(s);
+        database->world->leagues.add(league);
+        manager = new HUMAN_MANAGER();
+        database->add_human_manager(manager);
+        DATABASE::add_first_name(database, "Ansel");
+        DATABASE::add_last_name(database, "Marrow");
+        database->world->settings.starting_year = 2013;
+        return database;
+    }
+
+    fs::path root;
+    LEAGUE* league = nullptr;
+    HUMAN_MANAGER* manager = nullptr;
+    DATABASE* earlier_current = nullptr;
+    DATABASE* earlier_creation = nullptr;
+    PTRARRAY* saved_list = nullptr;
+    int32_t saved_version = 0;
+    int32_t saved_classes[WORLD_CLASS_VERSION_COUNT] = {};
+};
+
+TEST_F(NewGame, TheNameIsTheFirstFreeOneAndASecondCreationFreesTheFirst)
+{
+    create_new_game();
+    ASSERT_NE(creation_database, nullptr);
+    EXPECT_STREQ(creation_database->league_name.c_str(), "New Game");
+    EXPECT_NE(creation_database->world, nullptr);
+    EXPECT_FALSE(fs::exists(root / "saved" / "New Game.lg")) << "the search must not create folders";
+
+    fs::create_directories(root / "saved" / "New Game.lg");
+    fs::create_directories(root / "saved" / "New Game 2.lg");
+    creation_database->world->leagues.add(new LEAGUE());
+    world_database_complexity = 2;
+    create_new_game();
+    EXPECT_STREQ(creation_database->league_name.c_str(), "New Game 3");
+    EXPECT_EQ(creation_database->world->leagues.count, 0) << "the first creation database is discarded";
+    EXPECT_EQ(world_database_complexity, 0);
+    EXPECT_FALSE(fs::exists(root / "saved" / "New Game 3.lg"));
+}
+
+TEST_F(NewGame, TheCountsStartAtThePagesDefaults)
+{
+    NEW_GAME_COUNTS counts;
+    EXPECT_EQ(counts.counts[0], 2);
+    EXPECT_EQ(counts.counts[1], 2);
+    EXPECT_EQ(counts.counts[2], 2);
+    EXPECT_EQ(counts.teams(0, 0), 4);
+    EXPECT_EQ(counts.teams(1, 1), 4);
+    EXPECT_EQ(counts.teams(0, 2), 2);
+    EXPECT_EQ(counts.teams(1, 49), 2);
+    EXPECT_EQ(counts.counts[NEW_GAME_COUNTS::SIZE - 1], 2);
+}
+
+TEST_F(NewGame, EachRefusalNamesItsReasonAndChangesNothing)
+{
+    struct CASE {
+        const char* what;
+        void (*spoil)(DATABASE*, LEAGUE*, HUMAN_MANAGER*);
+        bool with_passwords;
+        int32_t year_after;
+    };
+    const CASE cases[] = {
+        {"year 1799", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->world->settings.starting_year = 1799; }, false, 1800},
+        {"year 3001", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->world->settings.starting_year = 3001; }, false, 1800},
+        {"no league", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) { l->deleted = 1; }, false, 2013},
+        {"no manager", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->human_managers.remove_all(); }, false, 2013},
+        {"password a/b", [](DATABASE*, LEAGUE*, HUMAN_MANAGER* m) { m->use_password = 1; }, true, 2013},
+        {"6 January", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) { l->preferred_start_date.set_date(1, 2013, 6); }, false, 2013},
+        {"2 vs 3 divisions", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) { l->add_division(1); }, false, 2013},
+        {"name ../x", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->league_name.set("../x"); }, false, 2013},
+        {"name a/b", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->league_name.set("a/b"); }, false, 2013},
+        {"no last names", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) {
+             static_cast<PERSON_NAME*>(d->names.get(1))->is_first_name = 1; }, false, 2013},
+    };
+    auto listing = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(root / "saved"))
+            names.push_back(entry.path().string() + " " + std::to_string(entry.is_regular_file() ? fs::file_size(entry) : 0));
+        return names;
+    };
+    const std::vector<std::string> before = listing();
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        DATABASE* database = startable_game();
+        const char* first_check = validate_new_game(database);
+        ASSERT_EQ(first_check, nullptr) << first_check;
+        c.spoil(database, league, manager);
+        const NEW_GAME_PASSWORD passwords[] = {{manager, "a", "b"}};
+        const char* refusal = nullptr;
+        const int32_t leagues = database->world->leagues.count;
+        EXPECT_FALSE(start_new_game(c.with_passwords ? passwords : nullptr, c.with_passwords ? 1 : 0, &refusal,
+                                    hear_step));
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_GT(std::string(refusal).size(), 10u);
+        EXPECT_EQ(creation_database, database);
+        EXPECT_EQ(current_database, nullptr);
+        EXPECT_EQ(database->world->leagues.count, leagues);
+        EXPECT_EQ(database->world->settings.starting_year, c.year_after);
+        EXPECT_TRUE(steps_heard.empty());
+        EXPECT_EQ(listing(), before) << "nothing is written";
+    }
+    // The same password twice is no refusal.
+    startable_game();
+    manager->use_password = 1;
+    const NEW_GAME_PASSWORD same[] = {{manager, "a", "a"}};
+    EXPECT_EQ(validate_new_game(creation_database, same, 1), nullptr);
+}
+
+TEST_F(NewGame, TheGameNameMustBeOnePlainFolderName)
+{
+    for (const char* bad : {"", ".hidden", "../x", "a/b", "a\\b", "a..b", "tab\there"})
+        EXPECT_FALSE(new_game_name_is_safe(bad)) << bad;
+    EXPECT_FALSE(new_game_name_is_safe(std::string(201, 'x').c_str()));
+    EXPECT_TRUE(new_game_name_is_safe(std::string(200, 'x').c_str()));
+    EXPECT_TRUE(new_game_name_is_safe("New Game 3"));
+}
+
+TEST_F(NewGame, TheTwentyStepsRunInOrderAndLeaveTheGameSavedAndOpen)
+{
+    DATABASE* database = startable_game();
+    const char* refusal = "unset";
+    ASSERT_TRUE(start_new_game(nullptr, 0, &refusal, hear_step)) << (refusal ? refusal : "a step failed")
+                                                                  << steps_heard.size();
+    EXPECT_EQ(refusal, nullptr);
+    int32_t count = 0;
+    const NEW_GAME_START_STEP* steps = new_game_start_steps(&count);
+    ASSERT_EQ(count, 20);
+    ASSERT_EQ(steps_heard.size(), 20u);
+    for (int32_t i = 0; i < count; ++i)
+        EXPECT_EQ(steps_heard[size_t(i)], std::to_string(i) + " " + steps[i].name);
+    EXPECT_EQ(current_database, database);
+    EXPECT_EQ(creation_database, nullptr);
+    EXPECT_EQ(database->is_open, 1);
+    EXPECT_STREQ(database->folder_name.c_str(), "New Game.lg");
+    const fs::path folder = root / "saved" / "New Game.lg";
+    for (const char* file : {"world.dat", "players.dat", "teams.dat", "coaches.dat", "human_managers.dat"})
+        EXPECT_TRUE(fs::exists(folder / file)) << file;
+    EXPECT_EQ(league->season_year, 2013);
+}
+
+TEST_F(NewGame, StartingReplacesALoadedGameOnlyOnceItIsSaved)
+{
+    // A loaded game that cannot be written stays: the start stops before
+    // it is freed.
+    DATABASE* loaded = make_current_test_database("Loaded.lg");
+    loaded->is_open = 1;
+    DATABASE* created = startable_game();
+    current_database = loaded;
+    EXPECT_FALSE(start_new_game(nullptr, 0, nullptr, hear_step));
+    EXPECT_EQ(current_database, loaded);
+    EXPECT_EQ(creation_database, created);
+    EXPECT_TRUE(steps_heard.empty());
+}
+
+TEST_F(NewGame, TopLeagueRulesFollowTheMinorsAndTheScheduleLength)
+{
+    struct CASE {
+        int32_t games;
+        bool financial;
+        uint32_t local_after;
+    };
+    const CASE cases[] = {{154, true, 324000}, {162, true, 316000}, {0, true, 316000}, {154, false, 316000}};
+    DATABASE* database = make_current_test_database("Rules.lg");
+    auto* top = new LEAGUE();
+    top->league_id = 1;
+    database->world->leagues.add(top);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.games);
+        top->rules_schedule_games_per_team = uint16_t(c.games);
+        top->rules_financials = c.financial ? 1 : 0;
+        top->average_local_media_contract = 316000;
+        top->rules_average_national_media_contract = 316000;
+        adapt_new_game_league_rules(top);
+        EXPECT_EQ(top->average_local_media_contract, c.local_after);
+        EXPECT_EQ(top->rules_average_national_media_contract, c.local_after);
+    }
+    // Without minors the six rules go off; with a Triple-A child they stay.
+    EXPECT_EQ(top->rules_secondary_roster_limit, 0);
+    EXPECT_EQ(top->rules_minor_league_options, 0);
+    EXPECT_EQ(top->rules_rule_5, 0);
+    EXPECT_EQ(top->rules_waiver_period_length, 0);
+    EXPECT_EQ(top->rules_dfa_period_length, 0);
+    EXPECT_EQ(top->rules_minor_league_fa_minimum_years, 0);
+    auto* with_minors = new LEAGUE();
+    with_minors->league_id = 2;
+    auto* triple_a = new LEAGUE();
+    triple_a->league_id = 3;
+    triple_a->league_level = 2;
+    triple_a->parent_league_id = 2;
+    database->world->leagues.add(with_minors);
+    database->world->leagues.add(triple_a);
+    adapt_new_game_league_rules(with_minors);
+    adapt_new_game_league_rules(triple_a);
+    EXPECT_EQ(with_minors->rules_secondary_roster_limit, 40);
+    EXPECT_EQ(with_minors->rules_waiver_period_length, 3);
+    EXPECT_EQ(with_minors->rules_dfa_period_length, 10);
+    EXPECT_EQ(triple_a->rules_secondary_roster_limit, 40) << "a child league keeps its rules";
+    current_database = nullptr;
+    delete database;
+}
+
+TEST_F(NewGame, BirthDatesMoveIntoTheNewCalendarKeepingTheAge)
+{
+    struct CASE {
+        int month, day, age;
+        int month_after, day_after, year_after, age_after;
+    };
+    const CASE cases[] = {
+        {2, 29, 30, 2, 28, 1982, 30},  // 29 February becomes 28 February
+        {1, 1, 30, 1, 1, 1983, 30},    // 1 January counts one year less
+        {13, 5, 30, 0, 5, 1982, 30},   // no such month
+        {4, 31, 30, 4, 1, 1982, 30},   // a day April lacks
+        {6, 10, 3000, 6, 10, 0, 2012}, // never before year 0
+    };
+    CALENDAR_DATE today;
+    today.set_date(1, 2013, 1);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.day));
+        COACH coach;
+        coach.date_of_birth.month = uint8_t(c.month);
+        coach.date_of_birth.day = uint8_t(c.day);
+        coach.date_of_birth.year = 1952;
+        coach.date_of_birth.hour = 7;
+        coach.age = int16_t(c.age);
+        rebase_birth_date(&coach, today);
+        EXPECT_EQ(coach.date_of_birth.month, c.month_after);
+        EXPECT_EQ(coach.date_of_birth.day, c.day_after);
+        EXPECT_EQ(coach.date_of_birth.year, c.year_after);
+        EXPECT_EQ(coach.date_of_birth.hour, 0);
+        if (c.month_after != 0 && c.year_after != 0) {
+            EXPECT_EQ(coach.age, c.age_after);
+        }
+    }
+}
+
+}  // namespace
