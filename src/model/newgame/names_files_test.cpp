@@ -178,8 +178,11 @@ TEST_F(NamesFiles, FacialTypesFollowTheEthnicityOrTheNationShares)
 
 TEST_F(NamesFiles, TheInstalledFilesLoad)
 {
+    // The name tables reach the user's folder with the database package; an
+    // installation's own data folder holds none (a names.txt there would make
+    // it pass for the user's data folder at start-up).
     FOLDER installed;
-    ASSERT_TRUE(installed.set_path_if_exists(installed_data_path().c_str()));
+    ASSERT_TRUE(installed.set_path_if_exists((installed_data_path() + "/default_data/database_files").c_str()));
     add_path_macro("$MYCUSTDATA", &installed);
     ASSERT_TRUE(load_name_databases(database));
     int32_t firsts = 0, lasts = 0, nicks = 0;
