@@ -5,6 +5,7 @@
 
 #include "ui/skin_names.h"
 #include "ui/tables/table.h"
+#include "ui/tables/table_skin_lookups.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
@@ -17,20 +18,6 @@
 PANEL_TAB column_chooser_tabs[COLUMN_CHOOSER_TAB_LIMIT];
 
 namespace {
-
-int16_t clamp16(int32_t value) { return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX)); }
-
-WM_STYLE_SET* style_of(WM_LYT_APP_INFO* skin, const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, skin, &cached);
-}
-
-int32_t constant_of(WM_LYT_APP_INFO* skin, const char* name)
-{
-    int16_t cached = -1;
-    return get_skin_constant(name, skin, &cached);
-}
 
 struct CHOOSER_SIZE {
     int16_t width;
@@ -54,7 +41,7 @@ CHOOSER_SIZE size_for(const TABLE_VIEW& view, WM_LYT_APP_INFO* skin)
         height_name = CONSTANT_TABLE_VIEW_COLUMNS_DIALOG_HEIGHT_MEDIUM;
         per_row = 3;
     }
-    return {clamp16(constant_of(skin, width_name)), clamp16(constant_of(skin, height_name) + 8), per_row};
+    return {table_clamp16(table_constant_of(skin, width_name)), table_clamp16(table_constant_of(skin, height_name) + 8), per_row};
 }
 
 struct REPEAT_CHOICE {
@@ -95,7 +82,7 @@ TABLE_VIEW_COLUMNS_DIALOG::TABLE_VIEW_COLUMNS_DIALOG(TABLE*, WM_LYT_APP_INFO* sk
         clear->user_data = this;
     working.copy_from(view);
     per_row = size_for(view, skin).per_row;
-    move_to(clamp16((screen_image.width - width) / 2), clamp16((screen_image.height - height) / 2));
+    move_to(table_clamp16((screen_image.width - width) / 2), table_clamp16((screen_image.height - height) / 2));
 
     if (working.categories.count > 0 && working.column_count() > 0)
         selected_category = working.get_column(0)->category;
@@ -108,30 +95,30 @@ TABLE_VIEW_COLUMNS_DIALOG::TABLE_VIEW_COLUMNS_DIALOG(TABLE*, WM_LYT_APP_INFO* sk
     if (repeat_enabled) {
         // The label's bottom sits 9 pixels above the inner area's; the list
         // stands beside it, centred on the label's line.
-        const WM_STYLE_SET* label_style = style_of(skin, STYLE_DIALOG_LABEL);
+        const WM_STYLE_SET* label_style = table_style_of(skin, STYLE_DIALOG_LABEL);
         repeat_label = new (std::nothrow) WM_SCRIPT(label_style, 0, 0, -1, -1, "Repeat Columns");
         if (repeat_label != nullptr) {
-            repeat_label->move_to(0, clamp16(room_height - 9 - repeat_label->height));
+            repeat_label->move_to(0, table_clamp16(room_height - 9 - repeat_label->height));
             add_child(repeat_label, true);
-            const WM_STYLE_SET* background = style_of(skin, STYLE_DIALOG_BACKGROUND);
+            const WM_STYLE_SET* background = table_style_of(skin, STYLE_DIALOG_BACKGROUND);
             const int32_t y_gap = background ? background->y_spacing : 0;
             const int32_t label_top = room_height - 9 - repeat_label->height;
             const int32_t list_height =
-                std::max<int32_t>(constant_of(skin, CONSTANT_DIALOG_DEFAULT_CONTROL_HEIGHT), repeat_label->height);
+                std::max<int32_t>(table_constant_of(skin, CONSTANT_DIALOG_DEFAULT_CONTROL_HEIGHT), repeat_label->height);
             const int32_t list_top = label_top + (repeat_label->height - list_height) / 2;
             panel_bottom = std::min(label_top, list_top) - y_gap;
             const int32_t list_left = repeat_label->width + (label_style ? label_style->x_spacing : 0);
             repeat_list = new (std::nothrow) WM_LIST_BOX(
-                style_of(skin, STYLE_DIALOG_LIST_BOX_SCROLL_UP), style_of(skin, STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE),
-                style_of(skin, STYLE_DIALOG_LIST_BOX_READOUT),
-                clamp16(constant_of(skin, CONSTANT_DIALOG_DEFAULT_CONTROL_WIDTH) - 1), clamp16(list_height - 1),
-                style_of(skin, STYLE_DIALOG_LIST_BOX_POPUP), style_of(skin, STYLE_DIALOG_LIST_BOX_ITEM),
-                style_of(skin, STYLE_DIALOG_LIST_BOX_SCROLL_DOWN), &TABLE_VIEW_COLUMNS_DIALOG::repeat_chosen, this);
+                table_style_of(skin, STYLE_DIALOG_LIST_BOX_SCROLL_UP), table_style_of(skin, STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE),
+                table_style_of(skin, STYLE_DIALOG_LIST_BOX_READOUT),
+                table_clamp16(table_constant_of(skin, CONSTANT_DIALOG_DEFAULT_CONTROL_WIDTH) - 1), table_clamp16(list_height - 1),
+                table_style_of(skin, STYLE_DIALOG_LIST_BOX_POPUP), table_style_of(skin, STYLE_DIALOG_LIST_BOX_ITEM),
+                table_style_of(skin, STYLE_DIALOG_LIST_BOX_SCROLL_DOWN), &TABLE_VIEW_COLUMNS_DIALOG::repeat_chosen, this);
             if (repeat_list != nullptr) {
                 for (const REPEAT_CHOICE& choice : repeat_choices)
                     repeat_list->add_item(choice.text, false, choice.value);
                 repeat_list->select_by_value(working.repeat, true);
-                repeat_list->move_to(clamp16(list_left), clamp16(list_top));
+                repeat_list->move_to(table_clamp16(list_left), table_clamp16(list_top));
                 add_child(repeat_list, true);
             }
         }
@@ -166,7 +153,7 @@ void TABLE_VIEW_COLUMNS_DIALOG::build_panel()
         grid = nullptr;
     }
     const int32_t room_width = client != nullptr ? client->width : width;
-    panel = new (std::nothrow) PANEL_FRAME(skin, 0, 0, clamp16(room_width - 1), clamp16(panel_bottom - 1),
+    panel = new (std::nothrow) PANEL_FRAME(skin, 0, 0, table_clamp16(room_width - 1), table_clamp16(panel_bottom - 1),
                                            "Select Columns To Display", tab_count > 0 ? column_chooser_tabs : nullptr,
                                            tab_count, selected_category, 0, "DIALOG",
                                            &TABLE_VIEW_COLUMNS_DIALOG::handle_callback, this);
@@ -176,11 +163,11 @@ void TABLE_VIEW_COLUMNS_DIALOG::build_panel()
 
     // 3. The grid of boxes, per_row equal columns.
     int16_t weights[4] = {1, 1, 1, 1};
-    grid = new (std::nothrow) WM_GRID(0, 0, clamp16(panel->get_content_width() - 1),
-                                      clamp16(panel->get_content_height() - 1),
-                                      clamp16(constant_of(skin, CONSTANT_DIALOG_DEFAULT_CONTROL_HEIGHT)),
-                                      int16_t(per_row), weights, style_of(skin, STYLE_DIALOG_LAYOUT_GRID),
-                                      style_of(skin, STYLE_DIALOG_LIST_SCROLLBAR), nullptr, nullptr);
+    grid = new (std::nothrow) WM_GRID(0, 0, table_clamp16(panel->get_content_width() - 1),
+                                      table_clamp16(panel->get_content_height() - 1),
+                                      table_clamp16(table_constant_of(skin, CONSTANT_DIALOG_DEFAULT_CONTROL_HEIGHT)),
+                                      int16_t(per_row), weights, table_style_of(skin, STYLE_DIALOG_LAYOUT_GRID),
+                                      table_style_of(skin, STYLE_DIALOG_LIST_SCROLLBAR), nullptr, nullptr);
     if (grid == nullptr)
         return;
     panel->add_child(grid, true);
@@ -190,8 +177,8 @@ void TABLE_VIEW_COLUMNS_DIALOG::build_panel()
     const int32_t wanted = with_categories ? selected_category : -1;
     const int32_t m = with_categories ? working.count_in_category(int16_t(selected_category)) : working.column_count();
     const int32_t rows = std::max(rows_for(m), 1);
-    const WM_STYLE_SET* box_style = style_of(skin, STYLE_DIALOG_CHECK_BOX);
-    const WM_STYLE_SET* greyed = style_of(skin, STYLE_DIALOG_LIST_ITEM_GREYED_OUT);
+    const WM_STYLE_SET* box_style = table_style_of(skin, STYLE_DIALOG_CHECK_BOX);
+    const WM_STYLE_SET* greyed = table_style_of(skin, STYLE_DIALOG_LIST_ITEM_GREYED_OUT);
     int32_t placed = 0;
     for (int32_t i = 0; i < working.column_count(); ++i) {
         const TABLE_VIEW_COLUMN* column = working.get_column(i);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/sys/input.h"
+#include "ui/tables/table_skin_lookups.h"
 #include "ui/app/app_startup.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_selector.h"
@@ -24,21 +25,15 @@ TABLE_PROMPT_SLOTS table_prompts;
 
 namespace {
 
-WM_STYLE_SET* style_of(WM_LYT_APP_INFO* skin, const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, skin, &cached);
-}
-
 WM_MENU* make_menu(WM_LYT_APP_INFO* skin, const char* title, bool icons)
 {
     auto* menu = new (std::nothrow) WM_MENU(
-        0, 0, -1, -1, style_of(skin, STYLE_PANEL_BUTTON_MENU), title, WM_MENU_BELOW,
-        style_of(skin, STYLE_FLOATING_MENU_POPUP),
-        style_of(skin, icons ? STYLE_FLOATING_MENU_ITEM_WITH_ICON : STYLE_FLOATING_MENU_ITEM),
-        style_of(skin, icons ? STYLE_FLOATING_MENU_ITEM_ALTERNATE_WITH_ICON : STYLE_FLOATING_MENU_ITEM_ALTERNATE),
-        style_of(skin, STYLE_FLOATING_MENU_SEPARATOR), style_of(skin, STYLE_PANEL_MENU_SCROLL_UP),
-        style_of(skin, STYLE_PANEL_MENU_SCROLL_DOWN), nullptr);
+        0, 0, -1, -1, table_style_of(skin, STYLE_PANEL_BUTTON_MENU), title, WM_MENU_BELOW,
+        table_style_of(skin, STYLE_FLOATING_MENU_POPUP),
+        table_style_of(skin, icons ? STYLE_FLOATING_MENU_ITEM_WITH_ICON : STYLE_FLOATING_MENU_ITEM),
+        table_style_of(skin, icons ? STYLE_FLOATING_MENU_ITEM_ALTERNATE_WITH_ICON : STYLE_FLOATING_MENU_ITEM_ALTERNATE),
+        table_style_of(skin, STYLE_FLOATING_MENU_SEPARATOR), table_style_of(skin, STYLE_PANEL_MENU_SCROLL_UP),
+        table_style_of(skin, STYLE_PANEL_MENU_SCROLL_DOWN), nullptr);
     if (menu != nullptr && menu->popup == nullptr) {
         delete menu;
         return nullptr;
@@ -214,7 +209,7 @@ void TABLE::build_view_menu()
     if (callback)
         callback(this, TABLE_EVENT_VIEW_MENU, 0, 0, user_data_value, nullptr, view_menu);
     if (filter_menu != nullptr) {
-        const int16_t gap = style_of(skin, STYLE_TABLE_BACKGROUND)->x_spacing;
+        const int16_t gap = table_style_of(skin, STYLE_TABLE_BACKGROUND)->x_spacing;
         filter_menu->move_to(int16_t(view_menu->x + view_menu->width + gap), filter_menu->y);
         filter_menu->position_popup();
         filter_menu->unlink_from_ring();
@@ -253,7 +248,7 @@ void TABLE::build_filter_menu()
     menu->popup->layout_items();
     int16_t left = x;
     if (view_menu != nullptr)
-        left = int16_t(view_menu->x + view_menu->width + style_of(skin, STYLE_TABLE_BACKGROUND)->x_spacing);
+        left = int16_t(view_menu->x + view_menu->width + table_style_of(skin, STYLE_TABLE_BACKGROUND)->x_spacing);
     menu->move_to(left, y);
     add_child(menu, false);
     menu->position_popup();

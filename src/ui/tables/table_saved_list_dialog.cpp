@@ -6,6 +6,7 @@
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/skin_names.h"
 #include "ui/tables/table.h"
+#include "ui/tables/table_skin_lookups.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
@@ -15,26 +16,12 @@
 
 namespace {
 
-int16_t clamp16(int32_t value) { return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX)); }
-
-WM_STYLE_SET* style_of(WM_LYT_APP_INFO* skin, const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, skin, &cached);
-}
-
-int32_t constant_of(WM_LYT_APP_INFO* skin, const char* name)
-{
-    int16_t cached = -1;
-    return get_skin_constant(name, skin, &cached);
-}
-
 }  // namespace
 
 TABLE_SAVED_LIST_DIALOG::TABLE_SAVED_LIST_DIALOG(TABLE* owner, WM_LYT_APP_INFO* skin_records,
                                                  const TABLE_SAVED_LIST_WORDS& words)
-    : DIALOG_BASE(skin_records, -1, -1, clamp16(constant_of(skin_records, words.width_name)),
-                  clamp16(constant_of(skin_records, words.height_name)), words.title,
+    : DIALOG_BASE(skin_records, -1, -1, table_clamp16(table_constant_of(skin_records, words.width_name)),
+                  table_clamp16(table_constant_of(skin_records, words.height_name)), words.title,
                   DIALOG_BUTTON_SPEC{"Cancel", 0, words.cancel_value, DIALOG_BUTTON_NEGATIVE},
                   DIALOG_BUTTON_SPEC{"OK", 0, words.ok_value, DIALOG_BUTTON_POSITIVE}, &TABLE::handle_callback),
       skin(skin_records),
@@ -43,25 +30,25 @@ TABLE_SAVED_LIST_DIALOG::TABLE_SAVED_LIST_DIALOG(TABLE* owner, WM_LYT_APP_INFO* 
       ok_value(words.ok_value)
 {
     dialog_id = words.dialog_number;
-    move_to(clamp16((screen_image.width - width) / 2), clamp16((screen_image.height - height) / 2));
+    move_to(table_clamp16((screen_image.width - width) / 2), table_clamp16((screen_image.height - height) / 2));
 
-    list_label = new (std::nothrow) WM_SCRIPT(style_of(skin, STYLE_DIALOG_LABEL), 0, 0, -1, -1, words.list_label);
+    list_label = new (std::nothrow) WM_SCRIPT(table_style_of(skin, STYLE_DIALOG_LABEL), 0, 0, -1, -1, words.list_label);
     if (list_label != nullptr)
         add_child(list_label, true);
     const int32_t room_width = client != nullptr ? client->width : width;
     const int32_t room_height = client != nullptr ? client->height : height;
-    const WM_STYLE_SET* background = style_of(skin, STYLE_DIALOG_BACKGROUND);
+    const WM_STYLE_SET* background = table_style_of(skin, STYLE_DIALOG_BACKGROUND);
     const int32_t x_gap = background != nullptr ? background->x_spacing : 0;
     const int32_t y_gap = background != nullptr ? background->y_spacing : 0;
 
-    const WM_STYLE_SET* button_style = style_of(skin, STYLE_DIALOG_BUTTON_NORMAL);
+    const WM_STYLE_SET* button_style = table_style_of(skin, STYLE_DIALOG_BUTTON_NORMAL);
     delete_button = new (std::nothrow) WM_BUTTON(button_style, 0, 0, -1, -1, "Delete", nullptr,
                                                  &TABLE_SAVED_LIST_DIALOG::handle_callback, this, 0,
                                                  WM_BUTTON_EVENT_CLICK);
     int32_t buttons_top = room_height;
     if (delete_button != nullptr) {
         buttons_top = room_height - delete_button->height;
-        delete_button->move_to(0, clamp16(buttons_top));
+        delete_button->move_to(0, table_clamp16(buttons_top));
         delete_button->set_enabled(false);
         add_child(delete_button, true);
     }
@@ -71,7 +58,7 @@ TABLE_SAVED_LIST_DIALOG::TABLE_SAVED_LIST_DIALOG(TABLE* owner, WM_LYT_APP_INFO* 
     if (rename_button != nullptr) {
         const int32_t left = delete_button != nullptr ? delete_button->width + x_gap : 0;
         buttons_top = std::min(buttons_top, room_height - rename_button->height);
-        rename_button->move_to(clamp16(left), clamp16(room_height - rename_button->height));
+        rename_button->move_to(table_clamp16(left), table_clamp16(room_height - rename_button->height));
         rename_button->set_enabled(false);
         add_child(rename_button, true);
     }
@@ -80,9 +67,9 @@ TABLE_SAVED_LIST_DIALOG::TABLE_SAVED_LIST_DIALOG(TABLE* owner, WM_LYT_APP_INFO* 
     const int32_t grid_bottom = buttons_top - y_gap - 1;
     static const int16_t one_column[1] = {1};
     list_grid = new (std::nothrow) WM_GRID(
-        0, clamp16(grid_top), clamp16(room_width - 1), clamp16(std::max(grid_bottom, grid_top)),
-        clamp16(constant_of(skin, CONSTANT_DIALOG_DEFAULT_CONTROL_HEIGHT)), 1, one_column,
-        style_of(skin, STYLE_DIALOG_LIST_GRID), style_of(skin, STYLE_DIALOG_LIST_SCROLLBAR), nullptr, nullptr);
+        0, table_clamp16(grid_top), table_clamp16(room_width - 1), table_clamp16(std::max(grid_bottom, grid_top)),
+        table_clamp16(table_constant_of(skin, CONSTANT_DIALOG_DEFAULT_CONTROL_HEIGHT)), 1, one_column,
+        table_style_of(skin, STYLE_DIALOG_LIST_GRID), table_style_of(skin, STYLE_DIALOG_LIST_SCROLLBAR), nullptr, nullptr);
     if (list_grid != nullptr)
         add_child(list_grid, true);
 }
@@ -129,8 +116,8 @@ void TABLE_SAVED_LIST_DIALOG::build_list()
 {
     if (list_grid != nullptr) {
         list_grid->clear(true);
-        const WM_STYLE_SET* plain = style_of(skin, STYLE_DIALOG_LIST_ITEM);
-        const WM_STYLE_SET* highlighted = style_of(skin, STYLE_DIALOG_LIST_ITEM_HIGHLIGHTED);
+        const WM_STYLE_SET* plain = table_style_of(skin, STYLE_DIALOG_LIST_ITEM);
+        const WM_STYLE_SET* highlighted = table_style_of(skin, STYLE_DIALOG_LIST_ITEM_HIGHLIGHTED);
         for (int32_t i = 0; i < working.count; ++i) {
             void* entry = working.get(i);
             // The entry's index is the button's code: a click on a button

@@ -1,0 +1,23 @@
+#pragma once
+// The skin lookups the tables' menus and dialogs make: a style set or a
+// constant by name, each asked once where it is used, and a skin size held
+// to the toolkit's 16-bit coordinates.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "ui/wm/skin.h"
+
+inline WM_STYLE_SET* table_style_of(WM_LYT_APP_INFO* skin, const char* name)
+{
+    int32_t cached = -1;
+    return get_style_set(nullptr, name, skin, &cached);
+}
+
+inline int32_t table_constant_of(WM_LYT_APP_INFO* skin, const char* name)
+{
+    int16_t cached = -1;
+    return get_skin_constant(name, skin, &cached);
+}
+
+inline int16_t table_clamp16(int32_t value) { return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX)); }
