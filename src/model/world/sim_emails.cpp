@@ -8,6 +8,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/mail/owner_letters.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -185,8 +186,14 @@ void WORLD::make_sim_emails(bool create, bool send, CALENDAR_DATE from, int32_t*
         if (create && services.make_team_sim_email) {
             KELM_STRING message;
             services.make_team_sim_email(team, false, from, &games, &message);
-            if (services.send_simulation_results_message)
+            if (services.send_simulation_results_message) {
                 services.send_simulation_results_message(team, from, message.c_str());
+            } else {
+                // The club's own letter carries the in-game summary; the
+                // e-mail text below replaces it for a mailed manager.
+                team->sim_email_text.set(message.c_str());
+                compose_simulation_results(team, from);
+            }
         }
         HUMAN_MANAGER* manager = mailed(team);
         if (!manager)

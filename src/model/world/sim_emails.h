@@ -33,6 +33,7 @@ struct SIM_EMAIL_SERVICES {
     // in-game message text, true the HTML e-mail text.
     void (*make_team_sim_email)(TEAM* team, bool email_mode, const CALENDAR_DATE& from, const PTRARRAY* games,
                                 KELM_STRING* out) = nullptr;
+    // Unset: the club's "Simulation Results" letter (compose_simulation_results).
     void (*send_simulation_results_message)(TEAM* team, const CALENDAR_DATE& from, const char* text) = nullptr;
     SEND_EMAIL send_email = nullptr;
 };

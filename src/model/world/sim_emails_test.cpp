@@ -186,6 +186,17 @@ TEST_F(SimEmails, EveryHumanClubGetsAMessageAndEachAddressAnEmail)
     EXPECT_TRUE(state.cleared);
 }
 
+TEST_F(SimEmails, WithoutAMessageHookEveryHumanClubGetsItsSimulationResultsLetter)
+{
+    SIM_EMAIL_SERVICES services = get_sim_email_services();
+    services.send_simulation_results_message = nullptr;
+    set_sim_email_services(services);
+    const int32_t before = database.messages.count;
+    run(true, false, 8);
+    EXPECT_EQ(state.messages, 0);
+    EXPECT_EQ(database.messages.count, before + 3);
+}
+
 TEST_F(SimEmails, WithoutSenderAddressNothingIsMailedButMessagesAreMade)
 {
     world().email.sender_address.set("");
