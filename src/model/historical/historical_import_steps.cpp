@@ -14,6 +14,12 @@ void observe_step(const char* service, int32_t league_id, const DATABASE* databa
     observe_historical_step(service, league_id, database ? database->historical_import.hist_year : 0);
 }
 
+// The player steps work for the options' league, whatever the importer's.
+int32_t options_league(const DATABASE* database)
+{
+    return database ? database->historical_import.hist_league_id : 0;
+}
+
 int16_t clamp16(int32_t value)
 {
     return static_cast<int16_t>(value < 0 ? 0 : value > INT16_MAX ? INT16_MAX : value);
@@ -132,11 +138,13 @@ bool DB_HISTORICAL_IMPORTER::import_new_players(uint8_t flag)
     return true;
 }
 
+// Least version: finds the options' league instead of building one.
 bool HISTORICAL_IMPORTER::import_league()
 {
     return find_import_league(this, "HISTORICAL_IMPORTER::import_league");
 }
 
+// Least version: finds the options' league instead of building one.
 bool DB_HISTORICAL_IMPORTER::import_league()
 {
     return find_import_league(this, "DB_HISTORICAL_IMPORTER::import_league");
@@ -173,7 +181,7 @@ bool HISTORICAL_IMPORTER::import_managers()
 // Least version: makes no player; it only reports itself.
 void HISTORICAL_IMPORTER::import_players(uint8_t)
 {
-    observe_step("HISTORICAL_IMPORTER::import_players", database ? database->historical_import.hist_league_id : 0, database);
+    observe_step("HISTORICAL_IMPORTER::import_players", options_league(database), database);
 }
 
 // Least version: imports no league history or postseason result; it only reports itself.
@@ -207,5 +215,5 @@ bool DB_HISTORICAL_IMPORTER::import_managers()
 // Least version: makes no player; it only reports itself.
 void DB_HISTORICAL_IMPORTER::import_players(uint8_t)
 {
-    observe_step("DB_HISTORICAL_IMPORTER::import_players", database ? database->historical_import.hist_league_id : 0, database);
+    observe_step("DB_HISTORICAL_IMPORTER::import_players", options_league(database), database);
 }

@@ -182,7 +182,8 @@ public:
     FIELDING_STATS scratch_fielding[HISTORICAL_FIELDING_POSITIONS];
     uint8_t dh_flag = 0;
     uint8_t neutralized = 0;
-    PTRARRAY entries{1000};  // DB_ENTRY, owned; the lists below point into it
+    // DB_ENTRY, owned; the lists below point into it and own nothing.
+    PTRARRAY entries{1000};
     PTRARRAY hall_of_fame_rows{100};
     PTRARRAY allstar_rows{1000};
     PTRARRAY award_rows{1000};

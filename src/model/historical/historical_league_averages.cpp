@@ -23,6 +23,20 @@ constexpr double REFERENCE_FIELDING = 0.975;
 
 enum ERA_FIELD { YEAR, AB, H, D, T, HR, BB, HP, K, FIELDING_PERCENTAGE = 18 };
 
+// The season's counts: their field, their counter of a batting line and
+// their total of the league.
+struct ERA_COUNT {
+    ERA_FIELD field;
+    int32_t BATTING_STATS::*line;
+    int32_t LEAGUE::*total;
+};
+constexpr ERA_COUNT ERA_COUNTS[] = {
+    {AB, &BATTING_STATS::ab, &LEAGUE::league_totals_ab}, {H, &BATTING_STATS::h, &LEAGUE::league_totals_h},
+    {D, &BATTING_STATS::d, &LEAGUE::league_totals_d},    {T, &BATTING_STATS::t, &LEAGUE::league_totals_t},
+    {HR, &BATTING_STATS::hr, &LEAGUE::league_totals_hr}, {BB, &BATTING_STATS::bb, &LEAGUE::league_totals_bb},
+    {HP, &BATTING_STATS::hp, &LEAGUE::league_totals_hp}, {K, &BATTING_STATS::k, &LEAGUE::league_totals_k},
+};
+
 // The line without its double quotes, which may surround a field.
 void drop_quotes(char* line)
 {
@@ -58,14 +72,8 @@ bool read_season_line(int32_t year, const char* operation, char* line)
 
 void store_league_totals(LEAGUE* league, const ERA_LINE& fields, const BATTING_STATS& scaled, int32_t year)
 {
-    league->league_totals_ab = fields.get_int(AB);
-    league->league_totals_h = fields.get_int(H);
-    league->league_totals_d = fields.get_int(D);
-    league->league_totals_t = fields.get_int(T);
-    league->league_totals_hr = fields.get_int(HR);
-    league->league_totals_bb = fields.get_int(BB);
-    league->league_totals_hp = fields.get_int(HP);
-    league->league_totals_k = fields.get_int(K);
+    for (const ERA_COUNT& count : ERA_COUNTS)
+        league->*count.total = fields.get_int(count.field);
     const int64_t pa = int64_t(fields.get_int(AB)) + fields.get_int(BB) + fields.get_int(HP);
     league->league_totals_pa = static_cast<int32_t>(pa > INT32_MAX ? INT32_MAX : pa < INT32_MIN ? INT32_MIN : pa);
     // From the line per 550 at-bats, not the raw totals.
@@ -92,14 +100,8 @@ void import_season_averages(DATABASE* database, BATTING_STATS* average, bool set
         return;
     const ERA_LINE fields(line);
     average->clear();
-    average->ab = fields.get_int(AB);
-    average->h = fields.get_int(H);
-    average->d = fields.get_int(D);
-    average->t = fields.get_int(T);
-    average->hr = fields.get_int(HR);
-    average->bb = fields.get_int(BB);
-    average->hp = fields.get_int(HP);
-    average->k = fields.get_int(K);
+    for (const ERA_COUNT& count : ERA_COUNTS)
+        average->*count.line = fields.get_int(count.field);
     scale_baseline_to_550_at_bats(average);
     if (!set_league_totals || !database->world)
         return;

@@ -108,6 +108,41 @@ bool read_step(const FOLDER* folder, const char* name, PTRARRAY* rows, int32_t i
     return stepped(read_table(folder, name, rows, id_column, year_column, keep));
 }
 
+// The row rules of the loaders of a set of players; with every_era set (a
+// draft class of all eras) each keeps every row.
+struct PLAYER_ROW_RULES {
+    const HISTORICAL_IMPORTER* importer;
+    YEAR_RULES years;
+    bool every_era;
+
+    auto listed_in_window() const
+    {
+        return [this](const char*, const char* id, int32_t year) {
+            return every_era || (years.window(year) && importer->is_listed_player(id));
+        };
+    }
+    auto second_fielding() const
+    {
+        return [this](const char*, const char* id, int32_t year) {
+            return every_era
+                   || (years.open_window(year)
+                       && ((years.complete && year <= years.y) || importer->is_listed_player(id)));
+        };
+    }
+    auto open_window() const
+    {
+        return [this](const char*, const char*, int32_t year) { return every_era || years.open_window(year); };
+    }
+};
+
+// The neutralized batting, pitching and outfield tables of a set of players.
+bool read_neutralized_tables(const FOLDER* folder, HISTORICAL_IMPORTER* importer, const PLAYER_ROW_RULES& rules)
+{
+    return read_step(folder, "Batting2.csv", &importer->batting2_rows, 0, 1, rules.open_window())
+           && read_step(folder, "Pitching2.csv", &importer->pitching2_rows, 0, 1, rules.open_window())
+           && read_step(folder, "FieldingOF2.csv", &importer->fielding_of2_rows, 0, 1, rules.second_fielding());
+}
+
 void delete_rows(PTRARRAY* rows)
 {
     for (int32_t i = 0; i < rows->count; ++i) {
@@ -237,7 +272,7 @@ bool HISTORICAL_IMPORTER::load_league_tables(uint8_t skip_existing)
     if (!read_step(folder, "AllstarFull.csv", &allstar_rows, 0, 1, honours))
         return false;
     if (!read_step(folder, "UniNumbers.csv", &uniform_number_rows, 0, 1,
-                         [&](const char*, const char*, int32_t year) { return year == y; }))
+                   [&](const char*, const char*, int32_t year) { return year == y; }))
         return false;
     if (!read_step(folder, "AwardsPlayers.csv", &award_rows, 0, 2, honours))
         return false;
@@ -245,22 +280,22 @@ bool HISTORICAL_IMPORTER::load_league_tables(uint8_t skip_existing)
     // comma the single-field reader needs, and loses it again before it is
     // split.
     if (!read_step(folder, "HallOfFame.csv", &hall_of_fame_rows, -1, 1,
-                         [&](const char* line, const char*, int32_t year) {
-                             if (year > y)
-                                 return false;
-                             char text[CSV_LINE_SIZE + 1];
-                             std::snprintf(text, sizeof text, "%s,", line);
-                             char inducted[8];
-                             char category[16];
-                             get_delimited_field(text, 6, inducted, sizeof inducted);
-                             get_delimited_field(text, 7, category, sizeof category);
-                             return std::strcmp(inducted, "Y") == 0 && std::strcmp(category, "Player") == 0;
-                         }))
+                   [&](const char* line, const char*, int32_t year) {
+                       if (year > y)
+                           return false;
+                       char text[CSV_LINE_SIZE + 1];
+                       std::snprintf(text, sizeof text, "%s,", line);
+                       char inducted[8];
+                       char category[16];
+                       get_delimited_field(text, 6, inducted, sizeof inducted);
+                       get_delimited_field(text, 7, category, sizeof category);
+                       return std::strcmp(inducted, "Y") == 0 && std::strcmp(category, "Player") == 0;
+                   }))
         return false;
     if (!load_master_rows(all_eras))
         return false;
     if (!read_step(folder, "Managers.csv", &manager_rows, -1, 1,
-                         [&](const char*, const char*, int32_t year) { return year <= y; }))
+                   [&](const char*, const char*, int32_t year) { return year <= y; }))
         return false;
     close_progress_bar_dialog();
     return true;
@@ -285,13 +320,7 @@ bool HISTORICAL_IMPORTER::load_team_tables(const KELM_STRING& team_id)
             add_player_id(id);
         return true;
     };
-    auto listed_in_window = [&](const char*, const char* id, int32_t year) {
-        return rules.window(year) && is_listed_player(id);
-    };
-    auto second_fielding = [&](const char*, const char* id, int32_t year) {
-        return rules.open_window(year) && ((rules.complete && year <= y) || is_listed_player(id));
-    };
-    auto open_window = [&](const char*, const char*, int32_t year) { return rules.open_window(year); };
+    const PLAYER_ROW_RULES players{this, rules, false};
     auto listed_recently = [&](const char*, const char* id, int32_t year) {
         return year >= y - YEAR_WINDOW && year <= y && is_listed_player(id);
     };
@@ -302,22 +331,19 @@ bool HISTORICAL_IMPORTER::load_team_tables(const KELM_STRING& team_id)
         return false;
     if (player_ids.count == 0)
         return false;
-    if (!read_step(folder, "Fielding.csv", &fielding_rows, 0, 1, listed_in_window)
-        || !read_step(folder, "FieldingOF.csv", &fielding_of_rows, 0, 1, listed_in_window)
-        || !read_step(folder, "Fielding2.csv", &fielding2_rows, 0, 1, second_fielding))
+    if (!read_step(folder, "Fielding.csv", &fielding_rows, 0, 1, players.listed_in_window())
+        || !read_step(folder, "FieldingOF.csv", &fielding_of_rows, 0, 1, players.listed_in_window())
+        || !read_step(folder, "Fielding2.csv", &fielding2_rows, 0, 1, players.second_fielding()))
         return false;
-    if (neutralized
-        && (!read_step(folder, "Batting2.csv", &batting2_rows, 0, 1, open_window)
-            || !read_step(folder, "Pitching2.csv", &pitching2_rows, 0, 1, open_window)
-            || !read_step(folder, "FieldingOF2.csv", &fielding_of2_rows, 0, 1, second_fielding)))
+    if (neutralized && !read_neutralized_tables(folder, this, players))
         return false;
     if (!read_step(folder, "AllstarFull.csv", &allstar_rows, 0, 1, listed_recently)
         || !read_step(folder, "UniNumbers.csv", &uniform_number_rows, 0, 1,
-                               [&](const char*, const char*, int32_t year) { return year == y; })
+                      [&](const char*, const char*, int32_t year) { return year == y; })
         || !read_step(folder, "AwardsPlayers.csv", &award_rows, 0, 2, listed_recently))
         return false;
     if (!read_step(folder, "Master.csv", &master_rows, 1, -1,
-                    [&](const char*, const char* id, int32_t) { return is_listed_player(id); }))
+                   [&](const char*, const char* id, int32_t) { return is_listed_player(id); }))
         return false;
     close_progress_bar_dialog();
     return true;
@@ -389,28 +415,16 @@ bool HISTORICAL_IMPORTER::load_database()
     if (master_rows.count == 0)
         return false;
 
-    auto listed_in_window = [&](const char*, const char* id, int32_t year) {
-        return rules.all_eras || (rules.window(year) && is_listed_player(id));
-    };
-    auto second_fielding = [&](const char*, const char* id, int32_t year) {
-        return rules.all_eras
-               || (rules.open_window(year) && ((rules.complete && year <= y) || is_listed_player(id)));
-    };
-    auto open_window = [&](const char*, const char*, int32_t year) {
-        return rules.all_eras || rules.open_window(year);
-    };
-    if (!read_step(folder, "Batting.csv", &batting_rows, 0, 1, listed_in_window)
-        || !read_step(folder, "Pitching.csv", &pitching_rows, 0, 1, listed_in_window)
-        || !read_step(folder, "Fielding.csv", &fielding_rows, 0, 1, listed_in_window)
+    const PLAYER_ROW_RULES players{this, rules, rules.all_eras};
+    if (!read_step(folder, "Batting.csv", &batting_rows, 0, 1, players.listed_in_window())
+        || !read_step(folder, "Pitching.csv", &pitching_rows, 0, 1, players.listed_in_window())
+        || !read_step(folder, "Fielding.csv", &fielding_rows, 0, 1, players.listed_in_window())
         || !read_step(folder, "UniNumbers.csv", &uniform_number_rows, 0, 1,
-                               [&](const char*, const char*, int32_t year) { return rules.all_eras || year == y; })
-        || !read_step(folder, "FieldingOF.csv", &fielding_of_rows, 0, 1, listed_in_window)
-        || !read_step(folder, "Fielding2.csv", &fielding2_rows, 0, 1, second_fielding))
+                      [&](const char*, const char*, int32_t year) { return rules.all_eras || year == y; })
+        || !read_step(folder, "FieldingOF.csv", &fielding_of_rows, 0, 1, players.listed_in_window())
+        || !read_step(folder, "Fielding2.csv", &fielding2_rows, 0, 1, players.second_fielding()))
         return false;
-    if (neutralized
-        && (!read_step(folder, "Batting2.csv", &batting2_rows, 0, 1, open_window)
-            || !read_step(folder, "Pitching2.csv", &pitching2_rows, 0, 1, open_window)
-            || !read_step(folder, "FieldingOF2.csv", &fielding_of2_rows, 0, 1, second_fielding)))
+    if (neutralized && !read_neutralized_tables(folder, this, players))
         return false;
     close_progress_bar_dialog();
     return true;
@@ -431,42 +445,33 @@ bool HISTORICAL_IMPORTER::load_player_tables()
     // The id typed in the dialog matches whatever its case; the player is
     // listed under the id as the files write it, so his other rows match.
     if (!read_step(folder, "Master.csv", &master_rows, MASTER_ID_COLUMN, -1,
-                    [&](const char*, const char* id, int32_t) {
-                        if (!wanted[0] || strcasecmp(id, wanted) != 0)
-                            return false;
-                        add_player_id(id);
-                        return true;
-                    })
+                   [&](const char*, const char* id, int32_t) {
+                       if (!wanted[0] || strcasecmp(id, wanted) != 0)
+                           return false;
+                       add_player_id(id);
+                       return true;
+                   })
         || master_rows.count == 0)
         return false;
-    auto listed_in_window = [&](const char*, const char* id, int32_t year) {
-        return rules.window(year) && is_listed_player(id);
-    };
-    auto second_fielding = [&](const char*, const char* id, int32_t year) {
-        return rules.open_window(year) && ((rules.complete && year <= y) || is_listed_player(id));
-    };
-    auto open_window = [&](const char*, const char*, int32_t year) { return rules.open_window(year); };
+    const PLAYER_ROW_RULES players{this, rules, false};
     auto honours = [&](const char*, const char* id, int32_t year) {
         return rules.past(year) && (rules.complete || is_listed_player(id));
     };
-    if (!read_step(folder, "Batting.csv", &batting_rows, 0, 1, listed_in_window)
-        || !read_step(folder, "Pitching.csv", &pitching_rows, 0, 1, listed_in_window))
+    if (!read_step(folder, "Batting.csv", &batting_rows, 0, 1, players.listed_in_window())
+        || !read_step(folder, "Pitching.csv", &pitching_rows, 0, 1, players.listed_in_window()))
         return false;
     if (player_ids.count == 0)
         return false;
-    if (!read_step(folder, "Fielding.csv", &fielding_rows, 0, 1, listed_in_window)
-        || !read_step(folder, "FieldingOF.csv", &fielding_of_rows, 0, 1, listed_in_window)
-        || !read_step(folder, "Fielding2.csv", &fielding2_rows, 0, 1, second_fielding))
+    if (!read_step(folder, "Fielding.csv", &fielding_rows, 0, 1, players.listed_in_window())
+        || !read_step(folder, "FieldingOF.csv", &fielding_of_rows, 0, 1, players.listed_in_window())
+        || !read_step(folder, "Fielding2.csv", &fielding2_rows, 0, 1, players.second_fielding()))
         return false;
-    if (neutralized
-        && (!read_step(folder, "Batting2.csv", &batting2_rows, 0, 1, open_window)
-            || !read_step(folder, "Pitching2.csv", &pitching2_rows, 0, 1, open_window)
-            || !read_step(folder, "FieldingOF2.csv", &fielding_of2_rows, 0, 1, second_fielding)))
+    if (neutralized && !read_neutralized_tables(folder, this, players))
         return false;
     if (!read_step(folder, "AllstarFull.csv", &allstar_rows, 0, 1, honours)
         || !read_step(folder, "AwardsPlayers.csv", &award_rows, 0, 2, honours)
         || !read_step(folder, "UniNumbers.csv", &uniform_number_rows, 0, 1,
-                               [&](const char*, const char*, int32_t year) { return year == y; }))
+                      [&](const char*, const char*, int32_t year) { return year == y; }))
         return false;
     close_progress_bar_dialog();
     return true;
@@ -490,10 +495,7 @@ bool HISTORICAL_IMPORTER::load_all_tables()
         || !read_step(folder, "FieldingOF.csv", &fielding_of_rows, 0, 1, every)
         || !read_step(folder, "Fielding2.csv", &fielding2_rows, 0, 1, every))
         return false;
-    if (neutralized
-        && (!read_step(folder, "Batting2.csv", &batting2_rows, 0, 1, every)
-            || !read_step(folder, "Pitching2.csv", &pitching2_rows, 0, 1, every)
-            || !read_step(folder, "FieldingOF2.csv", &fielding_of2_rows, 0, 1, every)))
+    if (neutralized && !read_neutralized_tables(folder, this, PLAYER_ROW_RULES{this, YEAR_RULES(options), true}))
         return false;
     if (!read_step(folder, "AllstarFull.csv", &allstar_rows, 0, 1, every)
         || !read_step(folder, "UniNumbers.csv", &uniform_number_rows, 0, 1, every)
