@@ -105,8 +105,8 @@ void BM_LoadLeagueTables(benchmark::State& state)
     auto* database = new DATABASE("Bench.lg");
     database->world = new WORLD(database);
     current_database = database;
-    database->historical_import.folder.set_path_if_exists(root.string().c_str());
-    database->historical_import.import_first_year = SEASON;
+    database->historical_import.hist_folder.set_path_if_exists(root.string().c_str());
+    database->historical_import.hist_year = SEASON;
 
     int32_t kept = 0;
     int32_t players = 0;

@@ -321,10 +321,7 @@ public:
     // move no dropped player and write no texts. Kept at run time only.
     uint8_t bulk_setup_in_progress = 0;
 
-    // Options of the historical draft-pool import and transactions.
-    int32_t hist_import_counts[4] = {300, 50, 40, 10};
-    int32_t hist_import_value = 1;
-    uint8_t hist_import_flags[6] = {1, 0, 0, 0, 1, 0};
+    // Options of the historical transactions.
     uint8_t hist_transaction_flags[2] = {1, 1};
 
     // Last choices of the simulation-module dialog.
@@ -404,7 +401,7 @@ public:
     // Not stored: the player most recently shopped to other teams; cleared
     // every day so that shopping him again on a new day counts as new.
     int32_t last_shopped_player_id = 0;
-    // Not stored: what the next historical import reads (league_historical_steps.cpp).
+    // Not stored: the options the next historical import reads.
     HISTORICAL_IMPORT_SETTINGS historical_import;
 };
 

@@ -47,9 +47,31 @@ TEST(EraNormalization, TableCoversTheSeasonsAndRepeatsItsEnds)
                           y->strikeouts})
             EXPECT_GT(v, 0) << year;
     }
-    EXPECT_EQ(find_era_totals(1908)->home_runs, 267);
-    EXPECT_EQ(find_era_totals(1968)->strikeouts, 19143);
-    EXPECT_EQ(find_era_totals(2012)->at_bats, 165251);
+    // The seasons whose totals are known exactly.
+    const struct {
+        int32_t year;
+        std::vector<int32_t> totals;
+    } known[] = {
+        {1870, {10822, 3101, 434, 239, 47, 393, 54, 175}},
+        {1871, {10822, 3101, 434, 239, 47, 393, 54, 175}},
+        {1884, {78873, 19136, 2790, 1258, 564, 3813, 394, 10007}},
+        {1894, {57577, 17809, 2754, 1300, 629, 5868, 288, 3333}},
+        {1908, {80680, 19279, 2523, 1001, 267, 5860, 767, 9110}},
+        {1930, {86575, 25598, 4761, 1280, 1565, 7666, 405, 7936}},
+        {1968, {108622, 25710, 3869, 697, 1995, 9156, 778, 19143}},
+        {2000, {167290, 45246, 8902, 952, 5693, 18241, 1572, 31356}},
+        {2009, {165849, 43524, 8737, 949, 5042, 16620, 1590, 33591}},
+        {2010, {165849, 43524, 8737, 949, 5042, 16620, 1590, 33591}},
+        {2011, {165353, 42554, 8486, 866, 4613, 15778, 1549, 34306}},
+        {2012, {165251, 42063, 8261, 927, 4934, 14709, 1494, 36426}},
+    };
+    for (const auto& row : known) {
+        const ERA_TOTALS* y = find_era_totals(row.year);
+        EXPECT_EQ((std::vector<int32_t>{y->at_bats, y->hits, y->doubles, y->triples, y->home_runs, y->walks,
+                                        y->hit_batsmen, y->strikeouts}),
+                  row.totals)
+            << row.year;
+    }
 
     // A 2011 line is already neutral: only its plate appearances are rebuilt.
     BATTING_STATS neutral = batting(500, 140, 30, 3, 20, 50, 100, 5);

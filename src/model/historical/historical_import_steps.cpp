@@ -1,83 +1,219 @@
-// The CSV importer's new-league entry point and its steps. The steps that
+// The importers' entry points and the order of their steps. The steps that
 // build the league, its postseason history, rosters, awards and managers are
 // least versions: they change nothing in the database.
 
 #include "model/database/database.h"
 #include "model/historical/historical_importer.h"
+#include "model/league/league.h"
 #include "model/world/world.h"
-
-int32_t last_import_year = 1977;
 
 namespace {
 
-void observe_step(const char* service, const HISTORICAL_IMPORTER* importer)
+void observe_step(const char* service, int32_t league_id, const DATABASE* database)
 {
-    observe_historical_step(service, importer->league_id,
-                            importer->database ? importer->database->historical_import.import_first_year : 0);
+    observe_historical_step(service, league_id, database ? database->historical_import.hist_year : 0);
+}
+
+// The player steps work for the options' league, whatever the importer's.
+int32_t options_league(const DATABASE* database)
+{
+    return database ? database->historical_import.hist_league_id : 0;
+}
+
+int16_t clamp16(int32_t value)
+{
+    return static_cast<int16_t>(value < 0 ? 0 : value > INT16_MAX ? INT16_MAX : value);
+}
+
+// Least version: the league must exist already (the options' league); it
+// becomes the import's league and its year the last import year.
+template <typename IMPORTER>
+bool find_import_league(IMPORTER* importer, const char* service)
+{
+    DATABASE* database = importer->database;
+    importer->league_id = database->historical_import.hist_league_id;
+    observe_step(service, importer->league_id, database);
+    if (!database->world->get_league(importer->league_id))
+        return false;
+    last_import_year = database->historical_import.hist_year;
+    return true;
+}
+
+// What both importers do once the league stands and the tables are loaded:
+// the postseason with the complete history, the players and their awards,
+// the managers, the league's totals window and the world's thresholds.
+template <typename IMPORTER>
+bool finish_import(IMPORTER* importer)
+{
+    DATABASE* database = importer->database;
+    const HISTORICAL_IMPORT_SETTINGS& options = database->historical_import;
+    if (options.hist_complete_history)
+        importer->import_postseason();
+    if (options.hist_import_players) {
+        importer->import_rosters();
+        if (options.hist_complete_history)
+            importer->import_awards();
+    }
+    importer->import_managers();
+    if (LEAGUE* league = database->world->get_league(importer->league_id))
+        league->stats_totals_window = 1;
+    WORLD_SETTINGS& settings = database->world->settings;
+    settings.stat_threshold_1 = clamp16(options.hist_adjust_hitters_ab);
+    settings.stat_threshold_2 = clamp16(options.hist_weaken_hitters_ab);
+    settings.stat_threshold_3 = clamp16(options.hist_adjust_pitchers_ip);
+    settings.stat_threshold_4 = clamp16(options.hist_weaken_pitchers_ip);
+    return true;
+}
+
+bool has_world(const DATABASE* database)
+{
+    return database && database->world;
 }
 
 }  // namespace
 
 bool HISTORICAL_IMPORTER::import()
 {
-    if (!database || !database->world)
+    if (!has_world(database))
         return false;
-    const HISTORICAL_IMPORT_SETTINGS& options = database->historical_import;
     if (!import_league())
         return false;
     if (!load_league_tables(0))
         return false;
-    if (options.import_full_history)
-        import_postseason();
-    if (hist_import_players) {
-        import_rosters();
-        if (options.import_full_history)
-            import_awards();
-    }
-    import_managers();
-    WORLD_SETTINGS& settings = database->world->settings;
-    auto clamp16 = [](int32_t value) {
-        return static_cast<int16_t>(value < 0 ? 0 : value > INT16_MAX ? INT16_MAX : value);
-    };
-    settings.stat_threshold_1 = clamp16(options.import_threshold[0]);
-    settings.stat_threshold_2 = clamp16(options.import_threshold[1]);
-    settings.stat_threshold_3 = clamp16(options.import_threshold[2]);
-    settings.stat_threshold_4 = clamp16(options.import_threshold[3]);
+    return finish_import(this);
+}
+
+bool HISTORICAL_IMPORTER::import_season_players()
+{
+    if (!has_world(database))
+        return false;
+    if (!load_league_tables(1))
+        return false;
+    league_id = database->historical_import.hist_league_id;
+    import_rosters();
     return true;
 }
 
-// Least version: the league must exist already (the settings' league); it
-// becomes the import's league and its year the last import year.
+bool HISTORICAL_IMPORTER::import_new_players(uint8_t flag)
+{
+    if (!has_world(database))
+        return false;
+    if (!load_database())
+        return false;
+    import_players(flag);
+    return true;
+}
+
+bool DB_HISTORICAL_IMPORTER::import(bool load)
+{
+    if (!has_world(database))
+        return false;
+    if (load && !load_database())
+        return false;
+    if (!import_league())
+        return false;
+    if (!sort_database(0))
+        return false;
+    return finish_import(this);
+}
+
+bool DB_HISTORICAL_IMPORTER::import_season_players()
+{
+    if (!has_world(database))
+        return false;
+    if (!load_database() || !sort_database(1))
+        return false;
+    league_id = database->historical_import.hist_league_id;
+    import_rosters();
+    return true;
+}
+
+bool DB_HISTORICAL_IMPORTER::import_new_players(uint8_t flag)
+{
+    if (!has_world(database))
+        return false;
+    if (!load_debut_tables())
+        return false;
+    import_players(flag);
+    return true;
+}
+
+// Least version: finds the options' league instead of building one.
 bool HISTORICAL_IMPORTER::import_league()
 {
-    league_id = database->historical_import.import_league_id;
-    observe_step("HISTORICAL_IMPORTER::import_league", this);
-    if (!database->world->get_league(league_id))
-        return false;
-    last_import_year = database->historical_import.import_first_year;
-    return true;
+    return find_import_league(this, "HISTORICAL_IMPORTER::import_league");
 }
 
+// Least version: finds the options' league instead of building one.
+bool DB_HISTORICAL_IMPORTER::import_league()
+{
+    return find_import_league(this, "DB_HISTORICAL_IMPORTER::import_league");
+}
+
+// Least version: imports no league history or postseason result; it only reports itself.
 bool HISTORICAL_IMPORTER::import_postseason()
 {
-    observe_step("HISTORICAL_IMPORTER::import_postseason", this);
+    observe_step("HISTORICAL_IMPORTER::import_postseason", league_id, database);
     return true;
 }
 
+// Least version: imports no player; it only reports itself.
 bool HISTORICAL_IMPORTER::import_rosters()
 {
-    observe_step("HISTORICAL_IMPORTER::import_rosters", this);
+    observe_step("HISTORICAL_IMPORTER::import_rosters", league_id, database);
     return true;
 }
 
+// Least version: imports no award; it only reports itself.
 bool HISTORICAL_IMPORTER::import_awards()
 {
-    observe_step("HISTORICAL_IMPORTER::import_awards", this);
+    observe_step("HISTORICAL_IMPORTER::import_awards", league_id, database);
     return true;
 }
 
+// Least version: gives no team a manager; it only reports itself.
 bool HISTORICAL_IMPORTER::import_managers()
 {
-    observe_step("HISTORICAL_IMPORTER::import_managers", this);
+    observe_step("HISTORICAL_IMPORTER::import_managers", league_id, database);
     return true;
+}
+
+// Least version: makes no player; it only reports itself.
+void HISTORICAL_IMPORTER::import_players(uint8_t)
+{
+    observe_step("HISTORICAL_IMPORTER::import_players", options_league(database), database);
+}
+
+// Least version: imports no league history or postseason result; it only reports itself.
+bool DB_HISTORICAL_IMPORTER::import_postseason()
+{
+    observe_step("DB_HISTORICAL_IMPORTER::import_postseason", league_id, database);
+    return true;
+}
+
+// Least version: imports no player; it only reports itself.
+bool DB_HISTORICAL_IMPORTER::import_rosters()
+{
+    observe_step("DB_HISTORICAL_IMPORTER::import_rosters", league_id, database);
+    return true;
+}
+
+// Least version: imports no award; it only reports itself.
+bool DB_HISTORICAL_IMPORTER::import_awards()
+{
+    observe_step("DB_HISTORICAL_IMPORTER::import_awards", league_id, database);
+    return true;
+}
+
+// Least version: gives no team a manager; it only reports itself.
+bool DB_HISTORICAL_IMPORTER::import_managers()
+{
+    observe_step("DB_HISTORICAL_IMPORTER::import_managers", league_id, database);
+    return true;
+}
+
+// Least version: makes no player; it only reports itself.
+void DB_HISTORICAL_IMPORTER::import_players(uint8_t)
+{
+    observe_step("DB_HISTORICAL_IMPORTER::import_players", options_league(database), database);
 }

@@ -1,76 +1,87 @@
-// The historical database importers.
+// The historical database importers: construction, deletion and the
+// container importer's reading of its file.
 
 #include "model/historical/historical_importer.h"
 
 #include "model/database/database.h"
+#include "model/historical/db_entry.h"
+#include "platform/progress_dialog.h"
 
 HISTORICAL_IMPORT_OBSERVER historical_import_observer = nullptr;
 
 namespace {
 
-// The least versions name their call to the step observer with the
-// settings' league and first year.
+uint8_t neutralized_choice(const DATABASE* database)
+{
+    return database ? database->historical_import.hist_neutralized : 0;
+}
+
 void observe_import(const char* service, const DATABASE* database)
 {
-    const HISTORICAL_IMPORT_SETTINGS* settings = database ? &database->historical_import : nullptr;
-    observe_historical_step(service, settings ? settings->import_league_id : 0,
-                            settings ? settings->import_first_year : 0);
+    const HISTORICAL_IMPORT_SETTINGS* options = database ? &database->historical_import : nullptr;
+    observe_historical_step(service, options ? options->hist_league_id : 0, options ? options->hist_year : 0);
 }
 
 }  // namespace
 
-HISTORICAL_IMPORTER::HISTORICAL_IMPORTER(DATABASE* owner) : database(owner) {}
-
-// Least version: imports nothing; reading the comma-separated history comes
-// with the historical import.
-bool HISTORICAL_IMPORTER::import_rookies(int32_t)
+HISTORICAL_IMPORTER::HISTORICAL_IMPORTER(DATABASE* owner)
+    : database(owner), neutralized(neutralized_choice(owner))
 {
+}
+
+bool HISTORICAL_IMPORTER::get_from_data_device(DATA_DEVICE*)
+{
+    return true;
+}
+
+bool HISTORICAL_IMPORTER::put_to_data_device(DATA_DEVICE*)
+{
+    return true;
+}
+
+DB_HISTORICAL_IMPORTER::DB_HISTORICAL_IMPORTER(DATABASE* owner)
+    : database(owner), neutralized(neutralized_choice(owner))
+{
+}
+
+DB_HISTORICAL_IMPORTER::~DB_HISTORICAL_IMPORTER()
+{
+    // The table lists point into the entries; only the entries are owned.
+    for (int32_t i = 0; i < entries.count; ++i)
+        delete static_cast<DB_ENTRY*>(entries.get(i));
+    entries.clear();
+    close_progress_bar_dialog();
+}
+
+bool DB_HISTORICAL_IMPORTER::get_from_data_device(DATA_DEVICE*)
+{
+    return true;
+}
+
+bool DB_HISTORICAL_IMPORTER::put_to_data_device(DATA_DEVICE*)
+{
+    return true;
+}
+
+// Least version: reads nothing, so every import from the container fails
+// and its callers take their failure roads; reading the file comes with
+// the container's loader.
+bool DB_HISTORICAL_IMPORTER::load_database()
+{
+    observe_import("DB_HISTORICAL_IMPORTER::load_database", database);
     return false;
 }
 
-DB_HISTORICAL_IMPORTER::DB_HISTORICAL_IMPORTER(DATABASE* owner) : database(owner) {}
-
-// Least version: imports nothing; reading the container comes with the
-// historical import.
-bool DB_HISTORICAL_IMPORTER::import_rookies(int32_t)
+// Least version: files nothing (there are no entries to file).
+bool DB_HISTORICAL_IMPORTER::sort_database(uint8_t)
 {
+    observe_import("DB_HISTORICAL_IMPORTER::sort_database", database);
     return false;
 }
 
-// Least versions: nothing is read, so the yearly update and the rookie
-// picks fail and their callers fall back on what the game already holds;
-// reading the comma-separated files and the container comes with the
-// historical import.
-bool HISTORICAL_IMPORTER::update_season()
+// Least version: reads nothing, so no draft class comes from the container.
+bool DB_HISTORICAL_IMPORTER::load_debut_tables()
 {
-    observe_import("HISTORICAL_IMPORTER::update_season", database);
+    observe_import("DB_HISTORICAL_IMPORTER::load_debut_tables", database);
     return false;
-}
-
-bool HISTORICAL_IMPORTER::load_database()
-{
-    observe_import("HISTORICAL_IMPORTER::load_database", database);
-    return false;
-}
-
-void HISTORICAL_IMPORTER::import_players(int32_t)
-{
-    observe_import("HISTORICAL_IMPORTER::import_players", database);
-}
-
-bool DB_HISTORICAL_IMPORTER::update_season()
-{
-    observe_import("DB_HISTORICAL_IMPORTER::update_season", database);
-    return false;
-}
-
-bool DB_HISTORICAL_IMPORTER::load_rookies()
-{
-    observe_import("DB_HISTORICAL_IMPORTER::load_rookies", database);
-    return false;
-}
-
-void DB_HISTORICAL_IMPORTER::import_players(int32_t)
-{
-    observe_import("DB_HISTORICAL_IMPORTER::import_players", database);
 }

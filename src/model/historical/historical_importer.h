@@ -1,22 +1,30 @@
 #pragma once
 // The importers of a historical database: HISTORICAL_IMPORTER reads the
 // comma-separated files ("Master.csv" and the others), DB_HISTORICAL_IMPORTER
-// the container "historical_database.hvx". Both read the database's
-// historical import settings when they run; their owner deletes them.
+// the container "historical_database.hvx". An importer lives for one job:
+// its owner writes the database's import options, picks the importer
+// (historical_database_file_opens), calls one entry point, reads league_id
+// when it needs the league and deletes it. Everything an import builds
+// lives in the database and its world.
 
 #include <cstdint>
 #include <string>
 #include <unordered_set>
 
+#include "model/player/batting_stats.h"
+#include "model/player/fielding_stats.h"
+#include "platform/data_device.h"
 #include "platform/ptrarray.h"
+#include "platform/utility_functions.h"
 
 class DATABASE;
 class FOLDER;
+class KELM_STRING;
 class TEXT_FILE;
 
 // Watches the importers' steps and the services the league's historical
 // steps hand their players to (service, league id, a detail such as the
-// first year or a count); set by tests. Null: nothing is called.
+// import year or a count); set by tests. Null: nothing is called.
 using HISTORICAL_IMPORT_OBSERVER = void (*)(const char* service, int32_t league_id, int32_t detail);
 extern HISTORICAL_IMPORT_OBSERVER historical_import_observer;
 
@@ -31,55 +39,71 @@ inline void observe_historical_step(const char* service, int32_t league_id, int3
 // "Master.csv" from "master.csv"); null when there is none.
 TEXT_FILE* open_historical_file(const FOLDER* folder, const char* name);
 
-// The year of the last successful league import; a new database offers it.
-extern int32_t last_import_year;
+// One fielding line per position code.
+constexpr int32_t HISTORICAL_FIELDING_POSITIONS = 11;
 
-class HISTORICAL_IMPORTER {
+class HISTORICAL_IMPORTER : public DATA_DEVICE_CLIENT, public UTILITY_FUNCTIONS {
 public:
+    // Takes the import's neutralized choice from the options; opens nothing.
     explicit HISTORICAL_IMPORTER(DATABASE* database);
     // Deletes every kept row and id and closes a progress dialog a failed
     // loader left open.
-    ~HISTORICAL_IMPORTER();
+    ~HISTORICAL_IMPORTER() override;
     HISTORICAL_IMPORTER(const HISTORICAL_IMPORTER&) = delete;
     HISTORICAL_IMPORTER& operator=(const HISTORICAL_IMPORTER&) = delete;
 
-    // Loads the database and imports the players whose first season is
-    // first_year; false when nothing was imported.
-    bool import_rookies(int32_t first_year);
-    // The yearly update of the settings' league for the settings' first
-    // year: loads the comma-separated files, then updates the players;
-    // true when the load succeeded.
-    bool update_season();
-    // Loads the files and picks the rookies of the settings' first year
-    // who are not in the game yet; false when loading fails.
-    bool load_database();
-    // Makes the picked rookies players; mode 0 puts them into the league's
-    // first-year draft pool.
-    void import_players(int32_t mode);
+    // An importer is never stored: both do nothing and succeed.
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
 
-    // A new historical league of the settings' year: the league step, the
+    // ---- Entry points; true on success.
+    // A new historical league of the options' year: the league step, the
     // league tables, the postseason with the complete history, the players
     // and (complete history) their awards when players are imported, the
-    // managers; then the world takes the settings' four playing-time
-    // thresholds. False when the league step or the load fails; the steps
-    // after it are not run.
+    // managers; then the league's totals window becomes 1 and the world
+    // takes the four playing-time thresholds. False when the league step or
+    // the load fails; the steps after it are not run.
     bool import();
-    // The steps of the import, each under its own name. The league step
-    // makes the league and sets league_id; the least versions here only
-    // find the settings' league (import_league) or do nothing.
+    // The season update of the options' league: the league tables without
+    // the players of the year who exist already, then the rosters. True
+    // once the tables loaded, however many players came.
+    bool import_season_players();
+    // The players whose first season is the options' year; flag goes to the
+    // player step. False when their tables do not load.
+    bool import_new_players(uint8_t flag);
+
+    // ---- The steps. The league step makes the league and sets league_id.
     bool import_league();
     bool import_postseason();
     bool import_rosters();
     bool import_awards();
     bool import_managers();
+    // Makes the listed players; the flag set, they are this season's rookies,
+    // clear, they go into the draft pool.
+    void import_players(uint8_t flag);
+    // The import season's league-average batting line per 550 at-bats from
+    // era_stats.txt into league_batting_line; with set_league_totals, also
+    // the season's totals of the options' league and, before 1950, its error
+    // modifier scaled to the era's fielding.
+    void import_league_averages(bool set_league_totals);
 
-    // The loaders of the comma-separated tables: each reads the files its
-    // job needs from the settings' folder and keeps the rows of the year and
-    // player rules as field lists. False when a needed file does not open
-    // or when nothing is found to import; rows kept before stay.
-    // With skip_existing set, a player of the import year who already
-    // exists is not listed for import again.
+    // ---- The loaders of the comma-separated tables: each reads the files
+    // its job needs from the options' folder and keeps the rows of the year
+    // and player rules as field lists. False when a needed file does not
+    // open or when nothing is found to import; rows kept before stay.
+    // A new league or its season update. With skip_existing set, a player
+    // of the import year who already exists is not listed again.
     bool load_league_tables(uint8_t skip_existing);
+    // One historical team (its id in the files).
+    bool load_team_tables(const KELM_STRING& team_id);
+    // The players whose first season is the import year and who are not in
+    // the game yet (every era's with all eras set): a draft class.
+    bool load_database();
+    // The one player of the options' player id, in any case.
+    bool load_player_tables();
+    // Every row of the player tables, for a list of players in a file.
+    bool load_all_tables();
+
     // True when the historical id is listed for import.
     bool is_listed_player(const char* id) const;
     // Lists the id once; false when it was listed already.
@@ -87,10 +111,12 @@ public:
 
     DATABASE* database = nullptr;
     int32_t league_id = 0;
-    uint8_t neutralized = 0;  // the settings' choice when the importer was made
-    // 0: an import loads no player rows and skips the player and award
-    // steps; the league, postseason and manager steps still run.
-    uint8_t hist_import_players = 1;
+    // The import season's league-average batting line per 550 at-bats.
+    BATTING_STATS league_batting_line;
+    // League fielding totals by position, summed by the player step.
+    FIELDING_STATS scratch_fielding[HISTORICAL_FIELDING_POSITIONS];
+    uint8_t dh_flag = 0;      // the league step's AL uses the designated hitter
+    uint8_t neutralized = 0;  // the options' choice when the importer was made
     PTRARRAY hall_of_fame_rows{100};
     PTRARRAY allstar_rows{1000};
     PTRARRAY award_rows{1000};
@@ -116,21 +142,60 @@ private:
     std::unordered_set<std::string> listed_ids;
 };
 
-class DB_HISTORICAL_IMPORTER {
+class DB_HISTORICAL_IMPORTER : public DATA_DEVICE_CLIENT, public UTILITY_FUNCTIONS {
 public:
     explicit DB_HISTORICAL_IMPORTER(DATABASE* database);
+    // Deletes the entries read from the file and closes a progress dialog a
+    // failed load left open.
+    ~DB_HISTORICAL_IMPORTER() override;
     DB_HISTORICAL_IMPORTER(const DB_HISTORICAL_IMPORTER&) = delete;
     DB_HISTORICAL_IMPORTER& operator=(const DB_HISTORICAL_IMPORTER&) = delete;
 
-    // The same from the container file.
-    bool import_rookies(int32_t first_year);
-    // As HISTORICAL_IMPORTER::update_season; true when the load and the
-    // sort of the container succeeded.
-    bool update_season();
-    // Loads the container and picks the rookies; false when the load fails
-    // or no rookie is found.
-    bool load_rookies();
-    void import_players(int32_t mode);
+    bool get_from_data_device(DATA_DEVICE* device) override;
+    bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // The entry points of the comma-separated importer, from the container.
+    // load set: the file is read first; clear: the entries of an earlier
+    // call on this importer serve again.
+    bool import(bool load);
+    bool import_season_players();
+    bool import_new_players(uint8_t flag);
+
+    bool import_league();
+    bool import_postseason();
+    bool import_rosters();
+    bool import_awards();
+    bool import_managers();
+    void import_players(uint8_t flag);
+    void import_league_averages(bool set_league_totals);
+
+    // Reads every entry of the file.
+    bool load_database();
+    // Files the entries into the table lists by the year and player rules.
+    bool sort_database(uint8_t skip_existing);
+    // Reads the file for the players whose first season is the import year.
+    bool load_debut_tables();
 
     DATABASE* database = nullptr;
+    int32_t league_id = 0;
+    BATTING_STATS league_batting_line;
+    FIELDING_STATS scratch_fielding[HISTORICAL_FIELDING_POSITIONS];
+    uint8_t dh_flag = 0;
+    uint8_t neutralized = 0;
+    // DB_ENTRY, owned; the lists below point into it and own nothing.
+    PTRARRAY entries{1000};
+    PTRARRAY hall_of_fame_rows{100};
+    PTRARRAY allstar_rows{1000};
+    PTRARRAY award_rows{1000};
+    PTRARRAY batting_rows{1000};
+    PTRARRAY pitching_rows{1000};
+    PTRARRAY fielding_of_rows{1000};
+    PTRARRAY fielding_rows{1000};
+    PTRARRAY master_rows{1000};
+    PTRARRAY player_ids{1000};
+    PTRARRAY batting2_rows{1000};
+    PTRARRAY pitching2_rows{1000};
+    PTRARRAY fielding_of2_rows{10};
+    PTRARRAY fielding2_rows{1000};
+    PTRARRAY uniform_number_rows{1000};
 };

@@ -8,6 +8,7 @@
 #include "model/historical/historical_import_settings.h"
 #include "model/historical/historical_importer.h"
 #include "model/historical/historical_test_world.h"
+#include "model/database/status_notice.h"
 #include "model/player/player.h"
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
@@ -105,7 +106,7 @@ protected:
     {
         HistoricalTestWorld::SetUp();
         ASSERT_TRUE(point_historical_import_folder(database, league));
-        database->historical_import.import_first_year = 1927;
+        database->historical_import.hist_year = 1927;
         for (const char* name : TABLES)
             write_file(name, "");
     }
@@ -146,8 +147,8 @@ TEST_F(HistoricalLoaders, YearWindowOfTheLeagueTables)
          {"y1953", "y1952", "y1927", "y1902", "y1901", "y1850"}},
     };
     for (const CASE& c : cases) {
-        database->historical_import.import_full_history = c.complete;
-        database->historical_import.import_all_era_rookies = c.all_eras;
+        database->historical_import.hist_complete_history = c.complete;
+        database->historical_import.hist_all_eras = c.all_eras;
         HISTORICAL_IMPORTER importer(database);
         EXPECT_TRUE(importer.load_league_tables(0));
         EXPECT_EQ(ids(importer.batting_rows), c.kept) << int(c.complete) << int(c.all_eras);
@@ -160,7 +161,7 @@ TEST_F(HistoricalLoaders, SkipExistingKeepsRowsButListsNoExistingPlayerOfTheYear
     write_file("Batting.csv", "old,1927,1,NYA\nold,1926,1,NYA\nnew,1927,1,NYA\n");
     write_file("Pitching.csv", "old,1927,1,NYA\n");
     add_player()->historical_id.set("old");
-    database->historical_import.import_full_history = 0;
+    database->historical_import.hist_complete_history = 0;
     {
         HISTORICAL_IMPORTER importer(database);
         EXPECT_TRUE(importer.load_league_tables(1));
@@ -175,7 +176,7 @@ TEST_F(HistoricalLoaders, SkipExistingKeepsRowsButListsNoExistingPlayerOfTheYear
 
 TEST_F(HistoricalLoaders, NoPlayerFoundEndsBeforeFielding)
 {
-    database->historical_import.import_full_history = 1;
+    database->historical_import.hist_complete_history = 1;
     write_file("Batting.csv", "late,1960,1,NYA\n");
     write_file("Fielding.csv", "late,1927,1,NYA,SS\n");
     HISTORICAL_IMPORTER importer(database);
@@ -184,7 +185,7 @@ TEST_F(HistoricalLoaders, NoPlayerFoundEndsBeforeFielding)
     EXPECT_EQ(importer.fielding_rows.count, 0);
 
     HISTORICAL_IMPORTER without_players(database);
-    without_players.hist_import_players = 0;
+    database->historical_import.hist_import_players = 0;
     EXPECT_TRUE(without_players.load_league_tables(0));
     EXPECT_EQ(without_players.batting_rows.count, 0);
 }
@@ -204,7 +205,7 @@ TEST_F(HistoricalLoaders, EveryTableByItsRules)
                "ruthba01,1936,BBWAA,226,215,215,Y,Player\nx,1936,BBWAA,1,1,1,N,Player\n"
                "y,1920,BBWAA,1,1,1,Y,Manager\nz,1939,BBWAA,1,1,1,Y,Player\n");
     write_file("Managers.csv", "huggimi01,1927,NYA\nhuggimi01,1929,NYA\n");
-    database->historical_import.import_first_year = 1936;
+    database->historical_import.hist_year = 1936;
     HISTORICAL_IMPORTER importer(database);
     ASSERT_TRUE(importer.load_league_tables(0));
     EXPECT_EQ(ids(importer.fielding_rows), (FIELDS{"ruthba01"}));
@@ -248,6 +249,125 @@ TEST_F(HistoricalLoaders, MissingTableFails)
     HISTORICAL_IMPORTER importer(database);
     EXPECT_FALSE(importer.load_league_tables(0));
     EXPECT_EQ(ids(importer.batting_rows), (FIELDS{"good"}));
+}
+
+// A Master.csv line: the id in column 1 and the debut date in column 25.
+std::string master_line(const char* id, const char* debut)
+{
+    std::string line = std::string("1,") + id;
+    for (int i = 2; i < 25; ++i)
+        line += ",x";
+    return line + "," + debut + ",x\n";
+}
+
+TEST_F(HistoricalLoaders, TeamTablesListTheTeamsPlayersOfTheYear)
+{
+    write_file("Batting.csv",
+               "playerID,yearID,stint,teamID,lgID\n"
+               "ruthba01,1927,1,NYA,AL\ncobbty01,1927,1,DET,AL\nruthba01,1926,1,NYA,AL\n"
+               "late01,1953,1,NYA,AL\nold01,1901,1,NYA,AL\n");
+    write_file("Pitching.csv", "hoytwa01,1927,1,NYA,AL\n");
+    write_file("Fielding.csv", "ruthba01,1927,1,NYA,OF\ncobbty01,1927,1,DET,OF\nruthba01,1900,1,NYA,OF\n");
+    write_file("AllstarFull.csv", "ruthba01,1927,0,NYA\nruthba01,1933,0,NYA\nhoytwa01,1901,0,NYA\n");
+    write_file("AwardsPlayers.csv", "hoytwa01,MVP,1927,AL\ncobbty01,MVP,1927,AL\n");
+    write_file("UniNumbers.csv", "ruthba01,1927,3\nruthba01,1929,3\n");
+    write_file("Master.csv", "1,ruthba01,,Babe\n2,cobbty01,,Ty\n3,hoytwa01,,Waite\n");
+    HISTORICAL_IMPORTER importer(database);
+    ASSERT_TRUE(importer.load_team_tables(KELM_STRING("NYA")));
+    EXPECT_EQ(listed(importer), (FIELDS{"ruthba01", "hoytwa01"}));
+    EXPECT_EQ(ids(importer.batting_rows), (FIELDS{"ruthba01", "cobbty01", "ruthba01"}));
+    EXPECT_EQ(ids(importer.fielding_rows), (FIELDS{"ruthba01"}));
+    EXPECT_EQ(ids(importer.allstar_rows), (FIELDS{"ruthba01"}));
+    EXPECT_EQ(ids(importer.award_rows), (FIELDS{"hoytwa01"}));
+    EXPECT_EQ(ids(importer.uniform_number_rows), (FIELDS{"ruthba01"}));
+    EXPECT_EQ(ids(importer.master_rows, 1), (FIELDS{"ruthba01", "hoytwa01"}));
+
+    // A team without players of the year ends before the fielding tables.
+    std::filesystem::remove(folder + "/Fielding.csv");
+    HISTORICAL_IMPORTER unknown(database);
+    EXPECT_FALSE(unknown.load_team_tables(KELM_STRING("BRO")));
+    EXPECT_EQ(unknown.batting_rows.count, 3);
+    EXPECT_EQ(unknown.player_ids.count, 0);
+}
+
+TEST_F(HistoricalLoaders, DraftClassOfTheDebutYear)
+{
+    write_file("Master.csv", std::string("lahmanID,playerID,managerID,birthYear\n") + master_line("new01", "4/13/1927")
+                                 + master_line("euro01", "13.4.1927") + master_line("early01", "5/1/1926")
+                                 + master_line("here01", "4/13/1927") + master_line("none01", "")
+                                 + master_line("", "4/13/1927"));
+    write_file("Batting.csv", "new01,1927,1,NYA\nnew01,1960,1,NYA\nearly01,1927,1,NYA\n");
+    write_file("UniNumbers.csv", "new01,1927,3\nearly01,1926,5\n");
+    add_player()->historical_id.set("here01");
+    database->historical_import.hist_player_id.set("MixedCase");
+    {
+        HISTORICAL_IMPORTER importer(database);
+        ASSERT_TRUE(importer.load_database());
+        EXPECT_EQ(listed(importer), (FIELDS{"new01", "euro01"}));
+        EXPECT_EQ(ids(importer.master_rows, 1), (FIELDS{"new01", "euro01"}));
+        EXPECT_EQ(ids(importer.batting_rows), (FIELDS{"new01"}));
+        EXPECT_EQ(ids(importer.uniform_number_rows), (FIELDS{"new01"}));
+        EXPECT_STREQ(database->historical_import.hist_player_id.c_str(), "mixedcase");
+    }
+    // All eras: every debut, still none who exists, and every row.
+    database->historical_import.hist_all_eras = 1;
+    {
+        HISTORICAL_IMPORTER importer(database);
+        ASSERT_TRUE(importer.load_database());
+        EXPECT_EQ(listed(importer), (FIELDS{"new01", "euro01", "early01", "none01"}));
+        EXPECT_EQ(ids(importer.batting_rows), (FIELDS{"new01", "new01", "early01"}));
+        EXPECT_EQ(ids(importer.uniform_number_rows), (FIELDS{"new01", "early01"}));
+    }
+    database->historical_import.hist_all_eras = 0;
+    database->historical_import.hist_year = 1930;
+    HISTORICAL_IMPORTER nobody(database);
+    EXPECT_FALSE(nobody.load_database());
+
+    // Without Master.csv the user is told where to look.
+    std::filesystem::remove(folder + "/Master.csv");
+    HISTORICAL_IMPORTER missing(database);
+    EXPECT_FALSE(missing.load_database());
+    EXPECT_EQ(status_notice.mode, 1);
+    EXPECT_STREQ(status_notice.text.c_str(),
+                 "Could not find historical database file Master.csv! Please check your database path in the "
+                 "league options!");
+    EXPECT_EQ(status_notice.page_code, 21);
+}
+
+TEST_F(HistoricalLoaders, OnePlayerWhateverTheCaseOfHisId)
+{
+    write_file("Master.csv", "lahmanID,playerID,managerID\n1,ruthba01,,Babe\n2,gehrilo01,,Lou\n");
+    write_file("Batting.csv", "ruthba01,1927,1,NYA\ngehrilo01,1927,1,NYA\nruthba01,1960,1,NYA\n");
+    write_file("AwardsPlayers.csv", "ruthba01,MVP,1923,AL\nruthba01,MVP,1928,AL\n");
+    database->historical_import.hist_player_id.set("RuthBa01");
+    HISTORICAL_IMPORTER importer(database);
+    ASSERT_TRUE(importer.load_player_tables());
+    EXPECT_EQ(listed(importer), (FIELDS{"ruthba01"}));
+    EXPECT_EQ(ids(importer.batting_rows), (FIELDS{"ruthba01"}));
+    EXPECT_EQ(ids(importer.award_rows, 2), (FIELDS{"1923"}));
+
+    database->historical_import.hist_player_id.set("nobody");
+    HISTORICAL_IMPORTER unknown(database);
+    EXPECT_FALSE(unknown.load_player_tables());
+    EXPECT_EQ(unknown.batting_rows.count, 0);
+}
+
+TEST_F(HistoricalLoaders, AllTablesKeepEveryRowButHeaders)
+{
+    write_file("Master.csv", "lahmanID,playerID,managerID\n1,ruthba01,,Babe\n2,gehrilo01,,Lou\n");
+    write_file("Batting.csv", "playerID,yearID,stint\nruthba01,1850,1,NYA\ngehrilo01,2050,1,NYA\n");
+    database->historical_import.hist_neutralized = 1;
+    write_file("Batting2.csv", "ruthba01,1927,1,NYA\n");
+    HISTORICAL_IMPORTER importer(database);
+    ASSERT_TRUE(importer.load_all_tables());
+    EXPECT_EQ(ids(importer.master_rows, 1), (FIELDS{"ruthba01", "gehrilo01"}));
+    EXPECT_EQ(ids(importer.batting_rows), (FIELDS{"ruthba01", "gehrilo01"}));
+    EXPECT_EQ(ids(importer.batting2_rows), (FIELDS{"ruthba01"}));
+    EXPECT_EQ(importer.player_ids.count, 0);
+
+    write_file("Master.csv", "lahmanID,playerID,managerID\n");
+    HISTORICAL_IMPORTER empty(database);
+    EXPECT_FALSE(empty.load_all_tables());
 }
 
 }  // namespace

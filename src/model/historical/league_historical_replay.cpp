@@ -180,7 +180,7 @@ public:
         DATABASE* database = current_database;
         if (!point_historical_import_folder(database, league))
             return;
-        file = open_data_file(&database->historical_import.folder, name, DATA_FILE_READ, 0);
+        file = open_data_file(&database->historical_import.hist_folder, name, DATA_FILE_READ, 0);
         // Each record takes at least its code and length: a count beyond
         // what the file can hold is a damaged file.
         if (!file || !read_long(file, &count) || count < 0 || count > file->remaining() / 3) {

@@ -26,12 +26,12 @@ namespace {
 constexpr int32_t HISTORY_KIND_PLAIN = 0;
 constexpr int16_t MISSED_SEASON_DAYS = 365;
 constexpr int32_t PROSPECT_KIND_YOUNG_AMATEUR = 1;
-constexpr int32_t DRAFT_POOL_IMPORT_MODE = 0;
+constexpr uint8_t DRAFT_POOL_IMPORT_FLAG = 0;  // the players go into the draft pool
 
-// A file of that name opens for reading in the settings' folder.
+// A file of that name opens for reading in the options' folder.
 bool historical_file_opens(DATABASE* database, const char* name)
 {
-    DATA_FILE* file = open_data_file(&database->historical_import.folder, name, DATA_FILE_READ, 0);
+    DATA_FILE* file = open_data_file(&database->historical_import.hist_folder, name, DATA_FILE_READ, 0);
     if (!file)
         return false;
     close_data_file(&file);
@@ -73,13 +73,12 @@ bool import_draft_pool_rookies(DATABASE* database, LEAGUE* league, bool* no_file
     const bool pointed = point_historical_import_folder(database, league);
     HISTORICAL_IMPORT_SETTINGS& settings = database->historical_import;
     write_historical_import_settings(&settings, league, database->world->settings.historical_import_option);
-    settings.import_pitcher_stamina_base = league->pitcher_stamina_base;
-    settings.import_all_era_rookies = league->random_rookies_all_eras;
-    if (pointed && historical_file_opens(database, "historical_database.hvx")) {
+    settings.hist_all_eras = league->random_rookies_all_eras;
+    if (pointed && historical_database_file_opens(settings)) {
         auto* importer = new DB_HISTORICAL_IMPORTER(database);
-        const bool loaded = importer->load_rookies();
+        const bool loaded = importer->load_debut_tables();
         if (loaded)
-            importer->import_players(DRAFT_POOL_IMPORT_MODE);
+            importer->import_players(DRAFT_POOL_IMPORT_FLAG);
         delete importer;
         return loaded;
     }
@@ -87,7 +86,7 @@ bool import_draft_pool_rookies(DATABASE* database, LEAGUE* league, bool* no_file
         auto* importer = new HISTORICAL_IMPORTER(database);
         const bool loaded = importer->load_database();
         if (loaded)
-            importer->import_players(DRAFT_POOL_IMPORT_MODE);
+            importer->import_players(DRAFT_POOL_IMPORT_FLAG);
         delete importer;
         return loaded;
     }
@@ -136,17 +135,18 @@ void LEAGUE::open_historical_database()
     const bool pointed = point_historical_import_folder(database, this);
     HISTORICAL_IMPORT_SETTINGS& settings = database->historical_import;
     write_historical_import_settings(&settings, this, database->world->settings.historical_import_option);
-    settings.import_full_history = 0;
-    settings.import_pitcher_stamina_base = pitcher_stamina_base;
+    settings.hist_complete_history = 0;
 
+    // A folder that could not be pointed at the league's path is another
+    // database's, or none: nothing is read from it.
     bool updated = false;
-    if (pointed && historical_file_opens(database, "historical_database.hvx")) {
+    if (pointed && historical_database_file_opens(settings)) {
         auto* importer = new DB_HISTORICAL_IMPORTER(database);
-        updated = importer->update_season();
+        updated = importer->import_season_players();
         delete importer;
-    } else {
+    } else if (pointed) {
         auto* importer = new HISTORICAL_IMPORTER(database);
-        updated = importer->update_season();
+        updated = importer->import_season_players();
         delete importer;
     }
     if (updated)

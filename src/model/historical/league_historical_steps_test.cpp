@@ -115,28 +115,36 @@ TEST_F(HistoricalSteps, TheYearlyUpdateUsesTheContainerOverTheCommaSeparatedFile
     league->ratings_base_neutralized = 1;
     league->pitcher_stamina_base = 2;
     league->random_rookies_all_eras = 1;
-    database->historical_import.import_all_era_rookies = 0;
-    database->historical_import.import_full_history = 1;
+    database->historical_import.hist_all_eras = 0;
+    database->historical_import.hist_complete_history = 1;
     league->open_historical_database();
-    EXPECT_TRUE(called("DB_HISTORICAL_IMPORTER::update_season"));
-    EXPECT_FALSE(called("HISTORICAL_IMPORTER::update_season"));
+    EXPECT_TRUE(called("DB_HISTORICAL_IMPORTER::load_database"));
+    EXPECT_FALSE(called("HISTORICAL_IMPORTER::load_league_tables"));
     const HISTORICAL_IMPORT_SETTINGS& settings = database->historical_import;
-    EXPECT_EQ(settings.import_first_year, SEASON + 1);
-    EXPECT_EQ(settings.import_league_id, league->league_id);
-    EXPECT_EQ(settings.import_potential_base, 2);
-    EXPECT_EQ(settings.import_full_history, 0);
-    EXPECT_EQ(settings.import_include_first_year, 0);
-    EXPECT_EQ(settings.import_neutralized_stats, 1);
-    EXPECT_EQ(settings.import_pitcher_stamina_base, 2);
-    EXPECT_EQ(settings.import_all_era_rookies, 0);  // not the yearly update's
-    EXPECT_EQ(std::vector<int32_t>(settings.import_threshold, settings.import_threshold + 4),
+    EXPECT_EQ(settings.hist_year, SEASON + 1);
+    EXPECT_EQ(settings.hist_league_id, league->league_id);
+    EXPECT_EQ(settings.hist_potential_basis, 2);
+    EXPECT_EQ(settings.hist_complete_history, 0);
+    EXPECT_EQ(settings.hist_keep_season_stats, 0);
+    EXPECT_EQ(settings.hist_neutralized, 1);
+    EXPECT_EQ(settings.hist_stamina_basis, 2);
+    EXPECT_EQ(settings.hist_all_eras, 0);  // not the yearly update's
+    EXPECT_EQ((std::vector<int32_t>{settings.hist_adjust_hitters_ab, settings.hist_weaken_hitters_ab,
+                                    settings.hist_adjust_pitchers_ip, settings.hist_weaken_pitchers_ip}),
               (std::vector<int32_t>{250, 50, 30, 10}));
 
     std::filesystem::remove(folder + "/historical_database.hvx");
     calls.clear();
     league->open_historical_database();
-    EXPECT_TRUE(called("HISTORICAL_IMPORTER::update_season"));
-    EXPECT_FALSE(called("DB_HISTORICAL_IMPORTER::update_season"));
+    EXPECT_TRUE(called("HISTORICAL_IMPORTER::load_league_tables"));
+    EXPECT_FALSE(called("DB_HISTORICAL_IMPORTER::load_database"));
+
+    // A path that names no folder is read by neither importer.
+    league->historical_import_path.set((folder + "/missing").c_str());
+    calls.clear();
+    league->open_historical_database();
+    EXPECT_FALSE(called("HISTORICAL_IMPORTER::load_league_tables"));
+    EXPECT_FALSE(called("DB_HISTORICAL_IMPORTER::load_database"));
 }
 
 TEST_F(HistoricalSteps, AFailedUpdateBringsBackTheRetiredWhoseLinesShowAClubNextSeason)
@@ -234,7 +242,7 @@ TEST_F(HistoricalSteps, WithoutDatabaseFilesOnlyTheAttentionBoxIsShown)
     league->create_historical_draft_pool();
     EXPECT_TRUE(called("HISTORICAL_IMPORTER::load_database"));
     EXPECT_FALSE(called("HISTORICAL_IMPORTER::import_players"));
-    EXPECT_EQ(database->historical_import.import_all_era_rookies, 1);
+    EXPECT_EQ(database->historical_import.hist_all_eras, 1);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(count_players(), 40);
 }

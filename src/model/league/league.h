@@ -1095,6 +1095,10 @@ public:
     double league_totals_mod_hp = 1.0;
     double league_totals_mod_k = 1.0;
     double league_totals_mod_babip = 1.0;
+    // The seasons on either side of the reference year whose statistics
+    // lines the league's totals take in; a historical import sets 1. Not
+    // stored.
+    uint8_t stats_totals_window = 0;
     // Set: the scouting projection's home-run reference is the plain league
     // rate, without league_totals_mod_hr. Not stored: the byte of the league
     // record that carries it is not known yet.

@@ -171,27 +171,26 @@ void delete_preseason_prediction_report(WORLD& world, const LEAGUE* league)
 
 // The rookies of the coming real season join the game: the importer of the
 // container file when the league's folder has one, else the one of the
-// comma-separated files.
+// comma-separated files. A folder that could not be pointed at the league's
+// path is read by neither.
 void import_historical_rookies(WORLD& world, LEAGUE* league)
 {
     DATABASE* database = world.database;
     if (!database)
         return;
+    const bool pointed = point_historical_import_folder(database, league);
     HISTORICAL_IMPORT_SETTINGS& settings = database->historical_import;
     write_historical_import_settings(&settings, league, world.settings.historical_import_option);
-
-    FOLDER folder;
-    bool container = !league->historical_import_path.is_empty()
-                     && folder.set_path_if_exists(league->historical_import_path.c_str())
-                     && folder.file_exists("historical_database.hvx");
-    if (container) {
-        observe("DB_HISTORICAL_IMPORTER::import_rookies", league, settings.import_first_year);
+    constexpr uint8_t THIS_SEASON = 1;  // the rookies join this season's teams
+    if (pointed && historical_database_file_opens(settings)) {
+        observe("DB_HISTORICAL_IMPORTER::import_new_players", league, settings.hist_year);
         DB_HISTORICAL_IMPORTER importer(database);
-        importer.import_rookies(settings.import_first_year);
+        importer.import_new_players(THIS_SEASON);
     } else {
-        observe("HISTORICAL_IMPORTER::import_rookies", league, settings.import_first_year);
+        observe("HISTORICAL_IMPORTER::import_new_players", league, settings.hist_year);
         HISTORICAL_IMPORTER importer(database);
-        importer.import_rookies(settings.import_first_year);
+        if (pointed)
+            importer.import_new_players(THIS_SEASON);
     }
 }
 

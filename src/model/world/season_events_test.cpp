@@ -1115,7 +1115,7 @@ TEST_F(SeasonEventSteps, OffseasonSteps)
                       // The year end's retirements end with the computer's roster moves.
                       roster_runs(),
                       {"WORLD::generate_league_schedule 1", "import_real_teams_csv 1",
-                       "LEAGUE::advance_historical_stats_year 1", "HISTORICAL_IMPORTER::import_rookies 1 1991",
+                       "LEAGUE::advance_historical_stats_year 1", "HISTORICAL_IMPORTER::import_new_players 1 1991",
                        "LEAGUE::open_historical_database 1", "LEAGUE::import_ballparks 1 2013",
                        "LEAGUE::calculate_league_totals 1"},
                       // The rebuilt ratings are followed by the computer's roster moves.
@@ -1153,8 +1153,8 @@ TEST_F(SeasonEventSteps, RookieImportSettings)
         bool container;
         const char* importer;
     };
-    const CASE cases[] = {{false, "HISTORICAL_IMPORTER::import_rookies"},
-                          {true, "DB_HISTORICAL_IMPORTER::import_rookies"}};
+    const CASE cases[] = {{false, "HISTORICAL_IMPORTER::import_new_players"},
+                          {true, "DB_HISTORICAL_IMPORTER::import_new_players"}};
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.importer);
         if (c.container)
@@ -1173,17 +1173,17 @@ TEST_F(SeasonEventSteps, RookieImportSettings)
         const std::string id = std::to_string(league->league_id);
         EXPECT_NE(std::find(steps.begin(), steps.end(), std::string(c.importer) + " " + id + " 1976"), steps.end());
         const HISTORICAL_IMPORT_SETTINGS& settings = database->historical_import;
-        EXPECT_EQ(settings.import_first_year, 1976);
-        EXPECT_EQ(settings.import_league_id, league->league_id);
-        EXPECT_EQ(settings.import_potential_base, 2);
-        EXPECT_EQ(settings.import_option, 3);
-        EXPECT_EQ(settings.import_include_first_year, 0);
-        EXPECT_EQ(settings.import_threshold[0], 250);
-        EXPECT_EQ(settings.import_threshold[1], 50);
-        EXPECT_EQ(settings.import_threshold[2], 30);
-        EXPECT_EQ(settings.import_threshold[3], 10);
-        EXPECT_EQ(settings.import_neutralized_stats, 1);
-        EXPECT_EQ(settings.import_rookie_fielding_base, 2);
+        EXPECT_EQ(settings.hist_year, 1976);
+        EXPECT_EQ(settings.hist_league_id, league->league_id);
+        EXPECT_EQ(settings.hist_potential_basis, 2);
+        EXPECT_EQ(settings.hist_random_splits, 3);
+        EXPECT_EQ(settings.hist_keep_season_stats, 0);
+        EXPECT_EQ((std::vector<int32_t>{settings.hist_adjust_hitters_ab, settings.hist_weaken_hitters_ab,
+                                        settings.hist_adjust_pitchers_ip, settings.hist_weaken_pitchers_ip}),
+                  (std::vector<int32_t>{250, 50, 30, 10}));
+        EXPECT_EQ(settings.hist_neutralized, 1);
+        EXPECT_EQ(settings.hist_fielding_basis, 2);
+        EXPECT_EQ(settings.hist_folder.path, folder);
     }
     fs::remove(folder + "/historical_database.hvx");
 }
