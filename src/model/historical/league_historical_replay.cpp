@@ -18,6 +18,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/data_file.h"
+#include "platform/dated_order.h"
 #include "platform/kelm_string.h"
 #include "platform/progress_dialog.h"
 
@@ -154,20 +155,6 @@ const char* field_or_empty(const DB_ENTRY& entry, int32_t n)
 bool same_day(const CALENDAR_DATE& a, const CALENDAR_DATE& b)
 {
     return a.day == b.day && a.month == b.month && a.year == b.year;
-}
-
-template <typename RECORD>
-void sort_by_date(PTRARRAY* list)
-{
-    std::stable_sort(list->data, list->data + list->count, [](const void* left, const void* right) {
-        const auto* a = static_cast<const RECORD*>(left);
-        const auto* b = static_cast<const RECORD*>(right);
-        if (a->date.year != b->date.year)
-            return a->date.year < b->date.year;
-        if (a->date.month != b->date.month)
-            return a->date.month < b->date.month;
-        return a->date.day < b->date.day;
-    });
 }
 
 // An open historical file: the record count read, new texts made at their
@@ -491,7 +478,7 @@ void LEAGUE::load_historical_transactions(bool creation)
             record->to_team.set(field_or_empty(entry, 4));
             historical_transactions.add(record);
         }
-        sort_by_date<LEAGUE_HISTORICAL_TRANSACTION>(&historical_transactions);
+        sort_list(&historical_transactions, compare_dated_records<LEAGUE_HISTORICAL_TRANSACTION>, 1);
     }
     if (!creation)
         apply_historical_transactions();
@@ -532,7 +519,7 @@ void LEAGUE::load_historical_lineups()
         }
         historical_lineups.add(record);
     }
-    sort_by_date<LEAGUE_HISTORICAL_LINEUP>(&historical_lineups);
+    sort_list(&historical_lineups, compare_dated_records<LEAGUE_HISTORICAL_LINEUP>, 1);
 }
 
 void LEAGUE::apply_historical_transactions()

@@ -390,6 +390,11 @@ int32_t slot_1(const PLAYER* p) { return p->pitching_role_values[1]; }
 int32_t prospect_rank_of(const PLAYER* p) { return p->prospect_rank; }
 int32_t id_of(const PLAYER* p) { return p->id; }
 int32_t organization_of(const PLAYER* p) { return p->organization_id; }
+int32_t team_league_of(const PLAYER* p)
+{
+    const TEAM* t = team_of(p->team_id);
+    return t ? t->league_id : 0;
+}
 int32_t last_organization_of(const PLAYER* p) { return p->last_organization_id; }
 int32_t sort_value_of(const PLAYER* p) { return p->sort_value; }
 int32_t draft_rank(const PLAYER* p)
@@ -491,6 +496,22 @@ int compare_players_by_last_organization(const void* a, const void* b, void* f)
     return by_key<last_organization_of>(a, b, f);
 }
 int compare_players_by_draft_position(const void* a, const void* b, void* f) { return by_key<draft_rank>(a, b, f); }
+int compare_players_by_team_league(const void* a, const void* b, void* f)
+{
+    return by_key<team_league_of, no_tie>(a, b, f);
+}
+
+int compare_opponents_by_name(const void* pa, const void* pb, void* f)
+{
+    const auto player_of = [](const void* item) -> const PLAYER* {
+        return current_database ? current_database->get_player(*static_cast<const int32_t*>(item)) : nullptr;
+    };
+    const PLAYER* a = player_of(pa);
+    const PLAYER* b = player_of(pb);
+    if (!a || !b)
+        return (a ? 0 : 1) - (b ? 0 : 1);
+    return names(a, b, list_flag(f));
+}
 int compare_players_by_rank_value(const void* pa, const void* pb, void* f)
 {
     const PLAYER* a = as_player(pa);

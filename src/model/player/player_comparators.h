@@ -64,6 +64,15 @@ int compare_players_by_draft_position(const void* a, const void* b, void* flag);
 // The rankings' value (rank_value), then their level (rank_level), then
 // compare_players_by_talent_value: leaders, arbitration, amateurs.
 int compare_players_by_rank_value(const void* a, const void* b, void* flag);
+// The league of the player's team (0 without a team), highest first; no
+// tie-break.
+int compare_players_by_team_league(const void* a, const void* b, void* flag);
+
+// Opponent entries of a player's pages: each item points at a player id (an
+// int32_t, the entry's first field). By the players' names as
+// compare_persons_by_name orders them; an id naming nobody goes last
+// whatever the flag, so the order stays consistent.
+int compare_opponents_by_name(const void* a, const void* b, void* flag);
 
 // The contract totals the list shows and sorts by.
 int32_t get_player_contract_value(const PLAYER* player);

@@ -363,4 +363,42 @@ TEST_F(PlayerComparators, NamelessPersonsStillSortOneConsistentWay)
     EXPECT_EQ(by_column(2, 0), (IDS{1, 2}));
 }
 
+TEST_F(PlayerComparators, TeamLeagueAndOpponentEntries)
+{
+    auto* minors = new LEAGUE;
+    minors->league_id = 2;
+    minors->league_level = 4;
+    database.world->leagues.add(minors);
+    auto* team = new TEAM("Chicago", "CHI", "Cubs");
+    team->team_id = 3;
+    team->league_id = 2;
+    database.teams.add(team);
+    PLAYER* a = player(1, "Adams");
+    PLAYER* b = player(2, "Baker");
+    PLAYER* c = player(3, "Clark");
+    a->team_id = 1;  // league 1
+    b->team_id = 0;  // no team: league 0
+    c->team_id = 3;  // league 2
+    sort_list(&list, compare_players_by_team_league, 0);
+    EXPECT_EQ(ids(), (IDS{3, 1, 2}));
+    sort_list(&list, compare_players_by_team_league, 1);
+    EXPECT_EQ(ids(), (IDS{2, 1, 3}));
+
+    // Opponent entries hold ids; one naming nobody goes last both ways.
+    int32_t entries[] = {99, 3, 1, 2};
+    PTRARRAY opponents;
+    for (int32_t& id : entries)
+        opponents.add(&id);
+    auto order = [&opponents] {
+        IDS out;
+        for (int32_t i = 0; i < opponents.count; ++i)
+            out.push_back(*static_cast<const int32_t*>(opponents.get(i)));
+        return out;
+    };
+    sort_list(&opponents, compare_opponents_by_name, 0);
+    EXPECT_EQ(order(), (IDS{1, 2, 3, 99}));
+    sort_list(&opponents, compare_opponents_by_name, 1);
+    EXPECT_EQ(order(), (IDS{3, 2, 1, 99}));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/league/league.h"
+#include "model/season/schedule_entry_order.h"
 #include "model/season/scheduled_game.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
@@ -42,11 +43,8 @@ std::vector<TEAM_ORDER_ENTRY> build_team_order(const LEAGUE& league)
         }
     }
     std::sort(order.begin(), order.end(), [](const TEAM_ORDER_ENTRY& a, const TEAM_ORDER_ENTRY& b) {
-        if (a.sub_league != b.sub_league)
-            return a.sub_league < b.sub_league;
-        if (a.division != b.division)
-            return a.division < b.division;
-        return a.team_id < b.team_id;
+        return compare_schedule_entries(a.sub_league, a.division, a.team_id, b.sub_league, b.division, b.team_id)
+            < 0;
     });
     return order;
 }
@@ -91,11 +89,7 @@ bool write_schedule_body(TEXT_FILE* file, LEAGUE& league, WORLD& world)
             games.push_back(game);
     }
     std::stable_sort(games.begin(), games.end(), [](const SCHEDULED_GAME* a, const SCHEDULED_GAME* b) {
-        if (a->year != b->year)
-            return a->year < b->year;
-        if (a->month != b->month)
-            return a->month < b->month;
-        return a->day < b->day;
+        return compare_schedule_entries(a->year, a->month, a->day, b->year, b->month, b->day) < 0;
     });
 
     // Day numbers are whole days since the start: counting by day of year

@@ -6,6 +6,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/season/schedule_entry_order.h"
 #include "model/season/scheduled_game.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
@@ -128,11 +129,9 @@ void SCHEDULE_IMPORTER::build_team_list(const LEAGUE& league)
         }
     }
     std::stable_sort(teams.begin(), teams.end(), [](const TEAM_ENTRY& a, const TEAM_ENTRY& b) {
-        if (a.sub_league != b.sub_league)
-            return a.sub_league < b.sub_league;
-        if (a.division != b.division)
-            return a.division < b.division;
-        return std::strcmp(a.sort_name.c_str(), b.sort_name.c_str()) < 0;
+        // The third key is the team's lower-cased name.
+        const int fields = compare_schedule_entries(a.sub_league, a.division, 0, b.sub_league, b.division, 0);
+        return fields != 0 ? fields < 0 : std::strcmp(a.sort_name.c_str(), b.sort_name.c_str()) < 0;
     });
 }
 
