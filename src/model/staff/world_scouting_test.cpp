@@ -21,7 +21,7 @@ protected:
     }
     // The club's manager, and a history line of the player that today's
     // report will be measured against: he has grown a lot since.
-    HUMAN_MANAGER* expect_mail()
+    HUMAN_MANAGER* expect_mail(uint8_t older_rating = 20)
     {
         auto* manager = new HUMAN_MANAGER;
         database->add_human_manager(manager);
@@ -37,7 +37,7 @@ protected:
             line->contact = line->contact_talent = rating;
             player->compressed_scouting_reports.add(line);
         };
-        add_line(1, 1, 20);
+        add_line(1, 1, older_rating);
         add_line(15, 5, 75);
         return manager;
     }
@@ -108,8 +108,24 @@ TEST_F(ScoutingRuns, EveryHumanClubGetsItsMailDirectorOrNot)
     world->update_scouting_reports(0, 0);
     ASSERT_EQ(development_updates(), 1);
     auto* letter = static_cast<MAIL_MESSAGE*>(database->messages.get(database->messages.count - 1));
-    EXPECT_NE(std::string(letter->body_text()->c_str()).find("published by BREKKA"), std::string::npos);
+    const std::string body = letter->body_text()->c_str();
+    EXPECT_NE(body.find("published by BREKKA and your <player development report:page#23> is now updated"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find("notable changes:\n\nSS " + std::string(player->get_link_tag(true).c_str())
+                        + ", Age 25, Harbor City Gulls:\n"),
+              std::string::npos)
+        << body;
     EXPECT_EQ(director_report(), nullptr);
+}
+
+TEST_F(ScoutingRuns, NoNotableChangeSendsNoUpdate)
+{
+    world->settings.complete_scouting = 1;
+    expect_mail(75);  // today's line says what the last one said
+    world->update_scouting_reports(0, 0);
+    EXPECT_EQ(development_updates(), 0);
+
 }
 
 TEST_F(ScoutingRuns, RefreshingFilesAHistoryLineThatPackingThins)
