@@ -125,7 +125,6 @@ TEST_F(ScoutingRuns, NoNotableChangeSendsNoUpdate)
     expect_mail(75);  // today's line says what the last one said
     world->update_scouting_reports(0, 0);
     EXPECT_EQ(development_updates(), 0);
-
 }
 
 TEST_F(ScoutingRuns, RefreshingFilesAHistoryLineThatPackingThins)
