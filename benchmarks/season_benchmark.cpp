@@ -66,6 +66,9 @@ void staff_the_teams(DATABASE* database)
     for (int i = 0; i < HUMAN_MANAGERS; ++i) {
         auto* manager = new HUMAN_MANAGER;
         manager->date_of_birth.set_date(3, 1975, 9);
+        // Out of a job they are offered jobs by letter; the one at the
+        // controls would stop the days for each: the season runs unattended.
+        manager->notify_personal_messages = 0;
         database->add_human_manager(manager);
     }
 }

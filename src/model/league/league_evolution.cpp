@@ -8,7 +8,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
-#include "model/mail/news.h"
+#include "model/mail/breaking_news.h"
 #include "model/newgame/random_logos.h"
 #include "model/newgame/team_identity.h"
 #include "model/season/schedule_importer.h"
@@ -173,7 +173,7 @@ void realign_houston(LEAGUE* league)
                                         league->rules_schedule_typical_series, league->rules_schedule_balanced != 0,
                                         league->rules_schedule_inter_league != 0, GAME_TYPE_REGULAR_SEASON, false);
     }
-    send_league_evolution_news(league, -1, true, 0);
+    send_breaking_news(-1, league, true, 0);
 }
 
 // A new nickname, look and park name for a struggling club.
@@ -222,7 +222,7 @@ void LEAGUE::evolve_league()
         switch (kind) {
         case KIND_EXPANSION:
             if (expand_league_by_two_teams()) {
-                send_league_evolution_news(this, kind, true, 0);
+                send_breaking_news(kind, this, true, 0);
                 trigger_storyline_event(STORY_EXPANSION, this, nullptr);
                 evolution_last_year[kind] = season_year;
                 return;
@@ -231,7 +231,7 @@ void LEAGUE::evolve_league()
         case KIND_RELOCATION: {
             TEAM* team = pick(struggling_clubs(*this, 0.46, 50));
             if (team && relocate_team(league_id, team)) {
-                send_league_evolution_news(this, kind, true, team->team_id);
+                send_breaking_news(kind, this, true, team->team_id);
                 trigger_storyline_event(STORY_RELOCATION, this, team);
                 evolution_last_year[kind] = season_year;
                 return;
@@ -242,7 +242,7 @@ void LEAGUE::evolve_league()
             TEAM* team = pick(struggling_clubs(*this, 0.48, 40));
             if (team) {
                 rename_club(this, team);
-                send_league_evolution_news(this, kind, true, team->team_id);
+                send_breaking_news(kind, this, true, team->team_id);
                 evolution_last_year[kind] = season_year;
                 trigger_storyline_event(STORY_NEW_NICKNAME, this, team);
                 return;
@@ -262,7 +262,7 @@ void LEAGUE::evolve_league()
                     rules_average_ticket_price *= 1.1;
                 rules_schedule_games_per_team = static_cast<uint16_t>(rules_schedule_games_per_team + d);
                 schedule_length_changed = 1;
-                send_league_evolution_news(this, kind, d > 0, d);
+                send_breaking_news(kind, this, d > 0, d);
                 fired = true;
             }
             break;
@@ -270,7 +270,7 @@ void LEAGUE::evolve_league()
             if (rules_active_roster_limit >= 21) {
                 const int32_t d = step_one();
                 rules_active_roster_limit = static_cast<uint16_t>(rules_active_roster_limit + d);
-                send_league_evolution_news(this, kind, d > 0, d);
+                send_breaking_news(kind, this, d > 0, d);
                 manage_rosters();
                 fired = true;
             }
@@ -280,7 +280,7 @@ void LEAGUE::evolve_league()
                 && rules_expanded_roster_limit > rules_active_roster_limit + 10) {
                 const int32_t d = 2 * step_one();
                 rules_expanded_roster_limit = static_cast<uint16_t>(rules_expanded_roster_limit + d);
-                send_league_evolution_news(this, kind, d > 0, d);
+                send_breaking_news(kind, this, d > 0, d);
                 manage_rosters();
                 fired = true;
             }
@@ -290,7 +290,7 @@ void LEAGUE::evolve_league()
                 const int32_t d = 2 * step_one();
                 rules_secondary_roster_limit = static_cast<uint16_t>(rules_secondary_roster_limit + d);
                 rules_expanded_roster_limit = rules_secondary_roster_limit;
-                send_league_evolution_news(this, kind, d > 0, d);
+                send_breaking_news(kind, this, d > 0, d);
                 manage_rosters();
                 fired = true;
             }
@@ -303,7 +303,7 @@ void LEAGUE::evolve_league()
                 const int32_t stay = dl_minimum_days + d;
                 if (stay >= 7 && stay <= 30) {
                     dl_minimum_days = static_cast<uint8_t>(stay);
-                    send_league_evolution_news(this, kind, d > 0, d);
+                    send_breaking_news(kind, this, d > 0, d);
                     manage_rosters();
                     fired = true;
                 }
@@ -314,7 +314,7 @@ void LEAGUE::evolve_league()
             SUB_LEAGUE* sub_league = get_sub_league(index);
             if (sub_league) {
                 sub_league->designated_hitter = sub_league->designated_hitter ? 0 : 1;
-                send_league_evolution_news(this, kind, sub_league->designated_hitter != 0, index);
+                send_breaking_news(kind, this, sub_league->designated_hitter != 0, index);
                 manage_rosters();
                 fired = true;
             }
@@ -323,7 +323,7 @@ void LEAGUE::evolve_league()
         case KIND_REFUSE_ASSIGNMENT:
             if (has_minor_leagues()) {
                 refuse_assignment_disabled = refuse_assignment_disabled ? 0 : 1;
-                send_league_evolution_news(this, kind, true, 0);
+                send_breaking_news(kind, this, true, 0);
                 manage_rosters();
                 fired = true;
             }
@@ -331,7 +331,7 @@ void LEAGUE::evolve_league()
         case KIND_OPTIONS:
             if (has_minor_leagues() && rules_waiver_period_length > 0) {
                 rules_minor_league_options = rules_minor_league_options ? 0 : 1;
-                send_league_evolution_news(this, kind, true, 0);
+                send_breaking_news(kind, this, true, 0);
                 manage_rosters();
                 fired = true;
             }
@@ -341,7 +341,7 @@ void LEAGUE::evolve_league()
                 const int32_t d = step_one_or_two();
                 if (rules_dfa_period_length + d > rules_waiver_period_length) {
                     rules_dfa_period_length = static_cast<uint16_t>(rules_dfa_period_length + d);
-                    send_league_evolution_news(this, kind, d > 0, d);
+                    send_breaking_news(kind, this, d > 0, d);
                     fired = true;
                 }
             }
@@ -352,7 +352,7 @@ void LEAGUE::evolve_league()
                 const int32_t period = rules_waiver_period_length + d;
                 if (period > 1 && period < rules_dfa_period_length) {
                     rules_waiver_period_length = static_cast<uint16_t>(period);
-                    send_league_evolution_news(this, kind, d > 0, d);
+                    send_breaking_news(kind, this, d > 0, d);
                     fired = true;
                 }
             }
@@ -363,7 +363,7 @@ void LEAGUE::evolve_league()
                 const int32_t years = rules_fa_minimum_years + d;
                 if (years > rules_salary_arbitration_minimum_years && years < 11) {
                     rules_fa_minimum_years = static_cast<uint16_t>(years);
-                    send_league_evolution_news(this, kind, d > 0, d);
+                    send_breaking_news(kind, this, d > 0, d);
                     fired = true;
                 }
             }
@@ -374,7 +374,7 @@ void LEAGUE::evolve_league()
                 const int32_t years = rules_salary_arbitration_minimum_years + d;
                 if (years >= 1 && years < rules_fa_minimum_years) {
                     rules_salary_arbitration_minimum_years = static_cast<uint16_t>(years);
-                    send_league_evolution_news(this, kind, d > 0, d);
+                    send_breaking_news(kind, this, d > 0, d);
                     fired = true;
                 }
             }
@@ -385,7 +385,7 @@ void LEAGUE::evolve_league()
                 league_totals_mod_k -= 0.05;
                 league_totals_mod_h += 0.02;
                 league_totals_mod_hr += 0.05;
-                send_league_evolution_news(this, kind, true, 0);
+                send_breaking_news(kind, this, true, 0);
                 evolution_last_year[KIND_MOUND_RAISED] = season_year;
                 fired = true;
             }
@@ -399,7 +399,7 @@ void LEAGUE::evolve_league()
                 league_totals_mod_k += 0.1;
                 league_totals_mod_h -= 0.05;
                 league_totals_mod_hr -= 0.1;
-                send_league_evolution_news(this, kind, true, 0);
+                send_breaking_news(kind, this, true, 0);
                 evolution_last_year[KIND_MOUND_LOWERED] = season_year;
                 fired = true;
             }

@@ -12,7 +12,7 @@
 #include "model/creation/player_creation.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
-#include "model/mail/news.h"
+#include "model/mail/staff_letters.h"
 #include "model/player/person_order.h"
 #include "model/player/player.h"
 #include "model/staff/scouted_ratings.h"
@@ -259,7 +259,7 @@ void LEAGUE::create_international_free_agents()
     for (int32_t i = 0; i < teams.count; ++i) {
         auto* team = static_cast<TEAM*>(teams.get(i));
         if (team->human_team)
-            send_international_free_agents_message(team, list.c_str());
+            compose_international_free_agents(team, list.c_str());
     }
 }
 
@@ -318,7 +318,7 @@ void LEAGUE::create_international_amateur_free_agents()
         auto* team = static_cast<TEAM*>(teams.get(i));
         team->manage_international_complex(true);
         if (team->human_team)
-            send_international_signing_period_message(team, list.c_str());
+            compose_international_signing_period(team, list.c_str());
         team->intl_signing_spent_last = team->intl_signing_spent;
         team->intl_signing_spent = 0;
     }

@@ -270,7 +270,12 @@ TEST_F(FreeAgentCreation, EstablishedPlayersFromAbroadEnterTheMarket)
     const std::vector<std::string> lines = history_lines();
     ASSERT_EQ(lines.size(), made.size());
     EXPECT_EQ(lines[0].rfind("[G]Entered the Union League as a free agent from ", 0), 0u) << lines[0];
-    const std::string body = only_message("International Free Agents Enter Market");
+    const std::string letter = only_message("International Free Agents Enter Market");
+    const std::string opening = "League officials have been informed that the following international free agents have "
+                                "indicated interest in playing in the Union League next season, and are now visible in "
+                                "the free agents list:\n\n";
+    ASSERT_EQ(letter.rfind(opening, 0), 0u) << letter;
+    const std::string body = letter.substr(opening.size());  // the list as the league made it
     const std::string expected_first = std::string(free_agent_position_text(*made[0])) + " "
                                        + made[0]->get_link_tag(true).c_str() + " out of ";
     EXPECT_EQ(body.rfind(expected_first, 0), 0u) << body;
@@ -318,7 +323,15 @@ TEST_F(FreeAgentCreation, InternationalAmateursOpenTheSigningPeriod)
         EXPECT_EQ(player->intl_amateur_year, 2015);
         EXPECT_EQ(player->draft_league_id, league->league_id);
     }
-    const std::string body = only_message("International Free Agents Signing Period Starts");
+    const std::string letter = only_message("International Free Agents Signing Period Starts");
+    const size_t list_at = letter.find("BREKKA considers the top prospects to be:\n\n");
+    ASSERT_NE(list_at, std::string::npos) << letter;
+    EXPECT_EQ(letter.rfind("League officials have been informed that the following international amateur free agents "
+                           "are now eligible to be signed by teams of the Union League,",
+                           0),
+              0u)
+        << letter;
+    const std::string body = letter.substr(list_at + 43);  // the top prospects' list
     EXPECT_EQ(std::count(body.begin(), body.end(), '\n'), 10) << body;
     EXPECT_EQ(history_lines()[0].rfind("[G]Entered the Union League as an international amateur free agent from ", 0),
               0u);

@@ -11,11 +11,9 @@ class PLAYER;
 class TEAM;
 class GAME;
 
-// "Job Offer From The " + team: the team offers the manager its job.
 // The human manager who runs the team; null for a computer-run team.
 HUMAN_MANAGER* team_human_manager(const DATABASE* database, const TEAM* team);
 
-void send_job_offer_message(TEAM* team, HUMAN_MANAGER* manager);
 // "Weekly Team Power Rankings" of the league.
 void send_weekly_power_rankings_article(LEAGUE* league);
 // The weekly statistics article of the league.
@@ -38,19 +36,3 @@ void send_injury_setback_message(PLAYER* player, TEAM* team);
 // The news of a suspension for a failed drug test. Incomplete: writes
 // nothing yet.
 void send_drug_suspension_news(PLAYER* player, TEAM* team);
-// "International Free Agents Enter Market" and "International Free Agents
-// Signing Period Starts" to the team's human manager, the list text as the
-// body. Least versions: the subject and the list alone; the letters come
-// with the news texts.
-void send_international_free_agents_message(TEAM* team, const char* list);
-void send_international_signing_period_message(TEAM* team, const char* list);
-// The league news of an evolution of kind k (-1 the special move of 2013):
-// up for an increase, value the change, a sub-league index or a team id.
-// Least version: sends nothing yet.
-void send_league_evolution_news(LEAGUE* league, int32_t kind, bool up, int32_t value);
-// "You have been promoted!" to the manager, who now runs his new team.
-void send_promotion_message(HUMAN_MANAGER* manager, TEAM* new_team);
-// The team's name and " Personnel Leaving" with the list of the staff whose
-// contracts ran out (one line each), to the team's human manager or, for an
-// affiliate without one, to its parent team's.
-void send_personnel_leaving_message(TEAM* team, const char* list);

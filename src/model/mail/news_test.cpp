@@ -12,7 +12,9 @@
 #include "model/mail/mail_message.h"
 #include "model/mail/owner_letters.h"
 #include "model/mail/player_letters.h"
+#include "model/mail/retirement_messages.h"
 #include "model/mail/season_turn_news.h"
+#include "model/mail/staff_letters.h"
 #include "model/player/person_name.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -222,7 +224,7 @@ TEST_F(News, StaffLeavingAnAffiliateNamesItsLeagueAndLevel)
     parent->human_team = 1;
     parent->human_id = manager->id;  // the affiliate has none: the parent's hears of it
 
-    send_personnel_leaving_message(team, "Scout <Al Bee:coach#3>\n");
+    compose_personnel_leaving("Scout <Al Bee:coach#3>\n", team);
     ASSERT_EQ(database->messages.count, 1);
     auto* message = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
     EXPECT_EQ(message->recipient_id, manager->id);
@@ -239,7 +241,8 @@ TEST_F(News, StaffLeavingAnAffiliateNamesItsLeagueAndLevel)
 TEST_F(News, PromotionLetterNamesTheNewTeamAndLevel)
 {
     HUMAN_MANAGER* manager = add_manager_for_team();
-    send_promotion_message(manager, team);
+    manager->team_id = team->team_id;  // the letter comes once he runs his new team
+    compose_promotion(manager);
     ASSERT_EQ(database->messages.count, 1);
     auto* message = static_cast<MAIL_MESSAGE*>(database->messages.get(0));
     KELM_STRING subject;

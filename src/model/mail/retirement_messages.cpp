@@ -65,3 +65,13 @@ void compose_staff_retires(TEAM* team, PERSON* staff_member)
         + team_mark(database, *team) + " has decided to retire:\n\n" + staff_member->get_link_tag(true).c_str();
     send_to_organization(database, team, std::string(team->get_team_name(true)) + " Staff Member Retires", body);
 }
+
+void compose_personnel_leaving(const char* list, TEAM* team)
+{
+    DATABASE* database = current_database;
+    if (database == nullptr || team == nullptr)
+        return;
+    const std::string body = "The Office of the Commissioner has informed you that the following staff members of the "
+        + team_mark(database, *team) + " have left the team because their contracts ran out:\n\n" + (list ? list : "");
+    send_to_organization(database, team, std::string(team->get_team_name(true)) + " Personnel Leaving", body);
+}

@@ -6,6 +6,7 @@
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
 #include "model/mail/message_frame.h"
+#include "model/mail/scouting_letter_texts.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -32,18 +33,6 @@ HUMAN_MANAGER* addressee_of(const DATABASE* database, const TEAM* team, bool wit
     }
     HUMAN_MANAGER* current = database->active_human_manager;
     return with_current && current && !current->deleted && current->team_id == team->team_id ? current : nullptr;
-}
-
-// The scouts' letters go to the manager playing now when he runs the team,
-// else to a human-run team's manager.
-HUMAN_MANAGER* scout_addressee(const DATABASE* database, const TEAM* team)
-{
-    if (database == nullptr || team == nullptr)
-        return nullptr;
-    HUMAN_MANAGER* current = database->active_human_manager;
-    if (current && !current->deleted && current->team_id == team->team_id)
-        return current;
-    return team->human_team ? addressee_of(database, team, false) : nullptr;
 }
 
 void post(MAIL_MESSAGE* message, const std::string& subject, const std::string& body)
@@ -74,28 +63,6 @@ void replace_first(std::string* text, const char* token, const std::string& valu
     const size_t at = text->find(token);
     if (at != std::string::npos)
         text->replace(at, std::char_traits<char>::length(token), value);
-}
-
-// "His potential, relative to the <league>, is  <score>" in the world's
-// display of scores; empty when scores are not shown or there is no report.
-std::string potential_sentence(const SCOUTING_REPORT* report, const TEAM& team)
-{
-    const WORLD* world = current_database->world;
-    if (report == nullptr || world == nullptr)
-        return std::string();
-    const uint8_t mode = world->settings.overall_rating_display;
-    if (mode != 0 && mode != 1)
-        return std::string();
-    const char* abbreviation = DATABASE::get_league_abbreviation(current_database, team.league_id);
-    std::string text = std::string("His potential, relative to the ") + (abbreviation ? abbreviation : "") + ", is  ";
-    if (mode == 1) {
-        text += std::to_string(report->potential_20_80) + " out of 80.";
-    } else {
-        char stars[32];
-        std::snprintf(stars, sizeof stars, "%.1f", rating_to_stars(report->potential_20_80));
-        text += std::string(stars) + " stars.";
-    }
-    return text;
 }
 
 void waiver_trade_letter(TEAM* team, TEAM* other, bool completed)
@@ -229,7 +196,7 @@ void compose_compensation_picks(TEAM* team)
 void compose_independent_player_found(PLAYER* player, TEAM* team, SCOUTING_REPORT* report)
 {
     DATABASE* database = current_database;
-    HUMAN_MANAGER* manager = scout_addressee(database, team);
+    HUMAN_MANAGER* manager = scout_addressee(team);
     if (manager == nullptr || player == nullptr)
         return;
     const TEAM* scout_team = team;
@@ -251,11 +218,7 @@ void compose_independent_player_found(PLAYER* player, TEAM* team, SCOUTING_REPOR
     replace_first(&body, "%r", potential);
     replace_first(&body, "%c", scout ? std::string(scout->get_full_name(false).c_str()) : "Your head scout");
 
-    bool listed = false;
-    for (int32_t i = 0; i < manager->player_shortlist.count && !listed; ++i)
-        listed = manager->player_shortlist.get(i) == player;
-    if (!listed)
-        manager->player_shortlist.add(player);
+    manager->add_scouted_player(player->id);
     MAIL_MESSAGE* message = new_personal_message(0, SENDER_STAFF, 0, manager->id);
     post(message, "Interesting Independent League Player Discovered", body);
 }
@@ -263,7 +226,7 @@ void compose_independent_player_found(PLAYER* player, TEAM* team, SCOUTING_REPOR
 void compose_international_prospect(TEAM* team, PLAYER* player, COACH* scout, SCOUTING_REPORT* report)
 {
     DATABASE* database = current_database;
-    HUMAN_MANAGER* manager = scout_addressee(database, team);
+    HUMAN_MANAGER* manager = scout_addressee(team);
     if (manager == nullptr || player == nullptr || database->world == nullptr)
         return;
     const std::string nation = database->world->get_nation_name(player->nation_id).c_str();

@@ -9,18 +9,12 @@ class COACH;
 class PLAYER;
 class SCOUTING_REPORT;
 
-// Incomplete: the letters themselves come with the rest of the scouts'
-// mail; until then each call is only announced to the observers below and
-// nothing is written, sent or put on a shortlist.
-// The player may be null (the id named nobody).
+// The scout's report with his scores and the full scouting report; the
+// player joins the addressee's shortlist. Nothing without a player, a
+// scout, a report or an addressee.
 void compose_scouting_report(PLAYER* player, COACH* scout, SCOUTING_REPORT* report);
+// The scouting director's look at the opponent of the series (the two team
+// ids, its number of games): its season so far, the projected pitching
+// matchups and its five best players by our reports. Shown without a status
+// notice.
 void compose_opponent_report(COACH* scout, int32_t home_team_id, int32_t away_team_id, int32_t games);
-
-// Called with each letter's arguments; set by tests. Null: nothing is
-// called.
-using SCOUTING_REPORT_MAIL_OBSERVER = void (*)(const PLAYER* player, const COACH* scout,
-                                               const SCOUTING_REPORT* report);
-using OPPONENT_REPORT_MAIL_OBSERVER = void (*)(const COACH* scout, int32_t home_team_id, int32_t away_team_id,
-                                               int32_t games);
-extern SCOUTING_REPORT_MAIL_OBSERVER scouting_report_mail_observer;
-extern OPPONENT_REPORT_MAIL_OBSERVER opponent_report_mail_observer;

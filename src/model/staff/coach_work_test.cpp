@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/mail/scouting_report_mail.h"
+#include "model/mail/mail_message.h"
+#include "model/staff/human_manager.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/scouting_test_world.h"
 #include "model/staff/team_history.h"
@@ -42,8 +43,6 @@ protected:
     void TearDown() override
     {
         set_random_script(nullptr, 0);
-        scouting_report_mail_observer = nullptr;
-        opponent_report_mail_observer = nullptr;
         ScoutingWorld::TearDown();
     }
 
@@ -744,6 +743,25 @@ protected:
         scout->set_last_name(database, "Lowry");
     }
 
+    // The human manager of the scout's club, who reads his letters.
+    HUMAN_MANAGER* add_manager()
+    {
+        auto* manager = new HUMAN_MANAGER;
+        database->add_human_manager(manager);
+        manager->team_id = team->team_id;
+        team->human_id = manager->id;
+        return manager;
+    }
+    int32_t letters_from_scout() const
+    {
+        int32_t n = 0;
+        for (int32_t i = 0; i < database->messages.count; ++i) {
+            const auto* letter = static_cast<const MAIL_MESSAGE*>(database->messages.get(i));
+            n += letter->sender_type == 1 && letter->sender_id == scout->id ? 1 : 0;
+        }
+        return n;
+    }
+
     // The kind, subject and days of the current task, or "idle".
     std::string state() const
     {
@@ -904,24 +922,15 @@ TEST_F(CoachDay, QueuingScoutPlayer)
     EXPECT_EQ(scout->get_task(1)->days_left, 3);
 }
 
-struct MAIL_LOG {
-    std::vector<std::string> lines;
-};
-MAIL_LOG mail_log;
-
 TEST_F(CoachDay, AFinishedScoutPlayerFilesAReportAndALetter)
 {
-    mail_log.lines.clear();
-    scouting_report_mail_observer = [](const PLAYER* player, const COACH* scout_of, const SCOUTING_REPORT* report) {
-        mail_log.lines.push_back(std::to_string(player ? player->id : 0) + " by " + std::to_string(scout_of->id)
-                                 + (report ? " with report" : " without report"));
-    };
+    HUMAN_MANAGER* manager = add_manager();
     PLAYER* player = add_player(6, other->team_id);
     scout->add_scout_player_task(player->id);
     ASSERT_EQ(scout->current_task.days_left, 1);  // his league
     scout->process_day();
-    EXPECT_EQ(mail_log.lines,
-              std::vector<std::string>{std::to_string(player->id) + " by " + std::to_string(scout->id) + " with report"});
+    EXPECT_EQ(letters_from_scout(), 1);
+    EXPECT_TRUE(manager->is_player_shortlisted(player->id));
     SCOUTING_REPORT* report = database->find_scouting_report(scout->id, player->id);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->scout_id, scout->id);
@@ -932,15 +941,15 @@ TEST_F(CoachDay, AFinishedScoutPlayerFilesAReportAndALetter)
     scout->add_scout_player_task(player->id);
     scout->process_day();
     EXPECT_EQ(database->find_scouting_report(scout->id, player->id), report);
-    EXPECT_EQ(mail_log.lines.size(), 2u);
+    EXPECT_EQ(letters_from_scout(), 2);
 
-    // A player who is gone: the task still ends and the letter has no player.
+    // A player who is gone: the task still ends, with no letter about nobody.
     scout->current_task.busy = 1;
     scout->current_task.type = COACH_TASK_SCOUT_PLAYER;
     scout->current_task.data = 4242;
     scout->current_task.days_left = 1;
     scout->process_day();
-    EXPECT_EQ(mail_log.lines.back(), "0 by " + std::to_string(scout->id) + " with report");
+    EXPECT_EQ(letters_from_scout(), 2);
     EXPECT_EQ(state(), "idle");
 
     // Other kinds end without a report.
@@ -949,7 +958,7 @@ TEST_F(CoachDay, AFinishedScoutPlayerFilesAReportAndALetter)
     scout->current_task.data = player->id;
     scout->current_task.days_left = 1;
     scout->process_day();
-    EXPECT_EQ(mail_log.lines.size(), 3u);
+    EXPECT_EQ(letters_from_scout(), 2);
 }
 
 TEST_F(CoachDay, CountdownOnlyWithScoutsAndTasksWithASubject)
@@ -1098,18 +1107,9 @@ TEST_F(CoachDay, NoGrowthAt200ForFreeAgentsOrWithoutTheStaffOptions)
     }
 }
 
-struct OPPONENT_LOG {
-    std::vector<std::string> lines;
-};
-OPPONENT_LOG opponent_log;
-
 TEST_F(CoachDay, TheScoutingDirectorReportsOnTodaysSeries)
 {
-    opponent_log.lines.clear();
-    opponent_report_mail_observer = [](const COACH* s, int32_t home, int32_t away, int32_t games) {
-        opponent_log.lines.push_back(std::to_string(s->id) + ": " + std::to_string(away) + " at "
-                                     + std::to_string(home) + ", " + std::to_string(games));
-    };
+    add_manager();
     for (int day = 15; day <= 17; ++day) {
         auto* game = new SCHEDULED_GAME;
         game->league_id = 1;
@@ -1121,8 +1121,6 @@ TEST_F(CoachDay, TheScoutingDirectorReportsOnTodaysSeries)
         world->scheduled_games.add(game);
         game->game_id = world->scheduled_games.count;
     }
-    const std::string expected = std::to_string(scout->id) + ": " + std::to_string(team->team_id) + " at "
-                                 + std::to_string(other->team_id) + ", 3";
     struct CASE {
         const char* name;
         uint8_t send, mail, use_scouts, human;
@@ -1138,25 +1136,32 @@ TEST_F(CoachDay, TheScoutingDirectorReportsOnTodaysSeries)
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
-        opponent_log.lines.clear();
+        const int32_t before = letters_from_scout();
         scout->send_opponent_reports = c.send;
         scout->opponent_report_mail = c.mail;
         world->settings.complete_scouting = c.use_scouts;
         team->human_team = c.human;
         team->head_scout = c.director ? scout->id : 0;
         scout->process_day();
-        EXPECT_EQ(opponent_log.lines, c.reports ? std::vector<std::string>{expected} : std::vector<std::string>{});
+        ASSERT_EQ(letters_from_scout(), before + (c.reports ? 1 : 0));
+        if (c.reports) {
+            auto* letter = static_cast<MAIL_MESSAGE*>(database->messages.get(database->messages.count - 1));
+            const std::string body = letter->body_text()->c_str();
+            EXPECT_NE(body.find("3-game series"), std::string::npos) << body;
+            EXPECT_NE(body.find(other->get_link_text(true, false)), std::string::npos) << body;
+            EXPECT_EQ(letter->notify, 0);
+        }
     }
     // The next day the series goes on: no new report.
     static_cast<SCHEDULED_GAME*>(world->scheduled_games.get(0))->played = 1;
-    opponent_log.lines.clear();
+    const int32_t before = letters_from_scout();
     team->human_team = 1;
     team->head_scout = scout->id;
     scout->send_opponent_reports = scout->opponent_report_mail = 1;
     world->settings.complete_scouting = 1;
     world->current_date.set_date(5, 2030, 16);
     scout->process_day();
-    EXPECT_TRUE(opponent_log.lines.empty());
+    EXPECT_EQ(letters_from_scout(), before);
 }
 
 TEST_F(CoachDay, TaskTexts)

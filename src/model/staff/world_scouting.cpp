@@ -211,7 +211,7 @@ void WORLD::update_scouting_reports(int32_t league_id, int32_t force)
             }
             close_progress_bar_dialog();
         }
-        compose_scouting_update_mail(team);
+        compose_development_update(team);
     }
 }
 

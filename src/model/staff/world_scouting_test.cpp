@@ -1,30 +1,54 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
-#include "model/mail/scouting_update_mail.h"
+#include "model/mail/mail_message.h"
+#include "model/staff/human_manager.h"
 #include "model/staff/scouting_test_world.h"
 #include "model/staff/world_scouting.h"
 
 namespace {
-
-std::vector<const TEAM*> mailed;
 
 class ScoutingRuns : public ScoutingWorld {
 protected:
     void SetUp() override
     {
         ScoutingWorld::SetUp();
-        mailed.clear();
-        scouting_mail_observer = [](const TEAM* t) { mailed.push_back(t); };
         player = add_player();
         world->settings.complete_scouting = 0;
         world->last_scouting_run_date().set_date(5, 2030, 1);
     }
-    void TearDown() override
+    // The club's manager, and a history line of the player that today's
+    // report will be measured against: he has grown a lot since.
+    HUMAN_MANAGER* expect_mail(uint8_t older_rating = 20)
     {
-        scouting_mail_observer = nullptr;
-        ScoutingWorld::TearDown();
+        auto* manager = new HUMAN_MANAGER;
+        database->add_human_manager(manager);
+        manager->team_id = team->team_id;
+        team->human_id = manager->id;
+        team->add_player_to_roster_lists(player);
+        auto add_line = [&](int32_t day, int32_t month, uint8_t rating) {
+            auto* line = new COMPRESSED_SCOUTING_REPORT;
+            line->team_id = team->team_id;
+            line->date.set_date(month, 2030, day);
+            line->position = 6;
+            line->rating_20_80 = line->potential_20_80 = rating;
+            line->contact = line->contact_talent = rating;
+            player->compressed_scouting_reports.add(line);
+        };
+        add_line(1, 1, older_rating);
+        add_line(15, 5, 75);
+        return manager;
+    }
+    int32_t development_updates() const
+    {
+        int32_t n = 0;
+        for (int32_t i = 0; i < database->messages.count; ++i) {
+            auto* letter = static_cast<MAIL_MESSAGE*>(database->messages.get(i));
+            n += std::string(letter->subject_text()->c_str()) == "Player Development Update" ? 1 : 0;
+        }
+        return n;
     }
 
     SCOUTING_REPORT* agency_report() { return database->find_scouting_report(SCOUT_ID_AGENCY, player->id); }
@@ -80,10 +104,27 @@ TEST_F(ScoutingRuns, EveryHumanClubGetsItsMailDirectorOrNot)
 {
     team->head_scout = 0;
     world->settings.complete_scouting = 1;
+    expect_mail();
     world->update_scouting_reports(0, 0);
-    ASSERT_EQ(mailed.size(), 1u);
-    EXPECT_EQ(mailed[0], team);
+    ASSERT_EQ(development_updates(), 1);
+    auto* letter = static_cast<MAIL_MESSAGE*>(database->messages.get(database->messages.count - 1));
+    const std::string body = letter->body_text()->c_str();
+    EXPECT_NE(body.find("published by BREKKA and your <player development report:page#23> is now updated"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find("notable changes:\n\nSS " + std::string(player->get_link_tag(true).c_str())
+                        + ", Age 25, Harbor City Gulls:\n"),
+              std::string::npos)
+        << body;
     EXPECT_EQ(director_report(), nullptr);
+}
+
+TEST_F(ScoutingRuns, NoNotableChangeSendsNoUpdate)
+{
+    world->settings.complete_scouting = 1;
+    expect_mail(75);  // today's line says what the last one said
+    world->update_scouting_reports(0, 0);
+    EXPECT_EQ(development_updates(), 0);
 }
 
 TEST_F(ScoutingRuns, RefreshingFilesAHistoryLineThatPackingThins)
@@ -113,7 +154,7 @@ TEST_F(ScoutingRuns, NewPlayersAreScoutedByTheAgencyAndTheDirectors)
     list.remove_all();
     EXPECT_NE(agency_report(), nullptr);
     EXPECT_NE(director_report(), nullptr);
-    EXPECT_TRUE(mailed.empty());
+    EXPECT_EQ(development_updates(), 0);
 }
 
 TEST_F(ScoutingRuns, AReportWhoseTeamOrDirectorIsGoneStaysSound)

@@ -4,7 +4,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
-#include "model/mail/new_manager_mail.h"
+#include "model/mail/staff_letters.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -46,7 +46,7 @@ void TEAM::set_human_manager(HUMAN_MANAGER* manager)
 
     LEAGUE* league = database->get_league(league_id);
     SUB_LEAGUE* sub_league = league ? static_cast<SUB_LEAGUE*>(league->sub_leagues.get(sub_league_id)) : nullptr;
-    compose_new_manager_mail(this, manager, league, sub_league);
+    compose_new_manager_news(this, manager, league, sub_league);
 
     // The organisation's scouting starts afresh from its director.
     const PTRARRAY& players = database->players;

@@ -10,7 +10,8 @@
 #include "model/database/database.h"
 #include "model/database/status_notice.h"
 #include "model/league/league.h"
-#include "model/mail/news.h"
+#include "model/mail/retirement_messages.h"
+#include "model/mail/staff_letters.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/team_history.h"
@@ -210,7 +211,7 @@ void STAFF_REVIEW::consider_promotion()
     notice += higher_league ? higher_league->name.c_str() : "";
     notice += "!";
     set_status_notice(1, notice.c_str(), 0, 0);
-    send_promotion_message(human, higher);
+    compose_promotion(human);
 }
 
 void STAFF_REVIEW::take_up_extensions()
@@ -425,7 +426,7 @@ void STAFF_REVIEW::run()
     if (!leavers_.empty()) {
         const TEAM* parent = team_.parent_team_id != 0 ? current_database->get_team(team_.parent_team_id) : nullptr;
         if (team_.human_team || (parent && parent->human_team))
-            send_personnel_leaving_message(&team_, leavers_.c_str());
+            compose_personnel_leaving(leavers_.c_str(), &team_);
     }
     std::fill(std::begin(team_.staff_change_flags), std::end(team_.staff_change_flags), uint8_t{0});
 }

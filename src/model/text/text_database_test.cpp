@@ -277,6 +277,8 @@ TEST_F(TextDatabase, TheInstalledFileHoldsEveryCategoryTheCodeAsks)
     // The categories the letters, news, retirement notes, personality texts and
     // pitch descriptions ask for (the narration's own are checked with it).
     std::vector<int32_t> asked = {87, 88, 92, 93, 94, 95, 106, 107, 108, 131};
+    for (int32_t c : {10, 11, 81, 82, 132, 133, 134, 135, 136, 137, 385, 399, 400})
+        asked.push_back(c);
     for (int32_t c = 111; c <= 129; ++c)
         asked.push_back(c);
     for (int32_t c = 386; c <= 392; ++c)

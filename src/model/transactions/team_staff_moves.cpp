@@ -8,7 +8,7 @@
 #include "model/database/database.h"
 #include "model/database/status_notice.h"
 #include "model/league/league.h"
-#include "model/mail/staff_mail.h"
+#include "model/mail/staff_letters.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/scouting_report.h"
@@ -293,7 +293,7 @@ void TEAM::fire_coach(int32_t person_id, bool announce)
         line += ".";
         add_transaction_line(line.c_str(), true, true);
         if (role == STAFF_JOB_GENERAL_MANAGER || role == STAFF_JOB_MANAGER)
-            compose_staff_fired_mail(this, coach, role == STAFF_JOB_GENERAL_MANAGER);
+            compose_staff_fired_news(this, coach, role == STAFF_JOB_GENERAL_MANAGER);
     }
     if (league && actor_kind(role) != 0)
         trigger_storyline_event(TRIGGER_COACH_FIRED, current_database, league, coach, actor_kind(role), this,
@@ -327,7 +327,7 @@ void TEAM::fire_general_manager()
     line += human->get_full_name(false).c_str();
     line += ".";
     add_transaction_line(line.c_str(), true, true);
-    compose_gm_fired_mail(this, human);
+    compose_gm_fired_news(this, human);
     human->make_free_agent();
     if (parent_team_id != 0) {
         staff_change_flags[0] = 1;

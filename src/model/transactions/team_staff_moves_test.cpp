@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/database/status_notice.h"
-#include "model/mail/staff_mail.h"
+#include "model/mail/mail_message.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/scouting_report.h"
 #include "model/team/team_test_world.h"
 #include "model/text/storyline_triggers.h"
+#include "model/text/text_engine.h"
+#include "platform/folder.h"
 #include "platform/txt_file_cache.h"
 
 namespace {
@@ -213,9 +218,20 @@ TEST_F(StaffMoves, AnAffiliateHasNoFrontOfficeJobs)
 
 TEST_F(StaffMoves, FiringCountsAndTellsOfTheTopPostsOnly)
 {
-    static std::vector<std::pair<int32_t, bool>> letters;
-    letters.clear();
-    staff_fired_mail_observer = [](const TEAM*, const COACH* coach, bool gm) { letters.emplace_back(coach->id, gm); };
+    // The news of each post reads its own category: the subject tells them apart.
+    const std::string folder_path = std::string(std::getenv("DUVA_HOME") ? std::getenv("DUVA_HOME") : "/tmp")
+                                    + "/staff_moves_texts";
+    std::filesystem::create_directories(folder_path);
+    std::ofstream(folder_path + "/english.xml")
+        << "<TEXT_FILE fileversion=\"1\"><CAT id=\"132\"><OBJ id=\"1\" text=\"GM [%personname f l]\"/></CAT>"
+           "<CAT id=\"134\"><OBJ id=\"1\" text=\"Manager [%personname f l]\"/></CAT></TEXT_FILE>";
+    TEXT_ENGINE engine;
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(folder_path.c_str()));
+    ASSERT_TRUE(engine.load_from_folder(&folder));
+    TEXT_ENGINE* saved_engine = text_engine;
+    text_engine = &engine;
+    const int32_t messages_before = database->messages.count;
     staff_events.clear();
     storyline_trigger_observer = [](int32_t event, LEAGUE*, void*, int32_t kind) {
         staff_events.emplace_back(event, kind);
@@ -230,9 +246,14 @@ TEST_F(StaffMoves, FiringCountsAndTellsOfTheTopPostsOnly)
     team->fire_coach(scout->id, true);
     team->fire_coach(gm->id, true);
     team->fire_coach(manager->id, false);  // unannounced: no letter
-    staff_fired_mail_observer = nullptr;
+    text_engine = saved_engine;
     storyline_trigger_observer = nullptr;
-    EXPECT_EQ(letters, (std::vector<std::pair<int32_t, bool>>{{gm->id, true}}));
+    std::filesystem::remove_all(folder_path);
+    ASSERT_EQ(database->messages.count, messages_before + 1);
+    auto* news = static_cast<MAIL_MESSAGE*>(database->messages.get(messages_before));
+    EXPECT_EQ(std::string(news->subject_text()->c_str()).rfind("GM ", 0), 0u) << news->subject_text()->c_str();
+    EXPECT_EQ(news->importance, 3);
+    EXPECT_EQ(news->team_id[0], team->team_id);
     EXPECT_EQ(staff_events, (std::vector<std::pair<int32_t, int32_t>>{{70, 6}}));  // the scout has none
     EXPECT_EQ(database->staff_fired_count[0], 3);
     EXPECT_EQ(database->staff_fired_count[1], 0);

@@ -12,6 +12,7 @@
 #include "model/league/league_trans.h"
 #include "model/league/standings.h"
 #include "model/mail/news.h"
+#include "model/mail/staff_letters.h"
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
 #include "model/player/stat_records.h"
@@ -324,7 +325,7 @@ void WORLD::update_human_managers_daily()
                 if (manager->had_recent_job_offer(team->team_id) || !team->is_job_available_to_manager(manager))
                     continue;
                 manager->record_job_offer(team->team_id);
-                send_job_offer_message(team, manager);
+                compose_job_offer(manager, team);
             }
         }
     }
