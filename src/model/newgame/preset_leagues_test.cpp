@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -228,6 +229,52 @@ TEST_F(PresetLeagues, AWorldWithoutTampaLeavesOnlyThatClubWithoutACity)
         without += team(id)->city_id == 0;
     EXPECT_EQ(without, 2) << "Tampa Bay and Zuzorev";
     EXPECT_EQ(database->world->cities.count, cities) << "no city is made";
+}
+
+TEST_F(PresetLeagues, WithoutCanadaTorontoHasNeitherNationNorCity)
+{
+    ASSERT_TRUE(construct_database(database));
+    const int32_t canada = database->world->get_nation_id_by_name("Canada");
+    ASSERT_GT(canada, 0);
+    database->world->get_nation(canada)->name.set("Dominion");
+    const int32_t nations = database->world->nations.count;
+    create_preset_major_leagues(database);
+    EXPECT_EQ(team(5)->nation_id, 0);
+    EXPECT_EQ(team(5)->city_id, 0);
+    EXPECT_STREQ(city_name(team(4)), "Tampa");
+    EXPECT_EQ(database->world->nations.count, nations) << "no nation is made";
+}
+
+TEST_F(PresetLeagues, AMissingOrDamagedWorldFileStillGivesTheClubsWithoutPlaces)
+{
+    struct CASE {
+        const char* why;
+        const char* content;  // null: no file
+    };
+    const CASE cases[] = {{"no world file", nullptr},
+                          {"a damaged world file", "<WORLD><CONTINENTS><CONTINENT id=\"1\" name="}};
+    for (const CASE& c : cases) {
+        const fs::path file = root / "database" / "world_default.xml";
+        fs::remove(file);
+        if (c.content) {
+            FILE* out = std::fopen(file.c_str(), "w");
+            ASSERT_NE(out, nullptr);
+            std::fputs(c.content, out);
+            std::fclose(out);
+        }
+        delete database;
+        database = new DATABASE("Preset Test");
+        creation_database = database;
+        create_preset_major_leagues(database);
+        ASSERT_NE(database->world, nullptr) << c.why;
+        ASSERT_EQ(database->world->leagues.count, 1) << c.why;
+        ASSERT_EQ(database->teams.count, 30) << c.why;
+        for (int32_t id = 1; id <= 30; ++id) {
+            EXPECT_EQ(team(id)->nation_id, 0) << c.why;
+            EXPECT_EQ(team(id)->city_id, 0) << c.why;
+        }
+        EXPECT_EQ(league(0)->preferred_start_date.year, 2013) << c.why;
+    }
 }
 
 TEST_F(PresetLeagues, MinorClubsFindTheirParentsByNameAndNickname)
