@@ -13,6 +13,8 @@
 #include "model/database/database_test_support.h"
 #include "model/league/career_record_book.h"
 #include "model/league/league.h"
+#include "model/newgame/new_game.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/transactions/draft.h"
 #include "model/world/geography.h"
@@ -482,6 +484,14 @@ TEST_F(PresetLeagues, FictionalNicknamesOnlyWhenTheRealOnesAreNotKept)
     create_preset_united_states_leagues(database, false, fake_nickname_pass);
     EXPECT_EQ(nickname_passes, std::vector<int32_t>{1});
     EXPECT_EQ(database->teams.count, 30);
+}
+
+TEST_F(PresetLeagues, AGameOnTheMajorLeaguesPassesTheStartsChecks)
+{
+    create_preset_major_leagues(database);
+    database->add_human_manager(new HUMAN_MANAGER());
+    const char* refusal = validate_new_game(database);
+    EXPECT_EQ(refusal, nullptr) << refusal;
 }
 
 }  // namespace
