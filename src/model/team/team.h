@@ -934,11 +934,12 @@ public:
     // A new owner for the club; the old one retires and leaves the database's
     // people (transactions/team_staff_moves.cpp).
     void create_new_owner();
+    // The nine colours of the real club whose full name (with the nickname,
+    // letter case too) is this team's; a team no row names keeps its own
+    // (known_team_colors.cpp).
+    void apply_known_team_colors();
     // Colours and logo that suit the nickname. Least version: keeps the
     // colours; comes with the team looks.
-    // The real colours of a club whose full name is a known real club's;
-    // others keep theirs.
-    void apply_known_team_colors();
     void choose_colors_from_name();
     // A jersey texture and the uniform colours from the club's colours.
     void choose_uniform_colors();
