@@ -21,6 +21,7 @@
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 #include "model/team/team_file_internal.h"
+#include "model/world/record_version_scope.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/data_file.h"
@@ -224,33 +225,16 @@ constexpr int32_t DRAFT_EVENT_TYPES[] = {2, 4};
 
 // Every record inside the file is read and written in the newest layout,
 // whatever the loaded game's files were.
-class NEWEST_LAYOUTS {
-public:
+struct NEWEST_LAYOUTS : RECORD_VERSION_SCOPE {
     NEWEST_LAYOUTS()
-        : offers(offers_file_version), contracts(contract_record_version), coaches(coaches_file_version),
-          scouting(scouting_file_version), managers(human_managers_file_version), teams(teams_file_version)
+        : RECORD_VERSION_SCOPE({{&offers_file_version, CONTRACT_OFFERS_FILE_VERSION},
+                                {&contract_record_version, PLAYER_CONTRACT_VERSION},
+                                {&coaches_file_version, COACHES_FILE_VERSION},
+                                {&scouting_file_version, SCOUTING_FILE_VERSION},
+                                {&human_managers_file_version, HUMAN_MANAGERS_FILE_VERSION},
+                                {&teams_file_version, TEAMS_FILE_VERSION}})
     {
-        offers_file_version = CONTRACT_OFFERS_FILE_VERSION;
-        contract_record_version = PLAYER_CONTRACT_VERSION;
-        coaches_file_version = COACHES_FILE_VERSION;
-        scouting_file_version = SCOUTING_FILE_VERSION;
-        human_managers_file_version = HUMAN_MANAGERS_FILE_VERSION;
-        teams_file_version = TEAMS_FILE_VERSION;
     }
-    ~NEWEST_LAYOUTS()
-    {
-        offers_file_version = offers;
-        contract_record_version = contracts;
-        coaches_file_version = coaches;
-        scouting_file_version = scouting;
-        human_managers_file_version = managers;
-        teams_file_version = teams;
-    }
-    NEWEST_LAYOUTS(const NEWEST_LAYOUTS&) = delete;
-    NEWEST_LAYOUTS& operator=(const NEWEST_LAYOUTS&) = delete;
-
-private:
-    int32_t offers, contracts, coaches, scouting, managers, teams;
 };
 
 bool flush_to_disk(DATA_FILE* file)
