@@ -178,6 +178,15 @@ void write_player(std::ostream& out, const PLAYER& player, int32_t league_id, in
     line_row(out, "  pitching twice", twice);
     fielding_row(out, "  fielding total", fielding, league_id, year);
     fielding_codes(out, fielding);
+
+    // The full-season projections the player pages show.
+    PLAYER& projected = const_cast<PLAYER&>(player);
+    projected.calc_batting_projection(league_id);
+    line_row(out, "  batting projection", projected.batting_totals);
+    codes(out, "  batting projection codes", projected.batting_totals, 501, 538);
+    projected.calc_pitching_projection(league_id);
+    line_row(out, "  pitching projection", projected.pitching_totals);
+    codes(out, "  pitching projection codes", projected.pitching_totals, 601, 670);
 }
 
 std::string season_text()
@@ -212,6 +221,8 @@ std::string season_text()
             for (int32_t type = 1; type <= 5; ++type)
                 team_row(out, "  team line", type, team);
         }
+        // The projections to a full schedule of 162 games, so they scale.
+        season.league->rules_schedule_games_per_team = 162;
         for (int32_t i = 0; i < season.database->players.count; ++i)
             if (const auto* player = static_cast<const PLAYER*>(season.database->players.get(i)))
                 write_player(out, *player, league.league_id, year);
