@@ -78,29 +78,6 @@ void derive_rates(BATTING_STATS& x, bool with_sbp)
         x.sbp = sb / (sb + cs) * 100;
 }
 
-// Walks over the integer fields that are not identity: the counters and
-// tb, s and ebh, which highs compare and the 162-game pace scales as they are.
-template <typename WORK>
-void for_each_count(WORK&& work)
-{
-    stat_fields::for_each<BATTING_STATS>([&](auto i) {
-        constexpr const auto& field = STAT_FIELDS_OF<BATTING_STATS>::table[decltype(i)::value];
-        if constexpr (field.i32 != nullptr && field.kind != STAT_FIELD_KIND::IDENTITY)
-            work(field.i32);
-    });
-}
-
-// The doubles the adds sum (vorp, war).
-template <typename WORK>
-void for_each_summed_double(WORK&& work)
-{
-    stat_fields::for_each<BATTING_STATS>([&](auto i) {
-        constexpr const auto& field = STAT_FIELDS_OF<BATTING_STATS>::table[decltype(i)::value];
-        if constexpr (field.f64 != nullptr && field.kind == STAT_FIELD_KIND::COUNTER)
-            work(field.f64);
-    });
-}
-
 // Season highs of doubles: taken as they are, or only from a line with
 // enough plate appearances.
 constexpr double BATTING_STATS::* PLAIN_HIGHS[] = {
@@ -334,7 +311,7 @@ void BATTING_STATS::calc_ops_plus()
 void BATTING_STATS::merge_season_highs(BATTING_STATS& highs)
 {
     settle_league(league_id);
-    for_each_count([&](int32_t BATTING_STATS::* counter) {
+    stat_fields::for_each_count<BATTING_STATS>([&](int32_t BATTING_STATS::* counter) {
         if (this->*counter > highs.*counter)
             highs.*counter = this->*counter;
     });
@@ -356,8 +333,8 @@ void BATTING_STATS::scale_to_162_games(BATTING_STATS& result) const
     if (g < 1)
         return;
     const double factor = 162.0 / g;
-    for_each_count([&](int32_t BATTING_STATS::* counter) { result.*counter = round_to_int(this->*counter * factor); });
-    for_each_summed_double([&](double BATTING_STATS::* value) { result.*value = round_to_int(this->*value * factor); });
+    stat_fields::for_each_count<BATTING_STATS>([&](int32_t BATTING_STATS::* counter) { result.*counter = round_to_int(this->*counter * factor); });
+    stat_fields::for_each_summed_double<BATTING_STATS>([&](double BATTING_STATS::* value) { result.*value = round_to_int(this->*value * factor); });
     result.ops_plus = ops_plus;
     derive_rates(result, true);
 }

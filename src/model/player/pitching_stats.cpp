@@ -146,19 +146,6 @@ void derive_rates(PITCHING_STATS& x, PER_START per_start, bool write_tb)
     }
 }
 
-// Walks over the integer fields that are not identity, the innings (ip,
-// ipf) aside: highs compare those apart.
-template <typename WORK>
-void for_each_count_but_innings(WORK&& work)
-{
-    stat_fields::for_each<PITCHING_STATS>([&](auto i) {
-        constexpr const auto& field = STAT_FIELDS_OF<PITCHING_STATS>::table[decltype(i)::value];
-        if constexpr (field.i32 != nullptr && field.kind != STAT_FIELD_KIND::IDENTITY &&
-                      field.i32 != &PITCHING_STATS::ip && field.i32 != &PITCHING_STATS::ipf)
-            work(field.i32);
-    });
-}
-
 }  // namespace
 
 // ---- The stored form
@@ -349,7 +336,7 @@ void PITCHING_STATS::merge_season_highs(PITCHING_STATS& highs)
         highs.ip = ip;
         highs.ipf = ipf;
     }
-    for_each_count_but_innings([&](COUNTER counter) {
+    stat_fields::for_each_pitching_count_but_innings([&](COUNTER counter) {
         if (this->*counter > highs.*counter)
             highs.*counter = this->*counter;
     });

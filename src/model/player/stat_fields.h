@@ -494,6 +494,41 @@ void add_counters(TOTAL& total, const LINE& line)
     });
 }
 
+// Calls work(member) for every 32-bit field of the line that is not
+// identity: the counters and the counts derived from them (tb, s, ebh),
+// which season highs compare and paces and projections scale as they stand.
+template <typename LINE, typename WORK>
+void for_each_count(WORK&& work)
+{
+    for_each<LINE>([&](auto i) {
+        constexpr const auto& field = STAT_FIELDS_OF<LINE>::table[decltype(i)::value];
+        if constexpr (field.i32 != nullptr && field.kind != STAT_FIELD_KIND::IDENTITY)
+            work(field.i32);
+    });
+}
+
+// Calls work(member) for every double the adds sum (vorp, war).
+template <typename LINE, typename WORK>
+void for_each_summed_double(WORK&& work)
+{
+    for_each<LINE>([&](auto i) {
+        constexpr const auto& field = STAT_FIELDS_OF<LINE>::table[decltype(i)::value];
+        if constexpr (field.f64 != nullptr && field.kind == STAT_FIELD_KIND::COUNTER)
+            work(field.f64);
+    });
+}
+
+// for_each_count without the innings (ip, ipf), which pitching lines
+// compare and scale apart with their thirds.
+template <typename WORK>
+void for_each_pitching_count_but_innings(WORK&& work)
+{
+    for_each_count<PITCHING_STATS>([&](int32_t PITCHING_STATS::*count) {
+        if (count != &PITCHING_STATS::ip && count != &PITCHING_STATS::ipf)
+            work(count);
+    });
+}
+
 // The SQL columns of the line's fields, in table order: the identity
 // fields too when with_identity; only those of the team's rows when
 // team_row.
