@@ -93,12 +93,13 @@ void team_row(std::ostream& out, const char* title, int32_t table_type, TEAM* te
     out << title << table.text << '\n';
 }
 
-void codes(std::ostream& out, const char* title, const auto& line, int32_t first, int32_t last)
+// Every code of the range the lookup reads, with its value.
+void codes(std::ostream& out, const char* title, const auto& line, int32_t first, int32_t last, auto lookup)
 {
     out << title;
     for (int32_t code = first; code <= last; ++code) {
         double value = 0;
-        if (get_player_line_value(line, code, &value)) {
+        if (lookup(line, code, &value)) {
             char text[48];
             std::snprintf(text, sizeof text, " %d=%.17g", code, value);
             out << text;
@@ -107,18 +108,15 @@ void codes(std::ostream& out, const char* title, const auto& line, int32_t first
     out << '\n';
 }
 
+void codes(std::ostream& out, const char* title, const auto& line, int32_t first, int32_t last)
+{
+    codes(out, title, line, first, last,
+          [](const auto& l, int32_t code, double* value) { return get_player_line_value(l, code, value); });
+}
+
 void fielding_codes(std::ostream& out, const FIELDING_STATS& line)
 {
-    out << "  fielding codes";
-    for (int32_t code = 701; code <= 720; ++code) {
-        double value = 0;
-        if (get_fielding_stat_value(line, code, &value)) {
-            char text[48];
-            std::snprintf(text, sizeof text, " %d=%.17g", code, value);
-            out << text;
-        }
-    }
-    out << '\n';
+    codes(out, "  fielding codes", line, 701, 720, get_fielding_stat_value);
 }
 
 template <typename LINE>
