@@ -333,8 +333,10 @@ void BATTING_STATS::scale_to_162_games(BATTING_STATS& result) const
     if (g < 1)
         return;
     const double factor = 162.0 / g;
-    stat_fields::for_each_count<BATTING_STATS>([&](int32_t BATTING_STATS::* counter) { result.*counter = round_to_int(this->*counter * factor); });
-    stat_fields::for_each_summed_double<BATTING_STATS>([&](double BATTING_STATS::* value) { result.*value = round_to_int(this->*value * factor); });
+    stat_fields::for_each_count<BATTING_STATS>(
+        [&](int32_t BATTING_STATS::* counter) { result.*counter = round_to_int(this->*counter * factor); });
+    stat_fields::for_each_summed_double<BATTING_STATS>(
+        [&](double BATTING_STATS::* value) { result.*value = round_to_int(this->*value * factor); });
     result.ops_plus = ops_plus;
     derive_rates(result, true);
 }

@@ -377,7 +377,8 @@ void PLAYER::calc_career_batting_stats(int32_t for_league_id, int32_t split_id, 
     BATTING_STATS one;
     for (int32_t i = 0; i < batting_lines.count; ++i) {
         const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
-        if (!matches(*line, 0, for_league_id, level_id, 0) || (line->split_id != split_id && line->split_id != 0))
+        if (!matches(*line, 0, for_league_id, level_id, 0) ||
+            (line->split_id != split_id && line->split_id != 0))
             continue;
         if (position != 0 && !is_most_played_position(line->year, for_league_id, 0, position))
             continue;
@@ -400,7 +401,8 @@ void PLAYER::calc_career_pitching_stats(int32_t for_league_id, int32_t split_id,
     PITCHING_STATS one;
     for (int32_t i = 0; i < pitching_lines.count; ++i) {
         const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
-        if (!matches(*line, 0, for_league_id, level_id, 0) || (line->split_id != split_id && line->split_id != 0))
+        if (!matches(*line, 0, for_league_id, level_id, 0) ||
+            (line->split_id != split_id && line->split_id != 0))
             continue;
         if (max_age != 0 && get_age_in_season(line->year) > max_age)
             continue;
@@ -577,7 +579,8 @@ void PLAYER::get_batting_lines(PTRARRAY* list, int32_t year, int32_t level_id, i
     fill_lines<BASIC_BATTING_STATS>(
         list, batting_lines,
         [&](const BASIC_BATTING_STATS& l) {
-            return l.split_id == split_id && (year == 0 || l.year == year) && (level_id == 0 || l.level_id == level_id);
+            return l.split_id == split_id && (year == 0 || l.year == year) && (level_id == 0 ||
+                   l.level_id == level_id);
         },
         compare_batting_lines);
 }
@@ -587,7 +590,8 @@ void PLAYER::get_pitching_lines(PTRARRAY* list, int32_t year, int32_t level_id, 
     fill_lines<BASIC_PITCHING_STATS>(
         list, pitching_lines,
         [&](const BASIC_PITCHING_STATS& l) {
-            return l.split_id == split_id && (year == 0 || l.year == year) && (level_id == 0 || l.level_id == level_id);
+            return l.split_id == split_id && (year == 0 || l.year == year) && (level_id == 0 ||
+                   l.level_id == level_id);
         },
         compare_pitching_lines);
 }

@@ -224,12 +224,14 @@ void set_history_grow_step(PTRARRAY* list)
 // reliever rates.
 bool is_history_pitching_rate_code(int32_t code)
 {
-    return code == STAT_PITCHING_WINP || code == STAT_PITCHING_ERA || (code >= STAT_PITCHING_AVG && code <= STAT_PITCHING_FIP);
+    return code == STAT_PITCHING_WINP || code == STAT_PITCHING_ERA ||
+           (code >= STAT_PITCHING_AVG && code <= STAT_PITCHING_FIP);
 }
 
 bool history_lowest_first(int32_t code)
 {
-    return code == STAT_PITCHING_ERA || (code >= STAT_PITCHING_AVG && code <= STAT_PITCHING_WHIP) || (code >= STAT_PITCHING_R9 && code <= STAT_PITCHING_BB9) || code == STAT_PITCHING_FIP ||
+    return code == STAT_PITCHING_ERA || (code >= STAT_PITCHING_AVG && code <= STAT_PITCHING_WHIP) ||
+           (code >= STAT_PITCHING_R9 && code <= STAT_PITCHING_BB9) || code == STAT_PITCHING_FIP ||
            code == STAT_FIELDING_CERA;
 }
 
@@ -347,7 +349,8 @@ double team_season_value(const TEAM_HISTORY& season, int32_t code)
 
 bool team_code_lowest_best(int32_t code)
 {
-    return code == 511 || code == 601 || code == 603 || code == 604 || code == 605 || code == 606 || code == 608 ||
+    return code == 511 || code == 601 || code == 603 || code == 604 || code == 605 || code == 606 ||
+           code == 608 ||
            code == 609 || code == 611;
 }
 

@@ -26,12 +26,14 @@ namespace {
 
 bool is_batting_rate_code(int32_t code)
 {
-    return (code >= STAT_BATTING_AVG && code <= STAT_BATTING_SLG) || (code >= STAT_BATTING_RC27 && code <= STAT_BATTING_OPS);
+    return (code >= STAT_BATTING_AVG && code <= STAT_BATTING_SLG) ||
+           (code >= STAT_BATTING_RC27 && code <= STAT_BATTING_OPS);
 }
 
 bool is_pitching_rate_code(int32_t code)
 {
-    return code == STAT_PITCHING_WINP || code == STAT_PITCHING_ERA || (code >= STAT_PITCHING_AVG && code <= STAT_PITCHING_FIP);
+    return code == STAT_PITCHING_WINP || code == STAT_PITCHING_ERA ||
+           (code >= STAT_PITCHING_AVG && code <= STAT_PITCHING_FIP);
 }
 
 // round() rounds half away from zero, as the playing-time thresholds do.
@@ -120,7 +122,8 @@ void TEAM::list_players_with_stats(PTRARRAY* list, int32_t code, const PLAYER_FI
             const FIELDING_STATS& line = player->fielding_totals;
             if (line.g < 1)
                 continue;
-            const bool rate = code == STAT_FIELDING_PCT || code == STAT_FIELDING_RANGE || code == STAT_FIELDING_RTOP || code == STAT_FIELDING_CERA || code == STAT_FIELDING_EFF;
+            const bool rate = code == STAT_FIELDING_PCT || code == STAT_FIELDING_RANGE ||
+                code == STAT_FIELDING_RTOP || code == STAT_FIELDING_CERA || code == STAT_FIELDING_EFF;
             const double share = position == 1 ? 0.15 : 0.5;
             if (mode != 2 && rate && line.g < rounded(share * games))
                 continue;
@@ -171,7 +174,8 @@ void TEAM::list_all_time_players_with_stats(PTRARRAY* list, int32_t code)
             player->calc_fielding_stats_for_team(team_id);
             if (player->fielding_totals.g < 1)
                 continue;
-            const bool rate = code == STAT_FIELDING_PCT || code == STAT_FIELDING_RANGE || code == STAT_FIELDING_RTOP || code == STAT_FIELDING_CERA;
+            const bool rate = code == STAT_FIELDING_PCT || code == STAT_FIELDING_RANGE ||
+                code == STAT_FIELDING_RTOP || code == STAT_FIELDING_CERA;
             if (rate && player->fielding_totals.g < min_fielding_games)
                 continue;
         } else {
