@@ -17,11 +17,11 @@ using FIELDING_CODES = stat_fields::CODE_INDEX<FIELDING_STATS, STAT_FIELDING_FIR
 template <typename CODES, typename LINE>
 bool read_code(const LINE& line, int32_t code, bool player_line, double* value)
 {
-    const STAT_FIELD<LINE>* field = CODES::find(code);
-    if (!field || field->read == STAT_CODE_READ::SORT_ONLY ||
-        (field->read == STAT_CODE_READ::PLAYER_LINE && !player_line))
+    const auto* entry = CODES::find(code);
+    if (!entry || entry->scope == STAT_CODE_READ::SORT_ONLY ||
+        (entry->scope == STAT_CODE_READ::PLAYER_LINE && !player_line))
         return false;
-    *value = stat_fields::value_of(line, *field);
+    *value = entry->read(line);
     return true;
 }
 

@@ -15,6 +15,7 @@
 // version gates (stat_records.cpp, batting_stats.cpp, ...).
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <type_traits>
@@ -552,32 +553,46 @@ void set_columns(TABLE_OUT* out, const LINE& line, bool with_identity, bool team
     });
 }
 
-// The field of each statistic code of the line's table, by code - first.
+// The statistic codes of the line's table, looked up as a switch would: by
+// code - first, each entry the reader of its field (null: no field) and
+// which lookups read it.
 template <typename LINE, int32_t FIRST, int32_t LAST>
-struct CODE_INDEX {
+class CODE_INDEX {
+public:
+    struct ENTRY {
+        double (*read)(const LINE&) = nullptr;
+        STAT_CODE_READ scope = STAT_CODE_READ::ANY_LINE;
+    };
+
+    // The entry of the code; null when the table names no field by it.
+    static const ENTRY* find(int32_t code)
+    {
+        if (code < FIRST || code > LAST || !entries[code - FIRST].read)
+            return nullptr;
+        return &entries[code - FIRST];
+    }
+
+private:
+    template <std::size_t I>
+    static double read_field(const LINE& line)
+    {
+        double value = 0;
+        with_member<LINE, I>(line, [&](const auto& member) { value = member; });
+        return value;
+    }
+
     static constexpr auto make()
     {
         constexpr const auto& table = STAT_FIELDS_OF<LINE>::table;
-        struct INDEX {
-            int16_t of[LAST - FIRST + 1];
-        } index{};
-        for (int32_t code = FIRST; code <= LAST; ++code)
-            index.of[code - FIRST] = -1;
-        for (std::size_t i = 0; i < std::size(table); ++i)
-            if (table[i].code != 0)
-                index.of[table[i].code - FIRST] = static_cast<int16_t>(i);
-        return index;
+        std::array<ENTRY, LAST - FIRST + 1> made{};
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            ((table[I].code != 0 ? (made[table[I].code - FIRST] = ENTRY{&read_field<I>, table[I].read}, 0) : 0),
+             ...);
+        }(std::make_index_sequence<std::size(table)>{});
+        return made;
     }
-    static constexpr auto index = make();
 
-    // The field of the code; null when the table has none.
-    static const STAT_FIELD<LINE>* find(int32_t code)
-    {
-        if (code < FIRST || code > LAST || index.of[code - FIRST] < 0)
-            return nullptr;
-        return &table_entry(index.of[code - FIRST]);
-    }
-    static const STAT_FIELD<LINE>& table_entry(int32_t i) { return STAT_FIELDS_OF<LINE>::table[i]; }
+    static constexpr std::array<ENTRY, LAST - FIRST + 1> entries = make();
 };
 
 // The field's value in the line as a double.
