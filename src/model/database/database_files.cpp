@@ -21,6 +21,7 @@
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/park.h"
+#include "model/world/record_version_scope.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
 #include "model/world/world_file.h"
@@ -355,7 +356,6 @@ bool load_parks(DATABASE* database)
 
 // The names database's file: format version 2 is the only layout there is.
 namespace {
-constexpr int32_t NAMES_FILE_VERSION = 2;
 int32_t names_file_version = NAMES_FILE_VERSION;
 }  // namespace
 
@@ -416,7 +416,7 @@ bool load_games_in_progress(DATABASE* database)
         return false;
     int32_t count = 0;
     bool ok;
-    const int32_t entry_data_version = loaded_data_version;
+    RECORD_VERSION_SCOPE entry_version({{&loaded_data_version, loaded_data_version}});
     if (loaded_data_version >= 0 && loaded_data_version < FIRST_HEADER_DATA_VERSION) {
         ok = read_long(file, &count);  // an old file's count, not used
     } else {
@@ -438,9 +438,10 @@ bool load_games_in_progress(DATABASE* database)
     if (!ok) {
         // Nothing of a file that did not read is kept: not its version, not
         // the score updates the world held before.
-        loaded_data_version = entry_data_version;
         if (database->world)
             database->world->clear_score_updates();
+    } else {
+        entry_version.keep();
     }
     return ok;
 }
@@ -665,7 +666,7 @@ bool load_players(DATABASE* database)
     const int retired_opened = open_list_file(database, "retired.dat", "load_players", true, &retired_file);
     // Both files set the one players' version; a failed load leaves it as it
     // was, whichever of the two failed.
-    const int32_t entry_version = players_file_version;
+    RECORD_VERSION_SCOPE entry_version({{&players_file_version, players_file_version}});
 
     bool ok = retired_opened >= 0 && read_player_file(database, file, "players.dat", false);
     step_progress();
@@ -678,11 +679,11 @@ bool load_players(DATABASE* database)
         ok = player_ids_are_sane(database);
     }
     if (!ok) {
-        players_file_version = entry_version;
         free_records<PLAYER>(&database->players);
         stop_performance_timer("load_players", 0);
         return false;
     }
+    entry_version.keep();
     fill_player_id_gaps(database);
 
     for (int32_t i = 0; i < database->players.count; i++) {

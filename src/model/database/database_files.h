@@ -16,6 +16,9 @@
 
 #include <cstdint>
 
+// The newest layout of names.dat.
+constexpr int32_t NAMES_FILE_VERSION = 2;
+
 class DATABASE;
 class FOLDER;
 class KELM_STRING;

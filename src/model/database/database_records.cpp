@@ -13,6 +13,7 @@
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 #include "model/player/stat_records.h"
+#include "model/world/record_version_scope.h"
 #include "model/world/world.h"
 #include "model/world/world_file.h"
 #include "platform/data_device.h"
@@ -198,27 +199,20 @@ PLAYER* DATABASE::clone_player(PLAYER* source)
     // The stored record carries every field worth copying; the lists of
     // statistics and reports are not the clone's.
     // The writer writes the newest layouts, so the reader reads under them.
-    int32_t* const versions[] = {&players_file_version, &person_record_version, &contract_record_version,
-                                 &batting_stats_record_version, &pitching_stats_record_version,
-                                 &fielding_stats_record_version};
-    const int32_t newest[] = {PLAYER_RECORD_VERSION,
-                              PERSON_RECORD_VERSION,
-                              PLAYER_CONTRACT_VERSION,
-                              world_class_versions_written[CLASS_VERSION_BATTING_STATS],
-                              world_class_versions_written[CLASS_VERSION_PITCHING_STATS],
-                              world_class_versions_written[CLASS_VERSION_FIELDING_STATS]};
-    int32_t saved[6];
-    for (int i = 0; i < 6; i++) {
-        saved[i] = *versions[i];
-        *versions[i] = newest[i];
-    }
-    MEMORY_DEVICE copy;
     PLAYER* clone = new PLAYER();
-    bool copied = source->put_to_data_device(&copy);
-    copy.seek(0, false);
-    copied = copied && clone->get_from_data_device(&copy);
-    for (int i = 0; i < 6; i++)
-        *versions[i] = saved[i];
+    bool copied = false;
+    {
+        const RECORD_VERSION_SCOPE newest({{&players_file_version, PLAYER_RECORD_VERSION},
+                                           {&person_record_version, PERSON_RECORD_VERSION},
+                                           {&contract_record_version, PLAYER_CONTRACT_VERSION},
+                                           {&batting_stats_record_version, BATTING_STATS_RECORD_VERSION},
+                                           {&pitching_stats_record_version, PITCHING_STATS_RECORD_VERSION},
+                                           {&fielding_stats_record_version, FIELDING_STATS_RECORD_VERSION}});
+        MEMORY_DEVICE copy;
+        copied = source->put_to_data_device(&copy);
+        copy.seek(0, false);
+        copied = copied && clone->get_from_data_device(&copy);
+    }
     if (!copied) {
         delete clone;
         return nullptr;

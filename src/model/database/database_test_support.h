@@ -11,6 +11,7 @@
 #include "model/database/database_files.h"
 #include "model/world/world.h"
 #include "model/world/world_file.h"
+#include "model/world/record_version_scope.h"
 #include "model/contracts/player_contract.h"
 #include "model/player/person.h"
 #include "model/player/player.h"
@@ -86,26 +87,14 @@ inline bool save_and_reload_players(DATABASE* database)
     }
     // The record versions of the player file's parts as world.dat leaves
     // them once it is written, for the length of the round trip.
-    struct VERSION {
-        int32_t* global;
-        int32_t entry;
-    };
-    const VERSION versions[] = {
-        {&person_record_version, CLASS_VERSION_PERSON},
-        {&batting_stats_record_version, CLASS_VERSION_BATTING_STATS},
-        {&pitching_stats_record_version, CLASS_VERSION_PITCHING_STATS},
-        {&fielding_stats_record_version, CLASS_VERSION_FIELDING_STATS},
-        {&contract_record_version, CLASS_VERSION_PLAYER_CONTRACT},
-        {&scouting_file_version, CLASS_VERSION_SCOUTING_REPORT},
-        {&players_file_version, CLASS_VERSION_PLAYER},
-    };
-    std::vector<int32_t> before;
-    for (const VERSION& v : versions) {
-        before.push_back(*v.global);
-        *v.global = world_class_versions_written[v.entry];
-    }
-    const bool ok = save_players(database) && load_players(database);
-    for (size_t i = 0; i < before.size(); ++i)
-        *versions[i].global = before[i];
-    return ok;
+    const RECORD_VERSION_SCOPE newest({
+        {&person_record_version, world_class_versions_written[CLASS_VERSION_PERSON]},
+        {&batting_stats_record_version, world_class_versions_written[CLASS_VERSION_BATTING_STATS]},
+        {&pitching_stats_record_version, world_class_versions_written[CLASS_VERSION_PITCHING_STATS]},
+        {&fielding_stats_record_version, world_class_versions_written[CLASS_VERSION_FIELDING_STATS]},
+        {&contract_record_version, world_class_versions_written[CLASS_VERSION_PLAYER_CONTRACT]},
+        {&scouting_file_version, world_class_versions_written[CLASS_VERSION_SCOUTING_REPORT]},
+        {&players_file_version, world_class_versions_written[CLASS_VERSION_PLAYER]},
+    });
+    return save_players(database) && load_players(database);
 }

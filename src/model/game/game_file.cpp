@@ -20,6 +20,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/game_options.h"
+#include "model/world/record_version_scope.h"
 #include "platform/data_device.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
@@ -289,11 +290,8 @@ void walk_player_block(GAME_FILE_WALK& walk, PLAYER* p)
         b.game_fielding_record = new BASIC_FIELDING_STATS();
         // The record is always written in its newest layout, whatever
         // world file was read last.
-        const int32_t version = fielding_stats_record_version;
-        fielding_stats_record_version = FIELDING_STATS_RECORD_VERSION;
-        const bool read = b.game_fielding_record->get_from_data_device(walk.device);
-        fielding_stats_record_version = version;
-        if (!read)
+        const RECORD_VERSION_SCOPE newest({{&fielding_stats_record_version, FIELDING_STATS_RECORD_VERSION}});
+        if (!b.game_fielding_record->get_from_data_device(walk.device))
             walk.fail();
     } else if (!b.game_fielding_record->put_to_data_device(walk.device)) {
         walk.fail();

@@ -5,6 +5,7 @@
 #include "model/league/league.h"
 #include "model/league/league_history.h"
 #include "model/player/rates.h"
+#include "model/player/stat_fields.h"
 #include "model/player/stat_helpers.h"
 #include "model/player/stat_records.h"
 #include "model/world/world.h"
@@ -77,17 +78,6 @@ void derive_rates(BATTING_STATS& x, bool with_sbp)
         x.sbp = sb / (sb + cs) * 100;
 }
 
-// The counters that add_stats sums, highs compare and the 162-game pace
-// scales, minus the three derived ones where a caller says so.
-constexpr int32_t BATTING_STATS::* COUNTERS[] = {
-    &BATTING_STATS::pa,  &BATTING_STATS::ab,  &BATTING_STATS::h,   &BATTING_STATS::k,
-    &BATTING_STATS::tb,  &BATTING_STATS::s,   &BATTING_STATS::d,   &BATTING_STATS::t,
-    &BATTING_STATS::hr,  &BATTING_STATS::sb,  &BATTING_STATS::cs,  &BATTING_STATS::rbi,
-    &BATTING_STATS::r,   &BATTING_STATS::bb,  &BATTING_STATS::ibb, &BATTING_STATS::hp,
-    &BATTING_STATS::sh,  &BATTING_STATS::sf,  &BATTING_STATS::ci,  &BATTING_STATS::gdp,
-    &BATTING_STATS::g,   &BATTING_STATS::gs,  &BATTING_STATS::ebh, &BATTING_STATS::pitches_seen,
-};
-
 // Season highs of doubles: taken as they are, or only from a line with
 // enough plate appearances.
 constexpr double BATTING_STATS::* PLAIN_HIGHS[] = {
@@ -98,23 +88,6 @@ constexpr double BATTING_STATS::* QUALIFIED_HIGHS[] = {
     &BATTING_STATS::avg, &BATTING_STATS::obp, &BATTING_STATS::slg, &BATTING_STATS::rc27,
     &BATTING_STATS::iso, &BATTING_STATS::woba, &BATTING_STATS::ops, &BATTING_STATS::sbp,
 };
-
-bool is_derived(int32_t BATTING_STATS::* counter)
-{
-    return counter == &BATTING_STATS::tb || counter == &BATTING_STATS::s ||
-           counter == &BATTING_STATS::ebh;
-}
-
-void take_identity(BATTING_STATS& total, int32_t team_id, int32_t game_id, int32_t league_id,
-                   uint8_t level_id, uint8_t split_id, int16_t year)
-{
-    total.level_id = level_id;
-    total.game_id = game_id;
-    total.league_id = league_id;
-    total.team_id = team_id;
-    total.split_id = split_id;
-    total.year = year;
-}
 
 }  // namespace
 
@@ -165,13 +138,8 @@ bool BATTING_STATS::put_to_data_device(DATA_DEVICE* device)
 
 void BATTING_STATS::clear()
 {
-    year = 0;
-    team_id = game_id = league_id = 0;
-    level_id = split_id = 0;
-    // Field by field: every season total starts here.
-    pa = ab = h = k = tb = s = d = t = hr = sb = cs = rbi = 0;
-    r = bb = ibb = hp = sh = sf = ci = gdp = g = gs = ebh = pitches_seen = 0;
-    avg = obp = slg = rc = rc27 = iso = woba = ops = sbp = ws = vorp = ops_plus = war = 0.0;
+    // Every season total starts here: the walk unrolls into one store a field.
+    stat_fields::clear(*this);
     historical_team_id.free_buffer();
 }
 
@@ -189,30 +157,8 @@ void BATTING_STATS::derive_added_rates()
 
 BATTING_STATS& BATTING_STATS::add_game_counts(const BASIC_BATTING_STATS& line)
 {
-    take_identity(*this, line.team_id, line.game_id, line.league_id, line.level_id,
-                  line.split_id, line.year);
-    add_to(pa, line.pa);
-    add_to(ab, line.ab);
-    add_to(h, line.h);
-    add_to(d, line.d);
-    add_to(t, line.t);
-    add_to(hr, line.hr);
-    add_to(sb, line.sb);
-    add_to(cs, line.cs);
-    add_to(rbi, line.rbi);
-    add_to(r, line.r);
-    add_to(bb, line.bb);
-    add_to(ibb, line.ibb);
-    add_to(k, line.k);
-    add_to(hp, line.hp);
-    add_to(sh, line.sh);
-    add_to(sf, line.sf);
-    add_to(ci, line.ci);
-    add_to(gdp, line.gdp);
-    add_to(g, line.g);
-    add_to(gs, line.gs);
-    add_to(pitches_seen, line.pitches_seen);
-    vorp += line.vorp;
+    stat_fields::take_identity(*this, line);
+    stat_fields::add_counters(*this, line);
     derive_counts(*this);
     copy_text(historical_team_id, line.historical_team_id);
     return *this;
@@ -220,19 +166,14 @@ BATTING_STATS& BATTING_STATS::add_game_counts(const BASIC_BATTING_STATS& line)
 
 BATTING_STATS& BATTING_STATS::add_stats(const BATTING_STATS& line)
 {
-    take_identity(*this, line.team_id, line.game_id, line.league_id, line.level_id,
-                  line.split_id, line.year);
+    stat_fields::take_identity(*this, line);
     if (line.pa > 0) {
         const double weight = double(line.pa) + pa;
         if (weight != 0)
             ops_plus = (line.pa * line.ops_plus + pa * ops_plus) / weight;
     }
-    for (int32_t BATTING_STATS::* counter : COUNTERS)
-        if (!is_derived(counter))
-            add_to(this->*counter, line.*counter);
+    stat_fields::add_counters(*this, line);
     derive_counts(*this);
-    vorp += line.vorp;
-    war += line.war;
     copy_text(historical_team_id, line.historical_team_id);
     derive_rates(*this, true);
     return *this;
@@ -370,9 +311,10 @@ void BATTING_STATS::calc_ops_plus()
 void BATTING_STATS::merge_season_highs(BATTING_STATS& highs)
 {
     settle_league(league_id);
-    for (int32_t BATTING_STATS::* counter : COUNTERS)
+    stat_fields::for_each_count<BATTING_STATS>([&](int32_t BATTING_STATS::* counter) {
         if (this->*counter > highs.*counter)
             highs.*counter = this->*counter;
+    });
     for (double BATTING_STATS::* value : PLAIN_HIGHS)
         if (this->*value > highs.*value)
             highs.*value = this->*value;
@@ -391,10 +333,10 @@ void BATTING_STATS::scale_to_162_games(BATTING_STATS& result) const
     if (g < 1)
         return;
     const double factor = 162.0 / g;
-    for (int32_t BATTING_STATS::* counter : COUNTERS)
-        result.*counter = round_to_int(this->*counter * factor);
-    result.war = round_to_int(war * factor);
-    result.vorp = round_to_int(vorp * factor);
+    stat_fields::for_each_count<BATTING_STATS>(
+        [&](int32_t BATTING_STATS::* counter) { result.*counter = round_to_int(this->*counter * factor); });
+    stat_fields::for_each_summed_double<BATTING_STATS>(
+        [&](double BATTING_STATS::* value) { result.*value = round_to_int(this->*value * factor); });
     result.ops_plus = ops_plus;
     derive_rates(result, true);
 }

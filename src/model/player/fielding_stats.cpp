@@ -3,6 +3,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_history.h"
+#include "model/player/stat_fields.h"
 #include "model/player/stat_helpers.h"
 #include "model/player/stat_records.h"
 #include "model/world/world.h"
@@ -135,12 +136,7 @@ template <typename LINE>
 void add_line(FIELDING_STATS& total, const LINE& line)
 {
     FIELDING_STATS added;
-    added.year = line.year;
-    added.team_id = line.team_id;
-    added.league_id = line.league_id;
-    added.level_id = line.level_id;
-    added.split_id = line.split_id;
-    added.position = line.position;
+    stat_fields::take_identity(added, line);
     added.plays = line.plays;
     added.plays_base = line.plays_base;
     added.roe = line.roe;
@@ -149,12 +145,7 @@ void add_line(FIELDING_STATS& total, const LINE& line)
     added.rto = line.rto;
     added.calc_league_relative_values();
 
-    total.year = line.year;
-    total.team_id = line.team_id;
-    total.league_id = line.league_id;
-    total.level_id = line.level_id;
-    total.split_id = line.split_id;
-    total.position = line.position;
+    stat_fields::take_identity(total, line);
     copy_text(total.historical_team_id, line.historical_team_id);
 
     total.zr += added.zr;
@@ -162,23 +153,7 @@ void add_line(FIELDING_STATS& total, const LINE& line)
     if (base >= 1)
         total.eff = (total.eff * total.plays_base + added.eff * line.plays_base) / base;
 
-    add_to(total.g, line.g);
-    add_to(total.gs, line.gs);
-    add_to(total.tc, line.tc);
-    add_to(total.a, line.a);
-    add_to(total.po, line.po);
-    add_to(total.e, line.e);
-    add_to(total.dp, line.dp);
-    add_to(total.tp, line.tp);
-    add_to(total.pb, line.pb);
-    add_to(total.sba, line.sba);
-    add_to(total.rto, line.rto);
-    add_to(total.er, line.er);
-    add_to(total.ip, line.ip);
-    add_to(total.ipf, line.ipf);
-    add_to(total.plays, line.plays);
-    add_to(total.plays_base, line.plays_base);
-    add_to(total.roe, line.roe);
+    stat_fields::add_counters(total, line);
     if (total.ipf >= 3) {
         add_to(total.ip, 1);
         total.ipf -= 3;
@@ -200,11 +175,6 @@ void FIELDING_STATS::add(const FIELDING_STATS& line)
 
 void FIELDING_STATS::clear()
 {
-    year = 0;
-    team_id = league_id = 0;
-    level_id = split_id = 0;
-    position = 0;
-    g = gs = tc = a = po = e = dp = tp = pb = sba = rto = er = ip = ipf = plays = plays_base = roe = 0;
-    pct = range = rtop = cera = zr = eff = 0.0;
+    stat_fields::clear(*this);
     historical_team_id.free_buffer();
 }

@@ -5,6 +5,7 @@
 #include "model/league/league.h"
 #include "model/league/league_history.h"
 #include "model/player/rates.h"
+#include "model/player/stat_fields.h"
 #include "model/player/stat_helpers.h"
 #include "model/player/stat_records.h"
 #include "model/world/world.h"
@@ -17,7 +18,7 @@ using COUNTER = int32_t PITCHING_STATS::*;
 using RATE = double PITCHING_STATS::*;
 
 // Every counter but the innings (ip, ipf), in stored order.
-constexpr COUNTER COUNTERS[] = {
+constexpr COUNTER STORED_COUNTERS[] = {
     &PITCHING_STATS::ab,  &PITCHING_STATS::tb,  &PITCHING_STATS::ha,  &PITCHING_STATS::k,
     &PITCHING_STATS::bf,  &PITCHING_STATS::rs,  &PITCHING_STATS::bb,  &PITCHING_STATS::r,
     &PITCHING_STATS::er,  &PITCHING_STATS::gb,  &PITCHING_STATS::fb,  &PITCHING_STATS::pi,
@@ -145,17 +146,6 @@ void derive_rates(PITCHING_STATS& x, PER_START per_start, bool write_tb)
     }
 }
 
-void take_identity(PITCHING_STATS& total, int16_t year, int32_t team_id, int32_t game_id,
-                   int32_t league_id, uint8_t level_id, uint8_t split_id)
-{
-    total.level_id = level_id;
-    total.game_id = game_id;
-    total.league_id = league_id;
-    total.team_id = team_id;
-    total.split_id = split_id;
-    total.year = year;
-}
-
 }  // namespace
 
 // ---- The stored form
@@ -167,7 +157,7 @@ bool PITCHING_STATS::get_from_data_device(DATA_DEVICE* device)
           get32(device, &ip)))
         return false;
     // ipf sits between pi and g in the stored form.
-    for (COUNTER counter : COUNTERS) {
+    for (COUNTER counter : STORED_COUNTERS) {
         if (counter == &PITCHING_STATS::g && !get32(device, &ipf))
             return false;
         if (!get32(device, &(this->*counter)))
@@ -185,7 +175,7 @@ bool PITCHING_STATS::put_to_data_device(DATA_DEVICE* device)
           put32(device, league_id) && put8(device, level_id) && put8(device, split_id) &&
           put32(device, ip)))
         return false;
-    for (COUNTER counter : COUNTERS) {
+    for (COUNTER counter : STORED_COUNTERS) {
         if (counter == &PITCHING_STATS::g && !put32(device, ipf))
             return false;
         if (!put32(device, this->*counter))
@@ -199,18 +189,10 @@ bool PITCHING_STATS::put_to_data_device(DATA_DEVICE* device)
 
 // ---- Filling a line
 
-// Field by field: every season total starts here, and a loop over the
-// member lists costs several times the stores.
+// Every season total starts here: the walk unrolls into one store a field.
 void PITCHING_STATS::clear()
 {
-    take_identity(*this, 0, 0, 0, 0, 0, 0);
-    ip = ipf = 0;
-    ab = tb = ha = k = bf = rs = bb = r = er = gb = fb = pi = 0;
-    g = gs = w = l = s = sa = da = sh = sf = ta = hra = bk = ci = 0;
-    iw = wp = hp = gf = dp = qs = svo = bs = ra = cg = sho = sb = cs = hld = 0;
-    r9 = avg = obp = slg = ops = h9 = k9 = hr9 = bb9 = cgp = fip = qsp = rsg = 0.0;
-    svp = bsvp = gfp = era = pig = kbb = ws = winp = whip = gbfbp = babip = vorp = 0.0;
-    era_plus = war = 0;
+    stat_fields::clear(*this);
     historical_team_id.free_buffer();
 }
 
@@ -228,60 +210,18 @@ void PITCHING_STATS::derive_added_rates()
 
 PITCHING_STATS& PITCHING_STATS::add_game_counts(const BASIC_PITCHING_STATS& line)
 {
-    take_identity(*this, line.year, line.team_id, line.game_id, line.league_id, line.level_id,
-                  line.split_id);
+    stat_fields::take_identity(*this, line);
     copy_text(historical_team_id, line.historical_team_id);
-    add_to(ip, line.ip);
-    add_to(ipf, line.ipf);
+    // tb is summed too, then derived from the hits.
+    stat_fields::add_counters(*this, line);
     carry_thirds(*this);
-    add_to(ab, line.ab);
-    add_to(tb, line.tb);
-    add_to(ha, line.ha);
-    add_to(k, line.k);
-    add_to(bf, line.bf);
-    add_to(rs, line.rs);
-    add_to(bb, line.bb);
-    add_to(r, line.r);
-    add_to(er, line.er);
-    add_to(gb, line.gb);
-    add_to(fb, line.fb);
-    add_to(pi, line.pi);
-    add_to(g, line.g);
-    add_to(gs, line.gs);
-    add_to(w, line.w);
-    add_to(l, line.l);
-    add_to(s, line.s);
-    add_to(sa, line.sa);
-    add_to(da, line.da);
-    add_to(sh, line.sh);
-    add_to(sf, line.sf);
-    add_to(ta, line.ta);
-    add_to(hra, line.hra);
-    add_to(bk, line.bk);
-    add_to(ci, line.ci);
-    add_to(iw, line.iw);
-    add_to(wp, line.wp);
-    add_to(hp, line.hp);
-    add_to(gf, line.gf);
-    add_to(dp, line.dp);
-    add_to(qs, line.qs);
-    add_to(svo, line.svo);
-    add_to(bs, line.bs);
-    add_to(ra, line.ra);
-    add_to(cg, line.cg);
-    add_to(sho, line.sho);
-    add_to(sb, line.sb);
-    add_to(cs, line.cs);
-    add_to(hld, line.hld);
-    vorp += line.vorp;
     tb = total_bases_allowed(*this);
     return *this;
 }
 
 PITCHING_STATS& PITCHING_STATS::add_stats(const PITCHING_STATS& line)
 {
-    take_identity(*this, line.year, line.team_id, line.game_id, line.league_id, line.level_id,
-                  line.split_id);
+    stat_fields::take_identity(*this, line);
     copy_text(historical_team_id, line.historical_team_id);
     // ERA+ is weighted by exact innings.
     const double line_innings = line.ip + line.ipf / 3.0;
@@ -291,13 +231,8 @@ PITCHING_STATS& PITCHING_STATS::add_stats(const PITCHING_STATS& line)
         if (weight != 0)
             era_plus = (line_innings * line.era_plus + own_innings * era_plus) / weight;
     }
-    add_to(ip, line.ip);
-    add_to(ipf, line.ipf);
+    stat_fields::add_counters(*this, line);
     carry_thirds(*this);
-    for (COUNTER counter : COUNTERS)
-        add_to(this->*counter, line.*counter);
-    vorp += line.vorp;
-    war += line.war;
     derive_rates(*this, PER_START::ALL, true);
     return *this;
 }
@@ -401,9 +336,10 @@ void PITCHING_STATS::merge_season_highs(PITCHING_STATS& highs)
         highs.ip = ip;
         highs.ipf = ipf;
     }
-    for (COUNTER counter : COUNTERS)
+    stat_fields::for_each_pitching_count_but_innings([&](COUNTER counter) {
         if (this->*counter > highs.*counter)
             highs.*counter = this->*counter;
+    });
     if (war > highs.war)
         highs.war = war;
 

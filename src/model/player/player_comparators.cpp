@@ -7,6 +7,7 @@
 #include "model/player/person_order.h"
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
+#include "model/player/stat_codes.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/school.h"
@@ -680,133 +681,133 @@ PTRARRAY_COMPARE get_player_column_comparator(int32_t id)
     case 403: return by_scaled<RU, &RR::baserunning, OTHER>;
 
     // Batting statistics.
-    case 501: return by_batting<&BS::g>;
-    case 502: return by_batting<&BS::gs>;
-    case 503: return by_batting<&BS::pa>;
-    case 504: return by_batting<&BS::ab>;
-    case 505: return by_batting<&BS::h>;
-    case 506: return by_batting<&BS::k>;
-    case 507: return by_batting<&BS::tb>;
-    case 508: return by_batting<&BS::s>;
-    case 509: return by_batting<&BS::d>;
-    case 510: return by_batting<&BS::t>;
-    case 511: return by_batting<&BS::hr>;
-    case 512: return by_batting<&BS::sb>;
-    case 513: return by_batting<&BS::cs>;
-    case 514: return by_batting<&BS::rbi>;
-    case 515: return by_batting<&BS::r>;
-    case 516: return by_batting<&BS::bb>;
-    case 517: return by_batting<&BS::ibb>;
-    case 518: return by_batting<&BS::hp>;
-    case 519: return by_batting<&BS::sh>;
-    case 520: return by_batting<&BS::sf>;
-    case 521: return by_batting<&BS::ci>;
-    case 522: return by_batting<&BS::gdp>;
-    case 524: return by_batting<&BS::ebh>;
-    case 525: return by_batting<&BS::pitches_seen>;
-    case 526: return by_batting<&BS::avg>;
-    case 527: return by_batting<&BS::obp>;
-    case 528: return by_batting<&BS::slg>;
-    case 529: return by_batting<&BS::rc>;
-    case 530: return by_batting<&BS::rc27>;
-    case 531: return by_batting<&BS::iso>;
-    case 532: return by_batting<&BS::woba>;
-    case 533: return by_batting<&BS::ops>;
-    case 534: return by_batting<&BS::sbp>;
-    case 535: return by_batting<&BS::ws>;
-    case 536: return by_batting<&BS::vorp>;
-    case 537: return by_batting<&BS::ops_plus>;
-    case 538: return by_batting<&BS::war>;
+    case STAT_BATTING_G: return by_batting<&BS::g>;
+    case STAT_BATTING_GS: return by_batting<&BS::gs>;
+    case STAT_BATTING_PA: return by_batting<&BS::pa>;
+    case STAT_BATTING_AB: return by_batting<&BS::ab>;
+    case STAT_BATTING_H: return by_batting<&BS::h>;
+    case STAT_BATTING_K: return by_batting<&BS::k>;
+    case STAT_BATTING_TB: return by_batting<&BS::tb>;
+    case STAT_BATTING_S: return by_batting<&BS::s>;
+    case STAT_BATTING_D: return by_batting<&BS::d>;
+    case STAT_BATTING_T: return by_batting<&BS::t>;
+    case STAT_BATTING_HR: return by_batting<&BS::hr>;
+    case STAT_BATTING_SB: return by_batting<&BS::sb>;
+    case STAT_BATTING_CS: return by_batting<&BS::cs>;
+    case STAT_BATTING_RBI: return by_batting<&BS::rbi>;
+    case STAT_BATTING_R: return by_batting<&BS::r>;
+    case STAT_BATTING_BB: return by_batting<&BS::bb>;
+    case STAT_BATTING_IBB: return by_batting<&BS::ibb>;
+    case STAT_BATTING_HP: return by_batting<&BS::hp>;
+    case STAT_BATTING_SH: return by_batting<&BS::sh>;
+    case STAT_BATTING_SF: return by_batting<&BS::sf>;
+    case STAT_BATTING_CI: return by_batting<&BS::ci>;
+    case STAT_BATTING_GDP: return by_batting<&BS::gdp>;
+    case STAT_BATTING_EBH: return by_batting<&BS::ebh>;
+    case STAT_BATTING_PITCHES_SEEN: return by_batting<&BS::pitches_seen>;
+    case STAT_BATTING_AVG: return by_batting<&BS::avg>;
+    case STAT_BATTING_OBP: return by_batting<&BS::obp>;
+    case STAT_BATTING_SLG: return by_batting<&BS::slg>;
+    case STAT_BATTING_RC: return by_batting<&BS::rc>;
+    case STAT_BATTING_RC27: return by_batting<&BS::rc27>;
+    case STAT_BATTING_ISO: return by_batting<&BS::iso>;
+    case STAT_BATTING_WOBA: return by_batting<&BS::woba>;
+    case STAT_BATTING_OPS: return by_batting<&BS::ops>;
+    case STAT_BATTING_SBP: return by_batting<&BS::sbp>;
+    case STAT_BATTING_WS: return by_batting<&BS::ws>;
+    case STAT_BATTING_VORP: return by_batting<&BS::vorp>;
+    case STAT_BATTING_OPS_PLUS: return by_batting<&BS::ops_plus>;
+    case STAT_BATTING_WAR: return by_batting<&BS::war>;
 
     // Pitching statistics.
-    case 601: return by_pitching<&PS::g>;
-    case 602: return by_pitching<&PS::gs>;
-    case 603: return by_pitching<&PS::w>;
-    case 604: return by_pitching<&PS::l>;
-    case 605: return by_pitching<&PS::winp>;
-    case 606: return by_pitching<&PS::svo>;
-    case 607: return by_pitching<&PS::s>;
-    case 608: return by_pitching<&PS::svp>;
-    case 609: return by_pitching<&PS::bs>;
-    case 610: return by_pitching<&PS::bsvp>;
-    case 611: return by_pitching<&PS::hld>;
-    case 612: return by_pitching_innings;
-    case 613: return by_pitching<&PS::bf>;
-    case 614: return by_pitching<&PS::ab>;
-    case 615: return by_pitching<&PS::ha>;
-    case 616: return by_pitching<&PS::sa>;
-    case 617: return by_pitching<&PS::da>;
-    case 618: return by_pitching<&PS::ta>;
-    case 619: return by_pitching<&PS::hra>;
-    case 620: return by_pitching<&PS::tb>;
-    case 622: return by_pitching<&PS::r>;
-    case 623: return by_pitching<&PS::er>;
-    case 624: return by_pitching<&PS::bb>;
-    case 625: return by_pitching<&PS::k>;
-    case 626: return by_pitching<&PS::iw>;
-    case 627: return by_pitching<&PS::hp>;
-    case 628: return by_pitching<&PS::sh>;
-    case 629: return by_pitching<&PS::sf>;
-    case 630: return by_pitching<&PS::wp>;
-    case 631: return by_pitching<&PS::bk>;
-    case 632: return by_pitching<&PS::ci>;
-    case 633: return by_pitching<&PS::dp>;
-    case 634: return by_pitching<&PS::era>;
-    case 637: return by_pitching<&PS::avg>;
-    case 638: return by_pitching<&PS::obp>;
-    case 639: return by_pitching<&PS::slg>;
-    case 640: return by_pitching<&PS::ops>;
-    case 641: return by_pitching<&PS::babip>;
-    case 642: return by_pitching<&PS::whip>;
-    case 643: return by_pitching<&PS::kbb>;
-    case 644: return by_pitching<&PS::r9>;
-    case 645: return by_pitching<&PS::hr9>;
-    case 646: return by_pitching<&PS::h9>;
-    case 647: return by_pitching<&PS::bb9>;
-    case 648: return by_pitching<&PS::k9>;
-    case 649: return by_pitching<&PS::fip>;
-    case 650: return by_pitching<&PS::ws>;
-    case 651: return by_pitching<&PS::vorp>;
-    case 652: return by_pitching<&PS::ra>;
-    case 653: return by_pitching<&PS::gf>;
-    case 654: return by_pitching<&PS::gfp>;
-    case 655: return by_pitching<&PS::qs>;
-    case 656: return by_pitching<&PS::qsp>;
-    case 657: return by_pitching<&PS::cg>;
-    case 658: return by_pitching<&PS::cgp>;
-    case 659: return by_pitching<&PS::sho>;
-    case 660: return by_pitching<&PS::pig>;
-    case 661: return by_pitching<&PS::rs>;
-    case 662: return by_pitching<&PS::rsg>;
-    case 663: return by_pitching<&PS::pi>;
-    case 664: return by_pitching<&PS::gb>;
-    case 665: return by_pitching<&PS::fb>;
-    case 666: return by_pitching<&PS::gbfbp>;
-    case 667: return by_pitching<&PS::sb>;
-    case 668: return by_pitching<&PS::cs>;
-    case 669: return by_pitching<&PS::era_plus>;
-    case 670: return by_pitching<&PS::war>;
+    case STAT_PITCHING_G: return by_pitching<&PS::g>;
+    case STAT_PITCHING_GS: return by_pitching<&PS::gs>;
+    case STAT_PITCHING_W: return by_pitching<&PS::w>;
+    case STAT_PITCHING_L: return by_pitching<&PS::l>;
+    case STAT_PITCHING_WINP: return by_pitching<&PS::winp>;
+    case STAT_PITCHING_SVO: return by_pitching<&PS::svo>;
+    case STAT_PITCHING_S: return by_pitching<&PS::s>;
+    case STAT_PITCHING_SVP: return by_pitching<&PS::svp>;
+    case STAT_PITCHING_BS: return by_pitching<&PS::bs>;
+    case STAT_PITCHING_BSVP: return by_pitching<&PS::bsvp>;
+    case STAT_PITCHING_HLD: return by_pitching<&PS::hld>;
+    case STAT_PITCHING_IP: return by_pitching_innings;
+    case STAT_PITCHING_BF: return by_pitching<&PS::bf>;
+    case STAT_PITCHING_AB: return by_pitching<&PS::ab>;
+    case STAT_PITCHING_HA: return by_pitching<&PS::ha>;
+    case STAT_PITCHING_SA: return by_pitching<&PS::sa>;
+    case STAT_PITCHING_DA: return by_pitching<&PS::da>;
+    case STAT_PITCHING_TA: return by_pitching<&PS::ta>;
+    case STAT_PITCHING_HRA: return by_pitching<&PS::hra>;
+    case STAT_PITCHING_TB: return by_pitching<&PS::tb>;
+    case STAT_PITCHING_R: return by_pitching<&PS::r>;
+    case STAT_PITCHING_ER: return by_pitching<&PS::er>;
+    case STAT_PITCHING_BB: return by_pitching<&PS::bb>;
+    case STAT_PITCHING_K: return by_pitching<&PS::k>;
+    case STAT_PITCHING_IW: return by_pitching<&PS::iw>;
+    case STAT_PITCHING_HP: return by_pitching<&PS::hp>;
+    case STAT_PITCHING_SH: return by_pitching<&PS::sh>;
+    case STAT_PITCHING_SF: return by_pitching<&PS::sf>;
+    case STAT_PITCHING_WP: return by_pitching<&PS::wp>;
+    case STAT_PITCHING_BK: return by_pitching<&PS::bk>;
+    case STAT_PITCHING_CI: return by_pitching<&PS::ci>;
+    case STAT_PITCHING_DP: return by_pitching<&PS::dp>;
+    case STAT_PITCHING_ERA: return by_pitching<&PS::era>;
+    case STAT_PITCHING_AVG: return by_pitching<&PS::avg>;
+    case STAT_PITCHING_OBP: return by_pitching<&PS::obp>;
+    case STAT_PITCHING_SLG: return by_pitching<&PS::slg>;
+    case STAT_PITCHING_OPS: return by_pitching<&PS::ops>;
+    case STAT_PITCHING_BABIP: return by_pitching<&PS::babip>;
+    case STAT_PITCHING_WHIP: return by_pitching<&PS::whip>;
+    case STAT_PITCHING_KBB: return by_pitching<&PS::kbb>;
+    case STAT_PITCHING_R9: return by_pitching<&PS::r9>;
+    case STAT_PITCHING_HR9: return by_pitching<&PS::hr9>;
+    case STAT_PITCHING_H9: return by_pitching<&PS::h9>;
+    case STAT_PITCHING_BB9: return by_pitching<&PS::bb9>;
+    case STAT_PITCHING_K9: return by_pitching<&PS::k9>;
+    case STAT_PITCHING_FIP: return by_pitching<&PS::fip>;
+    case STAT_PITCHING_WS: return by_pitching<&PS::ws>;
+    case STAT_PITCHING_VORP: return by_pitching<&PS::vorp>;
+    case STAT_PITCHING_RA: return by_pitching<&PS::ra>;
+    case STAT_PITCHING_GF: return by_pitching<&PS::gf>;
+    case STAT_PITCHING_GFP: return by_pitching<&PS::gfp>;
+    case STAT_PITCHING_QS: return by_pitching<&PS::qs>;
+    case STAT_PITCHING_QSP: return by_pitching<&PS::qsp>;
+    case STAT_PITCHING_CG: return by_pitching<&PS::cg>;
+    case STAT_PITCHING_CGP: return by_pitching<&PS::cgp>;
+    case STAT_PITCHING_SHO: return by_pitching<&PS::sho>;
+    case STAT_PITCHING_PIG: return by_pitching<&PS::pig>;
+    case STAT_PITCHING_RS: return by_pitching<&PS::rs>;
+    case STAT_PITCHING_RSG: return by_pitching<&PS::rsg>;
+    case STAT_PITCHING_PI: return by_pitching<&PS::pi>;
+    case STAT_PITCHING_GB: return by_pitching<&PS::gb>;
+    case STAT_PITCHING_FB: return by_pitching<&PS::fb>;
+    case STAT_PITCHING_GBFBP: return by_pitching<&PS::gbfbp>;
+    case STAT_PITCHING_SB: return by_pitching<&PS::sb>;
+    case STAT_PITCHING_CS: return by_pitching<&PS::cs>;
+    case STAT_PITCHING_ERA_PLUS: return by_pitching<&PS::era_plus>;
+    case STAT_PITCHING_WAR: return by_pitching<&PS::war>;
 
     // Fielding statistics.
-    case 701: return by_fielding<&FS::g>;
-    case 702: return by_fielding<&FS::gs>;
-    case 703: return by_fielding<&FS::tc>;
-    case 704: return by_fielding<&FS::a>;
-    case 705: return by_fielding<&FS::po>;
-    case 706: return by_fielding<&FS::e>;
-    case 707: return by_fielding<&FS::dp>;
-    case 708: return by_fielding<&FS::tp>;
-    case 709: return by_fielding<&FS::pct>;
-    case 710: return by_fielding<&FS::range>;
-    case 711: return by_fielding<&FS::sba>;
-    case 712: return by_fielding<&FS::rto>;
-    case 713: return by_fielding<&FS::rtop>;
-    case 714: return by_fielding_innings;
-    case 715: return by_fielding<&FS::pb>;
-    case 716: return by_fielding<&FS::er>;
-    case 717: return by_fielding<&FS::cera>;
-    case 719: return by_fielding<&FS::eff>;
-    case 720: return by_fielding<&FS::zr>;
+    case STAT_FIELDING_G: return by_fielding<&FS::g>;
+    case STAT_FIELDING_GS: return by_fielding<&FS::gs>;
+    case STAT_FIELDING_TC: return by_fielding<&FS::tc>;
+    case STAT_FIELDING_A: return by_fielding<&FS::a>;
+    case STAT_FIELDING_PO: return by_fielding<&FS::po>;
+    case STAT_FIELDING_E: return by_fielding<&FS::e>;
+    case STAT_FIELDING_DP: return by_fielding<&FS::dp>;
+    case STAT_FIELDING_TP: return by_fielding<&FS::tp>;
+    case STAT_FIELDING_PCT: return by_fielding<&FS::pct>;
+    case STAT_FIELDING_RANGE: return by_fielding<&FS::range>;
+    case STAT_FIELDING_SBA: return by_fielding<&FS::sba>;
+    case STAT_FIELDING_RTO: return by_fielding<&FS::rto>;
+    case STAT_FIELDING_RTOP: return by_fielding<&FS::rtop>;
+    case STAT_FIELDING_IP: return by_fielding_innings;
+    case STAT_FIELDING_PB: return by_fielding<&FS::pb>;
+    case STAT_FIELDING_ER: return by_fielding<&FS::er>;
+    case STAT_FIELDING_CERA: return by_fielding<&FS::cera>;
+    case STAT_FIELDING_EFF: return by_fielding<&FS::eff>;
+    case STAT_FIELDING_ZR: return by_fielding<&FS::zr>;
 
     // Contracts.
     case 801: return by_salary;
@@ -847,11 +848,12 @@ bool sort_players_by_column(PTRARRAY* list, uint8_t direction, int32_t column_id
 bool stat_code_lowest_first(int32_t code)
 {
     switch (code) {
-    case 634:
-    case 637: case 638: case 639: case 640: case 641: case 642:
-    case 644: case 645: case 646: case 647:
-    case 649:
-    case 717:
+    case STAT_PITCHING_ERA:
+    case STAT_PITCHING_AVG: case STAT_PITCHING_OBP: case STAT_PITCHING_SLG: case STAT_PITCHING_OPS:
+    case STAT_PITCHING_BABIP: case STAT_PITCHING_WHIP:
+    case STAT_PITCHING_R9: case STAT_PITCHING_HR9: case STAT_PITCHING_H9: case STAT_PITCHING_BB9:
+    case STAT_PITCHING_FIP:
+    case STAT_FIELDING_CERA:
         return true;
     default:
         return false;
@@ -862,7 +864,7 @@ PTRARRAY_COMPARE get_player_stat_comparator(int32_t code, int32_t* flag)
 {
     if (flag)
         *flag = stat_code_lowest_first(code) ? 1 : 0;
-    if (code < 501 || code > 720)
+    if (code < STAT_BATTING_FIRST || code > STAT_FIELDING_LAST)
         return nullptr;
     return get_player_column_comparator(code);
 }

@@ -12,6 +12,7 @@
 #include "model/league/league.h"
 #include "model/league/league_history.h"
 #include "model/player/player.h"
+#include "model/player/stat_fields.h"
 #include "model/player/stat_helpers.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
@@ -280,30 +281,6 @@ double calc_stored_pitching_line_war(const BASIC_PITCHING_STATS& line, int32_t s
 
 namespace {
 
-constexpr int32_t BATTING_STATS::* PROJECTED_BATTING_COUNTERS[] = {
-    &BATTING_STATS::pa,  &BATTING_STATS::ab,  &BATTING_STATS::h,   &BATTING_STATS::k,
-    &BATTING_STATS::tb,  &BATTING_STATS::s,   &BATTING_STATS::d,   &BATTING_STATS::t,
-    &BATTING_STATS::hr,  &BATTING_STATS::sb,  &BATTING_STATS::cs,  &BATTING_STATS::rbi,
-    &BATTING_STATS::r,   &BATTING_STATS::bb,  &BATTING_STATS::ibb, &BATTING_STATS::hp,
-    &BATTING_STATS::sh,  &BATTING_STATS::sf,  &BATTING_STATS::ci,  &BATTING_STATS::gdp,
-    &BATTING_STATS::g,   &BATTING_STATS::gs,  &BATTING_STATS::ebh, &BATTING_STATS::pitches_seen,
-};
-
-// Every counter but the innings, which are scaled apart with their thirds;
-// at-bats against scale with the hits, so the average against stays.
-constexpr int32_t PITCHING_STATS::* PROJECTED_PITCHING_COUNTERS[] = {
-    &PITCHING_STATS::ab,  &PITCHING_STATS::bf,  &PITCHING_STATS::tb,  &PITCHING_STATS::ha,
-    &PITCHING_STATS::k,   &PITCHING_STATS::rs,  &PITCHING_STATS::bb,  &PITCHING_STATS::r,
-    &PITCHING_STATS::er,  &PITCHING_STATS::gb,  &PITCHING_STATS::fb,  &PITCHING_STATS::pi,
-    &PITCHING_STATS::g,   &PITCHING_STATS::gs,  &PITCHING_STATS::w,   &PITCHING_STATS::l,
-    &PITCHING_STATS::s,   &PITCHING_STATS::sa,  &PITCHING_STATS::da,  &PITCHING_STATS::sh,
-    &PITCHING_STATS::sf,  &PITCHING_STATS::ta,  &PITCHING_STATS::hra, &PITCHING_STATS::bk,
-    &PITCHING_STATS::ci,  &PITCHING_STATS::iw,  &PITCHING_STATS::wp,  &PITCHING_STATS::hp,
-    &PITCHING_STATS::gf,  &PITCHING_STATS::dp,  &PITCHING_STATS::qs,  &PITCHING_STATS::svo,
-    &PITCHING_STATS::bs,  &PITCHING_STATS::ra,  &PITCHING_STATS::cg,  &PITCHING_STATS::sho,
-    &PITCHING_STATS::sb,  &PITCHING_STATS::cs,  &PITCHING_STATS::hld,
-};
-
 // The player's team when it is in the league and has played; null otherwise.
 const TEAM* projecting_team(const PLAYER& player, const LEAGUE* league)
 {
@@ -334,8 +311,8 @@ void PLAYER::calc_batting_projection(int32_t for_league_id)
         return;
     batting_totals.war = calc_batting_war(league->season_year, for_league_id, 0, 0, -1);
     const double f = double(league->rules_schedule_games_per_team) / team->standing.g;
-    for (int32_t BATTING_STATS::* counter : PROJECTED_BATTING_COUNTERS)
-        batting_totals.*counter = round_to_int(batting_totals.*counter * f);
+    stat_fields::for_each_count<BATTING_STATS>(
+        [&](int32_t BATTING_STATS::*counter) { batting_totals.*counter = round_to_int(batting_totals.*counter * f); });
     batting_totals.rc *= f;
     batting_totals.vorp *= f;
     batting_totals.war *= f;
@@ -369,8 +346,10 @@ void PLAYER::calc_pitching_projection(int32_t for_league_id)
         pitching_totals.ip += 1;
         pitching_totals.ipf = 0;
     }
-    for (int32_t PITCHING_STATS::* counter : PROJECTED_PITCHING_COUNTERS)
-        pitching_totals.*counter = round_to_int(pitching_totals.*counter * f);
+    // Every other count scales alike: at-bats against with the hits, so the
+    // average against stays.
+    stat_fields::for_each_pitching_count_but_innings(
+        [&](int32_t PITCHING_STATS::*counter) { pitching_totals.*counter = round_to_int(pitching_totals.*counter * f); });
     pitching_totals.ws *= f;
     pitching_totals.vorp *= f;
     pitching_totals.war *= f;
@@ -398,7 +377,8 @@ void PLAYER::calc_career_batting_stats(int32_t for_league_id, int32_t split_id, 
     BATTING_STATS one;
     for (int32_t i = 0; i < batting_lines.count; ++i) {
         const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
-        if (!matches(*line, 0, for_league_id, level_id, 0) || (line->split_id != split_id && line->split_id != 0))
+        if (!matches(*line, 0, for_league_id, level_id, 0) ||
+            (line->split_id != split_id && line->split_id != 0))
             continue;
         if (position != 0 && !is_most_played_position(line->year, for_league_id, 0, position))
             continue;
@@ -421,7 +401,8 @@ void PLAYER::calc_career_pitching_stats(int32_t for_league_id, int32_t split_id,
     PITCHING_STATS one;
     for (int32_t i = 0; i < pitching_lines.count; ++i) {
         const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
-        if (!matches(*line, 0, for_league_id, level_id, 0) || (line->split_id != split_id && line->split_id != 0))
+        if (!matches(*line, 0, for_league_id, level_id, 0) ||
+            (line->split_id != split_id && line->split_id != 0))
             continue;
         if (max_age != 0 && get_age_in_season(line->year) > max_age)
             continue;
@@ -598,7 +579,8 @@ void PLAYER::get_batting_lines(PTRARRAY* list, int32_t year, int32_t level_id, i
     fill_lines<BASIC_BATTING_STATS>(
         list, batting_lines,
         [&](const BASIC_BATTING_STATS& l) {
-            return l.split_id == split_id && (year == 0 || l.year == year) && (level_id == 0 || l.level_id == level_id);
+            return l.split_id == split_id && (year == 0 || l.year == year) && (level_id == 0 ||
+                   l.level_id == level_id);
         },
         compare_batting_lines);
 }
@@ -608,7 +590,8 @@ void PLAYER::get_pitching_lines(PTRARRAY* list, int32_t year, int32_t level_id, 
     fill_lines<BASIC_PITCHING_STATS>(
         list, pitching_lines,
         [&](const BASIC_PITCHING_STATS& l) {
-            return l.split_id == split_id && (year == 0 || l.year == year) && (level_id == 0 || l.level_id == level_id);
+            return l.split_id == split_id && (year == 0 || l.year == year) && (level_id == 0 ||
+                   l.level_id == level_id);
         },
         compare_pitching_lines);
 }

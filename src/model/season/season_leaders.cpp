@@ -7,6 +7,7 @@
 #include "model/league/league.h"
 #include "model/mail/award_news.h"
 #include "model/player/player.h"
+#include "model/player/stat_codes.h"
 #include "model/player/stat_compare.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -22,12 +23,6 @@ constexpr double HIGH_LEAGUE_AVERAGE = 0.300;
 constexpr int32_t TRIPLE_CROWN_FIRSTS = 3;
 constexpr uint8_t ACCOMPLISHMENT_TRIPLE_CROWN = 9;
 
-constexpr int32_t CODE_HR = 511;
-constexpr int32_t CODE_RBI = 514;
-constexpr int32_t CODE_AVG = 526;
-constexpr int32_t CODE_WINS = 603;
-constexpr int32_t CODE_STRIKEOUTS = 625;
-constexpr int32_t CODE_ERA = 634;
 
 constexpr int32_t ACHIEVEMENT_HITTING_TRIPLE_CROWN = 40;
 constexpr int32_t ACHIEVEMENT_PITCHING_TRIPLE_CROWN = 41;
@@ -38,9 +33,18 @@ constexpr int32_t ACHIEVEMENT_ERA_CROWN = 45;
 
 // The statistic code of each category, by category index.
 constexpr int32_t category_codes[CATEGORY_COUNT] = {
-    502, 503, 504, 505, 506, 507, 509, 510, 511, 512, 514, 515, 516, 517, 518, 519, 520, 524, 526, 527,
-    528, 529, 530, 531, 532, 533, 536, 601, 602, 603, 604, 605, 607, 611, 612, 613, 619, 624, 625, 630,
-    634, 641, 642, 643, 644, 645, 646, 647, 648, 651, 652, 653, 655, 656, 657, 658, 659, 666, 538, 670,
+    STAT_BATTING_GS, STAT_BATTING_PA, STAT_BATTING_AB, STAT_BATTING_H, STAT_BATTING_K, STAT_BATTING_TB,
+    STAT_BATTING_D, STAT_BATTING_T, STAT_BATTING_HR, STAT_BATTING_SB, STAT_BATTING_RBI, STAT_BATTING_R,
+    STAT_BATTING_BB, STAT_BATTING_IBB, STAT_BATTING_HP, STAT_BATTING_SH, STAT_BATTING_SF, STAT_BATTING_EBH,
+    STAT_BATTING_AVG, STAT_BATTING_OBP, STAT_BATTING_SLG, STAT_BATTING_RC, STAT_BATTING_RC27,
+    STAT_BATTING_ISO, STAT_BATTING_WOBA, STAT_BATTING_OPS, STAT_BATTING_VORP, STAT_PITCHING_G,
+    STAT_PITCHING_GS, STAT_PITCHING_W, STAT_PITCHING_L, STAT_PITCHING_WINP, STAT_PITCHING_S,
+    STAT_PITCHING_HLD, STAT_PITCHING_IP, STAT_PITCHING_BF, STAT_PITCHING_HRA, STAT_PITCHING_BB,
+    STAT_PITCHING_K, STAT_PITCHING_WP, STAT_PITCHING_ERA, STAT_PITCHING_BABIP, STAT_PITCHING_WHIP,
+    STAT_PITCHING_KBB, STAT_PITCHING_R9, STAT_PITCHING_HR9, STAT_PITCHING_H9, STAT_PITCHING_BB9,
+    STAT_PITCHING_K9, STAT_PITCHING_VORP, STAT_PITCHING_RA, STAT_PITCHING_GF, STAT_PITCHING_QS,
+    STAT_PITCHING_QSP, STAT_PITCHING_CG, STAT_PITCHING_CGP, STAT_PITCHING_SHO, STAT_PITCHING_GBFBP,
+    STAT_BATTING_WAR, STAT_PITCHING_WAR,
 };
 
 bool lower_is_better(int32_t category) { return category == 40 || category == 41 || category == 42 ||
@@ -50,7 +54,7 @@ bool lower_is_better(int32_t category) { return category == 40 || category == 41
 // The value a category stores: innings as 200.2 for 200 and two outs.
 double category_value(const PLAYER* player, int32_t code)
 {
-    if (code == 612)
+    if (code == STAT_PITCHING_IP)
         return player->pitching_totals.ip + player->pitching_totals.ipf * 0.1;
     return get_player_cached_stat_value(player, code);
 }
@@ -87,12 +91,12 @@ struct SUB_LEAGUE_LEADERS {
     void note(int32_t code, PLAYER* player)
     {
         switch (code) {
-        case CODE_HR: hr = player; break;
-        case CODE_RBI: rbi = player; break;
-        case CODE_AVG: avg = player; leader_avg = player->batting_totals.avg; break;
-        case CODE_WINS: wins = player; break;
-        case CODE_STRIKEOUTS: strikeouts = player; break;
-        case CODE_ERA: era = player; break;
+        case STAT_BATTING_HR: hr = player; break;
+        case STAT_BATTING_RBI: rbi = player; break;
+        case STAT_BATTING_AVG: avg = player; leader_avg = player->batting_totals.avg; break;
+        case STAT_PITCHING_W: wins = player; break;
+        case STAT_PITCHING_K: strikeouts = player; break;
+        case STAT_PITCHING_ERA: era = player; break;
         default: break;
         }
     }
@@ -129,7 +133,7 @@ void LEAGUE::record_season_leaders()
                     place = n + 1;
                     previous = value;
                 }
-                if ((code == CODE_HR || code == CODE_RBI || code == CODE_AVG) && place == 1 &&
+                if ((code == STAT_BATTING_HR || code == STAT_BATTING_RBI || code == STAT_BATTING_AVG) && place == 1 &&
                     ++player->scratch_a == TRIPLE_CROWN_FIRSTS)
                     record_career_milestone(player->id, ACCOMPLISHMENT_TRIPLE_CROWN,
                                             player->find_team_in_league(league_id, -1),
@@ -137,7 +141,7 @@ void LEAGUE::record_season_leaders()
                 if (place > LAST_LISTED_PLACE)
                     break;
                 player->add_league_leader(league_id, s, category, place, value);
-                if (code == CODE_AVG && player->batting_totals.avg >= FOUR_HUNDRED && four_hundred_is_news)
+                if (code == STAT_BATTING_AVG && player->batting_totals.avg >= FOUR_HUNDRED && four_hundred_is_news)
                     if (TEAM* team = news_team_of(player))
                         send_400_season_message(player, team, this, s);
                 if (place == 1 && n == 0)

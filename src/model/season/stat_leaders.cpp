@@ -10,6 +10,7 @@
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
+#include "model/player/stat_codes.h"
 #include "model/player/stat_compare.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
@@ -25,8 +26,6 @@ constexpr int32_t PERIOD_SEASON = 1;
 constexpr int32_t PERIOD_SPRING = 19;
 constexpr int32_t RANKING_CODE_FIRST = 800;
 constexpr int32_t RANKING_CODE_LAST = 809;
-constexpr int32_t BATTING_WAR_CODE = 538;
-constexpr int32_t PITCHING_WAR_CODE = 670;
 constexpr int SUNDAY = 1;  // CALENDAR_DATE::get_weekday: 1 Sunday .. 7 Saturday
 
 // Batting and pitching modes of a list.
@@ -225,13 +224,15 @@ void set_history_grow_step(PTRARRAY* list)
 // reliever rates.
 bool is_history_pitching_rate_code(int32_t code)
 {
-    return code == 605 || code == 634 || (code >= 637 && code <= 649);
+    return code == STAT_PITCHING_WINP || code == STAT_PITCHING_ERA ||
+           (code >= STAT_PITCHING_AVG && code <= STAT_PITCHING_FIP);
 }
 
 bool history_lowest_first(int32_t code)
 {
-    return code == 634 || (code >= 637 && code <= 642) || (code >= 644 && code <= 647) || code == 649 ||
-           code == 717;
+    return code == STAT_PITCHING_ERA || (code >= STAT_PITCHING_AVG && code <= STAT_PITCHING_WHIP) ||
+           (code >= STAT_PITCHING_R9 && code <= STAT_PITCHING_BB9) || code == STAT_PITCHING_FIP ||
+           code == STAT_FIELDING_CERA;
 }
 
 // The code's value from the player's caches, with the history pages'
@@ -239,12 +240,12 @@ bool history_lowest_first(int32_t code)
 double career_value(const PLAYER* player, int32_t code)
 {
     switch (code) {
-    case 536: return player->batting_totals.vorp;
-    case 651: return player->pitching_totals.vorp;
-    case 701: return player->fielding_totals.g;
-    case 702: return player->fielding_totals.gs;
-    case 719: return player->fielding_totals.eff;
-    case 720: return player->fielding_totals.zr;
+    case STAT_BATTING_VORP: return player->batting_totals.vorp;
+    case STAT_PITCHING_VORP: return player->pitching_totals.vorp;
+    case STAT_FIELDING_G: return player->fielding_totals.g;
+    case STAT_FIELDING_GS: return player->fielding_totals.gs;
+    case STAT_FIELDING_EFF: return player->fielding_totals.eff;
+    case STAT_FIELDING_ZR: return player->fielding_totals.zr;
     default: return get_player_cached_stat_value(player, code);
     }
 }
@@ -348,7 +349,8 @@ double team_season_value(const TEAM_HISTORY& season, int32_t code)
 
 bool team_code_lowest_best(int32_t code)
 {
-    return code == 511 || code == 601 || code == 603 || code == 604 || code == 605 || code == 606 || code == 608 ||
+    return code == 511 || code == 601 || code == 603 || code == 604 || code == 605 || code == 606 ||
+           code == 608 ||
            code == 609 || code == 611;
 }
 
@@ -462,7 +464,7 @@ void LEAGUE::get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_in
             const BATTING_STATS& line = player->batting_totals;
             if (line.g == 0 && line.pa == 0)
                 continue;
-            if (code == BATTING_WAR_CODE && !projection)
+            if (code == STAT_BATTING_WAR && !projection)
                 player->batting_totals.war = player->calc_batting_war(year, league_id, 0, 0, sub_league_index);
             if (mode != BATTING_NO_MINIMUM && is_batting_rate_code(code) &&
                 !meets(period_minimum(period, true, false, g, m_b, m_b, today), line.pa, 0, 0))
@@ -479,7 +481,7 @@ void LEAGUE::get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_in
             const PITCHING_STATS& line = player->pitching_totals;
             if (line.g == 0 && line.ip == 0 && line.ipf == 0)
                 continue;
-            if (code == PITCHING_WAR_CODE && !projection)
+            if (code == STAT_PITCHING_WAR && !projection)
                 player->pitching_totals.war = player->calc_pitching_war(year, league_id, 0, 0, sub_league_index);
             const bool relievers = mode == PITCHING_RELIEVERS;
             if (mode != PITCHING_NO_MINIMUM && is_pitching_rate_code(code) &&
@@ -551,7 +553,7 @@ void LEAGUE::get_spring_leaders(PTRARRAY* out, int32_t code, int32_t position, i
     out->delete_callback = nullptr;
     if (!current_database)
         return;
-    const bool batting = code < 539;
+    const bool batting = code <= STAT_BATTING_LAST;
     const PTRARRAY& players = current_database->players;
     for (int32_t i = 0; i < players.count; ++i) {
         auto* player = static_cast<PLAYER*>(players.get(i));
@@ -672,14 +674,14 @@ void get_career_leaders(LEAGUE* league, PTRARRAY* list, int32_t code, int32_t po
             const BATTING_STATS& line = player->batting_totals;
             if (line.g <= 0 || (is_batting_rate_code(code) && line.pa < w))
                 continue;
-            if (code == BATTING_WAR_CODE)
+            if (code == STAT_BATTING_WAR)
                 player->batting_totals.war = player->calc_batting_war(0, league->league_id, 0, 0, -1);
         } else if (pitching) {
             player->calc_career_pitching_stats(league->league_id, SPLIT_REGULAR_SEASON, 0, 0);
             const PITCHING_STATS& line = player->pitching_totals;
             if (line.g <= 0 || (is_history_pitching_rate_code(code) && line.ip < u))
                 continue;
-            if (code == PITCHING_WAR_CODE)
+            if (code == STAT_PITCHING_WAR)
                 player->pitching_totals.war = player->calc_pitching_war(0, league->league_id, 0, 0, -1);
         } else {
             player->calc_career_fielding_stats(league->league_id, position, 0);
@@ -726,7 +728,7 @@ void get_single_season_leaders(LEAGUE* league, PTRARRAY* list, int32_t code, int
                 const int32_t minimum = round_to_int(is_batting_rate_code(code) ? 3.1 * g : 2 * g);
                 if (line.pa <= minimum)
                     continue;
-                if (code == BATTING_WAR_CODE)
+                if (code == STAT_BATTING_WAR)
                     player->batting_totals.war = player->calc_batting_war(year, league->league_id, 0, 0, -1);
                 value = career_value(player, code);
             } else if (pitching) {
@@ -734,7 +736,7 @@ void get_single_season_leaders(LEAGUE* league, PTRARRAY* list, int32_t code, int
                 const PITCHING_STATS& line = player->pitching_totals;
                 if (is_history_pitching_rate_code(code) ? line.ip < round_to_int(g) : line.ip <= round_to_int(g / 4))
                     continue;
-                if (code == PITCHING_WAR_CODE)
+                if (code == STAT_PITCHING_WAR)
                     player->pitching_totals.war = player->calc_pitching_war(year, league->league_id, 0, 0, -1);
                 value = code == INNINGS_CODE ? line.ip + 0.1 * line.ipf : career_value(player, code);
             } else {

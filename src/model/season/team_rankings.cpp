@@ -1,6 +1,7 @@
 #include "model/season/team_rankings.h"
 
 #include "model/league/league.h"
+#include "model/player/stat_codes.h"
 #include "model/player/stat_compare.h"
 #include "model/team/team.h"
 #include "model/team/team_comparators.h"
@@ -10,7 +11,7 @@
 namespace {
 
 constexpr int32_t CODE_DEFENSIVE_EFFICIENCY = 718;
-constexpr int32_t CODE_PLAYER_ZONE_RATING = 720;
+constexpr int32_t CODE_PLAYER_ZONE_RATING = STAT_FIELDING_ZR;
 
 }  // namespace
 
@@ -19,17 +20,17 @@ bool get_team_stat_value(const TEAM* team, int32_t code, double* value)
     if (!team || !value)
         return false;
     const TEAM_SEASON_STATS& lines = team->season_stats;
-    if (code >= 501 && code <= 538)
+    if (code >= STAT_BATTING_FIRST && code <= STAT_BATTING_LAST)
         return get_batting_stat_value(lines.batting, code, value);
-    if (code == 635) {
+    if (code == STAT_PITCHING_BULLPEN_ERA) {
         *value = lines.bullpen_pitching.era;
         return true;
     }
-    if (code == 636) {
+    if (code == STAT_PITCHING_STARTERS_ERA) {
         *value = lines.starting_pitching.era;
         return true;
     }
-    if (code >= 601 && code <= 670)
+    if (code >= STAT_PITCHING_FIRST && code <= STAT_PITCHING_LAST)
         return get_pitching_stat_value(lines.pitching, code, value);
     if (code == CODE_DEFENSIVE_EFFICIENCY) {
         *value = team->calc_defensive_efficiency();
@@ -39,7 +40,7 @@ bool get_team_stat_value(const TEAM* team, int32_t code, double* value)
         *value = team->sum_player_fielding_value();
         return true;
     }
-    if (code >= 701 && code <= 720)
+    if (code >= STAT_FIELDING_FIRST && code <= STAT_FIELDING_LAST)
         return get_fielding_stat_value(lines.fielding, code, value);
     return false;
 }

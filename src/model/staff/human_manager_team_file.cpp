@@ -9,6 +9,7 @@
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/world/record_version_scope.h"
 #include "platform/record_list.h"
 
 namespace {
@@ -116,11 +117,8 @@ bool read_block(DATA_DEVICE* device, MANAGER_BLOCK& b)
     if (!read_char(device, &b.notify_minor_league_injuries) || !read_chars(device, b.news_kinds, HUMAN_MANAGER_NEWS_KINDS))
         return false;
     // The notes are written in the newest layout whatever file was loaded.
-    const int32_t saved_version = human_managers_file_version;
-    human_managers_file_version = HUMAN_MANAGERS_FILE_VERSION;
-    const bool notes_read = read_records(device, b.notes, 1);
-    human_managers_file_version = saved_version;
-    return notes_read;
+    const RECORD_VERSION_SCOPE newest({{&human_managers_file_version, HUMAN_MANAGERS_FILE_VERSION}});
+    return read_records(device, b.notes, 1);
 }
 
 template <typename RECORD>

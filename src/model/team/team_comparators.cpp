@@ -1,5 +1,6 @@
 #include "model/team/team_comparators.h"
 
+#include "model/player/stat_codes.h"
 #include "model/team/team.h"
 #include "model/team/team_order.h"
 #include "platform/list_order.h"
@@ -96,13 +97,16 @@ int compare_teams_by_games_behind(const void* pa, const void* pb, void* flag)
 int32_t team_stat_flag(int32_t code)
 {
     switch (code) {
-    case 506:
-    case 615: case 616: case 617: case 618: case 619: case 620:
-    case 622: case 623: case 624:
-    case 634: case 635: case 636: case 637: case 638: case 639: case 640: case 641: case 642:
-    case 644: case 645: case 646: case 647:
-    case 649:
-    case 717:
+    case STAT_BATTING_K:
+    case STAT_PITCHING_HA: case STAT_PITCHING_SA: case STAT_PITCHING_DA: case STAT_PITCHING_TA:
+    case STAT_PITCHING_HRA: case STAT_PITCHING_TB:
+    case STAT_PITCHING_R: case STAT_PITCHING_ER: case STAT_PITCHING_BB:
+    case STAT_PITCHING_ERA: case STAT_PITCHING_BULLPEN_ERA: case STAT_PITCHING_STARTERS_ERA:
+    case STAT_PITCHING_AVG: case STAT_PITCHING_OBP: case STAT_PITCHING_SLG: case STAT_PITCHING_OPS:
+    case STAT_PITCHING_BABIP: case STAT_PITCHING_WHIP:
+    case STAT_PITCHING_R9: case STAT_PITCHING_HR9: case STAT_PITCHING_H9: case STAT_PITCHING_BB9:
+    case STAT_PITCHING_FIP:
+    case STAT_FIELDING_CERA:
         return 1;
     default:
         return 0;
@@ -120,120 +124,120 @@ PTRARRAY_COMPARE get_team_stat_comparator(int32_t code)
     using PS = PITCHING_STATS;
     using FS = FIELDING_STATS;
     switch (code) {
-    case 501: return by_total<B, &BS::g>;
-    case 502: return by_total<B, &BS::gs>;
-    case 503: return by_total<B, &BS::pa>;
-    case 504: return by_total<B, &BS::ab>;
-    case 505: return by_total<B, &BS::h>;
-    case 506: return by_total<B, &BS::k>;
-    case 507: return by_total<B, &BS::tb>;
-    case 508: return by_total<B, &BS::s>;
-    case 509: return by_total<B, &BS::d>;
-    case 510: return by_total<B, &BS::t>;
-    case 511: return by_total<B, &BS::hr>;
-    case 512: return by_total<B, &BS::sb>;
-    case 513: return by_total<B, &BS::cs>;
-    case 514: return by_total<B, &BS::rbi>;
-    case 515: return by_total<B, &BS::r>;
-    case 516: return by_total<B, &BS::bb>;
-    case 517: return by_total<B, &BS::ibb>;
-    case 518: return by_total<B, &BS::hp>;
-    case 519: return by_total<B, &BS::sh>;
-    case 520: return by_total<B, &BS::sf>;
-    case 521: return by_total<B, &BS::ci>;
-    case 522: return by_total<B, &BS::gdp>;
-    case 524: return by_total<B, &BS::ebh>;
-    case 525: return by_total<B, &BS::pitches_seen>;
-    case 526: return by_total<B, &BS::avg>;
-    case 527: return by_total<B, &BS::obp>;
-    case 528: return by_total<B, &BS::slg>;
-    case 529: return by_total<B, &BS::rc>;
-    case 530: return by_total<B, &BS::rc27>;
-    case 531: return by_total<B, &BS::iso>;
-    case 532: return by_total<B, &BS::woba>;
-    case 533: return by_total<B, &BS::ops>;
-    case 534: return by_total<B, &BS::sbp>;
-    case 535: return by_total<B, &BS::ws>;
-    case 601: return by_total<P, &PS::g>;
-    case 602: return by_total<P, &PS::gs>;
-    case 603: return by_total<P, &PS::w>;
-    case 604: return by_total<P, &PS::l>;
-    case 606: return by_total<P, &PS::svo>;
-    case 607: return by_total<P, &PS::s>;
-    case 608: return by_total<P, &PS::svp>;
-    case 609: return by_total<P, &PS::bs>;
-    case 610: return by_total<P, &PS::bsvp>;
-    case 611: return by_total<P, &PS::hld>;
-    case 612: return by_total<P, &PS::ip>;
-    case 613: return by_total<P, &PS::bf>;
-    case 614: return by_total<P, &PS::ab>;
-    case 615: return by_total<P, &PS::ha>;
-    case 616: return by_total<P, &PS::sa>;
-    case 617: return by_total<P, &PS::da>;
-    case 618: return by_total<P, &PS::ta>;
-    case 619: return by_total<P, &PS::hra>;
-    case 620: return by_total<P, &PS::tb>;
-    case 622: return by_total<P, &PS::r>;
-    case 623: return by_total<P, &PS::er>;
-    case 624: return by_total<P, &PS::bb>;
-    case 625: return by_total<P, &PS::k>;
-    case 626: return by_total<P, &PS::iw>;
-    case 627: return by_total<P, &PS::hp>;
-    case 628: return by_total<P, &PS::sh>;
-    case 629: return by_total<P, &PS::sf>;
-    case 630: return by_total<P, &PS::wp>;
-    case 631: return by_total<P, &PS::bk>;
-    case 632: return by_total<P, &PS::ci>;
-    case 633: return by_total<P, &PS::dp>;
-    case 634: return by_total<P, &PS::era>;
-    case 635: return by_total<BP, &PS::era>;
-    case 636: return by_total<SP, &PS::era>;
-    case 637: return by_total<P, &PS::avg>;
-    case 638: return by_total<P, &PS::obp>;
-    case 639: return by_total<P, &PS::slg>;
-    case 640: return by_total<P, &PS::ops>;
-    case 641: return by_total<P, &PS::babip>;
-    case 642: return by_total<P, &PS::whip>;
-    case 643: return by_total<P, &PS::kbb>;
-    case 644: return by_total<P, &PS::r9>;
-    case 645: return by_total<P, &PS::hr9>;
-    case 646: return by_total<P, &PS::h9>;
-    case 647: return by_total<P, &PS::bb9>;
-    case 648: return by_total<P, &PS::k9>;
-    case 649: return by_total<P, &PS::fip>;
-    case 650: return by_total<P, &PS::ws>;
-    case 652: return by_total<P, &PS::ra>;
-    case 653: return by_total<P, &PS::gf>;
-    case 654: return by_total<P, &PS::gfp>;
-    case 655: return by_total<P, &PS::qs>;
-    case 656: return by_total<P, &PS::qsp>;
-    case 657: return by_total<P, &PS::cg>;
-    case 658: return by_total<P, &PS::cgp>;
-    case 659: return by_total<P, &PS::sho>;
-    case 660: return by_total<P, &PS::pig>;
-    case 661: return by_total<P, &PS::rs>;
-    case 662: return by_total<P, &PS::rsg>;
-    case 663: return by_total<P, &PS::pi>;
-    case 664: return by_total<P, &PS::gb>;
-    case 665: return by_total<P, &PS::fb>;
-    case 666: return by_total<P, &PS::gbfbp>;
-    case 667: return by_total<P, &PS::sb>;
-    case 668: return by_total<P, &PS::cs>;
-    case 703: return by_total<F, &FS::tc>;
-    case 704: return by_total<F, &FS::a>;
-    case 705: return by_total<F, &FS::po>;
-    case 706: return by_total<F, &FS::e>;
-    case 707: return by_total<F, &FS::dp>;
-    case 708: return by_total<F, &FS::tp>;
-    case 709: return by_total<F, &FS::pct>;
-    case 710: return by_total<F, &FS::range>;
-    case 711: return by_total<F, &FS::sba>;
-    case 712: return by_total<F, &FS::rto>;
-    case 713: return by_total<F, &FS::rtop>;
-    case 714: return by_total<F, &FS::ip>;
-    case 715: return by_total<F, &FS::pb>;
-    case 716: return by_total<F, &FS::er>;
-    case 717: return by_total<F, &FS::cera>;
+    case STAT_BATTING_G: return by_total<B, &BS::g>;
+    case STAT_BATTING_GS: return by_total<B, &BS::gs>;
+    case STAT_BATTING_PA: return by_total<B, &BS::pa>;
+    case STAT_BATTING_AB: return by_total<B, &BS::ab>;
+    case STAT_BATTING_H: return by_total<B, &BS::h>;
+    case STAT_BATTING_K: return by_total<B, &BS::k>;
+    case STAT_BATTING_TB: return by_total<B, &BS::tb>;
+    case STAT_BATTING_S: return by_total<B, &BS::s>;
+    case STAT_BATTING_D: return by_total<B, &BS::d>;
+    case STAT_BATTING_T: return by_total<B, &BS::t>;
+    case STAT_BATTING_HR: return by_total<B, &BS::hr>;
+    case STAT_BATTING_SB: return by_total<B, &BS::sb>;
+    case STAT_BATTING_CS: return by_total<B, &BS::cs>;
+    case STAT_BATTING_RBI: return by_total<B, &BS::rbi>;
+    case STAT_BATTING_R: return by_total<B, &BS::r>;
+    case STAT_BATTING_BB: return by_total<B, &BS::bb>;
+    case STAT_BATTING_IBB: return by_total<B, &BS::ibb>;
+    case STAT_BATTING_HP: return by_total<B, &BS::hp>;
+    case STAT_BATTING_SH: return by_total<B, &BS::sh>;
+    case STAT_BATTING_SF: return by_total<B, &BS::sf>;
+    case STAT_BATTING_CI: return by_total<B, &BS::ci>;
+    case STAT_BATTING_GDP: return by_total<B, &BS::gdp>;
+    case STAT_BATTING_EBH: return by_total<B, &BS::ebh>;
+    case STAT_BATTING_PITCHES_SEEN: return by_total<B, &BS::pitches_seen>;
+    case STAT_BATTING_AVG: return by_total<B, &BS::avg>;
+    case STAT_BATTING_OBP: return by_total<B, &BS::obp>;
+    case STAT_BATTING_SLG: return by_total<B, &BS::slg>;
+    case STAT_BATTING_RC: return by_total<B, &BS::rc>;
+    case STAT_BATTING_RC27: return by_total<B, &BS::rc27>;
+    case STAT_BATTING_ISO: return by_total<B, &BS::iso>;
+    case STAT_BATTING_WOBA: return by_total<B, &BS::woba>;
+    case STAT_BATTING_OPS: return by_total<B, &BS::ops>;
+    case STAT_BATTING_SBP: return by_total<B, &BS::sbp>;
+    case STAT_BATTING_WS: return by_total<B, &BS::ws>;
+    case STAT_PITCHING_G: return by_total<P, &PS::g>;
+    case STAT_PITCHING_GS: return by_total<P, &PS::gs>;
+    case STAT_PITCHING_W: return by_total<P, &PS::w>;
+    case STAT_PITCHING_L: return by_total<P, &PS::l>;
+    case STAT_PITCHING_SVO: return by_total<P, &PS::svo>;
+    case STAT_PITCHING_S: return by_total<P, &PS::s>;
+    case STAT_PITCHING_SVP: return by_total<P, &PS::svp>;
+    case STAT_PITCHING_BS: return by_total<P, &PS::bs>;
+    case STAT_PITCHING_BSVP: return by_total<P, &PS::bsvp>;
+    case STAT_PITCHING_HLD: return by_total<P, &PS::hld>;
+    case STAT_PITCHING_IP: return by_total<P, &PS::ip>;
+    case STAT_PITCHING_BF: return by_total<P, &PS::bf>;
+    case STAT_PITCHING_AB: return by_total<P, &PS::ab>;
+    case STAT_PITCHING_HA: return by_total<P, &PS::ha>;
+    case STAT_PITCHING_SA: return by_total<P, &PS::sa>;
+    case STAT_PITCHING_DA: return by_total<P, &PS::da>;
+    case STAT_PITCHING_TA: return by_total<P, &PS::ta>;
+    case STAT_PITCHING_HRA: return by_total<P, &PS::hra>;
+    case STAT_PITCHING_TB: return by_total<P, &PS::tb>;
+    case STAT_PITCHING_R: return by_total<P, &PS::r>;
+    case STAT_PITCHING_ER: return by_total<P, &PS::er>;
+    case STAT_PITCHING_BB: return by_total<P, &PS::bb>;
+    case STAT_PITCHING_K: return by_total<P, &PS::k>;
+    case STAT_PITCHING_IW: return by_total<P, &PS::iw>;
+    case STAT_PITCHING_HP: return by_total<P, &PS::hp>;
+    case STAT_PITCHING_SH: return by_total<P, &PS::sh>;
+    case STAT_PITCHING_SF: return by_total<P, &PS::sf>;
+    case STAT_PITCHING_WP: return by_total<P, &PS::wp>;
+    case STAT_PITCHING_BK: return by_total<P, &PS::bk>;
+    case STAT_PITCHING_CI: return by_total<P, &PS::ci>;
+    case STAT_PITCHING_DP: return by_total<P, &PS::dp>;
+    case STAT_PITCHING_ERA: return by_total<P, &PS::era>;
+    case STAT_PITCHING_BULLPEN_ERA: return by_total<BP, &PS::era>;
+    case STAT_PITCHING_STARTERS_ERA: return by_total<SP, &PS::era>;
+    case STAT_PITCHING_AVG: return by_total<P, &PS::avg>;
+    case STAT_PITCHING_OBP: return by_total<P, &PS::obp>;
+    case STAT_PITCHING_SLG: return by_total<P, &PS::slg>;
+    case STAT_PITCHING_OPS: return by_total<P, &PS::ops>;
+    case STAT_PITCHING_BABIP: return by_total<P, &PS::babip>;
+    case STAT_PITCHING_WHIP: return by_total<P, &PS::whip>;
+    case STAT_PITCHING_KBB: return by_total<P, &PS::kbb>;
+    case STAT_PITCHING_R9: return by_total<P, &PS::r9>;
+    case STAT_PITCHING_HR9: return by_total<P, &PS::hr9>;
+    case STAT_PITCHING_H9: return by_total<P, &PS::h9>;
+    case STAT_PITCHING_BB9: return by_total<P, &PS::bb9>;
+    case STAT_PITCHING_K9: return by_total<P, &PS::k9>;
+    case STAT_PITCHING_FIP: return by_total<P, &PS::fip>;
+    case STAT_PITCHING_WS: return by_total<P, &PS::ws>;
+    case STAT_PITCHING_RA: return by_total<P, &PS::ra>;
+    case STAT_PITCHING_GF: return by_total<P, &PS::gf>;
+    case STAT_PITCHING_GFP: return by_total<P, &PS::gfp>;
+    case STAT_PITCHING_QS: return by_total<P, &PS::qs>;
+    case STAT_PITCHING_QSP: return by_total<P, &PS::qsp>;
+    case STAT_PITCHING_CG: return by_total<P, &PS::cg>;
+    case STAT_PITCHING_CGP: return by_total<P, &PS::cgp>;
+    case STAT_PITCHING_SHO: return by_total<P, &PS::sho>;
+    case STAT_PITCHING_PIG: return by_total<P, &PS::pig>;
+    case STAT_PITCHING_RS: return by_total<P, &PS::rs>;
+    case STAT_PITCHING_RSG: return by_total<P, &PS::rsg>;
+    case STAT_PITCHING_PI: return by_total<P, &PS::pi>;
+    case STAT_PITCHING_GB: return by_total<P, &PS::gb>;
+    case STAT_PITCHING_FB: return by_total<P, &PS::fb>;
+    case STAT_PITCHING_GBFBP: return by_total<P, &PS::gbfbp>;
+    case STAT_PITCHING_SB: return by_total<P, &PS::sb>;
+    case STAT_PITCHING_CS: return by_total<P, &PS::cs>;
+    case STAT_FIELDING_TC: return by_total<F, &FS::tc>;
+    case STAT_FIELDING_A: return by_total<F, &FS::a>;
+    case STAT_FIELDING_PO: return by_total<F, &FS::po>;
+    case STAT_FIELDING_E: return by_total<F, &FS::e>;
+    case STAT_FIELDING_DP: return by_total<F, &FS::dp>;
+    case STAT_FIELDING_TP: return by_total<F, &FS::tp>;
+    case STAT_FIELDING_PCT: return by_total<F, &FS::pct>;
+    case STAT_FIELDING_RANGE: return by_total<F, &FS::range>;
+    case STAT_FIELDING_SBA: return by_total<F, &FS::sba>;
+    case STAT_FIELDING_RTO: return by_total<F, &FS::rto>;
+    case STAT_FIELDING_RTOP: return by_total<F, &FS::rtop>;
+    case STAT_FIELDING_IP: return by_total<F, &FS::ip>;
+    case STAT_FIELDING_PB: return by_total<F, &FS::pb>;
+    case STAT_FIELDING_ER: return by_total<F, &FS::er>;
+    case STAT_FIELDING_CERA: return by_total<F, &FS::cera>;
     default: return nullptr;
     }
 }

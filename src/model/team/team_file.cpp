@@ -21,6 +21,7 @@
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 #include "model/team/team_file_internal.h"
+#include "model/world/record_version_scope.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/data_file.h"
@@ -45,37 +46,37 @@ std::string team_file_name(const TEAM* team)
 const char* team_file_error_text(int32_t code)
 {
     switch (code) {
-    case 0:
-    case 1: return "";
-    case 2: return "Wrong game date";
-    case 3: return "Wrong number of games";
-    case 4: return "Wrong team id";
-    case 5: return "Wrong build number";
-    case 100: return "Could not load team data";
-    case 110: return "Team id not found in db";
-    case 111:
-    case 112: return "Could not load minor team data";
-    case 120: return "Player id not found in db";
-    case 121:
-    case 122: return "Couldn't load player data";
-    case 130: return "Coaches id not found in db";
-    case 131:
-    case 132: return "Couldn't load coaches data";
-    case 140: return "Human manager id not found in db";
-    case 141:
-    case 142: return "Couldn't load human manager ";
-    case 150:
-    case 152:
-    case 180:
-    case 182: return "Couldn't load contract offer";
-    case 151:
-    case 153:
-    case 181:
-    case 183: return "Couldn't find contract offer's player id in db";
-    case 160: return "Could not read scouting report dummy";
-    case 161: return "Could not read scouting report";
-    case 170: return "Waiver claim player id not found in db";
-    case 999: return "Checksum does not match";
+    case TEAM_FILE_IMPORTED:
+    case TEAM_FILE_NOT_OPENED: return "";
+    case TEAM_FILE_WRONG_DATE: return "Wrong game date";
+    case TEAM_FILE_WRONG_GAMES: return "Wrong number of games";
+    case TEAM_FILE_WRONG_TEAM: return "Wrong team id";
+    case TEAM_FILE_WRONG_FORMAT: return "Wrong build number";
+    case TEAM_FILE_TEAM_UNREADABLE: return "Could not load team data";
+    case TEAM_FILE_AFFILIATE_UNKNOWN: return "Team id not found in db";
+    case TEAM_FILE_AFFILIATE_UNREADABLE:
+    case TEAM_FILE_AFFILIATE_NOT_LOADED: return "Could not load minor team data";
+    case TEAM_FILE_PLAYER_UNKNOWN: return "Player id not found in db";
+    case TEAM_FILE_PLAYER_UNREADABLE:
+    case TEAM_FILE_PLAYER_NOT_LOADED: return "Couldn't load player data";
+    case TEAM_FILE_COACH_UNKNOWN: return "Coaches id not found in db";
+    case TEAM_FILE_COACH_UNREADABLE:
+    case TEAM_FILE_COACH_NOT_LOADED: return "Couldn't load coaches data";
+    case TEAM_FILE_MANAGER_UNKNOWN: return "Human manager id not found in db";
+    case TEAM_FILE_MANAGER_UNREADABLE:
+    case TEAM_FILE_MANAGER_NOT_LOADED: return "Couldn't load human manager ";
+    case TEAM_FILE_OFFER_UNREADABLE:
+    case TEAM_FILE_OFFER_NOT_LOADED:
+    case TEAM_FILE_COACH_OFFER_UNREADABLE:
+    case TEAM_FILE_COACH_OFFER_NOT_LOADED: return "Couldn't load contract offer";
+    case TEAM_FILE_OFFER_PLAYER_UNKNOWN:
+    case TEAM_FILE_OFFER_PLAYER_GONE:
+    case TEAM_FILE_COACH_OFFER_COACH_UNKNOWN:
+    case TEAM_FILE_COACH_OFFER_COACH_GONE: return "Couldn't find contract offer's player id in db";
+    case TEAM_FILE_REPORT_UNREADABLE: return "Could not read scouting report dummy";
+    case TEAM_FILE_REPORT_NOT_LOADED: return "Could not read scouting report";
+    case TEAM_FILE_CLAIM_UNREADABLE: return "Waiver claim player id not found in db";
+    case TEAM_FILE_CHECKSUM_MISMATCH: return "Checksum does not match";
     case TEAM_FILE_TEAM_REFUSED: return "Team data out of range or not of this organization";
     case TEAM_FILE_AFFILIATE_REFUSED: return "Minor team not of this organization";
     case TEAM_FILE_PLAYER_REFUSED: return "Player not of this organization";
@@ -224,33 +225,16 @@ constexpr int32_t DRAFT_EVENT_TYPES[] = {2, 4};
 
 // Every record inside the file is read and written in the newest layout,
 // whatever the loaded game's files were.
-class NEWEST_LAYOUTS {
-public:
+struct NEWEST_LAYOUTS : RECORD_VERSION_SCOPE {
     NEWEST_LAYOUTS()
-        : offers(offers_file_version), contracts(contract_record_version), coaches(coaches_file_version),
-          scouting(scouting_file_version), managers(human_managers_file_version), teams(teams_file_version)
+        : RECORD_VERSION_SCOPE({{&offers_file_version, CONTRACT_OFFERS_FILE_VERSION},
+                                {&contract_record_version, PLAYER_CONTRACT_VERSION},
+                                {&coaches_file_version, COACHES_FILE_VERSION},
+                                {&scouting_file_version, SCOUTING_FILE_VERSION},
+                                {&human_managers_file_version, HUMAN_MANAGERS_FILE_VERSION},
+                                {&teams_file_version, TEAMS_FILE_VERSION}})
     {
-        offers_file_version = CONTRACT_OFFERS_FILE_VERSION;
-        contract_record_version = PLAYER_CONTRACT_VERSION;
-        coaches_file_version = COACHES_FILE_VERSION;
-        scouting_file_version = SCOUTING_FILE_VERSION;
-        human_managers_file_version = HUMAN_MANAGERS_FILE_VERSION;
-        teams_file_version = TEAMS_FILE_VERSION;
     }
-    ~NEWEST_LAYOUTS()
-    {
-        offers_file_version = offers;
-        contract_record_version = contracts;
-        coaches_file_version = coaches;
-        scouting_file_version = scouting;
-        human_managers_file_version = managers;
-        teams_file_version = teams;
-    }
-    NEWEST_LAYOUTS(const NEWEST_LAYOUTS&) = delete;
-    NEWEST_LAYOUTS& operator=(const NEWEST_LAYOUTS&) = delete;
-
-private:
-    int32_t offers, contracts, coaches, scouting, managers, teams;
 };
 
 bool flush_to_disk(DATA_FILE* file)
@@ -474,32 +458,32 @@ int32_t parse_team_file(TEAM* team, MEMORY_DEVICE* device, const TEAM_FILE_SCOPE
     CALENDAR_DATE date;
     int32_t records = 1;
     if (!read_long(device, &format) || format != TEAM_FILE_FORMAT)
-        return 5;
+        return TEAM_FILE_WRONG_FORMAT;
     if (!date.get_from_data_device(device) || date.day != world->current_date.day
         || date.month != world->current_date.month || date.year != world->current_date.year)
-        return 2;
+        return TEAM_FILE_WRONG_DATE;
     if (!read_short(device, &games) || games != team->standing.g)
-        return 3;
+        return TEAM_FILE_WRONG_GAMES;
     if (!read_long(device, &team_id) || team_id != team->team_id)
-        return 4;
+        return TEAM_FILE_WRONG_TEAM;
 
     out->part = std::make_unique<TEAM_FILE_PART>();
     if (!read_team_file_part(out->part.get(), device))
-        return 100;
+        return TEAM_FILE_TEAM_UNREADABLE;
     if (const char* fault = check_team_file_part(*out->part, scope)) {
         log_refusal(team, fault);
         return TEAM_FILE_TEAM_REFUSED;
     }
 
     if (!read_count(device, &count, ID_BYTES))
-        return 111;
+        return TEAM_FILE_AFFILIATE_UNREADABLE;
     for (int32_t i = 0; i < count; ++i, ++records) {
         int32_t id = 0;
         if (!read_long(device, &id))
-            return 111;
+            return TEAM_FILE_AFFILIATE_UNREADABLE;
         TEAM* affiliate = current_database->get_team(id);
         if (!affiliate || affiliate->deleted)
-            return 110;
+            return TEAM_FILE_AFFILIATE_UNKNOWN;
         if (!is_affiliate_slot(team, id) || affiliate == team)
             return TEAM_FILE_AFFILIATE_REFUSED;
         for (const PARSED_AFFILIATE& seen : out->affiliates)
@@ -507,7 +491,7 @@ int32_t parse_team_file(TEAM* team, MEMORY_DEVICE* device, const TEAM_FILE_SCOPE
                 return TEAM_FILE_AFFILIATE_REFUSED;
         PARSED_AFFILIATE parsed{affiliate, std::make_unique<TEAM_FILE_PART>()};
         if (!read_team_file_part(parsed.part.get(), device))
-            return 111;
+            return TEAM_FILE_AFFILIATE_UNREADABLE;
         if (const char* fault = check_team_file_part(*parsed.part, scope)) {
             log_refusal(team, fault);
             return TEAM_FILE_TEAM_REFUSED;
@@ -517,81 +501,81 @@ int32_t parse_team_file(TEAM* team, MEMORY_DEVICE* device, const TEAM_FILE_SCOPE
 
     std::vector<int32_t> seen;
     if (!read_count(device, &count, ID_BYTES))
-        return 121;
+        return TEAM_FILE_PLAYER_UNREADABLE;
     for (int32_t i = 0; i < count; ++i, ++records) {
         int32_t id = 0;
         if (!read_long(device, &id))
-            return 121;
+            return TEAM_FILE_PLAYER_UNREADABLE;
         const PLAYER* player = current_database->get_player(id);
         if (!player || player->deleted)
-            return 120;
+            return TEAM_FILE_PLAYER_UNKNOWN;
         if (std::find(seen.begin(), seen.end(), id) != seen.end())
             return TEAM_FILE_PLAYER_REFUSED;
         seen.push_back(id);
         const int32_t offset = device->tell();
         device->error = 0;
         if (!player->check_team_file_data(device, team))
-            return device->error ? 121 : TEAM_FILE_PLAYER_REFUSED;
+            return device->error ? TEAM_FILE_PLAYER_UNREADABLE : TEAM_FILE_PLAYER_REFUSED;
         out->players.push_back({id, offset});
     }
 
     seen.clear();
     if (!read_count(device, &count, ID_BYTES))
-        return 131;
+        return TEAM_FILE_COACH_UNREADABLE;
     for (int32_t i = 0; i < count; ++i, ++records) {
         int32_t id = 0;
         if (!read_long(device, &id))
-            return 131;
+            return TEAM_FILE_COACH_UNREADABLE;
         const COACH* coach = current_database->get_coach(id);
         if (!coach || coach->deleted)
-            return 130;
+            return TEAM_FILE_COACH_UNKNOWN;
         if (!sorted_has(scope.staff, id) || std::find(seen.begin(), seen.end(), id) != seen.end())
             return TEAM_FILE_COACH_REFUSED;
         seen.push_back(id);
         const int32_t offset = device->tell();
         device->error = 0;
         if (!coach->check_team_file_data(device, team))
-            return device->error ? 131 : TEAM_FILE_COACH_REFUSED;
+            return device->error ? TEAM_FILE_COACH_UNREADABLE : TEAM_FILE_COACH_REFUSED;
         out->staff.push_back({id, offset});
     }
 
     if (!read_long(device, &out->manager_id))
-        return 141;
+        return TEAM_FILE_MANAGER_UNREADABLE;
     if (out->manager_id > 0) {
         HUMAN_MANAGER* manager = current_database->get_human_manager(out->manager_id);
         if (!manager || manager->deleted)
-            return 140;
+            return TEAM_FILE_MANAGER_UNKNOWN;
         if (out->manager_id != team->human_id)
             return TEAM_FILE_MANAGER_REFUSED;
         out->manager_offset = device->tell();
         if (!manager->read_team_file_data(device, false))
-            return 141;
+            return TEAM_FILE_MANAGER_UNREADABLE;
         ++records;
     }
 
     if (!read_count(device, &count, OFFER_MIN_BYTES))
-        return 150;
+        return TEAM_FILE_OFFER_UNREADABLE;
     for (int32_t i = 0; i < count; ++i, ++records) {
         auto offer = std::make_unique<CONTRACT_OFFER>();
         if (!offer->get_from_data_device(device))
-            return 150;
+            return TEAM_FILE_OFFER_UNREADABLE;
         const PLAYER* player = current_database->get_player(offer->player_id);
         if (!player || player->deleted)
-            return 151;
+            return TEAM_FILE_OFFER_PLAYER_UNKNOWN;
         if (offer->contract_team_id != team->team_id)
             return TEAM_FILE_OFFER_REFUSED;
         out->offers.push_back(std::move(offer));
     }
 
     if (!read_count(device, &count, COACH_OFFER_BYTES))
-        return 180;
+        return TEAM_FILE_COACH_OFFER_UNREADABLE;
     for (int32_t i = 0; i < count; ++i, ++records) {
         auto offer = std::make_unique<COACH_CONTRACT>();
         if (!offer->get_from_data_device(device))
-            return 180;
+            return TEAM_FILE_COACH_OFFER_UNREADABLE;
         const COACH* coach = current_database->get_coach(offer->coach_id);
         if (!coach || coach->deleted)
-            return 181;
+            return TEAM_FILE_COACH_OFFER_COACH_UNKNOWN;
         if (offer->offering_team_id != team->team_id
             || !team->is_of_organisation(offer->job_team_id)
             || offer->years > 10 || offer->salary < 0)
@@ -600,11 +584,11 @@ int32_t parse_team_file(TEAM* team, MEMORY_DEVICE* device, const TEAM_FILE_SCOPE
     }
 
     if (!read_count(device, &count, REPORT_MIN_BYTES))
-        return 160;
+        return TEAM_FILE_REPORT_UNREADABLE;
     for (int32_t i = 0; i < count; ++i, ++records) {
         auto report = std::make_unique<SCOUTING_REPORT>();
         if (!report->get_from_data_device(device))
-            return 160;
+            return TEAM_FILE_REPORT_UNREADABLE;
         const PLAYER* player = current_database->get_player(report->player_id);
         if (!sorted_has(scope.staff, report->scout_id) || !player || player->deleted)
             return TEAM_FILE_REPORT_REFUSED;
@@ -612,14 +596,14 @@ int32_t parse_team_file(TEAM* team, MEMORY_DEVICE* device, const TEAM_FILE_SCOPE
     }
 
     if (!read_count(device, &count, ID_BYTES))
-        return 170;
+        return TEAM_FILE_CLAIM_UNREADABLE;
     for (int32_t i = 0; i < count; ++i, ++records) {
         int32_t id = 0;
         if (!read_long(device, &id))
-            return 170;
+            return TEAM_FILE_CLAIM_UNREADABLE;
         const PLAYER* player = current_database->get_player(id);
         if (!player || player->deleted)
-            return 170;
+            return TEAM_FILE_CLAIM_UNREADABLE;
         if (!player->is_on_waivers)
             return TEAM_FILE_CLAIM_REFUSED;
         out->claims.push_back(id);
@@ -640,8 +624,8 @@ int32_t parse_team_file(TEAM* team, MEMORY_DEVICE* device, const TEAM_FILE_SCOPE
 
     int32_t stored = 0;
     if (!read_long(device, &stored) || stored != records)
-        return 999;
-    return 0;
+        return TEAM_FILE_CHECKSUM_MISMATCH;
+    return TEAM_FILE_IMPORTED;
 }
 
 bool draft_day_today(const TEAM* team)
@@ -673,7 +657,7 @@ int32_t apply_team_file(TEAM* team, MEMORY_DEVICE* device, PARSED_FILE& parsed)
         device->seek(person.offset, false);
         const int32_t local_claim = player ? player->claimed_team_id : 0;
         if (!player || !player->read_team_file_data(device, team))
-            return 122;
+            return TEAM_FILE_PLAYER_NOT_LOADED;
         // Another team's claim is the host's to keep: the owner's file does
         // not withdraw it while the player is still on waivers or claimed.
         if (player->is_on_waivers || player->claimed_team_id != 0) {
@@ -687,19 +671,19 @@ int32_t apply_team_file(TEAM* team, MEMORY_DEVICE* device, PARSED_FILE& parsed)
         COACH* coach = current_database->get_coach(person.id);
         device->seek(person.offset, false);
         if (!coach || !coach->read_team_file_data(device))
-            return 132;
+            return TEAM_FILE_COACH_NOT_LOADED;
     }
     if (parsed.manager_offset >= 0) {
         HUMAN_MANAGER* manager = current_database->get_human_manager(parsed.manager_id);
         device->seek(parsed.manager_offset, false);
         if (!manager || !manager->read_team_file_data(device, true))
-            return 142;
+            return TEAM_FILE_MANAGER_NOT_LOADED;
     }
 
     for (auto& offer : parsed.offers) {
         PLAYER* player = current_database->get_player(offer->player_id);
         if (!player)
-            return 153;
+            return TEAM_FILE_OFFER_PLAYER_GONE;
         CONTRACT_OFFER* held = nullptr;
         for (int32_t i = 0; i < player->contract_offers.count && !held; ++i) {
             auto* candidate = static_cast<CONTRACT_OFFER*>(player->contract_offers.get(i));
@@ -720,7 +704,7 @@ int32_t apply_team_file(TEAM* team, MEMORY_DEVICE* device, PARSED_FILE& parsed)
     for (auto& offer : parsed.coach_offers) {
         COACH* coach = current_database->get_coach(offer->coach_id);
         if (!coach)
-            return 183;
+            return TEAM_FILE_COACH_OFFER_COACH_GONE;
         for (int32_t i = 0; i < coach->offer_list.count;) {
             auto* held = static_cast<COACH_CONTRACT*>(coach->offer_list.get(i));
             if (held && held->offering_team_id == team->team_id) {
@@ -752,7 +736,7 @@ int32_t apply_team_file(TEAM* team, MEMORY_DEVICE* device, PARSED_FILE& parsed)
     team->delete_draft_list();
     for (auto& entry : parsed.draft_list)
         team->draft_list.add(entry.release());
-    return 0;
+    return TEAM_FILE_IMPORTED;
 }
 
 void reconcile_staff(const std::vector<int32_t>& before, const TEAM_FILE_SCOPE& after)
@@ -852,19 +836,19 @@ int32_t import_team_file(TEAM* team)
 {
     const FOLDER* folder = league_folder();
     if (!team || !folder || !current_database->world)
-        return 1;
+        return TEAM_FILE_NOT_OPENED;
     std::unique_ptr<MEMORY_DEVICE> device;
     if (!read_whole_file(folder, team_file_name(team), &device))
-        return 1;
+        return TEAM_FILE_NOT_OPENED;
 
     NEWEST_LAYOUTS layouts;
     const TEAM_FILE_SCOPE before = make_team_file_scope(team);
     PARSED_FILE parsed;
     int32_t result = parse_team_file(team, device.get(), before, &parsed);
-    if (result != 0)
+    if (result != TEAM_FILE_IMPORTED)
         return result;
     result = apply_team_file(team, device.get(), parsed);
-    if (result != 0)
+    if (result != TEAM_FILE_IMPORTED)
         return result;
 
     const TEAM_FILE_SCOPE after = make_team_file_scope(team);
@@ -872,5 +856,5 @@ int32_t import_team_file(TEAM* team)
     reconcile_players(team, before.players, after);
     if (team->team_file_flag == 0)
         replay_transaction_texts(team);
-    return 0;
+    return TEAM_FILE_IMPORTED;
 }

@@ -17,10 +17,44 @@ class TEAM;
 // The layout written and the only one read.
 constexpr int32_t TEAM_FILE_FORMAT = 58;
 
-// Result codes of import_team_file beyond those of the layout's own table:
-// a file that reads whole but reaches beyond the importing organisation or
-// holds values out of range.
+// Result codes of import_team_file: the layout's own table (each part
+// unreadable, naming an id the game does not know, or not applying; the
+// texts are team_file_error_text's).
 enum : int32_t {
+    TEAM_FILE_IMPORTED = 0,                  // read and applied
+    TEAM_FILE_NOT_OPENED = 1,                // no file, or it could not be opened
+    TEAM_FILE_WRONG_DATE = 2,
+    TEAM_FILE_WRONG_GAMES = 3,
+    TEAM_FILE_WRONG_TEAM = 4,
+    TEAM_FILE_WRONG_FORMAT = 5,              // not the layout written
+    TEAM_FILE_TEAM_UNREADABLE = 100,
+    TEAM_FILE_AFFILIATE_UNKNOWN = 110,
+    TEAM_FILE_AFFILIATE_UNREADABLE = 111,
+    TEAM_FILE_AFFILIATE_NOT_LOADED = 112,    // (text only)
+    TEAM_FILE_PLAYER_UNKNOWN = 120,
+    TEAM_FILE_PLAYER_UNREADABLE = 121,
+    TEAM_FILE_PLAYER_NOT_LOADED = 122,       // a checked part that would not apply
+    TEAM_FILE_COACH_UNKNOWN = 130,
+    TEAM_FILE_COACH_UNREADABLE = 131,
+    TEAM_FILE_COACH_NOT_LOADED = 132,
+    TEAM_FILE_MANAGER_UNKNOWN = 140,
+    TEAM_FILE_MANAGER_UNREADABLE = 141,
+    TEAM_FILE_MANAGER_NOT_LOADED = 142,
+    TEAM_FILE_OFFER_UNREADABLE = 150,
+    TEAM_FILE_OFFER_PLAYER_UNKNOWN = 151,
+    TEAM_FILE_OFFER_NOT_LOADED = 152,        // (text only)
+    TEAM_FILE_OFFER_PLAYER_GONE = 153,       // the offer's player left the game between the passes
+    TEAM_FILE_REPORT_UNREADABLE = 160,
+    TEAM_FILE_REPORT_NOT_LOADED = 161,       // (text only)
+    TEAM_FILE_CLAIM_UNREADABLE = 170,        // a claim unreadable or naming nobody
+    TEAM_FILE_COACH_OFFER_UNREADABLE = 180,
+    TEAM_FILE_COACH_OFFER_COACH_UNKNOWN = 181,
+    TEAM_FILE_COACH_OFFER_NOT_LOADED = 182,  // (text only)
+    TEAM_FILE_COACH_OFFER_COACH_GONE = 183,  // the offer's coach left the game between the passes
+    TEAM_FILE_CHECKSUM_MISMATCH = 999,
+
+    // Beyond the layout's own table: a file that reads whole but reaches
+    // beyond the importing organisation or holds values out of range.
     TEAM_FILE_TEAM_REFUSED = 101,        // the team part names outsiders or values out of range
     TEAM_FILE_AFFILIATE_REFUSED = 113,   // not an affiliate slot, or listed twice
     TEAM_FILE_PLAYER_REFUSED = 123,      // outside the organisation and its picks, or listed twice

@@ -12,6 +12,7 @@
 
 #include "model/database/database.h"
 #include "model/exchange/sqldb_table.h"
+#include "model/player/stat_fields.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -23,85 +24,21 @@ namespace {
 const char* const EMPTY_TABLE = "TEAM::sqldb_copy_values_into_table_object - empty table object";
 const char* const UNKNOWN_TABLE = "TEAM::sqldb_copy_values_into_table_object - unknown table type";
 
-template <typename RECORD, typename VALUE>
-struct COLUMN {
-    const char* name;
-    VALUE RECORD::*member;
-};
-
-template <typename RECORD, std::size_t N>
-void set_longs(SQLDB_TABLE* row, const RECORD& record, const COLUMN<RECORD, int32_t> (&columns)[N])
-{
-    for (const auto& column : columns)
-        row->set_long(column.name, record.*column.member);
-}
-
-template <typename RECORD, std::size_t N>
-void set_doubles(SQLDB_TABLE* row, const RECORD& record, const COLUMN<RECORD, double> (&columns)[N])
-{
-    for (const auto& column : columns)
-        row->set_double(column.name, record.*column.member);
-}
-
-using B = BATTING_STATS;
-const COLUMN<B, int32_t> BATTING_LONGS[] = {
-    {"pa", &B::pa},   {"ab", &B::ab},   {"h", &B::h},     {"k", &B::k},     {"tb", &B::tb},   {"s", &B::s},
-    {"d", &B::d},     {"t", &B::t},     {"hr", &B::hr},   {"sb", &B::sb},   {"cs", &B::cs},   {"rbi", &B::rbi},
-    {"r", &B::r},     {"bb", &B::bb},   {"ibb", &B::ibb}, {"hp", &B::hp},   {"sh", &B::sh},   {"sf", &B::sf},
-    {"ci", &B::ci},   {"gdp", &B::gdp}, {"g", &B::g},     {"gs", &B::gs},   {"ebh", &B::ebh},
-    {"pitches_seen", &B::pitches_seen}};
-const COLUMN<B, double> BATTING_DOUBLES[] = {{"avg", &B::avg}, {"obp", &B::obp},   {"slg", &B::slg},
-                                             {"rc", &B::rc},   {"rc27", &B::rc27}, {"iso", &B::iso},
-                                             {"woba", &B::woba}, {"ops", &B::ops}, {"sbp", &B::sbp},
-                                             {"ws", &B::ws},   {"vorp", &B::vorp}};
-
-using P = PITCHING_STATS;
-const COLUMN<P, int32_t> PITCHING_LONGS[] = {
-    {"ab", &P::ab},   {"ip", &P::ip},   {"bf", &P::bf},   {"tb", &P::tb},   {"ha", &P::ha},   {"k", &P::k},
-    {"rs", &P::rs},   {"bb", &P::bb},   {"r", &P::r},     {"er", &P::er},   {"gb", &P::gb},   {"fb", &P::fb},
-    {"pi", &P::pi},   {"ipf", &P::ipf}, {"g", &P::g},     {"gs", &P::gs},   {"w", &P::w},     {"l", &P::l},
-    {"s", &P::s},     {"sa", &P::sa},   {"da", &P::da},   {"sh", &P::sh},   {"sf", &P::sf},   {"ta", &P::ta},
-    {"hra", &P::hra}, {"bk", &P::bk},   {"ci", &P::ci},   {"iw", &P::iw},   {"wp", &P::wp},   {"hp", &P::hp},
-    {"gf", &P::gf},   {"dp", &P::dp},   {"qs", &P::qs},   {"svo", &P::svo}, {"bs", &P::bs},   {"ra", &P::ra},
-    {"cg", &P::cg},   {"sho", &P::sho}, {"sb", &P::sb},   {"cs", &P::cs},   {"hld", &P::hld}};
-const COLUMN<P, double> PITCHING_DOUBLES[] = {
-    {"r9", &P::r9},     {"avg", &P::avg},   {"obp", &P::obp},     {"slg", &P::slg},   {"ops", &P::ops},
-    {"h9", &P::h9},     {"k9", &P::k9},     {"hr9", &P::hr9},     {"bb9", &P::bb9},   {"cgp", &P::cgp},
-    {"fip", &P::fip},   {"qsp", &P::qsp},   {"winp", &P::winp},   {"rsg", &P::rsg},   {"svp", &P::svp},
-    {"bsvp", &P::bsvp}, {"gfp", &P::gfp},   {"era", &P::era},     {"pig", &P::pig},   {"ws", &P::ws},
-    {"whip", &P::whip}, {"gbfbp", &P::gbfbp}, {"kbb", &P::kbb},   {"babip", &P::babip}, {"vorp", &P::vorp}};
-
-using F = FIELDING_STATS;
-const COLUMN<F, int32_t> FIELDING_LONGS[] = {
-    {"g", &F::g},     {"gs", &F::gs},   {"tc", &F::tc}, {"a", &F::a},   {"po", &F::po}, {"e", &F::e},
-    {"dp", &F::dp},   {"tp", &F::tp},   {"pb", &F::pb}, {"sba", &F::sba}, {"rto", &F::rto}, {"er", &F::er},
-    {"ip", &F::ip},   {"ipf", &F::ipf}};
-const COLUMN<F, double> FIELDING_DOUBLES[] = {
-    {"pct", &F::pct}, {"range", &F::range}, {"rtop", &F::rtop}, {"cera", &F::cera}};
-
 void set_line_kind(SQLDB_TABLE* row, uint8_t level_id, uint8_t split_id)
 {
     row->set_byte("level_id", level_id);
     row->set_byte("split_id", split_id);
 }
 
-void set_batting(SQLDB_TABLE* row, const BATTING_STATS& line)
-{
-    set_longs(row, line, BATTING_LONGS);
-    set_doubles(row, line, BATTING_DOUBLES);
-}
+// The line's columns in the team's rows, from the line's field table.
+void set_batting(SQLDB_TABLE* row, const BATTING_STATS& line) { stat_fields::set_columns(row, line, false, true); }
 
-void set_pitching(SQLDB_TABLE* row, const PITCHING_STATS& line)
-{
-    set_longs(row, line, PITCHING_LONGS);
-    set_doubles(row, line, PITCHING_DOUBLES);
-}
+void set_pitching(SQLDB_TABLE* row, const PITCHING_STATS& line) { stat_fields::set_columns(row, line, false, true); }
 
 void set_fielding(SQLDB_TABLE* row, const FIELDING_STATS& line)
 {
     row->set_short("position", line.position);
-    set_longs(row, line, FIELDING_LONGS);
-    set_doubles(row, line, FIELDING_DOUBLES);
+    stat_fields::set_columns(row, line, false, true);
 }
 
 // A team line's leading columns: its year, its own league and kind.

@@ -14,6 +14,7 @@
 #include "model/player/player.h"
 #include "model/player/player_filter.h"
 #include "model/player/player_comparators.h"
+#include "model/player/stat_codes.h"
 #include "model/player/stat_compare.h"
 #include "model/player/stat_records.h"
 #include "model/team/team.h"
@@ -22,17 +23,17 @@
 
 namespace {
 
-constexpr int32_t CODE_BATTING_WAR = 538;
-constexpr int32_t CODE_PITCHING_WAR = 670;
 
 bool is_batting_rate_code(int32_t code)
 {
-    return (code >= 526 && code <= 528) || (code >= 530 && code <= 533);
+    return (code >= STAT_BATTING_AVG && code <= STAT_BATTING_SLG) ||
+           (code >= STAT_BATTING_RC27 && code <= STAT_BATTING_OPS);
 }
 
 bool is_pitching_rate_code(int32_t code)
 {
-    return code == 605 || code == 634 || (code >= 637 && code <= 649);
+    return code == STAT_PITCHING_WINP || code == STAT_PITCHING_ERA ||
+           (code >= STAT_PITCHING_AVG && code <= STAT_PITCHING_FIP);
 }
 
 // round() rounds half away from zero, as the playing-time thresholds do.
@@ -88,11 +89,11 @@ void TEAM::list_players_with_stats(PTRARRAY* list, int32_t code, const PLAYER_FI
                 continue;
             // Computed before the line: the war walk refills the caches.
             const double war =
-                code == CODE_BATTING_WAR ? player->calc_batting_war(year, league_id, 0, team_id, -1) : 0.0;
+                code == STAT_BATTING_WAR ? player->calc_batting_war(year, league_id, 0, team_id, -1) : 0.0;
             player->calc_batting_stats_for_year(year, league_id, team_id, -1, 0);
             if (player->batting_totals.g < 1)
                 continue;
-            if (code == CODE_BATTING_WAR)
+            if (code == STAT_BATTING_WAR)
                 player->batting_totals.war = war;
             if (mode != 2 && is_batting_rate_code(code) && player->batting_totals.pa < rounded(3.1 * games))
                 continue;
@@ -100,12 +101,12 @@ void TEAM::list_players_with_stats(PTRARRAY* list, int32_t code, const PLAYER_FI
             if (mode == 2 && !player->is_rookie(league_id))
                 continue;
             const double war =
-                code == CODE_PITCHING_WAR ? player->calc_pitching_war(year, league_id, 0, team_id, -1) : 0.0;
+                code == STAT_PITCHING_WAR ? player->calc_pitching_war(year, league_id, 0, team_id, -1) : 0.0;
             player->calc_pitching_stats_for_year(year, league_id, team_id, -1, 0);
             const PITCHING_STATS& line = player->pitching_totals;
             if (line.g < 1)
                 continue;
-            if (code == CODE_PITCHING_WAR)
+            if (code == STAT_PITCHING_WAR)
                 player->pitching_totals.war = war;
             if (mode != 3 && is_pitching_rate_code(code)) {
                 const double share = mode == 1 ? 0.33 : 1.0;
@@ -121,7 +122,8 @@ void TEAM::list_players_with_stats(PTRARRAY* list, int32_t code, const PLAYER_FI
             const FIELDING_STATS& line = player->fielding_totals;
             if (line.g < 1)
                 continue;
-            const bool rate = code == 709 || code == 710 || code == 713 || code == 717 || code == 719;
+            const bool rate = code == STAT_FIELDING_PCT || code == STAT_FIELDING_RANGE ||
+                code == STAT_FIELDING_RTOP || code == STAT_FIELDING_CERA || code == STAT_FIELDING_EFF;
             const double share = position == 1 ? 0.15 : 0.5;
             if (mode != 2 && rate && line.g < rounded(share * games))
                 continue;
@@ -172,7 +174,8 @@ void TEAM::list_all_time_players_with_stats(PTRARRAY* list, int32_t code)
             player->calc_fielding_stats_for_team(team_id);
             if (player->fielding_totals.g < 1)
                 continue;
-            const bool rate = code == 709 || code == 710 || code == 713 || code == 717;
+            const bool rate = code == STAT_FIELDING_PCT || code == STAT_FIELDING_RANGE ||
+                code == STAT_FIELDING_RTOP || code == STAT_FIELDING_CERA;
             if (rate && player->fielding_totals.g < min_fielding_games)
                 continue;
         } else {

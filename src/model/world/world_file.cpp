@@ -1,10 +1,14 @@
 #include "model/world/world_file.h"
 
 #include <strings.h>
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -17,9 +21,11 @@
 #include "model/database/database.h"
 #include "model/database/database_files.h"
 #include "model/database/load_switches.h"
+#include "model/database/saved_games.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/league/league_version.h"
+#include "model/mail/mail_message.h"
 #include "model/pictures/face_styles.h"
 #include "model/player/person.h"
 #include "model/player/person_face.h"
@@ -50,15 +56,72 @@
 #include "platform/program_keys.h"
 #include "platform/utility_functions.h"
 
-const int32_t world_class_versions_written[WORLD_CLASS_VERSION_COUNT] = {
-    5, 2, 10, 23, 5, 2, 7, 5, 6, 51, 7, 33, 4, 2, 74, 7, 4, 2,
-    2, 2, 4, 5, 2, 2, 2, 5, 9, 11, 6, 2, 2, 2, 3, 3, 2, 4,
-};
+namespace {
 
-int32_t world_class_versions[WORLD_CLASS_VERSION_COUNT] = {
-    5, 2, 10, 23, 5, 2, 7, 5, 6, 51, 7, 33, 4, 2, 74, 7, 4, 2,
-    2, 2, 4, 5, 2, 2, 2, 5, 9, 11, 6, 2, 2, 2, 3, 3, 2, 4,
+// The newest layout of each entry, set by the entry's name from the
+// constant its reader and writer use.
+constexpr std::array<int32_t, WORLD_CLASS_VERSION_COUNT> newest_class_versions()
+{
+    std::array<int32_t, WORLD_CLASS_VERSION_COUNT> v{};
+    v[CLASS_VERSION_COACH] = COACHES_FILE_VERSION;
+    v[CLASS_VERSION_ETHNICITY_LIST] = WORLD_LIST_VERSION;
+    v[CLASS_VERSION_PERSON_FACE] = FACES_FILE_VERSION;
+    v[CLASS_VERSION_HUMAN_MANAGER] = HUMAN_MANAGERS_FILE_VERSION;
+    v[CLASS_VERSION_MAIL_MESSAGE] = MESSAGES_FILE_VERSION;
+    v[CLASS_VERSION_NAMES_FILE] = NAMES_FILE_VERSION;
+    v[CLASS_VERSION_NATION] = NATION_VERSION;
+    v[CLASS_VERSION_PLAYER_CONTRACT] = PLAYER_CONTRACT_VERSION;
+    v[CLASS_VERSION_PARK] = PARKS_FILE_VERSION;
+    v[CLASS_VERSION_PLAYER] = PLAYER_RECORD_VERSION;
+    v[CLASS_VERSION_SCOUTING_REPORT] = SCOUTING_FILE_VERSION;
+    v[CLASS_VERSION_TEAM] = TEAMS_FILE_VERSION;
+    v[CLASS_VERSION_TRADE] = TRADES_FILE_VERSION;
+    v[CLASS_VERSION_WEATHER_FILE] = WEATHER_FILE_VERSION;
+    v[CLASS_VERSION_LEAGUE] = LEAGUE_RECORD_VERSION;
+    v[CLASS_VERSION_PERSON] = PERSON_RECORD_VERSION;
+    v[CLASS_VERSION_BATTING_STATS] = BATTING_STATS_RECORD_VERSION;
+    v[CLASS_VERSION_UNUSED_18] = UNUSED_CLASS_VERSION;
+    v[CLASS_VERSION_UNUSED_19] = UNUSED_CLASS_VERSION;
+    v[CLASS_VERSION_UNUSED_20] = UNUSED_CLASS_VERSION;
+    v[CLASS_VERSION_PITCHING_STATS] = PITCHING_STATS_RECORD_VERSION;
+    v[CLASS_VERSION_FIELDING_STATS] = FIELDING_STATS_RECORD_VERSION;
+    v[CLASS_VERSION_UNUSED_23] = UNUSED_CLASS_VERSION;
+    v[CLASS_VERSION_UNUSED_24] = UNUSED_CLASS_VERSION;
+    v[CLASS_VERSION_UNUSED_25] = UNUSED_CLASS_VERSION;
+    v[CLASS_VERSION_SAVED_GAME_FILE] = SAVED_GAMES_FILE_VERSION;
+    v[CLASS_VERSION_STORYLINE] = STORYLINE_VERSION;
+    v[CLASS_VERSION_STORYLINE_ARTICLE] = STORYLINE_ARTICLE_VERSION;
+    v[CLASS_VERSION_ONGOING_STORY] = ONGOING_STORY_VERSION;
+    v[CLASS_VERSION_UNUSED_30] = UNUSED_CLASS_VERSION;
+    v[CLASS_VERSION_CONTINENT_LIST] = WORLD_LIST_VERSION;
+    v[CLASS_VERSION_STATE_LIST] = WORLD_LIST_VERSION;
+    v[CLASS_VERSION_CITY] = CITY_VERSION;
+    v[CLASS_VERSION_REGION] = REGION_VERSION;
+    v[CLASS_VERSION_SCHOOL_LIST] = WORLD_LIST_VERSION;
+    v[CLASS_VERSION_GEOGRAPHIC_BASE] = GEOGRAPHIC_BASE_VERSION;
+    return v;
+}
+
+constexpr std::array<int32_t, WORLD_CLASS_VERSION_COUNT> NEWEST_CLASS_VERSIONS = newest_class_versions();
+static_assert(std::find(NEWEST_CLASS_VERSIONS.begin(), NEWEST_CLASS_VERSIONS.end(), 0) == NEWEST_CLASS_VERSIONS.end(),
+              "every entry of the version table names its newest version");
+
+// The two tables as arrays of the entries' order, filled from the newest
+// versions when the program starts (constant initialisation: no code runs).
+template <typename INDEXES, bool WRITTEN>
+struct CLASS_VERSION_TABLE;
+template <std::size_t... I, bool WRITTEN>
+struct CLASS_VERSION_TABLE<std::index_sequence<I...>, WRITTEN> {
+    using VALUE = std::conditional_t<WRITTEN, const int32_t, int32_t>;
+    static inline VALUE values[WORLD_CLASS_VERSION_COUNT] = {NEWEST_CLASS_VERSIONS[I]...};
 };
+using CLASS_VERSION_INDEXES = std::make_index_sequence<WORLD_CLASS_VERSION_COUNT>;
+
+}  // namespace
+
+const int32_t (&world_class_versions_written)[WORLD_CLASS_VERSION_COUNT] =
+    CLASS_VERSION_TABLE<CLASS_VERSION_INDEXES, true>::values;
+int32_t (&world_class_versions)[WORLD_CLASS_VERSION_COUNT] = CLASS_VERSION_TABLE<CLASS_VERSION_INDEXES, false>::values;
 
 void apply_world_class_versions()
 {

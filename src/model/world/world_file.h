@@ -57,10 +57,19 @@ enum WORLD_CLASS_VERSION : int32_t {
     WORLD_CLASS_VERSION_COUNT
 };
 
+// The newest versions of the entries whose records this file reads itself
+// (the ethnicity, continent, state and school lists), of the entries no
+// reader consults (kept as read), and of the storylines, which have no
+// reader yet.
+constexpr int32_t WORLD_LIST_VERSION = 2;
+constexpr int32_t UNUSED_CLASS_VERSION = 2;
+constexpr int32_t STORYLINE_VERSION = 9;
+constexpr int32_t STORYLINE_ARTICLE_VERSION = 11;
+
 // The values the writer stores, and the table as last read or written. A
 // list file of the saved game may carry its own value for its kind.
-extern const int32_t world_class_versions_written[WORLD_CLASS_VERSION_COUNT];
-extern int32_t world_class_versions[WORLD_CLASS_VERSION_COUNT];
+extern const int32_t (&world_class_versions_written)[WORLD_CLASS_VERSION_COUNT];
+extern int32_t (&world_class_versions)[WORLD_CLASS_VERSION_COUNT];
 // Puts the table's values into the version variables of the record readers
 // (a list file's own header may change its kind's value afterwards).
 void apply_world_class_versions();
