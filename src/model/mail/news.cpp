@@ -30,24 +30,6 @@ void send_job_offer_message(TEAM*, HUMAN_MANAGER*)
     // letters can be read.
 }
 
-void send_weekly_power_rankings_article(LEAGUE*)
-{
-    // Least version: sends nothing; sends the league's "Weekly Team Power
-    // Rankings" once league news exists.
-}
-
-void send_weekly_stats_article(LEAGUE*)
-{
-    // Least version: sends nothing; sends the league's weekly statistics
-    // article once league news exists.
-}
-
-void send_league_event_news(LEAGUE*, int32_t)
-{
-    // Least version: sends nothing; sends the announcement of the league
-    // event once league news exists.
-}
-
 namespace {
 
 void send_list_message(TEAM* team, const char* subject, const char* list)
