@@ -783,11 +783,6 @@ public:
     // Places a ground bunt: the fielder who takes it, its location, a soft
     // ground ball, and its path.
     void decide_bunt_ball();
-    // The news, history and team-news lines of a suspension after an
-    // ejection for arguing (the batter) or after a brawl (batter and
-    // pitcher).
-    void write_arguing_suspension_news();
-    void write_brawl_suspension_news();
     virtual void update_streaks();
     // The series step of a playoff game's records (team_results.cpp).
     void update_playoff_series(TEAM* winner, TEAM* loser);

@@ -9,7 +9,7 @@
 #include "model/game/game.h"
 #include "model/league/career_record_book.h"
 #include "model/league/league.h"
-#include "model/mail/game_news.h"
+#include "model/mail/game_feat_news.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
@@ -349,6 +349,30 @@ GAME_CAREER_BASE* GAME::career_base_of(PLAYER* player)
     return base;
 }
 
+namespace {
+
+// The record news tells the totals that broke the record: the season's
+// line, or the career's in the league.
+void show_record_totals(PLAYER* player, bool pitching, bool career, int32_t league_id)
+{
+    const PLAYER_GAME_BLOCK& block = player->game_block;
+    if (pitching && career) {
+        player->calc_career_pitching_stats(league_id, 1, 0, 0);
+    } else if (pitching) {
+        player->pitching_totals.clear();
+        if (block.game_season_pitching_line)
+            player->pitching_totals.add_game_stats(*block.game_season_pitching_line);
+    } else if (career) {
+        player->calc_career_batting_stats(league_id, 1, 0, 0, 0);
+    } else {
+        player->batting_totals.clear();
+        if (block.game_season_batting_line)
+            player->batting_totals.add_game_stats(*block.game_season_batting_line);
+    }
+}
+
+}  // namespace
+
 void GAME::check_season_records(PLAYER* player, int32_t event)
 {
     if (!player || !scheduled_game || player->temporary_player || !league || !league->career_records)
@@ -386,8 +410,10 @@ void GAME::check_season_records(PLAYER* player, int32_t event)
             const int32_t rank_code = result.rank * 10 + (result.tie ? 1 : 0);
             announce_record(player->id, kind, rank_code, total, result.next_player_id);
             const int32_t stat = kind % CAREER_RECORD_STAT_COUNT;
-            if (result.new_record && (stat == 0 || stat == 3 || stat == 8 || stat == 9))
-                compose_record_news(player, this, kind, result.next_player_id);
+            if (result.new_record && (stat == 0 || stat == 3 || stat == 8 || stat == 9)) {
+                show_record_totals(player, pitching, pass == 1, league->league_id);
+                send_record_broken_news(player, this, kind, result.next_player_id);
+            }
         }
     }
 }

@@ -417,7 +417,7 @@ void POST_GAME_CREDITS::credit_winner()
     TEAM* opponent = opponent_of(winner);
     if (pitcher_count(winner) != 1) {
         if (line->k >= 15 && type != GAME_TYPE_EXHIBITION)
-            compose_strikeout_game_news(wp, opponent, team, &game);
+            send_strikeout_news(wp, team, opponent, &game);
         return;
     }
     bump(line->cg);
@@ -433,20 +433,20 @@ void POST_GAME_CREDITS::credit_winner()
     switch (complete_game_feat(*line, scheduled.innings, scheduled.errors[winner])) {
     case FEAT_PERFECT_GAME:
         ticker_sentence(winner, "%n has pitched a PERFECT GAME.", tokens, 3);
-        compose_perfect_game_news(wp, opponent, team, &game);
+        send_perfect_game_news(wp, team, opponent, &game);
         break;
     case FEAT_NO_HITTER:
         ticker_sentence(winner, "%n has pitched a NO-HITTER.", tokens, 3);
-        compose_no_hitter_news(wp, opponent, team, &game);
+        send_no_hitter_news(wp, team, opponent, &game);
         break;
     case FEAT_SHUTOUT:
         ticker_sentence(winner, "%n has pitched a %h-hit shutout.", tokens, 3);
         if (line->ha <= 6)
-            compose_shutout_news(wp, opponent, team, &game);
+            send_shutout_news(wp, team, opponent, &game);
         break;
     case FEAT_STRIKEOUTS:
         ticker_sentence(winner, "%n strikes out %k hitters.", tokens, 3);
-        compose_strikeout_game_news(wp, opponent, team, &game);
+        send_strikeout_news(wp, team, opponent, &game);
         break;
     case FEAT_NONE:
         break;
@@ -469,7 +469,7 @@ void POST_GAME_CREDITS::credit_loser()
     bump(line->cg);
     bump(season ? &season->cg : nullptr);
     if (season_counts && line->ha == 0)
-        compose_no_hitter_news(lp, opponent_of(loser), game.teams[loser], &game);
+        send_no_hitter_news(lp, game.teams[loser], opponent_of(loser), &game);
 }
 
 void POST_GAME_CREDITS::test_milestone(PLAYER* player, MILESTONE_KIND kind, int side, int32_t total,
@@ -492,7 +492,7 @@ void POST_GAME_CREDITS::test_milestone(PLAYER* player, MILESTONE_KIND kind, int 
                                              static_cast<int16_t>(game.league->season_year),
                                              static_cast<int16_t>(std::min<int32_t>(number, INT16_MAX)));
     if (milestone.news)
-        compose_career_milestone_news(player, opponent, team, &game, milestone.record_kind, number);
+        send_career_milestone_news(milestone.record_kind, player, team, opponent, &game, number);
     if (milestone.storyline)
         trigger_player_story(milestone.storyline, game.league, player, team);
 }
@@ -686,17 +686,17 @@ void POST_GAME_CREDITS::batting_feats(PLAYER* player, const BASIC_BATTING_STATS&
     // are made only for one that is written.
     auto sentence = [&](const char* pattern) { return BATTING_TOKENS(*player, line, opponent, 0).text(pattern); };
     if (line.hr == 4)
-        compose_four_homer_news(player, opponent, team, &game);
+        send_home_run_game_news(player, team, opponent, &game);
     if (line.hr == 3)
-        compose_three_homer_news(player, opponent, team, &game);
+        send_three_home_runs_news(player, team, opponent, &game);
     if (line.hr == 2)
         team->add_news_line(
             sentence("%n hits 2 home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored.").c_str(),
             false);
     if (line.h - line.d - line.t - line.hr > 0 && line.d > 0 && line.t > 0 && line.hr > 0)
-        compose_cycle_news(player, opponent, team, &game);
+        send_cycle_news(player, team, opponent, &game);
     if (line.h >= 5)
-        compose_big_hitting_game_news(player, opponent, team, &game);
+        send_multi_hit_news(player, team, opponent, &game);
     if (line.h == 4)
         team->add_news_line(sentence("%n goes %h-%ab against the %ot, with %bi RBI and %r runs scored.").c_str(),
                             false);
@@ -718,7 +718,7 @@ void POST_GAME_CREDITS::feed_streaks(PLAYER* player, const BASIC_BATTING_STATS* 
         const KELM_STRING length(int_to_text(before));
         const TEXT_TOKEN sentence[] = {{"n", player->get_full_name(false).c_str()}, {"w", length.c_str()}};
         ticker_sentence(side, "%n: Hitting streak ends at %w games.", sentence, 2);
-        compose_hitting_streak_ended_news(player, opponent, team, &game);
+        send_hitting_streak_end_news(player, team, opponent, &game);
         const BATTING_TOKENS tokens(*player, *batting, opponent, before);
         team->add_news_line(
             tokens.text("%n goes %h-%ab against the %ot, ending his hitting streak at %g games.").c_str(), false);
@@ -741,7 +741,7 @@ void POST_GAME_CREDITS::feed_streaks(PLAYER* player, const BASIC_BATTING_STATS* 
     const TEXT_TOKEN sentence[] = {{"n", player->get_full_name(false).c_str()}, {"w", length.c_str()}};
     ticker_sentence(side, "%n extends hitting streak to %w games.", sentence, 2);
     if (after % 5 == 0 || after > 30)
-        compose_hitting_streak_news(player, opponent, team, &game);
+        send_hitting_streak_news(player, team, opponent, &game);
     if (after % 5 == 0) {
         const BATTING_TOKENS tokens(*player, *batting, opponent, after);
         team->add_news_line(

@@ -254,7 +254,7 @@ TEST_F(PostGameCredits, ACompleteGameShutoutWritesItsSentenceAndAnArticleOnlyUpT
         EXPECT_EQ(season(home[0]).sho, 1);
         const std::string sentence = "Sam Shut%hOut has pitched a " + std::to_string(hits) + "-hit shutout.";
         EXPECT_NE(std::find(game->texts.begin(), game->texts.end(), sentence), game->texts.end()) << hits;
-        EXPECT_EQ(has_news("compose_shutout_news"), hits <= 6) << hits;
+        EXPECT_EQ(has_news("send_shutout_news"), hits <= 6) << hits;
         EXPECT_EQ(line(away[0]).cg, 0) << "the losers used two pitchers";
     }
 }
@@ -268,9 +268,9 @@ TEST_F(PostGameCredits, APerfectGameNeedsThreeBattersAnInningAndNoErrorBehindHim
         const char* sentence;
         const char* composer;
     } cases[] = {
-        {9, 27, 0, " has pitched a PERFECT GAME.", "compose_perfect_game_news"},
-        {10, 30, 0, " has pitched a PERFECT GAME.", "compose_perfect_game_news"},
-        {9, 28, 1, " has pitched a NO-HITTER.", "compose_no_hitter_news"},
+        {9, 27, 0, " has pitched a PERFECT GAME.", "send_perfect_game_news"},
+        {10, 30, 0, " has pitched a PERFECT GAME.", "send_perfect_game_news"},
+        {9, 28, 1, " has pitched a NO-HITTER.", "send_no_hitter_news"},
     };
     for (const auto& c : cases) {
         restart();
@@ -490,7 +490,7 @@ TEST_F(PostGameCredits, CareerMilestonesOfWinsAndHits)
         }
         int32_t milestone_news = 0;
         for (const NEWS_CALL& call : news)
-            if (call.composer == "compose_career_milestone_news") {
+            if (call.composer == "send_career_milestone_news") {
                 milestone_news++;
                 EXPECT_EQ(call.number, call.kind == 14 ? 250 : 2000);
             }
@@ -517,7 +517,7 @@ TEST_F(PostGameCredits, ARunsBattedInMilestoneNamesTheShortName)
     finish(3, 4, home[0], away[0]);
     EXPECT_NE(std::find(game->texts.begin(), game->texts.end(), "R. Driver gets career RBI number 1000."),
               game->texts.end());
-    EXPECT_FALSE(has_news("compose_career_milestone_news")) << "runs batted in have no article";
+    EXPECT_FALSE(has_news("send_career_milestone_news")) << "runs batted in have no article";
 }
 
 TEST_F(PostGameCredits, AHittingStreakThatEndsOrGrowsPastTwenty)
@@ -557,8 +557,8 @@ TEST_F(PostGameCredits, AHittingStreakThatEndsOrGrowsPastTwenty)
                 << c.streak_before;
         }
         const bool ended = c.hits == 0 && c.streak_before >= 20;
-        EXPECT_EQ(has_news("compose_hitting_streak_ended_news"), ended) << c.streak_before;
-        EXPECT_EQ(has_news("compose_hitting_streak_news"), c.article && !ended) << c.streak_before;
+        EXPECT_EQ(has_news("send_hitting_streak_end_news"), ended) << c.streak_before;
+        EXPECT_EQ(has_news("send_hitting_streak_news"), c.article && !ended) << c.streak_before;
         // The ended streak's accomplishment adds its own morale.
         if (!ended) {
             EXPECT_EQ(hitter->morale_player_performance, c.morale) << c.streak_before;
@@ -850,12 +850,17 @@ TEST_F(PostGameBattingFeats, EveryRowThatHoldsWritesItsArticleOrTeamNewsLine)
           "goes 4-4 against the %ot, with 3 RBI and 1 runs scored."}, 0, nullptr},
         {0, 0, 1, 3, 6, GAME_TYPE_REGULAR_SEASON, {"drives in 6 runs against the %ot, going 3-4 with 1 HR."}, 0, nullptr},
         {0, 0, 1, 3, 8, GAME_TYPE_REGULAR_SEASON, {"drives in 8 runs against the %ot, going 3-4 with 1 HR."}, 1, nullptr},
-        {0, 0, 3, 3, 5, GAME_TYPE_REGULAR_SEASON, {}, 0, "compose_three_homer_news"},
+        {0, 0, 3, 3, 5, GAME_TYPE_REGULAR_SEASON,
+         {"hits three home runs against the %OT, going 3-4 with 5 RBI and 1 runs scored!"}, 1,
+         "send_three_home_runs_news"},
         {0, 0, 4, 4, 5, GAME_TYPE_REGULAR_SEASON,
-         {"goes 4-4 against the %ot, with 5 RBI and 1 runs scored."}, 0, "compose_four_homer_news"},
+         {"hits 4 home runs against the %OT, going 4-4 with 5 RBI and 1 runs scored!",
+          "goes 4-4 against the %ot, with 5 RBI and 1 runs scored."}, 1, "send_home_run_game_news"},
         {1, 1, 1, 4, 3, GAME_TYPE_REGULAR_SEASON,
-         {"goes 4-4 against the %ot, with 3 RBI and 1 runs scored."}, 0, "compose_cycle_news"},
-        {0, 0, 0, 5, 2, GAME_TYPE_REGULAR_SEASON, {}, 0, "compose_big_hitting_game_news"},
+         {"hits for the CYCLE, going 4-4 against the %OT, with 3 RBI and 1 runs scored.",
+          "goes 4-4 against the %ot, with 3 RBI and 1 runs scored."}, 1, "send_cycle_news"},
+        {0, 0, 0, 5, 2, GAME_TYPE_REGULAR_SEASON, {"goes 5-4 against the %OT, with 2 RBI and 1 R."}, 1,
+         "send_multi_hit_news"},
         {0, 0, 2, 2, 3, GAME_TYPE_EXHIBITION, {}, 0, nullptr},
     };
     for (const auto& c : cases) {
@@ -866,6 +871,7 @@ TEST_F(PostGameBattingFeats, EveryRowThatHoldsWritesItsArticleOrTeamNewsLine)
         line(home[0]).ip = 9;
         line(home[0]).r = 9;
         line(home[0]).ha = 12;
+        line(away[0]).ha = 10;  // a hitless complete game of the loser would add its own line
         PLAYER* hitter = game->lineup_player(0, 2);
         hitter->set_last_name(database, "Hr%h");
         BASIC_BATTING_STATS& batting = bat(hitter);
@@ -878,10 +884,12 @@ TEST_F(PostGameBattingFeats, EveryRowThatHoldsWritesItsArticleOrTeamNewsLine)
         batting.r = 1;
         finish(9, 10, home[0], away[0]);
         const std::vector<std::string> lines = lines_of(TXT_TEAM_NEWS);
-        ASSERT_EQ(lines.size(), c.team_lines.size()) << c.h << "-" << int(c.hr) << " " << (lines.empty() ? "" : lines.back());
+        ASSERT_EQ(lines.size(), c.team_lines.size()) << c.h << "-" << int(c.hr) << " " << (lines.empty() ? "" : lines.front());
         for (size_t i = 0; i < lines.size(); i++) {
             std::string expected = std::string(hitter->get_html_link()) + " " + c.team_lines[i];
-            expected.replace(expected.find("%ot"), 3, game->teams[1]->get_html_link(false));
+            // The articles' own lines name the opponent with his nickname.
+            const bool article = expected.find("%OT") != std::string::npos;
+            expected.replace(expected.find(article ? "%OT" : "%ot"), 3, game->teams[1]->get_html_link(article));
             EXPECT_NE(lines[i].find(expected), std::string::npos) << lines[i];
         }
         EXPECT_EQ(lines_of(TXT_LEAGUE_NEWS).size(), size_t(c.league_lines)) << c.rbi;

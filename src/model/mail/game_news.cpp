@@ -1,6 +1,5 @@
 #include "model/mail/game_news.h"
 
-#include "model/player/player.h"
 #include "model/team/team.h"
 
 GAME_NEWS_OBSERVER game_news_observer = nullptr;
@@ -23,9 +22,4 @@ void compose_league_champion_news(LEAGUE*, TEAM* winner, TEAM*)
 void compose_association_champion_news(ASSOCIATION*, TEAM* winner, TEAM*)
 {
     record("compose_association_champion_news", winner ? winner->team_id : 0, 0);
-}
-
-void compose_record_news(PLAYER* player, GAME*, int32_t kind, int32_t)
-{
-    record("compose_record_news", player ? player->id : 0, kind);
 }

@@ -85,11 +85,12 @@ LEAGUE* phrase_league(const TEAM* team)
 }
 
 std::string category_text(int32_t category, void* object1, int32_t kind1, void* object2, int32_t kind2,
-                          void* object3, int32_t kind3, void* object4, int32_t kind4)
+                          void* object3, int32_t kind3, void* object4, int32_t kind4, void* object5, int32_t kind5)
 {
     if (text_engine == nullptr)
         return std::string();
-    return text_engine->get_category_text(category, object1, kind1, object2, kind2, object3, kind3, object4, kind4)
+    return text_engine
+        ->get_category_text(category, object1, kind1, object2, kind2, object3, kind3, object4, kind4, object5, kind5)
         .c_str();
 }
 

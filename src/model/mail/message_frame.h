@@ -50,7 +50,7 @@ LEAGUE* phrase_league(const TEAM* team);
 // engine's); empty while no text database is open.
 std::string category_text(int32_t category, void* object1 = nullptr, int32_t kind1 = 16, void* object2 = nullptr,
                           int32_t kind2 = 16, void* object3 = nullptr, int32_t kind3 = 16, void* object4 = nullptr,
-                          int32_t kind4 = 16);
+                          int32_t kind4 = 16, void* object5 = nullptr, int32_t kind5 = 16);
 
 // One sentence on the player's career in the league (null: his own): empty
 // without a league or a team of his, or for fewer than 100 games (50

@@ -54,10 +54,6 @@ void send_owner_change_message(TEAM* team, PERSON* old_owner, PERSON* new_owner)
     send_personal_message(team, "Team Owner Changes", body);
 }
 
-// Least version: sends nothing; the league's news item naming the best
-// prospect and the top 10 comes with league news.
-void send_top_prospects_message(PTRARRAY*, LEAGUE*) {}
-
 const char* market_size_text(int32_t market)
 {
     static const char* const LABELS[] = {"Nonexistent", "Minimal",    "Tiny",       "Small", "Below Avg.", "Average",

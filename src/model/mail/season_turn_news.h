@@ -1,13 +1,10 @@
 #pragma once
-// Messages of the season's turn: the owner's succession and the top
-// prospects list, and the labels of market size and fan loyalty.
+// Messages of the season's turn: the owner's succession, and the labels of
+// market size and fan loyalty.
 
 #include <cstdint>
 
-class LEAGUE;
 class PERSON;
-class PTRARRAY;
-class PLAYER;
 class TEAM;
 
 // Sends nothing for a team without a human manager.
@@ -17,6 +14,3 @@ void send_owner_change_message(TEAM* team, PERSON* old_owner, PERSON* new_owner)
 // any market above 10 is "ASTRONOMICAL").
 const char* market_size_text(int32_t market);
 const char* fan_loyalty_text(int32_t loyalty);
-
-// "Top 100 Prospects List Published" for the league's news.
-void send_top_prospects_message(PTRARRAY* list, LEAGUE* league);

@@ -509,7 +509,7 @@ void GAME::record_injury(int32_t cause, PLAYER* player)
         const int32_t left = player->injury_left;
         if (player->injury_career_ending || left >= 120 || (tier >= 6 && left >= 21) || (tier == 7 && left >= 7)) {
             TEAM* opponent = teams[1] != team ? teams[1] : teams[0];
-            compose_game_injury_mail(player, team, opponent, this);
+            send_injury_news(this, player, team, opponent, false, "");
         }
     }
 

@@ -124,7 +124,7 @@ void GAME::play_strikeout(bool quiet)
             ejected->game_block.suspended_in_game = 1;
             ejected->suspension_games =
                 static_cast<int16_t>(rand_1_to_n(4) == 1 ? 4 + rand_1_to_n(3) : 1 + rand_1_to_n(3));
-            write_arguing_suspension_news();
+            send_ejection_suspension_news(this);
             compose_suspension(ejected, false);
             trigger_storyline_event(STORYLINE_ARGUING_SUSPENSION, current_database, league, ejected,
                                     DATA_OBJECT_PLAYER);

@@ -107,7 +107,7 @@ void GAME::play_hit_by_pitch()
             const int16_t games = draw_brawl_suspension();
             suspend(hit, games);
             suspend(thrower, games);
-            write_brawl_suspension_news();
+            send_brawl_suspension_news(this);
             compose_suspension(hit, false);
             compose_suspension(thrower, false);
             trigger_storyline_event(STORYLINE_BRAWL_SUSPENSION, current_database, league, thrower,

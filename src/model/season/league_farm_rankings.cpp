@@ -6,7 +6,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
-#include "model/mail/season_turn_news.h"
+#include "model/mail/award_news.h"
 #include "model/player/player.h"
 #include "model/season/league_farm_rankings.h"
 #include "model/team/team.h"
@@ -138,7 +138,7 @@ void LEAGUE::rank_prospects()
             player->add_history_line(line.c_str(), 0);
         }
     }
-    send_top_prospects_message(&list, this);
+    send_top_prospects_news(&list, this);
 }
 
 int32_t LEAGUE::get_farm_system_rank(int32_t team_id)

@@ -143,7 +143,7 @@ void LEAGUE::record_season_leaders()
                 player->add_league_leader(league_id, s, category, place, value);
                 if (code == STAT_BATTING_AVG && player->batting_totals.avg >= FOUR_HUNDRED && four_hundred_is_news)
                     if (TEAM* team = news_team_of(player))
-                        send_400_season_message(player, team, this, s);
+                        send_400_season_news(player, team, this, s);
                 if (place == 1 && n == 0)
                     leaders[s].note(code, player);
             }
@@ -154,17 +154,17 @@ void LEAGUE::record_season_leaders()
         const SUB_LEAGUE_LEADERS& noted = leaders[s];
         if (noted.wins && noted.wins == noted.era && noted.wins == noted.strikeouts)
             if (TEAM* team = news_team_of(noted.wins)) {
-                send_pitching_triple_crown_message(noted.wins, team, this, s);
+                send_pitching_triple_crown_news(noted.wins, team, this, s);
                 award_to_manager(*this, noted.wins, team, ACHIEVEMENT_PITCHING_TRIPLE_CROWN);
             }
         if (noted.avg)
             if (TEAM* team = news_team_of(noted.avg)) {
                 if (noted.avg == noted.hr && noted.avg == noted.rbi) {
-                    send_triple_crown_message(noted.avg, team, this, s);
+                    send_triple_crown_news(noted.avg, team, this, s);
                     award_to_manager(*this, noted.avg, team, ACHIEVEMENT_HITTING_TRIPLE_CROWN);
                 } else {
                     if (!(noted.leader_avg >= FOUR_HUNDRED && four_hundred_is_news))
-                        send_batting_title_message(noted.avg, team, this, s);
+                        send_batting_title_news(noted.avg, team, this, s);
                     award_to_manager(*this, noted.avg, team, ACHIEVEMENT_BATTING_CHAMPION);
                 }
             }

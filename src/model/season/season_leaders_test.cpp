@@ -475,10 +475,10 @@ TEST_F(LeaderLists, TitlesAndTheTripleCrown)
         size_t accomplishments;
     };
     const CASE cases[] = {
-        {"crown", 20, 35, 260, {"send_triple_crown_message 1"}, 1},
-        {"title", 5, 35, 260, {"send_batting_title_message 1"}, 0},
-        {".400 season", 5, 41, 260, {"send_400_season_message 1"}, 0},
-        {".400 in a hitters' league", 5, 41, 300, {"send_batting_title_message 1"}, 0},
+        {"crown", 20, 35, 260, {"send_triple_crown_news 1"}, 1},
+        {"title", 5, 35, 260, {"send_batting_title_news 1"}, 0},
+        {".400 season", 5, 41, 260, {"send_400_season_news 1"}, 0},
+        {".400 in a hitters' league", 5, 41, 300, {"send_batting_title_news 1"}, 0},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);

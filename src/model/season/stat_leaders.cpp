@@ -798,3 +798,20 @@ void get_team_season_leaders(LEAGUE* league, PTRARRAY* best, PTRARRAY* worst, in
     if (worst)
         worst->sort(compare_team_seasons, &worst_first_low);
 }
+
+void get_single_season_records(LEAGUE* league, PTRARRAY* list, int32_t code)
+{
+    // Least version: the history pages' single seasons of any position,
+    // ordered best first by the statistic (equal values by the earlier
+    // year); the league's own record list for the statistic is not kept yet.
+    get_single_season_leaders(league, list, code, 0);
+    if (!list || list->count < 2)
+        return;
+    const bool lowest_first = compare_statistic(code).lowest_first;
+    auto** first = reinterpret_cast<PLAYER_LEAGUE_LEADER**>(list->data);
+    std::stable_sort(first, first + list->count, [lowest_first](const PLAYER_LEAGUE_LEADER* a, const PLAYER_LEAGUE_LEADER* b) {
+        if (a->amount != b->amount)
+            return lowest_first ? a->amount < b->amount : a->amount > b->amount;
+        return a->year < b->year;
+    });
+}

@@ -44,4 +44,7 @@ struct TEAM_SEASON_LEADER {
 // entries of the sub-league, best first and worst first, value 0 left out.
 void get_career_leaders(LEAGUE* league, PTRARRAY* list, int32_t code, int32_t position, bool active);
 void get_single_season_leaders(LEAGUE* league, PTRARRAY* list, int32_t code, int32_t position);
+// The league's single-season records of the statistic: owned
+// PLAYER_LEAGUE_LEADER entries (holder, year, value), the record first.
+void get_single_season_records(LEAGUE* league, PTRARRAY* list, int32_t code);
 void get_team_season_leaders(LEAGUE* league, PTRARRAY* best, PTRARRAY* worst, int32_t code, int32_t sub_league_id);

@@ -1100,6 +1100,10 @@ public:
     double alternate_gb = 0.0;
     int64_t playoff_sort_key = 0;
     int64_t division_sort_key = 0;
+    // The week's power points and tendency mark ("++" .. "--", " " none),
+    // set with the power-rankings page.
+    double power_points = 0.0;
+    KELM_STRING power_tendency{" "};
 
     uint8_t team_focus = 0;  // 0 Neutral, 1 Win Now, 2 Rebuilding
     uint8_t focus_set_this_season = 0;

@@ -289,6 +289,12 @@ TEST_F(TextDatabase, TheInstalledFileHoldsEveryCategoryTheCodeAsks)
         asked.push_back(c);
     for (int32_t c = 717; c <= 722; ++c)
         asked.push_back(c);
+    // The league's news.
+    const int32_t news[][2] = {{22, 25},   {32, 66},   {69, 80},   {142, 142}, {373, 384}, {401, 410}, {418, 433},
+                               {436, 437}, {650, 651}, {654, 657}, {660, 665}, {669, 669}, {671, 675}, {728, 747}};
+    for (const auto& range : news)
+        for (int32_t c = range[0]; c <= range[1]; ++c)
+            asked.push_back(c);
     FOLDER folder;
     ASSERT_TRUE(folder.set_path_if_exists((installed_data_path() + "/text").c_str()));
     ASSERT_TRUE(engine.load_from_folder(&folder));

@@ -290,8 +290,8 @@ TEST_F(DayLoop, TheWalkersRunOnTheirDaysInTheirOrder)
     EXPECT_EQ(recorder.dates_of("TEAM::ai_manage_roster"), every_day);
     EXPECT_EQ(recorder.dates_of("LEAGUE::check_owner_succession"), every_day);
     EXPECT_EQ(recorder.dates_of("LEAGUE::run_ai_trades"), every_day);
-    EXPECT_EQ(recorder.dates_of("send_weekly_power_rankings_article"), mondays);
-    EXPECT_EQ(recorder.dates_of("send_weekly_stats_article"), mondays);
+    EXPECT_EQ(recorder.dates_of("send_power_rankings_news"), mondays);
+    EXPECT_EQ(recorder.dates_of("send_weekly_stats_news"), mondays);
     EXPECT_EQ(recorder.dates_of("PLAYER::calc_performance_values"), first_of_month);
     EXPECT_EQ(recorder.dates_of("PLAYER::update_expected_role"), first_of_month);
 
@@ -299,8 +299,8 @@ TEST_F(DayLoop, TheWalkersRunOnTheirDaysInTheirOrder)
     const std::vector<std::string> managers = {"TEAM::ai_manage_roster", "TEAM::ai_update_trading_block",
                                                "TEAM::ai_search_available_players", "TEAM::ai_review_roster",
                                                "TEAM::grant_clause_free_agency"};
-    const std::vector<std::string> weekly = {"LEAGUE::calculate_league_values", "send_weekly_power_rankings_article",
-                                             "send_weekly_stats_article"};
+    const std::vector<std::string> weekly = {"LEAGUE::calculate_league_values", "send_power_rankings_news",
+                                             "send_weekly_stats_news"};
     const std::vector<std::string> leagues = {"LEAGUE::mark_playoff_teams",      "LEAGUE::process_waiver_claims",
                                               "LEAGUE::run_daily_free_agency",   "LEAGUE::run_daily_staff_moves",
                                               "LEAGUE::run_draft_pick_signings", "LEAGUE::check_owner_succession",

@@ -466,8 +466,8 @@ void WORLD::do_weekly_rankings()
         league->calculate_league_values();
         if (periodic_services.make_league_team_power_rankings_page != nullptr)
             periodic_services.make_league_team_power_rankings_page(league->league_id, false);
-        observe_world_step("send_weekly_power_rankings_article", league->league_id);
-        send_weekly_power_rankings_article(league);
+        observe_world_step("send_power_rankings_news", league->league_id);
+        send_power_rankings_news(league);
     }
 }
 
@@ -476,8 +476,8 @@ void WORLD::do_weekly_news()
     for (int32_t l = 0; l < leagues.count; ++l) {
         auto* league = item_at<LEAGUE>(leagues, l);
         if (is_active_league(league) && league->league_state != LEAGUE_STATE_PRESEASON) {
-            observe_world_step("send_weekly_stats_article", league->league_id);
-            send_weekly_stats_article(league);
+            observe_world_step("send_weekly_stats_news", league->league_id);
+            send_weekly_stats_news(league);
         }
     }
 }

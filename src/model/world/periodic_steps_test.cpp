@@ -481,13 +481,13 @@ TEST_F(PeriodicSteps, WeeklyStepsFollowTheLeagueState)
     STEP_RECORDER recorder;
     world().do_weekly_rankings();
     EXPECT_EQ(recorder.texts(), (std::vector<std::string>{
-                                    "LEAGUE::calculate_league_values 2", "send_weekly_power_rankings_article 2",
-                                    "LEAGUE::calculate_league_values 3", "send_weekly_power_rankings_article 3"}));
+                                    "LEAGUE::calculate_league_values 2", "send_power_rankings_news 2",
+                                    "LEAGUE::calculate_league_values 3", "send_power_rankings_news 3"}));
     EXPECT_EQ(pages, (std::vector<int32_t>{2, 3}));
 
     recorder.calls.clear();
     world().do_weekly_news();
-    EXPECT_EQ(recorder.ids_of("send_weekly_stats_article"), (std::vector<int32_t>{2, 3, 4, 5}));
+    EXPECT_EQ(recorder.ids_of("send_weekly_stats_news"), (std::vector<int32_t>{2, 3, 4, 5}));
     EXPECT_EQ(recorder.calls.size(), 4u);
 }
 

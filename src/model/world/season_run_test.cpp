@@ -164,9 +164,10 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     // team order and the day's outside finds) are part of the seeded
     // course, and so are the ratings the clubs' scouts show them and the
     // staff the clubs hire through their daily offers; and so is the morale
-    // the playoff field's events give each roster.
-    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/26 tb2 0:2@4>2 0:8@7>7 0:10@15>15 0:14@9>9 1:2@7>2 1:9@15>9 "
-                      "2:2@9>9 champion 9");
+    // the playoff field's events give each roster, and the morale of the
+    // players whose feats made the news.
+    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/25 tb2 0:2@4>2 0:8@7>7 0:10@15>15 0:14@9>9 1:2@7>7 1:9@15>15 "
+                      "2:15@7>15 champion 15");
 }
 
 // The turn of the season through the day loop: the first season ends and is
