@@ -72,7 +72,7 @@ const char* const CAUSE_PHRASES[] = {
     "fighting",
 };
 
-const WORLD* game_world() { return current_database ? current_database->world : nullptr; }
+const WORLD* world_of(const GAME& game) { return game.database ? game.database->world : nullptr; }
 
 // One band of the length draw: up to `upper` the length is base + roll(n);
 // n of 0 marks the career-ending band.
@@ -158,9 +158,9 @@ int32_t prone_limit(int32_t v, const PLAYER& player)
 
 int32_t spring_value(int32_t v, bool spring) { return spring ? round_to_int(v * 1.1) : v; }
 
-TEAM* club_of(const PLAYER& player)
+TEAM* club_of(const GAME& game, const PLAYER& player)
 {
-    return current_database && player.team_id > 0 ? current_database->get_team(player.team_id) : nullptr;
+    return game.database && player.team_id > 0 ? game.database->get_team(player.team_id) : nullptr;
 }
 
 bool club_is_managers(const TEAM* team, const HUMAN_MANAGER* manager)
@@ -210,7 +210,7 @@ void raise_notice(const TEAM* team, const std::string& text)
 bool GAME::check_injury_on_play(PLAYER* player, int32_t cause)
 {
     // 1.
-    const WORLD* world = game_world();
+    const WORLD* world = world_of(*this);
     if (!player || player->no_history || (world && !world->settings.injuries_enabled))
         return false;
     const int32_t type = scheduled_game ? scheduled_game->game_type : static_cast<int32_t>(GAME_TYPE_REGULAR_SEASON);
@@ -431,9 +431,9 @@ void GAME::record_injury(int32_t cause, PLAYER* player)
 {
     if (!player || cause < 0 || cause > CAUSE_FIGHT)
         return;
-    const WORLD* world = game_world();
-    TEAM* team = club_of(*player);
-    const HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
+    const WORLD* world = world_of(*this);
+    TEAM* team = club_of(*this, *player);
+    const HUMAN_MANAGER* manager = database ? database->active_human_manager : nullptr;
     const bool managers_club = club_is_managers(team, manager);
     const bool background = auto_play && !screen_step;
 
@@ -479,7 +479,7 @@ void GAME::record_injury(int32_t cause, PLAYER* player)
             team->add_injury_line(line.c_str());
 
         // 4.
-        const TEAM* parent = team ? team->get_parent_team(current_database) : nullptr;
+        const TEAM* parent = team ? team->get_parent_team(database) : nullptr;
         const bool eligible =
             background
             && (managers_club

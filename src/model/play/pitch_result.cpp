@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/database/database.h"
 #include "model/game/combine_rates.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -48,16 +47,8 @@ int32_t game_plate_appearances(const PLAYER& player)
 // 110 when the side has none in its lineup.
 int32_t catcher_ability(const GAME& game)
 {
-    const TEAM* team = game.teams[game.fielding_side];
-    if (team && current_database) {
-        for (const LINEUP_SPOT& spot : team->game_lineup) {
-            if (spot.position != POSITION_CATCHER)
-                continue;
-            if (const PLAYER* catcher = current_database->get_player(spot.player_id))
-                return catcher->internal_fielding_ratings.catcher_ability;
-        }
-    }
-    return 110;
+    const PLAYER* catcher = game.get_player_at_position(POSITION_CATCHER);
+    return catcher ? catcher->internal_fielding_ratings.catcher_ability : 110;
 }
 
 // The winning run scores on any hit: extra bases are not credited.
