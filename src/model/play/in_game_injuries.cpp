@@ -479,7 +479,7 @@ void GAME::record_injury(int32_t cause, PLAYER* player)
     const bool managers_club = club_is_managers(team, manager);
     const bool background = auto_play && !screen_step;
 
-    // 1.
+    // The game's notes.
     std::string line = std::string(position_abbreviation(*player)) + " " + player->get_html_link()
                        + INJURY_SENTENCES[cause];
     game_notes.append(line.c_str());
@@ -496,7 +496,7 @@ void GAME::record_injury(int32_t cause, PLAYER* player)
                                    + " suffered an injury, but the diagnosis is not yet complete. Expect results "
                                      "within the next few days.");
     } else {
-        // 3.
+        // The diagnosis: the club's injury line and the player's history.
         const std::string name = player->get_injury_name();
         const std::string duration = duration_text(player->injury_left);
         line += " The Diagnosis: " + name;
@@ -520,7 +520,7 @@ void GAME::record_injury(int32_t cause, PLAYER* player)
         if (team)
             team->add_injury_line(line.c_str());
 
-        // 4.
+        // The human manager's notice, for his club or a farm club of his.
         const TEAM* parent = team ? team->get_parent_team(database) : nullptr;
         const bool eligible =
             background
@@ -546,7 +546,7 @@ void GAME::record_injury(int32_t cause, PLAYER* player)
             }
         }
 
-        // 5.
+        // A long injury of a good player makes the news.
         const int32_t tier = player->get_ability_tier();
         const int32_t left = player->injury_left;
         if (player->injury_career_ending || left >= 120 || (tier >= 6 && left >= 21) || (tier == 7 && left >= 7)) {
@@ -555,7 +555,7 @@ void GAME::record_injury(int32_t cause, PLAYER* player)
         }
     }
 
-    // 6.
+    // The ticker.
     const int side = team && team == teams[0] ? 0 : 1;
     add_ticker_event(side, (full_name(*player) + " leaves game with an injury.").c_str());
 }
