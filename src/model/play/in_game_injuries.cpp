@@ -485,7 +485,7 @@ void GAME::record_injury(int32_t cause, PLAYER* player)
     game_notes.append(line.c_str());
     injury_cause_text.set(CAUSE_PHRASES[cause]);
 
-    // 2. The diagnosis is still to come.
+    // The diagnosis is still to come.
     if (player->injury_left == DIAGNOSIS_PENDING) {
         line += " The diagnosis is not yet known.";
         if (team)
