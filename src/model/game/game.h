@@ -15,6 +15,7 @@
 #include "platform/ptrarray.h"
 
 class DATA_DEVICE;
+class DATABASE;
 class GAME;
 class GAME_OPTIONS;
 class GAME_NARRATION;
@@ -829,6 +830,10 @@ public:
     GAME_OPTIONS* options = nullptr;           // not owned
     TEAM* teams[2] = {};                       // side 0 away, side 1 home; not owned
     LEAGUE* league = nullptr;                  // the home team's league
+    // The database the game was made in: the play code reads its world's
+    // settings and its zone counters from here, never from current_database
+    // on every play. Not owned.
+    DATABASE* database = nullptr;
     PARK* park = nullptr;
 
     uint8_t awaiting_start = 0;

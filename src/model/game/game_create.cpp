@@ -96,6 +96,7 @@ GAME* SCHEDULED_GAME::create_game(GAME_OPTIONS* options)
         return nullptr;
 
     GAME* game = new GAME();
+    game->database = database;
     game->scheduled_game = this;
     game->options = options;
     LEAGUE* scheduled_league = database->get_league(league_id);

@@ -123,7 +123,7 @@ int32_t scale_for_speed(int32_t v, int32_t speed)
 
 bool GAME::try_balk_or_pickoff()
 {
-    // 1. The balk.
+    // The balk.
     if (!bases_empty()) {
         int32_t b = pitcher ? pitcher->internal_pitching_ratings_overall.balk : 0;
         if (rand_coin_flip())
@@ -140,7 +140,7 @@ bool GAME::try_balk_or_pickoff()
         }
     }
 
-    // 2. The pickoff throw the defence ordered.
+    // The pickoff throw the defence ordered.
     if (defence_intent < DEFENCE_THROW_TO_FIRST || defence_intent > DEFENCE_THROW_TO_THIRD)
         return false;
     const int base = defence_intent - DEFENCE_THROW_TO_FIRST;
@@ -192,12 +192,12 @@ bool GAME::try_balk_or_pickoff()
 
 bool GAME::check_wild_pitch_or_passed_ball()
 {
-    // 1.
+    // Nobody can move up on a foul, with three out or the bases empty.
     const int32_t cls = current_pitch.pitch_class;
     if (outs >= 3 || cls == PITCH_FOUL || bases_empty())
         return false;
 
-    // 2., 3.
+    // The pitcher's wildness and the catcher's blocking.
     int32_t w = pitcher ? pitcher->internal_pitching_ratings_overall.wild_pitch : 0;
     if (w < 5 && rand_coin_flip())
         w += 1;
@@ -210,7 +210,7 @@ bool GAME::check_wild_pitch_or_passed_ball()
     if (ability < 10)
         c *= 5;
 
-    // 4. The wild pitch.
+    // The wild pitch.
     if (cls == PITCH_BALL) {
         const int32_t m = frequency(*this, GAME_WILD_PITCH_FREQUENCY, &LEAGUE::mod_wild_pitch);
         if ((w > 0 && rand_check_scaled(w, 430, m)) || rand_check_scaled(2, 700, m)) {
@@ -226,7 +226,7 @@ bool GAME::check_wild_pitch_or_passed_ball()
         }
     }
 
-    // 5. The passed ball.
+    // The passed ball.
     if (defence_intent != DEFENCE_PITCH_OUT
         && (cls == PITCH_BALL || cls == PITCH_SWINGING_STRIKE
             || (cls == PITCH_CALLED_STRIKE && rand_1_to_n(20) == 1))) {
@@ -249,7 +249,7 @@ bool GAME::check_wild_pitch_or_passed_ball()
         }
     }
 
-    // 6. The catcher's throw behind the runner on first.
+    // The catcher's throw behind the runner on first.
     PLAYER* target = runner[0];
     if (!target || runner_going[0] || runner[1] || rand_1_to_n(200) >= target->internal_running_ratings.speed)
         return false;

@@ -173,177 +173,219 @@ int32_t three_oh_range(int32_t group, int32_t power, int32_t contact)
     return power > 139 ? 870 : 770;
 }
 
-void GAME::resolve_pitch_by_count()
+namespace {
+
+// The batter's and pitcher's overall ratings the count reads; 0 without
+// the player.
+struct COUNT_RATINGS {
+    int32_t contact = 0;
+    int32_t power = 0;
+    int32_t strikeouts = 0;
+    int32_t stuff = 0;
+    int32_t control = 0;
+};
+
+COUNT_RATINGS count_ratings(const GAME& game)
 {
-    const int32_t b = std::clamp<int32_t>(balls, 0, 3);
-    const int32_t s = std::clamp<int32_t>(strikes, 0, 2);
-    const BATTING_RATINGS* hitter = batter ? &batter->internal_batting_ratings_overall : nullptr;
-    const PITCHING_RATINGS* arm = pitcher ? &pitcher->internal_pitching_ratings_overall : nullptr;
-    const int32_t contact = hitter ? hitter->contact : 0;
-    const int32_t power = hitter ? hitter->power : 0;
-    const int32_t strikeouts = hitter ? hitter->strikeouts : 0;
-    const int32_t control = arm ? arm->control : 0;
-
-    // 1. The class from the table of the planned result and the count.
-    int32_t cls = PITCH_IN_PLAY;
-    const int32_t group = count_table_group(play_result);
-    if (group == COUNT_GROUP_HIT_BATTER && defence_intent == DEFENCE_HIT_BATTER) {
-        cls = PITCH_IN_PLAY;
-    } else if (const COUNT_TABLE_ROW* row = count_table_row(group, b, s)) {
-        int32_t n = row->n;
-        if (n == 0)
-            n = three_oh_range(group, power, contact);
-        cls = count_table_class(*row, rand_1_to_n_uncapped(n));
+    COUNT_RATINGS r;
+    if (const PLAYER* batter = game.batter) {
+        r.contact = batter->internal_batting_ratings_overall.contact;
+        r.power = batter->internal_batting_ratings_overall.power;
+        r.strikeouts = batter->internal_batting_ratings_overall.strikeouts;
     }
+    if (const PLAYER* pitcher = game.pitcher) {
+        r.stuff = pitcher->internal_pitching_ratings_overall.stuff;
+        r.control = pitcher->internal_pitching_ratings_overall.control;
+    }
+    return r;
+}
 
-    // 2. The intents overrule the class; the first rule that matches.
-    if (offence_intent == OFFENCE_HIT_AND_RUN) {
-        int32_t v = 2 * contact + strikeouts - (arm ? arm->stuff : 0) + 150;
+// The class from the table of the planned result and the count.
+int32_t class_from_count_table(const GAME& game, int32_t b, int32_t s, const COUNT_RATINGS& r)
+{
+    const int32_t group = count_table_group(game.play_result);
+    if (group == COUNT_GROUP_HIT_BATTER && game.defence_intent == DEFENCE_HIT_BATTER)
+        return PITCH_IN_PLAY;
+    const COUNT_TABLE_ROW* row = count_table_row(group, b, s);
+    if (!row)
+        return PITCH_IN_PLAY;
+    int32_t n = row->n;
+    if (n == 0)
+        n = three_oh_range(group, r.power, r.contact);
+    return count_table_class(*row, rand_1_to_n_uncapped(n));
+}
+
+// The intents overrule the class; the first rule that matches. A hit and
+// run may put the ball in play with a result of its own, a pitch out is a
+// ball, a batter taking the pitch never swings.
+int32_t apply_intents_to_class(GAME& game, int32_t cls, int32_t b, int32_t s, const COUNT_RATINGS& r)
+{
+    const int32_t offence = game.offence_intent;
+    const int32_t defence = game.defence_intent;
+    if (offence == OFFENCE_HIT_AND_RUN) {
+        int32_t v = 2 * r.contact + r.strikeouts - r.stuff + 150;
         if (cls == PITCH_BALL)
             v -= 200;
-        if (defence_intent == DEFENCE_PITCH_OUT)
+        if (defence == DEFENCE_PITCH_OUT)
             v = 0;
         if (draw_out_of(600) < v) {
             cls = PITCH_IN_PLAY;
-            if (result_without_ball_in_play(play_result)) {
+            if (result_without_ball_in_play(game.play_result)) {
                 const bool single = v > 0 && rand_check_scaled(v, 2500, engine_settings.percent[GAME_HIT_RUN_SUCCESS]);
-                play_result = single ? RESULT_SINGLE : RESULT_IN_PLAY_OUT;
-                resolve_ball_in_play();
+                game.play_result = single ? RESULT_SINGLE : RESULT_IN_PLAY_OUT;
+                game.resolve_ball_in_play();
             }
-        } else if (defence_intent == DEFENCE_PITCH_OUT) {
+        } else if (defence == DEFENCE_PITCH_OUT) {
             cls = PITCH_SWINGING_STRIKE;
         } else {
-            cls = rand_1_to_n(strikeouts + contact) <= 50 && draw_out_of(5) != 1 ? PITCH_SWINGING_STRIKE : PITCH_FOUL;
+            cls = rand_1_to_n(r.strikeouts + r.contact) <= 50 && draw_out_of(5) != 1 ? PITCH_SWINGING_STRIKE
+                                                                                      : PITCH_FOUL;
         }
         if (cls == PITCH_SWINGING_STRIKE && s == 2)
-            play_result = RESULT_STRIKEOUT;
-    } else if (defence_intent == DEFENCE_PITCH_OUT) {
+            game.play_result = RESULT_STRIKEOUT;
+    } else if (defence == DEFENCE_PITCH_OUT) {
         cls = PITCH_BALL;
         if (b == 3)
-            play_result = RESULT_WALK;
-    } else if ((offence_intent == OFFENCE_TAKE_PITCH
-                || (offence_intent >= OFFENCE_STEAL_SECOND && offence_intent <= OFFENCE_TAKE))
-               && !(cls == PITCH_IN_PLAY && play_result == RESULT_HIT_BY_PITCH)) {
+            game.play_result = RESULT_WALK;
+    } else if ((offence == OFFENCE_TAKE_PITCH || (offence >= OFFENCE_STEAL_SECOND && offence <= OFFENCE_TAKE))
+               && !(cls == PITCH_IN_PLAY && game.play_result == RESULT_HIT_BY_PITCH)) {
         if (cls == PITCH_FOUL || cls == PITCH_IN_PLAY)
-            cls = control * 2 + 400 >= draw_out_of(1000) ? PITCH_CALLED_STRIKE : PITCH_BALL;
+            cls = r.control * 2 + 400 >= draw_out_of(1000) ? PITCH_CALLED_STRIKE : PITCH_BALL;
         else if (cls == PITCH_SWINGING_STRIKE || cls == PITCH_CALLED_STRIKE)
             cls = PITCH_CALLED_STRIKE;
         if (cls == PITCH_BALL && b == 3)
-            play_result = RESULT_WALK;
+            game.play_result = RESULT_WALK;
         else if (cls == PITCH_CALLED_STRIKE && s == 2)
-            play_result = RESULT_STRIKEOUT;
+            game.play_result = RESULT_STRIKEOUT;
     }
-    pitch_class = cls;
+    return cls;
+}
 
-    // 3. The pitch itself.
-    current_pitch = PITCH{};
-    current_pitch.pitch_class = cls;
-    has_current_pitch = 1;
-    close_pitch = 0;
-    pitches_thrown++;
-
-    // 4., 5. Its location, only where somebody sees or keeps it.
-    const bool hitter_ahead = hitters_count(b, s);
-    const bool pitcher_ahead = pitchers_count(b, s);
-    const bool pitch_out = defence_intent == DEFENCE_PITCH_OUT;
-    if (!auto_play || screen_step || keep_replay) {
-        if (pitch_out) {
-            current_pitch.zone_y = 7;
-            current_pitch.zone_x = batter_bats_left ? 0 : 6;
-            close_pitch = set_pitch_screen_position() ? 1 : 0;
-        } else if (b == 3 && s == 0 && defence_intent != DEFENCE_PITCH_AROUND && cls != PITCH_BALL) {
-            current_pitch.zone_y = 4;
-            current_pitch.zone_x = 3;
-            close_pitch = set_pitch_screen_position() ? 1 : 0;
-        } else {
-            const int32_t e = draw_out_of(100);
-            const bool to_contact = defence_intent == DEFENCE_PITCH_TO_CONTACT;
-            int32_t t = 2;
-            if (to_contact && cls >= PITCH_SWINGING_STRIKE && cls <= PITCH_FOUL) {
-                t = draw_out_of(3) == 1 ? 3 : 4;
-            } else if (cls == PITCH_IN_PLAY && play_result == RESULT_HIT_BY_PITCH) {
-                t = 0;
-            } else if ((cls == PITCH_IN_PLAY && play_result >= RESULT_SINGLE && play_result <= RESULT_TRIPLE)
-                       || cls == PITCH_FOUL) {
-                if (to_contact)
-                    t = 4;
-                else if (e < 2)
-                    t = 0;
-                else if (e <= 5)
-                    t = 1;
-                else if (e >= 15)
-                    t = e < 90 - (200 - control) / 7 ? 3 : 4;
-            } else if (cls == PITCH_IN_PLAY && play_result == RESULT_HOME_RUN) {
-                if (to_contact)
-                    t = 4;
-                else if (e < 6)
-                    t = 1;
-                else if (e > 14)
-                    t = e < 60 - (200 - control) / 10 ? 3 : 4;
-            } else if (cls == PITCH_IN_PLAY || cls == PITCH_SWINGING_STRIKE) {
-                t = e <= 3 ? 0 : e < 10 ? 1 : e <= 44 ? 2 : e < 80 ? 3 : 4;
-            } else if (cls == PITCH_CALLED_STRIKE) {
-                if (hitter_ahead)
-                    t = e < 60 ? 3 : 4;
-                else
-                    t = e < 80 || (s == 2 && draw_out_of(20) != 1) ? 3 : 4;
-            } else {
-                int32_t k = 0;
-                if (pitcher) {
-                    const int32_t over = pitcher->game_block.game_pitch_count - pitch_budget(*pitcher);
-                    k = over < -5 ? 0 : over + 5;
-                }
-                const int32_t i = 200 - control;
-                if (pitcher_ahead)
-                    t = e < i / 10 + k + 20 ? 0 : e < i / 4 + k + 45 ? 1 : 2;
-                else
-                    t = e < i / 10 + k + 4 ? 0 : e < i / 4 + 2 * k + 25 ? 1 : 2;
-            }
-            choose_pitch_location(t);
-        }
+// The kind of location (0..4, from far outside to the heart of the zone)
+// of an ordinary pitch, from its class, the planned result and the count;
+// e is the draw out of 100 already made.
+int32_t location_kind(GAME& game, int32_t cls, int32_t s, int32_t e, int32_t control, bool hitter_ahead,
+                      bool pitcher_ahead)
+{
+    const int32_t result = game.play_result;
+    const bool to_contact = game.defence_intent == DEFENCE_PITCH_TO_CONTACT;
+    if (to_contact && cls >= PITCH_SWINGING_STRIKE && cls <= PITCH_FOUL)
+        return draw_out_of(3) == 1 ? 3 : 4;
+    if (cls == PITCH_IN_PLAY && result == RESULT_HIT_BY_PITCH)
+        return 0;
+    if ((cls == PITCH_IN_PLAY && result >= RESULT_SINGLE && result <= RESULT_TRIPLE) || cls == PITCH_FOUL) {
+        if (to_contact)
+            return 4;
+        if (e < 2)
+            return 0;
+        if (e <= 5)
+            return 1;
+        if (e >= 15)
+            return e < 90 - (200 - control) / 7 ? 3 : 4;
+        return 2;
     }
+    if (cls == PITCH_IN_PLAY && result == RESULT_HOME_RUN) {
+        if (to_contact)
+            return 4;
+        if (e < 6)
+            return 1;
+        if (e > 14)
+            return e < 60 - (200 - control) / 10 ? 3 : 4;
+        return 2;
+    }
+    if (cls == PITCH_IN_PLAY || cls == PITCH_SWINGING_STRIKE)
+        return e <= 3 ? 0 : e < 10 ? 1 : e <= 44 ? 2 : e < 80 ? 3 : 4;
+    if (cls == PITCH_CALLED_STRIKE) {
+        if (hitter_ahead)
+            return e < 60 ? 3 : 4;
+        return e < 80 || (s == 2 && draw_out_of(20) != 1) ? 3 : 4;
+    }
+    // A ball: a tired pitcher misses by more.
+    int32_t k = 0;
+    if (const PLAYER* pitcher = game.pitcher) {
+        const int32_t over = pitcher->game_block.game_pitch_count - pitch_budget(*pitcher);
+        k = over < -5 ? 0 : over + 5;
+    }
+    const int32_t i = 200 - control;
+    if (pitcher_ahead)
+        return e < i / 10 + k + 20 ? 0 : e < i / 4 + k + 45 ? 1 : 2;
+    return e < i / 10 + k + 4 ? 0 : e < i / 4 + 2 * k + 25 ? 1 : 2;
+}
 
-    // 6. The pitch type.
+// The pitch's location, only where somebody sees or keeps it: a pitch out
+// wide, a 3-0 strike down the middle, else by its kind.
+void place_pitch(GAME& game, int32_t cls, int32_t b, int32_t s, int32_t control)
+{
+    if (game.auto_play && !game.screen_step && !game.keep_replay)
+        return;
+    PITCH& pitch = game.current_pitch;
+    if (game.defence_intent == DEFENCE_PITCH_OUT) {
+        pitch.zone_y = 7;
+        pitch.zone_x = game.batter_bats_left ? 0 : 6;
+        game.close_pitch = game.set_pitch_screen_position() ? 1 : 0;
+    } else if (b == 3 && s == 0 && game.defence_intent != DEFENCE_PITCH_AROUND && cls != PITCH_BALL) {
+        pitch.zone_y = 4;
+        pitch.zone_x = 3;
+        game.close_pitch = game.set_pitch_screen_position() ? 1 : 0;
+    } else {
+        const int32_t e = draw_out_of(100);
+        game.choose_pitch_location(
+            location_kind(game, cls, s, e, control, hitters_count(b, s), pitchers_count(b, s)));
+    }
+}
+
+// The pitch type from the pitcher's repertoire: his first pitch more
+// often when he throws hard, is behind in the count or the pitch is high,
+// else one of the others by their weights.
+void choose_pitch_type(GAME& game, bool hitter_ahead, bool pitcher_ahead)
+{
+    const PLAYER* pitcher = game.pitcher;
     REPERTOIRE list;
-    if (pitcher && !pitch_out)
+    if (pitcher && game.defence_intent != DEFENCE_PITCH_OUT)
         build_repertoire(*pitcher, list);
     if (list.count == 1) {
-        current_pitch.pitch_type = list.kind[0];
-    } else if (list.count > 1) {
-        int32_t p;
-        if (pitcher->internal_pitching_ratings_pitches.knuckleball != 0 && signed_mod(pitcher->seed1, 3) != 1)
-            p = 75;
-        else
-            p = round_to_int(pitcher->internal_pitching_ratings_misc.velocity * 1.2)
-              + (pitcher->game_block.game_started ? 45 : 55);
-        if (pitcher_ahead)
-            p -= 15;
-        if (hitter_ahead)
-            p += 20;
-        int entry = 0;
-        if (p >= draw_out_of(100) || (current_pitch.zone_y > 4 && draw_out_of(4) != 1)) {
-            entry = 0;
-        } else if (list.count == 2) {
-            entry = 1;
-        } else {
-            int32_t sum = 0;
-            for (int i = 1; i < list.count; i++)
-                sum += list.weight[i];
-            const int32_t pick = rand_1_to_n(sum);
-            int32_t running = 0;
-            entry = list.count - 1;
-            for (int i = 1; i < list.count; i++) {
-                running += list.weight[i];
-                if (running >= pick) {
-                    entry = i;
-                    break;
-                }
+        game.current_pitch.pitch_type = list.kind[0];
+        return;
+    }
+    if (list.count <= 1)
+        return;
+    int32_t p;
+    if (pitcher->internal_pitching_ratings_pitches.knuckleball != 0 && signed_mod(pitcher->seed1, 3) != 1)
+        p = 75;
+    else
+        p = round_to_int(pitcher->internal_pitching_ratings_misc.velocity * 1.2)
+          + (pitcher->game_block.game_started ? 45 : 55);
+    if (pitcher_ahead)
+        p -= 15;
+    if (hitter_ahead)
+        p += 20;
+    int entry = 0;
+    if (p >= draw_out_of(100) || (game.current_pitch.zone_y > 4 && draw_out_of(4) != 1)) {
+        entry = 0;
+    } else if (list.count == 2) {
+        entry = 1;
+    } else {
+        int32_t sum = 0;
+        for (int i = 1; i < list.count; i++)
+            sum += list.weight[i];
+        const int32_t pick = rand_1_to_n(sum);
+        int32_t running = 0;
+        entry = list.count - 1;
+        for (int i = 1; i < list.count; i++) {
+            running += list.weight[i];
+            if (running >= pick) {
+                entry = i;
+                break;
             }
         }
-        current_pitch.pitch_type = list.kind[entry];
     }
+    game.current_pitch.pitch_type = list.kind[entry];
+}
 
-    // 7. The speed.
+// The pitcher's fastball today: his velocity class, his grade as a
+// starter or reliever, and how far past his budget he is.
+int32_t fastball_speed(const PLAYER* pitcher)
+{
     const int32_t velocity = pitcher ? pitcher->internal_pitching_ratings_misc.velocity : 0;
     int32_t f;
     if (velocity == 0)
@@ -377,45 +419,67 @@ void GAME::resolve_pitch_by_count()
         if (q < count)
             f -= (count - q) / 5 + 1;
     }
-    const int32_t seed = pitcher ? pitcher->seed2 : 0;
-    const int32_t type = current_pitch.pitch_type;
-    int32_t speed = f;
-    if (type == 9) {
-        speed = 64 + draw_out_of(9);
-    } else {
-        const bool heads = rand_coin_flip();
-        int32_t base = f;
-        switch (type) {
-        case 1:
-            speed = heads ? f + draw_out_of(4) - 2 : f + draw_out_of(2) - 3;
-            break;
-        case 7:
-            speed = heads ? f + draw_out_of(2) - 3 : f + draw_out_of(2) - 4;
-            break;
-        case 10:
-            speed = heads ? f - draw_out_of(2) - 1 : f - draw_out_of(2) - 2;
-            break;
-        default:
-            if (type == 2) {
-                base = round_to_int(f * (0.88 + signed_mod(seed, 6) / 100.0));
-            } else if (type == 3 || type == 4) {
-                base = round_to_int(f * (0.72 + signed_mod(seed, 8) / 100.0));
-                if (base < 65)
-                    base = 65;
-            } else if (type == 5 || type == 8) {
-                base = round_to_int(f * (0.90 + signed_mod(seed, 4) / 100.0));
-            } else {
-                base = round_to_int(f * (0.76 + signed_mod(seed, 4) / 100.0));
-                if (base < 62)
-                    base = 65;
-            }
-            speed = heads ? base + draw_out_of(4) - 2 : base + draw_out_of(2) - 1;
-            break;
-        }
-    }
-    current_pitch.speed = static_cast<uint8_t>(std::clamp(speed, 0, 255));
+    return f;
+}
 
-    // 8.
+// The speed of this pitch: its type's share of the fastball, by the
+// pitcher's seed, and a little spread.
+int32_t pitch_speed(const PLAYER* pitcher, int32_t type, int32_t f)
+{
+    const int32_t seed = pitcher ? pitcher->seed2 : 0;
+    if (type == 9)
+        return 64 + draw_out_of(9);
+    const bool heads = rand_coin_flip();
+    switch (type) {
+    case 1:
+        return heads ? f + draw_out_of(4) - 2 : f + draw_out_of(2) - 3;
+    case 7:
+        return heads ? f + draw_out_of(2) - 3 : f + draw_out_of(2) - 4;
+    case 10:
+        return heads ? f - draw_out_of(2) - 1 : f - draw_out_of(2) - 2;
+    default:
+        break;
+    }
+    int32_t base;
+    if (type == 2) {
+        base = round_to_int(f * (0.88 + signed_mod(seed, 6) / 100.0));
+    } else if (type == 3 || type == 4) {
+        base = round_to_int(f * (0.72 + signed_mod(seed, 8) / 100.0));
+        if (base < 65)
+            base = 65;
+    } else if (type == 5 || type == 8) {
+        base = round_to_int(f * (0.90 + signed_mod(seed, 4) / 100.0));
+    } else {
+        base = round_to_int(f * (0.76 + signed_mod(seed, 4) / 100.0));
+        if (base < 62)
+            base = 65;
+    }
+    return heads ? base + draw_out_of(4) - 2 : base + draw_out_of(2) - 1;
+}
+
+}  // namespace
+
+void GAME::resolve_pitch_by_count()
+{
+    const int32_t b = std::clamp<int32_t>(balls, 0, 3);
+    const int32_t s = std::clamp<int32_t>(strikes, 0, 2);
+    const COUNT_RATINGS ratings = count_ratings(*this);
+
+    int32_t cls = class_from_count_table(*this, b, s, ratings);
+    cls = apply_intents_to_class(*this, cls, b, s, ratings);
+    pitch_class = cls;
+
+    // The pitch itself.
+    current_pitch = PITCH{};
+    current_pitch.pitch_class = cls;
+    has_current_pitch = 1;
+    close_pitch = 0;
+    pitches_thrown++;
+
+    place_pitch(*this, cls, b, s, ratings.control);
+    choose_pitch_type(*this, hitters_count(b, s), pitchers_count(b, s));
+    const int32_t f = fastball_speed(pitcher);
+    current_pitch.speed = static_cast<uint8_t>(std::clamp(pitch_speed(pitcher, current_pitch.pitch_type, f), 0, 255));
     current_pitch.strike_flag = cls >= PITCH_SWINGING_STRIKE && cls <= PITCH_FOUL ? 1 : 0;
 }
 

@@ -189,6 +189,8 @@ struct ATTEMPT {
     bool made = false;
     bool close = false;
     bool ended_by_error = false;
+    bool known = true;  // the kind has a route
+    int fielder = 0;    // who picked up the ball
 };
 
 }  // namespace
@@ -207,6 +209,319 @@ void GAME::add_triple_play_text(int first, int second, int third)
     }
 }
 
+namespace {
+
+// The route of the kind and its chance test (a route that begins with an
+// error check may end there). known is false for a kind without a route.
+ATTEMPT attempt_double_play(GAME& game, int kind, int f)
+{
+    const double m = game.league ? game.league->mod_grounder_dp : 1.0;
+    const int32_t frequency = engine_settings.percent[GAME_DOUBLE_PLAY_FREQUENCY];
+    const int32_t d = game.fielding_difficulty;
+    const bool infield_in = game.infield_positioning == POSITIONING_INFIELD_IN;
+    const bool shift_right = game.infield_positioning == POSITIONING_SHIFT_RIGHT;
+    const int32_t bats_left = game.batter_bats_left ? 100 : 0;
+    const int32_t hard = game.ball_hardness == 2 ? 150 : 0;
+    const int32_t slow_fielding = d > 2 ? (2 - d) * 200 : 0;
+    ATTEMPT a;
+    a.fielder = f;
+
+    switch (kind) {
+    case 17: {
+        a.pivot = CATCHER;
+        a.last = FIRST_BASEMAN;
+        const int32_t s = (f == SECOND_BASEMAN || f == SHORTSTOP ? 100 : 200) + catcher_arm(game) + raw_turn(game, f)
+                          - speed_of(game.batter);
+        a.made = turned(s, 1200, round_half_away(frequency * m));
+        break;
+    }
+    case 18: {
+        a.pivot = kind_18_pivot(game);
+        a.last = FIRST_BASEMAN;
+        const int32_t speed = speed_of(game.batter);
+        int32_t s = round_half_away(500 * m) + hard + (2 - d) * 150;
+        if (f == CATCHER)
+            s -= 300;
+        if (f == PITCHER)
+            s -= 180;
+        if (f == THIRD_BASEMAN && game.infield_sector == 3 && d <= 2)
+            s += 100;
+        if ((f == SECOND_BASEMAN || f == SHORTSTOP) && d > 1)
+            s -= 30;
+        s -= bats_left + 3 * speed;
+        if (speed < 100)
+            s += 5 * (100 - speed);
+        s += turn(game, f);
+        if (infield_in)
+            s -= 200;
+        if (a.pivot != f) {
+            // The pivot may drop the throw, then the throw may go wild.
+            if (game.check_catching_error(1, a.pivot, f) || game.check_throwing_error(f, 1, true)) {
+                a.ended_by_error = true;
+                break;
+            }
+            s += turn(game, a.pivot) / 2;
+        } else {
+            s += 300;
+        }
+        a.made = turned(s, 1200, frequency);
+        break;
+    }
+    case 20: {
+        a.pivot = shift_right ? THIRD_BASEMAN : SHORTSTOP;
+        int32_t s = round_half_away(450 * m) + hard + slow_fielding - bats_left + turn(game, f) / 2
+                    - 2 * speed_of(game.batter);
+        if (game.check_throwing_error(f, 1, true)) {
+            a.ended_by_error = true;
+            break;
+        }
+        s += turn(game, a.pivot) / 2;
+        a.made = turned(s, 1000, frequency);
+        if (a.made) {
+            if (game.infield_sector < 8 && d >= 2)
+                a.last = rand_coin_flip() ? SECOND_BASEMAN : FIRST_BASEMAN;
+            else
+                a.last = rand_1_to_n(10) > 3 ? FIRST_BASEMAN : PITCHER;
+        }
+        break;
+    }
+    case 21: {
+        a.pivot = shift_right ? THIRD_BASEMAN : SHORTSTOP;
+        const int32_t s =
+            round_half_away(350 * m) + slow_fielding - bats_left + turn(game, f) - 2 * speed_of(game.runner[0]);
+        a.made = turned(s, 1000, frequency);
+        break;
+    }
+    case 22: {
+        a.pivot = FIRST_BASEMAN;
+        const int32_t s = round_half_away(650 * m) + slow_fielding - bats_left + turn(game, f)
+                          - 2 * speed_of(game.batter) - (infield_in ? 100 : 0);
+        a.made = turned(s, 1100, frequency);
+        break;
+    }
+    case 24:
+        a.pivot = FIRST_BASEMAN;
+        a.last = SHORTSTOP;
+        if (game.check_throwing_error(f, 0, true)) {
+            a.ended_by_error = true;
+            break;
+        }
+        a.made = true;
+        break;
+    default:
+        a.known = false;
+        break;
+    }
+    return a;
+}
+
+// The made double play's putouts and assists, by route.
+void credit_double_play_route(GAME& game, int kind, const ATTEMPT& a)
+{
+    const int f = a.fielder;
+    switch (kind) {
+    case 17:
+    case 18:
+        if (f != a.pivot)
+            game.credit_assist(f);
+        game.credit_putout(a.pivot);
+        game.credit_assist(a.pivot);
+        game.credit_putout(FIRST_BASEMAN);
+        break;
+    case 20:
+        game.credit_assist(f);
+        game.credit_putout(a.pivot);
+        game.credit_assist(a.pivot);
+        game.credit_putout(a.last);
+        break;
+    case 21:
+        game.credit_putout(f);
+        game.credit_assist(f);
+        game.credit_putout(a.pivot);
+        break;
+    case 22:
+        game.credit_putout(f);
+        game.credit_assist(f);
+        game.credit_putout(FIRST_BASEMAN);
+        break;
+    default:  // 24
+        game.credit_assist(f);
+        game.credit_putout(FIRST_BASEMAN);
+        game.credit_assist(FIRST_BASEMAN);
+        game.credit_putout(SHORTSTOP);
+        break;
+    }
+}
+
+// The lead runner's out of a made double play, as the narration tells it.
+void put_out_lead_runner(GAME& game, int kind, const ATTEMPT& a)
+{
+    switch (kind) {
+    case 17:
+        game.narrate_play(NARRATE_DOUBLE_PLAY, AT_HOME, 17, AT_FIRST, 0, 0);
+        game.runner[2] = nullptr;
+        break;
+    case 18:
+        game.narrate_play(NARRATE_DOUBLE_PLAY, AT_SECOND, a.fielder == a.pivot ? 19 : 18, AT_FIRST, 0,
+                          0);
+        game.runner[0] = nullptr;
+        break;
+    case 20:
+        game.narrate_play(NARRATE_DOUBLE_PLAY, AT_SECOND, 20, AT_FIRST, 0, 0);
+        game.runner[0] = nullptr;
+        break;
+    case 21:
+        // The batter is the first out; the runner from first, tagged at
+        // second, the second whatever else happens.
+        game.narrate_play(NARRATE_DOUBLE_PLAY, AT_FIRST, 21, AT_SECOND, 0, 0);
+        game.runner[0] = nullptr;
+        break;
+    case 22:
+        game.narrate_play(NARRATE_DOUBLE_PLAY, AT_THIRD, 22, AT_FIRST, 0, 0);
+        game.runner[1] = nullptr;
+        break;
+    default:
+        game.narrate_play(NARRATE_DOUBLE_PLAY, AT_TAG, 24, AT_TAG, 0, 0);
+        game.runner[0] = nullptr;
+        break;
+    }
+    game.record_out();
+}
+
+// The other runners move when the double play leaves the inning open.
+void move_runners_after_double_play(GAME& game, int kind, bool hold)
+{
+    if (game.outs >= 2)
+        return;
+    switch (kind) {
+    case 17: {
+        const SCHEDULED_GAME* scheduled = game.scheduled_game;
+        const bool home_leads_late = game.batting_side == 1 && scheduled && scheduled->innings >= LATE_INNING
+                                     && scheduled->runs[1] > scheduled->runs[0];
+        if (!home_leads_late) {
+            game.move_runner(1, 1, false);
+            game.move_runner(0, 1, false);
+        }
+        break;
+    }
+    case 18:
+        third_scores_unless(game, hold);
+        second_to_third(game);
+        break;
+    case 22:
+        game.move_runner(2, 1, false);
+        game.move_runner(0, 1, false);
+        break;
+    default:  // 20, 21, 24: the run scores, hold or not
+        game.move_runner(2, 1, false);
+        second_to_third(game);
+        break;
+    }
+}
+
+// The double play made: credits, the box-score text and the side's count,
+// the lead runner's out and the other runners' moves.
+void play_made_double_play(GAME& game, int kind, bool hold, const ATTEMPT& a)
+{
+    const int f = a.fielder;
+    credit_double_play_route(game, kind, a);
+    credit_double_play_once(game, f, a.pivot, a.last);
+    game.add_double_play_text(f, a.pivot != f ? a.pivot : 0, a.last);
+    raise(game.double_plays[side_index(game.fielding_side)]);
+    lower_left_on_base(game);
+    put_out_lead_runner(game, kind, a);
+    move_runners_after_double_play(game, kind, hold);
+}
+
+// The double play missed: only the first out is made, the close flag
+// drawn for the narration, and the others move up when fewer than two
+// stood before the play. A missed force at second may hurt the pivot or
+// the runner in the collision.
+void play_missed_double_play(GAME& game, int kind, bool hold, ATTEMPT& a, int16_t outs_at_start)
+{
+    const int f = a.fielder;
+    const int32_t d = game.fielding_difficulty;
+    const bool room = outs_at_start < 2;
+    switch (kind) {
+    case 17:
+        a.close = rand_1_to_n(3) == 1;
+        a.last = f == FIRST_BASEMAN ? SECOND_BASEMAN : FIRST_BASEMAN;
+        if (f != CATCHER)
+            game.credit_assist(f);
+        game.credit_putout(CATCHER);
+        game.narrate_play(NARRATE_DOUBLE_PLAY, AT_HOME, 17, AT_FIRST, 1, a.close);
+        game.runner[2] = nullptr;
+        if (room) {
+            game.move_runner(1, 1, false);
+            game.move_runner(0, 1, false);
+        }
+        batter_takes_first(game);
+        break;
+    case 18:
+        a.close = rand_1_to_n(500) < speed_of(game.runner[0]) + speed_of(game.batter);
+        if (f != a.pivot)
+            game.credit_assist(f);
+        game.credit_putout(a.pivot);
+        game.narrate_play(NARRATE_DOUBLE_PLAY, AT_SECOND, f == a.pivot ? 19 : 18, AT_FIRST, 1, a.close);
+        break;
+    case 20:
+        a.close = rand_1_to_n(3) != 1;
+        game.credit_assist(f);
+        game.credit_putout(a.pivot);
+        if (game.infield_sector >= 8 && d > 2)
+            a.last = rand_coin_flip() && rand_coin_flip() ? PITCHER : FIRST_BASEMAN;
+        else if (game.infield_sector < 8 && d >= 2)
+            a.last = rand_coin_flip() ? SECOND_BASEMAN : FIRST_BASEMAN;
+        else
+            a.last = FIRST_BASEMAN;
+        game.narrate_play(NARRATE_DOUBLE_PLAY, AT_SECOND, 20, AT_FIRST, 1, a.close);
+        break;
+    case 21:
+        a.close = rand_1_to_n(5) == 1;
+        game.credit_putout(f);
+        game.narrate_play(NARRATE_DOUBLE_PLAY, AT_FIRST, 21, AT_SECOND, 1, a.close);
+        if (room) {
+            third_scores_unless(game, hold);
+            second_to_third(game);
+            first_to_second(game);
+        }
+        break;
+    case 22:
+        a.close = rand_1_to_n(4) == 1;
+        game.credit_putout(f);
+        game.narrate_play(NARRATE_DOUBLE_PLAY, AT_THIRD, 22, AT_FIRST, 1, a.close);
+        game.runner[1] = nullptr;
+        if (room) {
+            game.move_runner(2, 1, false);
+            game.move_runner(0, 1, false);
+        }
+        batter_takes_first(game);
+        break;
+    default:
+        break;
+    }
+    if (kind == 18 || kind == 20) {
+        // The runner from first is forced at second; the batter is safe.
+        PLAYER* forced = game.runner[0];
+        game.runner[0] = nullptr;
+        if (room) {
+            third_scores_unless(game, hold);
+            second_to_third(game);
+        }
+        batter_takes_first(game);
+        if (kind == 18) {
+            PLAYER* pivot = game.get_player_at_position(a.pivot);
+            if (pivot && game.check_injury_on_play(pivot, INJURY_COLLISION_AT_BASE))
+                game.replace_injured_player(game.fielding_side, pivot);
+            else if (forced && game.check_injury_on_play(forced, INJURY_COLLISION_AT_BASE))
+                game.replace_injured_player(game.batting_side, forced);
+        }
+    }
+    game.third_fielder = a.last;
+}
+
+}  // namespace
+
 bool GAME::try_ground_double_play(int kind, bool hold)
 {
     second_fielder = 0;
@@ -216,109 +531,14 @@ bool GAME::try_ground_double_play(int kind, bool hold)
     if (check_fielding_error(f))
         return false;
 
-    const double m = league ? league->mod_grounder_dp : 1.0;
-    const int32_t frequency = engine_settings.percent[GAME_DOUBLE_PLAY_FREQUENCY];
-    const int32_t d = fielding_difficulty;
-    const bool infield_in = infield_positioning == POSITIONING_INFIELD_IN;
-    const bool shift_right = infield_positioning == POSITIONING_SHIFT_RIGHT;
-    const int32_t bats_left = batter_bats_left ? 100 : 0;
-    const int32_t hard = ball_hardness == 2 ? 150 : 0;
-    const int32_t slow_fielding = d > 2 ? (2 - d) * 200 : 0;
     const int16_t outs_at_start = outs;
-    ATTEMPT a;
-    bool known = true;
-
-    switch (kind) {
-    case 17: {
-        a.pivot = CATCHER;
-        a.last = FIRST_BASEMAN;
-        const int32_t s = (f == SECOND_BASEMAN || f == SHORTSTOP ? 100 : 200) + catcher_arm(*this) + raw_turn(*this, f)
-                          - speed_of(batter);
-        a.made = turned(s, 1200, round_half_away(frequency * m));
-        break;
-    }
-    case 18: {
-        a.pivot = kind_18_pivot(*this);
-        a.last = FIRST_BASEMAN;
-        const int32_t speed = speed_of(batter);
-        int32_t s = round_half_away(500 * m) + hard + (2 - d) * 150;
-        if (f == CATCHER)
-            s -= 300;
-        if (f == PITCHER)
-            s -= 180;
-        if (f == THIRD_BASEMAN && infield_sector == 3 && d <= 2)
-            s += 100;
-        if ((f == SECOND_BASEMAN || f == SHORTSTOP) && d > 1)
-            s -= 30;
-        s -= bats_left + 3 * speed;
-        if (speed < 100)
-            s += 5 * (100 - speed);
-        s += turn(*this, f);
-        if (infield_in)
-            s -= 200;
-        if (a.pivot != f) {
-            // The pivot may drop the throw, then the throw may go wild.
-            if (check_catching_error(1, a.pivot, f) || check_throwing_error(f, 1, true)) {
-                a.ended_by_error = true;
-                break;
-            }
-            s += turn(*this, a.pivot) / 2;
-        } else {
-            s += 300;
-        }
-        a.made = turned(s, 1200, frequency);
-        break;
-    }
-    case 20: {
-        a.pivot = shift_right ? THIRD_BASEMAN : SHORTSTOP;
-        int32_t s = round_half_away(450 * m) + hard + slow_fielding - bats_left + turn(*this, f) / 2
-                    - 2 * speed_of(batter);
-        if (check_throwing_error(f, 1, true)) {
-            a.ended_by_error = true;
-            break;
-        }
-        s += turn(*this, a.pivot) / 2;
-        a.made = turned(s, 1000, frequency);
-        if (a.made) {
-            if (infield_sector < 8 && d >= 2)
-                a.last = rand_coin_flip() ? SECOND_BASEMAN : FIRST_BASEMAN;
-            else
-                a.last = rand_1_to_n(10) > 3 ? FIRST_BASEMAN : PITCHER;
-        }
-        break;
-    }
-    case 21: {
-        a.pivot = shift_right ? THIRD_BASEMAN : SHORTSTOP;
-        const int32_t s = round_half_away(350 * m) + slow_fielding - bats_left + turn(*this, f) - 2 * speed_of(runner[0]);
-        a.made = turned(s, 1000, frequency);
-        break;
-    }
-    case 22: {
-        a.pivot = FIRST_BASEMAN;
-        const int32_t s = round_half_away(650 * m) + slow_fielding - bats_left + turn(*this, f) - 2 * speed_of(batter)
-                          - (infield_in ? 100 : 0);
-        a.made = turned(s, 1100, frequency);
-        break;
-    }
-    case 24:
-        a.pivot = FIRST_BASEMAN;
-        a.last = SHORTSTOP;
-        if (check_throwing_error(f, 0, true)) {
-            a.ended_by_error = true;
-            break;
-        }
-        a.made = true;
-        break;
-    default:
-        known = false;
-        break;
-    }
+    ATTEMPT a = attempt_double_play(*this, kind, f);
     if (a.ended_by_error)
         return false;
     second_fielder = a.pivot;
     third_fielder = a.last;
 
-    if (!known) {
+    if (!a.known) {
         // A route nobody wrote: the play is a plain out, and a game nobody
         // watches must not wait for a user.
         if (auto_play)
@@ -326,182 +546,15 @@ bool GAME::try_ground_double_play(int kind, bool hold)
         else
             error_msgbox("Missing DP!");
     } else if (a.made) {
-        const int side = side_index(fielding_side);
-        switch (kind) {
-        case 17:
-        case 18:
-            if (f != a.pivot)
-                credit_assist(f);
-            credit_putout(a.pivot);
-            credit_assist(a.pivot);
-            credit_putout(FIRST_BASEMAN);
-            break;
-        case 20:
-            credit_assist(f);
-            credit_putout(a.pivot);
-            credit_assist(a.pivot);
-            credit_putout(a.last);
-            break;
-        case 21:
-            credit_putout(f);
-            credit_assist(f);
-            credit_putout(a.pivot);
-            break;
-        case 22:
-            credit_putout(f);
-            credit_assist(f);
-            credit_putout(FIRST_BASEMAN);
-            break;
-        default:  // 24
-            credit_assist(f);
-            credit_putout(FIRST_BASEMAN);
-            credit_assist(FIRST_BASEMAN);
-            credit_putout(SHORTSTOP);
-            break;
-        }
-        credit_double_play_once(*this, f, a.pivot, a.last);
-        add_double_play_text(f, a.pivot != f ? a.pivot : 0, a.last);
-        raise(double_plays[side]);
-        lower_left_on_base(*this);
-
-        switch (kind) {
-        case 17:
-            narrate_play(NARRATE_DOUBLE_PLAY, AT_HOME, 17, AT_FIRST, 0, 0);
-            runner[2] = nullptr;
-            break;
-        case 18:
-            narrate_play(NARRATE_DOUBLE_PLAY, AT_SECOND, f == a.pivot ? 19 : 18, AT_FIRST, 0, 0);
-            runner[0] = nullptr;
-            break;
-        case 20:
-            narrate_play(NARRATE_DOUBLE_PLAY, AT_SECOND, 20, AT_FIRST, 0, 0);
-            runner[0] = nullptr;
-            break;
-        case 21:
-            // The batter is the first out; the runner from first, tagged
-            // at second, the second whatever else happens.
-            narrate_play(NARRATE_DOUBLE_PLAY, AT_FIRST, 21, AT_SECOND, 0, 0);
-            runner[0] = nullptr;
-            break;
-        case 22:
-            narrate_play(NARRATE_DOUBLE_PLAY, AT_THIRD, 22, AT_FIRST, 0, 0);
-            runner[1] = nullptr;
-            break;
-        default:
-            narrate_play(NARRATE_DOUBLE_PLAY, AT_TAG, 24, AT_TAG, 0, 0);
-            runner[0] = nullptr;
-            break;
-        }
-        record_out();
-
-        if (outs < 2) {
-            switch (kind) {
-            case 17: {
-                const bool home_leads_late = batting_side == 1 && scheduled_game
-                                             && scheduled_game->innings >= LATE_INNING
-                                             && scheduled_game->runs[1] > scheduled_game->runs[0];
-                if (!home_leads_late) {
-                    move_runner(1, 1, false);
-                    move_runner(0, 1, false);
-                }
-                break;
-            }
-            case 18:
-                third_scores_unless(*this, hold);
-                second_to_third(*this);
-                break;
-            case 22:
-                move_runner(2, 1, false);
-                move_runner(0, 1, false);
-                break;
-            default:  // 20, 21, 24: the run scores, hold or not
-                move_runner(2, 1, false);
-                second_to_third(*this);
-                break;
-            }
-        }
+        play_made_double_play(*this, kind, hold, a);
     } else {
-        const bool room = outs_at_start < 2;
-        switch (kind) {
-        case 17:
-            a.close = rand_1_to_n(3) == 1;
-            a.last = f == FIRST_BASEMAN ? SECOND_BASEMAN : FIRST_BASEMAN;
-            if (f != CATCHER)
-                credit_assist(f);
-            credit_putout(CATCHER);
-            narrate_play(NARRATE_DOUBLE_PLAY, AT_HOME, 17, AT_FIRST, 1, a.close);
-            runner[2] = nullptr;
-            if (room) {
-                move_runner(1, 1, false);
-                move_runner(0, 1, false);
-            }
-            batter_takes_first(*this);
-            break;
-        case 18:
-            a.close = rand_1_to_n(500) < speed_of(runner[0]) + speed_of(batter);
-            if (f != a.pivot)
-                credit_assist(f);
-            credit_putout(a.pivot);
-            narrate_play(NARRATE_DOUBLE_PLAY, AT_SECOND, f == a.pivot ? 19 : 18, AT_FIRST, 1, a.close);
-            break;
-        case 20:
-            a.close = rand_1_to_n(3) != 1;
-            credit_assist(f);
-            credit_putout(a.pivot);
-            if (infield_sector >= 8 && d > 2)
-                a.last = rand_coin_flip() && rand_coin_flip() ? PITCHER : FIRST_BASEMAN;
-            else if (infield_sector < 8 && d >= 2)
-                a.last = rand_coin_flip() ? SECOND_BASEMAN : FIRST_BASEMAN;
-            else
-                a.last = FIRST_BASEMAN;
-            narrate_play(NARRATE_DOUBLE_PLAY, AT_SECOND, 20, AT_FIRST, 1, a.close);
-            break;
-        case 21:
-            a.close = rand_1_to_n(5) == 1;
-            credit_putout(f);
-            narrate_play(NARRATE_DOUBLE_PLAY, AT_FIRST, 21, AT_SECOND, 1, a.close);
-            if (room) {
-                third_scores_unless(*this, hold);
-                second_to_third(*this);
-                first_to_second(*this);
-            }
-            break;
-        case 22:
-            a.close = rand_1_to_n(4) == 1;
-            credit_putout(f);
-            narrate_play(NARRATE_DOUBLE_PLAY, AT_THIRD, 22, AT_FIRST, 1, a.close);
-            runner[1] = nullptr;
-            if (room) {
-                move_runner(2, 1, false);
-                move_runner(0, 1, false);
-            }
-            batter_takes_first(*this);
-            break;
-        default:
-            break;
-        }
-        if (kind == 18 || kind == 20) {
-            // The runner from first is forced at second; the batter is safe.
-            PLAYER* forced = runner[0];
-            runner[0] = nullptr;
-            if (room) {
-                third_scores_unless(*this, hold);
-                second_to_third(*this);
-            }
-            batter_takes_first(*this);
-            if (kind == 18) {
-                PLAYER* pivot = get_player_at_position(a.pivot);
-                if (pivot && check_injury_on_play(pivot, INJURY_COLLISION_AT_BASE))
-                    replace_injured_player(fielding_side, pivot);
-                else if (forced && check_injury_on_play(forced, INJURY_COLLISION_AT_BASE))
-                    replace_injured_player(batting_side, forced);
-            }
-        }
-        third_fielder = a.last;
+        play_missed_double_play(*this, kind, hold, a, outs_at_start);
     }
 
+    // The end of every attempt: the batter's out (the only one when it was
+    // missed) and the statistics.
     record_out();
-    const bool missed = known && !a.made;
+    const bool missed = a.known && !a.made;
     get_play_text(RESULT_GROUND_OUT, a.made ? 1 : 0, missed ? 1 : 0);
     no_rbi_play = 1;
     record_play_statistics(a.made ? PLAY_STAT_GROUND_DOUBLE_PLAY : PLAY_STAT_GROUND_OUT);

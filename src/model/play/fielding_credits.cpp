@@ -974,11 +974,11 @@ void count_zone(GAME& game, bool hits_group, bool outs_group)
         if (outs_group)
             raise(line.plays);
     });
-    if (current_database) {
+    if (DATABASE* database = game.database) {
         if (hits_group)
-            raise(current_database->zone_hit_chances[position]);
+            raise(database->zone_hit_chances[position]);
         if (outs_group)
-            raise(current_database->zone_out_chances[position]);
+            raise(database->zone_out_chances[position]);
     }
     if (FIELDING_STATS* total = regular_season_fielding(game, position)) {
         if (hits_group)

@@ -300,6 +300,7 @@ protected:
         field_stored_lineup_with_dh(database->get_team(2));
         game.teams[0] = database->get_team(2);
         game.teams[1] = database->get_team(1);
+        game.database = database;
         game.scheduled_game = &scheduled;
         game.league = &league;
         game.batting_side = 0;

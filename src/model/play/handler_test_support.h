@@ -85,6 +85,7 @@ protected:
         owned_game = make_game();
         owned_scheduled = std::make_unique<SCHEDULED_GAME>();
         game = owned_game.get();
+        game->database = database;
         scheduled = owned_scheduled.get();
         for (int i = 0; i < 2; ++i) {
             TEAM* team = new TEAM("Team", "T", "Nick");

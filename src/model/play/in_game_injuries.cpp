@@ -72,7 +72,12 @@ const char* const CAUSE_PHRASES[] = {
     "fighting",
 };
 
-const WORLD* game_world() { return current_database ? current_database->world : nullptr; }
+const WORLD* world_of(const GAME& game) { return game.database ? game.database->world : nullptr; }
+
+int32_t game_type(const GAME& game)
+{
+    return game.scheduled_game ? game.scheduled_game->game_type : static_cast<int32_t>(GAME_TYPE_REGULAR_SEASON);
+}
 
 // One band of the length draw: up to `upper` the length is base + roll(n);
 // n of 0 marks the career-ending band.
@@ -158,9 +163,9 @@ int32_t prone_limit(int32_t v, const PLAYER& player)
 
 int32_t spring_value(int32_t v, bool spring) { return spring ? round_to_int(v * 1.1) : v; }
 
-TEAM* club_of(const PLAYER& player)
+TEAM* club_of(const GAME& game, const PLAYER& player)
 {
-    return current_database && player.team_id > 0 ? current_database->get_team(player.team_id) : nullptr;
+    return game.database && player.team_id > 0 ? game.database->get_team(player.team_id) : nullptr;
 }
 
 bool club_is_managers(const TEAM* team, const HUMAN_MANAGER* manager)
@@ -207,20 +212,33 @@ void raise_notice(const TEAM* team, const std::string& text)
 
 }  // namespace
 
-bool GAME::check_injury_on_play(PLAYER* player, int32_t cause)
+namespace {
+
+// No injury for a player without a history, with injuries switched off, in
+// an exhibition or all-star game, or for a cause that hurts nobody.
+bool injury_possible(const GAME& game, const PLAYER* player, int32_t cause, const WORLD* world)
 {
-    // 1.
-    const WORLD* world = game_world();
     if (!player || player->no_history || (world && !world->settings.injuries_enabled))
         return false;
-    const int32_t type = scheduled_game ? scheduled_game->game_type : static_cast<int32_t>(GAME_TYPE_REGULAR_SEASON);
+    const int32_t type = game_type(game);
     if (type == GAME_TYPE_EXHIBITION || type == GAME_TYPE_ALL_STAR)
         return false;
-    if (cause < 0 || cause > CAUSE_HIT_BY_PITCH || cause == CAUSE_DEFENCE_NONE)
-        return false;
+    return !(cause < 0 || cause > CAUSE_HIT_BY_PITCH || cause == CAUSE_DEFENCE_NONE);
+}
 
-    // 2. The chance, the length and the injury.
-    const bool spring = type == GAME_TYPE_SPRING_TRAINING;
+// The chance value of the cause, the base it is drawn against, the kind of
+// injury it gives, and whether it is drawn at all (a forced pitching
+// injury is not).
+struct INJURY_CHANCE {
+    int32_t v = 0;
+    int32_t base = 0;
+    int32_t kind = 0;
+    bool test = true;
+};
+
+INJURY_CHANCE injury_chance(const GAME& game, const PLAYER* player, int32_t cause, bool spring)
+{
+    const LEAGUE* league = game.league;
     const int32_t injured = player->injury_is_injured ? 3 : 1;
     const PLAYER_GAME_BLOCK& block = player->game_block;
     const int32_t age = player->age;
@@ -241,13 +259,13 @@ bool GAME::check_injury_on_play(PLAYER* player, int32_t cause)
             v = std::min(round_to_int(v * ((beyond - margin) / 6.0 + 1.0)), MAX_PITCHING_VALUE);
         v *= injured;
         v += age_bonus(cause, age);
-        if (roster_pitchers[fielding_side & 1] <= MAX_PITCHERS_FOR_FLAT_CHANCE)
+        if (game.roster_pitchers[game.fielding_side & 1] <= MAX_PITCHERS_FOR_FLAT_CHANCE)
             v = 30;
         v = prone_limit(v, *player);
         v = std::min(v, 10000);
         base = 105000;
         kind = INJURY_WHILE_THROWING;
-        test = !force_injury;
+        test = !game.force_injury;
         break;
     }
     case CAUSE_THROWING:
@@ -301,57 +319,43 @@ bool GAME::check_injury_on_play(PLAYER* player, int32_t cause)
         kind = INJURY_IN_COLLISION;
         break;
     }
-    if (v < 1)
-        return false;
-    if (test && !rand_check_scaled(v, base, round_to_int(injury_frequency * 100.0)))
-        return false;
-    if (cause == CAUSE_PITCHING)
-        force_injury = 0;
+    return INJURY_CHANCE{v, base, kind, test};
+}
 
-    bool career = false;
-    int32_t days = 1;
+// The length in days of an injury of the cause; career set for one that
+// ends a career.
+int32_t draw_injury_length(int32_t cause, bool* career)
+{
     switch (cause) {
     case CAUSE_PITCHING:
-        days = draw_length(PITCHING_BANDS, &career);
-        break;
+        return draw_length(PITCHING_BANDS, career);
     case CAUSE_THROWING:
-        days = draw_length(THROWING_BANDS, &career);
-        break;
+        return draw_length(THROWING_BANDS, career);
     case CAUSE_RUNNING:
     case CAUSE_STEALING:
-        days = draw_length(RUNNING_BANDS, &career);
-        break;
+        return draw_length(RUNNING_BANDS, career);
     case CAUSE_HIT_BY_PITCH:
-        days = draw_length(HIT_BANDS, &career);
-        break;
+        return draw_length(HIT_BANDS, career);
     default:
-        days = draw_length(COLLISION_BANDS, &career);
-        break;
+        return draw_length(COLLISION_BANDS, career);
     }
-    const INJURY* injury = pick_random_injury(kind, days, career);
-    if (!injury)
-        return false;
-    if (cause == CAUSE_THROWING && days > 60)
-        days = (days - 60) / 2 + 60;
+}
 
-    // 3.
-    if (player->injury_left == DIAGNOSIS_PENDING)
-        return false;
-    if (career && league && league->historical_league && league->use_historical_transactions)
-        return false;
-
-    // 4. The injury goes into the player.
+// The injury goes into the player: a shorter new one adds to the days
+// still left, a career-ending one takes the longest length, a short one
+// may leave him day to day. Lengths stay below the pending mark. The
+// days stored are returned.
+int32_t store_injury(PLAYER* player, const INJURY* injury, int32_t days, bool career, const WORLD* world)
+{
     player->injury_is_injured = 1;
     if (world)
         player->injury_date = world->current_date;
     player->injury_id = injury->id;
     player->game_block.injury_marker = 1;
     player->injury_dtd_injury = 0;
-    // A shorter new injury adds to the days still left.
     if (days < player->injury_left)
         days += player->injury_left;
 
-    // 5.
     if (career) {
         player->injury_career_ending = 1;
         player->injury_dtd_injury = 0;
@@ -364,43 +368,46 @@ bool GAME::check_injury_on_play(PLAYER* player, int32_t cause)
                                                                       static_cast<int32_t>(INT16_MAX)));
     }
 
-    // 6. Lengths stay below the pending mark.
     days = std::clamp(days, 0, DIAGNOSIS_PENDING - 1);
     player->injury_left = static_cast<int16_t>(days);
     player->injury_length = static_cast<int16_t>(days);
+    return days;
+}
 
-    // 7. The diagnosis may be held back.
-    if (world && world->settings.delayed_injury_diagnosis == 1) {
-        const int32_t category = injury->body_part;
-        bool hold = rand_1_to_n_uncapped(5) == 1 && category >= 1 && category <= 3;
-        hold = hold || (days > 14 && rand_1_to_n_uncapped(3) == 1);
-        hold = hold || (days > 30 && rand_1_to_n_uncapped(3) == 1);
-        hold = hold || (days > 60 && rand_1_to_n_uncapped(2) == 1);
-        hold = hold || days > 90;
-        if (hold) {
-            player->injury_pending_id = player->injury_id;
-            player->injury_pending_days = static_cast<int16_t>(days);
-            player->injury_pending_career_ending = player->injury_career_ending;
-            player->injury_pending_dtd = player->injury_dtd_injury;
-            player->injury_pending_dtd_effect = player->dtd_injury_effect;
-            player->injury_left = DIAGNOSIS_PENDING;
-            player->injury_dtd_injury = 0;
-            player->dtd_injury_effect = 0;
-            player->injury_id = 0;
-            player->injury_career_ending = 0;
-        }
-    }
+// The world's delayed diagnosis may hold the injury back: the longer it
+// is, the likelier.
+void hold_back_diagnosis(PLAYER* player, const INJURY* injury, int32_t days)
+{
+    const int32_t category = injury->body_part;
+    bool hold = rand_1_to_n_uncapped(5) == 1 && category >= 1 && category <= 3;
+    hold = hold || (days > 14 && rand_1_to_n_uncapped(3) == 1);
+    hold = hold || (days > 30 && rand_1_to_n_uncapped(3) == 1);
+    hold = hold || (days > 60 && rand_1_to_n_uncapped(2) == 1);
+    hold = hold || days > 90;
+    if (!hold)
+        return;
+    player->injury_pending_id = player->injury_id;
+    player->injury_pending_days = static_cast<int16_t>(days);
+    player->injury_pending_career_ending = player->injury_career_ending;
+    player->injury_pending_dtd = player->injury_dtd_injury;
+    player->injury_pending_dtd_effect = player->dtd_injury_effect;
+    player->injury_left = DIAGNOSIS_PENDING;
+    player->injury_dtd_injury = 0;
+    player->dtd_injury_effect = 0;
+    player->injury_id = 0;
+    player->injury_career_ending = 0;
+}
 
-    // 8.
-    record_injury(cause, player);
-
-    // 9. A long injury may cost talent.
+// A long injury may cost talent, less often where injuries are frequent.
+void injury_may_cost_talent(const GAME& game, PLAYER* player, int32_t cause, int32_t days, int32_t age,
+                            const WORLD* world)
+{
     int32_t w;
     if (cause == CAUSE_PITCHING)
         w = (2 * days + 150) * (age >= 30 ? 2 : 1);
     else
         w = days >= 30 ? 3 * days + 200 : 3 * days + 20 * days - 400;
-    const double frequency = injury_frequency > 0.0 ? injury_frequency : 0.01;
+    const double frequency = game.injury_frequency > 0.0 ? game.injury_frequency : 0.01;
     int32_t c = std::clamp(round_to_int(w / frequency), 10, 700);
     if (age >= 30 && c > 50 && cause != CAUSE_PITCHING && rand_coin_flip())
         c = 50;
@@ -411,18 +418,53 @@ bool GAME::check_injury_on_play(PLAYER* player, int32_t cause)
         const bool severe = days > 60 && rand_1_to_n(800) < days;
         apply_injury_rating_effects(severe, 1);
     }
+}
 
-    // 10.
+}  // namespace
+
+bool GAME::check_injury_on_play(PLAYER* player, int32_t cause)
+{
+    const WORLD* world = world_of(*this);
+    if (!injury_possible(*this, player, cause, world))
+        return false;
+
+    // The chance, the length and the injury.
+    const bool spring = game_type(*this) == GAME_TYPE_SPRING_TRAINING;
+    const INJURY_CHANCE chance = injury_chance(*this, player, cause, spring);
+    if (chance.v < 1)
+        return false;
+    if (chance.test && !rand_check_scaled(chance.v, chance.base, round_to_int(injury_frequency * 100.0)))
+        return false;
+    if (cause == CAUSE_PITCHING)
+        force_injury = 0;
+    bool career = false;
+    int32_t days = draw_injury_length(cause, &career);
+    const INJURY* injury = pick_random_injury(chance.kind, days, career);
+    if (!injury)
+        return false;
+    if (cause == CAUSE_THROWING && days > 60)
+        days = (days - 60) / 2 + 60;
+
+    // A diagnosis still pending, and a replayed real league's careers, are
+    // left as they are.
+    if (player->injury_left == DIAGNOSIS_PENDING)
+        return false;
+    if (career && league && league->historical_league && league->use_historical_transactions)
+        return false;
+
+    const int32_t age = player->age;
+    days = store_injury(player, injury, days, career, world);
+    if (world && world->settings.delayed_injury_diagnosis == 1)
+        hold_back_diagnosis(player, injury, days);
+    record_injury(cause, player);
+    injury_may_cost_talent(*this, player, cause, days, age, world);
+
     if (player->game_block.game_position == POSITION_DESIGNATED_HITTER)
         dh_injured = 1;
-
-    // 11.
     if (!auto_play) {
         add_text(fill_name("It looks like %n was injured on the play...", full_name(*player)).c_str());
         add_text("and they have to take him out of the ballgame...");
     }
-
-    // 12.
     injury_on_play = 1;
     return true;
 }
@@ -431,19 +473,19 @@ void GAME::record_injury(int32_t cause, PLAYER* player)
 {
     if (!player || cause < 0 || cause > CAUSE_FIGHT)
         return;
-    const WORLD* world = game_world();
-    TEAM* team = club_of(*player);
-    const HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
+    const WORLD* world = world_of(*this);
+    TEAM* team = club_of(*this, *player);
+    const HUMAN_MANAGER* manager = database ? database->active_human_manager : nullptr;
     const bool managers_club = club_is_managers(team, manager);
     const bool background = auto_play && !screen_step;
 
-    // 1.
+    // The game's notes.
     std::string line = std::string(position_abbreviation(*player)) + " " + player->get_html_link()
                        + INJURY_SENTENCES[cause];
     game_notes.append(line.c_str());
     injury_cause_text.set(CAUSE_PHRASES[cause]);
 
-    // 2. The diagnosis is still to come.
+    // The diagnosis is still to come.
     if (player->injury_left == DIAGNOSIS_PENDING) {
         line += " The diagnosis is not yet known.";
         if (team)
@@ -454,7 +496,7 @@ void GAME::record_injury(int32_t cause, PLAYER* player)
                                    + " suffered an injury, but the diagnosis is not yet complete. Expect results "
                                      "within the next few days.");
     } else {
-        // 3.
+        // The diagnosis: the club's injury line and the player's history.
         const std::string name = player->get_injury_name();
         const std::string duration = duration_text(player->injury_left);
         line += " The Diagnosis: " + name;
@@ -478,8 +520,8 @@ void GAME::record_injury(int32_t cause, PLAYER* player)
         if (team)
             team->add_injury_line(line.c_str());
 
-        // 4.
-        const TEAM* parent = team ? team->get_parent_team(current_database) : nullptr;
+        // The human manager's notice, for his club or a farm club of his.
+        const TEAM* parent = team ? team->get_parent_team(database) : nullptr;
         const bool eligible =
             background
             && (managers_club
@@ -504,7 +546,7 @@ void GAME::record_injury(int32_t cause, PLAYER* player)
             }
         }
 
-        // 5.
+        // A long injury of a good player makes the news.
         const int32_t tier = player->get_ability_tier();
         const int32_t left = player->injury_left;
         if (player->injury_career_ending || left >= 120 || (tier >= 6 && left >= 21) || (tier == 7 && left >= 7)) {
@@ -513,7 +555,7 @@ void GAME::record_injury(int32_t cause, PLAYER* player)
         }
     }
 
-    // 6.
+    // The ticker.
     const int side = team && team == teams[0] ? 0 : 1;
     add_ticker_event(side, (full_name(*player) + " leaves game with an injury.").c_str());
 }

@@ -1,11 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "model/database/database.h"
 #include "model/database/injury_tables.h"
 #include "model/database/status_notice.h"
 #include "model/staff/human_manager.h"
 #include "model/league/league.h"
 #include "model/play/handler_test_support.h"
+#include "model/world/world.h"
 
 namespace {
 
@@ -103,6 +105,22 @@ TEST_F(InGameInjuryTest, NoInjuryAndNoDrawWhereNoneCanHappen)
         EXPECT_EQ(game->batter->injury_is_injured, 0) << c.what;
     }
     EXPECT_FALSE(game->check_injury_on_play(nullptr, 8));
+}
+
+// The settings are those of the world the game was made in, whatever
+// database is current when the play happens.
+TEST_F(InGameInjuryTest, TheGamesOwnWorldDecidesWhetherInjuriesHappen)
+{
+    database->world->settings.injuries_enabled = 0;
+    DATABASE other("Other.lg");
+    other.world = new WORLD(&other);
+    other.world->settings.injuries_enabled = 1;
+    current_database = &other;
+    script({MARK});
+    const bool hurt = game->check_injury_on_play(game->batter, 8);
+    current_database = database;
+    EXPECT_FALSE(hurt);
+    EXPECT_TRUE(draw_untouched());
 }
 
 // The chance value shows as the edge between the draws out of 105000 that

@@ -117,196 +117,235 @@ void check_stealer_injury(GAME& game, PLAYER* stealer)
         game.replace_injured_player(game.batting_side, stealer);
 }
 
-}  // namespace
-
-bool GAME::resolve_runners_going(bool strike_three)
+// A runner marked to go or to steal.
+bool anyone_going(const GAME& game)
 {
-    // 1.
-    if (outs >= 3 || current_pitch.pitch_class == PITCH_FOUL)
-        return false;
-    bool any_mark = false;
     for (int base = 0; base < 3; base++)
-        any_mark = any_mark || runner_going[base] || runner_stealing[base];
-    if (!any_mark)
-        return false;
-
-    // 2. The jump of a single steal.
-    if (offence_intent == OFFENCE_STEAL_SECOND || offence_intent == OFFENCE_STEAL_THIRD
-        || offence_intent == OFFENCE_STEAL_HOME) {
-        PLAYER* stealer = runner[offence_intent - OFFENCE_STEAL_SECOND];
-        if (!stealer)
-            return false;
-        int32_t b = defence_intent == DEFENCE_HOLD_RUNNERS ? 320 : 220;
-        if (offence_intent == OFFENCE_STEAL_SECOND && throws_left(*this))
-            b += 50;
-        const int32_t tendency = tendency_stealing(*this);
-        const int32_t f = tendency == 1 ? 40 : tendency == 2 ? 80 : 0;
-        const int32_t h = round_to_int(speed_of(stealer) * 1.1 - hold_of(pitcher) / 2);
-        bool called_off = rand_1_to_n(b) >= f + h + 30;
-        if (!called_off)
-            called_off = rand_1_to_n_uncapped(5) == 1;
-        if (called_off) {
-            steal_called_off_runner = stealer;
-            for (int base = 0; base < 3; base++)
-                runner_going[base] = runner_stealing[base] = 0;
-            steal_called_off = 1;
-            steal_event_texts(*this, STEAL_CALLED_OFF);
-            return human_offence_intents[batting_side & 1] != 0;
-        }
-    }
-
-    // 3. Steal of home.
-    if (runner_going[BASE_THIRD] && runner[BASE_THIRD]) {
-        PLAYER* stealer = runner[BASE_THIRD];
-        const int32_t speed = speed_of(stealer);
-        int32_t v = speed >= 150 ? speed + stealing_of(stealer) : stealing_of(stealer) / 5;
-        if (throws_left(*this))
-            v *= 2;
-        v -= hold_of(pitcher);
-        if (v >= 1 && rand_check_scaled(v, 1000, success_percent(*this))) {
-            steal_event_texts(*this, STEAL_HOME_SAFE);
-            get_play_text(NARRATE_STEAL, 3, SAFE);
-            record_steal_attempt(stealer, false);
-            move_runner(BASE_THIRD, 1, true);
-        } else {
-            narrate_play(NARRATE_STEAL, OUT, 3);
-            get_play_text(NARRATE_STEAL, 3, OUT);
-            record_out();
-            credit_putout(POSITION_CATCHER);
-            record_steal_attempt(stealer, true);
-            runner[BASE_THIRD] = nullptr;
-        }
-        if (runner_going[BASE_SECOND])
-            move_runner(BASE_SECOND, 1, false);
-        return true;
-    }
-
-    // 4. Where the catcher throws.
-    bool to_second = false;
-    if (runner_going[BASE_SECOND] && runner[BASE_SECOND]) {
-        const PLAYER* trailing = runner[BASE_FIRST];
-        if (runner_going[BASE_FIRST] && trailing) {
-            const int32_t lead_speed = speed_of(runner[BASE_SECOND]);
-            const int32_t speed = speed_of(trailing);
-            to_second = (speed + stealing_of(trailing) < 2 * lead_speed && outs == 2)
-                        || (speed < lead_speed / 2 && rand_coin_flip());
-        }
-    } else if (runner_going[BASE_FIRST] && runner[BASE_FIRST]) {
-        to_second = true;
-    } else {
-        return true;
-    }
-
-    PLAYER* catcher = get_player_at_position(POSITION_CATCHER);
-    const int32_t arm = catcher ? catcher->internal_fielding_ratings.catcher_arm : 0;
-    const int32_t m = success_percent(*this);
-
-    if (to_second) {
-        // 5. The runner from first steals second.
-        PLAYER* stealer = runner[BASE_FIRST];
-        // With the winning run on third late in a tie game the defence
-        // will not throw and let him score.
-        const bool tie_rule = runner[BASE_THIRD] && scheduled_game
-                              && scheduled_game->runs[0] == scheduled_game->runs[1]
-                              && scheduled_game->innings >= LATE_INNING;
-        int32_t v = round_to_int(stealing_of(stealer) * 3.5) + 410 - hold_of(pitcher) / 2 - arm;
-        v = scale_for_weak_arm(v, arm);
-        v = scale_for_pitch(v, current_pitch.pitch_type);
-        if (!runner_stealing[BASE_FIRST])
-            v = round_to_int(v * (offence_intent == OFFENCE_RUN_AND_HIT ? 0.95 : 0.8));
-        if (defence_intent == DEFENCE_HOLD_RUNNERS)
-            v = round_to_int(v * 0.9);
-        else if (defence_intent == DEFENCE_PITCH_OUT)
-            v = std::min(round_to_int(v * 0.3), 400);
-        if (throws_left(*this))
-            v -= 50;
-        v = std::min(v, 950);
-        if (!tie_rule && check_throwing_error(POSITION_CATCHER, BASE_SECOND, false)) {
-            record_steal_attempt(stealer, false);
+        if (game.runner_going[base] || game.runner_stealing[base])
             return true;
-        }
-        if (infield_positioning == SHIFT_LEFT)
-            second_fielder = POSITION_SECOND_BASE;
-        else if (infield_positioning == SHIFT_RIGHT)
-            second_fielder = POSITION_SHORTSTOP;
-        else
-            second_fielder = batter_bats_left ? POSITION_SHORTSTOP : POSITION_SECOND_BASE;
-        v = scale_for_tendency(*this, v);
-        if (tie_rule || (v >= 1 && rand_check_scaled(v, 1000, m))) {
-            bool no_throw = tie_rule;
-            if (!no_throw && speed_of(stealer) + stealing_of(stealer) > 300)
-                no_throw = rand_1_to_n(4) == 1 && defence_intent != DEFENCE_PITCH_OUT;
-            narrate_play(NARRATE_STEAL, SAFE, 1, no_throw ? 1 : 0, strike_three ? 1 : 0);
-            get_play_text(NARRATE_STEAL, 1, SAFE);
-            record_steal_attempt(stealer, false);
-            if (runner_going[BASE_SECOND] && runner[BASE_SECOND])
-                record_steal_attempt(runner[BASE_SECOND], false);
-            move_runner(BASE_FIRST, 1, true);
-            narrate_play(NARRATE_AT_BAT_CLOSE, CLOSE_AFTER_STEAL);
-        } else {
-            narrate_play(NARRATE_STEAL, OUT, 1, 0, strike_three ? 1 : 0);
-            get_play_text(NARRATE_STEAL, 1, OUT);
-            record_out();
-            credit_assist(POSITION_CATCHER);
-            credit_putout(second_fielder);
-            record_steal_attempt(stealer, true);
-            if (strike_three)
-                credit_strike_out_throw_out(*this, second_fielder);
-            if (outs < 3 && runner_going[BASE_SECOND])
-                move_runner(BASE_SECOND, 1, true);
-            runner[BASE_FIRST] = nullptr;
-        }
-        check_stealer_injury(*this, stealer);
-        return true;
-    }
+    return false;
+}
 
-    // 6. The runner from second steals third.
-    PLAYER* stealer = runner[BASE_SECOND];
-    int32_t v = round_to_int(stealing_of(stealer) * 4.0) + 440 - arm;
+enum STEAL_JUMP { JUMP_MADE, JUMP_NO_STEALER, JUMP_CALLED_OFF };
+
+// The jump of a single steal: a runner who reads the pitcher badly, or
+// one time in five, stays; every runner's mark is then dropped.
+STEAL_JUMP jump_of_single_steal(GAME& game)
+{
+    const int32_t intent = game.offence_intent;
+    if (intent != OFFENCE_STEAL_SECOND && intent != OFFENCE_STEAL_THIRD && intent != OFFENCE_STEAL_HOME)
+        return JUMP_MADE;
+    PLAYER* stealer = game.runner[intent - OFFENCE_STEAL_SECOND];
+    if (!stealer)
+        return JUMP_NO_STEALER;
+    int32_t b = game.defence_intent == DEFENCE_HOLD_RUNNERS ? 320 : 220;
+    if (intent == OFFENCE_STEAL_SECOND && throws_left(game))
+        b += 50;
+    const int32_t tendency = tendency_stealing(game);
+    const int32_t f = tendency == 1 ? 40 : tendency == 2 ? 80 : 0;
+    const int32_t h = round_to_int(speed_of(stealer) * 1.1 - hold_of(game.pitcher) / 2);
+    bool called_off = rand_1_to_n(b) >= f + h + 30;
+    if (!called_off)
+        called_off = rand_1_to_n_uncapped(5) == 1;
+    if (!called_off)
+        return JUMP_MADE;
+    game.steal_called_off_runner = stealer;
+    for (int base = 0; base < 3; base++)
+        game.runner_going[base] = game.runner_stealing[base] = 0;
+    game.steal_called_off = 1;
+    steal_event_texts(game, STEAL_CALLED_OFF);
+    return JUMP_CALLED_OFF;
+}
+
+// The runner from third steals home; a runner going from second moves up
+// behind him, safe or out.
+void play_steal_of_home(GAME& game)
+{
+    PLAYER* stealer = game.runner[BASE_THIRD];
+    const int32_t speed = speed_of(stealer);
+    int32_t v = speed >= 150 ? speed + stealing_of(stealer) : stealing_of(stealer) / 5;
+    if (throws_left(game))
+        v *= 2;
+    v -= hold_of(game.pitcher);
+    if (v >= 1 && rand_check_scaled(v, 1000, success_percent(game))) {
+        steal_event_texts(game, STEAL_HOME_SAFE);
+        game.get_play_text(NARRATE_STEAL, 3, SAFE);
+        game.record_steal_attempt(stealer, false);
+        game.move_runner(BASE_THIRD, 1, true);
+    } else {
+        game.narrate_play(NARRATE_STEAL, OUT, 3);
+        game.get_play_text(NARRATE_STEAL, 3, OUT);
+        game.record_out();
+        game.credit_putout(POSITION_CATCHER);
+        game.record_steal_attempt(stealer, true);
+        game.runner[BASE_THIRD] = nullptr;
+    }
+    if (game.runner_going[BASE_SECOND])
+        game.move_runner(BASE_SECOND, 1, false);
+}
+
+enum CATCHER_THROW { THROW_NONE, THROW_TO_SECOND, THROW_TO_THIRD };
+
+// Where the catcher throws: on a double steal to second only for a slow
+// trailing runner.
+CATCHER_THROW catcher_throw(const GAME& game)
+{
+    if (game.runner_going[BASE_SECOND] && game.runner[BASE_SECOND]) {
+        const PLAYER* trailing = game.runner[BASE_FIRST];
+        if (game.runner_going[BASE_FIRST] && trailing) {
+            const int32_t lead_speed = speed_of(game.runner[BASE_SECOND]);
+            const int32_t speed = speed_of(trailing);
+            if ((speed + stealing_of(trailing) < 2 * lead_speed && game.outs == 2)
+                || (speed < lead_speed / 2 && rand_coin_flip()))
+                return THROW_TO_SECOND;
+        }
+        return THROW_TO_THIRD;
+    }
+    if (game.runner_going[BASE_FIRST] && game.runner[BASE_FIRST])
+        return THROW_TO_SECOND;
+    return THROW_NONE;
+}
+
+// The runner from first steals second against the catcher's arm, with m
+// the success percent of the league's steals.
+void play_steal_of_second(GAME& game, bool strike_three, int32_t arm, int32_t m)
+{
+    PLAYER* stealer = game.runner[BASE_FIRST];
+    const SCHEDULED_GAME* scheduled = game.scheduled_game;
+    // With the winning run on third late in a tie game the defence will
+    // not throw and let him score.
+    const bool tie_rule = game.runner[BASE_THIRD] && scheduled && scheduled->runs[0] == scheduled->runs[1]
+                          && scheduled->innings >= LATE_INNING;
+    int32_t v = round_to_int(stealing_of(stealer) * 3.5) + 410 - hold_of(game.pitcher) / 2 - arm;
     v = scale_for_weak_arm(v, arm);
-    v = scale_for_pitch(v, current_pitch.pitch_type);
-    v = round_to_int(v * (batter_bats_left ? 0.9 : 1.1));
-    // The first-base runner's mark decides here as well: a lone steal of
-    // third counts as running with the pitch.
-    if (!runner_stealing[BASE_FIRST])
-        v = round_to_int(v * (offence_intent == OFFENCE_RUN_AND_HIT ? 0.85 : 0.7));
-    if (defence_intent == DEFENCE_PITCH_OUT)
-        v = round_to_int(v * 0.3);
-    if (pitcher && pitcher->throws == THROWS_RIGHT)
+    v = scale_for_pitch(v, game.current_pitch.pitch_type);
+    if (!game.runner_stealing[BASE_FIRST])
+        v = round_to_int(v * (game.offence_intent == OFFENCE_RUN_AND_HIT ? 0.95 : 0.8));
+    if (game.defence_intent == DEFENCE_HOLD_RUNNERS)
+        v = round_to_int(v * 0.9);
+    else if (game.defence_intent == DEFENCE_PITCH_OUT)
+        v = std::min(round_to_int(v * 0.3), 400);
+    if (throws_left(game))
         v -= 50;
     v = std::min(v, 950);
-    if (check_throwing_error(POSITION_CATCHER, BASE_THIRD, false)) {
-        record_steal_attempt(stealer, false);
-        return true;
+    if (!tie_rule && game.check_throwing_error(POSITION_CATCHER, BASE_SECOND, false)) {
+        game.record_steal_attempt(stealer, false);
+        return;
     }
-    second_fielder = POSITION_THIRD_BASE;
-    v = scale_for_tendency(*this, v);
+    if (game.infield_positioning == SHIFT_LEFT)
+        game.second_fielder = POSITION_SECOND_BASE;
+    else if (game.infield_positioning == SHIFT_RIGHT)
+        game.second_fielder = POSITION_SHORTSTOP;
+    else
+        game.second_fielder = game.batter_bats_left ? POSITION_SHORTSTOP : POSITION_SECOND_BASE;
+    v = scale_for_tendency(game, v);
+    if (tie_rule || (v >= 1 && rand_check_scaled(v, 1000, m))) {
+        bool no_throw = tie_rule;
+        if (!no_throw && speed_of(stealer) + stealing_of(stealer) > 300)
+            no_throw = rand_1_to_n(4) == 1 && game.defence_intent != DEFENCE_PITCH_OUT;
+        game.narrate_play(NARRATE_STEAL, SAFE, 1, no_throw ? 1 : 0, strike_three ? 1 : 0);
+        game.get_play_text(NARRATE_STEAL, 1, SAFE);
+        game.record_steal_attempt(stealer, false);
+        if (game.runner_going[BASE_SECOND] && game.runner[BASE_SECOND])
+            game.record_steal_attempt(game.runner[BASE_SECOND], false);
+        game.move_runner(BASE_FIRST, 1, true);
+        game.narrate_play(NARRATE_AT_BAT_CLOSE, CLOSE_AFTER_STEAL);
+    } else {
+        game.narrate_play(NARRATE_STEAL, OUT, 1, 0, strike_three ? 1 : 0);
+        game.get_play_text(NARRATE_STEAL, 1, OUT);
+        game.record_out();
+        game.credit_assist(POSITION_CATCHER);
+        game.credit_putout(game.second_fielder);
+        game.record_steal_attempt(stealer, true);
+        if (strike_three)
+            credit_strike_out_throw_out(game, game.second_fielder);
+        if (game.outs < 3 && game.runner_going[BASE_SECOND])
+            game.move_runner(BASE_SECOND, 1, true);
+        game.runner[BASE_FIRST] = nullptr;
+    }
+    check_stealer_injury(game, stealer);
+}
+
+// The runner from second steals third; a runner going from first moves
+// up behind him.
+void play_steal_of_third(GAME& game, bool strike_three, int32_t arm, int32_t m)
+{
+    PLAYER* stealer = game.runner[BASE_SECOND];
+    int32_t v = round_to_int(stealing_of(stealer) * 4.0) + 440 - arm;
+    v = scale_for_weak_arm(v, arm);
+    v = scale_for_pitch(v, game.current_pitch.pitch_type);
+    v = round_to_int(v * (game.batter_bats_left ? 0.9 : 1.1));
+    // The first-base runner's mark decides here as well: a lone steal of
+    // third counts as running with the pitch.
+    if (!game.runner_stealing[BASE_FIRST])
+        v = round_to_int(v * (game.offence_intent == OFFENCE_RUN_AND_HIT ? 0.85 : 0.7));
+    if (game.defence_intent == DEFENCE_PITCH_OUT)
+        v = round_to_int(v * 0.3);
+    if (game.pitcher && game.pitcher->throws == THROWS_RIGHT)
+        v -= 50;
+    v = std::min(v, 950);
+    if (game.check_throwing_error(POSITION_CATCHER, BASE_THIRD, false)) {
+        game.record_steal_attempt(stealer, false);
+        return;
+    }
+    game.second_fielder = POSITION_THIRD_BASE;
+    v = scale_for_tendency(game, v);
     const bool safe = v >= 1 && rand_check_scaled(v, 1000, m);
     if (safe) {
         bool no_throw = false;
         if (speed_of(stealer) + stealing_of(stealer) > 300)
-            no_throw = rand_1_to_n(6) == 1 && defence_intent != DEFENCE_PITCH_OUT;
-        narrate_play(NARRATE_STEAL, SAFE, 2, no_throw ? 1 : 0, strike_three ? 1 : 0);
-        get_play_text(NARRATE_STEAL, 2, SAFE);
-        record_steal_attempt(stealer, false);
-        move_runner(BASE_SECOND, 1, true);
-        narrate_play(NARRATE_AT_BAT_CLOSE, CLOSE_AFTER_STEAL);
+            no_throw = rand_1_to_n(6) == 1 && game.defence_intent != DEFENCE_PITCH_OUT;
+        game.narrate_play(NARRATE_STEAL, SAFE, 2, no_throw ? 1 : 0, strike_three ? 1 : 0);
+        game.get_play_text(NARRATE_STEAL, 2, SAFE);
+        game.record_steal_attempt(stealer, false);
+        game.move_runner(BASE_SECOND, 1, true);
+        game.narrate_play(NARRATE_AT_BAT_CLOSE, CLOSE_AFTER_STEAL);
     } else {
-        narrate_play(NARRATE_STEAL, OUT, 2, 0, strike_three ? 1 : 0);
-        get_play_text(NARRATE_STEAL, 2, OUT);
-        record_out();
-        credit_assist(POSITION_CATCHER);
-        credit_putout(POSITION_THIRD_BASE);
-        record_steal_attempt(stealer, true);
+        game.narrate_play(NARRATE_STEAL, OUT, 2, 0, strike_three ? 1 : 0);
+        game.get_play_text(NARRATE_STEAL, 2, OUT);
+        game.record_out();
+        game.credit_assist(POSITION_CATCHER);
+        game.credit_putout(POSITION_THIRD_BASE);
+        game.record_steal_attempt(stealer, true);
         if (strike_three)
-            credit_strike_out_throw_out(*this, POSITION_THIRD_BASE);
-        runner[BASE_SECOND] = nullptr;
+            credit_strike_out_throw_out(game, POSITION_THIRD_BASE);
+        game.runner[BASE_SECOND] = nullptr;
     }
-    if (runner_going[BASE_FIRST] && outs < 3 && runner[BASE_FIRST]) {
+    if (game.runner_going[BASE_FIRST] && game.outs < 3 && game.runner[BASE_FIRST]) {
         if (safe)
-            record_steal_attempt(runner[BASE_FIRST], false);
-        move_runner(BASE_FIRST, 1, false);
+            game.record_steal_attempt(game.runner[BASE_FIRST], false);
+        game.move_runner(BASE_FIRST, 1, false);
     }
-    check_stealer_injury(*this, stealer);
+    check_stealer_injury(game, stealer);
+}
+
+}  // namespace
+
+bool GAME::resolve_runners_going(bool strike_three)
+{
+    if (outs >= 3 || current_pitch.pitch_class == PITCH_FOUL || !anyone_going(*this))
+        return false;
+    switch (jump_of_single_steal(*this)) {
+    case JUMP_NO_STEALER:
+        return false;
+    case JUMP_CALLED_OFF:
+        return human_offence_intents[batting_side & 1] != 0;
+    case JUMP_MADE:
+        break;
+    }
+    if (runner_going[BASE_THIRD] && runner[BASE_THIRD]) {
+        play_steal_of_home(*this);
+        return true;
+    }
+    const CATCHER_THROW throw_to = catcher_throw(*this);
+    if (throw_to == THROW_NONE)
+        return true;
+    PLAYER* catcher = get_player_at_position(POSITION_CATCHER);
+    const int32_t arm = catcher ? catcher->internal_fielding_ratings.catcher_arm : 0;
+    const int32_t m = success_percent(*this);
+    if (throw_to == THROW_TO_SECOND)
+        play_steal_of_second(*this, strike_three, arm, m);
+    else
+        play_steal_of_third(*this, strike_three, arm, m);
     return true;
 }
