@@ -285,6 +285,14 @@ int32_t PLAYER::calc_team_preference(int32_t for_team_id, bool league_quality)
     return result;
 }
 
+// Least version: his interest in a team is his preference for it, kept
+// within 0..100; the free-agent interest rules of the player's side will
+// replace it.
+int32_t PLAYER::get_interest_in_team(int32_t for_team_id)
+{
+    return std::clamp(calc_team_preference(for_team_id, false), 0, 100);
+}
+
 int32_t PLAYER::compare_team_preference(int32_t team_a_id, int32_t team_b_id)
 {
     int32_t d = (calc_team_preference(team_a_id, true) - calc_team_preference(team_b_id, true)) / 15;
