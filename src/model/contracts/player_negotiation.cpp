@@ -72,8 +72,10 @@ struct OFFER_DAY {
     bool pending = false;
     CALENDAR_DATE reference;     // the newest pending offer's date
     LEAGUE* league = nullptr;    // the top league of that offer's team
-    int32_t tier = 0;
     int32_t greed = 0;           // personality_greed / 20
+    // His tier as the signing begins; the signing itself may move him to a
+    // league that judges him otherwise, so the step's memo ends there.
+    int32_t signing_tier = 0;
     bool acceptable_today = false;  // a contract offer answered 1 today
     bool displaced = false;      // a code 1 replaced an earlier best offer
     std::vector<CONTRACT_OFFER*> reactions;  // offers whose team gets a letter
@@ -94,6 +96,23 @@ CONTRACT_OFFER* best_offer(const PLAYER& player)
 {
     CONTRACT_OFFER* best = DATABASE::get_contract_offer(player.best_contract_offer_id);
     return best && !best->withdrawn && best->player_id == player.id ? best : nullptr;
+}
+
+// His ability tier, worked out once a step: nothing he does in the step
+// changes his ratings, and every answer asks for it.
+struct TIER_OF_THE_STEP {
+    explicit TIER_OF_THE_STEP(PLAYER& player) : player(player) {}
+    ~TIER_OF_THE_STEP() { player.ability_tier_memo = 0; }
+    TIER_OF_THE_STEP(const TIER_OF_THE_STEP&) = delete;
+    TIER_OF_THE_STEP& operator=(const TIER_OF_THE_STEP&) = delete;
+    PLAYER& player;
+};
+
+int32_t tier_of(PLAYER& p)
+{
+    if (p.ability_tier_memo == 0)
+        p.ability_tier_memo = static_cast<uint8_t>(p.get_ability_tier());
+    return p.ability_tier_memo;
 }
 
 // ---- 1. Clean-up and the reference offer ---------------------------------
@@ -143,10 +162,10 @@ bool reached(const OFFER_DAY& day, int32_t days)
 
 int32_t free_agent_wait(const OFFER_DAY& day, int32_t k)
 {
-    const int32_t t = day.tier;
     int32_t days = 3;
     switch (day.league->league_state) {
     case LEAGUE_STATE_OFFSEASON: {
+        const int32_t t = tier_of(*day.player);
         if (2 < t && t < day.greed)
             days += day.greed - t;
         const int32_t m = t < 3 ? 4 : t <= 5 ? 1 : 2;
@@ -170,7 +189,8 @@ bool ready_for_extension(OFFER_DAY& day)
 {
     PLAYER& p = *day.player;
     LEAGUE* league = day.league;
-    if (reached(day, day.tier + day.greed) || rand_1_to_n(day.greed + 2) == 1)
+    // A tier is 1 at least: before that day his tier need not be asked.
+    if ((reached(day, 1 + day.greed) && reached(day, tier_of(p) + day.greed)) || rand_1_to_n(day.greed + 2) == 1)
         return true;
     if (day.world->is_event_upcoming(LEAGUE_EVENT_FREE_AGENCY_FILING, league->league_id, 7))
         return true;
@@ -419,6 +439,8 @@ bool extension_due(const OFFER_DAY& day, const CONTRACT_OFFER& best)
 void sign_extension(OFFER_DAY& day, CONTRACT_OFFER& best)
 {
     PLAYER& p = *day.player;
+    day.signing_tier = tier_of(p);
+    p.ability_tier_memo = 0;
     TEAM* team = offer_team(best);
     LEAGUE* league = team->get_rules_league();
     p.contract_extension = static_cast<const PLAYER_CONTRACT&>(best);
@@ -430,7 +452,7 @@ void sign_extension(OFFER_DAY& day, CONTRACT_OFFER& best)
     p.extension_signed = 1;
     if (reads_letters(team))
         compose_signing_thanks(team, &p, league, &extension, false);
-    if (day.tier >= 5 && extension.is_major && !(league && league->is_arbitration_eligible(&p))
+    if (day.signing_tier >= 5 && extension.is_major && !(league && league->is_arbitration_eligible(&p))
         && extension.salary[0] > three_minimum_salaries(league))
         compose_contract_news(&best, &p, team, league, 0);
 
@@ -439,7 +461,7 @@ void sign_extension(OFFER_DAY& day, CONTRACT_OFFER& best)
     p.add_history_line(texts.history.c_str(), HISTORY_GENERAL);
     p.add_morale_event(MORALE_EXTENSION_SIGNED);
     apply_fan_reaction(team, &p, false, true);
-    if (day.tier > 4)
+    if (day.signing_tier > 4)
         trigger_storyline_event(TRIGGER_EXTENSION_SIGNED, current_database, league, team, DATA_OBJECT_TEAM, &p,
                                 DATA_OBJECT_PLAYER);
     if (extension.is_major)
@@ -472,7 +494,7 @@ bool event_within(const OFFER_DAY& day, int32_t type, const LEAGUE* league, int3
 bool time_to_sign(const OFFER_DAY& day, const CONTRACT_OFFER& best, const LEAGUE* league, int32_t k)
 {
     const int32_t d = day.world->current_date.days_since(best.offer_date);
-    const int32_t t = day.tier;
+    const int32_t t = tier_of(*day.player);
     switch (league->league_state) {
     case LEAGUE_STATE_OFFSEASON:
         return (k <= 1 && d > 30) || (k >= 2 && d > 7 && t < 3) || (k == 1 && d > 14 && t < 3) || (k == 2 && d > 14)
@@ -544,7 +566,7 @@ void write_signing(OFFER_DAY& day, CONTRACT_OFFER& best, PLAYER_CONTRACT& contra
     zero_later_salaries(p.contract);
     if (reads_letters(team))
         compose_signing_thanks(team, &p, league, &contract, amateur);
-    if (day.tier > 3 && contract.is_major && p.get_current_salary() > three_minimum_salaries(league))
+    if (day.signing_tier > 3 && contract.is_major && p.get_current_salary() > three_minimum_salaries(league))
         compose_contract_news(&best, &p, team, league, 0);
 
     const SIGNING_TEXTS texts = free_agent_texts(p, team, contract, amateur, discovered);
@@ -557,7 +579,7 @@ void write_signing(OFFER_DAY& day, CONTRACT_OFFER& best, PLAYER_CONTRACT& contra
         add_league_transaction(league, p.id, team->team_id, TRANSACTION_SIGNING, previous_organization,
                                league_line(contract).c_str());
     team->ai_manage_roster(1, true, false);
-    if (day.tier > 4)
+    if (day.signing_tier > 4)
         trigger_storyline_event(TRIGGER_FREE_AGENT_SIGNS, current_database, league, team, DATA_OBJECT_TEAM, &p,
                                 DATA_OBJECT_PLAYER);
 }
@@ -570,6 +592,8 @@ void sign_free_agent(OFFER_DAY& day, CONTRACT_OFFER& best)
         drop_best(p, best);
         return;
     }
+    day.signing_tier = tier_of(p);
+    p.ability_tier_memo = 0;
     const bool amateur = p.international_free_agent != 0;
     const bool discovered = p.discovered_by_team_id != 0;
     const int32_t previous_organization = p.last_organization_id;
@@ -617,6 +641,8 @@ void PLAYER::process_contract_offers(int32_t offer_id)
     WORLD* world = current_database ? current_database->world : nullptr;
     if (!world)
         return;
+    ability_tier_memo = 0;
+    const TIER_OF_THE_STEP tier_scope(*this);
     OFFER_DAY day;
     day.player = this;
     day.world = world;
@@ -624,7 +650,6 @@ void PLAYER::process_contract_offers(int32_t offer_id)
     clean_up(day);
     if (contract_offers.count == 0 && best_contract_offer_id == 0)
         return;
-    day.tier = get_ability_tier();
     day.greed = personality_greed / 20;
     if (day.named)
         day.ready = true;

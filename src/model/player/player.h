@@ -1420,6 +1420,9 @@ public:
     uint8_t drop_all_offers = 0;
     uint8_t extension_signed = 0;
     uint8_t major_league_signing = 0;
+    // Not stored: his ability tier while one daily offer step runs (his
+    // ratings stand still meanwhile, and every answer asks for it); 0 else.
+    uint8_t ability_tier_memo = 0;
     int32_t best_position_cache = 0;      // 0 not computed; not stored
     int32_t scratch_a = 0;                // not stored
     int32_t scratch_b = 0;                // not stored

@@ -112,6 +112,8 @@ double PLAYER::get_ability_stars()
 
 int32_t PLAYER::get_ability_tier()
 {
+    if (ability_tier_memo > 0)
+        return ability_tier_memo;
     if (!tier_league(*this))
         return 3;
     return tier_of_stars(get_ability_stars());
