@@ -3,6 +3,7 @@
 // the best offer, tells the teams and signs — an extension with his own
 // team or, as a free agent, with the team of his best offer.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -79,6 +80,7 @@ struct OFFER_DAY {
     bool acceptable_today = false;  // a contract offer answered 1 today
     bool displaced = false;      // a code 1 replaced an earlier best offer
     std::vector<CONTRACT_OFFER*> reactions;  // offers whose team gets a letter
+    std::vector<int32_t> told_displaced;     // teams told their offer was displaced
 };
 
 TEAM* offer_team(const CONTRACT_OFFER& offer) { return team_by_id(offer.contract_team_id); }
@@ -256,7 +258,7 @@ int16_t answer_offer(PLAYER& p, CONTRACT_OFFER& offer, CONTRACT_OFFER* best)
     return answer_against_demand(p, offer);
 }
 
-void keep_best(OFFER_DAY& day, CONTRACT_OFFER& offer, int16_t code, bool* told)
+void keep_best(OFFER_DAY& day, CONTRACT_OFFER& offer, int16_t code)
 {
     PLAYER& p = *day.player;
     CONTRACT_OFFER* previous = best_offer(p);
@@ -268,7 +270,7 @@ void keep_best(OFFER_DAY& day, CONTRACT_OFFER& offer, int16_t code, bool* told)
             if (is_contract_offer(*previous) && previous->contract_team_id != offer.contract_team_id
                 && reads_letters(previous_team)) {
                 compose_offer_displaced(&p, offer_team(offer), day.league, &offer, previous);
-                *told = true;
+                day.told_displaced.push_back(previous->contract_team_id);
             }
             if (is_contract_offer(offer) && offer.offer_round > 1
                 && offer.contract_team_id != previous->contract_team_id)
@@ -312,9 +314,8 @@ void answer_offers(OFFER_DAY& day)
             day.acceptable_today = true;
         if (day.named)
             continue;
-        bool told = false;
-        keep_best(day, *offer, code, &told);
-        if (!told && wants_reaction(day, *offer))
+        keep_best(day, *offer, code);
+        if (wants_reaction(day, *offer))
             day.reactions.push_back(offer);
     }
 }
@@ -323,7 +324,9 @@ void send_reactions(OFFER_DAY& day)
 {
     const CONTRACT_OFFER* best = best_offer(*day.player);
     for (CONTRACT_OFFER* offer : day.reactions) {
-        if (offer->withdrawn)
+        const int32_t team_id = offer->contract_team_id;
+        if (offer->withdrawn || std::find(day.told_displaced.begin(), day.told_displaced.end(), team_id)
+                                    != day.told_displaced.end())
             continue;
         if (best && best->contract_team_id == offer->contract_team_id && !day.acceptable_today)
             continue;

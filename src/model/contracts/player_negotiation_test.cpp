@@ -174,6 +174,23 @@ TEST_F(PlayerOfferDay, NewAcceptableOfferBlocksSigningThatDay)
     EXPECT_TRUE(listed(p, better));
 }
 
+// A human-run club whose best offer is displaced hears it once, in the
+// letter saying so, and gets no other letter that day.
+TEST_F(PlayerOfferDay, DisplacedClubGetsOneLetter)
+{
+    league->winter_meetings = 1;
+    HUMAN_MANAGER* manager = add_manager(team);
+    PLAYER* p = free_agent();
+    CONTRACT_OFFER* old_best = make_best(p, offer(p, team, 10, 1000000));
+    CONTRACT_OFFER* better = offer(p, rival, 0, 3000000);
+    p->process_contract_offers(0);
+    ASSERT_EQ(p->best_contract_offer_id, better->offer_id);
+    ASSERT_EQ(database->messages.count, 1);
+    EXPECT_EQ(last()->recipient_id, manager->id);
+    EXPECT_EQ(subject_of(last()), "c121 Batter");
+    EXPECT_FALSE(old_best->withdrawn) << "a human club's offer stays";
+}
+
 // A lower extension while another extension is his best is answered 11,
 // not 2; he does not sign before three days are over.
 TEST_F(PlayerOfferDay, LowerExtensionWhileAnotherIsBestIsCode11)
