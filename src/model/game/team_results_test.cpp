@@ -399,6 +399,23 @@ TEST_F(TeamResults, SeriesAchievementsByRound)
 TEST_F(TeamResults, FinalsWinOnTheLowestPayrollEarnsMoneyball)
 {
     give_manager(home);
+    // Each club's payroll is the salary of one more player under a major
+    // league contract on its roster list.
+    auto salaried = [&](TEAM* team) {
+        auto* player = new PLAYER;
+        database->add_player(player);
+        player->contract.is_major = 1;
+        player->contract.years = 1;
+        for (int32_t& slot : team->rosters[ROSTER_ALL])
+            if (slot == 0) {
+                slot = player->id;
+                break;
+            }
+        return player;
+    };
+    PLAYER* home_pay = salaried(home);
+    salaried(away)->contract.salary[0] = 200;
+    salaried(third)->contract.salary[0] = 300;
     struct CASE {
         int32_t home_payroll;
         std::vector<int32_t> kinds;
@@ -407,9 +424,7 @@ TEST_F(TeamResults, FinalsWinOnTheLowestPayrollEarnsMoneyball)
         SCOPED_TRACE(c.home_payroll);
         league->playoff_series.remove_all();
         awards().clear();
-        home->finances.player_expenses = c.home_payroll;
-        away->finances.player_expenses = 200;
-        third->finances.player_expenses = 300;
+        home_pay->contract.salary[0] = c.home_payroll;
         PLAYOFF_SERIES* series = add_series(1, 0, 1);
         finish(1, 2, GAME_TYPE_PLAYOFF);
         EXPECT_EQ(series->finished, 1);

@@ -152,6 +152,8 @@ TEST_F(BudgetAdjustmentTest, DevelopmentBudgetStaysWithinHalfAndThreeTimesTheAve
     TEAM* high = add_league_team();
     low->finances.development_budget = 0;
     high->finances.development_budget = 100000000;
+    // Each budget is spent on development alone: no free budget is left.
+    high->finances.budget = 100000000;
     league->average_development_budget = 6000001;
     league->adjust_development_budgets();
     EXPECT_EQ(low->finances.development_budget, 3000000);    // half, cut to a step of 100
@@ -172,6 +174,7 @@ TEST_F(BudgetAdjustmentTest, ScoutingBudgetKeepsHalfTheAverageWhenMoneyRunsOut)
     for (const Case& c : cases) {
         team->finances.cash = c.cash;
         team->finances.scouting_budget = c.budget;
+        team->finances.budget = c.budget;  // all of it goes to scouting
         league->adjust_scouting_budgets();
         EXPECT_EQ(team->finances.scouting_budget, c.expected);
     }

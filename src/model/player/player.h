@@ -634,6 +634,8 @@ public:
     int32_t calc_team_loyalty(int32_t team_id) const;
     // 0 or more (about 0..100); 0 when the team does not exist.
     int32_t calc_team_preference(int32_t team_id, bool league_quality);
+    // 0..100: how much he wants to hear from the team at all.
+    int32_t get_interest_in_team(int32_t team_id);
     // -5..5: how much more he prefers team a to team b.
     int32_t compare_team_preference(int32_t team_a_id, int32_t team_b_id);
     // 0 he wants a major-league contract; 1 or 2 he takes a minor-league one.
@@ -738,8 +740,12 @@ public:
     // The daily drug test: a suspension of 10, 50, then the league's season
     // of games.
     void check_drug_suspension();
-    // Port of the contract talks (model/contracts): does nothing yet.
-    void negotiate_extension(int32_t team_id);
+    // The daily offer step (contracts/player_negotiation.cpp): stale offers
+    // go, he answers the pending ones when ready, keeps the best, tells the
+    // teams and signs an extension or with his best offer's team. A call
+    // naming an offer (the contract screen) makes him ready and answers the
+    // pending offers, nothing more.
+    void process_contract_offers(int32_t offer_id);
 
     // ---- Performance values (performance_values.cpp). Kinds of the stats
     // part.
@@ -1409,6 +1415,14 @@ public:
     PTRARRAY game_pitch_list;             // GAME_PITCH_ENTRY, owned; not stored
     PTRARRAY contract_offers;             // CONTRACT_OFFER, the database's; not stored
     int32_t best_contract_offer_id = 0;   // 0 none
+    // Not stored: he drops every offer at his next daily offer step; he
+    // signed an extension; his last signing was a major-league contract.
+    uint8_t drop_all_offers = 0;
+    uint8_t extension_signed = 0;
+    uint8_t major_league_signing = 0;
+    // Not stored: his ability tier while one daily offer step runs (his
+    // ratings stand still meanwhile, and every answer asks for it); 0 else.
+    uint8_t ability_tier_memo = 0;
     int32_t best_position_cache = 0;      // 0 not computed; not stored
     int32_t scratch_a = 0;                // not stored
     int32_t scratch_b = 0;                // not stored

@@ -16,7 +16,8 @@ void PLAYER::daily_update()
         --days_until_tradeable;
     if (unavailable_days > 0)
         --unavailable_days;
-    negotiate_extension(0);
+    if (contract_offers.count > 0 || drop_all_offers)
+        process_contract_offers(0);
     const WORLD* world = current_database ? current_database->world : nullptr;
     if (team_id != 0) {
         if (world && world->settings.injuries_enabled) {

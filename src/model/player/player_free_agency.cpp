@@ -112,6 +112,8 @@ double PLAYER::get_ability_stars()
 
 int32_t PLAYER::get_ability_tier()
 {
+    if (ability_tier_memo > 0)
+        return ability_tier_memo;
     if (!tier_league(*this))
         return 3;
     return tier_of_stars(get_ability_stars());
@@ -283,6 +285,14 @@ int32_t PLAYER::calc_team_preference(int32_t for_team_id, bool league_quality)
     if (free_agent && find_team_in_league(team->league_id, -1) == for_team_id)
         result /= 3;
     return result;
+}
+
+// Least version: his interest in a team is his preference for it, kept
+// within 0..100; the free-agent interest rules of the player's side will
+// replace it.
+int32_t PLAYER::get_interest_in_team(int32_t for_team_id)
+{
+    return std::clamp(calc_team_preference(for_team_id, false), 0, 100);
 }
 
 int32_t PLAYER::compare_team_preference(int32_t team_a_id, int32_t team_b_id)

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -69,40 +68,49 @@ void grade_against(const PTRARRAY& samples, const int16_t* references, int32_t v
 {
     if (code == CODE_CLOSER)
         code = CODE_RELIEVER;
-    std::vector<int32_t> values;
+    // One pass gives what the sorted samples would: how many there are, the
+    // lowest, and the neighbours of the value (the highest at or below it
+    // and the lowest above it). The offer answers grade players many times
+    // a day, so nothing is copied or sorted.
+    int32_t n = 0, at_or_below = 0;
+    int32_t lowest = INT32_MAX, below = INT32_MIN, above = INT32_MAX;
     for (int32_t i = 0; i < samples.count; ++i) {
-        const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.get(i));
-        if (sample && sample->position_class == code)
-            values.push_back(sample->value);
+        const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]);
+        if (!sample || sample->position_class != code)
+            continue;
+        const int32_t v = sample->value;
+        ++n;
+        lowest = std::min(lowest, v);
+        if (v <= value) {
+            ++at_or_below;
+            below = std::max(below, v);
+        } else {
+            above = std::min(above, v);
+        }
     }
     const int32_t reference = reference_of(references, code);
-    if (values.size() <= 5) {
+    if (n <= 5) {
         rate_value_against_reference(value, reference, level, grade);
         return;
     }
-    std::sort(values.begin(), values.end());
-    const double n = static_cast<double>(values.size());
     const double a = value;
     double p = 0.0;
-    if (value < values[0]) {
+    if (value < lowest) {
         // A lowest sample of 0 or less cannot scale the value.
-        if (values[0] <= 0) {
+        if (lowest <= 0) {
             rate_value_against_reference(value, reference, level, grade);
             return;
         }
-        p = 100.0 * a / (values[0] * n);
+        p = 100.0 * a / (static_cast<double>(lowest) * n);
     } else {
-        size_t i = 0;
-        while (i + 1 < values.size() && values[i + 1] <= value)
-            ++i;
-        const double s = values[i];
-        const double u = i + 1 < values.size() ? values[i + 1] : round_to_int(1.1 * s);
+        const double s = below;
+        const double u = at_or_below < n ? above : round_to_int(1.1 * s);
         // A small or zero top sample has no room above it.
         if (u <= s) {
             rate_value_against_reference(value, reference, level, grade);
             return;
         }
-        p = 100.0 * ((i + 1) + (a - s) / (u - s)) / n;
+        p = 100.0 * (at_or_below + (a - s) / (u - s)) / n;
     }
     if (p >= 100.0 && code <= CODE_STARTER) {
         const int32_t r = reference_of(references, std::max(code, 10));

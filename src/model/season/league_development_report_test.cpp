@@ -208,7 +208,7 @@ TEST_F(LeagueDevelopmentReport, TheSeasonEndAppendsTheBlockWithItsLabelsAndNumbe
                 "\nAverage age: 27.46\nAverage Pi: 27.50\nAverage Ba: 23.00\n"
                 "Average Market: 7.50\nAverage Loyalty: 45.50\nAverage Fan: 50.50\nAverage Fan Mod: 2.50\n"
                 "Average Cost: 3,100,000\nAverage Revenue: 2,000,000\nAverage Budget: 45,000,000\n"
-                "Average Payroll: 0\nAverage Salary: 3,020,000\nMajor Contracts per Team: 2\n"
+                "Average Payroll: 7,550,000\nAverage Salary: 3,020,000\nMajor Contracts per Team: 2\n"
                 "Average Scouting B.: 150,000\nAverage Dev Budget: 200,000\nAverage Draft Budget: 375,000\n"
                 "Num Min Contracts: 3\nAVG Min Contract: 700,000\n"
                 "Num Arb Contracts: 1\nAVG Arb Contract: 3,000,000\n"

@@ -515,19 +515,44 @@ public:
     // The scouting budget and its split over the four areas from the team's
     // focus, seeds and free budget, within the league's limits.
     void init_budget();
-    // The money the team has left to spend this season.
-    int32_t compute_free_budget() const;
-    // The season salaries of the team's players (kind and list as the
-    // contract rules give them; no list: the whole roster) and of its staff
-    // (0 unless staff are paid).
-    int32_t compute_player_payroll(int32_t kind = 0, const PTRARRAY* list = nullptr) const;
+
+    // ---- Payroll and budget (team_payroll.cpp, team_budget.cpp). Pure sums
+    // over the organisation, the database's offers and the league's rules;
+    // each call walks its own list, so a caller walking player_list is safe.
+    // The season salaries of the players (no list: the organisation); in
+    // the offseason before the renewals the next season's projection. With
+    // count_offers the open free-agent offers' first-year salaries join in;
+    // with minor_discount a minimum-salary major leaguer in the minors
+    // counts 16.5 %.
+    int32_t compute_player_payroll(bool count_offers = false, bool minor_discount = false,
+                                   const PTRARRAY* list = nullptr) const;
+    // The yearly salaries of the staff and of the affiliates' staff (0
+    // unless coaches or scouts are in use; the owner is never paid).
     int32_t compute_staff_payroll() const;
     // The team's open free-agent offers (the player's best one, or one he
     // has not answered while no other team's is his best): their first-year
     // salaries, and their signing bonuses with every unit of international
-    // amateur bonus above the league's cap counted twice.
+    // amateur bonus above the league's cap counted twice; the bonuses to
+    // international amateurs alone, untaxed.
     int32_t compute_offered_salaries() const;
     int32_t compute_offered_bonuses() const;
+    int32_t compute_pending_international_bonuses() const;
+    // The rounded mean current salary of the organisation's major leaguers.
+    int32_t compute_average_salary() const;
+    // The season's books: cash plus revenues minus expenses and budgets.
+    int32_t compute_season_balance() const;
+    int32_t compute_last_season_balance() const;
+    // The budget left this season after what is spent and what the players
+    // (and with count_offers the open offers) and the staff are still owed.
+    int32_t compute_free_budget(const PTRARRAY* list = nullptr, bool count_offers = true) const;
+    // The money free for next season's salaries (projected: from the
+    // expected budget).
+    int32_t compute_future_budget_room(bool projected) const;
+    int32_t project_season_end_balance() const;
+    int32_t project_next_budget() const;
+    // Money left for one more contract, an extension (of the player, when
+    // given) or a free agent's: never below 0, never above the cap room.
+    int32_t compute_room_for_contract(bool extension, const PLAYER* player = nullptr) const;
     // Round 0 puts the player on every round's list (1..round_count) he is
     // not on yet, at the first free slot.
     static void set_draft_list_entry(PTRARRAY* board, int32_t player_id, int32_t round, int32_t slot,
@@ -857,8 +882,7 @@ public:
     // the human manager's season entry, and the human manager's career-win
     // achievements.
     void check_manager_milestones(bool won);
-    // The team's payroll of the season. Incomplete: until the contracts are
-    // summed, the season's player expenses so far stand in for it.
+    // The team's player payroll of the season.
     int64_t calc_payroll() const;
     // The working player_list becomes the players of the roster list.
     void build_roster_list();

@@ -1,3 +1,9 @@
+// What a team's players and staff cost: this season's payroll (in the
+// offseason the next season's projection), the salaries committed for next
+// season, the open free-agent offers and the staff payroll. Every sum runs
+// in 64 bits and is clamped once; nothing here touches the team's working
+// player list, so a caller walking it may ask at any time.
+
 #include <algorithm>
 #include <cstdint>
 
@@ -6,115 +12,376 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "model/team/team_money.h"
+#include "model/world/world.h"
+#include "platform/number_texts.h"
 
-int64_t TEAM::calc_payroll() const
+int32_t clamp_money(int64_t amount)
 {
-    return finances.player_expenses;
+    return static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX));
+}
+
+LEAGUE* payroll_league(const TEAM& team)
+{
+    return current_database ? current_database->get_league(team.league_id) : nullptr;
+}
+
+bool coaches_are_paid()
+{
+    const WORLD* world = get_game_world();
+    return world && world->settings.complete_coaching;
+}
+
+bool scouts_are_paid()
+{
+    const WORLD* world = get_game_world();
+    return world && world->settings.complete_scouting;
 }
 
 namespace {
 
-// What one player is committed to earn next season.
-int64_t next_year_salary(const PLAYER& player, bool count_expiring)
+constexpr double MINOR_LEAGUE_SHARE = 0.165;
+
+PLAYER* existing_player(int32_t id)
+{
+    PLAYER* player = id > 0 && current_database ? current_database->get_player(id) : nullptr;
+    return player && !player->deleted ? player : nullptr;
+}
+
+bool listed(const int32_t* slots, int32_t id)
+{
+    return std::find(slots, slots + TEAM_ROSTER_SLOTS, id) != slots + TEAM_ROSTER_SLOTS;
+}
+
+template <typename VISIT>
+void visit_roster(const TEAM& team, VISIT& visit)
+{
+    for (int32_t id : team.rosters[ROSTER_ALL])
+        if (PLAYER* player = existing_player(id))
+            visit(*player);
+}
+
+// The organisation as build_organization_list gives it: the team's roster
+// list, then those of its existing affiliates in slot order.
+template <typename VISIT>
+void visit_organization(const TEAM& team, VISIT visit)
+{
+    visit_roster(team, visit);
+    for (int32_t id : team.affiliates) {
+        const TEAM* affiliate = id > 0 ? current_database->get_team(id) : nullptr;
+        if (affiliate && affiliate != &team && !affiliate->deleted)
+            visit_roster(*affiliate, visit);
+    }
+}
+
+template <typename VISIT>
+void visit_players(const TEAM& team, const PTRARRAY* list, VISIT visit)
+{
+    if (!list) {
+        visit_organization(team, visit);
+        return;
+    }
+    for (int32_t i = 0; i < list->count; ++i)
+        if (auto* player = static_cast<PLAYER*>(list->get(i)); player && !player->deleted)
+            visit(*player);
+}
+
+int32_t current_salary(const PLAYER_CONTRACT& contract)
+{
+    return contract.current_year < PLAYER_CONTRACT_MAX_YEARS ? contract.salary[contract.current_year] : 0;
+}
+
+int32_t renewal_salary(const LEAGUE& league, const PLAYER& player)
+{
+    PLAYER_CONTRACT renewal;
+    league.create_renewal_contract(&player, &renewal, true);
+    return renewal.salary[0];
+}
+
+bool on_active_or_sixty_day_list(const TEAM& team, int32_t id)
+{
+    return listed(team.rosters[ROSTER_ACTIVE], id) || listed(team.rosters[ROSTER_DL60], id);
+}
+
+// This season's salary of one player after the renewals (or outside the
+// offseason).
+int64_t season_salary(const TEAM& team, const LEAGUE* league, const PLAYER& player, bool minor_discount)
 {
     const PLAYER_CONTRACT& contract = player.contract;
-    const PLAYER_CONTRACT& extension = player.contract_extension;
+    const int32_t minimum = league ? clamp_money(league->rules_minimum_salary) : 0;
+    if (contract.is_major) {
+        const int32_t salary = current_salary(contract);
+        if (minor_discount && salary == minimum && !on_active_or_sixty_day_list(team, player.id))
+            return round_to_int(MINOR_LEAGUE_SHARE * salary);
+        return contract.years > 0 ? salary : 0;
+    }
+    const bool paid_up = league && league->league_state >= LEAGUE_STATE_REGULAR_SEASON;
+    return paid_up && listed(team.rosters[ROSTER_ACTIVE], player.id) ? minimum : 0;
+}
+
+// In the offseason before the renewals: what the player is expected to
+// earn next season.
+int64_t projected_salary(const TEAM& team, LEAGUE& league, PLAYER& player)
+{
+    const PLAYER_CONTRACT& contract = player.contract;
+    if (!contract.is_major || current_salary(contract) == 0)
+        return 0;
     const int32_t next = contract.current_year + 1;
-    if (contract.is_major && contract.years > 0 && next < contract.years && next < PLAYER_CONTRACT_MAX_YEARS)
+    if (contract.current_year < PLAYER_CONTRACT_MAX_YEARS - 1 && next < contract.years && contract.salary[next] != 0)
         return contract.salary[next];
-    const bool last_year = contract.years > 0 && next == contract.years;
-    if (last_year && extension.years > 0 && extension.salary[0] > 0)
+    const PLAYER_CONTRACT& extension = player.contract_extension;
+    if (extension.years > 0 && extension.salary[0] != 0)
         return extension.salary[0];
-    if (last_year && contract.is_major && count_expiring && contract.current_year < PLAYER_CONTRACT_MAX_YEARS)
-        return contract.salary[contract.current_year];
+    if (league.rules_fa_minimum_years == 0) {
+        int32_t salary = 0;
+        int32_t years = 0;
+        player.compute_contract_demand(league.league_id, false, &salary, &years);
+        return salary;
+    }
+    if (league.is_arbitration_eligible(&player))
+        return renewal_salary(league, player);
+    if (league.is_pre_arbitration(&player) && !league.will_be_free_agent(&player)
+        && on_active_or_sixty_day_list(team, player.id))
+        return PLAYER_CONTRACT(league.league_id).salary[0];
     return 0;
 }
-
-void add_roster(const TEAM& team, bool count_expiring, int64_t& sum)
-{
-    for (int32_t id : team.rosters[ROSTER_ALL]) {
-        const PLAYER* player = id > 0 ? current_database->get_player(id) : nullptr;
-        if (player && !player->deleted)
-            sum += next_year_salary(*player, count_expiring);
-    }
-}
-
-}  // namespace
-
-// Incomplete: arbitration renewals, default contracts of pre-arbitration
-// players and the team's open offers come with the contract rules; an
-// expiring contract counts at its present salary when asked for.
-int32_t TEAM::compute_next_year_payroll(bool count_expiring) const
-{
-    if (!current_database)
-        return 0;
-    int64_t sum = 0;
-    add_roster(*this, count_expiring, sum);
-    for (int32_t id : affiliates) {
-        const TEAM* affiliate = id > 0 ? current_database->get_team(id) : nullptr;
-        if (affiliate && affiliate != this)
-            add_roster(*affiliate, count_expiring, sum);
-    }
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-}
-
-namespace {
 
 // An offer of the database's list that still binds the team's money: a
 // submitted free-agent offer with terms to a free agent, which is his best
 // offer or which he has not answered while no other team's is his best.
-bool is_open_offer(const CONTRACT_OFFER& offer, int32_t team_id, const PLAYER** player_out)
+const PLAYER* open_offer_player(const CONTRACT_OFFER& offer, int32_t team_id)
 {
+    const bool has_terms = offer.is_major || offer.major_league_option || offer.signing_bonus > 0;
     if (offer.withdrawn || offer.contract_team_id != team_id || !offer.active || offer.is_inquiry
-        || offer.offer_kind != OFFER_KIND_FREE_AGENT || offer.years <= 0)
-        return false;
-    const PLAYER* player = current_database->get_player(offer.player_id);
+        || offer.offer_kind != OFFER_KIND_FREE_AGENT || !has_terms)
+        return nullptr;
+    const PLAYER* player = existing_player(offer.player_id);
     if (!player || !player->free_agent)
-        return false;
+        return nullptr;
     const CONTRACT_OFFER* best = DATABASE::get_contract_offer(player->best_contract_offer_id);
-    const bool is_best = best == &offer;
-    const bool other_best = best && !is_best && best->contract_team_id != team_id;
-    if (!is_best && !(!offer.answered && (!best || other_best)))
-        return false;
-    *player_out = player;
-    return true;
+    if (best == &offer)
+        return player;
+    const bool best_elsewhere = !best || best->contract_team_id != team_id;
+    return !offer.answered && best_elsewhere ? player : nullptr;
 }
 
-}  // namespace
-
-int32_t TEAM::compute_offered_salaries() const
+template <typename VISIT>
+void visit_open_offers(int32_t team_id, VISIT visit)
 {
-    if (!current_database)
-        return 0;
+    const PTRARRAY& offers = current_database->contract_offers;
+    for (int32_t i = 0; i < offers.count; ++i) {
+        const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
+        if (!offer)
+            continue;
+        if (const PLAYER* player = open_offer_player(*offer, team_id))
+            visit(*offer, *player);
+    }
+}
+
+// The last year of a major-league contract is running.
+bool in_last_year(const PLAYER_CONTRACT& contract)
+{
+    return contract.years > 0 && contract.current_year == contract.years - 1;
+}
+
+// The team has an extension on the table with him, or he said yes to one.
+bool extension_in_talks(const PLAYER& player, int32_t team_id)
+{
+    if (player.has_open_offer_from_team(OFFER_KIND_EXTENSION, team_id))
+        return true;
+    const CONTRACT_OFFER* answered = player.find_answered_offer(OFFER_KIND_EXTENSION, team_id);
+    return answered && answered->response == 1;
+}
+
+bool arbitration_case(LEAGUE* league, PLAYER& player)
+{
+    return league && (league->is_arbitration_eligible(&player) || league->is_early_arbitration_eligible(&player, true));
+}
+
+int64_t committed_salary(const TEAM& team, LEAGUE* league, PLAYER& player, bool count_expiring)
+{
+    const PLAYER_CONTRACT& contract = player.contract;
+    const PLAYER_CONTRACT& extension = player.contract_extension;
+    int64_t sum = 0;
+    // First pass: the contracts themselves.
+    if (contract.is_major && contract.current_year + 1 < contract.years
+        && contract.current_year + 1 < PLAYER_CONTRACT_MAX_YEARS)
+        sum += contract.salary[contract.current_year + 1];
+    else if (count_expiring && contract.is_major && in_last_year(contract) && extension.years == 0
+             && !arbitration_case(league, player) && !extension_in_talks(player, team.team_id))
+        sum += current_salary(contract);
+
+    // Second pass: what the last year of a contract turns into.
+    if (contract.is_major && in_last_year(contract)) {
+        if (extension.salary[0] > 0)
+            return sum + extension.salary[0];
+        if (extension_in_talks(player, team.team_id))
+            return sum;
+        if (arbitration_case(league, player))
+            return sum + renewal_salary(*league, player);
+        if (league && league->is_pre_arbitration(&player) && !league->will_be_free_agent(&player)
+            && on_active_or_sixty_day_list(team, player.id))
+            return sum + PLAYER_CONTRACT(league->league_id).salary[0];
+        return sum;
+    }
+    if (extension.salary[0] > 0 && contract.years - contract.current_year == 1)
+        sum += extension.salary[0];
+    return sum;
+}
+
+// The offers of the team that bind next season's money.
+int64_t offered_next_year(int32_t team_id)
+{
     int64_t sum = 0;
     const PTRARRAY& offers = current_database->contract_offers;
     for (int32_t i = 0; i < offers.count; ++i) {
         const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
-        const PLAYER* player = nullptr;
-        if (offer && is_open_offer(*offer, team_id, &player))
-            sum += offer->salary[0];
+        if (!offer || offer->withdrawn || offer->contract_team_id != team_id || !offer->active || offer->is_inquiry
+            || !(offer->is_major || offer->major_league_option))
+            continue;
+        const PLAYER* player = existing_player(offer->player_id);
+        if (!player || player->contract.years - player->contract.current_year >= 2)
+            continue;
+        const CONTRACT_OFFER* best = DATABASE::get_contract_offer(player->best_contract_offer_id);
+        const int32_t best_team = best ? best->contract_team_id : 0;
+        const bool extension = offer->offer_kind == OFFER_KIND_EXTENSION;
+        const bool still_open = !offer->answered || (extension && offer->response == 1);
+        if (best_team != team_id && still_open)
+            sum += extension ? offer->salary[0] : offer->salary[1];
+        else if (best == offer)
+            sum += offer->salary[1];
     }
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    return sum;
+}
+
+int64_t staff_payroll_of(const TEAM& team, int32_t depth)
+{
+    const bool coaches = coaches_are_paid();
+    const bool scouts = scouts_are_paid();
+    int64_t sum = 0;
+    auto pay = [&sum](int32_t id) {
+        if (const COACH* coach = id > 0 ? current_database->get_coach(id) : nullptr)
+            sum += coach->contract_salary;
+    };
+    if (coaches)
+        for (int32_t id : {team.general_manager, team.manager, team.bench_coach, team.hitting_coach,
+                           team.pitching_coach, team.doctor})
+            pay(id);
+    if (scouts) {
+        pay(team.head_scout);
+        for (int32_t id : team.scouts)
+            pay(id);
+    }
+    // A damaged file could make an organisation its own affiliate: the walk
+    // goes no deeper than a real organisation can.
+    if (depth >= 4)
+        return sum;
+    for (int32_t id : team.affiliates) {
+        const TEAM* affiliate = id > 0 ? current_database->get_team(id) : nullptr;
+        if (affiliate && affiliate != &team && !affiliate->deleted)
+            sum += staff_payroll_of(*affiliate, depth + 1);
+    }
+    return sum;
+}
+
+}  // namespace
+
+int64_t TEAM::calc_payroll() const
+{
+    return compute_player_payroll();
+}
+
+int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRAY* list)
+{
+    if (!current_database)
+        return 0;
+    LEAGUE* league = payroll_league(team);
+    const bool projecting = league && league->league_state == LEAGUE_STATE_OFFSEASON && !league->contracts_renewed;
+    int64_t sum = 0;
+    visit_players(team, list, [&](PLAYER& player) {
+        sum += projecting ? projected_salary(team, *league, player) : season_salary(team, league, player, minor_discount);
+    });
+    return sum;
+}
+
+OPEN_OFFER_SUMS sum_open_offers(const TEAM& team)
+{
+    OPEN_OFFER_SUMS sums;
+    if (!current_database)
+        return sums;
+    int64_t international = 0;
+    visit_open_offers(team.team_id, [&](const CONTRACT_OFFER& offer, const PLAYER& player) {
+        sums.salaries += offer.salary[0];
+        if (offer.signing_bonus > 0)
+            (player.international_free_agent ? international : sums.bonuses) += offer.signing_bonus;
+    });
+    sums.bonuses += international;
+    const LEAGUE* rules = team.get_rules_league();
+    if (rules && international > rules->intl_amateur_signing_cap)
+        sums.bonuses += international - rules->intl_amateur_signing_cap;
+    return sums;
+}
+
+int32_t TEAM::compute_player_payroll(bool count_offers, bool minor_discount, const PTRARRAY* list) const
+{
+    int64_t sum = sum_player_salaries(*this, minor_discount, list);
+    if (count_offers)
+        sum += sum_open_offers(*this).salaries;
+    return clamp_money(sum);
+}
+
+int32_t TEAM::compute_next_year_payroll(bool count_expiring) const
+{
+    if (!current_database)
+        return 0;
+    LEAGUE* league = payroll_league(*this);
+    int64_t sum = 0;
+    visit_organization(*this, [&](PLAYER& player) { sum += committed_salary(*this, league, player, count_expiring); });
+    return clamp_money(sum + offered_next_year(team_id));
+}
+
+int32_t TEAM::compute_offered_salaries() const
+{
+    return clamp_money(sum_open_offers(*this).salaries);
 }
 
 int32_t TEAM::compute_offered_bonuses() const
 {
+    return clamp_money(sum_open_offers(*this).bonuses);
+}
+
+int32_t TEAM::compute_pending_international_bonuses() const
+{
     if (!current_database)
         return 0;
-    int64_t ordinary = 0;
-    int64_t international = 0;
-    const PTRARRAY& offers = current_database->contract_offers;
-    for (int32_t i = 0; i < offers.count; ++i) {
-        const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
-        const PLAYER* player = nullptr;
-        if (!offer || offer->signing_bonus <= 0 || !is_open_offer(*offer, team_id, &player))
-            continue;
-        (player->international_free_agent ? international : ordinary) += offer->signing_bonus;
-    }
-    int64_t sum = ordinary + international;
-    const LEAGUE* rules = get_rules_league();
-    if (rules && international > rules->intl_amateur_signing_cap)
-        sum += international - rules->intl_amateur_signing_cap;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    int64_t sum = 0;
+    visit_open_offers(team_id, [&](const CONTRACT_OFFER& offer, const PLAYER& player) {
+        if (offer.signing_bonus > 0 && player.international_free_agent)
+            sum += offer.signing_bonus;
+    });
+    return clamp_money(sum);
+}
+
+int32_t TEAM::compute_average_salary() const
+{
+    if (!current_database)
+        return 0;
+    int64_t sum = 0;
+    int64_t count = 0;
+    visit_organization(*this, [&](PLAYER& player) {
+        if (player.contract.is_major && player.contract.years > 0) {
+            sum += current_salary(player.contract);
+            ++count;
+        }
+    });
+    return count ? round_to_int(static_cast<double>(sum) / static_cast<double>(count)) : 0;
+}
+
+int32_t TEAM::compute_staff_payroll() const
+{
+    if (!current_database || (!coaches_are_paid() && !scouts_are_paid()))
+        return 0;
+    return clamp_money(staff_payroll_of(*this, 0));
 }

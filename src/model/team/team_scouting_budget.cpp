@@ -52,25 +52,6 @@ void add_entry(PTRARRAY* board, int32_t player_id, int32_t round, int32_t slot, 
 
 }  // namespace
 
-// Least version: the team's finances do not yet work out what is left of
-// the budget, so nothing is free.
-int32_t TEAM::compute_free_budget() const
-{
-    return 0;
-}
-
-// Incomplete: the payrolls come with the contract rules; until then a team
-// pays nothing per game.
-int32_t TEAM::compute_player_payroll(int32_t, const PTRARRAY*) const
-{
-    return 0;
-}
-
-int32_t TEAM::compute_staff_payroll() const
-{
-    return 0;
-}
-
 void TEAM::init_budget()
 {
     WORLD* world = get_game_world();

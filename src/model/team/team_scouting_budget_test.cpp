@@ -66,6 +66,7 @@ TEST_F(TeamScoutingBudget, BudgetIsDividedClampedAndCutToTheStep)
         TEAM* team = add_team();
         team->team_focus = c.focus;
         team->finances.scouting_budget = c.current;
+        team->finances.budget = c.current;  // no free budget beyond scouting
         int32_t* nation = new int32_t(5);
         team->nation_list.add(nation);
         team->init_budget();

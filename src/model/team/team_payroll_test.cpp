@@ -1,0 +1,293 @@
+// The team's money sums: the payroll and its offseason projection, the
+// offers, the staff payroll, the budget room, next season's budget and the
+// room for one more contract.
+
+#include "model/contracts/contract_offer.h"
+#include "model/staff/coach.h"
+#include "model/team/team_test_world.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+constexpr int32_t MINIMUM = 500000;
+
+class TeamPayroll : public TeamTestWorld {
+protected:
+    void SetUp() override
+    {
+        TeamTestWorld::SetUp();
+        league->rules_minimum_salary = MINIMUM;
+        league->rules_fa_minimum_years = 6;
+        league->rules_salary_arbitration_minimum_years = 3;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        league->advanced_draftee_signing = 0;
+        league->average_development_budget = 0;
+        database->world->settings.complete_coaching = 0;
+        database->world->settings.complete_scouting = 0;
+        team = add_team();
+    }
+
+    // A major leaguer on the roster list with the yearly salaries.
+    PLAYER* signed_player(std::initializer_list<int32_t> salaries, int32_t current_year = 0)
+    {
+        PLAYER* p = add_player();
+        p->contract.is_major = 1;
+        p->contract.years = uint8_t(salaries.size());
+        p->contract.current_year = uint8_t(current_year);
+        int32_t i = 0;
+        for (int32_t s : salaries)
+            p->contract.salary[i++] = s;
+        p->mlb_service_years = 10;
+        put(team, ROSTER_ALL, p->id);
+        return p;
+    }
+
+    CONTRACT_OFFER* offer_to(PLAYER* p, const TEAM* from, int32_t salary, int32_t bonus)
+    {
+        p->free_agent = 1;
+        auto* offer = new CONTRACT_OFFER;
+        offer->player_id = p->id;
+        offer->contract_team_id = from->team_id;
+        offer->active = 1;
+        offer->years = 1;
+        offer->salary[0] = salary;
+        offer->signing_bonus = bonus;
+        DATABASE::add_contract_offer(offer);
+        return offer;
+    }
+
+    COACH* add_coach(int32_t salary)
+    {
+        auto* coach = new COACH;
+        database->coaches.add(coach);
+        coach->id = database->coaches.count;
+        coach->contract_salary = salary;
+        return coach;
+    }
+
+    TEAM* team = nullptr;
+};
+
+// In the offseason before the renewals the payroll is next season's: a
+// veteran in his last year is expected to leave, a multi-year contract
+// counts its next salary. Once the renewals ran it is this season's again.
+TEST_F(TeamPayroll, OffseasonProjectionBeforeTheRenewals)
+{
+    signed_player({2000000});                       // last year, free to leave
+    signed_player({1000000, 1500000});              // next year 1.5 million
+    PLAYER* extended = signed_player({800000});
+    extended->contract_extension.years = 2;
+    extended->contract_extension.salary[0] = 900000;
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+
+    league->contracts_renewed = 0;
+    EXPECT_EQ(team->compute_player_payroll(), 1500000 + 900000);
+    league->contracts_renewed = 1;
+    EXPECT_EQ(team->compute_player_payroll(), 2000000 + 1000000 + 800000);
+}
+
+// Without free agency in the league the projection asks the player what he
+// would want for a year.
+TEST_F(TeamPayroll, OffseasonProjectionWithoutFreeAgencyAsksTheDemand)
+{
+    PLAYER* veteran = signed_player({2000000});
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    league->rules_fa_minimum_years = 0;
+    int32_t salary = 0;
+    int32_t years = 0;
+    veteran->compute_contract_demand(league->league_id, false, &salary, &years);
+    EXPECT_EQ(team->compute_player_payroll(), salary);
+}
+
+// A minimum-salary major leaguer in the minors is paid 16.5 % only when
+// the discount is asked for; on the active roster or the 60-day list he
+// counts fully. A minor leaguer on the active roster costs the minimum from
+// the regular season on.
+TEST_F(TeamPayroll, MinorLeagueDiscountOfMinimumSalaries)
+{
+    signed_player({MINIMUM});  // in the minors
+    PLAYER* active = signed_player({MINIMUM});
+    put(team, ROSTER_ACTIVE, active->id);
+    PLAYER* injured = signed_player({MINIMUM});
+    put(team, ROSTER_DL60, injured->id);
+    const int32_t share = round_to_int(0.165 * MINIMUM);
+    EXPECT_EQ(team->compute_player_payroll(false, true), share + 2 * MINIMUM);
+    EXPECT_EQ(team->compute_player_payroll(false, false), 3 * MINIMUM);
+
+    PLAYER* minor_contract = add_player();
+    minor_contract->contract.is_major = 0;
+    put(team, ROSTER_ALL, minor_contract->id);
+    put(team, ROSTER_ACTIVE, minor_contract->id);
+    EXPECT_EQ(team->compute_player_payroll(), 4 * MINIMUM);
+    league->league_state = LEAGUE_STATE_SPRING_TRAINING;
+    EXPECT_EQ(team->compute_player_payroll(), 3 * MINIMUM);
+}
+
+// International bonuses of 3.3 million against a 3-million cap count 3.6
+// million among the offered bonuses; the pending sum is untaxed.
+TEST_F(TeamPayroll, InternationalBonusTaxAboveTheCap)
+{
+    league->intl_amateur_signing_cap = 3000000;
+    for (int32_t bonus : {2000000, 1300000}) {
+        PLAYER* amateur = add_player();
+        amateur->international_free_agent = 1;
+        offer_to(amateur, team, 0, bonus)->is_major = 0;
+    }
+    EXPECT_EQ(team->compute_offered_bonuses(), 3600000);
+    EXPECT_EQ(team->compute_pending_international_bonuses(), 3300000);
+}
+
+// An offer without terms (a minor league offer with no bonus) binds no
+// money; neither does an answered one that is not the best.
+TEST_F(TeamPayroll, OnlyOpenOffersWithTermsCount)
+{
+    PLAYER* courted = add_player();
+    offer_to(courted, team, 700000, 0);
+    offer_to(add_player(), team, 600000, 0)->is_major = 0;  // no terms
+    PLAYER* under_contract = add_player();
+    offer_to(under_contract, team, 400000, 0);
+    under_contract->free_agent = 0;
+    offer_to(add_player(), team, 300000, 0)->offer_kind = OFFER_KIND_EXTENSION;
+    EXPECT_EQ(team->compute_offered_salaries(), 700000);
+    EXPECT_EQ(team->compute_player_payroll(true), 700000);
+}
+
+// Staff cost nothing unless coaches or scouts are in use; the owner is
+// never paid and the affiliates' staff join in.
+TEST_F(TeamPayroll, StaffPayrollBySwitches)
+{
+    team->manager = add_coach(300000)->id;
+    team->head_scout = add_coach(100000)->id;
+    team->owner = add_coach(9000000)->id;
+    TEAM* affiliate = add_team();
+    affiliate->parent_team_id = team->team_id;
+    affiliate->manager = add_coach(50000)->id;
+    team->affiliates[0] = affiliate->team_id;
+    team->scouts[0] = 999;  // names nobody
+
+    EXPECT_EQ(team->compute_staff_payroll(), 0);
+    database->world->settings.complete_coaching = 1;
+    EXPECT_EQ(team->compute_staff_payroll(), 350000);
+    database->world->settings.complete_scouting = 1;
+    EXPECT_EQ(team->compute_staff_payroll(), 450000);
+    database->world->settings.complete_coaching = 0;
+    EXPECT_EQ(team->compute_staff_payroll(), 100000);
+}
+
+// The budget room takes off what is still owed for the games left; with
+// no games left (or none in the offseason) nothing is taken.
+TEST_F(TeamPayroll, FreeBudgetDeductsOnlyTheGamesLeft)
+{
+    league->rules_schedule_games_per_team = 100;
+    signed_player({1000000});
+    team->finances.budget = 5000000;
+    team->finances.player_expenses = 400000;
+    struct CASE {
+        int16_t played;
+        uint8_t state;
+        int32_t room;
+        const char* why;
+    } cases[] = {
+        {40, LEAGUE_STATE_REGULAR_SEASON, 5000000 - 400000 - 600000, "60 of 100 games left"},
+        {100, LEAGUE_STATE_REGULAR_SEASON, 4600000, "no games left: no deduction"},
+        {120, LEAGUE_STATE_PLAYOFFS, 4600000, "more games than scheduled: no deduction"},
+        {0, LEAGUE_STATE_PRESEASON, 5000000 - 400000 - 1000000, "the whole season ahead"},
+    };
+    for (const CASE& c : cases) {
+        team->standing.g = c.played;
+        league->league_state = c.state;
+        EXPECT_EQ(team->compute_free_budget(), c.room) << c.why;
+    }
+}
+
+// The owner who decides the budget: with a projected profit a spender
+// (fiscal 9) hands back half the unspent room of 1,000 before it is
+// halved; an owner of fiscal 4 keeps all of it. Budget 4,000, player
+// expenses 3,000: the room is 1,000, the season ends 400 up.
+TEST_F(TeamPayroll, NextBudgetByTheOwnersFiscalPersonality)
+{
+    team->finances.budget = 4000;
+    team->finances.player_expenses = 3000;
+    team->finances_last_season.gate_revenue = 3400;
+    team->finances_last_season.media_revenue = 10000;
+    ASSERT_EQ(team->compute_free_budget(), 1000);
+    ASSERT_EQ(team->project_season_end_balance(), 400);
+    COACH* owner = add_coach(0);
+    team->owner = owner->id;
+    struct CASE {
+        int16_t fiscal;
+        int32_t target;
+    } cases[] = {
+        {9, 4000 + (400 - 1000 / 2 / 2) / 2},  // 4,075
+        {4, 4000 + (400 - 1000 / 2) / 2},      // 3,950
+    };
+    for (const CASE& c : cases) {
+        owner->owner_value_1 = c.fiscal;
+        EXPECT_EQ(team->project_next_budget(), round_up_money_amount(c.target, true)) << c.fiscal;
+    }
+    // A budget set by hand is the answer.
+    team->projected_budget_override = 123456;
+    EXPECT_EQ(team->project_next_budget(), 123456);
+}
+
+// The room for one more contract is never negative and never more than
+// the cap leaves.
+TEST_F(TeamPayroll, RoomForAContractStaysWithinBudgetAndCap)
+{
+    league->rules_schedule_games_per_team = 100;
+    signed_player({3000000});
+    team->finances.budget = 20000000;
+    EXPECT_EQ(team->compute_room_for_contract(false), 20000000 - 3000000);
+    league->rules_salary_cap = 5000000;
+    EXPECT_EQ(team->compute_room_for_contract(false), 2000000) << "the cap room, below the budget's";
+    league->rules_salary_cap = 2000000;
+    EXPECT_EQ(team->compute_room_for_contract(false), 0) << "over the cap";
+    league->rules_salary_cap = 0;
+    team->finances.budget = 1000000;
+    EXPECT_EQ(team->compute_room_for_contract(false), 0) << "over the budget";
+    team->finances.cash = 50000000;
+    EXPECT_EQ(team->compute_room_for_contract(false), 1000000 - 3000000 + 50000000) << "cash pays";
+    // Next season: nothing is committed, the expected budget is far above
+    // a cap of 500,000.
+    league->rules_salary_cap = 500000;
+    EXPECT_EQ(team->compute_room_for_contract(true), 500000);
+}
+
+// Next season's commitments: the next salaries, the extensions that take
+// over, and with count_expiring the contracts ending now at their salary.
+TEST_F(TeamPayroll, NextYearPayrollCommitments)
+{
+    signed_player({1000000, 1200000});
+    PLAYER* extended = signed_player({700000});
+    extended->contract_extension.years = 3;
+    extended->contract_extension.salary[0] = 900000;
+    signed_player({2000000});  // ends now, free to leave
+    EXPECT_EQ(team->compute_next_year_payroll(false), 1200000 + 900000);
+    EXPECT_EQ(team->compute_next_year_payroll(true), 1200000 + 900000 + 2000000);
+}
+
+// No sum disturbs a caller walking the team's working list.
+TEST_F(TeamPayroll, SumsLeaveTheWorkingListAlone)
+{
+    PLAYER* a = signed_player({1000000, 1000000});
+    PLAYER* b = signed_player({2000000});
+    TEAM* affiliate = add_team();
+    team->affiliates[0] = affiliate->team_id;
+    put(affiliate, ROSTER_ALL, add_player()->id);
+    team->player_list.remove_all();
+    team->player_list.add(b);
+    PTRARRAY only_a;
+    only_a.add(a);
+
+    EXPECT_EQ(team->compute_player_payroll(true, true, &only_a), 1000000);
+    team->compute_next_year_payroll(true);
+    team->compute_average_salary();
+    team->compute_free_budget(&only_a, true);
+    team->project_next_budget();
+    team->compute_room_for_contract(true, a);
+    ASSERT_EQ(team->player_list.count, 1);
+    EXPECT_EQ(team->player_list.get(0), b);
+    EXPECT_EQ(team->compute_average_salary(), 1500000);
+}
+
+}  // namespace
