@@ -34,6 +34,10 @@ namespace {
 constexpr int32_t FIRST_START_YEAR = 1800;
 constexpr int32_t LAST_START_YEAR = 3000;
 constexpr size_t LONGEST_GAME_NAME = 200;
+// A starter grade of 3 or more makes a starting pitcher.
+constexpr int32_t STARTER_GRADE = 3;
+constexpr uint8_t ROLE_STARTER = 11;
+constexpr uint8_t ROLE_RELIEVER = 12;
 
 template <typename T, typename F>
 void for_each_in(const PTRARRAY& list, F&& work)
@@ -268,6 +272,9 @@ bool scout_players()
         if (i % 50 == 49)
             step_progress_bar();
         rebase_birth_date(player, today);
+        // A pitcher nobody signed takes the role his starter grade gives.
+        if (player->free_agent && player->position == 1)
+            player->role = player->rate_as_starting_pitcher(0, false) >= STARTER_GRADE ? ROLE_STARTER : ROLE_RELIEVER;
         player->morale = int16_t(player->compute_morale());
         player->update_local_popularity();
         player->update_national_popularity();

@@ -410,6 +410,17 @@ TEST_F(NewGame, HandMadeLeagueStartsAndPlays)
             ASSERT_TRUE(team->add_player_to_roster_lists(player));
         }
     }
+    // Free-agent pitchers: a closer and a reliever, each given the role of
+    // his starter grade at the start.
+    std::vector<PLAYER*> free_pitchers;
+    for (int32_t role : {13, 12}) {
+        PLAYER* pitcher = create_random_player(role, database, league, 0, 0, 3, 4, false, false);
+        ASSERT_NE(pitcher, nullptr);
+        database->add_player(pitcher);
+        pitcher->make_free_agent();
+        pitcher->role = uint8_t(role);
+        free_pitchers.push_back(pitcher);
+    }
     CALENDAR_DATE first;
     first.set_date(4, 2013, 1);
     schedule_round_robin(world, league, first, 20, false);
@@ -427,6 +438,8 @@ TEST_F(NewGame, HandMadeLeagueStartsAndPlays)
         named += player && !player->deleted && player->team_id > 0;
     }
     EXPECT_EQ(named, 50) << "every created player keeps his name and club";
+    for (const PLAYER* pitcher : free_pitchers)
+        EXPECT_EQ(pitcher->role, pitcher->rate_as_starting_pitcher(0, false) >= 3 ? 11 : 12);
 
     for (int32_t day = 0; day < 7; ++day) {
         status_notice.mode = 0;
