@@ -576,6 +576,9 @@ void assign_birthplace_and_name(DATABASE* database, PERSON* player, const LEAGUE
         player->city_of_birth_id = draw_city_of_nation(*nation);
 
     pick_random_names(name_language, database, player, language);
+    // The face follows the ethnic mix of his language.
+    if (current_database)
+        player->ethnicity = pick_facial_type(language, nation_id, world);
 }
 
 void roll_service_time(const LEAGUE* league, PLAYER& player)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/creation/player_creation.h"
 #include "model/database/database.h"
 #include "model/player/person_ethnicity.h"
 #include "model/player/person_name.h"
@@ -175,6 +176,23 @@ TEST_F(NamesFiles, FacialTypesFollowTheEthnicityOrTheNationShares)
     EXPECT_EQ(pick_facial_type(9, 0, database->world), 2);
     EXPECT_EQ(pick_facial_type(55, 0, database->world), 4) << "an unknown ethnicity";
     EXPECT_EQ(pick_facial_type(-1, 12345, database->world), 4) << "an unknown nation";
+}
+
+// A created person's facial type follows the ethnic mix of his language
+// (language 0 without a nation); without an entry for it he gets type 4.
+TEST_F(NamesFiles, CreationDrawsTheFacialTypeOfTheLanguage)
+{
+    write("first_names.txt", "Ansel\n");
+    write("names.txt", "Lockhart\n");
+    write("ethnicities.txt", "0,English,0,0,1000,0,0\n");
+    ASSERT_TRUE(load_name_databases(database));
+    PLAYER player;
+    assign_birthplace_and_name(database, &player, nullptr, 0);
+    EXPECT_EQ(player.ethnicity, 3);
+    EXPECT_STREQ(player.get_full_name(false).c_str(), "Ansel Lockhart");
+    database->world->ethnicities.remove_all();
+    assign_birthplace_and_name(database, &player, nullptr, 0);
+    EXPECT_EQ(player.ethnicity, 4);
 }
 
 TEST_F(NamesFiles, TheInstalledFilesLoad)
