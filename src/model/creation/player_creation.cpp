@@ -521,17 +521,40 @@ void make_two_way_player(PLAYER& player)
     }
 }
 
+namespace {
+
+// The nation a new person of the league is born in: drawn by the league's
+// origins, else the league's own.
+int32_t draw_birth_nation(WORLD* world, const LEAGUE* league, int32_t player_type)
+{
+    int32_t nation_id = 0;
+    if (world && league)
+        nation_id = world->pick_birth_nation(player_type, league->league_id);
+    if (nation_id <= 0 && league)
+        nation_id = league->nation_id;
+    return nation_id;
+}
+
+}  // namespace
+
+void draw_names_for_league(DATABASE* database, PERSON* person, const LEAGUE* league)
+{
+    if (!person)
+        return;
+    WORLD* world = world_of(database);
+    const NATION* nation = world ? world->get_nation(draw_birth_nation(world, league, 0)) : nullptr;
+    int32_t language = 0, name_language = 0;
+    pick_languages_from_nation(nation, language, name_language);
+    pick_random_names(name_language, database, person, language);
+}
+
 void assign_birthplace_and_name(DATABASE* database, PERSON* player, const LEAGUE* league, int32_t player_type)
 {
     if (!player)
         return;
     WORLD* world = world_of(database);
     player->ethnicity = 0;
-    int32_t nation_id = 0;
-    if (world && league)
-        nation_id = world->pick_birth_nation(player_type, league->league_id);
-    if (nation_id <= 0 && league)
-        nation_id = league->nation_id;
+    const int32_t nation_id = draw_birth_nation(world, league, player_type);
     player->nation_id = nation_id;
     NATION* nation = world ? world->get_nation(nation_id) : nullptr;
 
@@ -553,6 +576,9 @@ void assign_birthplace_and_name(DATABASE* database, PERSON* player, const LEAGUE
         player->city_of_birth_id = draw_city_of_nation(*nation);
 
     pick_random_names(name_language, database, player, language);
+    // The face follows the ethnic mix of his language.
+    if (current_database)
+        player->ethnicity = pick_facial_type(language, nation_id, world);
 }
 
 void roll_service_time(const LEAGUE* league, PLAYER& player)

@@ -34,9 +34,15 @@ PLAYER* create_random_player(int32_t position, DATABASE* database, LEAGUE* leagu
                              int32_t age_band, int32_t development_stage, int32_t quality, bool placeholder,
                              bool with_amateur_line);
 
-// Nation, languages, city of birth and names; used by coach creation and
-// the world-template import too.
+// Nation, languages, city of birth, names and, when a current database
+// exists, the facial type from his language's ethnic mix; used by coach
+// creation and the world-template import too.
 void assign_birthplace_and_name(DATABASE* database, PERSON* player, const LEAGUE* league, int32_t player_type);
+
+// New names for the person as a new player of the league would get them:
+// a birth nation drawn for the league gives the name groups; his own
+// nation, languages and birthplace stay.
+void draw_names_for_league(DATABASE* database, PERSON* person, const LEAGUE* league);
 
 // A city of the nation drawn by population; 0 when it has none.
 int32_t draw_city_of_nation(NATION& nation);

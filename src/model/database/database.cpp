@@ -70,7 +70,7 @@ DATABASE::DATABASE(const char* name)
       parks(1000), messages(1000), message_recipients(1000), scouting_sets(1000), contract_offers(1000),
       trades(1000), trade_history(1000), injuries(512), off_field_injuries(minimum_grow_step),
       weather(minimum_grow_step), park_models(1000), shortlist(minimum_grow_step),
-      players_staging(minimum_grow_step), retired_staging(minimum_grow_step), logo_sizes(minimum_grow_step),
+      detached_names(minimum_grow_step), players_staging(minimum_grow_step), retired_staging(minimum_grow_step), logo_sizes(minimum_grow_step),
       almanac_list(minimum_grow_step), league_name(name)
 {
     // A list owns its records exactly when it carries a delete callback; the
@@ -80,6 +80,7 @@ DATABASE::DATABASE(const char* name)
     teams.delete_callback = delete_as<TEAM>;
     coaches.delete_callback = delete_as<COACH>;
     names.delete_callback = delete_as<PERSON_NAME>;
+    detached_names.delete_callback = delete_as<PERSON_NAME>;
     human_managers.delete_callback = delete_as<HUMAN_MANAGER>;
     parks.delete_callback = delete_as<PARK>;
     scouting_sets.delete_callback = delete_as<SCOUTING_SET>;
@@ -224,7 +225,7 @@ bool DATABASE::put_to_data_device(DATA_DEVICE*)
 
 void DATABASE::clear_almanac_list()
 {
-    add_to_log_file("DATABASE::clear_almanac_list", "Closing alamanc list");
+    add_to_log_file("clear_almanac_list", "Closing alamanc list");
     almanac_list.clear();
 }
 

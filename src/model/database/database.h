@@ -91,6 +91,15 @@ public:
     // historical id among the league's active teams.
     TEAM* find_team_by_year_abbreviation(int32_t year, const char* abbreviation, int32_t league_id) const;
 
+    // Removes the league with what hangs on it (league_removal.cpp): its
+    // games and events are marked deleted, its players and coaches become
+    // free agents (in the creation database its players are deleted), its
+    // teams are marked deleted and the affiliations and league links that
+    // point at them cut. With remove the league object goes from the world's
+    // list; otherwise it stays there, marked deleted, its players released.
+    // Nothing without a world.
+    void delete_league(int32_t league_id, bool remove);
+
     // Frees the almanac entries of the league.
     void clear_almanac_list();
     // Lists the almanacs of the league: the names of the "almanac_" folders
@@ -255,6 +264,13 @@ public:
     PTRARRAY park_models;      // park models, owned
     PTRARRAY shortlist;        // PLAYER, view
     int32_t name_weight_totals[2 * DATABASE_ETHNICITIES] = {};  // last, then first names
+    // The ids of "Jim" and "Unknown", the names of a filler person; -1 until
+    // the linking of the names found them. Kept at run time only.
+    int32_t default_first_name_id = -1;
+    int32_t default_last_name_id = -1;
+    // Empty name records of human managers whose stored name ids named no
+    // name: they belong to no list of names and are never stored. Owned.
+    PTRARRAY detached_names;
 
     WORLD* world = nullptr;                          // owned
     HUMAN_MANAGER* active_human_manager = nullptr;   // view

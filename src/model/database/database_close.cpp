@@ -28,6 +28,8 @@ void clear_names(DATABASE* database)
     for (int32_t& total : database->name_weight_totals)
         total = 0;
     database->names.clear();
+    database->detached_names.clear();
+    database->default_first_name_id = database->default_last_name_id = -1;
 }
 
 void reset_storylines(DATABASE* database)

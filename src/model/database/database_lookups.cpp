@@ -14,8 +14,12 @@
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
 #include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/calendar_date.h"
 #include "platform/folder.h"
 #include "platform/folder_search.h"
 #include "platform/kelm_string.h"
@@ -339,6 +343,74 @@ int32_t parse_money_text(const char* text, DATABASE* database)
     if (!(amount >= INT32_MIN))
         return INT32_MIN;
     return static_cast<int32_t>(amount);
+}
+
+double parse_decimal_text(const char* text, DATABASE* database)
+{
+    if (!text || !*text)
+        return 0.0;
+    std::string rest = text;
+    remove_first(rest, "$");
+    remove_first(rest, "\xA3");
+    remove_all(rest, ',');
+    const double value = std::strtod(rest.c_str(), nullptr);
+    double rate = currency_rate(database);
+    // A world without a rate shows its amounts as they are; dividing by 0
+    // would give the page an infinite amount.
+    if (!std::isfinite(rate) || rate == 0.0)
+        rate = 1.0;
+    return value / rate;
+}
+
+// ---- Games and persons -------------------------------------------------------------
+
+SCHEDULED_GAME* find_last_game_of_team(DATABASE* database, int32_t team_id)
+{
+    database = or_current(database);
+    if (!database || !database->world)
+        return nullptr;
+    const PTRARRAY& games = database->world->scheduled_games;
+    SCHEDULED_GAME* last = nullptr;
+    auto date_key = [](const SCHEDULED_GAME* game) {
+        return (int64_t(game->year) * 13 + game->month) * 32 + game->day;
+    };
+    for (int32_t i = games.count - 1; i >= 0; --i) {
+        auto* game = static_cast<SCHEDULED_GAME*>(games.get(i));
+        if (!game || !game->played || game->deleted || (game->home_team != team_id && game->away_team != team_id))
+            continue;
+        if (!last || date_key(game) > date_key(last))
+            last = game;
+    }
+    return last;
+}
+
+PERSON* get_person_by_kind(int32_t id, int32_t kind)
+{
+    DATABASE* database = current_database;
+    if (!database)
+        return nullptr;
+    switch (kind) {
+    case 0:
+        return database->get_player(id);
+    case 1:
+        return database->get_coach(id);
+    case 2:
+        return database->get_human_manager(id);
+    default:
+        return nullptr;
+    }
+}
+
+void describe_save(DATABASE* database, KELM_STRING* text)
+{
+    if (!database || !text)
+        return;
+    LEAGUE* main = DATABASE::get_main_league(database);
+    text->set(main ? main->name.c_str() : "");
+    if (database->world) {
+        text->append(", ");
+        text->append(get_date_text(database->world->current_date, 2));
+    }
 }
 
 // ---- Report pictures -------------------------------------------------------------

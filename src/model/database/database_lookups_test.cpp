@@ -14,10 +14,15 @@
 #include "model/exchange/id_change_map.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
+#include "model/database/injury_tables.h"
 #include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/calendar_date.h"
 #include "platform/folder.h"
 
 namespace fs = std::filesystem;
@@ -141,6 +146,114 @@ TEST_F(DatabaseLookups, ParsingMoneyTexts)
         EXPECT_EQ(parse_money_text(c.text, database), c.amount) << c.text << " at " << c.rate;
     }
     EXPECT_EQ(parse_money_text(nullptr, database), 0);
+}
+
+TEST_F(DatabaseLookups, ParsingDecimalTexts)
+{
+    struct CASE {
+        double rate;
+        const char* text;
+        double amount;
+    };
+    const CASE cases[] = {
+        {1.0, "$1,250,000", 1250000.0}, {1.0, "\xA3" "2,500.5", 2500.5}, {1.0, "", 0.0},
+        {1.0, "-3.5e2x", -350.0},       {1.0, "$$5", 0.0},              {2.0, "$1,001", 500.5},
+        // A world without a rate: the amount as it stands, never infinite.
+        {0.0, "$40", 40.0},
+    };
+    for (const CASE& c : cases) {
+        set_rate(c.rate);
+        EXPECT_DOUBLE_EQ(parse_decimal_text(c.text, database), c.amount) << c.text << " at " << c.rate;
+    }
+    EXPECT_DOUBLE_EQ(parse_decimal_text(nullptr, database), 0.0);
+}
+
+TEST_F(DatabaseLookups, LastGameOfTeamAndPersonsByKind)
+{
+    struct GAME_ROW {
+        int32_t home, away;
+        int16_t year;
+        uint8_t month, day, played, deleted;
+    };
+    // The list is not in date order; the latest played game of team 7 is
+    // the one of 2031-05-20.
+    const GAME_ROW rows[] = {
+        {7, 8, 2031, 5, 20, 1, 0}, {8, 7, 2031, 4, 30, 1, 0}, {7, 9, 2031, 6, 1, 0, 0},
+        {9, 7, 2031, 6, 2, 1, 1},  {8, 9, 2031, 7, 1, 1, 0},  {8, 7, 2030, 9, 28, 1, 0},
+    };
+    for (const GAME_ROW& row : rows) {
+        auto* game = new SCHEDULED_GAME;
+        game->home_team = row.home;
+        game->away_team = row.away;
+        game->year = row.year;
+        game->month = row.month;
+        game->day = row.day;
+        game->played = row.played;
+        game->deleted = row.deleted;
+        database->world->scheduled_games.add(game);
+        game->game_id = database->world->scheduled_games.count;
+    }
+    const SCHEDULED_GAME* last = find_last_game_of_team(database, 7);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->game_id, 1);
+    EXPECT_EQ(find_last_game_of_team(database, 9)->game_id, 5);
+    EXPECT_EQ(find_last_game_of_team(database, 10), nullptr);
+
+    auto* player = new PLAYER;
+    database->players.add(player);
+    auto* coach = new COACH;
+    database->coaches.add(coach);
+    auto* manager = new HUMAN_MANAGER;
+    database->human_managers.add(manager);
+    EXPECT_EQ(get_person_by_kind(1, 0), player);
+    EXPECT_EQ(get_person_by_kind(1, 1), coach);
+    EXPECT_EQ(get_person_by_kind(1, 2), manager);
+    EXPECT_EQ(get_person_by_kind(2, 0), nullptr);
+    EXPECT_EQ(get_person_by_kind(0, 1), nullptr);
+    EXPECT_EQ(get_person_by_kind(1, 3), nullptr);
+}
+
+TEST_F(DatabaseLookups, InjuryTextsAndSaveDescription)
+{
+    auto* injury = new INJURY;
+    injury->diagnosis.set("Torn Hamstring");
+    injury->phrase.set("a torn hamstring");
+    database->injuries.add(injury);
+    PLAYER player;
+    player.injury_id = 1;
+    EXPECT_STREQ(player.get_injury_name(), "Torn Hamstring");
+    EXPECT_STREQ(player.get_injury_second_text(), "a torn hamstring");
+    player.injury_id = 5;
+    player.injury_text.set("Stiff Neck");
+    EXPECT_STREQ(player.get_injury_second_text(), "Stiff Neck") << "no record: his own text";
+    player.injury_text.set("");
+    EXPECT_STREQ(player.get_injury_name(), " ");
+    EXPECT_STREQ(player.get_injury_second_text(), " ");
+
+    // Three results held at once; the fourth call takes the first's buffer.
+    player.injury_id = 1;
+    const char* first = player.get_injury_name();
+    player.injury_id = 0;
+    player.injury_text.set("B");
+    const char* second = player.get_injury_name();
+    player.injury_text.set("C");
+    const char* third = player.get_injury_name();
+    EXPECT_STREQ(first, "Torn Hamstring");
+    EXPECT_STREQ(second, "B");
+    EXPECT_STREQ(third, "C");
+    player.injury_text.set("D");
+    player.get_injury_name();
+    EXPECT_STREQ(first, "D");
+
+    LEAGUE* league = add_league(1, 1, 50);
+    league->name.set("Coastal League");
+    KELM_STRING text;
+    describe_save(database, &text);
+    std::string expected = std::string("Coastal League, ") + get_date_text(database->world->current_date, 2);
+    EXPECT_STREQ(text.c_str(), expected.c_str());
+    DATABASE bare("Bare.lg");
+    describe_save(&bare, &text);
+    EXPECT_STREQ(text.c_str(), "");
 }
 
 TEST_F(DatabaseLookups, MainLeagueAndSeasonYear)

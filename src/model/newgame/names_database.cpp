@@ -1,13 +1,16 @@
 // The lookups and additions of the names database that the person records
 // use. The loaders, the importer and the random picks join them here.
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "model/newgame/names_database.h"
 
+#include "model/creation/player_creation.h"
 #include "model/database/database.h"
+#include "model/league/league.h"
 #include "model/player/person.h"
 #include "model/player/person_ethnicity.h"
 #include "model/player/person_name.h"
@@ -156,15 +159,35 @@ PERSON_NAME* pick_random_nick_name(DATABASE* database)
     return nullptr;
 }
 
+namespace {
+
+// The default name of the kind: by its remembered id while that still names
+// it, else found or added once and its id remembered.
+PERSON_NAME* default_name(DATABASE* database, bool first)
+{
+    int32_t& id = first ? database->default_first_name_id : database->default_last_name_id;
+    const char* text = first ? "Jim" : "Unknown";
+    auto* known = id >= 1 && id <= database->names.count ? static_cast<PERSON_NAME*>(database->names.get(id - 1))
+                                                         : nullptr;
+    if (known && std::strcmp(known->text.c_str(), text) == 0 && !known->is_nick_name &&
+        (known->is_first_name != 0) == first)
+        return known;
+    PERSON_NAME* name = find_or_add(database, text, first);
+    id = name ? name->name_id : -1;
+    return name;
+}
+
+}  // namespace
+
 void DATABASE::get_default_names(DATABASE* database, PERSON* person)
 {
     if (!database || !person)
         return;
-    if (PERSON_NAME* first = find_or_add(database, "Jim", true)) {
+    if (PERSON_NAME* first = default_name(database, true)) {
         person->first_name = first;
         person->first_name_id = first->name_id;
     }
-    if (PERSON_NAME* last = find_or_add(database, "Unknown", false)) {
+    if (PERSON_NAME* last = default_name(database, false)) {
         person->last_name = last;
         person->last_name_id = last->name_id;
     }
@@ -491,17 +514,33 @@ void DATABASE::initialize_names()
     for (int32_t i = 0; i < coaches.count; ++i)
         if (auto* coach = static_cast<COACH*>(coaches.get(i)))
             link_person_names(this, coach);
+    // A manager's name the list does not hold becomes an empty record of
+    // his own, kept apart from the names and never stored.
+    detached_names.clear();
+    auto resolve_or_detach = [this](int32_t id) {
+        PERSON_NAME* name = name_by_id(this, id);
+        if (name)
+            return name;
+        name = new PERSON_NAME;
+        name->frequency = 1;
+        if (!detached_names.add(name)) {
+            delete name;
+            return static_cast<PERSON_NAME*>(nullptr);
+        }
+        return name;
+    };
     for (int32_t i = 0; i < human_managers.count; ++i) {
         if (auto* manager = static_cast<HUMAN_MANAGER*>(human_managers.get(i))) {
-            manager->first_name = name_by_id(this, manager->first_name_id);
-            manager->last_name = name_by_id(this, manager->last_name_id);
+            manager->first_name = resolve_or_detach(manager->first_name_id);
+            manager->last_name = resolve_or_detach(manager->last_name_id);
+            // No nickname is no missing record: it stays none.
             manager->nick_name = name_by_id(this, manager->nick_name_id);
         }
     }
     PERSON_NAME* unknown = find_or_add(this, "Unknown", false);
+    default_last_name_id = unknown ? unknown->name_id : -1;
     PERSON_NAME* jim = find_or_add(this, "Jim", true);
-    const int32_t default_last_name_id = unknown ? unknown->name_id : -1;
-    (void)jim;
+    default_first_name_id = jim ? jim->name_id : -1;
     // A player left with the fallback names was never named: he goes.
     for (int32_t i = 0; i < players.count; ++i) {
         auto* player = static_cast<PLAYER*>(players.get(i));
@@ -513,6 +552,151 @@ void DATABASE::initialize_names()
             player->deleted = 1;
             player->delete_picture_files(profile_picture_folder, standard_picture_folder, false);
             player->delete_picture_files(profile_picture_folder, standard_picture_folder, true);
+        }
+    }
+}
+
+namespace {
+
+constexpr int32_t IMPORT_STEP_FIRST_NAMES = 500;
+constexpr int32_t IMPORT_STEP_LAST_NAMES = 1000;
+constexpr int32_t HIGHEST_NAME_WEIGHT = 10000;
+
+enum NAME_KIND { KIND_FIRST, KIND_LAST, KIND_NICK };
+
+NAME_KIND kind_of(const PERSON_NAME& name)
+{
+    return name.is_nick_name ? KIND_NICK : name.is_first_name ? KIND_FIRST : KIND_LAST;
+}
+
+// The name of this text and kind (and group, unless -1). A name of another
+// kind is not the one a line means: "Jordan" may be a first and a last
+// name, and reviving the one as the other would take it from its draw.
+PERSON_NAME* find_name_of_kind(DATABASE* database, const char* text, bool from_end, int32_t group, NAME_KIND kind)
+{
+    const int32_t count = database->names.count;
+    for (int32_t k = 0; k < count; ++k) {
+        auto* name = static_cast<PERSON_NAME*>(database->names.get(from_end ? count - 1 - k : k));
+        if (name && kind_of(*name) == kind && (group == -1 || name->name_group == group) &&
+            std::strcmp(name->text.c_str(), text) == 0)
+            return name;
+    }
+    return nullptr;
+}
+
+// One name file into a running game's names: a name of the same text, kind
+// and group is revived (searched from the end once half the file is read,
+// where the later lines' names lie), any other appended.
+void import_name_file(DATABASE* database, const char* file_name, bool first, const char* progress_text,
+                      int32_t lines_per_step)
+{
+    if (!table_exists(database, file_name))
+        return;
+    const int32_t lines = count_lines(database, file_name);
+    TEXT_FILE* file = open_name_table(database, file_name);
+    if (!file)
+        return;
+    open_progress_bar_dialog("Please wait...", progress_text, lines / lines_per_step, false);
+    char line[NAME_LINE_SIZE];
+    int32_t read = 0;
+    while (file->read_line(line, NAME_LINE_SIZE)) {
+        ++read;
+        if (read % lines_per_step == 0)
+            step_progress_bar();
+        std::string text;
+        int32_t weight = 1;
+        int32_t group = 0;
+        if (!parse_name_line(line, first, &text, &weight, &group))
+            continue;
+        PERSON_NAME* name =
+            find_name_of_kind(database, text.c_str(), read > lines / 2, group, first ? KIND_FIRST : KIND_LAST);
+        if (name) {
+            name->name_flag = 0;
+        } else {
+            name = new PERSON_NAME;
+            name->text.set(text.c_str());
+            if (!database->names.add(name)) {
+                delete name;
+                continue;
+            }
+        }
+        name->frequency = int16_t(std::clamp(weight, 1, HIGHEST_NAME_WEIGHT));
+        name->name_group = group;
+        name->is_first_name = first ? 1 : 0;
+    }
+    close_progress_bar_dialog();
+    close_text_file(&file);
+}
+
+void import_nick_name_file(DATABASE* database)
+{
+    TEXT_FILE* file = open_name_table(database, "nick_names.txt");
+    if (!file)
+        return;
+    char line[NAME_LINE_SIZE];
+    while (file->read_line(line, NAME_LINE_SIZE)) {
+        if (!line[0])
+            continue;
+        if (PERSON_NAME* name = find_name_of_kind(database, line, true, -1, KIND_NICK)) {
+            name->name_flag = 0;
+            continue;
+        }
+        auto* name = new PERSON_NAME;
+        name->text.set(line);
+        name->is_nick_name = 1;
+        if (!database->names.add(name))
+            delete name;
+    }
+    close_text_file(&file);
+}
+
+}  // namespace
+
+bool import_name_databases()
+{
+    DATABASE* database = current_database;
+    if (!database)
+        return false;
+    // Names the files no longer list stay for the persons who carry them,
+    // retired from the draw.
+    for (int32_t i = 0; i < database->names.count; ++i)
+        if (auto* name = static_cast<PERSON_NAME*>(database->names.get(i)))
+            name->name_flag = 1;
+    for (int32_t g = 0; g < DATABASE_ETHNICITIES; ++g) {
+        if (database->first_names_by_ethnicity[g])
+            database->first_names_by_ethnicity[g]->remove_all();
+        if (database->last_names_by_ethnicity[g])
+            database->last_names_by_ethnicity[g]->remove_all();
+    }
+    import_name_file(database, "first_names.txt", true, "Importing First Names Database", IMPORT_STEP_FIRST_NAMES);
+    import_name_file(database, "names.txt", false, "Importing Last Names Database", IMPORT_STEP_LAST_NAMES);
+    import_nick_name_file(database);
+    number_names(database);
+    index_loaded_names(database);
+    return true;
+}
+
+void randomize_player_names()
+{
+    DATABASE* database = current_database;
+    if (!database)
+        return;
+    LEAGUE* main = DATABASE::get_main_league(database);
+    for (int32_t i = 0; i < database->players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(database->players.get(i));
+        if (!player)
+            continue;
+        const LEAGUE* league = get_parent_league(player->league_id, database);
+        if (!league)
+            league = get_parent_league(player->last_league_id, database);
+        if (!league)
+            league = main;
+        draw_names_for_league(database, player, league);
+        if (player->nick_name || player->nick_name_id != 0) {
+            if (PERSON_NAME* nick = pick_random_nick_name(database)) {
+                player->nick_name = nick;
+                player->nick_name_id = nick->name_id;
+            }
         }
     }
 }

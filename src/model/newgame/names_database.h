@@ -40,6 +40,18 @@ bool load_name_databases(DATABASE* database);
 // The world's ethnicity table from ethnicities.txt; false when missing.
 bool load_ethnicities(DATABASE* database);
 
+// Refreshes the current database's names from the name files of a running
+// game: every name is retired, the names the files list again are revived
+// (weights 1..10000, the file's group and kind), new ones are appended; the
+// ids stay those of the places in the list. False without a current
+// database.
+bool import_name_databases();
+
+// Every player of the current database gets new random names for his
+// league (his league's top league, else his last league's, else the main
+// league) and, when he has a nickname, a new random one when there is one.
+void randomize_player_names();
+
 // A facial type 1 to 5 drawn by the per-mille shares of the ethnicity (the
 // world's ethnicity table, by language id) or, for -1, of the nation's
 // ethnic mix; 4 when neither is found or the shares fall short of the

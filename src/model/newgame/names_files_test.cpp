@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "model/creation/player_creation.h"
 #include "model/database/database.h"
 #include "model/player/person_ethnicity.h"
 #include "model/player/person_name.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
@@ -176,6 +178,23 @@ TEST_F(NamesFiles, FacialTypesFollowTheEthnicityOrTheNationShares)
     EXPECT_EQ(pick_facial_type(-1, 12345, database->world), 4) << "an unknown nation";
 }
 
+// A created person's facial type follows the ethnic mix of his language
+// (language 0 without a nation); without an entry for it he gets type 4.
+TEST_F(NamesFiles, CreationDrawsTheFacialTypeOfTheLanguage)
+{
+    write("first_names.txt", "Ansel\n");
+    write("names.txt", "Lockhart\n");
+    write("ethnicities.txt", "0,English,0,0,1000,0,0\n");
+    ASSERT_TRUE(load_name_databases(database));
+    PLAYER player;
+    assign_birthplace_and_name(database, &player, nullptr, 0);
+    EXPECT_EQ(player.ethnicity, 3);
+    EXPECT_STREQ(player.get_full_name(false).c_str(), "Ansel Lockhart");
+    database->world->ethnicities.remove_all();
+    assign_birthplace_and_name(database, &player, nullptr, 0);
+    EXPECT_EQ(player.ethnicity, 4);
+}
+
 TEST_F(NamesFiles, TheInstalledFilesLoad)
 {
     // The name tables reach the user's folder with the database package; an
@@ -204,6 +223,137 @@ TEST_F(NamesFiles, TheInstalledFilesLoad)
             sum += w;
         EXPECT_EQ(sum, 1000) << e->language_id;
     }
+}
+
+// The import of a running game: the names the files list again come back
+// with the files' weights (clamped) and keep their ids; the others stay for
+// their persons but leave the draw; new names are appended.
+TEST_F(NamesFiles, ImportRevivesListedNamesAndRetiresTheRest)
+{
+    write("first_names.txt", "Ansel,40,2\nOrrin,3,0\n");
+    write("names.txt", "Smith,120,3\nLockhart,5,3\n");
+    write("nick_names.txt", "Ace\n");
+    ASSERT_TRUE(load_name_databases(database));
+    ASSERT_EQ(database->names.count, 5);
+
+    write("first_names.txt", "Ansel,0,2\nBrody,20000,4\n");
+    write("names.txt", "Smith,7,3\nSmith,9,5\n");
+    write("nick_names.txt", "Ace\nMoose\nAnsel\n");
+    ASSERT_TRUE(import_name_databases());
+
+    struct EXPECTED {
+        const char* text;
+        int weight, group, first, nick, retired;
+    };
+    const EXPECTED expected[] = {
+        {"Ansel", 1, 2, 1, 0, 0},  // weight 0 stores 1
+        {"Orrin", 3, 0, 1, 0, 1},  // no longer listed: retired
+        {"Smith", 7, 3, 0, 0, 0},
+        {"Lockhart", 5, 3, 0, 0, 1},
+        {"Ace", 1, 0, 0, 1, 0},
+        {"Brody", 10000, 4, 1, 0, 0},  // 20000 stores 10000
+        {"Smith", 9, 5, 0, 0, 0},      // another group: a name of its own
+        {"Moose", 1, 0, 0, 1, 0},
+        {"Ansel", 1, 0, 0, 1, 0},  // a nickname of a first name's text is a name of its own
+    };
+    ASSERT_EQ(database->names.count, 9);
+    for (int32_t i = 0; i < 9; ++i) {
+        SCOPED_TRACE(expected[i].text);
+        const PERSON_NAME* name = name_at(i);
+        EXPECT_STREQ(name->text.c_str(), expected[i].text);
+        EXPECT_EQ(name->frequency, expected[i].weight);
+        EXPECT_EQ(name->name_group, expected[i].group);
+        EXPECT_EQ(name->is_first_name, expected[i].first);
+        EXPECT_EQ(name->is_nick_name, expected[i].nick);
+        EXPECT_EQ(name->name_flag, expected[i].retired);
+        EXPECT_EQ(name->name_id, i + 1);
+    }
+    // The draw lists hold only the names still drawn.
+    EXPECT_EQ(database->first_names_by_ethnicity[0]->count, 0);
+    EXPECT_EQ(database->first_names_by_ethnicity[2]->count, 1);
+    EXPECT_EQ(database->first_names_by_ethnicity[4]->count, 1);
+    EXPECT_EQ(database->last_names_by_ethnicity[3]->count, 1);
+    EXPECT_EQ(database->name_weight_totals[3], 7);
+    EXPECT_EQ(database->name_weight_totals[5], 9);
+}
+
+// Managers whose names are missing get empty records of their own; the
+// default names' ids are remembered and a filler person gets them.
+TEST_F(NamesFiles, LinkingGivesManagersEmptyNamesAndRemembersTheDefaults)
+{
+    write("first_names.txt", "Ansel\n");
+    write("names.txt", "Lockhart\n");
+    ASSERT_TRUE(load_name_databases(database));
+    auto* manager = new HUMAN_MANAGER();
+    manager->first_name_id = 1;
+    manager->last_name_id = 40;
+    database->add_human_manager(manager);
+    EXPECT_EQ(database->default_first_name_id, -1);
+    database->initialize_names();
+    EXPECT_EQ(manager->first_name, name_at(0));
+    ASSERT_NE(manager->last_name, nullptr);
+    EXPECT_TRUE(manager->last_name->text.is_empty());
+    EXPECT_EQ(manager->last_name->frequency, 1);
+    EXPECT_EQ(manager->nick_name, nullptr);
+    for (int32_t i = 0; i < database->names.count; ++i)
+        EXPECT_NE(name_at(i), manager->last_name) << "the empty record is in no list";
+    ASSERT_GT(database->default_first_name_id, 0);
+    ASSERT_GT(database->default_last_name_id, 0);
+    EXPECT_STREQ(name_at(database->default_first_name_id - 1)->text.c_str(), "Jim");
+    EXPECT_STREQ(name_at(database->default_last_name_id - 1)->text.c_str(), "Unknown");
+
+    const int32_t count = database->names.count;
+    PLAYER filler;
+    DATABASE::get_default_names(database, &filler);
+    EXPECT_EQ(filler.first_name_id, database->default_first_name_id);
+    EXPECT_EQ(filler.last_name_id, database->default_last_name_id);
+    EXPECT_EQ(database->names.count, count) << "the defaults are not added twice";
+}
+
+// Randomizing names gives every player names drawn again and a nickname
+// holder a new nickname; a player without one gets none.
+TEST_F(NamesFiles, RandomizingRenamesEveryPlayer)
+{
+    std::string firsts, lasts, nicks;
+    for (int i = 0; i < 30; ++i) {
+        firsts += "First" + std::to_string(i) + "\n";
+        lasts += "Last" + std::to_string(i) + "\n";
+    }
+    for (int i = 0; i < 11; ++i)
+        nicks += "Nick" + std::to_string(i) + "\n";
+    write("first_names.txt", firsts);
+    write("names.txt", lasts);
+    write("nick_names.txt", nicks);
+    ASSERT_TRUE(load_name_databases(database));
+    std::vector<PLAYER*> players;
+    for (int i = 0; i < 20; ++i) {
+        auto* player = new PLAYER();
+        player->first_name_id = 1;
+        player->last_name_id = 31;
+        player->nick_name_id = i % 2 ? 61 : 0;
+        database->add_player(player);
+        players.push_back(player);
+    }
+    database->initialize_names();
+    const int32_t count = database->names.count;
+    randomize_player_names();
+    int32_t renamed = 0;
+    for (PLAYER* player : players) {
+        ASSERT_NE(player->first_name, nullptr);
+        ASSERT_NE(player->last_name, nullptr);
+        EXPECT_EQ(player->first_name->is_first_name, 1);
+        EXPECT_EQ(player->last_name->is_first_name, 0);
+        EXPECT_EQ(player->first_name_id, player->first_name->name_id);
+        renamed += player->first_name_id != 1 || player->last_name_id != 31;
+        if (player->nick_name_id == 0) {
+            EXPECT_EQ(player->nick_name, nullptr);
+        } else {
+            ASSERT_NE(player->nick_name, nullptr);
+            EXPECT_EQ(player->nick_name->is_nick_name, 1);
+        }
+    }
+    EXPECT_GT(renamed, 15);
+    EXPECT_EQ(database->names.count, count) << "no fallback name was needed";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/database/database_lookups.h"
 #include "model/database/purge.h"
 #include "model/league/league.h"
+#include "model/league/standings.h"
 #include "model/newgame/new_game_options.h"
 #include "model/newgame/new_game_ports.h"
 #include "model/newgame/names_database.h"
@@ -33,6 +34,10 @@ namespace {
 constexpr int32_t FIRST_START_YEAR = 1800;
 constexpr int32_t LAST_START_YEAR = 3000;
 constexpr size_t LONGEST_GAME_NAME = 200;
+// A starter grade of 3 or more makes a starting pitcher.
+constexpr int32_t STARTER_GRADE = 3;
+constexpr uint8_t ROLE_STARTER = 11;
+constexpr uint8_t ROLE_RELIEVER = 12;
 
 template <typename T, typename F>
 void for_each_in(const PTRARRAY& list, F&& work)
@@ -196,13 +201,61 @@ bool make_team_owners()
     return true;
 }
 
+// A historical league's child leagues play by its era: its league totals
+// and modifiers and its managers' tendencies.
+void copy_era_into_child_leagues(const LEAGUE* parent)
+{
+    for_each_in<LEAGUE>(current_database->world->leagues, [&](LEAGUE* child) {
+        if (child == parent || child->parent_league_id != parent->league_id)
+            return;
+        child->league_totals_ab = parent->league_totals_ab;
+        child->league_totals_h = parent->league_totals_h;
+        child->league_totals_d = parent->league_totals_d;
+        child->league_totals_t = parent->league_totals_t;
+        child->league_totals_hr = parent->league_totals_hr;
+        child->league_totals_bb = parent->league_totals_bb;
+        child->league_totals_hp = parent->league_totals_hp;
+        child->league_totals_k = parent->league_totals_k;
+        child->league_totals_pa = parent->league_totals_pa;
+        child->league_totals_babip = parent->league_totals_babip;
+        child->league_totals_mod_h = parent->league_totals_mod_h;
+        child->league_totals_mod_d = parent->league_totals_mod_d;
+        child->league_totals_mod_t = parent->league_totals_mod_t;
+        child->league_totals_mod_hr = parent->league_totals_mod_hr;
+        child->league_totals_mod_bb = parent->league_totals_mod_bb;
+        child->league_totals_mod_hp = parent->league_totals_mod_hp;
+        child->league_totals_mod_k = parent->league_totals_mod_k;
+        child->league_totals_mod_babip = parent->league_totals_mod_babip;
+        child->strategy_relievers = parent->strategy_relievers;
+        child->strategy_closers = parent->strategy_closers;
+        child->strategy_stamina = parent->strategy_stamina;
+        child->strategy_ph_pitchers = parent->strategy_ph_pitchers;
+        child->strategy_ph_position = parent->strategy_ph_position;
+        child->strategy_stealing = parent->strategy_stealing;
+        child->strategy_hit_and_run = parent->strategy_hit_and_run;
+        child->strategy_bunting = parent->strategy_bunting;
+        child->strategy_defensive_subs = parent->strategy_defensive_subs;
+        child->strategy_extra_1 = parent->strategy_extra_1;
+        child->strategy_extra_2 = parent->strategy_extra_2;
+    });
+}
+
 bool prepare_leagues()
 {
     for_each_in<LEAGUE>(current_database->world->leagues, [](LEAGUE* league) {
         default_historical_year(league);
+        if (league->historical_league)
+            league->import_ballparks(league->historical_year);
         if (league->inaugural_draft)
             league->show_draft_pool = 1;
+        calculate_standings(league);
+        if (league->historical_league && league->historical_totals_switch)
+            league->import_historical_totals();
         league->calculate_league_values();
+    });
+    for_each_in<LEAGUE>(current_database->world->leagues, [](LEAGUE* league) {
+        if (league->historical_league)
+            copy_era_into_child_leagues(league);
     });
     return true;
 }
@@ -219,6 +272,9 @@ bool scout_players()
         if (i % 50 == 49)
             step_progress_bar();
         rebase_birth_date(player, today);
+        // A pitcher nobody signed takes the role his starter grade gives.
+        if (player->free_agent && player->position == 1)
+            player->role = player->rate_as_starting_pitcher(0, false) >= STARTER_GRADE ? ROLE_STARTER : ROLE_RELIEVER;
         player->morale = int16_t(player->compute_morale());
         player->update_local_popularity();
         player->update_national_popularity();

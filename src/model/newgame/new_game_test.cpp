@@ -12,6 +12,8 @@
 
 #include "model/database/database.h"
 #include "model/database/saved_games.h"
+#include "model/database/status_notice.h"
+#include "model/creation/player_creation.h"
 #include "model/league/league.h"
 #include "model/newgame/new_game_options.h"
 #include "model/player/person.h"
@@ -20,6 +22,9 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/text/text_engine.h"
+#include "model/season/scheduled_game.h"
+#include "model/world/day_loop.h"
+#include "model/world/round_robin.h"
 #include "model/world/world.h"
 #include "model/world/world_file.h"
 #include "platform/calendar_date.h"
@@ -354,6 +359,109 @@ TEST_F(NewGame, BirthDatesMoveIntoTheNewCalendarKeepingTheAge)
             EXPECT_EQ(coach.age, c.age_after);
         }
     }
+}
+
+// A league made by hand in the creation database, as the page and the
+// wizard would: two clubs filled with created players, a schedule of the
+// test's own and a manager without a club. Started headless, its first week
+// is played through the day loop.
+TEST_F(NewGame, HandMadeLeagueStartsAndPlays)
+{
+    create_new_game();
+    DATABASE* database = creation_database;
+    WORLD* world = database->world;
+    world->settings.starting_year = 2013;
+    world->settings.auto_save_frequency = 0;
+    world->current_date.set_date(3, 2013, 31);
+    world->latest_date_simulated = world->current_date;
+    database->storylines_enabled = 0;
+    for (const char* first : {"Ansel", "Brody", "Curtis", "Dario", "Emmet", "Fintan"})
+        DATABASE::add_first_name(database, first);
+    for (const char* last : {"Marrow", "Quill", "Tesh", "Vantor", "Wendle", "Yarrow"})
+        DATABASE::add_last_name(database, last);
+
+    league = new LEAGUE();
+    league->league_id = 1;
+    league->league_level = 1;
+    league->name.set("Hand League");
+    league->abbr.set("HL");
+    league->preferred_start_date.set_date(4, 2013, 1);
+    league->rules_spring_training = 0;
+    league->playoffs_disabled = 1;
+    league->add_sub_league();
+    league->add_division(0);
+    world->leagues.add(league);
+    DIVISION* division = static_cast<DIVISION*>(league->get_sub_league(0)->divisions.get(0));
+    ASSERT_NE(division, nullptr);
+
+    // Twelve pitchers in their roles and thirteen position players a club.
+    const int32_t positions[] = {11, 11, 11, 11, 11, 12, 12, 12, 12, 12, 12, 13, 2,
+                                 3,  4,  5,  6,  7,  8,  9,  2,  3,  6,  7,  8};
+    for (const char* city : {"Ashford", "Brindle"}) {
+        TEAM* team = new TEAM(city, city, "Owls");
+        team->league_id = 1;
+        team->level = 1;
+        database->add_team(team);
+        division->add_team_id(team->team_id);
+        for (int32_t position : positions) {
+            PLAYER* player = create_random_player(position, database, league, 0, 0, 3, 4, false, false);
+            ASSERT_NE(player, nullptr);
+            database->add_player(player);
+            ASSERT_TRUE(team->add_player_to_roster_lists(player));
+        }
+    }
+    // Free-agent pitchers: a closer and a reliever, each given the role of
+    // his starter grade at the start.
+    std::vector<PLAYER*> free_pitchers;
+    for (int32_t role : {13, 12}) {
+        PLAYER* pitcher = create_random_player(role, database, league, 0, 0, 3, 4, false, false);
+        ASSERT_NE(pitcher, nullptr);
+        database->add_player(pitcher);
+        pitcher->make_free_agent();
+        pitcher->role = uint8_t(role);
+        free_pitchers.push_back(pitcher);
+    }
+    CALENDAR_DATE first;
+    first.set_date(4, 2013, 1);
+    schedule_round_robin(world, league, first, 20, false);
+
+    manager = new HUMAN_MANAGER();
+    database->add_human_manager(manager);
+    ASSERT_EQ(manager->team_id, 0);
+
+    const char* refusal = "unset";
+    ASSERT_TRUE(start_new_game(nullptr, 0, &refusal)) << (refusal ? refusal : "a step failed");
+    ASSERT_EQ(current_database, database);
+    int32_t named = 0;
+    for (int32_t i = 0; i < database->players.count; ++i) {
+        const auto* player = static_cast<const PLAYER*>(database->players.get(i));
+        named += player && !player->deleted && player->team_id > 0;
+    }
+    EXPECT_EQ(named, 50) << "every created player keeps his name and club";
+    for (const PLAYER* pitcher : free_pitchers)
+        EXPECT_EQ(pitcher->role, pitcher->rate_as_starting_pitcher(0, false) >= 3 ? 11 : 12);
+
+    for (int32_t day = 0; day < 7; ++day) {
+        status_notice.mode = 0;
+        ASSERT_TRUE(advance_world(world, false)) << "stopped on day " << day;
+    }
+    int32_t played = 0;
+    for (int32_t i = 0; i < world->scheduled_games.count; ++i) {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(i));
+        played += game && game->played && !game->deleted;
+    }
+    // 31 March has no game; 1 to 6 April one a day.
+    EXPECT_EQ(played, 6);
+    for (int32_t id = 1; id <= 2; ++id) {
+        const TEAM* team = database->get_team(id);
+        ASSERT_NE(team, nullptr);
+        EXPECT_EQ(team->standing.g, 6) << team->name.c_str();
+    }
+    const TEAM* ashford = database->get_team(1);
+    const TEAM* brindle = database->get_team(2);
+    EXPECT_EQ(ashford->standing.w + brindle->standing.w, 6);
+    EXPECT_EQ(world->current_date.day, 7);
+    EXPECT_EQ(world->current_date.month, 4);
 }
 
 }  // namespace

@@ -576,14 +576,40 @@ void PLAYER::check_drug_suspension()
     }
 }
 
+namespace {
+
+// Three rotating result buffers per caller: a caller may hold three results
+// at a time. An empty text becomes a single blank.
+struct INJURY_TEXT_RING {
+    char buffers[3][128] = {};
+    int next = 0;
+
+    const char* put(const char* text)
+    {
+        char* out = buffers[next];
+        next = (next + 1) % 3;
+        std::snprintf(out, sizeof buffers[0], "%s", text && text[0] ? text : " ");
+        return out;
+    }
+};
+
+const INJURY* injury_record_of(const PLAYER& player)
+{
+    return current_database && player.injury_id > 0 ? current_database->get_injury(player.injury_id) : nullptr;
+}
+
+}  // namespace
+
 const char* PLAYER::get_injury_name() const
 {
-    static char buffers[3][128];
-    static int next = 0;
-    char* out = buffers[next];
-    next = (next + 1) % 3;
-    const INJURY* injury = current_database && injury_id > 0 ? current_database->get_injury(injury_id) : nullptr;
-    const char* name = injury ? injury->diagnosis.c_str() : injury_text.c_str();
-    std::snprintf(out, sizeof buffers[0], "%s", name && name[0] ? name : " ");
-    return out;
+    static INJURY_TEXT_RING ring;
+    const INJURY* injury = injury_record_of(*this);
+    return ring.put(injury ? injury->diagnosis.c_str() : injury_text.c_str());
+}
+
+const char* PLAYER::get_injury_second_text() const
+{
+    static INJURY_TEXT_RING ring;
+    const INJURY* injury = injury_record_of(*this);
+    return ring.put(injury ? injury->phrase.c_str() : injury_text.c_str());
 }

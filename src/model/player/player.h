@@ -737,6 +737,8 @@ public:
     // injury text; " " when neither names one. One of three rotating
     // buffers.
     const char* get_injury_name() const;
+    // The same for the record's second text, the phrase news texts use.
+    const char* get_injury_second_text() const;
     // The daily drug test: a suspension of 10, 50, then the league's season
     // of games.
     void check_drug_suspension();

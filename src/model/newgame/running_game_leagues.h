@@ -1,0 +1,29 @@
+#pragma once
+// Leagues added to a running game: the league creation wizard's minor-league
+// rules and the setup page's "add minor leagues" actions. Both work on the
+// current database and call the generator steps of a new game.
+
+#include <cstdint>
+
+class LEAGUE;
+
+// The wizard's minor-league step: with a minor league created the major
+// league keeps a 40-man roster (secondary and expanded limits 40), waivers
+// of 3 days, options, the Rule 5 draft, a designation period of 10 days and
+// minor-league free agency after 6 years; without one all seven are off.
+void set_wizard_minor_league_rules(LEAGUE* major, bool minor_league_created);
+
+// The setup page's "add all minor leagues": one fictional league of each
+// level 2 to 6 below the selected league; each created one adds 5 rounds to
+// the selected league's amateur draft and draft pool and gives its clubs
+// colours from their names and a generated coach. Then parks, schedules and
+// inaugural drafts follow and, when a league came, the "Information" box
+// tells what to do next.
+// The number of leagues created; 0 for a null league or without a current
+// database.
+int32_t add_minor_leagues_to_running_game(LEAGUE* selected);
+
+// The same for one league of the chosen level below the selected league
+// (the draft rounds grow only for the levels up to 6; every new club takes
+// the league's level). False when no league was created.
+bool add_minor_league_to_running_game(LEAGUE* selected, int32_t level);
