@@ -191,6 +191,11 @@ public:
     // names, "-" for abbreviations, 0 for numbers. Without a database
     // argument the current database is meant.
     static const char* get_league_name(DATABASE* database, int32_t league_id);
+    // The game's name (empty for null); its folder keeps the name it was
+    // opened with, so nothing already saved moves.
+    void set_name(const char* text);
+    // The game's folder name ("<name>.lg").
+    void get_folder_name(KELM_STRING* out) const;
     static const char* get_league_abbreviation(DATABASE* database, int32_t league_id);
     static int32_t get_league_level(DATABASE* database, int32_t league_id);
     // The strongest active top-level league (else the strongest active one);

@@ -469,3 +469,14 @@ void update_ids_in_trades_and_messages(DATABASE* database, const ID_CHANGE_MAP* 
             team_id = map_changed_id(team_id, ID_KIND_TEAM, map);
     }
 }
+
+void DATABASE::set_name(const char* text)
+{
+    league_name.set(text ? text : "");
+}
+
+void DATABASE::get_folder_name(KELM_STRING* out) const
+{
+    if (out)
+        out->set(folder_name.c_str());
+}

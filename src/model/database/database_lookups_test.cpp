@@ -254,6 +254,14 @@ TEST_F(DatabaseLookups, InjuryTextsAndSaveDescription)
     DATABASE bare("Bare.lg");
     describe_save(&bare, &text);
     EXPECT_STREQ(text.c_str(), "");
+
+    // A new name leaves the folder the game was opened with.
+    bare.set_name("Renamed");
+    EXPECT_STREQ(bare.league_name.c_str(), "Renamed");
+    bare.get_folder_name(&text);
+    EXPECT_STREQ(text.c_str(), "Bare.lg");
+    bare.set_name(nullptr);
+    EXPECT_STREQ(bare.league_name.c_str(), "");
 }
 
 TEST_F(DatabaseLookups, MainLeagueAndSeasonYear)
