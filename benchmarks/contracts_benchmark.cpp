@@ -11,7 +11,7 @@
 // BM_process_contract_offers_day: one day of the players' offer step for 300
 // free agents with three offers each and 200 players in extension talks,
 // the offers put back as they were before every day (goal: at most 1 ms a
-// day).
+// day; the heap allocations of a day are counted).
 // BM_project_next_budget, BM_compute_free_budget: one team's expected
 // budget and budget room for an organisation of 180 players, with 2,000
 // offers in the database (goal: at most 50 us a call).
@@ -19,6 +19,7 @@
 
 #include <vector>
 
+#include "allocation_counter.h"
 #include "model/database/database.h"
 #include "model/contracts/contract_offer.h"
 #include "model/league/league.h"
@@ -263,14 +264,19 @@ void BM_process_contract_offers_day(benchmark::State& state)
     }
     const OFFER_SNAPSHOT snapshot(players);
     int64_t answered = 0;
+    int64_t days = 0;
+    int64_t allocs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         snapshot.restore();
         duva_srand(7);
+        const int64_t before = allocations.load();
         state.ResumeTiming();
         for (PLAYER* p : players)
             p->process_contract_offers(0);
         state.PauseTiming();
+        allocs += allocations.load() - before;
+        ++days;
         answered = 0;
         const PTRARRAY& offers = world.database.contract_offers;
         for (int32_t i = 0; i < offers.count; ++i)
@@ -280,6 +286,7 @@ void BM_process_contract_offers_day(benchmark::State& state)
     if (answered == 0)
         state.SkipWithError("nobody answered");
     state.counters["answered"] = static_cast<double>(answered);
+    state.counters["allocs/day"] = days ? static_cast<double>(allocs) / static_cast<double>(days) : 0.0;
 }
 BENCHMARK(BM_process_contract_offers_day)->Unit(benchmark::kMillisecond);
 

@@ -24,9 +24,16 @@ int64_t day_number(const CALENDAR_DATE& date)
 {
     int64_t y = date.year - 1;
     int64_t n = y * 365 + y / 4 - y / 100 + y / 400;
-    int months_before = date.month > 12 ? 12 : date.month - 1;
-    for (int m = 1; m <= months_before; ++m)
-        n += get_days_in_month(date.year, m);
+    // The days of the months before his, as get_days_in_month counts them
+    // (31 each in a year before 0); every offer's age asks for this.
+    static const int days_before[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+    const int months_before = date.month > 12 ? 12 : date.month - 1;
+    if (months_before > 0) {
+        if (date.year < 0)
+            n += 31 * months_before;
+        else
+            n += days_before[months_before] + (months_before >= 2 && is_leap_year(date.year) ? 1 : 0);
+    }
     return n + date.day;
 }
 

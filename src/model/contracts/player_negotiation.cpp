@@ -14,6 +14,7 @@
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/mail/contract_letters.h"
+#include "model/player/ability_tier_memo.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
@@ -100,22 +101,19 @@ CONTRACT_OFFER* best_offer(const PLAYER& player)
     return best && !best->withdrawn && best->player_id == player.id ? best : nullptr;
 }
 
-// His ability tier, worked out once a step: nothing he does in the step
+// His ability tier, worked out once a step by whoever asks first (the
+// readiness, an answer's demand or evaluation): nothing he does in the step
 // changes his ratings, and every answer asks for it.
 struct TIER_OF_THE_STEP {
-    explicit TIER_OF_THE_STEP(PLAYER& player) : player(player) {}
+    explicit TIER_OF_THE_STEP(PLAYER& player) : player(player)
+    {
+        player.ability_tier_memo = ABILITY_TIER_MEMO_OPEN;
+    }
     ~TIER_OF_THE_STEP() { player.ability_tier_memo = 0; }
     TIER_OF_THE_STEP(const TIER_OF_THE_STEP&) = delete;
     TIER_OF_THE_STEP& operator=(const TIER_OF_THE_STEP&) = delete;
     PLAYER& player;
 };
-
-int32_t tier_of(PLAYER& p)
-{
-    if (p.ability_tier_memo == 0)
-        p.ability_tier_memo = static_cast<uint8_t>(p.get_ability_tier());
-    return p.ability_tier_memo;
-}
 
 // ---- 1. Clean-up and the reference offer ---------------------------------
 
@@ -162,29 +160,43 @@ bool reached(const OFFER_DAY& day, int32_t days)
     return due.is_on_or_before_day(day.world->current_date);
 }
 
-int32_t free_agent_wait(const OFFER_DAY& day, int32_t k)
+// The offseason wait of a free agent of tier t with k teams interested.
+int32_t offseason_wait(int32_t greed, int32_t t, int32_t k)
 {
     int32_t days = 3;
+    if (2 < t && t < greed)
+        days += greed - t;
+    const int32_t m = t < 3 ? 4 : t <= 5 ? 1 : 2;
+    if (k == 1)
+        days += 14 / m;
+    else if (k == 2)
+        days += 7 / m;
+    return days;
+}
+
+bool free_agent_ready(const OFFER_DAY& day, int32_t k)
+{
     switch (day.league->league_state) {
     case LEAGUE_STATE_OFFSEASON: {
-        const int32_t t = tier_of(*day.player);
-        if (2 < t && t < day.greed)
-            days += day.greed - t;
-        const int32_t m = t < 3 ? 4 : t <= 5 ? 1 : 2;
-        if (k == 1)
-            days += 14 / m;
-        else if (k == 2)
-            days += 7 / m;
-        break;
+        // His tier takes a grading against all the league's samples; the
+        // waits of the lowest to the highest tier mostly decide without it.
+        int32_t shortest = INT32_MAX;
+        int32_t longest = INT32_MIN;
+        for (int32_t t = 1; t <= 7; ++t) {
+            shortest = std::min(shortest, offseason_wait(day.greed, t, k));
+            longest = std::max(longest, offseason_wait(day.greed, t, k));
+        }
+        if (reached(day, longest))
+            return true;
+        if (!reached(day, shortest))
+            return false;
+        return reached(day, offseason_wait(day.greed, day.player->get_ability_tier(), k));
     }
     case LEAGUE_STATE_PRESEASON:
-        days += k == 1 ? 4 : k == 2 ? 2 : 0;
-        break;
+        return reached(day, 3 + (k == 1 ? 4 : k == 2 ? 2 : 0));
     default:
-        days -= 1;
-        break;
+        return reached(day, 2);
     }
-    return days;
 }
 
 bool ready_for_extension(OFFER_DAY& day)
@@ -192,7 +204,8 @@ bool ready_for_extension(OFFER_DAY& day)
     PLAYER& p = *day.player;
     LEAGUE* league = day.league;
     // A tier is 1 at least: before that day his tier need not be asked.
-    if ((reached(day, 1 + day.greed) && reached(day, tier_of(p) + day.greed)) || rand_1_to_n(day.greed + 2) == 1)
+    if ((reached(day, 1 + day.greed) && reached(day, p.get_ability_tier() + day.greed))
+        || rand_1_to_n(day.greed + 2) == 1)
         return true;
     if (day.world->is_event_upcoming(LEAGUE_EVENT_FREE_AGENCY_FILING, league->league_id, 7))
         return true;
@@ -213,7 +226,7 @@ void decide_readiness(OFFER_DAY& day)
     if (p.international_free_agent)
         day.ready = reached(day, 2) || rand_1_to_n(2) == 1;
     else if (p.free_agent)
-        day.ready = reached(day, free_agent_wait(day, p.count_recent_offer_teams()));
+        day.ready = free_agent_ready(day, p.count_recent_offer_teams());
     else
         day.ready = ready_for_extension(day);
 }
@@ -442,7 +455,7 @@ bool extension_due(const OFFER_DAY& day, const CONTRACT_OFFER& best)
 void sign_extension(OFFER_DAY& day, CONTRACT_OFFER& best)
 {
     PLAYER& p = *day.player;
-    day.signing_tier = tier_of(p);
+    day.signing_tier = p.get_ability_tier();
     p.ability_tier_memo = 0;
     TEAM* team = offer_team(best);
     LEAGUE* league = team->get_rules_league();
@@ -497,7 +510,7 @@ bool event_within(const OFFER_DAY& day, int32_t type, const LEAGUE* league, int3
 bool time_to_sign(const OFFER_DAY& day, const CONTRACT_OFFER& best, const LEAGUE* league, int32_t k)
 {
     const int32_t d = day.world->current_date.days_since(best.offer_date);
-    const int32_t t = tier_of(*day.player);
+    const int32_t t = day.player->get_ability_tier();
     switch (league->league_state) {
     case LEAGUE_STATE_OFFSEASON:
         return (k <= 1 && d > 30) || (k >= 2 && d > 7 && t < 3) || (k == 1 && d > 14 && t < 3) || (k == 2 && d > 14)
@@ -595,7 +608,7 @@ void sign_free_agent(OFFER_DAY& day, CONTRACT_OFFER& best)
         drop_best(p, best);
         return;
     }
-    day.signing_tier = tier_of(p);
+    day.signing_tier = p.get_ability_tier();
     p.ability_tier_memo = 0;
     const bool amateur = p.international_free_agent != 0;
     const bool discovered = p.discovered_by_team_id != 0;
@@ -644,7 +657,6 @@ void PLAYER::process_contract_offers(int32_t offer_id)
     WORLD* world = current_database ? current_database->world : nullptr;
     if (!world)
         return;
-    ability_tier_memo = 0;
     const TIER_OF_THE_STEP tier_scope(*this);
     OFFER_DAY day;
     day.player = this;

@@ -236,6 +236,38 @@ TEST_F(PlayerOfferDay, WaitCountsFromTheNewestPendingOffer)
     }
 }
 
+// Two teams, offseason, the newest offer six days old: the lowest tier waits
+// four days, tier 3 ten, so his tier decides. The tier worked out for the
+// day serves that day only: judged in a league afterwards, he is judged
+// afresh, whichever way the step ended.
+TEST_F(PlayerOfferDay, TierDecidesTheWaitAndServesOnlyThatDay)
+{
+    struct CASE {
+        bool weak;  // tier 1: a valueless player judged in the league
+        int32_t newer;
+        int32_t named;  // 0: the daily step; 1: the contract screen names an offer
+        bool answered;
+    } cases[] = {{true, 6, 0, true}, {false, 6, 0, false}, {false, 10, 0, true}, {false, 6, 1, true}};
+    TEAM* third = add_club("Harbor", "HAR", "Gulls");
+    for (const CASE& c : cases) {
+        PLAYER* p = free_agent();
+        if (c.weak)
+            p->last_league_id = league->league_id;
+        CONTRACT_OFFER* a = offer(p, rival, 12, 1000000);
+        CONTRACT_OFFER* b = offer(p, third, c.newer, 1100000);
+        p->process_contract_offers(c.named ? b->offer_id : 0);
+        EXPECT_EQ(bool(a->answered), c.answered) << c.weak << " " << c.newer;
+        EXPECT_EQ(bool(b->answered), c.answered) << c.weak << " " << c.newer;
+        EXPECT_EQ(p->ability_tier_memo, 0);
+        p->last_league_id = league->league_id;
+        EXPECT_EQ(p->get_ability_tier(), 1) << "judged afresh after the step";
+    }
+    // A step with nothing to do ends its memo too.
+    PLAYER* idle = free_agent();
+    idle->process_contract_offers(0);
+    EXPECT_EQ(idle->ability_tier_memo, 0);
+}
+
 // The contract screen's call answers every pending offer at once but keeps
 // the best offer and signs nobody.
 TEST_F(PlayerOfferDay, NamedOfferAnswersAllAndSignsNobody)

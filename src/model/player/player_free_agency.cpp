@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/ability_tier_memo.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -112,11 +112,12 @@ double PLAYER::get_ability_stars()
 
 int32_t PLAYER::get_ability_tier()
 {
-    if (ability_tier_memo > 0)
+    if (ability_tier_memo > 0 && ability_tier_memo != ABILITY_TIER_MEMO_OPEN)
         return ability_tier_memo;
-    if (!tier_league(*this))
-        return 3;
-    return tier_of_stars(get_ability_stars());
+    const int32_t tier = tier_league(*this) ? tier_of_stars(get_ability_stars()) : 3;
+    if (ability_tier_memo == ABILITY_TIER_MEMO_OPEN)
+        ability_tier_memo = static_cast<uint8_t>(tier);
+    return tier;
 }
 
 int32_t PLAYER::get_potential_tier()
@@ -456,15 +457,24 @@ int16_t PLAYER::count_recent_offer_teams() const
     const WORLD* world = current_database ? current_database->world : nullptr;
     if (contract_offers.count == 0 || !world)
         return 0;
-    std::vector<int32_t> counted;
+    auto counts = [&](const CONTRACT_OFFER* offer) {
+        return offer && !offer->withdrawn && offer->active && world->current_date.days_since(offer->offer_date) <= 30
+               && team_by_id(offer->contract_team_id);
+    };
+    // A team counts at its first counting offer; the daily offer step asks
+    // for every free agent, so nothing is collected.
+    int16_t teams = 0;
     for (int32_t i = 0; i < contract_offers.count; ++i) {
         const auto* offer = static_cast<const CONTRACT_OFFER*>(contract_offers.get(i));
-        if (!offer || offer->withdrawn || !offer->active || world->current_date.days_since(offer->offer_date) > 30)
+        if (!counts(offer))
             continue;
-        if (!team_by_id(offer->contract_team_id))
-            continue;
-        if (std::find(counted.begin(), counted.end(), offer->contract_team_id) == counted.end())
-            counted.push_back(offer->contract_team_id);
+        bool counted = false;
+        for (int32_t j = 0; j < i && !counted; ++j) {
+            const auto* earlier = static_cast<const CONTRACT_OFFER*>(contract_offers.get(j));
+            counted = earlier && earlier->contract_team_id == offer->contract_team_id && counts(earlier);
+        }
+        if (!counted)
+            ++teams;
     }
-    return static_cast<int16_t>(counted.size());
+    return teams;
 }
