@@ -28,17 +28,19 @@ bool is_white_space(unsigned char c)
     return c == 32 || (c >= 9 && c <= 13);
 }
 
-unsigned char fold(unsigned char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
-}
+struct FOLD_TABLE {
+    unsigned char lower[256];
+    constexpr FOLD_TABLE() : lower()
+    {
+        for (int c = 0; c < 256; ++c)
+            lower[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    }
+};
+constexpr FOLD_TABLE FOLD;
 
-bool same_name(const char* a, int32_t length, const char* b)
+inline unsigned char fold(unsigned char c)
 {
-    for (int32_t i = 0; i < length; ++i)
-        if (!b[i] || fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i])))
-            return false;
-    return b[length] == '\0';
+    return FOLD.lower[c];
 }
 
 // An opening "[%" at the position: at least one byte must follow the "%".
@@ -69,6 +71,8 @@ int32_t checked_length(const char* text)
 
 TEMPLATES_ENGINE::TEMPLATES_ENGINE()
 {
+    for (int8_t& slot : name_slots)
+        slot = -1;
     work = static_cast<char*>(std::malloc(TEMPLATE_WORK_BUFFER_STEP));
     if (work) {
         work[0] = '\0';
@@ -131,6 +135,8 @@ void TEMPLATES_ENGINE::unload()
         value_length[i] = 0;
         next_same_name[i] = -1;
     }
+    for (int8_t& slot : name_slots)
+        slot = -1;
     dirty = true;
 }
 
@@ -304,24 +310,38 @@ bool TEMPLATES_ENGINE::parse_placeholders()
     for (int32_t k = 0; k < count; ++k) {
         name_keys[k] = name_hash(text + name_start[k], name_length[k]);
         next_same_name[k] = -1;
-        for (int32_t j = k - 1; j >= 0; --j)
-            if (name_keys[j] == name_keys[k] && name_length[j] == name_length[k]) {
-                bool same = true;
-                for (int32_t b = 0; same && b < name_length[k]; ++b)
-                    same = fold(static_cast<unsigned char>(text[name_start[j] + b])) ==
-                           fold(static_cast<unsigned char>(text[name_start[k] + b]));
-                if (same) {
-                    // Link the earlier one to this; the walk below keeps file order.
-                    int32_t last = j;
-                    while (next_same_name[last] >= 0)
-                        last = next_same_name[last];
-                    if (last < k)
-                        next_same_name[last] = int16_t(k);
-                    break;
-                }
-            }
+        const int32_t first = find_placeholder(text + name_start[k], name_length[k], name_keys[k]);
+        if (first < 0) {
+            int32_t slot = int32_t(name_keys[k] % NAME_SLOTS);
+            while (name_slots[slot] >= 0)
+                slot = (slot + 1) % NAME_SLOTS;
+            name_slots[slot] = int8_t(k);
+            continue;
+        }
+        // Linked after the last of its name so far: file order.
+        int32_t last = first;
+        while (next_same_name[last] >= 0)
+            last = next_same_name[last];
+        next_same_name[last] = int16_t(k);
     }
     return true;
+}
+
+int32_t TEMPLATES_ENGINE::find_placeholder(const char* name, int32_t length, uint32_t key) const
+{
+    for (int32_t slot = int32_t(key % NAME_SLOTS);; slot = (slot + 1) % NAME_SLOTS) {
+        const int32_t index = name_slots[slot];
+        if (index < 0)
+            return -1;
+        if (name_keys[index] != key || name_length[index] != length)
+            continue;
+        const char* own = text + name_start[index];
+        int32_t b = 0;
+        while (b < length && fold(static_cast<unsigned char>(own[b])) == fold(static_cast<unsigned char>(name[b])))
+            ++b;
+        if (b == length)
+            return index;
+    }
 }
 
 bool TEMPLATES_ENGINE::store_value(int32_t index, const char* value, int32_t length)
@@ -345,18 +365,18 @@ bool TEMPLATES_ENGINE::set_token(const char* name, const char* value)
     if (!name || !value)
         return false;
     const int32_t length = checked_length(value);
-    const int32_t key_length = checked_length(name);
-    if (length < 0 || key_length < 0)
+    if (length < 0)
         return false;
-    const uint32_t key = name_hash(name, key_length);
-    for (int32_t i = 0; i < count; ++i) {
-        if (name_keys[i] != key || name_length[i] != key_length || !same_name(text + name_start[i], key_length, name))
-            continue;
-        for (int32_t k = i; k >= 0; k = next_same_name[k])
-            if (!store_value(k, value, length))
-                return false;
-        break;
+    // The name's length and key in one pass: a row sets dozens of them.
+    uint32_t key = 2166136261u;
+    int32_t key_length = 0;
+    for (const char* p = name; *p && key_length < INT32_MAX / 2; ++p, ++key_length) {
+        key ^= fold(static_cast<unsigned char>(*p));
+        key *= 16777619u;
     }
+    for (int32_t k = find_placeholder(name, key_length, key); k >= 0; k = next_same_name[k])
+        if (!store_value(k, value, length))
+            return false;
     return true;
 }
 

@@ -127,6 +127,7 @@ private:
     void collapse(const char* from, int32_t length);
     bool parse_placeholders();
     bool store_value(int32_t index, const char* value, int32_t length);
+    int32_t find_placeholder(const char* name, int32_t length, uint32_t key) const;
     void unload();
 
     bool dirty = true;
@@ -140,6 +141,10 @@ private:
     uint32_t name_keys[TEMPLATE_PLACEHOLDERS_MAX] = {};
     // The next placeholder of the same name, -1 after the last.
     int16_t next_same_name[TEMPLATE_PLACEHOLDERS_MAX] = {};
+    // The first placeholder of each name by its key's low bits (open
+    // addressing, -1 free): a row's fills find their places without a walk.
+    static constexpr int32_t NAME_SLOTS = 256;
+    int8_t name_slots[NAME_SLOTS] = {};
     int32_t literal_start[TEMPLATE_PLACEHOLDERS_MAX] = {};
     int32_t literal_length[TEMPLATE_PLACEHOLDERS_MAX] = {};
     char* values[TEMPLATE_PLACEHOLDERS_MAX] = {};
