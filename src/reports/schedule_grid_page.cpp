@@ -7,10 +7,14 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/season/scheduled_game.h"
-#include "model/world/sim_emails.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
+#include "platform/data_file.h"
 #include "platform/message_boxes.h"
+#include "platform/number_texts.h"
+#include "platform/startup_settings.h"
+#include "reports/page_frame.h"
+#include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 
 namespace {
@@ -42,53 +46,80 @@ constexpr int TITLE_DATE_STYLE = 2;
 
 struct COLUMN {
     int32_t team_id = 0;
-    std::string abbr;  // escaped
-    std::string opponent_abbr;  // escaped; empty: no game that day
+    std::string abbr;
+    std::string opponent_abbr;  // empty: no game that day
     int32_t opponent_id = 0;
     bool visitor = false;
 };
 
+// The eleven parts, loaded for this page and deleted with it; the page file
+// goes through all of them.
 class PAGE {
 public:
     PAGE()
     {
-        for (auto& part : parts) {
-            part = new TEMPLATES_ENGINE;
-        }
         for (int i = 0; i < PART_COUNT; ++i)
-            parts[i]->load(PART_FILES[i]);
+            parts[i] = get_template(PART_FILES[i], false, TEMPLATE_MODE_REPORT, true, false);
     }
     ~PAGE()
     {
         for (TEMPLATES_ENGINE* part : parts)
             delete_templates_engine(part);
+        close_target_file();
     }
     PAGE(const PAGE&) = delete;
     PAGE& operator=(const PAGE&) = delete;
 
     TEMPLATES_ENGINE& operator[](PART part) { return *parts[part]; }
 
-    void put(PART part, const char* token = nullptr, const std::string& value = std::string())
+    bool open_target_file(const FOLDER* folder, const char* name)
+    {
+        target = TEMPLATES_ENGINE::open_target_file(name, folder);
+        written = target != nullptr;
+        return written;
+    }
+    void write(PART part)
+    {
+        if (target && !parts[part]->write_buffer_to_target_file(target))
+            written = false;
+    }
+    // False when any part did not reach the file whole.
+    bool close_target_file()
+    {
+        if (!target)
+            return false;
+        const bool closed = close_data_file(&target);
+        return closed && written;
+    }
+
+    void put(PART part, const char* token = nullptr, const char* value = "")
     {
         TEMPLATES_ENGINE& engine = *parts[part];
         engine.clear_token_values();
         if (token)
-            engine.set_token(token, value.c_str());
-        target().write_target(engine.rebuild());
+            engine.set_token(token, value);
+        write(part);
+    }
+    void put_text(PART part, const char* token, const char* text)
+    {
+        TEMPLATES_ENGINE& engine = *parts[part];
+        engine.clear_token_values();
+        engine.set_text_token(token, text);
+        write(part);
     }
     void put_team(PART part, const COLUMN& column)
     {
         TEMPLATES_ENGINE& engine = *parts[part];
         engine.clear_token_values();
-        engine.set_token("TEAM_ABBR", column.opponent_abbr.c_str());
-        engine.set_token("TEAM_ID", std::to_string(column.opponent_id).c_str());
-        target().write_target(engine.rebuild());
+        engine.set_text_token("TEAM_ABBR", column.opponent_abbr.c_str());
+        engine.set_token("TEAM_ID", int_to_text(column.opponent_id));
+        write(part);
     }
-    // The page file goes through the header's engine.
-    TEMPLATES_ENGINE& target() { return *parts[HEADER]; }
 
 private:
     TEMPLATES_ENGINE* parts[PART_COUNT] = {};
+    DATA_FILE* target = nullptr;
+    bool written = false;
 };
 
 std::vector<COLUMN> team_columns(const LEAGUE& league)
@@ -110,7 +141,7 @@ std::vector<COLUMN> team_columns(const LEAGUE& league)
             for (int32_t id : ids) {
                 COLUMN column;
                 column.team_id = id;
-                column.abbr = html_escaped(DATABASE::get_team_abbreviation(id, current_database)).c_str();
+                column.abbr = DATABASE::get_team_abbreviation(id, current_database);
                 columns.push_back(column);
             }
         }
@@ -120,8 +151,8 @@ std::vector<COLUMN> team_columns(const LEAGUE& league)
 
 void day_cells(PAGE& page, const CALENDAR_DATE& date)
 {
-    page.put(CELL_EMPTY, "VALUE", std::to_string(date.month));
-    page.put(CELL_EMPTY, "VALUE", std::to_string(date.day));
+    page.put(CELL_EMPTY, "VALUE", int_to_text(date.month));
+    page.put(CELL_EMPTY, "VALUE", int_to_text(date.day));
 }
 
 void write_day_row(PAGE& page, const CALENDAR_DATE& date, std::vector<COLUMN>& columns)
@@ -149,6 +180,14 @@ void write_idle_row(PAGE& page, const CALENDAR_DATE& date, size_t teams)
     page.put(ROW_END);
 }
 
+// The page's parts are its own; the shared ones go when the settings keep
+// no cache.
+void finish()
+{
+    if (!gs_startup_settings.cache_templates)
+        clear_templates();
+}
+
 bool before(const CALENDAR_DATE& a, const CALENDAR_DATE& b)
 {
     return b.is_later_than(a) && !a.equals(b);
@@ -172,17 +211,18 @@ std::string write_schedule_grid_page(int32_t league_id)
         return "";
     const std::string file_name = "league_" + std::to_string(league_id) + "_schedule_grid.html";
     PAGE page;
-    page[HEADER].set_token("HEAD_BITS", "");
-    if (!page.target().open_target_file(current_database->reports_folder, file_name.c_str())) {
+    set_head_bits_token(&page[HEADER]);
+    if (!page.open_target_file(current_database->reports_folder, file_name.c_str())) {
         error_msgbox("write_schedule_grid_page - could not write ", file_name.c_str());
+        finish();
         return file_name;
     }
 
     const std::string title = std::string("Schedule Grid ") + get_date_text(world->current_date, TITLE_DATE_STYLE);
-    page[HEADER].set_token("TITLE", html_escaped(title.c_str()).c_str());
-    page[HEADER].set_token("LEAGUE_NAME", html_escaped(league->name.c_str()).c_str());
-    page[HEADER].set_token("LEAGUE_ID", std::to_string(league_id).c_str());
-    page.target().write_target(page[HEADER].rebuild());
+    page[HEADER].set_text_token("TITLE", title.c_str());
+    page[HEADER].set_text_token("LEAGUE_NAME", league->name.c_str());
+    page[HEADER].set_token("LEAGUE_ID", int_to_text(league_id));
+    page.write(HEADER);
 
     std::vector<COLUMN> columns = team_columns(*league);
     page.put(DATA_HEADER);
@@ -190,7 +230,7 @@ std::string write_schedule_grid_page(int32_t league_id)
     page.put(CELL_HEADLINE, "VALUE", "M");
     page.put(CELL_HEADLINE, "VALUE", "D");
     for (const COLUMN& column : columns)
-        page.put(CELL_HEADLINE, "VALUE", column.abbr);
+        page.put_text(CELL_HEADLINE, "VALUE", column.abbr.c_str());
     page.put(ROW_END);
 
     std::vector<const SCHEDULED_GAME*> games;
@@ -221,12 +261,12 @@ std::string write_schedule_grid_page(int32_t league_id)
             row_date = date;
         }
         if (COLUMN* home = column_of(columns, game->home_team)) {
-            home->opponent_abbr = html_escaped(DATABASE::get_team_abbreviation(game->away_team, current_database)).c_str();
+            home->opponent_abbr = DATABASE::get_team_abbreviation(game->away_team, current_database);
             home->opponent_id = game->away_team;
             home->visitor = false;
         }
         if (COLUMN* away = column_of(columns, game->away_team)) {
-            away->opponent_abbr = html_escaped(DATABASE::get_team_abbreviation(game->home_team, current_database)).c_str();
+            away->opponent_abbr = DATABASE::get_team_abbreviation(game->home_team, current_database);
             away->opponent_id = game->home_team;
             away->visitor = true;
         }
@@ -235,12 +275,10 @@ std::string write_schedule_grid_page(int32_t league_id)
         write_day_row(page, row_date, columns);
     page.put(DATA_FOOTER);
 
-    TEMPLATES_ENGINE& footer = page[FOOTER];
-    footer.clear_token_values();
-    footer.set_token("PAGE_FOOTER", "");
-    footer.set_token("PAGE_BOTTOM_LINE", "");
-    page.target().write_target(footer.rebuild());
-    if (!page.target().close_target_file())
+    set_page_footer_tokens(&page[FOOTER]);
+    page.write(FOOTER);
+    if (!page.close_target_file())
         error_msgbox("write_schedule_grid_page - could not write ", file_name.c_str());
+    finish();
     return file_name;
 }

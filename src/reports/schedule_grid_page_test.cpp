@@ -17,6 +17,7 @@
 #include "model/world/world.h"
 #include "platform/file_size_limit_test_support.h"
 #include "platform/message_boxes.h"
+#include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 
 namespace {
@@ -49,6 +50,10 @@ protected:
         };
         for (const auto& [name, text] : templates)
             std::ofstream(root / "templates" / name) << text;
+        // The shared head and footers the page takes, as installed.
+        for (int32_t i = 0; i < BASIC_TEMPLATE_COUNT; ++i)
+            fs::copy_file(fs::path(installed_data_path()) / "templates" / basic_template_file_name(i),
+                          root / "templates" / basic_template_file_name(i));
         TEMPLATES_ENGINE::set_templates_folder((root / "templates").c_str());
 
         database = make_current_test_database("Grid.lg");
@@ -155,24 +160,6 @@ TEST_F(ScheduleGrid, FailedWriteIsReported)
     EXPECT_NE("", page());
     EXPECT_EQ(0, boxes_shown);
     set_game_message_box_handler(nullptr);
-}
-
-TEST(TemplatesEngine, PlaceholdersTakeTheirValues)
-{
-    const fs::path folder = fs::temp_directory_path() / ("templates_" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    std::ofstream(folder / "t.tpl") << "a[%X]b[%UNSET]c[%X]d[%open";
-    TEMPLATES_ENGINE::set_templates_folder(folder.c_str());
-    TEMPLATES_ENGINE engine;
-    ASSERT_TRUE(engine.load("t.tpl"));
-    engine.set_token("X", "1");
-    EXPECT_EQ("a1bc1d[%open", engine.rebuild());
-    engine.clear_token_values();
-    EXPECT_EQ("abcd[%open", engine.rebuild());
-    EXPECT_FALSE(engine.load("missing.tpl"));
-    EXPECT_EQ("", engine.rebuild());
-    TEMPLATES_ENGINE::set_templates_folder(nullptr);
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/progress_dialog.h"
+#include "platform/startup_settings.h"
 
 KELM_STRING league_folder_name;
 
@@ -159,9 +160,12 @@ void initialize_database(DATABASE* database)
     progress_step("Clearing templates cache");
     if (services.clear_templates)
         services.clear_templates();
-    progress_step("Loading basic templates");
-    const bool templates = services.load_templates && services.load_templates();
-    add_to_log_file("load_database", templates ? "templates loaded" : "Error, could not load templates");
+    // Without the cache every page loads the basic templates it takes.
+    if (gs_startup_settings.cache_templates) {
+        progress_step("Loading basic templates");
+        const bool templates = services.load_templates && services.load_templates();
+        add_to_log_file("load_database", templates ? "templates loaded" : "Error, could not load templates");
+    }
     progress_step("Loading images");
     if (services.clear_browser_cache)
         services.clear_browser_cache();

@@ -20,6 +20,7 @@
 #include "model/world/consistency_files.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "platform/startup_settings.h"
 #include "platform/sys/message_box.h"
 
 namespace fs = std::filesystem;
@@ -175,6 +176,30 @@ TEST_F(DatabaseInit, AlmanacsAreListedAndTheApplicationsStepsRun)
     fs::remove_all(news / "almanac_2013");
     initialize_database(database);
     EXPECT_EQ(database->almanac_list.count, 1) << "the list is built afresh";
+}
+
+int cleared_templates = 0;
+int preloaded_templates = 0;
+
+// Opening a game always empties the template caches; it preloads the basic
+// templates only while the "cache_templates" setting keeps them.
+TEST_F(DatabaseInit, TemplatesArePreloadedOnlyWhenCached)
+{
+    DATABASE_LOAD_SERVICES services = registered_database_load_services();
+    const DATABASE_LOAD_SERVICES saved = services;
+    const bool saved_setting = gs_startup_settings.cache_templates;
+    services.clear_templates = [] { ++cleared_templates; };
+    services.load_templates = [] { return ++preloaded_templates > 0; };
+    set_database_load_services(services);
+    for (const bool cached : {true, false}) {
+        gs_startup_settings.cache_templates = cached;
+        cleared_templates = preloaded_templates = 0;
+        initialize_database(database);
+        EXPECT_EQ(1, cleared_templates) << cached;
+        EXPECT_EQ(cached ? 1 : 0, preloaded_templates) << cached;
+    }
+    gs_startup_settings.cache_templates = saved_setting;
+    set_database_load_services(saved);
 }
 
 // A game older than the last simulated day loses the newer text lines when

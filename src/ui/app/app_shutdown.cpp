@@ -22,6 +22,7 @@
 #include "platform/sys/presentation.h"
 #include "platform/sys/speech.h"
 #include "platform/txt_file_cache.h"
+#include "reports/templates_cache.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/basic_game_data.h"
@@ -102,8 +103,8 @@ void APP_FRAMEWORK::shutdown()
     }
 
     // 5. The histories keep nothing that must be written (the three panel
-    // histories belong to their panels, none built yet); 6. no template
-    // cache exists yet.
+    // histories belong to their panels, none built yet); 6. the template
+    // caches go.
     step("Deleting browser history object");
     delete browser_history;
     browser_history = nullptr;
@@ -111,6 +112,7 @@ void APP_FRAMEWORK::shutdown()
     step("Deleting gp browser history object");
     step("Deleting recap browser history object");
     step("Clearing templates");
+    clear_templates();
 
     // 7.
     step("Deleting TTS engine");

@@ -16,6 +16,7 @@
 #include "online/online_server.h"
 #include "online/smtp_mail.h"
 #include "online/web_server.h"
+#include "reports/template_services.h"
 #include "platform/app_settings.h"
 #include "platform/config_file.h"
 #include "platform/data_device.h"
@@ -317,6 +318,7 @@ void register_application()
     sim_emails.make_team_sim_email = &make_team_sim_email;
     sim_emails.get_debug_templates = &get_debug_templates;
     sim_emails.set_debug_templates = &set_debug_templates;
+    fill_sim_email_template_services(&sim_emails);
     set_sim_email_services(sim_emails);
     // A closed game leaves no recent pages of its own behind.
     DATABASE_CLOSE_SERVICES closing{};
@@ -327,6 +329,7 @@ void register_application()
     // written with every save.
     DATABASE_LOAD_SERVICES loading = registered_database_load_services();
     loading.load_page_links = &load_page_links;
+    fill_database_load_template_services(&loading);
     set_database_load_services(loading);
     DATABASE_SAVE_SERVICES saving{};
     saving.save_recent_page_links = &save_recent_page_links;

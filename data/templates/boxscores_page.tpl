@@ -1,0 +1,20 @@
+<html>
+<head>
+<title>[%TITLE]</title>
+[%HEAD_BITS]
+</head>
+<body>
+[%PAGE_HEADER_WIDE]
+<div class="boxscore">
+[%SCOREBOARD]
+[%RECAP]
+[%BATTING_VISITOR]
+[%BATTING_HOME]
+[%PITCHING_VISITOR]
+[%PITCHING_HOME]
+[%GAME_NOTES]
+</div>
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</body>
+</html>

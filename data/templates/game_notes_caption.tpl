@@ -1,0 +1,1 @@
+<div class="notes_caption">[%VALUE]</div>

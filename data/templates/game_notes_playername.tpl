@@ -1,0 +1,1 @@
+<span class="notes_player">[%VALUE]</span>

@@ -1,0 +1,2 @@
+<meta name="generator" content="DUVA Baseball">
+<link rel="stylesheet" type="text/css" href="../styles.css">

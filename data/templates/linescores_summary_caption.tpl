@@ -1,0 +1,1 @@
+<span class="summary_caption">[%VALUE]</span>

@@ -1,0 +1,1 @@
+<span class="summary_player">[%VALUE]</span>

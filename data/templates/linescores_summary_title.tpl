@@ -1,0 +1,1 @@
+<div class="summary_title">[%VALUE]</div>

@@ -1,0 +1,3 @@
+<div class="footer">
+<a href="../index.html">Reports Home</a>
+</div>

@@ -1,0 +1,1 @@
+<td class="team"><a href="../teams/team_[%TEAM_ID].html">[%TEAM_NAME]</a></td>
