@@ -396,6 +396,11 @@ int32_t TEMPLATES_ENGINE::set_image_tokens(const char* url_prefix, const char* i
     const int32_t prefix_length = checked_length(name_prefix);
     if (prefix_length < 0)
         return 0;
+    // The file name comes from the game's data: escaped, so a quote in a
+    // stored logo name cannot end the attribute it is written into.
+    KELM_STRING escaped(image_file);
+    escaped.escape_html();
+    const char* file = escaped.c_str();
     int32_t last_size = 0;
     std::string value;
     for (int32_t i = 0; i < count; ++i) {
@@ -416,13 +421,13 @@ int32_t TEMPLATES_ENGINE::set_image_tokens(const char* url_prefix, const char* i
         if (size < 1 || size > 999)
             continue;
         value = url_prefix;
-        if (!image_file[0]) {
+        if (!file[0]) {
             value += "pixel.gif";
         } else if (size == 150) {
-            value += image_file;
+            value += file;
         } else {
             const int32_t digits = size < 10 ? 1 : size < 100 ? 2 : 3;
-            std::string sized = image_file;
+            std::string sized = file;
             const size_t dot = sized.rfind('.');
             // A name without an extension takes the size at its end.
             sized.insert(dot == std::string::npos ? sized.size() : dot, "_" + std::string(suffix, size_t(digits)));
@@ -435,7 +440,7 @@ int32_t TEMPLATES_ENGINE::set_image_tokens(const char* url_prefix, const char* i
     std::string plain(name_prefix);
     if (!plain.empty() && plain.back() == '_')
         plain.pop_back();
-    set_token(plain.c_str(), (std::string(url_prefix) + image_file).c_str());
+    set_token(plain.c_str(), (std::string(url_prefix) + file).c_str());
     return last_size;
 }
 

@@ -152,6 +152,10 @@ TEST_F(TemplatesEngine, SizedImagePlaceholders)
     EXPECT_EQ(150, engine.set_image_tokens("u/", "nodot", "TEAM_LOGO_"));
     EXPECT_STREQ("u/nodot_5|u/nodot_50|u/nodot||", engine.get_text());
     EXPECT_EQ(0, engine.set_image_tokens(nullptr, "x.png", "TEAM_LOGO_"));
+    // A stored name cannot close the attribute it goes into.
+    engine.clear_token_values();
+    engine.set_image_tokens("u/", "a\"b.png", "TEAM_LOGO_");
+    EXPECT_EQ(std::string(engine.get_text()).find('"'), std::string::npos) << engine.get_text();
 
     ASSERT_TRUE(engine.load_template_file("plain.tpl", TEMPLATE_MODE_REPORT));
     EXPECT_EQ(0, engine.set_image_tokens("../images/team_logos/", "x.png", "TEAM_LOGO_"));
