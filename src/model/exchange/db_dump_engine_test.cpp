@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/exchange/db_dump_test_support.h"
 #include "model/exchange/sqldb_table.h"
 #include "model/world/world.h"
 #include "platform/file_size_limit_test_support.h"
@@ -21,48 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A loaded game whose settings folder and dump folder lie in the test's home.
-class DbDumpEngine : public ::testing::Test {
+class DbDumpEngine : public DUMP_TEST_GAME {
 protected:
-    void SetUp() override
-    {
-        const char* home = std::getenv("DUVA_HOME");
-        root = fs::path(home && home[0] ? home : "/tmp") / "dump_engine";
-        fs::remove_all(root);
-        fs::create_directories(root / "Dump.lg" / "settings");
-        fs::create_directories(root / "out");
-        saved_database = current_database;
-        database = new DATABASE("Dump.lg");
-        database->league_name.set("Dump League");
-        database->settings_folder = new FOLDER();
-        ASSERT_TRUE(database->settings_folder->set_path_if_exists((root / "Dump.lg" / "settings").c_str()));
-        database->world = new WORLD(database);
-        database->world->current_date.set_date(4, 2014, 2);
-        current_database = database;
-        ASSERT_TRUE(out.set_path_if_exists((root / "out").c_str()));
-        saved_settings = gs_startup_settings;
-    }
-    void TearDown() override
-    {
-        gs_startup_settings = saved_settings;
-        gs_dump_replace_accents = false;
-        current_database = saved_database;
-        delete database;
-        fs::remove_all(root);
-    }
-
-    static std::string read(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    fs::path settings_file(const char* name) const { return root / "Dump.lg" / "settings" / (std::string(name) + ".cfg"); }
-    void write_profile(const char* name, const std::string& text) const
-    {
-        std::ofstream(settings_file(name), std::ios::binary) << text;
-    }
     // The languages table of two columns, the first the key.
     static void add_language_columns(SQLDB_TABLE* table)
     {
@@ -85,12 +46,6 @@ protected:
         engine->close_table_file();
         return read(fs::path(engine->output_folder.path) / engine->file_name.c_str());
     }
-
-    fs::path root;
-    DATABASE* database = nullptr;
-    DATABASE* saved_database = nullptr;
-    FOLDER out;
-    STARTUP_SETTINGS saved_settings;
 };
 
 TEST_F(DbDumpEngine, ConstructionDeletesOnlyThePreviousDumpsTablesOfItsKind)
