@@ -311,9 +311,13 @@ bool DB_DUMP_ENGINE::open_file(const char* name)
 
 bool DB_DUMP_ENGINE::write_line(const std::string& text)
 {
-    if (!file)
+    if (!file || !file->file)
         return false;
-    const bool written = file->write_text(text.c_str()) && file->write_text("\r\n");
+    // One conversion into a reused text and one write per line: rows are
+    // long, and the text file's character-by-character path is too slow.
+    latin1_to_utf8(text.c_str(), &utf8_line);
+    utf8_line.append("\r\n");
+    const bool written = std::fwrite(utf8_line.data(), 1, utf8_line.size(), file->file) == utf8_line.size();
     bytes_written += static_cast<uint32_t>(text.size() + 1);
     return written;
 }

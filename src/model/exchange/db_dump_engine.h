@@ -142,6 +142,7 @@ private:
     std::string values;
     std::string pending_insert;
     std::string mysql_insert;
+    std::string utf8_line;
     const SQLDB_TABLE* mysql_insert_table = nullptr;
     std::vector<const char*> bound_values;
 };

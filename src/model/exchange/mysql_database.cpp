@@ -48,6 +48,16 @@ void latin1_to_utf8(const char* text, std::string* utf8)
 {
     utf8->clear();
     for (const char* c = text; *c; c++) {
+        // Runs of plain ASCII go over whole.
+        const char* run = c;
+        while (*run && static_cast<uint8_t>(*run) < 0x80 && *run != 1)
+            run++;
+        if (run != c) {
+            utf8->append(c, static_cast<size_t>(run - c));
+            c = run;
+            if (!*c)
+                break;
+        }
         const auto byte = static_cast<uint8_t>(*c);
         if (byte != 1) {
             append_utf8(utf8, byte);

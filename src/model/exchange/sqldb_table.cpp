@@ -91,17 +91,24 @@ SQLDB_FIELD* SQLDB_TABLE::add_field(const char* field_name, int32_t type, int16_
     field.size = size;
     field.key = key ? 1 : 0;
     field.second_flag = second_flag ? 1 : 0;
+    for (const SQLDB_FIELD& other : fields)
+        repeated_names = repeated_names || other.name == field.name;
     fields.push_back(std::move(field));
     return &fields.back();
 }
 
 SQLDB_FIELD* SQLDB_TABLE::find_field(const char* column)
 {
-    if (!column)
+    if (!column || fields.empty())
         return nullptr;
-    for (SQLDB_FIELD& field : fields) {
-        if (field.name == column)
-            return &field;
+    const size_t count = fields.size();
+    const size_t start = repeated_names || search_start >= count ? 0 : search_start;
+    for (size_t n = 0; n < count; n++) {
+        const size_t i = start + n < count ? start + n : start + n - count;
+        if (std::strcmp(fields[i].name.c_str(), column) == 0) {
+            search_start = i + 1;
+            return &fields[i];
+        }
     }
     return nullptr;
 }

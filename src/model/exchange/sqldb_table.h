@@ -86,4 +86,11 @@ public:
 
     std::string name;
     std::vector<SQLDB_FIELD> fields;
+
+private:
+    // Copiers set the columns in declaration order, so the search starts
+    // after the column found last; only while no name is declared twice,
+    // where the first of that name must win.
+    size_t search_start = 0;
+    bool repeated_names = false;
 };
