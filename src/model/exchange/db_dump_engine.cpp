@@ -17,6 +17,7 @@
 #include "platform/message_boxes.h"
 #include "platform/option_list.h"
 #include "platform/program_version.h"
+#include "platform/progress_dialog.h"
 #include "platform/startup_settings.h"
 #include "platform/sys/input.h"
 #include "platform/text_file.h"
@@ -87,30 +88,79 @@ constexpr DUMP_SWITCH dump_switches[] = {
     {71, "Additional complete scouted ratings", all_kinds, {0, 0, 0}, {-1, -1}},
     {79, "add full message text to messages table", all_kinds, {0, 0, 0}, {-1, -1}},
 };
+// The tables of a run, in its order: switch id, switch name, progress label.
 struct TABLE_SWITCH {
     int32_t id;
     const char* name;
+    const char* label;
 };
 constexpr TABLE_SWITCH table_switches[] = {
-    {3, "leagues_basic"}, {4, "league_events"}, {5, "league_history"}, {6, "league_history_all_star"},
-    {7, "league_history_batting_stats"}, {8, "league_history_pitching_stats"}, {9, "league_history_fielding_stats"},
-    {10, "league_playoff_fixtures"}, {11, "league_playoffs"}, {12, "sub_leagues"}, {13, "divisions"},
-    {14, "team_relations"}, {15, "games_basic"}, {16, "games_score"}, {80, "game_logs"},
-    {17, "human_managers_basic"}, {18, "human_managers_history_basic"}, {19, "human_managers_batting_stats"},
-    {20, "human_managers_pitching_stats"}, {21, "human_managers_fielding_stats"}, {22, "human_managers_record"},
-    {23, "human_managers_financials"}, {24, "coaches"}, {25, "parks"}, {26, "nations"}, {27, "cities"},
-    {28, "players_basic"}, {29, "players_batting"}, {30, "players_pitching"}, {31, "players_fielding"},
-    {32, "players_roster_status"}, {33, "players_contract"}, {34, "players_contract_extension"},
-    {35, "players_player_value"}, {36, "players_career_batting"}, {37, "players_game_batting"},
-    {38, "players_individual_batting_stats"}, {39, "players_at_bat_batting_stats"}, {40, "players_career_pitching"},
-    {41, "players_game_pitching"}, {42, "players_career_fielding"}, {43, "players_awards"}, {44, "players_streak"},
-    {45, "players_league_leader"}, {76, "teams_trade_history"}, {77, "teams_projected_starting_pitchers"},
-    {78, "messages"}, {46, "teams_basic"}, {47, "teams_batting_stats"}, {48, "teams_pitching_stats"},
-    {49, "teams_bullpen_pitching_stats"}, {50, "teams_starting_pitching_stats"}, {51, "teams_fielding_stats"},
-    {52, "teams_record"}, {53, "teams_financials"}, {54, "teams_last_financials"}, {55, "teams_affiliated_teams"},
-    {56, "teams_roster"}, {57, "teams_roster_staff"}, {58, "team_history_basic"},
-    {59, "team_history_batting_stats"}, {60, "team_history_pitching_stats"}, {61, "team_history_fielding_stats"},
-    {62, "team_history_record"}, {63, "team_history_financials"},
+    {3, "leagues_basic", ": Leagues 1"},
+    {4, "league_events", ": League Events"},
+    {5, "league_history", ": League History"},
+    {6, "league_history_all_star", ": League History All-Star"},
+    {7, "league_history_batting_stats", ": League History Batting Stats"},
+    {8, "league_history_pitching_stats", ": League History Pitching Stats"},
+    {9, "league_history_fielding_stats", ": League History Fielding Stats"},
+    {10, "league_playoff_fixtures", ": League Playoff Fixtures"},
+    {11, "league_playoffs", ": League Playoffs"},
+    {12, "sub_leagues", ": Sub Leagues"},
+    {13, "divisions", ": Divisions"},
+    {14, "team_relations", ": Team  Relations"},
+    {15, "games_basic", ": Games 1"},
+    {16, "games_score", ": Games 2"},
+    {80, "game_logs", ": Game Logs"},
+    {17, "human_managers_basic", ": Human Managers 1"},
+    {18, "human_managers_history_basic", ": Human Managers 2"},
+    {19, "human_managers_batting_stats", ": Human Managers 3"},
+    {20, "human_managers_pitching_stats", ": Human Managers 4"},
+    {21, "human_managers_fielding_stats", ": Human Managers 5"},
+    {22, "human_managers_record", ": Human Managers 6"},
+    {23, "human_managers_financials", ": Human Managers 7"},
+    {24, "coaches", ": Coaches"},
+    {25, "parks", ": Parks"},
+    {26, "nations", ": Nations"},
+    {27, "cities", ": Cities"},
+    {28, "players_basic", ": Players Basic"},
+    {29, "players_batting", ": Players Batting"},
+    {30, "players_pitching", ": Players Pitching"},
+    {31, "players_fielding", ": Players Fielding"},
+    {32, "players_roster_status", ": Players Roster Status"},
+    {33, "players_contract", ": Players Contract"},
+    {34, "players_contract_extension", ": Players Contract Extension"},
+    {35, "players_player_value", ": Players Value"},
+    {71, "Additional complete scouted ratings", ": Players Scouted Ratings"},
+    {36, "players_career_batting", ": Players Career Batting"},
+    {37, "players_game_batting", ": Players Game Batting"},
+    {38, "players_individual_batting_stats", ": Players Individual Batting"},
+    {39, "players_at_bat_batting_stats", ": Players At Bat Batting"},
+    {40, "players_career_pitching", ": Players Career Pitching"},
+    {41, "players_game_pitching", ": Players Game Pitching"},
+    {42, "players_career_fielding", ": Players Career Fielding"},
+    {43, "players_awards", ": Players Awards"},
+    {44, "players_streak", ": Players Streak"},
+    {45, "players_league_leader", ": Players League Leader"},
+    {76, "teams_trade_history", ": Trade History"},
+    {77, "teams_projected_starting_pitchers", ": Projected Starting Pitchers"},
+    {78, "messages", ": Messages"},
+    {46, "teams_basic", ": Teams 1"},
+    {47, "teams_batting_stats", ": Teams 2"},
+    {48, "teams_pitching_stats", ": Teams 3"},
+    {49, "teams_bullpen_pitching_stats", ": Teams 4"},
+    {50, "teams_starting_pitching_stats", ": Teams 5"},
+    {51, "teams_fielding_stats", ": Teams 6"},
+    {52, "teams_record", ": Teams 7"},
+    {53, "teams_financials", ": Teams 8"},
+    {54, "teams_last_financials", ": Teams 9"},
+    {55, "teams_affiliated_teams", ": Teams 10"},
+    {56, "teams_roster", ": Teams 11"},
+    {57, "teams_roster_staff", ": Teams 12"},
+    {58, "team_history_basic", ": Teams history 1"},
+    {59, "team_history_batting_stats", ": Teams history 2"},
+    {60, "team_history_pitching_stats", ": Teams history 3"},
+    {61, "team_history_fielding_stats", ": Teams history 4"},
+    {62, "team_history_record", ": Teams history 5"},
+    {63, "team_history_financials", ": Teams history 6"},
 };
 
 // CREATE types by code, MS Access then MySQL; null for no valid code.
@@ -263,8 +313,10 @@ void DB_DUMP_ENGINE::show_options(OPTION_LIST* list, int32_t dump_kind)
         if (option.kind_mask & (1 << k))
             list->add_option(option.id, option.name, option.defaults[k], option.excluded[0], option.excluded[1]);
     }
-    for (const TABLE_SWITCH& table : table_switches)
-        list->add_option(table.id, table.name, table.id == 80 ? 0 : 1, -1, -1);
+    for (const TABLE_SWITCH& table : table_switches) {
+        if (table.id != 71)  // declared with the options
+            list->add_option(table.id, table.name, table.id == 80 ? 0 : 1, -1, -1);
+    }
 }
 
 bool DB_DUMP_ENGINE::write_default_profile(int32_t dump_kind, const char* settings_name)
@@ -635,4 +687,77 @@ void DB_DUMP_ENGINE::write_row_to_mysql(const SQLDB_TABLE* table)
         sql_succeeded++;
     else
         count_mysql_failure(mysql_insert.c_str());
+}
+
+bool DB_DUMP_ENGINE::poll_cancel()
+{
+    if (!keep_going)
+        return false;
+    while (key_queue_count() > 0) {
+        if (get_next_key() == 27)
+            keep_going = false;
+    }
+    if (progress_dialog_cancelled())
+        keep_going = false;
+    return keep_going;
+}
+
+void DB_DUMP_ENGINE::show_progress()
+{
+    std::string text = progress_label.c_str();
+    text += " (lines: " + std::to_string(lines_written);
+    if (write_mysql)
+        text += ", SQL calls: " + std::to_string(sql_succeeded) + ", SQL errors: " + std::to_string(sql_failed);
+    text += ")";
+    set_progress_bar_text(text.c_str(), false);
+}
+
+bool DB_DUMP_ENGINE::dump_entry(int32_t)
+{
+    // Least version: the tables' dumpers are not built yet; an entry writes
+    // nothing and leaves the folder as it is.
+    return false;
+}
+
+bool DB_DUMP_ENGINE::dump()
+{
+    empty_stats_records = 0;
+    bytes_written = 0;
+    if (!current_database || !current_database->is_open || !current_database->world ||
+        current_database->world->leagues.count == 0)
+        return false;
+    if (!settings) {
+        error_msgbox("DB_DUMP_ENGINE::dump - Could not load settings profile");
+        return false;
+    }
+    pending_insert.clear();
+    keep_going = true;
+    // A key typed before the run does not cancel it.
+    while (key_queue_count() > 0)
+        get_next_key();
+    read_statement_switches();
+    int32_t total = 0;
+    for (int32_t id = 0; id <= 80; id++)
+        total += settings->get_state(id) != 0 ? 1 : 0;
+    open_progress_bar_dialog("Please wait... (Hit ESC to cancel)", "Generating Database Dump...", total, false);
+    int32_t n = 0;
+    for (const TABLE_SWITCH& entry : table_switches) {
+        poll_cancel();
+        if (!keep_going || settings->get_state(entry.id) != 1)
+            continue;
+        step_progress_bar();
+        n++;
+        progress_label.set((std::to_string(n) + "/" + std::to_string(total) + entry.label).c_str());
+        show_progress();
+        dump_entry(entry.id);
+    }
+    close_progress_bar_dialog();
+    close_table_file();
+    add_to_log_file("dump", ("empty stats records: " + std::to_string(empty_stats_records)).c_str(), true);
+    add_to_log_file("dump", ("Data export completed. Lines written: " + std::to_string(lines_written)).c_str(), true);
+    if (write_mysql) {
+        add_to_log_file("write_to_mysql", ("Successful SQL queries: " + std::to_string(sql_succeeded)).c_str(), true);
+        add_to_log_file("write_to_mysql", ("SQL queries failed: " + std::to_string(sql_failed)).c_str(), true);
+    }
+    return true;
 }

@@ -53,6 +53,15 @@ public:
     // defaults; false when it cannot be written.
     static bool write_default_profile(int32_t kind, const char* settings_name);
 
+    // Runs the dump: every table whose switch is on, behind the progress
+    // dialog, ESC cancelling between tables. False when nothing could be
+    // done (no open game, no league, no settings profile); true otherwise,
+    // also after a cancel.
+    bool dump();
+    // The continue flag after looking for ESC.
+    bool poll_cancel();
+    void show_progress();
+
     // Copies the profile's statement switches into the engine (the run does
     // it first; tests and single-table callers may call it themselves).
     void read_statement_switches();
@@ -128,6 +137,8 @@ public:
     int32_t split_part = 0;
 
 private:
+    // The dumper of one table switch.
+    bool dump_entry(int32_t switch_id);
     static const char* table_name_of(const SQLDB_TABLE* table);
     bool open_file(const char* name);
     bool write_line(const std::string& text);

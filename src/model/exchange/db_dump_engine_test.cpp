@@ -13,6 +13,9 @@
 #include "model/database/database.h"
 #include "model/exchange/db_dump_test_support.h"
 #include "model/exchange/sqldb_table.h"
+#include "model/league/league.h"
+#include "platform/debug_stream.h"
+#include "platform/log_file.h"
 #include "model/world/world.h"
 #include "platform/file_size_limit_test_support.h"
 #include "platform/option_list.h"
@@ -283,6 +286,29 @@ TEST_F(DbDumpEngine, AFileWhoseWritesFailIsReported)
         return engine.file_write_failures;
     });
     EXPECT_EQ(failures, 1);
+}
+
+TEST_F(DbDumpEngine, ARunNeedsAnOpenGameWithALeagueAndASettingsProfile)
+{
+    DB_DUMP_ENGINE engine(DUMP_KIND_CSV, &out, false, "db_dump_standard_csv");
+    EXPECT_FALSE(engine.dump());  // the game is not open
+    database->is_open = 1;
+    EXPECT_FALSE(engine.dump());  // no league
+    database->world->leagues.add(new LEAGUE());
+    DEBUG_STREAM console("dump test console");
+    console.flags = DEBUG_WRITE_TO_CONSOLE;
+    DEBUG_STREAM* saved_stream = gs_trace_stream;
+    gs_trace_stream = &console;
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(engine.dump());
+    const std::string log = testing::internal::GetCapturedStdout();
+    gs_trace_stream = saved_stream;
+    EXPECT_NE(log.find("dump: empty stats records: 0\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("dump: Data export completed. Lines written: 0\n"), std::string::npos) << log;
+    delete engine.settings;
+    engine.settings = nullptr;
+    EXPECT_FALSE(engine.dump());
+    database->is_open = 0;  // nothing to save when the test's game goes
 }
 
 }  // namespace
