@@ -89,6 +89,11 @@ function(duva_tests library)
       set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS realism)
       list(APPEND realism ${filter})
     endif()
+    # Tests against a live MariaDB server (tools/mariadb-test-server gives
+    # them one) sit in files of their own, named mariadb_..._live_test.cpp.
+    if(stem MATCHES "(^|/)mariadb_([a-z_]*_)?live$")
+      set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS mariadb)
+    endif()
   endforeach()
 
   # Whatever a test file defines in a form the scan above missed still runs,

@@ -8,6 +8,7 @@
 
 #include "model/exchange/id_change_map.h"
 #include "model/exchange/sqldb_table.h"
+#include "model/exchange/sqldb_text_row_test_support.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ TEST_F(TradeTest, LogRemapRenumbersTeamsPlayersAndStatLines)
     }
 }
 
-class RECORDING_TABLE : public SQLDB_TABLE {
+class RECORDING_TABLE : public SQLDB_TEXT_SETTERS {
 public:
     bool set_byte(const char* column, uint8_t value) override { return put(column, std::to_string(value)); }
     bool set_long(const char* column, int32_t value) override { return put(column, std::to_string(value)); }

@@ -8,12 +8,13 @@
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "platform/message_boxes.h"
+#include "model/exchange/sqldb_text_row_test_support.h"
 
 namespace {
 
 // Keeps "column kind value" per set call, and drops the columns a real
 // table would not hold when a filter is given.
-class RECORDING_TABLE : public SQLDB_TABLE {
+class RECORDING_TABLE : public SQLDB_TEXT_SETTERS {
 public:
     bool set_byte(const char* column, uint8_t value) override { return add("byte", column, std::to_string(value)); }
     bool set_long(const char* column, int32_t value) override { return add("long", column, std::to_string(value)); }

@@ -8,10 +8,11 @@
 #include "model/mail/mail_test_support.h"
 #include "model/mail/message_frame.h"
 #include "platform/ptrarray.h"
+#include "model/exchange/sqldb_text_row_test_support.h"
 
 namespace {
 
-class ROW : public SQLDB_TABLE {
+class ROW : public SQLDB_TEXT_SETTERS {
 public:
     bool set_byte(const char* column, uint8_t value) override { return put(column, "byte " + std::to_string(value)); }
     bool set_long(const char* column, int32_t value) override { return put(column, std::to_string(value)); }

@@ -15,6 +15,7 @@
 #include "model/player/player_sub_records.h"
 #include "model/world/world.h"
 #include "platform/message_boxes.h"
+#include "model/exchange/sqldb_text_row_test_support.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct CELL {
 
 // Keeps every cell as the dump's setters would format it. Dates go through
 // the table object's own date setter, which writes NULL for an empty date.
-class RECORDING_TABLE : public SQLDB_TABLE {
+class RECORDING_TABLE : public SQLDB_TEXT_SETTERS {
 public:
     bool set_byte(const char* column, uint8_t value) override { return add(column, "byte", format("%hu", value)); }
     bool set_long(const char* column, int32_t value) override { return add(column, "long", format("%d", value)); }
@@ -444,7 +445,7 @@ TEST(SqlRowSetters, SignedBytesWithoutTheirOwnSetter)
 {
     // A table that only formats 32-bit columns still writes a signed byte
     // negative.
-    class LONGS_ONLY : public SQLDB_TABLE {
+    class LONGS_ONLY : public SQLDB_TEXT_SETTERS {
     public:
         bool set_byte(const char*, uint8_t) override { return true; }
         bool set_long(const char*, int32_t v) override

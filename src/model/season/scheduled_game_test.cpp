@@ -15,6 +15,7 @@
 #include "platform/folder.h"
 #include "platform/game_random.h"
 #include "platform/sys/message_box.h"
+#include "model/exchange/sqldb_text_row_test_support.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ TEST(ScheduledGameRecord, ClearResultKeepsTheFixture)
 namespace {
 
 // Keeps the columns in the order they were set, with their values as text.
-class COLUMN_LIST : public SQLDB_TABLE {
+class COLUMN_LIST : public SQLDB_TEXT_SETTERS {
 public:
     bool set_byte(const char* column, uint8_t value) override { return add(column, std::to_string(value)); }
     bool set_long(const char* column, int32_t value) override { return add(column, std::to_string(value)); }

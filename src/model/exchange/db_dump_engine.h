@@ -1,0 +1,163 @@
+#pragma once
+// The database dump: writes the open game's tables as SQL for MS Access, SQL
+// for MySQL or CSV, one file per table in the kind's sub-folder of the
+// caller's folder, chosen and shaped by a settings profile (an OPTION_LIST
+// of switches in the league's settings folder). With its MySQL flag every
+// statement also goes to a MySQL server: DROP and CREATE as text (they hold
+// only our names and the checked prefix), rows through one prepared INSERT
+// per table with their values bound.
+//
+// One engine serves one dump; the kind, the replace-accents flag and the
+// limits are process-wide, so one engine runs at a time.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/folder.h"
+#include "platform/kelm_string.h"
+
+class MYSQL_DATABASE;
+class OPTION_LIST;
+class SQLDB_TABLE;
+class TEXT_FILE;
+
+// Switch ids of the dump's settings profile that the writers read.
+enum : int32_t {
+    DUMP_SWITCH_REPLACE_ACCENTS = 0,
+    DUMP_SWITCH_DROP = 64,
+    DUMP_SWITCH_CREATE = 65,
+    DUMP_SWITCH_FIELD_NAMES = 66,
+    DUMP_SWITCH_QUOTES_IF_EMPTY = 67,
+    DUMP_SWITCH_NULL_IF_EMPTY = 68,
+    DUMP_SWITCH_EXTENDED_INSERT = 69,
+    DUMP_SWITCH_COMMENTS = 70,
+    DUMP_SWITCH_SPLIT = 75,
+};
+
+class DB_DUMP_ENGINE {
+public:
+    // kind 0 MS Access, 1 MySQL, 2 CSV. Moves into the kind's sub-folder of
+    // the folder (creating it) and there deletes the previous dump's files
+    // of this kind; loads <settings_name>.cfg from the game's settings
+    // folder, writing it with the kind's defaults when missing.
+    DB_DUMP_ENGINE(int32_t kind, const FOLDER* folder, bool write_to_mysql_flag, const char* settings_name);
+    ~DB_DUMP_ENGINE();
+    DB_DUMP_ENGINE(const DB_DUMP_ENGINE&) = delete;
+    DB_DUMP_ENGINE& operator=(const DB_DUMP_ENGINE&) = delete;
+
+    // Adds the dump's switch set for the kind: present switches keep their
+    // states, missing ones get the kind's defaults.
+    static void show_options(OPTION_LIST* list, int32_t kind);
+    // Writes <name>.cfg in the game's settings folder with the kind's
+    // defaults; false when it cannot be written.
+    static bool write_default_profile(int32_t kind, const char* settings_name);
+
+    // Runs the dump: every table whose switch is on, behind the progress
+    // dialog, ESC cancelling between tables. False when nothing could be
+    // done (no open game, no league, no settings profile); true otherwise,
+    // also after a cancel.
+    bool dump();
+    // The continue flag after looking for ESC.
+    bool poll_cancel();
+    void show_progress();
+
+    // Copies the profile's statement switches into the engine (the run does
+    // it first; tests and single-table callers may call it themselves).
+    void read_statement_switches();
+
+    // The writers of one table, in this order: open, DROP and CREATE as the
+    // switches ask, one write_insert per row, write_insert(nullptr) to end
+    // the table, close.
+    bool open_table_file(const char* table_name);
+    bool write_drop_table(SQLDB_TABLE* table);
+    bool write_create_structure(SQLDB_TABLE* table);
+    bool write_insert(SQLDB_TABLE* table);
+    void close_table_file();
+    // The whole procedure for a table whose rows a callback sets: row(i)
+    // fills row i and returns false after the last.
+    template <class ROWS>
+    bool dump_table(SQLDB_TABLE* table, ROWS&& row)
+    {
+        if (!open_table_file(table_name_of(table)))
+            return false;
+        if (drop_table)
+            write_drop_table(table);
+        if (create_table)
+            write_create_structure(table);
+        for (int32_t i = 0; row(i); i++)
+            write_insert(table);
+        write_insert(nullptr);
+        close_table_file();
+        return true;
+    }
+
+    // Sends one statement to the server (opening the connection first);
+    // counts and logs failures, the hundredth once and later ones silently.
+    bool write_to_mysql(const char* statement);
+    bool open_mysql_connection();
+
+    // MySQL connection texts, filled by the caller before the dump.
+    KELM_STRING mysql_host;
+    KELM_STRING mysql_port;
+    KELM_STRING mysql_database;
+    KELM_STRING mysql_user;
+    KELM_STRING mysql_password;
+    // A host that is not local gets TLS unless this is set.
+    bool mysql_allow_plain_connection = false;
+
+    int32_t lines_written = 0;
+    int32_t sql_failed = 0;
+    int32_t sql_succeeded = 0;
+    bool mysql_failed = false;
+    // Writes to a file that failed, counted per table file.
+    int32_t file_write_failures = 0;
+    KELM_STRING table_prefix;
+    FOLDER output_folder;
+    KELM_STRING file_name;
+    KELM_STRING table_name;
+    TEXT_FILE* file = nullptr;
+    KELM_STRING progress_label;
+    const char* quote_before = "[";
+    const char* quote_after = "]";
+    OPTION_LIST* settings = nullptr;
+    const char* comment_prefix = "# ";
+    bool keep_going = true;
+    bool field_names = false;
+    bool drop_table = false;
+    bool create_table = true;
+    bool quotes_if_empty = true;
+    bool null_if_empty = false;
+    bool extended_insert = false;
+    bool split_files = false;
+    MYSQL_DATABASE* mysql = nullptr;
+    bool write_mysql = false;
+    int32_t empty_stats_records = 0;
+    uint32_t bytes_written = 0;
+    int32_t split_part = 0;
+
+private:
+    // The dumper of one table switch.
+    bool dump_entry(int32_t switch_id);
+    static const char* table_name_of(const SQLDB_TABLE* table);
+    bool open_file(const char* name);
+    bool write_line(const std::string& text);
+    void delete_previous_dump(const char* extension);
+    bool prepare_mysql_insert(const SQLDB_TABLE* table);
+    void write_row_to_mysql(const SQLDB_TABLE* table);
+    bool count_mysql_failure(const char* statement);
+
+    int32_t kind = 0;
+    std::string line;
+    std::string names;
+    std::string values;
+    std::string pending_insert;
+    std::string mysql_insert;
+    std::string utf8_line;
+    const SQLDB_TABLE* mysql_insert_table = nullptr;
+    std::vector<const char*> bound_values;
+};
+
+// The table-name prefix a profile may give: letters, digits and "_", at most
+// 32; anything else gives an empty prefix (the caller logs it).
+bool is_valid_dump_prefix(const char* prefix);
