@@ -67,38 +67,35 @@ void error_msgbox(const char* message, const char* extra)
 
 namespace {
 
-constexpr int SYSTEM_BOX_TEXT_SIZE = 4096;
-
-// The text of a system box, cut to fit; empty for a null format.
-void format_box_text(char (&text)[SYSTEM_BOX_TEXT_SIZE], const char* format, va_list args)
+// A system box with the warning icon; the text is cut at 4095 characters
+// and empty for a null format.
+void show_system_box(const char* title, const char* format, va_list args)
 {
+    char text[4096];
     text[0] = '\0';
     if (format != nullptr)
         std::vsnprintf(text, sizeof text, format, args);
+    system_message_box(title, text, MESSAGE_BOX_WARNING);
 }
 
 }  // namespace
 
 void system_error_msgbox(const char* format, ...)
 {
-    char text[SYSTEM_BOX_TEXT_SIZE];
     va_list args;
     va_start(args, format);
-    format_box_text(text, format, args);
+    show_system_box("Error", format, args);
     va_end(args);
-    system_message_box("Error", text, MESSAGE_BOX_WARNING);
 }
 
 void info_msgbox(const char* format, ...)
 {
     if (format == nullptr)
         return;
-    char text[SYSTEM_BOX_TEXT_SIZE];
     va_list args;
     va_start(args, format);
-    format_box_text(text, format, args);
+    show_system_box("Info", format, args);
     va_end(args);
-    system_message_box("Info", text, MESSAGE_BOX_WARNING);
 }
 
 void fatal_error_exit(const char* text)
