@@ -215,3 +215,71 @@ double parse_money_double(const char* text, double divisor)
     KELM_STRING number = without_chars(text, "$,/");
     return strtod(number.c_str(), nullptr) / divisor;
 }
+
+namespace {
+
+// atoi of the characters from..to of the text, which holds at least to + 1.
+int read_number(const char* text, int from, int to)
+{
+    char part[8];
+    const int length = to - from + 1;
+    std::memcpy(part, text + from, size_t(length));
+    part[length] = '\0';
+    return std::atoi(part);
+}
+
+}  // namespace
+
+bool parse_date_text(const KELM_STRING& text, CALENDAR_DATE* date)
+{
+    if (!date)
+        return false;
+    date->day = date->month = 0;
+    date->year = 0;
+    date->hour = date->minute = date->second = 0;
+    const char* t = text.c_str();
+    const int32_t length = text.length();
+    if (length == 8) {
+        date->set_date(read_number(t, 4, 5), read_number(t, 0, 3), read_number(t, 6, 7));
+        return true;
+    }
+    if (length != 10 && length != 19)
+        return false;
+    int day, month, year;
+    if (t[4] == '-' && t[7] == '-') {
+        year = read_number(t, 0, 3);
+        month = read_number(t, 5, 6);
+        day = read_number(t, 8, 9);
+    } else if (t[2] == '.' && t[5] == '.') {
+        day = read_number(t, 0, 1);
+        month = read_number(t, 3, 4);
+        year = read_number(t, 6, 9);
+    } else {
+        return true;  // neither form: the date stays zero
+    }
+    if (length == 10)
+        date->set_date(month, year, day);
+    else
+        date->set_date_time(month, year, day, read_number(t, 11, 12), read_number(t, 14, 15),
+                            read_number(t, 17, 18));
+    return true;
+}
+
+CALENDAR_DATE* calendar_date_from_time(std::time_t moment, CALENDAR_DATE* date)
+{
+    if (!date)
+        return nullptr;
+    std::tm parts{};
+    if (!gmtime_r(&moment, &parts)) {
+        *date = CALENDAR_DATE();
+        return date;
+    }
+    date->set_date_time(parts.tm_mon + 1, parts.tm_year + 1900, parts.tm_mday, parts.tm_hour, parts.tm_min,
+                        parts.tm_sec);
+    return date;
+}
+
+void calendar_date_now(CALENDAR_DATE* date)
+{
+    calendar_date_from_time(std::time(nullptr), date);
+}

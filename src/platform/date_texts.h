@@ -41,6 +41,19 @@ extern CALENDAR_DATE global_date;
 // global_date becomes the moment (seconds since 1970) in local time.
 void set_global_date_from_time(std::time_t moment);
 
+// Reads a date, and with 19 characters its time, into the date, which is
+// all zero first: 10 characters "YYYY-MM-DD" or "DD.MM.YYYY", 19 characters
+// the same then "hh", "mm", "ss" at 11, 14 and 17, 8 characters
+// "YYYYMMDD". Each number is read as atoi does (a non-digit reads as 0) and
+// the date's own range rules apply. False for a null or empty text and any
+// other length; true, with the date left zero, for 10 or 19 characters with
+// neither separator form.
+bool parse_date_text(const KELM_STRING& text, CALENDAR_DATE* date);
+// The moment (seconds since 1970) as a UTC date and time; returns the date.
+CALENDAR_DATE* calendar_date_from_time(std::time_t moment, CALENDAR_DATE* date);
+// The date becomes the UTC date and time now.
+void calendar_date_now(CALENDAR_DATE* date);
+
 // "0 years", "1 year", "N years" with the lower-case flag; else "None",
 // "1 Year", "N Years".
 KELM_STRING years_text(int16_t years, bool lower_case);

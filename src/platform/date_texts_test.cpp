@@ -293,3 +293,89 @@ TEST(NumberTexts, IntToTextRingOfTen)
 }
 
 }  // namespace
+
+namespace {
+
+struct PARSED {
+    bool result;
+    int day, month, year, hour, minute, second;
+};
+
+PARSED parse(const char* text)
+{
+    CALENDAR_DATE date;
+    date.set_date(5, 1999, 5);  // every field is cleared first
+    date.hour = 7;
+    const bool result = parse_date_text(KELM_STRING(text), &date);
+    return {result, date.day, date.month, date.year, date.hour, date.minute, date.second};
+}
+
+TEST(DateTexts, ParseDateTextByLengthAndSeparators)
+{
+    const struct {
+        const char* text;
+        PARSED parsed;
+    } cases[] = {
+        {"2013-04-01", {true, 1, 4, 2013, 0, 0, 0}},
+        {"01.04.2013", {true, 1, 4, 2013, 0, 0, 0}},
+        {"2013-04-01 13:45:09", {true, 1, 4, 2013, 13, 45, 9}},
+        {"01.04.2013T13:45:09", {true, 1, 4, 2013, 13, 45, 9}},  // the characters between are not checked
+        {"20130401", {true, 1, 4, 2013, 0, 0, 0}},
+        {"2013/04/01", {true, 0, 0, 0, 0, 0, 0}},                // neither separator form: all zero
+        {"2013-4-1", {true, 0, 0, 2013, 0, 0, 0}},                // atoi reads -4 and -1: no month, no day
+        // "4/7/" reads as year 4, "20" as month 20 (refused), "14" as the day,
+        // which the date keeps without a month: no valid date either way.
+        {"4/7/2014", {true, 14, 0, 4, 0, 0, 0}},
+        {"4-7-2014", {true, 14, 0, 4, 0, 0, 0}},
+        {"2014", {false, 0, 0, 0, 0, 0, 0}},
+        {"", {false, 0, 0, 0, 0, 0, 0}},
+        {"2013-04-01 1", {false, 0, 0, 0, 0, 0, 0}},
+        {"2013-02-30", {true, 0, 2, 2013, 0, 0, 0}},              // the date's own rules refuse the day
+        {"2013-02-30 25:61:61", {true, 1, 2, 2013, 0, 0, 0}},     // with a time: day 1, bad parts 0
+    };
+    for (const auto& c : cases) {
+        const PARSED p = parse(c.text);
+        EXPECT_EQ(p.result, c.parsed.result) << c.text;
+        EXPECT_EQ(p.day, c.parsed.day) << c.text;
+        EXPECT_EQ(p.month, c.parsed.month) << c.text;
+        EXPECT_EQ(p.year, c.parsed.year) << c.text;
+        EXPECT_EQ(p.hour, c.parsed.hour) << c.text;
+        EXPECT_EQ(p.minute, c.parsed.minute) << c.text;
+        EXPECT_EQ(p.second, c.parsed.second) << c.text;
+    }
+    EXPECT_FALSE(parse_date_text(KELM_STRING("2013-04-01"), nullptr));
+}
+
+TEST(DateTexts, CalendarDatesFromTimeAreUtc)
+{
+    // A zone far from UTC: the date must not follow it.
+    const char* old_zone = std::getenv("TZ");
+    const std::string saved = old_zone ? old_zone : "";
+    setenv("TZ", "Pacific/Kiritimati", 1);
+    tzset();
+    CALENDAR_DATE date;
+    EXPECT_EQ(calendar_date_from_time(1356998399, &date), &date);  // 2012-12-31 23:59:59 UTC
+    EXPECT_EQ(date.day, 31);
+    EXPECT_EQ(date.month, 12);
+    EXPECT_EQ(date.year, 2012);
+    EXPECT_EQ(date.hour, 23);
+    EXPECT_EQ(date.minute, 59);
+    EXPECT_EQ(date.second, 59);
+    calendar_date_from_time(0, &date);
+    EXPECT_TRUE(date.day == 1 && date.month == 1 && date.year == 1970 && date.hour == 0);
+
+    CALENDAR_DATE now;
+    const std::time_t before = std::time(nullptr);
+    calendar_date_now(&now);
+    CALENDAR_DATE expected;
+    calendar_date_from_time(before, &expected);
+    EXPECT_TRUE(now.equals(expected) || now.is_later_than(expected));
+    if (old_zone)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(calendar_date_from_time(0, nullptr), nullptr);
+}
+
+}  // namespace

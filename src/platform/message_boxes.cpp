@@ -65,17 +65,37 @@ void error_msgbox(const char* message, const char* extra)
         add_to_log_file("error_msgbox", extra, true);
 }
 
-void system_error_msgbox(const char* format, ...)
+namespace {
+
+// A system box with the warning icon; the text is cut at 4095 characters
+// and empty for a null format.
+void show_system_box(const char* title, const char* format, va_list args)
 {
     char text[4096];
     text[0] = '\0';
-    if (format != nullptr) {
-        va_list args;
-        va_start(args, format);
+    if (format != nullptr)
         std::vsnprintf(text, sizeof text, format, args);
-        va_end(args);
-    }
-    system_message_box("Error", text, MESSAGE_BOX_WARNING);
+    system_message_box(title, text, MESSAGE_BOX_WARNING);
+}
+
+}  // namespace
+
+void system_error_msgbox(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    show_system_box("Error", format, args);
+    va_end(args);
+}
+
+void info_msgbox(const char* format, ...)
+{
+    if (format == nullptr)
+        return;
+    va_list args;
+    va_start(args, format);
+    show_system_box("Info", format, args);
+    va_end(args);
 }
 
 void fatal_error_exit(const char* text)

@@ -31,5 +31,10 @@ void error_msgbox(const char* message, const char* extra = nullptr);
 // game's dialogs may not exist yet. The text is cut at 4095 characters.
 void system_error_msgbox(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// A notice of the start-up code: a system box titled "Info" with the
+// warning icon and an OK button. The text is cut at 4095 characters; a null
+// format shows nothing.
+void info_msgbox(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // Shows the text, closes the display and ends the program.
 [[noreturn]] void fatal_error_exit(const char* text);

@@ -241,3 +241,16 @@ TEST(MessageBoxesDeathTest, FatalExitShowsTheTextAndEnds)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MessageBoxesTest, InfoNoticesGoToTheSystemBoxTitledInfo)
+{
+    info_msgbox("%d teams loaded from %s", 30, "league.dat");
+    info_msgbox(nullptr);  // nothing to show
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Info|30 teams loaded from league.dat");
+    EXPECT_TRUE(handler_calls.empty()) << "a start-up notice never waits for the game's dialogs";
+}
+
+}  // namespace

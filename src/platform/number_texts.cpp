@@ -1,10 +1,13 @@
 #include "platform/number_texts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
+#include "platform/label_text_ring.h"
 #include "platform/plain_letters.h"
 
 namespace {
@@ -12,8 +15,6 @@ namespace {
 constexpr int INT_TEXT_RING = 10;
 char int_texts[INT_TEXT_RING][16];
 int int_text_position = 0;
-char ordinal_texts[INT_TEXT_RING][16];
-int ordinal_text_position = 0;
 char comma_texts[INT_TEXT_RING][16];
 int comma_text_position = 0;
 
@@ -24,24 +25,6 @@ const char* int_to_text(int32_t value)
     char* text = int_texts[int_text_position];
     int_text_position = (int_text_position + 1) % INT_TEXT_RING;
     snprintf(text, sizeof int_texts[0], "%d", value);
-    return text;
-}
-
-const char* ordinal_text(int32_t value)
-{
-    const char* suffix = "th";
-    const int32_t last_two = (value < 0 ? -(value % 100) : value % 100);
-    if (last_two < 11 || last_two > 13) {
-        switch (last_two % 10) {
-        case 1: suffix = "st"; break;
-        case 2: suffix = "nd"; break;
-        case 3: suffix = "rd"; break;
-        default: break;
-        }
-    }
-    char* text = ordinal_texts[ordinal_text_position];
-    ordinal_text_position = (ordinal_text_position + 1) % INT_TEXT_RING;
-    snprintf(text, sizeof ordinal_texts[0], "%d%s", value, suffix);
     return text;
 }
 
@@ -103,70 +86,6 @@ double rating_to_stars(int32_t rating)
     return 0.5;
 }
 
-const char* position_text(int32_t position)
-{
-    static const char* const texts[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
-    if (position < 1 || position > 13)
-        return "-";
-    return texts[position - 1];
-}
-
-const char* throws_text(uint8_t code, bool full)
-{
-    static const char* const long_texts[] = {"Right", "Left", "Switch"};
-    static const char* const short_texts[] = {"R", "L", "S"};
-    if (code < 1 || code > 3)
-        return "-";
-    return full ? long_texts[code - 1] : short_texts[code - 1];
-}
-
-const char* bats_text(int32_t value, bool long_form)
-{
-    return value >= 1 && value <= 3 ? throws_text(static_cast<uint8_t>(value), long_form) : "-";
-}
-
-const char* coach_role_text(int32_t job)
-{
-    static const char* const texts[] = {"All Coaches",   "Manager",           "Bench Coach", "General Manager",
-                                        "Pitching Coach", "Hitting Coach",    "Scouting Director", "Scout",
-                                        "Team Trainer",   "Owner"};
-    if (job < 0 || job > 9)
-        return "-";
-    return texts[job];
-}
-
-const char* staff_position_text(int32_t job, bool long_form)
-{
-    static const char* const long_texts[] = {"General Manager", "Manager", "Bench Coach", "Pitching Coach",
-                                              "Hitting Coach", "Scouting Director", "Scout", "Scout", "Scout",
-                                              "Scout", "Scout", "Team Trainer", "Owner"};
-    static const char* const short_texts[] = {"GM", "MAN", "BC", "PC", "HC", "SD", "SD",
-                                               "SD", "SD", "SD", "SD", "TRA", "OWN"};
-    if (job < 1 || job > 13)
-        return "-";
-    return long_form ? long_texts[job - 1] : short_texts[job - 1];
-}
-
-const char* manager_reputation_text(int32_t grade)
-{
-    static const char* const texts[] = {"Greenhorn", "Very inexperienced", "Still inexperienced", "Bad GM",
-                                        "Below Average GM", "Average GM", "Solid GM", "Good GM",
-                                        "Very Good GM", "Great GM", "Living Legend"};
-    if (grade < 0 || grade > 10)
-        return "";
-    return texts[grade];
-}
-
-const char* league_level_text(int32_t level, bool long_form)
-{
-    static const char* const long_texts[] = {"All Levels",     "Major League Level", "Triple A",      "Double A",
-                                             "Single A",       "Short Season A",     "Rookie League", "International",
-                                             "Winter League",  "College",            "High School"};
-    static const char* const short_texts[] = {"All", "ML", "AAA", "AA", "A", "S A", "R", "INT", "WL", "COL", "HS"};
-    const int32_t index = level >= 1 && level <= 10 ? level : 0;
-    return long_form ? long_texts[index] : short_texts[index];
-}
-
 const char* duration_text(int32_t days, bool capitalised)
 {
     constexpr int RING = 3;
@@ -208,6 +127,78 @@ const char* duration_text(int32_t days, bool capitalised)
     return text;
 }
 
+void rating_to_20_scale(int32_t kind, int32_t* rating)
+{
+    if (!rating)
+        return;
+    const int32_t value = *rating;
+    if (value <= 0) {
+        *rating = 0;
+        return;
+    }
+    int32_t converted;
+    switch (kind) {
+    case 1: converted = value * 4; break;
+    case 2: converted = value * 2; break;
+    case 3: converted = (value - 1) * 3; break;
+    case 5: converted = round_to_int((value - 20) / 3.0); break;
+    case 6: converted = value / 5; break;
+    default: return;  // shown on the 1 to 20 scale already, or not at all
+    }
+    *rating = converted > 20 ? 20 : converted;
+}
+
+int32_t power_of_two(int32_t n)
+{
+    if (n < 2)
+        return 2;
+    return int32_t(1) << (n < 30 ? n : 30);
+}
+
+bool is_power_of_two(int32_t n)
+{
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+int32_t integer_log2(int32_t n)
+{
+    int32_t halvings = 0;
+    for (; n > 1; n /= 2)
+        ++halvings;
+    return halvings;
+}
+
+double pythagorean_win_pct(int32_t runs_scored, int32_t runs_allowed)
+{
+    if (runs_scored == 0)
+        return 0.0;
+    if (runs_allowed == 0)
+        return 1.0;
+    const double scored = std::pow(double(runs_scored), 1.83);
+    return scored / (scored + std::pow(double(runs_allowed), 1.83));
+}
+
+const char* approx_metres_text(int8_t value)
+{
+    static LABEL_TEXT_RING<3, 24> ring;
+    char* text = ring.take();
+    snprintf(text, ring.size(), "~%d m", int32_t(value) * 500);
+    return text;
+}
+
+const char* utc_offset_text(float hours)
+{
+    static LABEL_TEXT_RING<3, 32> ring;
+    char* text = ring.take();
+    if (!(hours >= -14.0f && hours <= 14.0f))
+        return text;
+    const double value = hours == 0.0f ? 0.0 : double(hours);  // no "-0"
+    snprintf(text, ring.size(), "UTC%s%.2f", value >= 0 ? "+" : "", value);
+    if (char* zeros = strstr(text, ".00"))
+        memmove(zeros, zeros + 3, strlen(zeros + 3) + 1);
+    return text;
+}
+
 std::string average_text(double value, int32_t places)
 {
     char buffer[64];
@@ -227,17 +218,6 @@ std::string decimal_to_text(int32_t precision, double value)
     if (precision != 1 && precision != 2 && buffer[0] == '0' && buffer[1] != 0)
         return buffer + 1;
     return buffer;
-}
-
-const char* wind_direction_text(int32_t direction, bool capitalised)
-{
-    static const char* const CAPITALISED[8] = {"Out to Left",  "Out to Center",  "Out to Right",  "Left to Right",
-                                               "In from Left", "In from Center", "In from Right", "Right to Left"};
-    static const char* const LOWER[8] = {"out to left",  "out to center",  "out to right",  "left to right",
-                                         "in from left", "in from center", "in from right", "right to left"};
-    if (direction < 0 || direction > 7)
-        return "";
-    return capitalised ? CAPITALISED[direction] : LOWER[direction];
 }
 
 namespace {

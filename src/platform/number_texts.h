@@ -6,16 +6,13 @@
 #include <cstdint>
 #include <string>
 
+// The labels of coded values were first declared here; their callers still
+// include this header for them.
+#include "platform/label_texts.h"
+#include "platform/position_and_ordinal_texts.h"
+
 // Decimal; valid for the next 9 calls.
 const char* int_to_text(int32_t value);
-
-// Decimal with its English ordinal suffix: "1st", "2nd", "3rd", "4th",
-// "11th", "12th", "13th", "21st", "3000th"; valid for the next 9 calls.
-const char* ordinal_text(int32_t value);
-
-// The wind's direction 0..7 ("Out to Left" .. "Right to Left"), or in
-// lower case; the empty text for any other direction. A fixed text.
-const char* wind_direction_text(int32_t direction, bool capitalised);
 
 // Decimal with "," between groups of three digits and a leading "-" for
 // negative values; valid for the next 9 calls.
@@ -47,42 +44,40 @@ int32_t round_up_money_amount(int32_t amount, bool fine);
 // Stars of a 20-80 grade: 0.5 (20 and below) to 5 (78 and above).
 double rating_to_stars(int32_t rating);
 
-// The short text of a position (1 "P" .. 10 "DH") or pitcher role (11 "SP",
-// 12 "MR", 13 "CL"); "-" for anything else. A fixed text.
-const char* position_text(int32_t position);
-
-// The throwing (or batting) hand: 1 "Right" / "R", 2 "Left" / "L", 3
-// "Switch" / "S" (full / short); "-" for anything else. A fixed text.
-const char* throws_text(uint8_t code, bool full);
-
-// The batting hand, or the throwing arm: 1 "R", 2 "L", 3 "S" (long form
-// "Right", "Left", "Switch"); "-" for anything else. A fixed text.
-const char* bats_text(int32_t value, bool long_form);
-
-// The title of a coach's job: 1 "Manager" .. 9 "Owner"; 0 "All Coaches";
-// "-" for anything else. A fixed text.
-const char* coach_role_text(int32_t job);
-
-// The title of a team's staff job: 1 "General Manager" .. 13 "Owner", the
-// five scouts' jobs 7 to 11 "Scout" ("SD" short); "-" for anything else.
-// A fixed text.
-const char* staff_position_text(int32_t job, bool long_form);
-
-// The reputation word of a general manager's grade: 0 "Greenhorn" .. 5
-// "Average GM" .. 10 "Living Legend"; "" for anything else. A fixed text.
-const char* manager_reputation_text(int32_t grade);
-
 // A number of days as an approximate duration: "No Days", "1 Day", "5 Days",
 // "One Week", "1-2 Weeks", "2-3 Months" ...; lower case without capitalised.
 // Valid for the next 2 calls.
 const char* duration_text(int32_t days, bool capitalised = true);
 
-// The name of a league level: with long_form 1 "Major League Level", 2
-// "Triple A", 3 "Double A", 4 "Single A", 5 "Short Season A", 6 "Rookie
-// League", 7 "International", 8 "Winter League", 9 "College", 10 "High
-// School", any other "All Levels"; else "ML", "AAA", "AA", "A", "S A", "R",
-// "INT", "WL", "COL", "HS", "All". A fixed text.
-const char* league_level_text(int32_t level, bool long_form);
+// A rating shown on a display scale (RATINGS_SCALE kind: 1 "1 to 5" times 4,
+// 2 "1 to 10" times 2, 3 "2 to 8" (value - 1) times 3, 5 "20 to 80" (value -
+// 20) / 3 halves away from zero, 6 "1 to 100" value / 5) on the 1 to 20
+// scale of rating bars, at most 20. Kinds 0, 4 and any other leave it; a
+// rating of 0 or less becomes 0. Nothing raises a low result: kind 5 turns
+// 10 into -3.
+void rating_to_20_scale(int32_t kind, int32_t* rating);
+
+// 2 to the power n for n of 2 or more, 2 below that; held at 2^30 from n 30
+// on, the largest a 32-bit result holds.
+int32_t power_of_two(int32_t n);
+
+// True for 1, 2, 4, 8 ...; false for 0 and negative numbers.
+bool is_power_of_two(int32_t n);
+// How often n halves (integer division) before it is 1 or less: 0 for n of 1
+// or less, 9 for 1023.
+int32_t integer_log2(int32_t n);
+
+// RS^1.83 / (RS^1.83 + RA^1.83); 0 without runs scored, 1 with runs scored
+// and none allowed.
+double pythagorean_win_pct(int32_t runs_scored, int32_t runs_allowed);
+
+// "~" and the value times 500, then " m" (3 gives "~1500 m"). A ring of 3.
+const char* approx_metres_text(int8_t value);
+
+// "UTC" with the signed offset in hours, two decimals, the first ".00"
+// dropped: "UTC+1", "UTC+5.50", "UTC-3.50", "UTC+0"; "" beyond -14..14.
+// A ring of 3.
+const char* utc_offset_text(float hours);
 
 // A value with a fixed number of decimals and no "0" before the point, as
 // averages are shown: ".298", "-.050", "1.250".

@@ -45,6 +45,11 @@ TEST(NumberHelpers, MoneyRoundsUpToTheStepOfItsSize)
         {1000000001, false, 1010000000},
         {-15, false, 0},
         {INT32_MAX, false, INT32_MAX},  // the next step would pass the 32-bit range
+        {499999999, false, 500000000},
+        {5000000, false, 5200000},      // 5,000,000 itself is still in the 200,000 steps
+        {5000001, false, 5500000},
+        {5000001, true, 5100000},
+        {499, true, 500},
     };
     for (const CASE& c : cases)
         EXPECT_EQ(round_up_money_amount(c.amount, c.fine), c.expected) << c.amount << (c.fine ? " fine" : "");
@@ -121,6 +126,7 @@ TEST(NumberHelpers, DurationsInDaysWeeksAndMonths)
         {10, "1-2 Weeks", "1-2 weeks"},  {12, "2 Weeks", "2 weeks"},      {13, "2 Weeks", "2 weeks"},
         {14, "2 Weeks", "2 weeks"},      {60, "8-9 Weeks", "8-9 weeks"},  {61, "2 Months", "2 months"},
         {75, "2-3 Months", "2-3 months"}, {85, "3 Months", "3 months"},   {365, "12 Months", "12 months"},
+        {30, "4 Weeks", "4 weeks"},
     };
     for (const auto& c : cases) {
         EXPECT_STREQ(duration_text(c.days), c.capitalised) << c.days;
@@ -143,7 +149,7 @@ TEST(NumberHelpers, OrdinalsTakeTheTeensAsTh)
 {
     const std::pair<int32_t, const char*> cases[] = {
         {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {11, "11th"}, {12, "12th"}, {13, "13th"},
-        {21, "21st"}, {102, "102nd"}, {111, "111th"}, {112, "112th"}, {3000, "3000th"}, {0, "0th"}, {-1, "-1st"},
+        {21, "21st"}, {22, "22nd"}, {101, "101st"}, {102, "102nd"}, {111, "111th"}, {112, "112th"}, {113, "113th"}, {3000, "3000th"}, {0, "0th"}, {-1, "-1st"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_STREQ(ordinal_text(value), text) << value;
@@ -167,9 +173,63 @@ TEST(NumberHelpers, DecimalsDropTheLeadingZeroOnlyBeyondTwoPlaces)
         {3, 0.3, ".300"}, {3, 1.25, "1.250"}, {3, -0.3, "-0.300"},
         {1, 0.5, "0.5"}, {2, 0.0, "0.00"}, {1, 3.5, "3.5"},
         {0, 0.4, "0"}, {0, 7.0, "7"}, {4, 0.12345, ".1235"},
+        {1, 0.5, "0.5"}, {2, 0.5, "0.50"}, {3, 0.5, ".500"},
     };
     for (const CASE& c : cases)
         EXPECT_EQ(decimal_to_text(c.precision, c.value), c.text) << c.precision << " " << c.value;
     // A huge value is cut to the buffer, never written past it.
     EXPECT_FALSE(decimal_to_text(20, 1e300).empty());
+}
+
+TEST(NumberHelpers, RatingsOnTheTwentyScaleByKind)
+{
+    struct CASE {
+        int32_t kind, rating, expected;
+    };
+    const CASE cases[] = {
+        {0, 57, 57}, {1, 3, 12},  {1, 6, 20},  {2, 7, 14},   {3, 8, 20},  // (8 - 1) x 3 = 21, capped
+        {3, 2, 3},   {4, 17, 17}, {4, 25, 25}, {5, 80, 20},  {5, 50, 10}, {5, 10, -3},  // nothing raises it
+        {5, 21, 0},  {5, 22, 1},  {6, 99, 19}, {6, 100, 20}, {9, 40, 40}, {1, -5, 0},
+        {5, -5, 0},  {6, 0, 0},
+    };
+    for (const CASE& c : cases) {
+        int32_t rating = c.rating;
+        rating_to_20_scale(c.kind, &rating);
+        EXPECT_EQ(rating, c.expected) << "kind " << c.kind << " rating " << c.rating;
+    }
+    rating_to_20_scale(1, nullptr);  // nothing to convert, no crash
+}
+
+TEST(NumberHelpers, PowersLogarithmsAndPythagoreanRecords)
+{
+    const std::pair<int32_t, int32_t> powers[] = {{-1, 2}, {0, 2}, {1, 2}, {2, 4}, {3, 8}, {10, 1024}, {40, 1 << 30}};
+    for (const auto& [n, power] : powers)
+        EXPECT_EQ(power_of_two(n), power) << n;
+
+    const std::pair<int32_t, bool> twos[] = {{1, true}, {2, true}, {64, true}, {0, false}, {-4, false}, {6, false}};
+    for (const auto& [n, is] : twos)
+        EXPECT_EQ(is_power_of_two(n), is) << n;
+    const std::pair<int32_t, int32_t> logs[] = {{1, 0}, {0, 0}, {-8, 0}, {2, 1}, {3, 1}, {1023, 9}, {1024, 10}};
+    for (const auto& [n, log] : logs)
+        EXPECT_EQ(integer_log2(n), log) << n;
+
+    EXPECT_DOUBLE_EQ(pythagorean_win_pct(0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(pythagorean_win_pct(5, 0), 1.0);
+    EXPECT_DOUBLE_EQ(pythagorean_win_pct(700, 700), 0.5);
+    EXPECT_NEAR(pythagorean_win_pct(800, 700), 1.0 / (1.0 + std::pow(700.0 / 800.0, 1.83)), 1e-12);
+}
+
+TEST(NumberHelpers, MetresAndUtcOffsets)
+{
+    EXPECT_STREQ(approx_metres_text(3), "~1500 m");
+    EXPECT_STREQ(approx_metres_text(-2), "~-1000 m");
+    EXPECT_STREQ(approx_metres_text(127), "~63500 m");
+
+    const std::pair<float, const char*> offsets[] = {
+        {1.0f, "UTC+1"},   {5.5f, "UTC+5.50"},  {-3.5f, "UTC-3.50"}, {0.0f, "UTC+0"}, {-0.0f, "UTC+0"},
+        {-14.0f, "UTC-14"}, {14.0f, "UTC+14"},  {14.5f, ""},         {-14.5f, ""},
+    };
+    for (const auto& [hours, text] : offsets)
+        EXPECT_STREQ(utc_offset_text(hours), text) << hours;
+    EXPECT_STREQ(utc_offset_text(std::numeric_limits<float>::quiet_NaN()), "");
 }

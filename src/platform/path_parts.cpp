@@ -35,6 +35,52 @@ const char* get_path_folder_part(const char* path)
     return folder_part;
 }
 
+const char* path_folder_part(const char* path)
+{
+    if (path == nullptr)
+        return nullptr;
+    static char folder_part[FOLDER_PATH_SIZE];
+    folder_part[0] = '\0';
+    const char* separator = last_separator(path);
+    if (separator == nullptr)
+        return folder_part;
+    size_t n = size_t(separator - path) + 1;
+    if (n >= sizeof folder_part)
+        n = sizeof folder_part - 1;
+    std::memcpy(folder_part, path, n);
+    folder_part[n] = '\0';
+    return folder_part;
+}
+
+bool folder_enter_relative_path(FOLDER* folder, const char* relative_path)
+{
+    if (folder == nullptr || relative_path == nullptr)
+        return false;
+    const char* p = relative_path;
+    if (*p == '/' || *p == '\\')
+        ++p;
+    bool all_done = true;
+    while (*p) {
+        const char* end = p;
+        while (*end && *end != '/' && *end != '\\')
+            ++end;
+        const size_t length = size_t(end - p);
+        if (length > 0) {
+            char name[256];
+            if (length >= sizeof name) {
+                all_done = false;
+            } else {
+                std::memcpy(name, p, length);
+                name[length] = '\0';
+                const bool moved = std::strcmp(name, "..") == 0 ? folder->go_up() : folder->enter_sub_folder(name, false);
+                all_done = all_done && moved;
+            }
+        }
+        p = *end ? end + 1 : end;
+    }
+    return all_done;
+}
+
 const char* get_path_file_part(const char* path)
 {
     if (path == nullptr)

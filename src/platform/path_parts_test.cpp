@@ -14,6 +14,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A new empty folder below the test home; the test removes it.
+std::string make_temporary_folder(const char* prefix)
+{
+    const char* home = std::getenv("DUVA_HOME");
+    std::string base = home && home[0] ? home : "/tmp";
+    fs::create_directories(base);
+    std::string pattern = base + "/" + prefix + "_XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    return mkdtemp(name.data()) ? std::string(name.data()) : std::string();
+}
+
 TEST(PathParts, FolderFileAndTitle)
 {
     struct CASE {
@@ -46,14 +58,8 @@ TEST(PathParts, FolderFileAndTitle)
 
 TEST(PathParts, DeleteFilesWithPrefix)
 {
-    const char* home = std::getenv("DUVA_HOME");
-    std::string base = home && home[0] ? home : "/tmp";
-    fs::create_directories(base);
-    std::string pattern = base + "/path_parts_test_XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    ASSERT_NE(mkdtemp(name.data()), nullptr);
-    std::string directory = name.data();
+    const std::string directory = make_temporary_folder("path_parts_test");
+    ASSERT_FALSE(directory.empty());
     for (const char* file : {"names_1.txt", "NAMES_2.txt", "names.txt", "other_names_3.txt", ".names_hidden"})
         std::ofstream(directory + "/" + file) << "x";
     fs::create_directories(directory + "/names_folder");
@@ -69,6 +75,58 @@ TEST(PathParts, DeleteFilesWithPrefix)
     EXPECT_TRUE(fs::is_directory(directory + "/names_folder"));
     EXPECT_TRUE(delete_files_with_prefix(&folder, "nothing_"));
     fs::remove_all(directory);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PathParts, FolderPartKeepsItsSeparator)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\dir\\report.tpl", "C:\\dir\\"}, {"styles/site.css", "styles/"}, {"a/b\\c", "a/b\\"},
+        {"plain.txt", ""},                   {"/", "/"},                     {"", ""},
+    };
+    for (const auto& [path, folder] : cases)
+        EXPECT_STREQ(path_folder_part(path), folder) << path;
+    EXPECT_EQ(path_folder_part(nullptr), nullptr);
+    // A path longer than a folder path is cut, never written past the buffer.
+    const std::string long_path = std::string(5000, 'x') + "/name";
+    EXPECT_EQ(std::string(path_folder_part(long_path.c_str())).size(), size_t(FOLDER_PATH_SIZE - 1));
+}
+
+TEST(PathParts, EnterRelativePathStepByStep)
+{
+    const std::string root = make_temporary_folder("relative_path_test");
+    ASSERT_FALSE(root.empty());
+    fs::create_directories(root + "/a/b");
+    fs::create_directories(root + "/x");
+
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists((root + "/a").c_str()));
+    EXPECT_TRUE(folder_enter_relative_path(&folder, "../x"));
+    EXPECT_EQ(std::string(folder.path), root + "/x");
+
+    ASSERT_TRUE(folder.set_path_if_exists(root.c_str()));
+    EXPECT_TRUE(folder_enter_relative_path(&folder, "\\a\\b"));  // a leading separator is skipped
+    EXPECT_EQ(std::string(folder.path), root + "/a/b");
+
+    // A missing folder fails its step and creates nothing; the later steps
+    // still apply.
+    ASSERT_TRUE(folder.set_path_if_exists((root + "/a").c_str()));
+    EXPECT_FALSE(folder_enter_relative_path(&folder, "missing/b"));
+    EXPECT_FALSE(fs::exists(root + "/a/missing"));
+    EXPECT_EQ(std::string(folder.path), root + "/a/b");
+
+    const std::string too_long(300, 'n');
+    ASSERT_TRUE(folder.set_path_if_exists(root.c_str()));
+    EXPECT_FALSE(folder_enter_relative_path(&folder, (too_long + "/a").c_str()));
+    EXPECT_EQ(std::string(folder.path), root + "/a");
+
+    EXPECT_TRUE(folder_enter_relative_path(&folder, ""));
+    EXPECT_FALSE(folder_enter_relative_path(&folder, nullptr));
+    EXPECT_FALSE(folder_enter_relative_path(nullptr, "a"));
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "platform/tools.h"
 
 #include <openssl/evp.h>
+#include <sys/random.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cctype>
 #include <cstdio>
@@ -233,6 +236,47 @@ void random_alphanumeric_text(int32_t length, KELM_STRING* out)
         text += characters[index];
     }
     out->set(text.c_str());
+}
+
+namespace {
+
+// r as the game's generator would give it (0 to 32767), from the system.
+bool system_random_value(int32_t* r)
+{
+    uint16_t value = 0;
+    ssize_t got;
+    do
+        got = getrandom(&value, sizeof value, 0);
+    while (got < 0 && errno == EINTR);
+    if (got != ssize_t(sizeof value))
+        return false;
+    *r = int32_t(value & 0x7FFF);
+    return true;
+}
+
+// 1 - trunc(r / 32767 x (-n)), at most n: 1 to n.
+int32_t one_to_n(int32_t r, int32_t n)
+{
+    const int32_t value = 1 - int32_t(double(r) / DUVA_RAND_MAX * -n);
+    return value > n ? n : value;
+}
+
+}  // namespace
+
+KELM_STRING rand_code_text()
+{
+    int32_t r = 0;
+    if (!system_random_value(&r))
+        return KELM_STRING();
+    const int32_t length = 20 + one_to_n(r, 10);
+    char code[31];
+    for (int32_t i = 0; i < length; ++i) {
+        if (!system_random_value(&r))
+            return KELM_STRING();
+        code[i] = char(65 + one_to_n(r, 55));
+    }
+    code[length] = '\0';
+    return KELM_STRING(code);
 }
 
 void sha1_hex_digest(const char* text, KELM_STRING* out)

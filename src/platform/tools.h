@@ -62,6 +62,12 @@ bool write_text_file(const char* name, const char* text, const FOLDER* folder);
 // length characters drawn from digits and letters with the game's generator.
 void random_alphanumeric_text(int32_t length, KELM_STRING* out);
 
+// A private key for a new world or human manager: 21 to 30 characters "B"
+// (66) to "x" (120), drawn from the operating system's random source, never
+// from the game's generator, whose values tests and replays foresee. Empty
+// when the system cannot give random bytes.
+KELM_STRING rand_code_text();
+
 // The SHA-1 digest of the text's bytes (null: the empty text) as lower-case
 // hexadecimal text.
 void sha1_hex_digest(const char* text, KELM_STRING* out);

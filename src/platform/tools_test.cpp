@@ -320,3 +320,25 @@ TEST_F(Tools, AppendPathComponent)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RandCodeText, KeysComeFromTheSystemNotTheGamesGenerator)
+{
+    const int32_t scripted[] = {111, 222};
+    set_random_script(scripted, 2);
+    const std::string first = rand_code_text().c_str();
+    const std::string second = rand_code_text().c_str();
+    // The game's draws are untouched: a replay stays the same.
+    EXPECT_EQ(duva_rand(), 111);
+    EXPECT_EQ(duva_rand(), 222);
+    for (const std::string& code : {first, second}) {
+        EXPECT_GE(code.size(), 21u) << code;
+        EXPECT_LE(code.size(), 30u) << code;
+        for (char c : code)
+            EXPECT_TRUE(c >= 'B' && c <= 'x') << code;
+    }
+    EXPECT_NE(first, second);
+}
+
+}  // namespace

@@ -12,7 +12,7 @@
 #include "model/text/text_engine.h"
 #include "platform/kelm_string.h"
 #include "platform/number_texts.h"
-#include "platform/position_names.h"
+#include "platform/label_texts.h"
 #include "platform/ptrarray.h"
 
 AWARD_NEWS_OBSERVER award_news_observer = nullptr;

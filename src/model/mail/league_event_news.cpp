@@ -22,7 +22,7 @@
 #include "platform/game_random.h"
 #include "platform/kelm_string.h"
 #include "platform/number_texts.h"
-#include "platform/position_names.h"
+#include "platform/label_texts.h"
 #include "platform/ptrarray.h"
 
 namespace {

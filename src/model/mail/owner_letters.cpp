@@ -13,6 +13,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
+#include "platform/label_texts.h"
 
 namespace {
 

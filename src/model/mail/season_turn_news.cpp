@@ -54,19 +54,3 @@ void send_owner_change_message(TEAM* team, PERSON* old_owner, PERSON* new_owner)
     send_personal_message(team, "Team Owner Changes", body);
 }
 
-const char* market_size_text(int32_t market)
-{
-    static const char* const LABELS[] = {"Nonexistent", "Minimal",    "Tiny",       "Small", "Below Avg.", "Average",
-                                         "Above Avg.",  "Rather Big", "Big",        "Very Big", "HUGE"};
-    if (market < 0)
-        return "";
-    return market > 10 ? "ASTRONOMICAL" : LABELS[market];
-}
-
-const char* fan_loyalty_text(int32_t loyalty)
-{
-    static const char* const LABELS[] = {"Nonexistent", "Minimal",      "Pathetic",  "Poor",  "Below Avg.", "Average",
-                                         "Above Avg.",  "Good Loyalty", "Very Good", "Great", "EXTREME"};
-    return loyalty >= 0 && loyalty <= 10 ? LABELS[loyalty] : "";
-}
-

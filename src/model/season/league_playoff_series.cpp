@@ -7,6 +7,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/log_file.h"
+#include "platform/number_texts.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ int32_t halvings(int32_t x)
     return n;
 }
 
-bool is_power_of_two(int32_t x) { return x > 0 && (x & (x - 1)) == 0; }
 
 uint16_t rounds_value(int32_t rounds) { return static_cast<uint16_t>(rounds > 0 ? rounds : 0); }
 

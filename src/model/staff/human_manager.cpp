@@ -21,6 +21,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/encoders.h"
+#include "platform/tools.h"
 #include "platform/game_random.h"
 #include "platform/record_list.h"
 #include "platform/program_keys.h"
@@ -357,12 +358,14 @@ int32_t HUMAN_MANAGER::get_recently_visited(int32_t index) const
 
 void HUMAN_MANAGER::renew_cipher_key()
 {
+    // The key comes from the system's random source: the game's generator is
+    // seeded and scripted, so its keys could be foreseen. The game's draws
+    // for a key are still made, and left unused, so that every draw after
+    // them in a seeded run stays where it was.
     const int32_t length = 20 + random_1_to_n(10);
-    char key[31];
     for (int32_t i = 0; i < length; ++i)
-        key[i] = char('B' + random_1_to_n('x' - 'B' + 1) - 1);
-    key[length] = 0;
-    cipher_key.set(key);
+        random_1_to_n('x' - 'B' + 1);
+    cipher_key = rand_code_text();
 }
 
 void HUMAN_MANAGER::reset_daily_values()

@@ -183,10 +183,12 @@ protected:
 
 TEST_F(HumanManagerRecord, NewManagerDefaults)
 {
+    // The game's draws for a 30-letter key are still taken (and left unused:
+    // the key comes from the system), then the manager's random values.
     int32_t script[34] = {};
-    script[0] = DUVA_RAND_MAX;  // 30 key letters
+    script[0] = DUVA_RAND_MAX;
     for (int i = 1; i <= 30; ++i)
-        script[i] = i == 1 ? 0 : DUVA_RAND_MAX;  // 'B', then 'x'
+        script[i] = i == 1 ? 0 : DUVA_RAND_MAX;
     script[31] = 0;              // random value 1 is 1
     script[32] = DUVA_RAND_MAX;  // random value 2 is 60000
     set_random_script(script, 33);
@@ -196,9 +198,10 @@ TEST_F(HumanManagerRecord, NewManagerDefaults)
     EXPECT_EQ(m.weight, 190);
     EXPECT_EQ(m.personality_loyalty, 150);
     EXPECT_EQ(m.ethnicity, 4);
-    EXPECT_EQ(m.cipher_key.length(), 30);
-    EXPECT_EQ(m.cipher_key.c_str()[0], 'B');
-    EXPECT_EQ(m.cipher_key.c_str()[29], 'x');
+    EXPECT_GE(m.cipher_key.length(), 21);
+    EXPECT_LE(m.cipher_key.length(), 30);
+    for (int32_t i = 0; i < m.cipher_key.length(); ++i)
+        EXPECT_TRUE(m.cipher_key.c_str()[i] >= 'B' && m.cipher_key.c_str()[i] <= 'x') << i;
     EXPECT_EQ(m.random_value_1, 1);
     EXPECT_EQ(m.random_value_2, HUMAN_MANAGER_RANDOM_MAX);
     EXPECT_EQ(m.shop_allowance, 3);
@@ -211,10 +214,20 @@ TEST_F(HumanManagerRecord, NewManagerDefaults)
     EXPECT_EQ(m.flag_e, 1);
     EXPECT_FALSE(m.is_commissioner());
 
-    int32_t shortest[22] = {};  // 21 letters 'B'
-    set_random_script(shortest, 22);
+    // The key ignores the game's generator: the scripted draws that once
+    // gave 21 letters 'B' are used up, but do not foresee it.
+    int32_t shortest[23] = {};
+    shortest[22] = 777;
+    set_random_script(shortest, 23);
     m.renew_cipher_key();
-    EXPECT_STREQ(m.cipher_key.c_str(), "BBBBBBBBBBBBBBBBBBBBB");
+    EXPECT_EQ(duva_rand(), 777) << "the game's draws for a key stay as many as before";
+    set_random_script(nullptr, 0);
+    const std::string key = m.cipher_key.c_str();
+    EXPECT_GE(key.size(), 21u);
+    EXPECT_LE(key.size(), 30u);
+    EXPECT_NE(key, "BBBBBBBBBBBBBBBBBBBBB");
+    for (char c : key)
+        EXPECT_TRUE(c >= 'B' && c <= 'x') << int(c);
 }
 
 TEST_F(HumanManagerRecord, PopulatedRoundTripIsByteIdentical)

@@ -7,7 +7,7 @@
 #include "model/staff/scouting_report.h"
 #include "model/world/world.h"
 #include "platform/number_texts.h"
-#include "platform/velocity_text.h"
+#include "platform/label_texts.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ KELM_STRING pitch_list_text(const PLAYER& player, bool best_only);
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
 #include "platform/utility_functions.h"
-#include "platform/velocity_text.h"
+#include "platform/label_texts.h"
 
 namespace {
 

@@ -78,7 +78,9 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
     TEAM* organization =
         from->parent_team_id > 0 && from->parent_team_id == to->parent_team_id ? find_team(from->parent_team_id)
                                                                                  : nullptr;
-    const char* position = player_position_text(*player);
+    // Copied: the position texts come from a ring of five, and the lines below
+    // take more of them.
+    const std::string position = player_position_text(*player);
     const char* org_verb;
     if (from->level < to->level) {
         from->add_transaction_line((lead(down_verb(*from, *player), *player) + " to " + level_and_link(*to) + ".").c_str(),

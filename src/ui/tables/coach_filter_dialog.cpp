@@ -1,6 +1,7 @@
 #include "ui/tables/coach_filter_dialog.h"
 
 #include <algorithm>
+#include <string>
 
 #include "model/player/rating_scale.h"
 #include "platform/message_boxes.h"
@@ -144,9 +145,13 @@ bool COACH_FILTER_DIALOG::build_id_value_control(int32_t r, const FILTER_FIELD& 
     const int32_t selected = first >= -2147483648.0 && first <= 2147483647.0 ? int32_t(first) : INT32_MIN;
     if (field.column_id == COLUMN_POSITION) {
         static const int32_t jobs[] = {1, 3, 4, 5, 7, 8};
+        // Copied: the role texts come from a ring of three.
+        std::string texts[std::size(jobs)];
         const char* captions[std::size(jobs)];
-        for (size_t i = 0; i < std::size(jobs); ++i)
-            captions[i] = coach_role_text(jobs[i]);
+        for (size_t i = 0; i < std::size(jobs); ++i) {
+            texts[i] = coach_role_text(jobs[i]);
+            captions[i] = texts[i].c_str();
+        }
         // -1 stays: no position is selected.
         place_value(r, make_value_list(FILTER_ROW_FIRST_LIST + r, highlighted, captions, jobs, int32_t(std::size(jobs)),
                                        selected));
