@@ -111,6 +111,17 @@ const char* position_text(int32_t position)
     return texts[position - 1];
 }
 
+const char* position_full_text(int32_t position)
+{
+    static const char* const texts[] = {"Pitcher",      "Catcher",     "First Base",        "Second Base",
+                                        "Third Base",   "Shortstop",   "Left Field",        "Center Field",
+                                        "Right Field",  "Designated Hitter", "Starting Pitcher", "Reliever",
+                                        "Closer"};
+    if (position < 1 || position > 13)
+        return "-";
+    return texts[position - 1];
+}
+
 const char* throws_text(uint8_t code, bool full)
 {
     static const char* const long_texts[] = {"Right", "Left", "Switch"};

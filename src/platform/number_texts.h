@@ -50,6 +50,10 @@ double rating_to_stars(int32_t rating);
 // The short text of a position (1 "P" .. 10 "DH") or pitcher role (11 "SP",
 // 12 "MR", 13 "CL"); "-" for anything else. A fixed text.
 const char* position_text(int32_t position);
+// The same position written out (1 "Pitcher", 8 "Center Field", 10
+// "Designated Hitter", 11 "Starting Pitcher", 12 "Reliever", 13 "Closer");
+// "-" for anything else. A fixed text.
+const char* position_full_text(int32_t position);
 
 // The throwing (or batting) hand: 1 "Right" / "R", 2 "Left" / "L", 3
 // "Switch" / "S" (full / short); "-" for anything else. A fixed text.
