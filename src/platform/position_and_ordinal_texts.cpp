@@ -33,6 +33,11 @@ const char* position_text(int32_t position, bool full, bool with_all)
     return position_ring.next(full ? label.full : label.short_form);
 }
 
+const char* position_full_text(int32_t position)
+{
+    return position >= 1 && position <= 13 ? position_text(position, true) : "-";
+}
+
 const char* ordinal_text(int32_t value)
 {
     // English: the teens of every hundred take "th" (11th, 112th), the rest

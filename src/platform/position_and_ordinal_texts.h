@@ -12,6 +12,9 @@
 // "Starting Pitcher", "Reliever", "Closer", "All Batters" for 14; position 0
 // is "All Players" with with_all set and "----" without. A ring of 5.
 const char* position_text(int32_t position, bool full = false, bool with_all = false);
+// The long form of a player's position or pitcher role alone: positions 1
+// to 13 as position_text writes them out; "-" for anything else.
+const char* position_full_text(int32_t position);
 
 // Decimal with its English ordinal suffix: "1st", "2nd", "3rd", "4th",
 // "11th", "12th", "13th", "21st", "101st", "111th", "112th", "113th". A ring

@@ -1,33 +1,78 @@
-// The daily general-manager steps of a computer-run team.
+// The daily general-manager steps of a team: its players' satisfaction, its
+// waiver claims, the trimming of its organisation and the free agency that
+// contract clauses grant.
 
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/position_label.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
 
-void TEAM::ai_update_trading_block()
+namespace {
+
+constexpr int32_t HISTORY_GENERAL = 0;
+// The clause frees its holder this many days into the regular season.
+constexpr int32_t CLAUSE_FREE_AGENCY_DAY = 30;
+
+}  // namespace
+
+void TEAM::process_player_satisfaction()
 {
-    // Only a rebuilding club shops the players it cannot keep; a contender
-    // keeps its stars to the end of their contracts.
-    if (team_focus == 2)
-        ai_put_players_on_trading_block();
+    // Least version: nobody's playing time is weighed yet; no morale moves,
+    // complaints, trade demands, extension requests or retirements.
 }
 
-bool TEAM::ai_search_available_players()
+bool TEAM::ai_claim_waiver_players()
 {
-    // Least version: changes nothing; looks through free agents and waivers
-    // for upgrades once player evaluation exists.
+    // Least version: claims nobody; the computer's waiver claims come with
+    // the organisation trimming.
     return false;
 }
 
-bool TEAM::ai_review_roster()
+bool TEAM::ai_trim_organization()
 {
-    // Least version: changes nothing; releases players the organisation no
-    // longer needs once roster evaluation exists.
+    // Least version: releases nobody; the trimming of organisations comes
+    // with its own rules.
     return false;
 }
 
-bool TEAM::grant_clause_free_agency()
+bool TEAM::grant_contract_clause_free_agency()
 {
-    // Least version: changes nothing; releases players whose contract clause
-    // grants free agency on the 30th day of the regular season once
-    // contracts carry clauses.
-    return false;
+    if (parent_team_id != 0 || current_database == nullptr || current_database->world == nullptr)
+        return false;
+    DATABASE* database = current_database;
+    const LEAGUE* league = database->get_league(league_id);
+    if (league == nullptr || !league->rules_financials || league->league_state != LEAGUE_STATE_REGULAR_SEASON)
+        return false;
+    if (database->world->current_date.days_since(league->start_date) != CLAUSE_FREE_AGENCY_DAY)
+        return false;
+
+    build_organization_list();
+    std::vector<PLAYER*> freed;
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(player_list.get(i));
+        if (p && !p->contract.is_major && p->contract.major_league_option)
+            freed.push_back(p);
+    }
+    const std::string organization = get_html_link(false);
+    for (PLAYER* p : freed) {
+        const std::string label = std::string(player_position_text(*p)) + " " + p->get_html_link();
+        if (TEAM* current = database->get_team(p->team_id)) {
+            const std::string line = "Lost " + label + ", he was granted free agency because of a contract clause.\n";
+            current->daily_texts[0].append(line.c_str());
+        }
+        p->remove_from_team(this, true, true);
+        p->fa_compensation_class = 0;
+        p->offered_arbitration = 0;
+        add_transaction_line(("Granted " + label + " free agency because of a contract clause.\n").c_str(), false,
+                             true);
+        p->clear_strategy_overrides();
+        p->add_history_line(("Was granted free agency by the " + organization + " organization.").c_str(),
+                            HISTORY_GENERAL);
+    }
+    return !freed.empty();
 }

@@ -478,6 +478,8 @@ void LEAGUE::update_fan_interest()
         for (int32_t i = 0; i < n; ++i) {
             const TEAM_STANDING& st = team_at(list, i)->standing;
             contender[static_cast<size_t>(i)] = st.gb <= 5.0 || st.pos == 0;
+            // The focus review below reads the wild-card race of the day.
+            team_at(list, i)->wild_card_games_behind = st.gb;
         }
         calculate_standings(this);
     }

@@ -267,7 +267,7 @@ void fill_unset_true_potential(PLAYER& p)
 bool transfer_career(PLAYER_RECORD_STREAM& s, PLAYER& p)
 {
     PLAYER_VALUES& v = p.values;
-    if (!s.fields(p.position, p.role, p.position_spare_a, p.position_spare_b)
+    if (!s.fields(p.position, p.role, p.position_converted, p.position_spare_b)
         || !s.fields(v.offensive_value, v.offensive_value_talent, v.offensive_value_vsl, v.offensive_value_vsr,
                      v.leadoff_value_vsl, v.leadoff_value_vsr, v.pitching_value, v.pitching_value_talent,
                      v.pitching_value_vsl, v.pitching_value_vsr, v.position_values, v.overall_value,

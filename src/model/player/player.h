@@ -973,6 +973,9 @@ public:
     // waiver, DFA, roster and morale marks cleared; with clear_contract his
     // contracts too, with fan_effect the top team's fans feel his loss.
     void remove_from_team(TEAM* team, bool clear_contract = false, bool fan_effect = false);
+    // Every strategy override back to none: his own tendencies rule again
+    // (transactions/computer_roster.cpp).
+    void clear_strategy_overrides();
     bool is_debut_year_in_league(int32_t league_id, int32_t year) const;
     // Refills the aggregate caches.
     bool is_rookie(int32_t league_id);
@@ -1232,7 +1235,7 @@ public:
 
     uint8_t position = 0;  // 1 pitcher .. 9 right field
     uint8_t role = 0;      // pitchers: 11 starter, 12 reliever, 13 closer
-    uint8_t position_spare_a = 0;
+    uint8_t position_converted = 0;  // a conversion to or from the mound stood
     uint8_t position_spare_b = 0;
     PLAYER_VALUES values;
     PLAYER_VALUES scouted_values;  // through a scouting director's eyes; not stored

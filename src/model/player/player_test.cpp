@@ -208,7 +208,7 @@ void populate(PLAYER& p)
     p.split_movement = 0.96875;
     p.split_control = 1.5;
     p.triples_share = 0.125;
-    fill(f, p.position, p.role, p.position_spare_a, p.position_spare_b);
+    fill(f, p.position, p.role, p.position_converted, p.position_spare_b);
     PLAYER_VALUES& v = p.values;
     fill(f, v.offensive_value, v.offensive_value_talent, v.offensive_value_vsl, v.offensive_value_vsr,
          v.pitching_value, v.pitching_value_talent, v.pitching_value_vsl, v.pitching_value_vsr, v.overall_value,

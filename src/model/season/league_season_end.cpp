@@ -173,7 +173,7 @@ void LEAGUE::end_season()
             continue;
         team->reset_playoff_eligibility();
         convert_player_position(team);
-        team->release_foreign_players();
+        team->release_foreigner_rule_violators();
         team->update_team_focus(true);
         team->clinch_snapshot = 0;
         rotate_log(TXT_TEAM_TRANSACTIONS, team->team_id, year, keep_transactions);

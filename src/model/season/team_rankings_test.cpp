@@ -7,6 +7,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/test_player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
@@ -201,11 +202,15 @@ TEST_F(TeamRankings, DefensiveEfficiencySortsHighestFirstWithTiesByIdDescending)
 
 TEST_F(TeamRankings, StrengthRankMarksOnlyTheLaterOfEqualTeamsTied)
 {
-    const int16_t values[] = {50, 70, 50, 90, 10};
+    // The strength prices each roster anew: the hitters' ratings order them.
+    const uint8_t ratings[] = {50, 70, 50, 90, 10};
     for (int32_t id = 1; id <= 5; ++id) {
         auto* player = new PLAYER;
         player->id = id;
-        player->values.overall_value = values[id - 1];
+        const uint8_t r = ratings[id - 1];
+        TEST_PLAYER_PROFILE profile{6};
+        profile.batting = {r, r, r, r, 5, r, r};
+        make_test_player(*player, profile);
         database.players.add(player);
         team(id)->rosters[ROSTER_ACTIVE][0] = id;
     }

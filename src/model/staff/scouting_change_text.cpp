@@ -67,11 +67,7 @@ KELM_STRING rating_tag(int32_t display, int32_t scale)
 // The name a defensive line gives the position.
 const char* position_name(int32_t position)
 {
-    static const char* const names[] = {"-",          "Pitcher",      "Catcher",     "First Base",
-                                        "Second Base", "Third Base",  "Shortstop",   "Left Field",
-                                        "Center Field", "Right Field", "Designated Hitter", "Starting Pitcher",
-                                        "Reliever",   "Closer"};
-    return position >= 1 && position <= 13 ? names[position] : "-";
+    return position_full_text(position);
 }
 
 const char* pitch_name(int32_t kind)

@@ -36,6 +36,7 @@ constexpr int32_t TEAMS_FILE_VERSION = 33;
 extern int32_t teams_file_version;
 
 constexpr int TEAM_AFFILIATE_SLOTS = 20;
+constexpr int TEAM_POSITION_GRADES = 16;  // by position code
 constexpr int TEAM_TEXTURE_PICTURES = 4;
 
 // The six roster lists, each of TEAM_ROSTER_SLOTS player ids; an empty slot
@@ -622,7 +623,14 @@ public:
     double sum_player_fielding_value() const;
     // The roster's strength, higher is stronger: kind 0 the current roster,
     // 1 the farm system, 2 the current roster plus half the farm system.
+    // Each active roster's values are computed anew; a place per position,
+    // rotation size - 1 starters, four relievers and a closer count in full,
+    // everyone else at half.
     double calc_roster_strength(int32_t kind, int32_t selector) const;
+    // Each position's grade against the league's average, -3 to 3, by
+    // position code (2..9 the fielders, 11 rotation, 12 bullpen, 13
+    // closer; the others 0). Leaves the active roster as player_list.
+    void grade_positions(int32_t (&grades)[TEAM_POSITION_GRADES]);
 
     // ---- Season score and owner's mood (team_performance.cpp).
     // The season score: at least 1, no upper bound; 0 when the team's league
@@ -647,10 +655,19 @@ public:
     // in full and the rest at half. Leaves the active list as player_list
     // (team_roster_value.cpp).
     int32_t calc_active_roster_value();
+    // ---- Team focus and age profile (team_focus.cpp)
     // Reviews a computer team's focus (win now, neutral, rebuilding) by its
-    // race and age and announces a change; forced at the season's end.
-    // Least version (team_focus.cpp): the focus stays as it is.
+    // race and age and announces a change; the daily review waits for a
+    // third of the season and keeps to one change a season, a forced one
+    // (the season's end) does not.
     void update_team_focus(bool forced);
+    // The mean age (with the fraction since the birthday) of the active
+    // roster and the 60-day list, which it leaves as player_list; 0 when
+    // both are empty.
+    double calc_average_age();
+    // More than two of the seven best players of player_list (by overall
+    // value, as the caller left it) are older than 33.
+    bool has_veteran_core();
 
     // ---- Computer roster decisions and daily team steps (team_daily_steps.cpp,
     // transactions/team_rehab.cpp, contracts/team_gm_daily.cpp)
@@ -660,10 +677,12 @@ public:
     // signing or on opening day; even_if_eliminated runs the roster steps
     // after the team's season is over (transactions/computer_roster.cpp).
     void ai_manage_roster(int32_t restricted, bool only_when_needed, bool even_if_eliminated);
-    // During the season the active and 40-man players of a top team get a
-    // major-league contract. Incomplete (contracts/team_contract_steps.cpp):
-    // converts nobody yet.
-    void convert_to_major_league_contracts();
+    // During the season the active and 40-man players of a top team hold a
+    // valid major-league contract: a clause contract becomes major (its
+    // salary charged pro rata), any other is replaced by the league's
+    // default; not on the league's start date
+    // (contracts/team_contract_steps.cpp).
+    void enforce_major_league_contracts();
     // "Player Transaction News" to the human manager of an affiliate with
     // the players it received and lost; both lists are emptied. Nothing is
     // sent, and the lists are kept, when the manager does not exist
@@ -712,10 +731,10 @@ public:
     // a roster run by the computer when anything changed
     // (transactions/team_rehab.cpp).
     void update_player_roster_days();
-    // The daily general managers' look at the trading block: a rebuilding
-    // club offers the players it cannot keep
-    // (ai_put_players_on_trading_block).
-    void ai_update_trading_block();
+    // The daily weighing of each player's playing time against what he
+    // expects, with its morale, complaints and requests
+    // (contracts/team_gm_daily.cpp).
+    void process_player_satisfaction();
     // ---- The trading block and the trade pickers
     // (transactions/trading_block.cpp)
     // A computer-run top club of a league with trading puts the players in
@@ -749,14 +768,15 @@ public:
     // The player who leads the position in the mode's list; for 12 and 13
     // without one the best reliever. Null when none.
     PLAYER* find_best_at_position(int32_t mode, int32_t code);
-    // The computer's daily search of the available players; true when the
-    // roster changed.
-    bool ai_search_available_players();
-    // The computer's roster review with its releases; true when the roster changed.
-    bool ai_review_roster();
-    // Grants free agency to players whose contract clause allows it (30 days
-    // after the league's start, in the regular season); true when one left.
-    bool grant_clause_free_agency();
+    // The computer's daily waiver claims; true when the roster changed.
+    bool ai_claim_waiver_players();
+    // The computer's trimming of the organisation with its releases; true
+    // when the roster changed.
+    bool ai_trim_organization();
+    // Frees the organisation's players on a minor-league contract whose
+    // clause entitles them to leave, exactly 30 days after the league's
+    // start in the regular season; true when one left.
+    bool grant_contract_clause_free_agency();
     // True when the team would offer the manager a job.
     bool is_job_available_to_manager(const class HUMAN_MANAGER* manager) const;
     // The manager takes the team over: the posts he takes are cleared, the
@@ -832,8 +852,9 @@ public:
     // injury-replacement spots go and no organisation player stays
     // playoff-eligible.
     void reset_playoff_eligibility();
-    // Foreign players whose visas end are let go.
-    void release_foreign_players();
+    // At the season's rollover the players the league's foreigner rules no
+    // longer allow on the team are released.
+    void release_foreigner_rule_violators();
     // The computer's review of the international complex (computer-run
     // teams only).
     void manage_international_complex(bool by_computer);
@@ -1333,7 +1354,8 @@ private:
 // then team id descending. -1 when a comes first.
 int compare_affiliates(const TEAM* a, const TEAM* b);
 
-// The computer manager's position conversions of the team's players at the
-// season end. Least version: converts nobody; comes with the contract and
-// general-manager rules.
+// The computer manager's position conversions of the team's young farm
+// players at the season end: a pitcher who fields and has not performed to
+// the field, a hitter with two pitches to the mound, each only when his
+// talent value gains and once in his career (team_season_steps.cpp).
 void convert_player_position(TEAM* team);

@@ -1,32 +1,163 @@
+// The strength of a team's active roster as the rankings see it, and the
+// grade of each of its positions against the league.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "model/database/database.h"
+#include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/team/team.h"
 
-// Incomplete: until the roster evaluation arrives the strength is the sum
-// of the overall values of the players counted, so stronger rosters still
-// rank higher.
+namespace {
+
+constexpr int32_t STARTER_STAMINA = 100;  // internal stamina that makes a starter
+constexpr int32_t STARTER_GRADE = 3;
+constexpr int32_t BULLPEN_PLACES = 4;
+constexpr int32_t GRADED_BULLPEN = 5;
+constexpr int32_t CODE_STARTER = 11;
+constexpr int32_t CODE_RELIEVER = 12;
+constexpr int32_t CODE_CLOSER = 13;
+
+// The roster's players with their values computed anew.
+std::vector<PLAYER*> priced_roster(const int32_t (&ids)[TEAM_ROSTER_SLOTS])
+{
+    std::vector<PLAYER*> roster;
+    for (const int32_t id : ids)
+        if (PLAYER* p = id != 0 ? current_database->get_player(id) : nullptr) {
+            p->calc_values();
+            roster.push_back(p);
+        }
+    return roster;
+}
+
+void sort_by(std::vector<PLAYER*>* players, PTRARRAY_COMPARE compare)
+{
+    PTRARRAY list;
+    for (PLAYER* p : *players)
+        list.add(p);
+    list.sort(compare, nullptr);
+    for (int32_t i = 0; i < list.count; ++i)
+        (*players)[size_t(i)] = static_cast<PLAYER*>(list.get(i));
+}
+
+int32_t roster_score(std::vector<PLAYER*> roster, int32_t rotation_size)
+{
+    int32_t places[LEAGUE_POSITION_CLASSES] = {};
+    for (int32_t position = 1; position <= 10; ++position)
+        places[position] = 1;
+    places[CODE_STARTER] = rotation_size > 1 ? rotation_size - 1 : 1;
+    places[CODE_RELIEVER] = BULLPEN_PLACES;
+    places[CODE_CLOSER] = 1;
+    int32_t score = 0;
+    const auto take = [&](int32_t slot, int32_t value) {
+        if (slot >= 1 && slot < LEAGUE_POSITION_CLASSES && places[slot] > 0) {
+            --places[slot];
+            score += value;
+        } else {
+            score += value / 2;
+        }
+    };
+    sort_by(&roster, compare_players_by_overall_value);
+    for (const PLAYER* p : roster)
+        if (p->position != 1)
+            take(p->position, p->values.overall_value);
+    sort_by(&roster, compare_players_by_pitching_value);
+    for (const PLAYER* p : roster) {
+        if (p->position != 1)
+            continue;
+        const int32_t slot = p->internal_pitching_ratings_misc.stamina >= STARTER_STAMINA ? CODE_STARTER : p->role;
+        take(slot, p->values.pitching_value);
+    }
+    return score;
+}
+
+// -3 (far below the league) to 3 (far above) by the bands of the group.
+int32_t grade(int32_t mean, int32_t reference, const double (&below)[3], const double (&above)[3])
+{
+    for (int32_t i = 0; i < 3; ++i)
+        if (mean < std::lround(below[i] * reference))
+            return -3 + i;
+    for (int32_t i = 0; i < 3; ++i)
+        if (mean > std::lround(above[i] * reference))
+            return 3 - i;
+    return 0;
+}
+
+}  // namespace
+
 double TEAM::calc_roster_strength(int32_t kind, int32_t /*selector*/) const
 {
     if (!current_database)
         return 0.0;
-    double own = 0.0;
-    for (int32_t id : rosters[ROSTER_ACTIVE]) {
-        const PLAYER* player = id ? current_database->get_player(id) : nullptr;
-        if (player)
-            own += player->values.overall_value;
-    }
+    const double own = roster_score(priced_roster(rosters[ROSTER_ACTIVE]), rotation_size);
     if (kind == 0)
         return own;
     double farm = 0.0;
     for (int32_t affiliate_id : affiliates) {
         const TEAM* affiliate = affiliate_id ? current_database->get_team(affiliate_id) : nullptr;
-        if (!affiliate)
-            continue;
-        for (int32_t id : affiliate->rosters[ROSTER_ACTIVE]) {
-            const PLAYER* player = id ? current_database->get_player(id) : nullptr;
-            if (player)
-                farm += player->values.overall_value;
-        }
+        if (affiliate)
+            farm += roster_score(priced_roster(affiliate->rosters[ROSTER_ACTIVE]), affiliate->rotation_size);
     }
     return kind == 1 ? farm : own + farm / 2.0;
+}
+
+void TEAM::grade_positions(int32_t (&grades)[TEAM_POSITION_GRADES])
+{
+    std::fill(std::begin(grades), std::end(grades), 0);
+    if (!current_database)
+        return;
+    const LEAGUE* league = current_database->get_league(league_id);
+    build_active_list(true);
+    for (int32_t i = 0; i < player_list.count; ++i)
+        static_cast<PLAYER*>(player_list.get(i))->calc_values();
+    player_list.sort(compare_players_by_overall_value, nullptr);
+    int32_t sums[LEAGUE_POSITION_CLASSES] = {};
+    bool filled[LEAGUE_POSITION_CLASSES] = {};
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        const auto* p = static_cast<const PLAYER*>(player_list.get(i));
+        if (p->position >= 1 && p->position <= 10 && p->position != 1 && !filled[p->position]) {
+            filled[p->position] = true;
+            sums[p->position] = p->values.overall_value;
+        }
+    }
+    std::vector<PLAYER*> pitchers;
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(player_list.get(i));
+        if (p->position == 1)
+            pitchers.push_back(p);
+    }
+    sort_by(&pitchers, compare_players_by_pitching_value);
+    int32_t starters = 0;
+    int32_t relievers = 0;
+    bool closer = false;
+    for (const PLAYER* p : pitchers) {
+        if (p->rate_as_starting_pitcher(league_id, false) >= STARTER_GRADE && starters < rotation_size) {
+            ++starters;
+            sums[CODE_STARTER] += p->values.overall_value;
+        } else if (!closer) {
+            closer = true;
+            sums[CODE_CLOSER] = p->values.pitching_value;
+        } else if (relievers < GRADED_BULLPEN) {
+            ++relievers;
+            sums[CODE_RELIEVER] += p->values.pitching_value;
+        }
+    }
+    if (league == nullptr)
+        return;
+    static const double field_below[3] = {0.7, 0.85, 0.95};
+    static const double field_above[3] = {1.25, 1.15, 1.05};
+    static const double staff_below[3] = {0.9, 0.93, 0.98};
+    static const double staff_above[3] = {1.15, 1.08, 1.03};
+    for (int32_t position = 2; position <= 9; ++position)
+        grades[position] = grade(sums[position], league->position_value_avg[position], field_below, field_above);
+    grades[CODE_CLOSER] = grade(sums[CODE_CLOSER], league->position_value_avg[1], field_below, field_above);
+    // The rotation's mean is over its full size, whoever is missing.
+    const int32_t rotation_mean = rotation_size > 0 ? int32_t(std::lround(double(sums[CODE_STARTER]) / rotation_size)) : 0;
+    grades[CODE_STARTER] =
+        grade(rotation_mean, league->position_value_avg[CODE_STARTER], staff_below, staff_above);
+    const int32_t bullpen_mean = int32_t(std::lround(double(sums[CODE_RELIEVER]) / GRADED_BULLPEN));
+    grades[CODE_RELIEVER] = grade(bullpen_mean, league->position_value_avg[1], staff_below, staff_above);
 }

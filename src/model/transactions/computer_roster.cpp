@@ -100,21 +100,23 @@ void TEAM::set_player_running_strategies()
     }
 }
 
+void PLAYER::clear_strategy_overrides()
+{
+    strategy_override_team = 0;
+    strategy_stealing = strategy_running = strategy_bunt_for_hit = strategy_sac_bunt = 0;
+    strategy_hit_run = strategy_hook_start = strategy_hook_relief = strategy_pitch_count = 0;
+    strategy_only_allow_single_inning_saves = 0;
+    strategy_pitch_around = 0;
+    strategy_sticky_lineup = strategy_sticky_position = strategy_no_pinch_if_rested = 0;
+    strategy_never_pinch_hit = strategy_defensive_sub = strategy_never_defensive_sub_for = 0;
+}
+
 void TEAM::clear_player_strategy_overrides()
 {
     build_organization_list();
-    for (int32_t i = 0; i < player_list.count; ++i) {
-        auto* p = static_cast<PLAYER*>(player_list.get(i));
-        if (!p)
-            continue;
-        p->strategy_override_team = 0;
-        p->strategy_stealing = p->strategy_running = p->strategy_bunt_for_hit = p->strategy_sac_bunt = 0;
-        p->strategy_hit_run = p->strategy_hook_start = p->strategy_hook_relief = p->strategy_pitch_count = 0;
-        p->strategy_only_allow_single_inning_saves = 0;
-        p->strategy_pitch_around = 0;
-        p->strategy_sticky_lineup = p->strategy_sticky_position = p->strategy_no_pinch_if_rested = 0;
-        p->strategy_never_pinch_hit = p->strategy_defensive_sub = p->strategy_never_defensive_sub_for = 0;
-    }
+    for (int32_t i = 0; i < player_list.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(player_list.get(i)))
+            p->clear_strategy_overrides();
 }
 
 void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even_if_eliminated)
@@ -156,7 +158,7 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
     }
 
     update_roster_status_flags();
-    convert_to_major_league_contracts();
+    enforce_major_league_contracts();
 
     if (league) {
         const WORLD* world = database->world;

@@ -144,16 +144,23 @@ TEST_F(TradingBlock, RebuildingClubOffersTheExpiringPlayersItCannotKeep)
     }
 }
 
-TEST_F(TradingBlock, TheDailyLookShopsPlayersOnlyForARebuildingClub)
+TEST_F(TradingBlock, TurningToRebuildingShopsTheExpiringPlayers)
 {
     league->rules_player_salary[6] = 1;  // every demand is a star's
     top->finances.market = 4;
     PLAYER* p = expiring();
-    top->team_focus = 1;
-    top->ai_update_trading_block();
+    p->age = 40;  // the roster is old
+    league->avg_rating_age = 28.0;
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    top->standing.gb = 2.0;  // in the race: the old club goes for it, and shops nobody
+    top->update_team_focus(true);
+    EXPECT_EQ(top->team_focus, 1);
     EXPECT_EQ(p->trade_status, 0);
-    top->team_focus = 2;
-    top->ai_update_trading_block();
+    top->team_focus = 0;
+    top->standing.gb = 12.0;
+    top->wild_card_games_behind = 12.0;
+    top->update_team_focus(true);
+    EXPECT_EQ(top->team_focus, 2);
     EXPECT_EQ(p->trade_status, 2);
 }
 

@@ -296,9 +296,9 @@ TEST_F(DayLoop, TheWalkersRunOnTheirDaysInTheirOrder)
     EXPECT_EQ(recorder.dates_of("PLAYER::update_expected_role"), first_of_month);
 
     const std::vector<std::string> players = {"PLAYER::daily_update", "PLAYER::calc_values"};
-    const std::vector<std::string> managers = {"TEAM::ai_manage_roster", "TEAM::ai_update_trading_block",
-                                               "TEAM::ai_search_available_players", "TEAM::ai_review_roster",
-                                               "TEAM::grant_clause_free_agency"};
+    const std::vector<std::string> managers = {"TEAM::ai_manage_roster", "TEAM::process_player_satisfaction",
+                                               "TEAM::ai_claim_waiver_players", "TEAM::ai_trim_organization",
+                                               "TEAM::grant_contract_clause_free_agency"};
     const std::vector<std::string> weekly = {"LEAGUE::calculate_league_values", "send_power_rankings_news",
                                              "send_weekly_stats_news"};
     const std::vector<std::string> leagues = {"LEAGUE::mark_playoff_teams",      "LEAGUE::process_waiver_claims",

@@ -400,23 +400,28 @@ void WORLD::run_ai_general_managers()
             continue;
         for (KELM_STRING& text : team->roster_reasoning_texts)
             text.set("");
-        if (team->deleted || team->allstar_team)
-            continue;
-        manage_roster(team, 1, !first_of_month, false);
-        observe_world_step("TEAM::ai_update_trading_block", team->team_id);
-        team->ai_update_trading_block();
-        remembered.add(team);
+        if (!team->deleted && !team->allstar_team) {
+            manage_roster(team, 1, !first_of_month, false);
+            observe_world_step("TEAM::process_player_satisfaction", team->team_id);
+            team->process_player_satisfaction();
+            remembered.add(team);
+        }
+        // The day's transaction texts have served the roster run's mail.
+        team->major_transactions_text.set("");
+        team->transactions_text.set("");
+        team->league_news_text.set("");
+        team->major_league_news_text.set("");
     }
     while (remembered.count > 0) {
         const int32_t pick = random_1_to_n(remembered.count) - 1;
         auto* team = item_at<TEAM>(remembered, pick);
-        observe_world_step("TEAM::ai_search_available_players", team->team_id);
-        const bool searched = team->ai_search_available_players();
-        observe_world_step("TEAM::ai_review_roster", team->team_id);
-        const bool reviewed = team->ai_review_roster();
-        observe_world_step("TEAM::grant_clause_free_agency", team->team_id);
-        const bool released = team->grant_clause_free_agency();
-        if (searched || reviewed || released)
+        observe_world_step("TEAM::ai_claim_waiver_players", team->team_id);
+        const bool claimed = team->ai_claim_waiver_players();
+        observe_world_step("TEAM::ai_trim_organization", team->team_id);
+        const bool trimmed = team->ai_trim_organization();
+        observe_world_step("TEAM::grant_contract_clause_free_agency", team->team_id);
+        const bool freed = team->grant_contract_clause_free_agency();
+        if (claimed || trimmed || freed)
             manage_roster(team, 1, false, false);
         remembered.remove_at(pick);
     }

@@ -759,12 +759,12 @@ TEST_F(PeriodicSteps, GeneralManagersManageEveryTeamThenReviewThemInRandomOrder)
         std::vector<std::string> expected;
         for (const std::string& id : {a, c, d}) {
             expected.push_back("TEAM::ai_manage_roster " + id + day.flags);
-            expected.push_back("TEAM::ai_update_trading_block " + id);
+            expected.push_back("TEAM::process_player_satisfaction " + id);
         }
         for (const std::string& id : {c, d, a}) {
-            expected.push_back("TEAM::ai_search_available_players " + id);
-            expected.push_back("TEAM::ai_review_roster " + id);
-            expected.push_back("TEAM::grant_clause_free_agency " + id);
+            expected.push_back("TEAM::ai_claim_waiver_players " + id);
+            expected.push_back("TEAM::ai_trim_organization " + id);
+            expected.push_back("TEAM::grant_contract_clause_free_agency " + id);
         }
         EXPECT_EQ(recorder.texts(), expected);
     }
@@ -783,13 +783,25 @@ TEST_F(PeriodicSteps, GeneralManagersClearTheReasoningOfEveryTeam)
     LEAGUE* league = add_league(1);
     add_divisions(league, {{{"A", {0, 0}}, {"Stars", {0, 0}}, {"C", {0, 0}}}});
     team("Stars")->allstar_team = 1;
-    for (const char* name : {"A", "Stars", "C"})
+    for (const char* name : {"A", "Stars", "C"}) {
         for (KELM_STRING& text : team(name)->roster_reasoning_texts)
             text.set("why");
+        TEAM* t = team(name);
+        for (KELM_STRING* text : {&t->major_transactions_text, &t->transactions_text, &t->league_news_text,
+                                  &t->major_league_news_text})
+            text->set("Signed someone.\n");
+    }
     world().run_ai_general_managers();
-    for (const char* name : {"A", "Stars", "C"})
+    for (const char* name : {"A", "Stars", "C"}) {
         for (const KELM_STRING& text : team(name)->roster_reasoning_texts)
             EXPECT_TRUE(text.is_empty()) << name;
+        // The day's four transaction texts go for every team, the all-star
+        // selection included.
+        TEAM* t = team(name);
+        for (const KELM_STRING* text : {&t->major_transactions_text, &t->transactions_text, &t->league_news_text,
+                                        &t->major_league_news_text})
+            EXPECT_TRUE(text->is_empty()) << name;
+    }
 }
 
 }  // namespace

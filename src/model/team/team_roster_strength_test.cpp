@@ -1,0 +1,96 @@
+// The rankings' roster strength and the position grades against the league.
+
+#include <cmath>
+
+#include "model/player/test_player.h"
+#include "model/transactions/organisation_test_world.h"
+
+namespace {
+
+class RosterStrength : public OrganisationTestWorld {
+protected:
+    PLAYER* hitter(int32_t position, uint8_t batting)
+    {
+        PLAYER* p = player_of(top, true);
+        TEST_PLAYER_PROFILE profile{position};
+        profile.batting = {batting, batting, batting, batting, 5, batting, batting};
+        make_test_player(*p, profile);
+        return p;
+    }
+
+    PLAYER* starter(uint8_t control)
+    {
+        PLAYER* p = player_of(top, true);
+        TEST_PLAYER_PROFILE profile{1};
+        profile.stamina = 100;
+        profile.pitching = {0, control, control, 0, 5, 3};
+        profile.pitches = {100, 100, 100};
+        make_test_player(*p, profile);
+        return p;
+    }
+};
+
+TEST_F(RosterStrength, ASecondPlayerAtAPositionCountsHalf)
+{
+    PLAYER* first = hitter(2, 120);
+    PLAYER* second = hitter(2, 80);
+    PLAYER* other = hitter(6, 100);
+    const double strength = top->calc_roster_strength(0, 0);
+    EXPECT_EQ(strength, first->values.overall_value + second->values.overall_value / 2 + other->values.overall_value);
+    ASSERT_GT(first->values.overall_value, second->values.overall_value);
+}
+
+TEST_F(RosterStrength, StarterPlacesAreTheRotationLessOne)
+{
+    top->rotation_size = 3;
+    PLAYER* a = starter(120);
+    PLAYER* b = starter(100);
+    PLAYER* c = starter(80);
+    ASSERT_GT(a->values.pitching_value, b->values.pitching_value);
+    ASSERT_GT(b->values.pitching_value, c->values.pitching_value);
+    EXPECT_EQ(top->calc_roster_strength(0, 0),
+              a->values.pitching_value + b->values.pitching_value + c->values.pitching_value / 2);
+}
+
+TEST_F(RosterStrength, TheCatcherGradeFollowsTheLeagueAverage)
+{
+    PLAYER* catcher = hitter(2, 100);
+    int32_t grades[TEAM_POSITION_GRADES];
+    top->grade_positions(grades);
+    const int32_t v = catcher->values.overall_value;
+    ASSERT_GT(v, 0);
+    struct CASE {
+        double share;  // the catcher's value as a share of the league's
+        int32_t grade;
+    };
+    for (const CASE& c : {CASE{0.6, -3}, CASE{0.8, -2}, CASE{0.9, -1}, CASE{1.0, 0}, CASE{1.1, 1}, CASE{1.2, 2},
+                          CASE{1.3, 3}}) {
+        league->position_value_avg[2] = int16_t(std::lround(v / c.share));
+        top->grade_positions(grades);
+        EXPECT_EQ(grades[2], c.grade) << c.share;
+    }
+    EXPECT_EQ(grades[10], 0);  // the designated hitter is not graded
+    EXPECT_EQ(top->player_list.count, 1);
+}
+
+TEST_F(RosterStrength, AShortRotationIsDividedByItsFullSize)
+{
+    top->rotation_size = 5;
+    int32_t sum = 0;
+    for (int i = 0; i < 4; ++i) {
+        PLAYER* p = starter(100);
+        ASSERT_GE(p->rate_as_starting_pitcher(league->league_id, false), 3);
+        sum += p->values.overall_value;
+    }
+    // As a mean over four the rotation would be average; over five it is
+    // at 80 % of it.
+    league->position_value_avg[11] = int16_t(std::lround(sum / 4.0));
+    int32_t grades[TEAM_POSITION_GRADES];
+    top->grade_positions(grades);
+    EXPECT_EQ(grades[11], -3);
+    league->position_value_avg[11] = int16_t(std::lround(sum / 5.0));
+    top->grade_positions(grades);
+    EXPECT_EQ(grades[11], 0);
+}
+
+}  // namespace
