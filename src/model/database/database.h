@@ -424,6 +424,9 @@ public:
     int32_t last_shopped_player_id = 0;
     // Not stored: the options the next historical import reads.
     HISTORICAL_IMPORT_SETTINGS historical_import;
+    // Not stored: a running count of passed balls; a historical import adds
+    // its season's real ones.
+    int32_t passed_ball_count = 0;
 };
 
 // The game the user plays, and the one being created or imported; either may

@@ -142,3 +142,19 @@ int32_t get_delimited_field_int(const char* line, int32_t index)
         parse_csv_number(field, &value);
     return value;
 }
+
+int64_t leading_number(const char* text)
+{
+    if (!text)
+        return 0;
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    // Eighteen digits fit; a longer run of digits stays at the bound.
+    constexpr int64_t BOUND = 999999999999999999LL;
+    int64_t value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        value = value > BOUND / 10 ? BOUND : value * 10 + (*p - '0');
+    return negative ? -value : value;
+}

@@ -39,3 +39,7 @@ int32_t get_delimited_field_int(const char* line, int32_t index);
 // A decimal integer (optional "-", digits only) into value, clamped to 32
 // bits; false, and 0, for anything else.
 bool parse_csv_number(const char* text, int32_t* value);
+// The leading decimal integer of a text (one "-" allowed), read in 64 bits
+// (a longer run of digits stays at 18 nines); 0 for a null or empty text or
+// one that starts with no digit. The statistics rows read their counts so.
+int64_t leading_number(const char* text);

@@ -18,14 +18,12 @@ namespace {
 constexpr int32_t LINE_CODES = 14;  // fielding lines carry codes 0..13
 
 // The columns of an imported fielding record.
-enum REAL_VALUE {
-    RANGE_ONE_SEASON = 0,
-    RANGE_THREE_SEASONS = 1,
-    OUTFIELD_ARM = 2,
-    CATCHER_ARM = 3,
-    CATCHER_ABILITY = 4,
-    FIELDING_PCT = 5,
-};
+constexpr int32_t RANGE_ONE_SEASON = REAL_RANGE_ONE_SEASON;
+constexpr int32_t RANGE_THREE_SEASONS = REAL_RANGE_THREE_SEASONS;
+constexpr int32_t OUTFIELD_ARM = REAL_OUTFIELD_ARM;
+constexpr int32_t CATCHER_ARM = REAL_CATCHER_ARM;
+constexpr int32_t CATCHER_ABILITY = REAL_CATCHER_ABILITY;
+constexpr int32_t FIELDING_PCT = REAL_FIELDING_PCT;
 
 const double default_pct[10] = {0.0, 0.955, 0.99, 0.992, 0.98, 0.955, 0.972, 0.985, 0.985, 0.985};
 

@@ -1,6 +1,7 @@
 // The importers' entry points and the order of their steps. The steps that
-// build the league, its postseason history, rosters, awards and managers are
-// least versions: they change nothing in the database.
+// build the league's postseason history, rosters, awards and managers are
+// least versions: they change nothing in the database (the league step is
+// historical_league_step.cpp).
 
 #include "model/database/database.h"
 #include "model/historical/historical_importer.h"
@@ -23,20 +24,6 @@ int32_t options_league(const DATABASE* database)
 int16_t clamp16(int32_t value)
 {
     return static_cast<int16_t>(value < 0 ? 0 : value > INT16_MAX ? INT16_MAX : value);
-}
-
-// Least version: the league must exist already (the options' league); it
-// becomes the import's league and its year the last import year.
-template <typename IMPORTER>
-bool find_import_league(IMPORTER* importer, const char* service)
-{
-    DATABASE* database = importer->database;
-    importer->league_id = database->historical_import.hist_league_id;
-    observe_step(service, importer->league_id, database);
-    if (!database->world->get_league(importer->league_id))
-        return false;
-    last_import_year = database->historical_import.hist_year;
-    return true;
 }
 
 // What both importers do once the league stands and the tables are loaded:
@@ -136,18 +123,6 @@ bool DB_HISTORICAL_IMPORTER::import_new_players(uint8_t flag)
         return false;
     import_players(flag);
     return true;
-}
-
-// Least version: finds the options' league instead of building one.
-bool HISTORICAL_IMPORTER::import_league()
-{
-    return find_import_league(this, "HISTORICAL_IMPORTER::import_league");
-}
-
-// Least version: finds the options' league instead of building one.
-bool DB_HISTORICAL_IMPORTER::import_league()
-{
-    return find_import_league(this, "DB_HISTORICAL_IMPORTER::import_league");
 }
 
 // Least version: imports no league history or postseason result; it only reports itself.

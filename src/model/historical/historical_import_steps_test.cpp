@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,9 @@ protected:
                                  "Master.csv", "Managers.csv"})
             write_file(name, "");
         write_file("Batting.csv", "ruthba01,1927,1,NYA\n");
+        const char* testdata = std::getenv("DUVA_TESTDATA");
+        ASSERT_NE(testdata, nullptr);
+        std::filesystem::copy_file(std::string(testdata) + "/historical/testdata/teams.csv", folder + "/Teams.csv");
         steps.clear();
         saved_observer = historical_import_observer;
         historical_import_observer = record_step;
@@ -81,36 +86,42 @@ TEST_F(HistoricalImport, RunsItsStepsInOrder)
         database->historical_import.hist_import_players = c.players;
         EXPECT_TRUE(importer.import());
         EXPECT_EQ(steps, c.steps) << int(c.players) << int(c.complete);
-        EXPECT_EQ(importer.league_id, league->league_id);
+        // The league step built the season's league; the later steps work in it.
+        EXPECT_EQ(importer.league_id, database->historical_import.hist_league_id);
+        LEAGUE* built = database->world->get_league(importer.league_id);
+        ASSERT_NE(built, nullptr);
+        EXPECT_STREQ(built->name.c_str(), "Major League 1927");
         const WORLD_SETTINGS& settings = database->world->settings;
         EXPECT_EQ((STEPS{std::to_string(settings.stat_threshold_1), std::to_string(settings.stat_threshold_2),
                          std::to_string(settings.stat_threshold_3), std::to_string(settings.stat_threshold_4)}),
                   (STEPS{"301", "51", "41", "11"}));
         EXPECT_EQ(last_import_year, 1927);
-        EXPECT_EQ(league->stats_totals_window, 1);
-        league->stats_totals_window = 0;
+        EXPECT_EQ(built->stats_totals_window, 1);
+        EXPECT_EQ(league->stats_totals_window, 0);
     }
 }
 
 TEST_F(HistoricalImport, FailingStepLeavesTheWorldAlone)
 {
     database->world->settings.stat_threshold_1 = 250;
-    league->stats_totals_window = 3;
-    database->historical_import.hist_league_id = 9999;  // no such league
+    database->historical_import.hist_year = 1850;  // no row of the season
     HISTORICAL_IMPORTER without_league(database);
     EXPECT_FALSE(without_league.import());
     EXPECT_EQ(steps, STEPS{"import_league"});
     EXPECT_EQ(database->world->settings.stat_threshold_1, 250);
     EXPECT_EQ(last_import_year, saved_year);
+    EXPECT_EQ(database->world->leagues.count, 1);
 
-    database->historical_import.hist_league_id = league->league_id;
+    database->historical_import.hist_year = 1927;
     std::filesystem::remove(folder + "/Managers.csv");
     steps.clear();
     HISTORICAL_IMPORTER without_file(database);
     EXPECT_FALSE(without_file.import());
     EXPECT_EQ(steps, (STEPS{"import_league", "load_league_tables"}));
     EXPECT_EQ(database->world->settings.stat_threshold_1, 250);
-    EXPECT_EQ(league->stats_totals_window, 3);
+    const LEAGUE* built = database->world->get_league(without_file.league_id);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->stats_totals_window, 0);
 }
 
 // The season update loads without the players of the year who exist, takes
@@ -143,8 +154,8 @@ TEST_F(HistoricalImport, SeasonPlayersAndNewPlayers)
 }
 
 // The container importer keeps the order of the steps; its reading of the
-// file is not there yet, so every entry point stops at the load and leaves
-// the world as it was.
+// file is not there yet, so every entry point stops at the load (or, with
+// no entries, at the league step) and leaves the world as it was.
 TEST_F(HistoricalImport, ContainerImporterStopsAtItsLoad)
 {
     database->world->settings.stat_threshold_1 = 250;
@@ -153,13 +164,14 @@ TEST_F(HistoricalImport, ContainerImporterStopsAtItsLoad)
     EXPECT_EQ(steps, STEPS{"load_database"});
     steps.clear();
     EXPECT_FALSE(importer.import(false));
-    EXPECT_EQ(steps, (STEPS{"import_league", "sort_database"}));
+    EXPECT_EQ(steps, STEPS{"import_league"});
     steps.clear();
     EXPECT_FALSE(importer.import_season_players());
     EXPECT_FALSE(importer.import_new_players(1));
     EXPECT_EQ(steps, (STEPS{"load_database", "load_debut_tables"}));
     EXPECT_EQ(database->world->settings.stat_threshold_1, 250);
     EXPECT_EQ(league->stats_totals_window, 0);
+    EXPECT_EQ(database->world->leagues.count, 1);
 }
 
 // The importer is picked by historical_database.hvx opening in the folder;

@@ -20,6 +20,7 @@
 class DATABASE;
 class FOLDER;
 class KELM_STRING;
+class PLAYER;
 class TEXT_FILE;
 
 // Watches the importers' steps and the services the league's historical
@@ -41,6 +42,11 @@ TEXT_FILE* open_historical_file(const FOLDER* folder, const char* name);
 
 // One fielding line per position code.
 constexpr int32_t HISTORICAL_FIELDING_POSITIONS = 11;
+
+// The position code of a fielding row's position text, compared whole and
+// case-sensitive: "P" 1, "C" 2, "1B" 3 ... "RF" 9; 10 for anything else
+// ("OF", "DH", an empty text).
+int32_t position_code_from_abbreviation(const char* text);
 
 class HISTORICAL_IMPORTER : public DATA_DEVICE_CLIENT, public UTILITY_FUNCTIONS {
 public:
@@ -72,8 +78,23 @@ public:
     // player step. False when their tables do not load.
     bool import_new_players(uint8_t flag);
 
-    // ---- The steps. The league step makes the league and sets league_id.
+    // ---- The steps. The league step builds the options' season's major
+    // league (AL and NL, divisions, clubs, parks, rules and playoffs) from
+    // its Teams.csv rows and sets league_id; false, with nothing created,
+    // when the file does not open, has no AL or NL row of the year, or has a
+    // row of the year without a second field.
     bool import_league();
+    // A created player's real lines from the kept rows of his historical
+    // id: batting and pitching lines with a copy in the real lists (the
+    // neutralized tables' rows into the neutralized lists when neutralized
+    // is set), his team of the import season (historical_team_id, from his
+    // first stint-1 row of historical_stats_year); fielding lines ("OF" rows
+    // split by FieldingOF), the Fielding2 rows as neutralized lines and
+    // imported fielding factors, and his position from those lines. Always
+    // true; rows that are short read 0.
+    bool import_batting_lines(PLAYER* player);
+    bool import_pitching_lines(PLAYER* player);
+    bool import_fielding_lines(PLAYER* player);
     bool import_postseason();
     bool import_rosters();
     bool import_awards();
@@ -161,7 +182,14 @@ public:
     bool import_season_players();
     bool import_new_players(uint8_t flag);
 
+    // The comma-separated importer's steps over the entries: the league
+    // from the code-12 entries (a short one skipped), with the container's
+    // attendance and strategy settings; the fielding step drops the
+    // Fielding2 rows of position code 10 and counts no passed balls.
     bool import_league();
+    bool import_batting_lines(PLAYER* player);
+    bool import_pitching_lines(PLAYER* player);
+    bool import_fielding_lines(PLAYER* player);
     bool import_postseason();
     bool import_rosters();
     bool import_awards();

@@ -11,6 +11,7 @@
 
 #include "model/database/database.h"
 #include "model/historical/csv_field_list.h"
+#include "model/historical/historical_clubs.h"
 #include "model/league/league.h"
 #include "model/league/league_historical_transaction.h"
 #include "model/newgame/logo_files.h"
@@ -44,8 +45,7 @@ constexpr int32_t COL_PARK = 41;
 constexpr int32_t COL_PARK_FACTOR = 43;
 
 constexpr int32_t SUB_LEAGUES = 2;
-constexpr int32_t DIVISIONS = 3;  // first ("E"), second ("C"), third ("W")
-constexpr const char* DIVISION_NAMES[DIVISIONS] = {"Eastern Division", "Central Division", "Western Division"};
+constexpr int32_t DIVISIONS = HISTORICAL_DIVISION_SLOTS;
 
 // Nicknames that take the word before them along ("Red Sox").
 constexpr const char* TWO_WORD_NICKNAMES[] = {"Jays", "Citys", "Sox", "Caps", "Stockings", ".45's"};
@@ -59,8 +59,6 @@ constexpr WHOLE_NAME WHOLE_NAMES[] = {
     {"Los Angeles Angels of Anaheim ", "Los Angeles", "Angels"},
     {"Tampa Bay Devil Rays ", "Tampa Bay", "Devil Rays"},
 };
-
-constexpr const char* CANADIAN_CITIES[] = {"Toronto", "Montreal"};
 
 struct SEASON_LENGTH {
     int32_t last_year;
@@ -134,44 +132,12 @@ bool read_season_rows(TEXT_FILE* file, int32_t year, TEAMS_ROWS* rows)
     return true;
 }
 
-int32_t division_index(const KELM_STRING& code)
-{
-    if (code.equals("C"))
-        return 1;
-    if (code.equals("W"))
-        return 2;
-    return 0;
-}
-
-void set_nation_and_city(TEAM* team, WORLD* world)
-{
-    if (!world) {
-        team->nation_id = 0;
-        team->city_id = 0;
-        return;
-    }
-    team->nation_id = world->get_usa_nation_id();
-    for (const char* city : CANADIAN_CITIES)
-        if (team->name.equals(city))
-            team->nation_id = world->get_nation_id_by_name("Canada");
-    NATION* nation = world->get_nation(team->nation_id);
-    team->city_id = nation && !team->name.is_empty() ? nation->get_city_id_by_name(team->name.c_str()) : 0;
-}
-
 void give_new_look(TEAM* team, DATABASE* database)
 {
     team->apply_known_team_colors();
     team->choose_colors_from_name();
     create_random_team_logo(database, team);
     team->choose_uniform_colors();
-}
-
-void set_park_factors(PARK* park, const TEAMS_ROW& row)
-{
-    const double factor = (std::atof(row[COL_PARK_FACTOR].c_str()) + 100.0) / 200.0;
-    park->avg = park->avg_l = park->avg_r = factor;
-    park->d = park->t = factor;
-    park->hr = park->hr_r = park->hr_l = factor;
 }
 
 void update_park(const LEAGUE& league, DATABASE* database, TEAM* team, const TEAMS_ROW& row)
@@ -182,7 +148,7 @@ void update_park(const LEAGUE& league, DATABASE* database, TEAM* team, const TEA
     if (!park)
         return;
     park->name = row[COL_PARK];
-    set_park_factors(park, row);
+    set_historical_park_factors(park, row[COL_PARK_FACTOR].c_str());
     const int64_t attendance = league.rules_average_attendance;
     if (round_to_int(park->capacity * 1.5) < attendance)
         park->capacity = round_up_money_amount(round_to_int(static_cast<double>(attendance) * 1.5), false);
@@ -198,7 +164,7 @@ void update_club(LEAGUE* league, DATABASE* database, TEAM* team, const TEAMS_ROW
     league->rename_team_in_historical_transactions(team->abbr, team->historical_id, row[COL_CLUB_ID].c_str());
     team->abbr = row[COL_CLUB_ID];
     team->historical_id = row[COL_CLUB_ID];
-    set_nation_and_city(team, database->world);
+    set_historical_club_home(team, database->world);
     if (!get_team_logo(database, team)
         && (!same_text(team->name, old_name) || !same_text(team->nickname, old_nickname)))
         give_new_look(team, database);
@@ -216,7 +182,7 @@ TEAM* create_club(LEAGUE* league, DATABASE* database, const TEAMS_ROW& row, cons
     team->text_color_id = 0;
     team->league_id = league->league_id;
     team->level = 1;
-    set_nation_and_city(team, database->world);
+    set_historical_club_home(team, database->world);
     team->expansion_flag = 1;
     if (!get_team_logo(database, team))
         give_new_look(team, database);
@@ -231,7 +197,7 @@ TEAM* create_club(LEAGUE* league, DATABASE* database, const TEAMS_ROW& row, cons
     auto* park = new PARK;
     park->create_default_park(team->team_id);
     park->name = row[COL_PARK];
-    set_park_factors(park, row);
+    set_historical_park_factors(park, row[COL_PARK_FACTOR].c_str());
     database->set_park(park);
     team->park_id = park->park_id;
     PARK_HOME home;
@@ -286,23 +252,13 @@ void rebuild_divisions(LEAGUE* league, int32_t year, PLACED_CLUBS* placed)
         if (year == 1973 && s == 0)
             sub_league->designated_hitter = 1;
         const auto& lists = placed->lists[s];
-        int32_t d = -1;
-        for (int32_t list = 0; list < DIVISIONS; ++list) {
-            if (lists[list].empty())
-                continue;
-            ++d;
-            auto* division = new DIVISION;
-            division->id = d;
-            if (list > 0 || !lists[1].empty() || !lists[2].empty())
-                division->name.set(DIVISION_NAMES[list]);
-            for (TEAM* team : lists[list]) {
-                division->add_team_id(team->team_id);
+        int32_t ids[DIVISIONS];
+        add_historical_divisions(sub_league, lists, ids);
+        for (int32_t list = 0; list < DIVISIONS; ++list)
+            for (TEAM* team : lists[list])
                 for (size_t n = 0; n < placed->new_clubs.size(); ++n)
-                    if (placed->new_clubs[n] == team)
-                        placed->records[n].placement = s * 100 + d;
-            }
-            sub_league->divisions.add(division);
-        }
+                    if (placed->new_clubs[n] == team && ids[list] >= 0)
+                        placed->records[n].placement = s * 100 + ids[list];
     }
 }
 
@@ -344,18 +300,7 @@ void set_playoff_rules(LEAGUE* league, int32_t year)
     league->round_best_of[0] = 5;
     league->round_best_of[1] = 7;
     league->round_best_of[2] = 7;
-    const SUB_LEAGUE* first = league->get_sub_league(0);
-    const int32_t divisions = first ? first->divisions.count : 0;
-    league->playoff_mode = (divisions % 2 == 1 && divisions >= 3) || (league->sub_leagues.count == 1 && divisions == 1);
-    league->set_default_playoff_format();
-    if (league->playoff_rounds <= 2)
-        league->round_best_of[0] = 7;
-    if (year >= 1969 && year <= 1983)
-        league->round_best_of[0] = 5;
-    if (year == 1903)
-        league->round_best_of[0] = 9;
-    if (year >= 1919 && year <= 1921)
-        league->round_best_of[0] = 9;
+    set_historical_playoffs(league, year);
 }
 
 }  // namespace
@@ -467,7 +412,7 @@ void run_real_teams_import(LEAGUE* league)
         team->city_placement[0] = 1;
         team->city_placement[1] = 0;
         team->sub_league_id = s;
-        placed.lists[s][division_index((*row)[COL_DIVISION])].push_back(team);
+        placed.lists[s][historical_division_slot((*row)[COL_DIVISION].c_str())].push_back(team);
     }
 
     drop_unnamed_clubs(clubs, database->world);

@@ -59,6 +59,17 @@ public:
 
 constexpr int REAL_FIELDING_VALUES = 6;
 
+// The values of an imported fielding record, in their stored order; each
+// factor is relative to the league (1.0 average).
+enum REAL_FIELDING_VALUE {
+    REAL_RANGE_ONE_SEASON = 0,
+    REAL_RANGE_THREE_SEASONS = 1,
+    REAL_OUTFIELD_ARM = 2,
+    REAL_CATCHER_ARM = 3,
+    REAL_CATCHER_ABILITY = 4,
+    REAL_FIELDING_PCT = 5,  // (chances - errors) / chances
+};
+
 class REAL_FIELDING_RATINGS : public DATA_DEVICE_CLIENT {
 public:
     // Stored: year, line_code, imported_count, the six values.
