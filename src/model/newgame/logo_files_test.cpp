@@ -16,6 +16,8 @@
 #include "platform/game_random.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
+#include "platform/kelm_string.h"
+#include "platform/log_file.h"
 
 namespace {
 
@@ -137,8 +139,22 @@ TEST_F(LogoFilesTest, AUserLogoIsStoredSquareWithEverySize)
 {
     fs::create_directories(user_logos());
     write_png(user_logos(), "boston_red_sox.png", 300, 200);
-    fs::remove(root / "log.txt");
-    ASSERT_TRUE(get_team_logo(database, team));
+    const bool trace = gs_trace_mode;
+    gs_trace_mode = true;
+    gs_startup_log.set("");
+    const bool installed = get_team_logo(database, team);
+    const std::string log = gs_trace_stream ? "" : gs_startup_log.c_str();
+    gs_trace_mode = trace;
+    gs_startup_log.set("");
+    ASSERT_TRUE(installed);
+    if (!log.empty()) {
+        const size_t first = log.find("get_team_logo: Copied team logo from ");
+        EXPECT_NE(first, std::string::npos) << log;
+        EXPECT_EQ(log.find("Copied team logo", first + 40), std::string::npos) << log;
+        EXPECT_NE(log.find("boston_red_sox.png to " + (root / "team_logos" / "boston_red_sox.png").string()),
+                  std::string::npos)
+            << log;
+    }
     IMAGE stored;
     ASSERT_TRUE(load_image(&stored, database->team_logos_folder, "boston_red_sox.png", -1, -1));
     EXPECT_EQ(stored.width, 150);
