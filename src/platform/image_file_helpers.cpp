@@ -37,6 +37,33 @@ int three_digits(const char* text)
     return (text[0] - '0') * 100 + (text[1] - '0') * 10 + (text[2] - '0');
 }
 
+
+bool convert_jpeg_to_png(const FOLDER* source_folder, const char* source_name,
+                         const FOLDER* target_folder, const char* target_name)
+{
+    if (!source_folder->file_exists(source_name))
+        return false;
+    DATA_FILE* file = open_data_file(source_folder, source_name, DATA_FILE_READ, 0);
+    if (!file)
+        return false;
+    IMAGE image;
+    bool decoded = read_jpeg(&image, file, 0, 0);
+    close_data_file(&file);
+    return decoded && save_png_image_file(&image, target_folder, target_name);
+}
+
+bool is_year(const char* text)
+{
+    return all_digits(text, 4, false);
+}
+
+int atoi_digits4(const char* text)
+{
+    return (text[0] - '0') * 1000 + three_digits(text + 1);
+}
+
+}  // namespace
+
 void read_colours_from_name(const char* name, uint32_t* colours[9])
 {
     std::string parts(name);
@@ -68,32 +95,6 @@ void read_colours_from_name(const char* name, uint32_t* colours[9])
         part = end ? end + 1 : nullptr;
     }
 }
-
-bool convert_jpeg_to_png(const FOLDER* source_folder, const char* source_name,
-                         const FOLDER* target_folder, const char* target_name)
-{
-    if (!source_folder->file_exists(source_name))
-        return false;
-    DATA_FILE* file = open_data_file(source_folder, source_name, DATA_FILE_READ, 0);
-    if (!file)
-        return false;
-    IMAGE image;
-    bool decoded = read_jpeg(&image, file, 0, 0);
-    close_data_file(&file);
-    return decoded && save_png_image_file(&image, target_folder, target_name);
-}
-
-bool is_year(const char* text)
-{
-    return all_digits(text, 4, false);
-}
-
-int atoi_digits4(const char* text)
-{
-    return (text[0] - '0') * 1000 + three_digits(text + 1);
-}
-
-}  // namespace
 
 bool is_image_file(const char* name)
 {

@@ -21,6 +21,11 @@ bool import_image_with_colors(const FOLDER* source_folder, const char* source_na
                               const FOLDER* target_folder, const char* target_name,
                               uint32_t* colours[9]);
 
+// Reads up to nine colours from the parts of a file name (cut at '_' and
+// '.'): nine decimal digits as three 0-255 components, or six hexadecimal
+// digits. Null slots are skipped but still use up their place.
+void read_colours_from_name(const char* name, uint32_t* colours[9]);
+
 // Replaces name (a file of the folder, with or without its path) by the
 // variant fitting the year: "_YYYY" for that exact year wins at once, then a
 // "_YYYY-YYYY" range starting in that year, a range holding it, the latest

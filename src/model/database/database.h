@@ -110,9 +110,17 @@ public:
     // without a home team; a second run adds nothing (newgame/team_parks.cpp).
     // Works on the current database.
     void create_parks_for_teams();
-    // Logos for the teams without one; flag 1 inside a running game
-    // (newgame/new_game_ports.cpp: not built yet).
+    // The colour and logo pass over the world (newgame/random_logos.cpp):
+    // every team not deleted (with flag 1 only those marked new, whose mark
+    // it clears) gets colours from its nickname, a logo and its uniforms;
+    // then every league its default colours and a logo.
     void create_team_logos(int32_t flag);
+    // White and BLUE_3 for a league without colours, then a logo file of
+    // the user's or a generated one.
+    void ensure_league_logo(LEAGUE* league);
+    // get_team_logo again for every team with a cached logo, so that a logo
+    // file for the new season takes over (newgame/logo_files.cpp).
+    void refresh_team_logos();
 
     // Writes the open game to its league folder (database_save.cpp); true
     // when the league's .dat files were written. With close, a successful

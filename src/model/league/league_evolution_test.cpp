@@ -197,7 +197,10 @@ TEST_F(Evolution, NoNewNicknameIn2013)
     set_random_script(nullptr, 0);
 
     league->season_year = 2014;
-    script({LOW, LOW});
+    // The kind's two draws, then the club's new look: its colour and text
+    // colour, the disc logo's rim, the uniform band and the away grey's
+    // chance, and the rim of the logo made again.
+    script({LOW, LOW, LOW, LOW, LOW, LOW, LOW, LOW});
     league->evolve_league();
     EXPECT_TRUE(used_exactly());
     EXPECT_EQ(team->finances.fan_modifier, 10);

@@ -243,8 +243,9 @@ TEST_F(LeagueLogo, LoadingTwiceKeepsOneImageOfTheSize)
     }
 }
 
-// With a database open the 150 x 150 master is the only size kept in the
-// list: the other sizes are made from it.
+// With a database open the other sizes are made again from the 150 x 150
+// master: an older image of another size is dropped, and each size is kept
+// once beside the master.
 TEST_F(LeagueLogo, MasterReplacesOtherSizesWhenADatabaseIsOpen)
 {
     write_png("league.png", 150, 150);
@@ -254,8 +255,9 @@ TEST_F(LeagueLogo, MasterReplacesOtherSizesWhenADatabaseIsOpen)
     league.add_logo_image(new IMAGE(25, 25));
     league.logo_file.set("league.png");
     league.load_logo(&folder, false);
-    ASSERT_EQ(league.logo_images.count, 1);
+    ASSERT_EQ(league.logo_images.count, 1 + database.logo_sizes.count);
     EXPECT_EQ(count_of_size(league, 150, 150), 1);
+    EXPECT_EQ(count_of_size(league, 25, 25), 1);
     EXPECT_EQ(league.get_logo_image(150, 150), league.logo_images.get(0));
 }
 

@@ -40,11 +40,6 @@ void generate_fictional_pictures()
     log_port("generate_fictional_pictures: not built yet, no picture made");
 }
 
-void DATABASE::create_team_logos(int32_t)
-{
-    log_port("DATABASE::create_team_logos: not built yet, the teams keep their logos");
-}
-
 // Least version: builds no league and answers 0, as for a parent that does
 // not exist; comes with the fictional league generator.
 int32_t create_fictional_league(DATABASE*, const NEW_GAME_COUNTS*, int32_t, int32_t, int32_t, LEAGUE*)

@@ -15,3 +15,6 @@ void clear_jersey_list() {}
 void clear_ballcap_list() {}
 bool load_jerseys() { return false; }
 bool load_ballcaps() { return false; }
+
+// Least version: no face renderer, so no texture to prepare.
+void prepare_team_jersey_texture(TEAM*) {}

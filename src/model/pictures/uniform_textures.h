@@ -17,3 +17,8 @@ void clear_jersey_list();
 void clear_ballcap_list();
 bool load_jerseys();
 bool load_ballcaps();
+
+class TEAM;
+// Least version: the face renderer's home jersey texture of the team; with
+// no face renderer built there is nothing to prepare.
+void prepare_team_jersey_texture(TEAM* team);

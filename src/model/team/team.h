@@ -983,10 +983,13 @@ public:
     // letter case too) is this team's; a team no row names keeps its own
     // (known_team_colors.cpp).
     void apply_known_team_colors();
-    // Colours and logo that suit the nickname. Least version: keeps the
-    // colours; comes with the team looks.
+    // For a club never coloured, a background from the colour words of its
+    // nickname and a text colour to match; then, for every club, a logo
+    // file or a generated logo, the uniform colours and the cap and jersey
+    // pictures (team_looks.cpp). Works on current_database.
     void choose_colors_from_name();
-    // A jersey texture and the uniform colours from the club's colours.
+    // A jersey texture and the cap and jersey colours from the club's
+    // colours; a uniform colour already set is kept.
     void choose_uniform_colors();
     // The club's sub-league index in its league's history entry of the
     // year; -1 when the entry does not list it.

@@ -9,8 +9,6 @@
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 
-void TEAM::choose_colors_from_name() {}
-
 int32_t TEAM::get_fan_interest() const
 {
     return std::clamp<int32_t>(finances.fan_interest + finances.fan_modifier, 1, 100);

@@ -510,6 +510,7 @@ void WORLD::do_new_year()
         return;
     DATABASE::free_team_images(database);
     database->reload_team_logos();
+    database->refresh_team_logos();
 
     const PTRARRAY& players = database->players;
     const int32_t past_season = current_date.year - 1;
