@@ -21,6 +21,7 @@
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/wm_test_bench.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
         league->league_id = 1;
         database->world->leagues.add(league);
         current_league_id = 1;
-        frame = new PANEL_FRAME(&wm_skin, 0, 160, 1023, 719, "Players", nullptr, 0, 0, PANEL_FRAME_HOLDER, nullptr,
+        frame = new PANEL_FRAME(&wm_skin, 0, 0, 1023, 559, "Players", nullptr, 0, 0, PANEL_FRAME_HOLDER, nullptr,
                                 nullptr, nullptr);
         wm_areas[WM_AREA_CONTENT]->add_child(frame, false);
         saved_area = wm_current_area;
@@ -106,7 +107,7 @@ protected:
     PLAYER_LIST_PANEL* make(uint8_t kind, int32_t slot = 0, uint8_t single_split = 0)
     {
         drop();
-        panel = new PLAYER_LIST_PANEL(10, 200, 1000, 680, kind, players, frame, single_split, slot);
+        panel = new PLAYER_LIST_PANEL(10, 40, 1000, 520, kind, players, frame, single_split, slot);
         frame->add_child(panel, false);
         return panel;
     }
@@ -175,7 +176,7 @@ TEST_F(PlayerListPanel, EachKindOpensOnItsCatalogueAndKeys)
         EXPECT_EQ(base->find_column(20)->width, c.team_short_width);
         EXPECT_EQ(panel->table->flags, 0x2A92u);
         EXPECT_EQ(panel->table->x, 11);
-        EXPECT_EQ(panel->table->y, 201);
+        EXPECT_EQ(panel->table->y, 41);
         EXPECT_EQ(panel->table->width, 988);
         EXPECT_EQ(panel->table->height, 479);
     }
@@ -392,7 +393,7 @@ TEST_F(PlayerListPanel, TheReportMenuGoesIntoTheFramesBar)
     // Not on the game screen.
     drop();
     wm_current_area = WM_AREA_GAME;
-    auto* game_panel = new PLAYER_LIST_PANEL(10, 200, 1000, 680, 3, players, frame, 0, 0);
+    auto* game_panel = new PLAYER_LIST_PANEL(10, 40, 1000, 520, 3, players, frame, 0, 0);
     EXPECT_EQ(game_panel->report_menu, nullptr);
     delete game_panel;
     wm_current_area = WM_AREA_CONTENT;
@@ -412,6 +413,38 @@ TEST_F(PlayerListPanel, KindsWithoutATableEndTheProgram)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (uint8_t kind : {2, 7, 14, 200})
         EXPECT_DEATH(make(kind), "") << int(kind);
+}
+
+TEST_F(PlayerListPanel, HeadingsFollowTheCatalogueAndSortOnAClick)
+{
+    forget_saved_views();
+    add_players(3);
+    make(12);
+    for (int32_t i = 0; i < 3; ++i)
+        wm_test::WM_TEST_BENCH::frame();
+    TABLE* table = panel->table;
+    const TABLE_VIEW& view = table->current_view;
+    // The tag column is a label without a tool tip; the others are buttons.
+    const TABLE_VIEW_COLUMN* tag = view.get_shown_column(0);
+    EXPECT_EQ(tag->id, 39);
+    EXPECT_EQ(tag->heading_button, nullptr);
+    EXPECT_NE(tag->heading_label, nullptr);
+    EXPECT_TRUE(dialog_test::snapshot("player_list_panel_team_ml", dialog_test::rect_of(panel)));
+
+    // A click on "Position", already a key, makes it the only key and flips
+    // its direction; a click on "Age" keeps the catalogue's direction.
+    TABLE_VIEW_COLUMN* position = view.find_column(16);
+    ASSERT_NE(position->heading_button, nullptr);
+    click_centre(position->heading_button);
+    ASSERT_EQ(table->current_view.sort_count(), 1);
+    EXPECT_EQ(table->current_view.get_sort_column(0)->id, 16);
+    EXPECT_EQ(table->current_view.get_sort_column(0)->direction, 0);
+    TABLE_VIEW_COLUMN* age = table->current_view.find_column(7);
+    ASSERT_NE(age->heading_button, nullptr);
+    click_centre(age->heading_button);
+    ASSERT_EQ(table->current_view.sort_count(), 1);
+    EXPECT_EQ(table->current_view.get_sort_column(0)->id, 7);
+    EXPECT_EQ(table->current_view.get_sort_column(0)->direction, 0);
 }
 
 }  // namespace
