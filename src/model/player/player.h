@@ -1433,10 +1433,6 @@ public:
     uint8_t playoff_reserve = 0;          // in the organisation when eligibility was marked
     uint8_t cleared_waivers = 0;          // went through waivers unclaimed; not stored
     uint8_t lineup_mark = 0;              // set by the lineup views on placed players; not stored
-    // His overall and potential 20-80 grades as the player lists show them,
-    // set when a list is built; not stored.
-    int16_t listed_overall_grade = 0;
-    int16_t listed_potential_grade = 0;
     // Marks of the roster moves; not stored.
     uint8_t fan_loss_applied = 0;         // his former club's fans already took his leaving
     uint8_t recently_signed_days = 0;     // days he still counts as recently signed
@@ -1454,6 +1450,10 @@ public:
     uint8_t keep_on_40_man = 0;
     uint8_t exempt_from_40_man = 0;
     uint8_t discovery_days_left = 0;      // an amateur's international discovery
+    // His overall and potential 20-80 grades as the player lists show them,
+    // set when a list is built; not stored.
+    uint8_t listed_overall_grade = 0;
+    uint8_t listed_potential_grade = 0;
     int32_t discovery_place_id = 0;
     int32_t compensation_pick_value = 0;  // order value of the compensation pick his signing queued
 };

@@ -214,8 +214,8 @@ void PLAYER_LIST_PANEL::prepare_players()
             load_scouted_ratings(player->id, scout);
             player->update_status_code();
             player->update_hot_cold_status(player->league_id);
-            player->listed_overall_grade = int16_t(player->get_rating_20_80(current_league_id, true));
-            player->listed_potential_grade = int16_t(player->get_rating_20_80(current_league_id, false));
+            player->listed_overall_grade = uint8_t(player->get_rating_20_80(current_league_id, true));
+            player->listed_potential_grade = uint8_t(player->get_rating_20_80(current_league_id, false));
         }
         if (with_progress && (i + 1) % 100 == 0)
             step_progress_bar();

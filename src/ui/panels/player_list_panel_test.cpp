@@ -320,8 +320,8 @@ TEST_F(PlayerListPanel, PlayersArePreparedOnceAndNullEntriesKept)
     add_players(4);
     auto* first = static_cast<PLAYER*>(players.get(0));
     players.add(nullptr);
-    first->listed_overall_grade = -7;
-    first->listed_potential_grade = -7;
+    first->listed_overall_grade = 7;
+    first->listed_potential_grade = 7;
     make(3);
     const PLAYER_LIST_STATE& state = player_list_state();
     EXPECT_EQ(state.source_players.count, 5);
