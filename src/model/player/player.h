@@ -1453,6 +1453,10 @@ public:
     uint8_t keep_on_40_man = 0;
     uint8_t exempt_from_40_man = 0;
     uint8_t discovery_days_left = 0;      // an amateur's international discovery
+    // His overall and potential 20-80 grades as the player lists show them,
+    // set when a list is built; not stored.
+    uint8_t listed_overall_grade = 0;
+    uint8_t listed_potential_grade = 0;
     int32_t discovery_place_id = 0;
     int32_t compensation_pick_value = 0;  // order value of the compensation pick his signing queued
 };

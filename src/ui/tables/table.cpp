@@ -90,6 +90,10 @@ TABLE::TABLE(int16_t left, int16_t top, int16_t right, int16_t bottom, const TAB
     auto* background = new WM_SCRIPT(style((flags & TABLE_BLANK_BACKGROUND) ? STYLE_BLANK : STYLE_TABLE_BACKGROUND),
                                      x, int16_t(y + bar), int16_t(x + width - 1), int16_t(y + height - 1), "");
     container = background;
+    // The blank style is an invisible one; the container still has to be
+    // shown, or the headings and rows inside it are neither drawn nor
+    // clicked.
+    container->shown = 1;
     add_child(container, false);
     // The lines sit inside the container's own margins.
     const WM_STYLE_SET* frame = style((flags & TABLE_BLANK_BACKGROUND) ? STYLE_BLANK : STYLE_TABLE_BACKGROUND);

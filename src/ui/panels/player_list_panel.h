@@ -1,0 +1,133 @@
+#pragma once
+// PLAYER_LIST_PANEL: a list of players shown as a sortable, filterable
+// table. A page builds one over the part of its frame it reserves for the
+// list and hands it the players; the panel picks the table's column
+// catalogue and its saved-view and filter keys by the kind of list, adds
+// the standard views on first use of a views key, prepares every player
+// once (scouted ratings, status, grades) and answers the table's requests
+// for rows.
+//
+// All player lists share one list state (the players, the list menus'
+// settings, the scout whose ratings are shown, the remembered views): only
+// one player list is on screen at a time.
+
+#include <cstdint>
+
+#include "platform/kelm_string.h"
+#include "platform/ptrarray.h"
+#include "ui/wm/screen_object.h"
+
+class DATA_DEVICE;
+class PANEL_FRAME;
+class PLAYER_FILTER_DIALOG;
+class TABLE;
+class WM_CHECK_BOX;
+class WM_MENU;
+class TABLE_VIEW;
+
+// The list kinds; no other kind is used.
+enum : uint8_t {
+    PLAYER_LIST_ALL = 1,
+    PLAYER_LIST_TEAM = 3,
+    PLAYER_LIST_SEARCH = 4,
+    PLAYER_LIST_SHORTLIST = 5,
+    PLAYER_LIST_LEAGUE_STATS = 6,
+    PLAYER_LIST_DRAFT = 8,
+    PLAYER_LIST_RETIRED = 10,
+    PLAYER_LIST_FREE_AGENTS = 11,
+    PLAYER_LIST_TEAM_ML = 12,
+    PLAYER_LIST_INTERNATIONAL = 13,
+};
+
+// The menu codes of the "Report" menu.
+enum : int32_t {
+    PLAYER_LIST_WRITE_REPORT = 20,
+    PLAYER_LIST_OPEN_REPORT = 21,
+};
+
+// Above this many players the preparation shows the progress dialog.
+constexpr int32_t PLAYER_LIST_PROGRESS_THRESHOLD = 5000;
+// Above this many players a list gets a page selector when the user wants
+// page selectors.
+constexpr int32_t PLAYER_LIST_PAGE_SELECTOR_THRESHOLD = 200;
+// The draft page, which prepares its players only in its view 4.
+constexpr int32_t PLAYER_LIST_DRAFT_PAGE_ID = 28;
+constexpr int32_t PLAYER_LIST_DRAFT_PREPARED_VIEW = 4;
+
+struct PLAYER_LIST_SETTINGS {
+    uint8_t show = 0;          // 0 all, 15 high-school, 16 college players
+    uint8_t level = 0;         // statistics scope: 0 all levels, 1-10 one level
+    uint8_t split = 1;         // statistics split code
+    int32_t league = 0;        // statistics scope: one league's id, 0 none
+    uint8_t position = 0;      // position filter (0 all players)
+    uint8_t double_split = 1;  // second split with splits above 3
+};
+
+struct PLAYER_LIST_STATE {
+    PLAYER_LIST_STATE();
+    PTRARRAY source_players;  // PLAYER*, not owned: what the page handed over
+    PTRARRAY shown_players;   // PLAYER*, not owned: filtered and sorted; row i is entry i
+    PLAYER_LIST_SETTINGS list_settings;
+    int32_t scouting_source = -1;    // -1 the scouting agency, else a scout's coach id
+    uint8_t keep_list_settings = 0;  // a roster page rebuilt in place keeps its position filter
+    KELM_STRING last_view_names[5];  // slots 1-4: the view last shown in a panel of that slot
+};
+// The one state every player list panel shares.
+PLAYER_LIST_STATE& player_list_state();
+
+// The view of the page on screen, for the draft page's test; registered by
+// the pages. Null, or a page without views: -1.
+extern int32_t (*player_list_page_view_reader)();
+
+class PLAYER_LIST_PANEL : public WM_SCREEN_OBJECT {
+public:
+    // The players are copied (null entries too); the caller adds the panel
+    // to its frame. view_slot 1-4 restores and saves a remembered view; any
+    // other value counts as 0.
+    PLAYER_LIST_PANEL(int16_t left, int16_t top, int16_t right, int16_t bottom, uint8_t kind,
+                      const PTRARRAY& players, PANEL_FRAME* holder, uint8_t single_split, int32_t view_slot);
+    // Remembers the current view's name for the slot.
+    ~PLAYER_LIST_PANEL() override;
+    // A player list keeps the layout it was built with.
+    void resize(int16_t new_width, int16_t new_height, bool with_children) override;
+
+    // The "Report" menu in the holder's header bar.
+    void create_additional_holder_area_menus();
+    // The rows first..last of the shown list into the table.
+    void create_player_list(TABLE* for_table, int32_t first, int32_t last);
+
+    static int32_t table_callback(TABLE* table, int32_t event, int32_t first, int32_t last, intptr_t user_data,
+                                  DATA_DEVICE* data_file, WM_MENU* menu);
+    static int32_t handle_callback(WM_SCREEN_OBJECT* sender, void* panel, int32_t value);
+
+    // The table's flags for a list of this many players.
+    static uint32_t table_flags_for(int32_t player_count);
+
+    TABLE* table = nullptr;
+    uint8_t kind = 0;
+    PANEL_FRAME* holder = nullptr;  // not owned
+    uint8_t skip_sort_once = 0;
+    uint8_t select_all = 0;
+    int32_t view_slot = 0;
+    WM_CHECK_BOX* mass_select_box = nullptr;  // not owned
+    uint8_t stats_dirty = 1;
+    uint8_t stats_shown = 0;
+    uint8_t ratings_shown = 0;
+    uint8_t single_split = 0;
+    WM_MENU* position_menu = nullptr;
+    WM_MENU* scope_menu = nullptr;
+    WM_MENU* split_menu = nullptr;
+    WM_MENU* double_split_menu = nullptr;
+    WM_MENU* report_menu = nullptr;
+    WM_MENU* scouting_menu = nullptr;
+    WM_MENU* show_menu = nullptr;
+    PLAYER_FILTER_DIALOG* filter_dialog = nullptr;  // not owned
+
+private:
+    void prepare_players();
+    void add_standard_views();
+};
+
+// The table keys of a list kind; false (and null keys) for a kind without a
+// table.
+bool player_list_keys(uint8_t kind, const char** list_key, const char** views_key, const char** filters_key);

@@ -1,0 +1,450 @@
+#include "ui/panels/player_list_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/world/world.h"
+#include "platform/folder_tree.h"
+#include "platform/local_user.h"
+#include "ui/framework/box_recorder_test_support.h"
+#include "ui/framework/dialog_test_support.h"
+#include "ui/framework/page_selector.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/tables/table.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace {
+
+struct PROGRESS_LOG {
+    int32_t opened = 0;
+    int32_t steps_asked = -1;
+    int32_t steps_taken = 0;
+    int32_t closed = 0;
+    std::string title;
+    std::string text;
+};
+PROGRESS_LOG progress;
+
+class PlayerListPanel : public dialog_test::SKINNED_BENCH {
+protected:
+    void SetUp() override
+    {
+        SKINNED_BENCH::SetUp();
+        database = new DATABASE("Lists.lg");
+        database->world = new WORLD(database);
+        database->world->current_date.set_date(6, 2027, 15);
+        current_database = database;
+        auto* league = new LEAGUE();
+        league->league_id = 1;
+        database->world->leagues.add(league);
+        current_league_id = 1;
+        frame = new PANEL_FRAME(&wm_skin, 0, 0, 1023, 559, "Players", nullptr, 0, 0, PANEL_FRAME_HOLDER, nullptr,
+                                nullptr, nullptr);
+        wm_areas[WM_AREA_CONTENT]->add_child(frame, false);
+        saved_area = wm_current_area;
+        wm_current_area = WM_AREA_CONTENT;
+
+        progress = PROGRESS_LOG();
+        PROGRESS_DIALOG_HOOKS hooks;
+        hooks.open = [](const char* title, const char* text, int32_t steps, bool) {
+            progress.opened++;
+            progress.title = title;
+            progress.text = text;
+            progress.steps_asked = steps;
+        };
+        hooks.step = [] { progress.steps_taken++; };
+        hooks.close = [] { progress.closed++; };
+        saved_hooks = registered_progress_dialog_hooks();
+        set_progress_dialog_hooks(hooks);
+        saved_selectors = local_user.use_page_selectors;
+        reset_shared_state();
+    }
+    void TearDown() override
+    {
+        drop();
+        wm_areas[WM_AREA_CONTENT]->remove_child(frame, true, false);
+        set_progress_dialog_hooks(saved_hooks);
+        local_user.use_page_selectors = saved_selectors;
+        wm_current_area = saved_area;
+        reset_shared_state();
+        current_database = nullptr;
+        delete database;
+        SKINNED_BENCH::TearDown();
+    }
+    static void reset_shared_state()
+    {
+        PLAYER_LIST_STATE& state = player_list_state();
+        for (KELM_STRING& name : state.last_view_names)
+            name.set("");
+        state.scouting_source = -1;
+        state.list_settings = PLAYER_LIST_SETTINGS();
+        state.source_players.remove_all();
+        state.shown_players.remove_all();
+    }
+    // Players of the world, in the database's list.
+    void add_players(int32_t n)
+    {
+        for (int32_t i = 0; i < n; ++i) {
+            auto* player = new PLAYER();
+            player->id = database->players.count + 1;
+            player->league_id = 1;
+            player->position = uint8_t(1 + i % 9);
+            player->date_of_birth.set_date(4, 2000, 2);
+            database->players.add(player);
+            players.add(player);
+        }
+    }
+    PLAYER_LIST_PANEL* make(uint8_t kind, int32_t slot = 0, uint8_t single_split = 0)
+    {
+        drop();
+        panel = new PLAYER_LIST_PANEL(10, 40, 1000, 520, kind, players, frame, single_split, slot);
+        frame->add_child(panel, false);
+        return panel;
+    }
+    void drop()
+    {
+        if (panel != nullptr)
+            frame->remove_child(panel, true, false);
+        panel = nullptr;
+    }
+    // A views key used for the first time.
+    void forget_saved_views()
+    {
+        drop();
+        std::filesystem::remove_all(root / "custom" / "tables");
+    }
+    std::vector<std::string> saved_view_names() const
+    {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < panel->table->saved_views.count; ++i)
+            names.push_back(static_cast<const TABLE_VIEW*>(panel->table->saved_views.get(i))->name.c_str());
+        return names;
+    }
+    std::string current_view() const { return panel->table->current_view.name.c_str(); }
+
+    DATABASE* database = nullptr;
+    PANEL_FRAME* frame = nullptr;
+    PLAYER_LIST_PANEL* panel = nullptr;
+    PTRARRAY players;
+    PROGRESS_DIALOG_HOOKS saved_hooks;
+    uint8_t saved_selectors = 0;
+    int32_t saved_area = 0;
+};
+
+TEST_F(PlayerListPanel, EachKindOpensOnItsCatalogueAndKeys)
+{
+    const struct {
+        uint8_t kind;
+        const char* list_key;
+        const char* views_key;
+        const char* filters_key;
+        int32_t columns;
+        int16_t team_short_width;
+    } cases[] = {
+        {1, "all_players", "all_players_views", "all_players_filters", 258, -44},
+        {3, "team_players", "all_players_views", "all_players_filters", 257, -40},
+        {4, "search_players", "all_players_views", "all_players_filters", 258, -44},
+        {5, "search_players", "all_players_views", "all_players_filters", 258, -44},
+        {6, "league_stats_players", "all_players_views", "all_players_filters", 258, -44},
+        {8, "draft_players", "draft_players_views", "draft_players_filters", 258, -40},
+        {10, "retired_players", "retired_players_views", "retired_players_filters", 258, -44},
+        {11, "fa_players", "fa_players_views", "fa_players_filters", 258, -40},
+        {12, "team_ml_players", "team_ml_views", "all_players_filters", 258, -40},
+        {13, "international_players", "international_views", "international_filters", 258, -40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        make(c.kind);
+        ASSERT_NE(panel->table, nullptr);
+        EXPECT_EQ(std::string(panel->table->state_key.c_str()), c.list_key);
+        EXPECT_EQ(std::string(panel->table->views_key.c_str()), c.views_key);
+        EXPECT_EQ(std::string(panel->table->filters_key.c_str()), c.filters_key);
+        const auto* base = static_cast<const TABLE_VIEW*>(panel->table->default_views.get(0));
+        EXPECT_EQ(std::string(base->name.c_str()), "Default");
+        EXPECT_EQ(base->column_count(), c.columns);
+        EXPECT_EQ(base->categories.count, 8);
+        EXPECT_EQ(base->find_column(20)->width, c.team_short_width);
+        EXPECT_EQ(panel->table->flags, 0x2A92u);
+        EXPECT_EQ(panel->table->x, 11);
+        EXPECT_EQ(panel->table->y, 41);
+        EXPECT_EQ(panel->table->width, 988);
+        EXPECT_EQ(panel->table->height, 479);
+    }
+    const char *list = "", *views = "", *filters = "";
+    EXPECT_FALSE(player_list_keys(2, &list, &views, &filters));
+    EXPECT_EQ(list, nullptr);
+}
+
+TEST_F(PlayerListPanel, FreshViewsKeysGetTheKindsStandardViews)
+{
+    const std::vector<std::string> full = {
+        "Batting Ratings",  "Batting Potential",  "Batting Stats 1",          "Batting Stats 2",
+        "Pitching Ratings", "Pitching Potential", "Individual Pitch Ratings", "Individual Pitch Potential",
+        "Pitching Stats 1", "Pitching Stats 2",   "Fielding Stats",           "Fielding Ratings",
+        "Position Ratings", "Financial Info",     "Popularity Info"};
+    const struct {
+        uint8_t kind;
+        std::vector<std::string> views;
+    } cases[] = {
+        {1, full},
+        {12, {"Potential Ratings"}},
+        {13, {"Current Ratings"}},
+        {8,
+         {"HS / College Stats", "Batting Ratings", "Batting Potential", "Pitching Ratings", "Pitching Potential",
+          "Individual Pitch Ratings", "Individual Pitch Potential", "Fielding Ratings", "Position Ratings"}},
+        {10, {"Batting Stats 1", "Batting Stats 2", "Pitching Stats 1", "Pitching Stats 2", "Fielding Stats"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        forget_saved_views();
+        make(c.kind);
+        EXPECT_EQ(saved_view_names(), c.views);
+        EXPECT_EQ(current_view(), "Default");
+    }
+    // The standard views are the first use's only: a kept views file is
+    // read back as it was, nothing added.
+    forget_saved_views();
+    make(1);
+    panel->table->saved_views.remove_at(0);
+    make(3);
+    EXPECT_EQ(saved_view_names().size(), full.size() - 1);
+    EXPECT_EQ(saved_view_names().front(), "Batting Potential");
+    // "Current Ratings" shows the potential columns on the international list.
+    forget_saved_views();
+    make(13);
+    panel->table->select_view_by_name("Current Ratings");
+    const TABLE_VIEW& view = panel->table->current_view;
+    for (int16_t id : {116, 118, 119, 210, 211, 212})
+        EXPECT_TRUE(view.find_column(id)->shown) << id;
+    EXPECT_FALSE(view.find_column(101)->shown);
+}
+
+TEST_F(PlayerListPanel, ViewSlotsRememberTheirOwnViews)
+{
+    forget_saved_views();
+    make(3, 2);
+    EXPECT_EQ(current_view(), "Pitching Stats 1");
+    panel->table->select_view_by_name("Batting Ratings");
+    drop();
+    EXPECT_EQ(std::string(player_list_state().last_view_names[2].c_str()), "Batting Ratings");
+    make(3, 2);
+    EXPECT_EQ(current_view(), "Batting Ratings");
+
+    // Slots 1 and 3 both start on "Batting Stats 1" but keep apart.
+    make(3, 1);
+    EXPECT_EQ(current_view(), "Batting Stats 1");
+    panel->table->select_view_by_name("Fielding Stats");
+    make(3, 3);
+    EXPECT_EQ(current_view(), "Batting Stats 1");
+    drop();
+    make(3, 1);
+    EXPECT_EQ(current_view(), "Fielding Stats");
+
+    // A remembered name the table lacks keeps its current view (the one
+    // the list's state file brought back).
+    player_list_state().last_view_names[4].set("No Such View");
+    make(3, 4);
+    EXPECT_EQ(current_view(), "Fielding Stats");
+
+    // A slot outside 1-4 counts as none: nothing restored, nothing saved.
+    for (int32_t slot : {-1, 5, 1000}) {
+        make(3, slot);
+        EXPECT_EQ(panel->view_slot, 0);
+        panel->table->select_view_by_name("Batting Stats 2");
+        drop();
+    }
+    EXPECT_TRUE(player_list_state().last_view_names[0].is_empty());
+    EXPECT_EQ(std::string(player_list_state().last_view_names[1].c_str()), "Fielding Stats");
+}
+
+TEST_F(PlayerListPanel, OnlyLongListsShowTheProgressDialog)
+{
+    for (int32_t count : {5000, 5001, 12345}) {
+        SCOPED_TRACE(count);
+        players.remove_all();
+        add_players(3);
+        // Null entries count like players for the steps.
+        while (players.count < count)
+            players.add(nullptr);
+        progress = PROGRESS_LOG();
+        make(6);
+        if (count <= 5000) {
+            EXPECT_EQ(progress.opened, 0);
+            continue;
+        }
+        EXPECT_EQ(progress.opened, 1);
+        EXPECT_EQ(progress.title, "Please wait...");
+        EXPECT_EQ(progress.text, "Building player list...");
+        EXPECT_EQ(progress.steps_asked, count / 100);
+        EXPECT_EQ(progress.steps_taken, count / 100);
+        EXPECT_EQ(progress.closed, 1);
+    }
+}
+
+TEST_F(PlayerListPanel, LongListsGetAPageSelector)
+{
+    const struct {
+        int32_t players;
+        uint8_t preference;
+        bool selector;
+    } cases[] = {
+        {200, 1, false}, {201, 1, true}, {201, 0, false}, {8190, 0, false}, {8191, 0, true},
+    };
+    for (const auto& c : cases) {
+        local_user.use_page_selectors = c.preference;
+        EXPECT_EQ((PLAYER_LIST_PANEL::table_flags_for(c.players) & TABLE_PAGE_SELECTOR) != 0, c.selector)
+            << c.players << " " << int(c.preference);
+    }
+    local_user.use_page_selectors = 1;
+    for (int32_t count : {200, 201}) {
+        players.remove_all();
+        while (players.count < count)
+            players.add(nullptr);
+        make(1);
+        EXPECT_EQ(panel->table->page_selector != nullptr, count > 200) << count;
+    }
+}
+
+TEST_F(PlayerListPanel, PlayersArePreparedOnceAndNullEntriesKept)
+{
+    add_players(4);
+    auto* first = static_cast<PLAYER*>(players.get(0));
+    players.add(nullptr);
+    first->listed_overall_grade = 7;
+    first->listed_potential_grade = 7;
+    make(3);
+    const PLAYER_LIST_STATE& state = player_list_state();
+    EXPECT_EQ(state.source_players.count, 5);
+    EXPECT_EQ(state.source_players.get(4), nullptr);
+    EXPECT_EQ(first->listed_overall_grade, first->get_rating_20_80(1, true));
+    EXPECT_EQ(first->listed_potential_grade, first->get_rating_20_80(1, false));
+    EXPECT_GE(first->listed_overall_grade, 20);
+    // The table's first fill lists the players, never a null one.
+    EXPECT_EQ(state.shown_players.count, 4);
+    EXPECT_EQ(panel->table->row_count, 4);
+    // The caller keeps its own list.
+    EXPECT_EQ(players.count, 5);
+}
+
+TEST_F(PlayerListPanel, RetiredPlayersAgeByTheWorldsDay)
+{
+    // The world's day is 15 June 2027.
+    const struct {
+        int month, year, day;
+        int16_t age;
+    } cases[] = {
+        {6, 1960, 15, 67}, {6, 1960, 16, 66}, {7, 1960, 1, 66}, {5, 1960, 31, 67},
+        {2, 1960, 29, 67}, {6, 0, 15, 0},     {1, 2030, 1, 0},
+    };
+    for (const auto& c : cases) {
+        add_players(1);
+        auto* player = static_cast<PLAYER*>(players.get(players.count - 1));
+        player->date_of_birth.set_date(c.month, c.year, c.day);
+        player->age = 99;
+    }
+    players.add(nullptr);
+    make(10);
+    for (int32_t i = 0; i < int32_t(std::size(cases)); ++i)
+        EXPECT_EQ(static_cast<PLAYER*>(players.get(i))->age, cases[i].age) << i;
+    // A world day without a day part ages nobody.
+    database->world->current_date.day = 0;
+    make(10);
+    EXPECT_EQ(static_cast<PLAYER*>(players.get(0))->age, 0);
+}
+
+TEST_F(PlayerListPanel, SharedStateResetsOnlyWhatAPanelOwns)
+{
+    PLAYER_LIST_STATE& state = player_list_state();
+    state.keep_list_settings = 1;
+    state.list_settings.league = 7;
+    state.list_settings.position = 14;
+    state.list_settings.split = 5;
+    state.list_settings.double_split = 3;
+    state.scouting_source = 42;
+    make(3, 0, 0);
+    EXPECT_EQ(state.keep_list_settings, 0);
+    EXPECT_EQ(state.list_settings.league, 0);
+    EXPECT_EQ(state.list_settings.position, 14);
+    EXPECT_EQ(state.list_settings.split, 5);
+    EXPECT_EQ(state.list_settings.double_split, 3);
+    EXPECT_EQ(state.scouting_source, 42);
+    make(3, 0, 1);
+    EXPECT_EQ(state.list_settings.double_split, 1);
+    EXPECT_EQ(panel->stats_dirty, 1);
+}
+
+TEST_F(PlayerListPanel, TheReportMenuGoesIntoTheFramesBar)
+{
+    make(1);
+    ASSERT_NE(panel->report_menu, nullptr);
+    ASSERT_EQ(frame->toolbar_objects.size(), 1u);
+    EXPECT_EQ(frame->toolbar_objects[0], panel->report_menu);
+    EXPECT_STRCASEEQ(panel->report_menu->get_text(), "Report");
+    // Not on the game screen.
+    drop();
+    wm_current_area = WM_AREA_GAME;
+    auto* game_panel = new PLAYER_LIST_PANEL(10, 40, 1000, 520, 3, players, frame, 0, 0);
+    EXPECT_EQ(game_panel->report_menu, nullptr);
+    delete game_panel;
+    wm_current_area = WM_AREA_CONTENT;
+}
+
+TEST_F(PlayerListPanel, AnInvalidKindShowsAnErrorAndBuildsNoTable)
+{
+    framework_test::BOX_RECORDER boxes;
+    make(0);
+    EXPECT_EQ(panel->table, nullptr);
+    ASSERT_EQ(framework_test::BOX_RECORDER::boxes.size(), 1u);
+    EXPECT_EQ(framework_test::BOX_RECORDER::boxes[0].text, "PLAYER_LIST_PANEL::PLAYER_LIST_PANEL - invalid type");
+}
+
+TEST_F(PlayerListPanel, KindsWithoutATableEndTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (uint8_t kind : {2, 7, 14, 200})
+        EXPECT_DEATH(make(kind), "") << int(kind);
+}
+
+TEST_F(PlayerListPanel, HeadingsFollowTheCatalogueAndSortOnAClick)
+{
+    forget_saved_views();
+    add_players(3);
+    make(12);
+    for (int32_t i = 0; i < 3; ++i)
+        wm_test::WM_TEST_BENCH::frame();
+    TABLE* table = panel->table;
+    const TABLE_VIEW& view = table->current_view;
+    // The tag column is a label without a tool tip; the others are buttons.
+    const TABLE_VIEW_COLUMN* tag = view.get_shown_column(0);
+    EXPECT_EQ(tag->id, 39);
+    EXPECT_EQ(tag->heading_button, nullptr);
+    EXPECT_NE(tag->heading_label, nullptr);
+    EXPECT_TRUE(dialog_test::snapshot("player_list_panel_team_ml", dialog_test::rect_of(panel)));
+
+    // A click on "Position", already a key, makes it the only key and flips
+    // its direction; a click on "Age" keeps the catalogue's direction.
+    TABLE_VIEW_COLUMN* position = view.find_column(16);
+    ASSERT_NE(position->heading_button, nullptr);
+    click_centre(position->heading_button);
+    ASSERT_EQ(table->current_view.sort_count(), 1);
+    EXPECT_EQ(table->current_view.get_sort_column(0)->id, 16);
+    EXPECT_EQ(table->current_view.get_sort_column(0)->direction, 0);
+    TABLE_VIEW_COLUMN* age = table->current_view.find_column(7);
+    ASSERT_NE(age->heading_button, nullptr);
+    click_centre(age->heading_button);
+    ASSERT_EQ(table->current_view.sort_count(), 1);
+    EXPECT_EQ(table->current_view.get_sort_column(0)->id, 7);
+    EXPECT_EQ(table->current_view.get_sort_column(0)->direction, 0);
+}
+
+}  // namespace
