@@ -125,32 +125,36 @@ bool DB_HISTORICAL_IMPORTER::import_new_players(uint8_t flag)
     return true;
 }
 
-// Least version: imports no league history or postseason result; it only reports itself.
+// Least version: imports no league history or postseason result; it only reports itself and
+// answers false: nothing was imported.
 bool HISTORICAL_IMPORTER::import_postseason()
 {
     observe_step("HISTORICAL_IMPORTER::import_postseason", league_id, database);
-    return true;
+    return false;
 }
 
-// Least version: imports no player; it only reports itself.
+// Least version: imports no player; it only reports itself and
+// answers false: nothing was imported.
 bool HISTORICAL_IMPORTER::import_rosters()
 {
     observe_step("HISTORICAL_IMPORTER::import_rosters", league_id, database);
-    return true;
+    return false;
 }
 
-// Least version: imports no award; it only reports itself.
+// Least version: imports no award; it only reports itself and
+// answers false: nothing was imported.
 bool HISTORICAL_IMPORTER::import_awards()
 {
     observe_step("HISTORICAL_IMPORTER::import_awards", league_id, database);
-    return true;
+    return false;
 }
 
-// Least version: gives no team a manager; it only reports itself.
+// Least version: gives no team a manager; it only reports itself and
+// answers false: nothing was imported.
 bool HISTORICAL_IMPORTER::import_managers()
 {
     observe_step("HISTORICAL_IMPORTER::import_managers", league_id, database);
-    return true;
+    return false;
 }
 
 // Least version: makes no player; it only reports itself.
@@ -159,32 +163,36 @@ void HISTORICAL_IMPORTER::import_players(uint8_t)
     observe_step("HISTORICAL_IMPORTER::import_players", options_league(database), database);
 }
 
-// Least version: imports no league history or postseason result; it only reports itself.
+// Least version: imports no league history or postseason result; it only reports itself and
+// answers false: nothing was imported.
 bool DB_HISTORICAL_IMPORTER::import_postseason()
 {
     observe_step("DB_HISTORICAL_IMPORTER::import_postseason", league_id, database);
-    return true;
+    return false;
 }
 
-// Least version: imports no player; it only reports itself.
+// Least version: imports no player; it only reports itself and
+// answers false: nothing was imported.
 bool DB_HISTORICAL_IMPORTER::import_rosters()
 {
     observe_step("DB_HISTORICAL_IMPORTER::import_rosters", league_id, database);
-    return true;
+    return false;
 }
 
-// Least version: imports no award; it only reports itself.
+// Least version: imports no award; it only reports itself and
+// answers false: nothing was imported.
 bool DB_HISTORICAL_IMPORTER::import_awards()
 {
     observe_step("DB_HISTORICAL_IMPORTER::import_awards", league_id, database);
-    return true;
+    return false;
 }
 
-// Least version: gives no team a manager; it only reports itself.
+// Least version: gives no team a manager; it only reports itself and
+// answers false: nothing was imported.
 bool DB_HISTORICAL_IMPORTER::import_managers()
 {
     observe_step("DB_HISTORICAL_IMPORTER::import_managers", league_id, database);
-    return true;
+    return false;
 }
 
 // Least version: makes no player; it only reports itself.
