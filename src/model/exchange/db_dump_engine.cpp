@@ -741,6 +741,7 @@ bool DB_DUMP_ENGINE::dump()
         total += settings->get_state(id) != 0 ? 1 : 0;
     open_progress_bar_dialog("Please wait... (Hit ESC to cancel)", "Generating Database Dump...", total, false);
     int32_t n = 0;
+    int32_t tables_failed = 0;
     for (const TABLE_SWITCH& entry : table_switches) {
         poll_cancel();
         if (!keep_going || settings->get_state(entry.id) != 1)
@@ -749,7 +750,8 @@ bool DB_DUMP_ENGINE::dump()
         n++;
         progress_label.set((std::to_string(n) + "/" + std::to_string(total) + entry.label).c_str());
         show_progress();
-        dump_entry(entry.id);
+        if (!dump_entry(entry.id))
+            tables_failed++;
     }
     close_progress_bar_dialog();
     close_table_file();
@@ -759,5 +761,7 @@ bool DB_DUMP_ENGINE::dump()
         add_to_log_file("write_to_mysql", ("Successful SQL queries: " + std::to_string(sql_succeeded)).c_str(), true);
         add_to_log_file("write_to_mysql", ("SQL queries failed: " + std::to_string(sql_failed)).c_str(), true);
     }
-    return true;
+    // A table that could not be written fails the run: it is never reported
+    // as a complete export.
+    return tables_failed == 0 && keep_going;
 }

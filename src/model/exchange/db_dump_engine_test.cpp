@@ -300,7 +300,9 @@ TEST_F(DbDumpEngine, ARunNeedsAnOpenGameWithALeagueAndASettingsProfile)
     DEBUG_STREAM* saved_stream = gs_trace_stream;
     gs_trace_stream = &console;
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(engine.dump());
+    // The run goes through every chosen table, but a table it could not
+    // write (none has its dumper yet) fails the whole run.
+    EXPECT_FALSE(engine.dump());
     const std::string log = testing::internal::GetCapturedStdout();
     gs_trace_stream = saved_stream;
     EXPECT_NE(log.find("dump: empty stats records: 0\n"), std::string::npos) << log;
