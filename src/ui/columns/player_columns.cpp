@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 // In catalogue order; the category is the chooser tab (player_view_categories).
-const PLAYER_COLUMN_ROW player_master_columns[PLAYER_MASTER_COLUMN_COUNT] = {
+const CATALOGUE_ROW player_master_columns[PLAYER_MASTER_COLUMN_COUNT] = {
     {39, "Tag Controls", " ", "Tag Controls", 0, -18},
     {16, "Position", "POS", "Position", 0, -36},
     {17, "Role", "RL", "Role", 0, -28},
@@ -304,7 +304,7 @@ struct CATALOGUE {
                 order[count++] = i;
         }
         for (int32_t n = 0; n < count; ++n) {
-            const PLAYER_COLUMN_ROW& row = player_master_columns[order[n]];
+            const CATALOGUE_ROW& row = player_master_columns[order[n]];
             bool shown = false;
             for (int16_t id : shown_ids)
                 shown = shown || id == row.id;
@@ -325,7 +325,7 @@ struct CATALOGUE {
         columns[count].init(nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0);
     }
 
-    static int16_t width_of(BASE base, const PLAYER_COLUMN_ROW& row)
+    static int16_t width_of(BASE base, const CATALOGUE_ROW& row)
     {
         if (base == BASE::GENERAL && (row.id == 20 || row.id == 22 || row.id == 24))
             return -44;

@@ -12,20 +12,12 @@
 
 #include <cstdint>
 
+#include "ui/columns/catalogue_row.h"
 #include "ui/tables/table_view.h"
 
-// One row of the master list. Texts are never null ("" for none).
-struct PLAYER_COLUMN_ROW {
-    int16_t id;
-    const char* title;
-    const char* short_title;
-    const char* tooltip;
-    int16_t category;
-    int16_t width;  // negative: fixed pixels; positive: weight
-};
-
+// The master list, in catalogue order.
 constexpr int32_t PLAYER_MASTER_COLUMN_COUNT = 258;
-extern const PLAYER_COLUMN_ROW player_master_columns[PLAYER_MASTER_COLUMN_COUNT];
+extern const CATALOGUE_ROW player_master_columns[PLAYER_MASTER_COLUMN_COUNT];
 
 // Ids the list panels and their tests name.
 enum : int16_t {

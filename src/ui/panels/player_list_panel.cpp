@@ -293,12 +293,3 @@ void PLAYER_LIST_PANEL::create_additional_holder_area_menus()
         report_menu = nullptr;
     }
 }
-
-int32_t PLAYER_LIST_PANEL::table_callback(TABLE* for_table, int32_t event, int32_t first, int32_t last,
-                                          intptr_t user_data, DATA_DEVICE*, WM_MENU*)
-{
-    auto* panel = reinterpret_cast<PLAYER_LIST_PANEL*>(user_data);
-    if (panel != nullptr && event == TABLE_EVENT_FILL)
-        panel->create_player_list(for_table, first, last);
-    return 0;
-}

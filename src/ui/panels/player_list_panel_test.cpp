@@ -229,6 +229,28 @@ TEST_F(PlayerListPanel, FreshViewsKeysGetTheKindsStandardViews)
     EXPECT_FALSE(view.find_column(101)->shown);
 }
 
+TEST_F(PlayerListPanel, ListsSharingAViewsKeyShareTheirSavedViews)
+{
+    // A view saved in the search results shows in the shortlist and every
+    // list of "all_players_views", never in another key's list.
+    forget_saved_views();
+    make(4);
+    TABLE_VIEW mine;
+    mine.copy_from(panel->table->current_view);
+    mine.name.set("Mine");
+    panel->table->add_saved_view(mine);
+    drop();
+    for (uint8_t kind : {5, 1, 3, 6}) {
+        make(kind);
+        EXPECT_EQ(saved_view_names().back(), "Mine") << int(kind);
+    }
+    for (uint8_t kind : {8, 10, 11, 12, 13}) {
+        make(kind);
+        for (const std::string& name : saved_view_names())
+            EXPECT_NE(name, "Mine") << int(kind);
+    }
+}
+
 TEST_F(PlayerListPanel, ViewSlotsRememberTheirOwnViews)
 {
     forget_saved_views();
