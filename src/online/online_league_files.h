@@ -1,7 +1,7 @@
 #pragma once
 // The two ways an online league's files reach a participant: the league's
 // own download (an FTP online league) and the online-league service.
-//
+
 // Least version: neither is built yet. The file engine reports that it is
 // not loaded and fetches nothing; there is no service interface, so its
 // pointer stays null. Neither ever writes into a saved game. The real

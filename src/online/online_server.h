@@ -1,7 +1,7 @@
 #pragma once
 // The server-mode object: the program runs headless against the online
 // league's database.
-//
+
 // Least version: the online database client is not built, so start never
 // connects and the monitor ends a server run at its first frame. poll_worlds
 // and check_commands answer true without touching anything.

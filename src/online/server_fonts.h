@@ -1,6 +1,6 @@
 #pragma once
-// The report fonts a server loads from $MYCUSTDATA/fonts when it connects to
-// its online league. The server's connection is not built yet, so it has
+// Least version: the report fonts a server loads from $MYCUSTDATA/fonts when
+// it connects to its online league. The server's connection is not built yet, so it has
 // loaded none and every lookup finds nothing.
 
 class WM_LYT_FONT_INFO;

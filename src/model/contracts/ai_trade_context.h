@@ -12,12 +12,12 @@ class TRADE;
 
 class AI_TRADE_CONTEXT {
 public:
-    // Gathers the league's trading teams and players; false when there is
-    // nothing to propose. Incomplete: false until the proposal patterns
-    // are built.
+    // Least version: gathers the league's trading teams and players; false
+    // when there is nothing to propose, and false until the proposal
+    // patterns are built.
     bool prepare(LEAGUE* league);
-    // Runs proposal pattern 1..7; true when it made a trade. Incomplete:
-    // proposes nothing yet.
+    // Least version: runs proposal pattern 1..7; true when it made a trade.
+    // Proposes nothing yet.
     bool propose(int32_t pattern);
 
     PTRARRAY teams;
@@ -25,7 +25,7 @@ public:
     PTRARRAY other_players;
 };
 
-// Carries out an accepted trade (waivers first where the rules ask);
-// false when it was not made. Incomplete: makes no trade yet and leaves the
+// Least version: carries out an accepted trade (waivers first where the
+// rules ask); false when it was not made. Makes no trade yet and leaves the
 // trade as it was.
 bool make_trade(TRADE* trade);

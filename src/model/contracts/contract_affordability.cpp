@@ -1,5 +1,5 @@
-// Whether a team can take on a contract. Least version until the owner's
-// approval of offers is built: every contract is affordable.
+// Least version: whether a team can take on a contract; every contract is
+// affordable until the owner's approval of offers is built.
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/player_contract.h"

@@ -3,7 +3,7 @@
 #include "model/contracts/player_contract.h"
 #include "model/player/player.h"
 
-// Incomplete: the demanded contract of his contract status, with the team,
+// Least version: the demanded contract of his contract status, with the team,
 // first season and no bonuses; the team's own pull on the demand comes with
 // the contract rules.
 PLAYER_CONTRACT PLAYER::make_contract_demand(int32_t for_league_id, int32_t for_team_id, int32_t season_year)

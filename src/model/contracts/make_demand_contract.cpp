@@ -4,7 +4,7 @@
 #include "model/contracts/player_contract.h"
 #include "model/player/player.h"
 
-// Incomplete: the contract he asks by his contract status; the demand's own
+// Least version: the contract he asks by his contract status; the demand's own
 // terms for this purpose come with the contract rules.
 PLAYER_CONTRACT* PLAYER::make_demand_contract(int32_t for_league_id, int32_t for_player_id, PLAYER_CONTRACT* contract,
                                               bool option)

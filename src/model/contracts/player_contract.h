@@ -2,8 +2,8 @@
 // A player's contract: who holds it, its seasons and their salaries, the
 // bonuses and options. Every player carries two (the running contract and a
 // signed extension); an offer is a contract with the state of the talks.
-//
-// Incomplete: the contract rules beyond the money values come with the
+
+// Least version: the contract rules beyond the money values come with the
 // contract operations.
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-// Least versions of the contract rules the league's contract passes call.
-// Incomplete: each stands in for the contract demand and service-time rules
-// until they are built. remove_from_team is whole: a player leaving his club
-// and organisation, without the transaction lines its callers write.
+// Least version: the contract rules the league's contract passes call, each
+// standing in for the contract demand and service-time rules until they are
+// built. remove_from_team is whole: a player leaving his club and
+// organisation, without the transaction lines its callers write.
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@
 #include "model/team/team.h"
 #include "platform/number_texts.h"
 
-// Incomplete: a three-year major contract of the league's season, salaries
+// Least version: a three-year major contract of the league's season, salaries
 // left to the caller.
 PLAYER_CONTRACT PLAYER::make_draft_contract(const LEAGUE* league) const
 {
@@ -156,7 +156,7 @@ void LEAGUE::create_renewal_contract(const PLAYER* player, PLAYER_CONTRACT* cont
     *contract = renewal;
 }
 
-// Incomplete: the rating as it is.
+// Least version: the rating as it is.
 int32_t LEAGUE::grade_rating_for_position(int32_t rating, int32_t /*position*/) const { return rating; }
 
 void CONTRACT_OFFER::prepare(int32_t kind, int32_t team_id, int32_t for_player_id, bool minimum_terms)

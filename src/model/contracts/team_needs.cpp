@@ -3,7 +3,7 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 
-// Incomplete: no need is known yet, so callers hold every player to their
+// Least version: no need is known yet, so callers hold every player to their
 // stricter test; the roster needs come with the general manager's rules.
 bool TEAM::player_fills_need(const PLAYER* player, int32_t kind, int32_t option)
 {

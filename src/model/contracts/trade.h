@@ -49,14 +49,14 @@ public:
     bool has_content() const;
     // Players, picks and each side's cash above 0 (trade_rules.cpp).
     int32_t trade_item_count() const;
-    // Both teams exist and every listed player is still in his side's
-    // organisation. Incomplete: the cash and salary checks of the trade
-    // rules are not made yet.
+    // Least version: both teams exist and every listed player is still in
+    // his side's organisation; the cash and salary checks of the trade rules
+    // are not made yet.
     bool is_still_valid() const;
     // Not a waiver trade, it lists players, and a side's league has passed
     // its trading deadline without a waiver period.
     bool blocked_by_deadline() const;
-    // The side's team's verdict: 0 or more accepts. Incomplete: refuses
+    // Least version: the side's team's verdict, 0 or more accepts; refuses
     // (-1) until the trade evaluation is built.
     int32_t evaluate_trade(int side) const;
 

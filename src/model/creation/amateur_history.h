@@ -4,7 +4,7 @@
 
 class PLAYER;
 
-// Gives the player amateur seasons (school-level batting or pitching lines)
-// from his ratings. Incomplete: gives none yet; only the step observer
+// Least version: gives the player amateur seasons (school-level batting or
+// pitching lines) from his ratings; gives none yet, only the step observer
 // hears of the call.
 void create_amateur_history(PLAYER* player);

@@ -1,4 +1,4 @@
-// Least version of the pitching split talents; the draws around the overall
+// Least version: the pitching split talents; the draws around the overall
 // talents come with player creation.
 
 #include "model/creation/pitching_split_talents.h"

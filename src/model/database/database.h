@@ -69,9 +69,9 @@ public:
     // the new count as its id. Outside the database being created the team
     // is marked to have its logo and colours chosen.
     void add_team(TEAM* team);
-    // Cities and nicknames for the league's clubs still to be placed, the
-    // new club among them. Least versions: the clubs keep theirs; come with
-    // the city and nickname tables.
+    // Least version: cities and nicknames for the league's clubs still to be
+    // placed, the new club among them; the clubs keep theirs until the city
+    // and nickname tables come.
     void assign_team_cities(int32_t league_id, int32_t team_id);
     void assign_team_nick_names(int32_t league_id, int32_t team_id);
     // The id of the last team with exactly this name and nickname, deleted
@@ -177,8 +177,8 @@ public:
     // (-1 any). The adders append a name of weight 1 in group 0 whose id is
     // the new count; null for a null text.
     static PERSON_NAME* find_name(DATABASE* database, const char* text, bool from_end, int32_t group);
-    // Builds the name indexes once names.dat is read, with fallback names
-    // when it held none. Least version: the indexes fill as names are added.
+    // Least version: builds the name indexes once names.dat is read, with
+    // fallback names when it held none; the indexes fill as names are added.
     void initialize_names();
     static PERSON_NAME* add_first_name(DATABASE* database, const char* text);
     static PERSON_NAME* add_last_name(DATABASE* database, const char* text);

@@ -186,7 +186,8 @@ void GAME::add_replay_entry()
 }
 void GAME::update_crowd_mood() {}
 
-// Incomplete: the players' game lines open with the statistics of the play.
+// Least version: the players' game lines open with the statistics of the
+// play.
 void GAME::enter_pitcher()
 {
     if (pitcher)

@@ -1,7 +1,8 @@
-// The importers' entry points and the order of their steps. The steps that
-// build the league's postseason history, rosters, awards and managers are
-// least versions: they change nothing in the database (the league step is
-// historical_league_step.cpp).
+// The importers' entry points and the order of their steps (the league step
+// is historical_league_step.cpp).
+
+// Least version: the steps that build the league's postseason history,
+// rosters, awards and managers change nothing in the database.
 
 #include "model/database/database.h"
 #include "model/historical/historical_importer.h"

@@ -526,7 +526,8 @@ public:
     // The one-year renewal (with arbitration: arbitration) contract of the
     // player's running one, for the season after this one.
     void create_renewal_contract(const class PLAYER* player, class PLAYER_CONTRACT* contract, bool arbitration) const;
-    // How the league values a rating at the position (incomplete: the rating).
+    // Least version: how the league values a rating at the position; the
+    // rating as it is.
     int32_t grade_rating_for_position(int32_t rating, int32_t position) const;
     // (level 0..7, grade 0..20 beyond level 7) of a value at the position
     // code (1..10 fielding, 11 starter, 12 reliever, 13 as 12) against the

@@ -56,7 +56,7 @@ FREE_AGENT_REQUEST veteran_request(int32_t age_band, int32_t talent)
     return request;
 }
 
-// Incomplete: player creation takes only a position and a level so far;
+// Least version: player creation takes only a position and a level so far;
 // the kind, age band, talent and quality tier reach it once it takes them.
 // The request's kind, age band, talent option and quality tier are the
 // creation routine's player type, age band, development stage and quality.

@@ -9,7 +9,7 @@ class LEAGUE;
 class PLAYER;
 class TEAM;
 
-// Incomplete: the texts come from the text database, which is not built
+// Least version: the texts come from the text database, which is not built
 // yet; until then each call is only handed to the observer below.
 void compose_league_champion_news(LEAGUE* league, TEAM* winner, TEAM* loser);
 void compose_association_champion_news(ASSOCIATION* association, TEAM* winner, TEAM* loser);

@@ -1,6 +1,6 @@
 #pragma once
-// The generator steps of a new game that are not built yet, each in the
-// least form that lets the start run: they work on the current database,
+// Least version: the generator steps of a new game that are not built yet,
+// each in the least form that lets the start run: they work on the current database,
 // change nothing stored and log that they ran.
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // What the person picture code asks of the face generator: whether it can
 // render, its folder of PhotoFit files (".fg"), binding such a file to a
 // person's face, and rendering a person's portrait into a picture file.
-//
-// Incomplete: no face generator is built yet, so each of these fails (no
+
+// Least version: no face generator is built yet, so each of these fails (no
 // folder, nothing bound, nothing rendered) and every person ends with a
 // photo or a default picture. The face generator installs its operations
 // through set_face_generator_hooks once it exists.

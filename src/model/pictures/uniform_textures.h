@@ -3,15 +3,15 @@
 
 #include <cstdint>
 
-// A random jersey (ballcap) texture id from the loaded lists; -1 while no
-// list is loaded. Least versions: the texture lists are not loaded yet, so
-// both always give -1 (the standard uniform) and draw nothing.
+// Least version: a random jersey (ballcap) texture id from the loaded
+// lists; -1 while no list is loaded. The texture lists are not loaded yet,
+// so both always give -1 (the standard uniform) and draw nothing.
 int16_t pick_random_jersey();
 int16_t pick_random_ballcap();
 
-// The texture lists the face generator keeps; each load fills one list.
-// Least versions: no face generator is built, so it never counts as on,
-// the lists stay empty, and each load reports nothing loaded.
+// Least version: the texture lists the face generator keeps; each load
+// fills one list. No face generator is built, so it never counts as on, the
+// lists stay empty, and each load reports nothing loaded.
 bool face_generator_on();
 void clear_jersey_list();
 void clear_ballcap_list();

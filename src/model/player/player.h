@@ -584,7 +584,7 @@ public:
     int32_t days_since_last_pitched() const;
     // Whether his team keeps him in its international complex.
     bool is_in_international_complex() const;
-    // Incomplete: a line from the internal batting ratings against that
+    // Least version: a line from the internal batting ratings against that
     // hand (1 right, 2 left); blend mixes in the other hand a quarter.
     PROJECTED_BATTING_LINE calc_projected_stats_vs_hand(int32_t hand, bool blend) const;
     // The scouting report's season (projected_stats.cpp): his listed
@@ -965,8 +965,8 @@ public:
     static PLAYER_CONTRACT* make_demand_contract(int32_t for_league_id, int32_t for_player_id,
                                                  PLAYER_CONTRACT* contract, bool option);
     // ---- Contract helpers of the league's contract passes
-    // (contracts/player_contract_ports.cpp). Incomplete until the contract
-    // rules arrive: see each definition.
+    // (contracts/player_contract_ports.cpp), each marked where it is
+    // defined.
     // The contract of a drafted player for the league.
     PLAYER_CONTRACT make_draft_contract(const class LEAGUE* league) const;
     // Leaves the team and his own: off their lists, a free agent with his

@@ -47,8 +47,8 @@ void LEAGUE::daily_regular_season_step()
 {
     calculate_standings(this);
     calculate_wildcard_standings(this);
-    // Least version of the rest: the teams' focus announcements come with
-    // the general managers' AI.
+    // Least version: the rest, the teams' focus announcements, come with the
+    // general managers' AI.
 }
 
 // The season events call the owners' expectations, the year end and the

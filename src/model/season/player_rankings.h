@@ -9,6 +9,7 @@ class PTRARRAY;
 // 12 or more, else his overall value) and rank level (his main level of the
 // year), then sorts the list best first: rank value, then the higher level
 // code, the higher talent value and the higher id. Nothing is removed.
-// Incomplete: the adjustment by this season's performance at the two
+//
+// Least version: the adjustment by this season's performance at the two
 // highest levels waits for the players' per-level season lines.
 void rank_players(PTRARRAY* list, int32_t year, int32_t kind);

@@ -452,7 +452,7 @@ public:
     bool computer_handles_dl_moves() const;
     // The contract raises no major-league money, or the team can pay it.
     bool can_afford_contract(const class PLAYER_CONTRACT* contract) const;
-    // The budget test of a contract offer. Incomplete: every offer is
+    // Least version: the budget test of a contract offer; every offer is
     // affordable until the owner's budget rules are built.
     bool can_afford_offer(const class CONTRACT_OFFER* offer) const;
 
@@ -782,15 +782,15 @@ public:
     // The manager takes the team over: the posts he takes are cleared, the
     // two are bound, he is welcomed and the organisation scouts afresh.
     void set_human_manager(class HUMAN_MANAGER* manager);
-    // The computer's free-agent and staff moves of the daily league pass.
-    // Incomplete: they sign, offer, fire and hire nobody yet (false).
+    // Least version: the computer's free-agent and staff moves of the daily
+    // league pass; they sign, offer, fire and hire nobody yet (false).
     bool ai_sign_free_agents(int32_t mode);
-    // The computer's look at what the roster lacks before it is repaired.
-    // Incomplete: it assesses nothing yet (false) and changes nothing.
+    // Least version: the computer's look at what the roster lacks before it
+    // is repaired; it assesses nothing yet (false) and changes nothing.
     bool assess_roster_needs();
-    // Completes the game roster of a minor-league club for one game with
-    // players made for it, when the parent league allows incomplete rosters.
-    // Incomplete: it adds nobody yet.
+    // Least version: completes the game roster of a minor-league club for
+    // one game with players made for it, when the parent league allows
+    // incomplete rosters; it adds nobody yet.
     void add_ghost_players();
     bool ai_sign_major_league_free_agents();
     bool ai_sign_minor_league_free_agents();
@@ -804,8 +804,8 @@ public:
     // coaches. The yearly review above is another operation.
     void review_staff_daily();
     void make_coach_offers();
-    // A computer-run team may pull claimed players back from revocable
-    // waivers. Incomplete: it keeps every claim.
+    // Least version: a computer-run team may pull claimed players back from
+    // revocable waivers; it keeps every claim.
     void ai_review_waiver_claims();
     // The day's single draw for a find from outside the league: a player
     // created at random, signed (computer team) or offered (human team).
@@ -885,8 +885,8 @@ public:
     void distribute_minor_leaguers(PTRARRAY* pool, bool full);
     // The computer's contract-extension offers (computer-run teams only).
     void ai_offer_extensions(bool flag_a, bool flag_b);
-    // Takes the players created only to fill this game's roster off the
-    // game roster (contracts/team_contract_steps.cpp). Incomplete: their
+    // Least version: takes the players created only to fill this game's
+    // roster off the game roster (contracts/team_contract_steps.cpp); their
     // release and removal from the database wait for the roster repairs
     // that create them.
     void release_temporary_players();
@@ -1012,8 +1012,9 @@ public:
     bool is_active_roster_over_limit() const;
 
     // ---- The user's roster moves (transactions/roster_list_moves.cpp).
-    // Brings the organisation's lists in order before and after a move.
-    // Incomplete: changes nothing until the roster upkeep is built.
+
+    // Least version: brings the organisation's lists in order before and
+    // after a move; changes nothing until the roster upkeep is built.
     void tidy_roster_lists();
     // Off the 40-man roster only; his secondary flag goes off.
     void remove_from_40_man_roster(PLAYER* player);
@@ -1023,17 +1024,18 @@ public:
     // not yet playoff-eligible needs an injury-replacement spot. True when he
     // is on it afterwards.
     bool add_to_playoff_roster(PLAYER* player);
-    // The team's not-interested list (contracts/not_interested_list.cpp).
-    // Incomplete: the team record keeps no such list yet, so nobody is on it
-    // and marking changes nothing.
+    // Least version: the team's not-interested list
+    // (contracts/not_interested_list.cpp). The team record keeps no such list
+    // yet, so nobody is on it and marking changes nothing.
     bool is_not_interested(int32_t player_id) const;
     bool add_not_interested(int32_t player_id);
     void remove_from_not_interested(int32_t player_id);
     // ---- Staff appointments within the organisation
     // (transactions/team_staff_appointments.cpp). Jobs as the staff
-    // position texts number them (2 manager .. 12 trainer). Incomplete until
-    // the staff moves are built: no job is open and every move is refused,
-    // nothing changed.
+    // position texts number them (2 manager .. 12 trainer).
+
+    // Least version: until the staff moves are built no job is open and
+    // every move is refused, nothing changed.
     bool staff_job_allowed(int32_t job) const;
     bool appoint_staff(int32_t person_id, int32_t job);
     bool promote_staff_from_affiliate(int32_t affiliate_slot, int32_t person_id, int32_t job);

@@ -1,7 +1,7 @@
-// The computer's free-agent, staff and waiver decisions of a team in the
-// league's daily passes and before a game. Incomplete: until the computer's
-// general manager is built these sign and offer nobody, keep
-// every waiver claim, assess no roster and add no player for one game.
+// Least version: the computer's free-agent, staff and waiver decisions of a
+// team in the league's daily passes and before a game. Until the computer's
+// general manager is built these sign and offer nobody, keep every waiver
+// claim, assess no roster and add no player for one game.
 
 #include "model/team/team.h"
 #include "platform/ptrarray.h"

@@ -581,8 +581,9 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             else
                 e.rating[p] = player->calc_position_rating(false, true, p);
         }
-        // Incomplete: a historical league's computer team plays him where he
-        // played most in the real season, once the season lines are read here.
+        // Least version: a historical league's computer team plays him where
+        // he played most in the real season, once the season lines are read
+        // here.
         if (human_team)
             e.target = player->position;
         else if (assigned_position(player))

@@ -295,7 +295,7 @@ void TEAM::pick_starting_pitcher(int32_t race_level)
                 chosen = i;
         }
         if (chosen < 0) {
-            // Incomplete: the days since his last game come from his
+            // Least version: the days since his last game come from his
             // pitching game logs once they carry their scheduled game;
             // until then his days of rest stand in (1000 without a log).
             int32_t most = 0;
@@ -431,7 +431,7 @@ void TEAM::auto_set_pitching_staff()
             entry.work.overall_value = scaled(entry.work.overall_value, factor);
             entry.work.talent_value = scaled(entry.work.talent_value, factor);
         }
-        // Incomplete: historical leagues weigh the real season's line once
+        // Least version: historical leagues weigh the real season's line once
         // the league holds its historical-statistics switch.
         if (p->role == 11) {
             entry.work.pitching_value = scaled(entry.work.pitching_value, 1.01);
@@ -532,7 +532,7 @@ void TEAM::auto_set_pitching_staff()
                 return i;
         return -1;
     };
-    // Incomplete: a league replaying real lineups sets the rotation from
+    // Least version: a league replaying real lineups sets the rotation from
     // the historical game records once they are read here.
     if (human_org) {
         for (int slot; (slot = empty_slot()) >= 0;) {

@@ -19,8 +19,8 @@ struct STORYLINE_DATA_SOURCE;
 using STORYLINE_FETCH_CALLBACK = bool (*)(DATABASE* database, STORYLINE* storyline,
                                           STORYLINE_DATA_SOURCE* sources, bool relaxed);
 
-// Starts the storylines that an event of the league (and club) may trigger.
-// Least version: starts none; comes with the storyline triggers.
+// Least version: starts the storylines that an event of the league (and
+// club) may trigger; starts none until the storyline triggers come.
 void trigger_storyline_event(int32_t event_id, LEAGUE* league, TEAM* team);
 
 class STORYLINE_ENGINE {

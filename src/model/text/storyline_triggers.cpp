@@ -14,7 +14,7 @@ bool trigger_storyline_event(int32_t event, DATABASE* database, LEAGUE* league, 
         return false;
     if (storyline_trigger_observer != nullptr)
         storyline_trigger_observer(event, league, object1, type1);
-    // Choosing and starting a storyline for the event comes with the
+    // Least version: choosing and starting a storyline for the event comes with the
     // storyline reader; until then no storyline starts.
     return false;
 }

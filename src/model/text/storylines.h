@@ -16,9 +16,9 @@ void apply_storyline_effects(DATABASE* database);
 // Turns the current storyline article into a message.
 void create_storyline_msg(DATABASE* database);
 
-// The storylines of the game (storylines.dat, or the storyline XML), and
-// the ongoing stories of an old save's ongoingstories.dat. Least versions:
-// the storyline files are not read yet; nothing changes and both report
-// success so the load goes on.
+// Least version: the storylines of the game (storylines.dat, or the
+// storyline XML), and the ongoing stories of an old save's
+// ongoingstories.dat. The storyline files are not read yet; nothing changes
+// and both report success so the load goes on.
 bool load_storylines(DATABASE* database);
 bool load_ongoing_stories(DATABASE* database);

@@ -77,7 +77,7 @@ void delete_trace_streams()
 
 void APP_FRAMEWORK::shutdown()
 {
-    // 1. The upload engine: not built yet.
+    // Least version: 1. the upload engine is not built yet.
 
     // 2. The consent is read again from app.cfg: a run that never read it
     // saves nothing.
@@ -164,7 +164,7 @@ void APP_FRAMEWORK::shutdown()
     if (opengl_context_exists())
         release_opengl_blit();
 
-    // 15. and 16.: the face generator is not built yet.
+    // Least version: 15. and 16., the face generator is not built yet.
     step("Deleting myfacegen object");
     step("Clear hairs cache");
     step("Clear beards cache");

@@ -254,7 +254,7 @@ int32_t dispatch(WM_SCREEN_OBJECT* sender, int32_t code, intptr_t argument)
     case LINK_PLAY_TO_GAME:
         return play_to_scheduled_game(value);
     default:
-        // An HTML file link (-1014) comes only from the in-game browser,
+        // Least version: an HTML file link (-1014) comes only from the in-game browser,
         // which is not built; it and every unknown code do nothing.
         return LINK_RESULT_NONE;
     }

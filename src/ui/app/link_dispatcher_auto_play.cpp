@@ -41,8 +41,8 @@ int32_t packed_date(const CALENDAR_DATE& date)
     return int32_t(date.year) * 10000 + date.month * 100 + date.day;
 }
 
-// With the standings display the simulation page plays the days; the bars
-// stay locked until it is done. False while that page is not built: the
+// Least version: with the standings display the simulation page plays the
+// days; the bars stay locked until it is done. False while that page is not built: the
 // days are then played here as with the simple display.
 bool hand_to_sim_page(int32_t code, int32_t parameter, const CALENDAR_DATE& date)
 {

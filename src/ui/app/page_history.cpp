@@ -72,7 +72,7 @@ int32_t navigate_page_history(bool back, bool skip_person_pages)
     PAGE_LINK link;
     const bool has_link = !entry->link_text.is_empty() && PAGE_DEFINITION::set_from_string(entry->link_text.c_str(), &link);
     if (entry->shows_file && (!has_link || same_shown_link(link))) {
-        // Only the file changes; the in-game browser that would reload it
+        // Least version: only the file changes; the in-game browser that would reload it
         // is not built yet.
         open_screen_port("BROWSER_PAGE", 0);
         return 10;

@@ -1,7 +1,7 @@
 #pragma once
-// The screens and dialogs the top bar opens whose classes are not built yet
-// (the game and replay screens, the start screen, the setup, load, backup,
-// restore, preferences, bookmarks and other dialogs). Least version: an
+// Least version: the screens and dialogs the top bar opens whose classes are
+// not built yet (the game and replay screens, the start screen, the setup,
+// load, backup, restore, preferences, bookmarks and other dialogs). An
 // opening is logged and recorded, nothing is shown and nothing stored is
 // touched. Each class replaces its port when it is built.
 
@@ -23,13 +23,13 @@ bool open_screen_port(const char* class_name, int32_t mode, const char* detail =
 // The openings so far, oldest first; tests clear them.
 std::vector<SCREEN_PORT_OPENING>& screen_port_openings();
 
-// Saves the world as the template file; least version: refuses without
+// Least version: saves the world as the template file; refuses without
 // writing anything (the template writer is not built yet).
 bool save_world_template(const char* path);
 
-// The in-game browser's location: the folder and file of the most recent
-// browser, else the ones it was last asked to open. Least version: there is
-// no in-game browser yet, so there is none (false).
+// Least version: the in-game browser's location, the folder and file of the
+// most recent browser, else the ones it was last asked to open. There is no
+// in-game browser yet, so there is none (false).
 bool in_game_browser_location(KELM_STRING* folder, KELM_STRING* file_name);
 
 // The shared selections the content pages read when they are built: the
@@ -45,9 +45,9 @@ struct PAGE_SELECTIONS {
 };
 extern PAGE_SELECTIONS page_selections;
 
-// Re-reads the skin's area heights and gaps with the bookmark toolbar's
-// state; least version: logs the call and counts it (the area layout
-// reads the skin's constants itself until then).
+// Least version: re-reads the skin's area heights and gaps with the bookmark
+// toolbar's state; logs the call and counts it (the area layout reads the
+// skin's constants itself until then).
 void load_area_layout_constants();
 int32_t area_layout_constant_loads();
 
@@ -58,9 +58,9 @@ class GAME;
 void hold_game_page_game(GAME* game);
 GAME* game_page_game();
 
-// The preferences dialog's answers as the dialog leaves them for the top
-// bar (codes 65 and 66). Least version: no request, changes applied, the
-// data paths unchanged.
+// Least version: the preferences dialog's answers as the dialog leaves them
+// for the top bar (codes 65 and 66): no request, changes applied, the data
+// paths unchanged.
 struct PREFERENCES_DIALOG_PORT {
     bool open_settings_folder_request = false;
     bool open_data_path_folder_request = false;
@@ -74,7 +74,7 @@ struct PREFERENCES_DIALOG_PORT {
 };
 extern PREFERENCES_DIALOG_PORT preferences_dialog_port;
 
-// The load dialog's choice (code -11). Least version: nothing chosen, so
+// Least version: the load dialog's choice (code -11). Nothing chosen, so
 // nothing is loaded and the load result says there was no game folder.
 struct LOAD_GAME_DIALOG_PORT {
     bool game_loaded = false;

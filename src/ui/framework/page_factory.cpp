@@ -80,7 +80,7 @@ BUILDER_TABLE builder_table;
 PAGE_FROM_LINK (&builders)[PAGE_ID_LAST + 1] = builder_table.entries;
 PAGE_FROM_ARGUMENTS constructors[PAGE_ID_LAST + 1] = {};
 
-// The page of an id whose class is not built yet: it names the class and
+// Least version: the page of an id whose class is not built yet; it names the class and
 // keeps the link's parameters, so the link survives a visit unchanged.
 class PLACEHOLDER_PAGE : public PAGE_BASE {
 public:

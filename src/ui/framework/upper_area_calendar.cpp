@@ -356,7 +356,7 @@ int32_t UPPER_AREA_PAGE::auto_play_days(int32_t days)
     CALENDAR_DATE target = world->current_date;
     target.add_days(std::clamp<int32_t>(days, 0, 366 * 200));
 
-    // With the standings display the simulation page plays the days and the
+    // Least version: with the standings display the simulation page plays the days and the
     // bars stay locked until it is done. While that page is not built the
     // days are played here, as with the simple display, so the bars are
     // never left locked with nothing to unlock them.

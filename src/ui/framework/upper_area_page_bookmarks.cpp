@@ -149,7 +149,7 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
         recent_menu_dirty = true;
         return 0;
     case 81: {
-        // The name proposed is the current page's title (the in-game
+        // Least version: the name proposed is the current page's title (the in-game
         // browser, whose own entry would come first, is not built yet).
         std::string proposed;
         if (has_current_page_link()) {
@@ -191,7 +191,8 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
         open_screen_port("BOOKMARKS_DIALOG", 0);
         return 0;
     case 80:
-        // The bookmarks dialog is not built yet: there are no changes to apply.
+        // Least version: the bookmarks dialog is not built yet; there are no
+        // changes to apply.
         return 8;
     case 75: {
         const DIALOG_BUTTON_SPEC help{"Help", 20000011, 0, DIALOG_BUTTON_HELP_KIND};

@@ -572,7 +572,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         ftp_dialog_request = true;
         return 0;
     case 112:
-        // The account keys stay in the per-game settings the dialog writes;
+        // Least version: the account keys stay in the per-game settings the dialog writes;
         // the dialog is not built yet, so nothing is stored here.
         return 4;
     case 41:
@@ -812,7 +812,7 @@ void UPPER_AREA_PAGE::apply_manager_edits()
         if (TEAM* team = database->get_team(manager->team_id); team && team->human_id != manager->id)
             team->set_human_manager(manager);
     }
-    // The online database is written by the online-league service, which is
+    // Least version: the online database is written by the online-league service, which is
     // not built: the changes stay in the game until it is saved.
     dialog.clear();
     mark_all_pages_for_update();

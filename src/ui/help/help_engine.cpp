@@ -88,7 +88,7 @@ bool HELP_ENGINE::load_conversions()
     return true;
 }
 
-// Nothing changes the list yet, so an unchanged list is all there is to
+// Least version: nothing changes the list yet, so an unchanged list is all there is to
 // save; a changed one would need the writer, which is not built: report it
 // unsaved rather than claim it was written.
 bool HELP_ENGINE::save_conversions()

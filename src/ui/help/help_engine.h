@@ -2,7 +2,7 @@
 // The one object behind the in-game help: its folders in the user's custom
 // data (built pages, templates, the online manual's images) and the page
 // name conversions of the online manual (misc/conversions.txt).
-//
+
 // Least version: the help topic table and the building of help pages are
 // not built yet. The topic list stays empty and the start-up check of the
 // help files only logs; neither writes a help page.

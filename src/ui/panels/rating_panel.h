@@ -1,7 +1,7 @@
 #pragma once
 // RATING_PANEL: one player rating (with his potential when given) in a small
 // rectangle, usually a grid cell, coloured by the rating's band.
-//
+
 // Least version: the rating (and the potential after a "/") as a label in
 // the band's grid entry style; the bar drawing and the preference between
 // bars and digits come with the panels' own work.
