@@ -211,6 +211,66 @@ TEST_F(HistoricalPlayerRatings, PeakSeasonsChooseTheTalentLines)
     });
 }
 
+TEST_F(HistoricalPlayerRatings, RemainingSeasonsAndPitchersPeaks)
+{
+    with_both_importers([&](auto* importer, const char* source) {
+        // Every season before the import season: "remaining years" leave
+        // nothing, rated from the weakened league line as a player without
+        // lines; "remaining peak seasons" fall back to the whole career.
+        PLAYER remaining, nothing, remaining_peak, career;
+        for (PLAYER* p : {&remaining, &nothing, &remaining_peak, &career}) {
+            prepare(p, 6, 1927);
+            if (p != &nothing)
+                for (int16_t year = 1920; year <= 1922; ++year)
+                    add_batting(&p->batting_lines, year, 500, 150, 20);
+        }
+        talents_with_basis(importer, &remaining, 1);
+        talents_with_basis(importer, &nothing, 1);
+        talents_with_basis(importer, &remaining_peak, 3);
+        talents_with_basis(importer, &career, 0);
+        EXPECT_EQ(batting_group(remaining.internal_batting_ratings_talent),
+                  batting_group(nothing.internal_batting_ratings_talent))
+            << source;
+        EXPECT_EQ(batting_group(remaining_peak.internal_batting_ratings_talent),
+                  batting_group(career.internal_batting_ratings_talent))
+            << source;
+        EXPECT_NE(batting_group(remaining.internal_batting_ratings_talent),
+                  batting_group(career.internal_batting_ratings_talent))
+            << source;
+
+        // Seasons of 100 at-bats against: a reliever's peak seasons are
+        // the two of fewer runs (and walks); a starter needs 250 a season
+        // for a peak and is rated from his whole career.
+        const auto season = [](PLAYER* p, int16_t year, bool good) {
+            BASIC_PITCHING_STATS* line = add_pitching(&p->pitching_lines, year, good ? 2 : 6);
+            line->ab = 100;
+            line->ip = 30;
+            line->r = good ? 8 : 30;
+            line->bb = good ? 8 : 30;
+            line->bf = static_cast<int16_t>(100 + line->bb + line->hp);
+        };
+        for (const int32_t role : {12, 11}) {
+            PLAYER player, expected;
+            for (PLAYER* p : {&player, &expected}) {
+                prepare(p, 1, 1927);
+                p->role = static_cast<uint8_t>(role);
+                p->internal_pitching_ratings_misc.ground_fly = 54;
+                season(p, 1925, true);
+                season(p, 1927, true);
+            }
+            season(&player, 1926, false);
+            if (role == 11)
+                season(&expected, 1926, false);
+            talents_with_basis(importer, &player, 2);
+            talents_with_basis(importer, &expected, 0);
+            const PITCHING_RATINGS& a = player.internal_pitching_ratings_talent;
+            const PITCHING_RATINGS& b = expected.internal_pitching_ratings_talent;
+            EXPECT_EQ((std::vector<int32_t>{a.control, a.movement}), (std::vector<int32_t>{b.control, b.movement}))
+                << source << " role " << role;
+        }
+    });
+}
+
 TEST_F(HistoricalPlayerRatings, TalentCorrectionsAndSavedCopies)
 {
     // Seasons of 550 at-bats take no top-up: 45 home runs in 1998 rate as
