@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "model/database/database.h"
+#include "model/historical/historical_importer.h"
 #include "model/league/league.h"
 #include "model/player/fielding_stats.h"
 #include "model/player/player.h"
@@ -329,4 +331,46 @@ void roll_missing_fielding_ratings(PLAYER* player)
         r.outfield_arm = static_cast<uint8_t>(rand_1_to_n(20));
         r.outfield_error = static_cast<uint8_t>(rand_1_to_n(20));
     }
+}
+
+namespace {
+
+int16_t season_of(const PLAYER& player)
+{
+    const int32_t y = player.historical_stats_year;
+    return static_cast<int16_t>(y < INT16_MIN ? INT16_MIN : y > INT16_MAX ? INT16_MAX : y);
+}
+
+template <typename IMPORTER>
+void finish_fielding(IMPORTER* importer, PLAYER* player)
+{
+    if (!importer || !player || !importer->database)
+        return;
+    // The database's own choices: the importer's neutralized copy serves
+    // the batting and pitching steps only.
+    const HISTORICAL_IMPORT_SETTINGS& options = importer->database->historical_import;
+    FIELDING_STATS* totals[HISTORICAL_FIELDING_POSITIONS];
+    for (int32_t p = 0; p < HISTORICAL_FIELDING_POSITIONS; ++p)
+        totals[p] = &importer->scratch_fielding[p];
+    const int16_t y = season_of(*player);
+    calc_fielding_ratings_from_stats(player, y, options.hist_fielding_basis, options.hist_neutralized, totals);
+
+    PTRARRAY& lines = player->fielding_lines;
+    for (int32_t i = lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_FIELDING_STATS*>(lines.get(i));
+        if (line && (line->year > y || (line->year == y && !options.hist_keep_season_stats)))
+            lines.remove_at(i);
+    }
+}
+
+}  // namespace
+
+void finish_player_fielding(HISTORICAL_IMPORTER* importer, PLAYER* player)
+{
+    finish_fielding(importer, player);
+}
+
+void finish_player_fielding(DB_HISTORICAL_IMPORTER* importer, PLAYER* player)
+{
+    finish_fielding(importer, player);
 }

@@ -95,6 +95,18 @@ public:
     bool import_batting_lines(PLAYER* player);
     bool import_pitching_lines(PLAYER* player);
     bool import_fielding_lines(PLAYER* player);
+    // A created player's ratings from his imported lines (the whole career
+    // still in them). Talents: his position from his fielding games of the
+    // import season, batting and pitching talents, velocity, ground/fly
+    // tendency (when he has none) and pitch talents from the seasons the
+    // options' potential basis chooses, and the saved copies of the three
+    // talent groups. Current: batting and pitching ratings with their
+    // splits and modifiers, the triples share and the pitches from the
+    // seasons around the import season that the options' league weighs
+    // (real lines taken out of their club's park). Short records are topped
+    // up with the league line of the import season.
+    void calc_talent_ratings(PLAYER* player);
+    void calc_current_ratings(PLAYER* player);
     bool import_postseason();
     bool import_rosters();
     bool import_awards();
@@ -190,6 +202,11 @@ public:
     bool import_batting_lines(PLAYER* player);
     bool import_pitching_lines(PLAYER* player);
     bool import_fielding_lines(PLAYER* player);
+    // As the comma-separated importer's, with the container's rules: a
+    // pitcher's home-run floor of a quarter of the league line's (a third
+    // there) and the talents' babip after the late-era home-run cut.
+    void calc_talent_ratings(PLAYER* player);
+    void calc_current_ratings(PLAYER* player);
     bool import_postseason();
     bool import_rosters();
     bool import_awards();

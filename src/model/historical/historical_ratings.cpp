@@ -63,22 +63,11 @@ void sum_pitching(PITCHING_STATS* total, const PTRARRAY& lines, int32_t from, in
     }
 }
 
-// The primary position from the real fielding lines of the season: the
-// position 1 to 10 with the most games, the lower one on a tie; unchanged
-// without games.
+// The primary position from the real fielding lines of the season;
+// unchanged without games.
 void set_primary_position(PLAYER* player, int32_t year)
 {
-    int32_t games[11] = {};
-    for (int32_t i = 0; i < player->real_fielding_lines.count; ++i) {
-        const BASIC_FIELDING_STATS* line = static_cast<const BASIC_FIELDING_STATS*>(player->real_fielding_lines.get(i));
-        if (line && line->year == year && line->position >= 1 && line->position <= 10)
-            games[line->position] += line->g;
-    }
-    int32_t best = 0;
-    for (int32_t p = 1; p <= 10; ++p)
-        if (games[p] > 0 && (best == 0 || games[p] > games[best]))
-            best = p;
-    if (best)
+    if (const int32_t best = most_played_position(player->real_fielding_lines, year))
         player->position = static_cast<uint8_t>(best);
 }
 
@@ -89,14 +78,46 @@ double batting_peak_value(const BASIC_BATTING_STATS& line)
     return line.ab > 0 ? double(line.h + line.d + 2 * line.t + 4 * line.hr) / line.ab : 0.0;
 }
 
-// Runs allowed per nine innings; a line without innings counts 10.
-double runs_per_nine(double runs, double innings, double thirds)
+// Runs allowed per nine innings; a season without a whole inning counts
+// 10 (its few outs say nothing), and so does a sum without outs.
+double runs_per_nine(double runs, double innings, double thirds, bool single_season)
 {
     const double played = innings + thirds * 0.3333;
-    return played > 0 ? runs * 9.0 / played : 10.0;
+    if ((single_season && innings < 1) || !(played > 0))
+        return 10.0;
+    return runs * 9.0 / played;
 }
 
 }  // namespace
+
+const TEAM* find_line_team(const DATABASE* database, int32_t team_id, const KELM_STRING& abbreviation)
+{
+    if (!database)
+        return nullptr;
+    if (const TEAM* team = database->get_team(team_id))
+        return team;
+    return database->find_team_by_abbreviation(abbreviation.c_str());
+}
+
+const PARK* find_team_park(const DATABASE* database, const TEAM* team)
+{
+    return team && database ? database->get_park(team->park_id) : nullptr;
+}
+
+int32_t most_played_position(const PTRARRAY& fielding_lines, int32_t year)
+{
+    int64_t games[11] = {};
+    for (int32_t i = 0; i < fielding_lines.count; ++i) {
+        const auto* line = static_cast<const BASIC_FIELDING_STATS*>(fielding_lines.get(i));
+        if (line && line->year == year && line->position >= 1 && line->position <= 10)
+            games[line->position] += line->g;
+    }
+    int32_t best = 0;
+    for (int32_t p = 1; p <= 10; ++p)
+        if (games[p] > 0 && (best == 0 || games[p] > games[best]))
+            best = p;
+    return best;
+}
 
 void sum_potential_batting_lines(const PTRARRAY& lines, int32_t y, int32_t w, int32_t base, BATTING_STATS* total)
 {
@@ -169,11 +190,11 @@ void sum_potential_pitching_lines(const PTRARRAY& lines, int32_t y, int32_t w, i
     if (n >= 1) {
         const int32_t m = round_to_int(double(total->ab) / n);
         if (m >= peak_at_bats) {
-            const double limit = runs_per_nine(total->r, total->ip, total->ipf);
+            const double limit = runs_per_nine(total->r, total->ip, total->ipf, false);
             PITCHING_STATS peak;
             for (int32_t i = 0; i < count; ++i) {
                 const BASIC_PITCHING_STATS* line = static_cast<const BASIC_PITCHING_STATS*>(lines.get(i));
-                if (line->year >= from && line->ab >= m && runs_per_nine(line->r, line->ip, line->ipf) <= limit)
+                if (line->year >= from && line->ab >= m && runs_per_nine(line->r, line->ip, line->ipf, true) <= limit)
                     peak.add_game_stats(*line);
             }
             if (peak.ab > 0) {
@@ -191,12 +212,17 @@ int32_t get_seasons_factor(int32_t window, bool double_weight)
 }
 
 RATING_TARGET choose_batting_target(double at_bats, int32_t seasons, int32_t weaken, int32_t adjust,
-                                    bool pitcher_batting)
+                                    bool pitcher_batting, bool whole_halves)
 {
-    const double divisor = pitcher_batting ? 2.0 : 1.0;
-    if (at_bats < double(weaken) * seasons / divisor)
+    const auto limit = [&](int32_t threshold) {
+        const double full = double(threshold) * seasons;
+        if (!pitcher_batting)
+            return full;
+        return whole_halves ? double((int64_t(threshold) * seasons) / 2) : full / 2.0;
+    };
+    if (at_bats < limit(weaken))
         return {2, 3 * weaken * seasons};
-    if (at_bats < double(adjust) * seasons / divisor)
+    if (at_bats < limit(adjust))
         return {1, adjust * seasons};
     return {0, 550 * seasons};
 }
@@ -212,25 +238,32 @@ RATING_TARGET choose_pitching_target(double innings, int32_t seasons, int32_t we
     return {0, 550 * seasons};
 }
 
-void correct_batting_rates(BATTING_RATES* rates, int32_t year, bool talents_step)
+void correct_batting_rates(BATTING_RATES* rates, int32_t year, bool talents_step, bool babip_before_home_runs)
 {
+    const auto set_babip = [rates] {
+        if (rates->at_bats == 0)
+            rates->at_bats = 550;
+        const double in_play = rates->at_bats - rates->strikeouts - rates->home_runs;
+        rates->babip = in_play != 0 ? (rates->hits - rates->home_runs) / in_play : 0.0;
+    };
+    if (babip_before_home_runs)
+        set_babip();
     if (rates->home_runs > 35 && year > 1993)
         rates->home_runs = 35 + (rates->home_runs - 35) * 0.8;
     rates->avg = rates->hits / 550.0;
-    if (rates->at_bats == 0)
-        rates->at_bats = 550;
-    const double in_play = rates->at_bats - rates->strikeouts - rates->home_runs;
-    rates->babip = in_play != 0 ? (rates->hits - rates->home_runs) / in_play : 0.0;
+    if (!babip_before_home_runs)
+        set_babip();
     if (year < 1955 && rates->home_runs > 20 && rates->walks > 70)
         rates->walks -= (rates->walks - 70) * 0.25;
     if (talents_step && year < 1887)
         rates->hit_by_pitch = 6;
 }
 
-void limit_pitching_home_runs(PITCHING_RATES* rates, double league_home_runs)
+void limit_pitching_home_runs(PITCHING_RATES* rates, double league_home_runs, double floor_divisor)
 {
-    if (rates->home_runs < league_home_runs * 0.25)
-        rates->home_runs = league_home_runs * 0.25;
+    const double floor = league_home_runs / floor_divisor;
+    if (rates->home_runs < floor)
+        rates->home_runs = floor;
     if (rates->home_runs > 25)
         rates->home_runs = 25;
 }
@@ -249,6 +282,29 @@ void correct_pitching_rates(PITCHING_RATES* rates, const PITCHING_COUNTS& counts
         rates->strikeouts *= designated_hitter ? 1.04 : 0.97;
         rates->home_runs *= designated_hitter ? 0.97 : 1.03;
         rates->walks *= designated_hitter ? 0.98 : 1.07;
+    }
+    if (year < 1887)
+        rates->hit_batsmen = 6;
+}
+
+void correct_imported_pitching_rates(PITCHING_RATES* rates, const PITCHING_COUNTS& counts, int32_t year,
+                                     bool designated_hitter, bool pitcher)
+{
+    if (pitcher) {
+        const double s = counts.batters_faced > 0 ? rates->plate_appearances / counts.batters_faced : 1.0;
+        const int32_t hit_batsmen = round_to_int(counts.hit_batsmen * s);
+        rates->hit_batsmen = hit_batsmen > 10 ? 12 : hit_batsmen;
+        rates->wild_pitches = std::min(6, round_to_int(counts.wild_pitches * s));
+        rates->balks = std::min(5, round_to_int(counts.balks * s));
+    } else {
+        rates->hit_batsmen = 15;
+        rates->balks = 10;
+        rates->wild_pitches = 30;
+    }
+    if (designated_hitter) {
+        rates->strikeouts *= 0.97;
+        rates->home_runs *= 1.03;
+        rates->walks *= 1.07;
     }
     if (year < 1887)
         rates->hit_batsmen = 6;
@@ -430,22 +486,6 @@ IMPORT_THRESHOLDS get_import_thresholds()
     return t;
 }
 
-// The club of a real line: by its id, else by the abbreviation the line
-// carries; null when neither names one.
-const TEAM* find_line_team(int32_t team_id, const KELM_STRING& abbreviation)
-{
-    if (!current_database)
-        return nullptr;
-    if (const TEAM* team = current_database->get_team(team_id))
-        return team;
-    return current_database->find_team_by_abbreviation(abbreviation.c_str());
-}
-
-const PARK* find_team_park(const TEAM* team)
-{
-    return team && current_database ? current_database->get_park(team->park_id) : nullptr;
-}
-
 bool team_uses_dh(const TEAM* team)
 {
     const LEAGUE* league = team && current_database ? current_database->get_league(team->league_id) : nullptr;
@@ -579,9 +619,11 @@ void LEAGUE::calc_talents_from_stats(PLAYER* player)
         if (!line || line->year < y - w || line->year > y + w)
             continue;
         BASIC_BATTING_STATS adjusted = *line;
-        if (!neutral)
-            if (const PARK* park = find_team_park(find_line_team(line->team_id, line->historical_team_id)))
+        if (!neutral) {
+            const TEAM* team = find_line_team(current_database, line->team_id, line->historical_team_id);
+            if (const PARK* park = find_team_park(current_database, team))
                 remove_park_from_batting_line(*player, adjusted, *park);
+        }
         batting_total.add_game_stats(adjusted);
         if (line->year == twice)
             batting_total.add_game_stats(adjusted);
@@ -610,8 +652,8 @@ void LEAGUE::calc_talents_from_stats(PLAYER* player)
             continue;
         BASIC_PITCHING_STATS adjusted = *line;
         if (!neutral) {
-            const TEAM* team = find_line_team(line->team_id, line->historical_team_id);
-            if (const PARK* park = find_team_park(team))
+            const TEAM* team = find_line_team(current_database, line->team_id, line->historical_team_id);
+            if (const PARK* park = find_team_park(current_database, team))
                 remove_park_from_pitching_line(*player, *park, adjusted);
             if (team_uses_dh(team))
                 designated_hitter = true;

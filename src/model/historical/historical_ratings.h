@@ -8,7 +8,11 @@
 
 struct BATTING_RATES;
 struct PITCHING_RATES;
+class DATABASE;
+class KELM_STRING;
+class PARK;
 class PLAYER;
+class TEAM;
 
 // The seasons factor of a window of half-width w (0, 1, 2), one more when
 // the current season counts twice.
@@ -22,16 +26,22 @@ struct RATING_TARGET {
     int32_t target = 0;
 };
 // weaken and adjust are the world's at-bat thresholds (50 and 250 by
-// default); a pitcher's batting in the talents step has them halved.
+// default); a pitcher's batting in the talents step has them halved, by
+// whole-number division with whole_halves (the importers' rule: an odd
+// threshold loses its half at-bat). The targets stay those of the full
+// thresholds.
 RATING_TARGET choose_batting_target(double at_bats, int32_t seasons, int32_t weaken, int32_t adjust,
-                                    bool pitcher_batting);
+                                    bool pitcher_batting, bool whole_halves = false);
 // weaken and adjust are the innings thresholds (10 and 25); a starter's are
 // four times as high. The talents step asks larger targets.
 RATING_TARGET choose_pitching_target(double innings, int32_t seasons, int32_t weaken, int32_t adjust, bool starter,
                                      bool talents_step);
 
-// The corrections of a batting rates record of season year.
-void correct_batting_rates(BATTING_RATES* rates, int32_t year, bool talents_step);
+// The corrections of a batting rates record of season year. With
+// babip_before_home_runs the babip is taken from the home runs before the
+// late-era cut (the comma-separated importer's talents).
+void correct_batting_rates(BATTING_RATES* rates, int32_t year, bool talents_step,
+                           bool babip_before_home_runs = false);
 
 // The conversions the potential and talents steps share: the summed line
 // (walks net of intentional ones, moved to the neutral era for a league of
@@ -44,9 +54,10 @@ bool convert_historical_batting(const class LEAGUE& league, const PLAYER& player
 bool convert_historical_pitching(const class LEAGUE& league, PLAYER* player, class PITCHING_STATS total,
                                  bool talents_step, bool designated_hitter, PITCHING_RATES* out);
 
-// The home-run floor and cap of a pitching rates record: at least a quarter
-// of the league's home runs per 550 at-bats, at most 25.
-void limit_pitching_home_runs(PITCHING_RATES* rates, double league_home_runs);
+// The home-run floor and cap of a pitching rates record: at least the
+// league's home runs per 550 at-bats over floor_divisor (a quarter unless
+// told otherwise), at most 25.
+void limit_pitching_home_runs(PITCHING_RATES* rates, double league_home_runs, double floor_divisor = 4.0);
 // The talents step's corrections of a pitching rates record: hit batsmen,
 // balks and wild pitches from the summed line's counts scaled to the
 // record (factor = its plate appearances / the line's batters faced, 1
@@ -60,10 +71,28 @@ struct PITCHING_COUNTS {
 };
 void correct_pitching_rates(PITCHING_RATES* rates, const PITCHING_COUNTS& counts, int32_t year,
                             bool designated_hitter);
+// The importers' corrections of a pitching rates record for current
+// ratings: hit batsmen, balks and wild pitches from the summed line's
+// counts scaled to the record (more than 10 hit batsmen count 12, at most 5
+// balks and 6 wild pitches; a player who is not a pitcher gets 15, 10 and
+// 30), the shift of a league with the designated hitter, and 6 hit batsmen
+// before 1887.
+void correct_imported_pitching_rates(PITCHING_RATES* rates, const PITCHING_COUNTS& counts, int32_t year,
+                                     bool designated_hitter, bool pitcher);
 // Strikeouts scaled by how much of his work came in starts (a closer's
 // factor below 1 gains 0.05), then the home-run floor and cap again.
 void apply_starter_factor(PITCHING_RATES* rates, int32_t games, int32_t starts, bool closer,
                           double league_home_runs);
+
+// The club of a real statistics line: the database's team of the line's
+// id when that slot holds one, else the team of the line's abbreviation;
+// null when neither names one. Its park, null without one.
+const TEAM* find_line_team(const DATABASE* database, int32_t team_id, const KELM_STRING& abbreviation);
+const PARK* find_team_park(const DATABASE* database, const TEAM* team);
+
+// The position 1..10 with the most games among the fielding lines of the
+// season (a tie keeps the lower code); 0 when none has a game.
+int32_t most_played_position(const class PTRARRAY& fielding_lines, int32_t year);
 
 // The lines the potentials are based on, summed, by the league's potential
 // base: 0 the window of seasons y - w .. y + w, 1 the seasons from y on, 2

@@ -742,4 +742,155 @@ TEST_F(HistoricalRatingsWorld, PitchingTalentsForPitchersWithRealInnings)
     EXPECT_EQ(neutral_only.internal_pitching_ratings_overall.control, 7);
 }
 
+TEST(HistoricalRatings, ImporterTargetsHalveAPitchersBattingByWholeNumbers)
+{
+    // The importers' thresholds (weaken 50, adjust 300, or an odd weaken
+    // of 51): a pitcher's batting is judged on whole halves, the targets
+    // stay three times the full weaken threshold or the adjust threshold.
+    const struct {
+        double at_bats;
+        int32_t weaken;
+        bool pitcher, whole_halves;
+        int32_t mode, target;
+    } cases[] = {
+        {20, 50, true, true, 2, 150},  {20, 50, false, true, 2, 150}, {30, 50, true, true, 1, 300},
+        {30, 50, false, true, 2, 150}, {149, 50, true, true, 1, 300}, {150, 50, true, true, 0, 550},
+        {25, 51, true, true, 1, 300},  {25, 51, true, false, 2, 153},
+    };
+    for (const auto& c : cases) {
+        const RATING_TARGET t = choose_batting_target(c.at_bats, 1, c.weaken, 300, c.pitcher, c.whole_halves);
+        EXPECT_EQ((std::vector<int32_t>{t.mode, t.target}), (std::vector<int32_t>{c.mode, c.target}))
+            << c.at_bats << " at-bats, weaken " << c.weaken << (c.pitcher ? ", pitcher" : "")
+            << (c.whole_halves ? ", whole halves" : "");
+    }
+    // The importers' innings thresholds 10 and 40: 35 innings weaken a
+    // starter (below 4 x 10) toward 320 at-bats against and adjust a
+    // reliever toward 200.
+    const RATING_TARGET starter = choose_pitching_target(35, 1, 10, 40, true, true);
+    const RATING_TARGET reliever = choose_pitching_target(35, 1, 10, 40, false, true);
+    EXPECT_EQ((std::vector<int32_t>{starter.mode, starter.target, reliever.mode, reliever.target}),
+              (std::vector<int32_t>{2, 320, 1, 200}));
+}
+
+TEST(HistoricalRatings, HomeRunFloorsAndTheImportersBabip)
+{
+    // League home runs 18: a third is 6, a quarter 4.5; never above 25.
+    const struct {
+        double home_runs, divisor, limited;
+    } cases[] = {{0, 3.0, 6}, {0, 4.0, 4.5}, {5, 4.0, 5}, {5, 3.0, 6}, {40, 3.0, 25}, {40, 4.0, 25}};
+    for (const auto& c : cases) {
+        PITCHING_RATES rates;
+        rates.home_runs = c.home_runs;
+        limit_pitching_home_runs(&rates, 18, c.divisor);
+        EXPECT_DOUBLE_EQ(rates.home_runs, c.limited) << c.home_runs << " over " << c.divisor;
+    }
+
+    // 45 home runs after 1993 become 43; the babip takes them before the
+    // cut or after it.
+    for (const bool before : {true, false}) {
+        BATTING_RATES rates;
+        rates.hits = 165;
+        rates.home_runs = 45;
+        rates.strikeouts = 100;
+        rates.walks = 90;
+        rates.at_bats = 550;
+        correct_batting_rates(&rates, 1998, false, before);
+        EXPECT_DOUBLE_EQ(rates.home_runs, 43);
+        EXPECT_DOUBLE_EQ(rates.babip, before ? 120.0 / 405.0 : 122.0 / 407.0);
+        EXPECT_DOUBLE_EQ(rates.walks, 90);  // the walk cut is for old sluggers only
+    }
+}
+
+TEST(HistoricalRatings, ImportedPitchingCorrections)
+{
+    // 600 plate appearances in the record from 300 batters faced double
+    // his own counts: more than 10 hit batsmen count 12, balks at most 5,
+    // wild pitches at most 6.
+    const struct {
+        int32_t hit_batsmen, balks, wild_pitches;
+        double expected_hit_batsmen, expected_balks, expected_wild_pitches;
+    } cases[] = {
+        {3, 1, 2, 6, 2, 4}, {5, 2, 3, 10, 4, 6}, {6, 3, 4, 12, 5, 6}, {7, 0, 0, 12, 0, 0},
+    };
+    for (const auto& c : cases) {
+        PITCHING_RATES rates;
+        rates.plate_appearances = 600;
+        correct_imported_pitching_rates(&rates, {300, c.hit_batsmen, c.balks, c.wild_pitches}, 1950, false, true);
+        EXPECT_EQ((std::vector<double>{rates.hit_batsmen, rates.balks, rates.wild_pitches}),
+                  (std::vector<double>{c.expected_hit_batsmen, c.expected_balks, c.expected_wild_pitches}))
+            << c.hit_batsmen << " hit batsmen";
+    }
+
+    // No batters faced: his counts as they are. A fielder's fixed values.
+    PITCHING_RATES unfaced;
+    unfaced.plate_appearances = 600;
+    correct_imported_pitching_rates(&unfaced, {0, 4, 1, 2}, 1950, false, true);
+    EXPECT_EQ((std::vector<double>{unfaced.hit_batsmen, unfaced.balks, unfaced.wild_pitches}),
+              (std::vector<double>{4, 1, 2}));
+    PITCHING_RATES fielder;
+    correct_imported_pitching_rates(&fielder, {300, 4, 1, 2}, 1950, false, false);
+    EXPECT_EQ((std::vector<double>{fielder.hit_batsmen, fielder.balks, fielder.wild_pitches}),
+              (std::vector<double>{15, 10, 30}));
+
+    // The designated hitter shifts strikeouts, home runs and walks whatever
+    // the year; before 1887 every pitcher hits 6.
+    PITCHING_RATES dh;
+    dh.strikeouts = 100;
+    dh.home_runs = 20;
+    dh.walks = 50;
+    correct_imported_pitching_rates(&dh, {0, 0, 0, 0}, 1950, true, true);
+    EXPECT_DOUBLE_EQ(dh.strikeouts, 97);
+    EXPECT_DOUBLE_EQ(dh.home_runs, 20.6);
+    EXPECT_DOUBLE_EQ(dh.walks, 53.5);
+    for (const bool pitcher : {true, false}) {
+        PITCHING_RATES early;
+        correct_imported_pitching_rates(&early, {300, 9, 0, 0}, 1886, false, pitcher);
+        EXPECT_DOUBLE_EQ(early.hit_batsmen, 6) << pitcher;
+    }
+
+    // Strikeouts by usage: a reliever of 60 games keeps 0.75 of them, a
+    // closer 0.80, a pitcher who started all his 30 games all of them.
+    const struct {
+        int32_t games, starts;
+        bool closer;
+        double strikeouts;
+    } usage[] = {{60, 0, false, 75}, {60, 0, true, 80}, {30, 30, false, 100}, {30, 30, true, 100}};
+    for (const auto& u : usage) {
+        PITCHING_RATES rates;
+        rates.strikeouts = 100;
+        rates.home_runs = 10;
+        apply_starter_factor(&rates, u.games, u.starts, u.closer, 18);
+        EXPECT_DOUBLE_EQ(rates.strikeouts, u.strikeouts) << u.games << " " << u.starts << " " << u.closer;
+    }
+}
+
+TEST(HistoricalRatings, PeakPitchingSeasonsWithoutInnings)
+{
+    // A reliever's four lines of 200 at-bats against: the first allows 3.6
+    // runs per nine, under the sum's 5.4, the second 7.2; a line without a
+    // whole inning counts 10 runs per nine however few runs it allowed, so
+    // neither the line of no outs nor the one of two outs is a peak season.
+    PLAYER player;
+    const struct {
+        int16_t innings;
+        uint8_t thirds;
+        int16_t runs;
+    } lines[] = {{50, 0, 20}, {50, 0, 40}, {0, 0, 0}, {0, 2, 0}};
+    int16_t year = 1970;
+    for (const auto& l : lines) {
+        BASIC_PITCHING_STATS* line = new BASIC_PITCHING_STATS();
+        line->year = year++;
+        line->ab = 200;
+        line->ip = l.innings;
+        line->ipf = l.thirds;
+        line->r = l.runs;
+        line->g = 10;
+        player.real_pitching_lines.add(line);
+    }
+    PITCHING_STATS total;
+    sum_potential_pitching_lines(player.real_pitching_lines, 1970, 0, 2, 100, &total);
+    EXPECT_EQ(total.ab, 200);
+    EXPECT_EQ(total.ip, 50);
+}
+
 }  // namespace
