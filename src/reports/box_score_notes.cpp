@@ -335,7 +335,7 @@ void fielding_notes(NOTES* notes, const GAME& game, int32_t side, const std::vec
             continue;
         open_title();
         notes->caption(kind.caption);
-        notes->text(std::string(" ") + long_to_text(*kind.count) + " (" + kind.text->c_str() + ")");
+        notes->text(std::string(long_to_text(*kind.count)) + " (" + kind.text->c_str() + ")");
         notes->br();
     }
     LISTED_NOTE passed(notes, "PB:");
