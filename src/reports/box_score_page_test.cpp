@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/season/scheduled_game.h"
+#include "model/team/team.h"
 #include "reports/game_log_page.h"
 #include "reports/games_tables.h"
 #include "reports/page_frame.h"
@@ -83,6 +84,51 @@ TEST(ReportLeague, EveryGamePageOfTwentyDaysIsValidAndEscaped)
     }
     world->current_date = last;
     EXPECT_EQ(tables, 2 * SMALL_REPORT_LEAGUE::DAYS) << "a table of today and of yesterday for each game day";
+}
+
+TEST(GamesTables, TheResultLinksTheBoxScore)
+{
+    EXPECT_EQ(games_table_result_anchor(812, 3, 5),
+              "<a href=\"../box_scores/game_box_812.html\" style=\"font-size:12px; font-weight:bold;\">3-5</a>");
+    EXPECT_EQ(games_table_pitcher_text(nullptr, 1, true), "");
+}
+
+// A club with two games today lists the next two starters of its rotation,
+// and building the table again gives the same pair.
+TEST(ReportLeague, ADoubleheaderShowsTheRotationsNextTwoStarters)
+{
+    auto kit = small_report_league();
+    ASSERT_TRUE(kit);
+    WORLD* world = kit->database->world;
+    TEAM* team = kit->database->get_team(1);
+    ASSERT_NE(team, nullptr);
+    for (uint16_t time : {1305, 1905}) {
+        auto* game = new SCHEDULED_GAME;
+        game->league_id = kit->league->league_id;
+        game->away_team = team->team_id;
+        game->home_team = 2;
+        game->day = world->current_date.day;
+        game->month = world->current_date.month;
+        game->year = world->current_date.year;
+        game->time = time;
+        world->add_scheduled_game(game);
+    }
+    const int32_t first = team->get_probable_starter(0);
+    const int32_t second = team->get_probable_starter(1);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    ASSERT_NE(first, second);
+    get_todays_games_table(kit->league->league_id);
+    const std::string table = g_report_box_text.c_str();
+    for (int32_t id : {first, second}) {
+        KELM_STRING text(games_table_pitcher_text(kit->database->get_player(id), kit->league->league_id, true).c_str());
+        text.escape_html();
+        EXPECT_NE(table.find(text.c_str()), std::string::npos) << text.c_str();
+    }
+    EXPECT_LT(table.find("player_" + std::to_string(first) + ".html"),
+              table.find("player_" + std::to_string(second) + ".html"));
+    get_todays_games_table(kit->league->league_id);
+    EXPECT_EQ(table, g_report_box_text.c_str());
 }
 
 }  // namespace
