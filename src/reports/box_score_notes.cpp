@@ -73,12 +73,12 @@ public:
         if (season < 0) {
             if (count < 2)
                 return;
-            notes->text(text + long_to_text(count));
+            notes->text(text + std::to_string(count));
             return;
         }
         if (count >= 2)
-            text += std::string(long_to_text(count)) + " ";
-        notes->text(text + "(" + long_to_text(season) + ")");
+            text += std::string(std::to_string(count)) + " ";
+        notes->text(text + "(" + std::to_string(season) + ")");
     }
     // A player followed by a text of the caller's.
     void add_text(const PLAYER* player, const std::string& text)
@@ -92,8 +92,8 @@ public:
         begin_player(player, false);
         std::string text;
         if (count >= 2)
-            text += std::string(" ") + long_to_text(count);
-        text += std::string(" (") + long_to_text(season) + ", ";
+            text += std::string(" ") + std::to_string(count);
+        text += std::string(" (") + std::to_string(season) + ", ";
         for (size_t i = 0; i < details.size(); ++i)
             text += (i ? "; " : "") + details[i];
         notes->text(text + ") ");
@@ -234,7 +234,7 @@ void extra_base_notes(NOTES* notes, const GAME& game, const std::vector<PLAYER*>
                 const int32_t on = (record->base1 != 0) + (record->base2 != 0) + (record->base3 != 0);
                 details.push_back(std::string(ordinal_to_text(record->inning)) + " Inning off " +
                                   box_score_name(find_player(record->opponent_player_id)) + ", " +
-                                  long_to_text(on) + " on, " + uchar_to_text(uint8_t(record->outs)) + " " +
+                                  std::to_string(on) + " on, " + std::to_string(uint8_t(record->outs)) + " " +
                                   (record->outs == 1 ? "out" : "outs"));
             }
             if (details.empty())
@@ -317,9 +317,9 @@ void fielding_notes(NOTES* notes, const GAME& game, int32_t side, const std::vec
         player->calc_fielding_stats(league_id, 0, 0, 0, -1);
         std::string text = " ";
         if (n >= 2)
-            text += std::string(long_to_text(n)) + " ";
+            text += std::string(std::to_string(n)) + " ";
         if (regular)
-            text += std::string("(") + long_to_text(player->fielding_totals.e) + ")";
+            text += std::string("(") + std::to_string(player->fielding_totals.e) + ")";
         errors.add_text(player, text);
     }
     errors.end();
@@ -335,7 +335,7 @@ void fielding_notes(NOTES* notes, const GAME& game, int32_t side, const std::vec
             continue;
         open_title();
         notes->caption(kind.caption);
-        notes->text(std::string(long_to_text(*kind.count)) + " (" + kind.text->c_str() + ")");
+        notes->text(std::string(std::to_string(*kind.count)) + " (" + kind.text->c_str() + ")");
         notes->br();
     }
     LISTED_NOTE passed(notes, "PB:");
@@ -441,7 +441,7 @@ std::string make_box_score_batting_notes(const GAME& game, int32_t side)
     count_note(&notes, "Hit by Pitch:", roster,
                [](const PLAYER* player) { return int32_t(batting_line(player).hp); });
     notes.caption("Team LOB: ");
-    notes.text(long_to_text(std::max(0, game.left_on_base[side] - game.double_plays[side])));
+    notes.text(std::to_string(std::max(0, game.left_on_base[side] - game.double_plays[side])));
     notes.br();
     base_running_notes(&notes, game, roster);
     fielding_notes(&notes, game, side, roster);
@@ -457,7 +457,7 @@ std::string make_box_score_pitching_notes(const GAME& game, int32_t side)
     if (!pitchers.empty()) {
         notes.caption("Game Score:");
         notes.player(pitchers[0]);
-        notes.text(std::string(" ") + long_to_text(box_score_game_score(pitching_line(pitchers[0]))));
+        notes.text(std::string(" ") + std::to_string(box_score_game_score(pitching_line(pitchers[0]))));
         notes.br();
     }
     struct LIST {
@@ -466,14 +466,14 @@ std::string make_box_score_pitching_notes(const GAME& game, int32_t side)
     };
     static const LIST lists[] = {
         {"Batters Faced:", [](const BASIC_PITCHING_STATS& line, const PLAYER&) {
-             return std::string(short_to_text(line.bf));
+             return std::string(std::to_string(line.bf));
          }},
         {"Ground Outs - Fly Outs:", [](const BASIC_PITCHING_STATS& line, const PLAYER&) {
-             return std::string(short_to_text(line.gb)) + "-" + short_to_text(line.fb);
+             return std::string(std::to_string(line.gb)) + "-" + std::to_string(line.fb);
          }},
         {"Pitches - Strikes:", [](const BASIC_PITCHING_STATS&, const PLAYER& player) {
-             return std::string(long_to_text(player.game_block.game_pitch_count)) + "-" +
-                    long_to_text(player.game_block.game_strikes_thrown);
+             return std::string(std::to_string(player.game_block.game_pitch_count)) + "-" +
+                    std::to_string(player.game_block.game_strikes_thrown);
          }},
     };
     for (const LIST& list : lists) {
@@ -500,8 +500,8 @@ std::string make_box_score_pitching_notes(const GAME& game, int32_t side)
             notes.text(", ");
         inherited = true;
         notes.player(pitcher);
-        notes.text(std::string(" ") + ushort_to_text(uint16_t(block.inherited_runners)) + "-" +
-                   uchar_to_text(block.inherited_scored));
+        notes.text(std::string(" ") + std::to_string(uint16_t(block.inherited_runners)) + "-" +
+                   std::to_string(block.inherited_scored));
     }
     if (inherited)
         notes.br();

@@ -57,7 +57,7 @@ void set_header_values(TEMPLATES_ENGINE* page, const GAME& game, const PAGE_TEXT
     const LEAGUE* league = game.league;
     page->set_text_token("SUBTITLE", texts.subtitle.c_str());
     page->set_text_token("SUBTITLE_UPPER", upper(texts.subtitle).c_str());
-    page->set_token("GAME_ID", long_to_text(game.scheduled_game->game_id));
+    page->set_token("GAME_ID", std::to_string(game.scheduled_game->game_id).c_str());
     page->set_text_token("HEADERTITLE", texts.match.c_str());
     page->set_text_token("HEADERTITLE_UPPER", upper(texts.match).c_str());
     for (int32_t side = 0; side < 2; ++side) {
@@ -69,7 +69,7 @@ void set_header_values(TEMPLATES_ENGINE* page, const GAME& game, const PAGE_TEXT
     const std::string title = std::string(league->abbr.c_str()) + " Box Scores, " + texts.match + ", " + texts.date_short;
     page->set_text_token("TITLE", title.c_str());
     page->set_text_token("TITLE_UPPER", upper(title).c_str());
-    page->set_token("LEAGUE_ID", long_to_text(league->league_id));
+    page->set_token("LEAGUE_ID", std::to_string(league->league_id).c_str());
     page->set_text_token("LEAGUE_ABBR", league->abbr.c_str());
     page->set_text_token("LEAGUE_NAME", league->name.c_str());
     page->set_text_token("LEAGUE_NAME_UPPER", upper(league->name.c_str()).c_str());
@@ -96,10 +96,11 @@ std::string team_name_cell(const GAME& game, int32_t side)
     const TEAM* team = game.teams[side];
     std::string name = team_title(team);
     if (team && game.game_over && scheduled.game_type == GAME_TYPE_REGULAR_SEASON)
-        name += std::string(" (") + short_to_text(int16_t(team->standing.w)) + "-" +
-                short_to_text(int16_t(team->standing.l)) + ")";
+        name += std::string(" (") + std::to_string(int16_t(team->standing.w)) + "-" +
+                std::to_string(int16_t(team->standing.l)) + ")";
     cell->set_text_token("TEAM_NAME", name.c_str());
-    const char* id = long_to_text(team ? team->team_id : 0);
+    const std::string id_text = std::to_string(team ? team->team_id : 0);
+    const char* id = id_text.c_str();
     cell->set_token("TEAMIDVISITOR", id);
     cell->set_token("TEAMIDHOME", id);
     cell->set_token("TEAM_ID", id);
@@ -116,7 +117,7 @@ std::string scoreboard(const GAME& game, const PAGE_TEXTS& texts)
     for (int32_t inning = 1; inning <= scheduled.innings; ++inning) {
         TEMPLATES_ENGINE* cell = TEMPLATES_ENGINE::load_template_from_cache(E_TEMPLATE_SCOREBOARD_COLUMN_TITLE);
         if (cell)
-            cell->set_token("TITLE", short_to_text(int16_t(inning)));
+            cell->set_token("TITLE", std::to_string(int16_t(inning)).c_str());
         append_output(&titles, cell);
     }
     std::string names[2], columns[2];
@@ -136,7 +137,7 @@ std::string scoreboard(const GAME& game, const PAGE_TEXTS& texts)
     board->set_text_token("DATE", texts.date_long.c_str());
     board->set_text_token("Subtitle", texts.subtitle.c_str());
     board->set_text_token("SUBTITLE_UPPER", upper(texts.subtitle).c_str());
-    board->set_token("GAME_ID", long_to_text(scheduled.game_id));
+    board->set_token("GAME_ID", std::to_string(scheduled.game_id).c_str());
     board->set_text_token("LEAGUE_NAME", game.league->name.c_str());
     board->set_text_token("LEAGUE_NAME_UPPER", upper(game.league->name.c_str()).c_str());
     board->set_text_token("HEADERTITLE", texts.match.c_str());
@@ -148,17 +149,17 @@ std::string scoreboard(const GAME& game, const PAGE_TEXTS& texts)
         board->set_image_tokens("../images/team_logos/", logo.c_str(),
                                 side ? "LOGO_URL_HOME_TEAM_" : "LOGO_URL_VISITOR_TEAM_");
     }
-    board->set_token("NUMBER_OF_COLUMNS", short_to_text(int16_t(scheduled.innings + 4)));
-    board->set_token("TEAMIDVISITOR", long_to_text(game.teams[0] ? game.teams[0]->team_id : 0));
-    board->set_token("TEAMIDHOME", long_to_text(game.teams[1] ? game.teams[1]->team_id : 0));
+    board->set_token("NUMBER_OF_COLUMNS", std::to_string(int16_t(scheduled.innings + 4)).c_str());
+    board->set_token("TEAMIDVISITOR", std::to_string(game.teams[0] ? game.teams[0]->team_id : 0).c_str());
+    board->set_token("TEAMIDHOME", std::to_string(game.teams[1] ? game.teams[1]->team_id : 0).c_str());
     board->set_token("COLUMNS_TITLES", titles.c_str());
     for (int32_t side = 0; side < 2; ++side) {
         const std::string word = SIDE_WORDS[side];
         board->set_token(("NAME_" + word + "_TEAM").c_str(), names[side].c_str());
         board->set_token(("COLUMNS_" + word + "_TEAM").c_str(), columns[side].c_str());
-        board->set_token((word + "_R").c_str(), uchar_to_text(scheduled.runs[side]));
-        board->set_token((word + "_H").c_str(), uchar_to_text(scheduled.hits[side]));
-        board->set_token((word + "_E").c_str(), uchar_to_text(scheduled.errors[side]));
+        board->set_token((word + "_R").c_str(), std::to_string(scheduled.runs[side]).c_str());
+        board->set_token((word + "_H").c_str(), std::to_string(scheduled.hits[side]).c_str());
+        board->set_token((word + "_E").c_str(), std::to_string(scheduled.errors[side]).c_str());
     }
     std::string out;
     append_output(&out, board);
@@ -219,16 +220,16 @@ void batting_row(const GAME& game, PLAYER* player, bool first_of_slot, BATTING_T
     row->set_token("Player_URL", player->make_html_file_name().c_str());
     row->set_text_token("Player_Name", box_score_name(player).c_str());
     row->set_token("Player_Position", positions_text(*player).c_str());
-    row->set_token("AB", short_to_text(line.ab));
-    row->set_token("R", short_to_text(line.r));
-    row->set_token("H", short_to_text(line.h));
-    row->set_token("RBI", short_to_text(line.rbi));
-    row->set_token("BB", short_to_text(line.bb));
-    row->set_token("K", short_to_text(line.k));
-    row->set_token("LOB", uchar_to_text(player->game_block.left_on_base_total));
+    row->set_token("AB", std::to_string(line.ab).c_str());
+    row->set_token("R", std::to_string(line.r).c_str());
+    row->set_token("H", std::to_string(line.h).c_str());
+    row->set_token("RBI", std::to_string(line.rbi).c_str());
+    row->set_token("BB", std::to_string(line.bb).c_str());
+    row->set_token("K", std::to_string(line.k).c_str());
+    row->set_token("LOB", std::to_string(player->game_block.left_on_base_total).c_str());
     row->set_token("AVG", average_to_text_3(player->batting_totals.avg));
-    row->set_token("HR", long_to_text(player->batting_totals.hr));
-    row->set_token("TRBI", long_to_text(player->batting_totals.rbi));
+    row->set_token("HR", std::to_string(player->batting_totals.hr).c_str());
+    row->set_token("TRBI", std::to_string(player->batting_totals.rbi).c_str());
     append_output(out, row);
 }
 
@@ -243,13 +244,13 @@ std::string batting_table(const GAME& game, int32_t side)
                 batting_row(game, player, k == 0, &totals, &out);
     if (TEMPLATES_ENGINE* row = TEMPLATES_ENGINE::load_template_from_cache(E_TEMPLATE_LINESCORES_BATTING_TOTALS)) {
         row->set_token("Caption", "Totals");
-        row->set_token("Total_AB", long_to_text(totals.ab));
-        row->set_token("Total_R", long_to_text(totals.r));
-        row->set_token("Total_H", long_to_text(totals.h));
-        row->set_token("Total_RBI", long_to_text(totals.rbi));
-        row->set_token("Total_BB", long_to_text(totals.bb));
-        row->set_token("Total_K", long_to_text(totals.k));
-        row->set_token("Total_LOB", long_to_text(totals.lob));
+        row->set_token("Total_AB", std::to_string(totals.ab).c_str());
+        row->set_token("Total_R", std::to_string(totals.r).c_str());
+        row->set_token("Total_H", std::to_string(totals.h).c_str());
+        row->set_token("Total_RBI", std::to_string(totals.rbi).c_str());
+        row->set_token("Total_BB", std::to_string(totals.bb).c_str());
+        row->set_token("Total_K", std::to_string(totals.k).c_str());
+        row->set_token("Total_LOB", std::to_string(totals.lob).c_str());
         append_output(&out, row);
     }
     append_output(&out, TEMPLATES_ENGINE::load_template_from_cache(E_TEMPLATE_LINESCORES_BATTING_FOOTER));
@@ -275,16 +276,16 @@ std::string pitching_table(const GAME& game, int32_t side)
         row->set_token("Player_URL", pitcher->make_html_file_name().c_str());
         row->set_text_token("Player_Name", box_score_name(pitcher).c_str());
         row->set_token("Player_Result", box_score_pitcher_result(game, *pitcher).c_str());
-        const std::string innings = std::string(short_to_text(line.ip)) + "." + uchar_to_text(line.ipf);
+        const std::string innings = std::string(std::to_string(line.ip)) + "." + std::to_string(line.ipf);
         row->set_token("IP", innings.c_str());
-        row->set_token("H", short_to_text(line.ha));
-        row->set_token("R", short_to_text(line.r));
-        row->set_token("ER", short_to_text(line.er));
-        row->set_token("BB", short_to_text(line.bb));
-        row->set_token("K", short_to_text(line.k));
-        row->set_token("HR", uchar_to_text(line.hra));
-        row->set_token("PI", short_to_text(int16_t(pitcher->game_block.game_pitch_count)));
-        row->set_token("PS", short_to_text(int16_t(pitcher->game_block.game_strikes_thrown)));
+        row->set_token("H", std::to_string(line.ha).c_str());
+        row->set_token("R", std::to_string(line.r).c_str());
+        row->set_token("ER", std::to_string(line.er).c_str());
+        row->set_token("BB", std::to_string(line.bb).c_str());
+        row->set_token("K", std::to_string(line.k).c_str());
+        row->set_token("HR", std::to_string(line.hra).c_str());
+        row->set_token("PI", std::to_string(int16_t(pitcher->game_block.game_pitch_count)).c_str());
+        row->set_token("PS", std::to_string(int16_t(pitcher->game_block.game_strikes_thrown)).c_str());
         row->set_token("ERA", double_to_text_2(pitcher->pitching_totals.era));
         append_output(&out, row);
     }
@@ -309,7 +310,7 @@ void game_note(std::string* out, const char* caption, const std::string& text, b
 
 std::string weather_text(const GAME& game)
 {
-    const std::string degrees = std::string(long_to_text(game.temperature)) + " degrees";
+    const std::string degrees = std::string(std::to_string(game.temperature)) + " degrees";
     if (game.roof_closed)
         return "Roof closed, " + degrees;
     std::string sky;
@@ -332,7 +333,7 @@ std::string weather_text(const GAME& game)
         return text + "no wind";
     KELM_STRING wind("wind blowing %d at %m mph");
     int32_t at = 0;
-    wind.replace_next("%m", long_to_text(game.wind_speed), &at);
+    wind.replace_next("%m", std::to_string(game.wind_speed).c_str(), &at);
     at = 0;
     wind.replace_next("%d", wind_direction_text(game.wind_direction, false), &at);
     return text + wind.c_str();
@@ -366,7 +367,7 @@ std::string game_notes(const GAME& game)
         game_note(&out, "Weather: ", weather_text(game));
     game_note(&out, "Start Time: ", format_game_time(int16_t(game.scheduled_game->time), true));
     game_note(&out, "Time: ", game_length_text(game.game_seconds));
-    game_note(&out, "Attendance: ", long_to_text(game.attendance));
+    game_note(&out, "Attendance: ", std::to_string(game.attendance));
     if (!game.game_notes.is_empty())
         game_note(&out, "Special Notes: ", game.game_notes.c_str(), false);
     if (out.size() >= 4 && out.compare(out.size() - 4, 4, "<br>") == 0)
@@ -393,7 +394,7 @@ std::string box_score_inning_cell(const SCHEDULED_GAME& game, int32_t side, int3
     const uint8_t runs = game.line_score[side][inning - 1];
     if (side == 1 && inning == game.innings && runs == 0 && game.runs[1] > game.runs[0])
         return "X";
-    return uchar_to_text(runs);
+    return std::to_string(runs);
 }
 
 std::string box_score_pitcher_result(const GAME& game, const PLAYER& pitcher)
@@ -402,15 +403,15 @@ std::string box_score_pitcher_result(const GAME& game, const PLAYER& pitcher)
     const BASIC_PITCHING_STATS* line = pitcher.game_block.game_pitching_line;
     std::string text;
     if (&pitcher == game.winning_pitcher)
-        text = std::string("W (") + long_to_text(season.w) + "-" + long_to_text(season.l) + ")";
+        text = std::string("W (") + std::to_string(season.w) + "-" + std::to_string(season.l) + ")";
     else if (&pitcher == game.losing_pitcher)
-        text = std::string("L (") + long_to_text(season.w) + "-" + long_to_text(season.l) + ")";
+        text = std::string("L (") + std::to_string(season.w) + "-" + std::to_string(season.l) + ")";
     else if (&pitcher == game.save_pitcher)
-        text = std::string("SV (") + long_to_text(season.s) + ")";
+        text = std::string("SV (") + std::to_string(season.s) + ")";
     else if (line && line->hld > 0)
-        text = std::string("H (") + long_to_text(season.hld) + ")";
+        text = std::string("H (") + std::to_string(season.hld) + ")";
     if (line && line->bs > 0)
-        text += std::string("BS (") + long_to_text(season.bs) + ")";
+        text += std::string("BS (") + std::to_string(season.bs) + ")";
     return text;
 }
 
@@ -440,7 +441,7 @@ bool write_box_score_page(GAME* game, const char* file_name)
     CALENDAR_DATE today = database->world ? database->world->current_date : CALENDAR_DATE();
     texts.date_long = get_date_string(today, SUBTITLE_DATE_STYLE).c_str();
     texts.date_short = get_date_string(today, TITLE_DATE_STYLE).c_str();
-    texts.subtitle = std::string("Game ID: ") + long_to_text(scheduled.game_id) + " - " + texts.date_long;
+    texts.subtitle = std::string("Game ID: ") + std::to_string(scheduled.game_id) + " - " + texts.date_long;
     texts.match = team_title(game->teams[0]) + " at " + team_title(game->teams[1]);
 
     // Each section is made whole before the page takes its values: the
