@@ -304,7 +304,8 @@ std::string home_run_notes(const SCHEDULED_GAME& game)
                 team_id = line->team_id;
                 continue;
             }
-            if (seen >= 1)
+            // Only his two newest lines may be of other games.
+            if (seen >= 2)
                 break;
         }
         if (home_runs <= 0)

@@ -1,5 +1,6 @@
 #include "reports/real_time_sim_page.h"
 #include "reports/templates_test_support.h"
+#include "reports/testing/report_test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,54 @@ TEST_F(RealTimeSimPage, ALeagueWithoutGamesTodayHasNoSection)
     running_game->league_id = 2;
     ASSERT_TRUE(make_real_time_sim_page(false));
     EXPECT_EQ(read(root / "index.html").find('#'), std::string::npos);
+}
+
+// With the installed templates the page is valid HTML whose links lead
+// somewhere; a finished game names its pitchers of record and its home runs.
+TEST_F(RealTimeSimPage, TheInstalledPageIsValidAndNamesTheHomeRuns)
+{
+    namespace fs = std::filesystem;
+    TEMPLATES_ENGINE::set_templates_folder((fs::path(installed_data_path()) / "templates").c_str());
+    const fs::path tree = root / "tree";
+    fs::create_directories(tree / "real_time_sim");
+    ASSERT_TRUE(database->real_time_sim_folder->set_path_if_exists((tree / "real_time_sim").c_str()));
+    LEAGUE* league = database->world->get_league(1);
+    league->stats_detail = 1;
+    league->name.set("Rts & <League>");
+    PLAYER* winner = new PLAYER;
+    winner->set_first_name(database, "Ann");
+    winner->set_last_name(database, "O'Dell & Co");
+    database->add_player(winner);
+    PLAYER* hitter = new PLAYER;
+    hitter->set_first_name(database, "Ben");
+    hitter->set_last_name(database, "Ruth");
+    database->add_player(hitter);
+    auto* line = new BASIC_BATTING_STATS;
+    line->game_id = finished->game_id;
+    line->league_id = 1;
+    line->team_id = 1;
+    line->year = 2014;
+    line->hr = 2;
+    line->ab = 4;
+    line->h = 2;
+    hitter->batting_game_logs.add(line);
+    finished->winning_pitcher = winner->id;
+    stub_report_tree_targets(tree, *database);
+    fs::create_directories(tree / "box_scores");
+    for (const SCHEDULED_GAME* game : {finished, running_game})
+        std::ofstream(tree / "box_scores" / ("game_box_" + std::to_string(game->game_id) + ".html")) << "";
+
+    ASSERT_TRUE(make_real_time_sim_page(false));
+    const fs::path page = tree / "real_time_sim" / "index.html";
+    EXPECT_TRUE(check_report_page(page));
+    const std::string text = read(page);
+    EXPECT_NE(text.find("RTS &amp; &lt;LEAGUE&gt;"), std::string::npos);
+    EXPECT_NE(text.find("W: <a href=\"../players/player_" + std::to_string(winner->id) + ".html\">"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("HR - Away: <a href=\"../players/player_" + std::to_string(hitter->id) + ".html\">Ben Ruth</a> 2 (2)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("FINAL (12)"), std::string::npos);
 }
 
 }  // namespace
