@@ -38,18 +38,32 @@ public:
         add(E_TEMPLATE_LINESCORES_SUMMARY_CAPTION, "Caption", text.c_str());
     }
     void br() { out += "<br>"; }
+    // A player's name and link, made once for all the notes he appears in.
     void player(const PLAYER* player)
     {
         TEMPLATES_ENGINE* engine = TEMPLATES_ENGINE::load_template_from_cache(E_TEMPLATE_LINESCORES_SUMMARY_PLAYER);
         if (!engine)
             return;
-        engine->set_text_token("Player_Name", box_score_name(player).c_str());
-        engine->set_token("Player_URL", player ? player->make_html_file_name().c_str() : "");
+        auto found = std::find_if(names.begin(), names.end(), [&](const NAME& name) { return name.player == player; });
+        if (found == names.end()) {
+            KELM_STRING escaped(box_score_name(player).c_str());
+            escaped.escape_html();
+            names.push_back({player, escaped.c_str(), player ? player->make_html_file_name().c_str() : ""});
+            found = names.end() - 1;
+        }
+        engine->set_token("Player_Name", found->name.c_str());
+        engine->set_token("Player_URL", found->url.c_str());
         out.append(engine->get_text(), engine->get_text_length());
     }
     std::string out;
 
 private:
+    struct NAME {
+        const PLAYER* player;
+        std::string name;
+        std::string url;
+    };
+    std::vector<NAME> names;
     void add(int32_t index, const char* name, const char* value)
     {
         TEMPLATES_ENGINE* engine = TEMPLATES_ENGINE::load_template_from_cache(index);
@@ -175,13 +189,14 @@ std::vector<PLAYER*> side_pitchers(const GAME& game, int32_t side)
     return pitchers;
 }
 
-std::vector<const SHORT_BATTING_STATS*> plate_appearances(const PLAYER* player)
+// The player's plate appearances of the game, walked without a copy: every
+// note of every player looks at them.
+template <typename VISIT>
+void for_each_plate_appearance(const PLAYER* player, VISIT visit)
 {
-    std::vector<const SHORT_BATTING_STATS*> records;
     for (int32_t i = 0; i < player->game_plate_appearances.count; ++i)
         if (const auto* record = static_cast<const SHORT_BATTING_STATS*>(player->game_plate_appearances.get(i)))
-            records.push_back(record);
-    return records;
+            visit(*record);
 }
 
 const PLAYER* find_player(int32_t id)
@@ -228,15 +243,15 @@ void extra_base_notes(NOTES* notes, const GAME& game, const std::vector<PLAYER*>
         LISTED_NOTE note(notes, kind.caption);
         for (PLAYER* player : roster) {
             std::vector<std::string> details;
-            for (const SHORT_BATTING_STATS* record : plate_appearances(player)) {
-                if (record->result != kind.result)
-                    continue;
-                const int32_t on = (record->base1 != 0) + (record->base2 != 0) + (record->base3 != 0);
-                details.push_back(std::string(ordinal_to_text(record->inning)) + " Inning off " +
-                                  box_score_name(find_player(record->opponent_player_id)) + ", " +
-                                  std::to_string(on) + " on, " + std::to_string(uint8_t(record->outs)) + " " +
-                                  (record->outs == 1 ? "out" : "outs"));
-            }
+            for_each_plate_appearance(player, [&](const SHORT_BATTING_STATS& record) {
+                if (record.result != kind.result)
+                    return;
+                const int32_t on = (record.base1 != 0) + (record.base2 != 0) + (record.base3 != 0);
+                details.push_back(std::string(ordinal_to_text(record.inning)) + " Inning off " +
+                                  box_score_name(find_player(record.opponent_player_id)) + ", " +
+                                  std::to_string(on) + " on, " + std::to_string(uint8_t(record.outs)) + " " +
+                                  (record.outs == 1 ? "out" : "outs"));
+            });
             if (details.empty())
                 continue;
             refresh_box_score_batting_cache(game, player);
@@ -425,14 +440,14 @@ std::string make_box_score_batting_notes(const GAME& game, int32_t side)
     });
     count_note(&notes, "2-out RBI:", roster, [](const PLAYER* player) {
         int32_t n = 0;
-        for (const SHORT_BATTING_STATS* record : plate_appearances(player))
-            n += record->rbi > 0 && record->outs == 2;
+        for_each_plate_appearance(player, [&](const SHORT_BATTING_STATS& record) {
+            n += record.rbi > 0 && record.outs == 2;
+        });
         return n;
     });
     count_note(&notes, "Runners left in scoring position, 2 outs:", roster, [](const PLAYER* player) {
         int32_t n = 0;
-        for (const SHORT_BATTING_STATS* record : plate_appearances(player))
-            n += two_out_stranding(*record);
+        for_each_plate_appearance(player, [&](const SHORT_BATTING_STATS& record) { n += two_out_stranding(record); });
         return n;
     });
     count_note(&notes, "GIDP:", roster, [](const PLAYER* player) { return int32_t(batting_line(player).gdp); });
