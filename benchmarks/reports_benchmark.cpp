@@ -1,6 +1,8 @@
 // The templates engine as the report set uses it: a 60-placeholder table row
-// filled and rebuilt 100,000 times (goal: 1 us a row), and get_template of a
-// cached name among 250 (goal: 2 us).
+// filled and rebuilt 100,000 times (goal: 1 us a row), get_template of a
+// cached name among 250 (goal: 2 us), and the box score of a 9-inning game
+// with 40 players in it from the installed templates, "cache_templates" on
+// (goal: 0.5 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,15 @@
 #include <unistd.h>
 #include <vector>
 
+#include "model/database/database_test_support.h"
+#include "model/game/game.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
+#include "platform/startup_settings.h"
+#include "reports/box_score_page.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 
@@ -92,5 +103,141 @@ void BM_GetCachedTemplate(benchmark::State& state)
     clear_templates();
 }
 BENCHMARK(BM_GetCachedTemplate)->Iterations(200000);
+
+// Two clubs of twenty: nine starters, five substitutes and six pitchers a
+// side, each with his game line, two plate appearances and a season line.
+struct BOX_SCORE_GAME {
+    DATABASE* database = make_current_test_database("reports_benchmark.lg");
+    SCHEDULED_GAME scheduled;
+    GAME game;
+    PARK park;
+    std::vector<BASIC_BATTING_STATS> batting = std::vector<BASIC_BATTING_STATS>(40);
+    std::vector<BASIC_PITCHING_STATS> pitching = std::vector<BASIC_PITCHING_STATS>(40);
+
+    explicit BOX_SCORE_GAME(const std::filesystem::path& folder)
+    {
+        database->world->current_date.set_date(6, 2015, 10);
+        database->box_scores_folder = new FOLDER;
+        database->box_scores_folder->set_path_if_exists(folder.c_str());
+        LEAGUE* league = new LEAGUE;
+        league->league_id = 1;
+        league->name.set("Bench League");
+        league->abbr.set("BL");
+        database->world->leagues.add(league);
+        const char* firsts[] = {"John", "Mark", "Luis", "Kyle", "Ray"};
+        const char* lasts[] = {"Smith", "Brown", "Diaz", "Jones", "O'Neil", "Marrow", "Quill", "Tesh"};
+        for (int side = 0; side < 2; ++side) {
+            TEAM* team = new TEAM(side ? "Home" : "Away", side ? "H" : "A", "Nicks");
+            team->league_id = 1;
+            database->add_team(team);
+            game.teams[side] = team;
+            for (int k = 0; k < 20; ++k) {
+                const int index = side * 20 + k;
+                PLAYER* player = new PLAYER;
+                player->set_first_name(database, firsts[index % 5]);
+                player->set_last_name(database, lasts[index % 8]);
+                database->add_player(player);
+                auto* season = new BASIC_BATTING_STATS;
+                season->league_id = 1;
+                season->split_id = 1;
+                season->ab = 200;
+                season->h = 60;
+                season->d = 12;
+                player->batting_lines.add(season);
+                BASIC_BATTING_STATS& line = batting[size_t(index)];
+                line.ab = 4;
+                line.h = int16_t(k % 3);
+                line.d = uint8_t(k % 2);
+                line.r = 1;
+                line.rbi = int16_t(k % 2);
+                line.sb = int16_t(k == 3);
+                player->game_block.game_batting_line = &line;
+                player->game_block.game_positions_played[0] = uint8_t(k < 9 ? 2 + k % 8 : 11);
+                for (int pa = 0; pa < 2; ++pa) {
+                    auto* record = new SHORT_BATTING_STATS;
+                    record->result = pa ? PA_RESULT_DOUBLE : PA_RESULT_OUT_FLY;
+                    record->inning = uint8_t(3 + pa);
+                    record->outs = 2;
+                    record->base2 = 1;
+                    player->game_plate_appearances.add(record);
+                }
+                if (k < 14) {
+                    const int slot = k < 9 ? k : k - 9;
+                    game.spot_players[side][slot][game.spot_player_count[side][slot]++] = player;
+                    if (k >= 9) {
+                        player->game_block.substitution_number = int16_t(k - 8);
+                        player->game_block.substitution_position = 11;
+                        player->game_block.substitution_inning = 7;
+                    }
+                } else {
+                    BASIC_PITCHING_STATS& pitching_line = pitching[size_t(index)];
+                    pitching_line.ip = 1;
+                    pitching_line.ipf = 1;
+                    pitching_line.k = 2;
+                    pitching_line.bf = 5;
+                    player->game_block.game_pitching_line = &pitching_line;
+                    player->game_block.game_pitch_count = 20;
+                    game.side_pitchers[side][game.pitchers_used[side]++] = player;
+                }
+            }
+        }
+        scheduled.game_id = 1;
+        scheduled.league_id = 1;
+        scheduled.innings = 9;
+        for (int i = 0; i < 9; ++i)
+            scheduled.line_score[i % 2][i] = 1;
+        scheduled.runs[0] = 5;
+        scheduled.runs[1] = 4;
+        scheduled.recap_text.set("A close game.\nThe visitors held on.");
+        game.scheduled_game = &scheduled;
+        game.league = league;
+        game.park = &park;
+        game.game_over = 1;
+        game.winning_pitcher = game.side_pitchers[0][0];
+        game.losing_pitcher = game.side_pitchers[1][0];
+        game.player_of_the_game = game.spot_players[0][0][0];
+        park.name.set("Bench Park");
+    }
+    ~BOX_SCORE_GAME()
+    {
+        for (int i = 0; i < database->players.count; ++i)
+            static_cast<PLAYER*>(database->players.get(i))->game_block = PLAYER_GAME_BLOCK();
+        delete database;
+        current_database = nullptr;
+    }
+};
+
+void BM_write_box_score(benchmark::State& state)
+{
+    const std::filesystem::path templates = std::filesystem::path(installed_data_path()) / "templates";
+    if (!std::filesystem::exists(templates / "boxscores_page.tpl")) {
+        state.SkipWithError("no installed templates: set DUVA_TESTDATA=<sources>/src/model");
+        return;
+    }
+    const std::filesystem::path folder = bench_folder();
+    std::filesystem::create_directories(folder);
+    TEMPLATES_ENGINE::set_templates_folder(templates.c_str());
+    const STARTUP_SETTINGS saved = gs_startup_settings;
+    gs_startup_settings.cache_templates = true;
+    {
+        BOX_SCORE_GAME box(folder);
+        if (!write_box_score_page(&box.game, "game_box_1.html")) {
+            state.SkipWithError("the box score could not be written");
+        } else {
+            // Each game writes a page of its own: a new file, as in play
+            // (rewriting one file would time the file system's truncation).
+            int32_t n = 1;
+            for (auto _ : state) {
+                const std::string name = "game_box_" + std::to_string(++n) + ".html";
+                benchmark::DoNotOptimize(write_box_score_page(&box.game, name.c_str()));
+            }
+        }
+        clear_templates();
+    }
+    gs_startup_settings = saved;
+    TEMPLATES_ENGINE::set_templates_folder(nullptr);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_write_box_score)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

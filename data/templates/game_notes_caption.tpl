@@ -1,1 +1,1 @@
-<div class="notes_caption">[%VALUE]</div>
+<b>[%Caption]</b>

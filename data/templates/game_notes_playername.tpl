@@ -1,1 +1,1 @@
-<span class="notes_player">[%VALUE]</span>
+<a href="../players/[%Player_URL]">[%Player_Name]</a>

@@ -1,1 +1,1 @@
-<span class="notes_text">[%VALUE]</span>
+[%Text]

@@ -1,7 +1,6 @@
 <!DOCTYPE html>
 <html>
 <head>
-<meta charset="utf-8">
 <title>[%TITLE]</title>
 [%HEAD_BITS]
 <style>

@@ -1,1 +1,1 @@
-<tr class="totals"><td>Totals</td><td>[%AB]</td><td>[%R]</td><td>[%H]</td><td>[%RBI]</td><td>[%BB]</td><td>[%K]</td><td>[%AVG]</td></tr>
+<tr class="totals"><td>[%Caption]</td><td>[%Total_AB]</td><td>[%Total_R]</td><td>[%Total_H]</td><td>[%Total_RBI]</td><td>[%Total_BB]</td><td>[%Total_K]</td><td>[%Total_LOB]</td><td>&#160;</td><td>&#160;</td><td>&#160;</td></tr>

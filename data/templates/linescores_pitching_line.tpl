@@ -1,1 +1,1 @@
-<tr class="line[%LINE]"><td>[%PLAYER]</td><td>[%IP]</td><td>[%H]</td><td>[%R]</td><td>[%ER]</td><td>[%BB]</td><td>[%K]</td><td>[%ERA]</td></tr>
+<tr><td>[%Spacer]<a href="../players/[%Player_URL]">[%Player_Name]</a> [%Player_Result]</td><td>[%IP]</td><td>[%H]</td><td>[%R]</td><td>[%ER]</td><td>[%BB]</td><td>[%K]</td><td>[%HR]</td><td>[%PI]</td><td>[%PS]</td><td>[%ERA]</td></tr>

@@ -1,1 +1,1 @@
-<span class="summary_caption">[%VALUE]</span>
+<b>[%Caption]</b>

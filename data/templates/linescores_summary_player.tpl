@@ -1,1 +1,1 @@
-<span class="summary_player">[%VALUE]</span>
+<a href="../players/[%Player_URL]">[%Player_Name]</a>

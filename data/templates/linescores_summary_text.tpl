@@ -1,1 +1,1 @@
-<span class="summary_text">[%VALUE]</span>
+[%Text]

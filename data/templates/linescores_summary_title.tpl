@@ -1,1 +1,1 @@
-<div class="summary_title">[%VALUE]</div>
+<b>[%Title]</b><br>

@@ -1,1 +1,1 @@
-<td class="team leading"><a href="../teams/team_[%TEAM_ID].html">[%TEAM_NAME]</a></td>
+<td class="team"><b><a href="../teams/team_[%TEAMIDVISITOR].html">[%TEAM_NAME]</a></b></td>

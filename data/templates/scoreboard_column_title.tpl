@@ -1,1 +1,1 @@
-<th>[%VALUE]</th>
+<th>[%TITLE]</th>

@@ -18,11 +18,15 @@
 #include "model/world/day_loop.h"
 #include "model/world/score_update.h"
 #include "model/world/world.h"
+#include "platform/date_texts.h"
 #include "platform/folder.h"
 #include "platform/log_file.h"
 #include "platform/sys/pump.h"
 
 namespace {
+
+// The archive page is named by the date as year-month-day.
+constexpr int ARCHIVE_DATE_STYLE = 14;
 
 REAL_TIME_SERVICES services;
 
@@ -357,14 +361,19 @@ int32_t WORLD::count_score_updates(int32_t league_id) const
     return n;
 }
 
+std::string real_time_sim_page_name(int32_t kind, const CALENDAR_DATE& date)
+{
+    if (kind == 0)
+        return "index.html";
+    return std::string("real_time_sim_") + get_date_string(date, ARCHIVE_DATE_STYLE).c_str() + ".html";
+}
+
 bool broadcast_rts(WORLD* world, int32_t kind)
 {
     if (!world || !broadcasting(world))
         return true;
-    char archive[64];
-    std::snprintf(archive, sizeof archive, "real_time_sim_%04d_%02d_%02d.html", int(world->current_date.year),
-                  int(world->current_date.month), int(world->current_date.day));
-    const char* page = kind == 0 ? "index.html" : archive;
+    const std::string page_name = real_time_sim_page_name(kind, world->current_date);
+    const char* page = page_name.c_str();
     if (!services.make_real_time_sim_page || !services.make_real_time_sim_page(kind, page))
         return false;
     if (!services.ftp_engine_ready || !services.ftp_engine_ready(world)) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class CALENDAR_DATE;
 class FOLDER;
 class GAME;
 class WORLD;
@@ -35,6 +36,11 @@ void set_real_time_services(const REAL_TIME_SERVICES& services);
 // A remote path: base and tail joined with "/", every "\" made "/" and every
 // doubled "//" made one.
 std::string join_remote_path(const char* base, const char* tail);
+
+// The real-time page's file name: "index.html" for the live page (kind 0),
+// "real_time_sim_" + the date as year-month-day ("2014-04-07") + ".html" for
+// the day's archive (kind 1).
+std::string real_time_sim_page_name(int32_t kind, const CALENDAR_DATE& date);
 
 // Uploads the real-time page of the kind (0 "index.html", 1 the day's
 // archive page) with the running games' box scores and logs; true at once

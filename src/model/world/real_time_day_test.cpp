@@ -488,7 +488,7 @@ TEST_F(RealTimeDay, FinishingTheDayUploadsTheLivePageAndThenTheArchive)
     pages_made.clear();
     world->finish_games_in_progress();
     EXPECT_EQ(late->played, 1);
-    EXPECT_EQ(pages_made, (std::vector<std::string>{"0 index.html", "1 real_time_sim_2015_06_11.html"}));
+    EXPECT_EQ(pages_made, (std::vector<std::string>{"0 index.html", "1 real_time_sim_2015-06-11.html"}));
     EXPECT_EQ(world->rts_watched_game, nullptr);
 }
 
@@ -526,3 +526,11 @@ TEST_F(RealTimeDay, BroadcastWithoutUploadEngineFailsAndIsOffOutsideAnOnlineLeag
 }
 
 }  // namespace
+
+TEST(RealTimePageName, TheLivePageAndTheDaysArchive)
+{
+    CALENDAR_DATE date;
+    date.set_date(4, 2014, 7);
+    EXPECT_EQ(real_time_sim_page_name(0, date), "index.html");
+    EXPECT_EQ(real_time_sim_page_name(1, date), "real_time_sim_2014-04-07.html");
+}

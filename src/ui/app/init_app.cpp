@@ -17,6 +17,7 @@
 #include "online/smtp_mail.h"
 #include "online/web_server.h"
 #include "reports/template_services.h"
+#include "reports/game_page_services.h"
 #include "platform/app_settings.h"
 #include "platform/config_file.h"
 #include "platform/data_device.h"
@@ -312,6 +313,7 @@ void register_application()
     real_time.mark_all_pages_for_update = &mark_all_pages_for_update;
     real_time.count_shown_popups = &wm_count_shown_popups;
     real_time.refresh_top_bar = &UPPER_AREA_PAGE::refresh_top_bar_live_scores;
+    register_game_page_writers(&real_time);
     set_real_time_services(real_time);
     SIM_EMAIL_SERVICES sim_emails{};
     sim_emails.send_email = &my_send_email;

@@ -1,0 +1,1 @@
+<tr><td class="footer" colspan="2">[%TEXT]</td></tr>

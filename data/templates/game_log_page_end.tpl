@@ -1,0 +1,6 @@
+</table>
+</div>
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</body>
+</html>

@@ -1,0 +1,1 @@
+<tr><th class="sub_league" colspan="4">[%SUBLEAGUE_TITLE]</th></tr>

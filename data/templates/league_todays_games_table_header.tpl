@@ -1,0 +1,2 @@
+<table class="games">
+<tr><th colspan="4">[%TITLE_UPPER]</th></tr>

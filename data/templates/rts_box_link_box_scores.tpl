@@ -1,0 +1,1 @@
+<a href="../box_scores/game_box_[%GAME_ID].html">Box Score</a>

@@ -1,0 +1,4 @@
+<table class="rts_updates">
+<tr><th colspan="4">SCORING UPDATES</th></tr>
+[%LINES]
+</table>

@@ -1,0 +1,4 @@
+<table class="rts_performers">
+<tr><th colspan="3">TOP PERFORMERS</th></tr>
+[%LINES]
+</table>

@@ -1,0 +1,27 @@
+#pragma once
+// A game's recap inside its written box score page: a subject and a text
+// between the recap markers the box-score templates place, read back for the
+// recap editor and replaced in the page file. Only the bytes between
+// "<!--RECAP_START-->" and "<!--RECAP_END-->" ever change.
+
+#include <cstdint>
+#include <string>
+
+class KELM_STRING;
+
+// The recap text as page HTML: the user's text escaped, line feeds as
+// "<br>"; for the page writer (convert_marks) the game's link marks become
+// anchors and a final "<br>" is removed.
+std::string box_score_recap_html(const char* text, bool convert_marks);
+
+// Subject and text of the page "game_box_<id>.html" in the current box-scores
+// folder: the text's "<br>" become line feeds, tags are dropped and entities
+// read back; both empty when a marker is missing. False when the page cannot
+// be read (both empty).
+bool read_recap_from_box_score(int32_t game_id, KELM_STRING* subject, KELM_STRING* text);
+
+// Puts the recap (escaped, line feeds as "<br>") between the page's outer
+// markers, through a synced temporary file, so a failed write leaves the
+// page as it was. True also for a page without markers (unchanged); false
+// when the recap template, the page or the write fails.
+bool write_recap_into_box_scores(int32_t game_id, const KELM_STRING& subject, const KELM_STRING& text);
