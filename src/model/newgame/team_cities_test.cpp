@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -239,17 +240,40 @@ TEST_F(TeamCities, DivisionsAreFilledNorthToSouthOrEastToWest)
 TEST_F(TeamCities, EachSubLeagueKeepsItsClubsAndTiesPutTheLargerIdFirst)
 {
     std::vector<TEAM*> clubs = add_clubs(league, {{1, 1}, {1, 1}});
-    // All at one latitude, 20 degrees apart east to west except a tie: the
-    // league is wide and sorts by longitude.
-    const double longitudes[] = {-60.0, -60.0, -100.0, -80.0};
+    // One longitude, latitudes 10 degrees apart with a tie: the league is
+    // tall and sorts by latitude.
+    const double latitudes[] = {40.0, 40.0, 30.0, 35.0};
     for (size_t i = 0; i < clubs.size(); ++i)
-        keep_city(clubs[i], add_city(nation, "T" + std::to_string(i), 100, 35.0, longitudes[i]));
+        keep_city(clubs[i], add_city(nation, "T" + std::to_string(i), 100, latitudes[i], -80.0));
     database->assign_team_cities(league->league_id, 0);
     EXPECT_EQ(division_ids(0, 0), std::vector<int32_t>{clubs[1]->team_id});
     EXPECT_EQ(division_ids(0, 1), std::vector<int32_t>{clubs[0]->team_id});
     EXPECT_EQ(division_ids(1, 0), std::vector<int32_t>{clubs[3]->team_id});
     EXPECT_EQ(division_ids(1, 1), std::vector<int32_t>{clubs[2]->team_id});
-    EXPECT_STREQ(division_name(1, 0), "Eastern Division");
+    EXPECT_STREQ(division_name(1, 0), "Northern Division");
+    EXPECT_STREQ(division_name(1, 1), "Southern Division");
+}
+
+TEST_F(TeamCities, TheDatabaseBeingCreatedPlacesAndNamesItsOwnClubs)
+{
+    write_nick_names("Comets\nMeteors\n");
+    add_cities(nation, 4);
+    std::vector<TEAM*> clubs = add_clubs(league, {{1, 1}});
+    DATABASE* earlier = creation_database;
+    creation_database = database;
+    current_database = nullptr;  // the game being played knows none of these clubs
+    database->assign_team_cities(league->league_id, 0);
+    database->assign_team_nick_names(league->league_id);
+    current_database = database;
+    creation_database = earlier;
+    std::set<std::string> nicknames;
+    for (TEAM* club : clubs) {
+        EXPECT_NE(club->city_id, 0);
+        EXPECT_EQ(std::string(club->name.c_str()).rfind("City", 0), 0u) << club->name.c_str();
+        nicknames.insert(club->nickname.c_str());
+    }
+    EXPECT_EQ(nicknames, (std::set<std::string>{"Comets", "Meteors"}));
+    EXPECT_STREQ(division_name(0, 0), "Northern Division");
 }
 
 TEST_F(TeamCities, SlotsBeyondTheClubsAreEmptiedAndNoClubIsDropped)
