@@ -295,10 +295,6 @@ void DATABASE::add_team(TEAM* team)
         team->new_team = 1;
 }
 
-void DATABASE::assign_team_cities(int32_t, int32_t) {}
-
-void DATABASE::assign_team_nick_names(int32_t, int32_t) {}
-
 int32_t DATABASE::get_team_id(const char* name, const char* nickname)
 {
     if (is_empty_text(name) || is_empty_text(nickname))

@@ -28,6 +28,7 @@ class PLAYER;
 class SCOUTING_REPORT;
 class STORYLINE_ENGINE;
 class TEAM;
+class TEXT_FILE;
 class TRADE;
 class WEATHER;
 class WORLD;
@@ -69,11 +70,19 @@ public:
     // the new count as its id. Outside the database being created the team
     // is marked to have its logo and colours chosen.
     void add_team(TEAM* team);
-    // Least version: cities and nicknames for the league's clubs still to be
-    // placed, the new club among them; the clubs keep theirs until the city
-    // and nickname tables come.
+    // Home cities from the league's region or each club's nation, the clubs
+    // named after them (" College" or " HS" added at levels 9 and 10); team
+    // id 0 places every club not marked to keep its city (city_placement
+    // 100, 0) and then fills the divisions north to south or east to west,
+    // any other id only that club. Nothing more is placed once the biggest
+    // cities run out. Works on the creation database too (team_cities.cpp).
     void assign_team_cities(int32_t league_id, int32_t team_id);
-    void assign_team_nick_names(int32_t league_id, int32_t team_id);
+    // Nicknames from team_nick_names.txt: with an out text one random line
+    // into it; without, every club of the league not marked to keep its
+    // city gets a line no other club of the league got (the marked ones are
+    // unmarked and keep theirs; when the lines run out the rest keep
+    // theirs). No file or no line: nothing changes (team_nick_names.cpp).
+    void assign_team_nick_names(int32_t league_id, KELM_STRING* nickname = nullptr);
     // The id of the last team with exactly this name and nickname, deleted
     // ones included; 0 for a missing text, and 0 with an error box when no
     // team matches.
@@ -460,6 +469,9 @@ bool construct_database(DATABASE* database);
 // one, else from $MYCUSTDATA/database. False, without a message, when the
 // file is missing.
 bool load_schools(DATABASE* database);
+// Opens one of the installed tables for reading, from the same places;
+// null when neither has it.
+TEXT_FILE* open_database_table(const DATABASE* database, const char* name);
 bool load_weather_table(DATABASE* database);
 
 // Builds the league folder tree and the folder objects, registers $HTML,

@@ -20,19 +20,6 @@ namespace {
 
 constexpr int32_t table_line_size = 1024;
 
-// The custom database folder of the game when it holds the file, else the
-// installed "database" folder of the custom data.
-TEXT_FILE* open_table(const DATABASE* database, const char* name)
-{
-    const FOLDER* custom = database->get_custom_folder(0);
-    if (custom && custom->file_exists(name))
-        return open_text_file(custom, name, TEXT_FILE_READ);
-    FOLDER installed;
-    if (!select_macro_folder(&installed, "$MYCUSTDATA/database"))
-        return nullptr;
-    return open_text_file(&installed, name, TEXT_FILE_READ);
-}
-
 // Splits one line field by field; a field past the end of the line makes the
 // whole line incomplete.
 class LINE_FIELDS {
@@ -154,11 +141,24 @@ WEATHER* read_weather(const char* line)
 
 }  // namespace
 
+TEXT_FILE* open_database_table(const DATABASE* database, const char* name)
+{
+    if (!database || !name)
+        return nullptr;
+    const FOLDER* custom = database->get_custom_folder(0);
+    if (custom && custom->file_exists(name))
+        return open_text_file(custom, name, TEXT_FILE_READ);
+    FOLDER installed;
+    if (!select_macro_folder(&installed, "$MYCUSTDATA/database") || !installed.file_exists(name))
+        return nullptr;
+    return open_text_file(&installed, name, TEXT_FILE_READ);
+}
+
 bool load_schools(DATABASE* database)
 {
     if (!database || !database->world)
         return false;
-    TEXT_FILE* file = open_table(database, "schools.txt");
+    TEXT_FILE* file = open_database_table(database, "schools.txt");
     if (!file)
         return false;
     char line[table_line_size];
@@ -183,7 +183,7 @@ bool load_weather_table(DATABASE* database)
     for (int32_t i = 0; i < database->weather.count; ++i)
         if (WEATHER* record = static_cast<WEATHER*>(database->weather.get(i)))
             record->deleted = 1;
-    TEXT_FILE* file = open_table(database, "weather.txt");
+    TEXT_FILE* file = open_database_table(database, "weather.txt");
     if (!file)
         return false;
     char line[table_line_size];

@@ -180,7 +180,7 @@ void realign_houston(LEAGUE* league)
 void rename_club(LEAGUE* league, TEAM* team)
 {
     const std::string old_nickname = team->nickname.c_str();
-    current_database->assign_team_nick_names(league->league_id, team->team_id);
+    current_database->assign_team_nick_names(league->league_id, &team->nickname);
     team->choose_colors_from_name();
     create_random_team_logo(current_database, team);
     team->finances.fan_modifier = static_cast<int16_t>(team->finances.fan_modifier + 10);

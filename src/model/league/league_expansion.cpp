@@ -97,7 +97,7 @@ bool LEAGUE::add_expansion_teams()
     std::vector<EXPANSION_TEAM> records;
     for (int32_t placement : placements) {
         EXPANSION_TEAM record;
-        pick_new_team_identity(league_id, &record.name, &record.abbr, &record.nickname);
+        generate_new_team_identity(league_id, &record.name, &record.abbr, &record.nickname);
         record.placement = placement;
         TEAM* club = add_expansion_team(record);
         if (!club) {

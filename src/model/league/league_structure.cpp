@@ -244,7 +244,7 @@ TEAM* LEAGUE::add_team(int32_t sub_league_index, int32_t division_index, int32_t
     division->add_team_id(team->team_id);
     team->nation_id = nation_id;
     database->assign_team_cities(league_id, team->team_id);
-    database->assign_team_nick_names(league_id, team->team_id);
+    database->assign_team_nick_names(league_id);
     team->choose_colors_from_name();
     create_random_team_logo(database, team);
     give_park(team);

@@ -263,19 +263,6 @@ namespace {
 constexpr int32_t NAME_LINE_SIZE = 512;
 constexpr int32_t LOAD_STEP_NAMES = 2500;
 
-// The database's own data folder when it holds the file, else the installed
-// "database" folder of the custom data; null when neither has it.
-TEXT_FILE* open_name_table(const DATABASE* database, const char* name)
-{
-    const FOLDER* custom = database->get_custom_folder(0);
-    if (custom && custom->file_exists(name))
-        return open_text_file(custom, name, TEXT_FILE_READ);
-    FOLDER installed;
-    if (!select_macro_folder(&installed, "$MYCUSTDATA/database") || !installed.file_exists(name))
-        return nullptr;
-    return open_text_file(&installed, name, TEXT_FILE_READ);
-}
-
 bool table_exists(const DATABASE* database, const char* name)
 {
     const FOLDER* custom = database->get_custom_folder(0);
@@ -287,7 +274,7 @@ bool table_exists(const DATABASE* database, const char* name)
 
 int32_t count_lines(const DATABASE* database, const char* name)
 {
-    TEXT_FILE* file = open_name_table(database, name);
+    TEXT_FILE* file = open_database_table(database, name);
     if (!file)
         return 0;
     char line[NAME_LINE_SIZE];
@@ -346,7 +333,7 @@ bool load_name_file(DATABASE* database, const char* file_name, bool first, const
     if (!table_exists(database, file_name))
         return true;
     const int32_t lines = count_lines(database, file_name);
-    TEXT_FILE* file = open_name_table(database, file_name);
+    TEXT_FILE* file = open_database_table(database, file_name);
     if (!file)
         return false;
     open_progress_bar_dialog("Please wait...", progress_text, lines / LOAD_STEP_NAMES, false);
@@ -378,7 +365,7 @@ bool load_name_file(DATABASE* database, const char* file_name, bool first, const
 
 void load_nick_name_file(DATABASE* database)
 {
-    TEXT_FILE* file = open_name_table(database, "nick_names.txt");
+    TEXT_FILE* file = open_database_table(database, "nick_names.txt");
     if (!file)
         return;
     char line[NAME_LINE_SIZE];
@@ -480,7 +467,7 @@ bool load_ethnicities(DATABASE* database)
 {
     if (!database || !database->world)
         return false;
-    TEXT_FILE* file = open_name_table(database, "ethnicities.txt");
+    TEXT_FILE* file = open_database_table(database, "ethnicities.txt");
     if (!file)
         return false;
     database->world->ethnicities.remove_all();
@@ -593,7 +580,7 @@ void import_name_file(DATABASE* database, const char* file_name, bool first, con
     if (!table_exists(database, file_name))
         return;
     const int32_t lines = count_lines(database, file_name);
-    TEXT_FILE* file = open_name_table(database, file_name);
+    TEXT_FILE* file = open_database_table(database, file_name);
     if (!file)
         return;
     open_progress_bar_dialog("Please wait...", progress_text, lines / lines_per_step, false);
@@ -630,7 +617,7 @@ void import_name_file(DATABASE* database, const char* file_name, bool first, con
 
 void import_nick_name_file(DATABASE* database)
 {
-    TEXT_FILE* file = open_name_table(database, "nick_names.txt");
+    TEXT_FILE* file = open_database_table(database, "nick_names.txt");
     if (!file)
         return;
     char line[NAME_LINE_SIZE];

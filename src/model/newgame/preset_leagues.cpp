@@ -123,7 +123,7 @@ void set_preset_start_date(LEAGUE* league, const PRESET_LEAGUE& preset, int32_t 
 
 void assign_nicknames(DATABASE* database, int32_t league_id)
 {
-    database->assign_team_nick_names(league_id, 0);
+    database->assign_team_nick_names(league_id);
 }
 
 }  // namespace

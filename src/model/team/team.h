@@ -1137,6 +1137,10 @@ public:
     // The pair the city assignment tests to find the clubs still to place
     // (100, 0 before a new club is added). Not stored.
     int32_t city_placement[2] = {};
+    // The home city's position (degrees), copied in when the divisions are
+    // filled by geography, for sorting the clubs. Not stored.
+    double latitude = 0.0;
+    double longitude = 0.0;
     int32_t level = 0;                              // 1 the highest level
     int32_t fixed_draft_budget = 0;
 

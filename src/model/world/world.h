@@ -143,6 +143,12 @@ public:
     void get_nations_of_region(PTRARRAY* list, int32_t region_id) const;
     void get_cities_of_region(PTRARRAY* list, const REGION* region) const;
     void get_region_cities_of_nation(PTRARRAY* list, const NATION* nation, const REGION* region) const;
+    // The cities a league's clubs may be placed in, largest population
+    // first: the region's (the list emptied first; none for an unknown
+    // region), or the nation's appended to what the list holds and the whole
+    // list sorted (nothing appended for an unknown nation).
+    void list_region_cities(PTRARRAY* list, int32_t region_id) const;
+    void list_nation_cities(PTRARRAY* list, int32_t nation_id) const;
 
     // ---- League summaries.
     bool league_has_human_team(int32_t league_id);

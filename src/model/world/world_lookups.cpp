@@ -525,6 +525,18 @@ void WORLD::get_region_cities_of_nation(PTRARRAY* list, const NATION* nation, co
     sort_list(list, compare_cities_by_population, 0);
 }
 
+void WORLD::list_region_cities(PTRARRAY* list, int32_t region_id) const
+{
+    if (list)
+        get_cities_of_region(list, get_region(region_id));
+}
+
+void WORLD::list_nation_cities(PTRARRAY* list, int32_t nation_id) const
+{
+    if (const NATION* nation = get_nation(nation_id))
+        nation->append_cities_by_population(list);
+}
+
 // ---- League summaries -----------------------------------------------------------------
 
 bool WORLD::league_has_human_team(int32_t league_id)

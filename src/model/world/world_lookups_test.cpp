@@ -474,6 +474,21 @@ TEST_F(WorldLookups, ListsOfStatesNationsAndCities)
     EXPECT_EQ(list.get(0), mid_c);
     world.get_region_cities_of_nation(&list, a, only_b_state);
     EXPECT_EQ(list.count, 0);
+
+    // The lists clubs are placed from: a region's by id (emptied first), a
+    // nation's appended and the whole list sorted.
+    world.list_region_cities(&list, only_b_state->id);
+    ASSERT_EQ(list.count, 2);
+    EXPECT_EQ(list.get(0), mid_c);
+    world.list_region_cities(&list, 99);
+    EXPECT_EQ(list.count, 0);
+    list.add(small_b);
+    world.list_nation_cities(&list, a->id);
+    ASSERT_EQ(list.count, 2);
+    EXPECT_EQ(list.get(0), big_a);
+    EXPECT_EQ(list.get(1), small_b);
+    world.list_nation_cities(&list, 99);
+    EXPECT_EQ(list.count, 2);
 }
 
 // ---- League summaries ----------------------------------------------------------------------
