@@ -1068,11 +1068,9 @@ void add_border_script(HTML_ELEMENT_NODE* node, HTML_VIEW* view, WM_SCREEN_OBJEC
     if (node->style != nullptr && node->span_owner == nullptr) {
         if (node->type == HTML_TYPE_TABLE) {
             if (!node->style->panel) {
-                border_labels(node, view, container, true);
+                border_labels(node, view, container, node->style->shadow);
                 if (node->style->shadow)
                     shadow_borders(node, view, container);
-                else
-                    border_labels(node, view, container, false);
             }
         } else {
             border_labels(node, view, container, false);

@@ -30,6 +30,17 @@ HTML_LINK::HTML_LINK(const WM_STYLE_SET* style, const char* text)
 
 void HTML_LINK::resize(int16_t, int16_t, bool) {}
 
+namespace {
+
+std::string lower_case(std::string text)
+{
+    for (char& c : text)
+        c = char(tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
 std::string html_link_target(const std::string& link_text)
 {
     const size_t hash = link_text.find('#');
@@ -66,7 +77,7 @@ void html_link_action(const std::string& link_text, int32_t* command, int32_t* i
     } else if (int32_t c = find_number_after(file.c_str(), "coach_"); c > 0) {
         *command = HTML_LINK_COACH;
         *id = c;
-    } else if (int32_t t = find_number_after(file.c_str(), "team_"); t > 0) {
+    } else if (int32_t t = find_number_after(lower_case(file).c_str(), "team_"); t > 0) {
         // Only the team's own page opens the team: its roster and other
         // pages are followed as pages.
         const std::string own = "team_" + std::to_string(t) + ".html";
