@@ -781,16 +781,18 @@ std::vector<BACKGROUND_PICTURE>& background_cache()
     return cache;
 }
 
-const IMAGE* background_picture(const FOLDER& folder, const std::string& name)
+const IMAGE* background_picture(const std::string& folder_path, const std::string& name)
 {
-    const std::string path = std::string(folder.path) + "/" + name;
+    const std::string path = folder_path + "/" + name;
     for (const BACKGROUND_PICTURE& entry : background_cache())
         if (entry.path == path)
             return entry.picture.get();
     auto picture = std::make_unique<IMAGE>();
     const size_t dot = name.rfind('.');
     const std::string ext = dot == std::string::npos ? "" : name.substr(dot + 1);
-    if (strcasecmp(ext.c_str(), "jpg") == 0 || strcasecmp(ext.c_str(), "png") == 0)
+    FOLDER folder;
+    if ((strcasecmp(ext.c_str(), "jpg") == 0 || strcasecmp(ext.c_str(), "png") == 0) &&
+        folder.set_path_if_exists(folder_path.c_str()))
         load_image(picture.get(), &folder, name.c_str(), -1, -1);
     background_cache().push_back({path, std::move(picture)});
     return background_cache().back().picture.get();

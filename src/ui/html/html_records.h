@@ -121,7 +121,9 @@ public:
     bool font_size_unset = true;
     int32_t text_align = HTML_ALIGN_NONE;
     int32_t vertical_align = HTML_ALIGN_NONE;
-    FOLDER background_folder;
+    // The path of the background image's folder; a text, since a folder
+    // record resolves its path when made and every node has a style.
+    std::string background_folder;
     bool has_background_image = false;
     bool repeat_x = true;
     bool repeat_y = true;

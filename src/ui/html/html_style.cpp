@@ -395,7 +395,7 @@ void set_background_image(const char* value, HTML_STYLE* target, const FOLDER& b
     FOLDER folder;
     std::string name;
     if (html_resolve_path(view, base, trimmed(text), false, &folder, &name)) {
-        target->background_folder = folder;
+        target->background_folder = folder.path;
         target->background_image = name;
         target->has_background_image = true;
     } else {
