@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "model/database/database.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "platform/log_file.h"
@@ -1118,6 +1119,9 @@ void lay_out_page(HTML_ELEMENT_NODE* body, HTML_VIEW* view, WM_SCREEN_OBJECT* co
 {
     if (body == nullptr || view == nullptr)
         return;
+    // The frame and shadow pieces come from the loaded game's report images.
+    if (page_pictures == nullptr && current_database != nullptr && current_database->images_folder != nullptr)
+        load_html_page_pictures(current_database->images_folder);
     fold_linked_images(body);
     layout_body(body, view);
     propagate_alignment(body, 0, 0);

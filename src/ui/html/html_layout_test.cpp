@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/database/database_test_support.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "ui/framework/dialog_test_support.h"
@@ -239,6 +240,23 @@ TEST_F(HtmlLayout, SmallTablePageInTheGallery)
     EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("gallery_html_small_table", 0, 0, 119, 99));
     wm_remove_popup(wm_areas[WM_AREA_CONTENT], shown, true);
     EXPECT_TRUE(html_test::boxes().empty());
+}
+
+TEST_F(HtmlLayout, PanelsAndShadowsAreDrawnFromTheirPieces)
+{
+    FOLDER images;
+    ASSERT_TRUE(images.set_path_if_exists((installed_data_path() + "/templates/images").c_str()));
+    ASSERT_TRUE(load_html_page_pictures(&images));
+    lay(page("<table class=\"panel1\" width=\"200\"><tr><td>in a panel</td></tr></table>"
+             "<table class=\"shadow\" width=\"200\"><tr><td>shadowed</td></tr></table>",
+             "<style>table.panel1 { color: #FF0000 } table.shadow { border-right: solid 4px; "
+             "border-bottom: solid 4px }</style>"));
+    int32_t images_made = 0;
+    for (int32_t i = 0; i < container->children.count(); ++i)
+        images_made += container->children.at(i)->has_kind(WM_KIND_IMAGE);
+    EXPECT_EQ(images_made, 9 + 5);  // the panel's nine pieces, the shadow's strips, ends and corner
+    EXPECT_EQ(view.border_images, 5);
+    free_html_page_pictures();
 }
 
 }  // namespace

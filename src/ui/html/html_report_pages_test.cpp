@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <set>
 
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
@@ -19,6 +20,7 @@
 #include "reports/schedule_grid_page.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
+#include "ui/html/html_style.h"
 #include "ui/html/html_test_support.h"
 
 namespace {
@@ -114,6 +116,44 @@ TEST_F(HtmlReportPages, WholePageTemplatesParseWithoutErrors)
         ++pages;
     }
     EXPECT_GT(pages, 0);
+}
+
+TEST_F(HtmlReportPages, StyleSheetsKeepToThePropertiesTheViewReads)
+{
+    const std::regex comment("/\\*[\\s\\S]*?\\*/");
+    const std::regex declaration("([a-z-]+)\\s*:");
+    const std::set<std::string> read = {
+        "color", "background-color", "text-align", "vertical-align", "font-weight", "font-style", "font-size",
+        "width", "height", "background-image", "background-repeat", "padding", "padding-top", "padding-bottom",
+        "padding-left", "padding-right", "margin", "margin-top", "margin-bottom", "margin-left", "margin-right",
+        "border", "border-top", "border-bottom", "border-left", "border-right", "border-width", "border-color",
+        "border-style", "border-top-width", "border-bottom-width", "border-left-width", "border-right-width",
+        "border-top-color", "border-bottom-color", "border-left-color", "border-right-color", "border-top-style",
+        "border-bottom-style", "border-left-style", "border-right-style"};
+    int sheets = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(installed_data_path()) / "templates")) {
+        if (entry.path().extension() != ".css")
+            continue;
+        ++sheets;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        text = std::regex_replace(text, comment, " ");
+        for (size_t open; (open = text.find('{')) != std::string::npos;) {
+            const size_t close = text.find('}', open);
+            ASSERT_NE(close, std::string::npos) << entry.path();
+            const std::string body = text.substr(open + 1, close - open - 1);
+            for (std::sregex_iterator it(body.begin(), body.end(), declaration), end; it != end; ++it)
+                EXPECT_TRUE(read.count((*it)[1])) << entry.path().filename() << ": " << (*it)[1];
+            text.erase(0, close + 1);
+        }
+        HTML_STYLE_RULES rules;
+        write("html/styles.css", std::string((std::istreambuf_iterator<char>(std::ifstream(entry.path()).rdbuf())),
+                                             std::istreambuf_iterator<char>()));
+        read_css_file("../styles.css", view);
+        EXPECT_GT(html_shared_rules.rules.size(), 20u) << entry.path();
+        clear_html_shared_rules();
+    }
+    EXPECT_GT(sheets, 0);
 }
 
 }  // namespace
