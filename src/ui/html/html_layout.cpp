@@ -140,9 +140,7 @@ void layout_node(HTML_ELEMENT_NODE* n);
 
 void layout_children(HTML_ELEMENT_NODE* n)
 {
-    // A copy: laying out never adds children, but stays safe if it did.
-    const std::vector<HTML_ELEMENT_NODE*> children = n->children;
-    for (HTML_ELEMENT_NODE* child : children)
+    for (HTML_ELEMENT_NODE* child : n->children)
         layout_node(child);
 }
 
@@ -313,11 +311,14 @@ void layout_text_node(HTML_ELEMENT_NODE* n, PIECE_KIND kind)
     n->cursor_x = to16(padding(n, HTML_LEFT));
     n->cursor_y = to16(padding(n, HTML_TOP));
     put_style(n);
-    if (kind == PIECE_LINK && html_text_style.mouse_over_text_colour == HTML_UNSET_COLOUR) {
+    // A link no hover rule reached (hover colour 0 or unset) is drawn blue.
+    const uint32_t hover = html_text_style.mouse_over_text_colour;
+    const bool no_hover = hover == 0 || hover == HTML_UNSET_COLOUR;
+    if (kind == PIECE_LINK && no_hover) {
         n->style->hover_colour = n->style->colour = 0xFF0000FFu;
         put_style(n);
     }
-    if (kind == PIECE_SORT_LINK && html_text_style.mouse_over_text_colour == HTML_UNSET_COLOUR)
+    if (kind == PIECE_SORT_LINK && no_hover && html_default_link_hover_colour != HTML_UNSET_COLOUR)
         html_text_style.mouse_over_text_colour = html_default_link_hover_colour;
     const size_t before = n->links.size();
     if (!n->text.empty())
@@ -357,14 +358,13 @@ void finish_inline(HTML_ELEMENT_NODE* n, WM_SCREEN_OBJECT* widget, int32_t w, in
 }
 
 // A picture by its src; the view's person pictures are drawn by the game.
-bool picture_of(const HTML_ELEMENT_NODE* n, const std::string& src, IMAGE* picture)
+bool picture_of(const std::string& src, IMAGE* picture)
 {
     FOLDER folder;
     std::string name;
     if (!html_resolve_path(*layout_view, layout_view->folder, src, false, &folder, &name))
         return false;
     return load_html_picture(folder, name, picture);
-    (void)n;
 }
 
 void layout_img(HTML_ELEMENT_NODE* n)
@@ -381,7 +381,7 @@ void layout_img(HTML_ELEMENT_NODE* n)
         return;
     }
     IMAGE picture;
-    if (!picture_of(n, src, &picture) || picture.width <= 0 || picture.height <= 0) {
+    if (!picture_of(src, &picture) || picture.width <= 0 || picture.height <= 0) {
         n->width = n->height = 0;
         return;
     }
@@ -473,7 +473,7 @@ void layout_list_item(HTML_ELEMENT_NODE* n)
     n->cursor_y = to16(padding(n, HTML_TOP));
     n->line_height = n->text_height;
     IMAGE bullet;
-    if (!n->link.empty() && picture_of(n, n->link, &bullet) && bullet.width > 0) {
+    if (!n->link.empty() && picture_of(n->link, &bullet) && bullet.width > 0) {
         auto* image = new HTML_IMAGE(to16(bullet.width), to16(bullet.height));
         image->picture.copy_image(&bullet);
         image->width = to16(bullet.width);

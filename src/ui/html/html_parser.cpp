@@ -185,6 +185,7 @@ void HTML_PARSER::reset()
     document = head = style = body = nullptr;
     open_elements.clear();
     error_count = 0;
+    element_count = 0;
 }
 
 HTML_ELEMENT_NODE* HTML_PARSER::take_document()
@@ -352,6 +353,13 @@ void HTML_PARSER::start_node(int32_t type, const char** attributes, int32_t coun
         parse_error("Parse Error", "HTML_PARSER::start_tag - elements nested too deep", html_type_name(type));
         return;
     }
+    if (element_count >= HTML_MAX_ELEMENTS) {
+        // Reported once; the count then stays one past the limit.
+        if (element_count++ == HTML_MAX_ELEMENTS)
+            parse_error("Parse Error", "HTML_PARSER::start_tag - too many elements on the page", html_type_name(type));
+        element_count = HTML_MAX_ELEMENTS + 1;
+        return;
+    }
     if (under_head(type) && head == nullptr) {
         add_to_log_file("HTML_PARSER::start_tag", "head not set!");
         return;
@@ -377,6 +385,7 @@ void HTML_PARSER::start_node(int32_t type, const char** attributes, int32_t coun
         return;
     }
     auto* node = new HTML_ELEMENT_NODE(type, view ? &view->folder : &folder);
+    ++element_count;
     node->assign_parent(parent);
     if (type != HTML_TYPE_IMG && type != HTML_TYPE_LINK)
         open_elements.push_back(node);
@@ -558,8 +567,9 @@ void HTML_PARSER::add_text(bool whitespace_only, const char* text)
         return;
     HTML_ELEMENT_NODE* top = open_elements.back();
     if (!whitespace_only && is_text_container(top->type)) {
-        if (int32_t(open_elements.size()) >= HTML_MAX_DEPTH)
+        if (int32_t(open_elements.size()) >= HTML_MAX_DEPTH || element_count >= HTML_MAX_ELEMENTS)
             return;
+        ++element_count;
         auto* span = new HTML_ELEMENT_NODE(HTML_TYPE_SPAN, top->folder);
         span->assign_parent(top);
         open_elements.push_back(span);
@@ -746,6 +756,7 @@ bool HTML_PARSER::parse_file(const FOLDER& page_folder, const std::string& file_
 
 bool HTML_PARSER::parse(const FOLDER& page_folder, const std::string& file_name)
 {
+    resolve_html_fonts();
     folder = page_folder;
     if (view != nullptr)
         view->folder = page_folder;

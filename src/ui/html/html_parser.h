@@ -25,6 +25,8 @@ constexpr int32_t HTML_MAX_DEPTH = 256;
 constexpr int32_t HTML_MAX_ATTRIBUTE_PAIRS = 50;
 // The most text one node collects; more is dropped.
 constexpr size_t HTML_MAX_NODE_TEXT = 65536;
+// The most elements one page makes; more are dropped.
+constexpr int32_t HTML_MAX_ELEMENTS = 400000;
 // The largest page read.
 constexpr int64_t HTML_MAX_PAGE_BYTES = 16 << 20;
 
@@ -70,6 +72,8 @@ public:
     FOLDER folder;
     // Parse errors met on the page, shown or not.
     int32_t error_count = 0;
+    // Elements made for the page.
+    int32_t element_count = 0;
 
 private:
     void parse_error(const char* title, const std::string& text, const char* second = nullptr);

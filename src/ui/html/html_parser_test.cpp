@@ -211,6 +211,15 @@ TEST_F(HtmlParser, HostilePagesAreBounded)
     EXPECT_GE(p.error_count, 1);
     parse(page("<table><tr><td colspan=\"99999\">x</td></tr></table>"));
     EXPECT_LE(find(parser.body, HTML_TYPE_TR)->children.size(), size_t(HTML_MAX_TABLE_COLUMNS));
+    std::string many = "<table><tr>";
+    for (int i = 0; i < HTML_MAX_ELEMENTS + 10; ++i)
+        many += "<td></td>";
+    boxes().clear();
+    html_test::box_answer() = 1;  // the end tags of the dropped cells are errors too
+    parse(page(many + "</tr></table>"));
+    EXPECT_EQ(parser.element_count, HTML_MAX_ELEMENTS + 1);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "HTML_PARSER::start_tag - too many elements on the page");
 }
 
 TEST_F(HtmlParser, MissingPageWithoutAGameIsAnError)
