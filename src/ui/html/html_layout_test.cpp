@@ -173,6 +173,23 @@ TEST_F(HtmlLayout, LinksKnowWhatTheyOpen)
     EXPECT_NE(link->click_handler, nullptr);
 }
 
+TEST_F(HtmlLayout, SortableHeadersBecomeSortLinks)
+{
+    HTML_ELEMENT_NODE* body = lay(page("<table><tr><th class=\"hsc\" title=\"Sort by wins\">W</th><th>L</th></tr>"
+                                       "<tr><td>1</td><td>2</td></tr></table>",
+                                       "<style>th.hsc { color: #FFFFFF }</style>"));
+    HTML_ELEMENT_NODE* header = find(body, HTML_TYPE_TH);
+    ASSERT_EQ(header->style->header_kind, 2);
+    HTML_ELEMENT_NODE* text = header->children[0];
+    ASSERT_EQ(text->links.size(), 1u);
+    EXPECT_EQ(text->links[0]->data_command, HTML_LINK_SORT);
+    EXPECT_EQ(text->links[0]->sort_kind, 2);
+    EXPECT_EQ(text->links[0]->owner, text);
+    EXPECT_EQ(find(body, HTML_TYPE_TR)->row_kind, HTML_ROW_HEADER);
+    EXPECT_EQ(find(body, HTML_TYPE_TR, 1)->row_kind, HTML_ROW_ORDINARY);
+    EXPECT_TRUE(find(body, HTML_TYPE_TH, 1)->children[0]->links.empty());
+}
+
 TEST_F(HtmlLayout, TextWrapsAtBlanksAndLongWordsStayWhole)
 {
     HTML_ELEMENT_NODE* body =
