@@ -137,6 +137,10 @@ TEST_F(HtmlLayout, SpacersAndSelectsTakeTheirSizes)
     EXPECT_EQ(select->list_box->selected_value, 7);
     EXPECT_EQ(html_list_box_navigation(select->list_box->on_change, 7), "go('7')");
     EXPECT_EQ(html_list_box_navigation("TOKEN TOKEN", 3), "3 TOKEN");
+    // Only the layout sizes the view's widgets.
+    select->list_box->resize(300, 90, true);
+    EXPECT_EQ(select->list_box->width, 100);
+    EXPECT_EQ(select->list_box->height, 20);
 }
 
 TEST_F(HtmlLayout, LinksKnowWhatTheyOpen)
@@ -233,6 +237,8 @@ TEST_F(HtmlLayout, ImagesKeepTheirAspectAndMissingOnesTakeNoRoom)
     EXPECT_EQ(img->image->height, 40);
     EXPECT_EQ(find(body, HTML_TYPE_IMG, 1)->image, nullptr);
     EXPECT_EQ(find(body, HTML_TYPE_IMG, 2)->image, nullptr);
+    img->image->resize(5, 5, false);
+    EXPECT_EQ(img->image->width, 80);
     HTML_ELEMENT_NODE* linked = find(body, HTML_TYPE_IMG, 3);
     ASSERT_NE(linked->image, nullptr);
     EXPECT_EQ(linked->image->link_target, "x.html");

@@ -188,6 +188,24 @@ void HTML_PARSER::reset()
     element_count = 0;
 }
 
+void HTML_PARSER::read_css_file(const std::string& href)
+{
+    if (view != nullptr)
+        ::read_css_file(href, *view);
+}
+
+void HTML_PARSER::parse_css_text(const char* text, bool shared, const FOLDER& base)
+{
+    if (view != nullptr)
+        ::parse_css_text(text, shared ? &html_shared_rules : &view->rules, base, *view);
+}
+
+void HTML_PARSER::apply_styles(HTML_ELEMENT_NODE* node)
+{
+    if (view != nullptr)
+        ::apply_styles(node, open_elements, *view);
+}
+
 HTML_ELEMENT_NODE* HTML_PARSER::take_document()
 {
     HTML_ELEMENT_NODE* taken = document;
@@ -276,8 +294,8 @@ bool HTML_PARSER::close_element(int32_t type)
     default:
         break;
     }
-    if (node->type == HTML_TYPE_STYLE && view != nullptr)
-        parse_css_text(node->text.c_str(), &view->rules, folder, *view);
+    if (node->type == HTML_TYPE_STYLE)
+        parse_css_text(node->text.c_str(), false, folder);
     if (html_is_heading(node->type))
         font_style = 0;
     if (node->is_cell() && node->colspan >= 2)
@@ -406,8 +424,7 @@ void HTML_PARSER::start_node(int32_t type, const char** attributes, int32_t coun
     node->node_class = trimmed(class_text);
     if (node->style != nullptr && !node->node_class.empty())
         node->style->selector_class = node->node_class;
-    if (view != nullptr)
-        apply_styles(node, open_elements, *view);
+    apply_styles(node);
     if (node->style != nullptr) {
         if (node->style->width > 0) {
             node->width = node->style->width;
@@ -449,8 +466,8 @@ void HTML_PARSER::start_node(int32_t type, const char** attributes, int32_t coun
             node->style->height = height_before;
         }
     }
-    if (type == HTML_TYPE_LINK && view != nullptr)
-        read_css_file(node->link, *view);
+    if (type == HTML_TYPE_LINK)
+        read_css_file(node->link);
     apply_font_style(node);
 }
 
@@ -575,8 +592,7 @@ void HTML_PARSER::add_text(bool whitespace_only, const char* text)
         open_elements.push_back(span);
         implicit_span_open = true;
         span->text.assign(text, strnlen(text, HTML_MAX_NODE_TEXT));
-        if (view != nullptr)
-            apply_styles(span, open_elements, *view);
+        apply_styles(span);
         apply_font_style(span);
         return;
     }

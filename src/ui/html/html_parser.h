@@ -52,6 +52,11 @@ public:
     void add_text(bool whitespace_only, const char* text);
     HTML_ELEMENT_NODE* find_parent_node(int32_t type);
     bool is_list_item_open() const;
+    // The style entry points (html_style.h) with the parser's view, folder
+    // and open elements.
+    void read_css_file(const std::string& href);
+    void parse_css_text(const char* text, bool shared, const FOLDER& base);
+    void apply_styles(HTML_ELEMENT_NODE* node);
     // The document taken over by the caller (the view owns it from then on).
     HTML_ELEMENT_NODE* take_document();
 
