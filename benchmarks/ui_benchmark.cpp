@@ -20,7 +20,10 @@
 //   standing over those objects (goal: at most 0.5 ms);
 // - BM_text_box_type_at_end: one frame in which a character is typed at the
 //   end of a 32,000-character multi-line text box, the whole text laid out
-//   again (goal: at most 5 ms).
+//   again (goal: at most 5 ms);
+// - BM_html_standings_page: a generated standings-like report page of 300
+//   rows and 12 columns parsed, styled and laid out into the HTML view's
+//   widgets (goal: at most 30 ms).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -37,11 +40,15 @@
 #include "platform/sys/input.h"
 #include "platform/sys/presentation.h"
 #include "ui/framework/progress_dialog.h"
+#include "ui/html/html_layout.h"
+#include "ui/html/html_parser.h"
+#include "ui/html/html_view.h"
 #include "ui/framework/text_box.h"
 #include "ui/skin_names.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/progress_bar.h"
+#include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "wm_bench_scene.h"
 
@@ -318,5 +325,64 @@ void BM_text_box_type_at_end(benchmark::State& state)
     wm_destroy_page_manager();
 }
 BENCHMARK(BM_text_box_type_at_end)->Unit(benchmark::kMillisecond);
+
+// A standings-like page as the report set writes one: a styled table with
+// a sortable header row, team links and number cells.
+std::string standings_page(int32_t rows, int32_t columns)
+{
+    std::string page =
+        "<html><head><title>Standings</title><style>table.data { border: solid 1px #405060 } "
+        "tr.title { background-color: #2E4A6B; color: #FFFFFF } tr.alt { background-color: #EEF2F7 } "
+        "td.total { font-weight: bold } td { border-bottom: solid 1px #C0C8D0; padding: 2px 4px }</style></head>"
+        "<body><h3>League Standings</h3><table class=\"data\" width=\"100%\" cellpadding=\"2\"><tr class=\"title\">";
+    for (int32_t c = 0; c < columns; ++c)
+        page += "<th><span class=\"hsn\">Col " + std::to_string(c + 1) + "</span></th>";
+    page += "</tr>";
+    for (int32_t r = 0; r < rows; ++r) {
+        page += r % 2 ? "<tr class=\"alt\">" : "<tr>";
+        page += "<td><a href=\"../teams/team_" + std::to_string(r + 1) + ".html\">Team Name " +
+                std::to_string(r + 1) + "</a></td>";
+        for (int32_t c = 1; c < columns; ++c)
+            page += std::string("<td align=\"right\"") + (c == columns - 1 ? " class=\"total\"" : "") + ">" +
+                    std::to_string((r * 7 + c * 13) % 1000) + (c == 5 ? " &amp; .500" : "") + "</td>";
+        page += "</tr>";
+    }
+    return page + "</table></body></html>";
+}
+
+void BM_html_standings_page(benchmark::State& state)
+{
+    SKIN_COPY skin;
+    screen_image.set_size(1024, 768);
+    screen_image.reset_clip();
+    screen_pointer = &screen_image;
+    if (!skin.ready || !load_skin(SKIN_DUVA_DEFAULT, 0, false, nullptr, 0)) {
+        state.SkipWithError("the default skin did not load");
+        return;
+    }
+    resolve_html_fonts();
+    const std::string page = standings_page(300, 12);
+    HTML_VIEW view;
+    view.content_width = 1000;
+    int32_t widgets = 0;
+    for (auto _ : state) {
+        std::vector<char> bytes(page.begin(), page.end());
+        bytes.push_back(0);
+        HTML_PARSER parser(&view);
+        parser.tokenize(bytes.data(), int64_t(page.size()));
+        auto* container = new WM_SCRIPT("", 0, 0, 1023, 767, 255, -1, -1, 0, 0, true, 0);
+        lay_out_page(parser.body, &view, container);
+        widgets = container->children.count();
+        state.PauseTiming();
+        parser.reset();  // the tree first: it points at the widgets
+        delete container;
+        view.rules.clear();
+        state.ResumeTiming();
+    }
+    if (widgets < 300 * 12)
+        state.SkipWithError("the page made too few widgets");
+    state.counters["widgets"] = widgets;
+}
+BENCHMARK(BM_html_standings_page)->Unit(benchmark::kMillisecond);
 
 }  // namespace

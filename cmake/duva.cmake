@@ -89,6 +89,10 @@ function(duva_tests library)
       set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS realism)
       list(APPEND realism ${filter})
     endif()
+    # Bounded fuzzing runs over damaged input sit in files named *_fuzz_test.cpp.
+    if(stem MATCHES "_fuzz$")
+      set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS fuzz)
+    endif()
     # Tests against a live MariaDB server (tools/mariadb-test-server gives
     # them one) sit in files of their own, named mariadb_..._live_test.cpp.
     if(stem MATCHES "(^|/)mariadb_([a-z_]*_)?live$")

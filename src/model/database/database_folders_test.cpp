@@ -137,7 +137,9 @@ TEST_F(DatabaseFolders, BuildsTheTree)
     size_t images = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(html / "images"))
         images += entry.is_regular_file();
-    EXPECT_EQ(images, 52u + 2u);  // the report images and the two default pictures
+    EXPECT_EQ(images, 66u + 2u);  // the report images and the two default pictures
+    for (const char* name : {"panel1_tl.png", "panel1_m.png", "shadow_right.png", "shadow_end_top.png"})
+        EXPECT_TRUE(fs::is_regular_file(html / "images" / name)) << name;
     for (const char* name : {"sorttable.js", "datecheck.js"})
         EXPECT_TRUE(fs::is_regular_file(html / "scripts" / name)) << name;
     for (const char* name : {"default_player_photo.png", "default_profile_picture.png"})

@@ -27,6 +27,10 @@ const char* const report_image_names[REPORT_IMAGE_COUNT] = {
     "star_half_silver.png", "base_0_0_0.png", "base_0_0_1.png", "base_0_1_0.png", "base_0_1_1.png",
     "base_1_0_0.png", "base_1_0_1.png", "base_1_1_0.png", "base_1_1_1.png", "facebook_16.png",
     "facebook_32.png", "facebook_64.png", "twitter_16.png", "twitter_32.png", "twitter_64.png",
+    // The frame and shadow pieces the in-game view draws panel and shadowed tables with.
+    "panel1_tl.png", "panel1_tm.png", "panel1_tr.png", "panel1_l.png", "panel1_m.png", "panel1_r.png",
+    "panel1_bl.png", "panel1_bm.png", "panel1_br.png", "shadow_right.png", "shadow_bottom.png",
+    "shadow_corner.png", "shadow_end_left.png", "shadow_end_top.png",
 };
 
 const char* const report_script_names[REPORT_SCRIPT_COUNT] = {"sorttable.js", "datecheck.js"};

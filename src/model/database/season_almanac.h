@@ -9,7 +9,7 @@
 
 class FOLDER;
 
-constexpr int REPORT_IMAGE_COUNT = 52;
+constexpr int REPORT_IMAGE_COUNT = 66;
 extern const char* const report_image_names[REPORT_IMAGE_COUNT];
 constexpr int REPORT_SCRIPT_COUNT = 2;
 extern const char* const report_script_names[REPORT_SCRIPT_COUNT];

@@ -171,6 +171,8 @@ TEST(ReportFiles, StandardNames)
     EXPECT_STREQ(report_image_names[38], "base_0_0_0.png");
     EXPECT_STREQ(report_image_names[45], "base_1_1_1.png");
     EXPECT_STREQ(report_image_names[51], "twitter_64.png");
+    EXPECT_STREQ(report_image_names[52], "panel1_tl.png");
+    EXPECT_STREQ(report_image_names[65], "shadow_end_top.png");
 }
 
 }  // namespace

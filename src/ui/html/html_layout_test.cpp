@@ -1,0 +1,285 @@
+#include "ui/html/html_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "model/database/database_test_support.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
+#include "ui/framework/dialog_test_support.h"
+#include "ui/html/html_style.h"
+#include "ui/html/html_test_support.h"
+#include "ui/html/html_widgets.h"
+#include "ui/wm/script.h"
+
+namespace {
+
+using html_test::find;
+using html_test::page;
+
+class HtmlLayout : public dialog_test::SKINNED_BENCH {
+protected:
+    void SetUp() override
+    {
+        SKINNED_BENCH::SetUp();
+        resolve_html_fonts();
+        html_test::boxes().clear();
+        set_game_message_box_handler(html_test::record_box);
+        clear_html_shared_rules();
+        std::filesystem::create_directories(root / "html" / "pages");
+        std::filesystem::create_directories(root / "html" / "images");
+        view.root.set_path_if_exists((root / "html").c_str());
+        view.folder.set_path_if_exists((root / "html" / "pages").c_str());
+    }
+    void TearDown() override
+    {
+        delete container;
+        container = nullptr;
+        parser.reset();
+        set_game_message_box_handler(nullptr);
+        clear_html_shared_rules();
+        SKINNED_BENCH::TearDown();
+    }
+    // Parses and lays out the page at the content width; the body.
+    HTML_ELEMENT_NODE* lay(const std::string& html, int16_t content_width = 600)
+    {
+        parser.reset();
+        delete container;
+        container = new WM_SCRIPT("", 0, 0, 1023, 767, 255, -1, -1, 0xFF000000u, 0xFFFFFFFFu, true, 0);
+        view.content_width = content_width;
+        std::vector<char> bytes(html.begin(), html.end());
+        bytes.push_back(0);
+        parser.tokenize(bytes.data(), int64_t(html.size()));
+        lay_out_page(parser.body, &view, container);
+        return parser.body;
+    }
+    static std::vector<int16_t> columns(const HTML_ELEMENT_NODE* table)
+    {
+        const HTML_TABLE* t = table->own_table;
+        return std::vector<int16_t>(t->column_widths.begin(), t->column_widths.begin() + t->column_count);
+    }
+    std::string spacer(int w, int h = 10) const
+    {
+        return "<img src=\"../images/pixel.gif\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+               "\">";
+    }
+
+    HTML_VIEW view;
+    HTML_PARSER parser{&view};
+    WM_SCREEN_OBJECT* container = nullptr;
+};
+
+TEST_F(HtmlLayout, FullWidthTableSharesTheExtraWidthTheLastTakingTheRest)
+{
+    // The body's paddings (5 each side) leave 301 of 311.
+    HTML_ELEMENT_NODE* body = lay(page("<table width=\"100%\"><tr><td></td><td></td><td></td></tr></table>"), 311);
+    EXPECT_EQ(view.page_width, 301);
+    EXPECT_EQ(columns(find(body, HTML_TYPE_TABLE)), (std::vector<int16_t>{100, 100, 101}));
+    // Without the width the columns keep their natural widths.
+    body = lay(page("<table><tr><td>" + spacer(10) + "</td><td>" + spacer(20) + "</td></tr></table>"), 311);
+    EXPECT_EQ(columns(find(body, HTML_TYPE_TABLE)), (std::vector<int16_t>{14, 24}));
+}
+
+TEST_F(HtmlLayout, OversizeTableShrinksToTheView)
+{
+    HTML_ELEMENT_NODE* body = lay(page("<table><tr><td>" + spacer(200) + "</td><td>" + spacer(200) + "</td><td>" +
+                                       spacer(200) + "</td></tr></table>"),
+                                  311);
+    const std::vector<int16_t> widths = columns(find(body, HTML_TYPE_TABLE));
+    EXPECT_EQ(widths[0] + widths[1] + widths[2], 301);
+    EXPECT_EQ(widths[0], widths[1]);
+    EXPECT_EQ(find(body, HTML_TYPE_TABLE)->width, 301);
+}
+
+TEST_F(HtmlLayout, FixedCellWidthAndColspanWidenTheColumns)
+{
+    HTML_ELEMENT_NODE* body = lay(page("<table><tr><td>" + spacer(40) + "</td><td>" + spacer(40) +
+                                       "</td></tr><tr><td colspan=\"2\">" + spacer(120) + "</td></tr></table>"));
+    const std::vector<int16_t> widths = columns(find(body, HTML_TYPE_TABLE));
+    EXPECT_EQ(widths, (std::vector<int16_t>{62, 62}));  // 44 + 44 short of 124 by 36: 18 each
+    HTML_ELEMENT_NODE* wide = find(body, HTML_TYPE_TD, 2);
+    EXPECT_EQ(spanned_width(wide), 124);
+
+    body = lay(page("<table><tr><td width=\"80\">a</td><td>b</td></tr><tr><td>much longer text</td><td>c</td>"
+                    "</tr></table>"));
+    HTML_ELEMENT_NODE* table = find(body, HTML_TYPE_TABLE);
+    EXPECT_EQ(columns(table)[0], 80);
+    EXPECT_EQ(find(body, HTML_TYPE_TD, 2)->width, 80);
+}
+
+TEST_F(HtmlLayout, MoreThanFiftyColumnsKeepTheirWidths)
+{
+    std::string cells;
+    for (int i = 0; i < 60; ++i)
+        cells += "<td>" + spacer(i + 1, 1) + "</td>";
+    HTML_ELEMENT_NODE* body = lay(page("<table cellpadding=\"0\"><tr>" + cells + "</tr></table>"), 4000);
+    const std::vector<int16_t> widths = columns(find(body, HTML_TYPE_TABLE));
+    ASSERT_EQ(widths.size(), 60u);
+    for (int i = 0; i < 60; ++i)
+        EXPECT_EQ(widths[size_t(i)], i + 1) << i;
+}
+
+TEST_F(HtmlLayout, SpacersAndSelectsTakeTheirSizes)
+{
+    HTML_ELEMENT_NODE* body =
+        lay(page("<p>" + spacer(1, 20) + "<select onchange=\"go('TOKEN')\"><option value=\"1\">One</option>"
+                 "<option value=\"x\">Nan</option><option value=\"7\" selected=\"\">Seven</option></select></p>"));
+    HTML_ELEMENT_NODE* img = find(body, HTML_TYPE_IMG);
+    EXPECT_EQ(img->width, 1);
+    EXPECT_EQ(img->height, 20);
+    ASSERT_EQ(img->labels.size(), 1u);
+    EXPECT_EQ(img->labels[0]->width, 1);
+    EXPECT_EQ(img->labels[0]->height, 20);
+    HTML_ELEMENT_NODE* select = find(body, HTML_TYPE_SELECT);
+    ASSERT_NE(select->list_box, nullptr);
+    EXPECT_EQ(select->list_box->width, 100);
+    EXPECT_EQ(select->list_box->height, 20);
+    EXPECT_EQ(select->list_box->item_count, 3);
+    EXPECT_EQ(select->list_box->selected_value, 7);
+    EXPECT_EQ(html_list_box_navigation(select->list_box->on_change, 7), "go('7')");
+    EXPECT_EQ(html_list_box_navigation("TOKEN TOKEN", 3), "3 TOKEN");
+    // Only the layout sizes the view's widgets.
+    select->list_box->resize(300, 90, true);
+    EXPECT_EQ(select->list_box->width, 100);
+    EXPECT_EQ(select->list_box->height, 20);
+}
+
+TEST_F(HtmlLayout, LinksKnowWhatTheyOpen)
+{
+    struct CASE {
+        const char* href;
+        int32_t command, id;
+    } cases[] = {
+        {"../players/player_123.html#ratings", HTML_LINK_PLAYER, 123},
+        {"../coaches/coach_7.html", HTML_LINK_COACH, 7},
+        {"../teams/team_5.html", HTML_LINK_TEAM, 5},
+        {"../teams/TEAM_5.HTML", HTML_LINK_TEAM, 5},
+        {"../teams/team_5_roster_page.html", HTML_LINK_FOLLOW, 0},
+        {"../leagues/league_100_home.html", HTML_LINK_FOLLOW, 0},
+        {"player_0.html", HTML_LINK_FOLLOW, 0},
+    };
+    for (const CASE& c : cases) {
+        int32_t command = 0, id = -1;
+        html_link_action(c.href, &command, &id);
+        EXPECT_EQ(command, c.command) << c.href;
+        EXPECT_EQ(id, c.id) << c.href;
+    }
+    HTML_ELEMENT_NODE* body = lay(page("<a href=\"../players/player_123.html#ratings\">Joe Smith</a> "
+                                       "<a href=\"../players/player_4.html\" title=\"Own tip\">Al</a>"));
+    HTML_ELEMENT_NODE* a = find(body, HTML_TYPE_A);
+    ASSERT_EQ(a->links.size(), 1u);
+    HTML_LINK* link = a->links[0];
+    EXPECT_EQ(link->data_command, HTML_LINK_PLAYER);
+    EXPECT_EQ(link->data_id, 123);
+    EXPECT_EQ(link->target, "../players/player_123.html");
+    EXPECT_EQ(link->click_code, HTML_PLAYER_MENU_CODE);
+    EXPECT_EQ(link->click_argument, 123);
+    EXPECT_EQ(link->callback_code, HTML_CALLBACK_LINK);
+    EXPECT_NE(link->click_handler, nullptr);
+}
+
+TEST_F(HtmlLayout, SortableHeadersBecomeSortLinks)
+{
+    HTML_ELEMENT_NODE* body = lay(page("<table><tr><th class=\"hsc\" title=\"Sort by wins\">W</th><th>L</th></tr>"
+                                       "<tr><td>1</td><td>2</td></tr></table>",
+                                       "<style>th.hsc { color: #FFFFFF }</style>"));
+    HTML_ELEMENT_NODE* header = find(body, HTML_TYPE_TH);
+    ASSERT_EQ(header->style->header_kind, 2);
+    HTML_ELEMENT_NODE* text = header->children[0];
+    ASSERT_EQ(text->links.size(), 1u);
+    EXPECT_EQ(text->links[0]->data_command, HTML_LINK_SORT);
+    EXPECT_EQ(text->links[0]->sort_kind, 2);
+    EXPECT_EQ(text->links[0]->owner, text);
+    EXPECT_EQ(find(body, HTML_TYPE_TR)->row_kind, HTML_ROW_HEADER);
+    EXPECT_EQ(find(body, HTML_TYPE_TR, 1)->row_kind, HTML_ROW_ORDINARY);
+    EXPECT_TRUE(find(body, HTML_TYPE_TH, 1)->children[0]->links.empty());
+}
+
+TEST_F(HtmlLayout, TextWrapsAtBlanksAndLongWordsStayWhole)
+{
+    HTML_ELEMENT_NODE* body =
+        lay(page("<table><tr><td width=\"60\">aa bb cc dd ee ff</td></tr></table><p>Supercalifragilistic</p>"), 60);
+    HTML_ELEMENT_NODE* cell = find(body, HTML_TYPE_TD);
+    HTML_ELEMENT_NODE* span = cell->children[0];
+    ASSERT_GT(span->labels.size(), 1u);
+    int16_t last_y = -1;
+    for (WM_SCREEN_OBJECT* label : span->labels) {
+        EXPECT_LE(label->x - cell->x + label->width, 60 + 2) << static_cast<WM_SCRIPT*>(label)->get_text();
+        EXPECT_GE(label->y, last_y);
+        last_y = label->y;
+    }
+    HTML_ELEMENT_NODE* word = find(body, HTML_TYPE_P)->children[0];
+    ASSERT_GE(word->labels.size(), 1u);
+    EXPECT_STREQ(static_cast<WM_SCRIPT*>(word->labels[0])->get_text(), "Supercalifragilistic");
+}
+
+TEST_F(HtmlLayout, CentredTextIsCentredInTheColumn)
+{
+    HTML_ELEMENT_NODE* body = lay(page("<table width=\"300\"><tr><td align=\"center\">mid</td></tr></table>"));
+    HTML_ELEMENT_NODE* cell = find(body, HTML_TYPE_TD);
+    WM_SCREEN_OBJECT* label = cell->children[0]->labels[0];
+    const int left = label->x - cell->x, right = cell->width - (left + label->width);
+    EXPECT_NEAR(left, right, 3);
+}
+
+TEST_F(HtmlLayout, ImagesKeepTheirAspectAndMissingOnesTakeNoRoom)
+{
+    IMAGE picture(40, 20);
+    picture.clear(0xFF336699u, true);
+    FOLDER images;
+    ASSERT_TRUE(images.set_path_if_exists((root / "html" / "images").c_str()));
+    ASSERT_TRUE(save_png_image_file(&picture, &images, "logo.png"));
+    HTML_ELEMENT_NODE* body = lay(page("<p><img src=\"../images/logo.png\" width=\"80\"><img src=\"../images/no.png\">"
+                                       "<img src=\"/etc/logo.png\"><a href=\"x.html\"><img src=\"../images/logo.png\">"
+                                       "</a></p>"));
+    HTML_ELEMENT_NODE* img = find(body, HTML_TYPE_IMG);
+    ASSERT_NE(img->image, nullptr);
+    EXPECT_EQ(img->image->width, 80);
+    EXPECT_EQ(img->image->height, 40);
+    EXPECT_EQ(find(body, HTML_TYPE_IMG, 1)->image, nullptr);
+    EXPECT_EQ(find(body, HTML_TYPE_IMG, 2)->image, nullptr);
+    img->image->resize(5, 5, false);
+    EXPECT_EQ(img->image->width, 80);
+    HTML_ELEMENT_NODE* linked = find(body, HTML_TYPE_IMG, 3);
+    ASSERT_NE(linked->image, nullptr);
+    EXPECT_EQ(linked->image->link_target, "x.html");
+    EXPECT_EQ(linked->image->callback_code, HTML_CALLBACK_IMAGE);
+}
+
+TEST_F(HtmlLayout, SmallTablePageInTheGallery)
+{
+    lay(page("<h3>Standings</h3><table class=\"data\" cellpadding=\"3\"><tr class=\"title\"><th>Team</th><th>W</th>"
+             "<th>L</th></tr><tr><td><a href=\"../teams/team_1.html\">Rivertown</a></td><td align=\"right\">12</td>"
+             "<td align=\"right\">3</td></tr><tr class=\"alt\"><td>Hill City</td><td align=\"right\">8</td>"
+             "<td align=\"right\">7</td></tr></table>",
+             "<style>table.data { border: solid 1px #405060 } tr.title { background-color: #2E4A6B; color: #FFFFFF }"
+             " tr.alt { background-color: #EEF2F7 } td { border-bottom: solid 1px #C0C8D0 }</style>"),
+        300);
+    EXPECT_EQ(view.background_labels, 2);  // the title row and the alternate row
+    EXPECT_EQ(view.border_labels, 6);      // the table's four sides, the data rows' bottoms
+    wm_add_popup(container, wm_areas[WM_AREA_CONTENT], false);
+    WM_SCREEN_OBJECT* shown = container;
+    container = nullptr;  // the popup list owns it now
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("gallery_html_small_table", 0, 0, 119, 99));
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], shown, true);
+    EXPECT_TRUE(html_test::boxes().empty());
+}
+
+TEST_F(HtmlLayout, PanelsAndShadowsAreDrawnFromTheirPieces)
+{
+    FOLDER images;
+    ASSERT_TRUE(images.set_path_if_exists((installed_data_path() + "/templates/images").c_str()));
+    ASSERT_TRUE(load_html_page_pictures(&images));
+    lay(page("<table class=\"panel1\" width=\"200\"><tr><td>in a panel</td></tr></table>"
+             "<table class=\"shadow\" width=\"200\"><tr><td>shadowed</td></tr></table>",
+             "<style>table.panel1 { color: #FF0000 } table.shadow { border-right: solid 4px; "
+             "border-bottom: solid 4px }</style>"));
+    int32_t images_made = 0;
+    for (int32_t i = 0; i < container->children.count(); ++i)
+        images_made += container->children.at(i)->has_kind(WM_KIND_IMAGE);
+    EXPECT_EQ(images_made, 9 + 5);  // the panel's nine pieces, the shadow's strips, ends and corner
+    EXPECT_EQ(view.border_images, 5);
+    free_html_page_pictures();
+}
+
+}  // namespace
