@@ -3,6 +3,7 @@
 #include "model/contracts/scouted_working_values.h"
 
 #include <cmath>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/player/player.h"
@@ -16,6 +17,14 @@ namespace {
 uint32_t step_serial = 0;
 uint32_t open_step = 0;
 int32_t step_depth = 0;
+
+// The starter grades of the open step by player id: the step that
+// priced each and the grade (current, potential).
+struct STEP_GRADES {
+    uint32_t step = 0;
+    int8_t grade[2] = {-1, -1};
+};
+std::vector<STEP_GRADES> step_grades;
 
 int16_t scaled(int16_t value, double f)
 {
@@ -91,6 +100,23 @@ int32_t stats_position_code(PLAYER* player, int32_t league_id)
         player->stats_code_memo_step = open_step;
     }
     return code;
+}
+
+int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool potential)
+{
+    if (open_step == 0 || player->id <= 0)
+        return player->rate_as_starting_pitcher(league_id, potential);
+    if (size_t(player->id) >= step_grades.size())
+        step_grades.resize(size_t(player->id) + 1);
+    STEP_GRADES& memo = step_grades[size_t(player->id)];
+    if (memo.step != open_step) {
+        memo.step = open_step;
+        memo.grade[0] = memo.grade[1] = -1;
+    }
+    int8_t& grade = memo.grade[potential ? 1 : 0];
+    if (grade < 0)
+        grade = int8_t(player->rate_as_starting_pitcher(league_id, potential));
+    return grade;
 }
 
 void scale_scouted_values(PLAYER* player, double f, bool talent_too)

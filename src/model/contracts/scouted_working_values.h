@@ -40,6 +40,10 @@ public:
 // worked out once per evaluation step.
 int32_t stats_position_code(PLAYER* player, int32_t league_id);
 
+// The player's starter grade (PLAYER::rate_as_starting_pitcher), worked out
+// once per evaluation step for each of the two kinds.
+int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool potential);
+
 // Scales the named scouted values of the player by (1 + f), each rounded
 // half away from zero, after keeping the unscaled overall value in
 // scouted_overall_before: overall, offensive and pitching values, and the

@@ -349,9 +349,8 @@ void TEAM::process_player_satisfaction()
 
     for (const auto& [p, morale] : before) {
         const bool active_now = std::find(active.begin(), active.end(), p) != active.end();
-        const bool on_dl60 = p->is_on_dl60 || std::find(std::begin(rosters[ROSTER_DL60]), std::end(rosters[ROSTER_DL60]),
-                                                        p->id) != std::end(rosters[ROSTER_DL60]);
-        if (!active_now && !on_dl60 && p->expectation != EXPECTS_NOTHING) {
+        // The disabled list holds both kinds; only the 60-day kind is spared.
+        if (!active_now && !p->is_on_dl60 && p->expectation != EXPECTS_NOTHING) {
             const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
             p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * k));
         }

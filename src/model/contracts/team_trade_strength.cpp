@@ -32,8 +32,13 @@ constexpr int32_t ROSTER_PLUS = 2;
 constexpr int32_t POTENTIAL_ROSTER_PLUS = 15;
 constexpr int32_t TRADING_BLOCK = 2;
 
+// The orders of the passes: each entry keeps its scouted value of each.
+enum SORT_KEY { KEY_PITCHING, KEY_FIELD, KEY_HITTING, KEY_VS_LEFT, SORT_KEYS };
+
 struct ENTRY {
     PLAYER* p = nullptr;
+    int32_t key = 0;  // the value of the current sort
+    int16_t keys[SORT_KEYS] = {};
     int32_t slot = 0;
     int32_t best = 0;
     int32_t grade = 0;  // starter grade (for potential in mode 2)
@@ -110,12 +115,12 @@ void score_entry(ENTRY* e, const TEAM& team, const LEAGUE& league, int32_t mode,
         e->score = rounded(0.8 * e->score);
 }
 
-void sort_entries(std::vector<ENTRY>* entries, SCOUTED_FIELD field)
+void sort_entries(std::vector<ENTRY>* entries, SORT_KEY which)
 {
-    std::sort(entries->begin(), entries->end(), [field](const ENTRY& a, const ENTRY& b) {
-        const int32_t x = a.p->scouted_values.*field;
-        const int32_t y = b.p->scouted_values.*field;
-        return x != y ? x > y : a.p->id > b.p->id;
+    for (ENTRY& e : *entries)
+        e.key = e.keys[which];
+    std::sort(entries->begin(), entries->end(), [](const ENTRY& a, const ENTRY& b) {
+        return a.key != b.key ? a.key > b.key : a.p->id > b.p->id;
     });
 }
 
@@ -131,28 +136,46 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
     const int32_t viewer = team_viewer_id(*this);
     const bool potential = mode == MODE_POTENTIAL;
 
+    const SCOUTED_FIELD pitching_order = potential ? &PLAYER_VALUES::talent_value
+                                         : mode == MODE_CURRENT ? &PLAYER_VALUES::pitching_value
+                                                                : &PLAYER_VALUES::career_value;
+    const SCOUTED_FIELD field_order = potential ? &PLAYER_VALUES::talent_value
+                                      : mode == MODE_CURRENT ? &PLAYER_VALUES::overall_value
+                                                             : &PLAYER_VALUES::career_value;
+    const SCOUTED_FIELD hitting_order = potential ? &PLAYER_VALUES::talent_value
+                                        : mode == MODE_CURRENT ? &PLAYER_VALUES::offensive_value
+                                                               : &PLAYER_VALUES::career_value;
     std::vector<ENTRY> entries;
     if (pool) {
         entries.reserve(size_t(pool->count));
         update_scouted_values_for_players(viewer, pool, this);
+        for (int32_t i = 0; i < pool->count; ++i)
+            if (auto* p = static_cast<PLAYER*>(pool->get(i)))
+                p->was_on_active = 0;
+        for (const int32_t id : rosters[ROSTER_ACTIVE])
+            if (PLAYER* p = id ? database->get_player(id) : nullptr)
+                p->was_on_active = 1;
         for (int32_t i = 0; i < pool->count; ++i) {
             auto* p = static_cast<PLAYER*>(pool->get(i));
             if (!p || days_out(*p) >= IDEAL_OUT_DAYS)
                 continue;
             ENTRY e;
             e.p = p;
-            p->was_on_active = std::find(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), p->id) !=
-                               std::end(rosters[ROSTER_ACTIVE]);
             e.best = p->find_best_position(false);
             e.slot = stats_position_code(p, league_id);
             if (e.slot >= SLOT_STARTER) {
-                e.grade = p->rate_as_starting_pitcher(league_id, potential);
+                e.grade = starter_grade_in_step(p, league_id, potential);
                 if (potential)
                     e.slot = e.grade < IDEAL_STARTER_GRADE ? SLOT_RELIEVER : SLOT_STARTER;
                 else if (e.slot > SLOT_STARTER)
                     e.slot = e.grade >= IDEAL_STARTER_GRADE && p->role == ROLE_STARTER ? SLOT_STARTER : SLOT_RELIEVER;
             }
             score_entry(&e, *this, *league, mode, today);
+            const PLAYER_VALUES& v = p->scouted_values;
+            e.keys[KEY_PITCHING] = v.*pitching_order;
+            e.keys[KEY_FIELD] = v.*field_order;
+            e.keys[KEY_HITTING] = v.*hitting_order;
+            e.keys[KEY_VS_LEFT] = v.pitching_value_vsl;
             entries.push_back(e);
         }
     }
@@ -174,18 +197,9 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
         ++taken;
         total += rounded(e.score * share);
     };
-    const SCOUTED_FIELD pitching_order = potential ? &PLAYER_VALUES::talent_value
-                                         : mode == MODE_CURRENT ? &PLAYER_VALUES::pitching_value
-                                                                : &PLAYER_VALUES::career_value;
-    const SCOUTED_FIELD field_order = potential ? &PLAYER_VALUES::talent_value
-                                      : mode == MODE_CURRENT ? &PLAYER_VALUES::overall_value
-                                                             : &PLAYER_VALUES::career_value;
-    const SCOUTED_FIELD hitting_order = potential ? &PLAYER_VALUES::talent_value
-                                        : mode == MODE_CURRENT ? &PLAYER_VALUES::offensive_value
-                                                               : &PLAYER_VALUES::career_value;
     const auto is_pitcher = [](const ENTRY& e) { return e.slot == SLOT_STARTER || e.slot == SLOT_RELIEVER; };
 
-    sort_entries(&entries, pitching_order);
+    sort_entries(&entries, KEY_PITCHING);
     int32_t starters = 0;
     for (ENTRY& e : entries) {
         if (starters >= t.starters)
@@ -204,7 +218,7 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
     for (size_t i = 0; i < entries.size() && relievers < t.relievers; ++i) {
         if (mode == MODE_CURRENT && !resorted && !lefty && relievers == t.relievers - 1) {
             resorted = true;
-            sort_entries(&entries, &PLAYER_VALUES::pitching_value_vsl);
+            sort_entries(&entries, KEY_VS_LEFT);
             i = 0;
         }
         ENTRY& e = entries[i];
@@ -223,7 +237,7 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
         take(e, share);
     }
 
-    sort_entries(&entries, field_order);
+    sort_entries(&entries, KEY_FIELD);
     int32_t at_position[10] = {};
     for (int32_t position = 2; position <= 9; ++position)
         for (ENTRY& e : entries) {
@@ -242,7 +256,7 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
             take(e, share);
         }
 
-    sort_entries(&entries, hitting_order);
+    sort_entries(&entries, KEY_HITTING);
     int32_t designated = 0;
     for (ENTRY& e : entries) {
         if (designated >= t.designated_hitters)
@@ -253,7 +267,7 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
         }
     }
 
-    sort_entries(&entries, field_order);
+    sort_entries(&entries, KEY_FIELD);
     int32_t infield = 0;
     int32_t outfield = 0;
     for (ENTRY& e : entries) {
