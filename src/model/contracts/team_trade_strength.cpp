@@ -56,10 +56,11 @@ int32_t reference(const int16_t (&table)[LEAGUE_POSITION_CLASSES], int32_t index
     return index >= 0 && index < LEAGUE_POSITION_CLASSES ? table[index] : 0;
 }
 
-// base × value / reference, 0 against no reference.
-int32_t scaled_score(int32_t base, double value, int32_t ref)
+// base × value / reference, at least the floor's share of the base. A
+// league without a reference for the place scores nobody there: 0.
+int32_t scaled_score(int32_t base, double value, int32_t ref, double floor)
 {
-    return ref != 0 ? rounded(base * value / ref) : 0;
+    return ref != 0 ? std::max(rounded(base * value / ref), rounded(floor * base)) : 0;
 }
 
 int32_t slot_base(int32_t slot)
@@ -70,7 +71,11 @@ int32_t slot_base(int32_t slot)
 int32_t potential_score(PLAYER& p, int32_t base, int32_t ref, double age)
 {
     PLAYER_VALUES& v = p.scouted_values;
-    double t = std::max(scaled_score(base, v.talent_value, ref), rounded(0.72 * base));
+    if (ref == 0) {
+        v.talent_value = 0;
+        return 0;
+    }
+    double t = scaled_score(base, v.talent_value, ref, 0.72);
     if (p.age > 24)
         t -= rounded((age - 24.0) * t / 10.0);
     if (t > 1100)
@@ -94,19 +99,18 @@ void score_entry(ENTRY* e, const TEAM& team, const LEAGUE& league, int32_t mode,
         if (pitcher) {
             const int32_t base = e->slot == SLOT_RELIEVER ? CURRENT_RELIEVER_BASE : CURRENT_STARTER_BASE;
             const double k = (v.pitching_value + v.pitching_value_ratings) / 2.0;
-            e->score = std::max(scaled_score(base, k, league.position_value_avg[SLOT_PITCHER]), rounded(0.62 * base));
+            e->score = scaled_score(base, k, league.position_value_avg[SLOT_PITCHER], 0.62);
         } else {
             const int32_t base = slot_base(e->slot);
             const double k = (v.ratings_value + v.overall_value) / 2.0;
-            e->score = std::max(scaled_score(base, k, reference(league.position_value_avg, e->slot)),
-                                rounded(0.62 * base));
+            e->score = scaled_score(base, k, reference(league.position_value_avg, e->slot), 0.62);
         }
     } else if (mode == MODE_FUTURE) {
         const int32_t base = slot_base(e->slot);
         double c = v.career_value;
         if (p.age > 31)
             c = rounded(c * (1.0 - 0.05 * (p.age - 31)));
-        e->score = std::max(scaled_score(base, c, reference(league.position_value_avg, e->slot)), rounded(0.47 * base));
+        e->score = scaled_score(base, c, reference(league.position_value_avg, e->slot), 0.47);
     } else {
         e->score = potential_score(p, slot_base(e->slot), reference(league.position_potential_avg, e->slot),
                                    p.age_with_fraction(today));

@@ -114,6 +114,17 @@ TEST_F(TeamStrength, APlayerOnTheClubsOwnTradingBlockCountsFourFifths)
     EXPECT_EQ(strength_of(p, 0), current + CURRENT_REST);
 }
 
+TEST_F(TeamStrength, APlaceWithoutALeagueReferenceScoresNobody)
+{
+    PLAYER* p = catcher(28);
+    references(0, 0);
+    // Only the replacements count: the catcher adds nothing, not a floor.
+    EXPECT_EQ(strength_of(p, 0), CURRENT_REST);
+    EXPECT_EQ(strength_of(p, 1), FUTURE_REST);
+    EXPECT_EQ(strength_of(p, 2), std::lround(POTENTIAL_REST * 25.0 / 38));
+    EXPECT_EQ(p->scouted_values.talent_value, 0);
+}
+
 TEST_F(TeamStrength, PotentialFallsAfterTwentyFour)
 {
     PLAYER* young = catcher(20);
