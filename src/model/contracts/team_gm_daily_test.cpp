@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "model/player/batting_stats.h"
+#include "model/player/player_sub_records.h"
+#include "model/staff/human_manager.h"
 #include "model/text/storyline_triggers.h"
 #include "model/transactions/organisation_test_world.h"
 #include "platform/game_random.h"
@@ -136,5 +138,39 @@ TEST_F(PlayerSatisfaction, AVeteranNearAMilestonePlaysOn)
         set_random_script(lowest, 4);
         top->process_player_satisfaction();
         EXPECT_EQ(p->retirement_announced, hits == 0 ? 1 : 0) << hits << " hits";
+    }
+}
+
+TEST_F(PlayerSatisfaction, AnAngryVeteranOfAComputerClubGoesOnTheBlockOnlyOnTheCoin)
+{
+    // Draws in order: the demand (1 of 2000), the 1-in-3, the coin.
+    struct CASE {
+        bool human;
+        int32_t coin;  // the raw draw of the coin flip: 0 heads, 32767 tails
+        uint8_t status;
+    } cases[] = {{false, 0, 2}, {false, 32767, 0}, {true, 0, 0}};
+    for (const CASE& c : cases) {
+        SetUp();
+        if (c.human) {
+            auto* manager = new HUMAN_MANAGER;
+            database->add_human_manager(manager);
+            top->human_team = 1;
+            top->human_id = manager->id;
+        }
+        top->standing.g = 30;
+        top->standing.pct = 0.4;
+        PLAYER* p = hitter(8, 0, 0);  // s = -0.85
+        p->personality_loyalty = 0;
+        p->mlb_service_years = 8;
+        p->morale = -400;  // computed morale 10
+        ASSERT_LT(p->calc_team_loyalty(top->team_id), 80);
+        const int32_t draws[3] = {0, 0, c.coin};
+        set_random_script(draws, 3);
+        top->process_player_satisfaction();
+        EXPECT_EQ(p->trade_status, c.status) << "human " << c.human << " coin " << c.coin;
+        bool demanded = false;
+        for (int32_t i = 0; i < p->events.count; ++i)
+            demanded = demanded || static_cast<const PLAYER_EVENT*>(p->events.get(i))->kind == 2;
+        EXPECT_TRUE(demanded) << "human " << c.human << " coin " << c.coin;
     }
 }
