@@ -190,4 +190,10 @@ TEST_F(RosterFit, FortyManSelection)
     EXPECT_TRUE(top->would_make_40_man_roster(regular));
     prospect->prospect_rank = 0;  // unranked: talent decides
     EXPECT_TRUE(top->would_make_40_man_roster(better));
+    // A question changes no roster standing.
+    prospect->is_on_secondary = 1;
+    prospect->just_signed = 1;
+    top->would_make_40_man_roster(better);
+    EXPECT_EQ(prospect->is_on_secondary, 1);
+    EXPECT_EQ(prospect->just_signed, 1);
 }
