@@ -15,7 +15,6 @@ protected:
     void SetUp() override
     {
         OrganisationTestWorld::SetUp();
-        pool.clear();  // a test starting its world over drops the old players
         league->rotation_size = 1;
         league->relievers_non_dh = 1;
         league->position_players_non_dh = 9;

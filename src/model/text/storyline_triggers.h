@@ -22,18 +22,10 @@ constexpr int32_t TRIGGER_ROOKIE_OF_MONTH = 25;  // "rookie_of_month"
 // The trigger events of a player's standing.
 constexpr int32_t TRIGGER_PLAYER_DEMANDS_TRADE = 16;        // "player_demands_trade"
 constexpr int32_t TRIGGER_HALL_OF_FAME_ANNOUNCEMENT = 38;   // "hall_of_fame_announcement"
-// And of his satisfaction with his club.
-constexpr int32_t TRIGGER_PLAYER_ASKS_FOR_EXTENSION = 15;   // "player_asks_for_extension"
-constexpr int32_t TRIGGER_PLAYER_UNHAPPY_WITH_ROLE = 18;    // "player_unhappy_with_role"
-constexpr int32_t TRIGGER_PLAYER_ANNOUNCES_RETIREMENT = 37; // "player_announces_retirement"
 
 // A player's morale falling through the unhappy and the angry line.
 constexpr int32_t TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY = 40;  // "player_morale_decreases_to_unhappy"
 constexpr int32_t TRIGGER_PLAYER_MORALE_DECREASES_TO_ANGRY = 41;    // "player_morale_decreases_to_angry"
-// The line a fall of computed morale (1..100) from before to after crosses:
-// the unhappy line (below 30 from above it) first, else the angry line
-// (below 10 from above it); 0 when it crosses neither.
-int32_t morale_fall_trigger(int32_t before, int32_t after);
 
 // The trigger events of a team's yearly market and fan changes.
 constexpr int32_t TRIGGER_TEAM_MARKET_SIZE_INCREASES = 87;  // "team_market_size_increases"
