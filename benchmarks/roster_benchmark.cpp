@@ -11,7 +11,7 @@
 #include <string>
 
 #include "allocation_counter.h"
-#include "model/creation/player_creation.h"
+#include "generated_organisations.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -71,13 +71,13 @@ struct BENCH_WORLD {
         for (int i = 0; i < 50; ++i)
             DATABASE::add_nick_name(database, ("Nick" + std::to_string(i)).c_str());
         for (int o = 0; o < ORGANISATIONS; ++o) {
-            TEAM* top = add_team(1, 1, 0);
+            TEAM* top = add_generated_team(database, 1, 1, 0);
             tops[o] = top;
-            add_players(top, TOP_PLAYERS);
+            add_generated_players(database, top, TOP_PLAYERS);
             for (int a = 0; a < AFFILIATES; ++a) {
-                TEAM* affiliate = add_team(2 + a, 2 + a, top->team_id);
+                TEAM* affiliate = add_generated_team(database, 2 + a, 2 + a, top->team_id);
                 top->add_affiliate(affiliate->team_id, false);
-                add_players(affiliate, AFFILIATE_PLAYERS);
+                add_generated_players(database, affiliate, AFFILIATE_PLAYERS);
             }
         }
     }
@@ -86,41 +86,6 @@ struct BENCH_WORLD {
     {
         current_database = nullptr;
         delete database;
-    }
-
-    TEAM* add_team(int32_t league_id, int32_t level, int32_t parent)
-    {
-        auto* team = new TEAM("City", "CTY", "Nicks");
-        database->teams.add(team);
-        team->team_id = database->teams.count;
-        team->league_id = league_id;
-        team->level = level;
-        team->parent_team_id = parent;
-        auto* league = static_cast<LEAGUE*>(database->world->leagues.get(league_id - 1));
-        static_cast<DIVISION*>(static_cast<SUB_LEAGUE*>(league->sub_leagues.get(0))->divisions.get(0))
-            ->add_team_id(team->team_id);
-        return team;
-    }
-
-    // Twelve pitchers (five starters) to every thirteen hitters of all
-    // positions, generated for the club's league; the first 25 active, the
-    // top club's on its 40-man roster.
-    void add_players(TEAM* team, int count)
-    {
-        LEAGUE* league = static_cast<LEAGUE*>(database->world->leagues.get(team->league_id - 1));
-        for (int i = 0; i < count; ++i) {
-            const bool pitcher = i % 25 < 12;
-            const int32_t code = pitcher ? (i % 25 < 5 ? 11 : 12) : 2 + i % 8;
-            PLAYER* p = create_random_player(code, database, league, CREATED_DEFAULT, 0, 0, 0, false, false);
-            database->players.add(p);
-            p->id = database->players.count;
-            p->set_team(team->team_id, team->league_id, team->parent_team_id ? team->parent_team_id : team->team_id);
-            team->rosters[ROSTER_ALL][i] = p->id;
-            if (i < 25)
-                team->rosters[ROSTER_ACTIVE][i] = p->id;
-            if (team->parent_team_id == 0)
-                team->rosters[ROSTER_40_MAN][i] = p->id;
-        }
     }
 };
 

@@ -2,8 +2,36 @@
 
 #include "model/contracts/scouted_working_values.h"
 
+#include <cmath>
+#include <vector>
+
+#include "model/database/database.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/team/team.h"
 #include "platform/ptrarray.h"
+
+namespace {
+
+// The current evaluation step (0: none open) and how deeply it is nested.
+uint32_t step_serial = 0;
+uint32_t open_step = 0;
+int32_t step_depth = 0;
+
+// The starter grades of the open step by player id: the step that
+// priced each and the grade (current, potential).
+struct STEP_GRADES {
+    uint32_t step = 0;
+    int8_t grade[2] = {-1, -1};
+};
+std::vector<STEP_GRADES> step_grades;
+
+int16_t scaled(int16_t value, double f)
+{
+    return int16_t(value + std::lround(f * value));
+}
+
+}  // namespace
 
 void update_scouted_ratings_for_players(int32_t evaluator_id, const PTRARRAY* list)
 {
@@ -13,4 +41,93 @@ void update_scouted_ratings_for_players(int32_t evaluator_id, const PTRARRAY* li
     for (int32_t i = 0; i < list->count; ++i)
         if (auto* player = static_cast<PLAYER*>(list->get(i)))
             player->scouted_values = player->values;
+}
+
+int32_t team_viewer_id(const TEAM& team)
+{
+    return team.human_team ? team.manager : team.general_manager;
+}
+
+SCOUTED_VALUES_STEP::SCOUTED_VALUES_STEP()
+{
+    if (step_depth++ == 0) {
+        if (++step_serial == 0)
+            step_serial = 1;
+        open_step = step_serial;
+    }
+}
+
+SCOUTED_VALUES_STEP::~SCOUTED_VALUES_STEP()
+{
+    if (--step_depth == 0)
+        open_step = 0;
+}
+
+void update_scouted_values_for_player(int32_t staff_id, PLAYER* player)
+{
+    if (!player)
+        return;
+    if (open_step != 0 && player->scouted_memo_step == open_step && player->scouted_memo_viewer == staff_id) {
+        player->scouted_values = player->scouted_memo;
+        return;
+    }
+    COACH* scout = staff_id > 0 && current_database ? current_database->get_coach(staff_id) : nullptr;
+    player->calc_values(scout, &player->scouted_values);
+    if (open_step != 0) {
+        player->scouted_memo = player->scouted_values;
+        player->scouted_memo_step = open_step;
+        player->scouted_memo_viewer = staff_id;
+    }
+}
+
+void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, TEAM* team)
+{
+    if (!list && team)
+        list = &team->player_list;
+    if (!list)
+        return;
+    for (int32_t i = 0; i < list->count; ++i)
+        update_scouted_values_for_player(staff_id, static_cast<PLAYER*>(list->get(i)));
+}
+
+int32_t stats_position_code(PLAYER* player, int32_t league_id)
+{
+    if (open_step != 0 && player->stats_code_memo_step == open_step)
+        return player->stats_code_memo;
+    const int32_t code = player->update_current_stats_summary(league_id);
+    if (open_step != 0) {
+        player->stats_code_memo = code;
+        player->stats_code_memo_step = open_step;
+    }
+    return code;
+}
+
+int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool potential)
+{
+    if (open_step == 0 || player->id <= 0)
+        return player->rate_as_starting_pitcher(league_id, potential);
+    if (size_t(player->id) >= step_grades.size())
+        step_grades.resize(size_t(player->id) + 1);
+    STEP_GRADES& memo = step_grades[size_t(player->id)];
+    if (memo.step != open_step) {
+        memo.step = open_step;
+        memo.grade[0] = memo.grade[1] = -1;
+    }
+    int8_t& grade = memo.grade[potential ? 1 : 0];
+    if (grade < 0)
+        grade = int8_t(player->rate_as_starting_pitcher(league_id, potential));
+    return grade;
+}
+
+void scale_scouted_values(PLAYER* player, double f, bool talent_too)
+{
+    PLAYER_VALUES& v = player->scouted_values;
+    player->scouted_overall_before = v.overall_value;
+    v.overall_value = scaled(v.overall_value, f);
+    v.offensive_value = scaled(v.offensive_value, f);
+    v.pitching_value = scaled(v.pitching_value, f);
+    if (talent_too)
+        v.talent_value = scaled(v.talent_value, f);
+    else
+        v.pitching_value_vsl = scaled(v.pitching_value_vsl, f);
 }

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+class PLAYER;
 class PTRARRAY;
+class TEAM;
 
 // Least version: refreshes the scouted working values
 // (PLAYER::scouted_values) of every player of the list (PLAYER references)
@@ -12,3 +14,39 @@ class PTRARRAY;
 // own value blocks for now; the staff's judging errors come with the general
 // managers' scouting.
 void update_scouted_ratings_for_players(int32_t evaluator_id, const PTRARRAY* list);
+
+// The staff member a team's general-manager decisions look through: its
+// manager when a human runs it, else its general manager.
+int32_t team_viewer_id(const TEAM& team);
+
+// Prices the scouted block of every player of the list (none: the team's
+// player_list; PLAYER references) with the staff member (0 or an unknown id:
+// nobody's preferences) as scout. The player's own block is left alone.
+void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, TEAM* team);
+void update_scouted_values_for_player(int32_t staff_id, PLAYER* player);
+
+// While one lives, a player's scouted block is priced once per viewer and
+// later requests take that pricing back (the decisions of one evaluation
+// change no ratings, only the scouted copy). Nested steps share the
+// outermost one.
+class SCOUTED_VALUES_STEP {
+public:
+    SCOUTED_VALUES_STEP();
+    ~SCOUTED_VALUES_STEP();
+    SCOUTED_VALUES_STEP(const SCOUTED_VALUES_STEP&) = delete;
+    SCOUTED_VALUES_STEP& operator=(const SCOUTED_VALUES_STEP&) = delete;
+};
+
+// The player's position code for the league (update_current_stats_summary),
+// worked out once per evaluation step.
+int32_t stats_position_code(PLAYER* player, int32_t league_id);
+
+// The player's starter grade (PLAYER::rate_as_starting_pitcher), worked out
+// once per evaluation step for each of the two kinds.
+int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool potential);
+
+// Scales the named scouted values of the player by (1 + f), each rounded
+// half away from zero, after keeping the unscaled overall value in
+// scouted_overall_before: overall, offensive and pitching values, and the
+// pitching value against left-handers (talent_too: the talent value instead).
+void scale_scouted_values(PLAYER* player, double f, bool talent_too);

@@ -56,9 +56,14 @@ public:
     // Not a waiver trade, it lists players, and a side's league has passed
     // its trading deadline without a waiver period.
     bool blocked_by_deadline() const;
-    // Least version: the side's team's verdict, 0 or more accepts; refuses
-    // (-1) until the trade evaluation is built.
-    int32_t evaluate_trade(int side) const;
+    // The side's team's verdict on the trade (trade_rules.cpp): 5 .. 0
+    // accept (more eagerly the higher), -1 .. -5 refuse as the gain falls
+    // short, -6 an overpaid player coming in, -7 an untouchable going out,
+    // -8 an expiring contract coming in late in the season, -9 a player the
+    // foreigner rules keep out; -3 without the team. With a report, the
+    // account of the judgement is appended to it. Changes nothing in the
+    // world but the players' scouted working values.
+    int32_t evaluate_trade(int side, KELM_STRING* report = nullptr) const;
 
     int32_t team_id[2] = {};
     int32_t player_id[2][TRADE_PLAYER_SLOTS] = {};  // 0: empty slot

@@ -559,6 +559,9 @@ public:
     // positions where he has fielding experience, without experience
     // scaling. A player without a position is set to first base.
     int32_t find_best_position(bool experienced_only);
+    // His age in years and the fraction of a year since the day of the year
+    // of his birthday (days / 365).
+    double age_with_fraction(const CALENDAR_DATE& today) const;
     // Grade 0..4 as a starting pitcher (3 or more: a starter) from stamina
     // and how many of his pitches beat the league's good-pitch threshold;
     // league 0 is his own; potential judges his talent against the main
@@ -946,6 +949,11 @@ public:
     // the league's first contracts are made), and the seasons he asks for.
     // Both stay unset without the league.
     void compute_contract_demand(int32_t for_league_id, bool this_league_only, int32_t* salary, int32_t* years);
+    // His average yearly salary above his league's minimum over this season
+    // (only its games still to play), the next and the one after, rounded; a
+    // season without a contract at the minimum before arbitration, else at
+    // his demand (contracts/salary_burden.cpp). 0 without a league.
+    int32_t calc_salary_burden();
     // A major league contract of those seasons, each at that salary; the
     // default contract without the player or the league.
     static PLAYER_CONTRACT* get_flat_demand_contract(int32_t for_league_id, int32_t for_player_id,
@@ -1429,6 +1437,17 @@ public:
     // ratings stand still meanwhile, and every answer asks for it); 0 else.
     uint8_t ability_tier_memo = 0;
     int32_t best_position_cache = 0;      // 0 not computed; not stored
+    // The computer general managers' scratch, not stored: his scouted
+    // overall value before their adjustments, the mark of the ideal-roster
+    // builder, and his scouted block as one viewer saw it in the current
+    // evaluation step (scouted_values.h).
+    int16_t scouted_overall_before = 0;
+    uint8_t ideal_roster_mark = 0;
+    int32_t scouted_memo_viewer = 0;
+    uint32_t scouted_memo_step = 0;
+    PLAYER_VALUES scouted_memo;
+    int32_t stats_code_memo = 0;  // update_current_stats_summary's code in that step
+    uint32_t stats_code_memo_step = 0;
     int32_t scratch_a = 0;                // not stored
     int32_t scratch_b = 0;                // not stored
     int16_t rehab_days_left = 0;          // days left of a rehab assignment in the minors

@@ -196,6 +196,14 @@ int32_t PLAYER::calc_game_doubleplay_rating() const
     return round_to_int(dp * fielding_experience[game_block.game_position] / 200.0);
 }
 
+double PLAYER::age_with_fraction(const CALENDAR_DATE& today) const
+{
+    int32_t days = day_of_year(today) - day_of_year(date_of_birth);
+    if (days < 0)
+        days += 365;
+    return double(age) + double(days) / 365.0;
+}
+
 int32_t PLAYER::find_best_position(bool experienced_only)
 {
     if (position == 1)

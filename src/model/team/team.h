@@ -627,6 +627,22 @@ public:
     // rotation size - 1 starters, four relievers and a closer count in full,
     // everyone else at half.
     double calc_roster_strength(int32_t kind, int32_t selector) const;
+
+    // ---- The general managers' roster-fit tests and trade strength
+    // (contracts/team_roster_fit.cpp, contracts/team_trade_strength.cpp).
+    // Would the candidate be on the ideal active roster of the working list
+    // (rebuild_organization: the organisation list first), the candidate
+    // judged as a waiver claim when waiver_context is set; false for none.
+    // Leaves the working list as it found or rebuilt it.
+    bool would_make_roster(PLAYER* candidate, bool rebuild_organization, bool waiver_context);
+    // Would the candidate be among the organisation's 40-man selection; true
+    // for an empty organisation. Leaves the organisation as player_list.
+    bool would_make_40_man_roster(PLAYER* candidate);
+    // How strong the team would be with the pool (PLAYER references): mode
+    // 0 now, 1 in the coming years, 2 its potential, scaled to a 25-man
+    // roster. Mode 2 writes each pool player's potential score into his
+    // scouted talent value.
+    int32_t calc_team_strength(const PTRARRAY* pool, int32_t mode);
     // Each position's grade against the league's average, -3 to 3, by
     // position code (2..9 the fielders, 11 rotation, 12 bullpen, 13
     // closer; the others 0). Leaves the active roster as player_list.

@@ -51,15 +51,10 @@ double TEAM::calc_average_age()
     if (player_list.count == 0)
         return 0.0;
     const WORLD* world = current_database ? current_database->world : nullptr;
-    const int32_t today = world ? day_of_year(world->current_date) : 0;
+    const CALENDAR_DATE today = world ? world->current_date : CALENDAR_DATE();
     double sum = 0.0;
-    for (int32_t i = 0; i < player_list.count; ++i) {
-        const auto* p = static_cast<const PLAYER*>(player_list.get(i));
-        int32_t days = today - day_of_year(p->date_of_birth);
-        if (days < 0)
-            days += 365;
-        sum += double(p->age) + double(days) / 365.0;
-    }
+    for (int32_t i = 0; i < player_list.count; ++i)
+        sum += static_cast<const PLAYER*>(player_list.get(i))->age_with_fraction(today);
     return sum / double(player_list.count);
 }
 

@@ -1,0 +1,175 @@
+// The computer general managers over one 30-team league whose clubs each
+// have four affiliates, about 5,000 generated players and 300 free agents:
+// (a) one season day of the daily general managers (goal: 3 ms), (b) one
+// trade evaluation, two players for one (goal: 150 us), and (c) one team
+// strength of an organisation per mode (goal: 25 us), alone and within an
+// evaluation step that has priced the scouted values once.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "model/contracts/scouted_working_values.h"
+#include "model/contracts/trade.h"
+#include "generated_organisations.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/game_random.h"
+
+namespace {
+
+constexpr int ORGANISATIONS = 30;
+constexpr int AFFILIATES = 4;
+constexpr int TOP_PLAYERS = 40;
+constexpr int AFFILIATE_PLAYERS = 32;
+constexpr int FREE_AGENTS = 300;
+constexpr unsigned WORLD_SEED = 4903;
+
+struct BENCH_WORLD {
+    DATABASE* database = nullptr;
+    TEAM* tops[ORGANISATIONS] = {};
+
+    BENCH_WORLD()
+    {
+        FOLDER data;
+        data.set_path_if_exists("/tmp");
+        add_path_macro("$MYCUSTDATA", &data);
+        add_path_macro("$MYAPPDATA", &data);
+        database = new DATABASE("GmAiBench.lg");
+        database->world = new WORLD(database);
+        current_database = database;
+        // A Wednesday of the regular season, not the first of the month.
+        database->world->current_date.set_date(6, 2014, 11);
+        for (int level = 1; level <= 1 + AFFILIATES; ++level) {
+            auto* league = new LEAGUE;
+            league->league_id = level;
+            league->league_level = uint8_t(level);
+            league->parent_league_id = level == 1 ? 0 : 1;
+            league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+            league->season_year = 2014;
+            league->rules_active_roster_limit = 25;
+            league->rules_schedule_games_per_team = 162;
+            league->set_roster_composition_targets();
+            for (int16_t& r : league->position_value_avg)
+                r = 900;
+            for (int16_t& r : league->position_potential_avg)
+                r = 1000;
+            league->sub_leagues.add(new SUB_LEAGUE);
+            static_cast<SUB_LEAGUE*>(league->sub_leagues.get(0))->divisions.add(new DIVISION);
+            database->world->leagues.add(league);
+        }
+        duva_srand(WORLD_SEED);
+        for (int i = 0; i < 400; ++i) {
+            DATABASE::add_first_name(database, ("First" + std::to_string(i)).c_str());
+            DATABASE::add_last_name(database, ("Last" + std::to_string(i)).c_str());
+        }
+        for (int o = 0; o < ORGANISATIONS; ++o) {
+            TEAM* top = add_generated_team(database, 1, 1, 0);
+            tops[o] = top;
+            top->standing.g = 60;
+            top->standing.pct = 0.5;
+            add_generated_players(database, top, TOP_PLAYERS);
+            for (int a = 0; a < AFFILIATES; ++a) {
+                TEAM* affiliate = add_generated_team(database, 2 + a, 2 + a, top->team_id);
+                top->add_affiliate(affiliate->team_id, false);
+                add_generated_players(database, affiliate, AFFILIATE_PLAYERS);
+            }
+        }
+        LEAGUE* league = static_cast<LEAGUE*>(database->world->leagues.get(0));
+        for (int i = 0; i < FREE_AGENTS; ++i) {
+            PLAYER* p = create_random_player(i % 2 ? 12 : 2 + i % 8, database, league, CREATED_DEFAULT, 0, 0, 0,
+                                             false, false);
+            database->players.add(p);
+            p->id = database->players.count;
+            league->free_agent_players.add(p);
+        }
+        for (TEAM* top : tops)
+            top->ai_manage_roster(0, false, false);
+    }
+
+    ~BENCH_WORLD()
+    {
+        current_database = nullptr;
+        delete database;
+    }
+
+    // The organisation of the club as a pool.
+    void organisation(TEAM* top, PTRARRAY* pool)
+    {
+        top->build_organization_list();
+        pool->remove_all();
+        for (int32_t i = 0; i < top->player_list.count; ++i)
+            pool->add(top->player_list.get(i));
+    }
+};
+
+BENCH_WORLD& world()
+{
+    static BENCH_WORLD shared;
+    current_database = shared.database;
+    return shared;
+}
+
+__attribute__((noinline)) void run_general_managers(BENCH_WORLD& w)
+{
+    w.database->world->run_ai_general_managers();
+}
+
+void BM_daily_general_managers(benchmark::State& state)
+{
+    BENCH_WORLD& w = world();
+    for (auto _ : state)
+        run_general_managers(w);
+}
+BENCHMARK(BM_daily_general_managers)->Unit(benchmark::kMillisecond);
+
+void BM_evaluate_trade_two_for_one(benchmark::State& state)
+{
+    BENCH_WORLD& w = world();
+    TRADE trade;
+    trade.team_id[0] = w.tops[0]->team_id;
+    trade.team_id[1] = w.tops[1]->team_id;
+    trade.add_player(0, w.tops[0]->rosters[ROSTER_ACTIVE][13]);
+    trade.add_player(0, w.tops[0]->rosters[ROSTER_ACTIVE][14]);
+    trade.add_player(1, w.tops[1]->rosters[ROSTER_ACTIVE][15]);
+    int32_t code = 0;
+    for (auto _ : state) {
+        code = trade.evaluate_trade(1);
+        benchmark::DoNotOptimize(code);
+    }
+    state.counters["code"] = code;
+}
+BENCHMARK(BM_evaluate_trade_two_for_one)->Unit(benchmark::kMicrosecond);
+
+// Each call prices the organisation's scouted values itself.
+void BM_team_strength(benchmark::State& state)
+{
+    BENCH_WORLD& w = world();
+    PTRARRAY pool;
+    w.organisation(w.tops[2], &pool);
+    const int32_t mode = int32_t(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.tops[2]->calc_team_strength(&pool, mode));
+    state.counters["players"] = pool.count;
+}
+BENCHMARK(BM_team_strength)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// Within one evaluation step, as the trade evaluation calls it: the scouted
+// values were priced once.
+void BM_team_strength_in_step(benchmark::State& state)
+{
+    BENCH_WORLD& w = world();
+    PTRARRAY pool;
+    w.organisation(w.tops[2], &pool);
+    const int32_t mode = int32_t(state.range(0));
+    SCOUTED_VALUES_STEP step;
+    w.tops[2]->calc_team_strength(&pool, mode);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.tops[2]->calc_team_strength(&pool, mode));
+}
+BENCHMARK(BM_team_strength_in_step)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

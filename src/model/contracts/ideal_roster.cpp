@@ -1,0 +1,244 @@
+// The ideal-roster builder of the general managers.
+
+#include "model/contracts/ideal_roster.h"
+
+#include <algorithm>
+
+#include "model/league/league.h"
+#include "model/team/team.h"
+#include "model/transactions/roster_value_adjustments.h"
+
+namespace {
+
+constexpr int32_t CATCHERS = 2;
+constexpr int32_t ROLE_STARTER = 11;
+
+struct BUILDER {
+    const TEAM& team;
+    const LEAGUE& league;
+    IDEAL_ROSTER_TARGETS targets;
+    std::vector<PLAYER*>* roster;
+    int32_t at_position[10] = {};
+    int32_t designated = 0;
+    int32_t starters = 0;
+    int32_t relievers = 0;
+    int32_t infield = 0;
+    int32_t outfield = 0;
+    int32_t foreign_pitchers = 0;
+    int32_t foreign_hitters = 0;
+    bool lefty_taken = false;
+
+    bool free(const PLAYER* p) const { return !p->ideal_roster_mark; }
+
+    // Takes the player when the foreigner limits leave him room.
+    bool take(PLAYER* p)
+    {
+        if (!has_foreigner_room(&team, &league, p, foreign_pitchers, foreign_hitters))
+            return false;
+        p->ideal_roster_mark = 1;
+        roster->push_back(p);
+        if (p->position == 1 && throws_left(*p))
+            lefty_taken = true;
+        return true;
+    }
+
+    void injured_actives(const std::vector<PLAYER*>& pool)
+    {
+        for (PLAYER* p : pool) {
+            if (!free(p) || !p->injury_is_injured || !p->was_on_active)
+                continue;
+            if (p->position == 1) {
+                const int32_t grade = p->rate_as_starting_pitcher(team.league_id, false);
+                if ((grade >= IDEAL_STARTER_GRADE || p->role == ROLE_STARTER) && starters < targets.starters) {
+                    if (take(p))
+                        ++starters;
+                } else if (grade < IDEAL_STARTER_GRADE && relievers < targets.relievers) {
+                    if (take(p))
+                        ++relievers;
+                }
+                continue;
+            }
+            const int32_t best = p->find_best_position(false);
+            if (best >= 2 && best <= 9 && at_position[best] < targets.at_position[best]) {
+                if (take(p))
+                    ++at_position[best];
+            } else if (designated < targets.designated_hitters) {
+                if (take(p))
+                    ++designated;
+            } else if (best < 7 && infield < targets.infield_bench) {
+                if (take(p))
+                    ++infield;
+            } else if (best >= 7 && outfield < targets.outfield_bench) {
+                if (take(p))
+                    ++outfield;
+            }
+        }
+    }
+
+    void rotation(const std::vector<PLAYER*>& pool)
+    {
+        for (PLAYER* p : pool) {
+            if (starters >= targets.starters)
+                break;
+            if (free(p) && p->position == 1 && p->rate_as_starting_pitcher(team.league_id, false) >= IDEAL_STARTER_GRADE &&
+                take(p))
+                ++starters;
+        }
+        if (starters < targets.starters)
+            targets.relievers += targets.starters - starters;
+    }
+
+    void bullpen(std::vector<PLAYER*>* pool)
+    {
+        bool resorted = false;
+        for (size_t i = 0; i < pool->size() && relievers < targets.relievers; ++i) {
+            if (!resorted && !lefty_taken && relievers == targets.relievers - 1) {
+                // The last place goes to the best arm against left-handers
+                // when nobody left-handed was taken.
+                resorted = true;
+                sort_by_scouted(pool, &PLAYER_VALUES::pitching_value_vsl);
+                i = 0;
+            }
+            PLAYER* p = (*pool)[i];
+            if (free(p) && p->position == 1 && take(p))
+                ++relievers;
+        }
+    }
+
+    void positions(const std::vector<PLAYER*>& pool)
+    {
+        for (int32_t position = 2; position <= 9; ++position)
+            for (PLAYER* p : pool) {
+                if (at_position[position] >= targets.at_position[position])
+                    break;
+                if (!free(p) || p->position == 1)
+                    continue;
+                if ((p->find_best_position(false) == position ||
+                     p->calc_position_rating(false, true, position) > IDEAL_FIELDING_RATING) &&
+                    take(p))
+                    ++at_position[position];
+            }
+    }
+
+    void designated_hitter(const std::vector<PLAYER*>& pool)
+    {
+        int32_t outfielders = 0;
+        for (PLAYER* p : pool) {
+            if (designated >= targets.designated_hitters)
+                break;
+            if (!free(p) || p->position == 1 || !take(p))
+                continue;
+            ++designated;
+            if (p->find_best_position(false) >= 7)
+                ++outfielders;
+        }
+        if (outfielders == 1 && targets.outfield_bench > 0) {
+            --targets.outfield_bench;
+            ++targets.infield_bench;
+        }
+    }
+
+    // A first baseman who plays fewer than two of second, third and short.
+    static bool plays_only_first(const PLAYER* p)
+    {
+        int32_t infield_spots = 0;
+        for (int32_t position : {4, 5, 6})
+            if (p->calc_position_rating(false, true, position) > IDEAL_FIELDING_RATING)
+                ++infield_spots;
+        return infield_spots < 2;
+    }
+
+    void bench(const std::vector<PLAYER*>& pool)
+    {
+        bool weak_first_baseman = false;
+        for (PLAYER* p : pool) {
+            if (infield >= targets.infield_bench && outfield >= targets.outfield_bench)
+                break;
+            if (!free(p) || p->position == 1)
+                continue;
+            const int32_t best = p->find_best_position(false);
+            if (best >= 3 && best <= 6 && infield < targets.infield_bench) {
+                const bool weak = best == 3 && plays_only_first(p);
+                if (weak && weak_first_baseman)
+                    continue;
+                if (take(p)) {
+                    ++infield;
+                    weak_first_baseman = weak_first_baseman || weak;
+                }
+            } else if (best >= 7 && best <= 9 && outfield < targets.outfield_bench) {
+                if (take(p))
+                    ++outfield;
+            }
+        }
+    }
+
+    void fill(const std::vector<PLAYER*>& pool)
+    {
+        for (PLAYER* p : pool) {
+            if (int32_t(roster->size()) >= targets.size)
+                break;
+            if (free(p))
+                take(p);
+        }
+    }
+};
+
+}  // namespace
+
+IDEAL_ROSTER_TARGETS ideal_roster_targets(const LEAGUE& league, bool designated_hitter)
+{
+    IDEAL_ROSTER_TARGETS t;
+    for (int32_t position = 3; position <= 9; ++position)
+        t.at_position[position] = 1;
+    t.at_position[2] = CATCHERS;
+    t.designated_hitters = designated_hitter ? 1 : 0;
+    t.starters = league.rotation_size;
+    t.relievers = designated_hitter ? league.relievers_dh : league.relievers_non_dh;
+    const int32_t position_players = designated_hitter ? league.position_players_dh : league.position_players_non_dh;
+    const int32_t bench = std::max(0, position_players - (designated_hitter ? 10 : 9));
+    t.infield_bench = bench - bench / 2;
+    t.outfield_bench = bench / 2;
+    t.size = league.rules_active_roster_limit ? league.rules_active_roster_limit : IDEAL_DEFAULT_ROSTER;
+    return t;
+}
+
+void sort_by_scouted(std::vector<PLAYER*>* players, SCOUTED_FIELD field)
+{
+    std::sort(players->begin(), players->end(), [field](const PLAYER* a, const PLAYER* b) {
+        const int32_t x = a->scouted_values.*field;
+        const int32_t y = b->scouted_values.*field;
+        return x != y ? x > y : a->id > b->id;
+    });
+}
+
+int32_t days_out(const PLAYER& player)
+{
+    return std::max<int32_t>(player.injury_dl_left, player.injury_left);
+}
+
+bool throws_left(const PLAYER& player)
+{
+    return player.throws == 2;
+}
+
+void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
+                        bool designated_hitter, std::vector<PLAYER*>* roster)
+{
+    roster->clear();
+    std::vector<PLAYER*> order = pool;
+    for (PLAYER* p : order)
+        p->ideal_roster_mark = 0;
+    BUILDER b{team, league, ideal_roster_targets(league, designated_hitter), roster};
+    sort_by_scouted(&order, &PLAYER_VALUES::overall_value);
+    b.injured_actives(order);
+    sort_by_scouted(&order, &PLAYER_VALUES::pitching_value);
+    b.rotation(order);
+    b.bullpen(&order);
+    sort_by_scouted(&order, &PLAYER_VALUES::overall_value);
+    b.positions(order);
+    sort_by_scouted(&order, &PLAYER_VALUES::offensive_value);
+    b.designated_hitter(order);
+    sort_by_scouted(&order, &PLAYER_VALUES::overall_value);
+    b.bench(order);
+    b.fill(order);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The best active roster an organisation could field from a pool of
+// players under its league's roster-composition targets, judged by their
+// scouted values; the general managers' roster-fit tests build on it.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/player/player.h"
+
+class LEAGUE;
+class TEAM;
+
+constexpr int32_t IDEAL_STARTER_GRADE = 3;    // starter grade that makes a starter
+constexpr int32_t IDEAL_FIELDING_RATING = 25; // a fielding rating above this plays the position
+constexpr int32_t IDEAL_OUT_DAYS = 30;        // out this long: left out of the pool
+constexpr int32_t IDEAL_DEFAULT_ROSTER = 25;
+
+struct IDEAL_ROSTER_TARGETS {
+    int32_t at_position[10] = {};  // 2..9
+    int32_t designated_hitters = 0;
+    int32_t starters = 0;
+    int32_t relievers = 0;
+    int32_t infield_bench = 0;  // the larger half of the bench
+    int32_t outfield_bench = 0;
+    int32_t size = IDEAL_DEFAULT_ROSTER;  // the active roster limit, 25 when 0
+};
+
+IDEAL_ROSTER_TARGETS ideal_roster_targets(const LEAGUE& league, bool designated_hitter);
+
+using SCOUTED_FIELD = int16_t PLAYER_VALUES::*;
+// Highest scouted value first, ties by the higher player id.
+void sort_by_scouted(std::vector<PLAYER*>* players, SCOUTED_FIELD field);
+
+// Days he is out: the larger of his disabled-list days and injury days.
+int32_t days_out(const PLAYER& player);
+// A left-handed pitcher.
+bool throws_left(const PLAYER& player);
+
+// Builds the ideal roster (in the order taken) from the pool; the players'
+// scouted values, best positions (best_position_cache) and was_on_active
+// marks are as the caller set them. Marks its picks in ideal_roster_mark.
+void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
+                        bool designated_hitter, std::vector<PLAYER*>* roster);

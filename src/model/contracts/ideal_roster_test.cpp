@@ -1,0 +1,198 @@
+// The general managers' ideal roster and the roster-fit tests built on it.
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/contracts/ideal_roster.h"
+#include "model/contracts/scouted_working_values.h"
+#include "model/player/test_player.h"
+#include "model/transactions/organisation_test_world.h"
+
+namespace {
+
+class IdealRoster : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        league->rotation_size = 1;
+        league->relievers_non_dh = 1;
+        league->position_players_non_dh = 9;
+    }
+
+    // A hitter whose scouted overall value is the given one, playing only
+    // his position.
+    PLAYER* hitter(int32_t position, int16_t value)
+    {
+        PLAYER* p = add_player(position);
+        p->best_position_cache = position;
+        p->scouted_values.overall_value = value;
+        p->scouted_values.offensive_value = value;
+        pool.push_back(p);
+        return p;
+    }
+
+    // A pitcher of the starting role with the given stamina.
+    PLAYER* pitcher(uint8_t stamina, int16_t value)
+    {
+        PLAYER* p = add_player(1);
+        TEST_PLAYER_PROFILE profile{1};
+        profile.stamina = stamina;
+        profile.pitches = {100, 100, 100};
+        make_test_player(*p, profile);
+        p->role = 11;
+        p->scouted_values.pitching_value = value;
+        p->scouted_values.overall_value = value;
+        pool.push_back(p);
+        return p;
+    }
+
+    std::vector<PLAYER*> build()
+    {
+        std::vector<PLAYER*> roster;
+        build_ideal_roster(pool, *top, *league, false, &roster);
+        return roster;
+    }
+
+    std::vector<PLAYER*> pool;
+};
+
+}  // namespace
+
+TEST_F(IdealRoster, ANoLimitLeagueBuildsRostersOfTwentyFive)
+{
+    struct CASE {
+        uint16_t limit;
+        size_t size;
+    } cases[] = {{0, 25}, {20, 20}, {25, 25}};
+    for (const CASE& c : cases) {
+        SetUp();
+        league->rules_active_roster_limit = c.limit;
+        for (int i = 0; i < 40; ++i)
+            hitter(3 + i % 7, int16_t(500 + i));
+        EXPECT_EQ(build().size(), c.size) << "limit " << c.limit;
+    }
+}
+
+TEST_F(IdealRoster, AStarterByRoleOnlyLeadsTheRotationWhenInjuredOnTheActiveRoster)
+{
+    PLAYER* by_role = pitcher(40, 900);
+    PLAYER* starter = pitcher(120, 800);
+    ASSERT_LT(by_role->rate_as_starting_pitcher(league->league_id, false), 3);
+    ASSERT_GE(starter->rate_as_starting_pitcher(league->league_id, false), 3);
+    std::vector<PLAYER*> roster = build();
+    ASSERT_GE(roster.size(), 2u);
+    EXPECT_EQ(roster[0], starter);  // the rotation of one
+    EXPECT_EQ(roster[1], by_role);  // the bullpen of one
+    by_role->injury_is_injured = 1;
+    by_role->was_on_active = 1;
+    roster = build();
+    EXPECT_EQ(roster[0], by_role);
+    EXPECT_EQ(roster[1], starter);  // now the reliever
+}
+
+TEST_F(IdealRoster, TheBenchTakesOneFirstBasemanWhoPlaysNoOtherInfieldPosition)
+{
+    league->position_players_non_dh = 12;  // a bench of three: two infielders
+    for (int position = 2; position <= 9; ++position)
+        hitter(position, 900);
+    hitter(2, 890);
+    hitter(3, 800);
+    PLAYER* second_first_baseman = hitter(3, 790);
+    PLAYER* shortstop = hitter(6, 700);
+    std::vector<PLAYER*> roster = build();
+    EXPECT_NE(std::find(roster.begin(), roster.end(), shortstop), roster.end());
+    const auto second = std::find(roster.begin(), roster.end(), second_first_baseman);
+    // He only comes in as the last filler, after the shortstop.
+    ASSERT_NE(second, roster.end());
+    EXPECT_GT(second, std::find(roster.begin(), roster.end(), shortstop));
+}
+
+class RosterFit : public OrganisationTestWorld {
+protected:
+    PLAYER* rated(PLAYER* p, int position)
+    {
+        make_test_player(*p, TEST_PLAYER_PROFILE{position});
+        return p;
+    }
+};
+
+TEST_F(RosterFit, TheCandidatesValuesAreScaledByWaiversAndTheSeason)
+{
+    struct CASE {
+        bool on_waivers;
+        bool waiver_context;
+        uint8_t state;
+        double f;
+    } cases[] = {
+        {false, false, LEAGUE_STATE_REGULAR_SEASON, -0.05},
+        {true, false, LEAGUE_STATE_REGULAR_SEASON, -0.15},
+        {false, true, LEAGUE_STATE_REGULAR_SEASON, -0.15},
+        {false, false, LEAGUE_STATE_SPRING_TRAINING, -0.04},
+        {false, false, LEAGUE_STATE_OFFSEASON, -0.03},
+        {true, false, LEAGUE_STATE_PLAYOFFS, -0.13},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        league->league_state = c.state;
+        PLAYER* candidate = rated(add_player(6), 6);
+        candidate->is_on_waivers = c.on_waivers;
+        top->would_make_roster(candidate, true, c.waiver_context);
+        const int32_t before = candidate->scouted_overall_before;
+        ASSERT_GT(before, 0);
+        EXPECT_EQ(candidate->scouted_values.overall_value, before + std::lround(c.f * before))
+            << "waivers " << c.on_waivers << " context " << c.waiver_context << " state " << int(c.state);
+    }
+}
+
+TEST_F(RosterFit, ACandidateMakesAThinRosterAndNotAFullOne)
+{
+    league->rules_active_roster_limit = 3;
+    PLAYER* candidate = rated(add_player(6), 6);
+    EXPECT_FALSE(top->would_make_roster(nullptr, true, false));
+    EXPECT_TRUE(top->would_make_roster(candidate, true, false));
+    // Three better shortstops already in the organisation.
+    for (int i = 0; i < 3; ++i) {
+        PLAYER* p = player_of(top, true);
+        TEST_PLAYER_PROFILE profile{6};
+        profile.batting = {160, 160, 160, 160, 5, 160, 160};
+        make_test_player(*p, profile);
+    }
+    EXPECT_FALSE(top->would_make_roster(candidate, true, false));
+}
+
+TEST_F(RosterFit, FortyManSelection)
+{
+    // No organisation: any candidate makes it.
+    PLAYER* candidate = rated(add_player(6), 6);
+    EXPECT_TRUE(top->would_make_40_man_roster(candidate));
+
+    // Two places: the active player is locked in; the ranked prospect on the
+    // 40-man list goes ahead of the more talented candidate.
+    league->rules_secondary_roster_limit = 2;
+    auto* sub_league = new SUB_LEAGUE;
+    auto* division = new DIVISION;
+    sub_league->divisions.add(division);
+    league->sub_leagues.add(sub_league);
+    division->add_team_id(top->team_id);  // ranks up to 4 are within reach
+    PLAYER* regular = rated(player_of(top, true), 6);
+    PLAYER* prospect = rated(player_of(top, false), 6);
+    put(top, ROSTER_40_MAN, prospect->id);
+    prospect->contract.is_major = 1;
+    prospect->prospect_rank = 3;
+    PLAYER* better = player_of(top, false);
+    TEST_PLAYER_PROFILE profile{6};
+    profile.batting = {160, 160, 160, 160, 5, 160, 160};
+    make_test_player(*better, profile);
+    better->contract.is_major = 1;
+    EXPECT_FALSE(top->would_make_40_man_roster(better));
+    EXPECT_TRUE(top->would_make_40_man_roster(regular));
+    prospect->prospect_rank = 0;  // unranked: talent decides
+    EXPECT_TRUE(top->would_make_40_man_roster(better));
+    // A question changes no roster standing.
+    prospect->is_on_secondary = 1;
+    prospect->just_signed = 1;
+    top->would_make_40_man_roster(better);
+    EXPECT_EQ(prospect->is_on_secondary, 1);
+    EXPECT_EQ(prospect->just_signed, 1);
+}

@@ -1,0 +1,205 @@
+// Would a player make a club's ideal active roster, or its 40-man
+// selection, as its general manager judges them.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/contracts/ideal_roster.h"
+#include "model/contracts/scouted_working_values.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/league/league_event.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/transactions/roster_value_adjustments.h"
+#include "model/world/world.h"
+
+namespace {
+
+constexpr double WAIVER_DISCOUNT = -0.1;
+constexpr double COMMON_DISCOUNT = -0.05;
+constexpr double OWN_PLAYER_BONUS = 0.05;
+constexpr double FORTY_MAN_BONUS = 0.1;
+constexpr double FORTY_MAN_CANDIDATE_DISCOUNT = -0.15;
+constexpr int32_t PROSPECT_RANKS_PER_TEAM = 4;
+constexpr int32_t DFA_VETERAN_YEARS = 3;
+
+// The bonus of the season's state: nothing in the regular season, a little
+// in spring training, a little more any other time.
+double season_bonus(const LEAGUE& league)
+{
+    if (league.league_state == LEAGUE_STATE_REGULAR_SEASON)
+        return 0.0;
+    return league.league_state == LEAGUE_STATE_SPRING_TRAINING ? 0.01 : 0.02;
+}
+
+// was_on_active and was_on_secondary of the list's players from the
+// team's active and 40-man lists.
+void mark_roster_places(const TEAM& team, const PTRARRAY& list)
+{
+    for (int32_t i = 0; i < list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(list.get(i));
+        p->was_on_active = 0;
+        p->was_on_secondary = 0;
+    }
+    for (const int32_t id : team.rosters[ROSTER_ACTIVE])
+        if (PLAYER* p = id ? current_database->get_player(id) : nullptr)
+            p->was_on_active = 1;
+    for (const int32_t id : team.rosters[ROSTER_40_MAN])
+        if (PLAYER* p = id ? current_database->get_player(id) : nullptr)
+            p->was_on_secondary = 1;
+}
+
+bool listed(const int32_t (&ids)[TEAM_ROSTER_SLOTS], int32_t id)
+{
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+// Claimed off waivers, traded for or given an extension.
+bool recently_acquired(const PLAYER& p)
+{
+    return p.keep_on_40_man || p.was_traded;
+}
+
+int32_t reference_talent(const LEAGUE& league, const PLAYER& p)
+{
+    const int32_t code = p.position == 1 ? std::clamp<int32_t>(p.role, 11, 13) : p.position;
+    return code >= 0 && code < LEAGUE_POSITION_CLASSES ? league.position_potential_avg[code] : 0;
+}
+
+}  // namespace
+
+bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool waiver_context)
+{
+    DATABASE* database = current_database;
+    const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
+    if (!candidate || !league)
+        return false;
+    if (rebuild_organization)
+        build_organization_list();
+    const int32_t viewer = team_viewer_id(*this);
+    update_scouted_values_for_players(viewer, &player_list, this);
+    update_scouted_values_for_player(viewer, candidate);
+    mark_roster_places(*this, player_list);
+    const double season = season_bonus(*league);
+
+    std::vector<PLAYER*> pool;
+    candidate->find_best_position(false);
+    double f = candidate->is_on_waivers || waiver_context ? WAIVER_DISCOUNT : 0.0;
+    f += season;
+    if (!candidate->is_on_waivers)
+        f += contract_cost_adjustment(league, candidate) + team_focus_adjustment(this, candidate);
+    f += COMMON_DISCOUNT;
+    scale_scouted_values(candidate, f, false);
+    pool.push_back(candidate);
+
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(player_list.get(i));
+        if (p == candidate)
+            continue;
+        p->find_best_position(false);
+        double own = p->was_on_active || p->just_signed ? OWN_PLAYER_BONUS + season : 0.0;
+        own += contract_cost_adjustment(league, p) + team_focus_adjustment(this, p);
+        scale_scouted_values(p, own, false);
+        if (days_out(*p) < IDEAL_OUT_DAYS)
+            pool.push_back(p);
+    }
+    if (waiver_context)
+        for (int32_t i = 0; i < league->waiver_players.count; ++i) {
+            auto* p = static_cast<PLAYER*>(league->waiver_players.get(i));
+            if (p && p != candidate && p->claimed_team_id == team_id &&
+                std::find(pool.begin(), pool.end(), p) == pool.end()) {
+                update_scouted_values_for_player(viewer, p);
+                pool.push_back(p);
+            }
+        }
+
+    std::vector<PLAYER*> roster;
+    build_ideal_roster(pool, *this, *league, uses_dh(), &roster);
+    return candidate->ideal_roster_mark != 0;
+}
+
+bool TEAM::would_make_40_man_roster(PLAYER* candidate)
+{
+    DATABASE* database = current_database;
+    const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
+    build_organization_list();
+    if (player_list.count == 0)
+        return true;
+    if (!candidate || !league)
+        return false;
+    const int32_t limit = league->rules_secondary_roster_limit;
+    const int32_t viewer = team_viewer_id(*this);
+    update_scouted_values_for_players(viewer, &player_list, this);
+    update_scouted_values_for_player(viewer, candidate);
+
+    std::vector<PLAYER*> selection;
+    std::vector<PLAYER*> rest;
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(player_list.get(i));
+        p->ideal_roster_mark = 0;
+        const bool locked = listed(rosters[ROSTER_ACTIVE], p->id) ||
+                            (listed(rosters[ROSTER_DL60], p->id) && !p->is_on_dl60);
+        if (locked && int32_t(selection.size()) < limit) {
+            p->ideal_roster_mark = 1;
+            selection.push_back(p);
+        } else if (!locked) {
+            rest.push_back(p);
+        }
+    }
+    if (candidate->ideal_roster_mark && std::find(selection.begin(), selection.end(), candidate) != selection.end())
+        return true;
+
+    WORLD* world = database->world;
+    const bool rule_5_today = world && world->is_event_today(false, league_id, LEAGUE_EVENT_RULE_5_DRAFT);
+    const bool major_team = parent_team_id == 0;
+    std::vector<PLAYER*> candidates;
+    for (PLAYER* p : rest) {
+        if (p == candidate)
+            continue;
+        p->find_best_position(false);
+        bool wanted = p->contract.is_major || p->was_on_secondary || p->was_on_dl || recently_acquired(*p);
+        if (!wanted) {
+            if (p->is_on_secondary || p->is_on_dl60 ||
+                (p->designated_for_assignment && p->mlb_service_years > DFA_VETERAN_YEARS) ||
+                p->pro_service_years + 1 < p->years_protected_from_rule_5)
+                continue;
+            wanted = rule_5_today &&
+                     p->scouted_values.talent_value >= std::lround(double(reference_talent(*league, *p)));
+        }
+        if (!wanted || p->is_on_dl60)
+            continue;
+        if (p->is_on_waivers && p->designated_for_assignment && (p->claimed_team_id != 0 || p->days_on_waivers_left > 0))
+            continue;
+        if (!p->was_on_secondary && p->injury_is_injured && p->team_id != team_id && major_team)
+            continue;
+        candidates.push_back(p);
+    }
+    candidates.push_back(candidate);
+
+    for (PLAYER* p : candidates) {
+        double f = p->was_on_secondary || (p->designated_for_assignment && !p->is_on_waivers) ? FORTY_MAN_BONUS : 0.0;
+        if (recently_acquired(*p))
+            f += FORTY_MAN_BONUS;
+        if (p == candidate)
+            f += FORTY_MAN_CANDIDATE_DISCOUNT;
+        scale_scouted_values(p, f, true);
+        p->ideal_roster_mark = 0;
+    }
+    sort_by_scouted(&candidates, &PLAYER_VALUES::talent_value);
+
+    const int32_t ranked = PROSPECT_RANKS_PER_TEAM * league->count_teams(-1);
+    for (PLAYER* p : candidates)
+        if (int32_t(selection.size()) < limit && listed(rosters[ROSTER_40_MAN], p->id) && p->prospect_rank > 0 &&
+            p->prospect_rank <= ranked) {
+            p->ideal_roster_mark = 1;
+            selection.push_back(p);
+        }
+    for (PLAYER* p : candidates)
+        if (int32_t(selection.size()) < limit && !p->ideal_roster_mark) {
+            p->ideal_roster_mark = 1;
+            selection.push_back(p);
+        }
+    return candidate->ideal_roster_mark != 0;
+}

@@ -1,0 +1,322 @@
+// How strong a club would be with a pool of players, now, in the coming
+// years and by its potential: the trade evaluation weighs these before and
+// after a trade.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/contracts/ideal_roster.h"
+#include "model/contracts/scouted_working_values.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+
+namespace {
+
+constexpr int32_t MODE_CURRENT = 0;
+constexpr int32_t MODE_FUTURE = 1;
+constexpr int32_t MODE_POTENTIAL = 2;
+constexpr int32_t SLOT_PITCHER = 1;
+constexpr int32_t SLOT_STARTER = 11;
+constexpr int32_t SLOT_RELIEVER = 12;
+constexpr int32_t ROLE_STARTER = 11;
+constexpr int32_t RELIEVER_BASE = 600;
+constexpr int32_t PLACE_BASE = 1100;
+constexpr int32_t CURRENT_RELIEVER_BASE = 1000;
+constexpr int32_t CURRENT_STARTER_BASE = 1200;
+constexpr int32_t MAX_POTENTIAL = 2500;
+constexpr int32_t ROSTER_PLUS = 2;
+constexpr int32_t POTENTIAL_ROSTER_PLUS = 15;
+constexpr int32_t TRADING_BLOCK = 2;
+
+// The orders of the passes: each entry keeps its scouted value of each.
+enum SORT_KEY { KEY_PITCHING, KEY_FIELD, KEY_HITTING, KEY_VS_LEFT, SORT_KEYS };
+
+struct ENTRY {
+    PLAYER* p = nullptr;
+    int32_t key = 0;  // the value of the current sort
+    int16_t keys[SORT_KEYS] = {};
+    int32_t slot = 0;
+    int32_t best = 0;
+    int32_t grade = 0;  // starter grade (for potential in mode 2)
+    int32_t score = 0;
+    bool taken = false;
+};
+
+int32_t rounded(double v)
+{
+    return int32_t(std::lround(v));
+}
+
+int32_t reference(const int16_t (&table)[LEAGUE_POSITION_CLASSES], int32_t index)
+{
+    return index >= 0 && index < LEAGUE_POSITION_CLASSES ? table[index] : 0;
+}
+
+// base × value / reference, at least the floor's share of the base. A
+// league without a reference for the place scores nobody there: 0.
+int32_t scaled_score(int32_t base, double value, int32_t ref, double floor)
+{
+    return ref != 0 ? std::max(rounded(base * value / ref), rounded(floor * base)) : 0;
+}
+
+int32_t slot_base(int32_t slot)
+{
+    return slot == SLOT_RELIEVER ? RELIEVER_BASE : PLACE_BASE;
+}
+
+int32_t potential_score(PLAYER& p, int32_t base, int32_t ref, double age)
+{
+    PLAYER_VALUES& v = p.scouted_values;
+    if (ref == 0) {
+        v.talent_value = 0;
+        return 0;
+    }
+    double t = scaled_score(base, v.talent_value, ref, 0.72);
+    if (p.age > 24)
+        t -= rounded((age - 24.0) * t / 10.0);
+    if (t > 1100)
+        t = std::trunc(t * (1.0 + (t - 1100.0) / 1000.0));
+    if (v.overall_value < rounded(0.9 * v.talent_value) && p.age > 22) {
+        const double w = (age - 22.0) * 20.0;
+        t = w > 100.0 ? double(v.overall_value) : std::trunc(((100.0 - w) * t + w * v.overall_value) / 100.0);
+    }
+    const int32_t clamped = std::clamp(int32_t(t), 0, MAX_POTENTIAL);
+    const int32_t score = std::max(clamped, rounded(0.75 * base));
+    v.talent_value = int16_t(score);
+    return score;
+}
+
+void score_entry(ENTRY* e, const TEAM& team, const LEAGUE& league, int32_t mode, const CALENDAR_DATE& today)
+{
+    PLAYER& p = *e->p;
+    const PLAYER_VALUES& v = p.scouted_values;
+    const bool pitcher = e->slot == SLOT_STARTER || e->slot == SLOT_RELIEVER;
+    if (mode == MODE_CURRENT) {
+        if (pitcher) {
+            const int32_t base = e->slot == SLOT_RELIEVER ? CURRENT_RELIEVER_BASE : CURRENT_STARTER_BASE;
+            const double k = (v.pitching_value + v.pitching_value_ratings) / 2.0;
+            e->score = scaled_score(base, k, league.position_value_avg[SLOT_PITCHER], 0.62);
+        } else {
+            const int32_t base = slot_base(e->slot);
+            const double k = (v.ratings_value + v.overall_value) / 2.0;
+            e->score = scaled_score(base, k, reference(league.position_value_avg, e->slot), 0.62);
+        }
+    } else if (mode == MODE_FUTURE) {
+        const int32_t base = slot_base(e->slot);
+        double c = v.career_value;
+        if (p.age > 31)
+            c = rounded(c * (1.0 - 0.05 * (p.age - 31)));
+        e->score = scaled_score(base, c, reference(league.position_value_avg, e->slot), 0.47);
+    } else {
+        e->score = potential_score(p, slot_base(e->slot), reference(league.position_potential_avg, e->slot),
+                                   p.age_with_fraction(today));
+    }
+    if (p.trade_status == TRADING_BLOCK && p.organization_id == team.team_id)
+        e->score = rounded(0.8 * e->score);
+}
+
+void sort_entries(std::vector<ENTRY>* entries, SORT_KEY which)
+{
+    for (ENTRY& e : *entries)
+        e.key = e.keys[which];
+    std::sort(entries->begin(), entries->end(), [](const ENTRY& a, const ENTRY& b) {
+        return a.key != b.key ? a.key > b.key : a.p->id > b.p->id;
+    });
+}
+
+}  // namespace
+
+int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
+{
+    DATABASE* database = current_database;
+    const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
+    if (!league)
+        return 0;
+    const CALENDAR_DATE today = database->world ? database->world->current_date : CALENDAR_DATE();
+    const int32_t viewer = team_viewer_id(*this);
+    const bool potential = mode == MODE_POTENTIAL;
+
+    const SCOUTED_FIELD pitching_order = potential ? &PLAYER_VALUES::talent_value
+                                         : mode == MODE_CURRENT ? &PLAYER_VALUES::pitching_value
+                                                                : &PLAYER_VALUES::career_value;
+    const SCOUTED_FIELD field_order = potential ? &PLAYER_VALUES::talent_value
+                                      : mode == MODE_CURRENT ? &PLAYER_VALUES::overall_value
+                                                             : &PLAYER_VALUES::career_value;
+    const SCOUTED_FIELD hitting_order = potential ? &PLAYER_VALUES::talent_value
+                                        : mode == MODE_CURRENT ? &PLAYER_VALUES::offensive_value
+                                                               : &PLAYER_VALUES::career_value;
+    std::vector<ENTRY> entries;
+    if (pool) {
+        entries.reserve(size_t(pool->count));
+        update_scouted_values_for_players(viewer, pool, this);
+        for (int32_t i = 0; i < pool->count; ++i)
+            if (auto* p = static_cast<PLAYER*>(pool->get(i)))
+                p->was_on_active = 0;
+        for (const int32_t id : rosters[ROSTER_ACTIVE])
+            if (PLAYER* p = id ? database->get_player(id) : nullptr)
+                p->was_on_active = 1;
+        for (int32_t i = 0; i < pool->count; ++i) {
+            auto* p = static_cast<PLAYER*>(pool->get(i));
+            if (!p || days_out(*p) >= IDEAL_OUT_DAYS)
+                continue;
+            ENTRY e;
+            e.p = p;
+            e.best = p->find_best_position(false);
+            e.slot = stats_position_code(p, league_id);
+            if (e.slot >= SLOT_STARTER) {
+                e.grade = starter_grade_in_step(p, league_id, potential);
+                if (potential)
+                    e.slot = e.grade < IDEAL_STARTER_GRADE ? SLOT_RELIEVER : SLOT_STARTER;
+                else if (e.slot > SLOT_STARTER)
+                    e.slot = e.grade >= IDEAL_STARTER_GRADE && p->role == ROLE_STARTER ? SLOT_STARTER : SLOT_RELIEVER;
+            }
+            score_entry(&e, *this, *league, mode, today);
+            const PLAYER_VALUES& v = p->scouted_values;
+            e.keys[KEY_PITCHING] = v.*pitching_order;
+            e.keys[KEY_FIELD] = v.*field_order;
+            e.keys[KEY_HITTING] = v.*hitting_order;
+            e.keys[KEY_VS_LEFT] = v.pitching_value_vsl;
+            entries.push_back(e);
+        }
+    }
+
+    IDEAL_ROSTER_TARGETS t = ideal_roster_targets(*league, uses_dh());
+    const int32_t league_starters = t.starters;
+    int32_t n = t.size + ROSTER_PLUS;
+    if (potential) {
+        t.starters += 4;
+        t.relievers += 3;
+        t.infield_bench += 3;
+        t.outfield_bench += 3;
+        n = t.size + POTENTIAL_ROSTER_PLUS;
+    }
+    int64_t total = 0;
+    int32_t taken = 0;
+    const auto take = [&](ENTRY& e, double share) {
+        e.taken = true;
+        ++taken;
+        total += rounded(e.score * share);
+    };
+    const auto is_pitcher = [](const ENTRY& e) { return e.slot == SLOT_STARTER || e.slot == SLOT_RELIEVER; };
+
+    sort_entries(&entries, KEY_PITCHING);
+    int32_t starters = 0;
+    for (ENTRY& e : entries) {
+        if (starters >= t.starters)
+            break;
+        if (is_pitcher(e) && e.grade >= IDEAL_STARTER_GRADE) {
+            ++starters;
+            take(e, starters >= league_starters ? 0.9 : 1.0);
+        }
+    }
+
+    int32_t relievers = 0;
+    bool lefty = false;
+    for (const ENTRY& e : entries)
+        lefty = lefty || (e.taken && throws_left(*e.p));
+    bool resorted = false;
+    for (size_t i = 0; i < entries.size() && relievers < t.relievers; ++i) {
+        if (mode == MODE_CURRENT && !resorted && !lefty && relievers == t.relievers - 1) {
+            resorted = true;
+            sort_entries(&entries, KEY_VS_LEFT);
+            i = 0;
+        }
+        ENTRY& e = entries[i];
+        if (e.taken || !is_pitcher(e))
+            continue;
+        ++relievers;
+        lefty = lefty || throws_left(*e.p);
+        double share;
+        if (potential) {
+            share = e.grade < IDEAL_STARTER_GRADE ? 0.6 : 0.4;
+        } else {
+            const double g = mode == MODE_FUTURE && e.grade >= IDEAL_STARTER_GRADE ? 0.7 : 1.0;
+            const double h = relievers == 1 ? 0.8 : relievers == 2 ? 0.65 : relievers <= 4 ? 0.55 : 0.4;
+            share = g * h;
+        }
+        take(e, share);
+    }
+
+    sort_entries(&entries, KEY_FIELD);
+    int32_t at_position[10] = {};
+    for (int32_t position = 2; position <= 9; ++position)
+        for (ENTRY& e : entries) {
+            if (at_position[position] >= t.at_position[position])
+                break;
+            if (e.taken || is_pitcher(e))
+                continue;
+            if (e.best != position && e.p->calc_position_rating(false, true, position) <= IDEAL_FIELDING_RATING)
+                continue;
+            ++at_position[position];
+            double share = 1.0;
+            if (!potential && position == 2 && at_position[position] == 2)
+                share = 0.3;
+            else if (!potential && position == 3)
+                share = 0.85;
+            take(e, share);
+        }
+
+    sort_entries(&entries, KEY_HITTING);
+    int32_t designated = 0;
+    for (ENTRY& e : entries) {
+        if (designated >= t.designated_hitters)
+            break;
+        if (!e.taken && !is_pitcher(e)) {
+            ++designated;
+            take(e, 1.0);
+        }
+    }
+
+    sort_entries(&entries, KEY_FIELD);
+    int32_t infield = 0;
+    int32_t outfield = 0;
+    for (ENTRY& e : entries) {
+        if (infield >= t.infield_bench && outfield >= t.outfield_bench)
+            break;
+        if (e.taken || is_pitcher(e))
+            continue;
+        const bool in = e.best >= 3 && e.best <= 6 && infield < t.infield_bench;
+        const bool out = e.best >= 7 && e.best <= 9 && outfield < t.outfield_bench;
+        if (!in && !out)
+            continue;
+        const bool first = infield + outfield == 0;
+        in ? ++infield : ++outfield;
+        e.taken = true;
+        ++taken;
+        total += potential || first ? e.score : e.score / 3;
+    }
+
+    const double rate = potential ? 0.73 : mode == MODE_CURRENT ? 0.6 : 0.45;
+    const double place = rate * PLACE_BASE;
+    const double relief = rate * RELIEVER_BASE;
+    int32_t replacements = 0;
+    const auto replace = [&](int32_t open, double value) {
+        if (open <= 0)
+            return;
+        replacements += open;
+        total += int64_t(open) * rounded(value);
+    };
+    for (int32_t position = 2; position <= 9; ++position)
+        replace(t.at_position[position] - at_position[position],
+                potential || at_position[position] == 0 ? place : place / 3.0);
+    replace(t.designated_hitters - designated, potential || designated == 0 ? place : place / 3.0);
+    replace(t.starters - starters, place);
+    replace(t.relievers - relievers, relief);
+    replace(t.infield_bench - infield, potential ? place : place / 3.0);
+    replace(t.outfield_bench - outfield, potential ? place : place / 3.0);
+
+    for (ENTRY& e : entries) {
+        if (replacements + taken >= n)
+            break;
+        if (e.taken)
+            continue;
+        e.taken = true;
+        ++taken;
+        total += potential ? e.score : rounded(e.score / 4.0);
+    }
+    return rounded(double(total) * 25.0 / n);
+}

@@ -1,0 +1,166 @@
+// The trade AI's team strength: scores by mode, the places they fill, the
+// replacements for empty places and the scouted values priced once per
+// evaluation step.
+
+#include <cmath>
+
+#include "model/contracts/scouted_working_values.h"
+#include "model/player/test_player.h"
+#include "model/transactions/organisation_test_world.h"
+
+namespace {
+
+// 23 active places plus 2: the totals come out unscaled.
+class TeamStrength : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        league->rules_active_roster_limit = 23;
+        league->rotation_size = 5;
+        league->relievers_non_dh = 7;
+        league->position_players_non_dh = 11;  // a bench of two
+    }
+
+    PLAYER* catcher(int32_t age)
+    {
+        PLAYER* p = player_of(top, true);
+        make_test_player(*p, TEST_PLAYER_PROFILE{2});
+        p->age = int16_t(age);
+        // His birthday today (before any leap day).
+        database->world->current_date.set_date(1, 2014, 10);
+        p->date_of_birth.set_date(1, 2014 - age, 10);
+        update_scouted_values_for_player(0, p);
+        return p;
+    }
+
+    void references(int32_t overall, int32_t talent)
+    {
+        for (int16_t& r : league->position_value_avg)
+            r = int16_t(overall);
+        for (int16_t& r : league->position_potential_avg)
+            r = int16_t(talent);
+    }
+
+    int32_t strength_of(PLAYER* p, int32_t mode)
+    {
+        PTRARRAY pool;
+        if (p)
+            pool.add(p);
+        return top->calc_team_strength(&pool, mode);
+    }
+};
+
+// Every place but the first catcher's empty: the sums of the replacements.
+constexpr int32_t CURRENT_REST = 7 * 660 + 220 + 5 * 660 + 7 * 360 + 2 * 220;
+constexpr int32_t FUTURE_REST = 7 * 495 + 165 + 5 * 495 + 7 * 270 + 2 * 165;
+// Potential: every empty place counts in full, four more starters, three
+// more relievers and three more on each bench, scaled from 38 places.
+constexpr int32_t POTENTIAL_REST = (9 + 9 + 8) * 803 + 10 * 438 - 803;
+
+}  // namespace
+
+TEST_F(TeamStrength, AnEmptyPoolRatesEveryPlaceAReplacement)
+{
+    league->rules_active_roster_limit = 25;
+    league->set_roster_composition_targets();
+    ASSERT_EQ(league->relievers_non_dh, 7);
+    ASSERT_EQ(league->position_players_non_dh, 13);
+    PTRARRAY empty;
+    // Nine fielding places, five starters and a bench of four; relievers
+    // at 600; bench places at a third; scaled from 27 places to 25.
+    EXPECT_EQ(top->calc_team_strength(&empty, 0), std::lround((14 * 660 + 7 * 360 + 4 * 220) * 25.0 / 27));
+    EXPECT_EQ(top->calc_team_strength(&empty, 1), std::lround((14 * 495 + 7 * 270 + 4 * 165) * 25.0 / 27));
+    EXPECT_EQ(top->calc_team_strength(nullptr, 1), std::lround((14 * 495 + 7 * 270 + 4 * 165) * 25.0 / 27));
+}
+
+TEST_F(TeamStrength, FutureStrengthDiscountsCareersPastThirtyOne)
+{
+    struct CASE {
+        int32_t age;
+        double kept;
+    } cases[] = {{31, 1.0}, {35, 0.8}, {40, 0.55}};
+    for (const CASE& c : cases) {
+        SetUp();
+        PLAYER* p = catcher(c.age);
+        const int32_t career = p->scouted_values.career_value;
+        ASSERT_GT(career, 0);
+        references(career, career);
+        const int32_t kept = int32_t(std::lround(career * c.kept));
+        const int32_t score = std::max<int32_t>(std::lround(1100.0 * kept / career), 517);
+        EXPECT_EQ(strength_of(p, 1), score + FUTURE_REST) << "age " << c.age;
+    }
+}
+
+TEST_F(TeamStrength, APlayerOnTheClubsOwnTradingBlockCountsFourFifths)
+{
+    PLAYER* p = catcher(28);
+    const PLAYER_VALUES v = p->scouted_values;
+    const int32_t k = int32_t(std::lround((v.ratings_value + v.overall_value) / 2.0));
+    references(k, v.talent_value);
+    const int32_t current = std::max<int32_t>(std::lround(1100.0 * (v.ratings_value + v.overall_value) / 2.0 / k), 682);
+    const int32_t future = std::max<int32_t>(std::lround(1100.0 * v.career_value / k), 517);
+    for (const uint8_t status : {uint8_t(0), uint8_t(2)}) {
+        p->trade_status = status;
+        const double share = status == 2 ? 0.8 : 1.0;
+        EXPECT_EQ(strength_of(p, 0), std::lround(current * share) + CURRENT_REST);
+        EXPECT_EQ(strength_of(p, 1), std::lround(future * share) + FUTURE_REST);
+        const int32_t total = strength_of(p, 2);
+        const int32_t potential = p->scouted_values.talent_value;  // the score it wrote back
+        EXPECT_EQ(total, std::lround((std::lround(potential * share) + POTENTIAL_REST) * 25.0 / 38));
+    }
+    // Another club's block is none of this club's business.
+    p->organization_id = top->team_id + 1;
+    EXPECT_EQ(strength_of(p, 0), current + CURRENT_REST);
+}
+
+TEST_F(TeamStrength, APlaceWithoutALeagueReferenceScoresNobody)
+{
+    PLAYER* p = catcher(28);
+    references(0, 0);
+    // Only the replacements count: the catcher adds nothing, not a floor.
+    EXPECT_EQ(strength_of(p, 0), CURRENT_REST);
+    EXPECT_EQ(strength_of(p, 1), FUTURE_REST);
+    EXPECT_EQ(strength_of(p, 2), std::lround(POTENTIAL_REST * 25.0 / 38));
+    EXPECT_EQ(p->scouted_values.talent_value, 0);
+}
+
+TEST_F(TeamStrength, PotentialFallsAfterTwentyFour)
+{
+    PLAYER* young = catcher(20);
+    const int32_t talent = young->scouted_values.talent_value;
+    ASSERT_GE(young->scouted_values.overall_value, std::lround(0.9 * talent));
+    references(young->scouted_values.overall_value, talent);
+    strength_of(young, 2);
+    EXPECT_EQ(young->scouted_values.talent_value, 1100);
+    // A 26-year-old whose talent is below his present value: no blend
+    // toward the present value.
+    PLAYER* older = catcher(26);
+    older->internal_batting_ratings_talent = {80, 80, 80, 80, 5, 80, 80};
+    older->calc_values();
+    update_scouted_values_for_player(0, older);
+    ASSERT_GE(older->scouted_values.overall_value, std::lround(0.9 * older->scouted_values.talent_value));
+    references(older->scouted_values.overall_value, older->scouted_values.talent_value);
+    strength_of(older, 2);
+    // Two years past 24 (his birthday is today): a fifth off.
+    EXPECT_EQ(older->scouted_values.talent_value, 1100 - 220);
+}
+
+TEST_F(TeamStrength, AStepPricesTheScoutedValuesOnceWithTheSameResults)
+{
+    for (int position : {2, 3, 4, 5, 6, 7, 8, 9, 3, 7})
+        make_test_player(*player_of(top, true), TEST_PLAYER_PROFILE{position});
+    references(900, 900);
+    top->build_organization_list();
+    PTRARRAY pool;
+    for (int32_t i = 0; i < top->player_list.count; ++i)
+        pool.add(top->player_list.get(i));
+    int32_t alone[3];
+    for (int32_t mode = 0; mode < 3; ++mode)
+        alone[mode] = top->calc_team_strength(&pool, mode);
+    SCOUTED_VALUES_STEP step;
+    // Potential writes its scores into the scouted talent values; the step
+    // gives every later pricing the values as first priced.
+    for (int32_t mode : {2, 0, 1, 2, 1, 0})
+        EXPECT_EQ(top->calc_team_strength(&pool, mode), alone[mode]) << "mode " << mode;
+}

@@ -1,0 +1,36 @@
+// The roster manager's value adjustments and foreigner-room test.
+
+#include "model/transactions/roster_value_adjustments.h"
+
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+
+double contract_cost_adjustment(const LEAGUE* league, const PLAYER* player)
+{
+    // Least version: no contract is priced yet.
+    (void)league;
+    (void)player;
+    return 0.0;
+}
+
+double team_focus_adjustment(const TEAM* team, const PLAYER* player)
+{
+    // Least version: no focus preference yet.
+    (void)team;
+    (void)player;
+    return 0.0;
+}
+
+bool has_foreigner_room(const TEAM* team, const LEAGUE* league, const PLAYER* player, int32_t foreign_pitchers,
+                        int32_t foreign_hitters)
+{
+    // Least version: the taken foreigners are not counted yet.
+    (void)foreign_pitchers;
+    (void)foreign_hitters;
+    if (!league || !player)
+        return false;
+    if (league->rules_foreigner_limit == 0)
+        return true;
+    return league->check_foreigner_rules(player->id, team ? team->team_id : 0, false, false);
+}
