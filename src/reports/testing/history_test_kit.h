@@ -34,6 +34,7 @@
 #include "model/league/league_history.h"
 #include "model/season/playoff_series.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
 #include "platform/ptrarray.h"
 #include "reports/history/history_report.h"
 #include "reports/templates_cache.h"
@@ -43,7 +44,11 @@
 inline void add_report_past_seasons(LEAGUE* league, int32_t seasons)
 {
     for (int32_t n = seasons; n >= 1; --n) {
+        // The entry copies the league's structure from the current world.
+        WORLD* earlier_world = current_world;
+        current_world = current_database ? current_database->world : nullptr;
         auto* entry = new LEAGUE_HISTORY(league->league_id);
+        current_world = earlier_world;
         entry->year = league->season_year - n;
         if (n == seasons)
             while (entry->structure.count > 1)
