@@ -11,9 +11,8 @@
 // exactly what a page filled in; the templates folder points there while the
 // object lives.
 //
-// write_history_section(league, names): every page of the league's history
-// section, in the report set's order and with its arguments; the returned
-// names in order.
+// write_history_section(league) (history_section_walk.h): every page of the
+// league's history section in the report set's order.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +38,7 @@
 #include "reports/history/history_report.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
+#include "reports/testing/history_section_walk.h"
 #include "reports/testing/report_test_kit.h"
 
 inline void add_report_past_seasons(LEAGUE* league, int32_t seasons)
@@ -146,63 +146,3 @@ inline std::string read_report_file(const std::filesystem::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-inline std::vector<std::string> write_history_section(const LEAGUE& league)
-{
-    std::vector<std::string> names;
-    const int32_t L = league.league_id;
-    auto page = [&](const char* letter, int32_t type, int32_t league_id, int32_t sl, int32_t division, int32_t team,
-                    int32_t year, int32_t a, int32_t b, int32_t c) {
-        names.push_back(make_history_report(letter, type, league_id, sl, division, team, year, a, b, c).c_str());
-    };
-    const int32_t first_year = league.get_first_history_year(), last_year = league.season_year;
-    const int32_t sub_leagues = league.sub_leagues.count;
-    page(nullptr, 52, -1, -1, -1, -1, -1, 0, 0, -1);
-    for (int32_t type : {60, 75, 85, 86})
-        page(nullptr, type, L, -1, -1, -1, -1, 0, 0, -1);
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        const char text[] = {letter, '\0'};
-        for (int32_t type : {61, 62, 63})
-            page(text, type, L, -1, -1, -1, -1, 0, 0, -1);
-    }
-    const int32_t stat_ranges[][2] = {{101, 120}, {201, 224}, {301, 315}};
-    for (int32_t category = 0; category <= 11; ++category) {
-        for (int32_t s = 0; s < sub_leagues; ++s)
-            page(nullptr, 54, L, s, -1, -1, -1, category, 0, -1);
-        for (const auto& range : stat_ranges)
-            for (int32_t n = range[0]; n <= range[1]; ++n) {
-                page(nullptr, 55, L, -1, -1, -1, -1, category, n, -1);
-                page(nullptr, 56, L, -1, -1, -1, -1, category, n, -1);
-            }
-    }
-    const int32_t team_ranges[][2] = {{401, 404}, {501, 512}, {601, 612}};
-    for (const auto& range : team_ranges)
-        for (int32_t n = range[0]; n <= range[1]; ++n)
-            for (int32_t s = 0; s < sub_leagues; ++s)
-                page(nullptr, 87, L, s, -1, -1, -1, 1, n, -1);
-    page(nullptr, 57, L, -1, -1, -1, -1, 0, 0, -1);
-    for (int32_t kind = 1; kind <= 11; ++kind)
-        page(nullptr, 58, L, -1, -1, -1, -1, 0, 0, kind);
-    page(nullptr, 59, L, -1, -1, -1, -1, 0, 0, -1);
-    page(nullptr, 53, L, -1, -1, -1, -1, 0, 0, -1);
-    for (int32_t i = 0; current_database && i < current_database->teams.count; ++i) {
-        auto* team = static_cast<TEAM*>(current_database->teams.get(i));
-        if (!team || team->league_id != L)
-            continue;
-        for (int32_t type : {76, 78, 79, 80, 81, 82, 83, 84})
-            page(nullptr, type, -1, -1, -1, team->team_id, -1, 0, 0, -1);
-        for (int32_t year = first_year; year <= last_year; ++year)
-            page(nullptr, 77, -1, -1, -1, team->team_id, year, 0, 0, -1);
-    }
-    for (int32_t s = 0; s < sub_leagues; ++s) {
-        const SUB_LEAGUE* sub = league.get_sub_league(s);
-        for (int32_t year = first_year; year <= last_year; ++year) {
-            for (int32_t type = 64; type <= 70; ++type)
-                page(nullptr, type, L, s, -1, -1, year, 0, 0, -1);
-            for (int32_t d = 0; sub && d < sub->divisions.count; ++d)
-                page(nullptr, 71, L, s, d, -1, year, 0, 0, -1);
-        }
-        for (int32_t type : {72, 74, 73})
-            page(nullptr, type, L, s, -1, -1, -1, 0, 0, -1);
-    }
-    return names;
-}
