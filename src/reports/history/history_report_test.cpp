@@ -13,6 +13,7 @@
 #include "model/league/league.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/file_size_limit_test_support.h"
 #include "platform/folder.h"
 #include "platform/sys/message_box.h"
 #include "reports/testing/history_test_kit.h"
@@ -285,6 +286,20 @@ TEST_F(HistoryPages, APageThatCannotBeWrittenIsReported)
     fs::remove_all(blocked);
     EXPECT_STREQ(make_history_report(nullptr, 57, 1, -1, -1, -1, -1, 0, 0, -1, &written).c_str(),
                  "league_1_awards.html");
+    EXPECT_TRUE(written);
+}
+
+// A page cut short by a full disk is reported, never taken as written.
+TEST_F(HistoryPages, APageCutShortByAFullDiskIsReported)
+{
+    const int result = run_with_file_size_limit(200, [] {
+        bool written = true;
+        const KELM_STRING name = make_history_report(nullptr, 53, 1, -1, -1, -1, -1, 0, 0, -1, &written);
+        return name.is_empty() ? 3 : written ? 1 : 0;
+    });
+    EXPECT_EQ(result, 0);
+    bool written = false;
+    make_history_report(nullptr, 53, 1, -1, -1, -1, -1, 0, 0, -1, &written);
     EXPECT_TRUE(written);
 }
 
