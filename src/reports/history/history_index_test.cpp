@@ -154,8 +154,9 @@ TEST_F(HistoryIndex, LeagueIndexOfTwoSubLeagues)
             const int32_t winner = league->get_sub_league_winner(year, s);
             EXPECT_EQ(echoed(line, "Champion" + n + "_ID"), std::to_string(winner)) << year;
             EXPECT_EQ(echoed(line, "LINKCLASS" + n), winner == champion ? "bold" : "a1") << year << " " << s;
-            if (year < 2013)
+            if (year < 2013) {
                 EXPECT_GT(winner, 0) << year << " " << s;
+            }
         }
     }
     // 2012: 5100 at-bats, 1310 + s hits; 1440 innings, 620 + s earned runs.
