@@ -2,7 +2,9 @@
 // filled and rebuilt 100,000 times (goal: 1 us a row), get_template of a
 // cached name among 250 (goal: 2 us), and the box score of a 9-inning game
 // with 40 players in it from the installed templates, "cache_templates" on
-// (goal: 0.5 ms).
+// (goal: 0.5 ms); and every history page of a 30-team league of 1,200
+// players and three past seasons as the report set asks for them, templates
+// cached (goal: 10 s).
 
 #include <benchmark/benchmark.h>
 
@@ -16,14 +18,17 @@
 #include "model/database/database_test_support.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
+#include "model/league/league_history.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
+#include "model/world/world.h"
 #include "platform/startup_settings.h"
 #include "reports/box_score_page.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
+#include "reports/testing/history_section_walk.h"
 
 namespace {
 
@@ -241,3 +246,81 @@ void BM_write_box_score(benchmark::State& state)
 BENCHMARK(BM_write_box_score)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Thirty clubs of forty players in two sub-leagues of two divisions, with
+// three finished seasons before the current one.
+struct HISTORY_LEAGUE {
+    DATABASE* database = make_current_test_database("reports_history_benchmark.lg");
+    LEAGUE* league = new LEAGUE;
+
+    explicit HISTORY_LEAGUE(const std::filesystem::path& folder)
+    {
+        database->world->current_date.set_date(6, 2015, 10);
+        database->history_folder = new FOLDER;
+        database->history_folder->set_path_if_exists(folder.c_str());
+        league->league_id = 1;
+        league->name.set("Bench League");
+        league->abbr.set("BL");
+        league->season_year = 2015;
+        for (int s = 0; s < 2; ++s) {
+            league->add_sub_league();
+            league->add_division(s);
+            league->add_division(s);
+        }
+        database->world->leagues.add(league);
+        current_league_id = 1;
+        for (int t = 0; t < 30; ++t) {
+            TEAM* team = new TEAM(("City " + std::to_string(t)).c_str(), ("C" + std::to_string(t)).c_str(), "Nicks");
+            team->league_id = 1;
+            team->sub_league_id = t % 2;
+            database->add_team(team);
+            league->get_sub_league(t % 2)->get_division(t / 2 % 2)->add_team_id(team->team_id);
+            for (int k = 0; k < 40; ++k) {
+                PLAYER* player = new PLAYER;
+                player->set_first_name(database, "John");
+                player->set_last_name(database, k % 2 ? "Smith" : "Brown");
+                database->add_player(player);
+            }
+        }
+        WORLD* earlier = current_world;
+        current_world = database->world;
+        for (int year = 2012; year <= 2014; ++year) {
+            auto* entry = new LEAGUE_HISTORY(1);
+            entry->year = year;
+            entry->champion_team_id = 1 + year % 30;
+            league->histories.add(entry);
+        }
+        current_world = earlier;
+    }
+    ~HISTORY_LEAGUE()
+    {
+        delete database;
+        current_database = nullptr;
+    }
+};
+
+void BM_history_section_30_teams(benchmark::State& state)
+{
+    const std::filesystem::path templates = std::filesystem::path(installed_data_path()) / "templates";
+    if (!std::filesystem::exists(templates / "history_page_header.tpl")) {
+        state.SkipWithError("no installed templates: set DUVA_TESTDATA=<sources>/src/model");
+        return;
+    }
+    const std::filesystem::path folder = bench_folder();
+    std::filesystem::create_directories(folder);
+    TEMPLATES_ENGINE::set_templates_folder(templates.c_str());
+    const STARTUP_SETTINGS saved = gs_startup_settings;
+    gs_startup_settings.cache_templates = true;
+    size_t pages = 0;
+    {
+        HISTORY_LEAGUE history(folder);
+        for (auto _ : state)
+            pages = write_history_section(*history.league).size();
+        clear_templates();
+    }
+    state.counters["pages"] = double(pages);
+    gs_startup_settings = saved;
+    TEMPLATES_ENGINE::set_templates_folder(nullptr);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_history_section_30_teams)->Unit(benchmark::kMillisecond)->Iterations(3);

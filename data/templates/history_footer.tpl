@@ -1,3 +1,3 @@
 <div class="footer">
-<a href="../history/league_[%LEAGUE_ID]_history_index.html">History Home</a>
+<a href="index.html">History Home</a> | <a href="../index.html">Reports Home</a>
 </div>

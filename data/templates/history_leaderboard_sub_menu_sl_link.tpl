@@ -1,0 +1,1 @@
+ <a href="../history/league_[%LEAGUEID]_[%SLID]_1_leaderboards.html">[%ABBR]</a>

@@ -1,0 +1,1 @@
+<div class="sub_menu">[%Menu]</div>

@@ -1,0 +1,1 @@
+<a href="../history/team_year_[%Team_ID]_[%Year].html" title="[%TITLE]">[%Team_Name]</a>

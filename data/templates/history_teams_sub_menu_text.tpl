@@ -1,0 +1,1 @@
+<b>[%Team_Name]</b>

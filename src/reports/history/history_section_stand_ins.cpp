@@ -1,0 +1,190 @@
+#include "reports/history/history_sections.h"
+
+// Each page below is still to be built: its builder writes no body, so the
+// page is the history head and foot alone and nothing stored is touched.
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_leaderboard_leaders_table(DATA_FILE*, int32_t, int32_t, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_leaderboard_teams_table(DATA_FILE*, int32_t, int32_t, int32_t, int32_t, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_league_awards_index(DATA_FILE*, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_accomplishments(DATA_FILE*, int32_t, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_hall_of_fame(DATA_FILE*, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_all_players(DATA_FILE*, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_players_by_letter(DATA_FILE*, int32_t, const char*)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_players_batting_register_by_letter(DATA_FILE*, int32_t, const char*)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_players_pitching_register_by_letter(DATA_FILE*, int32_t, const char*)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_sl_standings(DATA_FILE*, int32_t, int32_t, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_batting_register(DATA_FILE*, int32_t, int32_t, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_pitching_register(DATA_FILE*, int32_t, int32_t, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_fielding_register(DATA_FILE*, int32_t, int32_t, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_positional_leaders(DATA_FILE*, int32_t, int32_t, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_sl_rookies(DATA_FILE*, int32_t, int32_t, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_sl_drafted_players(DATA_FILE*, int32_t, int32_t, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_sl_all_award_winners(DATA_FILE*, int32_t, int32_t, const char*, const char*)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_sl_golden_glove_award_winners(DATA_FILE*, int32_t, int32_t, const char*, const char*)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_sl_custom_award_winners(DATA_FILE*, int32_t, int32_t, const char*, const char*)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_all_teams(DATA_FILE*, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_team_index(DATA_FILE*, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_team_year(DATA_FILE*, int32_t, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_team_draft(DATA_FILE*, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_team_starters_positional(DATA_FILE*, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_team_starters_pitchers(DATA_FILE*, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_team_batting_register(DATA_FILE*, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_team_pitching_register(DATA_FILE*, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_team_batting_leaders(DATA_FILE*, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_team_pitching_leaders(DATA_FILE*, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_all_managers(DATA_FILE*, int32_t)
+{
+    return false;
+}
+
+// Least version: no body yet; the page is its frame alone.
+bool add_history_managers_leaders(DATA_FILE*, int32_t)
+{
+    return false;
+}
