@@ -313,8 +313,10 @@ bool sync_league_files(const FOLDER* league)
 
 // Puts every .dat file of "auto-save" back into the league folder; with
 // delete_extras, league files the save before did not have go too (they
-// come from the save that failed; no save writes a kept file, so those
-// stay). True when every file is back and on disk.
+// come from the save that failed). A kept file the league had is in
+// "auto-save" too, since the save stages every file first, so one missing
+// there was made by the failed save. True when every file is back and on
+// disk.
 bool copy_back(const FOLDER* league, const FOLDER* auto_save, bool delete_extras, const char* log_name,
                const char* restored_text, const char* failed_text)
 {
@@ -330,7 +332,7 @@ bool copy_back(const FOLDER* league, const FOLDER* auto_save, bool delete_extras
     }
     if (delete_extras && all_copied) {
         for (const std::string& name : list_dat_files(league)) {
-            if (contains_name(saved, name) || is_kept_file(name))
+            if (contains_name(saved, name))
                 continue;
             log_line(log_name, "Deleted: ", name);
             // A file left from the failed save would be read with the old game.
