@@ -407,6 +407,113 @@ bool team_condition(const TEAM* team, int32_t attribute, int16_t value)
     }
 }
 
+bool in_range(int32_t property, int16_t value, bool is_min)
+{
+    return is_min ? property >= value : property <= value;
+}
+
+// The player attributes read straight from the record. 1: passes, 0:
+// fails, -1: not one of them.
+int player_condition(const PLAYER& player, int32_t attribute, int16_t v)
+{
+    switch (attribute) {
+    case ATTRIBUTE_PLAYER_LEADERSHIP_MIN:
+    case ATTRIBUTE_PLAYER_LEADERSHIP_MAX:
+        return in_range(player.personality_leader, v, attribute == ATTRIBUTE_PLAYER_LEADERSHIP_MIN);
+    case ATTRIBUTE_PLAYER_WORK_ETHIC_MIN:
+    case ATTRIBUTE_PLAYER_WORK_ETHIC_MAX:
+        return in_range(player.personality_work_ethic, v, attribute == ATTRIBUTE_PLAYER_WORK_ETHIC_MIN);
+    case ATTRIBUTE_PLAYER_INTELLIGENCE_MIN:
+    case ATTRIBUTE_PLAYER_INTELLIGENCE_MAX:
+        return in_range(player.personality_intelligence, v, attribute == ATTRIBUTE_PLAYER_INTELLIGENCE_MIN);
+    case ATTRIBUTE_PLAYER_DESIRE_FOR_WINNER_MIN:
+    case ATTRIBUTE_PLAYER_DESIRE_FOR_WINNER_MAX:
+        return in_range(player.personality_play_for_winner, v, attribute == ATTRIBUTE_PLAYER_DESIRE_FOR_WINNER_MIN);
+    case ATTRIBUTE_PLAYER_INJURY_PRONENESS_MIN:
+    case ATTRIBUTE_PLAYER_INJURY_PRONENESS_MAX:
+        return in_range(player.prone_overall, v, attribute == ATTRIBUTE_PLAYER_INJURY_PRONENESS_MIN);
+    case ATTRIBUTE_PLAYER_MLB_SERVICE_MIN:
+        return player.mlb_service_years >= v;
+    case ATTRIBUTE_PLAYER_MLB_SERVICE_MAX:
+        return v >= 1 ? player.mlb_service_years <= v
+                      : player.mlb_service_years == 0 && player.mlb_service_days == 0;
+    case ATTRIBUTE_PLAYER_PRO_SERVICE_MIN:
+        return player.pro_service_years >= v;
+    case ATTRIBUTE_PLAYER_PRO_SERVICE_MAX:
+        return v >= 1 ? player.pro_service_years <= v
+                      : player.pro_service_years == 0 && player.pro_service_days == 0;
+    case ATTRIBUTE_PLAYER_DRAFT_ELIGIBLE:
+        return flag_matches(v, player.draft_eligible != 0);
+    case ATTRIBUTE_PLAYER_FA:
+        return flag_matches(v, player.free_agent != 0);
+    case ATTRIBUTE_PLAYER_IS_INJURED:
+        return flag_matches(v, player.injury_is_injured != 0);
+    case ATTRIBUTE_PLAYER_HAS_CEI:
+        return flag_matches(v, player.injury_career_ending != 0);
+    case ATTRIBUTE_PLAYER_IS_RETIRED:
+        return flag_matches(v, player.retired != 0);
+    case ATTRIBUTE_PLAYER_IS_HALL_OF_FAMER:
+        return flag_matches(v, player.hall_of_fame != 0);
+    case ATTRIBUTE_PLAYER_IS_ON_WAIVERS:
+        return flag_matches(v, player.is_on_waivers != 0);
+    case ATTRIBUTE_PLAYER_IS_ON_TRADE_BLOCK:
+        return flag_matches(v, player.trade_status == 2);
+    case ATTRIBUTE_PLAYER_IS_ON_UNTOUCHABLE_LIST:
+        return flag_matches(v, player.trade_status == 1);
+    case ATTRIBUTE_PLAYER_IN_MINORS:
+        return flag_matches(v, player.organization_id != 0 && player.team_id != player.organization_id);
+    case ATTRIBUTE_PLAYER_IS_ON_MAJOR_LEAGUE_TEAM:
+        return flag_matches(v, player.organization_id != 0 && player.team_id == player.organization_id);
+    case ATTRIBUTE_PLAYER_PERSONALITY_IS_CAPTAIN:
+        return player.get_personality_type() == 1;
+    case ATTRIBUTE_PLAYER_PERSONALITY_IS_CANCER:
+        return player.get_personality_type() == 2;
+    case ATTRIBUTE_PLAYER_PERSONALITY_IS_SELFISH:
+        return player.get_personality_type() == 3;
+    case ATTRIBUTE_PLAYER_PERSONALITY_IS_HUMBLE:
+        return player.get_personality_type() == 4;
+    case ATTRIBUTE_PLAYER_PERSONALITY_IS_FAN_FAVORITE:
+        return player.get_personality_type() == 5;
+    case ATTRIBUTE_PLAYER_IS_REAL_PERSON:
+        return flag_matches(v, !player.historical_id.is_empty());
+    default:
+        return -1;
+    }
+}
+
+// The staff attributes read straight from the record. 1: passes, 0:
+// fails, -1: not one of them.
+int personnel_condition(const COACH& coach, int32_t attribute, int16_t v)
+{
+    switch (attribute) {
+    case ATTRIBUTE_COACH_HANDLE_VETERANS_MIN:
+    case ATTRIBUTE_COACH_HANDLE_VETERANS_MAX:
+        return in_range(coach.handle_veterans, v, attribute == ATTRIBUTE_COACH_HANDLE_VETERANS_MIN);
+    case ATTRIBUTE_COACH_HANDLE_ROOKIES_MIN:
+    case ATTRIBUTE_COACH_HANDLE_ROOKIES_MAX:
+        return in_range(coach.handle_rookies, v, attribute == ATTRIBUTE_COACH_HANDLE_ROOKIES_MIN);
+    case ATTRIBUTE_COACH_HANDLE_PLAYERS_MIN:
+    case ATTRIBUTE_COACH_HANDLE_PLAYERS_MAX:
+        return in_range(coach.handle_players, v, attribute == ATTRIBUTE_COACH_HANDLE_PLAYERS_MIN);
+    case ATTRIBUTE_PERSONNEL_IS_FORMER_PLAYER:
+        return flag_matches(v, coach.former_player_id != 0);
+    case ATTRIBUTE_PERSONNEL_IS_RETIRED:
+        return flag_matches(v, coach.retired != 0);
+    case ATTRIBUTE_PERSONNEL_FA:
+        return flag_matches(v, coach.free_agent != 0);
+    case ATTRIBUTE_PERSONNEL_CONTRACT_LEFT_MIN:
+        return coach.contract_years >= v;
+    case ATTRIBUTE_PERSONNEL_LAST_CONTRACT_YEAR:
+        return flag_matches(v, coach.contract_years == 1);
+    case ATTRIBUTE_PERSONNEL_CONTRACT_VALUE_MIN:
+        return coach.contract_salary >= v;
+    case ATTRIBUTE_PERSONNEL_CONTRACT_VALUE_MAX:
+        return coach.contract_salary <= v;
+    default:
+        return -1;
+    }
+}
+
 }  // namespace
 
 int32_t attribute_family_of_type(int32_t type)
@@ -550,15 +657,14 @@ bool check_player_conditions(DATABASE* database, PLAYER* player, const PTRARRAY*
             else if (v == 14)
                 passes = player->position >= 2 && player->position <= 10;
             break;
-        case ATTRIBUTE_PLAYER_IS_INJURED:
-            passes = flag_matches(v, player->injury_is_injured != 0);
-            break;
         case ATTRIBUTE_PLAYER_NATIONALITY_ID:
             passes = player->nation_id == v;
             break;
-        default:
-            passes = check_person_conditions(player, database, condition->attribute, v);
+        default: {
+            int known = player_condition(*player, condition->attribute, v);
+            passes = known >= 0 ? known == 1 : check_person_conditions(player, database, condition->attribute, v);
             break;
+        }
         }
         if (!passes)
             return false;
@@ -576,7 +682,9 @@ bool check_personnel_conditions(DATABASE* database, COACH* person, const PTRARRA
         return true;
     for (int32_t i = 0; i < conditions->count; ++i) {
         const STORYLINE_CONDITION* condition = condition_at(conditions, i);
-        if (!check_person_conditions(person, database, condition->attribute, condition->value))
+        int known = personnel_condition(*person, condition->attribute, condition->value);
+        if (known == 0 || (known < 0 && !check_person_conditions(person, database, condition->attribute,
+                                                                   condition->value)))
             return false;
     }
     return !(main_actor && is_main_actor_of_ongoing_story(database, OBJECT_KIND_COACH, person));

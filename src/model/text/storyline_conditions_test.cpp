@@ -165,6 +165,50 @@ TEST_F(StorylineConditions, PlayerPosition)
     }
 }
 
+// The player's own fields: each attribute against a player who has it and
+// one who has not.
+TEST_F(StorylineConditions, PlayerFields)
+{
+    const struct {
+        int32_t attribute;
+        int16_t value;
+        void (*give)(PLAYER*);
+    } cases[] = {
+        {ATTRIBUTE_PLAYER_LEADERSHIP_MIN, 4, [](PLAYER* p) { p->personality_leader = 4; }},
+        {ATTRIBUTE_PLAYER_WORK_ETHIC_MAX, 1, [](PLAYER* p) { p->personality_work_ethic = 1; }},
+        {ATTRIBUTE_PLAYER_MLB_SERVICE_MIN, 3, [](PLAYER* p) { p->mlb_service_years = 3; }},
+        {ATTRIBUTE_PLAYER_FA, 1, [](PLAYER* p) { p->free_agent = 1; }},
+        {ATTRIBUTE_PLAYER_HAS_CEI, 1, [](PLAYER* p) { p->injury_career_ending = 1; }},
+        {ATTRIBUTE_PLAYER_IS_ON_TRADE_BLOCK, 1, [](PLAYER* p) { p->trade_status = 2; }},
+        {ATTRIBUTE_PLAYER_IS_ON_UNTOUCHABLE_LIST, 1, [](PLAYER* p) { p->trade_status = 1; }},
+        {ATTRIBUTE_PLAYER_IS_REAL_PERSON, 1, [](PLAYER* p) { p->historical_id.set("ruthba01"); }},
+        {ATTRIBUTE_PLAYER_IS_ON_MAJOR_LEAGUE_TEAM, 1, [](PLAYER* p) { p->team_id = p->organization_id = 4; }},
+        {ATTRIBUTE_PLAYER_IN_MINORS, 1, [](PLAYER* p) { p->organization_id = 4, p->team_id = 9; }},
+        {ATTRIBUTE_PERSON_AGE_MIN, 30, [](PLAYER* p) { p->age = 30; }},
+        {ATTRIBUTE_PERSON_LOYALTY_MAX, 2, [](PLAYER* p) { p->personality_loyalty = 2; }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(storyline_attribute_name(row.attribute));
+        PLAYER plain;
+        plain.personality_work_ethic = 5;
+        plain.personality_loyalty = 5;
+        PLAYER has;
+        has.personality_work_ethic = 5;
+        has.personality_loyalty = 5;
+        row.give(&has);
+        CONDITIONS conditions;
+        conditions.add(row.attribute, row.value);
+        EXPECT_TRUE(check_player_conditions(database, &has, &conditions.list, false));
+        EXPECT_FALSE(check_player_conditions(database, &plain, &conditions.list, false));
+    }
+    // No major-league service at all, for a maximum below 1.
+    CONDITIONS rookie;
+    rookie.add(ATTRIBUTE_PLAYER_MLB_SERVICE_MAX, 0);
+    EXPECT_TRUE(check_player_conditions(database, &player, &rookie.list, false));
+    player.mlb_service_days = 12;
+    EXPECT_FALSE(check_player_conditions(database, &player, &rookie.list, false));
+}
+
 TEST_F(StorylineConditions, TeamRecordNeedsMoreThanTwentyGames)
 {
     CONDITIONS conditions;
