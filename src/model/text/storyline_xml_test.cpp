@@ -12,6 +12,7 @@
 #include "model/text/storyline_engine.h"
 #include "platform/folder.h"
 #include "platform/kelm_string.h"
+#include "platform/log_file.h"
 
 namespace {
 
@@ -315,6 +316,26 @@ TEST_F(StorylineXml, OutsideInputIsHeldInBounds)
     EXPECT_FALSE(import(huge, &error));
     EXPECT_NE(std::string(error.c_str()).find("16 MB"), std::string::npos);
     EXPECT_EQ(engine.storylines.count, 0);
+}
+
+// Texts from the XML reach the trace as texts, never as formats.
+TEST_F(StorylineXml, TracedTextsWithPercentSignsStayTexts)
+{
+    DEBUG_STREAM* saved_stream = gs_sl_trace_stream;
+    const bool saved_mode = gs_sl_trace_mode;
+    gs_sl_trace_stream = nullptr;
+    gs_sl_trace_mode = true;
+    gs_startup_log.set("-");
+    EXPECT_TRUE(import("<STORYLINES><STORYLINE id=\"%s%n%s\" trigger_events=\"no_event_%n%s\">"
+                       "<ARTICLE id=\"1\" previous_id=\"1\"/></STORYLINE></STORYLINES>"));
+    const std::string log = gs_startup_log.c_str();
+    gs_sl_trace_mode = saved_mode;
+    gs_sl_trace_stream = saved_stream;
+    gs_startup_log.set("");
+    EXPECT_NE(log.find("Unknown trigger event(s) in no_event_%n%s in storyline %s%n%s"), std::string::npos) << log;
+    EXPECT_NE(log.find("Disabled storyline '%s%n%s'. Article #1 is its own predecessor!"), std::string::npos) << log;
+    EXPECT_NE(log.find("Successfully read storylines from clipboard."), std::string::npos) << log;
+    EXPECT_NE(log.find("Imported 1 new storyline records and replaced 0 existing records."), std::string::npos) << log;
 }
 
 }  // namespace
