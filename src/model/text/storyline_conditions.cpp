@@ -300,6 +300,11 @@ bool flag_matches(int16_t value, bool property)
     return low == 1 ? property : low == 0 ? !property : false;
 }
 
+bool in_range(int32_t property, int16_t value, bool is_min)
+{
+    return is_min ? property >= value : property <= value;
+}
+
 const CALENDAR_DATE* world_date(const DATABASE* database)
 {
     return database && database->world ? &database->world->current_date : nullptr;
@@ -370,6 +375,24 @@ bool league_condition(const DATABASE* database, const LEAGUE* league, int32_t at
         return league->league_level == value;
     case ATTRIBUTE_LEAGUE_NATION_ID:
         return league->nation_id == value;
+    case ATTRIBUTE_LEAGUE_DAYS_AFTER_ALLSTAR_GAME_MIN:
+    case ATTRIBUTE_LEAGUE_DAYS_AFTER_ALLSTAR_GAME_MAX: {
+        const CALENDAR_DATE* date = world_date(database);
+        const int32_t days = date ? date->days_since(league->allstar_date) : 0;
+        return in_range(days, value, attribute == ATTRIBUTE_LEAGUE_DAYS_AFTER_ALLSTAR_GAME_MIN);
+    }
+    case ATTRIBUTE_LEAGUE_DAYS_UNTIL_TRADING_DEADLINE_MIN:
+    case ATTRIBUTE_LEAGUE_DAYS_UNTIL_TRADING_DEADLINE_MAX: {
+        const CALENDAR_DATE* date = world_date(database);
+        if (!date)
+            return false;
+        const int32_t days = league->trade_deadline_date.days_since(*date);
+        return days >= 0 && in_range(days, value, attribute == ATTRIBUTE_LEAGUE_DAYS_UNTIL_TRADING_DEADLINE_MIN);
+    }
+    case ATTRIBUTE_LEAGUE_PCT_SCHEDULE_COMPLETED_MIN:
+    case ATTRIBUTE_LEAGUE_PCT_SCHEDULE_COMPLETED_MAX:
+        return in_range(league->get_season_percent_played(), value,
+                        attribute == ATTRIBUTE_LEAGUE_PCT_SCHEDULE_COMPLETED_MIN);
     default:
         // Not a league attribute, or one whose league value is not kept yet.
         return true;
@@ -400,16 +423,15 @@ bool team_condition(const TEAM* team, int32_t attribute, int16_t value)
         return team->city_id == value;
     case ATTRIBUTE_TEAM_FOCUS:
         return team->team_focus == value;
+    case ATTRIBUTE_TEAM_MAGIC_NUMBER_MIN:
+        return standing.magic_number >= value;
+    case ATTRIBUTE_TEAM_MAGIC_NUMBER_MAX:
+        return standing.magic_number <= value;
     case ATTRIBUTE_TEAM_MONEY_AVAILABE:
         return flag_matches(value, team->compute_room_for_contract(false) > 0);
     default:
         return true;
     }
-}
-
-bool in_range(int32_t property, int16_t value, bool is_min)
-{
-    return is_min ? property >= value : property <= value;
 }
 
 // The player attributes read straight from the record. 1: passes, 0:
@@ -625,6 +647,10 @@ bool check_person_conditions(const PERSON* person, DATABASE* database, int32_t a
     case ATTRIBUTE_PERSON_NATION_ID:
         // Passes when the nation differs: that is how the storylines use it.
         return person->nation_id != value;
+    case ATTRIBUTE_PERSON_BMI_MIN:
+        return const_cast<PERSON*>(person)->get_body_mass_index() > value;
+    case ATTRIBUTE_PERSON_BMI_MAX:
+        return const_cast<PERSON*>(person)->get_body_mass_index() < value;
     case ATTRIBUTE_PERSON_FOREIGN: {
         const LEAGUE* league = database ? database->get_league(person->league_id) : nullptr;
         return league && league->nation_id != person->nation_id;
@@ -660,6 +686,25 @@ bool check_player_conditions(DATABASE* database, PLAYER* player, const PTRARRAY*
         case ATTRIBUTE_PLAYER_NATIONALITY_ID:
             passes = player->nation_id == v;
             break;
+        case ATTRIBUTE_PLAYER_MORALE_MIN:
+        case ATTRIBUTE_PLAYER_MORALE_MAX:
+            passes = in_range(static_cast<const PLAYER*>(player)->compute_morale(), v,
+                              condition->attribute == ATTRIBUTE_PLAYER_MORALE_MIN);
+            break;
+        case ATTRIBUTE_PLAYER_BMI_MIN:
+            passes = player->get_body_mass_index() >= v;
+            break;
+        case ATTRIBUTE_PLAYER_BMI_MAX:
+            passes = player->get_body_mass_index() <= v;
+            break;
+        case ATTRIBUTE_PLAYER_FA_NO_CONTRACT_OFFER_IN_30_DAYS:
+            passes = flag_matches(v, player->has_recent_offer());
+            break;
+        case ATTRIBUTE_PLAYER_FA_ELIGIBLE: {
+            const LEAGUE* governing = get_parent_league(player->league_id, database);
+            passes = governing && flag_matches(v, governing->is_free_agent_eligible(player));
+            break;
+        }
         default: {
             int known = player_condition(*player, condition->attribute, v);
             passes = known >= 0 ? known == 1 : check_person_conditions(player, database, condition->attribute, v);

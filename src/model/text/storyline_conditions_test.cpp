@@ -229,6 +229,47 @@ TEST_F(StorylineConditions, TeamRecordNeedsMoreThanTwentyGames)
     EXPECT_FALSE(check_team_conditions(database, &team, &streak.list));
 }
 
+TEST_F(StorylineConditions, LeagueDatesAndPhases)
+{
+    league->allstar_date.set_date(6, 2015, 1);    // 9 days before the world's date
+    league->trade_deadline_date.set_date(6, 2015, 15);  // 5 days after
+    const struct {
+        int32_t attribute;
+        int16_t value;
+        bool passes;
+    } cases[] = {
+        {ATTRIBUTE_LEAGUE_DAYS_AFTER_ALLSTAR_GAME_MIN, 9, true},
+        {ATTRIBUTE_LEAGUE_DAYS_AFTER_ALLSTAR_GAME_MIN, 10, false},
+        {ATTRIBUTE_LEAGUE_DAYS_AFTER_ALLSTAR_GAME_MAX, 9, true},
+        {ATTRIBUTE_LEAGUE_DAYS_UNTIL_TRADING_DEADLINE_MAX, 5, true},
+        {ATTRIBUTE_LEAGUE_DAYS_UNTIL_TRADING_DEADLINE_MAX, 4, false},
+        {ATTRIBUTE_LEAGUE_DAYS_UNTIL_TRADING_DEADLINE_MIN, 5, true},
+        {ATTRIBUTE_ONLY_IN_SEASON, 1, true},
+        {ATTRIBUTE_ONLY_IN_SEASON, 0, true},
+        {ATTRIBUTE_ONLY_IN_SPRING, 1, false},
+        {ATTRIBUTE_NOT_IN_SEASON, 1, false},
+        {ATTRIBUTE_NOT_IN_OFFSEASON, 1, true},
+        {ATTRIBUTE_IS_MINOR_LEAGUE, 1, false},
+        {ATTRIBUTE_IS_MINOR_LEAGUE, 0, true},
+        {ATTRIBUTE_IS_MINOR_LEAGUE, 7, true},
+        {ATTRIBUTE_LEAGUE_YEAR_MIN, 2015, true},
+        {ATTRIBUTE_LEAGUE_YEAR_MAX, 2014, false},
+        {ATTRIBUTE_WORLD_MONTH, 6, true},
+        {ATTRIBUTE_WORLD_DATE_MAX, 11, false},
+    };
+    for (const auto& row : cases) {
+        CONDITIONS conditions;
+        conditions.add(row.attribute, row.value);
+        EXPECT_EQ(check_league_conditions(database, league, &conditions.list), row.passes)
+            << storyline_attribute_name(row.attribute) << " " << row.value;
+    }
+    // A deadline that has passed fails whatever the bound.
+    league->trade_deadline_date.set_date(6, 2015, 2);
+    CONDITIONS passed;
+    passed.add(ATTRIBUTE_LEAGUE_DAYS_UNTIL_TRADING_DEADLINE_MAX, 100);
+    EXPECT_FALSE(check_league_conditions(database, league, &passed.list));
+}
+
 // The world's min and max run the other way round, as the storylines are
 // written; nation ids pass when they differ.
 TEST_F(StorylineConditions, WorldYearMinAndPersonNation)
