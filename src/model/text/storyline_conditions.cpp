@@ -536,6 +536,23 @@ int personnel_condition(const COACH& coach, int32_t attribute, int16_t v)
     }
 }
 
+// The staff attributes of the person's league. 1: passes, 0: fails, -1:
+// not one of them.
+int personnel_league_condition(const DATABASE* database, const COACH& coach, int32_t attribute, int16_t v)
+{
+    if (attribute != ATTRIBUTE_PERSONNEL_IN_FEEDER && attribute != ATTRIBUTE_PERSONNEL_IN_MINORS &&
+        attribute != ATTRIBUTE_PERSONNEL_ON_MAJOR_LEAGUE_TEAM)
+        return -1;
+    const LEAGUE* league = database ? database->get_league(coach.league_id) : nullptr;
+    const bool feeder = league && league->feeding_league_id != 0;
+    const bool minors = league && league->parent_league_id != 0;
+    if (attribute == ATTRIBUTE_PERSONNEL_IN_FEEDER)
+        return flag_matches(v, feeder);
+    if (attribute == ATTRIBUTE_PERSONNEL_IN_MINORS)
+        return flag_matches(v, minors);
+    return flag_matches(v, league && !feeder && !minors);
+}
+
 }  // namespace
 
 int32_t attribute_family_of_type(int32_t type)
@@ -700,6 +717,11 @@ bool check_player_conditions(DATABASE* database, PLAYER* player, const PTRARRAY*
         case ATTRIBUTE_PLAYER_FA_NO_CONTRACT_OFFER_IN_30_DAYS:
             passes = flag_matches(v, player->has_recent_offer());
             break;
+        case ATTRIBUTE_PLAYER_IN_FEEDER: {
+            const LEAGUE* own = database ? database->get_league(player->league_id) : nullptr;
+            passes = flag_matches(v, own && own->feeding_league_id != 0);
+            break;
+        }
         case ATTRIBUTE_PLAYER_FA_ELIGIBLE: {
             const LEAGUE* governing = get_parent_league(player->league_id, database);
             passes = governing && flag_matches(v, governing->is_free_agent_eligible(player));
@@ -728,6 +750,8 @@ bool check_personnel_conditions(DATABASE* database, COACH* person, const PTRARRA
     for (int32_t i = 0; i < conditions->count; ++i) {
         const STORYLINE_CONDITION* condition = condition_at(conditions, i);
         int known = personnel_condition(*person, condition->attribute, condition->value);
+        if (known < 0)
+            known = personnel_league_condition(database, *person, condition->attribute, condition->value);
         if (known == 0 || (known < 0 && !check_person_conditions(person, database, condition->attribute,
                                                                    condition->value)))
             return false;

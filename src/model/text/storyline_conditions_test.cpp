@@ -6,6 +6,7 @@
 #include "model/database/database_test_support.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline.h"
@@ -207,6 +208,42 @@ TEST_F(StorylineConditions, PlayerFields)
     EXPECT_TRUE(check_player_conditions(database, &player, &rookie.list, false));
     player.mlb_service_days = 12;
     EXPECT_FALSE(check_player_conditions(database, &player, &rookie.list, false));
+}
+
+TEST_F(StorylineConditions, StaffFields)
+{
+    LEAGUE* minor = new LEAGUE();
+    minor->league_id = 2;
+    minor->parent_league_id = 1;
+    database->world->leagues.add(minor);
+    const struct {
+        int32_t attribute;
+        int16_t value;
+        void (*give)(COACH*);
+    } cases[] = {
+        {ATTRIBUTE_COACH_HANDLE_ROOKIES_MIN, 60, [](COACH* c) { c->handle_rookies = 60; }},
+        {ATTRIBUTE_COACH_HANDLE_PLAYERS_MAX, 20, [](COACH* c) { c->handle_players = 20; }},
+        {ATTRIBUTE_PERSONNEL_IS_FORMER_PLAYER, 1, [](COACH* c) { c->former_player_id = 17; }},
+        {ATTRIBUTE_PERSONNEL_LAST_CONTRACT_YEAR, 1, [](COACH* c) { c->contract_years = 1; }},
+        {ATTRIBUTE_PERSONNEL_CONTRACT_VALUE_MIN, 900, [](COACH* c) { c->contract_salary = 900; }},
+        {ATTRIBUTE_PERSONNEL_IN_MINORS, 1, [](COACH* c) { c->league_id = 2; }},
+        {ATTRIBUTE_PERSONNEL_ON_MAJOR_LEAGUE_TEAM, 1, [](COACH* c) { c->league_id = 1; }},
+        {ATTRIBUTE_PERSON_AGE_MAX, 40, [](COACH* c) { c->age = 40; }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(storyline_attribute_name(row.attribute));
+        COACH plain;
+        plain.age = 60;
+        plain.handle_players = 80;
+        COACH has;
+        has.age = 60;
+        has.handle_players = 80;
+        row.give(&has);
+        CONDITIONS conditions;
+        conditions.add(row.attribute, row.value);
+        EXPECT_TRUE(check_personnel_conditions(database, &has, &conditions.list, false));
+        EXPECT_FALSE(check_personnel_conditions(database, &plain, &conditions.list, false));
+    }
 }
 
 TEST_F(StorylineConditions, TeamRecordNeedsMoreThanTwentyGames)
