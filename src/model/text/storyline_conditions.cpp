@@ -13,6 +13,7 @@
 #include "model/text/storyline_article.h"
 #include "model/text/storyline_engine.h"
 #include "model/text/text_engine.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/kelm_string.h"
@@ -399,7 +400,21 @@ bool league_condition(const DATABASE* database, const LEAGUE* league, int32_t at
     }
 }
 
-bool team_condition(const TEAM* team, int32_t attribute, int16_t value)
+const CITY* home_city_of(const DATABASE* database, const PERSON* person)
+{
+    if (!database || !database->world || person->city_of_birth_id == 0)
+        return nullptr;
+    return database->world->get_city(person->nation_id, person->city_of_birth_id);
+}
+
+const CITY* team_city_of(const DATABASE* database, const TEAM* team)
+{
+    if (!database || !database->world || !team || team->city_id == 0)
+        return nullptr;
+    return database->world->get_city(team->nation_id, team->city_id);
+}
+
+bool team_condition(const DATABASE* database, const TEAM* team, int32_t attribute, int16_t value)
 {
     const TEAM_STANDING& standing = team->standing;
     const int32_t games = standing.w + standing.l;
@@ -421,6 +436,10 @@ bool team_condition(const TEAM* team, int32_t attribute, int16_t value)
         return team->nation_id == value;
     case ATTRIBUTE_TEAM_CITY_ID:
         return team->city_id == value;
+    case ATTRIBUTE_TEAM_STATE_ID: {
+        const CITY* city = team_city_of(database, team);
+        return city && city->state && city->state->id == value;
+    }
     case ATTRIBUTE_TEAM_FOCUS:
         return team->team_focus == value;
     case ATTRIBUTE_TEAM_MAGIC_NUMBER_MIN:
@@ -638,7 +657,7 @@ bool check_team_conditions(DATABASE* database, TEAM* team, const PTRARRAY* condi
         return false;
     for (int32_t i = 0; i < conditions->count; ++i) {
         const STORYLINE_CONDITION* condition = condition_at(conditions, i);
-        if (!team_condition(team, condition->attribute, condition->value))
+        if (!team_condition(database, team, condition->attribute, condition->value))
             return false;
     }
     return true;
@@ -668,6 +687,20 @@ bool check_person_conditions(const PERSON* person, DATABASE* database, int32_t a
         return const_cast<PERSON*>(person)->get_body_mass_index() > value;
     case ATTRIBUTE_PERSON_BMI_MAX:
         return const_cast<PERSON*>(person)->get_body_mass_index() < value;
+    case ATTRIBUTE_PERSON_STATE_ID: {
+        const CITY* home = home_city_of(database, person);
+        return home && home->state && home->state->id == value;
+    }
+    case ATTRIBUTE_PERSON_HOMETOWN_DISTANCE_FROM_TEAM_MIN:
+    case ATTRIBUTE_PERSON_HOMETOWN_DISTANCE_FROM_TEAM_MAX: {
+        const CITY* home = home_city_of(database, person);
+        const TEAM* team = database ? database->get_team(person->team_id) : nullptr;
+        const CITY* team_city = team_city_of(database, team);
+        if (!home || !team_city)
+            return false;
+        const int32_t miles = CITY::get_distance(home, team_city);
+        return attribute == ATTRIBUTE_PERSON_HOMETOWN_DISTANCE_FROM_TEAM_MIN ? miles > value : miles < value;
+    }
     case ATTRIBUTE_PERSON_FOREIGN: {
         const LEAGUE* league = database ? database->get_league(person->league_id) : nullptr;
         return league && league->nation_id != person->nation_id;

@@ -13,6 +13,7 @@
 #include "model/text/storyline_article.h"
 #include "model/text/storyline_engine.h"
 #include "model/text/text_engine.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
 
@@ -244,6 +245,56 @@ TEST_F(StorylineConditions, StaffFields)
         EXPECT_TRUE(check_personnel_conditions(database, &has, &conditions.list, false));
         EXPECT_FALSE(check_personnel_conditions(database, &plain, &conditions.list, false));
     }
+}
+
+// Home towns, teams' towns and their states: distances are strict, and
+// without both towns the test fails.
+TEST_F(StorylineConditions, HomeTownsAndStates)
+{
+    WORLD* world = database->world;
+    auto* nation = new NATION();
+    nation->id = 5;
+    world->nations.add(nation);
+    auto* state = new STATE();
+    state->id = 8;
+    world->states.add(state);
+    const double latitudes[] = {40.0, 40.5};
+    for (int i = 0; i < 2; ++i) {
+        auto* city = new CITY();
+        city->id = i + 1;
+        city->latitude = latitudes[i];
+        city->longitude = -75.0;
+        city->nation = nation;
+        city->state = i == 1 ? state : nullptr;
+        world->cities.add(city);
+        nation->cities.add(city);
+    }
+    auto* club = new TEAM();
+    club->nation_id = 5;
+    club->city_id = 2;
+    club->league_id = 1;
+    database->teams.add(club);
+    club->team_id = database->teams.count;
+    player.nation_id = 5;
+    player.team_id = club->team_id;
+    const int32_t miles = CITY::get_distance(world->get_city(5, 1), world->get_city(5, 2));
+    ASSERT_GT(miles, 10);
+    ASSERT_LT(miles, 100);
+    player.city_of_birth_id = 1;
+    EXPECT_TRUE(player_passes(ATTRIBUTE_PERSON_HOMETOWN_DISTANCE_FROM_TEAM_MAX, int16_t(miles + 1)));
+    EXPECT_FALSE(player_passes(ATTRIBUTE_PERSON_HOMETOWN_DISTANCE_FROM_TEAM_MAX, int16_t(miles)));
+    EXPECT_TRUE(player_passes(ATTRIBUTE_PERSON_HOMETOWN_DISTANCE_FROM_TEAM_MIN, int16_t(miles - 1)));
+    EXPECT_FALSE(player_passes(ATTRIBUTE_PERSON_HOMETOWN_DISTANCE_FROM_TEAM_MIN, int16_t(miles)));
+    EXPECT_FALSE(player_passes(ATTRIBUTE_PERSON_STATE_ID, 8));
+    player.city_of_birth_id = 2;
+    EXPECT_TRUE(player_passes(ATTRIBUTE_PERSON_STATE_ID, 8));
+    player.city_of_birth_id = 0;
+    EXPECT_FALSE(player_passes(ATTRIBUTE_PERSON_HOMETOWN_DISTANCE_FROM_TEAM_MAX, 30000));
+    CONDITIONS team_state;
+    team_state.add(ATTRIBUTE_TEAM_STATE_ID, 8);
+    EXPECT_TRUE(check_team_conditions(database, club, &team_state.list));
+    club->city_id = 1;
+    EXPECT_FALSE(check_team_conditions(database, club, &team_state.list));
 }
 
 TEST_F(StorylineConditions, TeamRecordNeedsMoreThanTwentyGames)
