@@ -546,6 +546,14 @@ int personnel_condition(const COACH& coach, int32_t attribute, int16_t v)
         return coach.contract_years >= v;
     case ATTRIBUTE_PERSONNEL_LAST_CONTRACT_YEAR:
         return flag_matches(v, coach.contract_years == 1);
+    case ATTRIBUTE_COACH_YEARS_WITH_TEAM_MIN:
+    case ATTRIBUTE_COACH_YEARS_WITH_TEAM_MAX:
+        return in_range(coach.count_seasons_with_team(coach.team_id), v,
+                        attribute == ATTRIBUTE_COACH_YEARS_WITH_TEAM_MIN);
+    case ATTRIBUTE_PERSONNEL_YEARS_IN_LEAGUE_MIN:
+    case ATTRIBUTE_PERSONNEL_YEARS_IN_LEAGUE_MAX:
+        return in_range(coach.count_seasons_in_league(coach.league_id), v,
+                        attribute == ATTRIBUTE_PERSONNEL_YEARS_IN_LEAGUE_MIN);
     case ATTRIBUTE_PERSONNEL_CONTRACT_VALUE_MIN:
         return coach.contract_salary >= v;
     case ATTRIBUTE_PERSONNEL_CONTRACT_VALUE_MAX:
@@ -750,6 +758,23 @@ bool check_player_conditions(DATABASE* database, PLAYER* player, const PTRARRAY*
         case ATTRIBUTE_PLAYER_FA_NO_CONTRACT_OFFER_IN_30_DAYS:
             passes = flag_matches(v, player->has_recent_offer());
             break;
+        case ATTRIBUTE_PLAYER_QUALITY_MIN:
+        case ATTRIBUTE_PLAYER_QUALITY_MAX:
+            passes = in_range(player->get_ability_tier(), v, condition->attribute == ATTRIBUTE_PLAYER_QUALITY_MIN);
+            break;
+        case ATTRIBUTE_PLAYER_POTENTIAL_MIN:
+        case ATTRIBUTE_PLAYER_POTENTIAL_MAX:
+            passes = in_range(player->get_potential_tier(), v, condition->attribute == ATTRIBUTE_PLAYER_POTENTIAL_MIN);
+            break;
+        case ATTRIBUTE_PLAYER_ON_ACTIVE:
+        case ATTRIBUTE_PLAYER_ON_SECONDARY: {
+            const TEAM* team = database ? database->get_team(player->team_id) : nullptr;
+            const bool on = team && (condition->attribute == ATTRIBUTE_PLAYER_ON_ACTIVE
+                                         ? team->is_on_active_roster(player->id)
+                                         : team->is_on_40_man_roster(player->id));
+            passes = flag_matches(v, on);
+            break;
+        }
         case ATTRIBUTE_PLAYER_IN_FEEDER: {
             const LEAGUE* own = database ? database->get_league(player->league_id) : nullptr;
             passes = flag_matches(v, own && own->feeding_league_id != 0);

@@ -203,6 +203,13 @@ TEST_F(StorylineConditions, PlayerFields)
         EXPECT_TRUE(check_player_conditions(database, &has, &conditions.list, false));
         EXPECT_FALSE(check_player_conditions(database, &plain, &conditions.list, false));
     }
+    // Without a league a player is of the middle tier.
+    EXPECT_TRUE(player_passes(ATTRIBUTE_PLAYER_QUALITY_MIN, 3));
+    EXPECT_FALSE(player_passes(ATTRIBUTE_PLAYER_QUALITY_MIN, 4));
+    EXPECT_TRUE(player_passes(ATTRIBUTE_PLAYER_POTENTIAL_MAX, 3));
+    // Not on a team: on no roster.
+    EXPECT_TRUE(player_passes(ATTRIBUTE_PLAYER_ON_ACTIVE, 0));
+    EXPECT_FALSE(player_passes(ATTRIBUTE_PLAYER_ON_SECONDARY, 1));
     // No major-league service at all, for a maximum below 1.
     CONDITIONS rookie;
     rookie.add(ATTRIBUTE_PLAYER_MLB_SERVICE_MAX, 0);
