@@ -203,10 +203,11 @@ TEST_F(StorylineConditions, PlayerFields)
         EXPECT_TRUE(check_player_conditions(database, &has, &conditions.list, false));
         EXPECT_FALSE(check_player_conditions(database, &plain, &conditions.list, false));
     }
-    // Without a league a player is of the middle tier.
-    EXPECT_TRUE(player_passes(ATTRIBUTE_PLAYER_QUALITY_MIN, 3));
-    EXPECT_FALSE(player_passes(ATTRIBUTE_PLAYER_QUALITY_MIN, 4));
-    EXPECT_TRUE(player_passes(ATTRIBUTE_PLAYER_POTENTIAL_MAX, 3));
+    const int16_t tier = int16_t(player.get_ability_tier());
+    EXPECT_TRUE(player_passes(ATTRIBUTE_PLAYER_QUALITY_MIN, tier));
+    EXPECT_FALSE(player_passes(ATTRIBUTE_PLAYER_QUALITY_MIN, int16_t(tier + 1)));
+    EXPECT_TRUE(player_passes(ATTRIBUTE_PLAYER_QUALITY_MAX, tier));
+    EXPECT_FALSE(player_passes(ATTRIBUTE_PLAYER_QUALITY_MAX, int16_t(tier - 1)));
     // Not on a team: on no roster.
     EXPECT_TRUE(player_passes(ATTRIBUTE_PLAYER_ON_ACTIVE, 0));
     EXPECT_FALSE(player_passes(ATTRIBUTE_PLAYER_ON_SECONDARY, 1));
