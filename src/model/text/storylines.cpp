@@ -125,27 +125,28 @@ bool find_storyline_folder(FOLDER* folder)
 
 bool start_random_storyline(LEAGUE*, DATABASE*)
 {
-    // Picks a storyline without a trigger event for the league once the
-    // storyline engine can start storylines; none start before.
+    // Least version: starts nothing; picking a storyline without a trigger
+    // event for the league comes with the storyline engine's start.
     return false;
 }
 
 bool process_due_ongoing_stories(DATABASE*)
 {
-    // Sends the next article of a story whose due date has come once the
-    // engine carries stories on; until then no story advances.
+    // Least version: no story advances; sending the next article of a due
+    // story comes with the storyline engine.
     return false;
 }
 
 void apply_storyline_effects(DATABASE*)
 {
-    // Applies the effect block of the current article (injuries, morale)
-    // once articles are sent.
+    // Least version: applies nothing; the effects of the current article
+    // (injuries, morale) come with the article effects.
 }
 
 void create_storyline_msg(DATABASE*)
 {
-    // Mails the current article once articles are sent.
+    // Least version: sends nothing; the article's message comes with the
+    // storyline messages.
 }
 
 bool load_storylines(DATABASE* database)
