@@ -491,6 +491,8 @@ int player_condition(const PLAYER& player, int32_t attribute, int16_t v)
         return flag_matches(v, player.injury_is_injured != 0);
     case ATTRIBUTE_PLAYER_HAS_CEI:
         return flag_matches(v, player.injury_career_ending != 0);
+    case ATTRIBUTE_PLAYER_HAS_NTC:
+        return flag_matches(v, player.contract.no_trade != 0);
     case ATTRIBUTE_PLAYER_IS_RETIRED:
         return flag_matches(v, player.retired != 0);
     case ATTRIBUTE_PLAYER_IS_HALL_OF_FAMER:

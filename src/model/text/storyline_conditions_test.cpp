@@ -181,6 +181,7 @@ TEST_F(StorylineConditions, PlayerFields)
         {ATTRIBUTE_PLAYER_MLB_SERVICE_MIN, 3, [](PLAYER* p) { p->mlb_service_years = 3; }},
         {ATTRIBUTE_PLAYER_FA, 1, [](PLAYER* p) { p->free_agent = 1; }},
         {ATTRIBUTE_PLAYER_HAS_CEI, 1, [](PLAYER* p) { p->injury_career_ending = 1; }},
+        {ATTRIBUTE_PLAYER_HAS_NTC, 1, [](PLAYER* p) { p->contract.no_trade = 1; }},
         {ATTRIBUTE_PLAYER_IS_ON_TRADE_BLOCK, 1, [](PLAYER* p) { p->trade_status = 2; }},
         {ATTRIBUTE_PLAYER_IS_ON_UNTOUCHABLE_LIST, 1, [](PLAYER* p) { p->trade_status = 1; }},
         {ATTRIBUTE_PLAYER_IS_REAL_PERSON, 1, [](PLAYER* p) { p->historical_id.set("ruthba01"); }},
