@@ -33,8 +33,6 @@ constexpr int16_t RESPONSE_NOT_INTERESTED = 8;
 constexpr int16_t RESPONSE_BEST_ELSEWHERE = 11;
 constexpr int32_t MORALE_EXTENSION_REFUSED = 20;
 constexpr int32_t MORALE_EXTENSION_SIGNED = 21;
-constexpr int32_t TRIGGER_FREE_AGENT_SIGNS = 43;
-constexpr int32_t TRIGGER_EXTENSION_SIGNED = 44;
 constexpr uint8_t TRANSACTION_SIGNING = 0;
 constexpr uint8_t TRANSACTION_EXTENSION = 9;
 constexpr uint8_t TRANSACTION_INTERNATIONAL = 10;
@@ -478,7 +476,7 @@ void sign_extension(OFFER_DAY& day, CONTRACT_OFFER& best)
     p.add_morale_event(MORALE_EXTENSION_SIGNED);
     apply_fan_reaction(team, &p, false, true);
     if (day.signing_tier > 4)
-        trigger_storyline_event(TRIGGER_EXTENSION_SIGNED, current_database, league, team, DATA_OBJECT_TEAM, &p,
+        trigger_storyline_event(TRIGGER_PLAYER_SIGNS_EXTENSION, current_database, league, team, DATA_OBJECT_TEAM, &p,
                                 DATA_OBJECT_PLAYER);
     if (extension.is_major)
         add_league_transaction(league, p.id, team->team_id, TRANSACTION_EXTENSION, 0, league_line(extension).c_str());
@@ -596,7 +594,7 @@ void write_signing(OFFER_DAY& day, CONTRACT_OFFER& best, PLAYER_CONTRACT& contra
                                league_line(contract).c_str());
     team->ai_manage_roster(1, true, false);
     if (day.signing_tier > 4)
-        trigger_storyline_event(TRIGGER_FREE_AGENT_SIGNS, current_database, league, team, DATA_OBJECT_TEAM, &p,
+        trigger_storyline_event(TRIGGER_FREE_AGENT_PLAYER_SIGNS_CONTRACT, current_database, league, team, DATA_OBJECT_TEAM, &p,
                                 DATA_OBJECT_PLAYER);
 }
 

@@ -27,8 +27,6 @@
 namespace {
 
 constexpr int32_t PLAYER_TYPE_COACH = 5;
-constexpr int32_t STORY_FORMER_PLAYER_COACHES = 73;
-constexpr int32_t STORY_FORMER_PLAYER_MANAGES = 74;
 
 int32_t draw_between(int32_t low, int32_t high)
 {
@@ -171,13 +169,13 @@ bool copy_former_player(DATABASE* database, COACH& coach, PLAYER& player, int32_
 
     LEAGUE* league = league_of(world, league_id);
     if (job == COACH_ROLE_HITTING_COACH)
-        trigger_storyline_event(STORY_FORMER_PLAYER_COACHES, database, league, &coach, DATA_OBJECT_HITTING_COACH,
+        trigger_storyline_event(TRIGGER_RETIRED_PLAYER_BECOMES_COACH, database, league, &coach, DATA_OBJECT_HITTING_COACH,
                                 &player, DATA_OBJECT_PLAYER);
     else if (job == COACH_ROLE_PITCHING_COACH)
-        trigger_storyline_event(STORY_FORMER_PLAYER_COACHES, database, league, &coach, DATA_OBJECT_PITCHING_COACH,
+        trigger_storyline_event(TRIGGER_RETIRED_PLAYER_BECOMES_COACH, database, league, &coach, DATA_OBJECT_PITCHING_COACH,
                                 &player, DATA_OBJECT_PLAYER);
     else if (job == COACH_ROLE_MANAGER)
-        trigger_storyline_event(STORY_FORMER_PLAYER_MANAGES, database, league, &coach, DATA_OBJECT_MANAGER,
+        trigger_storyline_event(TRIGGER_RETIRED_PLAYER_BECOMES_MANAGER, database, league, &coach, DATA_OBJECT_MANAGER,
                                 &player, DATA_OBJECT_PLAYER);
     return true;
 }

@@ -17,6 +17,7 @@
 #include "model/database/faces_file.h"
 #include "model/database/mail_store.h"
 #include "model/exchange/dat_file_header.h"
+#include "model/text/storylines.h"
 #include "model/world/world.h"
 #include "model/world/world_file.h"
 #include "platform/data_file.h"
@@ -113,8 +114,8 @@ struct LEAGUE_FILE_WRITER {
     const char* failure;
 };
 
-// In file order. The storylines file has no writer in this program yet: a
-// save keeps it as it was.
+// In file order. storylines.dat is written in place (it is a kept file, see
+// below), and only for a game whose storylines were read.
 const LEAGUE_FILE_WRITER league_file_writers[] = {
     {"Saving players...", "Saving players", "players.dat", save_players,
      "DATABASE::save_database - could not save players file"},
@@ -142,9 +143,14 @@ const LEAGUE_FILE_WRITER league_file_writers[] = {
      "DATABASE::save_database - could not save faces file"},
     {"Saving names...", "Saving names", "names.dat", save_names_file,
      "DATABASE::save_database - could not save names file"},
+    {"Saving storylines...", "Saving storylines", "storylines.dat", save_storylines,
+     "DATABASE::save_database - could not save storylines file"},
 };
 
-// Files of the game that no writer renews: they stay in the league folder.
+// Files of the game that stay in the league folder through a save: a game
+// whose storylines were not read keeps storylines.dat as it is, and one
+// whose storylines were read writes it in place (the copy in "auto-save"
+// brings it back when the save rolls back).
 const char* const kept_files[] = {"storylines.dat"};
 
 bool is_kept_file(const std::string& name)
@@ -307,8 +313,10 @@ bool sync_league_files(const FOLDER* league)
 
 // Puts every .dat file of "auto-save" back into the league folder; with
 // delete_extras, league files the save before did not have go too (they
-// come from the save that failed; no save writes a kept file, so those
-// stay). True when every file is back and on disk.
+// come from the save that failed). A kept file the league had is in
+// "auto-save" too, since the save stages every file first, so one missing
+// there was made by the failed save. True when every file is back and on
+// disk.
 bool copy_back(const FOLDER* league, const FOLDER* auto_save, bool delete_extras, const char* log_name,
                const char* restored_text, const char* failed_text)
 {
@@ -324,7 +332,7 @@ bool copy_back(const FOLDER* league, const FOLDER* auto_save, bool delete_extras
     }
     if (delete_extras && all_copied) {
         for (const std::string& name : list_dat_files(league)) {
-            if (contains_name(saved, name) || is_kept_file(name))
+            if (contains_name(saved, name))
                 continue;
             log_line(log_name, "Deleted: ", name);
             // A file left from the failed save would be read with the old game.

@@ -426,6 +426,9 @@ public:
     uint8_t is_open = 0;
     int16_t data_platform = 0;  // platform marker of world.dat's header
     uint8_t storylines_enabled = 1;
+    // Set during a forced storyline start: the league, team, player and
+    // personnel conditions pass (the storyline's own 79 and 80 still apply).
+    uint8_t ignore_storyline_conditions = 0;
     // Set by the loader for games of the oldest formats: team records end
     // after their history list, and the game is saved again afterwards.
     uint8_t legacy_generation = 0;

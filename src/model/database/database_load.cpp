@@ -168,7 +168,9 @@ void resolve_story_source(DATABASE* database, STORYLINE_DATA_SOURCE* source)
         source->type = DATA_OBJECT_NONE;
 }
 
-bool resolve_ongoing_stories(DATABASE* database)
+}  // namespace
+
+bool resolve_ongoing_story_sources(DATABASE* database)
 {
     STORYLINE_ENGINE* engine = database->storyline_engine;
     if (!engine)
@@ -182,6 +184,8 @@ bool resolve_ongoing_stories(DATABASE* database)
     }
     return true;
 }
+
+namespace {
 
 void open_load_progress(DATABASE* database)
 {
@@ -417,7 +421,7 @@ bool load_league_files(DATABASE* database)
     refresh_flagged_team_pictures(database);
     if (ok) {
         progress_step("Initializing ongoing stories");
-        if (!resolve_ongoing_stories(database)) {
+        if (!resolve_ongoing_story_sources(database)) {
             error_text = "Could not initialize ongoing stories";
             ok = false;
         }

@@ -87,3 +87,7 @@ bool load_database(DATABASE* database, bool check_world);
 // Reads every league file in order; the first that fails stops the load
 // with an error box naming it.
 bool load_league_files(DATABASE* database);
+// Points every actor of the ongoing stories at its record again, by its id
+// and kind; an actor whose record is gone is emptied (no object, type 0) and
+// keeps the id it was read with. False for a missing story.
+bool resolve_ongoing_story_sources(DATABASE* database);

@@ -32,8 +32,6 @@ constexpr int32_t MORALE_STREAK = 50;
 constexpr int32_t STREAK_NEWS_LENGTH = 20;
 constexpr int32_t ACCOMPLISHMENT_STRIKEOUT_GAME = 3;
 constexpr int32_t ACCOMPLISHMENT_STREAK_ENDED = 17;
-constexpr int32_t STORYLINE_THREE_ERRORS = 56;
-constexpr int32_t STORYLINE_TEN_WALKS = 57;
 constexpr int32_t HISTORY_GENERAL = 0;
 constexpr int32_t ACHIEVEMENT_STRUCK_OUT_THE_SIDE = 19;
 constexpr int32_t ACHIEVEMENT_PERFECTION = 22;
@@ -59,12 +57,12 @@ struct MILESTONE {
 };
 
 const MILESTONE MILESTONES[] = {
-    {199, 50, "%n earns career win number %w.", 14, true, 62, false},
-    {299, 100, "%n earns career save number %w.", 16, true, 64, false},
-    {1999, 500, "%n gets career strikeout number %w.", 15, false, 63, false},
-    {1999, 500, "%n gets career hit number %w.", 10, true, 58, false},
-    {299, 100, "%n hits career home run number %w.", 11, true, 59, false},
-    {999, 500, "%n gets career RBI number %w.", 12, false, 60, true},
+    {199, 50, "%n earns career win number %w.", 14, true, TRIGGER_PLAYER_REACHES_EVERY_100TH_W_STARTING_AT_200, false},
+    {299, 100, "%n earns career save number %w.", 16, true, TRIGGER_PLAYER_REACHES_EVERY_100TH_S_STARTING_AT_400, false},
+    {1999, 500, "%n gets career strikeout number %w.", 15, false, TRIGGER_PLAYER_REACHES_EVERY_1000TH_K_STARTING_AT_2000, false},
+    {1999, 500, "%n gets career hit number %w.", 10, true, TRIGGER_PLAYER_REACHES_EVERY_1000TH_HIT_STARTING_AT_2000, false},
+    {299, 100, "%n hits career home run number %w.", 11, true, TRIGGER_PLAYER_REACHES_EVERY_100TH_HR_STARTING_AT_300, false},
+    {999, 500, "%n gets career RBI number %w.", 12, false, TRIGGER_PLAYER_REACHES_EVERY_1000TH_RBI_STARTING_AT_1000, true},
     {999, 500, "%n scores career run number %w.", 13, false, 0, false},
 };
 
@@ -600,7 +598,7 @@ void POST_GAME_CREDITS::close_pitchers(int side)
         BASIC_PITCHING_STATS* line = block.game_pitching_line;
         BASIC_PITCHING_STATS* season = season_line(player);
         if (line && line->bb >= 10)
-            trigger_storyline_event(STORYLINE_TEN_WALKS, current_database, game.league, player, DATA_OBJECT_PLAYER);
+            trigger_storyline_event(TRIGGER_PLAYER_ISSUES_OVER_5_WALKS_IN_GAME, current_database, game.league, player, DATA_OBJECT_PLAYER);
         if (i == 0 && line && line->ip > 5 && line->er < 4) {
             bump(line->qs);
             bump(season ? &season->qs : nullptr);
@@ -627,7 +625,7 @@ double POST_GAME_CREDITS::close_player(PLAYER* player, int side)
     const bool counts = regular && !player->temporary_player;
     double score = 0.0;
     if (block.game_fielding_record && block.game_fielding_record->e >= 3)
-        trigger_storyline_event(STORYLINE_THREE_ERRORS, current_database, game.league, player, DATA_OBJECT_PLAYER);
+        trigger_storyline_event(TRIGGER_PLAYER_COMMITS_MULTIPLE_ERRORS_IN_GAME, current_database, game.league, player, DATA_OBJECT_PLAYER);
 
     const BASIC_PITCHING_STATS* pitching = block.game_pitching_line;
     const BASIC_BATTING_STATS* batting = block.game_batting_line;

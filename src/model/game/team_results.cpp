@@ -40,9 +40,6 @@ constexpr int32_t ACHIEVEMENT_WON_IT_ALL = 54;
 constexpr int32_t ACHIEVEMENT_SWEPT_FINALS = 55;
 constexpr int32_t ACHIEVEMENT_MONEYBALL = 56;
 
-constexpr int32_t STORY_LEAGUE_TITLE = 32;
-constexpr int32_t STORY_TEAM_WON = 94;
-constexpr int32_t STORY_TEAM_LOST = 95;
 
 HUMAN_MANAGER* human_manager_of(const TEAM* team)
 {
@@ -243,10 +240,10 @@ void GAME::update_streaks()
             lost.streak = -1;
         }
         loser->check_manager_milestones(false);
-        trigger_team_story(STORY_TEAM_LOST, league, loser);
+        trigger_team_story(TRIGGER_TEAM_LOSES_GAME, league, loser);
         count_win(winner->standing);
         winner->check_manager_milestones(true);
-        trigger_team_story(STORY_TEAM_WON, league, winner);
+        trigger_team_story(TRIGGER_TEAM_WINS_GAME, league, winner);
         break;
     }
     case GAME_TYPE_EXHIBITION:
@@ -301,7 +298,7 @@ void GAME::update_playoff_series(TEAM* winner, TEAM* loser)
     if (league->playoff_round + 1 >= league->playoff_rounds) {
         if (top_league) {
             compose_league_champion_news(league, winner, loser);
-            trigger_team_story(STORY_LEAGUE_TITLE, league, winner);
+            trigger_team_story(TRIGGER_TEAM_WINS_CHAMPIONSHIP, league, winner);
             if (manager) {
                 award(manager, series_sweep ? ACHIEVEMENT_SWEPT_FINALS : ACHIEVEMENT_WON_IT_ALL, versus.c_str());
                 if (among_lowest_payrolls(winner, league))

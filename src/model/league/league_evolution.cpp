@@ -15,7 +15,8 @@
 #include "model/season/scheduled_game.h"
 #include "model/season/season_schedule.h"
 #include "model/team/team.h"
-#include "model/text/storyline_engine.h"
+#include "model/text/ongoing_story.h"
+#include "model/text/storyline_triggers.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
@@ -67,9 +68,6 @@ constexpr int16_t REALIGNMENT_SEASON = 2013;
 constexpr int32_t REALIGNMENT_TEAMS = 30;
 constexpr const char* REALIGNMENT_SCHEDULE = "major_league_ml_c_2013.lsdl";
 
-constexpr int32_t STORY_EXPANSION = 78;
-constexpr int32_t STORY_RELOCATION = 79;
-constexpr int32_t STORY_NEW_NICKNAME = 80;
 
 constexpr int32_t ROSTER_MANAGEMENT_MODE = 1;
 
@@ -223,7 +221,7 @@ void LEAGUE::evolve_league()
         case KIND_EXPANSION:
             if (expand_league_by_two_teams()) {
                 send_breaking_news(kind, this, true, 0);
-                trigger_storyline_event(STORY_EXPANSION, this, nullptr);
+                trigger_storyline_event(TRIGGER_LEAGUE_ANNOUNCES_EXPANSION, current_database, this);
                 evolution_last_year[kind] = season_year;
                 return;
             }
@@ -232,7 +230,7 @@ void LEAGUE::evolve_league()
             TEAM* team = pick(struggling_clubs(*this, 0.46, 50));
             if (team && relocate_team(league_id, team)) {
                 send_breaking_news(kind, this, true, team->team_id);
-                trigger_storyline_event(STORY_RELOCATION, this, team);
+                trigger_storyline_event(TRIGGER_TEAM_RELOCATES, current_database, this, team, DATA_OBJECT_TEAM);
                 evolution_last_year[kind] = season_year;
                 return;
             }
@@ -244,7 +242,7 @@ void LEAGUE::evolve_league()
                 rename_club(this, team);
                 send_breaking_news(kind, this, true, team->team_id);
                 evolution_last_year[kind] = season_year;
-                trigger_storyline_event(STORY_NEW_NICKNAME, this, team);
+                trigger_storyline_event(TRIGGER_TEAM_CHANGES_NAME, current_database, this, team, DATA_OBJECT_TEAM);
                 return;
             }
             break;

@@ -25,7 +25,6 @@ constexpr int32_t STRIKEOUT_PASSED_BALL = 2;
 constexpr int32_t STRIKEOUT_THROWN_OUT = 3;
 constexpr int32_t STRIKEOUT_EJECTED_SUSPENDED = 4;
 constexpr int32_t STRIKEOUT_EJECTED = 5;
-constexpr int32_t STORYLINE_ARGUING_SUSPENSION = 55;
 constexpr int POSITION_PITCHER = 1;
 constexpr int POSITION_CATCHER = 2;
 constexpr int POSITION_FIRST_BASE = 3;
@@ -126,7 +125,7 @@ void GAME::play_strikeout(bool quiet)
                 static_cast<int16_t>(rand_1_to_n(4) == 1 ? 4 + rand_1_to_n(3) : 1 + rand_1_to_n(3));
             send_ejection_suspension_news(this);
             compose_suspension(ejected, false);
-            trigger_storyline_event(STORYLINE_ARGUING_SUSPENSION, current_database, league, ejected,
+            trigger_storyline_event(TRIGGER_PLAYER_SUSPENDED, current_database, league, ejected,
                                     DATA_OBJECT_PLAYER);
         }
         add_ejection_ticker_event(*this, batting_side, ejected, " gets ejected for arguing a strike call.");

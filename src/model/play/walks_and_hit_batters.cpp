@@ -22,7 +22,6 @@ constexpr int32_t NARRATE_WALK = 1005;
 constexpr int32_t NARRATE_INTERFERENCE = 1006;
 constexpr int32_t NARRATE_HIT_BY_PITCH = 1007;
 constexpr int32_t NARRATE_AT_BAT_CLOSE = 1035;
-constexpr int32_t STORYLINE_BRAWL_SUSPENSION = 34;
 constexpr int32_t INJURY_HIT_BY_PITCH = 8;
 constexpr int32_t LOCATION_AT_THE_PLATE = 86;
 constexpr int32_t BALLS_BEFORE_BALL_FOUR = 3;
@@ -110,7 +109,7 @@ void GAME::play_hit_by_pitch()
             send_brawl_suspension_news(this);
             compose_suspension(hit, false);
             compose_suspension(thrower, false);
-            trigger_storyline_event(STORYLINE_BRAWL_SUSPENSION, current_database, league, thrower,
+            trigger_storyline_event(TRIGGER_TWO_PLAYERS_BRAWL, current_database, league, thrower,
                                     DATA_OBJECT_PLAYER, hit, DATA_OBJECT_PLAYER);
         }
         add_ejection_ticker_event(*this, fielding_side, thrower, " gets ejected following a brawl.");

@@ -61,7 +61,6 @@ bool has_job_history(const COACH& coach)
     return false;
 }
 
-constexpr int32_t TRIGGER_PLAYER_RETIRES = 45;
 constexpr int32_t HISTORY_GENERAL = 0;
 constexpr int32_t REGULAR_SEASON = 1;
 constexpr uint8_t LEAGUE_TRANSACTION_RETIREMENT = 6;

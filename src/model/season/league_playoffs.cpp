@@ -30,7 +30,6 @@ constexpr int32_t MORALE_REACHED_PLAYOFFS = 8;
 constexpr int32_t MORALE_NEXT_ROUND = 9;
 constexpr int32_t MORALE_ELIMINATED = 10;
 constexpr int32_t MORALE_TITLE = 11;
-constexpr int32_t TRIGGER_LEAGUE_CHAMPION = 42;
 constexpr int32_t DIVISION_WINNER_BONUS = 1000;
 constexpr int32_t CUSTOM_PLACED = 1;
 
@@ -452,7 +451,7 @@ void crown_champion(LEAGUE* league, TEAM* champion)
         if (player && !player->no_history)
             player->add_history_line(line.c_str(), 1);
     }
-    trigger_storyline_event(TRIGGER_LEAGUE_CHAMPION, current_database, league, champion, DATA_OBJECT_TEAM);
+    trigger_storyline_event(TRIGGER_PLAYOFF_ENDS, current_database, league, champion, DATA_OBJECT_TEAM);
 }
 
 // The league's title is settled: its offseason, or the association's

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t TRIGGER_PLAYER_CLAIMED_OFF_WAIVERS = 50;
 constexpr int32_t HISTORY_GENERAL = 0;
 constexpr uint8_t LEAGUE_TRANSACTION_WAIVER_CLAIM = 2;
 

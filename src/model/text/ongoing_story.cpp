@@ -3,6 +3,7 @@
 #include "model/league/league.h"
 #include "model/player/person.h"
 #include "model/team/team.h"
+#include "model/text/text_engine.h"
 
 int32_t ongoing_story_version = ONGOING_STORY_VERSION;
 
@@ -10,6 +11,35 @@ void clear_data_sources(STORYLINE_DATA_SOURCE* sources)
 {
     for (int i = 0; i < STORY_SOURCE_COUNT; ++i)
         sources[i] = STORYLINE_DATA_SOURCE();
+}
+
+int32_t object_kind_of_type(int32_t type)
+{
+    switch (type) {
+    case DATA_OBJECT_LEAGUE:
+    case DATA_OBJECT_OTHER_LEAGUE:
+    case DATA_OBJECT_LOWER_LEAGUE:
+    case DATA_OBJECT_HIGHER_LEAGUE:
+        return OBJECT_KIND_LEAGUE;
+    case DATA_OBJECT_PLAYER:
+    case DATA_OBJECT_TEAM_MATE:
+    case DATA_OBJECT_NON_TEAM_MATE:
+        return OBJECT_KIND_PLAYER;
+    case DATA_OBJECT_OWNER:
+        return OBJECT_KIND_OWNER;
+    case DATA_OBJECT_MANAGER:
+    case DATA_OBJECT_PITCHING_COACH:
+    case DATA_OBJECT_HITTING_COACH:
+    case DATA_OBJECT_BENCH_COACH:
+    case DATA_OBJECT_HEAD_SCOUT:
+    case DATA_OBJECT_DOCTOR:
+        return OBJECT_KIND_COACH;
+    case DATA_OBJECT_TEAM:
+    case DATA_OBJECT_OTHER_TEAM:
+        return OBJECT_KIND_TEAM;
+    default:
+        return OBJECT_KIND_EMPTY;
+    }
 }
 
 int32_t source_object_id(int32_t type, const void* object)

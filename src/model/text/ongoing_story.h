@@ -29,6 +29,10 @@ enum DATA_OBJECT_TYPE : int32_t {
     DATA_OBJECT_HIGHER_LEAGUE = 16,
 };
 
+// The OBJECT_KIND (text_engine.h) of a DATA_OBJECT_TYPE: managers and the
+// five coach types are coaches; anything else is OBJECT_KIND_EMPTY.
+int32_t object_kind_of_type(int32_t type);
+
 constexpr int STORY_SOURCE_COUNT = 10;
 
 // One actor of a story. The object is resolved after a load and never stored:

@@ -1,6 +1,9 @@
 #include "model/text/storyline_engine.h"
 
 #include "model/text/ongoing_story.h"
+#include "model/text/storyline.h"
+#include "model/text/storyline_article.h"
+#include "platform/game_random.h"
 #include "platform/log_file.h"
 
 namespace {
@@ -10,23 +13,66 @@ void delete_story(void* item)
     delete static_cast<ONGOING_STORY*>(item);
 }
 
+void delete_storyline(void* item)
+{
+    delete static_cast<STORYLINE*>(item);
+}
+
+// Stable by usage; then every run of equal counts is shuffled, so records
+// of equal use are tried in a new order after each sort. (A comparator that
+// answered ties by a coin would not be an ordering at all.)
+template <class RECORD>
+void sort_by_usage(PTRARRAY* list)
+{
+    list->sort([](const void* a, const void* b, void*) {
+        uint32_t left = static_cast<const RECORD*>(a)->usage_count;
+        uint32_t right = static_cast<const RECORD*>(b)->usage_count;
+        return left < right ? -1 : left > right ? 1 : 0;
+    });
+    int32_t start = 0;
+    while (start < list->count) {
+        int32_t end = start + 1;
+        const uint32_t usage = static_cast<RECORD*>(list->data[start])->usage_count;
+        while (end < list->count && static_cast<RECORD*>(list->data[end])->usage_count == usage)
+            ++end;
+        for (int32_t i = end - 1; i > start; --i) {
+            int32_t j = start + rand_in_range(0, i - start);
+            void* swapped = list->data[i];
+            list->data[i] = list->data[j];
+            list->data[j] = swapped;
+        }
+        start = end;
+    }
+}
+
 }  // namespace
 
 STORYLINE_ENGINE::STORYLINE_ENGINE(DATABASE* owner, STORYLINE_FETCH_CALLBACK callback)
     : fetch_callback(callback), database(owner)
 {
+    storylines.delete_callback = delete_storyline;
     ongoing.delete_callback = delete_story;
+    for (int32_t& frequency : event_frequency)
+        frequency = DEFAULT_EVENT_FREQUENCY;
 }
 
 STORYLINE_ENGINE::~STORYLINE_ENGINE()
 {
+    storylines.clear();
     ongoing.clear();
 }
 
 void STORYLINE_ENGINE::reset()
 {
     add_to_log_file("STORYLINE_ENGINE::reset", "Closing storylines and ongoing stories objects");
+    delete_storylines();
     delete_ongoing_stories();
+}
+
+void STORYLINE_ENGINE::delete_storylines()
+{
+    storylines.clear();
+    storylines_loaded = 0;
 }
 
 void STORYLINE_ENGINE::delete_ongoing_stories()
@@ -60,4 +106,30 @@ int32_t STORYLINE_ENGINE::count_unfinished_stories() const
     return count;
 }
 
-void trigger_storyline_event(int32_t, LEAGUE*, TEAM*) {}
+STORYLINE* STORYLINE_ENGINE::storyline_at(int32_t index) const
+{
+    return static_cast<STORYLINE*>(storylines.get(index));
+}
+
+void sort_articles_by_usage(STORYLINE* storyline)
+{
+    sort_by_usage<STORYLINE_ARTICLE>(&storyline->articles);
+}
+
+void STORYLINE_ENGINE::sort_storylines_by_usage()
+{
+    sort_by_usage<STORYLINE>(&storylines);
+    for (int32_t i = 0; i < storylines.count; ++i)
+        sort_articles_by_usage(storyline_at(i));
+}
+
+void STORYLINE_ENGINE::set_event_frequency(int32_t event, int32_t frequency)
+{
+    if (event >= 0 && event < TRIGGER_FREQUENCY_COUNT)
+        event_frequency[event] = frequency;
+}
+
+void STORYLINE_ENGINE::clear_import_counters()
+{
+    new_storylines = new_articles = replaced_storylines = replaced_articles = 0;
+}

@@ -1,6 +1,7 @@
 #pragma once
-// The daily storyline work of the day loop: random starts, the ongoing
-// stories that fall due, and the article each produces.
+// The storylines of a league and their files, and the daily storyline work
+// of the day loop: random starts, the ongoing stories that fall due, and the
+// article each produces.
 
 class DATABASE;
 class LEAGUE;
@@ -16,9 +17,15 @@ void apply_storyline_effects(DATABASE* database);
 // Turns the current storyline article into a message.
 void create_storyline_msg(DATABASE* database);
 
-// Least version: the storylines of the game (storylines.dat, or the
-// storyline XML), and the ongoing stories of an old save's
-// ongoingstories.dat. The storyline files are not read yet; nothing changes
-// and both report success so the load goes on.
+// The storylines of the league from storylines.dat, or, when it holds none,
+// imported from the storyline XML of "$MYCUSTDATA/storylines" and written
+// at once; then checked and sorted by usage. Nothing is read while
+// storylines are switched off. A damaged file fails the load and is left as
+// it was; a file of the oldest layouts is kept as "storylines.dat.old".
 bool load_storylines(DATABASE* database);
+// storylines.dat: the storylines that are not disabled and the event
+// frequencies. A game whose storylines were never read keeps its file.
+bool save_storylines(DATABASE* database);
+// The ongoing stories of an old save's ongoingstories.dat; a missing file
+// is no failure.
 bool load_ongoing_stories(DATABASE* database);

@@ -23,7 +23,6 @@ using namespace draft_common;
 namespace {
 
 constexpr int32_t HISTORY_GENERAL = 0;
-constexpr int32_t TRIGGER_PLAYER_DRAFTED = 47;  // "player_drafted"
 constexpr uint8_t LEAGUE_TRANSACTION_DRAFTED = 3;
 constexpr uint8_t LEAGUE_TRANSACTION_EXPANSION = 5;
 

@@ -137,9 +137,6 @@ void copy_manager_strategy(TEAM& team, const COACH& coach)
 }
 
 // Storyline triggers of the staff moves; the team takes part as kind 12.
-constexpr int32_t TRIGGER_MANAGER_HIRED = 65;
-constexpr int32_t TRIGGER_COACH_HIRED = 69;
-constexpr int32_t TRIGGER_COACH_FIRED = 70;
 constexpr int32_t ACTOR_TEAM = 12;
 
 // The coach's kind in a staff storyline by his post; 0 for none.

@@ -106,7 +106,6 @@ bool TEAM::ai_may_manage(int32_t kind, bool skip_history_check) const
 namespace {
 
 // Storyline trigger fired when a player is put on waivers.
-constexpr int32_t TRIGGER_PLAYER_PLACED_ON_WAIVERS = 49;
 
 // Morale events of these moves.
 constexpr int32_t MORALE_DEMOTED = 24;

@@ -102,7 +102,7 @@ int32_t trigger_for_clinch_state(uint8_t state)
     case 2:
         return TRIGGER_TEAM_CLINCHES_POSTSEASON_BERTH;
     case 3:
-        return TRIGGER_TEAM_ELIMINATED_FROM_POSTSEASON;
+        return TRIGGER_TEAM_ELIMINATED_FROM_POSTSEASON_CONTENTION;
     default:
         return 0;
     }

@@ -367,7 +367,7 @@ TEST_F(PeriodicSteps, AStatusChangeFiresItsTriggerOnceDuringTheRegularSeason)
     world().do_daily_league_checks();
     const std::vector<std::pair<int32_t, void*>> expected = {
         {TRIGGER_TEAM_CLINCHES_DIVISION_TITLE, team("A")},
-        {TRIGGER_TEAM_ELIMINATED_FROM_POSTSEASON, team("F")},
+        {TRIGGER_TEAM_ELIMINATED_FROM_POSTSEASON_CONTENTION, team("F")},
     };
     EXPECT_EQ(triggers, expected);
     EXPECT_EQ(team("A")->clinch_snapshot, 1);

@@ -40,30 +40,6 @@ constexpr int32_t LAST_TRIGGERED_TYPE = 20;
 constexpr int32_t LAST_NEWS_TYPE = 19;
 constexpr int32_t FIRST_NEUTRAL_ERA_YEAR = 2013;
 
-// The storyline trigger of each event type 1 to 20 (index = type).
-constexpr int32_t EVENT_TRIGGERS[LAST_TRIGGERED_TYPE + 1] = {
-    0,
-    7,   // 1 "FANTASY_DRAFT"
-    22,  // 2 "ROOKIE_DRAFT"
-    24,  // 3 "ROOKIE_DRAFT_POOL"
-    28,  // 4 "RULE_5_DRAFT"
-    33,  // 5 "TRADING_DEADLINE"
-    21,  // 6 "PROTECTION_LISTS"
-    6,   // 7 "EXPANSION_DRAFT"
-    3,   // 8 "ARBITRATION_HEARINGS"
-    27,  // 9 "ROSTER_EXPANSION"
-    20,  // 10 "PRESEASON_START"
-    31,  // 11 "SPRING_START"
-    30,  // 12 "SEASON_START"
-    29,  // 13 "SEASON_ENDS"
-    1,   // 14 "ALLSTAR_ANNOUNCEMENT"
-    19,  // 15 "PLAYOFF_START"
-    12,  // 16 "OFFSEASON_START"
-    9,   // 17 "FREE_AGENTS_FILE"
-    36,  // 18 "WINTER_MEETINGS_START"
-    35,  // 19 "WINTER_MEETINGS_ENDS"
-    2,   // 20 "ALLSTAR_GAME"
-};
 
 void observe(const char* service, const LEAGUE* league, int32_t detail = 0)
 {
@@ -821,7 +797,7 @@ void WORLD::process_season_events()
             continue;
         const int32_t type = event->type;
         if (type >= 1 && type <= LAST_TRIGGERED_TYPE)
-            trigger_storyline_event(EVENT_TRIGGERS[type], database, league, league, DATA_OBJECT_LEAGUE);
+            trigger_storyline_event(trigger_event_for_league_event(type), database, league, league, DATA_OBJECT_LEAGUE);
         run_morning_step(*this, event, league);
         if (type <= LAST_NEWS_TYPE && type != LEAGUE_EVENT_REGULAR_SEASON_ENDS && type != LEAGUE_EVENT_PLAYOFFS_BEGIN) {
             observe("send_league_event_news", league, type);

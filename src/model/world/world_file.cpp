@@ -38,6 +38,7 @@
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 #include "model/text/ongoing_story.h"
+#include "model/text/storyline_article.h"
 #include "model/text/storyline_engine.h"
 #include "model/world/association.h"
 #include "model/world/game_options.h"
@@ -137,6 +138,7 @@ void apply_world_class_versions()
     pitching_stats_record_version = world_class_versions[CLASS_VERSION_PITCHING_STATS];
     fielding_stats_record_version = world_class_versions[CLASS_VERSION_FIELDING_STATS];
     ongoing_story_version = world_class_versions[CLASS_VERSION_ONGOING_STORY];
+    storyline_article_version = world_class_versions[CLASS_VERSION_STORYLINE_ARTICLE];
     coaches_file_version = world_class_versions[CLASS_VERSION_COACH];
     faces_file_version = world_class_versions[CLASS_VERSION_PERSON_FACE];
     human_managers_file_version = world_class_versions[CLASS_VERSION_HUMAN_MANAGER];
