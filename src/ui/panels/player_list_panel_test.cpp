@@ -17,6 +17,7 @@
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/page_selector.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/wm/check_box.h"
 #include "ui/tables/table.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -402,7 +403,9 @@ TEST_F(PlayerListPanel, SharedStateResetsOnlyWhatAPanelOwns)
     EXPECT_EQ(state.scouting_source, 42);
     make(3, 0, 1);
     EXPECT_EQ(state.list_settings.double_split, 1);
-    EXPECT_EQ(panel->stats_dirty, 1);
+    // The panel starts with its statistics dirty; the table's first fill
+    // computed them.
+    EXPECT_EQ(panel->stats_dirty, 0);
 }
 
 TEST_F(PlayerListPanel, TheReportMenuGoesIntoTheFramesBar)
@@ -446,11 +449,14 @@ TEST_F(PlayerListPanel, HeadingsFollowTheCatalogueAndSortOnAClick)
         wm_test::WM_TEST_BENCH::frame();
     TABLE* table = panel->table;
     const TABLE_VIEW& view = table->current_view;
-    // The tag column is a label without a tool tip; the others are buttons.
+    // The tag column's heading is the mass-select box; the others are
+    // buttons.
     const TABLE_VIEW_COLUMN* tag = view.get_shown_column(0);
     EXPECT_EQ(tag->id, 39);
     EXPECT_EQ(tag->heading_button, nullptr);
-    EXPECT_NE(tag->heading_label, nullptr);
+    EXPECT_EQ(tag->heading_label, nullptr);
+    ASSERT_NE(panel->mass_select_box, nullptr);
+    EXPECT_EQ(table->grid->get_cell_object(0, 0), static_cast<WM_SCREEN_OBJECT*>(panel->mass_select_box));
     EXPECT_TRUE(dialog_test::snapshot("player_list_panel_team_ml", dialog_test::rect_of(panel)));
 
     // A click on "Position", already a key, makes it the only key and flips
