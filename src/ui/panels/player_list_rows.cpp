@@ -265,6 +265,9 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* for_table, int32_t first, int3
     }
 }
 
+// Least version: the player list's answers to the table and the menus. Of
+// the table's events only the rows event is answered (the list menus are
+// not rebuilt after it); the menus' and cells' handler answers nothing yet.
 int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT*, void*, int32_t)
 {
     return 0;
