@@ -699,6 +699,20 @@ TEST_F(PlayerListPanel, StatisticsFollowTheScopeForEveryListedPlayer)
         for (int32_t i : {0, 59})
             EXPECT_EQ(player_at(players, i)->batting_totals.ab, c.ab) << int(c.kind) << "/" << int(c.level);
     }
+    // Splits above 3 are periods with the double split handed through; a
+    // period total differs from the split 1 line, which would stay else.
+    make(PLAYER_LIST_ALL);
+    panel->table->set_view(*static_cast<const TABLE_VIEW*>(panel->table->saved_views.get(2)));
+    s.level = 1;
+    s.split = 5;
+    s.double_split = 2;
+    PLAYER* p = player_at(players, 0);
+    p->calc_batting_stats_by_period(5, 0, 1, 0, 2);
+    const int32_t period_ab = p->batting_totals.ab;
+    p->calc_batting_stats(0, 1, 0, 1, -1);
+    ASSERT_NE(p->batting_totals.ab, period_ab);
+    panel->populate_player_stats();
+    EXPECT_EQ(p->batting_totals.ab, period_ab);
     s = PLAYER_LIST_SETTINGS();
 }
 
