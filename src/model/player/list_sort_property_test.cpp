@@ -254,6 +254,16 @@ protected:
                     seen[index] = 1;
             }
             EXPECT_TRUE(each_once) << "direction " << int(direction);
+            // The same list sorted again comes out in the same order: a
+            // list rebuilt for every page never reorders its ties.
+            PTRARRAY again(10, int32_t(items.size()));
+            for (T* item : items)
+                again.add(item);
+            ASSERT_TRUE(sort(&again, direction, column));
+            int32_t moved = 0;
+            for (int32_t i = 0; i < list.count; ++i)
+                moved += again.get(i) != list.get(i);
+            EXPECT_EQ(moved, 0) << "direction " << int(direction);
             if (!ordered)
                 continue;
             // The flag the binding used: found as the one that keeps the
