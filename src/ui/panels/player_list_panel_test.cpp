@@ -774,9 +774,34 @@ TEST_F(PlayerListPanel, TheFooterTellsViewFilterPositionScopeAndCount)
                  "Batting Stats 1 View - No Filter - Position: All Batters - Stats Scope: Majors - No Players found");
     player_list_state().list_settings = PLAYER_LIST_SETTINGS();
 
+    // A range with first after last builds no row and still writes the
+    // lines.
+    player_list_state().list_settings.level = 1;
+    panel->table->set_footer_text("");
+    panel->create_player_list(panel->table, 5, 2);
+    player_list_state().list_settings = PLAYER_LIST_SETTINGS();
+    EXPECT_STREQ(panel->table->footer_line->get_text(),
+                 "Batting Stats 1 View - No Filter - Position: All Players - Stats Scope: Majors - 25 Players found");
+
     make(PLAYER_LIST_DRAFT);
     panel->compose_count_text(3, &text);
     EXPECT_STREQ(text.c_str(), "3 Players found... (* High-School Player)");
+}
+
+TEST_F(PlayerListPanel, WithoutAFrameTheListIsFilteredButNoCellIsBuilt)
+{
+    add_players(4);
+    framework_test::BOX_RECORDER boxes;
+    auto* orphan = new PLAYER_LIST_PANEL(10, 40, 1000, 520, PLAYER_LIST_ALL, players, nullptr, 0, 0);
+    ASSERT_NE(orphan->table, nullptr);
+    orphan->create_player_list(orphan->table, 0, 3);
+    EXPECT_EQ(player_list_state().shown_players.count, 4);
+    EXPECT_EQ(orphan->table->row_count, 4);
+    ASSERT_FALSE(framework_test::BOX_RECORDER::boxes.empty());
+    EXPECT_EQ(framework_test::BOX_RECORDER::boxes.back().text,
+              "PLAYER_LIST_PANEL::create_player_list - invalid panel frame");
+    EXPECT_EQ(orphan->table->get_cell(0, 0), nullptr);
+    delete orphan;
 }
 
 TEST_F(PlayerListPanel, SkipSortOnceKeepsTheOrderForOneBuild)
@@ -786,6 +811,7 @@ TEST_F(PlayerListPanel, SkipSortOnceKeepsTheOrderForOneBuild)
     for (int32_t i = 0; i < 3; ++i)
         player_at(players, i)->set_last_name(database, names[i]);
     make(PLAYER_LIST_ALL);
+    panel->create_player_list(panel->table, 0, 2);
     panel->sort_players(2, 1);
     const IDS a_to_z = shown_ids();
     panel->sort_players(4, 1);
