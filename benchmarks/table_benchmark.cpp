@@ -42,7 +42,7 @@ struct RECORD {
     double age;
 };
 
-int32_t read_field(const void* record, int16_t field_id, const char** text, double* number, void*)
+int32_t read_field(const void* record, int16_t field_id, uint8_t, const char** text, double* number, void*)
 {
     const auto* r = static_cast<const RECORD*>(record);
     switch (field_id) {

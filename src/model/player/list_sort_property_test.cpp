@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -98,6 +99,13 @@ protected:
         if (random() % 50 == 0)
             return random() % 2 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::lowest();
         return T(low + int32_t(random() % uint32_t(high - low + 1)));
+    }
+
+    // A drawn number times a unit, an extreme draw held at the 32-bit
+    // limits rather than overflowing.
+    static int32_t times(int32_t value, int32_t unit)
+    {
+        return int32_t(std::clamp<int64_t>(int64_t(value) * unit, INT32_MIN, INT32_MAX));
     }
 
     double rate(bool with_nan)
@@ -208,7 +216,7 @@ protected:
             c->current_year = uint8_t(random() % 13);
             c->signing_bonus = number<int32_t>(0, 1000);
             for (int32_t& salary : c->salary)
-                salary = number<int32_t>(0, 3) * 100000;
+                salary = times(number<int32_t>(0, 3), 100000);
         }
         p.mlb_service_years = uint8_t(random() % 12);
         p.mlb_service_days = number<int16_t>(0, 172);
@@ -216,7 +224,7 @@ protected:
         p.secondary_service_years = uint8_t(random() % 8);
         p.pro_service_years = uint8_t(random() % 15);
         p.options_used = number<int16_t>(0, 3);
-        p.draft_demand = number<int32_t>(0, 5) * 10000;
+        p.draft_demand = times(number<int32_t>(0, 5), 10000);
         p.free_agent_type = number<int32_t>(0, 3);
     }
 
@@ -254,6 +262,16 @@ protected:
                     seen[index] = 1;
             }
             EXPECT_TRUE(each_once) << "direction " << int(direction);
+            // The same list sorted again comes out in the same order: a
+            // list rebuilt for every page never reorders its ties.
+            PTRARRAY again(10, int32_t(items.size()));
+            for (T* item : items)
+                again.add(item);
+            ASSERT_TRUE(sort(&again, direction, column));
+            int32_t moved = 0;
+            for (int32_t i = 0; i < list.count; ++i)
+                moved += again.get(i) != list.get(i);
+            EXPECT_EQ(moved, 0) << "direction " << int(direction);
             if (!ordered)
                 continue;
             // The flag the binding used: found as the one that keeps the

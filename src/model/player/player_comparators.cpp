@@ -208,21 +208,17 @@ int32_t greed_of(const PLAYER* p) { return p->personality_greed; }
 int32_t work_ethic_of(const PLAYER* p) { return p->personality_work_ethic; }
 int32_t intelligence_of(const PLAYER* p) { return p->personality_intelligence; }
 
-// A key where 0 means "none": the players without one come first in both
-// directions, each pair of them falls to the names with flag 0. Asking
-// both sides keeps the order consistent (a 0 never outranks a 0).
+// A key where 0 means "none" (the role, the uniform number): 0 counts as
+// the lowest value, so the players without one come last with flag 0 and
+// first with flag 1; equal values, 0 included, fall to the names with flag
+// 0 whatever the direction. Both sides are asked, so the order is strict.
 template <auto FIELD>
-int zero_first(const void* pa, const void* pb, void* flag)
+int zero_lowest(const void* pa, const void* pb, void* flag)
 {
     const PLAYER* a = as_player(pa);
     const PLAYER* b = as_player(pb);
     const int32_t va = a->*FIELD;
     const int32_t vb = b->*FIELD;
-    if (va == 0 || vb == 0) {
-        if (va == 0 && vb == 0)
-            return names(a, b, 0);
-        return va == 0 ? -1 : 1;
-    }
     const int result = order_by_value(va, vb, list_flag(flag));
     return result != 0 ? result : names(a, b, 0);
 }
@@ -230,7 +226,7 @@ int zero_first(const void* pa, const void* pb, void* flag)
 int role_tie(const PLAYER* a, const PLAYER* b, int32_t flag)
 {
     int32_t f = flag;
-    return zero_first<&PLAYER::role>(a, b, &f);
+    return zero_lowest<&PLAYER::role>(a, b, &f);
 }
 int32_t position_of(const PLAYER* p) { return p->position; }
 
@@ -300,7 +296,7 @@ double shown_grade(const PLAYER* p, bool overall)
 {
     const WORLD* world = game_world();
     const int32_t display = world ? world->settings.overall_rating_display : 0;
-    if (display == 2)
+    if (display >= 2)
         return 0.0;
     // The grade is worked out into a local block; the player is not changed.
     const int32_t grade = const_cast<PLAYER*>(p)->get_rating_20_80(p->league_id, overall);
@@ -568,7 +564,7 @@ PTRARRAY_COMPARE get_player_column_comparator(int32_t id)
     case 12: case 14: return by_key<bats_of>;
     case 13: case 15: return by_key<throws_of>;
     case 16: return by_key<position_of, role_tie>;
-    case 17: return zero_first<&PLAYER::role>;
+    case 17: return zero_lowest<&PLAYER::role>;
     case 18: return by_key<experience_of>;
     case 19: return by_text<team_name>;
     case 20: return by_text<team_abbreviation>;
@@ -581,7 +577,7 @@ PTRARRAY_COMPARE get_player_column_comparator(int32_t id)
     case 28: return by_key<local_pop, no_tie>;
     case 29: return by_key<overall_grade>;
     case 30: return by_key<potential_grade>;
-    case 31: return zero_first<&PERSON::uniform_number>;
+    case 31: return zero_lowest<&PERSON::uniform_number>;
     case 32: return by_key<leader_of>;
     case 33: return by_key<loyalty_of>;
     case 34: return by_key<winner_of>;

@@ -183,9 +183,12 @@ TEST_F(PlayerComparators, OverallWithoutDisplayOrdersByName)
     player(1, "Adams");
     player(2, "Clark");
     player(3, "Baker");
-    settings().overall_rating_display = 2;
-    EXPECT_EQ(by_column(29, 0), (IDS{1, 3, 2}));
-    EXPECT_EQ(by_column(30, 1), (IDS{2, 3, 1}));
+    // "None displayed" (2), and any later setting a newer file may hold.
+    for (uint8_t display : {uint8_t(2), uint8_t(3)}) {
+        settings().overall_rating_display = display;
+        EXPECT_EQ(by_column(29, 0), (IDS{1, 3, 2})) << int(display);
+        EXPECT_EQ(by_column(30, 1), (IDS{2, 3, 1})) << int(display);
+    }
 }
 
 TEST_F(PlayerComparators, SalaryPutsSignedMajorLeaguersFirstAndTheRestByFreeAgentType)
@@ -225,7 +228,8 @@ TEST_F(PlayerComparators, LevelsPopularityRoleAndUniformKeepTheirSpecialValuesIn
     c->national_pop = 3;
     EXPECT_EQ(by_column(27, 0), (IDS{3, 1, 2}));
 
-    // A role or number of 0 comes first both ways; two of them by names.
+    // A role or number of 0 counts lowest: last with direction 0 (highest
+    // first), first with direction 1; two of them by names A to Z.
     struct CASE {
         int32_t column;
         uint8_t direction;
@@ -238,7 +242,7 @@ TEST_F(PlayerComparators, LevelsPopularityRoleAndUniformKeepTheirSpecialValuesIn
     b->uniform_number = 5;
     c->uniform_number = 0;
     const CASE cases[] = {
-        {17, 0, {1, 3, 2}}, {17, 1, {1, 3, 2}}, {31, 0, {1, 3, 2}}, {31, 1, {1, 3, 2}},
+        {17, 0, {2, 1, 3}}, {17, 1, {1, 3, 2}}, {31, 0, {2, 1, 3}}, {31, 1, {1, 3, 2}},
     };
     for (const CASE& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.column << "/" << int(k.direction));
@@ -246,7 +250,7 @@ TEST_F(PlayerComparators, LevelsPopularityRoleAndUniformKeepTheirSpecialValuesIn
     }
     b->role = 11;
     c->role = 12;
-    EXPECT_EQ(by_column(17, 0), (IDS{1, 3, 2}));
+    EXPECT_EQ(by_column(17, 0), (IDS{3, 2, 1}));
     EXPECT_EQ(by_column(17, 1), (IDS{1, 2, 3}));
 }
 

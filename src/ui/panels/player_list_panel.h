@@ -19,9 +19,12 @@
 
 class DATA_DEVICE;
 class PANEL_FRAME;
+class PLAYER;
 class PLAYER_FILTER_DIALOG;
 class TABLE;
+class TABLE_FILTER;
 class WM_CHECK_BOX;
+class WM_STYLE_SET;
 class WM_MENU;
 class TABLE_VIEW;
 
@@ -93,8 +96,37 @@ public:
 
     // The "Report" menu in the holder's header bar.
     void create_additional_holder_area_menus();
-    // The rows first..last of the shown list into the table.
+    // The rows first..last of the shown list into the table: the list
+    // filtered, its statistics refreshed when dirty, sorted by the view's
+    // first sort column (unless skip_sort_once), the rows' cells, the
+    // headings' alignment, the header and footer lines and the mass-select
+    // box.
     void create_player_list(TABLE* for_table, int32_t first, int32_t last);
+
+    // The display statistics lines of every source player for the list's
+    // scope, split and position; only the kinds of line the current view
+    // shows. Clears stats_dirty.
+    void populate_player_stats();
+    // The source players that pass the position filter, the draft pool's
+    // show filter and the filter's conditions, in source order.
+    void filter_players(const TABLE_FILTER& filter);
+    // The shown players by a column of the player list (1..814) and its
+    // direction byte; an unsortable column leaves the order.
+    void sort_players(int32_t column_id, uint8_t direction);
+    // The state line of the table's header and footer: view, filter,
+    // position, statistics scope and splits, scouting source, each followed
+    // by " - ".
+    void compose_state_line(const TABLE_VIEW& view, const TABLE_FILTER& filter, KELM_STRING* line) const;
+    // "No Players found", "1 Player found", "n Players found"; the draft
+    // pool adds its high-school mark's note.
+    void compose_count_text(int32_t count, KELM_STRING* text) const;
+
+    // Rating cell styles: a potential rating on the potential scale, another
+    // rating on the other-ratings scale, a band 1-5, a 20-80 grade.
+    static const WM_STYLE_SET* highlight_cell_by_rating(int16_t value, bool highlighted);
+    static const WM_STYLE_SET* highlight_cell_by_other_rating(int16_t value, bool highlighted);
+    static const WM_STYLE_SET* highlight_cell_by_band(int16_t band, bool highlighted);
+    static const WM_STYLE_SET* highlight_cell_by_grade(int16_t grade, bool highlighted);
 
     static int32_t table_callback(TABLE* table, int32_t event, int32_t first, int32_t last, intptr_t user_data,
                                   DATA_DEVICE* data_file, WM_MENU* menu);
@@ -127,6 +159,23 @@ private:
     void prepare_players();
     void add_standard_views();
 };
+
+// The band of a 20-80 grade: up to 30 band 1, 31-45 band 2, 46-60 band 3,
+// 61-75 band 4, above 75 band 5 (0 too is band 1).
+int32_t grade_band(int32_t grade);
+// The skin name of a name cell's style by the player's state: in the game,
+// suspended, day-to-day, injured, in the lineup, tired; else the link style.
+const char* player_name_style_name(const PLAYER& player, bool highlighted);
+// The position filter: 0 all, 14 batters, 17 infielders, 18 outfielders,
+// else the position, a listed rating there (1-9), the pitcher's role, or
+// 19 any reliever.
+bool player_passes_position_filter(const PLAYER& player, uint8_t position);
+// The draft pool's show filter: 16 college players only, 15 high-school
+// players only, anything else everybody.
+bool player_passes_show_filter(const PLAYER& player, uint8_t show);
+// The value a filter condition reads of a player (TABLE_FIELD_READER).
+int32_t read_player_list_field(const void* record, int16_t field_id, uint8_t operator_code, const char** text,
+                               double* number, void* user);
 
 // The table keys of a list kind; false (and null keys) for a kind without a
 // table.

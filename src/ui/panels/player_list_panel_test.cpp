@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/database_lookups.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/stat_records.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "platform/folder_tree.h"
 #include "platform/local_user.h"
@@ -17,9 +20,14 @@
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/page_selector.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/wm/check_box.h"
 #include "ui/tables/table.h"
+#include "ui/tables/table_cell_styles.h"
+#include "ui/tables/table_filter.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/script.h"
+#include "ui/wm/button.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/wm_test_bench.h"
 
@@ -402,7 +410,9 @@ TEST_F(PlayerListPanel, SharedStateResetsOnlyWhatAPanelOwns)
     EXPECT_EQ(state.scouting_source, 42);
     make(3, 0, 1);
     EXPECT_EQ(state.list_settings.double_split, 1);
-    EXPECT_EQ(panel->stats_dirty, 1);
+    // The panel starts with its statistics dirty; the table's first fill
+    // computed them.
+    EXPECT_EQ(panel->stats_dirty, 0);
 }
 
 TEST_F(PlayerListPanel, TheReportMenuGoesIntoTheFramesBar)
@@ -446,11 +456,14 @@ TEST_F(PlayerListPanel, HeadingsFollowTheCatalogueAndSortOnAClick)
         wm_test::WM_TEST_BENCH::frame();
     TABLE* table = panel->table;
     const TABLE_VIEW& view = table->current_view;
-    // The tag column is a label without a tool tip; the others are buttons.
+    // The tag column's heading is the mass-select box; the others are
+    // buttons.
     const TABLE_VIEW_COLUMN* tag = view.get_shown_column(0);
     EXPECT_EQ(tag->id, 39);
     EXPECT_EQ(tag->heading_button, nullptr);
-    EXPECT_NE(tag->heading_label, nullptr);
+    EXPECT_EQ(tag->heading_label, nullptr);
+    ASSERT_NE(panel->mass_select_box, nullptr);
+    EXPECT_EQ(table->grid->get_cell_object(0, 0), static_cast<WM_SCREEN_OBJECT*>(panel->mass_select_box));
     EXPECT_TRUE(dialog_test::snapshot("player_list_panel_team_ml", dialog_test::rect_of(panel)));
 
     // A click on "Position", already a key, makes it the only key and flips
@@ -469,4 +482,426 @@ TEST_F(PlayerListPanel, HeadingsFollowTheCatalogueAndSortOnAClick)
     EXPECT_EQ(table->current_view.get_sort_column(0)->direction, 0);
 }
 
+// ---- The data path: filters, statistics, sorting, the state line and styles.
+
+TABLE_FILTER_CONDITION condition(int16_t field, uint8_t type, const char* text, double first, double second,
+                                 bool logical_or, bool enabled = true)
+{
+    TABLE_FILTER_CONDITION c;
+    c.field_id = field;
+    c.type = type;
+    c.text.set(text);
+    c.first_value = first;
+    c.second_value = second;
+    c.enabled = enabled ? 1 : 0;
+    c.logical_or = logical_or ? 1 : 0;
+    return c;
+}
+
+std::vector<int32_t> shown_ids()
+{
+    std::vector<int32_t> ids;
+    const PTRARRAY& shown = player_list_state().shown_players;
+    for (int32_t i = 0; i < shown.count; ++i)
+        ids.push_back(static_cast<const PLAYER*>(shown.get(i))->id);
+    return ids;
+}
+
+using IDS = std::vector<int32_t>;
+
+PLAYER* player_at(const PTRARRAY& players, int32_t i) { return static_cast<PLAYER*>(players.get(i)); }
+
+TEST_F(PlayerListPanel, ConditionsChainLeftToRightFromTheFirstEnabledOne)
+{
+    add_players(4);
+    make(PLAYER_LIST_ALL);
+    // Ages 20, 25, 30, 35; heights 170, 180, 190, 200.
+    for (int32_t i = 0; i < 4; ++i) {
+        player_at(players, i)->age = int16_t(20 + 5 * i);
+        player_at(players, i)->height = int16_t(170 + 10 * i);
+    }
+    struct CASE {
+        const char* why;
+        std::vector<TABLE_FILTER_CONDITION> conditions;
+        IDS kept;
+    } cases[] = {
+        {"A or B, and C: (A or B) and C",
+         {condition(7, TABLE_OPERATOR_IS, "", 20, 0, false), condition(7, TABLE_OPERATOR_IS, "", 35, 0, true),
+          condition(10, TABLE_OPERATOR_IS_AT_LEAST, "", 180, 0, false)},
+         {4}},
+        {"Is Between 60 and 40 keeps 40-60 (here 25-30)",
+         {condition(7, TABLE_OPERATOR_IS_BETWEEN, "", 30, 25, false)},
+         {2, 3}},
+        {"a disabled first condition: the AND after it starts the chain",
+         {condition(7, TABLE_OPERATOR_IS, "", 20, 0, false, false),
+          condition(10, TABLE_OPERATOR_IS_BELOW, "", 190, 0, false)},
+         {1, 2}},
+        {"a disabled first condition: the OR after it decides alone",
+         {condition(7, TABLE_OPERATOR_IS, "", 20, 0, false, false),
+          condition(7, TABLE_OPERATOR_IS, "", 30, 0, true)},
+         {3}},
+        {"no enabled condition keeps everybody",
+         {condition(7, TABLE_OPERATOR_IS, "", 99, 0, false, false)},
+         {1, 2, 3, 4}},
+    };
+    for (const CASE& c : cases) {
+        TABLE_FILTER filter;
+        for (const TABLE_FILTER_CONDITION& k : c.conditions)
+            filter.conditions.add(new TABLE_FILTER_CONDITION(k));
+        panel->filter_players(filter);
+        EXPECT_EQ(shown_ids(), c.kept) << c.why;
+    }
+}
+
+TEST_F(PlayerListPanel, NationalityIsComparesIdsAndContainsComparesNames)
+{
+    for (int32_t id : {5, 6}) {
+        auto* nation = new NATION();
+        nation->id = id;
+        nation->name.set(id == 5 ? "Duvanelle" : "Kelmar");
+        database->world->add_nation(nation);
+    }
+    add_players(2);
+    player_at(players, 0)->nation_id = 5;
+    player_at(players, 1)->nation_id = 6;
+    player_at(players, 0)->set_last_name(database, "Smith");
+    make(PLAYER_LIST_ALL);
+    struct CASE {
+        TABLE_FILTER_CONDITION condition;
+        IDS kept;
+    } cases[] = {
+        {condition(9, TABLE_OPERATOR_IS, "Kelmar", 5, 0, false), {1}},
+        {condition(9, TABLE_OPERATOR_IS_NOT, "", 5, 0, false), {2}},
+        {condition(9, TABLE_OPERATOR_CONTAINS, "ELMA", 5, 0, false), {2}},
+        {condition(9, TABLE_OPERATOR_ENDS_WITH, "nelle", 0, 0, false), {1}},
+        // Empty texts match no text operator, on either side.
+        {condition(2, TABLE_OPERATOR_IS_NOT, "Smith", 0, 0, false), {}},
+        {condition(2, TABLE_OPERATOR_BEGINS_WITH, "", 0, 0, false), {}},
+    };
+    for (const CASE& c : cases) {
+        TABLE_FILTER filter;
+        filter.conditions.add(new TABLE_FILTER_CONDITION(c.condition));
+        panel->filter_players(filter);
+        EXPECT_EQ(shown_ids(), c.kept) << int(c.condition.field_id) << "/" << int(c.condition.type);
+    }
+}
+
+TEST_F(PlayerListPanel, PositionAndShowFiltersPickTheirPlayers)
+{
+    add_players(4);
+    PLAYER* catcher = player_at(players, 0);
+    PLAYER* second = player_at(players, 1);
+    PLAYER* reliever = player_at(players, 2);
+    PLAYER* starter = player_at(players, 3);
+    catcher->position = 2;
+    second->position = 4;
+    reliever->position = 1;
+    reliever->role = 12;
+    starter->position = 1;
+    starter->role = 11;
+    // The catcher has played second base; the pitchers have not.
+    catcher->fielding_ratings.infield_range = 60;
+    catcher->fielding_ratings.infield_arm = 60;
+    catcher->fielding_ratings.turn_doubleplay = 60;
+    catcher->fielding_ratings.infield_error = 60;
+    catcher->fielding_experience[4] = 200;
+    ASSERT_NE(catcher->calc_listed_position_rating(true, 4), 0);
+    ASSERT_EQ(reliever->calc_listed_position_rating(true, 4), 0);
+    ASSERT_EQ(starter->calc_listed_position_rating(true, 4), 0);
+    EXPECT_TRUE(player_passes_position_filter(*catcher, 4));
+    EXPECT_TRUE(player_passes_position_filter(*second, 4));
+    EXPECT_FALSE(player_passes_position_filter(*reliever, 4));
+    EXPECT_TRUE(player_passes_position_filter(*reliever, 12));
+    EXPECT_FALSE(player_passes_position_filter(*starter, 12));
+    EXPECT_TRUE(player_passes_position_filter(*reliever, 19));
+    EXPECT_FALSE(player_passes_position_filter(*starter, 19));
+    EXPECT_FALSE(player_passes_position_filter(*starter, 14));
+    EXPECT_TRUE(player_passes_position_filter(*second, 17));
+    EXPECT_FALSE(player_passes_position_filter(*second, 18));
+
+    // The draft pool's show filter: 15 high-school players only.
+    player_at(players, 0)->college = 1;
+    player_at(players, 2)->college = 1;
+    make(PLAYER_LIST_DRAFT);
+    player_list_state().list_settings.show = 15;
+    TABLE_FILTER none;
+    panel->filter_players(none);
+    EXPECT_EQ(shown_ids(), (IDS{2, 4}));
+    player_list_state().list_settings.show = 16;
+    panel->filter_players(none);
+    EXPECT_EQ(shown_ids(), (IDS{1, 3}));
+    // Other lists ignore it.
+    make(PLAYER_LIST_ALL);
+    panel->filter_players(none);
+    EXPECT_EQ(shown_ids(), (IDS{1, 2, 3, 4}));
+}
+
+TEST_F(PlayerListPanel, ABadConditionShowsOneBoxPerBuildWhateverThePlayers)
+{
+    add_players(30);
+    make(PLAYER_LIST_ALL);
+    framework_test::BOX_RECORDER boxes;
+    TABLE_FILTER filter;
+    filter.conditions.add(new TABLE_FILTER_CONDITION(condition(6, TABLE_OPERATOR_IS, "", 1, 0, false)));
+    panel->filter_players(filter);
+    EXPECT_TRUE(shown_ids().empty());
+    ASSERT_EQ(framework_test::BOX_RECORDER::boxes.size(), 2u);
+    EXPECT_EQ(framework_test::BOX_RECORDER::boxes[0].text,
+              "PLAYER_LIST_PANEL::filter_players - unknown condition.get_id() 6");
+    EXPECT_EQ(framework_test::BOX_RECORDER::boxes[1].text,
+              "PLAYER_LIST_PANEL::filter_players - is_string/is_numeric flags not set");
+}
+
+struct STAT_LINE {
+    int16_t level;
+    int16_t split;
+    int32_t ab;
+};
+
+void add_batting_lines(PLAYER* player, std::initializer_list<STAT_LINE> lines)
+{
+    for (const STAT_LINE& l : lines) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = int16_t(get_league_season_year(0));
+        line->league_id = 1;
+        line->level_id = l.level;
+        line->split_id = l.split;
+        line->ab = l.ab;
+        player->batting_lines.add(line);
+    }
+}
+
+TEST_F(PlayerListPanel, StatisticsFollowTheScopeForEveryListedPlayer)
+{
+    add_players(60);
+    for (int32_t i = 0; i < players.count; ++i)
+        add_batting_lines(player_at(players, i), {{1, 1, 1}, {2, 1, 10}, {1, 2, 100}, {9, 1, 1000}, {10, 1, 10000}});
+    PLAYER_LIST_SETTINGS& s = player_list_state().list_settings;
+    struct CASE {
+        uint8_t kind, level, split;
+        int32_t ab;
+    } cases[] = {
+        {PLAYER_LIST_ALL, 1, 1, 1},                // the majors, regular season
+        {PLAYER_LIST_ALL, 0, 1, 11011},            // every level
+        {PLAYER_LIST_ALL, 1, 2, 100},              // another split
+        {PLAYER_LIST_DRAFT, 1, 2, 11000},          // college and high school whatever the scope
+    };
+    for (const CASE& c : cases) {
+        make(c.kind);
+        s.level = c.level;
+        s.split = c.split;
+        panel->table->set_view(*static_cast<const TABLE_VIEW*>(panel->table->saved_views.get(
+            c.kind == PLAYER_LIST_DRAFT ? 0 : 2)));
+        panel->stats_dirty = 1;
+        panel->populate_player_stats();
+        EXPECT_EQ(panel->stats_dirty, 0);
+        // Every source player, the ones off the shown page too.
+        for (int32_t i : {0, 59})
+            EXPECT_EQ(player_at(players, i)->batting_totals.ab, c.ab) << int(c.kind) << "/" << int(c.level);
+    }
+    // Splits above 3 are periods with the double split handed through; a
+    // period total differs from the split 1 line, which would stay else.
+    make(PLAYER_LIST_ALL);
+    panel->table->set_view(*static_cast<const TABLE_VIEW*>(panel->table->saved_views.get(2)));
+    s.level = 1;
+    s.split = 5;
+    s.double_split = 2;
+    PLAYER* p = player_at(players, 0);
+    p->calc_batting_stats_by_period(5, 0, 1, 0, 2);
+    const int32_t period_ab = p->batting_totals.ab;
+    p->calc_batting_stats(0, 1, 0, 1, -1);
+    ASSERT_NE(p->batting_totals.ab, period_ab);
+    panel->populate_player_stats();
+    EXPECT_EQ(p->batting_totals.ab, period_ab);
+    s = PLAYER_LIST_SETTINGS();
+}
+
+TEST_F(PlayerListPanel, FieldingFollowsThePositionFilterAndAPitcherRoleMeansPitching)
+{
+    add_players(1);
+    PLAYER* p = player_at(players, 0);
+    for (int16_t position : {1, 4}) {
+        auto* line = new BASIC_FIELDING_STATS;
+        line->year = int16_t(get_league_season_year(0));
+        line->league_id = 1;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->position = position;
+        line->g = position == 1 ? 7 : 3;
+        p->fielding_lines.add(line);
+    }
+    make(PLAYER_LIST_ALL);
+    for (int32_t i = 0; i < panel->table->saved_views.count; ++i) {
+        const auto* view = static_cast<const TABLE_VIEW*>(panel->table->saved_views.get(i));
+        if (view->name.equals("Fielding Stats"))
+            panel->table->set_view(*view);
+    }
+    PLAYER_LIST_SETTINGS& s = player_list_state().list_settings;
+    const struct {
+        uint8_t position;
+        int32_t games;
+    } cases[] = {{12, 7}, {4, 3}, {0, 10}, {14, 10}};
+    for (const auto& c : cases) {
+        s.position = c.position;
+        panel->populate_player_stats();
+        EXPECT_EQ(p->fielding_totals.g, c.games) << int(c.position);
+    }
+    s = PLAYER_LIST_SETTINGS();
+}
+
+TEST_F(PlayerListPanel, TheFooterTellsViewFilterPositionScopeAndCount)
+{
+    add_players(25);
+    make(PLAYER_LIST_LEAGUE_STATS);
+    player_list_state().list_settings.level = 1;
+    panel->table->select_view_by_name("Batting Stats 1");
+    panel->create_player_list(panel->table, 0, 24);
+    ASSERT_NE(panel->table->footer_line, nullptr);
+    EXPECT_STREQ(panel->table->footer_line->get_text(),
+                 "Batting Stats 1 View - No Filter - Position: All Players - Stats Scope: Majors - 25 Players found");
+    KELM_STRING text;
+    panel->compose_count_text(0, &text);
+    EXPECT_STREQ(text.c_str(), "No Players found");
+    panel->compose_count_text(1, &text);
+    EXPECT_STREQ(text.c_str(), "1 Player found");
+
+    // An empty list: the state line and "No Players found".
+    player_list_state().list_settings.position = 14;
+    for (int32_t i = 0; i < players.count; ++i)
+        player_at(players, i)->position = 1;
+    panel->create_player_list(panel->table, 0, 24);
+    EXPECT_STREQ(panel->table->footer_line->get_text(),
+                 "Batting Stats 1 View - No Filter - Position: All Batters - Stats Scope: Majors - No Players found");
+    player_list_state().list_settings = PLAYER_LIST_SETTINGS();
+
+    // A range with first after last builds no row and still writes the
+    // lines.
+    player_list_state().list_settings.level = 1;
+    panel->table->set_footer_text("");
+    panel->create_player_list(panel->table, 5, 2);
+    player_list_state().list_settings = PLAYER_LIST_SETTINGS();
+    EXPECT_STREQ(panel->table->footer_line->get_text(),
+                 "Batting Stats 1 View - No Filter - Position: All Players - Stats Scope: Majors - 25 Players found");
+
+    make(PLAYER_LIST_DRAFT);
+    panel->compose_count_text(3, &text);
+    EXPECT_STREQ(text.c_str(), "3 Players found... (* High-School Player)");
+}
+
+TEST_F(PlayerListPanel, WithoutAFrameTheListIsFilteredButNoCellIsBuilt)
+{
+    add_players(4);
+    framework_test::BOX_RECORDER boxes;
+    auto* orphan = new PLAYER_LIST_PANEL(10, 40, 1000, 520, PLAYER_LIST_ALL, players, nullptr, 0, 0);
+    ASSERT_NE(orphan->table, nullptr);
+    orphan->create_player_list(orphan->table, 0, 3);
+    EXPECT_EQ(player_list_state().shown_players.count, 4);
+    EXPECT_EQ(orphan->table->row_count, 4);
+    ASSERT_FALSE(framework_test::BOX_RECORDER::boxes.empty());
+    EXPECT_EQ(framework_test::BOX_RECORDER::boxes.back().text,
+              "PLAYER_LIST_PANEL::create_player_list - invalid panel frame");
+    EXPECT_EQ(orphan->table->get_cell(0, 0), nullptr);
+    delete orphan;
+}
+
+TEST_F(PlayerListPanel, SkipSortOnceKeepsTheOrderForOneBuild)
+{
+    add_players(3);
+    const char* names[] = {"Baker", "Adams", "Clark"};
+    for (int32_t i = 0; i < 3; ++i)
+        player_at(players, i)->set_last_name(database, names[i]);
+    make(PLAYER_LIST_ALL);
+    panel->create_player_list(panel->table, 0, 2);
+    panel->sort_players(2, 1);
+    const IDS a_to_z = shown_ids();
+    panel->sort_players(4, 1);
+    EXPECT_EQ(shown_ids(), a_to_z);  // "Name" sorts as "Last Name"
+    EXPECT_EQ(a_to_z, (IDS{2, 1, 3}));
+    panel->skip_sort_once = 1;
+    panel->create_player_list(panel->table, 0, 2);
+    EXPECT_EQ(panel->skip_sort_once, 0);
+    EXPECT_EQ(shown_ids(), (IDS{1, 2, 3}));  // the filter's order, unsorted
+}
+
+TEST_F(PlayerListPanel, NameColoursAndRatingBandsPickTheirStyles)
+{
+    PLAYER p;
+    EXPECT_STREQ(player_name_style_name(p, false), "TABLE_CELL_BUTTON");
+    EXPECT_STREQ(player_name_style_name(p, true), "TABLE_CELL_HIGHLIGHTED_BUTTON");
+    p.status_code = 4;
+    EXPECT_STREQ(player_name_style_name(p, false), "TABLE_CELL_YELLOW");
+    p.lineup_mark = 1;
+    EXPECT_STREQ(player_name_style_name(p, false), "TABLE_CELL_GREEN");
+    p.status_code = 5;
+    EXPECT_STREQ(player_name_style_name(p, false), "TABLE_CELL_RED");
+    p.status_code = 6;
+    EXPECT_STREQ(player_name_style_name(p, true), "TABLE_CELL_HIGHLIGHTED_ORANGE");
+    p.suspended = 1;  // suspended and injured
+    EXPECT_STREQ(player_name_style_name(p, false), "TABLE_CELL_VERY_HIGH_VALUE");
+    p.game_block.game_has_played = 1;  // in the game and suspended
+    EXPECT_STREQ(player_name_style_name(p, false), "TABLE_CELL_RED");
+    EXPECT_STREQ(player_name_style_name(p, true), "TABLE_CELL_HIGHLIGHTED_RED");
+
+    const struct {
+        int32_t grade, band;
+    } grades[] = {{0, 1}, {30, 1}, {31, 2}, {45, 2}, {60, 3}, {61, 4}, {75, 4}, {76, 5}};
+    for (const auto& g : grades)
+        EXPECT_EQ(grade_band(g.grade), g.band) << g.grade;
+    EXPECT_STREQ(rating_band_style_name(0, false), "TABLE_CELL_NO_VALUE");
+    EXPECT_STREQ(rating_band_style_name(6, true), "TABLE_CELL_HIGHLIGHTED_NO_VALUE");
+    EXPECT_STREQ(rating_band_style_name(5, true), "TABLE_CELL_HIGHLIGHTED_VERY_HIGH_VALUE");
+    // A rating of 0 has no value on a scale, while the grade 0 is very low.
+    int32_t cached = -1;
+    EXPECT_EQ(PLAYER_LIST_PANEL::highlight_cell_by_other_rating(0, false),
+              get_style_set(nullptr, "TABLE_CELL_NO_VALUE", &wm_skin, &cached));
+    cached = -1;
+    EXPECT_EQ(PLAYER_LIST_PANEL::highlight_cell_by_grade(0, false),
+              get_style_set(nullptr, "TABLE_CELL_VERY_LOW_VALUE", &wm_skin, &cached));
+    cached = -1;
+    EXPECT_EQ(get_rating_cell_style(0, true, false),
+              get_style_set(nullptr, "TABLE_CELL_HIGHLIGHTED_NO_VALUE", &wm_skin, &cached));
+}
+
+TEST_F(PlayerListPanel, TheSortColumnsCellsAreHighlightedAndNumbersAlignTheirHeadings)
+{
+    add_players(3);
+    make(PLAYER_LIST_TEAM_ML);
+    for (int32_t i = 0; i < 3; ++i)
+        wm_test::WM_TEST_BENCH::frame();
+    TABLE* table = panel->table;
+    const TABLE_VIEW& view = table->current_view;
+    ASSERT_GE(view.sort_count(), 1);
+    const int16_t sort_id = view.get_sort_column(0)->id;
+    ASSERT_EQ(sort_id, 16);
+    WM_SCRIPT* sorted = nullptr;
+    WM_SCRIPT* age = nullptr;
+    for (int32_t n = 0; n < view.shown_count(); ++n) {
+        const TABLE_VIEW_COLUMN* column = view.get_shown_column(n);
+        auto* label = dynamic_cast<WM_SCRIPT*>(table->get_cell(0, n));
+        if (column->id == 16)
+            sorted = label;
+        if (column->id == 7)
+            age = label;
+        // A number cell (ratings on) makes its heading right-aligned.
+        if (column->id >= 100 && column->heading_button)
+            EXPECT_TRUE(column->heading_button->button_flags & WM_BUTTON_RIGHT_JUSTIFY) << column->id;
+    }
+    ASSERT_NE(sorted, nullptr);
+    ASSERT_NE(age, nullptr);
+    EXPECT_NE(sorted->background_colour, age->background_colour);
+    // Moving the sort moves the highlight at the next build.
+    const uint32_t plain = age->background_colour, marked = sorted->background_colour;
+    for (int32_t n = 0; n < view.shown_count(); ++n)
+        if (view.get_shown_column(n)->id == 7)
+            table->current_view.toggle_sort(n, false);
+    ASSERT_EQ(table->current_view.get_sort_column(0)->id, 7);
+    panel->create_player_list(table, 0, 2);
+    for (int32_t n = 0; n < view.shown_count(); ++n) {
+        auto* label = dynamic_cast<WM_SCRIPT*>(table->get_cell(0, n));
+        if (view.get_shown_column(n)->id == 7)
+            EXPECT_EQ(label->background_colour, marked);
+        if (view.get_shown_column(n)->id == 16)
+            EXPECT_EQ(label->background_colour, plain);
+    }
+}
 }  // namespace

@@ -1,29 +1,273 @@
-// Least version: the rows of a player list and its answers to the table
-// and the menus. The shown list is the source list without its null
-// entries, unfiltered and in the page's order; the table learns the row
-// count and gets no cells yet. Of the table's events only the rows event
-// is answered; the menus' handler answers nothing yet.
+// The rows of a player list: the shown list brought up to date (filter,
+// statistics, sort) and the cells of the rows the table asks for, the
+// headings aligned to them, the state line in the header and footer and
+// the mass-select box in the tag column's heading.
 
+#include "model/database/database.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "platform/message_boxes.h"
+#include "platform/number_texts.h"
+#include "ui/columns/player_columns.h"
+#include "ui/panels/player_list_cells.h"
 #include "ui/panels/player_list_panel.h"
+#include "ui/skin_names.h"
 #include "ui/tables/table.h"
+#include "ui/tables/table_skin_lookups.h"
+#include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/script.h"
+#include "ui/wm/skin.h"
+
+namespace {
+
+constexpr int32_t PICTURE_COUNT = 14;
+const char* const picture_names[PICTURE_COUNT] = {
+    "PLAYER_STATUS_TIRED",     "PLAYER_STATUS_HOT",      "PLAYER_STATUS_COLD",
+    "PLAYER_STATUS_EXHAUSTED", "PLAYER_STATUS_INJURED",  "PLAYER_STATUS_LIGHTLY_INJURED",
+    "PLAYER_STATUS_SUSPENDED", "PLAYER_MOOD_VERY_GOOD",  "PLAYER_MOOD_GREAT",
+    "PLAYER_MOOD_GOOD",        "PLAYER_MOOD_UNDECIDED",  "PLAYER_MOOD_UNHAPPY",
+    "PLAYER_MOOD_VERY_UNHAPPY", "PLAYER_MOOD_ANGRY"};
+
+bool is_stats_column(int32_t id)
+{
+    return (id >= 501 && id <= 538) || (id >= 601 && id <= 670) || (id >= 701 && id <= 720);
+}
+
+bool is_rating_column(int32_t id)
+{
+    return id == 29 || id == 30 || (id >= 101 && id <= 122) || (id >= 201 && id <= 241) ||
+           (id >= 301 && id <= 319);
+}
+
+bool view_shows(const TABLE_VIEW& view, bool (*test)(int32_t))
+{
+    for (int32_t n = 0; n < view.shown_count(); ++n)
+        if (const TABLE_VIEW_COLUMN* column = view.get_shown_column(n); column && test(column->id))
+            return true;
+    return false;
+}
+
+const char* position_piece(uint8_t position)
+{
+    switch (position) {
+    case 0: return "All Players";
+    case 1: return "All Pitchers";
+    case 14: return "All Batters";
+    case 17: return "Infielders";
+    case 18: return "Outfielders";
+    case 19: return "All Relievers";
+    default: return position_text(position, true);
+    }
+}
+
+const char* scope_piece(uint8_t level)
+{
+    static const char* const scopes[11] = {
+        "Stats Scope: All Levels",   "Stats Scope: Majors",        "Stats Scope: Triple-A",
+        "Stats Scope: Double-A",     "Stats Scope: Single-A",      "Stats Scope: Short Season Single-A",
+        "Stats Scope: Rookie League", "Stats Scope: International", "Stats Scope: Winter Leagues",
+        "Stats Scope: College Leagues", "Stats Scope: High School Leagues"};
+    return level <= 10 ? scopes[level] : "No Stats Scope";
+}
+
+void add_piece(KELM_STRING* line, const char* first, const char* second = nullptr)
+{
+    line->append(first);
+    if (second)
+        line->append(second);
+    line->append(" - ");
+}
+
+// A text label's alignment given to its column's heading: right-aligned
+// (8) makes the heading right-aligned, centred clears the heading's
+// alignment bits, left-aligned (4) leaves it.
+void align_heading(const TABLE_VIEW_COLUMN& column, uint32_t label_flags)
+{
+    const bool right = (label_flags & WM_SCRIPT_RIGHT_JUSTIFY) != 0;
+    const bool left = (label_flags & WM_SCRIPT_LEFT_JUSTIFY) != 0;
+    if (left && !right)
+        return;
+    if (WM_BUTTON* button = column.heading_button) {
+        button->button_flags &= ~uint32_t(WM_BUTTON_LEFT_JUSTIFY | WM_BUTTON_RIGHT_JUSTIFY);
+        if (right)
+            button->button_flags |= WM_BUTTON_RIGHT_JUSTIFY;
+        button->invalidate(button);
+    } else if (WM_SCRIPT* label = column.heading_label) {
+        label->label_flags &= ~uint32_t(WM_SCRIPT_LEFT_JUSTIFY | WM_SCRIPT_RIGHT_JUSTIFY);
+        if (right)
+            label->label_flags |= WM_SCRIPT_RIGHT_JUSTIFY;
+        label->invalidate(label);
+    }
+}
+
+}  // namespace
+
+void PLAYER_LIST_PANEL::compose_state_line(const TABLE_VIEW& view, const TABLE_FILTER& filter,
+                                           KELM_STRING* line) const
+{
+    const PLAYER_LIST_STATE& state = player_list_state();
+    const PLAYER_LIST_SETTINGS& s = state.list_settings;
+    line->set(view.name.is_empty() ? "Default" : view.name.c_str());
+    line->append(" View");
+    if (table && !table->is_view_saved())
+        line->append(" (not saved)");
+    line->append(" - ");
+
+    if (filter.condition_count() == 0) {
+        add_piece(line, "No Filter");
+    } else {
+        line->append(filter.name.is_empty() ? "Custom Filter" : filter.name.c_str());
+        if (table && !table->is_filter_saved())
+            line->append(" (not saved)");
+        line->append(" - ");
+    }
+
+    add_piece(line, "Position: ", position_piece(s.position));
+
+    if (view_shows(view, is_stats_column)) {
+        add_piece(line, kind == PLAYER_LIST_DRAFT ? "HS / College" : scope_piece(s.level));
+        if (s.split > 1)
+            add_piece(line, "Split: ", split_name_text(s.split));
+        if (s.double_split > 1)
+            add_piece(line, "Double Split: ", split_name_text(s.double_split));
+    }
+
+    if (view_shows(view, is_rating_column)) {
+        const COACH* scout = state.scouting_source > 0 && current_database
+                                 ? current_database->get_coach(state.scouting_source)
+                                 : nullptr;
+        const char* source = state.scouting_source == -1 ? "BREKKA" : scout ? scout->get_full_name(false).c_str() : "";
+        add_piece(line, "Scouting by: ", source);
+    }
+}
+
+void PLAYER_LIST_PANEL::compose_count_text(int32_t count, KELM_STRING* text) const
+{
+    if (count == 0) {
+        text->set("No Players found");
+    } else if (count == 1) {
+        text->set("1 Player found");
+    } else {
+        text->set("");
+        text->append_int(count);
+        text->append(" Players found");
+    }
+    if (kind == PLAYER_LIST_DRAFT)
+        text->append("... (* High-School Player)");
+}
 
 void PLAYER_LIST_PANEL::create_player_list(TABLE* for_table, int32_t first, int32_t last)
 {
-    skip_sort_once = 0;
-    if (for_table == nullptr || holder == nullptr)
+    static int32_t picture_cache[PICTURE_COUNT] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    IMAGE* pictures[PICTURE_COUNT];
+    for (int32_t i = 0; i < PICTURE_COUNT; ++i)
+        pictures[i] = get_skin_image(picture_names[i], &picture_cache[i]);
+    (void)pictures;  // the status and morale cells show them
+
+    table = for_table;
+    if (table == nullptr) {
+        error_msgbox("PLAYER_LIST_PANEL::create_player_list - invalid table");
         return;
+    }
+    table->drop_empty_filter();
+    TABLE_FILTER filter;
+    filter.copy_from(table->current_filter);
+    if (stats_dirty)
+        populate_player_stats();
+    filter_players(filter);
     PLAYER_LIST_STATE& state = player_list_state();
-    state.shown_players.remove_all();
-    if (state.shown_players.capacity < state.source_players.count)
-        state.shown_players.set_initial_size(state.source_players.count);
-    for (int32_t i = 0; i < state.source_players.count; ++i)
-        if (void* player = state.source_players.get(i))
-            state.shown_players.add(player);
     const int32_t count = state.shown_players.count;
-    for_table->set_row_count(count, first, last < count ? last : count - 1);
+    if (last >= count)
+        last = count - 1;
+    table->set_row_count(count, first, last);
+    if (holder == nullptr) {
+        error_msgbox("PLAYER_LIST_PANEL::create_player_list - invalid panel frame");
+        return;
+    }
+
+    TABLE_VIEW view;
+    view.copy_from(table->current_view);
+    const TABLE_VIEW_COLUMN* sort_column = view.get_sort_column(0);
+    const int32_t sort_id = sort_column ? sort_column->id : 0;
+    if (!skip_sort_once && sort_id >= 1 && sort_id <= 814)
+        sort_players(sort_id, sort_column->direction);
+    skip_sort_once = 0;
+
+    WM_LYT_APP_INFO* skin = &wm_skin;
+    const WM_STYLE_SET* label_styles[2] = {table_style_of(skin, STYLE_TABLE_CELL),
+                                           table_style_of(skin, STYLE_TABLE_CELL_HIGHLIGHTED)};
+    const WM_STYLE_SET* link_styles[2] = {table_style_of(skin, STYLE_TABLE_CELL_BUTTON),
+                                          table_style_of(skin, STYLE_TABLE_CELL_HIGHLIGHTED_BUTTON)};
+    const WM_STYLE_SET* icon_styles[2] = {table_style_of(skin, STYLE_TABLE_CELL_WITH_ICON),
+                                          table_style_of(skin, STYLE_TABLE_CELL_WITH_ICON_HIGHLIGHTED)};
+    const int32_t shown = view.shown_count();
+    for (int32_t r = first; r <= last && r >= 0; ++r) {
+        auto* player = static_cast<PLAYER*>(state.shown_players.get(r));
+        if (player == nullptr) {
+            error_msgbox("PLAYER_LIST_PANEL:: create_player_list - unable to get current player");
+            return;
+        }
+        for (int32_t n = 0; n < shown; ++n) {
+            const TABLE_VIEW_COLUMN* column = view.get_shown_column(n);
+            if (column == nullptr)
+                continue;
+            const int16_t id = column->id;
+            const bool sorted = id == sort_id;
+            PLAYER_LIST_CELL_STYLES styles;
+            styles.label = label_styles[sorted];
+            styles.link = id >= 1 && id <= 5 ? table_style_of(skin, player_name_style_name(*player, sorted))
+                                             : link_styles[sorted];
+            styles.icon = icon_styles[sorted];
+            bool known = true;
+            WM_SCREEN_OBJECT* cell = make_player_list_cell(this, player, id, styles, sorted, &known);
+            if (!known) {
+                error_msgbox("PLAYER_LIST_PANEL::create_player_list - invalid column id");
+                return;
+            }
+            if (cell == nullptr)
+                continue;
+            // Read before the table takes the cell: it may delete one it
+            // cannot place.
+            auto* label = r == first ? dynamic_cast<WM_SCRIPT*>(cell) : nullptr;
+            if (label)
+                align_heading(*column, label->label_flags);
+            table->set_cell(r, n, cell);
+        }
+    }
+
+    KELM_STRING line, count_text;
+    compose_state_line(view, filter, &line);
+    compose_count_text(count, &count_text);
+    table->set_header_text(line.c_str());
+    line.append(count_text.c_str());
+    table->set_footer_text(line.c_str());
+    table->restore_scroll_position();
+
+    const TABLE_VIEW_COLUMN* tag = view.find_column(PLAYER_COLUMN_TAG_CONTROLS);
+    if (tag && tag->shown && table->grid && table->grid->get_cell_object(0, 0) != nullptr) {
+        auto* box = new WM_CHECK_BOX(table_style_of(skin, STYLE_MASS_SELECT_CHECK_BOX), 0, 0, "",
+                                     &PLAYER_LIST_PANEL::handle_callback, this, 52);
+        box->set_checked(select_all != 0);
+        // The heading the box replaces is deleted: its column forgets it.
+        WM_SCREEN_OBJECT* old = table->grid->get_cell_object(0, 0);
+        for (int32_t i = 0; i < table->current_view.column_count(); ++i) {
+            TABLE_VIEW_COLUMN* c = table->current_view.get_column(i);
+            if (old && static_cast<WM_SCREEN_OBJECT*>(c->heading_button) == old)
+                c->heading_button = nullptr;
+            if (old && static_cast<WM_SCREEN_OBJECT*>(c->heading_label) == old)
+                c->heading_label = nullptr;
+        }
+        mass_select_box = table->grid->set_cell_object(0, 0, box) ? box : nullptr;
+        if (mass_select_box == nullptr)
+            delete box;
+    }
 }
 
+// Least version: the player list's answers to the table and the menus. Of
+// the table's events only the rows event is answered (the list menus are
+// not rebuilt after it); the menus' and cells' handler answers nothing yet.
 int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT*, void*, int32_t)
 {
     return 0;

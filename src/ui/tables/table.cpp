@@ -595,3 +595,34 @@ void TABLE::request_rebuild()
         scroll_position = grid->scroll_maximum() - grid->scroll_value();
     dirty |= TABLE_DIRTY_ROWS;
 }
+
+void TABLE::drop_empty_filter()
+{
+    for (int32_t i = 0; i < current_filter.condition_count(); ++i)
+        if (current_filter.get_condition(i)->field_id >= 0)
+            return;
+    clear_filter();
+}
+
+int32_t TABLE::get_rows_per_page() const
+{
+    return (get_grid_row_capacity(grid) - 1) * repeat_count();
+}
+
+void TABLE::scroll_to_top()
+{
+    scroll_position = 0;
+    if (grid == nullptr)
+        return;
+    grid->scroll.set_int(PARAMETER_VALUE, grid->scroll_maximum());
+    grid->update_scroll_position();
+}
+
+void TABLE::restore_scroll_position()
+{
+    if (grid == nullptr)
+        return;
+    // The remembered position is the offset from the top.
+    if (scroll_position <= 0 || scroll_position > grid->scroll_maximum())
+        scroll_to_top();
+}

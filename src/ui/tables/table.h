@@ -149,6 +149,20 @@ public:
     bool has_filter_icons() const;
     // A refill of the rows on the next frame, the scroll position kept.
     void request_rebuild();
+    // A filter without any condition that names a field is dropped (the
+    // list owners call it before every fill).
+    void drop_empty_filter();
+
+    // ---- The list owners' page helpers ---------------------------------------
+    // The records one page shows: (rows that fit the grid, the heading row
+    // included, - 1) x the repeat count; 0 or less when no record row fits
+    // (the owners then refuse to write a report of the page).
+    int32_t get_rows_per_page() const;
+    // The first row at the top, remembered for the next rebuild.
+    void scroll_to_top();
+    // After a rebuild: a remembered position the rows no longer reach (or
+    // none) goes to the top; one within the rows is kept.
+    void restore_scroll_position();
 
     // ---- Menus and clicks (table_menus.cpp) -----------------------------------
     void build_view_menu();

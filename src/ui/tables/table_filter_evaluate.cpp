@@ -46,6 +46,11 @@ bool text_holds(const TABLE_FILTER_CONDITION& condition, const char* field, cons
 {
     const char* wanted = condition.text.c_str();
     const size_t field_length = std::strlen(field), wanted_length = std::strlen(wanted);
+    const bool known = condition.type == TABLE_OPERATOR_IS || condition.type == TABLE_OPERATOR_IS_NOT ||
+                       condition.type == TABLE_OPERATOR_CONTAINS || condition.type == TABLE_OPERATOR_BEGINS_WITH ||
+                       condition.type == TABLE_OPERATOR_ENDS_WITH;
+    if (known && reader.empty_text_matches_nothing && (field_length == 0 || wanted_length == 0))
+        return false;
     switch (condition.type) {
     case TABLE_OPERATOR_IS:
         return field_length == wanted_length && equal_lower(field, wanted, field_length);
@@ -95,7 +100,7 @@ bool table_condition_holds(const TABLE_FILTER_CONDITION& condition, const void* 
     const char* text = nullptr;
     double number = 0.0;
     const int32_t kind =
-        reader.read ? reader.read(record, condition.field_id, &text, &number, reader.user) : TABLE_FIELD_UNKNOWN;
+        reader.read ? reader.read(record, condition.field_id, condition.type, &text, &number, reader.user) : TABLE_FIELD_UNKNOWN;
     if (kind == TABLE_FIELD_TEXT)
         return text_holds(condition, text ? text : "", reader);
     if (kind == TABLE_FIELD_NUMBER)

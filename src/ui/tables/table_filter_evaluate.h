@@ -17,9 +17,14 @@ enum : int32_t {
 
 struct TABLE_FIELD_READER {
     // The record's value of the field: a text (valid until the next read) or
-    // a number; the kind as above.
-    int32_t (*read)(const void* record, int16_t field_id, const char** text, double* number, void* user) = nullptr;
+    // a number; the kind as above. The operator is passed because a field may
+    // read as a number for one operator and as a text for another.
+    int32_t (*read)(const void* record, int16_t field_id, uint8_t operator_code, const char** text, double* number,
+                    void* user) = nullptr;
     void* user = nullptr;
+    // An empty record text or an empty condition text satisfies no text
+    // operator (the player lists' rule); off, they compare like any text.
+    bool empty_text_matches_nothing = false;
     // The owner's error texts (its own function names lead them): an unknown
     // field id (the id follows it), and the note after it that the field has
     // no kind; an operator that does not fit a number or a text field.

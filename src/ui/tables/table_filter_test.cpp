@@ -23,7 +23,7 @@ struct READER_LOG {
     int32_t reads = 0;
 };
 
-int32_t read_field(const void* record, int16_t field_id, const char** text, double* number, void* user)
+int32_t read_field(const void* record, int16_t field_id, uint8_t, const char** text, double* number, void* user)
 {
     auto* log = static_cast<READER_LOG*>(user);
     ++log->reads;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int16_t PLAYER_ID_FIELD = 1;
 
-int32_t read_player(const void* record, int16_t field_id, const char**, double* number, void*)
+int32_t read_player(const void* record, int16_t field_id, uint8_t, const char**, double* number, void*)
 {
     if (field_id != PLAYER_ID_FIELD)
         return TABLE_FIELD_UNKNOWN;

@@ -322,3 +322,63 @@ TEST_F(Table, TheBarLeavesRoomForTheOwnersMenus)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Table, TheOwnersPageIsTheFittingRowsBelowTheHeadingTimesTheRepeat)
+{
+    CATALOGUE catalogue(2);
+    owner.records = 0;
+    make_with_rows(catalogue.view, 0, 11);
+    table->current_view.repeat = 3;
+    EXPECT_EQ(table->get_rows_per_page(), 30);
+    // No room for a row: the owners see a page of no records and refuse
+    // what needs one.
+    make(catalogue.view, TABLE_NO_FIRST_FILL, 12);
+    ASSERT_EQ(get_grid_row_capacity(table->grid), 0);
+    table->current_view.repeat = 3;
+    EXPECT_EQ(table->get_rows_per_page(), -3);
+}
+
+TEST_F(Table, ARebuildKeepsAScrollPositionTheRowsStillReach)
+{
+    CATALOGUE catalogue(2);
+    owner.records = 60;
+    make_with_rows(catalogue.view, 0, 11);
+    WM_TEST_BENCH::frame();
+    const int32_t maximum = table->grid->scroll_maximum();
+    ASSERT_GT(maximum, 40);
+    table->scroll_position = 40;
+    table->restore_scroll_position();
+    EXPECT_EQ(table->scroll_position, 40);
+    // The list shrank: the remembered offset lies beyond the rows.
+    table->scroll_position = maximum + 1;
+    table->restore_scroll_position();
+    EXPECT_EQ(table->scroll_position, 0);
+    EXPECT_EQ(table->grid->scroll_maximum() - table->grid->scroll_value(), 0);
+}
+
+TEST_F(Table, AFilterWithoutAFieldIsDropped)
+{
+    CATALOGUE catalogue(2);
+    make(catalogue.view, TABLE_NO_FIRST_FILL, 300);
+    TABLE_FILTER unset;
+    unset.conditions.add(new TABLE_FILTER_CONDITION());
+    unset.conditions.add(new TABLE_FILTER_CONDITION());
+    table->current_filter.copy_from(unset);
+    table->drop_empty_filter();
+    EXPECT_EQ(table->current_filter.condition_count(), 0);
+
+    TABLE_FILTER named;
+    named.conditions.add(new TABLE_FILTER_CONDITION());
+    auto* set = new TABLE_FILTER_CONDITION();
+    set->field_id = 1;
+    named.conditions.add(set);
+    table->current_filter.copy_from(named);
+    table->drop_empty_filter();
+    EXPECT_EQ(table->current_filter.condition_count(), 2);
+    EXPECT_EQ(table->current_filter.get_condition(-1), nullptr);
+    EXPECT_EQ(table->current_filter.get_condition(2), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The display statistics of a player list: the batting, pitching and
+// fielding lines the list's scope, split and position ask for, summed into
+// every source player's lines before the list is filtered and sorted.
+
+#include "model/database/database.h"
+#include "model/database/database_lookups.h"
+#include "model/player/player.h"
+#include "platform/message_boxes.h"
+#include "ui/panels/player_list_panel.h"
+#include "ui/tables/table.h"
+
+namespace {
+
+struct SHOWN_STATS {
+    bool batting = false, pitching = false, fielding = false;
+    bool ops_plus = false, batting_war = false, era_plus = false, pitching_war = false;
+};
+
+SHOWN_STATS scan_view(const TABLE_VIEW& view)
+{
+    SHOWN_STATS shown;
+    for (int32_t n = 0; n < view.shown_count(); ++n) {
+        const TABLE_VIEW_COLUMN* column = view.get_shown_column(n);
+        if (column == nullptr)
+            continue;
+        const int32_t id = column->id;
+        shown.batting = shown.batting || (id >= 501 && id <= 538);
+        shown.pitching = shown.pitching || (id >= 601 && id <= 670);
+        shown.fielding = shown.fielding || (id >= 701 && id <= 720);
+        shown.ops_plus = shown.ops_plus || id == 537;
+        shown.batting_war = shown.batting_war || id == 538;
+        shown.era_plus = shown.era_plus || id == 669;
+        shown.pitching_war = shown.pitching_war || id == 670;
+    }
+    return shown;
+}
+
+// The college (9) and high-school (10) levels the draft pool sums.
+constexpr int32_t COLLEGE_LEVEL = 9;
+constexpr int32_t HIGH_SCHOOL_LEVEL = 10;
+
+}  // namespace
+
+void PLAYER_LIST_PANEL::populate_player_stats()
+{
+    if (table == nullptr) {
+        error_msgbox("PLAYER_LIST_PANEL::populate_player_stats - invalid table");
+        return;
+    }
+    stats_dirty = 0;
+    const SHOWN_STATS shown = scan_view(table->current_view);
+    if (!shown.batting && !shown.pitching && !shown.fielding)
+        return;
+    const PLAYER_LIST_STATE& state = player_list_state();
+    const PLAYER_LIST_SETTINGS& s = state.list_settings;
+    const bool draft_pool = kind == PLAYER_LIST_DRAFT;
+    const int32_t year = get_league_season_year(current_league_id);
+    const int32_t fielding_position = s.position >= 1 && s.position <= 10 ? s.position
+                                      : s.position >= 11 && s.position <= 13 ? 1
+                                                                              : 0;
+    for (int32_t i = 0; i < state.source_players.count; ++i) {
+        auto* p = static_cast<PLAYER*>(state.source_players.get(i));
+        if (p == nullptr)
+            continue;
+        if (shown.batting) {
+            if (draft_pool) {
+                p->calc_batting_stats(0, COLLEGE_LEVEL, 0, 1, -1);
+                const BATTING_STATS college = p->batting_totals;
+                p->calc_batting_stats(0, HIGH_SCHOOL_LEVEL, 0, 1, -1);
+                p->batting_totals.add_stats(college);
+            } else if (s.split > 3) {
+                p->calc_batting_stats_by_period(s.split, s.league, s.level, 0, s.double_split);
+            } else {
+                p->calc_batting_stats(s.league, s.level, 0, s.split, -1);
+            }
+            if (shown.ops_plus)
+                p->batting_totals.calc_ops_plus();
+            if (shown.batting_war)
+                p->batting_totals.war = p->calc_batting_war(year, s.league, s.level, 0, -1);
+        }
+        if (shown.pitching) {
+            if (draft_pool) {
+                p->calc_pitching_stats(0, COLLEGE_LEVEL, 0, 1, -1);
+                const PITCHING_STATS college = p->pitching_totals;
+                p->calc_pitching_stats(0, HIGH_SCHOOL_LEVEL, 0, 1, -1);
+                p->pitching_totals.add_stats(college);
+            } else if (s.split > 3) {
+                p->calc_pitching_stats_by_period(s.split, s.league, s.level, 0, s.double_split);
+            } else {
+                p->calc_pitching_stats(s.league, s.level, 0, s.split, -1);
+            }
+            if (shown.era_plus)
+                p->pitching_totals.calc_era_plus();
+            if (shown.pitching_war)
+                p->pitching_totals.war = p->calc_pitching_war(year, s.league, s.level, 0, -1);
+        }
+        if (shown.fielding) {
+            if (kind == PLAYER_LIST_RETIRED)
+                p->calc_fielding_stats_for_year(0, current_league_id, 0, fielding_position, -1);
+            else
+                p->calc_fielding_stats(s.league, s.level, 0, fielding_position, -1);
+        }
+    }
+}
