@@ -271,6 +271,21 @@ TEST_F(HistoricalPlayerCreation, CountryTextsPerImporter)
     EXPECT_EQ(create(&importer, master_line({{1, "cityjo02"}, {7, "Cuba"}, {9, "Baltimore"}}))->city_of_birth_id, 0);
 }
 
+TEST_F(HistoricalPlayerCreation, LongTextsAreKeptToTheirWidth)
+{
+    const std::string long_text(300, 'a');
+    HISTORICAL_IMPORTER importer(database);
+    PLAYER* player = create(&importer, master_line({{1, "longjo01"}, {7, long_text}, {9, long_text},
+                                                    {16, long_text}, {17, long_text}, {22, "-70"}, {21, "5000"}}));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->get_first_name().length(), 63);
+    EXPECT_EQ(player->get_last_name().length(), 63);
+    EXPECT_STREQ(nation_name(player), "The United States");
+    EXPECT_EQ(player->city_of_birth_id, 0);
+    EXPECT_EQ(player->height, 183) << "an absurd height takes the default";
+    EXPECT_EQ(player->weight, 190) << "and so does an absurd weight";
+}
+
 TEST_F(HistoricalPlayerCreation, LanguagesByBirthNation)
 {
     struct CASE {
@@ -547,6 +562,8 @@ TEST_F(HistoricalPlayerCreation, AwardsOfThePlayerAndTheLeagueHistory)
     EXPECT_EQ(players[14]->awards.count, 1) << "the All-Star of 1950; the import season's award waits";
     importer.import_player_awards(players[8]);
     EXPECT_EQ(players[8]->awards.count, 1) << "only the All-Star selection";
+    importer.import_player_awards(players[9]);
+    EXPECT_EQ(players[9]->awards.count, 1) << "\"Most Valuable Player\" is not the listed name either";
     database->historical_import.hist_keep_season_stats = 1;
     importer.import_player_awards(players[14]);
     EXPECT_EQ(players[14]->awards.count, 1 + 2) << "kept season statistics admit every year";
@@ -651,6 +668,80 @@ TEST_F(HistoricalPlayerCreation, WholePlayerFromTheFixture)
     std::string expected = csv_summary;
     expected.replace(expected.find("draft key 0"), 11, "draft key 12");
     EXPECT_EQ(hvx_summary, expected);
+}
+
+}  // namespace
+
+namespace {
+
+template <typename IMPORTER, typename ROW>
+PLAYER* create_with(IMPORTER* importer, const std::string& line, bool random_season, bool draft_pool, int32_t fixed)
+{
+    add_row(importer, &importer->master_rows, line);
+    return importer->create_player(static_cast<const ROW*>(importer->master_rows.get(importer->master_rows.count - 1)),
+                                   random_season, draft_pool, fixed);
+}
+
+TEST_F(HistoricalPlayerCreation, SeasonsEthnicityAndTrimmedLines)
+{
+    // A random season is one of his seasons from his debut on.
+    {
+        HISTORICAL_IMPORTER importer(database);
+        for (int year : {1927, 1928, 1929})
+            add_row(&importer, &importer.batting_rows,
+                    "randjo01," + std::to_string(year) + ",1,NYA,AL,100,,300,40,80,10,2,5,30,3,1,20,30,,1,2,,");
+        add_row(&importer, &importer.batting_rows, "onejo01,1927,1,NYA,AL,100,,300,40,80,10,2,5,30,3,1,20,30,,1,2,,");
+        // Draws: the language roll, the number, five seeds, then the season.
+        std::vector<int32_t> script = {draw_for(2, 5), draw_for(9, 99)};
+        for (int i = 0; i < 5; ++i)
+            script.push_back(draw_for(1, 10000000));
+        script.push_back(draw_for(3, 3));
+        set_random_script(script.data(), int(script.size()));
+        PLAYER* random = create_with<HISTORICAL_IMPORTER, PTRARRAY>(
+            &importer, master_line({{1, "randjo01"}, {4, "1900"}, {5, "5"}, {6, "5"}, {25, "4/12/1927"}}), true,
+            false, 0);
+        set_random_script(nullptr, 0);
+        EXPECT_EQ(random->historical_stats_year, 1929) << "the third of his three seasons";
+        EXPECT_EQ(random->real_batting_lines.count, 3);
+        EXPECT_EQ(random->batting_lines.count, 2) << "his stored career ends before 1929";
+        PLAYER* pool = create_with<HISTORICAL_IMPORTER, PTRARRAY>(
+            &importer, master_line({{1, "randjo01"}, {4, "1900"}, {25, "4/12/1927"}}), true, true, 0);
+        EXPECT_EQ(pool->historical_stats_year, 1927) << "a draft-pool player keeps his debut year";
+        PLAYER* one = create_with<HISTORICAL_IMPORTER, PTRARRAY>(
+            &importer, master_line({{1, "onejo01"}, {4, "1900"}, {25, "4/12/1927"}}), true, false, 0);
+        EXPECT_EQ(one->historical_stats_year, 1927) << "a single season is his debut year";
+        EXPECT_EQ(one->batting_lines.count, 0);
+        database->historical_import.hist_keep_season_stats = 1;
+        PLAYER* kept = create_with<HISTORICAL_IMPORTER, PTRARRAY>(
+            &importer, master_line({{1, "onejo01"}, {4, "1900"}, {25, "4/12/1927"}}), true, false, 0);
+        EXPECT_EQ(kept->batting_lines.count, 1) << "the season's own line stays when kept";
+        database->historical_import.hist_keep_season_stats = 0;
+    }
+    // Ethnicity: by the options' year (comma-separated) or his own season
+    // (container), less his experience.
+    database->historical_import.hist_year = 1950;
+    with_both_importers([&](auto* importer, const char* source) {
+        using IMPORTER = std::remove_pointer_t<decltype(importer)>;
+        using ROW = std::conditional_t<std::is_same_v<IMPORTER, DB_HISTORICAL_IMPORTER>, DB_ENTRY, PTRARRAY>;
+        const bool container = std::is_same_v<IMPORTER, DB_HISTORICAL_IMPORTER>;
+        add_row(importer, &importer->batting_rows, "vetjo01,1946,1,NYA,AL,100,,300,40,80,10,2,5,30,3,1,20,30,,1,2,,");
+        add_row(importer, &importer->batting_rows, "vetjo01,1947,1,NYA,AL,100,,300,40,80,10,2,5,30,3,1,20,30,,1,2,,");
+        struct CASE {
+            const char* id;
+            int32_t fixed;
+            int32_t csv, hvx;
+        } cases[] = {
+            {"maderlo02", 1990, 1, 1},  // whatever his years
+            {"vetjo01", 1947, 0, 4},    // one season before 1947: 1950 - 1 or 1947 - 1
+            {"newjo01", 1947, 0, 0},
+            {"newjo02", 1946, 0, 4},
+        };
+        for (const CASE& c : cases) {
+            PLAYER* player = create_with<IMPORTER, ROW>(importer, master_line({{1, c.id}, {4, "1920"}}), false,
+                                                        false, c.fixed);
+            EXPECT_EQ(player->ethnicity, container ? c.hvx : c.csv) << c.id << " " << source;
+        }
+    });
 }
 
 }  // namespace
