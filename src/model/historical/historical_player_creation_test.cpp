@@ -481,6 +481,22 @@ TEST_F(HistoricalPlayerCreation, RunningFromHisRealSeasons)
         importer->set_running_and_durability(early);
         EXPECT_EQ(early->internal_batting_ratings_misc.bunt, 77);
 
+        // Under 300 at-bats around his season: his whole career counts.
+        PLAYER* veteran = add_player(6);
+        veteran->historical_stats_year = 1910;
+        BASIC_BATTING_STATS* prime = batting_line(&veteran->real_batting_lines, 1900, 140, 400);
+        prime->sb = 60;
+        prime->cs = 20;
+        BASIC_BATTING_STATS* late = batting_line(&veteran->real_batting_lines, 1910, 40, 100);
+        late->sb = 0;
+        late->cs = 1;
+        importer->set_running_and_durability(veteran);
+        // 81 attempts in 175 first-base times: index 64.8, speed 214 x 0.95.
+        EXPECT_EQ(veteran->internal_running_ratings.speed, 203) << source;
+        // 60 of 81 times 250 is 185; up to 1920 a runner above 120 steals
+        // at least 1.15 times his speed, at most 230.
+        EXPECT_EQ(veteran->internal_running_ratings.stealing, 230);
+
         // A season before 1951 without caught stealing gets an estimate: a
         // runner who never scored adds none (no rate to divide by).
         PLAYER* unscored = add_player(6);
