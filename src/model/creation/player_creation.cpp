@@ -73,22 +73,6 @@ EQUIVALENCIES equivalencies_of(const LEAGUE& league)
     return e;
 }
 
-CREATION_MODIFIERS modifiers_of(const LEAGUE& league)
-{
-    CREATION_MODIFIERS m;
-    m.contact = league.player_creation_modifier_contact;
-    m.gap = league.player_creation_modifier_gap;
-    m.power = league.player_creation_modifier_power;
-    m.eye = league.player_creation_modifier_eye;
-    m.strikeouts = league.player_creation_modifier_strikeouts;
-    m.stuff = league.player_creation_modifier_stuff;
-    m.movement = league.player_creation_modifier_movement;
-    m.control = league.player_creation_modifier_control;
-    m.speed = league.player_creation_modifier_speed;
-    m.fielding = league.player_creation_modifier_fielding;
-    m.stamina = league.player_creation_modifier_stamina;
-    return m;
-}
 
 // avg, hr, eb, bb and k times the factor; hit by pitch stays.
 void scale_equivalencies(EQUIVALENCIES& e, double factor)
@@ -479,6 +463,23 @@ void calc_values_of_two_way(PLAYER& player, const CREATION_CONTEXT& context)
 }
 
 }  // namespace
+
+CREATION_MODIFIERS modifiers_of(const LEAGUE& league)
+{
+    CREATION_MODIFIERS m;
+    m.contact = league.player_creation_modifier_contact;
+    m.gap = league.player_creation_modifier_gap;
+    m.power = league.player_creation_modifier_power;
+    m.eye = league.player_creation_modifier_eye;
+    m.strikeouts = league.player_creation_modifier_strikeouts;
+    m.stuff = league.player_creation_modifier_stuff;
+    m.movement = league.player_creation_modifier_movement;
+    m.control = league.player_creation_modifier_control;
+    m.speed = league.player_creation_modifier_speed;
+    m.fielding = league.player_creation_modifier_fielding;
+    m.stamina = league.player_creation_modifier_stamina;
+    return m;
+}
 
 int32_t draw_city_of_nation(NATION& nation)
 {

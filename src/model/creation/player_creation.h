@@ -11,6 +11,7 @@ class NATION;
 class PERSON;
 class PLAYER;
 struct CREATION_CONTEXT;
+struct CREATION_MODIFIERS;
 
 // Who the player is made as; the origin, age and quality rolls follow it.
 enum CREATION_PLAYER_TYPE : int32_t {
@@ -51,6 +52,9 @@ int32_t draw_city_of_nation(NATION& nation);
 // position, a position player keeps his own as the second and gets a
 // pitching role.
 void make_two_way_player(PLAYER& player);
+
+// The league's player-creation modifiers as the rolls take them.
+CREATION_MODIFIERS modifiers_of(const LEAGUE& league);
 
 // Service days and years, professional years and options of a new player
 // with experience; nothing in a league that feeds another's draft pool.

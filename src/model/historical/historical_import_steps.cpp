@@ -2,7 +2,7 @@
 // is historical_league_step.cpp).
 
 // Least version: the steps that build the league's postseason history,
-// rosters, awards and managers change nothing in the database.
+// rosters and managers change nothing in the database.
 
 #include "model/database/database.h"
 #include "model/historical/historical_importer.h"
@@ -142,14 +142,6 @@ bool HISTORICAL_IMPORTER::import_rosters()
     return false;
 }
 
-// Least version: imports no award; it only reports itself and
-// answers false: nothing was imported.
-bool HISTORICAL_IMPORTER::import_awards()
-{
-    observe_step("HISTORICAL_IMPORTER::import_awards", league_id, database);
-    return false;
-}
-
 // Least version: gives no team a manager; it only reports itself and
 // answers false: nothing was imported.
 bool HISTORICAL_IMPORTER::import_managers()
@@ -177,14 +169,6 @@ bool DB_HISTORICAL_IMPORTER::import_postseason()
 bool DB_HISTORICAL_IMPORTER::import_rosters()
 {
     observe_step("DB_HISTORICAL_IMPORTER::import_rosters", league_id, database);
-    return false;
-}
-
-// Least version: imports no award; it only reports itself and
-// answers false: nothing was imported.
-bool DB_HISTORICAL_IMPORTER::import_awards()
-{
-    observe_step("DB_HISTORICAL_IMPORTER::import_awards", league_id, database);
     return false;
 }
 

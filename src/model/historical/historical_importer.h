@@ -18,6 +18,7 @@
 #include "platform/utility_functions.h"
 
 class DATABASE;
+class DB_ENTRY;
 class FOLDER;
 class KELM_STRING;
 class PLAYER;
@@ -47,6 +48,14 @@ constexpr int32_t HISTORICAL_FIELDING_POSITIONS = 11;
 // case-sensitive: "P" 1, "C" 2, "1B" 3 ... "RF" 9; 10 for anything else
 // ("OF", "DH", an empty text).
 int32_t position_code_from_abbreviation(const char* text);
+
+// The year of a debut date ("4/13/1927", "13.4.1927"): the text after the
+// last "/", then after the last "."; 0 when there is none.
+int32_t debut_year(const KELM_STRING& date);
+
+// A pitch grade of the Master table as an internal pitch talent: 1 200,
+// 2 170, 3 130, 4 80, 5 40; any other grade 0.
+int32_t grade_to_pitch_talent(int64_t grade);
 
 class HISTORICAL_IMPORTER : public DATA_DEVICE_CLIENT, public UTILITY_FUNCTIONS {
 public:
@@ -107,6 +116,32 @@ public:
     // up with the league line of the import season.
     void calc_talent_ratings(PLAYER* player);
     void calc_current_ratings(PLAYER* player);
+    // A created player's own awards and All-Star selections of the seasons
+    // before hist_year (every season when the options keep the season's
+    // statistics): "Cy Young", "MVP", "Rookie of the Year" and "Gold Glove"
+    // rows, other award names ignored. Always true.
+    bool import_player_awards(PLAYER* player);
+    // Role (11, 12, 13) and stamina from the pitching lines of the options'
+    // stamina basis, a pitcher's years before his import season, and his
+    // ground/fly tendency when the lines give a plausible share.
+    void set_pitcher_role_and_stamina(PLAYER* player);
+    // A position player's years before his import season; the bunt, speed,
+    // stealing and baserunning ratings and injury proneness from his real
+    // seasons (caught stealing estimated where early seasons kept none);
+    // then his service time from his experience.
+    void set_running_and_durability(PLAYER* player);
+    // The whole player of a Master row (a field list): identity repaired
+    // where the row lacks it, real statistics, awards, ratings and rolls,
+    // his stored career cut back to the import season. He is added to the
+    // database; the caller places him and finishes his fielding. Null only
+    // without a database, a world or a row.
+    PLAYER* create_player(const PTRARRAY* master, bool random_season, bool for_draft_pool, int32_t fixed_season);
+    // Whether the Master row qualifies for a fielding position code (2..9:
+    // its rating column above 150) or a pitching role (11 starter, 12
+    // reliever: column 46 above 100 and at least 3 or 2 graded pitches).
+    static bool fits_position(const PTRARRAY* master, int32_t code);
+    // The twelve internal pitch talents from the row's pitch grades.
+    static void read_pitch_talents(PLAYER* player, const PTRARRAY* master);
     bool import_postseason();
     bool import_rosters();
     bool import_awards();
@@ -207,6 +242,17 @@ public:
     // there) and the talents' babip after the late-era home-run cut.
     void calc_talent_ratings(PLAYER* player);
     void calc_current_ratings(PLAYER* player);
+    // As the comma-separated importer's, with the container's rules: awards
+    // up to the player's own import season; "CAN" and "V.I." among the
+    // country texts, the debut year of the date field, the uniform number
+    // of hist_year, the ethnicity test by the import season and the draft
+    // key of field 33.
+    bool import_player_awards(PLAYER* player);
+    void set_pitcher_role_and_stamina(PLAYER* player);
+    void set_running_and_durability(PLAYER* player);
+    PLAYER* create_player(const DB_ENTRY* master, bool random_season, bool for_draft_pool, int32_t fixed_season);
+    static bool fits_position(const DB_ENTRY* master, int32_t code);
+    static void read_pitch_talents(PLAYER* player, const DB_ENTRY* master);
     bool import_postseason();
     bool import_rosters();
     bool import_awards();

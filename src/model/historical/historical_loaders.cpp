@@ -349,10 +349,6 @@ bool HISTORICAL_IMPORTER::load_team_tables(const KELM_STRING& team_id)
     return true;
 }
 
-namespace {
-
-// The year of a debut date ("4/13/1927", "13.4.1927"): the text after the
-// last "/", then after the last "."; 0 when there is none.
 int32_t debut_year(const KELM_STRING& date)
 {
     const char* text = date.c_str();
@@ -364,6 +360,8 @@ int32_t debut_year(const KELM_STRING& date)
     parse_csv_number(text, &year);
     return year;
 }
+
+namespace {
 
 constexpr int32_t MASTER_ID_COLUMN = 1;
 constexpr int32_t MASTER_DEBUT_COLUMN = 25;

@@ -391,14 +391,14 @@ int32_t speed_from_attempts(double a, int32_t at_bats)
     return speed;
 }
 
-int32_t stealing_from_success(double p, double a)
+int32_t stealing_from_success(double p, double a, double middle_bonus)
 {
     if (a <= 3)
         return int32_t((p + 0.55) * 20);
     if (a < 15)
         return int32_t((p + 0.55) * 110);
     if (a < 30)
-        return int32_t((p + 0.6) * 110);
+        return int32_t((p + middle_bonus) * 110);
     if (a < 60)
         return round_to_int(p * 220);
     return round_to_int(p * 250);

@@ -116,8 +116,10 @@ PITCHER_ROLE choose_pitcher_role(int32_t games, int32_t starts, int32_t outs, in
 // Speed from the attempt index; under 300 at-bats an index above 30 counts
 // as 30. Draws r(10) in the lower bands.
 int32_t speed_from_attempts(double attempts, int32_t at_bats);
-// Stealing from the success rate and the attempt index.
-int32_t stealing_from_success(double success, double attempts);
+// Stealing from the success rate and the attempt index; middle_bonus is
+// what the band from 15 to 30 attempts adds to the rate (the importers'
+// rule adds 0.67).
+int32_t stealing_from_success(double success, double attempts, double middle_bonus = 0.6);
 
 // Injury proneness from the games of season Y in a season of `season_games`
 // games (and, for pitchers, a rotation of `rotation` starters).

@@ -1394,6 +1394,9 @@ public:
     // place for them.
     int32_t historical_stats_year = 0;
     int32_t historical_stats_moved = 0;
+    // The container import's order of a historical draft pool; 0 none. Not
+    // stored, like the import season.
+    int16_t hist_draft_key = 0;
     KELM_STRING text_field_c;
     KELM_STRING text_field_d;
     KELM_STRING text_field_e;
