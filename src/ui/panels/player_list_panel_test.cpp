@@ -883,8 +883,9 @@ TEST_F(PlayerListPanel, TheSortColumnsCellsAreHighlightedAndNumbersAlignTheirHea
         if (column->id == 7)
             age = label;
         // A number cell (ratings on) makes its heading right-aligned.
-        if (column->id >= 100 && column->heading_button)
+        if (column->id >= 100 && column->heading_button) {
             EXPECT_TRUE(column->heading_button->button_flags & WM_BUTTON_RIGHT_JUSTIFY) << column->id;
+        }
     }
     ASSERT_NE(sorted, nullptr);
     ASSERT_NE(age, nullptr);
@@ -898,10 +899,12 @@ TEST_F(PlayerListPanel, TheSortColumnsCellsAreHighlightedAndNumbersAlignTheirHea
     panel->create_player_list(table, 0, 2);
     for (int32_t n = 0; n < view.shown_count(); ++n) {
         auto* label = dynamic_cast<WM_SCRIPT*>(table->get_cell(0, n));
-        if (view.get_shown_column(n)->id == 7)
+        if (view.get_shown_column(n)->id == 7) {
             EXPECT_EQ(label->background_colour, marked);
-        if (view.get_shown_column(n)->id == 16)
+        }
+        if (view.get_shown_column(n)->id == 16) {
             EXPECT_EQ(label->background_colour, plain);
+        }
     }
 }
 }  // namespace
