@@ -592,7 +592,7 @@ int32_t create_fictional_league(DATABASE* database, const NEW_GAME_COUNTS* count
 
     build_structure(b, *counts, level);
     if (!template_league)
-        apply_new_league_settings(b, template_league ? nullptr : parent, reference, world);
+        apply_new_league_settings(b, parent, reference, world);
     finish_league(b, *world);
     if (template_league)
         database->delete_league(-1, true);
