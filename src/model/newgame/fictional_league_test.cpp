@@ -288,6 +288,24 @@ TEST_F(FictionalLeague, TheFirstFreeIdStartsAtOneHundredAndGoesPast9999)
     EXPECT_EQ(first_free_league_id(all), 10001);  // never a taken id
 }
 
+// The world's USA is the nation with the USA mark, whatever its id: a league
+// there takes the built-in mix of player origins, a league elsewhere not.
+TEST_F(FictionalLeague, TheUsaIsFoundByItsMarkNotByAnId)
+{
+    add_nation(206);
+    const NEW_GAME_COUNTS defaults;
+    LEAGUE* home = make(defaults);
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->nation_id, 7);
+    EXPECT_DOUBLE_EQ(home->origin_intl_random, 2.0);
+    EXPECT_GT(home->origin_default.count, 0);
+    const int32_t abroad_id = create_fictional_league(database, &defaults, 0, 1, 206, nullptr);
+    LEAGUE* abroad = database->get_league(abroad_id);
+    ASSERT_NE(abroad, nullptr);
+    EXPECT_EQ(abroad->nation_id, 206);
+    EXPECT_NE(abroad->origin_intl_random, 2.0);
+}
+
 TEST_F(FictionalLeague, AMissingParentOrAbsurdCountsBuildNothing)
 {
     const int32_t teams_before = database->teams.count;
