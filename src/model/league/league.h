@@ -266,6 +266,11 @@ public:
     // The rounds, wild cards and possibly the mode and the split season that
     // the structure calls for, read from the first sub-league's divisions.
     void set_default_playoff_format();
+    // Copies the whole playoff set-up of the source into the destination:
+    // the counts, the per-round tables and names, the seeding switches, the
+    // qualifier table and the bracket. Returns the destination; nothing
+    // happens when either is null.
+    static LEAGUE* copy_playoff_setup(LEAGUE* destination, const LEAGUE* source);
     // After a structure change (league_setup_resets.cpp): the custom
     // qualifiers and the first-round sides of the custom bracket are
     // dropped, custom playoffs end and the default format is derived again.
@@ -843,6 +848,9 @@ public:
     uint8_t draft_signing_period = 0;
     uint8_t draft_has_supplemental_round = 0;
     uint8_t regenerate_schedule = 0;
+    // Its schedule was made in this pass of the new-game (or added-league)
+    // schedules, so its season events are due. Not stored.
+    uint8_t schedule_created = 0;
     uint8_t schedule_length_changed = 0;
     int32_t daily_seeds[LEAGUE_DAILY_SEEDS] = {};  // 1 to 10,000,000, drawn by the constructor
     int32_t champion_team_id = 0;

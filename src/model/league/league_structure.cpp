@@ -138,7 +138,7 @@ int compare_leagues(const void* a, const void* b, void*)
 
 }  // namespace
 
-PARK_LEVELS roll_park_levels()
+PARK_LEVELS roll_park_levels(int32_t* kept_size)
 {
     PARK_LEVELS levels;
     auto grade = [] { return rand_1_to_n(3) != 1 ? rand_1_to_n(3) + 1 : (rand_coin_flip() ? rand_1_to_n(5) : 3); };
@@ -147,7 +147,9 @@ PARK_LEVELS roll_park_levels()
     if (rand_coin_flip())
         levels.size = 6 - levels.hitting;
     else
-        levels.size = rand_coin_flip() ? rand_1_to_n(3) + 1 : 0;
+        levels.size = rand_coin_flip() ? rand_1_to_n(3) + 1 : (kept_size ? *kept_size : 0);
+    if (kept_size)
+        *kept_size = levels.size;
     levels.attendance = rand_coin_flip() ? rand_1_to_n(3) + 1 : rand_1_to_n(5);
     return levels;
 }

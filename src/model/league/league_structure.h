@@ -13,4 +13,8 @@ struct PARK_LEVELS {
     int32_t attendance = 3;
 };
 
-PARK_LEVELS roll_park_levels();
+// Draws hitting and wall (two in three 2 to 4, else 3 or 1 to 5 on a coin),
+// then size (6 - hitting on a coin, else 2 to 4 on a second coin, else the
+// kept size: 0 without one) and attendance. A run of parks passes its kept
+// size, which takes each park's size.
+PARK_LEVELS roll_park_levels(int32_t* kept_size = nullptr);

@@ -15,6 +15,7 @@
 #include "model/league/standings.h"
 #include "model/newgame/new_game_options.h"
 #include "model/newgame/new_game_ports.h"
+#include "model/newgame/new_game_schedules.h"
 #include "model/newgame/names_database.h"
 #include "model/player/person.h"
 #include "model/player/person_name.h"
@@ -117,13 +118,13 @@ bool create_parks()
 
 bool create_schedules()
 {
-    create_new_game_schedules();
+    create_new_game_schedules(current_database);
     return true;
 }
 
 bool announce_drafts()
 {
-    announce_inaugural_draft();
+    announce_inaugural_draft(current_database);
     return true;
 }
 

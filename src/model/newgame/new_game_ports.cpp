@@ -15,16 +15,6 @@ void log_port(const char* name)
 
 }  // namespace
 
-void create_new_game_schedules()
-{
-    log_port("create_new_game_schedules: not built yet, no schedule made");
-}
-
-void announce_inaugural_draft()
-{
-    log_port("announce_inaugural_draft: not built yet, no draft announced");
-}
-
 void generate_fictional_teams()
 {
     log_port("generate_fictional_teams: not built yet, the teams keep their persons");
@@ -38,12 +28,4 @@ void create_team_owners()
 void generate_fictional_pictures()
 {
     log_port("generate_fictional_pictures: not built yet, no picture made");
-}
-
-// Least version: builds no league and answers 0, as for a parent that does
-// not exist; comes with the fictional league generator.
-int32_t create_fictional_league(DATABASE*, const NEW_GAME_COUNTS*, int32_t, int32_t, int32_t, LEAGUE*)
-{
-    log_port("create_fictional_league: not built yet, no league made");
-    return 0;
 }

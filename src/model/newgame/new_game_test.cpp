@@ -15,6 +15,8 @@
 #include "model/database/status_notice.h"
 #include "model/creation/player_creation.h"
 #include "model/league/league.h"
+#include "model/league/league_event.h"
+#include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game_options.h"
 #include "model/player/person.h"
 #include "model/player/person_name.h"
@@ -22,6 +24,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/text/text_engine.h"
+#include "model/transactions/draft.h"
 #include "model/season/scheduled_game.h"
 #include "model/world/day_loop.h"
 #include "model/world/round_robin.h"
@@ -462,6 +465,57 @@ TEST_F(NewGame, HandMadeLeagueStartsAndPlays)
     EXPECT_EQ(ashford->standing.w + brindle->standing.w, 6);
     EXPECT_EQ(world->current_date.day, 7);
     EXPECT_EQ(world->current_date.month, 4);
+}
+
+// The headless road of a fictional game: the FBL and its Triple A built in
+// the database being created, then the start gives every club a park, every
+// league a schedule and the FBL its inaugural draft, with no window.
+TEST_F(NewGame, FictionalLeagueWithItsTripleAStarts)
+{
+    create_new_game();
+    DATABASE* database = creation_database;
+    ASSERT_NE(database, nullptr);
+    database->world->settings.starting_year = 2013;
+    database->world->settings.auto_save_frequency = 0;
+    const NEW_GAME_COUNTS counts;
+    const int32_t fbl_id = create_fictional_league(database, &counts, 0, 1, 0, nullptr);
+    ASSERT_GT(fbl_id, 0);
+    const int32_t aaa_id = create_fictional_league(database, &counts, fbl_id, 2, 0, nullptr);
+    ASSERT_GT(aaa_id, 0);
+    EXPECT_STREQ(database->get_league(aaa_id)->name.c_str(), "FBL Triple A");
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        EXPECT_EQ(static_cast<const TEAM*>(database->teams.get(i))->added_during_play, 0);
+    manager = new HUMAN_MANAGER();
+    database->add_human_manager(manager);
+    DATABASE::add_first_name(database, "Ansel");
+    DATABASE::add_last_name(database, "Marrow");
+
+    const char* refusal = "unset";
+    ASSERT_TRUE(start_new_game(nullptr, 0, &refusal)) << (refusal ? refusal : "a step failed");
+    ASSERT_EQ(current_database, database);
+    WORLD* world = database->world;
+    for (int32_t id : {fbl_id, aaa_id})
+        EXPECT_TRUE(world->league_has_games(id)) << id;
+    int32_t clubs = 0;  // the start adds each league's all-star teams, without parks
+    for (int32_t i = 0; i < database->teams.count; ++i) {
+        const auto* team = static_cast<const TEAM*>(database->teams.get(i));
+        if (team->allstar_team)
+            continue;
+        ++clubs;
+        EXPECT_GT(team->park_id, 0) << team->name.c_str();
+    }
+    EXPECT_EQ(clubs, 32);
+    int32_t drafts = 0;
+    for (int32_t i = 0; i < world->league_events.count; ++i) {
+        const auto* event = static_cast<const LEAGUE_EVENT*>(world->league_events.get(i));
+        if (event && event->type == 1 && !event->deleted) {
+            ++drafts;
+            EXPECT_EQ(event->league_id, fbl_id);
+            EXPECT_STREQ(event->name.c_str(), "FBL Inaugural Draft");
+        }
+    }
+    EXPECT_EQ(drafts, 1);
+    EXPECT_EQ(database->get_league(fbl_id)->inaugural_draft->rounds, 50);
 }
 
 }  // namespace

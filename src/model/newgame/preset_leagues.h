@@ -82,6 +82,13 @@ uint16_t preset_playoff_mode(const LEAGUE& league);
 // attendance, which keep their values.
 void clear_preset_rules_block(LEAGUE* league);
 
+// The playoff format of the major leagues: four rounds (a one-game wild-card
+// round, then best of five, seven and seven) of the three division winners
+// and two wild cards of each of two sub-leagues, seeded, with byes for the
+// top three seeds; an unbalanced schedule with inter-league games. Any
+// league of two sub-leagues of 15 clubs gets it too.
+void set_major_league_playoff_setup(LEAGUE* league);
+
 // The two major leagues as the two sub-leagues of league 1, with the thirty
 // clubs (team ids 1 to 30 in a database without teams).
 void create_preset_major_leagues(DATABASE* database);

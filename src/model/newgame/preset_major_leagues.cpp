@@ -144,8 +144,14 @@ void set_major_league_values(LEAGUE* l, int32_t start_year)
     l->enable_league_evolution();
 }
 
-void set_major_league_playoffs(LEAGUE* l)
+}  // namespace
+
+void set_major_league_playoff_setup(LEAGUE* l)
 {
+    if (!l)
+        return;
+    l->rules_schedule_balanced = 0;
+    l->rules_schedule_inter_league = 1;
     l->playoff_rounds = ROUNDS;
     l->playoff_wildcards = WILD_CARDS;
     l->playoff_mode = 1;
@@ -185,7 +191,13 @@ void set_major_league_playoffs(LEAGUE* l)
             sides[1].sub_league = s;
         }
     }
+}
 
+namespace {
+
+void set_major_league_playoffs(LEAGUE* l)
+{
+    set_major_league_playoff_setup(l);
     // New players come from the major leagues' usual mix of nations.
     l->set_default_player_origins(true, false);
 }

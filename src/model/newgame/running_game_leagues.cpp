@@ -6,8 +6,10 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game.h"
 #include "model/newgame/new_game_ports.h"
+#include "model/newgame/new_game_schedules.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/message_boxes.h"
@@ -63,8 +65,8 @@ bool create_minor_league(DATABASE* database, LEAGUE* selected, int32_t level, bo
 void finish_added_leagues(DATABASE* database, bool any_created, const char* information)
 {
     database->create_parks_for_teams();
-    create_new_game_schedules();
-    announce_inaugural_draft();
+    create_new_game_schedules(database);
+    announce_inaugural_draft(database);
     if (any_created)
         msgbox("Information", information);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/team/team_test_world.h"
+#include "model/world/geography.h"
 #include "platform/message_boxes.h"
 
 namespace {
@@ -64,19 +65,47 @@ TEST_F(RunningGameLeagues, TheWizardSetsTheSevenRulesByWhetherAMinorLeagueCame)
     }
 }
 
-// The league generator is not built yet: no league comes, the draft rounds
-// stay, and no box tells of leagues that were not created.
+// A selected league the world does not hold gets no league below it: the
+// draft rounds stay and no box tells of leagues that were not created.
 TEST_F(RunningGameLeagues, WithoutANewLeagueNothingGrowsAndNoBoxTellsOfOne)
 {
-    league->rules_amateur_draft_rounds = 20;
-    league->draft_generate_rounds = 10;
-    EXPECT_EQ(add_minor_leagues_to_running_game(league), 0);
-    EXPECT_FALSE(add_minor_league_to_running_game(league, 3));
-    EXPECT_EQ(league->rules_amateur_draft_rounds, 20);
-    EXPECT_EQ(league->draft_generate_rounds, 10);
+    LEAGUE outside;
+    outside.league_id = 999;
+    outside.rules_amateur_draft_rounds = 20;
+    outside.draft_generate_rounds = 10;
+    EXPECT_FALSE(add_minor_league_to_running_game(&outside, 3));
+    EXPECT_EQ(outside.rules_amateur_draft_rounds, 20);
+    EXPECT_EQ(outside.draft_generate_rounds, 10);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(database->world->leagues.count, 1);
     EXPECT_EQ(add_minor_leagues_to_running_game(nullptr), 0);
+}
+
+// A league below the selected one comes with clubs, parks and a schedule;
+// the selected league drafts five more rounds and the box tells of it.
+TEST_F(RunningGameLeagues, ANewLeagueBelowGrowsTheDraftAndTheBoxTellsOfIt)
+{
+    auto* usa = new NATION;
+    usa->id = 206;
+    usa->this_is_the_usa = 1;
+    ASSERT_TRUE(database->world->add_nation(usa));
+    database->world->current_date.set_date(1, 2013, 1);
+    league->abbr.set("TL");
+    league->rules_amateur_draft_rounds = 20;
+    league->draft_generate_rounds = 10;
+    EXPECT_TRUE(add_minor_league_to_running_game(league, 3));
+    ASSERT_EQ(database->world->leagues.count, 2);
+    auto* created = static_cast<LEAGUE*>(database->world->leagues.get(1));
+    EXPECT_STREQ(created->name.c_str(), "TL Double A");
+    EXPECT_EQ(created->parent_league_id, 1);
+    EXPECT_EQ(created->count_teams(0) + created->count_teams(1), 16);
+    // The generator sets the parent's rounds for one affiliated league (5),
+    // and the setup page adds its five.
+    EXPECT_EQ(league->rules_amateur_draft_rounds, 10);
+    EXPECT_EQ(league->draft_generate_rounds, 11);
+    EXPECT_TRUE(database->world->league_has_games(created->league_id));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Information: The minor league has been created", 0), 0u);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "model/database/database.h"
+#include "model/league/league_structure.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
-#include "platform/game_random.h"
 
 namespace {
 
@@ -17,43 +17,11 @@ constexpr int32_t SPRING_PARK_CAPACITY = 5000;
 constexpr int16_t SPRING_PARK_TEMPERATURE = 70;
 constexpr int32_t CLIMATE_CHECK_MONTH = 7;  // the eighth month: 0 until a climate is set
 
-struct PARK_CLASSES {
-    int32_t hitting = 0;
-    int32_t walls = 0;
-    int32_t dimensions = 0;
-    int32_t capacity = 0;
-};
-
-// Hitting factors and wall heights: 2 to 4 two times in three, else 3 or
-// 1 to 5 on a coin.
-int32_t draw_class_a()
-{
-    if (rand_1_to_n_uncapped(3) != 1)
-        return std::min(3, rand_1_to_n_uncapped(3)) + 1;
-    return rand_coin_flip() ? std::min(5, rand_1_to_n_uncapped(5)) : 3;
-}
-
-// The dimension class carries over from the park before when both coins
-// fall against a change.
-PARK_CLASSES draw_classes(int32_t* dimensions)
-{
-    PARK_CLASSES c;
-    c.hitting = draw_class_a();
-    c.walls = draw_class_a();
-    if (rand_coin_flip())
-        *dimensions = 6 - c.hitting;
-    else if (rand_coin_flip())
-        *dimensions = std::min(3, rand_1_to_n_uncapped(3)) + 1;
-    c.dimensions = *dimensions;
-    c.capacity = rand_coin_flip() ? std::min(3, rand_1_to_n_uncapped(3)) + 1 : std::min(5, rand_1_to_n_uncapped(5));
-    return c;
-}
-
 PARK* generate_park(DATABASE* database, int32_t team_id, int32_t* dimensions)
 {
-    const PARK_CLASSES c = draw_classes(dimensions);
+    const PARK_LEVELS c = roll_park_levels(dimensions);
     auto* park = new PARK;
-    park->create_random_park(team_id, c.capacity, c.hitting, c.dimensions, c.walls, true);
+    park->create_random_park(team_id, c.attendance, c.hitting, c.size, c.wall, true);
     database->set_park(park);
     return park;
 }

@@ -1,5 +1,8 @@
 // A league's playoff format, its series and their games on the schedule.
 
+#include <algorithm>
+#include <cstring>
+
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/season/playoff_series.h"
@@ -36,6 +39,33 @@ bool involves(const SCHEDULED_GAME* game, int32_t team_id)
 }
 
 }  // namespace
+
+LEAGUE* LEAGUE::copy_playoff_setup(LEAGUE* destination, const LEAGUE* source)
+{
+    if (!destination || !source || destination == source)
+        return destination;
+    LEAGUE& d = *destination;
+    const LEAGUE& s = *source;
+    d.playoff_mode = s.playoff_mode;
+    d.playoff_round = s.playoff_round;
+    d.playoff_rounds = s.playoff_rounds;
+    d.playoff_wildcards = s.playoff_wildcards;
+    std::copy(std::begin(s.round_best_of), std::end(s.round_best_of), std::begin(d.round_best_of));
+    std::copy(std::begin(s.round_home_pattern), std::end(s.round_home_pattern), std::begin(d.round_home_pattern));
+    std::copy(std::begin(s.round_matchup), std::end(s.round_matchup), std::begin(d.round_matchup));
+    for (int32_t r = 0; r < LEAGUE_PLAYOFF_ROUNDS; ++r)
+        d.round_names[r].set(s.round_names[r].c_str());
+    d.split_season = s.split_season;
+    d.asg_home_field = s.asg_home_field;
+    d.custom_playoffs = s.custom_playoffs;
+    std::memcpy(d.playoff_qualifiers, s.playoff_qualifiers, sizeof d.playoff_qualifiers);
+    std::copy(&s.playoff_bracket[0][0][0], &s.playoff_bracket[0][0][0] + sizeof s.playoff_bracket / sizeof(PLAYOFF_SLOT),
+              &d.playoff_bracket[0][0][0]);
+    d.later_rounds_reseed = s.later_rounds_reseed;
+    d.wildcards_seeded_lowest = s.wildcards_seeded_lowest;
+    d.playoffs_disabled = s.playoffs_disabled;
+    return destination;
+}
 
 void LEAGUE::set_default_playoff_format()
 {
