@@ -2,7 +2,6 @@
 
 #include <openssl/evp.h>
 #include <sys/random.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -28,18 +27,6 @@ namespace {
 
 constexpr int OPEN_RETRIES = 5;
 constexpr uint32_t OPEN_RETRY_WAIT_MS = 400;
-constexpr uint32_t PUMP_INTERVAL_MS = 300;
-
-// Waits, keeping the window alive the way every long loop does.
-void wait_pumping(uint32_t milliseconds)
-{
-    uint32_t start = get_tick_count();
-    while (get_tick_count() - start < milliseconds) {
-        if (get_tick_count() - last_pump_tick > PUMP_INTERVAL_MS)
-            pump_messages();
-        usleep(10000);
-    }
-}
 
 }  // namespace
 
@@ -62,7 +49,7 @@ DATA_FILE* open_data_file_savely(int32_t mode, const FOLDER* folder, const char*
         file = open_data_file(folder, name, mode, 0);
         if (file != nullptr)
             return file;
-        wait_pumping(OPEN_RETRY_WAIT_MS);
+        wait_keeping_window_alive(OPEN_RETRY_WAIT_MS);
     }
 
     KELM_STRING message("open_data_file_savely - could not open file '");

@@ -43,6 +43,94 @@ inline unsigned char fold(unsigned char c)
     return FOLD.lower[c];
 }
 
+template <typename WORD> inline WORD load_word(const char* from)
+{
+    WORD word;
+    std::memcpy(&word, from, sizeof word);
+    return word;
+}
+
+template <typename WORD> inline void store_word(char* out, WORD word)
+{
+    std::memcpy(out, &word, sizeof word);
+}
+
+// A length of one to two words: the first and the last word, which overlap.
+template <typename WORD> inline void copy_two_words(char* out, const char* from, int32_t length)
+{
+    const WORD first = load_word<WORD>(from);
+    const WORD last = load_word<WORD>(from + length - int32_t(sizeof(WORD)));
+    store_word(out, first);
+    store_word(out + length - int32_t(sizeof(WORD)), last);
+}
+
+// The values and literals of a row are mostly a few bytes: copied inline,
+// without a library call each, never touching a byte outside either end.
+inline void copy_bytes(char* out, const char* from, int32_t length)
+{
+    if (length >= 16) {
+        std::memcpy(out, from, size_t(length));
+    } else if (length >= 8) {
+        copy_two_words<uint64_t>(out, from, length);
+    } else if (length >= 4) {
+        copy_two_words<uint32_t>(out, from, length);
+    } else if (length > 0) {
+        out[0] = from[0];
+        out[length >> 1] = from[length >> 1];
+        out[length - 1] = from[length - 1];
+    }
+}
+
+// Every byte of the word as fold() gives it: ASCII capitals to small
+// letters, every other byte (those above 127 too) as it is.
+template <typename WORD> inline WORD folded_word(WORD word)
+{
+    constexpr WORD ones = WORD(~WORD(0)) / 0xFF;  // 0x01 in every byte
+    const WORD low_seven = word & WORD(ones * 0x7F);
+    const WORD above_z = low_seven + WORD(ones * (0x7F - 'Z'));
+    const WORD from_a = low_seven + WORD(ones * (0x80 - 'A'));
+    const WORD capital = ~word & (from_a ^ above_z) & WORD(ones * 0x80);
+    return word | WORD(capital >> 2);
+}
+
+// Whether the caller's name is the placeholder's (kept folded, holding no
+// zero byte), ASCII case ignored.
+bool names_match(const char* own, int32_t length, const char* name)
+{
+    if (std::strlen(name) != size_t(length))
+        return false;
+    if (length >= 8) {
+        // Eight bytes at a time, the last eight overlapping the ones before.
+        for (int32_t b = 0; b + 8 < length; b += 8)
+            if (folded_word(load_word<uint64_t>(name + b)) != load_word<uint64_t>(own + b))
+                return false;
+        return folded_word(load_word<uint64_t>(name + length - 8)) == load_word<uint64_t>(own + length - 8);
+    }
+    if (length >= 4)
+        return folded_word(load_word<uint32_t>(name)) == load_word<uint32_t>(own) &&
+               folded_word(load_word<uint32_t>(name + length - 4)) == load_word<uint32_t>(own + length - 4);
+    for (int32_t b = 0; b < length; ++b)
+        if (fold(static_cast<unsigned char>(name[b])) != static_cast<unsigned char>(own[b]))
+            return false;
+    return true;
+}
+
+// Values, the template text and the work buffer keep this many bytes of
+// room past what they use, so the rebuild moves a short value or literal as
+// one block of that size whatever its length.
+constexpr int32_t COPY_BLOCK = 16;
+
+inline void copy_in_blocks(char* out, const char* from, int32_t length)
+{
+    if (length <= COPY_BLOCK) {
+        char block[COPY_BLOCK];
+        std::memcpy(block, from, COPY_BLOCK);
+        std::memcpy(out, block, COPY_BLOCK);
+    } else {
+        std::memcpy(out, from, size_t(length));
+    }
+}
+
 // An opening "[%" at the position: at least one byte must follow the "%".
 bool opens_placeholder(const char* text, int32_t at, int32_t length)
 {
@@ -134,9 +222,11 @@ void TEMPLATES_ENGINE::unload()
         literal_length[i] = 0;
         value_length[i] = 0;
         next_same_name[i] = -1;
+        next_name[i] = -1;
     }
     for (int8_t& slot : name_slots)
         slot = -1;
+    expected_name = -1;
     dirty = true;
 }
 
@@ -214,7 +304,7 @@ bool TEMPLATES_ENGINE::load_template_file(const char* file_name, int32_t mode)
 
 bool TEMPLATES_ENGINE::read_template_file(FILE* file, int32_t length)
 {
-    char* raw = static_cast<char*>(std::malloc(size_t(length) + 1));
+    char* raw = static_cast<char*>(std::malloc(size_t(length) + 1 + COPY_BLOCK));
     if (!raw)
         return false;
     if (std::fread(raw, 1, size_t(length), file) != size_t(length)) {
@@ -224,7 +314,7 @@ bool TEMPLATES_ENGINE::read_template_file(FILE* file, int32_t length)
     raw[length] = '\0';
     text_size = length + 1;
     if (collapse_white_space && gs_startup_settings.compress_html) {
-        text = static_cast<char*>(std::malloc(size_t(length) + 1));
+        text = static_cast<char*>(std::malloc(size_t(length) + 1 + COPY_BLOCK));
         if (!text) {
             std::free(raw);
             return false;
@@ -307,15 +397,35 @@ bool TEMPLATES_ENGINE::parse_placeholders()
         literal_length[index] = text_length - literal_start[index];
     }
     count = index + 1;
+    int32_t last_first = -1;
+    int32_t first_name = -1;
     for (int32_t k = 0; k < count; ++k) {
-        name_keys[k] = name_hash(text + name_start[k], name_length[k]);
+        // The name is never written out: kept folded, a lookup folds only
+        // the caller's side.
+        char* own = text + name_start[k];
+        bool settable = true;
+        for (int32_t b = 0; b < name_length[k]; ++b) {
+            own[b] = static_cast<char>(fold(static_cast<unsigned char>(own[b])));
+            settable = settable && own[b] != '\0';
+        }
+        name_keys[k] = name_hash(own, name_length[k]);
         next_same_name[k] = -1;
-        const int32_t first = find_placeholder(text + name_start[k], name_length[k], name_keys[k]);
+        next_name[k] = -1;
+        const int32_t first = find_placeholder(own, name_length[k], name_keys[k]);
         if (first < 0) {
             int32_t slot = int32_t(name_keys[k] % NAME_SLOTS);
             while (name_slots[slot] >= 0)
                 slot = (slot + 1) % NAME_SLOTS;
             name_slots[slot] = int8_t(k);
+            // The names in file order, the last followed by the first again;
+            // a name holding a zero byte cannot be asked for.
+            if (!settable)
+                continue;
+            if (last_first >= 0)
+                next_name[last_first] = int8_t(k);
+            else
+                first_name = k;
+            last_first = k;
             continue;
         }
         // Linked after the last of its name so far: file order.
@@ -324,6 +434,9 @@ bool TEMPLATES_ENGINE::parse_placeholders()
             last = next_same_name[last];
         next_same_name[last] = int16_t(k);
     }
+    if (last_first >= 0)
+        next_name[last_first] = int8_t(first_name);
+    expected_name = first_name;
     return true;
 }
 
@@ -337,23 +450,24 @@ int32_t TEMPLATES_ENGINE::find_placeholder(const char* name, int32_t length, uin
             continue;
         const char* own = text + name_start[index];
         int32_t b = 0;
-        while (b < length && fold(static_cast<unsigned char>(own[b])) == fold(static_cast<unsigned char>(name[b])))
+        while (b < length && static_cast<unsigned char>(own[b]) == fold(static_cast<unsigned char>(name[b])))
             ++b;
         if (b == length)
             return index;
     }
 }
 
-bool TEMPLATES_ENGINE::store_value(int32_t index, const char* value, int32_t length)
+inline bool TEMPLATES_ENGINE::store_value(int32_t index, const char* value, int32_t length)
 {
-    if (value_capacity[index] < length + 1) {
-        char* grown = static_cast<char*>(std::realloc(values[index], size_t(length) + 1));
+    if (value_capacity[index] < length + 1 + COPY_BLOCK) {
+        const int32_t capacity = length + 1 + COPY_BLOCK;
+        char* grown = static_cast<char*>(std::realloc(values[index], size_t(capacity)));
         if (!grown)
             return false;
         values[index] = grown;
-        value_capacity[index] = length + 1;
+        value_capacity[index] = capacity;
     }
-    std::memcpy(values[index], value, size_t(length));
+    copy_bytes(values[index], value, length);
     values[index][length] = '\0';
     value_length[index] = length;
     dirty = true;
@@ -367,14 +481,22 @@ bool TEMPLATES_ENGINE::set_token(const char* name, const char* value)
     const int32_t length = checked_length(value);
     if (length < 0)
         return false;
-    // The name's length and key in one pass: a row sets dozens of them.
-    uint32_t key = 2166136261u;
-    int32_t key_length = 0;
-    for (const char* p = name; *p && key_length < INT32_MAX / 2; ++p, ++key_length) {
-        key ^= fold(static_cast<unsigned char>(*p));
-        key *= 16777619u;
+    // Rows fill their placeholders in the file's order, row after row: the
+    // name after the last one set is tried before any hashing.
+    int32_t k = expected_name;
+    if (k < 0 || !names_match(text + name_start[k], name_length[k], name)) {
+        // The name's length and key in one pass.
+        uint32_t key = 2166136261u;
+        int32_t key_length = 0;
+        for (const char* p = name; *p && key_length < INT32_MAX / 2; ++p, ++key_length) {
+            key ^= fold(static_cast<unsigned char>(*p));
+            key *= 16777619u;
+        }
+        k = find_placeholder(name, key_length, key);
     }
-    for (int32_t k = find_placeholder(name, key_length, key); k >= 0; k = next_same_name[k])
+    if (k >= 0)
+        expected_name = next_name[k];
+    for (; k >= 0; k = next_same_name[k])
         if (!store_value(k, value, length))
             return false;
     return true;
@@ -413,7 +535,7 @@ int32_t TEMPLATES_ENGINE::set_image_tokens(const char* url_prefix, const char* i
             match = fold(static_cast<unsigned char>(name[b])) == fold(static_cast<unsigned char>(name_prefix[b]));
         if (!match)
             continue;
-        const char* suffix = name + prefix_length;
+        const char* suffix = name + prefix_length;  // digits: not changed by folding
         int32_t size = 0;
         for (int32_t b = 0; b < extra && suffix[b] >= '0' && suffix[b] <= '9'; ++b)
             size = size * 10 + (suffix[b] - '0');
@@ -463,9 +585,9 @@ void TEMPLATES_ENGINE::rebuild_work_buffer()
         needed += int64_t(value_length[i]) + literal_length[i];
     if (debug)
         needed += DEBUG_FIXED_LENGTH + 2 * int64_t(file_name_length);
-    if (needed >= work_capacity) {
+    if (needed + COPY_BLOCK >= work_capacity) {
         int64_t capacity = work_capacity;
-        while (capacity <= needed)
+        while (capacity <= needed + COPY_BLOCK)
             capacity += TEMPLATE_WORK_BUFFER_STEP;
         char* grown = capacity < INT32_MAX ? static_cast<char*>(std::realloc(work, size_t(capacity))) : nullptr;
         if (!grown) {
@@ -477,7 +599,7 @@ void TEMPLATES_ENGINE::rebuild_work_buffer()
     }
     char* out = work;
     auto put = [&out](const char* from, int32_t length) {
-        std::memcpy(out, from, size_t(length));
+        copy_bytes(out, from, length);
         out += length;
     };
     if (debug) {
@@ -488,10 +610,14 @@ void TEMPLATES_ENGINE::rebuild_work_buffer()
     if (head_length > 0)
         put(text, head_length);
     for (int32_t i = 0; i < count; ++i) {
-        if (value_length[i] > 0)
-            put(values[i], value_length[i]);
-        if (literal_length[i] > 0)
-            put(text + literal_start[i], literal_length[i]);
+        if (value_length[i] > 0) {
+            copy_in_blocks(out, values[i], value_length[i]);
+            out += value_length[i];
+        }
+        if (literal_length[i] > 0) {
+            copy_in_blocks(out, text + literal_start[i], literal_length[i]);
+            out += literal_length[i];
+        }
     }
     if (debug) {
         put(DEBUG_END, sizeof DEBUG_END - 1);

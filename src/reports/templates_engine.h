@@ -135,12 +135,17 @@ private:
     uint32_t name_key = 0;
     int32_t head_length = 0;
     int32_t count = 0;
-    // Offsets into text of each placeholder's name and following literal.
+    // Offsets into text of each placeholder's name (kept in lower case) and
+    // following literal.
     int32_t name_start[TEMPLATE_PLACEHOLDERS_MAX] = {};
     int32_t name_length[TEMPLATE_PLACEHOLDERS_MAX] = {};
     uint32_t name_keys[TEMPLATE_PLACEHOLDERS_MAX] = {};
     // The next placeholder of the same name, -1 after the last.
     int16_t next_same_name[TEMPLATE_PLACEHOLDERS_MAX] = {};
+    // The first placeholder of the next name in file order (after the last
+    // name the first again), and the one set_token tries first.
+    int8_t next_name[TEMPLATE_PLACEHOLDERS_MAX] = {};
+    int32_t expected_name = -1;
     // The first placeholder of each name by its key's low bits (open
     // addressing, -1 free): a row's fills find their places without a walk.
     static constexpr int32_t NAME_SLOTS = 256;

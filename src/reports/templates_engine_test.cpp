@@ -77,6 +77,79 @@ TEST_F(TemplatesEngine, ValuesAreReplacedClearedAndStoredAsGiven)
     EXPECT_TRUE(engine.set_token("NONE", "x"));
 }
 
+TEST_F(TemplatesEngine, RowsFindTheirPlaceholdersInAnyOrder)
+{
+    // A name repeated in another case, a name that begins another, a name
+    // holding a zero byte (no C text can ask for it), a byte above 127 (not
+    // folded), and literals and values around the 16-byte mark.
+    const std::string literal = "|a literal of more than sixteen bytes|";
+    write("t.tpl", std::string("<[%A]|[%AB]|[%a]|[%B]|[%C\0D]|[%\xC9]", 33) + literal + "[%LAST]>");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("t.tpl", TEMPLATE_MODE_REPORT));
+    ASSERT_EQ(engine.get_placeholder_count(), 7);
+    const auto row = [&](const std::string& a, const std::string& ab, const std::string& b, const std::string& e,
+                         const std::string& last) {
+        return "<" + a + "|" + ab + "|" + a + "|" + b + "||" + e + literal + last + ">";
+    };
+    struct CASE {
+        std::vector<std::pair<const char*, const char*>> values;
+        std::string output;
+    };
+    const CASE cases[] = {
+        // The file's order, twice: the second row starts over at the top.
+        {{{"A", "1"}, {"AB", "22"}, {"B", "333"}, {"\xC9", "e"}, {"LAST", "x"}}, row("1", "22", "333", "e", "x")},
+        {{{"A", "4"}, {"AB", "55"}, {"B", "666"}, {"\xC9", "f"}, {"LAST", "y"}}, row("4", "55", "666", "f", "y")},
+        // Backwards, with values of 0, 15, 16 and 17 bytes.
+        {{{"LAST", "0123456789abcdefg"}, {"\xC9", "0123456789abcdef"}, {"B", ""}, {"ab", "0123456789abcde"},
+          {"a", "z"}},
+         row("z", "0123456789abcde", "", "0123456789abcdef", "0123456789abcdefg")},
+        // Names that begin, extend or resemble the one that comes next.
+        {{{"A", "p"}, {"ABC", "no"}, {"A", "q"}, {"aB", "r"}, {"\xE9", "no"}, {"C", "no"}, {"LAS", "no"},
+          {"LASTX", "no"}, {"", "no"}},
+         row("q", "r", "", "", "")},
+        // Skipping names, with values of 4, 7 and 8 bytes.
+        {{{"B", "bbbb"}, {"LAST", "l"}, {"AB", "abababab"}, {"LAST", "mmmmmmm"}},
+         row("", "abababab", "bbbb", "", "mmmmmmm")},
+    };
+    for (const CASE& c : cases) {
+        engine.clear_token_values();
+        for (const auto& [name, value] : c.values)
+            engine.set_token(name, value);
+        EXPECT_EQ(c.output, std::string(engine.get_text(), size_t(engine.get_text_length()))) << c.output;
+    }
+}
+
+TEST_F(TemplatesEngine, NamesMatchIgnoringTheCaseOfAsciiLettersOnly)
+{
+    // Every byte a name may hold, in names of the lengths read a byte, four
+    // and eight bytes at a time: the other case matches for the 52 ASCII
+    // letters only.
+    const auto other_case = [](unsigned char c) { return char(c ^ 0x20); };
+    const auto is_letter = [](unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
+    for (int byte = 1; byte < 256; ++byte) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (c == ']')
+            continue;
+        const std::string names[] = {std::string(1, char(c)), "Abcd" + std::string(1, char(c)),
+                                     "AbcdEfghIj" + std::string(1, char(c))};
+        write("t.tpl", "[%" + names[0] + "]|[%" + names[1] + "]|[%" + names[2] + "]");
+        TEMPLATES_ENGINE engine;
+        engine.collapse_white_space = false;
+        ASSERT_TRUE(engine.load_template_file("t.tpl", TEMPLATE_MODE_REPORT)) << byte;
+        for (int i = 0; i < 3; ++i) {
+            std::string flipped = names[i];
+            flipped.back() = other_case(c);
+            for (char& letter : flipped)
+                if (&letter != &flipped.back())
+                    letter = other_case(static_cast<unsigned char>(letter));
+            engine.set_token(names[i].c_str(), "s");
+            engine.set_token(flipped.c_str(), "f");
+        }
+        const std::string expected = is_letter(c) ? "f|f|f" : "s|s|s";
+        EXPECT_EQ(expected, engine.get_text()) << byte;
+    }
+}
+
 TEST_F(TemplatesEngine, SeventyFivePlaceholdersLoadSeventySixFail)
 {
     std::string text;

@@ -20,6 +20,7 @@
 #include "platform/progress_dialog.h"
 #include "platform/startup_settings.h"
 #include "platform/sys/input.h"
+#include "platform/sys/pump.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -444,6 +445,7 @@ bool DB_DUMP_ENGINE::write_drop_table(SQLDB_TABLE* table)
             write_to_mysql(line.c_str());
     }
     lines_written++;
+    show_progress();
     return true;
 }
 
@@ -510,6 +512,7 @@ bool DB_DUMP_ENGINE::write_create_structure(SQLDB_TABLE* table)
             write_to_mysql(line.c_str());
     }
     lines_written++;
+    show_progress();
     return true;
 }
 
@@ -548,6 +551,7 @@ bool DB_DUMP_ENGINE::write_insert(SQLDB_TABLE* table)
     }
     if (!file) {
         lines_written++;
+        show_progress();
         return true;
     }
     if (csv) {
@@ -581,6 +585,7 @@ bool DB_DUMP_ENGINE::write_insert(SQLDB_TABLE* table)
             return false;
     }
     lines_written++;
+    show_progress();
     return true;
 }
 
@@ -693,9 +698,12 @@ bool DB_DUMP_ENGINE::poll_cancel()
 {
     if (!keep_going)
         return false;
-    while (key_queue_count() > 0) {
-        if (get_next_key() == 27)
-            keep_going = false;
+    // The time stamp is the pump's own, so the progress dialog's pumping
+    // counts too.
+    pump_messages_when_due();
+    if (last_key == VK_ESCAPE) {
+        keep_going = false;
+        last_key = -1;
     }
     if (progress_dialog_cancelled())
         keep_going = false;
@@ -704,6 +712,13 @@ bool DB_DUMP_ENGINE::poll_cancel()
 
 void DB_DUMP_ENGINE::show_progress()
 {
+    // The writers ask after every line; building the text and drawing it
+    // that often would cost more than the dump.
+    const uint32_t now = get_tick_count();
+    if (progress_shown && now - progress_tick < DUMP_PROGRESS_TEXT_MS)
+        return;
+    progress_shown = true;
+    progress_tick = now;
     std::string text = progress_label.c_str();
     text += " (lines: " + std::to_string(lines_written);
     if (write_mysql)
@@ -732,9 +747,8 @@ bool DB_DUMP_ENGINE::dump()
     }
     pending_insert.clear();
     keep_going = true;
-    // A key typed before the run does not cancel it.
-    while (key_queue_count() > 0)
-        get_next_key();
+    // A key pressed before the run does not cancel it.
+    last_key = -1;
     read_statement_switches();
     int32_t total = 0;
     for (int32_t id = 0; id <= 80; id++)

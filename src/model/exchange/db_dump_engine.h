@@ -22,6 +22,9 @@ class OPTION_LIST;
 class SQLDB_TABLE;
 class TEXT_FILE;
 
+// The progress text is rebuilt at most this often.
+constexpr uint32_t DUMP_PROGRESS_TEXT_MS = 800;
+
 // Switch ids of the dump's settings profile that the writers read.
 enum : int32_t {
     DUMP_SWITCH_REPLACE_ACCENTS = 0,
@@ -58,8 +61,12 @@ public:
     // done (no open game, no league, no settings profile); true otherwise,
     // also after a cancel.
     bool dump();
-    // The continue flag after looking for ESC.
+    // The continue flag after keeping the window alive (a pump at most
+    // every 300 ms) and looking for ESC, which clears it.
     bool poll_cancel();
+    // The progress label with the lines written (and the SQL counts when
+    // writing to MySQL) as the progress dialog's text, at most every 800 ms;
+    // the first call always shows it.
     void show_progress();
 
     // Copies the profile's statement switches into the engine (the run does
@@ -135,6 +142,9 @@ public:
     int32_t empty_stats_records = 0;
     uint32_t bytes_written = 0;
     int32_t split_part = 0;
+    // When show_progress last set the text.
+    uint32_t progress_tick = 0;
+    bool progress_shown = false;
 
 private:
     // The dumper of one table switch.

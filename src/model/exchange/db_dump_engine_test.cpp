@@ -18,12 +18,61 @@
 #include "platform/log_file.h"
 #include "model/world/world.h"
 #include "platform/file_size_limit_test_support.h"
+#include "platform/folder_tree.h"
 #include "platform/option_list.h"
 #include "platform/startup_settings.h"
+#include "platform/sys/input.h"
+#include "platform/sys/pump.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The clock and the progress dialog as the dump sees them.
+namespace watched {
+uint32_t now = 0;
+uint32_t tick() { return now; }
+std::vector<std::string> texts;
+int32_t steps = 0;
+bool escape_on_first_text = false;
+void set_text(const char* text, int32_t)
+{
+    texts.emplace_back(text);
+    if (escape_on_first_text && texts.size() == 1)
+        last_key = VK_ESCAPE;
+}
+void step() { steps++; }
+}  // namespace watched
+
+// Installs the watched clock and dialog for one test.
+class WATCHED_PROGRESS {
+public:
+    WATCHED_PROGRESS() : saved_hooks(registered_progress_dialog_hooks()), saved_pump_tick(last_pump_tick)
+    {
+        watched::now = 100000;
+        watched::texts.clear();
+        watched::steps = 0;
+        watched::escape_on_first_text = false;
+        PROGRESS_DIALOG_HOOKS hooks;
+        hooks.set_text = &watched::set_text;
+        hooks.step = &watched::step;
+        set_progress_dialog_hooks(hooks);
+        set_clock_source({&watched::tick, nullptr});
+        last_pump_tick = watched::now;
+        last_key = -1;
+    }
+    ~WATCHED_PROGRESS()
+    {
+        set_clock_source({});
+        set_progress_dialog_hooks(saved_hooks);
+        last_pump_tick = saved_pump_tick;
+        last_key = -1;
+    }
+
+private:
+    PROGRESS_DIALOG_HOOKS saved_hooks;
+    uint32_t saved_pump_tick;
+};
 
 class DbDumpEngine : public DUMP_TEST_GAME {
 protected:
@@ -286,6 +335,92 @@ TEST_F(DbDumpEngine, AFileWhoseWritesFailIsReported)
         return engine.file_write_failures;
     });
     EXPECT_EQ(failures, 1);
+}
+
+TEST_F(DbDumpEngine, ProgressTextIsRebuiltAtMostEvery800Ms)
+{
+    const WATCHED_PROGRESS progress;
+    write_profile("p", "-\n-\n-\n70\t0\tAdd comments to output\n");
+    DB_DUMP_ENGINE engine(DUMP_KIND_MYSQL, &out, false, "p");
+    engine.read_statement_switches();
+    engine.extended_insert = false;
+    engine.progress_label.set("3/9: Parks");
+    SQLDB_TABLE table("parks");
+    table.add_field("park_id", SQL_FIELD_LONG, 0, true);
+    ASSERT_TRUE(engine.open_table_file("parks"));
+    const uint32_t start = watched::now;
+    engine.write_create_structure(&table);  // the first line shows at once
+    for (int32_t row = 1; row <= 20; row++) {
+        watched::now += 100;  // a line every 100 ms
+        table.set_long("park_id", row);
+        engine.write_insert(&table);
+    }
+    engine.close_table_file();
+    EXPECT_EQ(engine.lines_written, 21);
+    const std::vector<std::string> expected = {"3/9: Parks (lines: 1)", "3/9: Parks (lines: 9)",
+                                               "3/9: Parks (lines: 17)"};
+    EXPECT_EQ(watched::texts, expected);
+
+    engine.write_mysql = true;
+    engine.sql_succeeded = 5;
+    engine.sql_failed = 2;
+    watched::now = start + 1600 + 799;  // the last text came at 1600 ms
+    engine.show_progress();
+    EXPECT_EQ(watched::texts.size(), 3u);
+    watched::now += 1;
+    engine.show_progress();
+    EXPECT_EQ(watched::texts.back(), "3/9: Parks (lines: 21, SQL calls: 5, SQL errors: 2)");
+}
+
+TEST_F(DbDumpEngine, CancelPollKeepsTheWindowAliveAndStopsOnEscape)
+{
+    const WATCHED_PROGRESS progress;
+    DB_DUMP_ENGINE engine(DUMP_KIND_CSV, &out, false, "db_dump_standard_csv");
+    const uint32_t start = watched::now;
+    EXPECT_TRUE(engine.poll_cancel());
+    watched::now = start + 300;
+    EXPECT_TRUE(engine.poll_cancel());
+    EXPECT_EQ(last_pump_tick, start);  // not pumped within 300 ms
+    watched::now = start + 301;
+    EXPECT_TRUE(engine.poll_cancel());
+    EXPECT_EQ(last_pump_tick, start + 301);
+    last_key = 'A';
+    EXPECT_TRUE(engine.poll_cancel());
+    last_key = VK_ESCAPE;
+    EXPECT_FALSE(engine.poll_cancel());
+    EXPECT_EQ(last_key, -1);  // the ESC is taken
+    watched::now = start + 5000;
+    EXPECT_FALSE(engine.poll_cancel());  // stopped: no more pumping
+    EXPECT_EQ(last_pump_tick, start + 301);
+}
+
+TEST_F(DbDumpEngine, EscapeDuringARunSkipsTheRemainingTablesButNotOneTypedBefore)
+{
+    const WATCHED_PROGRESS progress;
+    database->is_open = 1;
+    database->world->leagues.add(new LEAGUE());
+    testing::internal::CaptureStdout();
+    {
+        DB_DUMP_ENGINE engine(DUMP_KIND_CSV, &out, false, "db_dump_standard_csv");
+        last_key = VK_ESCAPE;
+        engine.dump();
+        EXPECT_TRUE(engine.keep_going);
+    }
+    // Every table switch of the default profile but game_logs and the
+    // scouted ratings.
+    EXPECT_EQ(watched::steps, 64);
+    ASSERT_FALSE(watched::texts.empty());
+    EXPECT_EQ(watched::texts[0], "1/67: Leagues 1 (lines: 0)");
+
+    watched::steps = 0;
+    watched::texts.clear();
+    watched::escape_on_first_text = true;  // pressed while the first table is written
+    DB_DUMP_ENGINE engine(DUMP_KIND_CSV, &out, false, "db_dump_standard_csv");
+    EXPECT_FALSE(engine.dump());
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(engine.keep_going);
+    EXPECT_EQ(watched::steps, 1);
+    database->is_open = 0;
 }
 
 TEST_F(DbDumpEngine, ARunNeedsAnOpenGameWithALeagueAndASettingsProfile)

@@ -21,6 +21,7 @@
 #include "platform/debug_stream.h"
 #include "platform/log_file.h"
 #include "platform/option_list.h"
+#include "platform/sys/pump.h"
 
 extern char** environ;
 
@@ -31,6 +32,28 @@ const char* environment(const char* name)
     const char* value = std::getenv(name);
     return value && *value ? value : nullptr;
 }
+
+// A clock that moves on with every read and notes the window's pumps; the
+// server takes the right password again once the window was pumped often
+// enough.
+namespace waiting {
+uint32_t now = 0;
+uint32_t seen_pump = 0;
+int32_t pumps = 0;
+int32_t pumps_before_return = 0;
+MYSQL_DATABASE* connection = nullptr;
+const char* right_password = nullptr;
+uint32_t tick()
+{
+    if (last_pump_tick != seen_pump) {
+        seen_pump = last_pump_tick;
+        if (++pumps == pumps_before_return)
+            connection->password.set(right_password);
+    }
+    now += 100;
+    return now;
+}
+}  // namespace waiting
 
 class MariaDbLive : public DUMP_TEST_GAME {
 protected:
@@ -268,6 +291,42 @@ TEST_F(MariaDbLive, KilledSessionReconnects)
     const std::string too_many = "Too many SQL errors. DUVA will not log any further SQL errors.";
     EXPECT_NE(log.find(too_many), std::string::npos);
     EXPECT_EQ(log.find(too_many), log.rfind(too_many));
+    EXPECT_EQ(log.find(password), std::string::npos);
+}
+
+TEST_F(MariaDbLive, ALostServerIsAwaitedWithTheWindowAlive)
+{
+    MYSQL_DATABASE lost;
+    lost.open(socket, user, password, database_name, 0);
+    ASSERT_NE(lost.handle, nullptr);
+    lost.reconnect_wait_ms = 1000;
+    const uint64_t first_session = lost.session_id();
+    EXPECT_TRUE(admin.run_mysql_query(("KILL " + std::to_string(first_session)).c_str()));
+    // The server refuses the next logins until the window was pumped six
+    // times: the first two attempts fail.
+    lost.password.set((std::string(password) + "x").c_str());
+    waiting::now = 1000000;
+    waiting::seen_pump = last_pump_tick = waiting::now;
+    waiting::pumps = 0;
+    waiting::pumps_before_return = 6;
+    waiting::connection = &lost;
+    waiting::right_password = password;
+    set_clock_source({&waiting::tick, nullptr});
+    MYSQL_RESULT result;
+    testing::internal::CaptureStdout();
+    const bool answered = lost.run_mysql_query("SELECT 7", &result);
+    const uint32_t waited = waiting::now - 1000000;
+    set_clock_source({});
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(std::string(result.cell(0, 0) ? result.cell(0, 0) : "-"), "7");
+    EXPECT_NE(lost.session_id(), first_session);
+    // Two waits of a second (every read of the clock moves it on 100 ms),
+    // not three, each pumping at most every 300 ms and once at its end.
+    EXPECT_GE(waiting::pumps, 6);
+    EXPECT_LE(waiting::pumps, 10);
+    EXPECT_GE(waited, 2000u);
+    EXPECT_LT(waited, 5000u);
     EXPECT_EQ(log.find(password), std::string::npos);
 }
 

@@ -1,7 +1,6 @@
 #include "model/exchange/mysql_database.h"
 
 #include <mysql.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +8,7 @@
 
 #include "platform/debug_stream.h"
 #include "platform/log_file.h"
+#include "platform/sys/pump.h"
 
 namespace {
 
@@ -98,7 +98,8 @@ const char* MYSQL_RESULT::cell(int32_t row, int32_t column) const
 {
     if (row < 0 || column < 0 || row >= row_count || column >= column_count)
         return nullptr;
-    return cells[row * column_count + column].c_str();
+    const char* text = cells[row * column_count + column].get_text(PARAMETER_VALUE);
+    return text ? text : "";
 }
 
 bool MYSQL_DATABASE::resize_result(MYSQL_RESULT* result, int64_t rows, int64_t columns)
@@ -106,7 +107,8 @@ bool MYSQL_DATABASE::resize_result(MYSQL_RESULT* result, int64_t rows, int64_t c
     result->clear();
     if (rows <= 0 || columns <= 0 || rows > INT16_MAX || columns > INT16_MAX)
         return false;
-    result->cells = new (std::nothrow) KELM_STRING[static_cast<size_t>(rows * columns)];
+    // PARAMETER's default is a text parameter with no text.
+    result->cells = new (std::nothrow) PARAMETER[static_cast<size_t>(rows * columns)];
     if (!result->cells)
         return false;
     result->row_count = static_cast<int16_t>(rows);
@@ -184,7 +186,10 @@ bool MYSQL_DATABASE::reconnect()
         handle = nullptr;
         if (connect())
             return insert_text.empty() || prepare_again();
-        usleep(static_cast<useconds_t>(reconnect_wait_ms) * 1000);
+        // The window stays alive while the server is away; after the last
+        // attempt there is nothing left to wait for.
+        if (attempt + 1 < reconnect_tries)
+            wait_keeping_window_alive(static_cast<uint32_t>(reconnect_wait_ms));
     }
     return false;
 }
@@ -222,7 +227,7 @@ bool MYSQL_DATABASE::run_mysql_query(const char* query, MYSQL_RESULT* result, ui
             for (int32_t r = 0; r < result->row_count; r++) {
                 MYSQL_ROW row = mysql_fetch_row(rows);
                 for (int32_t c = 0; row && c < result->column_count; c++)
-                    result->cells[r * result->column_count + c].set(row[c] ? row[c] : "");
+                    result->cells[r * result->column_count + c].set_from_text(PARAMETER_VALUE, row[c]);
             }
         }
         mysql_free_result(rows);

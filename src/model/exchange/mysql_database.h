@@ -13,18 +13,25 @@
 #include <vector>
 
 #include "platform/kelm_string.h"
+#include "platform/parameter.h"
 
 struct st_mysql;
 struct st_mysql_stmt;
 
-// The rows of one query: the cell of row r and column c is r * columns + c.
+// The rows of one query: the cell of row r and column c is r * columns + c,
+// each a text PARAMETER holding its own copy of the column's text.
 struct MYSQL_RESULT {
     int16_t row_count = 0;
     int16_t column_count = 0;
-    KELM_STRING* cells = nullptr;  // owned array
+    PARAMETER* cells = nullptr;  // owned array
+
+    MYSQL_RESULT() = default;
+    MYSQL_RESULT(const MYSQL_RESULT&) = delete;
+    MYSQL_RESULT& operator=(const MYSQL_RESULT&) = delete;
 
     ~MYSQL_RESULT() { clear(); }
     void clear();
+    // The cell's text ("" when it has none); null outside the table.
     const char* cell(int32_t row, int32_t column) const;
 };
 
@@ -40,8 +47,8 @@ public:
     void open(const char* host, const char* user, const char* password, const char* database, uint16_t port);
     void close();
     // Runs one statement; after error 2006 or 2013 (the connection lost) it
-    // reconnects, at most reconnect_tries times reconnect_wait_ms apart, and
-    // sends it again. A given result table is emptied first and filled with
+    // reconnects, at most reconnect_tries times reconnect_wait_ms apart
+    // (keeping the window alive meanwhile), and sends it again. A given result table is emptied first and filled with
     // the answer; the affected rows go to affected_rows when given.
     bool run_mysql_query(const char* query, MYSQL_RESULT* result = nullptr, uint64_t* affected_rows = nullptr);
     // Empties the table and gives it rows x columns empty cells; false when

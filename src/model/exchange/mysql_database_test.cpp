@@ -34,6 +34,9 @@ TEST(MysqlDatabase, ResultTablesAndAClosedConnection)
     EXPECT_TRUE(MYSQL_DATABASE::resize_result(&result, 2, 3));
     EXPECT_EQ(result.row_count, 2);
     EXPECT_EQ(result.cell(1, 2), std::string());
+    // Text cells that hold no text yet.
+    EXPECT_EQ(result.cells[5].get_type(), PARAMETER_STRING);
+    EXPECT_EQ(result.cells[5].get_text(PARAMETER_VALUE), nullptr);
     EXPECT_EQ(result.cell(2, 0), nullptr);
     EXPECT_FALSE(MYSQL_DATABASE::resize_result(&result, 40000, 1));  // beyond the 16-bit counts
     EXPECT_EQ(result.row_count, 0);

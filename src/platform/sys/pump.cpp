@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <ctime>
 
 #include "platform/llist.h"
@@ -16,6 +18,9 @@ int32_t idle_timeout_ms = 50;
 uint32_t last_pump_tick = 0;
 
 namespace {
+
+// Long loops pump at most this often.
+constexpr uint32_t KEEP_ALIVE_PUMP_MS = 300;
 
 struct PENDING_EVENT {
     QUEUED_EVENT* event;
@@ -110,6 +115,26 @@ void pump_messages()
         wait_for_input(idle_timeout_ms);
     skip_next_wait = false;
     last_pump_tick = get_tick_count();
+}
+
+bool pump_messages_when_due()
+{
+    if (get_tick_count() - last_pump_tick <= KEEP_ALIVE_PUMP_MS)
+        return false;
+    skip_next_wait = true;
+    pump_messages();
+    return true;
+}
+
+void wait_keeping_window_alive(uint32_t milliseconds)
+{
+    const uint32_t start = get_tick_count();
+    while (get_tick_count() - start < milliseconds) {
+        pump_messages_when_due();
+        usleep(10000);
+    }
+    skip_next_wait = true;
+    pump_messages();
 }
 
 void handle_close_request()

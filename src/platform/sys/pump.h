@@ -36,6 +36,13 @@ uint32_t get_clock_seconds();
 // Runs the queued events, handles every waiting window event and, when
 // nothing is pending, waits for input at most idle_timeout_ms.
 void pump_messages();
+// A long loop's keep-alive: when more than 300 ms passed since the last pump,
+// pumps without waiting for input (the work goes on at once). True when it
+// pumped.
+bool pump_messages_when_due();
+// Waits that many milliseconds of the platform clock, keeping the window
+// alive meanwhile (pump_messages_when_due), then pumps once more.
+void wait_keeping_window_alive(uint32_t milliseconds);
 
 // A close request from the window.
 void handle_close_request();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -193,6 +194,54 @@ TEST_F(PumpTest, PumpRunsQueuedEvents)
     queue_event(new TEST_EVENT(3, nullptr), true);
     pump_messages();
     EXPECT_EQ(first.seen, "A3");
+}
+
+
+namespace stepping_clock {
+uint32_t now = 0;
+uint32_t step = 0;
+uint32_t seen_pump = 0;
+std::vector<uint32_t> pumps;
+// Every read moves the clock on and notes the pumps since the last read.
+uint32_t tick()
+{
+    if (last_pump_tick != seen_pump) {
+        seen_pump = last_pump_tick;
+        pumps.push_back(seen_pump);
+    }
+    now += step;
+    return now;
+}
+}  // namespace stepping_clock
+
+TEST_F(PumpTest, LongLoopsPumpAtMostEvery300MsWithoutWaiting)
+{
+    using namespace stepping_clock;
+    const int32_t saved_timeout = idle_timeout_ms;
+    idle_timeout_ms = 5000;  // a pump that waited for input would stall the test
+    now = 10000;
+    step = 50;
+    last_pump_tick = seen_pump = now;
+    pumps.clear();
+    set_clock_source({&tick, nullptr});
+    wait_keeping_window_alive(1000);
+    const uint32_t last = last_pump_tick;
+    step = 0;
+    EXPECT_FALSE(pump_messages_when_due());
+    now += 301;
+    EXPECT_TRUE(pump_messages_when_due());
+    set_clock_source({});
+    idle_timeout_ms = saved_timeout;
+
+    if (last != seen_pump)
+        pumps.push_back(last);
+    ASSERT_GE(pumps.size(), 3u);
+    EXPECT_GT(pumps[0] - 10000, 300u);
+    for (size_t i = 1; i + 1 < pumps.size(); i++)
+        EXPECT_GT(pumps[i] - pumps[i - 1], 300u) << i;
+    // The wait ends with a pump after its whole time.
+    EXPECT_GE(pumps.back() - 10000, 1000u);
+    EXPECT_LT(pumps.back() - 10000, 1200u);
 }
 
 }  // namespace

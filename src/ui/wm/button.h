@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "platform/image.h"
+#include "platform/parameter.h"
 #include "ui/wm/frames.h"
-#include "ui/wm/parameter.h"
 #include "ui/wm/screen_object.h"
 
 class WM_SCRIPT;

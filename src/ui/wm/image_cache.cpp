@@ -6,7 +6,7 @@
 
 #include "platform/image_file.h"
 #include "platform/log_file.h"
-#include "ui/wm/parameter.h"
+#include "platform/parameter.h"
 
 IMAGE_CACHE image_cache;
 int32_t image_cache_lookup_flags = IMAGE_CACHE_DROP_MISSING;

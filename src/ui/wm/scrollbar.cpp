@@ -6,10 +6,10 @@
 #include "platform/debug_stream.h"
 #include "platform/draw.h"
 #include "platform/image.h"
+#include "platform/parameter.h"
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
 #include "ui/wm/image_cache.h"
-#include "ui/wm/parameter.h"
 #include "ui/wm/style_set.h"
 #include "ui/wm/button.h"
 

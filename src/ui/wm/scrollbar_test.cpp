@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/parameter.h"
 #include "ui/wm/page_manager.h"
-#include "ui/wm/parameter.h"
 #include "ui/wm/style_set.h"
 #include "ui/wm/button.h"
 #include "ui/wm/wm_test_bench.h"

@@ -12,7 +12,7 @@
 
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
-#include "ui/wm/parameter.h"
+#include "platform/parameter.h"
 #include "ui/wm/style_set.h"
 
 class IMAGE;

@@ -1,7 +1,7 @@
 #pragma once
 // PARAMETER: one typed value with a lower and an upper bound of the same
-// type, in which widgets hold what they show or edit and the skin keeps its
-// named constants. Each of the three slots is 8 bytes holding the value in
+// type, in which widgets hold what they show or edit, the skin keeps its
+// named constants and a database query returns its cells. Each of the three slots is 8 bytes holding the value in
 // the representation of the type; a text parameter owns its three texts.
 //
 // Type 9 ("pointer") holds a plain 32-bit number here and is never an

@@ -1,4 +1,4 @@
-#include "ui/wm/parameter.h"
+#include "platform/parameter.h"
 
 #include <climits>
 #include <cmath>
