@@ -306,6 +306,10 @@ TEST_F(BasicGameData, TheStartObjectsAreMadeOnceAndADamagedListHoldsNoRun)
     const GAME_MESSAGE_BOX_HANDLER before = game_message_box_handler();
     set_game_message_box_handler(&count_game_box);
     game_boxes_shown = 0;
+    // Pages of tests run before this one may have made the main history and
+    // left their entries in it: the start-up makes it here from nothing.
+    delete browser_history;
+    browser_history = nullptr;
 
     create_start_objects();
     EXPECT_EQ(game_boxes_shown, 0) << "the damaged list's notice waited in the game's box";
