@@ -15,6 +15,8 @@ protected:
     void SetUp() override
     {
         OrganisationTestWorld::SetUp();
+        // A fresh world frees the players of the last one.
+        pool.clear();
         league->rotation_size = 1;
         league->relievers_non_dh = 1;
         league->position_players_non_dh = 9;
