@@ -34,49 +34,21 @@ struct BENCH_WORLD {
 
     BENCH_WORLD()
     {
-        FOLDER data;
-        data.set_path_if_exists("/tmp");
-        add_path_macro("$MYCUSTDATA", &data);
-        add_path_macro("$MYAPPDATA", &data);
-        database = new DATABASE("GmAiBench.lg");
-        database->world = new WORLD(database);
-        current_database = database;
-        // A Wednesday of the regular season, not the first of the month.
-        database->world->current_date.set_date(6, 2014, 11);
+        database = make_benchmark_database("GmAiBench.lg");
         for (int level = 1; level <= 1 + AFFILIATES; ++level) {
-            auto* league = new LEAGUE;
-            league->league_id = level;
-            league->league_level = uint8_t(level);
-            league->parent_league_id = level == 1 ? 0 : 1;
-            league->league_state = LEAGUE_STATE_REGULAR_SEASON;
-            league->season_year = 2014;
-            league->rules_active_roster_limit = 25;
+            LEAGUE* league = add_benchmark_league(database, level);
             league->rules_schedule_games_per_team = 162;
             league->set_roster_composition_targets();
             for (int16_t& r : league->position_value_avg)
                 r = 900;
             for (int16_t& r : league->position_potential_avg)
                 r = 1000;
-            league->sub_leagues.add(new SUB_LEAGUE);
-            static_cast<SUB_LEAGUE*>(league->sub_leagues.get(0))->divisions.add(new DIVISION);
-            database->world->leagues.add(league);
         }
-        duva_srand(WORLD_SEED);
-        for (int i = 0; i < 400; ++i) {
-            DATABASE::add_first_name(database, ("First" + std::to_string(i)).c_str());
-            DATABASE::add_last_name(database, ("Last" + std::to_string(i)).c_str());
-        }
-        for (int o = 0; o < ORGANISATIONS; ++o) {
-            TEAM* top = add_generated_team(database, 1, 1, 0);
-            tops[o] = top;
+        add_benchmark_names(database, WORLD_SEED);
+        add_generated_organisations(database, tops, ORGANISATIONS, AFFILIATES, TOP_PLAYERS, AFFILIATE_PLAYERS);
+        for (TEAM* top : tops) {
             top->standing.g = 60;
             top->standing.pct = 0.5;
-            add_generated_players(database, top, TOP_PLAYERS);
-            for (int a = 0; a < AFFILIATES; ++a) {
-                TEAM* affiliate = add_generated_team(database, 2 + a, 2 + a, top->team_id);
-                top->add_affiliate(affiliate->team_id, false);
-                add_generated_players(database, affiliate, AFFILIATE_PLAYERS);
-            }
         }
         LEAGUE* league = static_cast<LEAGUE*>(database->world->leagues.get(0));
         for (int i = 0; i < FREE_AGENTS; ++i) {

@@ -34,52 +34,22 @@ struct BENCH_WORLD {
 
     BENCH_WORLD()
     {
-        FOLDER data;
-        data.set_path_if_exists("/tmp");
-        add_path_macro("$MYCUSTDATA", &data);
-        add_path_macro("$MYAPPDATA", &data);
-        database = new DATABASE("RosterBench.lg");
-        database->world = new WORLD(database);
-        current_database = database;
-        // A Wednesday in the regular season, not the first of the month.
-        database->world->current_date.set_date(6, 2014, 11);
+        database = make_benchmark_database("RosterBench.lg");
         for (int level = 1; level <= 1 + AFFILIATES; ++level) {
-            auto* league = new LEAGUE;
-            league->league_id = level;
-            league->league_level = uint8_t(level);
-            league->parent_league_id = level == 1 ? 0 : 1;
-            league->league_state = LEAGUE_STATE_REGULAR_SEASON;
-            league->season_year = 2014;
-            league->rules_active_roster_limit = 25;
+            LEAGUE* league = add_benchmark_league(database, level);
             league->rotation_size = 5;
             league->relievers_non_dh = 7;
             league->relievers_dh = 7;
             league->position_players_non_dh = 13;
             league->position_players_dh = 13;
-            league->sub_leagues.add(new SUB_LEAGUE);
-            static_cast<SUB_LEAGUE*>(league->sub_leagues.get(0))->divisions.add(new DIVISION);
-            database->world->leagues.add(league);
         }
         // Generated players: their values are what the game makes of their
         // ratings, as the lineups' own value refresh finds them. The set-up
         // puts the best at the top.
-        duva_srand(WORLD_SEED);
-        for (int i = 0; i < 400; ++i) {
-            DATABASE::add_first_name(database, ("First" + std::to_string(i)).c_str());
-            DATABASE::add_last_name(database, ("Last" + std::to_string(i)).c_str());
-        }
+        add_benchmark_names(database, WORLD_SEED);
         for (int i = 0; i < 50; ++i)
             DATABASE::add_nick_name(database, ("Nick" + std::to_string(i)).c_str());
-        for (int o = 0; o < ORGANISATIONS; ++o) {
-            TEAM* top = add_generated_team(database, 1, 1, 0);
-            tops[o] = top;
-            add_generated_players(database, top, TOP_PLAYERS);
-            for (int a = 0; a < AFFILIATES; ++a) {
-                TEAM* affiliate = add_generated_team(database, 2 + a, 2 + a, top->team_id);
-                top->add_affiliate(affiliate->team_id, false);
-                add_generated_players(database, affiliate, AFFILIATE_PLAYERS);
-            }
-        }
+        add_generated_organisations(database, tops, ORGANISATIONS, AFFILIATES, TOP_PLAYERS, AFFILIATE_PLAYERS);
     }
 
     ~BENCH_WORLD()

@@ -126,11 +126,7 @@ class TABLE_SCENE {
 public:
     TABLE_SCENE()
     {
-        screen_image.set_size(1024, 768);
-        screen_image.reset_clip();
-        screen_pointer = &screen_image;
-        wm_init_page_manager();
-        skin_ready = skin.ready && load_skin(SKIN_DUVA_DEFAULT, 0, false, nullptr, 0);
+        skin_ready = wm_bench::start_skinned_screen(skin);
         if (!skin_ready)
             return;
         int32_t cached = -1;

@@ -14,6 +14,7 @@
 #include "platform/folder.h"
 #include "platform/font.h"
 #include "platform/image.h"
+#include "ui/skin_names.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/skin.h"
 
@@ -102,5 +103,16 @@ public:
     std::filesystem::path root;
     bool ready = false;
 };
+
+// A 1024 x 768 screen with its page manager, and the default skin loaded
+// from the copy; false when the skin could not be loaded.
+inline bool start_skinned_screen(const SKIN_COPY& skin)
+{
+    screen_image.set_size(1024, 768);
+    screen_image.reset_clip();
+    screen_pointer = &screen_image;
+    wm_init_page_manager();
+    return skin.ready && load_skin(SKIN_DUVA_DEFAULT, 0, false, nullptr, 0);
+}
 
 }  // namespace wm_bench
