@@ -14,6 +14,7 @@
 #include "platform/colour.h"
 #include "platform/data_file.h"
 #include "platform/date_texts.h"
+#include "platform/log_file.h"
 #include "platform/number_texts.h"
 #include "platform/startup_settings.h"
 #include "platform/txt_file_cache.h"
@@ -294,7 +295,9 @@ std::string make_game_log_page(int32_t game_id)
     TEMPLATES_ENGINE* end = named("game_log_page_end.tpl");
     set_page_footer_tokens(end);
     end->append_buffer_to_file(file);
-    TEMPLATES_ENGINE::close_target_file(file);
+    // A write that failed anywhere shows at the close: the page is short.
+    if (!TEMPLATES_ENGINE::close_target_file(file))
+        add_to_log_file("make_game_log_page", ("could not write " + page_name).c_str(), true);
     if (!gs_startup_settings.cache_templates)
         clear_templates();
     return page_name;
