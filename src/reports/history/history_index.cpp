@@ -7,6 +7,7 @@
 #include "model/player/pitching_stats.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/data_file.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "reports/history/history_menus.h"
@@ -107,7 +108,8 @@ bool add_history_index_table(DATA_FILE* file)
         line->append_buffer_to_file(file);
     }
     end->append_buffer_to_file(file);
-    return true;
+    // A failed write is sticky on the file (the close reports what is left).
+    return !file->has_error();
 }
 
 bool add_history_league_index_table(DATA_FILE* file, int32_t league_id)
@@ -150,7 +152,7 @@ bool add_history_league_index_table(DATA_FILE* file, int32_t league_id)
                                                                                : "";
     add_history_hint(file, (std::string("Bold indicates ") + (round[0] ? round : "World Championship") + " Champion")
                                .c_str());
-    return true;
+    return !file->has_error();
 }
 
 bool check_history_sub_league(int32_t league_id, int32_t sub_league)
