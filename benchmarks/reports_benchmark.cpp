@@ -57,6 +57,36 @@ struct TEMPLATES_FOLDER {
     void write(const std::string& name, const std::string& text) const { std::ofstream(root / name) << text; }
 };
 
+// The installed templates, cached as in play, and a scratch folder for the
+// pages; the settings and the templates folder are put back at the end.
+// Without the installed templates the benchmark is skipped (ready false).
+struct INSTALLED_TEMPLATES {
+    const std::filesystem::path templates = std::filesystem::path(installed_data_path()) / "templates";
+    const std::filesystem::path folder = bench_folder();
+    const STARTUP_SETTINGS saved = gs_startup_settings;
+    bool ready = false;
+
+    INSTALLED_TEMPLATES(benchmark::State& state, const char* sample)
+    {
+        if (!std::filesystem::exists(templates / sample)) {
+            state.SkipWithError("no installed templates: set DUVA_TESTDATA=<sources>/src/model");
+            return;
+        }
+        ready = true;
+        std::filesystem::create_directories(folder);
+        TEMPLATES_ENGINE::set_templates_folder(templates.c_str());
+        gs_startup_settings.cache_templates = true;
+    }
+    ~INSTALLED_TEMPLATES()
+    {
+        if (!ready)
+            return;
+        gs_startup_settings = saved;
+        TEMPLATES_ENGINE::set_templates_folder(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+};
+
 void BM_FillAndRebuildRow(benchmark::State& state)
 {
     TEMPLATES_FOLDER folder;
@@ -214,18 +244,11 @@ struct BOX_SCORE_GAME {
 
 void BM_write_box_score(benchmark::State& state)
 {
-    const std::filesystem::path templates = std::filesystem::path(installed_data_path()) / "templates";
-    if (!std::filesystem::exists(templates / "boxscores_page.tpl")) {
-        state.SkipWithError("no installed templates: set DUVA_TESTDATA=<sources>/src/model");
+    const INSTALLED_TEMPLATES installed(state, "boxscores_page.tpl");
+    if (!installed.ready)
         return;
-    }
-    const std::filesystem::path folder = bench_folder();
-    std::filesystem::create_directories(folder);
-    TEMPLATES_ENGINE::set_templates_folder(templates.c_str());
-    const STARTUP_SETTINGS saved = gs_startup_settings;
-    gs_startup_settings.cache_templates = true;
     {
-        BOX_SCORE_GAME box(folder);
+        BOX_SCORE_GAME box(installed.folder);
         if (!write_box_score_page(&box.game, "game_box_1.html")) {
             state.SkipWithError("the box score could not be written");
         } else {
@@ -239,9 +262,6 @@ void BM_write_box_score(benchmark::State& state)
         }
         clear_templates();
     }
-    gs_startup_settings = saved;
-    TEMPLATES_ENGINE::set_templates_folder(nullptr);
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_write_box_score)->Unit(benchmark::kMicrosecond);
 
@@ -301,26 +321,16 @@ struct HISTORY_LEAGUE {
 
 void BM_history_section_30_teams(benchmark::State& state)
 {
-    const std::filesystem::path templates = std::filesystem::path(installed_data_path()) / "templates";
-    if (!std::filesystem::exists(templates / "history_page_header.tpl")) {
-        state.SkipWithError("no installed templates: set DUVA_TESTDATA=<sources>/src/model");
+    const INSTALLED_TEMPLATES installed(state, "history_page_header.tpl");
+    if (!installed.ready)
         return;
-    }
-    const std::filesystem::path folder = bench_folder();
-    std::filesystem::create_directories(folder);
-    TEMPLATES_ENGINE::set_templates_folder(templates.c_str());
-    const STARTUP_SETTINGS saved = gs_startup_settings;
-    gs_startup_settings.cache_templates = true;
     size_t pages = 0;
     {
-        HISTORY_LEAGUE history(folder);
+        HISTORY_LEAGUE history(installed.folder);
         for (auto _ : state)
             pages = write_history_section(*history.league).size();
         clear_templates();
     }
     state.counters["pages"] = double(pages);
-    gs_startup_settings = saved;
-    TEMPLATES_ENGINE::set_templates_folder(nullptr);
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_history_section_30_teams)->Unit(benchmark::kMillisecond)->Iterations(3);

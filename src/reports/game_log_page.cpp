@@ -31,11 +31,6 @@ constexpr int LINE_BUFFER_SIZE = 16 * 1024;
 constexpr int PAGE_DATE_STYLE = 8;
 constexpr int HEADER_DATE_STYLE = 2;
 
-TEMPLATES_ENGINE* named(const char* file)
-{
-    return get_template(file, true, TEMPLATE_MODE_REPORT, true, false);
-}
-
 std::string upper(const std::string& text)
 {
     KELM_STRING value(text.c_str());
@@ -156,13 +151,13 @@ public:
         }
         close_block();
         if (kind == 'B') {
-            TEMPLATES_ENGINE* block = named("game_log_line_normal.tpl");
+            TEMPLATES_ENGINE* block = report_template("game_log_line_normal.tpl");
             block->set_token("TITLE", log_html(text).c_str());
             block->set_token("CLASS", shaded ? "g" : "");
             shaded = !shaded;
             pending_block = block;
         } else if (kind == 'T') {
-            TEMPLATES_ENGINE* title = named("game_log_line_title.tpl");
+            TEMPLATES_ENGINE* title = report_template("game_log_line_title.tpl");
             std::string title1, title2;
             if (split_game_log_title(text, &title1, &title2)) {
                 title->set_token("TITLE1", log_html(title1.c_str()).c_str());
@@ -171,7 +166,7 @@ public:
             title->append_buffer_to_file(file);
             shaded = true;
         } else if (kind == 'F') {
-            TEMPLATES_ENGINE* footer = named("game_log_line_footer.tpl");
+            TEMPLATES_ENGINE* footer = report_template("game_log_line_footer.tpl");
             footer->set_token("TEXT", log_html(text).c_str());
             footer->append_buffer_to_file(file);
         }
@@ -180,7 +175,7 @@ public:
     void close_block()
     {
         if (!pending_text.empty()) {
-            TEMPLATES_ENGINE* block = pending_block ? pending_block : named("game_log_line_normal.tpl");
+            TEMPLATES_ENGINE* block = pending_block ? pending_block : report_template("game_log_line_normal.tpl");
             block->set_token("TEXT", pending_text.c_str());
             block->append_buffer_to_file(file);
             pending_text.clear();
@@ -277,7 +272,7 @@ std::string make_game_log_page(int32_t game_id)
         std::fclose(log);
         return page_name;
     }
-    TEMPLATES_ENGINE* start = named("game_log_page_start.tpl");
+    TEMPLATES_ENGINE* start = report_template("game_log_page_start.tpl");
     fill_page_start(start, *game, *league);
     start->append_buffer_to_file(file);
     LOG_PAGE page(file);
@@ -292,13 +287,12 @@ std::string make_game_log_page(int32_t game_id)
     }
     page.close_block();
     std::fclose(log);
-    TEMPLATES_ENGINE* end = named("game_log_page_end.tpl");
+    TEMPLATES_ENGINE* end = report_template("game_log_page_end.tpl");
     set_page_footer_tokens(end);
     end->append_buffer_to_file(file);
-    // The writes fail sticky: the close tells whether the page is whole.
+    // A write that failed anywhere shows at the close: the page is short.
     if (!TEMPLATES_ENGINE::close_target_file(file))
-        add_to_log_file("make_game_log_page",
-                        ("Error: the game log page " + page_name + " could not be written").c_str(), true);
+        add_to_log_file("make_game_log_page", ("could not write " + page_name).c_str(), true);
     if (!gs_startup_settings.cache_templates)
         clear_templates();
     return page_name;

@@ -9,7 +9,8 @@
 
 // The page's file name; empty when the text log cannot be opened. An
 // unknown game or league, or a page that cannot be created, writes nothing
-// but still gives the name; a page cut short by a failed write is logged.
+// but still gives the name; so does a page whose writing fails (the log says
+// so).
 std::string make_game_log_page(int32_t game_id);
 
 // A title line's text split at its first "-" (after the first character):

@@ -33,7 +33,7 @@ const char* const YESTERDAY_FILES[PART_COUNT] = {
 
 TEMPLATES_ENGINE* part(const char* const* files, PART which)
 {
-    return get_template(files[which], true, TEMPLATE_MODE_REPORT, true, false);
+    return report_template(files[which]);
 }
 
 void append(TEMPLATES_ENGINE* engine)

@@ -32,11 +32,6 @@ constexpr int32_t SCORING_UPDATES_SHOWN = 5;
 constexpr int32_t TOP_PERFORMERS_SHOWN = 10;
 constexpr int32_t NEWEST_GAME_LINES = 3;
 
-TEMPLATES_ENGINE* tpl(const char* name)
-{
-    return get_template(name, true, TEMPLATE_MODE_REPORT, true, false);
-}
-
 std::string text_of(TEMPLATES_ENGINE* engine)
 {
     return engine ? std::string(engine->get_text(), size_t(engine->get_text_length())) : std::string();
@@ -96,7 +91,7 @@ bool has_both_teams(const SCHEDULED_GAME& game)
 
 std::string text_cell(const std::string& text, bool bold)
 {
-    TEMPLATES_ENGINE* cell = tpl(bold ? "rts_box_text_bold.tpl" : "rts_box_text.tpl");
+    TEMPLATES_ENGINE* cell = report_template(bold ? "rts_box_text_bold.tpl" : "rts_box_text.tpl");
     cell->set_token("TEXT", text.c_str());
     return text_of(cell);
 }
@@ -179,12 +174,12 @@ void set_linescore(TEMPLATES_ENGINE* box, const SCHEDULED_GAME& game, const GAME
 void set_links(TEMPLATES_ENGINE* box, const SCHEDULED_GAME& game, const WORLD& world)
 {
     if (world.settings.broadcast_box_scores) {
-        TEMPLATES_ENGINE* link = tpl("rts_box_link_box_scores.tpl");
+        TEMPLATES_ENGINE* link = report_template("rts_box_link_box_scores.tpl");
         link->set_token("GAME_ID", int_to_text(game.game_id));
         box->set_token("BOXSCORE", text_of(link).c_str());
     }
     if (world.settings.broadcast_game_logs) {
-        TEMPLATES_ENGINE* link = tpl("rts_box_link_game_log.tpl");
+        TEMPLATES_ENGINE* link = report_template("rts_box_link_game_log.tpl");
         link->set_token("GAME_ID", int_to_text(game.game_id));
         box->set_token("GAMELOG", text_of(link).c_str());
     }
@@ -192,7 +187,7 @@ void set_links(TEMPLATES_ENGINE* box, const SCHEDULED_GAME& game, const WORLD& w
 
 std::string note_line(const std::string& notes, bool bold)
 {
-    TEMPLATES_ENGINE* line = tpl(bold ? "rts_box_line_notes_bold.tpl" : "rts_box_line_notes.tpl");
+    TEMPLATES_ENGINE* line = report_template(bold ? "rts_box_line_notes_bold.tpl" : "rts_box_line_notes.tpl");
     line->set_token("NOTES", notes.c_str());
     return text_of(line);
 }
@@ -253,7 +248,7 @@ std::string running_notes(const GAME& game, int32_t league_id)
 std::string running_box(GAME* game, const WORLD& world, int32_t league_id)
 {
     const SCHEDULED_GAME& scheduled = *game->scheduled_game;
-    TEMPLATES_ENGINE* box = tpl("rts_box_game_running.tpl");
+    TEMPLATES_ENGINE* box = report_template("rts_box_game_running.tpl");
     const bool started = game->game_seconds > 0;
     set_team_tokens(box, 1, find_team(scheduled.away_team));
     set_team_tokens(box, 2, find_team(scheduled.home_team));
@@ -331,7 +326,7 @@ std::string home_run_notes(const SCHEDULED_GAME& game)
 
 std::string finished_box(SCHEDULED_GAME* game, const WORLD& world, const LEAGUE& league)
 {
-    TEMPLATES_ENGINE* box = tpl("rts_box_game_finished.tpl");
+    TEMPLATES_ENGINE* box = report_template("rts_box_game_finished.tpl");
     set_team_tokens(box, 1, find_team(game->away_team));
     set_team_tokens(box, 2, find_team(game->home_team));
     box->set_token("LINK_CLASS1", game->runs[0] > game->runs[1] ? "b" : "n");
@@ -370,7 +365,7 @@ std::string scoring_updates(const WORLD& world, int32_t league_id)
                           (teams[1] && teams[1]->league_id == league_id);
         if (!ours)
             continue;
-        TEMPLATES_ENGINE* line = tpl("rts_scoring_updates_line.tpl");
+        TEMPLATES_ENGINE* line = report_template("rts_scoring_updates_line.tpl");
         const int32_t scoring = update->side == 1 ? 1 : 0;
         KELM_STRING logo;
         if (teams[scoring])
@@ -385,12 +380,14 @@ std::string scoring_updates(const WORLD& world, int32_t league_id)
             const std::string key = "TEAM" + std::to_string(n + 1);
             KELM_STRING team_logo;
             teams[n]->get_logo_file_name(&team_logo, true);
-            TEMPLATES_ENGINE* link = tpl(bold ? "rts_scoring_updates_team_link_bold.tpl" : "rts_scoring_updates_team_link.tpl");
+            TEMPLATES_ENGINE* link = report_template(bold ? "rts_scoring_updates_team_link_bold.tpl"
+                                                          : "rts_scoring_updates_team_link.tpl");
             link->set_token("TEAM_ID", int_to_text(teams[n]->team_id));
             link->set_text_token("TEAM_ABBR", DATABASE::get_team_abbreviation(teams[n]->team_id, current_database));
             const std::string abbreviation = text_of(link);
             auto text = [&](const std::string& value) {
-                TEMPLATES_ENGINE* cell = tpl(bold ? "rts_scoring_updates_text_bold.tpl" : "rts_scoring_updates_text.tpl");
+                TEMPLATES_ENGINE* cell =
+                    report_template(bold ? "rts_scoring_updates_text_bold.tpl" : "rts_scoring_updates_text.tpl");
                 cell->set_token("TEXT", value.c_str());
                 return text_of(cell);
             };
@@ -406,7 +403,7 @@ std::string scoring_updates(const WORLD& world, int32_t league_id)
         line->set_text_token("TEXT", update->text.c_str());
         lines += text_of(line);
     }
-    TEMPLATES_ENGINE* frame = tpl("rts_scoring_updates.tpl");
+    TEMPLATES_ENGINE* frame = report_template("rts_scoring_updates.tpl");
     frame->set_token("LINES", lines.c_str());
     return text_of(frame);
 }
@@ -487,7 +484,7 @@ std::string top_performers(const WORLD& world, int32_t league_id)
             break;
         if (performer.text.empty())
             continue;
-        TEMPLATES_ENGINE* line = tpl("rts_top_performers_line.tpl");
+        TEMPLATES_ENGINE* line = report_template("rts_top_performers_line.tpl");
         line->set_token("PLAYER_ID", int_to_text(performer.player->id));
         line->set_text_token("PLAYER_NAME", performer.player->get_full_name(false).c_str());
         line->set_token("TEAM_ID", int_to_text(performer.player->team_id));
@@ -496,7 +493,7 @@ std::string top_performers(const WORLD& world, int32_t league_id)
         lines += text_of(line);
         ++written;
     }
-    TEMPLATES_ENGINE* frame = tpl("rts_top_performers.tpl");
+    TEMPLATES_ENGINE* frame = report_template("rts_top_performers.tpl");
     frame->set_token("LINES", lines.c_str());
     return text_of(frame);
 }
@@ -582,7 +579,7 @@ bool write_league_section(LEAGUE* league, WORLD* world, int32_t user_sub, DATA_F
         return true;
     const std::string updates = scoring_updates(*world, league->league_id);
     const std::string performers = top_performers(*world, league->league_id);
-    TEMPLATES_ENGINE* top = tpl("rts_league_top.tpl");
+    TEMPLATES_ENGINE* top = report_template("rts_league_top.tpl");
     top->set_token("LEAGUE_ID", int_to_text(league->league_id));
     top->set_text_token("LEAGUE_NAME", league->name.c_str());
     top->set_text_token("LEAGUE_ABBR", league->abbr.c_str());
@@ -596,7 +593,7 @@ bool write_league_section(LEAGUE* league, WORLD* world, int32_t user_sub, DATA_F
     top->set_token("TOP_PERFORMERS", performers.c_str());
     bool written = write_part(top, file);
     if (sub_league_count(*league) > 1) {
-        TEMPLATES_ENGINE* titles = tpl("rts_sub_league_title.tpl");
+        TEMPLATES_ENGINE* titles = report_template("rts_sub_league_title.tpl");
         std::string names[2];
         for (int32_t s = 0; s < 2; ++s)
             names[s] = upper((std::string(league->get_sub_league(s)->name.c_str()) + " Games").c_str());
@@ -611,7 +608,7 @@ bool write_league_section(LEAGUE* league, WORLD* world, int32_t user_sub, DATA_F
     for (size_t r = 0; r < rows; ++r) {
         const std::string boxes[2] = {r < rts_columns[0].size() ? box_of(rts_columns[0][r], *world, *league) : "",
                                       r < rts_columns[1].size() ? box_of(rts_columns[1][r], *world, *league) : ""};
-        TEMPLATES_ENGINE* row = tpl("rts_page_line.tpl");
+        TEMPLATES_ENGINE* row = report_template("rts_page_line.tpl");
         row->set_token("BOX1", boxes[0].c_str());
         row->set_token("BOX2", boxes[1].c_str());
         written = write_part(row, file) && written;
@@ -662,7 +659,7 @@ bool make_real_time_sim_page(bool final_page)
     if (!world || !database->real_time_sim_folder)
         return false;
     const std::string name = real_time_sim_page_name(final_page ? 1 : 0, world->current_date);
-    TEMPLATES_ENGINE* top = tpl("rts_page_top.tpl");
+    TEMPLATES_ENGINE* top = report_template("rts_page_top.tpl");
     set_head_bits_token(top);
     DATA_FILE* file = TEMPLATES_ENGINE::open_target_file(name.c_str(), database->real_time_sim_folder);
     if (!file)
@@ -681,7 +678,7 @@ bool make_real_time_sim_page(bool final_page)
             written = write_league_section(league, world, user_sub, file) && written;
     }
     clear_rts_columns();
-    TEMPLATES_ENGINE* bottom = tpl("rts_page_bottom.tpl");
+    TEMPLATES_ENGINE* bottom = report_template("rts_page_bottom.tpl");
     set_page_footer_tokens(bottom);
     written = write_part(bottom, file) && written;
     written = TEMPLATES_ENGINE::close_target_file(file) && written;

@@ -142,6 +142,11 @@ TEMPLATES_ENGINE* get_template(const char* name, bool add, int32_t mode, bool co
     return engine;
 }
 
+TEMPLATES_ENGINE* report_template(const char* name)
+{
+    return get_template(name, true, TEMPLATE_MODE_REPORT, true, false);
+}
+
 TEMPLATES_ENGINE* TEMPLATES_ENGINE::load_template_from_cache(int32_t index)
 {
     if (index >= g_basic_templates.count) {

@@ -62,8 +62,10 @@ const char* basic_template_file_name(int32_t index);
 // template, its message shown once) and, with add, cached. Without add the
 // caller owns a new engine (delete_templates_engine), never the cached one.
 // Null only for no name.
-// Report pages pass (name, true, 0, true, false).
 TEMPLATES_ENGINE* get_template(const char* name, bool add, int32_t mode, bool collapse, bool carriage_return);
+// What report pages ask for: get_template(name, true, TEMPLATE_MODE_REPORT,
+// true, false), cached, white space collapsed.
+TEMPLATES_ENGINE* report_template(const char* name);
 
 // The cached engine of that name (any case) as it stands, values kept; null
 // when the name was never requested for the cache.

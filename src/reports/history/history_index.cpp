@@ -7,6 +7,7 @@
 #include "model/player/pitching_stats.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/data_file.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "reports/history/history_menus.h"
@@ -16,11 +17,6 @@
 #include "reports/templates_engine.h"
 
 namespace {
-
-TEMPLATES_ENGINE* index_template(const char* name)
-{
-    return get_template(name, true, TEMPLATE_MODE_REPORT, true, false);
-}
 
 WORLD* loaded_world()
 {
@@ -80,10 +76,10 @@ bool add_history_index_table(DATA_FILE* file)
 {
     if (!file)
         return false;
-    TEMPLATES_ENGINE* start = index_template("history_index_table_start.tpl");
-    TEMPLATES_ENGINE* headline = index_template("history_index_headline.tpl");
-    TEMPLATES_ENGINE* line = index_template("history_index_dataline.tpl");
-    TEMPLATES_ENGINE* end = index_template("history_index_table_end.tpl");
+    TEMPLATES_ENGINE* start = report_template("history_index_table_start.tpl");
+    TEMPLATES_ENGINE* headline = report_template("history_index_headline.tpl");
+    TEMPLATES_ENGINE* line = report_template("history_index_dataline.tpl");
+    TEMPLATES_ENGINE* end = report_template("history_index_table_end.tpl");
     start->append_buffer_to_file(file);
     headline->append_buffer_to_file(file);
     WORLD* world = loaded_world();
@@ -107,7 +103,8 @@ bool add_history_index_table(DATA_FILE* file)
         line->append_buffer_to_file(file);
     }
     end->append_buffer_to_file(file);
-    return true;
+    // A failed write is sticky on the file (the close reports what is left).
+    return !file->has_error();
 }
 
 bool add_history_league_index_table(DATA_FILE* file, int32_t league_id)
@@ -120,17 +117,17 @@ bool add_history_league_index_table(DATA_FILE* file, int32_t league_id)
         return false;
     add_team_menu(file, league, nullptr, 1, 0);
     add_player_menu(file, league, 1, "");
-    TEMPLATES_ENGINE* start = index_template("history_league_index_table_start.tpl");
+    TEMPLATES_ENGINE* start = report_template("history_league_index_table_start.tpl");
     start->set_text_token("TITLE", history_page_title());
     start->set_text_token("TITLE_UPPER", upper(history_page_title()).c_str());
     start->set_text_token("SUBTITLE", history_page_subtitle());
     start->set_text_token("SUBTITLE_UPPER", upper(history_page_subtitle()).c_str());
     start->append_buffer_to_file(file);
     const bool two = league->sub_leagues.count > 1;
-    index_template(two ? "history_league_index_header2.tpl" : "history_league_index_header1.tpl")
+    report_template(two ? "history_league_index_header2.tpl" : "history_league_index_header1.tpl")
         ->append_buffer_to_file(file);
     TEMPLATES_ENGINE* line =
-        index_template(two ? "history_league_index_dataline2.tpl" : "history_league_index_dataline1.tpl");
+        report_template(two ? "history_league_index_dataline2.tpl" : "history_league_index_dataline1.tpl");
     int32_t shown = 0;
     for (int32_t year = league->get_first_history_year(); year <= league->season_year; ++year) {
         line->clear_token_values();
@@ -144,13 +141,13 @@ bool add_history_league_index_table(DATA_FILE* file, int32_t league_id)
             line->set_token("CLASS", "g");
         line->append_buffer_to_file(file);
     }
-    index_template("history_league_index_table_end.tpl")->append_buffer_to_file(file);
+    report_template("history_league_index_table_end.tpl")->append_buffer_to_file(file);
     const int32_t last_round = league->playoff_rounds;
     const char* round = last_round >= 0 && last_round < LEAGUE_PLAYOFF_ROUNDS ? league->round_names[last_round].c_str()
                                                                                : "";
     add_history_hint(file, (std::string("Bold indicates ") + (round[0] ? round : "World Championship") + " Champion")
                                .c_str());
-    return true;
+    return !file->has_error();
 }
 
 bool check_history_sub_league(int32_t league_id, int32_t sub_league)

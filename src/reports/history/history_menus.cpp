@@ -21,7 +21,7 @@ constexpr int32_t TEAMS_PER_ROW = 20;
 // A report template, null when it could not be loaded.
 TEMPLATES_ENGINE* menu_template(const char* name)
 {
-    TEMPLATES_ENGINE* engine = get_template(name, true, TEMPLATE_MODE_REPORT, true, false);
+    TEMPLATES_ENGINE* engine = report_template(name);
     return engine && engine->is_loaded() ? engine : nullptr;
 }
 
