@@ -756,6 +756,7 @@ bool DB_DUMP_ENGINE::dump()
     open_progress_bar_dialog("Please wait... (Hit ESC to cancel)", "Generating Database Dump...", total, false);
     int32_t n = 0;
     int32_t tables_failed = 0;
+    const int32_t failures_before = file_write_failures;
     for (const TABLE_SWITCH& entry : table_switches) {
         poll_cancel();
         if (!keep_going || settings->get_state(entry.id) != 1)
@@ -775,7 +776,8 @@ bool DB_DUMP_ENGINE::dump()
         add_to_log_file("write_to_mysql", ("Successful SQL queries: " + std::to_string(sql_succeeded)).c_str(), true);
         add_to_log_file("write_to_mysql", ("SQL queries failed: " + std::to_string(sql_failed)).c_str(), true);
     }
-    // A table that could not be written fails the run: it is never reported
+    // A table that could not be written fails the run, and so does a file
+    // whose last writes were lost when it was closed: it is never reported
     // as a complete export.
-    return tables_failed == 0 && keep_going;
+    return tables_failed == 0 && file_write_failures == failures_before && keep_going;
 }

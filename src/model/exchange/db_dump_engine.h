@@ -82,10 +82,12 @@ public:
     bool write_insert(SQLDB_TABLE* table);
     void close_table_file();
     // The whole procedure for a table whose rows a callback sets: row(i)
-    // fills row i and returns false after the last.
+    // fills row i and returns false after the last. False too when a file of
+    // the table could not be written: an incomplete file is no dump.
     template <class ROWS>
     bool dump_table(SQLDB_TABLE* table, ROWS&& row)
     {
+        const int32_t failures_before = file_write_failures;
         if (!open_table_file(table_name_of(table)))
             return false;
         if (drop_table)
@@ -96,7 +98,7 @@ public:
             write_insert(table);
         write_insert(nullptr);
         close_table_file();
-        return true;
+        return file_write_failures == failures_before;
     }
 
     // Sends one statement to the server (opening the connection first);

@@ -323,18 +323,20 @@ TEST_F(DbDumpEngine, AccessGetsClosingLinesWithoutAHeader)
 TEST_F(DbDumpEngine, AFileWhoseWritesFailIsReported)
 {
     { DB_DUMP_ENGINE profile_writer(DUMP_KIND_CSV, &out, false, "db_dump_standard_csv"); }
+    // The child's exit code: the failures counted, plus 10 when the table
+    // passed for dumped.
     const int failures = run_with_file_size_limit(200, [&] {
         DB_DUMP_ENGINE engine(DUMP_KIND_CSV, &out, false, "db_dump_standard_csv");
         engine.read_statement_switches();
         SQLDB_TABLE table("cities");
         table.add_field("name", SQL_FIELD_TEXT, 50, false);
-        engine.dump_table(&table, [&](int32_t i) {
+        const bool dumped = engine.dump_table(&table, [&](int32_t i) {
             table.set_text("name", "A city with a long enough name");
             return i < 40;
         });
-        return engine.file_write_failures;
+        return engine.file_write_failures + (dumped ? 10 : 0);
     });
-    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(failures, 1);  // one failure, and an incomplete file is no dumped table
 }
 
 TEST_F(DbDumpEngine, ProgressTextIsRebuiltAtMostEvery800Ms)

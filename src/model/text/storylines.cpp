@@ -33,16 +33,20 @@ void log_failure(const char* log_name, const std::string& text)
 }
 
 // A file of a layout this program no longer reads is kept under a name of
-// its own ("storylines.dat.old", then ".old_2" ...), never deleted.
-void keep_old_storylines_file(const FOLDER* folder)
+// its own ("storylines.dat.old", then ".old_2" ...), never deleted. False
+// when it could not be moved: it then still stands at storylines.dat, and the
+// next save would write over it.
+bool keep_old_storylines_file(const FOLDER* folder)
 {
     std::string name = std::string(STORYLINES_FILE) + ".old";
     for (int n = 2; folder->file_exists(name.c_str()) && n < 1000; ++n)
         name = std::string(STORYLINES_FILE) + ".old_" + std::to_string(n);
-    if (folder->rename_file(STORYLINES_FILE, folder, name.c_str()))
+    if (folder->rename_file(STORYLINES_FILE, folder, name.c_str())) {
         log_failure("load_storylines", "Old storylines file kept as " + name);
-    else
-        log_failure("load_storylines", "Could not rename the old storylines file to " + name);
+        return true;
+    }
+    log_failure("load_storylines", "Could not rename the old storylines file to " + name);
+    return false;
 }
 
 // Reads storylines.dat into the engine. 1: storylines were read; 0: the
@@ -70,8 +74,9 @@ int read_storylines_file(DATABASE* database, STORYLINE_ENGINE* engine)
     }
     if (version < STORYLINE_OLDEST_READ_VERSION + 1) {
         close_data_file(&file);
-        keep_old_storylines_file(folder);
-        return 0;
+        // An old file that cannot be moved aside fails the load like a
+        // damaged one, so that nothing is written over it.
+        return keep_old_storylines_file(folder) ? 0 : -1;
     }
     if (version > STORYLINE_RECORD_VERSION || count < 0 || count > file->remaining()) {
         log_failure(log_name, "Unknown format version or bad record count in storylines.dat (version " +

@@ -384,6 +384,28 @@ TEST_F(Storylines, AnOldFileIsKeptAsOldAndTheXmlIsImported)
     EXPECT_TRUE(fs::exists(dat()));
 }
 
+// An old file that cannot be moved aside (its kept name is taken by a link
+// that points nowhere, so no rename may replace it) fails the load and is
+// not written over.
+TEST_F(Storylines, AnOldFileThatCannotBeKeptFailsTheLoadAndStays)
+{
+    {
+        MEMORY_DEVICE device;
+        ASSERT_TRUE(write_dat_file_header(&device, "storylines.dat", 6, 0, nullptr));
+        std::ofstream out(dat(), std::ios::binary);
+        out.put(0);  // the byte-order byte
+        out.write(reinterpret_cast<const char*>(device.data()), device.size());
+    }
+    const std::string old = bytes_of(dat());
+    fs::create_symlink(root / "nowhere", root / "league" / "storylines.dat.old");
+    write_xml("one.xml", "<STORYLINES><STORYLINE id=\"fresh\"><ARTICLE id=\"1\"/></STORYLINE></STORYLINES>");
+    EXPECT_FALSE(load_storylines(database));
+    EXPECT_EQ(engine->storylines.count, 0);
+    ASSERT_TRUE(save_storylines(database));  // nothing read, nothing written
+    EXPECT_EQ(bytes_of(dat()), old);
+    EXPECT_FALSE(fs::exists(root / "league" / "storylines.dat.old_2"));
+}
+
 // A damaged file fails the load with its reason in the log and stays as it
 // was; nothing of it is taken.
 TEST_F(Storylines, ADamagedFileFailsTheLoadAndIsLeftAlone)
