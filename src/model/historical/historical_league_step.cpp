@@ -15,6 +15,7 @@
 #include "model/historical/real_teams_import.h"
 #include "model/league/career_record_book.h"
 #include "model/league/league.h"
+#include "model/newgame/fictional_league.h"
 #include "model/pictures/uniform_textures.h"
 #include "model/team/team.h"
 #include "model/transactions/draft.h"
@@ -38,8 +39,6 @@ constexpr int32_t COL_PARK = 41;
 constexpr int32_t COL_PARK_FACTOR = 43;
 
 constexpr uint8_t TEAMS_TABLE_CODE = 12;
-constexpr int32_t FIRST_LEAGUE_ID = 100;
-constexpr int32_t LAST_LEAGUE_ID = 999;
 constexpr int32_t SUB_LEAGUES = 2;
 constexpr int32_t FIRST_DH_SEASON = 1973;
 constexpr int32_t FIRST_FREE_AGENCY_SEASON = 1976;
@@ -151,14 +150,6 @@ std::vector<const DB_ENTRY*> select_container_rows(const PTRARRAY& entries, int3
     return rows;
 }
 
-int32_t first_free_league_id(WORLD* world)
-{
-    for (int32_t id = FIRST_LEAGUE_ID; id <= LAST_LEAGUE_ID; ++id)
-        if (!world->get_league(id))
-            return id;
-    return LAST_LEAGUE_ID + 1;
-}
-
 LEAGUE* new_major_league(const LEAGUE_BUILD& build, uint8_t all_eras)
 {
     auto* league = new LEAGUE();
@@ -167,7 +158,7 @@ LEAGUE* new_major_league(const LEAGUE_BUILD& build, uint8_t all_eras)
     league->league_level = 1;
     league->historical_league = 1;
     league->start_fantasy_draft = all_eras;
-    league->league_id = first_free_league_id(build.world);
+    league->league_id = first_free_league_id(build.database);
     if (league->career_records)
         league->career_records->league_id = league->league_id;
     league->nation_id = build.world->get_usa_nation_id();

@@ -24,6 +24,43 @@
 #include "platform/label_texts.h"
 #include "platform/log_file.h"
 
+void copy_league_totals(LEAGUE* d, const LEAGUE* s)
+{
+    d->league_totals_ab = s->league_totals_ab;
+    d->league_totals_h = s->league_totals_h;
+    d->league_totals_d = s->league_totals_d;
+    d->league_totals_t = s->league_totals_t;
+    d->league_totals_hr = s->league_totals_hr;
+    d->league_totals_bb = s->league_totals_bb;
+    d->league_totals_hp = s->league_totals_hp;
+    d->league_totals_k = s->league_totals_k;
+    d->league_totals_pa = s->league_totals_pa;
+    d->league_totals_babip = s->league_totals_babip;
+    d->league_totals_mod_h = s->league_totals_mod_h;
+    d->league_totals_mod_d = s->league_totals_mod_d;
+    d->league_totals_mod_t = s->league_totals_mod_t;
+    d->league_totals_mod_hr = s->league_totals_mod_hr;
+    d->league_totals_mod_bb = s->league_totals_mod_bb;
+    d->league_totals_mod_hp = s->league_totals_mod_hp;
+    d->league_totals_mod_k = s->league_totals_mod_k;
+    d->league_totals_mod_babip = s->league_totals_mod_babip;
+}
+
+void copy_manager_strategies(LEAGUE* d, const LEAGUE* s)
+{
+    d->strategy_relievers = s->strategy_relievers;
+    d->strategy_closers = s->strategy_closers;
+    d->strategy_stamina = s->strategy_stamina;
+    d->strategy_ph_pitchers = s->strategy_ph_pitchers;
+    d->strategy_ph_position = s->strategy_ph_position;
+    d->strategy_stealing = s->strategy_stealing;
+    d->strategy_hit_and_run = s->strategy_hit_and_run;
+    d->strategy_bunting = s->strategy_bunting;
+    d->strategy_defensive_subs = s->strategy_defensive_subs;
+    d->strategy_extra_1 = s->strategy_extra_1;
+    d->strategy_extra_2 = s->strategy_extra_2;
+}
+
 namespace {
 
 constexpr int32_t FIRST_FICTIONAL_LEAGUE_ID = 100;
@@ -83,17 +120,7 @@ void set_league_id(LEAGUE* league, int32_t league_id)
 
 void copy_strategy_tendencies(LEAGUE& d, const LEAGUE& s)
 {
-    d.strategy_relievers = s.strategy_relievers;
-    d.strategy_closers = s.strategy_closers;
-    d.strategy_stamina = s.strategy_stamina;
-    d.strategy_ph_pitchers = s.strategy_ph_pitchers;
-    d.strategy_ph_position = s.strategy_ph_position;
-    d.strategy_stealing = s.strategy_stealing;
-    d.strategy_hit_and_run = s.strategy_hit_and_run;
-    d.strategy_bunting = s.strategy_bunting;
-    d.strategy_defensive_subs = s.strategy_defensive_subs;
-    d.strategy_extra_1 = s.strategy_extra_1;
-    d.strategy_extra_2 = s.strategy_extra_2;
+    copy_manager_strategies(&d, &s);
     d.rotation_size = s.rotation_size;
     d.rotation_mode = s.rotation_mode;
     d.starters_in_relief = s.starters_in_relief;
@@ -187,24 +214,7 @@ void copy_creation_modifiers_and_totals(LEAGUE& d, const LEAGUE& s)
     d.ml_equivalencies_bb = s.ml_equivalencies_bb;
     d.ml_equivalencies_k = s.ml_equivalencies_k;
     d.ml_equivalencies_hp = s.ml_equivalencies_hp;
-    d.league_totals_ab = s.league_totals_ab;
-    d.league_totals_h = s.league_totals_h;
-    d.league_totals_d = s.league_totals_d;
-    d.league_totals_t = s.league_totals_t;
-    d.league_totals_hr = s.league_totals_hr;
-    d.league_totals_bb = s.league_totals_bb;
-    d.league_totals_hp = s.league_totals_hp;
-    d.league_totals_k = s.league_totals_k;
-    d.league_totals_pa = s.league_totals_pa;
-    d.league_totals_babip = s.league_totals_babip;
-    d.league_totals_mod_h = s.league_totals_mod_h;
-    d.league_totals_mod_d = s.league_totals_mod_d;
-    d.league_totals_mod_t = s.league_totals_mod_t;
-    d.league_totals_mod_hr = s.league_totals_mod_hr;
-    d.league_totals_mod_bb = s.league_totals_mod_bb;
-    d.league_totals_mod_hp = s.league_totals_mod_hp;
-    d.league_totals_mod_k = s.league_totals_mod_k;
-    d.league_totals_mod_babip = s.league_totals_mod_babip;
+    copy_league_totals(&d, &s);
 }
 
 // Case A: the template's identity, rules and calendar in a new league.

@@ -28,3 +28,8 @@ int32_t first_free_league_id(std::vector<int32_t> used_ids);
 // division, or without a database.
 int32_t create_fictional_league(DATABASE* database, const NEW_GAME_COUNTS* counts, int32_t parent_league_id,
                                 int32_t level, int32_t nation, LEAGUE* template_league);
+
+// The league totals and their modifiers of s into d.
+void copy_league_totals(LEAGUE* d, const LEAGUE* s);
+// The managers' strategy tendencies of s into d.
+void copy_manager_strategies(LEAGUE* d, const LEAGUE* s);

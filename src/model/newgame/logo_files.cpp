@@ -214,9 +214,12 @@ bool write_scaled_logo_copies(DATABASE* database, const FOLDER* folder, const ch
         return false;
     const std::string base = without_extension(logo_file);
     const char* extension = extension_of(logo_file);
+    // Only the scaled copies go: a season logo or a coloured variant of the
+    // same name ("<name>_1995.png") is the user's own file.
     if (delete_old_copies)
         for (const std::string& file : files_starting_with(folder, base + "_"))
-            folder->delete_file(file.c_str());
+            if (is_scaled_copy(database, file.c_str(), base))
+                folder->delete_file(file.c_str());
     const bool png = strcasecmp(extension, "png") == 0;
     const bool jpg = strcasecmp(extension, "jpg") == 0;
     for (int32_t i = 0; i < database->logo_sizes.count; ++i) {

@@ -171,6 +171,22 @@ TEST_F(LogoFilesTest, AUserLogoIsStoredSquareWithEverySize)
     EXPECT_EQ(source, team->logo_source_file.c_str());
 }
 
+TEST_F(LogoFilesTest, NewCopiesReplaceOnlyTheOldScaledCopies)
+{
+    // The league's folder keeps a season logo beside the installed one; a
+    // user logo copied in afresh remakes the scaled copies but leaves the
+    // season file alone.
+    write_png(root / "team_logos", "boston_red_sox_1990.png", 150, 150, 0xFF000003u);
+    write_png(root / "team_logos", "boston_red_sox_50.png", 10, 10);
+    fs::create_directories(user_logos());
+    write_png(user_logos(), "boston_red_sox.png", 150, 150);
+    ASSERT_TRUE(get_team_logo(database, team));
+    EXPECT_TRUE(fs::exists(root / "team_logos" / "boston_red_sox_1990.png"));
+    IMAGE copy;
+    ASSERT_TRUE(load_image(&copy, database->team_logos_folder, "boston_red_sox_50.png", -1, -1));
+    EXPECT_EQ(copy.width, 50);
+}
+
 TEST_F(LogoFilesTest, NamesWithPathPartsStayInTheLogoFolder)
 {
     for (const char* name : {"A/B", "..", "..\\x"}) {

@@ -644,6 +644,10 @@ bool import_name_databases()
     DATABASE* database = current_database;
     if (!database)
         return false;
+    // Without the name files there is nothing to refresh from: retiring
+    // every name would leave the game no names to draw.
+    if (!table_exists(database, "first_names.txt") || !table_exists(database, "names.txt"))
+        return false;
     // Names the files no longer list stay for the persons who carry them,
     // retired from the draw.
     for (int32_t i = 0; i < database->names.count; ++i)

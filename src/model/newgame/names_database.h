@@ -43,8 +43,8 @@ bool load_ethnicities(DATABASE* database);
 // Refreshes the current database's names from the name files of a running
 // game: every name is retired, the names the files list again are revived
 // (weights 1..10000, the file's group and kind), new ones are appended; the
-// ids stay those of the places in the list. False without a current
-// database.
+// ids stay those of the places in the list. False, with nothing changed,
+// without a current database or without first_names.txt and names.txt.
 bool import_name_databases();
 
 // Every player of the current database gets new random names for his

@@ -277,6 +277,25 @@ TEST_F(NamesFiles, ImportRevivesListedNamesAndRetiresTheRest)
     EXPECT_EQ(database->name_weight_totals[5], 9);
 }
 
+TEST_F(NamesFiles, ImportWithoutANameFileRetiresNothing)
+{
+    write("first_names.txt", "Ansel,40,2\n");
+    write("names.txt", "Smith,120,3\n");
+    ASSERT_TRUE(load_name_databases(database));
+    for (const char* missing : {"first_names.txt", "names.txt"}) {
+        SCOPED_TRACE(missing);
+        const fs::path kept = root / "database" / (std::string(missing) + ".kept");
+        fs::rename(root / "database" / missing, kept);
+        EXPECT_FALSE(import_name_databases());
+        fs::rename(kept, root / "database" / missing);
+        ASSERT_EQ(database->names.count, 2);
+        EXPECT_EQ(name_at(0)->name_flag, 0);
+        EXPECT_EQ(name_at(1)->name_flag, 0);
+        EXPECT_EQ(database->first_names_by_ethnicity[2]->count, 1);
+        EXPECT_EQ(database->last_names_by_ethnicity[3]->count, 1);
+    }
+}
+
 // Managers whose names are missing get empty records of their own; the
 // default names' ids are remembered and a filler person gets them.
 TEST_F(NamesFiles, LinkingGivesManagersEmptyNamesAndRemembersTheDefaults)

@@ -13,6 +13,7 @@
 #include "model/database/purge.h"
 #include "model/league/league.h"
 #include "model/league/standings.h"
+#include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game_options.h"
 #include "model/newgame/new_game_ports.h"
 #include "model/newgame/new_game_schedules.h"
@@ -209,35 +210,8 @@ void copy_era_into_child_leagues(const LEAGUE* parent)
     for_each_in<LEAGUE>(current_database->world->leagues, [&](LEAGUE* child) {
         if (child == parent || child->parent_league_id != parent->league_id)
             return;
-        child->league_totals_ab = parent->league_totals_ab;
-        child->league_totals_h = parent->league_totals_h;
-        child->league_totals_d = parent->league_totals_d;
-        child->league_totals_t = parent->league_totals_t;
-        child->league_totals_hr = parent->league_totals_hr;
-        child->league_totals_bb = parent->league_totals_bb;
-        child->league_totals_hp = parent->league_totals_hp;
-        child->league_totals_k = parent->league_totals_k;
-        child->league_totals_pa = parent->league_totals_pa;
-        child->league_totals_babip = parent->league_totals_babip;
-        child->league_totals_mod_h = parent->league_totals_mod_h;
-        child->league_totals_mod_d = parent->league_totals_mod_d;
-        child->league_totals_mod_t = parent->league_totals_mod_t;
-        child->league_totals_mod_hr = parent->league_totals_mod_hr;
-        child->league_totals_mod_bb = parent->league_totals_mod_bb;
-        child->league_totals_mod_hp = parent->league_totals_mod_hp;
-        child->league_totals_mod_k = parent->league_totals_mod_k;
-        child->league_totals_mod_babip = parent->league_totals_mod_babip;
-        child->strategy_relievers = parent->strategy_relievers;
-        child->strategy_closers = parent->strategy_closers;
-        child->strategy_stamina = parent->strategy_stamina;
-        child->strategy_ph_pitchers = parent->strategy_ph_pitchers;
-        child->strategy_ph_position = parent->strategy_ph_position;
-        child->strategy_stealing = parent->strategy_stealing;
-        child->strategy_hit_and_run = parent->strategy_hit_and_run;
-        child->strategy_bunting = parent->strategy_bunting;
-        child->strategy_defensive_subs = parent->strategy_defensive_subs;
-        child->strategy_extra_1 = parent->strategy_extra_1;
-        child->strategy_extra_2 = parent->strategy_extra_2;
+        copy_league_totals(child, parent);
+        copy_manager_strategies(child, parent);
     });
 }
 

@@ -123,16 +123,14 @@ bool save_logo_file(const FOLDER* folder, const char* file_name, const IMAGE* pi
     return true;
 }
 
-void cache_copy(const IMAGE* picture, PTRARRAY* cache)
+// A copy of the picture for the owner's logo cache, which drops the picture
+// of the same size it held.
+template <typename OWNER>
+void cache_copy(const IMAGE* picture, OWNER* owner, bool (OWNER::*add)(IMAGE*))
 {
     auto copy = std::make_unique<IMAGE>();
     copy->copy_image(picture);
-    for (int32_t i = cache->count - 1; i >= 0; --i) {
-        const IMAGE* cached = static_cast<const IMAGE*>(cache->get(i));
-        if (cached && cached->width == copy->width && cached->height == copy->height)
-            cache->remove_at(i);
-    }
-    if (cache->add(copy.get()))
+    if ((owner->*add)(copy.get()))
         copy.release();
 }
 
@@ -212,7 +210,7 @@ bool create_random_league_logo(DATABASE* database, LEAGUE* league)
         return false;
     if (logo.width > 0 && logo.height > 0)
         league->logo_file.set(file_name.c_str());
-    cache_copy(&logo, &league->logo_images);
+    cache_copy(&logo, league, &LEAGUE::add_logo_image);
     write_scaled_logo_copies(database, database->league_logos_folder, file_name.c_str(), &logo,
                              &league->logo_images, false);
     return true;
@@ -294,7 +292,7 @@ bool create_random_team_logo(DATABASE* database, TEAM* team)
                         "DATABASE::create_random_team_logo - could not save team logo! File name:"))
         return false;
     team->logo_file.set(file_name.c_str());
-    cache_copy(&logo, &team->logo_cache);
+    cache_copy(&logo, team, &TEAM::drop_logo_cache_entry);
     write_scaled_logo_copies(database, database->team_logos_folder, file_name.c_str(), &logo, &team->logo_cache,
                              false);
     return true;
