@@ -14,6 +14,7 @@
 #include "model/historical/db_entry.h"
 #include "model/historical/historical_import_settings.h"
 #include "model/historical/historical_importer.h"
+#include "model/historical/historical_1927_tables.h"
 #include "model/historical/historical_test_world.h"
 #include "model/league/league_history.h"
 #include "model/player/player.h"
@@ -27,66 +28,7 @@
 
 namespace {
 
-using COLUMNS = std::map<int, std::string>;
-
-// A comma-separated line with the columns given by index; the others empty.
-std::string line_of(const COLUMNS& columns, int width = 0)
-{
-    int last = width - 1;
-    for (const auto& c : columns)
-        last = std::max(last, c.first);
-    std::string line;
-    for (int i = 0; i <= last; ++i) {
-        const auto found = columns.find(i);
-        line += (i ? "," : "") + (found == columns.end() ? std::string() : found->second);
-    }
-    return line;
-}
-
-// A Teams row: year, league, club, franchise, division, place, games,
-// wins, losses and the full name.
-std::string teams_row(int year, const char* league, const char* club, const char* franchise, const char* division,
-                      int wins, int losses, const char* name, COLUMNS more = {})
-{
-    more[0] = std::to_string(year);
-    more[1] = league;
-    more[2] = club;
-    more[3] = franchise;
-    more[4] = division;
-    if (!more.count(6))
-        more[6] = std::to_string(wins + losses);
-    more[8] = std::to_string(wins);
-    more[9] = std::to_string(losses);
-    more[40] = name;
-    more[41] = std::string(club) + " Park";
-    return line_of(more, 44);
-}
-
-std::string master_row(int n, const char* id, int birth_year, const char* first, const char* last,
-                       COLUMNS more = {})
-{
-    more[0] = std::to_string(n);
-    more[1] = id;
-    more[4] = std::to_string(birth_year);
-    more[5] = "2";
-    more[6] = "6";
-    more[7] = "USA";
-    more[16] = first;
-    more[17] = last;
-    if (!more.count(25))
-        more[25] = "4/12/" + std::to_string(birth_year + 22);
-    return line_of(more);
-}
-
-std::string batting_row(const char* id, int year, const char* club)
-{
-    return std::string(id) + "," + std::to_string(year) + ",1," + club + ",AL,150,150,540,120,180,30,8,20,100,7,6,80,60,,2,5,,";
-}
-
-constexpr const char* REQUIRED_TABLES[] = {"Batting.csv",     "Pitching.csv",      "Fielding.csv",
-                                           "FieldingOF.csv",  "Fielding2.csv",     "AllstarFull.csv",
-                                           "UniNumbers.csv",  "AwardsPlayers.csv", "HallOfFame.csv",
-                                           "Master.csv",      "Managers.csv",      "SeriesPost.csv"};
+using namespace historical_tables;
 
 // The 1927 fixture: two AL clubs and one NL club, six players (one of a club
 // outside the league, one without a club of the season), one opening
@@ -113,39 +55,7 @@ protected:
         canada->name.set("Canada");
         database->world->add_nation(canada);
         database->world->current_date.set_date(4, 1927, 1);
-        for (const char* name : REQUIRED_TABLES)
-            write_file(name, "");
-        write_file("Teams.csv", teams_csv());
-        write_file("SeriesPost.csv",
-                   "yearID,round,teamID1,lgID1,teamID2,wins1,wins2\n"
-                   "1902,WS,PIT,NL,NYA,1,1\n"
-                   "1925,WS,SLN,NL,NYA,4,3\n"
-                   "1926,WS,PIT,NL,NYA,3,4\n");
-        write_file("Batting.csv", "playerID,yearID,stint,teamID\n" + batting_row("ruthba01", 1927, "NYA") + "\n" +
-                                      batting_row("gehrilo01", 1927, "NYA") + "\n" +
-                                      batting_row("simmoal01", 1927, "PHA") + "\n" +
-                                      batting_row("wanerpa01", 1927, "PIT") + "\n" +
-                                      batting_row("hornsro01", 1927, "NY1") + "\n" +
-                                      batting_row("oldtimer01", 1920, "NYA") + "\n");
-        std::string master = "lahmanID,playerID,managerID\n";
-        master += master_row(1, "ruthba01", 1895, "Babe", "Ruth") + "\n";
-        master += master_row(2, "gehrilo01", 1903, "Lou", "Gehrig") + "\n";
-        master += master_row(3, "simmoal01", 1902, "Al", "Simmons") + "\n";
-        master += master_row(4, "wanerpa01", 1903, "Paul", "Waner") + "\n";
-        master += master_row(5, "hornsro01", 1896, "Rogers", "Hornsby") + "\n";
-        master += master_row(6, "oldtimer01", 1880, "Old", "Timer") + "\n";
-        master += line_of({{0, "7"}, {2, "huggimi01"}, {4, "1878"}, {5, "11"}, {6, "27"}, {7, "USA"},
-                           {16, "Miller"}, {17, "Huggins"}, {20, "Skip;Boss"}, {21, "140"}, {22, "66"},
-                           {23, "L"}, {24, "R"}}) +
-                  "\n";
-        write_file("Master.csv", master);
-        std::string managers = "managerID,yearID,teamID,lgID,inseason\n";
-        for (int year = 1917; year <= 1926; ++year)
-            managers += "huggimi01," + std::to_string(year) + ",NYA,AL,1\n";
-        managers += "huggimi01,1927,NYA,AL,1\n";
-        managers += "mackco01,1927,PHA,AL,2\n";  // a replacement, not the opening manager
-        managers += "mcgrajo01,1927,NY1,NL,1\n";  // a club outside the league
-        write_file("Managers.csv", managers);
+        ASSERT_TRUE(write_1927_tables(folder));
         saved_creation = creation_database;
         saved_year = last_import_year;
     }
@@ -155,21 +65,6 @@ protected:
         creation_database = saved_creation;
         last_import_year = saved_year;
         HistoricalTestWorld::TearDown();
-    }
-
-    static std::string teams_csv()
-    {
-        std::string text = "yearID,lgID,teamID,franchID,divID\n";
-        for (const std::string& row :
-             {teams_row(1926, "AL", "NYA", "NYY", "", 91, 63, "New York Yankees"),
-              teams_row(1926, "AL", "PHA", "OAK", "", 83, 67, "Philadelphia Athletics"),
-              teams_row(1926, "NL", "SLN", "STL", "", 89, 65, "St. Louis Cardinals", {{13, "Y"}, {10, "Y"}}),
-              teams_row(1926, "NL", "PIT", "PIT", "", 84, 69, "Pittsburgh Pirates"),
-              teams_row(1927, "AL", "NYA", "NYY", "", 110, 44, "New York Yankees"),
-              teams_row(1927, "AL", "PHA", "OAK", "", 91, 63, "Philadelphia Athletics"),
-              teams_row(1927, "NL", "PIT", "PIT", "", 94, 60, "Pittsburgh Pirates")})
-            text += row + "\n";
-        return text;
     }
 
     TEAM* club(const LEAGUE* built, const char* abbr) const
