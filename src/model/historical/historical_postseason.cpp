@@ -23,6 +23,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/kelm_string.h"
+#include "platform/log_file.h"
 #include "platform/ptrarray.h"
 #include "platform/text_file.h"
 
@@ -118,8 +119,11 @@ template <typename RULE>
 bool read_rows(const FOLDER* folder, const char* name, CSV_ROWS* out, RULE rule)
 {
     TEXT_FILE* file = open_historical_file(folder, name);
-    if (!file)
+    if (!file) {
+        const std::string message = std::string("Error: could not open ") + name;
+        add_to_log_file("HISTORICAL_IMPORTER::import_postseason", message.c_str(), true);
         return false;
+    }
     char line[CSV_LINE_SIZE];
     bool usable = true;
     while (usable && file->read_line(line, CSV_LINE_SIZE)) {
@@ -135,6 +139,8 @@ bool read_rows(const FOLDER* folder, const char* name, CSV_ROWS* out, RULE rule)
             continue;
         const LINE_RULE verdict = rule(line, year);
         if (verdict == LINE_RULE::FAIL) {
+            const std::string message = std::string("Error: a line of ") + name + " has no league field";
+            add_to_log_file("HISTORICAL_IMPORTER::import_postseason", message.c_str(), true);
             usable = false;
         } else if (verdict == LINE_RULE::KEEP) {
             auto* row = new PTRARRAY(15);
