@@ -53,8 +53,8 @@ inline std::string master_row(int n, const char* id, int birth_year, const char*
     more[0] = std::to_string(n);
     more[1] = id;
     more[4] = std::to_string(birth_year);
-    more[5] = "2";
-    more[6] = "6";
+    more.emplace(5, "2");
+    more.emplace(6, "6");
     more[7] = "USA";
     more[16] = first;
     more[17] = last;

@@ -571,3 +571,40 @@ TEST_F(HistoricalLeagueImport, DebutClassPhotosStayInsideTheirFolders)
 }
 
 }  // namespace
+
+namespace {
+
+// A debut class for the draft pool: eligible for the league's draft, a year
+// older than in their season, and one too young for it born 21 years before
+// the game's year.
+TEST_F(HistoricalLeagueImport, DraftPoolClassIsEligibleForTheLeaguesDraft)
+{
+    HISTORICAL_IMPORTER league_step(database);
+    ASSERT_TRUE(league_step.import_league());
+    HISTORICAL_IMPORTER importer(database);
+    for (const std::string& line : {master_row(1, "poolaa01", 1905, "Al", "Pool"),
+                                    master_row(2, "poolbb01", 1911, "Bo", "Pool", {{5, "12"}, {6, "31"}})}) {
+        auto* row = new PTRARRAY(15);
+        std::vector<char> text(line.begin(), line.end());
+        text.push_back('\0');
+        make_csv_field_list(row, text.data());
+        importer.master_rows.add(row);
+    }
+    EXPECT_TRUE(importer.import_players(0));
+    for (const char* id : {"poolaa01", "poolbb01"}) {
+        const PLAYER* prospect = player(id);
+        ASSERT_NE(prospect, nullptr) << id;
+        EXPECT_EQ(prospect->draft_eligible, 1) << id;
+        EXPECT_EQ(prospect->draft_league_id, league_step.league_id) << id;
+        EXPECT_EQ(prospect->free_agent, 1) << id;
+        EXPECT_EQ(prospect->team_id, 0) << id;
+    }
+    EXPECT_EQ(player("poolaa01")->date_of_birth.year, 1906);
+    EXPECT_EQ(player("poolaa01")->age, 21);
+    EXPECT_EQ(player("poolaa01")->college, 1);
+    // 15 on 1 January of his season, 14 once a year younger in the pool.
+    EXPECT_EQ(player("poolbb01")->date_of_birth.year, 1927 - 21);
+    EXPECT_EQ(player("poolbb01")->age, 20);
+}
+
+}  // namespace
