@@ -3,6 +3,11 @@
 // Fielding over the seasons 1871 to 2012, the other tables empty, for the
 // season 1962. The files are written into a temporary folder at run time and
 // removed afterwards. Goal: under 1 s.
+//
+// Importing a historical league end to end from its comma-separated
+// tables: a generated season of 16 clubs with 40 players each, every player
+// with five seasons of lines, one opening manager a club. Each run builds
+// the league, its rosters and managers in a new database. Goal: 2 s.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -13,6 +18,7 @@
 
 #include "model/database/database.h"
 #include "model/historical/historical_importer.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 
@@ -131,6 +137,178 @@ void BM_LoadLeagueTables(benchmark::State& state)
     fs::remove_all(root, ignored);
 }
 BENCHMARK(BM_LoadLeagueTables)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+constexpr int32_t CLUBS = 16;
+constexpr int32_t PLAYERS_PER_CLUB = 40;
+constexpr int32_t LEAGUE_PLAYERS = CLUBS * PLAYERS_PER_CLUB;
+constexpr int32_t SEASONS_PER_PLAYER = 5;
+constexpr int32_t LEAGUE_SEASON = 1962;
+
+std::string club_id(int32_t club)
+{
+    return "C" + std::to_string(club) + (club < CLUBS / 2 ? "A" : "N");
+}
+
+// Player i's club; his five seasons end with the imported one.
+int32_t club_of_player(int32_t i)
+{
+    return i / PLAYERS_PER_CLUB;
+}
+
+std::string league_code(int32_t club)
+{
+    return club < CLUBS / 2 ? "AL" : "NL";
+}
+
+bool is_pitcher(int32_t i)
+{
+    return i % PLAYERS_PER_CLUB < 15;
+}
+
+std::string teams_line(int32_t club)
+{
+    std::string line = std::to_string(LEAGUE_SEASON) + "," + league_code(club) + "," + club_id(club) + "," +
+                       club_id(club) + ",,";
+    for (int32_t c = 5; c < 40; ++c)
+        line += ",";
+    return line + "City" + std::to_string(club) + " Nine" + std::to_string(club) + ",Park " + std::to_string(club) +
+           ",,100";
+}
+
+std::string league_master_line(int32_t i)
+{
+    std::string line = std::to_string(i + 1) + "," + player_id(i) + ",,,1930,5,10,USA,,,,,,,,,First" +
+                       std::to_string(i) + ",Last" + std::to_string(i) + ",,,190,73,R,R,4/10/" +
+                       std::to_string(LEAGUE_SEASON - SEASONS_PER_PLAYER + 1);
+    return line;
+}
+
+std::string league_manager_master_line(int32_t club)
+{
+    return std::to_string(LEAGUE_PLAYERS + club + 1) + ",,mgr" + std::to_string(club) +
+           "x01,,1910,3,3,USA,,,,,,,,,Manager" + std::to_string(club) + ",Boss,,Skip,180,70,R,R";
+}
+
+int32_t season_of_line(int32_t row)
+{
+    return LEAGUE_SEASON - SEASONS_PER_PLAYER + 1 + row % SEASONS_PER_PLAYER;
+}
+
+std::string league_batting_line(int32_t row)
+{
+    const int32_t i = row / SEASONS_PER_PLAYER;
+    const int32_t club = club_of_player(i);
+    return player_id(i) + "," + std::to_string(season_of_line(row)) + ",1," + club_id(club) + "," +
+           league_code(club) + (is_pitcher(i) ? ",35,35,60,5,10,2,0,0,4,0,0,3,25,0,0,5,0,1"
+                                              : ",140,140,520,75,150,28,5,18,80,10,5,60,90,5,3,2,4,10");
+}
+
+std::string league_pitching_line(int32_t row)
+{
+    const int32_t i = (row / SEASONS_PER_PLAYER / 15) * PLAYERS_PER_CLUB + (row / SEASONS_PER_PLAYER) % 15;
+    const int32_t club = club_of_player(i);
+    return player_id(i) + "," + std::to_string(season_of_line(row)) + ",1," + club_id(club) + "," +
+           league_code(club) + ",12,10,33,32,5,1,0,650,210,90,20,70,150,0.250,3.74,2,5,800";
+}
+
+std::string league_fielding_line(int32_t row)
+{
+    static const char* const POSITIONS[] = {"C", "1B", "2B", "3B", "SS", "OF", "OF", "OF"};
+    const int32_t i = row / SEASONS_PER_PLAYER;
+    const int32_t club = club_of_player(i);
+    const std::string position = is_pitcher(i) ? "P" : POSITIONS[i % 8];
+    return player_id(i) + "," + std::to_string(season_of_line(row)) + ",1," + club_id(club) + "," +
+           league_code(club) + "," + position + ",140,135,3600,250,420,15,80,,,,";
+}
+
+std::string league_managers_line(int32_t club)
+{
+    return "mgr" + std::to_string(club) + "x01," + std::to_string(LEAGUE_SEASON) + "," + club_id(club) + "," +
+           league_code(club) + ",1,162,81,81,4,N";
+}
+
+std::string league_master_file_line(int32_t row)
+{
+    return row < LEAGUE_PLAYERS ? league_master_line(row) : league_manager_master_line(row - LEAGUE_PLAYERS);
+}
+
+const char* const LEAGUE_EMPTY_TABLES[] = {"FieldingOF.csv", "Fielding2.csv", "AllstarFull.csv",
+                                           "UniNumbers.csv", "AwardsPlayers.csv", "HallOfFame.csv",
+                                           "SeriesPost.csv"};
+
+// A database for one run: an empty world with the nation the clubs play in.
+DATABASE* new_import_database(const fs::path& tables)
+{
+    auto* database = new DATABASE("Bench.lg");
+    database->world = new WORLD(database);
+    auto* usa = new NATION;
+    usa->name.set("The United States");
+    usa->this_is_the_usa = 1;
+    database->world->add_nation(usa);
+    HISTORICAL_IMPORT_SETTINGS& options = database->historical_import;
+    options.hist_folder.set_path_if_exists(tables.string().c_str());
+    options.hist_year = LEAGUE_SEASON;
+    options.hist_import_players = 1;
+    options.hist_complete_history = 0;
+    return database;
+}
+
+void BM_ImportLeague(benchmark::State& state)
+{
+    char pattern[] = "/tmp/duva_historical_league_XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const fs::path root(made);
+    bool written = write_file(root / "Teams.csv", CLUBS, teams_line) &&
+                   write_file(root / "Master.csv", LEAGUE_PLAYERS + CLUBS, league_master_file_line) &&
+                   write_file(root / "Batting.csv", LEAGUE_PLAYERS * SEASONS_PER_PLAYER, league_batting_line) &&
+                   write_file(root / "Pitching.csv", CLUBS * 15 * SEASONS_PER_PLAYER, league_pitching_line) &&
+                   write_file(root / "Fielding.csv", LEAGUE_PLAYERS * SEASONS_PER_PLAYER, league_fielding_line) &&
+                   write_file(root / "Managers.csv", CLUBS, league_managers_line);
+    for (const char* name : LEAGUE_EMPTY_TABLES)
+        written = written && write_file(root / name, 0, nullptr);
+    if (!written) {
+        state.SkipWithError("could not write the files");
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+        return;
+    }
+
+    DATABASE* saved = current_database;
+    bool imported = true;
+    int32_t players = 0;
+    int32_t coaches = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DATABASE* database = new_import_database(root);
+        current_database = database;
+        state.ResumeTiming();
+        {
+            HISTORICAL_IMPORTER importer(database);
+            imported = importer.import() && imported;
+        }
+        state.PauseTiming();
+        players = database->players.count;
+        coaches = database->coaches.count;
+        current_database = saved;
+        delete database;
+        state.ResumeTiming();
+    }
+    if (!imported || players != LEAGUE_PLAYERS || coaches != CLUBS)
+        state.SkipWithError("the league was not imported whole");
+    state.counters["players_per_s"] =
+        benchmark::Counter(double(players) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["players"] = double(players);
+    state.counters["managers"] = double(coaches);
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+BENCHMARK(BM_ImportLeague)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

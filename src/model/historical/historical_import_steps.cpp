@@ -1,26 +1,12 @@
 // The importers' entry points and the order of their steps (the league step
 // is historical_league_step.cpp).
 
-// Least version: the steps that build the league's postseason history,
-// rosters and managers change nothing in the database.
-
 #include "model/database/database.h"
 #include "model/historical/historical_importer.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
 
 namespace {
-
-void observe_step(const char* service, int32_t league_id, const DATABASE* database)
-{
-    observe_historical_step(service, league_id, database ? database->historical_import.hist_year : 0);
-}
-
-// The player steps work for the options' league, whatever the importer's.
-int32_t options_league(const DATABASE* database)
-{
-    return database ? database->historical_import.hist_league_id : 0;
-}
 
 int16_t clamp16(int32_t value)
 {
@@ -124,64 +110,4 @@ bool DB_HISTORICAL_IMPORTER::import_new_players(uint8_t flag)
         return false;
     import_players(flag);
     return true;
-}
-
-// Least version: imports no league history or postseason result; it only reports itself and
-// answers false: nothing was imported.
-bool HISTORICAL_IMPORTER::import_postseason()
-{
-    observe_step("HISTORICAL_IMPORTER::import_postseason", league_id, database);
-    return false;
-}
-
-// Least version: imports no player; it only reports itself and
-// answers false: nothing was imported.
-bool HISTORICAL_IMPORTER::import_rosters()
-{
-    observe_step("HISTORICAL_IMPORTER::import_rosters", league_id, database);
-    return false;
-}
-
-// Least version: gives no team a manager; it only reports itself and
-// answers false: nothing was imported.
-bool HISTORICAL_IMPORTER::import_managers()
-{
-    observe_step("HISTORICAL_IMPORTER::import_managers", league_id, database);
-    return false;
-}
-
-// Least version: makes no player; it only reports itself.
-void HISTORICAL_IMPORTER::import_players(uint8_t)
-{
-    observe_step("HISTORICAL_IMPORTER::import_players", options_league(database), database);
-}
-
-// Least version: imports no league history or postseason result; it only reports itself and
-// answers false: nothing was imported.
-bool DB_HISTORICAL_IMPORTER::import_postseason()
-{
-    observe_step("DB_HISTORICAL_IMPORTER::import_postseason", league_id, database);
-    return false;
-}
-
-// Least version: imports no player; it only reports itself and
-// answers false: nothing was imported.
-bool DB_HISTORICAL_IMPORTER::import_rosters()
-{
-    observe_step("DB_HISTORICAL_IMPORTER::import_rosters", league_id, database);
-    return false;
-}
-
-// Least version: gives no team a manager; it only reports itself and
-// answers false: nothing was imported.
-bool DB_HISTORICAL_IMPORTER::import_managers()
-{
-    observe_step("DB_HISTORICAL_IMPORTER::import_managers", league_id, database);
-    return false;
-}
-
-// Least version: makes no player; it only reports itself.
-void DB_HISTORICAL_IMPORTER::import_players(uint8_t)
-{
-    observe_step("DB_HISTORICAL_IMPORTER::import_players", options_league(database), database);
 }

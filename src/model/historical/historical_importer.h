@@ -57,6 +57,25 @@ int32_t debut_year(const KELM_STRING& date);
 // 2 170, 3 130, 4 80, 5 40; any other grade 0.
 int32_t grade_to_pitch_talent(int64_t grade);
 
+class LEAGUE;
+
+// The players the all-eras position plan gives a slot (2 catchers, 3 to 9
+// the fielding positions, 10 an extra fielder, 11 starters, 12 relievers, 13
+// bench infielders, 14 bench outfielders, 15 reserves) under the league's
+// rotation and pitching strategy; 0 or less gives nobody.
+int32_t historical_roster_slot_count(const LEAGUE& league, int32_t slot);
+
+// The stem of an imported player's photo file ("j_doe_jr" for "J. Doe Jr"):
+// names lower-cased, dots dropped, blanks and every separator as "_".
+std::string historical_photo_name(const PLAYER* player);
+
+// A manager's nickname from the Master column: the first of several
+// separated by ";" or "/"; empty for none or "NULL".
+std::string historical_manager_nickname(const char* column);
+// The abilities of a manager of that many seasons: 8 a season over 60, at
+// most 200.
+int32_t historical_manager_ability(int32_t experience);
+
 class HISTORICAL_IMPORTER : public DATA_DEVICE_CLIENT, public UTILITY_FUNCTIONS {
 public:
     // Takes the import's neutralized choice from the options; opens nothing.
@@ -142,13 +161,31 @@ public:
     static bool fits_position(const PTRARRAY* master, int32_t code);
     // The twelve internal pitch talents from the row's pitch grades.
     static void read_pitch_talents(PLAYER* player, const PTRARRAY* master);
+    // With the complete history: every season from 1871 to the one before
+    // the import year (to it when the season's statistics are kept) as the
+    // league's history with its structure, standings, totals, champion and
+    // World Series, each club's season in its history; clubs of franchises
+    // the league lacks become inactive clubs. False, writing nothing, when
+    // Teams.csv or SeriesPost.csv does not open or has no row of those years.
     bool import_postseason();
+    // The rosters of the import season: each listed player on the club of
+    // his historical team id (free agent of the league without one, retired
+    // without any team), or with all eras clubs filled by the position plan
+    // from random rows of every era; then the league's fielding totals, the
+    // players' fielding, and in a running game their ages moved to the
+    // game's year. False without the options' league.
     bool import_rosters();
     bool import_awards();
+    // The opening manager of the import year of each club: a coach from his
+    // Master row, abilities by his seasons managed, a three-year contract.
+    // False without the league.
     bool import_managers();
-    // Makes the listed players; the flag set, they are this season's rookies,
-    // clear, they go into the draft pool.
-    void import_players(uint8_t flag);
+    // The debut class of the import year (random rows of every era with all
+    // eras): the flag set, this season's rookies of the clubs (or free
+    // agents); clear, the league's amateur draft pool. Then ratings, scouting
+    // reports and the photos of the folder. True when players came (all
+    // eras) or rows were listed.
+    bool import_players(uint8_t flag);
     // The import season's league-average batting line per 550 at-bats from
     // era_stats.txt into league_batting_line; with set_league_totals, also
     // the season's totals of the options' league and, before 1950, its error
@@ -257,7 +294,7 @@ public:
     bool import_rosters();
     bool import_awards();
     bool import_managers();
-    void import_players(uint8_t flag);
+    bool import_players(uint8_t flag);
     void import_league_averages(bool set_league_totals);
 
     // Reads every entry of the file.

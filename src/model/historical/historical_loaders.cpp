@@ -15,6 +15,7 @@
 #include "model/historical/era_files.h"
 #include "model/historical/historical_importer.h"
 #include "platform/kelm_string.h"
+#include "platform/log_file.h"
 #include "platform/progress_dialog.h"
 #include "platform/text_file.h"
 
@@ -47,8 +48,11 @@ bool read_table(const FOLDER* folder, const char* name, PTRARRAY* rows, int32_t 
                 int32_t year_column, KEEP keep)
 {
     TEXT_FILE* file = open_historical_file(folder, name);
-    if (!file)
+    if (!file) {
+        const std::string message = std::string("Error: could not open ") + name;
+        add_to_log_file("HISTORICAL_IMPORTER::load_tables", message.c_str(), true);
         return false;
+    }
     char line[CSV_LINE_SIZE];
     char id[ID_SIZE];
     char year_text[64];
@@ -506,8 +510,10 @@ bool HISTORICAL_IMPORTER::load_all_tables()
 bool HISTORICAL_IMPORTER::load_master_rows(bool all_eras)
 {
     TEXT_FILE* file = open_historical_file(&database->historical_import.hist_folder, "Master.csv");
-    if (!file)
+    if (!file) {
+        add_to_log_file("HISTORICAL_IMPORTER::load_tables", "Error: could not open Master.csv", true);
         return false;
+    }
     char line[CSV_LINE_SIZE];
     char copy[CSV_LINE_SIZE];
     char id[ID_SIZE];

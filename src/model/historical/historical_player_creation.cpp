@@ -19,6 +19,7 @@
 #include "model/creation/running_rolls.h"
 #include "model/database/database.h"
 #include "model/historical/historical_importer.h"
+#include "model/historical/historical_person.h"
 #include "model/historical/historical_rows.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -117,13 +118,7 @@ constexpr bool is_container_row()
 template <typename ROW>
 int32_t master_int(const ROW* row, int32_t column)
 {
-    const char* text = row_text(row, column);
-    while (*text == ' ' || *text == '\t')
-        ++text;
-    if (*text == '+')
-        ++text;
-    const int64_t value = leading_number(text);
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+    return historical_master_int(row_text(row, column));
 }
 
 template <typename ROW>
@@ -137,51 +132,11 @@ std::string master_text(const ROW* row, int32_t column)
 
 // ---- The steps of create_player, in their order
 
-struct BIRTH {
-    int32_t day = 0;
-    int32_t month = 0;
-    bool guessed_year = false;
-};
-
-// A missing day or month is drawn, a missing year guessed from the import
-// year; what still does not make a date is stored as 0.
 template <typename ROW>
-BIRTH set_birth_date(PLAYER* player, const ROW* row, int32_t hist_year)
+HISTORICAL_BIRTH set_birth_date(PLAYER* player, const ROW* row, int32_t hist_year)
 {
-    BIRTH birth;
-    int32_t day = master_int(row, M_BIRTH_DAY);
-    int32_t month = master_int(row, M_BIRTH_MONTH);
-    int32_t year = master_int(row, M_BIRTH_YEAR);
-    if (day == 29 && month == 2)
-        day = 28;
-    else if (day <= 0)
-        day = rand_1_to_n(27);
-    if (month <= 0)
-        month = rand_1_to_n(12);
-    if (year <= 0) {
-        year = hist_year - GUESSED_AGE;
-        birth.guessed_year = true;
-    }
-    month = month >= 1 && month <= 12 ? month : 0;
-    year = year >= 0 && year <= MAX_BIRTH_YEAR ? year : 0;
-    day = day >= 1 && day <= get_days_in_month(year, month) ? day : 0;
-    player->date_of_birth.set_date(month, year, day);
-    birth.day = player->date_of_birth.day;
-    birth.month = player->date_of_birth.month;
-    return birth;
-}
-
-// A player too young for his import season was born later than the row
-// says: 21 years before the game's year, and his age is the game's.
-void check_age(PLAYER* player, int32_t hist_year, const CALENDAR_DATE& today)
-{
-    CALENDAR_DATE new_year;
-    new_year.set_date(1, std::clamp(hist_year, 0, MAX_BIRTH_YEAR), 1);
-    player->age = static_cast<int16_t>(player->date_of_birth.years_between(new_year));
-    if (player->age >= YOUNGEST_AGE)
-        return;
-    player->date_of_birth.set_year(std::max(0, today.year - player->experience - MOVED_AGE));
-    player->age = static_cast<int16_t>(player->date_of_birth.years_between(today));
+    return set_historical_birth_date(player, master_int(row, M_BIRTH_DAY), master_int(row, M_BIRTH_MONTH),
+                                     master_int(row, M_BIRTH_YEAR), hist_year);
 }
 
 template <typename ROW>
@@ -192,59 +147,15 @@ void set_names(DATABASE* database, PLAYER* player, const ROW* row)
 }
 
 template <typename ROW>
-const char* country_text(const std::string& text)
-{
-    const auto replace = [&](const auto& table) -> const char* {
-        for (const COUNTRY_TEXT& entry : table)
-            if (text == entry.from)
-                return entry.to;
-        return nullptr;
-    };
-    const char* replaced = is_container_row<ROW>() ? replace(CONTAINER_COUNTRIES) : replace(CSV_COUNTRIES);
-    return replaced ? replaced : text.c_str();
-}
-
-template <typename ROW>
 void set_birth_place(WORLD* world, PLAYER* player, const ROW* row)
 {
-    const std::string country = master_text(row, M_COUNTRY);
-    player->nation_id = world->get_nation_id_by_name(country_text<ROW>(country));
-    if (player->nation_id == 0)
-        player->nation_id = world->get_usa_nation_id();
-    const std::string city = master_text(row, M_CITY);
-    NATION* nation = player->nation_id != 0 ? world->get_nation(player->nation_id) : nullptr;
-    player->city_of_birth_id = nation && !city.empty() ? nation->get_city_id_by_name(city.c_str()) : 0;
+    set_historical_birth_place(world, player, master_text(row, M_COUNTRY).c_str(), master_text(row, M_CITY).c_str(),
+                               is_container_row<ROW>());
 }
 
 bool nation_named(const NATION* nation, const char* name)
 {
     return nation && std::strcmp(nation->name.c_str(), name) == 0;
-}
-
-void set_languages(WORLD* world, PLAYER* player)
-{
-    const NATION* nation = world->get_nation(player->nation_id);
-    if (nation && nation->continent && nation->continent->id == CONTINENT_NORTH_AMERICA) {
-        if (player->nation_id == world->get_usa_nation_id() || nation_named(nation, "Canada")) {
-            player->add_language(LANGUAGE_ENGLISH);
-            if (rand_1_to_n(5) == 1)
-                player->add_language(LANGUAGE_SPANISH);
-        } else {
-            player->add_language(LANGUAGE_SPANISH);
-            if (rand_coin_flip())
-                player->add_language(LANGUAGE_ENGLISH);
-        }
-    } else if (nation_named(nation, "Japan")) {
-        player->add_language(LANGUAGE_JAPANESE);
-        if (percent_chance(50))
-            player->add_language(LANGUAGE_ENGLISH);
-    } else if (nation_named(nation, "South Korea")) {
-        player->add_language(LANGUAGE_KOREAN);
-        if (rand_coin_flip())
-            player->add_language(LANGUAGE_ENGLISH);
-    } else {
-        player->add_language(LANGUAGE_ENGLISH);
-    }
 }
 
 int32_t debut_year_of(const PTRARRAY* row)
@@ -297,7 +208,7 @@ void set_body_and_hands(PLAYER* player, const ROW* row)
 }
 
 // A random season of his career: one of his seasons from the debut on.
-void pick_random_season(PLAYER* player, const BIRTH& birth)
+void pick_random_season(PLAYER* player, const HISTORICAL_BIRTH& birth)
 {
     const int64_t n = int64_t(player->get_last_season_year()) - player->historical_stats_year + 1;
     const int32_t r = n > 0 ? rand_1_to_n(static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX))) : 0;
@@ -340,12 +251,12 @@ PLAYER* create_player_from(IMPORTER* importer, const ROW* row, bool random_seaso
 
     auto* player = new PLAYER;
     player->historical_id.set(row_text(row, M_ID));
-    const BIRTH birth = set_birth_date(player, row, options.hist_year);
+    const HISTORICAL_BIRTH birth = set_birth_date(player, row, options.hist_year);
     if (!random_season)
-        check_age(player, options.hist_year, world->current_date);
+        check_historical_age(player, options.hist_year, world->current_date);
     set_names(database, player, row);
     set_birth_place(world, player, row);
-    set_languages(world, player);
+    set_historical_languages(world, player);
     player->uniform_number = static_cast<uint8_t>(rand_1_to_n(MAX_UNIFORM_NUMBER));
     player->historical_stats_year = options.hist_year;
     if (fixed_season != 0)
@@ -447,4 +358,101 @@ void HISTORICAL_IMPORTER::read_pitch_talents(PLAYER* player, const PTRARRAY* mas
 void DB_HISTORICAL_IMPORTER::read_pitch_talents(PLAYER* player, const DB_ENTRY* master)
 {
     pitch_talents(player, master);
+}
+
+// ---- What a historical coach's creation shares with the player's
+
+// A missing day or month is drawn, a missing year guessed from the import
+// year; what still does not make a date is stored as 0.
+HISTORICAL_BIRTH set_historical_birth_date(PERSON* person, int32_t day, int32_t month, int32_t year,
+                                           int32_t hist_year)
+{
+    HISTORICAL_BIRTH birth;
+    if (day == 29 && month == 2)
+        day = 28;
+    else if (day <= 0)
+        day = rand_1_to_n(27);
+    if (month <= 0)
+        month = rand_1_to_n(12);
+    if (year <= 0) {
+        year = hist_year - GUESSED_AGE;
+        birth.guessed_year = true;
+    }
+    month = month >= 1 && month <= 12 ? month : 0;
+    year = year >= 0 && year <= MAX_BIRTH_YEAR ? year : 0;
+    day = day >= 1 && day <= get_days_in_month(year, month) ? day : 0;
+    person->date_of_birth.set_date(month, year, day);
+    birth.day = person->date_of_birth.day;
+    birth.month = person->date_of_birth.month;
+    return birth;
+}
+
+// A person too young for his import season was born later than the row
+// says: 21 years (and his seasons of experience) before the game's year,
+// and his age is the game's.
+void check_historical_age(PERSON* person, int32_t hist_year, const CALENDAR_DATE& today)
+{
+    CALENDAR_DATE new_year;
+    new_year.set_date(1, std::clamp(hist_year, 0, MAX_BIRTH_YEAR), 1);
+    person->age = static_cast<int16_t>(person->date_of_birth.years_between(new_year));
+    if (person->age >= YOUNGEST_AGE)
+        return;
+    person->date_of_birth.set_year(std::max(0, today.year - person->experience - MOVED_AGE));
+    person->age = static_cast<int16_t>(person->date_of_birth.years_between(today));
+}
+
+void set_historical_birth_place(WORLD* world, PERSON* person, const char* country, const char* city,
+                                bool container)
+{
+    const std::string text = country ? country : "";
+    const auto replace = [&](const auto& table) -> const char* {
+        for (const COUNTRY_TEXT& entry : table)
+            if (text == entry.from)
+                return entry.to;
+        return nullptr;
+    };
+    const char* replaced = container ? replace(CONTAINER_COUNTRIES) : replace(CSV_COUNTRIES);
+    person->nation_id = world->get_nation_id_by_name(replaced ? replaced : text.c_str());
+    if (person->nation_id == 0)
+        person->nation_id = world->get_usa_nation_id();
+    NATION* nation = person->nation_id != 0 ? world->get_nation(person->nation_id) : nullptr;
+    person->city_of_birth_id = nation && city && city[0] ? nation->get_city_id_by_name(city) : 0;
+}
+
+void set_historical_languages(WORLD* world, PERSON* person)
+{
+    const NATION* nation = world->get_nation(person->nation_id);
+    if (nation && nation->continent && nation->continent->id == CONTINENT_NORTH_AMERICA) {
+        if (person->nation_id == world->get_usa_nation_id() || nation_named(nation, "Canada")) {
+            person->add_language(LANGUAGE_ENGLISH);
+            if (rand_1_to_n(5) == 1)
+                person->add_language(LANGUAGE_SPANISH);
+        } else {
+            person->add_language(LANGUAGE_SPANISH);
+            if (rand_coin_flip())
+                person->add_language(LANGUAGE_ENGLISH);
+        }
+    } else if (nation_named(nation, "Japan")) {
+        person->add_language(LANGUAGE_JAPANESE);
+        if (percent_chance(50))
+            person->add_language(LANGUAGE_ENGLISH);
+    } else if (nation_named(nation, "South Korea")) {
+        person->add_language(LANGUAGE_KOREAN);
+        if (rand_coin_flip())
+            person->add_language(LANGUAGE_ENGLISH);
+    } else {
+        person->add_language(LANGUAGE_ENGLISH);
+    }
+}
+
+int32_t historical_master_int(const char* text)
+{
+    if (!text)
+        return 0;
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    if (*text == '+')
+        ++text;
+    const int64_t value = leading_number(text);
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
