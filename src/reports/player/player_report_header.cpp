@@ -144,7 +144,8 @@ void fill_player_report_header(const PLAYER_REPORT& report)
     const std::string age = std::to_string(player->age);
     const std::string bats = bats_text(player->bats, false);
     const std::string throws = throws_text(player->throws, false);
-    const std::string morale = mood_text(player->compute_morale());
+    // The const form: writing a page changes nothing of the player's morale.
+    const std::string morale = mood_text(static_cast<const PLAYER*>(player)->compute_morale());
     header->set_token("AGE", age.c_str());
     header->set_token("BATS", bats.c_str());
     header->set_token("THROWS", throws.c_str());

@@ -190,7 +190,7 @@ TEST_F(PlayerReportPage, TitleHeaderAndNoValueCarriedOver)
     EXPECT_EQ(echoed(second, "H.UNIFORM_NUMBER"), "");
     EXPECT_EQ(echoed(second, "H.NICKNAME"), "");
     EXPECT_EQ(echoed(second, "H.TEAM_STATUS"), "54-37, .593, - GB");
-    const std::string morale = mood_text(world.pitcher->compute_morale());
+    const std::string morale = mood_text(static_cast<const PLAYER*>(world.pitcher)->compute_morale());
     EXPECT_EQ(echoed(second, "S.LONG_TITLE"),
               "P Fintan Marrow  - Age: 27 - Bats: R - Throws: R - Morale: " + morale);
 
