@@ -4,7 +4,8 @@
 // with 40 players in it from the installed templates, "cache_templates" on
 // (goal: 0.5 ms); and every history page of a 30-team league of 1,200
 // players and three past seasons as the report set asks for them, templates
-// cached (goal: 10 s).
+// cached (goal: 10 s); and every player page of a 30-team league with
+// three affiliates a club, 3,000 players, templates cached (goal: 6 s).
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +26,9 @@
 #include "model/world/park.h"
 #include "model/world/world.h"
 #include "platform/startup_settings.h"
+#include "model/player/stat_records.h"
 #include "reports/box_score_page.h"
+#include "reports/player/player_report_page.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 #include "reports/testing/history_section_walk.h"
@@ -334,3 +337,150 @@ void BM_history_section_30_teams(benchmark::State& state)
     state.counters["pages"] = double(pages);
 }
 BENCHMARK(BM_history_section_30_teams)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Thirty clubs with three affiliates each, 25 players a club, each with a
+// season line, ratings and ten logged games of the world's schedule.
+struct PLAYER_PAGES_LEAGUE {
+    static constexpr int CLUBS = 30;
+    static constexpr int AFFILIATES = 3;
+    static constexpr int PLAYERS_A_CLUB = 25;
+    static constexpr int GAMES = 40;
+    DATABASE* database = make_current_test_database("reports_player_benchmark.lg");
+    std::vector<int32_t> player_ids;
+
+    explicit PLAYER_PAGES_LEAGUE(const std::filesystem::path& folder)
+    {
+        database->world->current_date.set_date(6, 2015, 10);
+        database->html_players_folder = new FOLDER;
+        database->html_players_folder->set_path_if_exists(folder.c_str());
+        database->world->settings.complete_scouting = 0;
+        for (int level = 1; level <= 1 + AFFILIATES; ++level) {
+            LEAGUE* league = new LEAGUE;
+            league->league_id = level;
+            league->league_level = uint8_t(level);
+            league->parent_league_id = level > 1 ? 1 : 0;
+            league->name.set(("Bench League " + std::to_string(level)).c_str());
+            league->abbr.set(("BL" + std::to_string(level)).c_str());
+            league->season_year = 2015;
+            database->world->leagues.add(league);
+        }
+        current_league_id = 1;
+        for (int g = 1; g <= GAMES; ++g) {
+            auto* game = new SCHEDULED_GAME;
+            game->game_id = g;
+            game->home_team = 1 + g % CLUBS;
+            game->away_team = 1 + (g + 1) % CLUBS;
+            game->day = uint8_t(1 + g % 28);
+            game->month = 5;
+            game->year = 2015;
+            game->played = 1;
+            game->runs[0] = uint8_t(g % 7);
+            game->runs[1] = uint8_t(g % 5);
+            database->world->scheduled_games.add(game);
+        }
+        const char* firsts[] = {"John", "Mark", "Luis", "Kyle", "Ray"};
+        const char* lasts[] = {"Smith", "Brown", "Diaz", "Jones", "O'Neil", "Marrow", "Quill", "Tesh"};
+        for (int level = 1; level <= 1 + AFFILIATES; ++level) {
+            for (int c = 0; c < CLUBS; ++c) {
+                TEAM* team = new TEAM(("City " + std::to_string(c)).c_str(), ("C" + std::to_string(c)).c_str(), "Nicks");
+                team->league_id = level;
+                team->level = uint8_t(level);
+                team->parent_team_id = level > 1 ? 1 + c : 0;
+                team->standing.w = int16_t(40 + c);
+                team->standing.l = int16_t(50 - c);
+                team->standing.pct = team->standing.w / 90.0;
+                team->standing.gb = c * 0.5;
+                database->add_team(team);
+                for (int k = 0; k < PLAYERS_A_CLUB; ++k)
+                    add_player(team, k, firsts[(c + k) % 5], lasts[k % 8]);
+            }
+        }
+    }
+    ~PLAYER_PAGES_LEAGUE()
+    {
+        delete database;
+        current_database = nullptr;
+    }
+
+    void add_player(TEAM* team, int k, const char* first, const char* last)
+    {
+        PLAYER* player = new PLAYER;
+        player->set_first_name(database, first);
+        player->set_last_name(database, last);
+        player->team_id = team->team_id;
+        player->league_id = team->league_id;
+        player->position = uint8_t(k < 12 ? 1 : 2 + k % 8);
+        player->uniform_number = uint8_t(k + 1);
+        player->age = int16_t(20 + k % 15);
+        player->bats = player->throws = 1;
+        player->internal_batting_ratings_overall.contact = uint8_t(40 + 5 * k);
+        player->internal_pitching_ratings_overall.stuff = uint8_t(40 + 5 * k);
+        player->internal_pitching_ratings_pitches.fastball = uint8_t(60 + 3 * k);
+        player->internal_pitching_ratings_pitches.slider = uint8_t(k % 2 ? 80 : 0);
+        player->contract.season_year = 2014;
+        player->contract.years = uint8_t(1 + k % 4);
+        player->contract.salary[0] = 500000 + 10000 * k;
+        database->add_player(player);
+        if (player->position == 1) {
+            auto* season = new BASIC_PITCHING_STATS;
+            season->year = 2015;
+            season->league_id = team->league_id;
+            season->team_id = team->team_id;
+            season->split_id = 1;
+            season->g = uint8_t(10 + k);
+            season->ip = int16_t(30 + k);
+            season->er = int16_t(10 + k % 9);
+            player->pitching_lines.add(season);
+        } else {
+            auto* season = new BASIC_BATTING_STATS;
+            season->year = 2015;
+            season->league_id = team->league_id;
+            season->team_id = team->team_id;
+            season->split_id = 1;
+            season->ab = int16_t(150 + k);
+            season->h = int16_t(40 + k);
+            player->batting_lines.add(season);
+        }
+        for (int g = 1; g <= 10; ++g) {
+            if (player->position == 1) {
+                auto* line = new BASIC_PITCHING_STATS;
+                line->game_id = g * 3;
+                line->team_id = team->team_id;
+                line->ip = 5;
+                player->pitching_game_logs.add(line);
+            } else {
+                auto* line = new BASIC_BATTING_STATS;
+                line->game_id = g * 3;
+                line->team_id = team->team_id;
+                line->ab = 4;
+                line->h = int16_t(g % 3);
+                player->batting_game_logs.add(line);
+            }
+        }
+        player_ids.push_back(player->id);
+    }
+};
+
+void BM_player_pages_30_teams(benchmark::State& state)
+{
+    const INSTALLED_TEMPLATES installed(state, "player_report_page_start.tpl");
+    if (!installed.ready)
+        return;
+    size_t pages = 0;
+    {
+        PLAYER_PAGES_LEAGUE league(installed.folder);
+        for (auto _ : state) {
+            pages = 0;
+            for (int32_t id : league.player_ids) {
+                bool written = false;
+                make_player_report_page(id, &written);
+                pages += written;
+            }
+        }
+        if (pages != league.player_ids.size())
+            state.SkipWithError("a player page was not written");
+        clear_templates();
+    }
+    state.counters["pages"] = double(pages);
+}
+BENCHMARK(BM_player_pages_30_teams)->Unit(benchmark::kMillisecond)->Iterations(3);

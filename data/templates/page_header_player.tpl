@@ -1,8 +1,15 @@
-<div class="header_player" style="background-color:[%TEAM_BG_COLOR];color:[%TEAM_FG_COLOR]">
+<div class="header_player">
 <table class="header_player"><tr>
-<td class="logo"><a href="../teams/team_[%TEAM_ID].html"><img src="[%TEAM_LOGO_50]" alt="[%TEAM_NAME]"></a></td>
-<td class="title"><div class="player_name">[%PLAYER_NAME]</div>
-<div class="team_name">[%TEAM_NAME]</div></td>
+<td class="photo"><img src="[%PLAYERPHOTO]" alt="[%FULL_NAME]" width="90"></td>
+<td class="title"><div class="player_name">[%POSITION_SHORT] [%FULL_NAME_UPPER] [%UNIFORM_NUMBER]</div>
+<div class="player_nickname">[%NICKNAME]</div>
+<div class="player_data">Age: [%AGE] - Bats: [%BATS] - Throws: [%THROWS] - Morale: [%MORALE]</div>
+<div class="player_stars">[%STAR11][%STAR12][%STAR13][%STAR14][%STAR15]</div>
+<div class="player_stars">[%STAR21][%STAR22][%STAR23][%STAR24][%STAR25]</div></td>
+<td class="logo"><a href="../teams/team_[%TEAM_ID].html"><img src="[%TEAM_LOGO_50]" alt="[%TEAMNICK]" title="[%TEAMNAME]"></a>
+<div class="team_name">[%TEAMNAME]</div>
+<div class="team_status">[%TEAM_STATUS]</div>
+<div class="league_name"><a href="../leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUE_ABBR]</a> [%LEAGUENAME]</div></td>
 <td class="date">[%DATE]</td>
 </tr></table>
 </div>

@@ -1,0 +1,1 @@
+<img src="../images/rating_bar_[%INDEX].png" alt="[%INDEX]">

@@ -1,0 +1,1 @@
+<img src="../images/star_gold.png" alt="*">

@@ -1,0 +1,1 @@
+<img src="../images/star_half_gold.png" alt="*">

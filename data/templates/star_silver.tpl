@@ -1,0 +1,1 @@
+<img src="../images/star_silver.png" alt="*">

@@ -1,0 +1,522 @@
+#include "reports/player/player_report_page.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "model/player/rating_scale.h"
+#include "platform/file_size_limit_test_support.h"
+#include "platform/number_texts.h"
+#include "platform/sys/message_box.h"
+#include "reports/player/player_report_blocks.h"
+#include "reports/player/player_report_test_world.h"
+#include "reports/testing/history_test_kit.h"
+#include "reports/testing/report_test_kit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> boxes;
+
+int record_box(const char*, const char* text)
+{
+    boxes.push_back(text ? text : "");
+    return int(MESSAGE_BOX_ANSWER_OK);
+}
+
+// "P.NAME=[%NAME]|" for each name: an echo whose values a test finds by
+// their prefixed name even where several echoes end up in one page.
+std::string echo_with(const char* prefix, const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += prefix + name + "=[%" + name + "]|";
+    return text;
+}
+
+std::vector<std::string> grid_placeholders(int32_t first_row, int32_t last_row)
+{
+    std::vector<std::string> names;
+    for (int32_t r = first_row; r <= last_row; ++r) {
+        names.push_back("BAR" + std::to_string(r) + "a");
+        names.push_back("BAR" + std::to_string(r) + "b");
+        for (int32_t c = 1; c <= 4; ++c) {
+            names.push_back("VALUE" + std::to_string(r) + std::to_string(c));
+            names.push_back("VALUE" + std::to_string(r) + "C" + std::to_string(c));
+        }
+    }
+    return names;
+}
+
+const std::vector<std::string> HEADER = {
+    "TEAM_ID", "TEAMNAME", "TEAMNICK", "LEAGUE_ID", "LEAGUENAME", "LEAGUE_ABBR", "PLAYERPHOTO", "PLAYER_ID",
+    "FULL_NAME", "FULL_NAME_UPPER", "POSITION_SHORT", "FULL_NAME_NICK", "UNIFORM_NUMBER", "AGE", "BATS", "THROWS",
+    "MORALE", "NICKNAME", "STAR11", "STAR12", "STAR13", "STAR14", "STAR15", "STAR21", "TEAM_STATUS"};
+const std::vector<std::string> START = {"TITLE", "PLAYER_NAME", "PLAYER_ID", "LONG_TITLE", "PAGE_HEADER_PLAYER",
+                                        "PLAYER_DATA1", "PLAYER_DATA2", "PLAYER_DATA3", "PLAYER_DATA4",
+                                        "GAMELOGLAST10GAMES", "PERSONALITYRATINGS"};
+const std::vector<std::string> DATA4 = {"FULL_NAME", "NICKNAME", "CONTRACT", "SALARY", "SIGNEDTHROUGH", "DRAFTED",
+                                        "YEARSOFLEAGUESERVICE", "ARBITRATIONELIGIBILITY", "MINORLEAGUEOPTIONYEARS",
+                                        "CONTRACT_EXT"};
+const std::vector<std::string> LOG_LINE = {"GAME_ID", "Date", "Opponent_Prefix", "Result", "Dec", "Start", "IP",
+                                           "CLASS"};
+
+// The echoes of every template of the page start.
+std::initializer_list<std::pair<const char*, std::string>> echo_templates()
+{
+    static const std::string texts[] = {
+        echo_with("S.", START),
+        echo_with("H.", HEADER),
+        echo_with("D1.", numbered_placeholders("CAPT", 1, 13, numbered_placeholders("DATA", 1, 13))),
+        echo_with("B2.", [] {
+            auto names = grid_placeholders(1, 6);
+            names.insert(names.end(), {"OVERALL_TITLE", "POTENTIAL_TITLE"});
+            return names;
+        }()),
+        echo_with("P2.", [] {
+            auto names = grid_placeholders(1, 1);
+            const auto pitching = grid_placeholders(6, 8);
+            names.insert(names.end(), pitching.begin(), pitching.end());
+            return names;
+        }()),
+        echo_with("B3.", grid_placeholders(9, 13)),
+        echo_with("P3.", [] {
+            auto names = grid_placeholders(1, 5);
+            names.insert(names.end(), {"PITCHRATINGLINES", "SUGGESTEDROLE", "STAMINA"});
+            return names;
+        }()),
+        "<L[%LINE]>[%PITCH]",
+        "echo:[%INDEX]",
+        echo_with("D4.", DATA4),
+        "<G>" + echo_with("L.", LOG_LINE),
+    };
+    static const std::initializer_list<std::pair<const char*, std::string>> templates = {
+        {"player_report_page_start.tpl", texts[0]},
+        {"page_header_player.tpl", texts[1]},
+        {"player_report_data1.tpl", texts[2]},
+        {"player_report_data2_batter.tpl", texts[3]},
+        {"player_report_data2_pitcher.tpl", texts[4]},
+        {"player_report_data3_batter.tpl", texts[5]},
+        {"player_report_data3_pitcher.tpl", texts[6]},
+        {"player_report_data3_pitches_line.tpl", texts[7]},
+        {"player_report_data2_bar.tpl", texts[8]},
+        {"player_report_data4.tpl", texts[9]},
+        {"player_report_batting_game_log_line.tpl", texts[10]},
+        {"player_report_pitching_game_log_line.tpl", texts[10]},
+        {"player_report_page_end.tpl", ""},
+        {"star_gold.tpl", "gold"},
+        {"star_half_gold.tpl", "half"},
+        {"star_silver.tpl", "silver"},
+        {"star_half_silver.tpl", "half silver"},
+    };
+    return templates;
+}
+
+class PlayerReportPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        boxes.clear();
+        set_message_box_answer_provider(&record_box);
+    }
+    void TearDown() override
+    {
+        set_message_box_answer_provider([](const char*, const char*) { return int(MESSAGE_BOX_ANSWER_OK); });
+    }
+    // The page of the player with the echo templates.
+    std::string echo_page(const PLAYER* player)
+    {
+        bool written = false;
+        make_player_report_page(player->id, &written);
+        EXPECT_TRUE(written);
+        return read_report_file(world.page(player));
+    }
+
+    PLAYER_REPORT_WORLD world;
+};
+
+// The game log lines of a page in order (echoes after "<G>").
+std::vector<std::string> log_lines(const std::string& page)
+{
+    std::vector<std::string> lines;
+    for (size_t at = page.find("<G>"); at != std::string::npos; at = page.find("<G>", at + 3))
+        lines.push_back(page.substr(at + 3, page.find("<G>", at + 3) - at - 3));
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(PlayerReportPage, NamesTheFileAndWritesNothingForNoPlayer)
+{
+    EXPECT_STREQ(player_report_file_name(1234).c_str(), "player_1234.html");
+    for (int32_t id : {0, -1, 99, 1 << 30}) {
+        bool written = true;
+        EXPECT_STREQ(make_player_report_page(id, &written).c_str(), player_report_file_name(id).c_str());
+        EXPECT_FALSE(written);
+    }
+    EXPECT_TRUE(fs::is_empty(world.folder));
+    DATABASE* loaded = current_database;
+    current_database = nullptr;
+    EXPECT_STREQ(make_player_report_page(world.batter->id).c_str(), "");
+    current_database = loaded;
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The title and header: number 0 in the title, none in the header; the long
+// title; a second page keeps nothing of the first.
+TEST_F(PlayerReportPage, TitleHeaderAndNoValueCarriedOver)
+{
+    ECHO_TEMPLATES echo(echo_templates());
+    const std::string first = echo_page(world.batter);
+    EXPECT_EQ(echoed(first, "S.TITLE"), "Player Report for #12  Brody &#39;&lt;i&gt;x&quot;&#39; Van&quot;tor");
+    EXPECT_EQ(echoed(first, "H.FULL_NAME"), "Brody Van&#39;tor");
+    EXPECT_EQ(echoed(first, "H.FULL_NAME_NICK"), "Brody &#39;&lt;i&gt;x&#39;&#39; Van&#39;tor");
+    EXPECT_EQ(echoed(first, "H.PLAYERPHOTO"), "../images/person_pictures/default_player_photo.png");
+    EXPECT_EQ(echoed(first, "H.NICKNAME"), "&quot;&lt;i&gt;x&quot;&quot;");
+    EXPECT_EQ(echoed(first, "H.UNIFORM_NUMBER"), "#12");
+    EXPECT_EQ(echoed(first, "H.TEAMNAME"), "Ash &amp; Vale O&amp;wls");
+    EXPECT_EQ(echoed(first, "H.TEAM_STATUS"), "50-40, .556, 3.5 GB");
+    EXPECT_EQ(echoed(first, "H.LEAGUE_ABBR"), "K&amp;L");
+    EXPECT_EQ(echoed(first, "H.POSITION_SHORT"), "SS");
+
+    const std::string second = echo_page(world.pitcher);
+    EXPECT_EQ(echoed(second, "S.TITLE"), "Player Report for #0  Fintan Marrow");
+    EXPECT_EQ(echoed(second, "H.UNIFORM_NUMBER"), "");
+    EXPECT_EQ(echoed(second, "H.NICKNAME"), "");
+    EXPECT_EQ(echoed(second, "H.TEAM_STATUS"), "54-37, .593, - GB");
+    const std::string morale = mood_text(static_cast<const PLAYER*>(world.pitcher)->compute_morale());
+    EXPECT_EQ(echoed(second, "S.LONG_TITLE"),
+              "P Fintan Marrow  - Age: 27 - Bats: R - Throws: R - Morale: " + morale);
+
+    // A player of no club: no team values, no standing.
+    world.pitcher->team_id = 0;
+    const std::string third = echo_page(world.pitcher);
+    for (const char* name : {"H.TEAM_ID", "H.TEAMNAME", "H.TEAM_STATUS"})
+        EXPECT_EQ(echoed(third, name), "") << name;
+    EXPECT_EQ(echoed(third, "H.LEAGUENAME"), "Kit &amp; League");
+}
+
+TEST_F(PlayerReportPage, StarRows)
+{
+    ECHO_TEMPLATES echo(echo_templates());
+    struct CASE {
+        double stars;
+        const char* expected[5];
+    };
+    const CASE cases[] = {
+        {3.5, {"gold", "gold", "gold", "half", ""}},
+        {0.5, {"half", "", "", "", ""}},
+        {5.0, {"gold", "gold", "gold", "gold", "gold"}},
+        {2.0, {"gold", "gold", "", "", ""}},
+    };
+    for (const CASE& c : cases) {
+        TEMPLATES_ENGINE* header = report_template("page_header_player.tpl");
+        set_star_row(header, c.stars, "STAR1", "star_gold.tpl", "star_half_gold.tpl");
+        const std::string text = header->get_text();
+        for (int32_t i = 0; i < 5; ++i)
+            EXPECT_EQ(echoed(text, "H.STAR1" + std::to_string(i + 1)), c.expected[i]) << c.stars << " " << i;
+    }
+}
+
+// Stars only in the stars mode and where the ratings shown are true.
+TEST_F(PlayerReportPage, StarsOnlyWhereTheRatingsAreTrue)
+{
+    ECHO_TEMPLATES echo(echo_templates());
+    WORLD_SETTINGS& settings = world.world->settings;
+    const std::string shown = echo_page(world.batter);
+    const double stars = rating_to_stars(world.batter->get_rating_20_80(0, true));
+    EXPECT_EQ(echoed(shown, "H.STAR11"), stars >= 1 ? "gold" : "half");
+    EXPECT_NE(echoed(shown, "H.STAR21"), "");
+
+    settings.overall_rating_display = 1;  // "Values 20 to 80"
+    EXPECT_EQ(echoed(echo_page(world.batter), "H.STAR11"), "");
+    settings.overall_rating_display = 0;
+    settings.complete_scouting = 1;
+    settings.scouting_accuracy = 0;  // "Normal", and the agency has no report on him
+    const std::string scouted = echo_page(world.batter);
+    EXPECT_EQ(echoed(scouted, "H.STAR11"), "");
+    // Every rating shown is that of a zero rating.
+    EXPECT_EQ(echoed(scouted, "B2.VALUE11"), "-");
+    EXPECT_EQ(echoed(scouted, "B2.VALUE1C1"), "0");
+    EXPECT_EQ(echoed(scouted, "B2.BAR1a"), "echo:00");
+    settings.scouting_accuracy = 3;  // "100% Accurate"
+    EXPECT_NE(echoed(echo_page(world.batter), "H.STAR11"), "");
+}
+
+TEST_F(PlayerReportPage, SeasonLineOfABatterAndAPitcher)
+{
+    ECHO_TEMPLATES echo(echo_templates());
+    const std::string batter = echo_page(world.batter);
+    const char* batter_captions[] = {"G", "AB", "H", "2B", "3B", "HR", "RBI", "BB", "K", "AVG", "OBP", "SLG", "SB"};
+    for (int32_t i = 0; i < 13; ++i)
+        EXPECT_EQ(echoed(batter, "D1.CAPT" + std::to_string(i + 1)), batter_captions[i]);
+    EXPECT_EQ(echoed(batter, "D1.DATA2"), "220");
+    EXPECT_EQ(echoed(batter, "D1.DATA10"), ".300");
+    const std::string pitcher = echo_page(world.pitcher);
+    EXPECT_EQ(echoed(pitcher, "D1.CAPT3"), "Rec");
+    EXPECT_EQ(echoed(pitcher, "D1.DATA3"), "6-3");
+    EXPECT_EQ(echoed(pitcher, "D1.DATA6"), "70.2");
+    EXPECT_EQ(echoed(pitcher, "D1.CAPT11"), "WHIP");
+    EXPECT_EQ(echoed(pitcher, "D1.CAPT12"), "");
+    EXPECT_EQ(echoed(pitcher, "D1.DATA12"), "");
+}
+
+TEST(PlayerReportBars, IndexOfARatingOnItsScale)
+{
+    struct CASE {
+        int32_t rating, scale;
+        const char* index;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {60, SCALE_1_TO_20, "07", "7 on the bar scale"},
+        {245, SCALE_1_TO_20, "20", "25 is held at the top"},
+        {0, SCALE_1_TO_20, "00", "no rating"},
+        {100, SCALE_1_TO_100, "10", "51 of 100 is 10 of 20"},
+        {1, SCALE_20_TO_80, "00", "the bottom of 20-80"},
+        {10, SCALE_20_TO_80, "02", "25 of 20-80"},
+        {200, SCALE_1_TO_5, "20", "5 of 5 is the top"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(rating_bar_index(c.rating, c.scale), c.index) << c.why;
+}
+
+TEST_F(PlayerReportPage, RatingBlocksOnTheChosenScales)
+{
+    ECHO_TEMPLATES echo(echo_templates());
+    WORLD_SETTINGS& settings = world.world->settings;
+    const std::string both = echo_page(world.batter);
+    const PLAYER& b = *world.batter;
+    EXPECT_EQ(echoed(both, "B2.VALUE11"),
+              get_rating_on_scale_string(SCALE_20_TO_80, b.batting_ratings_overall.contact));
+    EXPECT_EQ(echoed(both, "B2.BAR1a"), "echo:" + rating_bar_index(b.batting_ratings_overall.contact, SCALE_20_TO_80));
+    EXPECT_NE(echoed(both, "B2.BAR1b"), "");
+    EXPECT_EQ(echoed(both, "B2.BAR6a"), "") << "a batter's pitching rows have no bars";
+    EXPECT_EQ(echoed(both, "B2.POTENTIAL_TITLE"), "Pot.");
+    // His fielding cells in block 3 on the other scale; cells of no rating.
+    EXPECT_EQ(echoed(both, "B3.VALUE131"),
+              get_rating_on_scale_string(SCALE_1_TO_20, b.fielding_ratings.catcher_ability));
+    EXPECT_EQ(echoed(both, "B3.VALUE132"), "-");
+    EXPECT_EQ(echoed(both, "B3.VALUE13C2"), "0");
+    EXPECT_EQ(echoed(both, "B3.VALUE91"), "-");
+
+    settings.potential_ratings_scale = SCALE_NONE;
+    const std::string actual_only = echo_page(world.batter);
+    EXPECT_NE(echoed(actual_only, "B2.BAR1a"), "");
+    EXPECT_EQ(echoed(actual_only, "B2.BAR1b"), "");
+    EXPECT_EQ(echoed(actual_only, "B2.VALUE14"), "");
+    EXPECT_EQ(echoed(actual_only, "B2.OVERALL_TITLE"), "Overall");
+    EXPECT_EQ(echoed(actual_only, "B2.POTENTIAL_TITLE"), "");
+
+    settings.actual_ratings_scale = SCALE_NONE;
+    const std::string none = echo_page(world.batter);
+    EXPECT_EQ(none.find("B2."), std::string::npos) << "no rating block at all";
+    EXPECT_EQ(none.find("B3."), std::string::npos);
+}
+
+TEST_F(PlayerReportPage, APitchersBlocksAndRepertoire)
+{
+    ECHO_TEMPLATES echo(echo_templates());
+    const std::string page = echo_page(world.pitcher);
+    EXPECT_EQ(echoed(page, "P2.BAR1a"), "");
+    for (const char* bar : {"P2.BAR6a", "P2.BAR6b", "P2.BAR8a", "P2.BAR8b"})
+        EXPECT_NE(echoed(page, bar), "") << bar;
+    // His batting ratings stand in block 3.
+    EXPECT_EQ(echoed(page, "P3.VALUE11"),
+              get_rating_on_scale_string(SCALE_20_TO_80, world.pitcher->batting_ratings_overall.contact));
+    EXPECT_EQ(echoed(page, "P3.SUGGESTEDROLE").empty(), false);
+    // Three pitches in the fixed order, then two fillers; every second line "g".
+    EXPECT_EQ(echoed(page, "P3.PITCHRATINGLINES"),
+              "<L>Fastball<Lg>Curveball<L>Knuckleball<Lg>&nbsp;<L>&nbsp;");
+
+    world.world->settings.other_ratings_scale = SCALE_NONE;
+    const std::string no_other = echo_page(world.pitcher);
+    EXPECT_EQ(echoed(no_other, "P3.STAMINA"), "");
+    EXPECT_NE(echoed(no_other, "P3.PITCHRATINGLINES"), "");
+}
+
+TEST(PlayerReportTexts, ArbitrationAndOptions)
+{
+    struct ARBITRATION {
+        int32_t years, arbitration, free_agency;
+        bool early;
+        const char* text;
+    };
+    const ARBITRATION arbitration[] = {
+        {1, 3, 6, false, "Not yet eligible"},
+        {2, 3, 6, false, "Not yet, but possibly eligible after this season"},
+        {2, 3, 6, true, "Arbitration eligible in offseason"},
+        {3, 3, 6, false, "Arbitration eligible in offseason"},
+        {5, 3, 6, false, "Eligible, but possibly free agent after season!"},
+        {6, 3, 6, false, "Not eligible, free agent after contract expires!"},
+    };
+    for (const ARBITRATION& c : arbitration)
+        EXPECT_STREQ(arbitration_text(c.years, c.arbitration, c.free_agency, c.early), c.text) << c.years;
+    struct OPTIONS {
+        int16_t used;
+        bool this_year;
+        const char* text;
+    };
+    const OPTIONS options[] = {{3, true, "Last option year"},   {3, false, "Out of option years"},
+                               {4, true, "Out of option years"}, {1, false, "2 option years left"},
+                               {2, true, "1 option year left"},  {0, false, "3 option years left"}};
+    for (const OPTIONS& c : options)
+        EXPECT_EQ(option_years_text(c.used, c.this_year), c.text) << c.used;
+}
+
+TEST_F(PlayerReportPage, PersonalAndContractBlock)
+{
+    ECHO_TEMPLATES echo(echo_templates());
+    const std::string page = echo_page(world.batter);
+    EXPECT_EQ(echoed(page, "D4.FULL_NAME"), "Brody Van&quot;tor");
+    EXPECT_EQ(echoed(page, "D4.NICKNAME"), "&lt;i&gt;x&quot;");
+    EXPECT_EQ(echoed(page, "D4.CONTRACT"), "Major League Contract");
+    EXPECT_EQ(echoed(page, "D4.SIGNEDTHROUGH"), "2014 Season");
+    EXPECT_EQ(echoed(page, "D4.SALARY"), DATABASE::format_money(world.database, 1500000));
+    EXPECT_EQ(echoed(page, "D4.DRAFTED"), "2010, 15th Pick in Round 1(Supp.)");
+    EXPECT_EQ(echoed(page, "D4.YEARSOFLEAGUESERVICE"), "2 Years, 45 Days");
+    EXPECT_EQ(echoed(page, "D4.MINORLEAGUEOPTIONYEARS"), "2 option years left");
+    EXPECT_EQ(echoed(page, "D4.CONTRACT_EXT"), " - ");
+
+    const std::string pitcher = echo_page(world.pitcher);
+    EXPECT_EQ(echoed(pitcher, "D4.CONTRACT"), "Minor League Contract");
+    EXPECT_EQ(echoed(pitcher, "D4.SIGNEDTHROUGH"), "-");
+    EXPECT_EQ(echoed(pitcher, "D4.DRAFTED"), "-");
+    world.pitcher->retired = 1;
+    EXPECT_EQ(echoed(echo_page(world.pitcher), "D4.CONTRACT"), "RETIRED");
+
+    // Without the financial system no service block.
+    world.league->rules_financials = 0;
+    const std::string no_finances = echo_page(world.batter);
+    EXPECT_EQ(echoed(no_finances, "D4.YEARSOFLEAGUESERVICE"), "");
+    EXPECT_EQ(echoed(no_finances, "D4.ARBITRATIONELIGIBILITY"), "");
+}
+
+// The last ten games newest first: a game the world does not have leaves
+// its game values empty, a tie reads "Tie".
+TEST_F(PlayerReportPage, LastTenGames)
+{
+    ECHO_TEMPLATES echo(echo_templates());
+    const std::vector<std::string> batting = log_lines(echo_page(world.batter));
+    ASSERT_EQ(batting.size(), 10u);
+    EXPECT_EQ(echoed(batting[0], "L.GAME_ID"), std::to_string(PLAYER_REPORT_WORLD::MISSING_GAME_ID));
+    EXPECT_EQ(echoed(batting[0], "L.Date"), "");
+    EXPECT_EQ(echoed(batting[0], "L.Result"), "");
+    EXPECT_EQ(echoed(batting[1], "L.GAME_ID"), "13");
+    EXPECT_EQ(echoed(batting[1], "L.CLASS"), "g");
+    EXPECT_EQ(echoed(batting[0], "L.CLASS"), "");
+    EXPECT_EQ(echoed(batting[2], "L.GAME_ID"), "12");
+    EXPECT_EQ(echoed(batting[2], "L.Result"), "Tie, 3-3");
+    EXPECT_EQ(echoed(batting[2], "L.Date"), "05/12/2013");
+    EXPECT_EQ(echoed(batting[9], "L.GAME_ID"), "5");
+    // Game 13: the batter's club (team 1) is away (13 % 2 = 1 puts team 2 home) and scored 1 to 2.
+    EXPECT_EQ(echoed(batting[1], "L.Opponent_Prefix"), "@");
+    EXPECT_EQ(echoed(batting[1], "L.Result"), "Loss, 1-2");
+
+    const std::vector<std::string> pitching = log_lines(echo_page(world.pitcher));
+    ASSERT_EQ(pitching.size(), 3u);
+    EXPECT_EQ(echoed(pitching[0], "L.IP"), "6.2");
+    EXPECT_EQ(echoed(pitching[0], "L.Start"), "X");
+    EXPECT_EQ(echoed(pitching[1], "L.Dec"), "Save");
+    EXPECT_EQ(echoed(pitching[1], "L.Start"), "");
+    EXPECT_EQ(echoed(pitching[2], "L.Dec"), " ");
+}
+
+// A full disk: the page is reported as not written, with a box.
+TEST_F(PlayerReportPage, AFailedWriteIsReported)
+{
+    const int32_t id = world.batter->id;
+    const int result = run_with_file_size_limit(200, [id] {
+        bool written = true;
+        make_player_report_page(id, &written);
+        return written ? 1 : boxes.size() == 1 ? 0 : 2;
+    });
+    EXPECT_EQ(result, 0);
+    bool written = false;
+    make_player_report_page(id, &written);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The pages of the seeded world from the installed templates, byte for byte
+// (the bottom line's date of today aside). DUVA_UPDATE_GOLDEN=1 rewrites
+// them.
+TEST_F(PlayerReportPage, PagesOfTheSeededWorldAsTheGoldenFiles)
+{
+    const char* testdata = std::getenv("DUVA_TESTDATA");
+    ASSERT_NE(testdata, nullptr);
+    const fs::path goldens = fs::path(testdata).parent_path() / "reports/player/testdata";
+    const std::regex today("<div class=\"bottom_line\">[^<]*</div>");
+    for (const PLAYER* player : {world.batter, world.pitcher}) {
+        bool written = false;
+        make_player_report_page(player->id, &written);
+        ASSERT_TRUE(written);
+        const std::string page =
+            std::regex_replace(read_report_file(world.page(player)), today, "<div class=\"bottom_line\">(today)</div>");
+        const fs::path golden = goldens / (player == world.batter ? "batter_page.html" : "pitcher_page.html");
+        const char* update = std::getenv("DUVA_UPDATE_GOLDEN");
+        if (update && update[0] == '1') {
+            fs::create_directories(goldens);
+            std::ofstream(golden, std::ios::binary) << page;
+        }
+        ASSERT_TRUE(fs::exists(golden)) << golden << " is missing (DUVA_UPDATE_GOLDEN=1 writes it)";
+        EXPECT_EQ(page, read_report_file(golden)) << golden;
+    }
+    // The nickname is shown as text, never as markup.
+    const std::string batter = read_report_file(world.page(world.batter));
+    EXPECT_EQ(batter.find("<i>"), std::string::npos);
+    EXPECT_NE(batter.find("&lt;i&gt;x"), std::string::npos);
+}
+
+// Pages of the small league made through the new-game road: well-formed,
+// their links and images (photo, stars, bars) leading to files.
+TEST(PlayerReportSmallLeague, PagesAreValidAndTheirImagesResolve)
+{
+    auto kit = small_report_league();
+    ASSERT_TRUE(kit);
+    kit->database->world->settings.complete_scouting = 0;
+    kit->database->world->settings.overall_rating_display = 0;
+    stub_report_tree_targets(kit->html(), *kit->database);
+    // A game started from the installed data copies its pictures into the
+    // report tree; the kit's game has none of them, so they are put there as
+    // that copy does: the page names only pictures that the program ships.
+    const fs::path installed = installed_data_path();
+    fs::copy(installed / "templates" / "images", kit->html() / "images",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
+    fs::create_directories(kit->html() / "images" / "person_pictures");
+    fs::copy_file(installed / "pictures" / "default_player_photo.png",
+                  kit->html() / "images" / "person_pictures" / "default_player_photo.png",
+                  fs::copy_options::skip_existing);
+    // Logos are copied by other work: each page's named logo gets a stand-in.
+    const std::regex logo("src=\"\\.\\./images/(team_logos/[^\"]+)\"");
+    int32_t checked = 0;
+    bool pitcher_seen = false, batter_seen = false;
+    for (int32_t i = 0; i < kit->database->players.count && checked < 6; ++i) {
+        auto* player = static_cast<PLAYER*>(kit->database->players.get(i));
+        if (!player || (player->position == 1 ? pitcher_seen : batter_seen))
+            continue;
+        (player->position == 1 ? pitcher_seen : batter_seen) = true;
+        bool written = false;
+        const KELM_STRING name = make_player_report_page(player->id, &written);
+        ASSERT_TRUE(written);
+        const fs::path page = kit->html() / "players" / name.c_str();
+        const std::string text = read_report_file(page);
+        for (std::sregex_iterator it(text.begin(), text.end(), logo), end; it != end; ++it) {
+            const fs::path file = kit->html() / "images" / (*it)[1].str();
+            fs::create_directories(file.parent_path());
+            if (!fs::exists(file))
+                std::ofstream(file, std::ios::binary).flush();
+        }
+        EXPECT_TRUE(check_report_page(page));
+        EXPECT_NE(text.find("star_"), std::string::npos) << "stars shown";
+        EXPECT_NE(text.find("rating_bar_"), std::string::npos);
+        ++checked;
+    }
+    EXPECT_TRUE(pitcher_seen && batter_seen);
+}
