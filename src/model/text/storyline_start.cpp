@@ -1,6 +1,7 @@
 #include "model/text/storyline_start.h"
 
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr int32_t LAST_COUNTED_EVENT = 95;  // events above have no frequency test
 constexpr int32_t CHOICE_DRAW_TOP = 10000;
+// A story whose next article is gone never advances: the run to the end
+// gives up after this many days.
+constexpr int32_t RUN_TO_END_DAY_LIMIT = 3650;
 
 bool switched_on(const DATABASE* database)
 {
@@ -313,4 +317,77 @@ int32_t count_ongoing_stories(const char* storyline_id, const STORYLINE_ENGINE* 
             ++count;
     }
     return count;
+}
+
+int32_t force_start_storylines(DATABASE* database, bool run, const char* storyline_id)
+{
+    STORYLINE_ENGINE* engine = switched_on(database) ? database->storyline_engine : nullptr;
+    LEAGUE* main = engine ? DATABASE::get_main_league(database) : nullptr;
+    if (!main)
+        return 0;
+    if (run)
+        run_ongoing_stories_to_end(database);
+    // The starts sort the list: the storylines to try are taken first.
+    std::vector<STORYLINE*> chosen;
+    for (int32_t i = 0; i < engine->storylines.count; ++i) {
+        STORYLINE* storyline = engine->storyline_at(i);
+        if (storyline && (!storyline_id || storyline->id.equals(storyline_id)))
+            chosen.push_back(storyline);
+    }
+    int32_t starts = 0;
+    for (STORYLINE* storyline : chosen) {
+        engine->forced_storyline = storyline;
+        if (start_storyline_for_event(database, 0, main))
+            ++starts;
+        engine->forced_storyline = nullptr;
+        if (run)
+            run_ongoing_stories_to_end(database);
+    }
+    return starts;
+}
+
+int32_t run_ongoing_stories_to_end(DATABASE* database)
+{
+    if (!switched_on(database) || !database->world)
+        return 0;
+    STORYLINE_ENGINE* engine = database->storyline_engine;
+    CALENDAR_DATE day = database->world->current_date;
+    int32_t steps = 0;
+    for (int32_t days = 0; days < RUN_TO_END_DAY_LIMIT;) {
+        if (process_due_ongoing_stories(engine, day)) {
+            apply_storyline_effects(database);
+            create_storyline_msg(database);
+            ++steps;
+            continue;
+        }
+        bool going = false;
+        for (int32_t i = 0; i < engine->ongoing.count && !going; ++i) {
+            auto* story = static_cast<const ONGOING_STORY*>(engine->ongoing.get(i));
+            going = story && !story->finished && !story->awaiting_reply;
+        }
+        if (!going)
+            break;
+        day.add_days(1);
+        ++days;
+    }
+    return steps;
+}
+
+int32_t list_ongoing(DATABASE* database)
+{
+    STORYLINE_ENGINE* engine = database ? database->storyline_engine : nullptr;
+    if (!engine)
+        return 0;
+    const CALENDAR_DATE* today = database->world ? &database->world->current_date : nullptr;
+    for (int32_t i = 0; gs_sl_trace_mode && i < engine->ongoing.count; ++i) {
+        auto* story = static_cast<const ONGOING_STORY*>(engine->ongoing.get(i));
+        if (!story || story->finished)
+            continue;
+        std::string line = "Storyline-ID = \"" + std::string(story->storyline_id.c_str()) +
+                           "\", last article ID and date = " + std::to_string(story->last_article) + ", " +
+                           get_date_text(story->last_date, 0) + ", next article ID and date = " +
+                           std::to_string(story->next_article) + ", " + get_date_text(story->due_date, 0);
+        sl_trace(today, "list_ongoing", line.c_str());
+    }
+    return count_ongoing_stories(nullptr, engine);
 }

@@ -42,3 +42,17 @@ bool reply_to_ongoing_story(STORYLINE_ENGINE* engine, ONGOING_STORY* story, cons
                             int32_t article_id);
 // Unfinished stories, of the storyline only when an id is given.
 int32_t count_ongoing_stories(const char* storyline_id, const STORYLINE_ENGINE* engine);
+
+// ---- Test tools of the storyline list and the database information page.
+// Every storyline (only the one of that id when given) started in turn as
+// the forced storyline for the database's main league; with run, the
+// ongoing stories are run to their end before the first start and after
+// every one. The number of starts.
+int32_t force_start_storylines(DATABASE* database, bool run, const char* storyline_id);
+// From the world's date on, a private day after day: every due story's
+// steps with their effects and messages, while some story is neither
+// finished nor awaiting a reply (at most ten years of days). The number of
+// steps.
+int32_t run_ongoing_stories_to_end(DATABASE* database);
+// The unfinished stories; with the trace on, a line for each.
+int32_t list_ongoing(DATABASE* database);

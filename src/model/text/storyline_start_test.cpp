@@ -305,6 +305,36 @@ TEST_F(StorylineStart, DueStoriesGoOnOnePerCall)
     EXPECT_EQ(count_ongoing_stories(nullptr, engine), 1);
 }
 
+TEST_F(StorylineStart, TestToolsForceAndRunStories)
+{
+    STORYLINE* chain = add_storyline("chain", {TRIGGER_PLAYER_TRADED});
+    add_article(chain, 1, {});
+    add_article(chain, 2, {1});
+    add_article(chain, 3, {2});
+    STORYLINE* picky = add_storyline("picky");
+    add_article(picky, 1, {});
+    add_storyline_condition(&picky->conditions, ATTRIBUTE_LEAGUE_YEAR, 1999);
+    league->league_level = 1;
+    // A triggered storyline starts when forced; one whose conditions fail
+    // does not, unless relaxed.
+    EXPECT_EQ(force_start_storylines(database, false, nullptr), 1);
+    EXPECT_EQ(list_ongoing(database), 1);
+    EXPECT_EQ(run_ongoing_stories_to_end(database), 2);
+    EXPECT_EQ(list_ongoing(database), 0);
+    EXPECT_EQ(force_start_storylines(database, true, "picky"), 0);
+    engine->relaxed = 1;
+    database->ignore_storyline_conditions = 1;
+    EXPECT_EQ(force_start_storylines(database, true, "picky"), 1);
+    EXPECT_EQ(engine->forced_storyline, nullptr);
+    // A story whose next article is gone stays, and the run gives up.
+    engine->relaxed = 0;
+    database->ignore_storyline_conditions = 0;
+    ASSERT_EQ(force_start_storylines(database, false, "chain"), 1);
+    story(engine->ongoing.count - 1)->next_article = 9;
+    EXPECT_EQ(run_ongoing_stories_to_end(database), 0);
+    EXPECT_EQ(list_ongoing(database), 1);
+}
+
 // ---- Texts and messages.
 
 TEST_F(StorylineStart, VariantGroups)
