@@ -35,32 +35,6 @@ void get_posting_address(const char* key, const char* default_address, KELM_STRI
         out->append("/");
 }
 
-// A query value as the posting service reads it: the program's 8-bit text
-// (with its escape runs) as UTF-8, every byte but ASCII letters and digits
-// in its percent form.
-void append_url_encoded(KELM_STRING* out, const char* text)
-{
-    if (text == nullptr)
-        return;
-    KELM_STRING utf8;
-    escaped_text_to_utf8(text, &utf8);
-    std::string encoded;
-    encoded.reserve(size_t(utf8.length()) * 3);
-    static const char hex[] = "0123456789ABCDEF";
-    for (const char* c = utf8.c_str(); *c != '\0'; ++c) {
-        const uint8_t byte = uint8_t(*c);
-        const bool plain = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
-        if (plain) {
-            encoded.push_back(char(byte));
-        } else {
-            encoded.push_back('%');
-            encoded.push_back(hex[byte >> 4]);
-            encoded.push_back(hex[byte & 0x0F]);
-        }
-    }
-    out->append(encoded.c_str());
-}
-
 bool is_given(const char* text)
 {
     return text != nullptr && text[0] != '\0';
@@ -92,6 +66,37 @@ void append_operating_system(KELM_STRING* text, const SYSTEM_INFORMATION* info)
 }
 
 }  // namespace
+
+void get_service_address(const char* key, KELM_STRING* out)
+{
+    get_posting_address(key, "", out);
+}
+
+// A query value as a web service reads it: the program's 8-bit text
+// (with its escape runs) as UTF-8, every byte but ASCII letters and digits
+// in its percent form.
+void url_encode(KELM_STRING* out, const char* text)
+{
+    if (text == nullptr)
+        return;
+    KELM_STRING utf8;
+    escaped_text_to_utf8(text, &utf8);
+    std::string encoded;
+    encoded.reserve(size_t(utf8.length()) * 3);
+    static const char hex[] = "0123456789ABCDEF";
+    for (const char* c = utf8.c_str(); *c != '\0'; ++c) {
+        const uint8_t byte = uint8_t(*c);
+        const bool plain = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+        if (plain) {
+            encoded.push_back(char(byte));
+        } else {
+            encoded.push_back('%');
+            encoded.push_back(hex[byte >> 4]);
+            encoded.push_back(hex[byte & 0x0F]);
+        }
+    }
+    out->append(encoded.c_str());
+}
 
 KELM_STRING get_system_info_text(const SYSTEM_INFORMATION* info)
 {
@@ -142,21 +147,21 @@ bool build_news_post_address(KELM_STRING* out, const NEWS_POST_WORLD* world, con
         return true;
     get_posting_address("news_post_address", DEFAULT_NEWS_POST_ADDRESS, out);
     out->append("zidodovirave2.raz?subject=");
-    append_url_encoded(out, message->subject);
+    url_encode(out, message->subject);
     out->append("&news=");
-    append_url_encoded(out, message->body);
+    url_encode(out, message->body);
     if (world != nullptr) {
         if (is_given(world->picture_address)) {
             out->append("&picture=");
-            append_url_encoded(out, world->picture_address);
+            url_encode(out, world->picture_address);
         }
         if (is_given(world->link)) {
             out->append("&link=");
-            append_url_encoded(out, world->link);
+            url_encode(out, world->link);
         }
         if (is_given(world->caption)) {
             out->append("&caption=");
-            append_url_encoded(out, world->caption);
+            url_encode(out, world->caption);
         }
     }
     return true;
@@ -169,6 +174,6 @@ bool build_short_news_post_address(KELM_STRING* out, const NEWS_POST_MESSAGE* me
         return true;
     get_posting_address("short_news_post_address", DEFAULT_SHORT_NEWS_POST_ADDRESS, out);
     out->append("postduvanews.php?subject=%23duva14%20");
-    append_url_encoded(out, message->subject);
+    url_encode(out, message->subject);
     return true;
 }

@@ -23,6 +23,13 @@ struct NEWS_POST_WORLD {
     const char* caption = nullptr;
 };
 
+// Appends the text (with its escape runs) as UTF-8, every byte but ASCII
+// letters and digits in its percent form, for a query of an address.
+void url_encode(KELM_STRING* out, const char* text);
+// The base address of a web service that app.cfg names under the key
+// ("" when it names none), ending in "/".
+void get_service_address(const char* key, KELM_STRING* out);
+
 // Operating system, processors, free disk space and memory, one item a line.
 KELM_STRING get_system_info_text();
 // The same for a record already filled.

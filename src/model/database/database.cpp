@@ -15,6 +15,7 @@
 #include "model/staff/scouting_report.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
+#include "model/text/storyline_actors.h"
 #include "model/text/storyline_engine.h"
 #include "model/world/association.h"
 #include "model/world/park.h"
@@ -113,7 +114,7 @@ DATABASE::DATABASE(const char* name)
     for (int32_t size : default_logo_sizes)
         logo_sizes.add(reinterpret_cast<void*>(intptr_t(size)));
 
-    storyline_engine = new STORYLINE_ENGINE(this, nullptr);
+    storyline_engine = new STORYLINE_ENGINE(this, storyline_fetch_callback);
 }
 
 const FOLDER* DATABASE::get_custom_folder(int32_t index) const

@@ -199,8 +199,9 @@ TEST_F(Evolution, NoNewNicknameIn2013)
     league->season_year = 2014;
     // The kind's two draws, then the club's new look: its colour and text
     // colour, the disc logo's rim, the uniform band and the away grey's
-    // chance, and the rim of the logo made again.
-    script({LOW, LOW, LOW, LOW, LOW, LOW, LOW, LOW});
+    // chance, the rim of the logo made again, and the storyline engine's
+    // draw for the name change.
+    script({LOW, LOW, LOW, LOW, LOW, LOW, LOW, LOW, LOW});
     league->evolve_league();
     EXPECT_TRUE(used_exactly());
     EXPECT_EQ(team->finances.fan_modifier, 10);

@@ -181,6 +181,10 @@ public:
     void compute_role_values();
     // 0..10 from his seasons; seasons at lower levels weigh less.
     int32_t compute_reputation() const;
+    // How good he is at the job (STAFF_JOB_*): his experience for a general
+    // manager, else the role value the job calls for (the scout value for
+    // scouting jobs and any other).
+    int32_t get_job_value(int32_t job) const;
 
     // After a purge or a template import: every team, league, player,
     // nation and city id he holds, his tasks' subjects, his seasons and his

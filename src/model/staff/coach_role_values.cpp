@@ -32,6 +32,25 @@ double level_divisor(int32_t level)
 
 }  // namespace
 
+int32_t COACH::get_job_value(int32_t job) const
+{
+    switch (job) {
+    case STAFF_JOB_GENERAL_MANAGER:
+        return experience;
+    case STAFF_JOB_MANAGER:
+    case STAFF_JOB_BENCH_COACH:
+        return manager_value;
+    case STAFF_JOB_PITCHING_COACH:
+        return pitching_coach_value;
+    case STAFF_JOB_HITTING_COACH:
+        return hitting_coach_value;
+    case STAFF_JOB_TRAINER:
+        return doctor_value;
+    default:
+        return scout_value;
+    }
+}
+
 void COACH::compute_role_values()
 {
     const int32_t manager = round_to_int((teach_hitting + teach_pitching + teach_fielding + handle_players) / 6.0)

@@ -13,6 +13,16 @@ void clear_data_sources(STORYLINE_DATA_SOURCE* sources)
         sources[i] = STORYLINE_DATA_SOURCE();
 }
 
+const char* data_object_type_name(int32_t type)
+{
+    static const char* const NAMES[] = {
+        "",         "LEAGUE",         "PLAYER",        "TEAM_MATE",   "NON_TEAM_MATE", "OWNER",
+        "MANAGER",  "PITCHING_COACH", "HITTING_COACH", "BENCH_COACH", "HEAD_SCOUT",    "DOCTOR",
+        "TEAM",     "OTHER_TEAM",     "OTHER_LEAGUE",  "LOWER_LEAGUE", "HIGHER_LEAGUE",
+    };
+    return type >= 0 && type <= DATA_OBJECT_HIGHER_LEAGUE ? NAMES[type] : "";
+}
+
 int32_t object_kind_of_type(int32_t type)
 {
     switch (type) {

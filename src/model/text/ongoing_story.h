@@ -29,6 +29,9 @@ enum DATA_OBJECT_TYPE : int32_t {
     DATA_OBJECT_HIGHER_LEAGUE = 16,
 };
 
+// The XML name of a DATA_OBJECT_TYPE ("NON_TEAM_MATE"); "" for none.
+const char* data_object_type_name(int32_t type);
+
 // The OBJECT_KIND (text_engine.h) of a DATA_OBJECT_TYPE: managers and the
 // five coach types are coaches; anything else is OBJECT_KIND_EMPTY.
 int32_t object_kind_of_type(int32_t type);

@@ -55,6 +55,10 @@ public:
     STORYLINE_ARTICLE* find_article(int32_t article_id) const;
     STORYLINE_ARTICLE* article_at(int32_t index) const;
     STORYLINE_DATA_OBJECT* data_object_at(int32_t index) const;
+    // The first article (previous id -1: of those without predecessors,
+    // else of those following it) whose conditions hold, in the current
+    // article order; null without the engine's tables in place.
+    STORYLINE_ARTICLE* pick_next_article(int32_t previous_id);
 
     KELM_STRING id;  // compared exactly, case included
     uint8_t disabled = 0;

@@ -1,11 +1,16 @@
 #include "model/text/storyline_conditions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "model/database/database.h"
+#include "model/database/database_lookups.h"
 #include "model/league/league.h"
 #include "model/player/person.h"
 #include "model/player/player.h"
+#include "model/player/stat_records.h"
+#include "model/season/scheduled_game.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/text/ongoing_story.h"
@@ -14,6 +19,7 @@
 #include "model/text/storyline_engine.h"
 #include "model/text/text_engine.h"
 #include "model/world/geography.h"
+#include "model/world/park.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/kelm_string.h"
@@ -24,6 +30,11 @@
 CALENDAR_DATE storyline_today;
 
 namespace {
+
+constexpr int32_t REGULAR_SEASON_LINES = 1;  // the split of a player's regular-season lines
+constexpr int32_t ALL_STAR_AWARD = 9;
+constexpr int32_t COLLEGE_LEVEL = 9;
+constexpr int32_t COLLEGE_YEARS_LOOKED_AT = 8;
 
 enum ATTRIBUTE_GROUP {
     G_STORYLINE,
@@ -395,7 +406,7 @@ bool league_condition(const DATABASE* database, const LEAGUE* league, int32_t at
         return in_range(league->get_season_percent_played(), value,
                         attribute == ATTRIBUTE_LEAGUE_PCT_SCHEDULE_COMPLETED_MIN);
     default:
-        // Not a league attribute, or one whose league value is not kept yet.
+        // Not a league attribute.
         return true;
     }
 }
@@ -414,8 +425,130 @@ const CITY* team_city_of(const DATABASE* database, const TEAM* team)
     return database->world->get_city(team->nation_id, team->city_id);
 }
 
-bool team_condition(const DATABASE* database, const TEAM* team, int32_t attribute, int16_t value)
+// Hundredths of a rate (thousandths for winning percentages and averages),
+// rounded, as the storylines compare them.
+int32_t scaled(double rate, double scale)
 {
+    return static_cast<int32_t>(std::lround(rate * scale));
+}
+
+// The team's latest played game, and whether it was at home and won. Null
+// without one.
+const SCHEDULED_GAME* last_game_of(DATABASE* database, const TEAM* team)
+{
+    return database && team ? find_last_game_of_team(database, team->team_id) : nullptr;
+}
+
+bool won_game(const SCHEDULED_GAME& game, int32_t team_id)
+{
+    const int side = game.home_team == team_id ? 1 : 0;
+    return game.runs[side] > game.runs[1 - side];
+}
+
+// The recent-form, last-game and standings attributes of a team. 1: passes,
+// 0: fails, -1: not one of them.
+int team_games_condition(DATABASE* database, TEAM* team, int32_t attribute, int16_t value)
+{
+    int32_t split = 0;
+    switch (attribute) {
+    case ATTRIBUTE_TEAM_LAST_5_GAMES_WINNING_PCT_MIN:
+    case ATTRIBUTE_TEAM_LAST_5_GAMES_WINNING_PCT_MAX:
+        split = SPLIT_LAST_5;
+        break;
+    case ATTRIBUTE_TEAM_LAST_10_GAMES_WINNING_PCT_MIN:
+    case ATTRIBUTE_TEAM_LAST_10_GAMES_WINNING_PCT_MAX:
+        split = SPLIT_LAST_10;
+        break;
+    case ATTRIBUTE_TEAM_LAST_20_GAMES_WINNING_PCT_MIN:
+    case ATTRIBUTE_TEAM_LAST_20_GAMES_WINNING_PCT_MAX:
+        split = SPLIT_LAST_20;
+        break;
+    default:
+        break;
+    }
+    if (split != 0) {
+        WIN_LOSS_RECORD record;
+        if (team->calc_split_record(&record, GAME_TYPE_REGULAR_SEASON, split) == 0)
+            return 0;
+        const bool is_min = attribute == ATTRIBUTE_TEAM_LAST_5_GAMES_WINNING_PCT_MIN ||
+                            attribute == ATTRIBUTE_TEAM_LAST_10_GAMES_WINNING_PCT_MIN ||
+                            attribute == ATTRIBUTE_TEAM_LAST_20_GAMES_WINNING_PCT_MIN;
+        return in_range(scaled(record.pct, 1000.0), value, is_min);
+    }
+    switch (attribute) {
+    case ATTRIBUTE_TEAM_DAYS_SINCE_LAST_GAME: {
+        const SCHEDULED_GAME* game = last_game_of(database, team);
+        const CALENDAR_DATE* today = world_date(database);
+        return game && today && today->days_since(game->get_date()) == value;
+    }
+    case ATTRIBUTE_TEAM_LAST_GAME_AT_HOME:
+    case ATTRIBUTE_TEAM_LAST_GAME_WON: {
+        const SCHEDULED_GAME* game = last_game_of(database, team);
+        if (!game)
+            return 0;
+        return flag_matches(value, attribute == ATTRIBUTE_TEAM_LAST_GAME_AT_HOME
+                                       ? game->home_team == team->team_id
+                                       : won_game(*game, team->team_id));
+    }
+    case ATTRIBUTE_TEAM_LAST_GAME_ATTENDANCE_PCT_MIN:
+    case ATTRIBUTE_TEAM_LAST_GAME_ATTENDANCE_PCT_MAX: {
+        // The crowd as a percentage of the park's seats.
+        const SCHEDULED_GAME* game = last_game_of(database, team);
+        const PARK* park = database ? database->get_park(team->park_id) : nullptr;
+        if (!game || game->home_team != team->team_id || !park || park->capacity <= 0)
+            return 0;
+        return in_range(scaled(static_cast<double>(game->attendance) / park->capacity, 100.0), value,
+                        attribute == ATTRIBUTE_TEAM_LAST_GAME_ATTENDANCE_PCT_MIN);
+    }
+    case ATTRIBUTE_TEAM_IN_PLAYOFFS: {
+        // From the playoffs on, this season's field; before them, last
+        // season's.
+        const LEAGUE* league = database ? database->get_league(team->league_id) : nullptr;
+        if (league && league->league_state >= LEAGUE_STATE_PLAYOFFS)
+            return flag_matches(value, league->team_in_playoffs(team->team_id));
+        return flag_matches(value, team->get_last_season_result() >= 1);
+    }
+    case ATTRIBUTE_TEAM_GAMES_OUT_OF_PLAYOFFS_MIN:
+    case ATTRIBUTE_TEAM_GAMES_OUT_OF_PLAYOFFS_MAX:
+        return in_range(team->race_games_behind, value, attribute == ATTRIBUTE_TEAM_GAMES_OUT_OF_PLAYOFFS_MIN);
+    case ATTRIBUTE_TEAM_MISSED_PLAYOFFS_YEARS_MIN:
+    case ATTRIBUTE_TEAM_MISSED_PLAYOFFS_YEARS_MAX:
+        return in_range(team->get_seasons_since_playoffs(false), value,
+                        attribute == ATTRIBUTE_TEAM_MISSED_PLAYOFFS_YEARS_MIN);
+    case ATTRIBUTE_TEAM_NO_CHAMPIONSHIPS_YEARS_MIN:
+    case ATTRIBUTE_TEAM_NO_CHAMPIONSHIPS_YEARS_MAX:
+        return in_range(team->get_seasons_since_playoffs(true), value,
+                        attribute == ATTRIBUTE_TEAM_NO_CHAMPIONSHIPS_YEARS_MIN);
+    case ATTRIBUTE_TEAM_BATTING_AVG_MIN:
+    case ATTRIBUTE_TEAM_BATTING_AVG_MAX:
+        return in_range(scaled(team->season_stats.batting.avg, 1000.0), value,
+                        attribute == ATTRIBUTE_TEAM_BATTING_AVG_MIN);
+    case ATTRIBUTE_TEAM_ERA_MIN:
+    case ATTRIBUTE_TEAM_ERA_MAX:
+        return in_range(scaled(team->season_stats.pitching.era, 100.0), value, attribute == ATTRIBUTE_TEAM_ERA_MIN);
+    case ATTRIBUTE_TEAM_RANK_RUNS_SCORED_LAST_SEASON_MIN:
+    case ATTRIBUTE_TEAM_RANK_RUNS_SCORED_LAST_SEASON_MAX:
+    case ATTRIBUTE_TEAM_RANK_RUNS_ALLOWED_LAST_SEASON_MIN:
+    case ATTRIBUTE_TEAM_RANK_RUNS_ALLOWED_LAST_SEASON_MAX: {
+        const bool allowed = attribute == ATTRIBUTE_TEAM_RANK_RUNS_ALLOWED_LAST_SEASON_MIN ||
+                             attribute == ATTRIBUTE_TEAM_RANK_RUNS_ALLOWED_LAST_SEASON_MAX;
+        // 0: a club of the league has no finished season, so there is no
+        // rank to compare.
+        const int32_t rank = team->get_league_runs_rank(allowed);
+        return rank > 0 && in_range(rank, value,
+                                    attribute == ATTRIBUTE_TEAM_RANK_RUNS_SCORED_LAST_SEASON_MIN ||
+                                        attribute == ATTRIBUTE_TEAM_RANK_RUNS_ALLOWED_LAST_SEASON_MIN);
+    }
+    default:
+        return -1;
+    }
+}
+
+bool team_condition(DATABASE* database, TEAM* team, int32_t attribute, int16_t value)
+{
+    const int games_test = team_games_condition(database, team, attribute, value);
+    if (games_test >= 0)
+        return games_test == 1;
     const TEAM_STANDING& standing = team->standing;
     const int32_t games = standing.w + standing.l;
     const int32_t pct = games > 0 ? static_cast<int32_t>(1000.0 * standing.w / games + 0.5) : 0;
@@ -450,6 +583,150 @@ bool team_condition(const DATABASE* database, const TEAM* team, int32_t attribut
         return flag_matches(value, team->compute_room_for_contract(false) > 0);
     default:
         return true;
+    }
+}
+
+bool in_last_major_year(const PLAYER& player)
+{
+    return player.contract.is_major && player.get_contract_years_left() == 1;
+}
+
+// Whether the count lies in one of the windows just below first x step,
+// (first + 1) x step ... last x step, each width wide.
+bool near_milestone(int32_t count, int32_t step, int32_t first, int32_t last, int32_t width)
+{
+    for (int32_t n = first; n <= last; ++n) {
+        if (count >= n * step - width && count < n * step)
+            return true;
+    }
+    return false;
+}
+
+// At-bats (innings pitched) of the player's regular-season lines of the
+// year.
+int32_t season_count(const PLAYER& player, int32_t year, bool innings)
+{
+    PTRARRAY lines;
+    int32_t total = 0;
+    if (innings) {
+        player.get_pitching_lines(&lines, year, 0, REGULAR_SEASON_LINES);
+        for (int32_t i = 0; i < lines.count; ++i)
+            total += static_cast<const BASIC_PITCHING_STATS*>(lines.get(i))->ip;
+    } else {
+        player.get_batting_lines(&lines, year, 0, REGULAR_SEASON_LINES);
+        for (int32_t i = 0; i < lines.count; ++i)
+            total += static_cast<const BASIC_BATTING_STATS*>(lines.get(i))->ab;
+    }
+    return total;
+}
+
+// The league of his league's rules: its parent, or itself.
+const LEAGUE* governing_league_of(DATABASE* database, int32_t league_id)
+{
+    return database && league_id > 0 ? get_parent_league(league_id, database) : nullptr;
+}
+
+// The player attributes that need his lines, his league or the world. 1:
+// passes, 0: fails, -1: not one of them.
+int player_league_condition(DATABASE* database, PLAYER& player, int32_t attribute, int16_t v)
+{
+    const CALENDAR_DATE* today = world_date(database);
+    const int32_t world_year = today ? today->year : 0;
+    switch (attribute) {
+    case ATTRIBUTE_PLAYER_SEASON_PERFORMANCE_MIN:
+        return player.calc_season_performance(world_year, 0) >= v;
+    case ATTRIBUTE_PLAYER_SEASON_PERFORMANCE_MAX:
+        return player.calc_season_performance(world_year, 0) <= v;
+    case ATTRIBUTE_PLAYER_IS_UPCOMING_FA: {
+        const LEAGUE* governing = governing_league_of(database, player.league_id);
+        return governing && flag_matches(v, in_last_major_year(player) && player.contract_extension.years == 0 &&
+                                                governing->is_free_agent_eligible(&player));
+    }
+    case ATTRIBUTE_PLAYER_FOREIGN: {
+        const LEAGUE* governing = governing_league_of(database, player.league_id);
+        if (!governing)
+            governing = governing_league_of(database, player.last_league_id);
+        return governing && flag_matches(v, governing->nation_id != player.nation_id);
+    }
+    case ATTRIBUTE_PLAYER_IP_MIN:
+    case ATTRIBUTE_PLAYER_IP_MAX:
+    case ATTRIBUTE_PLAYER_AB_MIN:
+    case ATTRIBUTE_PLAYER_AB_MAX: {
+        // Early in a season there is nothing yet: last season's lines speak
+        // for him then.
+        const bool innings = attribute == ATTRIBUTE_PLAYER_IP_MIN || attribute == ATTRIBUTE_PLAYER_IP_MAX;
+        const LEAGUE* league = database ? database->get_league(player.league_id) : nullptr;
+        const int32_t year = league ? league->season_year : world_year;
+        int32_t count = season_count(player, year, innings);
+        if (count == 0)
+            count = season_count(player, year - 1, innings);
+        return in_range(count, v, attribute == ATTRIBUTE_PLAYER_IP_MIN || attribute == ATTRIBUTE_PLAYER_AB_MIN);
+    }
+    case ATTRIBUTE_PLAYER_IS_ALLSTAR: {
+        const LEAGUE* main = database ? DATABASE::get_main_league(database) : nullptr;
+        return flag_matches(v, main && player.count_awards(0, main->league_id, ALL_STAR_AWARD) > 0);
+    }
+    case ATTRIBUTE_PLAYER_YEAR_IN_COLLEGE: {
+        // The record keeps no college year: his college seasons so far,
+        // this one counted once it has a line, stand for it.
+        const LEAGUE* league = database ? database->get_league(player.league_id) : nullptr;
+        if (!league || league->league_level != COLLEGE_LEVEL)
+            return 0;
+        int32_t seasons = 0;
+        for (int32_t year = world_year; year > world_year - COLLEGE_YEARS_LOOKED_AT; --year)
+            seasons += player.has_line_at_level(year, COLLEGE_LEVEL) ? 1 : 0;
+        return seasons == v;
+    }
+    default:
+        break;
+    }
+    // His career in his league.
+    switch (attribute) {
+    case ATTRIBUTE_PLAYER_WITHIN_7_OF_EVERY_1000TH_HIT_STARTING_AT_2000:
+    case ATTRIBUTE_PLAYER_WITHIN_5_OF_EVERY_100TH_HR_STARTING_AT_300:
+    case ATTRIBUTE_PLAYER_WITHIN_10_OF_EVERY_1000TH_RBI_STARTING_AT_1000:
+    case ATTRIBUTE_PLAYER_WITHIN_5_OF_EVERY_100TH_SB_STARTING_AT_500:
+    case ATTRIBUTE_PLAYER_CAREER_BATTING_AVG_MIN:
+    case ATTRIBUTE_PLAYER_CAREER_BATTING_AVG_MAX:
+    case ATTRIBUTE_PLAYER_CAREER_AB_MIN:
+    case ATTRIBUTE_PLAYER_CAREER_AB_MAX: {
+        player.calc_career_batting_stats(player.league_id, REGULAR_SEASON_LINES, 0, 0, 0);
+        const BATTING_STATS& career = player.batting_totals;
+        switch (attribute) {
+        case ATTRIBUTE_PLAYER_WITHIN_7_OF_EVERY_1000TH_HIT_STARTING_AT_2000:
+            return flag_matches(v, near_milestone(career.h, 1000, 2, 5, 7));
+        case ATTRIBUTE_PLAYER_WITHIN_5_OF_EVERY_100TH_HR_STARTING_AT_300:
+            return flag_matches(v, near_milestone(career.hr, 100, 3, 10, 5));
+        case ATTRIBUTE_PLAYER_WITHIN_10_OF_EVERY_1000TH_RBI_STARTING_AT_1000:
+            return flag_matches(v, near_milestone(career.rbi, 1000, 1, 5, 10));
+        case ATTRIBUTE_PLAYER_WITHIN_5_OF_EVERY_100TH_SB_STARTING_AT_500:
+            return flag_matches(v, near_milestone(career.sb, 100, 5, 13, 5));
+        case ATTRIBUTE_PLAYER_CAREER_BATTING_AVG_MIN:
+        case ATTRIBUTE_PLAYER_CAREER_BATTING_AVG_MAX:
+            return in_range(scaled(career.avg, 1000.0), v, attribute == ATTRIBUTE_PLAYER_CAREER_BATTING_AVG_MIN);
+        default:
+            return in_range(career.ab, v, attribute == ATTRIBUTE_PLAYER_CAREER_AB_MIN);
+        }
+    }
+    case ATTRIBUTE_PLAYER_WITHIN_15_OF_EVERY_1000TH_K_STARTING_AT_2000:
+    case ATTRIBUTE_PLAYER_CAREER_ERA_MIN:
+    case ATTRIBUTE_PLAYER_CAREER_ERA_MAX:
+    case ATTRIBUTE_PLAYER_CAREER_IP_MIN:
+    case ATTRIBUTE_PLAYER_CAREER_IP_MAX: {
+        player.calc_career_pitching_stats(player.league_id, REGULAR_SEASON_LINES, 0, 0);
+        const PITCHING_STATS& career = player.pitching_totals;
+        switch (attribute) {
+        case ATTRIBUTE_PLAYER_WITHIN_15_OF_EVERY_1000TH_K_STARTING_AT_2000:
+            return flag_matches(v, near_milestone(career.k, 1000, 1, 6, 10));
+        case ATTRIBUTE_PLAYER_CAREER_ERA_MIN:
+        case ATTRIBUTE_PLAYER_CAREER_ERA_MAX:
+            return in_range(scaled(career.era, 100.0), v, attribute == ATTRIBUTE_PLAYER_CAREER_ERA_MIN);
+        default:
+            return in_range(career.ip, v, attribute == ATTRIBUTE_PLAYER_CAREER_IP_MIN);
+        }
+    }
+    default:
+        return -1;
     }
 }
 
@@ -519,6 +796,28 @@ int player_condition(const PLAYER& player, int32_t attribute, int16_t v)
         return player.get_personality_type() == 5;
     case ATTRIBUTE_PLAYER_IS_REAL_PERSON:
         return flag_matches(v, !player.historical_id.is_empty());
+    case ATTRIBUTE_PLAYER_LOCAL_POPULARITY_MIN:
+    case ATTRIBUTE_PLAYER_LOCAL_POPULARITY_MAX:
+        return in_range(player.local_pop, v, attribute == ATTRIBUTE_PLAYER_LOCAL_POPULARITY_MIN);
+    case ATTRIBUTE_PLAYER_NATIONAL_POPULARITY_MIN:
+    case ATTRIBUTE_PLAYER_NATIONAL_POPULARITY_MAX:
+        return in_range(player.national_pop, v, attribute == ATTRIBUTE_PLAYER_NATIONAL_POPULARITY_MIN);
+    case ATTRIBUTE_PLAYER_ATTENDED_COLLEGE:
+        return flag_matches(v, player.college != 0);
+    case ATTRIBUTE_PLAYER_IS_DFA:
+        return flag_matches(v, player.designated_for_assignment != 0);
+    case ATTRIBUTE_PLAYER_IS_HIDDEN_TALENT:
+        return flag_matches(v, player.hidden != 0);
+    case ATTRIBUTE_PLAYER_IS_LEFTHANDED:
+        return flag_matches(v, player.throws == 2);
+    case ATTRIBUTE_PLAYER_LAST_CONTRACT_YEAR:
+        return flag_matches(v, in_last_major_year(player));
+    case ATTRIBUTE_PLAYER_CONTRACT_LEFT_MIN:
+        return std::max(player.get_contract_years_left() - 1, 0) >= v;
+    case ATTRIBUTE_PLAYER_CONTRACT_VALUE_MIN:
+        return player.get_current_salary() >= v;
+    case ATTRIBUTE_PLAYER_CONTRACT_VALUE_MAX:
+        return player.get_current_salary() <= v;
     default:
         return -1;
     }
@@ -556,6 +855,15 @@ int personnel_condition(const COACH& coach, int32_t attribute, int16_t v)
     case ATTRIBUTE_PERSONNEL_YEARS_IN_LEAGUE_MAX:
         return in_range(coach.count_seasons_in_league(coach.league_id), v,
                         attribute == ATTRIBUTE_PERSONNEL_YEARS_IN_LEAGUE_MIN);
+    case ATTRIBUTE_PERSONNEL_QUALITY_MIN:
+    case ATTRIBUTE_PERSONNEL_QUALITY_MAX:
+        return in_range(coach.get_job_value(coach.occupation), v, attribute == ATTRIBUTE_PERSONNEL_QUALITY_MIN);
+    case ATTRIBUTE_OWNER_PATIENCE_MIN:
+    case ATTRIBUTE_OWNER_PATIENCE_MAX:
+        return in_range(coach.owner_value_2, v, attribute == ATTRIBUTE_OWNER_PATIENCE_MIN);
+    case ATTRIBUTE_OWNER_FISCAL_MIN:
+    case ATTRIBUTE_OWNER_FISCAL_MAX:
+        return in_range(coach.owner_value_1, v, attribute == ATTRIBUTE_OWNER_FISCAL_MIN);
     case ATTRIBUTE_PERSONNEL_CONTRACT_VALUE_MIN:
         return coach.contract_salary >= v;
     case ATTRIBUTE_PERSONNEL_CONTRACT_VALUE_MAX:
@@ -567,8 +875,12 @@ int personnel_condition(const COACH& coach, int32_t attribute, int16_t v)
 
 // The staff attributes of the person's league. 1: passes, 0: fails, -1:
 // not one of them.
-int personnel_league_condition(const DATABASE* database, const COACH& coach, int32_t attribute, int16_t v)
+int personnel_league_condition(DATABASE* database, const COACH& coach, int32_t attribute, int16_t v)
 {
+    if (attribute == ATTRIBUTE_PERSONNEL_TEAM_WON_LAST_GAME) {
+        const SCHEDULED_GAME* game = database ? find_last_game_of_team(database, coach.team_id) : nullptr;
+        return game && flag_matches(v, won_game(*game, coach.team_id));
+    }
     if (attribute != ATTRIBUTE_PERSONNEL_IN_FEEDER && attribute != ATTRIBUTE_PERSONNEL_IN_MINORS &&
         attribute != ATTRIBUTE_PERSONNEL_ON_MAJOR_LEAGUE_TEAM)
         return -1;
@@ -789,6 +1101,8 @@ bool check_player_conditions(DATABASE* database, PLAYER* player, const PTRARRAY*
         }
         default: {
             int known = player_condition(*player, condition->attribute, v);
+            if (known < 0)
+                known = player_league_condition(database, *player, condition->attribute, v);
             passes = known >= 0 ? known == 1 : check_person_conditions(player, database, condition->attribute, v);
             break;
         }

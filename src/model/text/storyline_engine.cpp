@@ -3,6 +3,7 @@
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline.h"
 #include "model/text/storyline_article.h"
+#include "model/text/text_engine.h"
 #include "platform/game_random.h"
 #include "platform/log_file.h"
 
@@ -54,12 +55,47 @@ STORYLINE_ENGINE::STORYLINE_ENGINE(DATABASE* owner, STORYLINE_FETCH_CALLBACK cal
     ongoing.delete_callback = delete_story;
     for (int32_t& frequency : event_frequency)
         frequency = DEFAULT_EVENT_FREQUENCY;
+    clear_data_sources(sources);
+    actors.clear();
+    text_category = new TEXT_CATEGORY(0);
+    text_category->actors = &actors;
 }
 
 STORYLINE_ENGINE::~STORYLINE_ENGINE()
 {
     storylines.clear();
     ongoing.clear();
+    delete text_category;
+}
+
+void STORYLINE_ENGINE::clear_message()
+{
+    effects = nullptr;
+    storyline_id.empty();
+    subject.empty();
+    text.empty();
+    story_id = -1;
+    is_question = 0;
+    person = nullptr;
+    team = nullptr;
+    league = nullptr;
+    in_game_message = 1;
+}
+
+void STORYLINE_ENGINE::rebuild_actors()
+{
+    actors.clear();
+    for (int i = 0; i < STORY_SOURCE_COUNT && i < TEXT_ACTOR_COUNT; ++i) {
+        actors.entries[i].object = sources[i].object;
+        actors.entries[i].kind = object_kind_of_type(sources[i].type);
+        actors.entries[i].id = sources[i].object_id;
+    }
+}
+
+void STORYLINE_ENGINE::count_event(int32_t kind, int32_t event)
+{
+    if (kind >= 0 && kind < EVENT_COUNTER_KINDS && event >= 0 && event < TRIGGER_FREQUENCY_COUNT)
+        saturating_increment(&event_counters[kind][event]);
 }
 
 void STORYLINE_ENGINE::reset()

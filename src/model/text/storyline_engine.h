@@ -5,13 +5,18 @@
 
 #include <cstdint>
 
+#include "model/text/ongoing_story.h"
 #include "model/text/storyline_triggers.h"
+#include "model/text/text_engine.h"
+#include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
 class DATABASE;
-class ONGOING_STORY;
+class LEAGUE;
+class PERSON;
 class STORYLINE;
-struct STORYLINE_DATA_SOURCE;
+class STORYLINE_EFFECTS;
+class TEAM;
 
 // Fills the data-source table with actors for a storyline; relaxed allows
 // ignoring conditions. True when actors were found.
@@ -56,6 +61,14 @@ public:
     void sort_storylines_by_usage();
     void set_event_frequency(int32_t event, int32_t frequency);
     void clear_import_counters();
+    // The current message back to nothing: no texts, no people, no
+    // effects, no story, a news message.
+    void clear_message();
+    // The actor table from the data-source table: each entry's object with
+    // the object kind of its type and its id.
+    void rebuild_actors();
+    // The event's counter of the kind grows, up to the largest value.
+    void count_event(int32_t kind, int32_t event);
 
     PTRARRAY storylines;  // STORYLINE, owned
     PTRARRAY ongoing;     // ONGOING_STORY, owned, in creation order
@@ -73,6 +86,29 @@ public:
     // then does a save write storylines.dat, so a game whose storylines were
     // never read keeps its file.
     uint8_t storylines_loaded = 0;
+
+    // The actors of the current start or story step: the data sources
+    // (entry 0 the league) and, made from them, the text engine's objects
+    // that the article texts name.
+    STORYLINE_DATA_SOURCE sources[STORY_SOURCE_COUNT];
+    TEXT_ACTOR_TABLE actors;
+    TEXT_CATEGORY* text_category = nullptr;  // owned; expands the article texts over actors
+    // A start from the test tools tries only this storyline; relaxed lets
+    // it ignore conditions.
+    STORYLINE* forced_storyline = nullptr;
+    uint8_t relaxed = 0;
+    // The current message: the article just sent, its texts after the
+    // variant choice and expansion, and the people it is about.
+    const STORYLINE_EFFECTS* effects = nullptr;
+    KELM_STRING subject;
+    KELM_STRING text;
+    KELM_STRING storyline_id;
+    uint8_t is_question = 0;
+    int32_t story_id = -1;  // the ongoing story; -1 none
+    int32_t in_game_message = 1;
+    PERSON* person = nullptr;  // the first player, coach or owner actor
+    TEAM* team = nullptr;      // the first team actor
+    LEAGUE* league = nullptr;  // the first league actor
 };
 
 // Sorts one storyline's articles ascending by usage, ties in random order.

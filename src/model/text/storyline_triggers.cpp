@@ -1,9 +1,12 @@
 #include "model/text/storyline_triggers.h"
 
+#include "model/text/storyline_start.h"
+
 #include <cstring>
 
 #include "model/database/database.h"
 #include "model/text/storyline_engine.h"
+#include "model/text/storyline_start.h"
 #include "model/world/world.h"
 #include "platform/kelm_string.h"
 #include "platform/log_file.h"
@@ -186,14 +189,10 @@ int32_t trigger_event_for_league_event(int32_t league_event_type)
     return league_event_type > 0 && league_event_type < count ? LEAGUE_EVENT_TRIGGERS[league_event_type] : 0;
 }
 
-bool trigger_storyline_event(int32_t event, DATABASE* database, LEAGUE* league, void* object1, int32_t type1, void*,
-                             int32_t, void*, int32_t)
+bool trigger_storyline_event(int32_t event, DATABASE* database, LEAGUE* league, void* object1, int32_t type1,
+                             void* object2, int32_t type2, void* object3, int32_t type3)
 {
-    // Least version: traces and reports the event; choosing and starting a
-    // storyline for it comes with the storyline engine's start.
     if (database == nullptr || !database->storylines_enabled || database->storyline_engine == nullptr)
-        return false;
-    if (!database->storyline_engine->enabled)
         return false;
     if (gs_sl_trace_mode) {
         KELM_STRING name;
@@ -202,5 +201,5 @@ bool trigger_storyline_event(int32_t event, DATABASE* database, LEAGUE* league, 
     }
     if (storyline_trigger_observer != nullptr)
         storyline_trigger_observer(event, league, object1, type1);
-    return false;
+    return start_storyline_for_event(database, event, league, object1, type1, object2, type2, object3, type3);
 }

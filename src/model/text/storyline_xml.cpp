@@ -24,12 +24,6 @@
 
 namespace {
 
-const char* const DATA_OBJECT_TYPE_NAMES[] = {
-    nullptr,          "LEAGUE",      "PLAYER",         "TEAM_MATE",     "NON_TEAM_MATE", "OWNER",
-    "MANAGER",        "PITCHING_COACH", "HITTING_COACH", "BENCH_COACH", "HEAD_SCOUT",    "DOCTOR",
-    "TEAM",           "OTHER_TEAM",  "OTHER_LEAGUE",   "LOWER_LEAGUE",  "HIGHER_LEAGUE",
-};
-
 // The fifteen rating modifiers, in the effect block's order.
 const char* const RATING_MODIFIER_NAMES[STORYLINE_RATING_MODIFIERS] = {
     "player_intelligence_modifier", "player_leader_modifier",     "player_work_ethic_modifier",
@@ -286,7 +280,7 @@ void STORYLINE_ENGINE_PARSER::start_data_object(const char** attributes)
         KELM_STRING type(a[1]);
         type.trim();
         for (int32_t t = 1; t <= DATA_OBJECT_HIGHER_LEAGUE; ++t) {
-            if (same(type.c_str(), DATA_OBJECT_TYPE_NAMES[t]))
+            if (same(type.c_str(), data_object_type_name(t)))
                 data_object->type = t;
         }
     }

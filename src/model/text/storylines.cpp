@@ -7,6 +7,7 @@
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline.h"
 #include "model/text/storyline_engine.h"
+#include "model/text/storyline_start.h"
 #include "model/text/storyline_xml.h"
 #include "model/world/world.h"
 #include "platform/data_file.h"
@@ -128,30 +129,16 @@ bool find_storyline_folder(FOLDER* folder)
 
 }  // namespace
 
-bool start_random_storyline(LEAGUE*, DATABASE*)
+bool start_random_storyline(LEAGUE* league, DATABASE* database)
 {
-    // Least version: starts nothing; picking a storyline without a trigger
-    // event for the league comes with the storyline engine's start.
-    return false;
+    return league && start_storyline_for_event(database, 0, league);
 }
 
-bool process_due_ongoing_stories(DATABASE*)
+bool process_due_ongoing_stories(DATABASE* database)
 {
-    // Least version: no story advances; sending the next article of a due
-    // story comes with the storyline engine.
-    return false;
-}
-
-void apply_storyline_effects(DATABASE*)
-{
-    // Least version: applies nothing; the effects of the current article
-    // (injuries, morale) come with the article effects.
-}
-
-void create_storyline_msg(DATABASE*)
-{
-    // Least version: sends nothing; the article's message comes with the
-    // storyline messages.
+    if (!database || !database->storylines_enabled || !database->storyline_engine || !database->world)
+        return false;
+    return process_due_ongoing_stories(database->storyline_engine, database->world->current_date);
 }
 
 bool load_storylines(DATABASE* database)

@@ -74,25 +74,6 @@ bool computer_decides(const TEAM& team, bool offers)
     return true;
 }
 
-int32_t job_value(const COACH& coach, int32_t job)
-{
-    switch (job) {
-    case STAFF_JOB_GENERAL_MANAGER:
-        return coach.experience;
-    case STAFF_JOB_MANAGER:
-    case STAFF_JOB_BENCH_COACH:
-        return coach.manager_value;
-    case STAFF_JOB_PITCHING_COACH:
-        return coach.pitching_coach_value;
-    case STAFF_JOB_HITTING_COACH:
-        return coach.hitting_coach_value;
-    case STAFF_JOB_TRAINER:
-        return coach.doctor_value;
-    default:
-        return coach.scout_value;
-    }
-}
-
 int compare_names(const KELM_STRING& a, const KELM_STRING& b)
 {
     const char* x = a.c_str();
@@ -119,8 +100,8 @@ void sort_for_job(PTRARRAY& pool, int32_t job)
         const auto* b = static_cast<const COACH*>(q);
         if (!a || !b)
             return a != nullptr;
-        const int32_t va = job_value(*a, job);
-        const int32_t vb = job_value(*b, job);
+        const int32_t va = a->get_job_value(job);
+        const int32_t vb = b->get_job_value(job);
         if (va != vb)
             return va > vb;
         int c = compare_names(a->get_last_name(), b->get_last_name());

@@ -228,7 +228,12 @@ TEST_F(ComputerStaff, TheReviewComesOnlyAfterALossInTheRegularSeason)
         if (c.wins_of_ten >= 0)
             for (int i = 0; i < 12; ++i)  // oldest first; only the newest ten count
                 add_game(c.last_won ? i >= 12 - c.wins_of_ten : (i >= 2 && i <= 1 + c.wins_of_ten));
-        script({0, DUVA_RAND_MAX});  // the general manager's draw (1), then a six
+        // The general manager's draw (1), the storyline engine's for his
+        // firing, then a six.
+        if (c.fired)
+            script({0, 0, DUVA_RAND_MAX});
+        else
+            script({0, DUVA_RAND_MAX});
         club->review_staff_daily();
         EXPECT_EQ(club->general_manager == 0, c.fired);
         // He takes the manager with him, without a draw of his own.

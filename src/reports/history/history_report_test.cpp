@@ -276,6 +276,7 @@ TEST_F(HistoryPages, TeamAndLeagueIdentityInTheHeader)
 TEST_F(HistoryPages, APageThatCannotBeWrittenIsReported)
 {
     const fs::path blocked = history() / "league_1_awards.html";
+    fs::remove(blocked);  // a page an earlier test of the shared league wrote
     fs::create_directories(blocked);
     fs::create_directories(blocked / "keep");
     bool written = true;

@@ -18,6 +18,7 @@
 #include "online/web_server.h"
 #include "reports/template_services.h"
 #include "reports/game_page_services.h"
+#include "reports/storyline_debug_pages.h"
 #include "platform/app_settings.h"
 #include "platform/config_file.h"
 #include "platform/data_device.h"
@@ -326,6 +327,7 @@ void register_application()
     DATABASE_CLOSE_SERVICES closing{};
     closing.clear_recent_page_links = &APP_FRAMEWORK::clear_recent_page_links;
     closing.clear_bookmark_page_links = &clear_bookmark_page_links;
+    closing.write_storyline_statistics = &write_storyline_statistics;
     set_database_close_services(closing);
     // Each league keeps its recent pages and bookmarks: read after a load,
     // written with every save.

@@ -1,0 +1,1 @@
+<tr><td>[%slid]</td><td>[%has_trigger_event]</td><td>[%counter_calls]</td><td>[%counter_usage]</td><td>[%counter_injury]</td><td>[%counter_cei]</td><td>[%counter_suspension]</td><td>[%articles]</td><td>[%trigger_events_sl_cond]</td><td>[%trigger_events_rdo_cond]</td><td>[%link]</td></tr>

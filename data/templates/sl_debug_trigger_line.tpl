@@ -1,0 +1,1 @@
+<tr><td>[%trigger_id]</td><td>[%trigger_events_called]</td><td>[%trigger_events_frequency]</td><td>[%trigger_events_no_league]</td><td>[%trigger_events_sl_conditions]</td><td>[%trigger_events_fetch_data]</td><td>[%trigger_events_found_sl]</td><td>[%trigger_events_found_article]</td></tr>

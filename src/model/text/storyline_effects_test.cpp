@@ -1,0 +1,163 @@
+#include "model/text/storyline_effects.h"
+
+#include <gtest/gtest.h>
+
+#include "model/database/database.h"
+#include "model/database/database_test_support.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/team/team.h"
+#include "model/text/storyline_article.h"
+#include "model/text/storyline_engine.h"
+#include "model/text/storylines.h"
+#include "model/world/world.h"
+
+namespace {
+
+TEST(StorylineModifier, StepsAndBounds)
+{
+    const struct {
+        int32_t value, m, low, high, expected;
+    } cases[] = {
+        {100, -2, 1, 200, 80},  // a step of round(2 x 5 x 199 / 100) = 20
+        {100, 2, 1, 200, 120},
+        {100, 5, 1, 200, 200},
+        {3, -5, 1, 200, 1},
+        {100, 4, 1, 200, 170},  // int(200 - 199 / 100 x 15)
+        {100, -4, 1, 200, 30},  // int(1 + 29.85)
+        {100, 0, 1, 200, 100},
+        {6, 1, 0, 6, 6},        // a step of at least 1, within the bounds
+        {0, -1, 0, 6, 0},
+        {3, 1, 1, 7, 4},
+        {19, 3, 1, 20, 20},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(apply_storyline_modifier(row.value, row.m, row.low, row.high), row.expected)
+            << row.value << " " << row.m << " " << row.low << ".." << row.high;
+}
+
+class StorylineEffects : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_current = current_database;
+        database = make_current_test_database("Effects.lg");
+        engine = database->storyline_engine;
+        database->world->current_date.set_date(6, 2015, 10);
+        auto* league = new LEAGUE();
+        league->league_id = 1;
+        database->world->leagues.add(league);
+        player = new PLAYER();
+        player->league_id = 1;
+        player->weight = 200;
+        player->injury_length = 0;
+        database->players.add(player);
+        player->id = database->players.count;
+        engine->person = player;
+        engine->effects = &effects;
+    }
+    void TearDown() override
+    {
+        engine->clear_message();
+        delete database;
+        current_database = saved_current;
+    }
+
+    DATABASE* saved_current = nullptr;
+    DATABASE* database = nullptr;
+    STORYLINE_ENGINE* engine = nullptr;
+    PLAYER* player = nullptr;
+    STORYLINE_EFFECTS effects;
+};
+
+TEST_F(StorylineEffects, SuspensionsByFlagAndByCount)
+{
+    WORLD_SETTINGS& settings = database->world->settings;
+    // The flag-driven suspension follows its world option.
+    effects.set_suspension(true);
+    effects.injury_length = 4;
+    effects.injury_description.set("a brawl");
+    settings.suspensions_enabled = 0;
+    apply_storyline_effects(database);
+    EXPECT_EQ(player->suspension_games, 0);
+    settings.suspensions_enabled = 1;
+    apply_storyline_effects(database);
+    EXPECT_EQ(player->suspension_games, 4);
+    EXPECT_TRUE(player->suspended);
+
+    // The injury flag with injuries off: neither injury nor suspension.
+    player->suspension_games = 0;
+    player->suspended = 0;
+    effects.set_injury(true);
+    settings.injuries_enabled = 0;
+    apply_storyline_effects(database);
+    EXPECT_FALSE(player->injury_is_injured);
+    EXPECT_EQ(player->suspension_games, 0);
+
+    // The count always applies.
+    effects.set_injury(false);
+    effects.suspension_games = 6;
+    settings.suspensions_enabled = 0;
+    apply_storyline_effects(database);
+    EXPECT_EQ(player->suspension_games, 6);
+}
+
+TEST_F(StorylineEffects, RatingsPopularityAndWeight)
+{
+    player->personality_greed = 100;
+    player->local_pop = 3;
+    player->batting_ratings_overall.contact = 100;
+    player->batting_ratings_talent.contact = 160;
+    player->contract.no_trade = 1;
+    effects.rating_modifiers[3] = -2;   // greed
+    effects.rating_modifiers[12] = 5;   // contact
+    effects.other_modifiers[0] = 5;     // local popularity
+    effects.other_modifiers[2] = 1;     // weight: 5 percent
+    effects.waives_ntc = 1;
+    apply_storyline_effects(database);
+    EXPECT_EQ(player->personality_greed, 80);
+    EXPECT_EQ(player->batting_ratings_overall.contact, 170);
+    EXPECT_EQ(player->batting_ratings_talent.contact, 170);
+    EXPECT_EQ(player->local_pop, 6);
+    EXPECT_EQ(player->weight, 210);
+    EXPECT_EQ(player->contract.no_trade, 0);
+}
+
+TEST_F(StorylineEffects, ACoachOnlyPutsOnWeight)
+{
+    COACH coach;
+    coach.weight = 180;
+    coach.personality_greed = 100;
+    engine->person = &coach;
+    effects.rating_modifiers[3] = 5;
+    effects.suspension_games = 3;
+    effects.other_modifiers[2] = -1;
+    apply_storyline_effects(database);
+    EXPECT_EQ(coach.weight, 171);
+    EXPECT_EQ(coach.personality_greed, 100);
+    EXPECT_EQ(player->suspension_games, 0);
+}
+
+TEST_F(StorylineEffects, TheTeamsFansAndFocus)
+{
+    TEAM team;
+    team.finances.fan_modifier = 0;
+    team.finances.market = 10;
+    team.team_focus = 2;
+    engine->team = &team;
+    engine->person = nullptr;
+    effects.other_modifiers[3] = 2;   // fan interest
+    effects.other_modifiers[5] = -5;  // market size
+    apply_storyline_effects(database);
+    EXPECT_EQ(team.finances.fan_modifier, 10);
+    EXPECT_EQ(team.finances.market, 1);
+    // A block without a focus leaves the team's alone; 1 asks for Win Now.
+    EXPECT_EQ(team.team_focus, 2);
+    effects.team_focus_changes = 1;
+    apply_storyline_effects(database);
+    EXPECT_EQ(team.team_focus, 1);
+    engine->team = nullptr;
+}
+
+}  // namespace
