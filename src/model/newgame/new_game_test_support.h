@@ -71,6 +71,7 @@ protected:
         earlier_creation = creation_database;
         current_database = nullptr;
         creation_database = nullptr;
+        saved_load_result = last_load_result;
         saved_version = loaded_data_version;
         loaded_data_version = WORLD_DATA_VERSION;
         std::copy(world_class_versions, world_class_versions + WORLD_CLASS_VERSION_COUNT, saved_classes);
@@ -93,6 +94,7 @@ protected:
         end_saved_games_list();
         saved_games_list = saved_list;
         set_message_box_answer_provider(nullptr);
+        last_load_result = saved_load_result;
         loaded_data_version = saved_version;
         std::copy(saved_classes, saved_classes + WORLD_CLASS_VERSION_COUNT, world_class_versions);
         apply_world_class_versions();
@@ -131,6 +133,7 @@ protected:
     DATABASE* earlier_creation = nullptr;
     PTRARRAY* saved_list = nullptr;
     int32_t saved_version = 0;
+    int32_t saved_load_result = 0;
     int32_t saved_classes[WORLD_CLASS_VERSION_COUNT] = {};
 };
 
