@@ -15,6 +15,7 @@
 #include "model/league/league.h"
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game.h"
+#include "model/newgame/running_game_leagues.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -348,6 +349,33 @@ TEST_F(FictionalTeams, ALeagueOfARunningGameDoublesALoneTopClub)
     EXPECT_GE(major_contracts, 25) << "the active roster has its first contracts";
     EXPECT_GT(teams[0]->manager, 0);
     EXPECT_EQ(database->bulk_setup_in_progress, 0);
+}
+
+// The wizard's last step in a running game: the league and the league
+// below it filled, parks, schedules and an owner for each club of the
+// league, the start year moved to the current one.
+TEST_F(FictionalTeams, TheWizardFillsALeagueAddedToARunningGame)
+{
+    LEAGUE* top = current_game_with_league(counts_of(1, 1, 4));
+    ASSERT_NE(top, nullptr);
+    top->start_fantasy_draft = 0;
+    const int32_t minor_id = make_league(database, counts_of(1, 1, 4), top->league_id, 2);
+    ASSERT_GT(minor_id, 0);
+    database->world->current_date.set_date(1, 2015, 1);
+    fill_league_added_to_running_game(nullptr);
+    EXPECT_EQ(database->players.count, 0);
+    fill_league_added_to_running_game(top);
+    EXPECT_EQ(database->world->settings.starting_year, 2015);
+    for (const LEAGUE* league : {top, database->get_league(minor_id)}) {
+        EXPECT_TRUE(database->world->league_has_games(league->league_id)) << league->name.c_str();
+        for (const TEAM* team : teams_of(*league)) {
+            SCOPED_TRACE(team->name.c_str());
+            EXPECT_GT(team->park_id, 0);
+            EXPECT_GE(players_of(*team).size(), 25u);
+            EXPECT_GT(team->hitting_coach, 0);
+            EXPECT_EQ(team->owner > 0, league == top) << "owners for the clubs of the league the wizard built";
+        }
+    }
 }
 
 TEST_F(FictionalTeams, OwnersOnlyForTopClubsWithoutOne)
