@@ -1,14 +1,21 @@
 // The logo pass of a new game: 30 teams, each with a generated logo (half on
 // a template, half as discs) saved with its seven scaled copies (goal: 25 ms
-// a team).
+// a team); and a whole new game of 180 clubs created and started.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "model/database/database.h"
+#include "model/database/saved_games.h"
+#include "model/newgame/fictional_league.h"
+#include "model/newgame/new_game.h"
+#include "model/staff/human_manager.h"
 #include "model/newgame/random_logos.h"
 #include "model/team/team.h"
 #include "model/team/team_colours.h"
@@ -16,7 +23,9 @@
 #include "platform/folder.h"
 #include "platform/font.h"
 #include "platform/image.h"
+#include "platform/game_random.h"
 #include "platform/image_file.h"
+#include "platform/sys/message_box.h"
 
 namespace {
 
@@ -80,3 +89,107 @@ void BM_CreateTeamLogos(benchmark::State& state)
 BENCHMARK(BM_CreateTeamLogos)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A new game of 180 fictional clubs: a 2 x 3 x 5 top league with one league
+// of each level 2 to 6 below it, created and started (goal: 3 s on one
+// core). The counters give the seconds of each phase: the league
+// generator, the fictional teams' people and the start's other steps.
+namespace start_game {
+
+namespace fs = std::filesystem;
+
+std::chrono::steady_clock::time_point step_ended;
+double people_seconds = 0.0;
+double other_seconds = 0.0;
+
+void hear_step(int32_t, const char* name)
+{
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - step_ended).count();
+    (std::strcmp(name, "players, coaches and staff") == 0 ? people_seconds : other_seconds) += seconds;
+    step_ended = now;
+}
+
+int answer_ok(const char*, const char*)
+{
+    return MESSAGE_BOX_ANSWER_OK;
+}
+
+}  // namespace start_game
+
+void BM_StartFictionalGame(benchmark::State& state)
+{
+    using namespace start_game;
+    const char* test_data = std::getenv("DUVA_TESTDATA");
+    if (!test_data) {
+        state.SkipWithError("DUVA_TESTDATA names no source tree");
+        return;
+    }
+    const fs::path data = fs::path(test_data).parent_path().parent_path() / "data";
+    const fs::path root = fs::temp_directory_path() / ("newgame_start_bench_" + std::to_string(getpid()));
+    std::error_code failed;
+    fs::create_directories(root / "saved", failed);
+    fs::create_directories(root / "custdata", failed);
+    for (const char* folder : {"text", "database"})
+        if (!failed)
+            fs::copy(data / folder, root / "custdata" / folder, fs::copy_options::recursive, failed);
+    if (!failed)
+        fs::copy(data / "default_data" / "database_files" / "database", root / "custdata" / "database",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, failed);
+    if (failed) {
+        state.SkipWithError(("the game data could not be copied: " + failed.message()).c_str());
+        return;
+    }
+    FOLDER custom, saved;
+    custom.set_path_if_exists((root / "custdata").c_str());
+    saved.set_path_if_exists((root / "saved").c_str());
+    add_path_macro("$MYCUSTDATA", &custom);
+    add_path_macro("$MYAPPDATA", &custom);
+    add_path_macro("$SAVEDGAMES", &saved);
+    start_saved_games_list();
+    set_message_box_answer_provider(answer_ok);
+
+    double generator_seconds = 0.0;
+    people_seconds = other_seconds = 0.0;
+    for (auto _ : state) {
+        duva_srand(3);
+        const auto began = std::chrono::steady_clock::now();
+        create_new_game();
+        DATABASE* game = creation_database;
+        game->world->settings.auto_save_frequency = 0;
+        NEW_GAME_COUNTS counts;
+        counts.counts[0] = 2;
+        for (int32_t s = 0; s < 2; ++s) {
+            counts.counts[1 + s] = 3;
+            for (int32_t d = 0; d < 3; ++d)
+                counts.teams(s, d) = 5;
+        }
+        const int32_t top = create_fictional_league(game, &counts, 0, 1, 0, nullptr);
+        for (int32_t level = 2; level <= 6; ++level)
+            create_fictional_league(game, &counts, top, level, 0, nullptr);
+        game->add_human_manager(new HUMAN_MANAGER());
+        step_ended = std::chrono::steady_clock::now();
+        generator_seconds += std::chrono::duration<double>(step_ended - began).count();
+        const char* refusal = nullptr;
+        if (!start_new_game(nullptr, 0, &refusal, hear_step)) {
+            state.SkipWithError(refusal ? refusal : "the start failed");
+            break;
+        }
+        state.PauseTiming();
+        current_database->close_database();
+        delete current_database;
+        current_database = nullptr;
+        state.ResumeTiming();
+    }
+    const double runs = double(state.iterations() > 0 ? state.iterations() : 1);
+    state.counters["generator_s"] = generator_seconds / runs;
+    state.counters["fictional_teams_s"] = people_seconds / runs;
+    state.counters["other_start_steps_s"] = other_seconds / runs;
+    delete creation_database;
+    creation_database = nullptr;
+    set_message_box_answer_provider(nullptr);
+    end_saved_games_list();
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+BENCHMARK(BM_StartFictionalGame)->Unit(benchmark::kSecond)->Iterations(1);

@@ -89,6 +89,12 @@ function(duva_tests library)
       set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS realism)
       list(APPEND realism ${filter})
     endif()
+    # Whole games from their creation to a champion: long, and left out of
+    # the shuffled entry like the realism runs.
+    if(stem MATCHES "_end_to_end$")
+      set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS e2e)
+      list(APPEND realism ${filter})
+    endif()
     # Bounded fuzzing runs over damaged input sit in files named *_fuzz_test.cpp.
     if(stem MATCHES "_fuzz$")
       set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS fuzz)

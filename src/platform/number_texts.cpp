@@ -1,9 +1,11 @@
 #include "platform/number_texts.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -372,4 +374,17 @@ const char* ordinal_to_text(const int32_t& value)
     else if (last == 3 && last_two != 13)
         suffix = "rd";
     return format_number("%d%s", value, suffix);
+}
+
+bool read_whole_number(const char* text, int64_t low, int64_t high, int64_t* value)
+{
+    if (!text || !*text || !value)
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long read = std::strtoll(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || read < low || read > high)
+        return false;
+    *value = read;
+    return true;
 }

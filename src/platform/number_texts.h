@@ -14,6 +14,10 @@
 // Decimal; valid for the next 9 calls.
 const char* int_to_text(int32_t value);
 
+// A whole decimal number within low..high and nothing else in the text (a
+// command-line value, say); false, with *value unchanged, otherwise.
+bool read_whole_number(const char* text, int64_t low, int64_t high, int64_t* value);
+
 // Decimal with "," between groups of three digits and a leading "-" for
 // negative values; valid for the next 9 calls.
 const char* int_to_text_with_commas(int32_t value);

@@ -119,6 +119,12 @@ public:
     // without a home team; a second run adds nothing (newgame/team_parks.cpp).
     // Works on the current database.
     void create_parks_for_teams();
+    // Players, staff, a pool of unsigned players and free-agent coaches for
+    // one league added to a running game, then its values, rosters,
+    // contracts and (a top league without inaugural draft) its clubs'
+    // finances (newgame/fictional_teams.cpp). Works on the current database;
+    // an id naming no league changes nothing.
+    void fill_fictional_league(int32_t league_id);
     // The colour and logo pass over the world (newgame/random_logos.cpp):
     // every team not deleted (with flag 1 only those marked new, whose mark
     // it clears) gets colours from its nickname, a logo and its uniforms;

@@ -832,6 +832,9 @@ public:
     uint8_t rosters_expanded = 0;
     uint8_t start_fantasy_draft = 0;
     uint8_t fictional_players = 0;  // not stored
+    // Set by the world-template import for a league whose clubs brought their
+    // own players: the fictional-team generator leaves it alone. Not stored.
+    uint8_t skip_player_generation = 0;
     uint8_t contracts_renewed = 0;
     // Scales every salary demand in the league's market; 1.0 for a new
     // league. Run-time until the season-end renewals, its only writer, store

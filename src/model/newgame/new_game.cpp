@@ -14,6 +14,7 @@
 #include "model/league/league.h"
 #include "model/league/standings.h"
 #include "model/newgame/fictional_league.h"
+#include "model/newgame/fictional_teams.h"
 #include "model/newgame/new_game_options.h"
 #include "model/newgame/new_game_ports.h"
 #include "model/newgame/new_game_schedules.h"

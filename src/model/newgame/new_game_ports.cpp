@@ -1,4 +1,4 @@
-// Least forms of the generator steps still to be built: each logs its call
+// The least form of the picture step still to be built: it logs its call
 // and leaves the game as it is.
 
 #include "model/newgame/new_game_ports.h"
@@ -14,16 +14,6 @@ void log_port(const char* name)
 }
 
 }  // namespace
-
-void generate_fictional_teams()
-{
-    log_port("generate_fictional_teams: not built yet, the teams keep their persons");
-}
-
-void create_team_owners()
-{
-    log_port("create_team_owners: not built yet, no owner made");
-}
 
 void generate_fictional_pictures()
 {

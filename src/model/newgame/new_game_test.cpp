@@ -1,5 +1,5 @@
 #include "model/newgame/new_game.h"
-#include "model/database/database_test_support.h"
+#include "model/newgame/new_game_test_support.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -38,11 +38,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int answer_ok(const char*, const char*)
-{
-    return MESSAGE_BOX_ANSWER_OK;
-}
-
 std::vector<std::string> steps_heard;
 
 void hear_step(int32_t index, const char* name)
@@ -50,104 +45,13 @@ void hear_step(int32_t index, const char* name)
     steps_heard.push_back(std::to_string(index) + " " + name);
 }
 
-// A scratch home with the installed texts, the saved-games folder and no
-// game in either slot.
-class NewGame : public ::testing::Test {
+class NewGame : public new_game_test::NewGameHome {
 protected:
-    SAVED_MACRO saved_custom_data{"$MYCUSTDATA"};
-    SAVED_MACRO saved_app_data{"$MYAPPDATA"};
-    SAVED_MACRO saved_games_macro{"$SAVEDGAMES"};
-
     void SetUp() override
     {
-        const char* home = std::getenv("DUVA_HOME");
-        fs::path base = home && home[0] ? home : "/tmp";
-        fs::create_directories(base);
-        std::string pattern = (base / "new_game_XXXXXX").string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        root = name.data();
-        fs::create_directories(root / "custdata");
-        fs::create_directories(root / "saved");
-        fs::copy(fs::path(installed_data_path()) / "text", root / "custdata" / "text", fs::copy_options::recursive);
-        FOLDER custom;
-        ASSERT_TRUE(custom.set_path_if_exists((root / "custdata").c_str()));
-        add_path_macro("$MYCUSTDATA", &custom);
-        add_path_macro("$MYAPPDATA", &custom);
-        FOLDER saved;
-        ASSERT_TRUE(saved.set_path_if_exists((root / "saved").c_str()));
-        add_path_macro("$SAVEDGAMES", &saved);
-        saved_list = saved_games_list;
-        saved_games_list = nullptr;
-        ASSERT_TRUE(start_saved_games_list());
-        set_message_box_answer_provider(answer_ok);
-        earlier_current = current_database;
-        earlier_creation = creation_database;
-        current_database = nullptr;
-        creation_database = nullptr;
-        saved_version = loaded_data_version;
-        loaded_data_version = WORLD_DATA_VERSION;
-        std::copy(world_class_versions, world_class_versions + WORLD_CLASS_VERSION_COUNT, saved_classes);
-        std::copy(world_class_versions_written, world_class_versions_written + WORLD_CLASS_VERSION_COUNT,
-                  world_class_versions);
-        apply_world_class_versions();
+        NewGameHome::SetUp();
         steps_heard.clear();
     }
-
-    void TearDown() override
-    {
-        delete text_engine;
-        text_engine = nullptr;
-        for (DATABASE* database : {current_database, creation_database}) {
-            if (database)
-                database->is_open = 0;
-            delete database;
-        }
-        current_database = earlier_current;
-        creation_database = earlier_creation;
-        end_saved_games_list();
-        saved_games_list = saved_list;
-        set_message_box_answer_provider(nullptr);
-        loaded_data_version = saved_version;
-        std::copy(saved_classes, saved_classes + WORLD_CLASS_VERSION_COUNT, world_class_versions);
-        apply_world_class_versions();
-        world_database_complexity = 0;
-        fs::remove_all(root);
-    }
-
-    // A game that may start: a top league of two sub-leagues of one
-    // division, a manager, a first and a last name.
-    DATABASE* startable_game()
-    {
-        create_new_game();
-        DATABASE* database = creation_database;
-        league = new LEAGUE();
-        league->league_id = 1;
-        league->league_level = 1;
-        league->preferred_start_date.set_date(4, 2013, 1);
-        for (int32_t i = 0; i < 2 && !league->get_sub_league(1); ++i)
-            league->add_sub_league();
-        for (int32_t s = 0; s < 2; ++s)
-            while (league->get_sub_league(s)->divisions.count < 2)
-                league->add_division(s);
-        database->world->leagues.add(league);
-        manager = new HUMAN_MANAGER();
-        database->add_human_manager(manager);
-        DATABASE::add_first_name(database, "Ansel");
-        DATABASE::add_last_name(database, "Marrow");
-        database->world->settings.starting_year = 2013;
-        return database;
-    }
-
-    fs::path root;
-    LEAGUE* league = nullptr;
-    HUMAN_MANAGER* manager = nullptr;
-    DATABASE* earlier_current = nullptr;
-    DATABASE* earlier_creation = nullptr;
-    PTRARRAY* saved_list = nullptr;
-    int32_t saved_version = 0;
-    int32_t saved_classes[WORLD_CLASS_VERSION_COUNT] = {};
 };
 
 TEST_F(NewGame, TheNameIsTheFirstFreeOneAndASecondCreationFreesTheFirst)
@@ -391,6 +295,9 @@ TEST_F(NewGame, HandMadeLeagueStartsAndPlays)
     league->preferred_start_date.set_date(4, 2013, 1);
     league->rules_spring_training = 0;
     league->playoffs_disabled = 1;
+    // Its clubs bring their own players, as a world template's do: the
+    // generator of fictional teams leaves the league alone.
+    league->skip_player_generation = 1;
     league->add_sub_league();
     league->add_division(0);
     world->leagues.add(league);

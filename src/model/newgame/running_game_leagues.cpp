@@ -13,6 +13,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/message_boxes.h"
+#include "platform/progress_dialog.h"
 
 namespace {
 
@@ -107,4 +108,30 @@ bool add_minor_league_to_running_game(LEAGUE* selected, int32_t level)
     const bool created = create_minor_league(database, selected, level, true);
     finish_added_leagues(database, created, MINOR_LEAGUE_CREATED);
     return created;
+}
+
+void fill_league_added_to_running_game(LEAGUE* league)
+{
+    DATABASE* database = current_database;
+    if (!league || !database || !database->world)
+        return;
+    WORLD* world = database->world;
+    world->settings.starting_year = world->current_date.year;
+    open_progress_bar_dialog("Please wait...", "Generating Fictional Players", 0, false);
+    database->create_parks_for_teams();
+    database->fill_fictional_league(league->league_id);
+    for (int32_t i = 0; i < world->leagues.count; ++i) {
+        const auto* child = static_cast<const LEAGUE*>(world->leagues.get(i));
+        if (child && !child->deleted && child != league && child->parent_league_id == league->league_id)
+            database->fill_fictional_league(child->league_id);
+    }
+    close_progress_bar_dialog();
+    create_new_game_schedules(database);
+    announce_inaugural_draft(database);
+    PTRARRAY teams;
+    league->get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count; ++i)
+        if (auto* team = static_cast<TEAM*>(teams.get(i)))
+            team->create_new_owner();
+    database->create_team_logos(1);
 }

@@ -13,6 +13,14 @@ class LEAGUE;
 // minor-league free agency after 6 years; without one all seven are off.
 void set_wizard_minor_league_rules(LEAGUE* major, bool minor_league_created);
 
+// The wizard's last step for a league it built in the running game: the
+// world's start year becomes the current year; parks for new clubs; the
+// league and every league below it filled with fictional people (progress
+// "Generating Fictional Players"); schedules and inaugural drafts; a new
+// owner for every club of the league; logos for the new clubs. Nothing for
+// a null league or without a current database.
+void fill_league_added_to_running_game(LEAGUE* league);
+
 // The setup page's "add all minor leagues": one fictional league of each
 // level 2 to 6 below the selected league; each created one adds 5 rounds to
 // the selected league's amateur draft and draft pool and gives its clubs

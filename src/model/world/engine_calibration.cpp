@@ -32,23 +32,15 @@
 #include "platform/calendar_date.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
+#include "platform/number_texts.h"
 
 // ---- Options ---------------------------------------------------------------------------
 
 namespace {
 
-// A whole decimal number within low..high, nothing else in the text.
 bool read_number(const char* text, int64_t low, int64_t high, int64_t& value)
 {
-    if (!text || !*text)
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long read = std::strtoll(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || read < low || read > high)
-        return false;
-    value = read;
-    return true;
+    return read_whole_number(text, low, high, &value);
 }
 
 }  // namespace

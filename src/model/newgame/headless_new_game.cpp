@@ -1,0 +1,244 @@
+// A fictional game with no window: options, composition, start, the days
+// played and the save.
+
+#include "model/newgame/headless_new_game.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/database/database.h"
+#include "model/database/status_notice.h"
+#include "model/league/league.h"
+#include "model/newgame/fictional_league.h"
+#include "model/newgame/new_game.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/day_loop.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/game_random.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+constexpr int64_t MOST_DAYS = 5000;
+
+bool read_shape(const char* text, HEADLESS_NEW_GAME_OPTIONS* read)
+{
+    if (!text)
+        return false;
+    const std::string shape = text;
+    const size_t first = shape.find(',');
+    const size_t second = first == std::string::npos ? first : shape.find(',', first + 1);
+    if (second == std::string::npos || shape.find(',', second + 1) != std::string::npos)
+        return false;
+    int64_t s = 0, d = 0, t = 0;
+    if (!read_whole_number(shape.substr(0, first).c_str(), 1, 2, &s)
+        || !read_whole_number(shape.substr(first + 1, second - first - 1).c_str(), 1, 50, &d)
+        || !read_whole_number(shape.substr(second + 1).c_str(), 1, 50, &t))
+        return false;
+    read->sub_leagues = int32_t(s);
+    read->divisions = int32_t(d);
+    read->teams = int32_t(t);
+    return true;
+}
+
+bool read_levels(const char* text, std::vector<int32_t>* levels)
+{
+    if (!text || !*text)
+        return false;
+    std::vector<int32_t> read;
+    const std::string list = text;
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        int64_t level = 0;
+        if (!read_whole_number(list.substr(start, end - start).c_str(), 2, 10, &level) || level == 7 || level == 8)
+            return false;
+        read.push_back(int32_t(level));
+        start = end + 1;
+    }
+    *levels = read;
+    return true;
+}
+
+NEW_GAME_COUNTS counts_of(const HEADLESS_NEW_GAME_OPTIONS& options)
+{
+    NEW_GAME_COUNTS counts;
+    counts.counts[0] = options.sub_leagues;
+    for (int32_t s = 0; s < options.sub_leagues; ++s) {
+        counts.counts[1 + s] = options.divisions;
+        for (int32_t d = 0; d < options.divisions; ++d)
+            counts.teams(s, d) = options.teams;
+    }
+    return counts;
+}
+
+// A saved game of that name would be written over by the new one.
+bool saved_game_exists(const char* name)
+{
+    FOLDER saved_games;
+    if (!saved_games.set_path("$SAVEDGAMES"))
+        return false;
+    return saved_games.enter_sub_folder((std::string(name) + ".lg").c_str(), false);
+}
+
+bool compose(const HEADLESS_NEW_GAME_OPTIONS& options, std::string* refusal)
+{
+    create_new_game();
+    DATABASE* database = creation_database;
+    if (!database || !database->world) {
+        *refusal = "There is no new game to start.";
+        return false;
+    }
+    if (!options.name.empty()) {
+        if (!new_game_name_is_safe(options.name.c_str())) {
+            *refusal = "The name of the new game cannot be a folder name.";
+            return false;
+        }
+        if (saved_game_exists(options.name.c_str())) {
+            *refusal = "A saved game of that name exists already.";
+            return false;
+        }
+        database->league_name.set(options.name.c_str());
+    }
+    database->world->settings.auto_save_frequency = 0;
+    const NEW_GAME_COUNTS counts = counts_of(options);
+    const int32_t top_id = create_fictional_league(database, &counts, 0, 1, 0, nullptr);
+    LEAGUE* top = top_id > 0 ? database->get_league(top_id) : nullptr;
+    if (!top) {
+        *refusal = "The league could not be built.";
+        return false;
+    }
+    if (!options.inaugural_draft)
+        top->start_fantasy_draft = 0;
+    for (int32_t level : options.minor_levels) {
+        if (create_fictional_league(database, &counts, top_id, level, 0, nullptr) <= 0) {
+            *refusal = "A minor league could not be built.";
+            return false;
+        }
+    }
+    // One manager without a club: the computer runs every club.
+    database->add_human_manager(new HUMAN_MANAGER());
+    return true;
+}
+
+template <typename T, typename F>
+int32_t count_of(const PTRARRAY& list, F&& keep)
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < list.count; ++i)
+        if (const auto* item = static_cast<const T*>(list.get(i)))
+            count += keep(*item) ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+const char* headless_new_game_usage()
+{
+    return "usage: duva_new_game [--name TEXT] [--shape S,D,T] [--minors LEVELS] [--no-inaugural-draft]\n"
+           "                     [--seed N] [--days N]\n"
+           "  --shape S,D,T    sub-leagues (1-2), divisions each (1-50), teams each (1-50); default 2,2,4\n"
+           "  --minors LEVELS  leagues below the top one, e.g. 2,3 (levels 2-6, 9 college, 10 high school)\n"
+           "  --days N         days to play after the start (0-5000); default 0\n";
+}
+
+bool parse_headless_new_game_options(int argc, char** argv, HEADLESS_NEW_GAME_OPTIONS* options, std::string* error)
+{
+    HEADLESS_NEW_GAME_OPTIONS read;
+    for (int i = 1; i < argc; ++i) {
+        const char* name = argv[i] ? argv[i] : "";
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        int64_t number = 0;
+        if (std::strcmp(name, "--no-inaugural-draft") == 0) {
+            read.inaugural_draft = false;
+            continue;
+        }
+        if (std::strcmp(name, "--name") == 0) {
+            if (!value) {
+                *error = "--name needs a text";
+                return false;
+            }
+            read.name = value;
+        } else if (std::strcmp(name, "--shape") == 0) {
+            if (!read_shape(value, &read)) {
+                *error = "--shape needs S,D,T: 1 or 2 sub-leagues, 1 to 50 divisions, 1 to 50 teams";
+                return false;
+            }
+        } else if (std::strcmp(name, "--minors") == 0) {
+            if (!read_levels(value, &read.minor_levels)) {
+                *error = "--minors needs levels from 2 to 6, 9 or 10, separated by commas";
+                return false;
+            }
+        } else if (std::strcmp(name, "--seed") == 0) {
+            if (!read_whole_number(value, 0, UINT32_MAX, &number)) {
+                *error = "--seed needs a number from 0 to 4294967295";
+                return false;
+            }
+            read.seeded = true;
+            read.seed = uint32_t(number);
+        } else if (std::strcmp(name, "--days") == 0) {
+            if (!read_whole_number(value, 0, MOST_DAYS, &number)) {
+                *error = "--days needs a number from 0 to 5000";
+                return false;
+            }
+            read.days = int32_t(number);
+        } else {
+            *error = std::string("unknown option \"") + name + "\"";
+            return false;
+        }
+        ++i;
+    }
+    *options = read;
+    return true;
+}
+
+int32_t count_played_games()
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!world)
+        return 0;
+    return count_of<SCHEDULED_GAME>(world->scheduled_games,
+                                    [](const SCHEDULED_GAME& game) { return game.played && !game.deleted; });
+}
+
+bool run_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_NEW_GAME_SUMMARY* summary,
+                           std::string* refusal)
+{
+    std::string ignored;
+    std::string& why = refusal ? *refusal : ignored;
+    if (options.seeded)
+        duva_srand(options.seed);
+    if (!compose(options, &why))
+        return false;
+    const char* start_refusal = nullptr;
+    if (!start_new_game(nullptr, 0, &start_refusal)) {
+        why = start_refusal ? start_refusal : "The new game could not be started.";
+        return false;
+    }
+    DATABASE* database = current_database;
+    for (int32_t day = 0; day < options.days; ++day) {
+        // Nobody reads a notice here: the day goes on.
+        status_notice.mode = 0;
+        if (!advance_world(database->world, false)) {
+            why = "The day loop stopped on day " + std::to_string(day + 1) + ".";
+            return false;
+        }
+    }
+    if (!database->save_database(false)) {
+        why = "The game could not be saved.";
+        return false;
+    }
+    if (summary) {
+        if (database->league_folder)
+            summary->folder = database->league_folder->path;
+        summary->leagues = count_of<LEAGUE>(database->world->leagues, [](const LEAGUE& l) { return !l.deleted; });
+        summary->teams = count_of<TEAM>(database->teams, [](const TEAM& t) { return !t.deleted && !t.allstar_team; });
+        summary->players = count_of<PLAYER>(database->players, [](const PLAYER& p) { return !p.deleted; });
+        summary->games_played = count_played_games();
+    }
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A fictional game created, started and played with no window: the options
+// of the duva_new_game tool, their checks, and the road from an empty
+// creation database to a saved game a number of days on.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct HEADLESS_NEW_GAME_OPTIONS {
+    std::string name;  // empty: the first free "New Game" name
+    int32_t sub_leagues = 2;
+    int32_t divisions = 2;  // per sub-league
+    int32_t teams = 4;      // per division
+    std::vector<int32_t> minor_levels;  // 2..6, 9, 10, each below the top league
+    bool inaugural_draft = true;
+    bool seeded = false;
+    uint32_t seed = 0;
+    int32_t days = 0;
+};
+
+// Reads the options (argv[0] is the program). False with the reason in
+// *error for an unknown option, a missing or malformed value, a shape
+// outside 1..2 sub-leagues, 1..50 divisions and 1..50 teams, a level not in
+// 2..6, 9, 10, or days outside 0..5000.
+bool parse_headless_new_game_options(int argc, char** argv, HEADLESS_NEW_GAME_OPTIONS* options, std::string* error);
+const char* headless_new_game_usage();
+
+// What the game holds once played and saved.
+struct HEADLESS_NEW_GAME_SUMMARY {
+    std::string folder;  // the saved game's folder
+    int32_t leagues = 0;
+    int32_t teams = 0;  // clubs, without the all-star teams
+    int32_t players = 0;
+    int32_t games_played = 0;
+};
+
+// Creates the game in the creation database (the top league, its minor
+// leagues and one human manager without a club: the computer runs every
+// club), starts it, advances it the given days and saves it. False with
+// the reason in *refusal when the start refuses (a name that cannot be a
+// folder, a saved game of that name already there, ...), when the day loop
+// stops or the save fails; a game the start refused writes nothing.
+bool run_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_NEW_GAME_SUMMARY* summary,
+                           std::string* refusal);
+
+// The games of the world played so far.
+int32_t count_played_games();
