@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 
+class BATTING_STATS;
 class DATA_FILE;
 class LEAGUE;
+class PITCHING_STATS;
 class PLAYER;
 class TEAM;
 class TEMPLATES_ENGINE;
@@ -40,6 +42,15 @@ bool add_player_season_tables(DATA_FILE* file, PLAYER* player, bool pitcher);
 bool add_player_career_tables(DATA_FILE* file, PLAYER* player, bool pitcher);
 bool add_player_history_section(int32_t player_id, DATA_FILE* file);
 bool add_player_leader_appearances(DATA_FILE* file, PLAYER* player);
+
+// One season row of a career table on the line template, appended to the
+// file (player_report_career.cpp): a record with team 0 is a total row. The
+// row flag is the caller's: the next row gets no "CLASS" while it is true,
+// and every call toggles it. Minor rows name the level, others the league.
+bool make_player_batting_years_table(PLAYER* player, const BATTING_STATS& stats, TEMPLATES_ENGINE* line,
+                                     DATA_FILE* file, bool* row_flag, bool minor);
+bool make_player_pitching_years_table(PLAYER* player, const PITCHING_STATS& stats, TEMPLATES_ENGINE* line,
+                                      DATA_FILE* file, bool* row_flag, bool minor);
 
 // The two-digit index "00" to "20" of a rating's bar on the display scale.
 std::string rating_bar_index(int32_t rating, int32_t scale);

@@ -14,6 +14,7 @@
 #include "platform/number_texts.h"
 #include "platform/sys/message_box.h"
 #include "reports/player/player_report_blocks.h"
+#include "reports/history/history_report.h"
 #include "reports/player/player_report_test_world.h"
 #include "reports/testing/history_test_kit.h"
 #include "reports/testing/report_test_kit.h"
@@ -141,13 +142,79 @@ protected:
     PLAYER_REPORT_WORLD world;
 };
 
-// The game log lines of a page in order (echoes after "<G>").
-std::vector<std::string> log_lines(const std::string& page)
+// The echoes of a page after each mark, in order, each up to the next mark
+// of any kind ("<" followed by an upper-case letter and ">").
+std::vector<std::string> marked(const std::string& page, const std::string& mark)
 {
+    static const std::regex next_mark("<[A-Z][A-Z0-9]*>");
     std::vector<std::string> lines;
-    for (size_t at = page.find("<G>"); at != std::string::npos; at = page.find("<G>", at + 3))
-        lines.push_back(page.substr(at + 3, page.find("<G>", at + 3) - at - 3));
+    for (size_t at = page.find(mark); at != std::string::npos; at = page.find(mark, at + mark.size())) {
+        const size_t from = at + mark.size();
+        std::smatch m;
+        const std::string rest = page.substr(from);
+        lines.push_back(std::regex_search(rest, m, next_mark) ? rest.substr(0, size_t(m.position(0))) : rest);
+    }
     return lines;
+}
+
+// The game log lines of a page in order (echoes after "<G>").
+std::vector<std::string> log_lines(const std::string& page) { return marked(page, "<G>"); }
+
+BASIC_BATTING_STATS* add_batting_line(PLAYER* p, int16_t year, int32_t team_id, int32_t level, int32_t stint,
+                                      int32_t split, int32_t g, int32_t ab, int32_t h)
+{
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = year;
+    line->league_id = 1;
+    line->team_id = team_id;
+    line->level_id = uint8_t(level);
+    line->stint = uint8_t(stint);
+    line->split_id = uint8_t(split);
+    line->g = int16_t(g);
+    line->ab = int16_t(ab);
+    line->h = int16_t(h);
+    p->batting_lines.add(line);
+    return line;
+}
+
+// The career templates as echoes: "<CT>" a table head, "<CR>" a season
+// row, "<CS>" a league totals row, "<CE>" a table end, "<FR>" and "<FS>" the
+// fielding rows and position totals.
+std::initializer_list<std::pair<const char*, std::string>> career_echoes()
+{
+    static const std::string texts[] = {
+        "<CT>[%Title]",
+        "<CR>" + echo_with("", {"Year", "Team_ID", "Team_Abbr", "Link", "League", "AGE", "G", "AB", "H", "AVG",
+                                "OPSP", "WAR", "CLASS"}),
+        "<CS>" + echo_with("", {"CLASS", "Total", "TtG", "TtAB", "TtOPSP", "TtWAR"}),
+        "<CE>",
+        "<CR>" + echo_with("", {"Year", "Team_Abbr", "League", "G", "IP", "ERAP", "WAR", "CLASS"}),
+        "<CS>" + echo_with("", {"CLASS", "Total", "TtG", "TtIP", "TtERAP", "TtWAR"}),
+        "<FR>" + echo_with("", {"Year", "Team_Abbr", "League", "POS", "G", "ZR", "PB", "RTO%", "CLASS"}),
+        "<FS>" + echo_with("", {"POS", "G", "ZR", "PB", "CLASS"}),
+    };
+    static const std::initializer_list<std::pair<const char*, std::string>> templates = {
+        {"player_report_career_batting_stats_start.tpl", texts[0]},
+        {"player_report_career_batting_stats_line.tpl", texts[1]},
+        {"player_report_career_batting_stats_totals.tpl", texts[2]},
+        {"player_report_career_batting_stats_end.tpl", texts[3]},
+        {"player_report_career_pitching_stats_start.tpl", texts[0]},
+        {"player_report_career_pitching_stats_line.tpl", texts[4]},
+        {"player_report_career_pitching_stats_totals.tpl", texts[5]},
+        {"player_report_career_pitching_stats_end.tpl", texts[3]},
+        {"player_report_career_fielding_stats_line.tpl", texts[6]},
+        {"player_report_career_fielding_stats_totals_line.tpl", texts[7]},
+    };
+    return templates;
+}
+
+std::string field(const std::string& echo, const std::string& name)
+{
+    const std::string key = name + "=";
+    for (size_t at = 0; (at = echo.find(key, at)) != std::string::npos; at += key.size())
+        if (at == 0 || echo[at - 1] == '|')
+            return echo.substr(at + key.size(), echo.find('|', at) - at - key.size());
+    return "(none)";
 }
 
 }  // namespace
@@ -493,6 +560,16 @@ TEST(PlayerReportSmallLeague, PagesAreValidAndTheirImagesResolve)
     fs::copy_file(installed / "pictures" / "default_player_photo.png",
                   kit->html() / "images" / "person_pictures" / "default_player_photo.png",
                   fs::copy_options::skip_existing);
+    // The career rows link into the history section: its league indexes and
+    // team seasons are written as the report set writes them.
+    const DATABASE& database = *kit->database;
+    for (int32_t i = 0; i < database.world->leagues.count; ++i) {
+        const auto* league = static_cast<const LEAGUE*>(database.world->leagues.get(i));
+        make_history_report(nullptr, 60, league->league_id, -1, -1, -1, -1, 0, 0, -1);
+        for (int32_t t = 0; t < database.teams.count; ++t)
+            if (const auto* team = static_cast<const TEAM*>(database.teams.get(t)); team && team->league_id == league->league_id)
+                make_history_report(nullptr, 77, -1, -1, -1, team->team_id, league->season_year, 0, 0, -1);
+    }
     // Logos are copied by other work: each page's named logo gets a stand-in.
     const std::regex logo("src=\"\\.\\./images/(team_logos/[^\"]+)\"");
     int32_t checked = 0;
@@ -519,4 +596,138 @@ TEST(PlayerReportSmallLeague, PagesAreValidAndTheirImagesResolve)
         ++checked;
     }
     EXPECT_TRUE(pitcher_seen && batter_seen);
+}
+
+// Lines of one year and level stand together and get a total row; a
+// season split across levels does not. Minor rows name the level, and a
+// club no longer in the database keeps its stored name and its link.
+TEST_F(PlayerReportPage, CareerTablesGroupASeasonOfOneLevel)
+{
+    PLAYER* p = world.batter;
+    const int32_t a = world.teams[0]->team_id, b = world.teams[1]->team_id;
+    add_batting_line(p, 2012, a, 1, 1, 1, 40, 150, 45);
+    add_batting_line(p, 2012, b, 1, 2, 1, 30, 100, 20);
+    add_batting_line(p, 2011, b, 2, 1, 1, 20, 80, 24);
+    add_batting_line(p, 2011, a, 1, 2, 1, 10, 30, 6);
+    add_batting_line(p, 2011, 777, 2, 3, 1, 15, 50, 10);
+    ECHO_TEMPLATES echo(career_echoes());
+    const std::string page = echo_page(p);
+    EXPECT_EQ(marked(page, "<CT>"), (std::vector<std::string>{"Career Batting Stats", "Career Minor League Batting Stats"}))
+        << "no postseason game, no postseason table";
+    EXPECT_EQ(marked(page, "<CE>").size(), 2u);
+    const std::vector<std::string> rows = marked(page, "<CR>");
+    ASSERT_EQ(rows.size(), 8u);
+    const std::string la = "../history/team_year_" + std::to_string(a) + "_";
+    const std::string lb = "../history/team_year_" + std::to_string(b) + "_";
+    const std::string total = "../history/league_1_index.html";
+    // Year, club, link, league, games, class.
+    const std::vector<std::vector<std::string>> expected = {
+        // Major table: 2011 alone at ML, 2012 two clubs and their total.
+        {"2011", "Ash &amp; Vale", la + "2011.html", "K&amp;L", "10", ""},
+        {"2012", "Ash &amp; Vale", la + "2012.html", "K&amp;L", "40", "g"},
+        {"2012", "Brindle", lb + "2012.html", "K&amp;L", "30", ""},
+        {"2012", "Total", total, "K&amp;L", "70", "g"},
+        {"2013", "Ash &amp; Vale", la + "2013.html", "K&amp;L", "60", ""},
+        // Minor table: AAA, (ML), AAA: the two AAA lines meet and are totalled.
+        {"2011", "Brindle", lb + "2011.html", "AAA", "20", ""},
+        {"2011", DATABASE::get_team_name(777, world.database, false), "../history/team_year_777_2011.html", "AAA",
+         "15", "g"},
+        {"2011", "Total", total, "AAA", "35", ""},
+    };
+    const char* names[] = {"Year", "Team_Abbr", "Link", "League", "G", "CLASS"};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i]);
+        for (size_t n = 0; n < 6; ++n)
+            EXPECT_EQ(field(rows[i], names[n]), expected[i][n]) << names[n];
+    }
+    EXPECT_EQ(field(rows[3], "OPSP"), "0") << "a total row carries no OPS+";
+    EXPECT_EQ(field(rows[3], "AVG"), ".260");
+    EXPECT_EQ(field(rows[3], "Team_ID"), "");
+    EXPECT_EQ(field(rows[5], "WAR"), "0.0") << "minor rows carry no WAR";
+    const std::vector<std::string> totals = marked(page, "<CS>");
+    ASSERT_EQ(totals.size(), 1u) << "one major league; no minor league in the world";
+    EXPECT_EQ(field(totals[0], "CLASS"), "h2");
+    EXPECT_EQ(field(totals[0], "Total"), "Total K&amp;L");
+    EXPECT_EQ(field(totals[0], "TtG"), "175") << "his whole career in the league, every level";
+}
+
+// A postseason game brings the postseason table; a pitcher's tables are
+// pitching tables, his ERA+ whole in the major totals.
+TEST_F(PlayerReportPage, CareerTablesOfAPitcherWithAPostseason)
+{
+    PLAYER* p = world.pitcher;
+    auto* playoff = new BASIC_PITCHING_STATS(*static_cast<BASIC_PITCHING_STATS*>(p->pitching_lines.get(0)));
+    playoff->split_id = 21;
+    playoff->g = 2;
+    playoff->gs = 2;
+    playoff->ip = 13;
+    playoff->ipf = 1;
+    p->pitching_lines.add(playoff);
+    ECHO_TEMPLATES echo(career_echoes());
+    const std::string page = echo_page(p);
+    EXPECT_EQ(marked(page, "<CT>"), (std::vector<std::string>{"Career Pitching Stats", "Career Minor League Pitching Stats",
+                                                              "Career Postseason Pitching Stats"}));
+    const std::vector<std::string> rows = marked(page, "<CR>");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(field(rows[0], "IP"), "70.2");
+    EXPECT_EQ(field(rows[1], "IP"), "13.1");
+    EXPECT_EQ(field(rows[1], "ERAP"), "0") << "postseason rows carry no ERA+";
+    EXPECT_EQ(field(rows[1], "WAR"), "0.0");
+    const std::vector<std::string> totals = marked(page, "<CS>");
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_EQ(field(totals[0], "CLASS"), "") << "pitching totals have no class";
+    EXPECT_EQ(field(totals[0], "TtIP"), "70.2");
+    EXPECT_EQ(field(totals[0], "TtERAP").find('.'), std::string::npos) << field(totals[0], "TtERAP");
+    EXPECT_EQ(field(totals[1], "TtIP"), "13.1");
+    EXPECT_NE(field(totals[1], "TtERAP").find('.'), std::string::npos) << "postseason ERA+ with a decimal";
+    EXPECT_EQ(field(totals[1], "TtWAR"), "");
+}
+
+// Fielding lines in their stored order, then a total per position that
+// goes on with the rows' colours; only a catcher shows the catcher columns.
+TEST_F(PlayerReportPage, FieldingCareerWithPositionTotals)
+{
+    PLAYER* p = world.batter;
+    const int32_t a = world.teams[0]->team_id;
+    auto fielding = [&](int16_t year, int16_t position, int16_t g) {
+        auto* f = new BASIC_FIELDING_STATS;
+        f->year = year;
+        f->team_id = a;
+        f->league_id = 1;
+        f->level_id = 1;
+        f->position = position;
+        f->g = g;
+        f->po = 30;
+        f->a = 50;
+        f->tc = 84;
+        f->e = 4;
+        f->ip = int16_t(g * 8);
+        f->pb = position == 2 ? 3 : 0;
+        f->sba = position == 2 ? 20 : 0;
+        f->rto = position == 2 ? 5 : 0;
+        p->fielding_lines.add(f);
+    };
+    fielding(2013, 6, 50);
+    fielding(2012, 2, 10);
+    fielding(2013, 2, 5);
+    fielding(2013, 12, 1);  // out of range: a row, no total
+    ECHO_TEMPLATES echo(career_echoes());
+    const std::string page = echo_page(p);
+    const std::vector<std::string> rows = marked(page, "<FR>");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(field(rows[0], "Year"), "2013");
+    EXPECT_EQ(field(rows[1], "Year"), "2012") << "stored order, not sorted";
+    EXPECT_EQ(field(rows[0], "POS"), "SS");
+    EXPECT_EQ(field(rows[0], "PB"), "");
+    EXPECT_EQ(field(rows[1], "PB"), "3");
+    EXPECT_EQ(field(rows[1], "RTO%"), "25.0");
+    EXPECT_EQ(field(rows[1], "CLASS"), "g");
+    const std::vector<std::string> totals = marked(page, "<FS>");
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_EQ(field(totals[0], "POS"), "C");
+    EXPECT_EQ(field(totals[0], "G"), "15");
+    EXPECT_EQ(field(totals[0], "PB"), "6");
+    EXPECT_EQ(field(totals[0], "CLASS"), "") << "the fifth row of the table";
+    EXPECT_EQ(field(totals[1], "POS"), "SS");
+    EXPECT_EQ(field(totals[1], "CLASS"), "g");
 }

@@ -7,13 +7,6 @@ bool add_player_season_tables(DATA_FILE*, PLAYER*, bool)
     return true;
 }
 
-// Least version: the year-by-year major, minor and postseason tables and the
-// fielding career are later work; nothing is written yet.
-bool add_player_career_tables(DATA_FILE*, PLAYER*, bool)
-{
-    return true;
-}
-
 // Least version: the player's history text is later work; nothing is
 // written yet.
 bool add_player_history_section(int32_t, DATA_FILE*)
