@@ -4,7 +4,9 @@
 // block whose template is missing leaves its placeholder empty.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 class BATTING_STATS;
 class DATA_FILE;
@@ -68,3 +70,15 @@ std::string option_years_text(int16_t options_used, bool used_this_year);
 // count is not reached; the places above stay empty.
 void set_star_row(TEMPLATES_ENGINE* header, double stars, const char* prefix, const char* whole_star,
                   const char* half_star);
+
+// Shared by the sections (player_report_sections.cpp). The named template
+// when it loaded, else null.
+TEMPLATES_ENGINE* loaded_report_template(const std::string& name);
+// Clears the template and appends it as it is; a missing one is left out
+// (true).
+bool append_plain_template(const std::string& name, DATA_FILE* file);
+// Each count "%ld" in the placeholder of the prefix and its name.
+void set_count_tokens(TEMPLATES_ENGINE* engine, const std::string& prefix,
+                      std::initializer_list<std::pair<const char*, int32_t>> counts);
+// Whole innings, "." and the thirds: "70.2".
+std::string innings_text(int32_t ip, int32_t ipf);

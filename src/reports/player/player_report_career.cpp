@@ -35,25 +35,7 @@ constexpr int32_t CATCHER = 2;
 
 enum class CAREER_TABLE { MAJOR, MINOR, POSTSEASON };
 
-TEMPLATES_ENGINE* loaded(const std::string& name)
-{
-    TEMPLATES_ENGINE* engine = report_template(name.c_str());
-    return engine && engine->is_loaded() ? engine : nullptr;
-}
-
-// Clears the template and appends it as it is; a missing one is left out.
-bool append_plain(const std::string& name, DATA_FILE* file)
-{
-    TEMPLATES_ENGINE* engine = loaded(name);
-    if (!engine)
-        return true;
-    engine->clear_token_values();
-    return engine->append_buffer_to_file(file);
-}
-
 long rounded(double value) { return std::lround(value); }
-
-std::string innings_text(int32_t ip, int32_t ipf) { return std::to_string(ip) + "." + std::to_string(ipf); }
 
 bool major_league_level(int32_t level) { return level == 1 || level == 7; }
 
@@ -94,15 +76,9 @@ void set_row_identity(TEMPLATES_ENGINE* line, const PLAYER& player, const STATS&
     line->set_token("AGE", int_to_text(player.get_age_in_season(stats.year)));
 }
 
-void set_counts(TEMPLATES_ENGINE* engine, const char* prefix, std::initializer_list<std::pair<const char*, int32_t>> counts)
-{
-    for (const auto& count : counts)
-        engine->set_token((std::string(prefix) + count.first).c_str(), int_to_text(count.second));
-}
-
 void set_batting_values(TEMPLATES_ENGINE* engine, const char* prefix, const BATTING_STATS& s)
 {
-    set_counts(engine, prefix,
+    set_count_tokens(engine, prefix,
                {{"AB", s.ab}, {"G", s.g}, {"H", s.h}, {"2B", s.d}, {"3B", s.t}, {"HR", s.hr}, {"RBI", s.rbi},
                 {"R", s.r}, {"BB", s.bb}, {"K", s.k}, {"SH", s.sh}, {"SF", s.sf}, {"SB", s.sb}, {"CS", s.cs},
                 {"HP", s.hp}});
@@ -117,11 +93,11 @@ void set_batting_values(TEMPLATES_ENGINE* engine, const char* prefix, const BATT
 
 void set_pitching_values(TEMPLATES_ENGINE* engine, const char* prefix, const PITCHING_STATS& s)
 {
-    set_counts(engine, prefix, {{"G", s.g}, {"GS", s.gs}, {"W", s.w}, {"L", s.l}, {"SV", s.s}});
+    set_count_tokens(engine, prefix, {{"G", s.g}, {"GS", s.gs}, {"W", s.w}, {"L", s.l}, {"SV", s.s}});
     const std::string p = prefix;
     engine->set_token((p + "ERA").c_str(), double_to_text_2(s.era));
     engine->set_token((p + "IP").c_str(), innings_text(s.ip, s.ipf).c_str());
-    set_counts(engine, prefix,
+    set_count_tokens(engine, prefix,
                {{"HA", s.ha}, {"R", s.r}, {"ER", s.er}, {"HR", s.hra}, {"BB", s.bb}, {"K", s.k}, {"CG", s.cg},
                 {"SHO", s.sho}});
     engine->set_token((p + "WHIP").c_str(), double_to_text_2(s.whip));
@@ -251,12 +227,12 @@ bool write_career_table(PLAYER* player, CAREER_TABLE table, DATA_FILE* file)
     const bool minor = table == CAREER_TABLE::MINOR;
     const bool major = table == CAREER_TABLE::MAJOR;
     bool ok = true;
-    if (TEMPLATES_ENGINE* start = loaded(prefix + "start.tpl")) {
+    if (TEMPLATES_ENGINE* start = loaded_report_template(prefix + "start.tpl")) {
         start->clear_token_values();
         start->set_token("Title", table_title(pitching, table));
         ok = start->append_buffer_to_file(file) && ok;
     }
-    if (TEMPLATES_ENGINE* line = loaded(prefix + "line.tpl")) {
+    if (TEMPLATES_ENGINE* line = loaded_report_template(prefix + "line.tpl")) {
         PTRARRAY lines;
         SIDE::lines(*player, table, &lines);
         PTRARRAY group;
@@ -297,7 +273,7 @@ bool write_career_table(PLAYER* player, CAREER_TABLE table, DATA_FILE* file)
         lines.remove_all();
     }
     WORLD* world = current_database ? current_database->world : nullptr;
-    TEMPLATES_ENGINE* totals = loaded(prefix + "totals.tpl");
+    TEMPLATES_ENGINE* totals = loaded_report_template(prefix + "totals.tpl");
     for (int32_t i = 0; totals && world && i < world->leagues.count; ++i) {
         const auto* league = static_cast<const LEAGUE*>(world->leagues.get(i));
         if (!league)
@@ -311,7 +287,7 @@ bool write_career_table(PLAYER* player, CAREER_TABLE table, DATA_FILE* file)
         set_totals(totals, career, *league, table, war);
         ok = totals->append_buffer_to_file(file) && ok;
     }
-    return append_plain(prefix + "end.tpl", file) && ok;
+    return append_plain_template(prefix + "end.tpl", file) && ok;
 }
 
 template <typename SIDE>
@@ -332,23 +308,23 @@ bool write_career_tables(PLAYER* player, DATA_FILE* file)
 
 void set_fielding_values(TEMPLATES_ENGINE* line, const FIELDING_STATS& f, int32_t position)
 {
-    set_counts(line, "", {{"G", f.g}, {"GS", f.gs}, {"PO", f.po}, {"A", f.a}, {"DP", f.dp}, {"TC", f.tc}, {"E", f.e}});
+    set_count_tokens(line, "", {{"G", f.g}, {"GS", f.gs}, {"PO", f.po}, {"A", f.a}, {"DP", f.dp}, {"TC", f.tc}, {"E", f.e}});
     line->set_token("PCT", average_to_text_3(f.pct));
     line->set_token("INN", innings_text(f.ip, f.ipf).c_str());
     line->set_token("RANGE", double_to_text_2(f.range));
     line->set_token("ZR", ((f.zr > 0.0 ? "+" : "") + std::string(double_to_text_1(f.zr))).c_str());
     line->set_token("EFF", average_to_text_3(f.eff));
     if (position == CATCHER) {
-        set_counts(line, "", {{"PB", f.pb}, {"RSTA", f.sba}, {"RTO", f.rto}});
+        set_count_tokens(line, "", {{"PB", f.pb}, {"RSTA", f.sba}, {"RTO", f.rto}});
         line->set_token("RTO%", double_to_text_1(f.rtop * 100.0));
     }
 }
 
 bool write_fielding_career(PLAYER* player, DATA_FILE* file)
 {
-    bool ok = append_plain("player_report_career_fielding_stats_start.tpl", file);
-    TEMPLATES_ENGINE* line = loaded("player_report_career_fielding_stats_line.tpl");
-    TEMPLATES_ENGINE* totals = loaded("player_report_career_fielding_stats_totals_line.tpl");
+    bool ok = append_plain_template("player_report_career_fielding_stats_start.tpl", file);
+    TEMPLATES_ENGINE* line = loaded_report_template("player_report_career_fielding_stats_line.tpl");
+    TEMPLATES_ENGINE* totals = loaded_report_template("player_report_career_fielding_stats_totals_line.tpl");
     if (line && totals) {
         FIELDING_STATS positions[POSITIONS];
         bool row_flag = true;
@@ -382,7 +358,7 @@ bool write_fielding_career(PLAYER* player, DATA_FILE* file)
             ok = totals->append_buffer_to_file(file) && ok;
         }
     }
-    return append_plain("player_report_career_fielding_stats_end.tpl", file) && ok;
+    return append_plain_template("player_report_career_fielding_stats_end.tpl", file) && ok;
 }
 
 }  // namespace

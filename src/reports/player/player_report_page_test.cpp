@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "model/player/rating_scale.h"
 #include "platform/file_size_limit_test_support.h"
+#include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "platform/sys/message_box.h"
 #include "reports/player/player_report_blocks.h"
@@ -730,4 +732,133 @@ TEST_F(PlayerReportPage, FieldingCareerWithPositionTotals)
     EXPECT_EQ(field(totals[0], "CLASS"), "") << "the fifth row of the table";
     EXPECT_EQ(field(totals[1], "POS"), "SS");
     EXPECT_EQ(field(totals[1], "CLASS"), "g");
+}
+
+namespace {
+
+// The season templates as echoes: "<ST>" a league's line, "<SH>" a split
+// table head, "<SR>" a batting split row, "<SE>" the end of a league's
+// batting tables; "<PV>" the lines against each hand, "<PT>" the pitching
+// split head, "<PR>" a pitching split row.
+std::initializer_list<std::pair<const char*, std::string>> season_echoes()
+{
+    static const std::string texts[] = {
+        "<ST>" + echo_with("", {"Title", "Ov1G", "Ov1AB", "Ov1VORP", "Ov2WAR", "Ov2PA"}),
+        "<SH>[%Title]",
+        "<SR>" + echo_with("", {"Split", "G", "AB", "H", "CLASS"}),
+        "<SE>",
+        "<ST>" + echo_with("", {"Title", "Ov1G", "Ov1IP", "Ov2VORP", "Ov2WAR"}),
+        "<PV>" + echo_with("", {"vL_AB", "vR_AB"}),
+        "<PT>[%Title]",
+        "<PR>" + echo_with("", {"Split", "G", "IP", "CLASS"}),
+    };
+    static const std::initializer_list<std::pair<const char*, std::string>> templates = {
+        {"player_report_batting_stats1.tpl", texts[0]},
+        {"player_report_batting_stats2_header.tpl", texts[1]},
+        {"player_report_batting_stats2_line.tpl", texts[2]},
+        {"player_report_batting_stats_end.tpl", texts[3]},
+        {"player_report_pitching_stats1.tpl", texts[4]},
+        {"player_report_pitching_stats2.tpl", texts[5]},
+        {"player_report_pitching_stats_splits_start.tpl", texts[6]},
+        {"player_report_pitching_stats_splits_line.tpl", texts[7]},
+        {"player_report_pitching_stats_splits_end.tpl", "<PE>"},
+    };
+    return templates;
+}
+
+LEAGUE* add_minor_league(PLAYER_REPORT_WORLD& world)
+{
+    auto* minor = new LEAGUE;
+    minor->league_id = 2;
+    minor->league_level = 2;
+    minor->name.set("Sapling League");
+    minor->abbr.set("SAP");
+    minor->season_year = 2013;
+    world.world->leagues.add(minor);
+    return minor;
+}
+
+}  // namespace
+
+// One set of tables per league he played in, in the world's order; the
+// hands always shown, the other splits only where he has a game or a plate
+// appearance, a split known only from plate appearances without a game
+// count.
+TEST_F(PlayerReportPage, SeasonTablesOfABatterInTwoLeagues)
+{
+    add_minor_league(world);
+    PLAYER* p = world.batter;
+    BASIC_BATTING_STATS* minor = add_batting_line(p, 2013, world.teams[1]->team_id, 2, 2, 1, 5, 18, 4);
+    minor->league_id = 2;
+    auto* pinch = new SHORT_BATTING_STATS;
+    pinch->game_id = 1;
+    pinch->team_id = uint16_t(world.teams[0]->team_id);
+    pinch->pinch = 1;
+    p->plate_appearances.add(pinch);
+    ECHO_TEMPLATES echo(season_echoes());
+    const std::string page = echo_page(p);
+    const std::vector<std::string> lines = marked(page, "<ST>");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(field(lines[0], "Title"), "Kit &amp; League 2013 Batting Stats");
+    EXPECT_EQ(field(lines[0], "Ov1G"), "60");
+    EXPECT_EQ(field(lines[1], "Title"), "Sapling League 2013 Batting Stats");
+    EXPECT_EQ(field(lines[1], "Ov1AB"), "18");
+    EXPECT_EQ(field(lines[0], "Ov2WAR").substr(0, 1) == "0", false) << "batting WAR without the leading zero";
+    EXPECT_EQ(marked(page, "<SH>"), (std::vector<std::string>(4, ""))) << "two untitled heads per league";
+    EXPECT_EQ(marked(page, "<SE>").size(), 2u);
+    const std::vector<std::string> rows = marked(page, "<SR>");
+    std::vector<std::string> splits;
+    for (const std::string& row : rows)
+        splits.push_back(field(row, "Split"));
+    ASSERT_GE(rows.size(), 5u);
+    EXPECT_EQ(splits[0], "Versus Left");
+    EXPECT_EQ(field(rows[0], "CLASS"), "");
+    EXPECT_EQ(field(rows[0], "G"), "") << "the hands' rows have no game count";
+    EXPECT_EQ(splits[1], "Versus Right");
+    EXPECT_EQ(field(rows[1], "CLASS"), "g");
+    auto row_of = [&](const std::string& name, size_t from) {
+        for (size_t i = from; i < rows.size(); ++i)
+            if (splits[i] == name)
+                return i;
+        return rows.size();
+    };
+    const size_t pinch_row = row_of(split_name_text(33), 2);
+    ASSERT_LT(pinch_row, rows.size()) << page;
+    EXPECT_EQ(field(rows[pinch_row], "G"), " ");
+    EXPECT_EQ(row_of(split_name_text(40), 2), rows.size()) << "no plate appearance there, no row";
+    const size_t career = row_of("Career", 2);
+    ASSERT_LT(career, rows.size()) << page;
+    EXPECT_EQ(field(rows[career], "G"), "60");
+    EXPECT_EQ(field(rows[2], "CLASS"), "") << "the alternation restarts after the second head";
+    // The minor league's own rows: its hands and its career, no pinch hit.
+    const size_t second = row_of("Versus Left", 1);
+    ASSERT_LT(second, rows.size());
+    EXPECT_EQ(field(rows[row_of("Career", second)], "G"), "5");
+    EXPECT_EQ(row_of(split_name_text(33), second), rows.size());
+}
+
+// A pitcher's tables: his line, his lines against each hand, his splits up
+// to "As Reliever / Substitution"; nothing for a league without a game.
+TEST_F(PlayerReportPage, SeasonTablesOfAPitcher)
+{
+    add_minor_league(world);
+    ECHO_TEMPLATES echo(season_echoes());
+    const std::string page = echo_page(world.pitcher);
+    const std::vector<std::string> lines = marked(page, "<ST>");
+    ASSERT_EQ(lines.size(), 1u) << "no game in the minor league";
+    EXPECT_EQ(field(lines[0], "Title"), "Kit &amp; League 2013 Pitching Stats");
+    EXPECT_EQ(field(lines[0], "Ov1IP"), "70.2");
+    EXPECT_EQ(field(lines[0], "Ov2WAR").substr(0, 1) == ".", false) << "pitching WAR keeps its leading digit";
+    EXPECT_EQ(marked(page, "<PV>").size(), 1u);
+    EXPECT_EQ(marked(page, "<PT>"), std::vector<std::string>{"Kit &amp; League 2013 Pitching Splits"});
+    const std::vector<std::string> rows = marked(page, "<PR>");
+    ASSERT_FALSE(rows.empty());
+    std::vector<std::string> allowed;
+    for (int32_t period = 4; period <= 32; ++period)
+        allowed.push_back(split_name_text(uint8_t(period)));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), field(rows[i], "Split")), allowed.end()) << rows[i];
+        EXPECT_EQ(field(rows[i], "CLASS"), i % 2 ? "g" : "");
+    }
+    EXPECT_EQ(marked(page, "<PE>").size(), 1u);
 }
