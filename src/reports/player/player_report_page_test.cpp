@@ -12,6 +12,7 @@
 
 #include "model/player/rating_scale.h"
 #include "platform/file_size_limit_test_support.h"
+#include "platform/folder.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "platform/sys/message_box.h"
@@ -861,4 +862,77 @@ TEST_F(PlayerReportPage, SeasonTablesOfAPitcher)
         EXPECT_EQ(field(rows[i], "CLASS"), i % 2 ? "g" : "");
     }
     EXPECT_EQ(marked(page, "<PE>").size(), 1u);
+}
+
+namespace {
+
+// The player's history file in a players text folder of the world's own.
+void write_history_file(PLAYER_REPORT_WORLD& world, const PLAYER* player, const std::string& text)
+{
+    const fs::path folder = world.folder / "txt_players";
+    fs::create_directories(folder);
+    if (!world.database->player_text_folder) {
+        world.database->player_text_folder = new FOLDER;
+        world.database->player_text_folder->set_path_if_exists(folder.c_str());
+    }
+    std::ofstream(folder / ("player_" + std::to_string(player->id) + "_history.txt"), std::ios::binary) << text;
+}
+
+const std::initializer_list<std::pair<const char*, std::string>> HISTORY_ECHOES = {
+    {"player_report_history_start.tpl", "<HS>"},
+    {"player_report_history_line.tpl", "<HR>Date=[%Date]|Text=[%Text]|CLASS=[%CLASS]|"},
+    {"player_report_history_end.tpl", "<HE>"},
+};
+
+}  // namespace
+
+// Every dated line of his history, the tag taken off, impossible date parts
+// left out, the text shown as text while the game's links stay links; an
+// over-long line is cut and the lines after it still read.
+TEST_F(PlayerReportPage, HistorySectionShowsTheDatedLines)
+{
+    const std::string long_text(20000, 'y');
+    write_history_file(world, world.batter,
+                       "20130514\tHit for the cycle\n"
+                       "20130515\tX\n"
+                       "20130516\t\n"
+                       "20130517-no separator\n"
+                       "20130601 [A]Won the pennant\r\n"
+                       "20131301\tMonth thirteen\n"
+                       "20130631\tThe 31st of June\n"
+                       "20130702\t[Wno close\n"
+                       "20130703\t<script>x</script> [W]\n"
+                       "20130704\t[G]Traded to <a href=\"../teams/team_2.html\">Brindle Co</a>\n"
+                       "20130705\t" + long_text + "\n"
+                       "20130706\tCaf\xE9 owner");
+    ECHO_TEMPLATES echo(HISTORY_ECHOES);
+    const std::string page = echo_page(world.batter);
+    EXPECT_EQ(marked(page, "<HS>").size(), 1u);
+    EXPECT_EQ(marked(page, "<HE>").size(), 1u);
+    const std::vector<std::string> rows = marked(page, "<HR>");
+    ASSERT_EQ(rows.size(), 10u) << page.substr(0, 4000);
+    EXPECT_EQ(field(rows[0], "Date"), "05/14/2013");
+    EXPECT_EQ(field(rows[0], "Text"), "Hit for the cycle");
+    EXPECT_EQ(field(rows[0], "CLASS"), "");
+    EXPECT_EQ(field(rows[1], "Text"), "X") << "ten characters are a line";
+    EXPECT_EQ(field(rows[1], "CLASS"), "g");
+    EXPECT_EQ(field(rows[2], "Text"), "Won the pennant") << "a blank separates too, the tag goes";
+    EXPECT_EQ(field(rows[3], "Date"), "") << "month 13 is no date";
+    EXPECT_EQ(field(rows[4], "Date"), "") << "nor a 31st of June";
+    EXPECT_EQ(field(rows[5], "Text"), "[Wno close");
+    EXPECT_EQ(field(rows[6], "Text"), "&lt;script&gt;x&lt;/script&gt; [W]");
+    EXPECT_EQ(field(rows[7], "Text"), "Traded to <a href=\"../teams/team_2.html\">Brindle Co</a>");
+    EXPECT_EQ(field(rows[8], "Text"), std::string(16383 - 9, 'y')) << "the line is cut at the buffer";
+    EXPECT_EQ(field(rows[9], "Date"), "07/06/2013");
+    EXPECT_NE(field(rows[9], "Text").find("owner"), std::string::npos);
+    EXPECT_EQ(field(rows[9], "Text").find("Caf\xE9"), 0u) << "Latin-1 kept";
+}
+
+// No history file: no section at all.
+TEST_F(PlayerReportPage, NoHistoryFileNoSection)
+{
+    write_history_file(world, world.pitcher, "20130514\tDebut\n");
+    ECHO_TEMPLATES echo(HISTORY_ECHOES);
+    EXPECT_EQ(echo_page(world.batter).find("<HS>"), std::string::npos);
+    EXPECT_EQ(marked(echo_page(world.pitcher), "<HR>").size(), 1u);
 }
