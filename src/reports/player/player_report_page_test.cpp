@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/league/player_league_leader.h"
 #include "model/player/rating_scale.h"
 #include "platform/file_size_limit_test_support.h"
 #include "platform/folder.h"
@@ -935,4 +936,71 @@ TEST_F(PlayerReportPage, NoHistoryFileNoSection)
     ECHO_TEMPLATES echo(HISTORY_ECHOES);
     EXPECT_EQ(echo_page(world.batter).find("<HS>"), std::string::npos);
     EXPECT_EQ(marked(echo_page(world.pitcher), "<HR>").size(), 1u);
+}
+
+namespace {
+
+const std::initializer_list<std::pair<const char*, std::string>> LEADER_ECHOES = {
+    {"player_report_pitching_lba_start.tpl", "<LS>[%Title]|[%TITLE_UPPER]"},
+    {"player_report_pitching_lba_line.tpl", "<LL>" + echo_with("", {"Box1", "Box2", "Box3", "Box4", "Box5"})},
+    {"player_report_pitching_lba_end.tpl", "<LE>"},
+    {"player_report_pitching_lba_box_start.tpl", "{[%Category]:"},
+    {"player_report_pitching_lba_box_line.tpl", "([%Year];[%Value];[%Rank];[%CLASS];[%BOLD])"},
+    {"player_report_pitching_lba_box_end.tpl", "}"},
+};
+
+void add_leader_entry(PLAYER* p, int32_t category, int16_t year, int32_t place, double amount)
+{
+    auto* entry = new PLAYER_LEAGUE_LEADER;
+    entry->league_id = 1;
+    entry->category = uint8_t(category);
+    entry->year = year;
+    entry->place = uint8_t(place);
+    entry->amount = amount;
+    p->league_leader_entries.add(entry);
+}
+
+}  // namespace
+
+// A box per statistic in the order of the statistics, five to a line, the
+// values with their statistic's decimals, first places in bold.
+TEST_F(PlayerReportPage, LeaderBoardAppearancesFiveBoxesALine)
+{
+    PLAYER* p = world.batter;
+    add_leader_entry(p, 40, 2012, 1, 2.5);     // ERA
+    add_leader_entry(p, 18, 2012, 4, 0.3124);  // AVG
+    add_leader_entry(p, 8, 2011, 1, 33.5);     // HR
+    add_leader_entry(p, 8, 2012, 4, 30.0);
+    add_leader_entry(p, 8, 2013, 1, 29.4);
+    add_leader_entry(p, 58, 2012, 2, 4.26);  // batting WAR
+    add_leader_entry(p, 59, 2012, 3, 0.4);   // pitching WAR
+    ECHO_TEMPLATES echo(LEADER_ECHOES);
+    std::string page = echo_page(p);
+    EXPECT_EQ(marked(page, "<LS>"), std::vector<std::string>{"Leader Boards Appearances|LEADER BOARDS APPEARANCES"});
+    std::vector<std::string> lines = marked(page, "<LL>");
+    ASSERT_EQ(lines.size(), 1u) << "five boxes: one full line";
+    EXPECT_EQ(field(lines[0], "Box1"), "{HR:(2011;34;1;;bold)(2012;30;4;g;)(2013;29;1;;bold)}");
+    EXPECT_EQ(field(lines[0], "Box2"), "{AVG:(2012;.312;4;;)}");
+    EXPECT_EQ(field(lines[0], "Box3"), "{ERA:(2012;2.50;1;;bold)}");
+    EXPECT_EQ(field(lines[0], "Box4"), "{WAR:(2012;4.3;2;;)}");
+    EXPECT_EQ(field(lines[0], "Box5"), "{WAR:(2012;0.4;3;;)}");
+    EXPECT_EQ(marked(page, "<LE>").size(), 1u);
+    EXPECT_LT(page.find("<LL>"), page.find("<LE>"));
+
+    add_leader_entry(p, 0, 2013, 5, 30.0);  // a sixth box opens a second line
+    page = echo_page(p);
+    lines = marked(page, "<LL>");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(field(lines[0], "Box1"), "{GS:(2013;30;5;;)}");
+    EXPECT_EQ(field(lines[1], "Box1"), "{WAR:(2012;0.4;3;;)}");
+    EXPECT_EQ(field(lines[1], "Box2"), "");
+    EXPECT_EQ(marked(page, "<LE>").size(), 1u);
+}
+
+TEST_F(PlayerReportPage, NoLeaderBoardAppearanceNoSection)
+{
+    ECHO_TEMPLATES echo(LEADER_ECHOES);
+    const std::string page = echo_page(world.pitcher);
+    for (const char* mark : {"<LS>", "<LL>", "<LE>", "{"})
+        EXPECT_EQ(page.find(mark), std::string::npos) << mark;
 }

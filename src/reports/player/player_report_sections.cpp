@@ -1,14 +1,19 @@
 #include "reports/player/player_report_blocks.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/league/player_league_leader.h"
+#include "model/player/leader_appearance.h"
+#include "model/player/player.h"
 #include "platform/calendar_date.h"
 #include "platform/folder.h"
 #include "platform/kelm_string.h"
 #include "platform/link_markup.h"
 #include "platform/number_texts.h"
+#include "platform/ptrarray.h"
 #include "platform/text_file.h"
 #include "platform/txt_file_cache.h"
 #include "reports/box_score_recap.h"
@@ -141,9 +146,125 @@ bool add_player_history_section(int32_t player_id, DATA_FILE* file)
     return ok;
 }
 
-// Least version: the leader-board appearances are later work; nothing is
-// written yet.
-bool add_player_leader_appearances(DATA_FILE*, PLAYER*)
+namespace {
+
+struct LEADER_CATEGORY {
+    const char* caption;
+    int32_t decimals;
+};
+
+// The leader-board statistics in the order of their boxes: 0 to 26 and 58
+// batting, 27 to 57 and 59 pitching.
+constexpr LEADER_CATEGORY LEADER_CATEGORIES[] = {
+    {"GS", 0},    {"PA", 0},        {"AB", 0},   {"H", 0},     {"K", 0},     {"TB", 0},    {"2B", 0},
+    {"3B", 0},    {"HR", 0},        {"SB", 0},   {"RBI", 0},   {"R", 0},     {"BB", 0},    {"IBB", 0},
+    {"HP", 0},    {"SH", 0},        {"SF", 0},   {"EBH", 0},   {"AVG", 3},   {"OBP", 3},   {"SLG", 3},
+    {"RC", 2},    {"RC/27", 2},     {"ISO", 3},  {"WOBA", 3},  {"OPS", 3},   {"VORP", 1},  {"G", 0},
+    {"GS", 0},    {"W", 0},         {"L", 0},    {"Winning %", 3}, {"SV", 0}, {"HLD", 0},  {"IP", 1},
+    {"BF", 0},    {"HRA", 0},       {"BB", 0},   {"K", 0},     {"WP", 0},    {"ERA", 2},   {"BABIP", 3},
+    {"WHIP", 2},  {"K/BB", 2},      {"RA/9", 2}, {"HR/9", 2},  {"H/9", 2},   {"BB/9", 2},  {"K/9", 2},
+    {"VORP", 1},  {"RA", 0},        {"GF", 0},   {"QS", 0},    {"QSP", 3},   {"CG", 0},    {"CGP", 3},
+    {"SHO", 0},   {"GB%", 2},       {"WAR", 1},  {"WAR", 1},
+};
+constexpr int32_t LEADER_CATEGORY_COUNT = int32_t(sizeof LEADER_CATEGORIES / sizeof LEADER_CATEGORIES[0]);
+static_assert(LEADER_CATEGORY_COUNT == 60);
+constexpr int16_t BOXES_PER_LINE = 5;
+
+std::string leader_value_text(double value, int32_t decimals)
 {
-    return true;
+    if (decimals == 0)
+        return int_to_text(int32_t(std::lround(value)));
+    return decimal_to_text(decimals, value);
+}
+
+// One box: its caption and a row per appearance, rank 1 in bold.
+std::string leader_box_text(const char* caption, const PTRARRAY& box)
+{
+    std::string text;
+    if (TEMPLATES_ENGINE* start = loaded_report_template("player_report_pitching_lba_box_start.tpl")) {
+        start->clear_token_values();
+        start->set_token("Category", caption);
+        text += start->get_text();
+    }
+    if (TEMPLATES_ENGINE* line = loaded_report_template("player_report_pitching_lba_box_line.tpl")) {
+        bool row_flag = true;
+        for (int32_t i = 0; i < box.count; ++i) {
+            const auto* appearance = static_cast<const LEADER_APPEARANCE*>(box.get(i));
+            line->clear_token_values();
+            line->set_token("Year", int_to_text(appearance->year));
+            line->set_token("Value", appearance->text.c_str());
+            line->set_token("Rank", short_to_text(appearance->rank));
+            if (!row_flag)
+                line->set_token("CLASS", "g");
+            row_flag = !row_flag;
+            line->set_token("BOLD", appearance->rank == 1 ? "bold" : "");
+            text += line->get_text();
+        }
+    }
+    if (TEMPLATES_ENGINE* end = loaded_report_template("player_report_pitching_lba_box_end.tpl")) {
+        end->clear_token_values();
+        text += end->get_text();
+    }
+    return text;
+}
+
+void release_box(PTRARRAY* box)
+{
+    for (int32_t i = 0; i < box->count; ++i)
+        free_named_record(static_cast<LEADER_APPEARANCE*>(box->get(i)));
+    box->remove_all();
+}
+
+}  // namespace
+
+bool add_player_leader_appearances(DATA_FILE* file, PLAYER* player)
+{
+    TEMPLATES_ENGINE* line = loaded_report_template("player_report_pitching_lba_line.tpl");
+    int16_t b = -1;
+    bool line_open = false, any = false, ok = true;
+    PTRARRAY box;
+    for (int32_t c = 0; c < LEADER_CATEGORY_COUNT; ++c) {
+        const LEADER_CATEGORY& category = LEADER_CATEGORIES[c];
+        for (int32_t i = 0; i < player->league_leader_entries.count; ++i) {
+            const auto* entry = static_cast<const PLAYER_LEAGUE_LEADER*>(player->league_leader_entries.get(i));
+            if (!entry || entry->category != c)
+                continue;
+            KELM_STRING value(leader_value_text(entry->amount, category.decimals).c_str());
+            auto* appearance = new LEADER_APPEARANCE;
+            make_leader_appearance(entry->year, appearance, &value, int16_t(entry->place));
+            box.add(appearance);
+        }
+        if (box.count == 0)
+            continue;
+        any = true;
+        if (b < 0) {
+            if (TEMPLATES_ENGINE* start = loaded_report_template("player_report_pitching_lba_start.tpl")) {
+                start->clear_token_values();
+                start->set_token("Title", "Leader Boards Appearances");
+                start->set_token("TITLE_UPPER", "LEADER BOARDS APPEARANCES");
+                ok = start->append_buffer_to_file(file) && ok;
+            }
+        }
+        if (b <= 0) {
+            if (line)
+                line->clear_token_values();
+            line_open = true;
+            b = 1;
+        }
+        const std::string text = leader_box_text(category.caption, box);
+        if (line)
+            line->set_token(("Box" + std::to_string(b)).c_str(), text.c_str());
+        if (++b > BOXES_PER_LINE) {
+            if (line)
+                ok = line->append_buffer_to_file(file) && ok;
+            b = 0;
+            line_open = false;
+        }
+        release_box(&box);
+    }
+    if (line_open && line)
+        ok = line->append_buffer_to_file(file) && ok;
+    if (any)
+        ok = append_plain_template("player_report_pitching_lba_end.tpl", file) && ok;
+    return ok;
 }
