@@ -515,6 +515,38 @@ TEST_F(PlayerReportPage, AFailedWriteIsReported)
     EXPECT_TRUE(boxes.empty());
 }
 
+namespace {
+
+// A game started from the installed data copies its pictures into the
+// report tree; a test's tree has none of them, so they are put there as that
+// copy does: the pages name only pictures that the program ships.
+void put_shipped_pictures(const fs::path& html)
+{
+    const fs::path installed = installed_data_path();
+    fs::copy(installed / "templates" / "images", html / "images",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
+    fs::create_directories(html / "images" / "person_pictures");
+    fs::copy_file(installed / "pictures" / "default_player_photo.png",
+                  html / "images" / "person_pictures" / "default_player_photo.png", fs::copy_options::skip_existing);
+}
+
+const char* const LOGO_ADDRESS = "src=\"\\.\\./images/(team_logos/[^\"]+)\"";
+const char* const HISTORY_ADDRESS = "href=\"\\.\\./history/([^\"]+)\"";
+
+// An empty stand-in below the folder for every address of the page the
+// pattern finds (other generators' files).
+void stub_named_targets(const fs::path& html, const std::string& page, const std::regex& pattern, const char* folder)
+{
+    for (std::sregex_iterator it(page.begin(), page.end(), pattern), end; it != end; ++it) {
+        const fs::path file = html / folder / (*it)[1].str();
+        fs::create_directories(file.parent_path());
+        if (!fs::exists(file))
+            std::ofstream(file, std::ios::binary).flush();
+    }
+}
+
+}  // namespace
+
 // The pages of the seeded world from the installed templates, byte for byte
 // (the bottom line's date of today aside). DUVA_UPDATE_GOLDEN=1 rewrites
 // them.
@@ -554,16 +586,7 @@ TEST(PlayerReportSmallLeague, PagesAreValidAndTheirImagesResolve)
     kit->database->world->settings.complete_scouting = 0;
     kit->database->world->settings.overall_rating_display = 0;
     stub_report_tree_targets(kit->html(), *kit->database);
-    // A game started from the installed data copies its pictures into the
-    // report tree; the kit's game has none of them, so they are put there as
-    // that copy does: the page names only pictures that the program ships.
-    const fs::path installed = installed_data_path();
-    fs::copy(installed / "templates" / "images", kit->html() / "images",
-             fs::copy_options::recursive | fs::copy_options::skip_existing);
-    fs::create_directories(kit->html() / "images" / "person_pictures");
-    fs::copy_file(installed / "pictures" / "default_player_photo.png",
-                  kit->html() / "images" / "person_pictures" / "default_player_photo.png",
-                  fs::copy_options::skip_existing);
+    put_shipped_pictures(kit->html());
     // The career rows link into the history section: its league indexes and
     // team seasons are written as the report set writes them.
     const DATABASE& database = *kit->database;
@@ -575,7 +598,7 @@ TEST(PlayerReportSmallLeague, PagesAreValidAndTheirImagesResolve)
                 make_history_report(nullptr, 77, -1, -1, -1, team->team_id, league->season_year, 0, 0, -1);
     }
     // Logos are copied by other work: each page's named logo gets a stand-in.
-    const std::regex logo("src=\"\\.\\./images/(team_logos/[^\"]+)\"");
+    const std::regex logo(LOGO_ADDRESS);
     int32_t checked = 0;
     bool pitcher_seen = false, batter_seen = false;
     for (int32_t i = 0; i < kit->database->players.count && checked < 6; ++i) {
@@ -588,12 +611,7 @@ TEST(PlayerReportSmallLeague, PagesAreValidAndTheirImagesResolve)
         ASSERT_TRUE(written);
         const fs::path page = kit->html() / "players" / name.c_str();
         const std::string text = read_report_file(page);
-        for (std::sregex_iterator it(text.begin(), text.end(), logo), end; it != end; ++it) {
-            const fs::path file = kit->html() / "images" / (*it)[1].str();
-            fs::create_directories(file.parent_path());
-            if (!fs::exists(file))
-                std::ofstream(file, std::ios::binary).flush();
-        }
+        stub_named_targets(kit->html(), text, logo, "images/");
         EXPECT_TRUE(check_report_page(page));
         EXPECT_NE(text.find("star_"), std::string::npos) << "stars shown";
         EXPECT_NE(text.find("rating_bar_"), std::string::npos);
@@ -1003,4 +1021,65 @@ TEST_F(PlayerReportPage, NoLeaderBoardAppearanceNoSection)
     const std::string page = echo_page(world.pitcher);
     for (const char* mark : {"<LS>", "<LL>", "<LE>", "{"})
         EXPECT_EQ(page.find(mark), std::string::npos) << mark;
+}
+
+// The whole pages of the fixture's batter, pitcher and a batter of two
+// leagues, every section filled, are well-formed and their links lead to
+// files (the other generators' pages as stand-ins).
+TEST_F(PlayerReportPage, WholePagesOfThreePlayersAreValid)
+{
+    const fs::path html = world.folder / "html";
+    fs::create_directories(html / "players");
+    world.database->html_players_folder->set_path_if_exists((html / "players").c_str());
+    add_minor_league(world);
+    auto* two = new PLAYER;
+    two->set_first_name(world.database, "Ode");
+    two->set_last_name(world.database, "L\xE9on & Sons");
+    two->team_id = world.teams[1]->team_id;
+    two->league_id = 1;
+    two->position = 8;
+    two->date_of_birth.set_date(3, 1990, 9);
+    world.database->add_player(two);
+    add_batting_line(two, 2013, world.teams[1]->team_id, 1, 1, 1, 20, 70, 21);
+    add_batting_line(two, 2013, world.teams[0]->team_id, 2, 2, 1, 12, 40, 9)->league_id = 2;
+    add_batting_line(two, 2012, world.teams[0]->team_id, 2, 1, 21, 3, 11, 4);
+    for (PLAYER* p : {world.batter, world.pitcher, two}) {
+        auto* f = new BASIC_FIELDING_STATS;
+        f->year = 2013;
+        f->team_id = p->team_id;
+        f->level_id = 1;
+        f->position = int16_t(p->position);
+        f->g = 10;
+        p->fielding_lines.add(f);
+        add_leader_entry(p, p == world.pitcher ? 40 : 18, 2012, 1, 0.3);
+        write_history_file(world, p,
+                           "20130514\t[A]<b>Won</b> a game & more\n20130520\tMet <a href=\"../players/player_" +
+                               std::to_string(world.batter->id) + ".html\">Brody</a>\n");
+    }
+    // The batter's newest game names no game of the world: its line links to
+    // a team without id, which the last-games block leaves as it is.
+    PTRARRAY& log = world.batter->batting_game_logs;
+    log.remove_at(log.count - 1);
+    stub_report_tree_targets(html, *world.database);
+    put_shipped_pictures(html);
+    for (const PLAYER* p : {world.batter, world.pitcher, two}) {
+        bool written = false;
+        make_player_report_page(p->id, &written);
+        ASSERT_TRUE(written);
+        const fs::path page = html / "players" / ("player_" + std::to_string(p->id) + ".html");
+        const std::string text = read_report_file(page);
+        stub_named_targets(html, text, std::regex(LOGO_ADDRESS), "images/");
+        stub_named_targets(html, text, std::regex(HISTORY_ADDRESS), "history/");
+        stub_named_targets(html, text, std::regex("href=\"\\.\\./box_scores/([^\"]+)\""), "box_scores/");
+        EXPECT_TRUE(check_report_page(page));
+        for (const char* section : {"Career Batting Stats", "Career Pitching Stats", "Player History",
+                                    "Leader Boards Appearances", "Career Fielding Stats"})
+            if (std::string(section) != (p->position == 1 ? "Career Batting Stats" : "Career Pitching Stats")) {
+                EXPECT_NE(text.find(section), std::string::npos) << section;
+            }
+        if (p == two) {
+            EXPECT_NE(text.find("Sapling League 2013 Batting Stats"), std::string::npos);
+            EXPECT_NE(text.find("Career Postseason Batting Stats"), std::string::npos);
+        }
+    }
 }
