@@ -4,10 +4,14 @@
 // block whose template is missing leaves its placeholder empty.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
+class BATTING_STATS;
 class DATA_FILE;
 class LEAGUE;
+class PITCHING_STATS;
 class PLAYER;
 class TEAM;
 class TEMPLATES_ENGINE;
@@ -41,6 +45,15 @@ bool add_player_career_tables(DATA_FILE* file, PLAYER* player, bool pitcher);
 bool add_player_history_section(int32_t player_id, DATA_FILE* file);
 bool add_player_leader_appearances(DATA_FILE* file, PLAYER* player);
 
+// One season row of a career table on the line template, appended to the
+// file (player_report_career.cpp): a record with team 0 is a total row. The
+// row flag is the caller's: the next row gets no "CLASS" while it is true,
+// and every call toggles it. Minor rows name the level, others the league.
+bool make_player_batting_years_table(PLAYER* player, const BATTING_STATS& stats, TEMPLATES_ENGINE* line,
+                                     DATA_FILE* file, bool* row_flag, bool minor);
+bool make_player_pitching_years_table(PLAYER* player, const PITCHING_STATS& stats, TEMPLATES_ENGINE* line,
+                                      DATA_FILE* file, bool* row_flag, bool minor);
+
 // The two-digit index "00" to "20" of a rating's bar on the display scale.
 std::string rating_bar_index(int32_t rating, int32_t scale);
 
@@ -57,3 +70,15 @@ std::string option_years_text(int16_t options_used, bool used_this_year);
 // count is not reached; the places above stay empty.
 void set_star_row(TEMPLATES_ENGINE* header, double stars, const char* prefix, const char* whole_star,
                   const char* half_star);
+
+// Shared by the sections (player_report_sections.cpp). The named template
+// when it loaded, else null.
+TEMPLATES_ENGINE* loaded_report_template(const std::string& name);
+// Clears the template and appends it as it is; a missing one is left out
+// (true).
+bool append_plain_template(const std::string& name, DATA_FILE* file);
+// Each count "%ld" in the placeholder of the prefix and its name.
+void set_count_tokens(TEMPLATES_ENGINE* engine, const std::string& prefix,
+                      std::initializer_list<std::pair<const char*, int32_t>> counts);
+// Whole innings, "." and the thirds: "70.2".
+std::string innings_text(int32_t ip, int32_t ipf);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "model/league/player_league_leader.h"
 #include "model/player/rating_scale.h"
 #include "platform/file_size_limit_test_support.h"
+#include "platform/folder.h"
+#include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "platform/sys/message_box.h"
 #include "reports/player/player_report_blocks.h"
+#include "reports/history/history_report.h"
 #include "reports/player/player_report_test_world.h"
 #include "reports/testing/history_test_kit.h"
 #include "reports/testing/report_test_kit.h"
@@ -141,13 +146,79 @@ protected:
     PLAYER_REPORT_WORLD world;
 };
 
-// The game log lines of a page in order (echoes after "<G>").
-std::vector<std::string> log_lines(const std::string& page)
+// The echoes of a page after each mark, in order, each up to the next mark
+// of any kind ("<" followed by an upper-case letter and ">").
+std::vector<std::string> marked(const std::string& page, const std::string& mark)
 {
+    static const std::regex next_mark("<[A-Z][A-Z0-9]*>");
     std::vector<std::string> lines;
-    for (size_t at = page.find("<G>"); at != std::string::npos; at = page.find("<G>", at + 3))
-        lines.push_back(page.substr(at + 3, page.find("<G>", at + 3) - at - 3));
+    for (size_t at = page.find(mark); at != std::string::npos; at = page.find(mark, at + mark.size())) {
+        const size_t from = at + mark.size();
+        std::smatch m;
+        const std::string rest = page.substr(from);
+        lines.push_back(std::regex_search(rest, m, next_mark) ? rest.substr(0, size_t(m.position(0))) : rest);
+    }
     return lines;
+}
+
+// The game log lines of a page in order (echoes after "<G>").
+std::vector<std::string> log_lines(const std::string& page) { return marked(page, "<G>"); }
+
+BASIC_BATTING_STATS* add_batting_line(PLAYER* p, int16_t year, int32_t team_id, int32_t level, int32_t stint,
+                                      int32_t split, int32_t g, int32_t ab, int32_t h)
+{
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = year;
+    line->league_id = 1;
+    line->team_id = team_id;
+    line->level_id = uint8_t(level);
+    line->stint = uint8_t(stint);
+    line->split_id = uint8_t(split);
+    line->g = int16_t(g);
+    line->ab = int16_t(ab);
+    line->h = int16_t(h);
+    p->batting_lines.add(line);
+    return line;
+}
+
+// The career templates as echoes: "<CT>" a table head, "<CR>" a season
+// row, "<CS>" a league totals row, "<CE>" a table end, "<FR>" and "<FS>" the
+// fielding rows and position totals.
+std::initializer_list<std::pair<const char*, std::string>> career_echoes()
+{
+    static const std::string texts[] = {
+        "<CT>[%Title]",
+        "<CR>" + echo_with("", {"Year", "Team_ID", "Team_Abbr", "Link", "League", "AGE", "G", "AB", "H", "AVG",
+                                "OPSP", "WAR", "CLASS"}),
+        "<CS>" + echo_with("", {"CLASS", "Total", "TtG", "TtAB", "TtOPSP", "TtWAR"}),
+        "<CE>",
+        "<CR>" + echo_with("", {"Year", "Team_Abbr", "League", "G", "IP", "ERAP", "WAR", "CLASS"}),
+        "<CS>" + echo_with("", {"CLASS", "Total", "TtG", "TtIP", "TtERAP", "TtWAR"}),
+        "<FR>" + echo_with("", {"Year", "Team_Abbr", "League", "POS", "G", "ZR", "PB", "RTO%", "CLASS"}),
+        "<FS>" + echo_with("", {"POS", "G", "ZR", "PB", "CLASS"}),
+    };
+    static const std::initializer_list<std::pair<const char*, std::string>> templates = {
+        {"player_report_career_batting_stats_start.tpl", texts[0]},
+        {"player_report_career_batting_stats_line.tpl", texts[1]},
+        {"player_report_career_batting_stats_totals.tpl", texts[2]},
+        {"player_report_career_batting_stats_end.tpl", texts[3]},
+        {"player_report_career_pitching_stats_start.tpl", texts[0]},
+        {"player_report_career_pitching_stats_line.tpl", texts[4]},
+        {"player_report_career_pitching_stats_totals.tpl", texts[5]},
+        {"player_report_career_pitching_stats_end.tpl", texts[3]},
+        {"player_report_career_fielding_stats_line.tpl", texts[6]},
+        {"player_report_career_fielding_stats_totals_line.tpl", texts[7]},
+    };
+    return templates;
+}
+
+std::string field(const std::string& echo, const std::string& name)
+{
+    const std::string key = name + "=";
+    for (size_t at = 0; (at = echo.find(key, at)) != std::string::npos; at += key.size())
+        if (at == 0 || echo[at - 1] == '|')
+            return echo.substr(at + key.size(), echo.find('|', at) - at - key.size());
+    return "(none)";
 }
 
 }  // namespace
@@ -444,6 +515,38 @@ TEST_F(PlayerReportPage, AFailedWriteIsReported)
     EXPECT_TRUE(boxes.empty());
 }
 
+namespace {
+
+// A game started from the installed data copies its pictures into the
+// report tree; a test's tree has none of them, so they are put there as that
+// copy does: the pages name only pictures that the program ships.
+void put_shipped_pictures(const fs::path& html)
+{
+    const fs::path installed = installed_data_path();
+    fs::copy(installed / "templates" / "images", html / "images",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
+    fs::create_directories(html / "images" / "person_pictures");
+    fs::copy_file(installed / "pictures" / "default_player_photo.png",
+                  html / "images" / "person_pictures" / "default_player_photo.png", fs::copy_options::skip_existing);
+}
+
+const char* const LOGO_ADDRESS = "src=\"\\.\\./images/(team_logos/[^\"]+)\"";
+const char* const HISTORY_ADDRESS = "href=\"\\.\\./history/([^\"]+)\"";
+
+// An empty stand-in below the folder for every address of the page the
+// pattern finds (other generators' files).
+void stub_named_targets(const fs::path& html, const std::string& page, const std::regex& pattern, const char* folder)
+{
+    for (std::sregex_iterator it(page.begin(), page.end(), pattern), end; it != end; ++it) {
+        const fs::path file = html / folder / (*it)[1].str();
+        fs::create_directories(file.parent_path());
+        if (!fs::exists(file))
+            std::ofstream(file, std::ios::binary).flush();
+    }
+}
+
+}  // namespace
+
 // The pages of the seeded world from the installed templates, byte for byte
 // (the bottom line's date of today aside). DUVA_UPDATE_GOLDEN=1 rewrites
 // them.
@@ -483,18 +586,19 @@ TEST(PlayerReportSmallLeague, PagesAreValidAndTheirImagesResolve)
     kit->database->world->settings.complete_scouting = 0;
     kit->database->world->settings.overall_rating_display = 0;
     stub_report_tree_targets(kit->html(), *kit->database);
-    // A game started from the installed data copies its pictures into the
-    // report tree; the kit's game has none of them, so they are put there as
-    // that copy does: the page names only pictures that the program ships.
-    const fs::path installed = installed_data_path();
-    fs::copy(installed / "templates" / "images", kit->html() / "images",
-             fs::copy_options::recursive | fs::copy_options::skip_existing);
-    fs::create_directories(kit->html() / "images" / "person_pictures");
-    fs::copy_file(installed / "pictures" / "default_player_photo.png",
-                  kit->html() / "images" / "person_pictures" / "default_player_photo.png",
-                  fs::copy_options::skip_existing);
+    put_shipped_pictures(kit->html());
+    // The career rows link into the history section: its league indexes and
+    // team seasons are written as the report set writes them.
+    const DATABASE& database = *kit->database;
+    for (int32_t i = 0; i < database.world->leagues.count; ++i) {
+        const auto* league = static_cast<const LEAGUE*>(database.world->leagues.get(i));
+        make_history_report(nullptr, 60, league->league_id, -1, -1, -1, -1, 0, 0, -1);
+        for (int32_t t = 0; t < database.teams.count; ++t)
+            if (const auto* team = static_cast<const TEAM*>(database.teams.get(t)); team && team->league_id == league->league_id)
+                make_history_report(nullptr, 77, -1, -1, -1, team->team_id, league->season_year, 0, 0, -1);
+    }
     // Logos are copied by other work: each page's named logo gets a stand-in.
-    const std::regex logo("src=\"\\.\\./images/(team_logos/[^\"]+)\"");
+    const std::regex logo(LOGO_ADDRESS);
     int32_t checked = 0;
     bool pitcher_seen = false, batter_seen = false;
     for (int32_t i = 0; i < kit->database->players.count && checked < 6; ++i) {
@@ -507,16 +611,475 @@ TEST(PlayerReportSmallLeague, PagesAreValidAndTheirImagesResolve)
         ASSERT_TRUE(written);
         const fs::path page = kit->html() / "players" / name.c_str();
         const std::string text = read_report_file(page);
-        for (std::sregex_iterator it(text.begin(), text.end(), logo), end; it != end; ++it) {
-            const fs::path file = kit->html() / "images" / (*it)[1].str();
-            fs::create_directories(file.parent_path());
-            if (!fs::exists(file))
-                std::ofstream(file, std::ios::binary).flush();
-        }
+        stub_named_targets(kit->html(), text, logo, "images/");
         EXPECT_TRUE(check_report_page(page));
         EXPECT_NE(text.find("star_"), std::string::npos) << "stars shown";
         EXPECT_NE(text.find("rating_bar_"), std::string::npos);
         ++checked;
     }
     EXPECT_TRUE(pitcher_seen && batter_seen);
+}
+
+// Lines of one year and level stand together and get a total row; a
+// season split across levels does not. Minor rows name the level, and a
+// club no longer in the database keeps its stored name and its link.
+TEST_F(PlayerReportPage, CareerTablesGroupASeasonOfOneLevel)
+{
+    PLAYER* p = world.batter;
+    const int32_t a = world.teams[0]->team_id, b = world.teams[1]->team_id;
+    add_batting_line(p, 2012, a, 1, 1, 1, 40, 150, 45);
+    add_batting_line(p, 2012, b, 1, 2, 1, 30, 100, 20);
+    add_batting_line(p, 2011, b, 2, 1, 1, 20, 80, 24);
+    add_batting_line(p, 2011, a, 1, 2, 1, 10, 30, 6);
+    add_batting_line(p, 2011, 777, 2, 3, 1, 15, 50, 10);
+    ECHO_TEMPLATES echo(career_echoes());
+    const std::string page = echo_page(p);
+    EXPECT_EQ(marked(page, "<CT>"), (std::vector<std::string>{"Career Batting Stats", "Career Minor League Batting Stats"}))
+        << "no postseason game, no postseason table";
+    EXPECT_EQ(marked(page, "<CE>").size(), 2u);
+    const std::vector<std::string> rows = marked(page, "<CR>");
+    ASSERT_EQ(rows.size(), 8u);
+    const std::string la = "../history/team_year_" + std::to_string(a) + "_";
+    const std::string lb = "../history/team_year_" + std::to_string(b) + "_";
+    const std::string total = "../history/league_1_index.html";
+    // Year, club, link, league, games, class.
+    const std::vector<std::vector<std::string>> expected = {
+        // Major table: 2011 alone at ML, 2012 two clubs and their total.
+        {"2011", "Ash &amp; Vale", la + "2011.html", "K&amp;L", "10", ""},
+        {"2012", "Ash &amp; Vale", la + "2012.html", "K&amp;L", "40", "g"},
+        {"2012", "Brindle", lb + "2012.html", "K&amp;L", "30", ""},
+        {"2012", "Total", total, "K&amp;L", "70", "g"},
+        {"2013", "Ash &amp; Vale", la + "2013.html", "K&amp;L", "60", ""},
+        // Minor table: AAA, (ML), AAA: the two AAA lines meet and are totalled.
+        {"2011", "Brindle", lb + "2011.html", "AAA", "20", ""},
+        {"2011", DATABASE::get_team_name(777, world.database, false), "../history/team_year_777_2011.html", "AAA",
+         "15", "g"},
+        {"2011", "Total", total, "AAA", "35", ""},
+    };
+    const char* names[] = {"Year", "Team_Abbr", "Link", "League", "G", "CLASS"};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i]);
+        for (size_t n = 0; n < 6; ++n)
+            EXPECT_EQ(field(rows[i], names[n]), expected[i][n]) << names[n];
+    }
+    EXPECT_EQ(field(rows[3], "OPSP"), "0") << "a total row carries no OPS+";
+    EXPECT_EQ(field(rows[3], "AVG"), ".260");
+    EXPECT_EQ(field(rows[3], "Team_ID"), "");
+    EXPECT_EQ(field(rows[5], "WAR"), "0.0") << "minor rows carry no WAR";
+    const std::vector<std::string> totals = marked(page, "<CS>");
+    ASSERT_EQ(totals.size(), 1u) << "one major league; no minor league in the world";
+    EXPECT_EQ(field(totals[0], "CLASS"), "h2");
+    EXPECT_EQ(field(totals[0], "Total"), "Total K&amp;L");
+    EXPECT_EQ(field(totals[0], "TtG"), "175") << "his whole career in the league, every level";
+}
+
+// A postseason game brings the postseason table; a pitcher's tables are
+// pitching tables, his ERA+ whole in the major totals.
+TEST_F(PlayerReportPage, CareerTablesOfAPitcherWithAPostseason)
+{
+    PLAYER* p = world.pitcher;
+    auto* playoff = new BASIC_PITCHING_STATS(*static_cast<BASIC_PITCHING_STATS*>(p->pitching_lines.get(0)));
+    playoff->split_id = 21;
+    playoff->g = 2;
+    playoff->gs = 2;
+    playoff->ip = 13;
+    playoff->ipf = 1;
+    p->pitching_lines.add(playoff);
+    ECHO_TEMPLATES echo(career_echoes());
+    const std::string page = echo_page(p);
+    EXPECT_EQ(marked(page, "<CT>"), (std::vector<std::string>{"Career Pitching Stats", "Career Minor League Pitching Stats",
+                                                              "Career Postseason Pitching Stats"}));
+    const std::vector<std::string> rows = marked(page, "<CR>");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(field(rows[0], "IP"), "70.2");
+    EXPECT_EQ(field(rows[1], "IP"), "13.1");
+    EXPECT_EQ(field(rows[1], "ERAP"), "0") << "postseason rows carry no ERA+";
+    EXPECT_EQ(field(rows[1], "WAR"), "0.0");
+    const std::vector<std::string> totals = marked(page, "<CS>");
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_EQ(field(totals[0], "CLASS"), "") << "pitching totals have no class";
+    EXPECT_EQ(field(totals[0], "TtIP"), "70.2");
+    EXPECT_EQ(field(totals[0], "TtERAP").find('.'), std::string::npos) << field(totals[0], "TtERAP");
+    EXPECT_EQ(field(totals[1], "TtIP"), "13.1");
+    EXPECT_NE(field(totals[1], "TtERAP").find('.'), std::string::npos) << "postseason ERA+ with a decimal";
+    EXPECT_EQ(field(totals[1], "TtWAR"), "");
+}
+
+// Fielding lines in their stored order, then a total per position that
+// goes on with the rows' colours; only a catcher shows the catcher columns.
+TEST_F(PlayerReportPage, FieldingCareerWithPositionTotals)
+{
+    PLAYER* p = world.batter;
+    const int32_t a = world.teams[0]->team_id;
+    auto fielding = [&](int16_t year, int16_t position, int16_t g) {
+        auto* f = new BASIC_FIELDING_STATS;
+        f->year = year;
+        f->team_id = a;
+        f->league_id = 1;
+        f->level_id = 1;
+        f->position = position;
+        f->g = g;
+        f->po = 30;
+        f->a = 50;
+        f->tc = 84;
+        f->e = 4;
+        f->ip = int16_t(g * 8);
+        f->pb = position == 2 ? 3 : 0;
+        f->sba = position == 2 ? 20 : 0;
+        f->rto = position == 2 ? 5 : 0;
+        p->fielding_lines.add(f);
+    };
+    fielding(2013, 6, 50);
+    fielding(2012, 2, 10);
+    fielding(2013, 2, 5);
+    fielding(2013, 12, 1);  // out of range: a row, no total
+    ECHO_TEMPLATES echo(career_echoes());
+    const std::string page = echo_page(p);
+    const std::vector<std::string> rows = marked(page, "<FR>");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(field(rows[0], "Year"), "2013");
+    EXPECT_EQ(field(rows[1], "Year"), "2012") << "stored order, not sorted";
+    EXPECT_EQ(field(rows[0], "POS"), "SS");
+    EXPECT_EQ(field(rows[0], "PB"), "");
+    EXPECT_EQ(field(rows[1], "PB"), "3");
+    EXPECT_EQ(field(rows[1], "RTO%"), "25.0");
+    EXPECT_EQ(field(rows[1], "CLASS"), "g");
+    const std::vector<std::string> totals = marked(page, "<FS>");
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_EQ(field(totals[0], "POS"), "C");
+    EXPECT_EQ(field(totals[0], "G"), "15");
+    EXPECT_EQ(field(totals[0], "PB"), "6");
+    EXPECT_EQ(field(totals[0], "CLASS"), "") << "the fifth row of the table";
+    EXPECT_EQ(field(totals[1], "POS"), "SS");
+    EXPECT_EQ(field(totals[1], "CLASS"), "g");
+}
+
+namespace {
+
+// The season templates as echoes: "<ST>" a league's line, "<SH>" a split
+// table head, "<SR>" a batting split row, "<SE>" the end of a league's
+// batting tables; "<PV>" the lines against each hand, "<PT>" the pitching
+// split head, "<PR>" a pitching split row.
+std::initializer_list<std::pair<const char*, std::string>> season_echoes()
+{
+    static const std::string texts[] = {
+        "<ST>" + echo_with("", {"Title", "Ov1G", "Ov1AB", "Ov1VORP", "Ov2WAR", "Ov2PA"}),
+        "<SH>[%Title]",
+        "<SR>" + echo_with("", {"Split", "G", "AB", "H", "CLASS"}),
+        "<SE>",
+        "<ST>" + echo_with("", {"Title", "Ov1G", "Ov1IP", "Ov2VORP", "Ov2WAR"}),
+        "<PV>" + echo_with("", {"vL_AB", "vR_AB"}),
+        "<PT>[%Title]",
+        "<PR>" + echo_with("", {"Split", "G", "IP", "CLASS"}),
+    };
+    static const std::initializer_list<std::pair<const char*, std::string>> templates = {
+        {"player_report_batting_stats1.tpl", texts[0]},
+        {"player_report_batting_stats2_header.tpl", texts[1]},
+        {"player_report_batting_stats2_line.tpl", texts[2]},
+        {"player_report_batting_stats_end.tpl", texts[3]},
+        {"player_report_pitching_stats1.tpl", texts[4]},
+        {"player_report_pitching_stats2.tpl", texts[5]},
+        {"player_report_pitching_stats_splits_start.tpl", texts[6]},
+        {"player_report_pitching_stats_splits_line.tpl", texts[7]},
+        {"player_report_pitching_stats_splits_end.tpl", "<PE>"},
+    };
+    return templates;
+}
+
+LEAGUE* add_minor_league(PLAYER_REPORT_WORLD& world)
+{
+    auto* minor = new LEAGUE;
+    minor->league_id = 2;
+    minor->league_level = 2;
+    minor->name.set("Sapling League");
+    minor->abbr.set("SAP");
+    minor->season_year = 2013;
+    world.world->leagues.add(minor);
+    return minor;
+}
+
+}  // namespace
+
+// One set of tables per league he played in, in the world's order; the
+// hands always shown, the other splits only where he has a game or a plate
+// appearance, a split known only from plate appearances without a game
+// count.
+TEST_F(PlayerReportPage, SeasonTablesOfABatterInTwoLeagues)
+{
+    add_minor_league(world);
+    PLAYER* p = world.batter;
+    BASIC_BATTING_STATS* minor = add_batting_line(p, 2013, world.teams[1]->team_id, 2, 2, 1, 5, 18, 4);
+    minor->league_id = 2;
+    auto* pinch = new SHORT_BATTING_STATS;
+    pinch->game_id = 1;
+    pinch->team_id = uint16_t(world.teams[0]->team_id);
+    pinch->pinch = 1;
+    p->plate_appearances.add(pinch);
+    ECHO_TEMPLATES echo(season_echoes());
+    const std::string page = echo_page(p);
+    const std::vector<std::string> lines = marked(page, "<ST>");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(field(lines[0], "Title"), "Kit &amp; League 2013 Batting Stats");
+    EXPECT_EQ(field(lines[0], "Ov1G"), "60");
+    EXPECT_EQ(field(lines[1], "Title"), "Sapling League 2013 Batting Stats");
+    EXPECT_EQ(field(lines[1], "Ov1AB"), "18");
+    EXPECT_EQ(field(lines[0], "Ov2WAR").substr(0, 1) == "0", false) << "batting WAR without the leading zero";
+    EXPECT_EQ(marked(page, "<SH>"), (std::vector<std::string>(4, ""))) << "two untitled heads per league";
+    EXPECT_EQ(marked(page, "<SE>").size(), 2u);
+    const std::vector<std::string> rows = marked(page, "<SR>");
+    std::vector<std::string> splits;
+    for (const std::string& row : rows)
+        splits.push_back(field(row, "Split"));
+    ASSERT_GE(rows.size(), 5u);
+    EXPECT_EQ(splits[0], "Versus Left");
+    EXPECT_EQ(field(rows[0], "CLASS"), "");
+    EXPECT_EQ(field(rows[0], "G"), "") << "the hands' rows have no game count";
+    EXPECT_EQ(splits[1], "Versus Right");
+    EXPECT_EQ(field(rows[1], "CLASS"), "g");
+    auto row_of = [&](const std::string& name, size_t from) {
+        for (size_t i = from; i < rows.size(); ++i)
+            if (splits[i] == name)
+                return i;
+        return rows.size();
+    };
+    const size_t pinch_row = row_of(split_name_text(33), 2);
+    ASSERT_LT(pinch_row, rows.size()) << page;
+    EXPECT_EQ(field(rows[pinch_row], "G"), " ");
+    EXPECT_EQ(row_of(split_name_text(40), 2), rows.size()) << "no plate appearance there, no row";
+    const size_t career = row_of("Career", 2);
+    ASSERT_LT(career, rows.size()) << page;
+    EXPECT_EQ(field(rows[career], "G"), "60");
+    EXPECT_EQ(field(rows[2], "CLASS"), "") << "the alternation restarts after the second head";
+    // The minor league's own rows: its hands and its career, no pinch hit.
+    const size_t second = row_of("Versus Left", 1);
+    ASSERT_LT(second, rows.size());
+    EXPECT_EQ(field(rows[row_of("Career", second)], "G"), "5");
+    EXPECT_EQ(row_of(split_name_text(33), second), rows.size());
+}
+
+// A pitcher's tables: his line, his lines against each hand, his splits up
+// to "As Reliever / Substitution"; nothing for a league without a game.
+TEST_F(PlayerReportPage, SeasonTablesOfAPitcher)
+{
+    add_minor_league(world);
+    ECHO_TEMPLATES echo(season_echoes());
+    const std::string page = echo_page(world.pitcher);
+    const std::vector<std::string> lines = marked(page, "<ST>");
+    ASSERT_EQ(lines.size(), 1u) << "no game in the minor league";
+    EXPECT_EQ(field(lines[0], "Title"), "Kit &amp; League 2013 Pitching Stats");
+    EXPECT_EQ(field(lines[0], "Ov1IP"), "70.2");
+    EXPECT_EQ(field(lines[0], "Ov2WAR").substr(0, 1) == ".", false) << "pitching WAR keeps its leading digit";
+    EXPECT_EQ(marked(page, "<PV>").size(), 1u);
+    EXPECT_EQ(marked(page, "<PT>"), std::vector<std::string>{"Kit &amp; League 2013 Pitching Splits"});
+    const std::vector<std::string> rows = marked(page, "<PR>");
+    ASSERT_FALSE(rows.empty());
+    std::vector<std::string> allowed;
+    for (int32_t period = 4; period <= 32; ++period)
+        allowed.push_back(split_name_text(uint8_t(period)));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), field(rows[i], "Split")), allowed.end()) << rows[i];
+        EXPECT_EQ(field(rows[i], "CLASS"), i % 2 ? "g" : "");
+    }
+    EXPECT_EQ(marked(page, "<PE>").size(), 1u);
+}
+
+namespace {
+
+// The player's history file in a players text folder of the world's own.
+void write_history_file(PLAYER_REPORT_WORLD& world, const PLAYER* player, const std::string& text)
+{
+    const fs::path folder = world.folder / "txt_players";
+    fs::create_directories(folder);
+    if (!world.database->player_text_folder) {
+        world.database->player_text_folder = new FOLDER;
+        world.database->player_text_folder->set_path_if_exists(folder.c_str());
+    }
+    std::ofstream(folder / ("player_" + std::to_string(player->id) + "_history.txt"), std::ios::binary) << text;
+}
+
+const std::initializer_list<std::pair<const char*, std::string>> HISTORY_ECHOES = {
+    {"player_report_history_start.tpl", "<HS>"},
+    {"player_report_history_line.tpl", "<HR>Date=[%Date]|Text=[%Text]|CLASS=[%CLASS]|"},
+    {"player_report_history_end.tpl", "<HE>"},
+};
+
+}  // namespace
+
+// Every dated line of his history, the tag taken off, impossible date parts
+// left out, the text shown as text while the game's links stay links; an
+// over-long line is cut and the lines after it still read.
+TEST_F(PlayerReportPage, HistorySectionShowsTheDatedLines)
+{
+    const std::string long_text(20000, 'y');
+    write_history_file(world, world.batter,
+                       "20130514\tHit for the cycle\n"
+                       "20130515\tX\n"
+                       "20130516\t\n"
+                       "20130517-no separator\n"
+                       "20130601 [A]Won the pennant\r\n"
+                       "20131301\tMonth thirteen\n"
+                       "20130631\tThe 31st of June\n"
+                       "20130702\t[Wno close\n"
+                       "20130703\t<script>x</script> [W]\n"
+                       "20130704\t[G]Traded to <a href=\"../teams/team_2.html\">Brindle Co</a>\n"
+                       "20130705\t" + long_text + "\n"
+                       "20130706\tCaf\xE9 owner");
+    ECHO_TEMPLATES echo(HISTORY_ECHOES);
+    const std::string page = echo_page(world.batter);
+    EXPECT_EQ(marked(page, "<HS>").size(), 1u);
+    EXPECT_EQ(marked(page, "<HE>").size(), 1u);
+    const std::vector<std::string> rows = marked(page, "<HR>");
+    ASSERT_EQ(rows.size(), 10u) << page.substr(0, 4000);
+    EXPECT_EQ(field(rows[0], "Date"), "05/14/2013");
+    EXPECT_EQ(field(rows[0], "Text"), "Hit for the cycle");
+    EXPECT_EQ(field(rows[0], "CLASS"), "");
+    EXPECT_EQ(field(rows[1], "Text"), "X") << "ten characters are a line";
+    EXPECT_EQ(field(rows[1], "CLASS"), "g");
+    EXPECT_EQ(field(rows[2], "Text"), "Won the pennant") << "a blank separates too, the tag goes";
+    EXPECT_EQ(field(rows[3], "Date"), "") << "month 13 is no date";
+    EXPECT_EQ(field(rows[4], "Date"), "") << "nor a 31st of June";
+    EXPECT_EQ(field(rows[5], "Text"), "[Wno close");
+    EXPECT_EQ(field(rows[6], "Text"), "&lt;script&gt;x&lt;/script&gt; [W]");
+    EXPECT_EQ(field(rows[7], "Text"), "Traded to <a href=\"../teams/team_2.html\">Brindle Co</a>");
+    EXPECT_EQ(field(rows[8], "Text"), std::string(16383 - 9, 'y')) << "the line is cut at the buffer";
+    EXPECT_EQ(field(rows[9], "Date"), "07/06/2013");
+    EXPECT_NE(field(rows[9], "Text").find("owner"), std::string::npos);
+    EXPECT_EQ(field(rows[9], "Text").find("Caf\xE9"), 0u) << "Latin-1 kept";
+}
+
+// No history file: no section at all.
+TEST_F(PlayerReportPage, NoHistoryFileNoSection)
+{
+    write_history_file(world, world.pitcher, "20130514\tDebut\n");
+    ECHO_TEMPLATES echo(HISTORY_ECHOES);
+    EXPECT_EQ(echo_page(world.batter).find("<HS>"), std::string::npos);
+    EXPECT_EQ(marked(echo_page(world.pitcher), "<HR>").size(), 1u);
+}
+
+namespace {
+
+const std::initializer_list<std::pair<const char*, std::string>> LEADER_ECHOES = {
+    {"player_report_pitching_lba_start.tpl", "<LS>[%Title]|[%TITLE_UPPER]"},
+    {"player_report_pitching_lba_line.tpl", "<LL>" + echo_with("", {"Box1", "Box2", "Box3", "Box4", "Box5"})},
+    {"player_report_pitching_lba_end.tpl", "<LE>"},
+    {"player_report_pitching_lba_box_start.tpl", "{[%Category]:"},
+    {"player_report_pitching_lba_box_line.tpl", "([%Year];[%Value];[%Rank];[%CLASS];[%BOLD])"},
+    {"player_report_pitching_lba_box_end.tpl", "}"},
+};
+
+void add_leader_entry(PLAYER* p, int32_t category, int16_t year, int32_t place, double amount)
+{
+    auto* entry = new PLAYER_LEAGUE_LEADER;
+    entry->league_id = 1;
+    entry->category = uint8_t(category);
+    entry->year = year;
+    entry->place = uint8_t(place);
+    entry->amount = amount;
+    p->league_leader_entries.add(entry);
+}
+
+}  // namespace
+
+// A box per statistic in the order of the statistics, five to a line, the
+// values with their statistic's decimals, first places in bold.
+TEST_F(PlayerReportPage, LeaderBoardAppearancesFiveBoxesALine)
+{
+    PLAYER* p = world.batter;
+    add_leader_entry(p, 40, 2012, 1, 2.5);     // ERA
+    add_leader_entry(p, 18, 2012, 4, 0.3124);  // AVG
+    add_leader_entry(p, 8, 2011, 1, 33.5);     // HR
+    add_leader_entry(p, 8, 2012, 4, 30.0);
+    add_leader_entry(p, 8, 2013, 1, 29.4);
+    add_leader_entry(p, 58, 2012, 2, 4.26);  // batting WAR
+    add_leader_entry(p, 59, 2012, 3, 0.4);   // pitching WAR
+    ECHO_TEMPLATES echo(LEADER_ECHOES);
+    std::string page = echo_page(p);
+    EXPECT_EQ(marked(page, "<LS>"), std::vector<std::string>{"Leader Boards Appearances|LEADER BOARDS APPEARANCES"});
+    std::vector<std::string> lines = marked(page, "<LL>");
+    ASSERT_EQ(lines.size(), 1u) << "five boxes: one full line";
+    EXPECT_EQ(field(lines[0], "Box1"), "{HR:(2011;34;1;;bold)(2012;30;4;g;)(2013;29;1;;bold)}");
+    EXPECT_EQ(field(lines[0], "Box2"), "{AVG:(2012;.312;4;;)}");
+    EXPECT_EQ(field(lines[0], "Box3"), "{ERA:(2012;2.50;1;;bold)}");
+    EXPECT_EQ(field(lines[0], "Box4"), "{WAR:(2012;4.3;2;;)}");
+    EXPECT_EQ(field(lines[0], "Box5"), "{WAR:(2012;0.4;3;;)}");
+    EXPECT_EQ(marked(page, "<LE>").size(), 1u);
+    EXPECT_LT(page.find("<LL>"), page.find("<LE>"));
+
+    add_leader_entry(p, 0, 2013, 5, 30.0);  // a sixth box opens a second line
+    page = echo_page(p);
+    lines = marked(page, "<LL>");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(field(lines[0], "Box1"), "{GS:(2013;30;5;;)}");
+    EXPECT_EQ(field(lines[1], "Box1"), "{WAR:(2012;0.4;3;;)}");
+    EXPECT_EQ(field(lines[1], "Box2"), "");
+    EXPECT_EQ(marked(page, "<LE>").size(), 1u);
+}
+
+TEST_F(PlayerReportPage, NoLeaderBoardAppearanceNoSection)
+{
+    ECHO_TEMPLATES echo(LEADER_ECHOES);
+    const std::string page = echo_page(world.pitcher);
+    for (const char* mark : {"<LS>", "<LL>", "<LE>", "{"})
+        EXPECT_EQ(page.find(mark), std::string::npos) << mark;
+}
+
+// The whole pages of the fixture's batter, pitcher and a batter of two
+// leagues, every section filled, are well-formed and their links lead to
+// files (the other generators' pages as stand-ins).
+TEST_F(PlayerReportPage, WholePagesOfThreePlayersAreValid)
+{
+    const fs::path html = world.folder / "html";
+    fs::create_directories(html / "players");
+    world.database->html_players_folder->set_path_if_exists((html / "players").c_str());
+    add_minor_league(world);
+    auto* two = new PLAYER;
+    two->set_first_name(world.database, "Ode");
+    two->set_last_name(world.database, "L\xE9on & Sons");
+    two->team_id = world.teams[1]->team_id;
+    two->league_id = 1;
+    two->position = 8;
+    two->date_of_birth.set_date(3, 1990, 9);
+    world.database->add_player(two);
+    add_batting_line(two, 2013, world.teams[1]->team_id, 1, 1, 1, 20, 70, 21);
+    add_batting_line(two, 2013, world.teams[0]->team_id, 2, 2, 1, 12, 40, 9)->league_id = 2;
+    add_batting_line(two, 2012, world.teams[0]->team_id, 2, 1, 21, 3, 11, 4);
+    for (PLAYER* p : {world.batter, world.pitcher, two}) {
+        auto* f = new BASIC_FIELDING_STATS;
+        f->year = 2013;
+        f->team_id = p->team_id;
+        f->level_id = 1;
+        f->position = int16_t(p->position);
+        f->g = 10;
+        p->fielding_lines.add(f);
+        add_leader_entry(p, p == world.pitcher ? 40 : 18, 2012, 1, 0.3);
+        write_history_file(world, p,
+                           "20130514\t[A]<b>Won</b> a game & more\n20130520\tMet <a href=\"../players/player_" +
+                               std::to_string(world.batter->id) + ".html\">Brody</a>\n");
+    }
+    // The batter's newest game names no game of the world: its line links to
+    // a team without id, which the last-games block leaves as it is.
+    PTRARRAY& log = world.batter->batting_game_logs;
+    log.remove_at(log.count - 1);
+    stub_report_tree_targets(html, *world.database);
+    put_shipped_pictures(html);
+    for (const PLAYER* p : {world.batter, world.pitcher, two}) {
+        bool written = false;
+        make_player_report_page(p->id, &written);
+        ASSERT_TRUE(written);
+        const fs::path page = html / "players" / ("player_" + std::to_string(p->id) + ".html");
+        const std::string text = read_report_file(page);
+        stub_named_targets(html, text, std::regex(LOGO_ADDRESS), "images/");
+        stub_named_targets(html, text, std::regex(HISTORY_ADDRESS), "history/");
+        stub_named_targets(html, text, std::regex("href=\"\\.\\./box_scores/([^\"]+)\""), "box_scores/");
+        EXPECT_TRUE(check_report_page(page));
+        for (const char* section : {"Career Batting Stats", "Career Pitching Stats", "Player History",
+                                    "Leader Boards Appearances", "Career Fielding Stats"})
+            if (std::string(section) != (p->position == 1 ? "Career Batting Stats" : "Career Pitching Stats")) {
+                EXPECT_NE(text.find(section), std::string::npos) << section;
+            }
+        if (p == two) {
+            EXPECT_NE(text.find("Sapling League 2013 Batting Stats"), std::string::npos);
+            EXPECT_NE(text.find("Career Postseason Batting Stats"), std::string::npos);
+        }
+    }
 }

@@ -1,0 +1,1 @@
+</table><table class="splits"><tr><th>Split</th><th>G</th><th>AB</th><th>H</th><th>2B</th><th>3B</th><th>HR</th><th>RBI</th><th>R</th><th>BB</th><th>K</th><th>SH</th><th>SF</th><th>HP</th><th>AVG</th><th>OBP</th><th>SLG</th><th>OPS</th></tr>

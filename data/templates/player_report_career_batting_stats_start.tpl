@@ -1,0 +1,1 @@
+<table class="career"><tr><th colspan="30" class="title">[%Title]</th></tr><tr><th>Year</th><th>Team</th><th>Lg</th><th>Age</th><th>AB</th><th>G</th><th>H</th><th>2B</th><th>3B</th><th>HR</th><th>RBI</th><th>R</th><th>BB</th><th>K</th><th>SH</th><th>SF</th><th>SB</th><th>CS</th><th>HP</th><th>AVG</th><th>OBP</th><th>SLG</th><th>OPS</th><th>OPS+</th><th>VORP</th><th>WAR</th></tr>

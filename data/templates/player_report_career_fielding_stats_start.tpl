@@ -1,0 +1,1 @@
+<table class="career"><tr><th colspan="21" class="title">Career Fielding Stats</th></tr><tr><th>Year</th><th>Team</th><th>Lg</th><th>Pos</th><th>G</th><th>GS</th><th>PO</th><th>A</th><th>DP</th><th>TC</th><th>E</th><th>PCT</th><th>INN</th><th>RNG</th><th>ZR</th><th>EFF</th><th>PB</th><th>SBA</th><th>RTO</th><th>RTO%</th></tr>

@@ -1,0 +1,1 @@
+<tr class="line[%CLASS] h2"><td colspan="3">Total</td><td>[%POS]</td><td>[%G]</td><td>[%GS]</td><td>[%PO]</td><td>[%A]</td><td>[%DP]</td><td>[%TC]</td><td>[%E]</td><td>[%PCT]</td><td>[%INN]</td><td>[%RANGE]</td><td>[%ZR]</td><td>[%EFF]</td><td>[%PB]</td><td>[%RSTA]</td><td>[%RTO]</td><td>[%RTO%]</td></tr>

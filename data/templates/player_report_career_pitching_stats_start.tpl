@@ -1,0 +1,1 @@
+<table class="career"><tr><th colspan="30" class="title">[%Title]</th></tr><tr><th>Year</th><th>Team</th><th>Lg</th><th>Age</th><th>G</th><th>GS</th><th>W</th><th>L</th><th>SV</th><th>ERA</th><th>IP</th><th>HA</th><th>R</th><th>ER</th><th>HR</th><th>BB</th><th>K</th><th>CG</th><th>SHO</th><th>WHIP</th><th>BABIP</th><th>VORP</th><th>WAR</th><th>ERA+</th></tr>

@@ -1,0 +1,1 @@
+<tr class="line[%CLASS]"><td>[%Date]</td><td>[%Text]</td></tr>

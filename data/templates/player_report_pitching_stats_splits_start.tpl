@@ -1,0 +1,1 @@
+<table class="splits"><tr><th colspan="15" class="title">[%Title]</th></tr><tr><th>Split</th><th>G</th><th>GS</th><th>W</th><th>L</th><th>SV</th><th>ERA</th><th>IP</th><th>HA</th><th>R</th><th>ER</th><th>HR</th><th>BB</th><th>K</th></tr>
