@@ -882,9 +882,14 @@ TEST_F(PlayerListPanel, TheSortColumnsCellsAreHighlightedAndNumbersAlignTheirHea
             sorted = label;
         if (column->id == 7)
             age = label;
-        // A number cell (ratings on) makes its heading right-aligned.
+        // A right-aligned number (the age) makes its heading right-aligned;
+        // a rating keeps its centred band style and centres its heading.
+        if (column->id == 7 && column->heading_button) {
+            EXPECT_TRUE(column->heading_button->button_flags & WM_BUTTON_RIGHT_JUSTIFY);
+        }
         if (column->id >= 100 && column->heading_button) {
-            EXPECT_TRUE(column->heading_button->button_flags & WM_BUTTON_RIGHT_JUSTIFY) << column->id;
+            EXPECT_FALSE(column->heading_button->button_flags & (WM_BUTTON_RIGHT_JUSTIFY | WM_BUTTON_LEFT_JUSTIFY))
+                << column->id;
         }
     }
     ASSERT_NE(sorted, nullptr);
