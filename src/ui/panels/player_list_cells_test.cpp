@@ -13,6 +13,7 @@
 #include "model/world/world.h"
 #include "platform/number_texts.h"
 #include "ui/app/link_dispatcher.h"
+#include "ui/columns/player_columns.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/panels/player_list_panel.h"
@@ -309,13 +310,16 @@ TEST_F(PlayerListCells, StarsAreCentredAsIfFiveAndHalvesComeLast)
 
     int32_t cached = -1;
     const IMAGE* half = get_skin_image("STAR_HALF_GOLD", &cached);
-    cached = -1;
-    const IMAGE* full = get_skin_image("STAR_GOLD", &cached);
-    ASSERT_TRUE(half && full && half->pixels && full->pixels);
+    ASSERT_TRUE(half && half->pixels);
     const auto is_half = [&](STAR_PANEL& panel, int32_t k) {
-        auto* star = static_cast<WM_IMAGE*>(panel.background->children.at(k));
-        const int32_t bottom = star->picture.height - 1;
-        return *star->picture.pixel_at(0, bottom) == *half->pixel_at(0, bottom);
+        const IMAGE& picture = static_cast<WM_IMAGE*>(panel.background->children.at(k))->picture;
+        if (picture.width != half->width || picture.height != half->height)
+            return false;
+        for (int32_t y = 0; y < picture.height; ++y)
+            for (int32_t x = 0; x < picture.width; ++x)
+                if (*picture.pixel_at(x, y) != *half->pixel_at(x, y))
+                    return false;
+        return true;
     };
     const struct {
         double stars;
@@ -402,4 +406,15 @@ TEST_F(PlayerListCells, AnIdWithoutARuleIsUnknown)
     }
 }
 
+}  // namespace
+namespace {
+TEST_F(PlayerListCells, EveryMasterColumnHasARule)
+{
+    PLAYER* p = add_player();
+    for (const CATALOGUE_ROW& row : player_master_columns) {
+        bool known = false;
+        std::unique_ptr<WM_SCREEN_OBJECT> made(make_player_list_cell(nullptr, p, row.id, styles, false, &known));
+        EXPECT_TRUE(known) << row.id;
+    }
+}
 }  // namespace

@@ -73,11 +73,20 @@ WM_SCREEN_OBJECT* link_cell(const WM_STYLE_SET* style, const char* text, int32_t
                                         link_kind(code), argument, WM_BUTTON_EVENT_CLICK);
 }
 
+// The picture as the button's icon beside its text: a button draws its
+// state pictures only as an up and down pair.
+void show_picture(WM_BUTTON* button, const IMAGE* picture)
+{
+    if (button == nullptr || picture == nullptr || !picture->has_pixels())
+        return;
+    button->icon.copy_image(picture);
+    button->button_flags |= WM_BUTTON_ICON_LEFT;
+}
+
 WM_SCREEN_OBJECT* icon_cell(const WM_STYLE_SET* style, const IMAGE* picture, const char* tip)
 {
     auto* button = new (std::nothrow) WM_BUTTON(style, 0, 0, -1, -1, "", tip, nullptr, nullptr, 0, 0);
-    if (button && picture)
-        button->set_image(picture);
+    show_picture(button, picture);
     return button;
 }
 
@@ -218,9 +227,7 @@ WM_SCREEN_OBJECT* nation_cell(const PLAYER& player, const PLAYER_LIST_CELL_STYLE
         return make_text_cell(styles.label, "", false);
     auto* button = static_cast<WM_BUTTON*>(
         link_cell(styles.icon, world->get_nation_abbreviation(player.nation_id).c_str(), LINK_NATION, player.nation_id));
-    if (button)
-        if (const IMAGE* flag = world->get_nation_flag(player.nation_id))
-            button->set_image(flag);
+    show_picture(button, world->get_nation_flag(player.nation_id));
     return button;
 }
 

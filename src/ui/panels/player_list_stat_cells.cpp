@@ -31,6 +31,19 @@ constexpr FORMAT_RANGE formats[] = {
 
 bool stat_value(const PLAYER& p, int16_t id, double* value)
 {
+    // The fields the shared statistic tables leave out: team rankings never
+    // read them.
+    switch (id) {
+    case 536: *value = p.batting_totals.vorp; return true;
+    case 537: *value = p.batting_totals.ops_plus; return true;
+    case 651: *value = p.pitching_totals.vorp; return true;
+    case 669: *value = p.pitching_totals.era_plus; return true;
+    case 701: *value = p.fielding_totals.g; return true;
+    case 702: *value = p.fielding_totals.gs; return true;
+    case 719: *value = p.fielding_totals.eff; return true;
+    case 720: *value = p.fielding_totals.zr; return true;
+    default: break;
+    }
     if (id >= 501 && id <= 538)
         return get_player_line_value(p.batting_totals, id, value);
     if (id >= 601 && id <= 670)
