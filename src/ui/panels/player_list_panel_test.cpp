@@ -24,6 +24,7 @@
 #include "ui/tables/table.h"
 #include "ui/tables/table_cell_styles.h"
 #include "ui/tables/table_filter.h"
+#include "ui/tables/player_filter_dialog.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
@@ -1146,6 +1147,28 @@ TEST_F(PlayerListPanel, CallbacksSetTheListSettingsTagsAndBoxes)
               "PLAYER_LIST_PANEL::handle_callback - invalid player list panel");
     EXPECT_EQ(framework_test::BOX_RECORDER::boxes[1].text,
               "PLAYER_LIST_PANEL::table_callback - invalid player list panel");
+}
+
+TEST_F(PlayerListPanel, TheTablesEventsOpenTheFilterDialogAndRebuild)
+{
+    add_players(3);
+    make(PLAYER_LIST_ALL);
+    EXPECT_EQ(PLAYER_LIST_PANEL::table_callback(panel->table, TABLE_EVENT_CUSTOMIZE_FILTER, 0, 0,
+                                                reinterpret_cast<intptr_t>(panel), nullptr, nullptr),
+              0);
+    ASSERT_NE(panel->filter_dialog, nullptr);
+    EXPECT_TRUE(wm_is_popup(panel->filter_dialog));
+    WM_SCREEN_OBJECT* dialog = panel->filter_dialog;
+    // "Cancel" closes it: the toolkit removes the popup on the answer 4.
+    EXPECT_EQ(PLAYER_LIST_PANEL::handle_callback(nullptr, panel, 1), 4);
+    EXPECT_EQ(panel->filter_dialog, nullptr);
+    wm_remove_popup(nullptr, dialog, true);
+    // The rows event builds the rows and the menus after them.
+    EXPECT_EQ(PLAYER_LIST_PANEL::table_callback(panel->table, TABLE_EVENT_FILL, 0, 2,
+                                                reinterpret_cast<intptr_t>(panel), nullptr, nullptr),
+              0);
+    EXPECT_NE(panel->position_menu, nullptr);
+    EXPECT_EQ(panel->table->row_count, 3);
 }
 
 TEST_F(PlayerListPanel, AReportThatCannotBeWrittenSaysSo)
