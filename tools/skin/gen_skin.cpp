@@ -79,6 +79,7 @@ struct IMAGE_ENTRY {
     std::string name, file;
     int width = 0, height = 0;
     std::string top, bottom;
+    std::string shape;  // "" the whole rectangle, "star" or "half_star" (its left half)
 };
 
 struct FONT_ENTRY {
@@ -186,6 +187,9 @@ bool read_manifest(const char* path, std::vector<SKIN>* skins)
         } else if (kind == "image") {
             IMAGE_ENTRY image;
             words >> image.name >> image.file >> image.width >> image.height >> image.top >> image.bottom;
+            words >> image.shape;
+            if (!image.shape.empty() && image.shape != "star" && image.shape != "half_star")
+                return fail(where + "an unknown picture shape " + image.shape);
             if (image.width <= 0 || image.height <= 0 || image.width > 4096 || image.height > 4096)
                 return fail(where + "a picture size out of range");
             skin.images.push_back(image);
@@ -225,6 +229,39 @@ uint32_t channel_blend(uint32_t a, uint32_t b, int step, int steps, int shift)
     return uint32_t(from + (to - from) * step / (steps > 1 ? steps - 1 : 1)) << shift;
 }
 
+// Whether a point lies inside the five-pointed star filling a w x h box
+// (one point up, inner radius 0.4 of the outer).
+bool inside_star(double px, double py, double w, double h)
+{
+    const double cx = w / 2, cy = h / 2, outer = std::min(w, h) / 2, inner = outer * 0.4;
+    double vx[10], vy[10];
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const double r = i % 2 == 0 ? outer : inner;
+        vx[i] = cx + r * std::cos(angle);
+        vy[i] = cy + r * std::sin(angle);
+    }
+    bool inside = false;
+    for (int i = 0, j = 9; i < 10; j = i++)
+        if ((vy[i] > py) != (vy[j] > py) && px < (vx[j] - vx[i]) * (py - vy[i]) / (vy[j] - vy[i]) + vx[i])
+            inside = !inside;
+    return inside;
+}
+
+// The share of the pixel the shape covers, from 4 x 4 samples.
+double shape_coverage(const IMAGE_ENTRY& entry, int x, int y)
+{
+    int hits = 0;
+    for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx) {
+            const double px = x + (sx + 0.5) / 4, py = y + (sy + 0.5) / 4;
+            if (entry.shape == "half_star" && px > entry.width / 2.0)
+                continue;
+            hits += inside_star(px, py, entry.width, entry.height) ? 1 : 0;
+        }
+    return hits / 16.0;
+}
+
 bool make_picture(const fs::path& folder, const IMAGE_ENTRY& entry)
 {
     uint32_t top = 0, bottom = 0;
@@ -237,6 +274,13 @@ bool make_picture(const fs::path& folder, const IMAGE_ENTRY& entry)
             colour |= channel_blend(top, bottom, y, entry.height, shift);
         picture.fill_rectangle(0, y, entry.width - 1, y, colour, false);
     }
+    if (!entry.shape.empty())
+        for (int y = 0; y < entry.height; ++y)
+            for (int x = 0; x < entry.width; ++x) {
+                uint32_t* pixel = picture.pixel_at(x, y);
+                const auto alpha = uint32_t(std::lround((*pixel >> 24) * shape_coverage(entry, x, y)));
+                *pixel = (*pixel & 0x00FFFFFFu) | (alpha << 24);
+            }
     FOLDER target;
     if (!target.set_path_if_exists(folder.c_str()))
         return fail("no folder " + folder.string());

@@ -237,6 +237,15 @@ public:
     static const char* format_money(DATABASE* database, int32_t amount);
     static const char* format_money_decimal(DATABASE* database, double amount);
 
+    // ---- Tagged players (tagged_players.cpp): the players the lists'
+    // check boxes mark, kept in shortlist, each once, in the order tagged.
+    // A null player changes nothing and is never tagged.
+    void tag_player(PLAYER* player);
+    void tag_players(const PTRARRAY& players);
+    void untag_player(const PLAYER* player);
+    void clear_tagged_players();
+    bool is_player_tagged(const PLAYER* player) const;
+
     // ---- Team picture caches (team_picture_caches.cpp).
     // Frees the cached pictures of every team; nothing for a null database.
     static void free_team_images(DATABASE* database);

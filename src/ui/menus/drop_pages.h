@@ -171,6 +171,10 @@ public:
 int32_t roster_drop_callback(WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int32_t ignored_x, int32_t ignored_y,
                              int32_t event, int32_t value, int32_t source);
 
+// Makes the button a drag source of roster_drop_callback: the value and
+// source it hands on, told when the drag starts and when it is dropped.
+void make_roster_drag_source(WM_BUTTON* button, int32_t value, int32_t source);
+
 // The page shown in an area; the page framework's by default. Tests hand
 // in their own pages.
 extern WM_PAGE_BASE* (*drop_page_reader)(int32_t area);

@@ -407,6 +407,16 @@ void drop_on_team_page(WM_PAGE_BASE* page_base, WM_BUTTON* dragged, WM_SCREEN_OB
     }
 }
 
+void make_roster_drag_source(WM_BUTTON* button, int32_t value, int32_t source)
+{
+    if (button == nullptr)
+        return;
+    button->drag_callback = &roster_drop_callback;
+    button->drag_value1 = value;
+    button->drag_value2 = source;
+    button->drag_event_mask = WM_DRAG_BEGAN | WM_DRAG_DROPPED_ELSEWHERE;
+}
+
 int32_t roster_drop_callback(WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int32_t, int32_t, int32_t event,
                              int32_t value, int32_t source)
 {

@@ -42,10 +42,28 @@ enum : uint8_t {
     PLAYER_LIST_INTERNATIONAL = 13,
 };
 
-// The menu codes of the "Report" menu.
+// The codes the list's menus, cells and boxes hand to handle_callback.
 enum : int32_t {
+    PLAYER_LIST_CLOSE_DIALOG = 1,
+    PLAYER_LIST_APPLY_FILTER = 2,
+    PLAYER_LIST_ASK_CLEAR_SHORTLIST = 3,
+    PLAYER_LIST_CLOSE_POPUP = 4,
+    PLAYER_LIST_CLEAR_SHORTLIST_YES = 5,
     PLAYER_LIST_WRITE_REPORT = 20,
     PLAYER_LIST_OPEN_REPORT = 21,
+    PLAYER_LIST_SCOUTING_AGENCY = 22,
+    PLAYER_LIST_MASS_SELECT = 52,
+    PLAYER_LIST_SCOPE_LEVEL = 400,     // + level 0-10
+    PLAYER_LIST_SPLIT = 600,           // + split
+    PLAYER_LIST_DOUBLE_SPLIT = 700,    // + split
+    PLAYER_LIST_POSITION = 800,        // + position filter
+    PLAYER_LIST_SHOW = 900,            // + show filter
+    PLAYER_LIST_SCOPE_LEAGUE = 1000,   // + league id
+    PLAYER_LIST_SCOUT = 200000,        // + coach id
+    PLAYER_LIST_PLAYER_LINK = 1000000, // + player id
+    PLAYER_LIST_TAG_BOX = 5000000,     // + player id
+    PLAYER_LIST_HELP_FIRST = 20000000,
+    PLAYER_LIST_HELP_LAST = 30000103,
 };
 
 // Above this many players the preparation shows the progress dialog.
@@ -128,6 +146,25 @@ public:
     static const WM_STYLE_SET* highlight_cell_by_band(int16_t band, bool highlighted);
     static const WM_STYLE_SET* highlight_cell_by_grade(int16_t grade, bool highlighted);
 
+    // The list menus beside the table's own: show (draft pool), position,
+    // and with statistics shown scope, split and double split, with ratings
+    // shown scouting; rebuilt after every row build.
+    void create_list_menus();
+    // The position and show menus' captions for the current settings.
+    void update_menu_captions();
+    // The listed ratings and grades of every source player again, from the
+    // current scouting source.
+    void reload_scouted_ratings();
+    // What the current view shows; false after an error box without a
+    // table.
+    bool ratings_are_displayed() const;
+    bool stats_are_displayed() const;
+    bool pitching_stats_are_displayed() const;
+    bool tag_column_is_displayed() const;
+    // The splits the split menus offer: 32 with a pitching statistic shown,
+    // else 74.
+    int32_t split_item_count() const;
+
     static int32_t table_callback(TABLE* table, int32_t event, int32_t first, int32_t last, intptr_t user_data,
                                   DATA_DEVICE* data_file, WM_MENU* menu);
     static int32_t handle_callback(WM_SCREEN_OBJECT* sender, void* panel, int32_t value);
@@ -156,6 +193,16 @@ public:
     PLAYER_FILTER_DIALOG* filter_dialog = nullptr;  // not owned
 
 private:
+    bool view_test(bool (*test)(int32_t), const char* error) const;
+    WM_MENU* add_list_menu(const char* caption, int16_t* menu_x, const char* failure);
+    void add_item(WM_MENU* menu, int32_t code, const char* text, bool separator_before);
+    void create_stats_menus(int16_t* menu_x);
+    void create_scouting_menu(int16_t* menu_x);
+    // The rebuild and captions after a menu changed a list setting.
+    void settings_changed();
+    int32_t change_position(int32_t code);
+    int32_t write_report(bool open_in_page);
+    void customize_filter(TABLE* for_table);
     void prepare_players();
     void add_standard_views();
 };
@@ -180,3 +227,8 @@ int32_t read_player_list_field(const void* record, int16_t field_id, uint8_t ope
 // The table keys of a list kind; false (and null keys) for a kind without a
 // table.
 bool player_list_keys(uint8_t kind, const char** list_key, const char** views_key, const char** filters_key);
+
+// The standard view a position choice (menu code 800 + p) switches the view
+// named to when the filter moves between batters and pitchers; null for
+// none.
+const char* player_list_counterpart_view(uint8_t old_position, int32_t code, const char* view_name);

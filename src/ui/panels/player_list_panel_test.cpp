@@ -24,12 +24,15 @@
 #include "ui/tables/table.h"
 #include "ui/tables/table_cell_styles.h"
 #include "ui/tables/table_filter.h"
+#include "ui/tables/player_filter_dialog.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
 #include "ui/wm/button.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/wm_test_bench.h"
+#include "ui/framework/message_box.h"
+#include "ui/wm/floating_menu.h"
 
 namespace {
 
@@ -882,9 +885,14 @@ TEST_F(PlayerListPanel, TheSortColumnsCellsAreHighlightedAndNumbersAlignTheirHea
             sorted = label;
         if (column->id == 7)
             age = label;
-        // A number cell (ratings on) makes its heading right-aligned.
+        // A right-aligned number (the age) makes its heading right-aligned;
+        // a rating keeps its centred band style and centres its heading.
+        if (column->id == 7 && column->heading_button) {
+            EXPECT_TRUE(column->heading_button->button_flags & WM_BUTTON_RIGHT_JUSTIFY);
+        }
         if (column->id >= 100 && column->heading_button) {
-            EXPECT_TRUE(column->heading_button->button_flags & WM_BUTTON_RIGHT_JUSTIFY) << column->id;
+            EXPECT_FALSE(column->heading_button->button_flags & (WM_BUTTON_RIGHT_JUSTIFY | WM_BUTTON_LEFT_JUSTIFY))
+                << column->id;
         }
     }
     ASSERT_NE(sorted, nullptr);
@@ -907,4 +915,273 @@ TEST_F(PlayerListPanel, TheSortColumnsCellsAreHighlightedAndNumbersAlignTheirHea
         }
     }
 }
+
+
+TEST_F(PlayerListPanel, ATeamListPicturesItsCells)
+{
+    // Names and their colours, status and mood marks, a nation, the tag
+    // box of a tagged player and the grades as gold and silver stars.
+    forget_saved_views();
+    auto* nation = new NATION();
+    nation->id = 5;
+    nation->name.set("Duvanelle");
+    nation->abbreviation.set("DUV");
+    database->world->add_nation(nation);
+    add_players(4);
+    const struct {
+        const char* first;
+        const char* last;
+        uint8_t suspended, hot;
+        int16_t status;
+        uint8_t overall, potential;
+    } rows[] = {
+        {"Anna", "Berg", 0, 0, 0, 80, 80},
+        {"Carl", "Dahl", 1, 0, 5, 60, 72},
+        {"Eva", "Falk", 0, 1, 0, 45, 65},
+        {"Gus", "Holm", 0, 0, 3, 20, 34},
+    };
+    for (int32_t i = 0; i < 4; ++i) {
+        PLAYER* p = player_at(players, i);
+        p->set_first_name(database, rows[i].first);
+        p->set_last_name(database, rows[i].last);
+        p->suspended = rows[i].suspended;
+        p->is_hot = rows[i].hot;
+        p->uniform_number = uint8_t(10 + i);
+        p->nation_id = 5;
+        p->height = int16_t(180 + i * 4);
+        p->weight = int16_t(190 + i * 5);
+        p->bats = uint8_t(1 + i % 3);
+        p->throws = uint8_t(1 + i % 2);
+    }
+    make(PLAYER_LIST_TEAM);
+    database->tag_player(player_at(players, 2));
+    // The preparation works the status and grades out; the picture wants
+    // these.
+    for (int32_t i = 0; i < 4; ++i) {
+        PLAYER* p = player_at(players, i);
+        p->is_hot = rows[i].hot;
+        p->status_code = rows[i].status;
+        p->listed_overall_grade = rows[i].overall;
+        p->listed_potential_grade = rows[i].potential;
+    }
+    panel->create_player_list(panel->table, 0, 3);
+    for (int32_t i = 0; i < 3; ++i)
+        wm_test::WM_TEST_BENCH::frame();
+    EXPECT_TRUE(dialog_test::snapshot("player_list_panel_team_cells", dialog_test::rect_of(panel)));
+    database->clear_tagged_players();
+}
+
+// ---- The list menus and the callbacks.
+
+std::vector<int32_t> menu_codes(const WM_MENU* menu)
+{
+    std::vector<int32_t> codes;
+    if (menu == nullptr || menu->popup == nullptr)
+        return codes;
+    for (int32_t i = 0; i < menu->popup->item_count; ++i)
+        if (const WM_BUTTON* item = menu->popup->get_item(i))
+            codes.push_back(item->callback_code);
+    return codes;
+}
+
+TEST_F(PlayerListPanel, TheMenusFollowTheViewsColumns)
+{
+    forget_saved_views();
+    add_players(3);
+    make(PLAYER_LIST_ALL);
+    const struct {
+        const char* view;
+        bool scope, split, double_split, scouting;
+        size_t splits;
+    } cases[] = {
+        {"Financial Info", false, false, false, false, 0},
+        {"Batting Stats 2", true, true, true, false, 74},
+        {"Pitching Stats 1", true, true, true, false, 32},
+        {"Batting Ratings", false, false, false, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        panel->table->select_view_by_name(c.view);
+        ASSERT_EQ(current_view(), c.view);
+        panel->create_player_list(panel->table, 0, 2);
+        panel->create_list_menus();
+        ASSERT_NE(panel->position_menu, nullptr);
+        EXPECT_EQ(panel->show_menu, nullptr);
+        EXPECT_EQ(panel->scope_menu != nullptr, c.scope);
+        EXPECT_EQ(panel->split_menu != nullptr, c.split);
+        EXPECT_EQ(panel->double_split_menu != nullptr, c.double_split);
+        EXPECT_EQ(panel->scouting_menu != nullptr, c.scouting);
+        if (!c.split)
+            continue;
+        const std::vector<int32_t> splits = menu_codes(panel->split_menu);
+        ASSERT_EQ(splits.size(), c.splits);
+        EXPECT_EQ(splits.front(), 601);
+        EXPECT_EQ(splits.back(), int32_t(600 + c.splits));
+        const std::vector<int32_t> doubles = menu_codes(panel->double_split_menu);
+        EXPECT_EQ(doubles.size(), c.splits - 3);
+        for (int32_t code : doubles)
+            EXPECT_TRUE(code < 722 || code > 724) << code;
+    }
+    // The table's own menus end left of 300: the list menus start at 320.
+    int16_t left = 0;
+    panel->table->get_menu_bar_space(nullptr, &left, nullptr, nullptr);
+    ASSERT_LT(left, 300);
+    EXPECT_EQ(panel->position_menu->x - panel->x, 320);
+    EXPECT_EQ(menu_codes(panel->scouting_menu), (std::vector<int32_t>{22}));
+    EXPECT_STREQ(panel->scouting_menu->popup->get_item(0)->get_text(), "DUVA Scouting Association ");
+    // Panels built with a single split never get the double split.
+    make(PLAYER_LIST_ALL, 0, 1);
+    panel->table->select_view_by_name("Batting Stats 2");
+    panel->create_player_list(panel->table, 0, 2);
+    panel->create_list_menus();
+    EXPECT_NE(panel->split_menu, nullptr);
+    EXPECT_EQ(panel->double_split_menu, nullptr);
+    // The draft pool's show menu, with the draft pool's position menu.
+    make(PLAYER_LIST_DRAFT);
+    panel->create_list_menus();
+    ASSERT_NE(panel->show_menu, nullptr);
+    EXPECT_STREQ(panel->show_menu->get_text(), "Show: All Players");
+    EXPECT_EQ(menu_codes(panel->show_menu), (std::vector<int32_t>{900, 916, 915}));
+    PLAYER_LIST_PANEL::handle_callback(nullptr, panel, 915);
+    EXPECT_STREQ(panel->show_menu->get_text(), "Show: High-School Players");
+    player_list_state().list_settings = PLAYER_LIST_SETTINGS();
+}
+
+TEST_F(PlayerListPanel, APositionChoiceSwitchesOnlyTheStandardPairs)
+{
+    forget_saved_views();
+    add_players(3);
+    make(PLAYER_LIST_ALL);
+    PLAYER_LIST_SETTINGS& s = player_list_state().list_settings;
+    const struct {
+        uint8_t old_position;
+        const char* view;
+        int32_t code;
+        const char* after;
+    } cases[] = {
+        {0, "Batting Stats 2", 801, "Pitching Stats 2"},
+        {1, "Individual Pitch Ratings", 802, "Batting Ratings"},
+        {12, "Pitching Potential", 817, "Batting Potential"},
+        {14, "Batting Stats 1", 800, "Batting Stats 1"},    // "All Players" is neither
+        {1, "Batting Stats 1", 811, "Batting Stats 1"},     // pitchers to pitchers
+        {2, "Fielding Stats", 801, "Fielding Stats"},       // no counterpart
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        s.position = c.old_position;
+        panel->table->select_view_by_name(c.view);
+        EXPECT_EQ(PLAYER_LIST_PANEL::handle_callback(nullptr, panel, c.code), 0);
+        EXPECT_EQ(current_view(), c.after);
+        EXPECT_EQ(s.position, c.code - 800);
+        EXPECT_EQ(panel->stats_dirty, 1);
+    }
+    EXPECT_STREQ(player_list_counterpart_view(0, 801, "My Batting Stats 2"), nullptr);
+    EXPECT_STREQ(player_list_counterpart_view(14, 813, "Batting Ratings"), "Pitching Ratings");
+    s = PLAYER_LIST_SETTINGS();
+}
+
+TEST_F(PlayerListPanel, CallbacksSetTheListSettingsTagsAndBoxes)
+{
+    add_players(3);
+    make(PLAYER_LIST_ALL);
+    PLAYER_LIST_STATE& state = player_list_state();
+    PLAYER_LIST_SETTINGS& s = state.list_settings;
+    const struct {
+        int32_t code;
+        uint8_t level, split, double_split;
+        int32_t league;
+    } codes[] = {{403, 3, 1, 1, 0}, {1001, 0, 1, 1, 1}, {607, 0, 7, 1, 1}, {705, 0, 7, 5, 1}, {410, 10, 7, 5, 0}};
+    for (const auto& c : codes) {
+        EXPECT_EQ(PLAYER_LIST_PANEL::handle_callback(nullptr, panel, c.code), 0);
+        EXPECT_EQ(s.level, c.level) << c.code;
+        EXPECT_EQ(s.split, c.split) << c.code;
+        EXPECT_EQ(s.double_split, c.double_split) << c.code;
+        EXPECT_EQ(s.league, c.league) << c.code;
+    }
+    s = PLAYER_LIST_SETTINGS();
+    for (int32_t code : {1, 4, 5})
+        EXPECT_EQ(PLAYER_LIST_PANEL::handle_callback(nullptr, panel, code), 4) << code;
+    EXPECT_EQ(PLAYER_LIST_PANEL::handle_callback(nullptr, panel, 12345), 0);
+
+    // A tag box tags and untags its player; an id without a player does
+    // nothing.
+    PLAYER* second = player_at(players, 1);
+    WM_CHECK_BOX box(nullptr, 0, 0, "", nullptr, nullptr, 0);
+    box.set_checked(true);
+    PLAYER_LIST_PANEL::handle_callback(&box, panel, 5000000 + second->id);
+    EXPECT_TRUE(database->is_player_tagged(second));
+    PLAYER_LIST_PANEL::handle_callback(&box, panel, 5000000 + 3 + 1);  // no player 4
+    EXPECT_EQ(database->shortlist.count, 1);
+    box.set_checked(false);
+    PLAYER_LIST_PANEL::handle_callback(&box, panel, 5000000 + second->id);
+    EXPECT_FALSE(database->is_player_tagged(second));
+    // The mass-select box tags every shown player, and clears every tag.
+    box.set_checked(true);
+    PLAYER_LIST_PANEL::handle_callback(&box, panel, 52);
+    EXPECT_EQ(panel->select_all, 1);
+    EXPECT_EQ(database->shortlist.count, state.shown_players.count);
+    box.set_checked(false);
+    PLAYER_LIST_PANEL::handle_callback(&box, panel, 52);
+    EXPECT_EQ(database->shortlist.count, 0);
+
+    // A name link for no player opens nothing.
+    EXPECT_EQ(PLAYER_LIST_PANEL::handle_callback(nullptr, panel, 1000000 + 99), 0);
+    // Scouting: the agency, then a scout; the ratings are loaded again.
+    PLAYER_LIST_PANEL::handle_callback(nullptr, panel, 200007);
+    EXPECT_EQ(state.scouting_source, 7);
+    PLAYER_LIST_PANEL::handle_callback(nullptr, panel, 22);
+    EXPECT_EQ(state.scouting_source, -1);
+
+    // "Clear Shortlist" asks, and its answers close the box.
+    EXPECT_EQ(PLAYER_LIST_PANEL::handle_callback(nullptr, panel, 3), 0);
+    auto* question = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+    ASSERT_NE(question, nullptr);
+    EXPECT_STREQ(question->get_title(), "Clear Shortlist");
+    wm_remove_popup(nullptr, question, true);
+
+    framework_test::BOX_RECORDER boxes;
+    EXPECT_EQ(PLAYER_LIST_PANEL::handle_callback(nullptr, nullptr, 800), 0);
+    EXPECT_EQ(PLAYER_LIST_PANEL::table_callback(panel->table, 1, 0, 0, 0, nullptr, nullptr), 0);
+    ASSERT_EQ(framework_test::BOX_RECORDER::boxes.size(), 2u);
+    EXPECT_EQ(framework_test::BOX_RECORDER::boxes[0].text,
+              "PLAYER_LIST_PANEL::handle_callback - invalid player list panel");
+    EXPECT_EQ(framework_test::BOX_RECORDER::boxes[1].text,
+              "PLAYER_LIST_PANEL::table_callback - invalid player list panel");
+}
+
+TEST_F(PlayerListPanel, TheTablesEventsOpenTheFilterDialogAndRebuild)
+{
+    add_players(3);
+    make(PLAYER_LIST_ALL);
+    EXPECT_EQ(PLAYER_LIST_PANEL::table_callback(panel->table, TABLE_EVENT_CUSTOMIZE_FILTER, 0, 0,
+                                                reinterpret_cast<intptr_t>(panel), nullptr, nullptr),
+              0);
+    ASSERT_NE(panel->filter_dialog, nullptr);
+    EXPECT_TRUE(wm_is_popup(panel->filter_dialog));
+    WM_SCREEN_OBJECT* dialog = panel->filter_dialog;
+    // "Cancel" closes it: the toolkit removes the popup on the answer 4.
+    EXPECT_EQ(PLAYER_LIST_PANEL::handle_callback(nullptr, panel, 1), 4);
+    EXPECT_EQ(panel->filter_dialog, nullptr);
+    wm_remove_popup(nullptr, dialog, true);
+    // The rows event builds the rows and the menus after them.
+    EXPECT_EQ(PLAYER_LIST_PANEL::table_callback(panel->table, TABLE_EVENT_FILL, 0, 2,
+                                                reinterpret_cast<intptr_t>(panel), nullptr, nullptr),
+              0);
+    EXPECT_NE(panel->position_menu, nullptr);
+    EXPECT_EQ(panel->table->row_count, 3);
+}
+
+TEST_F(PlayerListPanel, AReportThatCannotBeWrittenSaysSo)
+{
+    add_players(3);
+    make(PLAYER_LIST_ALL);
+    for (int32_t code : {20, 21}) {
+        EXPECT_EQ(PLAYER_LIST_PANEL::handle_callback(nullptr, panel, code), 0);
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+        ASSERT_NE(box, nullptr) << code;
+        EXPECT_STREQ(box->get_title(), "Error");
+        wm_remove_popup(nullptr, box, true);
+    }
+}
+
 }  // namespace

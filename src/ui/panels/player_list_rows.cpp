@@ -22,14 +22,6 @@
 
 namespace {
 
-constexpr int32_t PICTURE_COUNT = 14;
-const char* const picture_names[PICTURE_COUNT] = {
-    "PLAYER_STATUS_TIRED",     "PLAYER_STATUS_HOT",      "PLAYER_STATUS_COLD",
-    "PLAYER_STATUS_EXHAUSTED", "PLAYER_STATUS_INJURED",  "PLAYER_STATUS_LIGHTLY_INJURED",
-    "PLAYER_STATUS_SUSPENDED", "PLAYER_MOOD_VERY_GOOD",  "PLAYER_MOOD_GREAT",
-    "PLAYER_MOOD_GOOD",        "PLAYER_MOOD_UNDECIDED",  "PLAYER_MOOD_UNHAPPY",
-    "PLAYER_MOOD_VERY_UNHAPPY", "PLAYER_MOOD_ANGRY"};
-
 bool is_stats_column(int32_t id)
 {
     return (id >= 501 && id <= 538) || (id >= 601 && id <= 670) || (id >= 701 && id <= 720);
@@ -160,11 +152,10 @@ void PLAYER_LIST_PANEL::compose_count_text(int32_t count, KELM_STRING* text) con
 
 void PLAYER_LIST_PANEL::create_player_list(TABLE* for_table, int32_t first, int32_t last)
 {
-    static int32_t picture_cache[PICTURE_COUNT] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    IMAGE* pictures[PICTURE_COUNT];
-    for (int32_t i = 0; i < PICTURE_COUNT; ++i)
-        pictures[i] = get_skin_image(picture_names[i], &picture_cache[i]);
-    (void)pictures;  // the status and morale cells show them
+    static int32_t picture_cache[PLAYER_PICTURE_COUNT] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    IMAGE* pictures[PLAYER_PICTURE_COUNT];
+    for (int32_t i = 0; i < PLAYER_PICTURE_COUNT; ++i)
+        pictures[i] = get_skin_image(player_list_picture_names[i], &picture_cache[i]);
 
     table = for_table;
     if (table == nullptr) {
@@ -220,6 +211,7 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* for_table, int32_t first, int3
             styles.link = id >= 1 && id <= 5 ? table_style_of(skin, player_name_style_name(*player, sorted))
                                              : link_styles[sorted];
             styles.icon = icon_styles[sorted];
+            styles.pictures = pictures;
             bool known = true;
             WM_SCREEN_OBJECT* cell = make_player_list_cell(this, player, id, styles, sorted, &known);
             if (!known) {
@@ -263,21 +255,4 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* for_table, int32_t first, int3
         if (mass_select_box == nullptr)
             delete box;
     }
-}
-
-// Least version: the player list's answers to the table and the menus. Of
-// the table's events only the rows event is answered (the list menus are
-// not rebuilt after it); the menus' and cells' handler answers nothing yet.
-int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT*, void*, int32_t)
-{
-    return 0;
-}
-
-int32_t PLAYER_LIST_PANEL::table_callback(TABLE* for_table, int32_t event, int32_t first, int32_t last,
-                                          intptr_t user_data, DATA_DEVICE*, WM_MENU*)
-{
-    auto* panel = reinterpret_cast<PLAYER_LIST_PANEL*>(user_data);
-    if (panel != nullptr && event == TABLE_EVENT_FILL)
-        panel->create_player_list(for_table, first, last);
-    return 0;
 }
