@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/league/league.h"
+#include "model/staff/foreign_person.h"
 #include "model/team/team.h"
 #include "model/transactions/roster_value_adjustments.h"
 
@@ -30,15 +31,18 @@ struct BUILDER {
 
     bool free(const PLAYER* p) const { return !p->ideal_roster_mark; }
 
-    // Takes the player when the foreigner limits leave him room.
-    bool take(PLAYER* p)
+    // Takes the player, when room_test is set only while the foreigner
+    // limits leave him room; every foreigner taken counts.
+    bool take(PLAYER* p, bool room_test = true)
     {
-        if (!has_foreigner_room(&team, &league, p, foreign_pitchers, foreign_hitters))
+        if (room_test && !has_foreigner_room(&team, &league, p, foreign_pitchers, foreign_hitters))
             return false;
         p->ideal_roster_mark = 1;
         roster->push_back(p);
         if (p->position == 1 && throws_left(*p))
             lefty_taken = true;
+        if (is_foreign_player(team.team_id, league.league_id, p))
+            ++(p->position == 1 ? foreign_pitchers : foreign_hitters);
         return true;
     }
 
@@ -50,26 +54,26 @@ struct BUILDER {
             if (p->position == 1) {
                 const int32_t grade = p->rate_as_starting_pitcher(team.league_id, false);
                 if ((grade >= IDEAL_STARTER_GRADE || p->role == ROLE_STARTER) && starters < targets.starters) {
-                    if (take(p))
+                    if (take(p, false))
                         ++starters;
                 } else if (grade < IDEAL_STARTER_GRADE && relievers < targets.relievers) {
-                    if (take(p))
+                    if (take(p, false))
                         ++relievers;
                 }
                 continue;
             }
             const int32_t best = p->find_best_position(false);
             if (best >= 2 && best <= 9 && at_position[best] < targets.at_position[best]) {
-                if (take(p))
+                if (take(p, false))
                     ++at_position[best];
             } else if (designated < targets.designated_hitters) {
-                if (take(p))
+                if (take(p, false))
                     ++designated;
             } else if (best < 7 && infield < targets.infield_bench) {
-                if (take(p))
+                if (take(p, false))
                     ++infield;
             } else if (best >= 7 && outfield < targets.outfield_bench) {
-                if (take(p))
+                if (take(p, false))
                     ++outfield;
             }
         }
@@ -178,7 +182,7 @@ struct BUILDER {
             if (int32_t(roster->size()) >= targets.size)
                 break;
             if (free(p))
-                take(p);
+                take(p, false);
         }
     }
 };

@@ -110,6 +110,45 @@ TEST_F(IdealRoster, TheBenchTakesOneFirstBasemanWhoPlaysNoOtherInfieldPosition)
     EXPECT_GT(second, std::find(roster.begin(), roster.end(), shortstop));
 }
 
+TEST_F(IdealRoster, ForeignersTakeThePlacesTheLimitLeavesAndStillFillTheRoster)
+{
+    // A limit of one foreigner and nine places (two catchers and every other
+    // position): the passes that fill the places stop at one foreigner, and
+    // an injured foreign active (his pass applies no room test) uses it up,
+    // so that the second catcher's place stays open for the filling pass,
+    // which applies none either and takes the best left: a foreigner.
+    const struct {
+        bool injured_foreigner;
+        uint16_t size;
+        int foreigners;
+        bool filled_by_foreign_catcher;  // the last place goes to the best foreign catcher
+    } cases[] = {{false, 9, 1, false}, {true, 9, 2, true}, {false, 11, 2, false}, {true, 11, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.injured_foreigner ? "an injured foreign active" : "no injured foreigner")
+                                        << ", size " << c.size);
+        SetUp();
+        league->nation_id = top->nation_id = 1;
+        league->rules_foreigner_limit = 1;
+        league->rules_active_roster_limit = c.size;
+        for (int position = 3; position <= 9; ++position)
+            hitter(position, 600)->nation_id = 1;
+        PLAYER* foreign_catcher = hitter(2, 900);
+        foreign_catcher->nation_id = 7;
+        hitter(2, 850)->nation_id = 7;
+        hitter(2, 500)->nation_id = 1;
+        PLAYER* injured = hitter(5, 950);
+        injured->nation_id = c.injured_foreigner ? 7 : 1;
+        injured->injury_is_injured = 1;
+        injured->was_on_active = 1;
+        const std::vector<PLAYER*> roster = build();
+        ASSERT_EQ(roster.size(), size_t(c.size));
+        EXPECT_EQ(roster[0], injured);
+        EXPECT_EQ(std::count_if(roster.begin(), roster.end(), [](const PLAYER* p) { return p->nation_id == 7; }),
+                  c.foreigners);
+        EXPECT_EQ(roster.back() == foreign_catcher, c.filled_by_foreign_catcher);
+    }
+}
+
 class RosterFit : public OrganisationTestWorld {
 protected:
     PLAYER* rated(PLAYER* p, int position)

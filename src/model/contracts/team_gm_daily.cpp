@@ -1,16 +1,25 @@
-// The daily general-manager steps of a team: its players' satisfaction, its
-// waiver claims, the trimming of its organisation and the free agency that
+// The daily general-manager steps of a team: its players' satisfaction
+// with their playing time (complaints, trade demands, extension requests,
+// retirement announcements), its waiver claims, the trimming of its organisation and the free agency that
 // contract clauses grant.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/mail/player_letters.h"
+#include "model/mail/trade_news.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
 #include "model/team/team.h"
+#include "model/text/ongoing_story.h"
+#include "model/text/storyline_triggers.h"
 #include "model/world/world.h"
+#include "platform/game_random.h"
 
 namespace {
 
@@ -18,12 +27,337 @@ constexpr int32_t HISTORY_GENERAL = 0;
 // The clause frees its holder this many days into the regular season.
 constexpr int32_t CLAUSE_FREE_AGENCY_DAY = 30;
 
+// Expectations (PLAYER::expectation) the satisfaction step weighs.
+constexpr uint8_t EXPECTS_NOTHING = 1;
+constexpr uint8_t EXPECTS_LINEUP = 2;
+constexpr uint8_t EXPECTS_ROTATION = 3;
+constexpr uint8_t EXPECTS_BULLPEN = 4;
+constexpr uint8_t EXPECTS_CLOSER = 5;
+constexpr uint8_t EXPECTS_BENCH = 6;
+constexpr uint8_t EXPECTS_TOP_OF_ORDER = 7;
+constexpr uint8_t EXPECTS_MIDDLE_OF_ORDER = 8;
+constexpr uint8_t EXPECTS_MAJORS = 9;
+
+// Morale event kinds.
+constexpr int32_t MORALE_UNHAPPY_WITH_ROLE = 1;
+constexpr int32_t MORALE_DEMANDS_TRADE = 2;
+constexpr int32_t MORALE_ASKS_FOR_EXTENSION = 6;
+constexpr int32_t MORALE_ON_TRADING_BLOCK = 27;
+
+constexpr uint8_t STATUS_ON_BLOCK = 2;
+constexpr int32_t ROTATION_ROLE = 1;
+constexpr int32_t CLOSER_ROLE = 6;
+constexpr int32_t MAJORS_MORALE = 200;
+constexpr int32_t HAPPY_MORALE = 70;
+constexpr int32_t CONTENT_MORALE = 50;
+constexpr int32_t DEMAND_MORALE = 60;
+constexpr int32_t FURIOUS_MORALE = 20;
+constexpr int32_t SETTLED_GAMES = 20;
+constexpr int32_t STAR_TIER = 4;
+constexpr int32_t RETIREMENT_AGE = 35;
+
+// How a player's playing time measures up: s, and whether it is what he
+// wanted.
+struct SATISFACTION {
+    double s = 0.0;
+    bool satisfied = false;
+};
+
+int32_t lineup_slot(const TEAM& team, int32_t kind, int32_t player_id)
+{
+    for (int32_t i = 0; i < TEAM_LINEUP_SPOTS; ++i)
+        if (team.lineups[kind][i].player_id == player_id)
+            return i + 1;
+    return 0;
+}
+
+SATISFACTION pitcher_satisfaction(uint8_t expectation, int32_t role)
+{
+    switch (expectation) {
+    case EXPECTS_ROTATION:
+        switch (role) {
+        case 1: return {0.2, true};
+        case 2: case 5: return {-0.15, false};
+        case 6: return {-0.05, false};
+        case 0: return {};
+        default: return {-0.25, false};
+        }
+    case EXPECTS_CLOSER:
+        switch (role) {
+        case 6: return {0.2, true};
+        case 1: return {0.1, false};
+        case 0: return {};
+        case 5: return {-0.15, false};
+        default: return {-0.25, false};
+        }
+    case EXPECTS_BULLPEN:
+        switch (role) {
+        case 6: case 1: return {0.3, true};
+        case 4: case 5: return {0.1, true};
+        default: return {};
+        }
+    default:
+        return {};
+    }
+}
+
+// The base from the slot against right-handers (r) and the adjustment from
+// the slot against left-handers (l), 0 meaning out of the lineup.
+SATISFACTION hitter_satisfaction(uint8_t expectation, int32_t r, int32_t l)
+{
+    SATISFACTION x;
+    // The adjustment of a low slot against left-handers: the whole of it
+    // while he bats 7th or higher against right-handers, else only from 8th.
+    const auto low_left = [&](double value) { return r <= 7 || l >= 8 ? value : 0.0; };
+    switch (expectation) {
+    case EXPECTS_MIDDLE_OF_ORDER:
+        if (r == 0) x.s = -0.5;
+        else if (r <= 2) x.s = -0.1;
+        else if (l <= 5) x = {0.2, true};
+        else if (r <= 5) x.s = 0.0;
+        else if (r <= 7) x.s = -0.25;
+        else x.s = -0.35;
+        x.s += l == 0 ? -0.35 : l <= 2 ? -0.05 : l <= 5 ? 0.1 : low_left(-0.15);
+        break;
+    case EXPECTS_TOP_OF_ORDER:
+        if (r == 0) x.s = -0.4;
+        else if (r <= 2) x = {0.2, true};
+        else if (l <= 5) x.s = 0.2;
+        else if (r <= 5) x.s = 0.0;
+        else if (r <= 7) x.s = -0.15;
+        else x.s = -0.25;
+        x.s += l == 0 ? -0.3 : l <= 5 ? 0.1 : low_left(-0.05 + (r > 7 ? -0.1 : 0.0));
+        break;
+    case EXPECTS_LINEUP:
+        if (r == 0) x.s = -0.4;
+        else if (r <= 2) x.s = 0.1;
+        else x = {0.2, l >= 6};
+        x.s += l == 0 ? -0.2 : l <= 2 ? 0.1 : l <= 5 ? 0.15 : 0.05;
+        break;
+    case EXPECTS_BENCH:
+        if (r == 0) x = {0.2, true};
+        else if (r <= 2) x.s = 0.3;
+        else if (l <= 5) x.s = 0.5;
+        else if (r <= 5) x.s = 0.0;
+        else x.s = 0.2;
+        x.s += l == 0 ? 0.0 : l <= 2 ? 0.2 : l <= 5 ? 0.4 : low_left(0.2);
+        break;
+    default:
+        break;
+    }
+    return x;
+}
+
+int16_t toward_zero(int16_t value)
+{
+    return value >= 2 ? int16_t(value - 2) : value <= -2 ? int16_t(value + 2) : value;
+}
+
+int16_t drift_component(int16_t value)
+{
+    return value >= 12 ? int16_t(value - 2) : value <= -2 ? int16_t(value + 2) : value;
+}
+
+// A player of a big-league club who expected only to reach the majors
+// starts afresh.
+void reset_for_majors(PLAYER* p)
+{
+    p->morale = MAJORS_MORALE;
+    p->morale_player_performance = 0;
+    p->morale_team_performance = 0;
+    p->morale_team_transactions = 0;
+    p->morale_player_role = 0;
+    p->update_expected_role();
+}
+
+// "Put %n on the trading block." with his link for "%n".
+std::string with_player_link(const char* text, const PLAYER& player)
+{
+    std::string line = text;
+    line.replace(line.find("%n"), 2, player.get_html_link());
+    return line;
+}
+
+void fire(int32_t event, LEAGUE* league, PLAYER* p, TEAM* team)
+{
+    trigger_storyline_event(event, current_database, league, p, DATA_OBJECT_PLAYER, team, DATA_OBJECT_TEAM);
+}
+
+// A veteran who no longer plays well enough wants to retire.
+bool wants_to_retire(PLAYER* p, LEAGUE* league)
+{
+    const int32_t code = p->position == 1 ? std::clamp<int32_t>(p->role, 11, 13) : p->position;
+    const int32_t reference = code >= 0 && code < LEAGUE_POSITION_CLASSES ? league->position_value_avg[code] : 0;
+    const int32_t bar = int32_t(std::lround(0.8 * reference));
+    if (p->values.overall_value >= bar)
+        return false;
+    const bool pitcher = p->position == 1;
+    bool wants = league->meets_hall_of_fame_standards(p);
+    if (!wants) {
+        if (pitcher) {
+            p->calc_pitching_stats(league->league_id, 0, 0, 1, -1);
+            const double league_era = league->season_pitching ? league->season_pitching->era : 0.0;
+            wants = p->pitching_totals.g <= 5 || p->pitching_totals.era - 2.0 > league_era;
+        } else {
+            p->calc_batting_stats(league->league_id, 0, 0, 1, -1);
+            const double league_average = league->season_batting[0] ? league->season_batting[0]->avg : 0.0;
+            wants = p->batting_totals.g <= 5 || p->batting_totals.avg + 0.055 < league_average;
+        }
+    }
+    if (!wants && p->calc_season_performance(league->season_year, 0) < -5.0) {
+        if (p->age >= 38 && random_1_to_n(6) == 1)
+            wants = true;
+        else if (p->age >= 42 && rand_coin_flip())
+            wants = true;
+    }
+    if (!wants)
+        return false;
+    // Close to a milestone he plays on.
+    if (pitcher) {
+        p->calc_career_pitching_stats(league->league_id, 1, 0, 0);
+        return p->pitching_totals.w < 285 || p->pitching_totals.w > 299;
+    }
+    p->calc_career_batting_stats(league->league_id, 1, 0, 0, 0);
+    const int32_t hits = p->batting_totals.h;
+    const int32_t home_runs = p->batting_totals.hr;
+    return (home_runs < 470 || home_runs > 499) && (hits < 2850 || hits > 2999);
+}
+
 }  // namespace
 
 void TEAM::process_player_satisfaction()
 {
-    // Least version: nobody's playing time is weighed yet; no morale moves,
-    // complaints, trade demands, extension requests or retirements.
+    DATABASE* database = current_database;
+    WORLD* world = database ? database->world : nullptr;
+    LEAGUE* league = database ? database->get_league(league_id) : nullptr;
+    if (!world || !league || !world->settings.morale_system)
+        return;
+    const bool major_team = parent_team_id == 0;
+    HUMAN_MANAGER* human = human_team && human_id ? database->get_human_manager(human_id) : nullptr;
+
+    std::vector<std::pair<PLAYER*, int32_t>> before;
+    for (const int32_t id : rosters[ROSTER_ALL])
+        if (PLAYER* p = id ? database->get_player(id) : nullptr)
+            before.emplace_back(p, p->compute_morale());
+
+    build_active_list(true);
+    std::vector<PLAYER*> active;
+    for (int32_t i = 0; i < player_list.count; ++i)
+        active.push_back(static_cast<PLAYER*>(player_list.get(i)));
+    const bool in_season =
+        league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS;
+
+    for (PLAYER* p : active) {
+        if (p->trade_status == STATUS_ON_BLOCK)
+            p->add_morale_event(MORALE_ON_TRADING_BLOCK);
+        if (!in_season) {
+            p->morale = toward_zero(p->morale);
+            p->morale_player_role = toward_zero(p->morale_player_role);
+            p->morale_player_performance = drift_component(p->morale_player_performance);
+            p->morale_team_performance = drift_component(p->morale_team_performance);
+            p->morale_team_transactions = drift_component(p->morale_team_transactions);
+        }
+        if (major_team && p->expectation == EXPECTS_MAJORS)
+            reset_for_majors(p);
+        if (!in_season || p->injury_is_injured || p->rehab_days_left > 0)
+            continue;
+
+        const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
+        SATISFACTION x;
+        if (!major_team)
+            x.s = p->expectation == EXPECTS_MAJORS ? -0.25 : 0.0;
+        else if (p->position == 1)
+            x = pitcher_satisfaction(p->expectation, get_pitching_role(p->id));
+        else {
+            const bool dh = uses_dh();
+            x = hitter_satisfaction(p->expectation, lineup_slot(*this, dh ? 2 : 0, p->id),
+                                    lineup_slot(*this, dh ? 3 : 1, p->id));
+        }
+        if (p->is_hot)
+            p->morale_player_performance = int16_t(p->morale_player_performance + 10);
+        else if (p->is_cold)
+            p->morale_player_performance = int16_t(p->morale_player_performance - 10);
+
+        int32_t morale = p->compute_morale();
+        if (x.s > 0.0) {
+            if (morale >= CONTENT_MORALE && x.satisfied)
+                x.s -= 0.2;
+            if (x.s > 0.0 && morale >= HAPPY_MORALE)
+                x.s = 0.0;
+        }
+        if ((x.satisfied || (x.s > 0.0 && morale < HAPPY_MORALE)) && p->morale_player_role < 0)
+            p->morale_player_role = int16_t(std::lround(0.9 * p->morale_player_role));
+        p->morale_player_role =
+            int16_t(p->morale_player_role + std::lround(100.0 * x.s * (x.s < 0.0 ? k : 1.0)));
+
+        morale = p->compute_morale();
+        if (morale < DEMAND_MORALE && x.s < -0.1 && standing.g > SETTLED_GAMES && standing.pct < 0.55 &&
+            p->calc_team_loyalty(team_id) < 80 && p->mlb_service_years > 5) {
+            if (league->use_historical_transactions)
+                continue;
+            const int32_t d = random_1_to_n(2000);
+            if (d >= 200 - std::lround(2.0 * morale) || !league->rules_trading)
+                continue;
+            if (morale < FURIOUS_MORALE && !p->has_recent_morale_event(MORALE_DEMANDS_TRADE)) {
+                if (random_1_to_n(3) == 1) {
+                    if (human) {
+                        compose_role_complaint(p, human, true);
+                        rand_coin_flip();
+                    } else if (rand_coin_flip()) {
+                        p->trade_status = STATUS_ON_BLOCK;
+                        add_news_line(with_player_link("Put %n on the trading block.", *p).c_str(), true);
+                    }
+                    p->add_morale_event(MORALE_DEMANDS_TRADE);
+                    if (p->get_ability_tier() >= STAR_TIER)
+                        send_trade_demand_news(p, this);
+                }
+            } else if (morale >= FURIOUS_MORALE && !p->has_recent_morale_event(MORALE_UNHAPPY_WITH_ROLE)) {
+                if (human)
+                    compose_role_complaint(p, human, false);
+                p->add_morale_event(MORALE_UNHAPPY_WITH_ROLE);
+                if (p->get_ability_tier() >= STAR_TIER)
+                    fire(TRIGGER_PLAYER_UNHAPPY_WITH_ROLE, league, p, this);
+            }
+            continue;
+        }
+
+        if (major_team && !p->retirement_announced && morale > HAPPY_MORALE) {
+            if (random_1_to_n(10) == 1 && x.s >= 0.0 && human && standing.g > SETTLED_GAMES &&
+                league->league_state == LEAGUE_STATE_REGULAR_SEASON && p->contract.is_major &&
+                p->contract.current_year + 1 == p->contract.years && p->contract_extension.years == 0 &&
+                league->rules_financials && !p->wants_to_test_free_agency(team_id) &&
+                league->is_free_agent_eligible(p) && !p->refuses_team(team_id) &&
+                !p->has_recent_morale_event(MORALE_ASKS_FOR_EXTENSION) && !p->find_open_extension_offer(team_id) &&
+                p->best_contract_offer_id == 0) {
+                compose_extension_wish(p, human);
+                p->add_morale_event(MORALE_ASKS_FOR_EXTENSION);
+                fire(TRIGGER_PLAYER_ASKS_FOR_EXTENSION, league, p, this);
+            }
+            continue;
+        }
+
+        if (major_team && !p->retirement_announced && p->age > RETIREMENT_AGE && p->contract_extension.years == 0 &&
+            p->get_contract_years_left() <= 1 && !league->retire_by_history && wants_to_retire(p, league) &&
+            random_1_to_n(5000) < 10) {
+            p->retirement_announced = 1;
+            if (human)
+                compose_retirement_notice(p, human);
+            compose_retirement_news(p, this, league);
+            fire(TRIGGER_PLAYER_ANNOUNCES_RETIREMENT, league, p, this);
+        }
+    }
+
+    for (const auto& [p, morale] : before) {
+        const bool active_now = std::find(active.begin(), active.end(), p) != active.end();
+        // The disabled list holds both kinds; only the 60-day kind is spared.
+        if (!active_now && !p->is_on_dl60 && p->expectation != EXPECTS_NOTHING) {
+            const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
+            p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * k));
+        }
+    }
+    for (const auto& [p, morale] : before)
+        if (const int32_t event = morale_fall_trigger(morale, p->compute_morale()))
+            trigger_storyline_event(event, database, league, this, DATA_OBJECT_TEAM, p, DATA_OBJECT_PLAYER);
 }
 
 bool TEAM::ai_claim_waiver_players()

@@ -158,6 +158,28 @@ struct VALUE_PRICE_CACHE {
     bool valid = false;
 };
 
+// What a staff member's pricing reads besides the daily key: the five
+// preferences of his judgement and the player's age, which tilts it
+// towards veterans or prospects.
+struct VALUE_PRICE_TILTS {
+    int32_t speed_to_power = 0;
+    int32_t avg_to_obp = 0;
+    int32_t defense_to_offense = 0;
+    int32_t pitching_to_hitting = 0;
+    int32_t veterans_to_prospects = 0;
+    int32_t age = 0;
+};
+
+// The general managers price the same organisations through the same
+// staff many times a day: the last staff pricing is kept with both keys
+// and reused while neither changes. Not stored.
+struct STAFF_PRICE_CACHE {
+    VALUE_PRICE_KEY key;
+    VALUE_PRICE_TILTS tilts;
+    VALUE_PRICES prices;
+    bool valid = false;
+};
+
 // Written by the contract demands and draft signings.
 struct SIGNING_RECORD {
     int32_t value1 = 0;
@@ -1248,6 +1270,7 @@ public:
     PLAYER_VALUES values;
     PLAYER_VALUES scouted_values;  // through a scouting director's eyes; not stored
     VALUE_PRICE_CACHE value_price_cache;  // not stored
+    STAFF_PRICE_CACHE staff_price_cache;  // not stored
 
     // Draft, career and morale block.
     uint8_t college = 0;

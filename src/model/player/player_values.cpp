@@ -23,6 +23,7 @@ constexpr int32_t VALUE_MAX = 2500;
 
 // Keys are compared as bytes: a padding byte would make equal keys differ.
 static_assert(std::has_unique_object_representations_v<VALUE_PRICE_KEY>);
+static_assert(std::has_unique_object_representations_v<VALUE_PRICE_TILTS>);
 
 int16_t to_i16(int32_t v) { return int16_t(std::clamp(v, -32768, 32767)); }
 
@@ -74,7 +75,8 @@ namespace {
 
 // The ratings side of the block: everything but the blends with the stats
 // part, which the caller adds. Reads only what VALUE_PRICE_KEY holds when
-// coach is null, use_listed and by_role false.
+// coach is null, use_listed and by_role false; with a coach, besides, only
+// what VALUE_PRICE_TILTS holds.
 void price_values(const PLAYER& player, const COACH* coach, bool use_listed, bool by_role,
                   const STARTER_BAR (&bars)[2], VALUE_PRICES& prices)
 {
@@ -288,6 +290,19 @@ VALUE_PRICE_KEY daily_price_key(const PLAYER& p, const STARTER_BAR (&bars)[2])
     return key;
 }
 
+// Everything a staff member's pricing reads besides the daily key.
+VALUE_PRICE_TILTS staff_price_tilts(const PLAYER& p, const COACH& coach)
+{
+    VALUE_PRICE_TILTS tilts;
+    tilts.speed_to_power = coach.favor_speed_to_power;
+    tilts.avg_to_obp = coach.favor_avg_to_obp;
+    tilts.defense_to_offense = coach.favor_defense_to_offense;
+    tilts.pitching_to_hitting = coach.favor_pitching_to_hitting;
+    tilts.veterans_to_prospects = coach.favor_veterans_to_prospects;
+    tilts.age = p.age;
+    return tilts;
+}
+
 }  // namespace
 
 void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role)
@@ -302,12 +317,26 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
 
     VALUE_PRICES fresh;
     const VALUE_PRICES* prices = &fresh;
-    if (own && !coach && !use_listed && !by_role) {
+    // The prices do not hang on the block they go to: another block priced
+    // with nobody's preferences takes the daily pricing too.
+    if (!coach && !use_listed && !by_role) {
         const VALUE_PRICE_KEY key = daily_price_key(*this, bars);
         VALUE_PRICE_CACHE& cache = value_price_cache;
         if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0) {
             price_values(*this, nullptr, false, false, bars, cache.prices);
             cache.key = key;
+            cache.valid = true;
+        }
+        prices = &cache.prices;
+    } else if (coach && !use_listed && !by_role) {
+        const VALUE_PRICE_KEY key = daily_price_key(*this, bars);
+        const VALUE_PRICE_TILTS tilts = staff_price_tilts(*this, *coach);
+        STAFF_PRICE_CACHE& cache = staff_price_cache;
+        if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0 ||
+            std::memcmp(&cache.tilts, &tilts, sizeof tilts) != 0) {
+            price_values(*this, coach, false, false, bars, cache.prices);
+            cache.key = key;
+            cache.tilts = tilts;
             cache.valid = true;
         }
         prices = &cache.prices;

@@ -268,6 +268,57 @@ TEST_F(PlayerValuePricing, AKeptPricingNeverOutlivesWhatItWasPricedFrom)
         EXPECT_TRUE(same(kept, p.values)) << c.name << ": overall " << kept.overall_value << " kept, "
                                           << p.values.overall_value << " fresh";
         EXPECT_FALSE(same(before, p.values)) << c.name << " moved nothing";
+        // The coach's pricing kept from before the change is not reused.
+        PLAYER_VALUES coached_kept, coached_fresh;
+        p.calc_values(&coach, &coached_kept);
+        p.staff_price_cache.valid = false;
+        p.calc_values(&coach, &coached_fresh);
+        EXPECT_TRUE(same(coached_kept, coached_fresh)) << c.name << " through the coach: overall "
+                                                       << coached_kept.overall_value << " kept, "
+                                                       << coached_fresh.overall_value << " fresh";
+    }
+}
+
+TEST_F(PlayerValuePricing, AStaffPricingIsKeptOnlyForTheSameJudgementAndAge)
+{
+    using CHANGE = std::function<void(COACH&, PLAYER&)>;
+    const struct {
+        const char* name;
+        bool pitcher;
+        CHANGE change;
+    } cases[] = {
+        {"speed over power", false, [](auto& c, auto&) { c.favor_speed_to_power = -5; }},
+        {"average over on-base", false, [](auto& c, auto&) { c.favor_avg_to_obp = 5; }},
+        {"defence over offence", false, [](auto& c, auto&) { c.favor_defense_to_offense = 5; }},
+        {"pitching over hitting", true, [](auto& c, auto&) { c.favor_pitching_to_hitting = -20; }},
+        {"veterans over prospects", true, [](auto& c, auto&) { c.favor_veterans_to_prospects = 10; }},
+        {"his age", false, [](auto&, auto& p) { p.age = 34; }},
+    };
+    for (const auto& c : cases) {
+        PLAYER p;
+        TEST_PLAYER_PROFILE profile;
+        if (c.pitcher) {
+            profile.position = 1;
+            profile.stamina = 80;
+            profile.pitches = {80, 80, 0, 0, 0, 80};
+            profile.velocity = 12;
+        }
+        make_test_player(p, profile);
+        p.age = 31;  // past 27, where the tilt to veterans starts to count
+        p.stats_value_computed = 1;
+        p.pitching_stats_value_computed = 1;
+        COACH coach;
+        coach.favor_pitching_to_hitting = 10;
+        coach.favor_veterans_to_prospects = 2;
+        PLAYER_VALUES before, kept, fresh;
+        p.calc_values(&coach, &before);
+        c.change(coach, p);
+        p.calc_values(&coach, &kept);
+        p.staff_price_cache.valid = false;
+        p.calc_values(&coach, &fresh);
+        EXPECT_TRUE(same(kept, fresh)) << c.name << ": overall " << kept.overall_value << " kept, "
+                                       << fresh.overall_value << " fresh";
+        EXPECT_FALSE(same(before, fresh)) << c.name << " moved nothing";
     }
 }
 

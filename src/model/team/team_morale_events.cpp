@@ -13,9 +13,6 @@
 
 namespace {
 
-// Morale 1..100: below these lines a player is unhappy, then angry.
-constexpr int32_t UNHAPPY_LINE = 30;
-constexpr int32_t ANGRY_LINE = 10;
 // The morale event of a team that takes part in the playoffs.
 constexpr int32_t REACHED_PLAYOFFS = 8;
 
@@ -41,12 +38,7 @@ void TEAM::apply_morale_event_to_roster(int32_t kind)
         const int32_t before = player->compute_morale();
         player->add_morale_event(kind);
         const int32_t after = player->compute_morale();
-        int32_t event = 0;
-        if (before > UNHAPPY_LINE && after < UNHAPPY_LINE)
-            event = TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY;
-        else if (before > ANGRY_LINE && after < ANGRY_LINE)
-            event = TRIGGER_PLAYER_MORALE_DECREASES_TO_ANGRY;
-        if (event)
+        if (const int32_t event = morale_fall_trigger(before, after))
             trigger_storyline_event(event, database, league, this, DATA_OBJECT_TEAM, player, DATA_OBJECT_PLAYER);
     }
 }

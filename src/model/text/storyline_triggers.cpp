@@ -189,6 +189,17 @@ int32_t trigger_event_for_league_event(int32_t league_event_type)
     return league_event_type > 0 && league_event_type < count ? LEAGUE_EVENT_TRIGGERS[league_event_type] : 0;
 }
 
+int32_t morale_fall_trigger(int32_t before, int32_t after)
+{
+    constexpr int32_t UNHAPPY_LINE = 30;
+    constexpr int32_t ANGRY_LINE = 10;
+    if (before > UNHAPPY_LINE && after < UNHAPPY_LINE)
+        return TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY;
+    if (before > ANGRY_LINE && after < ANGRY_LINE)
+        return TRIGGER_PLAYER_MORALE_DECREASES_TO_ANGRY;
+    return 0;
+}
+
 bool trigger_storyline_event(int32_t event, DATABASE* database, LEAGUE* league, void* object1, int32_t type1,
                              void* object2, int32_t type2, void* object3, int32_t type3)
 {

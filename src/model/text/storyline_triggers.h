@@ -111,6 +111,10 @@ int32_t trigger_event_from_name(const char* name);
 void get_trigger_event_name(int32_t event, KELM_STRING* text);
 // The trigger event of a league event type; 0 for a type without one.
 int32_t trigger_event_for_league_event(int32_t league_event_type);
+// The line a fall of computed morale (1..100) from before to after crosses:
+// the unhappy line (below 30 from above it) first, else the angry line
+// (below 10 from above it); 0 when it crosses neither.
+int32_t morale_fall_trigger(int32_t before, int32_t after);
 
 // Fires one trigger event with the league and up to three (object,
 // DATA_OBJECT_TYPE) actor pairs; pairs not given are (null, 0). Nothing

@@ -25,12 +25,7 @@ double team_focus_adjustment(const TEAM* team, const PLAYER* player)
 bool has_foreigner_room(const TEAM* team, const LEAGUE* league, const PLAYER* player, int32_t foreign_pitchers,
                         int32_t foreign_hitters)
 {
-    // Least version: the taken foreigners are not counted yet.
-    (void)foreign_pitchers;
-    (void)foreign_hitters;
-    if (!league || !player)
+    if (!team || !league || !player)
         return false;
-    if (league->rules_foreigner_limit == 0)
-        return true;
-    return league->check_foreigner_rules(player->id, team ? team->team_id : 0, false, false);
+    return team->may_add_foreign_player(league, player, foreign_pitchers, foreign_hitters);
 }

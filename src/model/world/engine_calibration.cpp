@@ -221,7 +221,7 @@ void give_spread_batting(PLAYER* player, const BATTING_RATES& league_rates, cons
         player->internal_batting_ratings_vsr = player->internal_batting_ratings_talent = group;
 }
 
-void give_spread_pitching(PLAYER* player, const BATTING_RATES& league_rates, const SPREAD& spread, int32_t member)
+PITCHING_RATES spread_pitching_rates(const BATTING_RATES& league_rates, const SPREAD& spread, int32_t member)
 {
     PITCHING_RATES rates;
     rates.at_bats = 550;
@@ -229,6 +229,11 @@ void give_spread_pitching(PLAYER* player, const BATTING_RATES& league_rates, con
     rates.walks = league_rates.walks * spread.factor(4, member);
     rates.home_runs = league_rates.home_runs * spread.factor(3, member);
     rates.hit_batsmen = league_rates.hit_by_pitch * spread.factor(6, member);
+    return rates;
+}
+
+void give_spread_pitching(PLAYER* player, const PITCHING_RATES& rates)
+{
     PITCHING_RATINGS group;
     pitching_rates_to_ratings(*player, rates, group, player->internal_pitching_ratings_pitches);
     player->internal_pitching_ratings_pitches_talent = player->internal_pitching_ratings_pitches;
@@ -292,7 +297,34 @@ void settle_for_the_season(PLAYER* player)
     player->derive_platoon_splits(false);
 }
 
-void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& league, uint32_t league_seed)
+// A pitcher of the league as made: his rates and the seed of his slot's
+// rolls, so that he can be made again.
+struct CALIBRATION_PITCHER {
+    PLAYER* player = nullptr;
+    PITCHING_RATES rates;
+    uint32_t slot_seed = 0;
+};
+
+// His velocity and first repertoire as player creation makes them for his
+// strikeouts (from his seeds); the conversion then scales the pitches to
+// his stuff. Everything else of him is the slot's.
+void make_pitcher(const CALIBRATION_PITCHER& made, const LEAGUE& league)
+{
+    PLAYER* player = made.player;
+    give_league_average_ratings(player, generated_season(&league));
+    player->internal_pitching_ratings_misc.stamina = 100;
+    const int32_t velocity = player->calc_velocity_rating(made.rates.strikeouts);
+    player->internal_pitching_ratings_misc.velocity =
+        static_cast<uint8_t>(player->role != 11 && velocity < 17 ? velocity + 1 : velocity);
+    player->generate_pitch_repertoire(player->internal_pitching_ratings_pitches, true, player->role, false, false,
+                                      player->internal_pitching_ratings_overall.stuff);
+    give_spread_pitching(player, made.rates);
+    give_created_fielding_running_and_bunting(player, league, made.slot_seed);
+    settle_for_the_season(player);
+}
+
+void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& league, uint32_t league_seed,
+                             std::vector<CALIBRATION_PITCHER>& starters)
 {
     const GENERATED_SEASON season = generated_season(&league);
     const BATTING_RATES league_rates = reference_batting_rates(league);
@@ -324,20 +356,13 @@ void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& leagu
         if (i < pitchers) {
             player->position = 1;
             player->role = i < CALIBRATION_STARTERS ? 11 : 12;
-            player->internal_pitching_ratings_misc.stamina = 100;
-            // His velocity and first repertoire as player creation makes
-            // them for his strikeouts; the conversion then scales the
-            // pitches to his stuff.
-            const int32_t velocity = player->calc_velocity_rating(league_rates.strikeouts * pitcher_spread.factor(5, i));
-            player->internal_pitching_ratings_misc.velocity =
-                static_cast<uint8_t>(player->role != 11 && velocity < 17 ? velocity + 1 : velocity);
-            player->generate_pitch_repertoire(player->internal_pitching_ratings_pitches, true, player->role, false,
-                                              false, player->internal_pitching_ratings_overall.stuff);
-            give_spread_pitching(player, league_rates, pitcher_spread, i);
-            give_created_fielding_running_and_bunting(player, league, slot_seed(league_seed, team->team_id, i));
-            settle_for_the_season(player);
-            if (i < CALIBRATION_STARTERS)
+            CALIBRATION_PITCHER made{player, spread_pitching_rates(league_rates, pitcher_spread, i),
+                                     slot_seed(league_seed, team->team_id, i)};
+            make_pitcher(made, league);
+            if (i < CALIBRATION_STARTERS) {
                 team->pitching_slots[i] = player->id;
+                starters.push_back(made);
+            }
             continue;
         }
         const int32_t hitter = i - pitchers;
@@ -361,6 +386,35 @@ void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& leagu
 }
 
 
+
+// A club starts the pitchers it grades as starters. The grade weighs a
+// pitcher's pitches against a bar drawn from the league's mean stuff, which
+// the season's value passes count; a pitcher of the rotation whose drawn
+// repertoire misses it would pitch every start with part of his stuff and
+// movement, so the rotation would not pitch at the league's rates. Such a
+// starter is drawn again (new seeds, the same rates and slot) until his
+// repertoire makes him a full starter, at most a hundred times.
+constexpr int32_t FULL_STARTER_GRADE = 4;
+constexpr int32_t STARTER_DRAWS = 100;
+
+void make_rotations_of_starters(DATABASE& database, LEAGUE& league, const std::vector<CALIBRATION_PITCHER>& starters)
+{
+    for (int32_t i = 0; i < database.players.count; ++i)
+        static_cast<PLAYER*>(database.players.get(i))->copy_ratings_to_listed();
+    league.calculate_league_values();
+    for (const CALIBRATION_PITCHER& made : starters) {
+        PLAYER* player = made.player;
+        for (int32_t draw = 0;
+             draw < STARTER_DRAWS && player->rate_as_starting_pitcher(league.league_id, false) < FULL_STARTER_GRADE;
+             ++draw) {
+            player->seed1 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
+            player->seed2 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
+            player->seed3 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
+            make_pitcher(made, league);
+            player->copy_ratings_to_listed();
+        }
+    }
+}
 
 }  // namespace
 
@@ -413,11 +467,13 @@ CALIBRATION_LEAGUE::CALIBRATION_LEAGUE(const std::string& root, const CALIBRATIO
     world->leagues.add(league);
     // The calibration measures the engine on the rosters made here: the
     // computer's roster management neither reshuffles nor moves them.
+    std::vector<CALIBRATION_PITCHER> starters;
     for (int32_t id : league_team_ids(league))
         if (TEAM* team = database->get_team(id)) {
-            give_calibration_roster(database, team, *league, options.seed);
+            give_calibration_roster(database, team, *league, options.seed, starters);
             team->prevent_any_moves = 1;
         }
+    make_rotations_of_starters(*database, *league, starters);
     CALENDAR_DATE first;
     first.set_date(4, CALIBRATION_YEAR, 1);
     schedule_round_robin(world, league, first, options.games, true, GAME_DAYS_BETWEEN_REST_DAYS);

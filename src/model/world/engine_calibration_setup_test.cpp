@@ -354,3 +354,36 @@ TEST(CalibrationTable, ShowsEveryFigureBesideItsCalibratedValue)
 }
 
 }  // namespace
+
+TEST(CalibrationLeagueSetup, TheRotationsAreFullStartersAgainstTheLeaguesBar)
+{
+    // Against the bar the league's counted stuff gives, the first draws of
+    // the seeds would leave some starters graded below a full starter, and
+    // they would pitch every start with part of their stuff: each of them is
+    // drawn again. The relievers keep their first draws, and the starters'
+    // rates are still the spread's (the mean player test above).
+    CALIBRATION_OPTIONS options;
+    options.games = 1;
+    const SCRATCH_FOLDER folder("calibration_rotations");
+    CALIBRATION_LEAGUE game(folder.path, options);
+    ASSERT_GT(game.league->avg_rating_stuff, 0);
+    int32_t starters = 0, full = 0, relievers_below = 0;
+    for (int32_t t = 0; t < game.database->teams.count; ++t) {
+        const auto* team = static_cast<const TEAM*>(game.database->teams.get(t));
+        for (int32_t slot = 0; slot < CALIBRATION_STARTERS; ++slot) {
+            const PLAYER* starter = game.database->get_player(team->pitching_slots[slot]);
+            ASSERT_NE(starter, nullptr);
+            ++starters;
+            full += starter->rate_as_starting_pitcher(game.league->league_id, false) == 4;
+        }
+    }
+    for (int32_t i = 0; i < game.database->players.count; ++i) {
+        const auto* player = static_cast<const PLAYER*>(game.database->players.get(i));
+        if (player->position == 1 && player->role == 12)
+            relievers_below += player->rate_as_starting_pitcher(game.league->league_id, false) < 4;
+    }
+    EXPECT_EQ(starters, options.teams * CALIBRATION_STARTERS);
+    EXPECT_EQ(full, starters);
+    // The bar is not so low that every pitcher clears it.
+    EXPECT_GT(relievers_below, 0);
+}

@@ -1,0 +1,176 @@
+// The players' satisfaction with their playing time: the role morale it
+// moves, the storylines of a falling morale and the veterans' retirement
+// announcements.
+
+#include <vector>
+
+#include "model/player/batting_stats.h"
+#include "model/player/player_sub_records.h"
+#include "model/staff/human_manager.h"
+#include "model/text/storyline_triggers.h"
+#include "model/transactions/organisation_test_world.h"
+#include "platform/game_random.h"
+
+namespace {
+
+std::vector<int32_t> fired;
+
+class PlayerSatisfaction : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        fired.clear();
+        storyline_trigger_observer = [](int32_t event, LEAGUE*, void*, int32_t) { fired.push_back(event); };
+    }
+    void TearDown() override
+    {
+        storyline_trigger_observer = nullptr;
+        set_random_script(nullptr, 0);
+        OrganisationTestWorld::TearDown();
+    }
+
+    // An active hitter of the big-league club at computed morale 50 whose
+    // loyalty makes k exactly 1, batting in these slots (0: out).
+    PLAYER* hitter(uint8_t expectation, int32_t slot_vs_right, int32_t slot_vs_left)
+    {
+        PLAYER* p = player_of(top, true);
+        p->expectation = expectation;
+        p->personality_loyalty = 100;
+        if (slot_vs_right)
+            top->lineups[0][slot_vs_right - 1].player_id = p->id;
+        if (slot_vs_left)
+            top->lineups[1][slot_vs_left - 1].player_id = p->id;
+        return p;
+    }
+};
+
+}  // namespace
+
+TEST_F(PlayerSatisfaction, TheRoleMoraleFollowsTheLineupSlotsAgainstTheExpectation)
+{
+    struct CASE {
+        uint8_t expectation;
+        int32_t right, left;
+        int32_t change;
+    } cases[] = {
+        {8, 9, 0, -15},   // +0.2 from 9th against right-handers, -0.35 out against left-handers
+        {8, 0, 0, -85},
+        {8, 6, 8, -40},
+        {7, 9, 6, -25},   // batting 8th or 9th, a 6th against left-handers is no further loss
+        {7, 0, 0, -70},
+        {2, 0, 0, -60},
+        {2, 4, 6, 5},     // satisfied at morale 50: 0.25 less 0.2
+        {6, 3, 3, 90},
+        {1, 0, 0, 0},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        PLAYER* p = hitter(c.expectation, c.right, c.left);
+        ASSERT_EQ(p->compute_morale(), 50);
+        top->process_player_satisfaction();
+        EXPECT_EQ(p->morale_player_role, c.change)
+            << "expects " << int(c.expectation) << ", slots " << c.right << "/" << c.left;
+    }
+}
+
+TEST_F(PlayerSatisfaction, AHappySatisfiedPlayerGainsNothingButForgetsAQuarterOfHisGrudge)
+{
+    PLAYER* p = hitter(6, 0, 0);  // a bench player off the lineups: satisfied
+    p->morale_player_role = -20;
+    p->morale = 252;
+    ASSERT_EQ(p->compute_morale(), 75);
+    top->process_player_satisfaction();
+    EXPECT_EQ(p->morale_player_role, -18);
+}
+
+TEST_F(PlayerSatisfaction, WithoutTheMoraleSystemNothingMoves)
+{
+    database->world->settings.morale_system = 0;
+    PLAYER* p = hitter(8, 0, 0);
+    top->process_player_satisfaction();
+    EXPECT_EQ(p->morale_player_role, 0);
+}
+
+TEST_F(PlayerSatisfaction, AMoraleFallOffersTheStorylineOfTheFirstLineCrossed)
+{
+    struct CASE {
+        int32_t before, after, event;
+    } cases[] = {
+        {35, 5, TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY},
+        {11, 9, TRIGGER_PLAYER_MORALE_DECREASES_TO_ANGRY},
+        {30, 20, 0},
+        {31, 30, 0},
+        {10, 5, 0},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(morale_fall_trigger(c.before, c.after), c.event) << c.before << " to " << c.after;
+
+    // Out of both lineups he expected the middle of: 31 falls to 29.
+    PLAYER* p = hitter(8, 0, 0);
+    p->personality_loyalty = 0;  // k 1.5
+    p->morale = -190;
+    ASSERT_EQ(p->compute_morale(), 31);
+    top->process_player_satisfaction();
+    EXPECT_EQ(p->compute_morale(), 29);
+    EXPECT_EQ(fired, std::vector<int32_t>{TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY});
+}
+
+TEST_F(PlayerSatisfaction, AVeteranNearAMilestonePlaysOn)
+{
+    for (const int32_t hits : {0, 2990}) {
+        SetUp();
+        PLAYER* p = hitter(1, 0, 0);
+        p->age = 41;
+        p->contract.years = 1;
+        for (int16_t& reference : league->position_value_avg)
+            reference = 2000;  // he is far below the league
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = 2010;
+        line->league_id = league->league_id;
+        line->team_id = top->team_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = 150;
+        line->h = hits;
+        p->batting_lines.add(line);
+        const int32_t lowest[4] = {};
+        set_random_script(lowest, 4);
+        top->process_player_satisfaction();
+        EXPECT_EQ(p->retirement_announced, hits == 0 ? 1 : 0) << hits << " hits";
+    }
+}
+
+TEST_F(PlayerSatisfaction, AnAngryVeteranOfAComputerClubGoesOnTheBlockOnlyOnTheCoin)
+{
+    // Draws in order: the demand (1 of 2000), the 1-in-3, the coin.
+    struct CASE {
+        bool human;
+        int32_t coin;  // the raw draw of the coin flip: 0 heads, 32767 tails
+        uint8_t status;
+    } cases[] = {{false, 0, 2}, {false, 32767, 0}, {true, 0, 0}};
+    for (const CASE& c : cases) {
+        SetUp();
+        if (c.human) {
+            auto* manager = new HUMAN_MANAGER;
+            database->add_human_manager(manager);
+            top->human_team = 1;
+            top->human_id = manager->id;
+        }
+        top->standing.g = 30;
+        top->standing.pct = 0.4;
+        PLAYER* p = hitter(8, 0, 0);  // s = -0.85
+        p->personality_loyalty = 0;
+        p->mlb_service_years = 8;
+        p->morale = -400;  // computed morale 10
+        ASSERT_LT(p->calc_team_loyalty(top->team_id), 80);
+        const int32_t draws[3] = {0, 0, c.coin};
+        set_random_script(draws, 3);
+        top->process_player_satisfaction();
+        EXPECT_EQ(p->trade_status, c.status) << "human " << c.human << " coin " << c.coin;
+        bool demanded = false;
+        for (int32_t i = 0; i < p->events.count; ++i)
+            demanded = demanded || static_cast<const PLAYER_EVENT*>(p->events.get(i))->kind == 2;
+        EXPECT_TRUE(demanded) << "human " << c.human << " coin " << c.coin;
+    }
+}
