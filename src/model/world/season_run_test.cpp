@@ -165,9 +165,10 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     // course, and so are the ratings the clubs' scouts show them and the
     // staff the clubs hire through their daily offers; and so is the morale
     // the playoff field's events give each roster, and the morale of the
-    // players whose feats made the news.
-    EXPECT_EQ(course, "2@4/1 3@5/1 4@5/25 tb2 0:2@4>2 0:8@7>7 0:10@15>15 0:14@9>9 1:2@7>7 1:9@15>15 "
-                      "2:15@7>15 champion 15");
+    // players whose feats made the news; and so are the draws of the
+    // computer's daily trade proposals.
+    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/26 tb1 0:2@4>4 0:8@6>8 0:16@9>16 0:11@15>11 1:8@4>4 1:11@16>11 "
+                      "2:11@4>11 champion 11");
 }
 
 // The turn of the season through the day loop: the first season ends and is

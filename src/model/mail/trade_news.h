@@ -1,0 +1,11 @@
+#pragma once
+// The league news of a completed trade.
+
+#include <cstdint>
+
+class TRADE;
+
+// The news of the trade: a blockbuster when both sides give a star of
+// ability tier 6 or more. The new message's id; 0, and nothing sent, when
+// a team or the first team's league is missing.
+int32_t send_trade_news(const TRADE* trade);
