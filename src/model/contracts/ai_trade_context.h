@@ -47,12 +47,17 @@ public:
     static int32_t value_gap_grade(const PLAYER* proposers, const PLAYER* partners);
 
     const AI_TRADE_NEED* find_need(int32_t team_id) const;
+    // The team's organisation as its pickers' working list; built once
+    // until a trade or a refresh changes the lists (the trade checks and
+    // evaluations rebuild the same organisation, the pickers sort it).
+    void load_organisation(TEAM* team);
 
     PTRARRAY proposers;  // TEAM, view
     PTRARRAY partners;   // TEAM, view
     LEAGUE* league = nullptr;
     int32_t attempts = 4;
     std::vector<AI_TRADE_NEED> needs;  // one per partner, in partner order
+    std::vector<int32_t> listed_teams;  // whose player_list holds the organisation
 };
 
 // Carries out an agreed trade (trade_execution.cpp): every other open

@@ -78,12 +78,6 @@ LEAGUE* league_of(const TEAM* team)
     return team ? current_database->get_league(team->league_id) : nullptr;
 }
 
-// The team's organisation as its pickers' working list.
-void load_organisation(TEAM* team)
-{
-    team->build_organization_list();
-}
-
 bool human(const TEAM* team)
 {
     return team->human_team != 0;
@@ -115,9 +109,9 @@ int32_t trade_rating(PLAYER* p, const TEAM* team)
 }
 
 // A prospect of the grade band (weaker bands when empty), not named yet.
-PLAYER* add_prospect(TRADE* trade, int side, TEAM* team, int32_t band)
+PLAYER* add_prospect(AI_TRADE_CONTEXT& c, TRADE* trade, int side, TEAM* team, int32_t band)
 {
-    load_organisation(team);
+    c.load_organisation(team);
     PLAYER* p = team->pick_random_prospect_by_band(band);
     if (!p || trade->has_player(p->id) || !spare_able(p))
         return nullptr;
@@ -186,12 +180,12 @@ private:
     }
     PLAYER* backup(TEAM* team, int32_t code)
     {
-        load_organisation(team);
+        c.load_organisation(team);
         return team->pick_depth_player_at_position(code);
     }
     PLAYER* starter(TEAM* team, int32_t code)
     {
-        load_organisation(team);
+        c.load_organisation(team);
         return team->pick_player_at_position(code);
     }
     bool good_backup(const PLAYER* p, int32_t min_age) const
@@ -222,9 +216,9 @@ void PROPOSALS::gap_balance(TRADE* trade, TEAM* x, TEAM* y, PLAYER* xp, PLAYER* 
         return;
     const int32_t g = AI_TRADE_CONTEXT::value_gap_grade(xp, yp);
     if (g < 0)
-        add_prospect(trade, 0, x, -g);
+        add_prospect(c, trade, 0, x, -g);
     else if (g > 0)
-        add_prospect(trade, 1, y, g);
+        add_prospect(c, trade, 1, y, g);
 }
 
 void PROPOSALS::act(TRADE* trade, TEAM* x, TEAM* y)
@@ -237,6 +231,7 @@ void PROPOSALS::act(TRADE* trade, TEAM* x, TEAM* y)
         compose_trade_proposal(x, y, trade);
     }
     ++*counter_of(current_database, pattern);
+    c.listed_teams.clear();
     c.refresh_teams(x->team_id, y->team_id);
 }
 
@@ -338,14 +333,14 @@ bool PROPOSALS::veteran_for_prospects()
                 if (!may_ask(x, y) || y->team_focus == FOCUS_REBUILDING || !c.team_wants_player(xp, y))
                     continue;
                 const int32_t n = trade_rating(xp, y);
-                load_organisation(y);
+                c.load_organisation(y);
                 PLAYER* yp = y->pick_random_prospect_by_band(rand_coin_flip() || n > 60 ? 2 : 3);
                 if (!spare_able(yp) || yp->values.talent_value <= c.league->position_value_avg[0] ||
                     !partner_player_free(yp, x))
                     continue;
                 const EXTRAS extras = [&](TRADE* trade) {
                     if (rand_coin_flip() || n > 50)
-                        add_prospect(trade, 1, y, n > 65 ? 3 : 4);
+                        add_prospect(c, trade, 1, y, n > 65 ? 3 : 4);
                 };
                 traded = attempt(x, y, xp, yp, false, extras, LIMITS{});
             }
@@ -358,7 +353,7 @@ bool PROPOSALS::veteran_for_prospects()
 // would not start.
 void PROPOSALS::add_reliever(TRADE* trade, int side, TEAM* team)
 {
-    load_organisation(team);
+    c.load_organisation(team);
     std::vector<PLAYER*> relievers;
     for (int32_t i = 0; i < team->player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(team->player_list.get(i));
@@ -407,9 +402,9 @@ bool PROPOSALS::starter_swap()
                         const int32_t g = AI_TRADE_CONTEXT::value_gap_grade(xp, yp);
                         if (g != 0) {
                             if (rand_coin_flip())
-                                add_prospect(trade, g < 0 ? 0 : 1, g < 0 ? x : y, 4);
+                                add_prospect(c, trade, g < 0 ? 0 : 1, g < 0 ? x : y, 4);
                             if (rand_coin_flip())
-                                add_prospect(trade, 1, y, 4);
+                                add_prospect(c, trade, 1, y, 4);
                         }
                         if (rand_coin_flip())
                             add_reliever(trade, 0, x);
@@ -448,27 +443,27 @@ bool PROPOSALS::expiring_veteran()
                 if (!may_ask(x, y) || y->team_focus == FOCUS_REBUILDING || !c.team_wants_player(xp, y))
                     continue;
                 const int32_t n = trade_rating(xp, y);
-                load_organisation(y);
+                c.load_organisation(y);
                 PLAYER* yp = y->pick_random_prospect_by_band(n > 64 ? 1 : n >= 50 ? 2 : n >= 40 ? 3 : 4);
                 if (!spare_able(yp) || !partner_player_free(yp, x))
                     continue;
                 const EXTRAS extras = [&](TRADE* trade) {
                     if (n >= 70)
-                        add_prospect(trade, 1, y, rand_coin_flip() ? 1 : 2);
+                        add_prospect(c, trade, 1, y, rand_coin_flip() ? 1 : 2);
                     else if (n >= 60)
-                        add_prospect(trade, 1, y, rand_coin_flip() ? 2 : 3);
+                        add_prospect(c, trade, 1, y, rand_coin_flip() ? 2 : 3);
                     else if (n >= 50)
-                        add_prospect(trade, 1, y, 3);
+                        add_prospect(c, trade, 1, y, 3);
                     if (n >= 60)
-                        add_prospect(trade, 1, y, rand_coin_flip() ? 3 : 4);
+                        add_prospect(c, trade, 1, y, rand_coin_flip() ? 3 : 4);
                     if (rand_coin_flip())
-                        add_prospect(trade, 1, y, 3);
+                        add_prospect(c, trade, 1, y, 3);
                     if (rand_coin_flip())
-                        add_prospect(trade, 1, y, 4);
+                        add_prospect(c, trade, 1, y, 4);
                     if (rand_coin_flip() && trade->get_player_count(1) < 5)
-                        add_prospect(trade, 1, y, 4);
+                        add_prospect(c, trade, 1, y, 4);
                     if (trade->get_player_count(1) < 5)
-                        add_prospect(trade, 1, y, n > 54 ? 4 : 3);
+                        add_prospect(c, trade, 1, y, n > 54 ? 4 : 3);
                 };
                 traded = attempt(x, y, xp, yp, false, extras, LIMITS{});
             }
@@ -488,7 +483,7 @@ bool PROPOSALS::block_for_prospects()
         for (int32_t code = 2; code <= 12 && !traded; ++code) {
             if (!qualifies(x, code))
                 continue;
-            load_organisation(x);
+            c.load_organisation(x);
             PLAYER* xp = x->pick_random_trading_block_player();
             if (!spare_able(xp) || xp->trade_status != ON_TRADING_BLOCK)
                 continue;
@@ -500,21 +495,21 @@ bool PROPOSALS::block_for_prospects()
                 if (!may_ask(x, y) || y->team_focus == FOCUS_REBUILDING || !c.team_wants_player(xp, y))
                     continue;
                 const int32_t n = trade_rating(xp, y);
-                load_organisation(y);
+                c.load_organisation(y);
                 PLAYER* yp = y->pick_random_prospect_by_band(n > 64 ? 1 : n >= 55 ? 2 : n >= 45 ? 3 : 4);
                 if (!spare_able(yp) || !partner_player_free(yp, x))
                     continue;
                 const EXTRAS extras = [&](TRADE* trade) {
                     if (xp->values.overall_value >= rounded(1.2 * reference_value(c.league, *xp)))
-                        add_prospect(trade, 1, y, 3);
+                        add_prospect(c, trade, 1, y, 3);
                     if (rand_coin_flip() || n >= 50)
-                        add_prospect(trade, 1, y, 4);
+                        add_prospect(c, trade, 1, y, 4);
                     else if (rand_coin_flip() || n > 54)
-                        add_prospect(trade, 1, y, 3);
+                        add_prospect(c, trade, 1, y, 3);
                     if (rand_coin_flip() && n > 64)
-                        add_prospect(trade, 1, y, 4);
+                        add_prospect(c, trade, 1, y, 4);
                     if (rand_coin_flip())
-                        add_prospect(trade, 1, y, 4);
+                        add_prospect(c, trade, 1, y, 4);
                 };
                 traded = attempt(x, y, xp, yp, false, extras, LIMITS{-2, 0, -1, -5});
             }
@@ -530,7 +525,7 @@ bool PROPOSALS::block_for_fit()
         TEAM* x = random_proposer();
         if (!x)
             continue;
-        load_organisation(x);
+        c.load_organisation(x);
         PLAYER* xp = x->pick_random_trading_block_player();
         if (!good_backup(xp, 25))
             continue;
@@ -599,7 +594,7 @@ bool may_trade_with(const LEAGUE* league, const LEAGUE* other)
            (league->rules_foreigner_limit != -1 || league->nation_id == other->nation_id);
 }
 
-void fill_need(TEAM* team, AI_TRADE_NEED* need)
+void fill_need(TEAM* team, AI_TRADE_NEED* need, std::vector<int32_t>* listed)
 {
     need->team_id = team->team_id;
     int32_t grades[TEAM_POSITION_GRADES] = {};
@@ -618,9 +613,19 @@ void fill_need(TEAM* team, AI_TRADE_NEED* need)
         if (code > 0 && code < AI_TRADE_POSITION_CODES)
             ++need->counts[code];
     }
+    if (std::find(listed->begin(), listed->end(), team->team_id) == listed->end())
+        listed->push_back(team->team_id);
 }
 
 }  // namespace
+
+void AI_TRADE_CONTEXT::load_organisation(TEAM* team)
+{
+    if (std::find(listed_teams.begin(), listed_teams.end(), team->team_id) != listed_teams.end())
+        return;
+    team->build_organization_list();
+    listed_teams.push_back(team->team_id);
+}
 
 const AI_TRADE_NEED* AI_TRADE_CONTEXT::find_need(int32_t team_id) const
 {
@@ -636,6 +641,7 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
     proposers.remove_all();
     partners.remove_all();
     needs.clear();
+    listed_teams.clear();
     league = of;
     if (!database || !database->world || !league)
         return false;
@@ -658,17 +664,19 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
             continue;
         partners.add(team);
         needs.emplace_back();
-        fill_need(team, &needs.back());
+        fill_need(team, &needs.back(), &listed_teams);
     }
     return true;
 }
 
 void AI_TRADE_CONTEXT::refresh_teams(int32_t team_a, int32_t team_b)
 {
+    // The trade's roster moves rebuilt every list of both organisations.
+    listed_teams.clear();
     for (AI_TRADE_NEED& need : needs)
         if (need.team_id == team_a || need.team_id == team_b)
             if (TEAM* team = team_of(need.team_id))
-                fill_need(team, &need);
+                fill_need(team, &need, &listed_teams);
 }
 
 bool AI_TRADE_CONTEXT::propose(int32_t pattern)
