@@ -160,6 +160,22 @@ void write_team_texts(TEAM* team, const std::string& text)
     }
 }
 
+// The season line into the log's slot: his league's, else his last
+// league's; a line naming no team takes the level of his previous team.
+template <class LINE, class STATS>
+void copy_season_line(const LINE* line, const LINE* fallback, int32_t level, STATS* out)
+{
+    if (!line)
+        line = fallback;
+    if (!line)
+        return;
+    out->add_game_stats(*line);
+    out->year = line->year;
+    out->team_id = line->team_id;
+    out->league_id = line->league_id;
+    out->level_id = line->team_id ? line->level_id : uint8_t(level);
+}
+
 // One traded player's snapshot in the log: his salary, age, service, rank
 // and his season line in his league (the last league's when that is empty).
 void snapshot_player(TRADE_LOG* log, int side, int slot, const PLAYER& p)
@@ -173,29 +189,13 @@ void snapshot_player(TRADE_LOG* log, int side, int slot, const PLAYER& p)
     const int32_t level = previous ? previous->level : 0;
     const int32_t team_id = previous ? previous->team_id : 0;
     if (p.position == 1) {
-        BASIC_PITCHING_STATS* line = p.find_pitching_line(p.league_id, level, team_id, 0);
-        if (!line)
-            line = p.find_pitching_line(p.last_league_id, level, team_id, 0);
-        PITCHING_STATS& out = log->pitching_stats[side][slot];
-        if (line) {
-            out.add_game_stats(*line);
-            out.year = line->year;
-            out.team_id = line->team_id;
-            out.league_id = line->league_id;
-            out.level_id = line->team_id ? line->level_id : uint8_t(level);
-        }
+        copy_season_line(p.find_pitching_line(p.league_id, level, team_id, 0),
+                         p.find_pitching_line(p.last_league_id, level, team_id, 0), level,
+                         &log->pitching_stats[side][slot]);
     } else {
-        BASIC_BATTING_STATS* line = p.find_batting_line(p.league_id, level, team_id, 0);
-        if (!line)
-            line = p.find_batting_line(p.last_league_id, level, team_id, 0);
-        BATTING_STATS& out = log->batting_stats[side][slot];
-        if (line) {
-            out.add_game_stats(*line);
-            out.year = line->year;
-            out.team_id = line->team_id;
-            out.league_id = line->league_id;
-            out.level_id = line->team_id ? line->level_id : uint8_t(level);
-        }
+        copy_season_line(p.find_batting_line(p.league_id, level, team_id, 0),
+                         p.find_batting_line(p.last_league_id, level, team_id, 0), level,
+                         &log->batting_stats[side][slot]);
     }
 }
 

@@ -19,7 +19,7 @@ protected:
     {
         MailTest::SetUp();
         std::string texts;
-        for (int32_t id : {138, 412})
+        for (int32_t id : {138, 412, 434, 435})
             texts += category(id, "c" + std::to_string(id));
         for (int32_t id : {139, 411})
             texts += category(id, "c" + std::to_string(id) + " [%string1] | [%string2]");
@@ -160,4 +160,16 @@ TEST_F(TradeLetters, TradeNewsLinksTheFirstFivePlayers)
     const std::string body = body_of(m);
     EXPECT_NE(body.find(", 24-year-old shortstop "), std::string::npos);
     EXPECT_NE(body.find(" and 24-year-old shortstop "), std::string::npos);
+}
+
+TEST_F(TradeLetters, ATradeDemandIsNews)
+{
+    PLAYER* p = aged("Max", "Nye", 31, team);
+    send_trade_demand_news(p, team);
+    MAIL_MESSAGE* m = last();
+    EXPECT_EQ(subject_of(m), "c434");
+    EXPECT_EQ(body_of(m), "c435");
+    EXPECT_EQ(m->player_id[0], p->id);
+    EXPECT_EQ(m->message_type, 3);
+    EXPECT_EQ(m->hype, 1);
 }

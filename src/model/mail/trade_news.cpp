@@ -23,6 +23,10 @@ constexpr int32_t SUBJECT = 138;
 constexpr int32_t BODY = 139;
 constexpr int32_t BLOCKBUSTER_SUBJECT = 412;
 constexpr int32_t BLOCKBUSTER_BODY = 411;
+constexpr int32_t TYPE_DUZ_NEWS = 3;
+constexpr int32_t DEMAND_HYPE = 1;
+constexpr int32_t DEMAND_SUBJECT = 434;
+constexpr int32_t DEMAND_BODY = 435;
 
 // One side's list text and its centrepiece: the player of the highest
 // overall value, the higher id on a tie.
@@ -106,4 +110,23 @@ int32_t send_trade_news(const TRADE* trade)
     message->add_league_id(first->league_id);
     message->add_league_id(second->league_id);
     return post_message(message, subject, body);
+}
+
+void send_trade_demand_news(PLAYER* player, TEAM* team)
+{
+    DATABASE* database = current_database;
+    if (!database || !player || !team)
+        return;
+    LEAGUE* league = database->get_league(team->league_id);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_DUZ_NEWS, SENDER_NEWS, team->team_id, 0);
+    message->hype = DEMAND_HYPE;
+    message->add_player_id(player->id);
+    message->add_team_id(team->team_id);
+    if (league)
+        message->add_league_id(league->league_id);
+    const std::string subject = category_text(DEMAND_SUBJECT, player, OBJECT_KIND_PERSON, team, OBJECT_KIND_TEAM,
+                                              league, league ? OBJECT_KIND_LEAGUE : OBJECT_KIND_EMPTY);
+    const std::string body = category_text(DEMAND_BODY, player, OBJECT_KIND_PERSON, team, OBJECT_KIND_TEAM, league,
+                                           league ? OBJECT_KIND_LEAGUE : OBJECT_KIND_EMPTY);
+    post_message(message, subject, body);
 }
