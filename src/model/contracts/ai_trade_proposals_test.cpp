@@ -177,3 +177,34 @@ TEST_F(AiTradeProposals, RefreshingTheTradedTeamsMatchesAFullPreparation)
     }
     EXPECT_EQ(context.find_need(partner->team_id)->counts[2], 1);
 }
+
+TEST_F(AiTradeProposals, OnlineLeaguesMakeNoOffersToHumanRunTeams)
+{
+    aged(top, 30, 900);
+    aged(top, 28, 800);
+    partner->human_team = 1;
+    // Their shortstop is weak enough for the proposer's backup to help.
+    league->position_value_avg[6] = 700;
+    aged(partner, 31, 750);
+    aged(partner, 29, 700);
+    context.attempts = 1;
+    context.proposers.add(top);
+    context.partners.add(partner);
+    for (TEAM* team : {top, partner}) {
+        AI_TRADE_NEED need;
+        need.team_id = team->team_id;
+        need.counts[6] = 2;
+        for (int32_t code = 2; code <= 9; ++code)
+            need.grades[code] = -1;  // wherever his best position is, they need him
+        context.needs.push_back(need);
+    }
+    // Online: the human-run partner is never asked, so only the teams are
+    // drawn and nothing is offered.
+    database->world->settings.online_league_mode = 1;
+    EXPECT_EQ(draws_of([&] { context.propose(1); }), 3 * (1 + 3));
+    for (int32_t i = 0; i < database->trades.count; ++i)
+        EXPECT_FALSE(static_cast<TRADE*>(database->trades.get(i))->ai_offer);
+    // Offline the human-run partner is asked: his interest is drawn too.
+    database->world->settings.online_league_mode = 0;
+    EXPECT_GT(draws_of([&] { context.propose(1); }), 3 * (1 + 3));
+}
