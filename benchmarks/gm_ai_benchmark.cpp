@@ -3,11 +3,16 @@
 // (a) one season day of the daily general managers (goal: 3 ms), (b) one
 // trade evaluation, two players for one (goal: 150 us), and (c) one team
 // strength of an organisation per mode (goal: 25 us), alone and within an
-// evaluation step that has priced the scouted values once.
+// evaluation step that has priced the scouted values once, (d) one round of
+// the computer's trade proposals, the seven patterns at Average frequency
+// (goal: 5 ms), and (e) the daily trade step on the deadline's eve, 25
+// rounds (goal: 100 ms). The proposals trade for real: the world drifts
+// from one iteration to the next as a season's would.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "model/contracts/ai_trade_context.h"
 #include "model/contracts/scouted_working_values.h"
 #include "model/contracts/trade.h"
 #include "generated_organisations.h"
@@ -38,6 +43,8 @@ struct BENCH_WORLD {
         for (int level = 1; level <= 1 + AFFILIATES; ++level) {
             LEAGUE* league = add_benchmark_league(database, level);
             league->rules_schedule_games_per_team = 162;
+            league->rules_amateur_draft_rounds = 20;
+            league->rules_draft_pick_trading = 1;
             league->set_roster_composition_targets();
             for (int16_t& r : league->position_value_avg)
                 r = 900;
@@ -143,5 +150,36 @@ void BM_team_strength_in_step(benchmark::State& state)
         benchmark::DoNotOptimize(w.tops[2]->calc_team_strength(&pool, mode));
 }
 BENCHMARK(BM_team_strength_in_step)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_trade_proposal_round(benchmark::State& state)
+{
+    BENCH_WORLD& w = world();
+    w.database->world->settings.ai_trading_frequency = 0;
+    LEAGUE* league = static_cast<LEAGUE*>(w.database->world->leagues.get(0));
+    AI_TRADE_CONTEXT context;
+    context.prepare(league);
+    int32_t made = 0;
+    for (auto _ : state)
+        for (int32_t pattern = 1; pattern <= AI_TRADE_PATTERNS; ++pattern)
+            made += context.propose(pattern) ? 1 : 0;
+    state.counters["trades"] = made;
+    state.counters["partners"] = context.partners.count;
+}
+BENCHMARK(BM_trade_proposal_round)->Unit(benchmark::kMillisecond);
+
+void BM_trade_deadline_eve(benchmark::State& state)
+{
+    BENCH_WORLD& w = world();
+    w.database->world->settings.ai_trading_frequency = 0;
+    LEAGUE* league = static_cast<LEAGUE*>(w.database->world->leagues.get(0));
+    league->trading_deadline = 0;
+    for (auto _ : state) {
+        league->trade_deadline_date = w.database->world->current_date;
+        league->trade_deadline_date.add_days(1);
+        league->run_ai_trades();
+    }
+    state.counters["logs"] = w.database->trade_history.count;
+}
+BENCHMARK(BM_trade_deadline_eve)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -146,6 +146,14 @@ void PTRARRAY::sort(PTRARRAY_COMPARE compare, void* user)
 {
     if (count < 2 || !compare || !data)
         return;
+    // Lists are often sorted again by the same order (the roster pickers
+    // sort their working list at every pick): an ordered list is left as
+    // the stable sort would leave it, after one pass.
+    int32_t ordered = 1;
+    while (ordered < count && low_16_bits(compare(data[ordered - 1], data[ordered], user)) <= 0)
+        ++ordered;
+    if (ordered == count)
+        return;
     void** buffer = static_cast<void**>(std::malloc(static_cast<size_t>(count) * sizeof(void*)));
     if (buffer == nullptr) {
         insertion_sort(data, count, compare, user);

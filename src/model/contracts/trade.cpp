@@ -272,7 +272,7 @@ void TRADE_LOG::remap_ids(const ID_CHANGE_MAP* map)
 bool TRADE_LOG::sqldb_copy_values_into_table_object(SQLDB_TABLE* table) const
 {
     if (!table) {
-        visible_error_msg("PLAYER::sqldb_copy_values_into_table_object - empty table object");
+        visible_error_msg("TRADE_LOG::sqldb_copy_values_into_table_object - empty table object");
         return false;
     }
     table->set_date("date", date);

@@ -4,6 +4,7 @@
 // database owns one list of each; both are stored in trades.dat.
 
 #include <cstdint>
+#include <string>
 
 #include "model/player/batting_stats.h"
 #include "model/player/pitching_stats.h"
@@ -49,13 +50,50 @@ public:
     bool has_content() const;
     // Players, picks and each side's cash above 0 (trade_rules.cpp).
     int32_t trade_item_count() const;
-    // Least version: both teams exist and every listed player is still in
-    // his side's organisation; the cash and salary checks of the trade rules
-    // are not made yet.
+
+    // ---- The trade rules (trade_rules.cpp). Side 0 or 1; ids that name
+    // nobody are passed over.
+    // Onto the side of the team whose organisation he belongs to; false for
+    // an unknown player, one already named or locked in another trade, or
+    // one of neither organisation.
+    bool add_owned_player(int32_t player_id);
+    // The side's team can carry the salaries and cash the trade moves.
+    bool side_can_afford(int side) const;
+    // The team's free budget now and after the trade, for the trade screen;
+    // false (nothing set) when its league has neither a parent league nor
+    // financial rules.
+    bool budget_before_after(int side, int32_t* now, int32_t* after) const;
+    // The side's cash is covered by its team's cash.
+    bool side_can_pay_cash(int side) const;
+    // A player whose no-trade protection makes him refuse, else 0.
+    int32_t find_refusing_player() const;
+    // A player drafted less than a year ago who may not be traded yet, else 0.
+    int32_t find_recent_draftee() const;
+    // The trade may be proposed or executed; with player_checks also no
+    // player locked elsewhere, just signed, long or career-ending injured,
+    // or on the receiving team's not-interested list.
+    bool is_valid(bool player_checks) const;
+    // A pending proposal may still be answered: every player still in his
+    // side's organisation and both sides able to pay and afford it.
     bool is_still_valid() const;
+    // A player of the side's used slots stands on its 40-man roster.
+    bool side_has_secondary_player(int side) const;
+    // Players must first clear waivers: a side naming players in a league
+    // past its deadline with a waiver period gives a 40-man player.
+    bool needs_waivers() const;
     // Not a waiver trade, it lists players, and a side's league has passed
     // its trading deadline without a waiver period.
     bool blocked_by_deadline() const;
+    // ---- Carrying the trade out (trade_execution.cpp).
+    // Moves the players, picks and cash between the organisations and
+    // writes every trace: the histories, morale, transaction texts, the
+    // league's records, the storyline event, the news and the trade log.
+    // Then the trade is closed; a closed trade or one without both teams is
+    // left as it is.
+    void execute_trade();
+    // The history line of a player who left the side.
+    std::string history_line(int side, int32_t player_id) const;
+
     // The side's team's verdict on the trade (trade_rules.cpp): 5 .. 0
     // accept (more eagerly the higher), -1 .. -5 refuse as the gain falls
     // short, -6 an overpaid player coming in, -7 an untouchable going out,

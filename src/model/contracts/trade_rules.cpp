@@ -1,19 +1,13 @@
-// The checks a stored trade must keep passing while it waits for an
-// answer, how a club judges a trade, and the ports to the trade execution.
+// Whether a trade may be made at all, whatever the partner thinks of it:
+// who may be named, whether each side can pay and carry it, no-trade
+// protection, recent draftees, and the trading deadline with its waivers.
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <vector>
 
-#include "model/contracts/ai_trade_context.h"
-#include "model/contracts/scouted_working_values.h"
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
-#include "model/league/league_event.h"
-#include "model/mail/message_frame.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -32,338 +26,275 @@ int32_t TRADE::trade_item_count() const
     return items;
 }
 
-bool TRADE::is_still_valid() const
+namespace {
+
+constexpr int32_t PROTECTED_MORALE = 30;
+constexpr int32_t UNHAPPY_MORALE = 80;
+constexpr int32_t FIRST_DRAFTEE_SEASON = 1986;
+constexpr int32_t DRAFTEE_WAIT_DAYS = 365;
+constexpr int32_t LONG_INJURY_DAYS = 30;
+constexpr int32_t MINOR_LEAGUE_DEAL = 2;
+
+TEAM* team_of(int32_t id)
 {
-    DATABASE* database = current_database;
-    if (!database)
-        return false;
-    for (int side = 0; side < 2; ++side) {
-        if (!database->get_team(team_id[side]))
+    return current_database ? current_database->get_team(id) : nullptr;
+}
+
+PLAYER* player_of(int32_t id)
+{
+    return current_database && id > 0 ? current_database->get_player(id) : nullptr;
+}
+
+LEAGUE* league_of(const TEAM* team)
+{
+    return team && current_database ? current_database->get_league(team->league_id) : nullptr;
+}
+
+// The league whose draft a player's league takes part in.
+const LEAGUE* draft_league_of(const LEAGUE* league)
+{
+    if (league && league->parent_league_id != 0)
+        if (const LEAGUE* parent = current_database->get_league(league->parent_league_id))
+            return parent;
+    return league;
+}
+
+bool names_in_used_slots(const TRADE& trade, int32_t id)
+{
+    return id != 0 && trade.has_player(id);
+}
+
+// The organisation without the players the trade takes away, plus those
+// the other side gives; the salaries going out and coming in. False when
+// an incoming player will not take the minor-league deal a parented
+// league gives.
+bool build_new_list(const TRADE& trade, int side, TEAM* team, const LEAGUE* league, PTRARRAY* list, int64_t* out,
+                    int64_t* in)
+{
+    team->build_organization_list();
+    for (int32_t i = 0; i < team->player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(team->player_list.get(i));
+        if (names_in_used_slots(trade, p->id))
+            *out += p->get_current_salary();
+        else
+            list->add(p);
+    }
+    for (int32_t id : trade.player_id[1 - side]) {
+        PLAYER* p = player_of(id);
+        if (!p)
+            continue;
+        list->add(p);
+        *in += p->get_current_salary();
+        if (league->parent_league_id != 0 && p->minor_league_deal_type(team->team_id, false) != MINOR_LEAGUE_DEAL)
             return false;
-        for (int slot = 0; slot < TRADE_PLAYERS_USED; ++slot) {
-            if (player_id[side][slot] == 0)
-                continue;
-            const PLAYER* player = database->get_player(player_id[side][slot]);
-            if (!player || player->organization_id != team_id[side])
-                return false;
-        }
     }
     return true;
 }
 
-bool TRADE::blocked_by_deadline() const
+// Protected by a no-trade clause or ten-and-five rights, and unwilling.
+bool refuses_trade(PLAYER* p, int32_t to_team_id)
 {
-    DATABASE* database = current_database;
-    if (waiting_for_waivers || !database || get_player_count(0) + get_player_count(1) == 0)
+    if (!p->contract.is_major || (!p->contract.no_trade && !p->has_ten_and_five_rights()))
         return false;
-    for (int side = 0; side < 2; ++side) {
-        const TEAM* team = database->get_team(team_id[side]);
-        const LEAGUE* league = team ? database->get_league(team->league_id) : nullptr;
-        if (league && league->trading_deadline && league->rules_waiver_period_length == 0)
+    if (p->morale <= PROTECTED_MORALE)
+        return false;
+    return p->morale > UNHAPPY_MORALE ||
+           p->calc_team_preference(to_team_id, false) < p->calc_team_preference(p->team_id, false);
+}
+
+bool recently_drafted(const PLAYER* p, const CALENDAR_DATE& today)
+{
+    const LEAGUE* own = current_database->get_league(p->league_id);
+    const LEAGUE* draft = draft_league_of(own);
+    if (!own || !draft || p->experience > 1 || p->pro_service_years > 1 || !draft->rules_amateur_draft ||
+        own->season_year < FIRST_DRAFTEE_SEASON || own->trade_recently_drafted || p->draft_year == 0)
+        return false;
+    CALENDAR_DATE drafted = draft->draft_date;
+    drafted.set_year(p->draft_year);
+    return today.days_since(drafted) < DRAFTEE_WAIT_DAYS;
+}
+
+// What the player checks of the validity test refuse.
+bool fails_player_checks(const PLAYER* p, const TEAM* receiver)
+{
+    return !DATABASE::player_not_in_open_trade(p->id) || p->is_trade_restricted() ||
+           p->injury_left > LONG_INJURY_DAYS || p->injury_career_ending ||
+           (receiver && receiver->is_not_interested(p->id));
+}
+
+bool side_gives_something(const TRADE& trade, int side)
+{
+    if (trade.cash[side] > 0)
+        return true;
+    for (int32_t round : trade.draft_round[side])
+        if (round != 0)
             return true;
-    }
-    return false;
-}
-
-namespace {
-
-constexpr int32_t STATUS_UNTOUCHABLE = 1;
-constexpr int32_t FOCUS_WIN_NOW = 1;
-constexpr int32_t FOCUS_REBUILDING = 2;
-constexpr int32_t YOUNG_AGE = 24;
-constexpr double DIFFICULTY_STEP = 0.007;
-constexpr double UNTOUCHABLE_GAIN = 1.015;
-constexpr double OVERPAID_GAIN = 1.005;
-
-struct VERDICT_BAND {
-    double above;
-    int32_t code;
-};
-constexpr VERDICT_BAND ACCEPT_BANDS[] = {{1.02, 5}, {1.01, 4}, {1.007, 3}, {1.003, 2}, {1.001, 1}};
-constexpr VERDICT_BAND REFUSE_BANDS[] = {{0.985, -5}, {0.992, -4}, {0.995, -3}, {0.998, -2}};
-
-int32_t rounded(double v)
-{
-    return int32_t(std::lround(v));
-}
-
-int32_t reference(const int16_t (&table)[LEAGUE_POSITION_CLASSES], int32_t code)
-{
-    return code >= 0 && code < LEAGUE_POSITION_CLASSES ? table[code] : 0;
-}
-
-int32_t verdict(double r)
-{
-    for (const VERDICT_BAND& band : ACCEPT_BANDS)
-        if (r > band.above)
-            return band.code;
-    for (const VERDICT_BAND& band : REFUSE_BANDS)
-        if (r < band.above)
-            return band.code;
-    return r <= 1.0 ? -1 : 0;
-}
-
-void append_number(KELM_STRING* report, const char* format, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    report->append(text);
-}
-
-// A player coming in or going out: his salary burden and whether he adds
-// to the club's depth.
-struct MOVING_PLAYER {
-    PLAYER* player = nullptr;
-    bool useful = false;
-};
-
-bool is_useful(PLAYER* p, const LEAGUE& league)
-{
-    const int32_t code = stats_position_code(p, league.league_id);
-    return p->age < YOUNG_AGE ||
-           p->values.talent_value > rounded(0.8 * reference(league.position_potential_avg, code)) ||
-           p->values.overall_value > rounded(0.85 * reference(league.position_value_avg, code));
-}
-
-// Far more money than his demand: five times it and 4,000,000 over, or
-// eight times and 3,000,000 over.
-bool vastly_overpaid(PLAYER* p, const LEAGUE& league)
-{
-    const int64_t salary = p->contract.salary[std::min<int32_t>(p->contract.current_year, PLAYER_CONTRACT_MAX_YEARS - 1)];
-    int32_t demand = 0;
-    int32_t years = 0;
-    p->compute_contract_demand(league.league_id, true, &demand, &years);
-    return (salary > 5LL * demand && salary - demand > 4000000) || (salary > 8LL * demand && salary - demand > 3000000);
-}
-
-// A contract in its last year, its holder a free agent at its end.
-bool expiring_to_free_agency(const PLAYER* p, const LEAGUE& league)
-{
-    const int32_t fa_years = league.rules_fa_minimum_years;
-    return fa_years > 0 && p->mlb_service_years >= fa_years && p->contract.years - p->contract.current_year == 1 &&
-           p->contract_extension.years == 0;
-}
-
-// The free-agency filing of the league still lies ahead.
-bool filing_ahead(WORLD* world, int32_t league_id)
-{
-    for (int32_t i = 0; i < world->league_events.count; ++i) {
-        const auto* event = static_cast<const LEAGUE_EVENT*>(world->league_events.get(i));
-        if (event && !event->deleted && event->type == LEAGUE_EVENT_FREE_AGENCY_FILING &&
-            event->league_id == league_id && event->start_date.days_since(world->current_date) > 0)
+    for (int32_t id : trade.player_id[side])
+        if (id != 0)
             return true;
-    }
     return false;
 }
 
 }  // namespace
 
-int32_t TRADE::evaluate_trade(int side, KELM_STRING* report) const
+bool TRADE::add_owned_player(int32_t id)
 {
-    DATABASE* database = current_database;
-    if (!database || side < 0 || side > 1)
-        return -3;
-    const int other = 1 - side;
-    TEAM* team = database->get_team(team_id[side]);
-    const LEAGUE* league = team ? database->get_league(team->league_id) : nullptr;
+    PLAYER* p = player_of(id);
+    if (!p || has_player(id) || !DATABASE::player_not_in_open_trade(id))
+        return false;
+    for (int side = 0; side < 2; ++side)
+        if (p->organization_id != 0 && p->organization_id == team_id[side])
+            return add_player(side, id);
+    return false;
+}
+
+bool TRADE::side_can_afford(int side) const
+{
+    if (side < 0 || side > 1)
+        return false;
+    TEAM* team = team_of(team_id[side]);
+    const LEAGUE* league = league_of(team);
     if (!team || !league)
-        return -3;
-    const bool financial = league->rules_financials != 0;
-    SCOUTED_VALUES_STEP step;
-
-    team->build_organization_list();
-    PTRARRAY organization;
-    for (int32_t i = 0; i < team->player_list.count; ++i)
-        organization.add(team->player_list.get(i));
-    const int32_t ob = team->calc_team_strength(&organization, 0);
-    const int32_t cb = team->calc_team_strength(&organization, 1);
-    const int32_t tb = team->calc_team_strength(&organization, 2);
-
-    std::vector<MOVING_PLAYER> incoming;
-    std::vector<MOVING_PLAYER> outgoing;
-    PTRARRAY after;
-    for (int32_t i = 0; i < organization.count; ++i) {
-        auto* p = static_cast<PLAYER*>(organization.get(i));
-        bool traded = false;
-        for (int s = 0; s < 2 && !traded; ++s)
-            for (int slot = 0; slot < TRADE_PLAYERS_USED && !traded; ++slot)
-                traded = player_id[s][slot] == p->id;
-        if (!traded)
-            after.add(p);
-    }
-    for (int slot = 0; slot < TRADE_PLAYER_SLOTS; ++slot) {
-        PLAYER* p = player_id[other][slot] ? database->get_player(player_id[other][slot]) : nullptr;
-        if (!p)
-            continue;
-        if (!league->check_foreigner_rules(p->id, team->team_id, true, false))
-            return -9;
-        after.add(p);
-        incoming.push_back({p, false});
-    }
-    for (int slot = 0; slot < TRADE_PLAYER_SLOTS; ++slot)
-        if (PLAYER* p = player_id[side][slot] ? database->get_player(player_id[side][slot]) : nullptr)
-            outgoing.push_back({p, false});
-
-    int32_t oa = team->calc_team_strength(&after, 0);
-    const int32_t ca = team->calc_team_strength(&after, 1);
-    int32_t ta = team->calc_team_strength(&after, 2);
-
-    int32_t useful = 0;
-    int32_t depth = 0;
-    int64_t burden_in = 0;
-    int64_t burden_out = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        const int32_t sign = pass == 0 ? 1 : -1;
-        for (MOVING_PLAYER& m : pass == 0 ? incoming : outgoing) {
-            PLAYER* p = m.player;
-            if (financial)
-                (pass == 0 ? burden_in : burden_out) += p->calc_salary_burden();
-            if (report) {
-                report->append(p->get_full_name(false).c_str());
-                report->append(": CURRENT ");
-                report->append_int(p->values.overall_value);
-                report->append("| POTENTIAL ");
-                report->append_int(p->values.talent_value);
-                report->append("| CAREER ");
-                report->append_int(p->values.career_value);
-                report->append("\n");
-            }
-            m.useful = is_useful(p, *league);
-            (m.useful ? useful : depth) += sign;
-        }
-        if (report)
-            report->append("\n");
-    }
-
-    const int32_t base = rounded(1.75 * league->position_value_avg[0]) - league->position_value_avg[5];
-    if (base >= 1)
-        for (int slot = 0; slot < TRADE_PICK_SLOTS; ++slot) {
-            if (draft_round[side][slot] > 0)
-                ta -= rounded(double(base) / draft_round[side][slot]);
-            if (draft_round[other][slot] > 0)
-                ta += rounded(0.95 * base / draft_round[other][slot]);
-        }
-
-    if (useful > 0)
-        oa += 20 + 30 * (useful - 1);
-    if (useful < 0)
-        oa -= 50 + 75 * (-useful - 1);
-    if (depth < 0)
-        oa -= 20 + 40 * (-depth - 1);
-
-    const WORLD_SETTINGS& settings = database->world->settings;
-    const TEAM* partner = database->get_team(team_id[other]);
-    const double human_factor =
-        partner && partner->human_team ? 1.0 - DIFFICULTY_STEP * settings.trading_difficulty : 1.0;
-    const double q = settings.trading_preference;
-    double wc = 2.5 - 0.5 * q;
-    double wp = 2.0 + 0.5 * q;
-    double wf = 1.0 - 0.25 * q;
-    if (team->team_focus == FOCUS_WIN_NOW) {
-        wc = 5.5 - 0.5 * q;
-    } else if (team->team_focus == FOCUS_REBUILDING) {
-        wc = 2.8 - 0.5 * q;
-        wp = 3.0 + 0.5 * q;
-        wf = 1.3 - 0.25 * q;
-    }
-
-    const int64_t money = int64_t(cash[other]) - cash[side] - burden_in + burden_out;
-    const int64_t threshold = league->rules_player_salary[0];
-    if (financial && (money > threshold || money < -threshold)) {
-        if (money > 0 && oa >= ob && ca >= cb && ta >= tb)
-            return 1;
-        const uint32_t salary4 = league->rules_player_salary[4];
-        // No salary level to price the money against: no money term.
-        if (salary4 != 0) {
-            const double m = double(league->position_value_avg[5]) / salary4 * double(money);
-            const int32_t budget = team->compute_free_budget();
-            const int32_t w = budget > int64_t(league->rules_player_salary[7])   ? 10
-                              : budget > int64_t(league->rules_player_salary[6]) ? 7
-                              : budget > 0                                       ? 3
-                                                                                 : 1;
-            const int32_t divisor = team->team_focus == FOCUS_REBUILDING ? 20
-                                    : team->team_focus == FOCUS_WIN_NOW  ? 100
-                                                                         : 40;
-            oa += rounded(m / divisor / w);
-        }
-    }
-
-    const double before = wf * cb + wc * ob + wp * tb;
-    const double r = before != 0.0 ? human_factor * (wf * ca + wc * oa + wp * ta) / before : human_factor;
-
-    if (report) {
-        const char* name = team->name.c_str();
-        const auto line = [&](const char* label, int32_t value) {
-            report->append(label);
-            report->append_int(value);
-        };
-        const auto change = [&](int32_t delta) {
-            report->append(" (");
-            report->append_int(delta);
-            report->append(")\n");
-        };
-        report->append("\n");
-        report->append(name);
-        report->append(" values BEFORE trade: \n");
-        line("Team total current value = ", ob);
-        report->append("\n");
-        line("Team prospects value = ", tb);
-        report->append("\n");
-        line("Team future current value = ", cb);
-        report->append("\n");
-        report->append("\n");
-        report->append(name);
-        report->append(" values AFTER trade: \n");
-        line("Team total current value (incl. effect of $$)= ", oa);
-        change(oa - ob);
-        line("Team prospects value = ", ta);
-        change(ta - tb);
-        line("Team future current value = ", ca);
-        change(ca - cb);
-        report->append("Monetary value = ");
-        report->append(money_text(int32_t(std::clamp<int64_t>(money, INT32_MIN, INT32_MAX))).c_str());
-        report->append("\n");
-        report->append("Value weights:\n");
-        append_number(report, "Current %.2f", wc);
-        append_number(report, " - Prospects %.2f", wp);
-        append_number(report, " - Future %.2f\n", wf);
-        report->append("Result ( if > 1.0 then trade accepted):\n");
-        append_number(report, "%.4f\n", r);
-    }
-
-    if (r < UNTOUCHABLE_GAIN)
-        for (const MOVING_PLAYER& m : outgoing)
-            if (m.player->trade_status == STATUS_UNTOUCHABLE)
-                return -7;
-    if (r < OVERPAID_GAIN && financial && money < 0)
-        for (const MOVING_PLAYER& m : incoming)
-            if (vastly_overpaid(m.player, *league))
-                return -6;
-    if (financial) {
-        const bool late = team->standing.g > rounded(0.9 * league->rules_schedule_games_per_team);
-        const bool open_market = league->league_state == LEAGUE_STATE_REGULAR_SEASON ||
-                                 league->league_state == LEAGUE_STATE_PLAYOFFS ||
-                                 (league->league_state == LEAGUE_STATE_OFFSEASON &&
-                                  filing_ahead(database->world, league->league_id));
-        if (late && open_market)
-            for (const MOVING_PLAYER& m : incoming)
-                if (expiring_to_free_agency(m.player, *league))
-                    return -8;
-    }
-    return verdict(r);
+        return true;
+    if (league->parent_league_id == 0 && !league->rules_financials)
+        return true;
+    PTRARRAY list;
+    int64_t out = 0;
+    int64_t in = 0;
+    if (!build_new_list(*this, side, team, league, &list, &out, &in))
+        return false;
+    const int64_t money = int64_t(cash[1 - side]) - cash[side];
+    if (money + out - in >= 0)
+        return true;
+    const int64_t now = team->compute_free_budget();
+    const int64_t after = money + team->compute_free_budget(&list);
+    if (after < now && after < 0)
+        return false;
+    if (league->rules_salary_cap > 0 && after < now &&
+        int64_t(team->compute_player_payroll(false, false, &list)) + team->compute_staff_payroll() >
+            int64_t(league->rules_salary_cap))
+        return false;
+    return true;
 }
 
-bool make_trade(TRADE*)
+bool TRADE::budget_before_after(int side, int32_t* now, int32_t* after) const
 {
+    TEAM* team = side == 0 || side == 1 ? team_of(team_id[side]) : nullptr;
+    const LEAGUE* league = league_of(team);
+    if (!team || !league || (league->parent_league_id == 0 && !league->rules_financials))
+        return false;
+    PTRARRAY list;
+    int64_t out = 0;
+    int64_t in = 0;
+    build_new_list(*this, side, team, league, &list, &out, &in);
+    *now = team->compute_free_budget();
+    const int64_t later = int64_t(team->compute_free_budget(&list)) + cash[1 - side] - cash[side];
+    *after = int32_t(std::clamp<int64_t>(later, INT32_MIN, INT32_MAX));
+    return true;
+}
+
+bool TRADE::side_can_pay_cash(int side) const
+{
+    if (side < 0 || side > 1 || cash[side] == 0)
+        return true;
+    const TEAM* team = team_of(team_id[side]);
+    if (!team)
+        return false;
+    const LEAGUE* league = league_of(team);
+    if (!league || !league->rules_financials)
+        return true;
+    return cash[side] <= 0 || team->finances.cash >= cash[side];
+}
+
+int32_t TRADE::find_refusing_player() const
+{
+    for (int side = 0; side < 2; ++side)
+        for (int32_t id : player_id[side])
+            if (PLAYER* p = player_of(id); p && refuses_trade(p, team_id[1 - side]))
+                return id;
+    return 0;
+}
+
+int32_t TRADE::find_recent_draftee() const
+{
+    if (!current_database || !current_database->world)
+        return 0;
+    const CALENDAR_DATE& today = current_database->world->current_date;
+    for (int side = 0; side < 2; ++side)
+        for (int32_t id : player_id[side])
+            if (PLAYER* p = player_of(id); p && recently_drafted(p, today))
+                return id;
+    return 0;
+}
+
+bool TRADE::is_valid(bool player_checks) const
+{
+    for (int side = 0; side < 2; ++side) {
+        if (team_id[side] == 0)
+            return false;
+        const TEAM* receiver = team_of(team_id[1 - side]);
+        for (int32_t id : player_id[side]) {
+            const PLAYER* p = player_of(id);
+            if (!p)
+                continue;
+            if (p->injury_is_injured && !p->injury_dtd_injury)
+                return false;
+            if (player_checks && fails_player_checks(p, receiver))
+                return false;
+        }
+        if (!side_gives_something(*this, side) || !side_can_pay_cash(side) || !side_can_afford(side))
+            return false;
+    }
+    return find_refusing_player() == 0 && find_recent_draftee() == 0;
+}
+
+bool TRADE::is_still_valid() const
+{
+    for (int side = 0; side < 2; ++side) {
+        if (!team_of(team_id[side]))
+            return false;
+        for (int32_t id : player_id[side]) {
+            const PLAYER* p = player_of(id);
+            if (p && p->organization_id != team_id[side])
+                return false;
+        }
+        if (!side_can_pay_cash(side) || !side_can_afford(side))
+            return false;
+    }
+    return true;
+}
+
+bool TRADE::side_has_secondary_player(int side) const
+{
+    const TEAM* team = side == 0 || side == 1 ? team_of(team_id[side]) : nullptr;
+    if (!team)
+        return false;
+    for (int slot = 0; slot < TRADE_PLAYERS_USED; ++slot)
+        if (player_id[side][slot] != 0 && team->is_on_40_man_roster(player_id[side][slot]))
+            return true;
     return false;
 }
 
-bool AI_TRADE_CONTEXT::prepare(LEAGUE*)
+bool TRADE::needs_waivers() const
 {
+    for (int side = 0; side < 2; ++side) {
+        const LEAGUE* league = league_of(team_of(team_id[side]));
+        if (get_player_count(side) > 0 && league && league->trading_deadline &&
+            league->rules_waiver_period_length > 0 && side_has_secondary_player(side))
+            return true;
+    }
     return false;
 }
 
-bool AI_TRADE_CONTEXT::propose(int32_t)
+bool TRADE::blocked_by_deadline() const
 {
+    if (waiting_for_waivers)
+        return false;
+    for (int side = 0; side < 2; ++side) {
+        const LEAGUE* league = league_of(team_of(team_id[side]));
+        if (get_player_count(side) > 0 && league && league->trading_deadline &&
+            league->rules_waiver_period_length == 0)
+            return true;
+    }
     return false;
 }

@@ -9,6 +9,7 @@
 #include "model/exchange/id_change_map.h"
 #include "model/exchange/sqldb_table.h"
 #include "model/exchange/sqldb_text_row_test_support.h"
+#include "platform/message_boxes.h"
 
 namespace {
 
@@ -295,6 +296,22 @@ TEST_F(TradeTest, LogTableRow)
     EXPECT_EQ(row.values["player_id_1_4"], "15");
     EXPECT_EQ(row.values["draft_round_1_2"], "3");
     EXPECT_EQ(row.values["cash_1"], "1000");
+}
+
+std::vector<std::string> shown_errors;
+
+TEST_F(TradeTest, LogTableRowWithoutRowNamesTheTradeLog)
+{
+    shown_errors.clear();
+    set_game_message_box_handler([](const char*, const char* text, int, const char*, const char*, int) {
+        shown_errors.push_back(text);
+        return 0;
+    });
+    TRADE_LOG log;
+    EXPECT_FALSE(log.sqldb_copy_values_into_table_object(nullptr));
+    set_game_message_box_handler(nullptr);
+    ASSERT_EQ(1u, shown_errors.size());
+    EXPECT_EQ("TRADE_LOG::sqldb_copy_values_into_table_object - empty table object", shown_errors[0]);
 }
 
 TEST_F(TradeTest, UnpackedSlotsCountAndTeamsAloneAreNoContent)

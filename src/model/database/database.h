@@ -404,6 +404,7 @@ public:
     int32_t trade_block_2ndbest_count = 0;
     int32_t trade_block_prospect_count = 0;
     int32_t trade_star_prospect_count = 0;
+    int32_t trade_starter_swap_count = 0;  // not printed by the report
     int32_t talent_increase_count = 0;
     int32_t talent_increase_ex_count = 0;
     int32_t talent_increase_sl_count = 0;

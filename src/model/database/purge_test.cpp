@@ -435,8 +435,8 @@ TEST_F(Purge, EveryReferenceToAPlayerMovesAndOneToTheRemovedPlayerIsCleared)
     team->depth_charts[1][4].starter = 3;
     team->depth_charts[1][4].backups[0] = DEPTH_CHART_BACKUP{2, 5, 0};
     team->pitching_slots[0] = 3;
-    team->trade_list.add(new int32_t(2));
-    team->trade_list.add(new int32_t(3));
+    team->not_interested_list.add(new int32_t(2));
+    team->not_interested_list.add(new int32_t(3));
     third->contract.player_id = 3;
 
     SHORT_BATTING_STATS* appearance = new SHORT_BATTING_STATS();
@@ -495,8 +495,8 @@ TEST_F(Purge, EveryReferenceToAPlayerMovesAndOneToTheRemovedPlayerIsCleared)
         {"removed depth chart backup", team->depth_charts[1][4].backups[0].player_id, 0},
         {"removed backup's starts", team->depth_charts[1][4].backups[0].starts, 0},
         {"pitching slot", team->pitching_slots[0], 2},
-        {"trade list size", team->trade_list.count, 1},
-        {"trade list entry", *static_cast<int32_t*>(team->trade_list.get(0)), 2},
+        {"trade list size", team->not_interested_list.count, 1},
+        {"trade list entry", *static_cast<int32_t*>(team->not_interested_list.get(0)), 2},
         {"own contract", third->contract.player_id, 2},
         {"pitcher faced, removed", appearance->opponent_player_id, 0},
         {"batter's team", appearance->team_id, 1},

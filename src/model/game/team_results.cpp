@@ -285,7 +285,7 @@ void GAME::update_playoff_series(TEAM* winner, TEAM* loser)
         if (!series->check_decided())
             return;
         if (association->current_round + 1 >= association->playoff_rounds)
-            compose_association_champion_news(association, winner, loser);
+            send_association_championship_news(this, winner, loser);
         return;
     }
     // A league's series cancels only its own league's games: the same two
@@ -297,7 +297,7 @@ void GAME::update_playoff_series(TEAM* winner, TEAM* loser)
     const KELM_STRING versus = versus_text(loser);
     if (league->playoff_round + 1 >= league->playoff_rounds) {
         if (top_league) {
-            compose_league_champion_news(league, winner, loser);
+            send_championship_news(this, winner, loser);
             trigger_team_story(TRIGGER_TEAM_WINS_CHAMPIONSHIP, league, winner);
             if (manager) {
                 award(manager, series_sweep ? ACHIEVEMENT_SWEPT_FINALS : ACHIEVEMENT_WON_IT_ALL, versus.c_str());

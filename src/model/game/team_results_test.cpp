@@ -356,7 +356,7 @@ TEST_F(TeamResults, FinalsSeriesDecidedAtTheFourthWin)
     EXPECT_EQ(series->winner, home->team_id);
     EXPECT_EQ(award_kinds(), (std::vector<int32_t>{55}));
     EXPECT_EQ(awards()[0].text, std::string(" Versus ") + away->get_link_text(false, false));
-    EXPECT_EQ(news(), (std::vector<std::string>{"compose_league_champion_news"}));
+    EXPECT_EQ(news(), (std::vector<std::string>{"send_championship_news"}));
     // A decided series takes no more games.
     finish(1, 2, GAME_TYPE_PLAYOFF);
     EXPECT_EQ(series->played, 4);
@@ -461,7 +461,7 @@ TEST_F(TeamResults, AssociationSeriesWhileItsPlayoffsRun)
     EXPECT_EQ(series->result0, 2);
     EXPECT_EQ(series->result1, 1);
     EXPECT_EQ(own->played, 0);
-    EXPECT_EQ(news(), (std::vector<std::string>{"compose_association_champion_news"}));
+    EXPECT_EQ(news(), (std::vector<std::string>{"send_association_championship_news"}));
     // The league's achievements belong to its own playoffs.
     EXPECT_TRUE(awards().empty());
 }

@@ -1,10 +1,29 @@
 #include "model/mail/game_news.h"
 
+#include <algorithm>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/mail/mail_message.h"
+#include "model/mail/message_frame.h"
+#include "model/season/playoff_series.h"
 #include "model/team/team.h"
+#include "model/text/text_engine.h"
+#include "model/world/association.h"
+#include "platform/kelm_string.h"
 
 GAME_NEWS_OBSERVER game_news_observer = nullptr;
 
 namespace {
+
+constexpr int32_t NEWS_IMPORTANCE = 3;
+constexpr int32_t TYPE_DUZ_NEWS = 3;
+constexpr int32_t TITLE_HYPE = 3;
+constexpr int32_t LEAGUE_SUBJECT = 438;
+constexpr int32_t LEAGUE_BODY = 439;
+constexpr int32_t ASSOCIATION_SUBJECT = 748;
+constexpr int32_t ASSOCIATION_BODY = 749;
 
 void record(const char* composer, int32_t id, int32_t kind)
 {
@@ -12,14 +31,65 @@ void record(const char* composer, int32_t id, int32_t kind)
         game_news_observer(composer, id, kind);
 }
 
-}  // namespace
-
-void compose_league_champion_news(LEAGUE*, TEAM* winner, TEAM*)
+// "4-3": the larger of the two sides' wins first, however the series
+// stores them; empty without a series.
+void set_series_score(const PLAYOFF_SERIES* series, KELM_STRING* score)
 {
-    record("compose_league_champion_news", winner ? winner->team_id : 0, 0);
+    if (!series) {
+        score->set("");
+        return;
+    }
+    const int32_t a = series->result0;
+    const int32_t b = series->result1;
+    score->set((std::to_string(std::max(a, b)) + "-" + std::to_string(std::min(a, b))).c_str());
 }
 
-void compose_association_champion_news(ASSOCIATION*, TEAM* winner, TEAM*)
+MAIL_MESSAGE* title_message(TEAM* winner, TEAM* loser)
 {
-    record("compose_association_champion_news", winner ? winner->team_id : 0, 0);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_DUZ_NEWS, SENDER_NEWS, winner->team_id, 0);
+    message->hype = TITLE_HYPE;
+    message->add_team_id(winner->team_id);
+    message->add_team_id(loser->team_id);
+    message->add_league_id(winner->league_id);
+    message->add_league_id(loser->league_id);
+    return message;
+}
+
+}  // namespace
+
+void send_championship_news(GAME* game, TEAM* winner, TEAM* loser)
+{
+    record("send_championship_news", winner ? winner->team_id : 0, 0);
+    DATABASE* database = current_database;
+    LEAGUE* league = database && winner ? database->get_league(winner->league_id) : nullptr;
+    if (!league || !loser)
+        return;
+    KELM_STRING score;
+    set_series_score(league->find_playoff_series(winner->team_id, loser->team_id), &score);
+    const std::string subject = category_text(LEAGUE_SUBJECT, winner, OBJECT_KIND_TEAM, loser, OBJECT_KIND_TEAM, game,
+                                              OBJECT_KIND_GAME, league, OBJECT_KIND_LEAGUE, &score, OBJECT_KIND_TEXT);
+    const std::string body = category_text(LEAGUE_BODY, winner, OBJECT_KIND_TEAM, loser, OBJECT_KIND_TEAM, game,
+                                           OBJECT_KIND_GAME, league, OBJECT_KIND_LEAGUE, &score, OBJECT_KIND_TEXT);
+    post_message(title_message(winner, loser), subject, body);
+}
+
+void send_association_championship_news(GAME* game, TEAM* winner, TEAM* loser)
+{
+    record("send_association_championship_news", winner ? winner->team_id : 0, 0);
+    DATABASE* database = current_database;
+    LEAGUE* league = database && winner ? database->get_league(winner->league_id) : nullptr;
+    ASSOCIATION* association =
+        league && league->association_id > 0 ? database->get_association(league->association_id) : nullptr;
+    if (!association || !loser)
+        return;
+    KELM_STRING score;
+    set_series_score(association->find_playoff_series(winner->team_id, loser->team_id), &score);
+    KELM_STRING name(association->name.c_str());
+    const std::string subject =
+        category_text(ASSOCIATION_SUBJECT, winner, OBJECT_KIND_TEAM, loser, OBJECT_KIND_TEAM, game, OBJECT_KIND_GAME,
+                      &score, OBJECT_KIND_TEXT, &name, OBJECT_KIND_TEXT);
+    const std::string body =
+        category_text(ASSOCIATION_BODY, winner, OBJECT_KIND_TEAM, loser, OBJECT_KIND_TEAM, game, OBJECT_KIND_GAME,
+                      &score, OBJECT_KIND_TEXT, &name, OBJECT_KIND_TEXT);
+    post_message(title_message(winner, loser), subject, body);
 }

@@ -3,16 +3,13 @@
 
 #include <cstdint>
 
-class ASSOCIATION;
 class GAME;
-class LEAGUE;
-class PLAYER;
 class TEAM;
 
-// Least version: the texts come from the text database, which is not built
-// yet; until then each call is only handed to the observer below.
-void compose_league_champion_news(LEAGUE* league, TEAM* winner, TEAM* loser);
-void compose_association_champion_news(ASSOCIATION* association, TEAM* winner, TEAM* loser);
+// The league (association) championship decided by the game: the series
+// score, larger number first, and both teams and leagues linked.
+void send_championship_news(GAME* game, TEAM* winner, TEAM* loser);
+void send_association_championship_news(GAME* game, TEAM* winner, TEAM* loser);
 
 // Watches every game news call (composer name, the winner's team id, 0);
 // set by tests. Null: nothing is called.

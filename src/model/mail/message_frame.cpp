@@ -49,14 +49,15 @@ MAIL_MESSAGE* new_message(int32_t importance, int32_t message_type, int32_t send
     return message;
 }
 
-void post_message(MAIL_MESSAGE* message, const std::string& subject, const std::string& body, bool response_needed)
+int32_t post_message(MAIL_MESSAGE* message, const std::string& subject, const std::string& body,
+                     bool response_needed)
 {
     message->set_subject(subject.c_str());
     message->set_body(body.c_str());
     if (current_database)
-        current_database->add_mail_message(message, response_needed ? 1 : 0);
-    else
-        delete message;
+        return current_database->add_mail_message(message, response_needed ? 1 : 0);
+    delete message;
+    return 0;
 }
 
 void replace_token(std::string* text, const char* token, const std::string& value)

@@ -32,8 +32,8 @@ int32_t team_manager_or_organization_id(const TEAM* team);
 MAIL_MESSAGE* new_message(int32_t importance, int32_t message_type, int32_t sender_type, int32_t sender_id,
                           int32_t recipient_id);
 // Sets the texts and hands the message to the mail store, which owns it
-// from then on.
-void post_message(MAIL_MESSAGE* message, const std::string& subject, const std::string& body,
+// from then on; the store's answer (the message id), 0 without a database.
+int32_t post_message(MAIL_MESSAGE* message, const std::string& subject, const std::string& body,
                   bool response_needed = false);
 
 // Replaces the first occurrence of the token only: a second stays as it is.

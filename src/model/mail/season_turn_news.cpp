@@ -1,14 +1,17 @@
 #include "model/mail/season_turn_news.h"
 
+#include <cctype>
 #include <string>
 
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
+#include "model/mail/message_frame.h"
 #include "model/mail/news.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/text/text_engine.h"
 #include "model/world/world.h"
 #include "platform/kelm_string.h"
 
@@ -27,20 +30,28 @@ void send_personal_message(TEAM* team, const std::string& subject, const std::st
     database->add_mail_message(message, 0);
 }
 
-std::string full_name(const PERSON* person)
-{
-    return person ? person->get_full_name(false).c_str() : "";
-}
-
 void replace_all(std::string& text, const std::string& key, const std::string& value)
 {
     for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
         text.replace(at, key.size(), value);
 }
 
-}  // namespace
+// An owner's patience and attitude to money, 1 to 5, in lower case; " "
+// for any other value.
+std::string owner_word(const char* const (&words)[5], int32_t value)
+{
+    if (value < 1 || value > 5)
+        return " ";
+    std::string word = words[value - 1];
+    for (char& ch : word)
+        ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return word;
+}
 
-void send_owner_change_message(TEAM* team, PERSON* old_owner, PERSON* new_owner)
+constexpr const char* PATIENCE_WORDS[5] = {"Unmerciful", "Demanding", "Tolerant", "Lenient", "Understanding"};
+constexpr const char* MONEY_WORDS[5] = {"Penny-pincher", "Controlling", "Economizer", "Charitable", "Generous"};
+
+void send_owner_letter(TEAM* team, PERSON* old_owner, PERSON* new_owner)
 {
     HUMAN_MANAGER* manager = team_human_manager(current_database, team);
     if (manager == nullptr)
@@ -52,5 +63,27 @@ void send_owner_change_message(TEAM* team, PERSON* old_owner, PERSON* new_owner)
     replace_all(body, "%o", full_name(old_owner));
     replace_all(body, "%n", full_name(new_owner));
     send_personal_message(team, "Team Owner Changes", body);
+}
+
+}  // namespace
+
+void send_owner_change_news(TEAM* team, PERSON* old_owner, PERSON* new_owner)
+{
+    DATABASE* database = current_database;
+    if (!database || !team)
+        return;
+    const auto* owner = dynamic_cast<const COACH*>(new_owner);
+    KELM_STRING patience(owner_word(PATIENCE_WORDS, owner ? owner->owner_value_2 : 0).c_str());
+    KELM_STRING money(owner_word(MONEY_WORDS, owner ? owner->owner_value_1 : 0).c_str());
+    const std::string subject = category_text(715, team, OBJECT_KIND_TEAM, old_owner, OBJECT_KIND_PERSON, new_owner,
+                                              OBJECT_KIND_PERSON, &patience, OBJECT_KIND_TEXT, &money, OBJECT_KIND_TEXT);
+    const std::string body = category_text(714, team, OBJECT_KIND_TEAM, old_owner, OBJECT_KIND_PERSON, new_owner,
+                                           OBJECT_KIND_PERSON, &patience, OBJECT_KIND_TEXT, &money, OBJECT_KIND_TEXT);
+    MAIL_MESSAGE* message = new_message(3, 3, SENDER_NEWS, team->team_id, 0);
+    message->hype = 3;
+    message->add_team_id(team->team_id);
+    message->add_league_id(team->league_id);
+    post_message(message, subject, body);
+    send_owner_letter(team, old_owner, new_owner);
 }
 

@@ -6,6 +6,7 @@
 class PERSON;
 class TEAM;
 
-// Sends nothing for a team without a human manager.
-void send_owner_change_message(TEAM* team, PERSON* old_owner, PERSON* new_owner);
+// The league news of the new owner (his patience and his way with money
+// named), then, for a team with a human manager, the letter telling him.
+void send_owner_change_news(TEAM* team, PERSON* old_owner, PERSON* new_owner);
 

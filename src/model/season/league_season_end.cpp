@@ -329,7 +329,7 @@ void LEAGUE::check_owner_succession()
         owner->retired = 1;
         owner->deleted = 1;
         owner->release_picture();
-        send_owner_change_message(team, owner, son);
+        send_owner_change_news(team, owner, son);
     }
 }
 

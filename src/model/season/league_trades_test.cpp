@@ -71,8 +71,9 @@ protected:
     void SetUp() override
     {
         TeamTestWorld::SetUp();
+        // Each can pay the cash its proposals name.
         for (int i = 0; i < 3; ++i)
-            add_team();
+            add_team()->finances.cash = 1000;
         database->get_team(3)->human_team = 1;
         database->world->current_date.set_date(7, 2014, 30);
         league->league_state = LEAGUE_STATE_REGULAR_SEASON;

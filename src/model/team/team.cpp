@@ -350,7 +350,7 @@ TEAM::~TEAM()
     nation_list.remove_all();
     draft_list.remove_all();
     unsigned_draft_picks.remove_all();
-    trade_list.remove_all();
+    clear_not_interested();
     logo_cache.remove_all();
     for (CACHED_PICTURE*& picture : texture_pictures) {
         free_cached_picture(picture, 1);
@@ -367,7 +367,7 @@ void TEAM::set_up_lists()
     logo_cache.delete_callback = delete_client;
     nation_list.delete_callback = delete_id;
     unsigned_draft_picks.delete_callback = delete_id;
-    trade_list.delete_callback = delete_id;
+    not_interested_list.delete_callback = delete_id;
     player_list.grow_step = 200;
     game_roster_list.grow_step = 200;
 }
@@ -711,7 +711,7 @@ bool TEAM::transfer(DATA_DEVICE* device, bool reading)
         io.byte(allow_sp_in_relief);
     }
     if (v > 30)
-        io.id_list(trade_list, TEAM_TRADE_LIST_LOAD_LIMIT);
+        io.id_list(not_interested_list, TEAM_NOT_INTERESTED_LOAD_LIMIT);
     if (v > 32)
         io.byte(update_pictures);
     return io.ok();

@@ -100,7 +100,7 @@ constexpr int TEAM_STAFF_RESERVE = 5;
 constexpr int TEAM_STAFF_CHANGE_FLAGS = 4;
 
 // At most this many trade-list ids are kept on loading.
-constexpr int32_t TEAM_TRADE_LIST_LOAD_LIMIT = 100;
+constexpr int32_t TEAM_NOT_INTERESTED_LOAD_LIMIT = 100;
 // A stored nation list longer than this is read and dropped.
 constexpr int32_t TEAM_NATION_LIST_LOAD_LIMIT = 299;
 
@@ -1040,12 +1040,14 @@ public:
     // not yet playoff-eligible needs an injury-replacement spot. True when he
     // is on it afterwards.
     bool add_to_playoff_roster(PLAYER* player);
-    // Least version: the team's not-interested list
-    // (contracts/not_interested_list.cpp). The team record keeps no such list
-    // yet, so nobody is on it and marking changes nothing.
+    // The team's not-interested list (contracts/not_interested_list.cpp):
+    // marking appends the id once (false when it was already there);
+    // removing takes out every cell holding it, the others keeping their
+    // order.
     bool is_not_interested(int32_t player_id) const;
     bool add_not_interested(int32_t player_id);
     void remove_from_not_interested(int32_t player_id);
+    void clear_not_interested();
     // ---- Staff appointments within the organisation
     // (transactions/team_staff_appointments.cpp). Jobs as the staff
     // position texts number them (2 manager .. 12 trainer).
@@ -1300,7 +1302,7 @@ public:
     PTRARRAY nation_list;           // heap int32_t nation ids, owned
     PTRARRAY draft_list;            // DRAFT_LIST, owned
     PTRARRAY unsigned_draft_picks;  // heap int32_t player ids, owned
-    PTRARRAY trade_list;            // heap int32_t player ids, owned
+    PTRARRAY not_interested_list;   // heap int32_t player ids, owned
 
     int32_t international_pool = 0;
     int32_t international_pool_left = 0;

@@ -58,7 +58,7 @@ struct TEAM_FILE_PART {
     std::vector<int32_t> nation_list;
     int32_t playoff_additions = 0;
     uint8_t allow_sp_in_relief = 0;
-    std::vector<int32_t> trade_list;
+    std::vector<int32_t> not_interested_list;
 };
 
 // What a file for the organisation may name: the players of every roster

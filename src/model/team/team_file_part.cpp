@@ -209,7 +209,7 @@ bool transfer_part(PART_IO& io, P& p)
     io.v(p.playoff_additions);
     io.v(p.pitching_slots[18]);
     io.v(p.allow_sp_in_relief);
-    io.ids(p.trade_list);
+    io.ids(p.not_interested_list);
     io.zeros(TRAILING_ZERO_BYTES);
     return io.ok();
 }
@@ -269,7 +269,7 @@ const char* part_fault(const TEAM_FILE_PART& p, const TEAM_FILE_SCOPE& scope)
         for (int32_t id : list)
             if (!in(players, id))
                 return "a roster list names a player outside the organisation";
-    for (int32_t id : p.trade_list)
+    for (int32_t id : p.not_interested_list)
         if (!in(players, id) || id == 0)
             return "the trading block names a player outside the organisation";
     for (int32_t id : {p.head_scout, p.scouts[0], p.scouts[1], p.scouts[2], p.scouts[3], p.scouts[4], p.manager,
@@ -424,12 +424,12 @@ void apply_team_file_part(TEAM* team, const TEAM_FILE_PART& p)
     // At most this many ids join the trading block from one file; one
     // already on it is not listed twice.
     int32_t added = 0;
-    for (int32_t id : p.trade_list) {
-        if (added >= TEAM_TRADE_LIST_LOAD_LIMIT)
+    for (int32_t id : p.not_interested_list) {
+        if (added >= TEAM_NOT_INTERESTED_LOAD_LIMIT)
             break;
         ++added;
-        if (!list_has(team->trade_list, id))
-            add_id(team->trade_list, id);
+        if (!list_has(team->not_interested_list, id))
+            add_id(team->not_interested_list, id);
     }
 }
 

@@ -121,7 +121,7 @@ void TEAM::remap_ids(const ID_CHANGE_MAP* map)
     renumber_lineup_block(*this, map);
     renumber_staff(*this, map);
     renumber_id_list(unsigned_draft_picks, map);
-    renumber_id_list(trade_list, map);
+    renumber_id_list(not_interested_list, map);
     for_each_record<DRAFT_LIST>(draft_list, [map](DRAFT_LIST& entry) { renumber_player(&entry.player_id, map); });
     for_each_record<GAME_RESULT>(game_results,
                                  [map](GAME_RESULT& result) { renumber(&result.opponent_id, ID_KIND_TEAM, map); });

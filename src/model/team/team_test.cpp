@@ -213,7 +213,7 @@ void populate(TEAM* team)
     for (int32_t id : {600, 601, 602})
         team->unsigned_draft_picks.add(new int32_t(id));
     for (int32_t id : {700, 701})
-        team->trade_list.add(new int32_t(id));
+        team->not_interested_list.add(new int32_t(id));
 
     for (int32_t& starter : team->seven_day_starters)
         starter = value();
@@ -419,8 +419,8 @@ TEST_F(TeamRecord, PopulatedRecordComesBackByteForByte)
     EXPECT_EQ(copy.pitching_slots[18], original.pitching_slots[18]);
     EXPECT_EQ(copy.seed_b, 7654321);
     EXPECT_EQ(copy.update_pictures, 0);
-    ASSERT_EQ(copy.trade_list.count, 2);
-    EXPECT_EQ(*static_cast<int32_t*>(copy.trade_list.get(1)), 701);
+    ASSERT_EQ(copy.not_interested_list.count, 2);
+    EXPECT_EQ(*static_cast<int32_t*>(copy.not_interested_list.get(1)), 701);
     ASSERT_EQ(copy.history.count, 1);
     EXPECT_EQ(static_cast<TEAM_HISTORY*>(copy.history.get(0))->year, 2030);
     ASSERT_EQ(copy.scouting_reports.count, 1);
@@ -537,7 +537,7 @@ TEST_F(TeamRecord, LongIdListsAreCutOrDroppedButConsumed)
 {
     TEAM original;
     for (int32_t i = 0; i < 150; ++i)
-        original.trade_list.add(new int32_t(1000 + i));
+        original.not_interested_list.add(new int32_t(1000 + i));
     for (int32_t i = 0; i < 300; ++i)
         original.nation_list.add(new int32_t(i + 1));
     original.title_mark = 1;     // right after the nation list
@@ -547,8 +547,8 @@ TEST_F(TeamRecord, LongIdListsAreCutOrDroppedButConsumed)
     int32_t left = -1;
     ASSERT_TRUE(read_team(&copy, write_team(&original), TEAMS_FILE_VERSION, &left));
     EXPECT_EQ(left, 0);
-    ASSERT_EQ(copy.trade_list.count, TEAM_TRADE_LIST_LOAD_LIMIT);
-    EXPECT_EQ(*static_cast<int32_t*>(copy.trade_list.get(99)), 1099);
+    ASSERT_EQ(copy.not_interested_list.count, TEAM_NOT_INTERESTED_LOAD_LIMIT);
+    EXPECT_EQ(*static_cast<int32_t*>(copy.not_interested_list.get(99)), 1099);
     EXPECT_EQ(copy.nation_list.count, 0);
     EXPECT_EQ(copy.title_mark, 1);
     EXPECT_EQ(copy.update_pictures, 0);
@@ -617,7 +617,7 @@ TEST_F(TeamRecord, ALegacyGameStopsAfterTheHistory)
     EXPECT_EQ(copy.scouting_reports.count, 0);
     EXPECT_EQ(copy.finances.scouting_budget, 0);
     EXPECT_EQ(copy.draft_list.count, 0);
-    EXPECT_EQ(copy.trade_list.count, 0);
+    EXPECT_EQ(copy.not_interested_list.count, 0);
     EXPECT_EQ(copy.seed_a, seed_a);
     EXPECT_EQ(copy.update_pictures, 1);
     current_database = nullptr;

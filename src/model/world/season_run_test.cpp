@@ -167,9 +167,10 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     // the playoff field's events give each roster, and the morale of the
     // players whose feats made the news; and so are the morale their daily
     // playing time gives the players and the draws of their complaints,
-    // trade demands, extension wishes and retirements.
-    EXPECT_EQ(course, "2@4/1 3@4/30 4@5/26 tb1 0:7@8>8 0:5@4>5 0:14@15>15 0:13@10>13 1:5@8>8 1:13@15>13 "
-                      "2:13@8>8 champion 8");
+    // trade demands, extension wishes and retirements, and the draws of the
+    // computer's daily trade proposals.
+    EXPECT_EQ(course, "2@4/1 3@4/29 4@5/25 tb0 0:8@4>4 0:2@6>6 0:11@9>11 0:10@15>10 1:6@4>6 1:10@11>11 "
+                      "2:11@6>6 champion 6");
 }
 
 // The turn of the season through the day loop: the first season ends and is

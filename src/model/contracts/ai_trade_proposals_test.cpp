@@ -1,0 +1,210 @@
+// The computer's trade proposals: how often the patterns draw, the cash
+// and pick sweeteners, the comparisons, and that refreshing two teams after
+// a trade finds what a full preparation finds.
+
+#include <gtest/gtest.h>
+
+#include "model/contracts/ai_trade_context.h"
+#include "model/contracts/trade.h"
+#include "model/transactions/draft.h"
+#include "model/transactions/organisation_test_world.h"
+#include "model/world/world.h"
+#include "platform/game_random.h"
+
+namespace {
+
+class AiTradeProposals : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        partner = add_team(1);
+        partner->level = 1;
+        context.league = league;
+    }
+
+    void TearDown() override
+    {
+        set_random_script(nullptr, 0);
+        OrganisationTestWorld::TearDown();
+    }
+
+    PLAYER* aged(TEAM* team, int16_t age, int16_t value)
+    {
+        PLAYER* p = player_of(team, true);
+        p->age = age;
+        p->values.overall_value = value;
+        return p;
+    }
+
+    // Draws the call made, counted against the generator it started from.
+    template <class CALL>
+    int32_t draws_of(CALL call, const int32_t* script = nullptr, int count = 0)
+    {
+        duva_srand(11);
+        set_random_script(script, count);
+        call();
+        const int32_t next = duva_rand();
+        duva_srand(11);
+        for (int32_t n = 0; n < 1000; ++n)
+            if (duva_rand() == next)
+                return n;
+        return -1;
+    }
+
+    TEAM* partner = nullptr;
+    AI_TRADE_CONTEXT context;
+};
+
+}  // namespace
+
+TEST_F(AiTradeProposals, TheLoopsRunOneMoreTimeThanTheirBound)
+{
+    // One proposer with a spare shortstop, asking only itself: each outer
+    // attempt draws the proposer and then one partner per inner attempt.
+    aged(top, 30, 900);
+    aged(top, 28, 800);
+    context.attempts = 1;  // Very Low
+    context.proposers.add(top);
+    context.partners.add(top);
+    AI_TRADE_NEED need;
+    need.team_id = top->team_id;
+    need.counts[6] = 2;
+    context.needs.push_back(need);
+    EXPECT_EQ(draws_of([&] { context.propose(1); }), 3 * (1 + 3));
+    // Pattern 2 runs on a coin, then 2 outer attempts of 2 partner draws.
+    const int32_t heads[] = {0};
+    EXPECT_EQ(draws_of([&] { context.propose(2); }, heads, 1), 1 + 2 * (1 + 2) - 1);
+    const int32_t tails[] = {32767};
+    EXPECT_EQ(draws_of([&] { context.propose(2); }, tails, 1), 0);
+}
+
+TEST_F(AiTradeProposals, ASmallMarketNeverSweetensWithAPick)
+{
+    league->rules_draft_pick_trading = 1;
+    league->rules_amateur_draft_rounds = 20;
+    league->amateur_draft = new DRAFT();
+    league->amateur_draft->rounds = 20;
+    struct CASE {
+        int16_t market;
+        int32_t first_round_keeps;  // the 1-in-10 draw: 0 holds, 32767 fails
+        int32_t round;
+    } cases[] = {{5, 0, 0}, {7, 0, 1}, {8, 0, 2}, {7, 32767, 2}};
+    for (const CASE& c : cases) {
+        TRADE trade;
+        trade.team_id[0] = top->team_id;
+        trade.team_id[1] = partner->team_id;
+        top->finances.market = c.market;
+        const int32_t draws[] = {0, 0, c.first_round_keeps};  // coin, round 1, the keep draw
+        set_random_script(draws, 3);
+        context.add_draft_pick_sweetener(&trade, 0);
+        set_random_script(nullptr, 0);
+        EXPECT_EQ(trade.draft_round[0][0], c.round) << "market " << c.market;
+    }
+}
+
+TEST_F(AiTradeProposals, ASmallMarketTakingOnSalaryIsPaidInCash)
+{
+    league->rules_financials = 1;
+    top->finances.cash = 10000000;
+    PLAYER* dear = aged(top, 30, 800);
+    dear->contract.is_major = 1;
+    dear->contract.years = 1;
+    dear->contract.salary[0] = 4600000;
+    struct CASE {
+        int16_t market;
+        int32_t cash;
+    } cases[] = {{5, 3000000}, {6, 0}};
+    for (const CASE& c : cases) {
+        TRADE trade;
+        trade.team_id[0] = top->team_id;
+        trade.team_id[1] = partner->team_id;
+        trade.add_player(0, dear->id);
+        partner->finances.market = c.market;
+        const int32_t draws[] = {32767, 32767};  // no skip; the coin fails
+        set_random_script(draws, 2);
+        context.balance_salaries_with_cash(&trade);
+        EXPECT_EQ(trade.cash[0], c.cash) << "market " << c.market;
+    }
+}
+
+TEST_F(AiTradeProposals, AgesValuesAndGapsCompare)
+{
+    PLAYER* a = aged(top, 36, 1000);
+    PLAYER* b = aged(partner, 34, 1090);
+    EXPECT_TRUE(AI_TRADE_CONTEXT::ages_comparable(a, b));   // -2, one lower: 1
+    b->age = 33;
+    EXPECT_TRUE(AI_TRADE_CONTEXT::ages_comparable(a, b));   // -3 counts 2: the elder above 35 needs below 3
+    EXPECT_FALSE(AI_TRADE_CONTEXT::ages_comparable(b, a));  // +3 the other way round
+    b->age = 32;
+    EXPECT_FALSE(AI_TRADE_CONTEXT::ages_comparable(a, b));
+    EXPECT_TRUE(AI_TRADE_CONTEXT::values_comparable(a, b));   // 90 < 109
+    b->values.overall_value = 1200;
+    EXPECT_FALSE(AI_TRADE_CONTEXT::values_comparable(a, b));  // 200 not below 120
+    league->position_value_avg[5] = 1000;
+    league->league_level = 1;
+    EXPECT_EQ(AI_TRADE_CONTEXT::value_gap_grade(a, b), -2);   // 200: above 150, not above 250
+    b->values.overall_value = 1000;
+    EXPECT_EQ(AI_TRADE_CONTEXT::value_gap_grade(a, b), 0);    // equal values: no prospect added
+}
+
+TEST_F(AiTradeProposals, RefreshingTheTradedTeamsMatchesAFullPreparation)
+{
+    for (int i = 0; i < 4; ++i) {
+        aged(top, int16_t(24 + i), int16_t(800 + i));
+        aged(partner, int16_t(26 + i), int16_t(700 + i));
+    }
+    PLAYER* moving = aged(top, 27, 850);
+    moving->position = 2;
+    if (!context.prepare(league))
+        GTEST_SKIP() << "no team may propose in this world";
+    TRADE trade;
+    trade.team_id[0] = top->team_id;
+    trade.team_id[1] = partner->team_id;
+    trade.add_player(0, moving->id);
+    trade.execute_trade();
+    ASSERT_EQ(moving->organization_id, partner->team_id);
+    context.refresh_teams(top->team_id, partner->team_id);
+    AI_TRADE_CONTEXT full;
+    ASSERT_TRUE(full.prepare(league));
+    ASSERT_EQ(full.needs.size(), context.needs.size());
+    for (size_t i = 0; i < full.needs.size(); ++i) {
+        EXPECT_EQ(full.needs[i].team_id, context.needs[i].team_id);
+        for (int32_t code = 0; code < AI_TRADE_POSITION_CODES; ++code) {
+            EXPECT_EQ(full.needs[i].grades[code], context.needs[i].grades[code]) << code;
+            EXPECT_EQ(full.needs[i].counts[code], context.needs[i].counts[code]) << code;
+        }
+    }
+    EXPECT_EQ(context.find_need(partner->team_id)->counts[2], 1);
+}
+
+TEST_F(AiTradeProposals, OnlineLeaguesMakeNoOffersToHumanRunTeams)
+{
+    aged(top, 30, 900);
+    aged(top, 28, 800);
+    partner->human_team = 1;
+    // Their shortstop is weak enough for the proposer's backup to help.
+    league->position_value_avg[6] = 700;
+    aged(partner, 31, 750);
+    aged(partner, 29, 700);
+    context.attempts = 1;
+    context.proposers.add(top);
+    context.partners.add(partner);
+    for (TEAM* team : {top, partner}) {
+        AI_TRADE_NEED need;
+        need.team_id = team->team_id;
+        need.counts[6] = 2;
+        for (int32_t code = 2; code <= 9; ++code)
+            need.grades[code] = -1;  // wherever his best position is, they need him
+        context.needs.push_back(need);
+    }
+    // Online: the human-run partner is never asked, so only the teams are
+    // drawn and nothing is offered.
+    database->world->settings.online_league_mode = 1;
+    EXPECT_EQ(draws_of([&] { context.propose(1); }), 3 * (1 + 3));
+    for (int32_t i = 0; i < database->trades.count; ++i)
+        EXPECT_FALSE(static_cast<TRADE*>(database->trades.get(i))->ai_offer);
+    // Offline the human-run partner is asked: his interest is drawn too.
+    database->world->settings.online_league_mode = 0;
+    EXPECT_GT(draws_of([&] { context.propose(1); }), 3 * (1 + 3));
+}
