@@ -7,7 +7,6 @@
 #include "model/mail/mail_message.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
-#include "platform/log_file.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
 #include "platform/startup_settings.h"
@@ -224,10 +223,7 @@ KELM_STRING make_league_home_page(int32_t league_id, bool* written)
         set_box(page, &box, g_report_box_text.c_str());
     }
     set_page_footer_tokens(page);
-    const FOLDER* folder = current_database->html_leagues_folder;
-    const bool whole = folder && finish_report_page(page, folder, file_name.c_str());
-    if (!whole)
-        add_to_log_file("make_league_home_page", ("Error: " + std::string(file_name.c_str()) + " could not be written").c_str(), true);
+    const bool whole = finish_league_report_page(page, file_name.c_str(), "make_league_home_page");
     if (written)
         *written = whole;
     return file_name;
