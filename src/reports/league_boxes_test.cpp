@@ -154,10 +154,7 @@ TEST(ReportLeague, StandingsAndLeaderBoxes)
     auto kit = small_report_league();
     ASSERT_TRUE(kit);
     stub_report_tree_targets(kit->html(), *kit->database);
-    // The pictures the boxes show, as the installed report tree holds them.
-    fs::create_directories(kit->html() / "images");
-    fs::copy(fs::path(installed_data_path()) / "templates" / "images", kit->html() / "images",
-             fs::copy_options::recursive | fs::copy_options::skip_existing);
+    stub_league_pictures(kit->html(), *kit->league);
     const int32_t league_id = kit->league->league_id;
     std::string page = "<html><head><title>t</title></head><body>";
     for (int32_t s = 0; s < 2; ++s) {

@@ -22,20 +22,11 @@ std::string read_file(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The league's pages other generators write, and the pictures the report
-// tree holds, so that the home page's links can be followed.
+// The league's pages other generators write and the pictures, so that the
+// home page's links can be followed.
 void add_link_targets(const SMALL_REPORT_LEAGUE& kit)
 {
-    fs::create_directories(kit.html() / "images");
-    fs::copy(fs::path(installed_data_path()) / "templates" / "images", kit.html() / "images",
-             fs::copy_options::recursive | fs::copy_options::skip_existing);
-    KELM_STRING logo;
-    kit.league->get_logo_file_name(&logo, true);
-    fs::create_directories(kit.html() / "images" / "league_logos");
-    const std::string name = logo.c_str();
-    const std::string small = name.substr(0, name.rfind('.')) + "_90" + name.substr(name.rfind('.'));
-    for (const std::string& file : {name, small})  // the header's logo and the news picture
-        std::ofstream(kit.html() / "images" / "league_logos" / file, std::ios::binary).flush();
+    stub_league_pictures(kit.html(), *kit.league);
     for (const LINK_ENTRY& link : league_home_links(*kit.league))
         std::ofstream(kit.html() / "leagues" / link.url.substr(link.url.rfind('/') + 1), std::ios::binary).flush();
     std::ofstream(kit.html() / "leagues" / ("league_" + std::to_string(kit.league->league_id) + "_news.html"),

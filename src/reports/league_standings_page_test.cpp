@@ -51,10 +51,7 @@ TEST(ReportLeague, StandingsPage)
     ASSERT_TRUE(kit);
     stub_report_tree_targets(kit->html(), *kit->database);
     LEAGUE* league = kit->league;
-    KELM_STRING logo;
-    league->get_logo_file_name(&logo, true);
-    fs::create_directories(kit->html() / "images" / "league_logos");
-    std::ofstream(kit->html() / "images" / "league_logos" / logo.c_str(), std::ios::binary).flush();
+    stub_league_pictures(kit->html(), *league);
     league->get_sub_league(1)->name.set("Alpha");
     league->get_division(1, 0)->name.set("East");
     league->playoff_wildcards = 1;

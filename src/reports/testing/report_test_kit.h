@@ -261,6 +261,23 @@ inline void stub_report_tree_targets(const std::filesystem::path& html, const DA
                 touch(html / "leagues" / ("league_" + std::to_string(league->league_id) + "_home.html"));
 }
 
+// The pictures of the installed report tree ("images") and a stand-in for
+// the league's logo in the header's size and the news size ("_90").
+inline void stub_league_pictures(const std::filesystem::path& html, const LEAGUE& league)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(html / "images" / "league_logos");
+    fs::copy(fs::path(installed_data_path()) / "templates" / "images", html / "images",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
+    KELM_STRING logo;
+    league.get_logo_file_name(&logo, true);
+    const std::string name = logo.c_str();
+    const size_t dot = name.rfind('.');
+    for (const std::string& file : {name, name.substr(0, dot) + "_90" + name.substr(dot == std::string::npos ? name.size() : dot)})
+        if (!fs::exists(html / "images" / "league_logos" / file))
+            std::ofstream(html / "images" / "league_logos" / file, std::ios::binary).flush();
+}
+
 class SMALL_REPORT_LEAGUE {
 public:
     static constexpr int32_t TEAMS = 6;
