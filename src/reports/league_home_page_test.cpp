@@ -16,12 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The league's pages other generators write and the pictures, so that the
 // home page's links can be followed.
 void add_link_targets(const SMALL_REPORT_LEAGUE& kit)
@@ -76,7 +70,7 @@ TEST(ReportLeague, HomePageBoxesAndNews)
     EXPECT_STREQ(make_league_home_page(id, &written).c_str(), "league_1_home.html");
     ASSERT_TRUE(written);
     EXPECT_TRUE(check_report_page(file));
-    std::string page = read_file(file);
+    std::string page = read_report_page(file);
     EXPECT_NE(at(page, "NO NEWS YET!"), std::string::npos);
     EXPECT_EQ(at(page, "class=\"article\""), std::string::npos);
     EXPECT_EQ(at(page, "box_headlines"), std::string::npos);
@@ -104,7 +98,7 @@ TEST(ReportLeague, HomePageBoxesAndNews)
     make_league_home_page(id, &written);
     ASSERT_TRUE(written);
     EXPECT_TRUE(check_report_page(file));
-    page = read_file(file);
+    page = read_report_page(file);
     EXPECT_NE(at(page, "BREAKING NEWS"), std::string::npos);
     EXPECT_LT(at(page, "High hype"), at(page, "Low hype, later id"));
     EXPECT_LT(at(page, "Low hype, later id"), at(page, "Low &lt;hype&gt;"));
@@ -152,7 +146,7 @@ TEST(ReportLeague, HomePageLinksBoxDependsOnTheLeague)
     stub_report_tree_targets(kit->html(), *kit->database);
     add_link_targets(*kit);
     make_league_home_page(league->league_id);
-    const std::string page = read_file(kit->html() / "leagues" / "league_1_home.html");
+    const std::string page = read_report_page(kit->html() / "leagues" / "league_1_home.html");
     size_t lines = 0;
     for (size_t i = page.find("<tr class=\"line"); i != std::string::npos; i = page.find("<tr class=\"line", i + 1))
         for (const std::string start : {"<tr class=\"line1\"><td><a href=\"../leagues",

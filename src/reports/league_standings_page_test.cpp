@@ -39,12 +39,6 @@ TEST(StandingsReport, GamesBehindMagicStreakAndExpectedWins)
     EXPECT_EQ(standings_report_expected_wins(120, 80, 20), 14) << "a .677 pace over 20 games";
 }
 
-std::string read_file(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 TEST(ReportLeague, StandingsPage)
 {
     auto kit = small_report_league();
@@ -61,7 +55,7 @@ TEST(ReportLeague, StandingsPage)
     EXPECT_STREQ(make_league_standings_page(league->league_id, &written).c_str(), "league_1_standings.html");
     ASSERT_TRUE(written);
     EXPECT_TRUE(check_report_page(file));
-    std::string page = read_file(file);
+    std::string page = read_report_page(file);
     EXPECT_NE(page.find("ALPHA  STANDINGS, EAST"), std::string::npos);
     EXPECT_NE(page.find("NORTH &amp; &quot;UPPER&quot;  STANDINGS"), std::string::npos);
     EXPECT_NE(page.find("Brindle &lt;North&gt; O&amp;wls"), std::string::npos);
@@ -75,13 +69,15 @@ TEST(ReportLeague, StandingsPage)
     make_league_standings_page(league->league_id, &written);
     ASSERT_TRUE(written);
     EXPECT_TRUE(check_report_page(file));
-    page = read_file(file);
+    page = read_report_page(file);
     EXPECT_NE(page.find("ALPHA WILD CARD"), std::string::npos);
     lines = 0;
     for (size_t i = page.find("<tr class=\"line"); i != std::string::npos; i = page.find("<tr class=\"line", i + 1))
         ++lines;
-    EXPECT_GE(lines, size_t(SMALL_REPORT_LEAGUE::TEAMS + 2)) << "the wild-card races without the division leaders";
-    EXPECT_LE(lines, size_t(2 * SMALL_REPORT_LEAGUE::TEAMS - 2));
+    // The wild-card races leave out a sole division leader (leaders tied
+    // for their division stay).
+    EXPECT_GE(lines, size_t(2 * SMALL_REPORT_LEAGUE::TEAMS - 2));
+    EXPECT_LE(lines, size_t(2 * SMALL_REPORT_LEAGUE::TEAMS));
 
     const int result = run_with_file_size_limit(64, [&] {
         bool whole = true;

@@ -24,20 +24,6 @@ TEST(LeagueStats, TeamAveragesRoundHalfAwayFromZero)
     EXPECT_EQ(league_stats_team_average(120, 0), 0) << "no teams";
 }
 
-std::string read_file(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-size_t count_of(const std::string& text, const std::string& what)
-{
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
-
 TEST(ReportLeague, StatsPage)
 {
     auto kit = small_report_league();
@@ -51,11 +37,11 @@ TEST(ReportLeague, StatsPage)
     EXPECT_STREQ(make_league_stats_page(league->league_id, &written).c_str(), "league_1_stats.html");
     ASSERT_TRUE(written);
     EXPECT_TRUE(check_report_page(file));
-    const std::string page = read_file(file);
-    EXPECT_EQ(count_of(page, "<table class=\"leader_box\">"),
+    const std::string page = read_report_page(file);
+    EXPECT_EQ(count_in_page(page, "<table class=\"leader_box\">"),
               size_t(2 * (LEAGUE_STATS_BATTING_BOXES + LEAGUE_STATS_PITCHING_BOXES)));
     // Four boxes to a line: 7 lines of batting and 7 of pitching leaders.
-    EXPECT_EQ(count_of(page, "<tr><td class=\"leaders\">"), size_t(2 * 14));
+    EXPECT_EQ(count_in_page(page, "<tr><td class=\"leaders\">"), size_t(2 * 14));
     EXPECT_NE(page.find("NORTH &amp; &quot;UPPER&quot; LEAGUE BATTING LEADERBOARDS"), std::string::npos);
     EXPECT_NE(page.find("SOUTH &lt;LOWER&gt; LEAGUE PITCHING STATS"), std::string::npos);
     EXPECT_NE(page.find(">Brindle &lt;North&gt;</a>"), std::string::npos);
@@ -95,8 +81,8 @@ TEST(ReportLeague, StatsPage)
     make_league_stats_page(2, &written);
     ASSERT_TRUE(written);
     const fs::path empty_file = kit->html() / "leagues" / "league_2_stats.html";
-    const std::string empty_page = read_file(empty_file);
-    EXPECT_EQ(count_of(empty_page, "<tr class=\"average\"><td>Average</td><td></td><td>0</td><td>0</td>"), 2u)
+    const std::string empty_page = read_report_page(empty_file);
+    EXPECT_EQ(count_in_page(empty_page, "<tr class=\"average\"><td>Average</td><td></td><td>0</td><td>0</td>"), 2u)
         << "batting and pitching averages over no teams";
 
     const int result = run_with_file_size_limit(64, [&] {

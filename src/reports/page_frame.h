@@ -51,8 +51,12 @@ void set_page_footer_tokens(TEMPLATES_ENGINE* page);
 // be created or not all of it reached the disk (logged, no box).
 bool finish_report_page(TEMPLATES_ENGINE* page, const FOLDER* folder, const char* file_name);
 
-// finish_report_page into the report tree's leagues folder; a page that
-// could not be written whole is logged under the generator's name.
+// finish_report_page, a page that could not be written whole logged under
+// the generator's name; with no page or folder only the caches are cleared
+// (with "cache_templates" off). The second writes into the report tree's
+// leagues folder.
+bool finish_logged_report_page(TEMPLATES_ENGINE* page, const FOLDER* folder, const char* file_name,
+                               const char* generator);
 bool finish_league_report_page(TEMPLATES_ENGINE* page, const char* file_name, const char* generator);
 
 // The local date of today in date style 8, " - DUVA Baseball " and the

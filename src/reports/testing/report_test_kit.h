@@ -235,6 +235,22 @@ inline ::testing::AssertionResult check_report_page(const std::filesystem::path&
     return ::testing::AssertionSuccess();
 }
 
+// The page's bytes ("" when it cannot be read), and how often a text stands
+// in it.
+inline std::string read_report_page(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline size_t count_in_page(const std::string& page, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = page.find(what); at != std::string::npos; at = page.find(what, at + 1))
+        ++n;
+    return n;
+}
+
 // ---- small_report_league ----------------------------------------------------
 
 // Every address of the report tree the pages under test may link to that
