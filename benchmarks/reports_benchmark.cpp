@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "model/player/stat_records.h"
 #include "reports/box_score_page.h"
 #include "reports/player/player_report_page.h"
+#include "reports/league_stats_page.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 #include "reports/testing/history_section_walk.h"
@@ -484,3 +486,89 @@ void BM_player_pages_30_teams(benchmark::State& state)
     state.counters["pages"] = double(pages);
 }
 BENCHMARK(BM_player_pages_30_teams)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The history league's 1,200 players with a season of the current year for
+// their clubs: 25 batters and 15 pitchers a club, the clubs' season lines.
+struct STATS_LEAGUE : HISTORY_LEAGUE {
+    explicit STATS_LEAGUE(const std::filesystem::path& folder) : HISTORY_LEAGUE(folder)
+    {
+        database->html_leagues_folder = new FOLDER;
+        database->html_leagues_folder->set_path_if_exists(folder.c_str());
+        for (int32_t i = 0; i < database->players.count; ++i) {
+            auto* player = static_cast<PLAYER*>(database->players.get(i));
+            const int32_t team_id = 1 + i / 40;
+            const int32_t k = i % 40;
+            player->team_id = team_id;
+            player->league_id = 1;
+            auto* batting = new BASIC_BATTING_STATS;
+            batting->year = 2015;
+            batting->team_id = team_id;
+            batting->league_id = 1;
+            batting->split_id = 1;
+            batting->g = int16_t(k < 25 ? 55 + k % 5 : 2);
+            batting->pa = int16_t(k < 25 ? 200 + 3 * k : 4);
+            batting->ab = int16_t(batting->pa - 20);
+            batting->h = int16_t(batting->ab / (3 + k % 2));
+            batting->d = uint8_t(5 + k % 7);
+            batting->hr = uint8_t(k % 9);
+            batting->r = int16_t(20 + k);
+            batting->rbi = int16_t(18 + k % 13);
+            batting->bb = 20;
+            batting->k = int16_t(30 + k % 11);
+            player->batting_lines.add(batting);
+            if (k < 25)
+                continue;
+            auto* pitching = new BASIC_PITCHING_STATS;
+            pitching->year = 2015;
+            pitching->team_id = team_id;
+            pitching->league_id = 1;
+            pitching->split_id = 1;
+            pitching->g = uint8_t(12 + k % 4);
+            pitching->gs = uint8_t(k < 30 ? 12 : 0);
+            pitching->ip = int16_t(k < 30 ? 70 + k : 20 + k % 7);
+            pitching->ipf = uint8_t(k % 3);
+            pitching->bf = int16_t(pitching->ip * 4 + 10);
+            pitching->ab = int16_t(pitching->bf - 15);
+            pitching->ha = int16_t(pitching->ip + k % 9);
+            pitching->er = int16_t(pitching->ip / (2 + k % 4));
+            pitching->r = int16_t(pitching->er + 3);
+            pitching->bb = int16_t(10 + k % 6);
+            pitching->k = int16_t(pitching->ip + k % 10);
+            pitching->w = uint8_t(k % 8);
+            pitching->l = uint8_t(k % 6);
+            player->pitching_lines.add(pitching);
+        }
+        for (int32_t t = 0; t < database->teams.count; ++t)
+            if (auto* team = static_cast<TEAM*>(database->teams.get(t))) {
+                team->season_stats.batting.g = 60;
+                team->season_stats.batting.r = 250 + 7 * t;
+                team->season_stats.pitching.g = 60;
+                team->season_stats.pitching.r = 260 + 5 * (t % 9);
+            }
+    }
+};
+
+void BM_league_stats_page_30_teams(benchmark::State& state)
+{
+    const INSTALLED_TEMPLATES installed(state, "league_stats_page.tpl");
+    if (!installed.ready)
+        return;
+    {
+        STATS_LEAGUE stats(installed.folder);
+        bool written = false;
+        for (auto _ : state)
+            make_league_stats_page(stats.league->league_id, &written);
+        if (!written)
+            state.SkipWithError("the stats page could not be written");
+        // The leaders named ("J. Smith", "J. Brown") show that the boxes were
+        // filled: at most 2 sub-leagues x 51 boxes x 5.
+        std::ifstream in(installed.folder / "league_1_stats.html", std::ios::binary);
+        const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        size_t leaders = 0;
+        for (size_t at = page.find(">J. "); at != std::string::npos; at = page.find(">J. ", at + 1))
+            ++leaders;
+        state.counters["leaders"] = double(leaders);
+        clear_templates();
+    }
+}
+BENCHMARK(BM_league_stats_page_30_teams)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -84,6 +84,29 @@ std::string option_list(int32_t first, int32_t last, int32_t selected)
     return html;
 }
 
+// A link mark the game writes: "<" name ":player#" digits ">" (or team,
+// coach, manager).
+size_t link_mark_length(const char* text)
+{
+    if (text[0] != '<')
+        return 0;
+    const char* close = std::strchr(text + 1, '>');
+    if (!close)
+        return 0;
+    const std::string inside(text + 1, close);
+    if (inside.find('<') != std::string::npos)
+        return 0;
+    for (const char* kind : {":player#", ":team#", ":coach#", ":manager#"}) {
+        const size_t at = inside.find(kind);
+        if (at == std::string::npos)
+            continue;
+        const std::string id = inside.substr(at + std::strlen(kind));
+        if (!id.empty() && id.find_first_not_of("0123456789") == std::string::npos)
+            return size_t(close - text) + 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void convert_link_marks_to_html(KELM_STRING* kelm_text)
@@ -235,4 +258,23 @@ const char* csv_safe_text(const char* text)
             c = ' ';
     }
     return ring.hold(safe);
+}
+
+std::string escape_html_keeping_link_marks(const char* text, bool keep_marks)
+{
+    std::string out;
+    for (const char* p = text; *p;) {
+        const size_t mark = keep_marks ? link_mark_length(p) : 0;
+        if (mark) {
+            out.append(p, mark);
+            p += mark;
+            continue;
+        }
+        const char one[2] = {*p, 0};
+        KELM_STRING escaped(one);
+        escaped.escape_html();
+        out += escaped.c_str();
+        ++p;
+    }
+    return out;
 }

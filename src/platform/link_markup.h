@@ -9,6 +9,7 @@
 // same function.
 
 #include <cstdint>
+#include <string>
 
 class KELM_STRING;
 
@@ -17,6 +18,10 @@ class KELM_STRING;
 // who have no page, become their plain names. Names are escaped for HTML; a
 // mark whose id is not a decimal number is shown escaped, as plain text.
 void convert_link_marks_to_html(KELM_STRING* text);
+// The text escaped for HTML (&, <, >, ", ' and %), the link marks kept as
+// they are (with keep_marks) for convert_link_marks_to_html to make anchors
+// of: data text never becomes markup.
+std::string escape_html_keeping_link_marks(const char* text, bool keep_marks);
 // Report anchors back into marks.
 void convert_html_links_to_marks(KELM_STRING* text);
 // Keeps the names, drops the kind words and ids.

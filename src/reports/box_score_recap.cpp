@@ -128,53 +128,11 @@ std::string unescape(std::string text)
     return text;
 }
 
-// A link mark the game writes: "<" name ":player#" digits ">" (or team,
-// coach, manager).
-size_t link_mark_length(const char* text)
-{
-    if (text[0] != '<')
-        return 0;
-    const char* close = std::strchr(text + 1, '>');
-    if (!close)
-        return 0;
-    const std::string inside(text + 1, close);
-    if (inside.find('<') != std::string::npos)
-        return 0;
-    for (const char* kind : {":player#", ":team#", ":coach#", ":manager#"}) {
-        const size_t at = inside.find(kind);
-        if (at == std::string::npos)
-            continue;
-        const std::string id = inside.substr(at + std::strlen(kind));
-        if (!id.empty() && id.find_first_not_of("0123456789") == std::string::npos)
-            return size_t(close - text) + 1;
-    }
-    return 0;
-}
-
-std::string escape_keeping_marks(const char* text, bool keep_marks)
-{
-    std::string out;
-    for (const char* p = text; *p;) {
-        const size_t mark = keep_marks ? link_mark_length(p) : 0;
-        if (mark) {
-            out.append(p, mark);
-            p += mark;
-            continue;
-        }
-        const char one[2] = {*p, 0};
-        KELM_STRING escaped(one);
-        escaped.escape_html();
-        out += escaped.c_str();
-        ++p;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string box_score_recap_html(const char* text, bool convert_marks)
 {
-    KELM_STRING html(escape_keeping_marks(text ? text : "", convert_marks).c_str());
+    KELM_STRING html(escape_html_keeping_link_marks(text ? text : "", convert_marks).c_str());
     if (convert_marks) {
         // Marks become anchors (their names escaped there); line feeds "<br>".
         convert_link_marks_to_html(&html);

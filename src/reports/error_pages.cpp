@@ -1,32 +1,82 @@
-// Least version: the not-found page is written as a fixed minimal page, not
-// from error_file_not_found_page.tpl (or its help variant) with the wide
-// header and the footer, which come with the report set's error pages.
 #include "reports/error_pages.h"
 
-#include <cstdio>
+#include <string>
 
-#include "platform/log_file.h"
+#include "model/database/database.h"
+#include "platform/calendar_date.h"
+#include "reports/page_frame.h"
+#include "reports/templates_cache.h"
+#include "reports/templates_engine.h"
+
+namespace {
+
+constexpr int STATUS_DATE_STYLE = 8;
+
+}  // namespace
 
 KELM_STRING make_file_not_found_page(const FOLDER* folder, bool help, const char* path, const char* file_name)
 {
     const KELM_STRING name("file_not_found.html");
-    if (folder == nullptr)
-        return name;
-    KELM_STRING shown_path(path != nullptr ? path : "");
-    KELM_STRING shown_file(file_name != nullptr ? file_name : "");
-    shown_path.escape_html();
-    shown_file.escape_html();
-    FILE* file = folder->open_file("wb", name.c_str());
-    if (file == nullptr) {
-        add_to_log_file("make_file_not_found_page", "cannot create file_not_found.html");
-        return name;
+    TEMPLATES_ENGINE* page =
+        report_template(help ? "help_error_file_not_found_page.tpl" : "error_file_not_found_page.tpl");
+    if (page) {
+        set_head_bits_token(page);
+        // The wide header names the current league only when a game is
+        // loaded and holds it.
+        fill_wide_page_header(page);
+        page->set_text_token("PATH", path ? path : "");
+        page->set_text_token("FILENAME", file_name ? file_name : "");
+        set_page_footer_tokens(page);
     }
-    const int written = fprintf(file,
-                                "<html>\n<head>\n<title>File not found</title>\n</head>\n<body%s>\n"
-                                "<h1>File not found</h1>\n<p>The page %s could not be found in %s.</p>\n"
-                                "</body>\n</html>\n",
-                                help ? " class=\"manual\"" : "", shown_file.c_str(), shown_path.c_str());
-    if (fclose(file) != 0 || written < 0)
-        add_to_log_file("make_file_not_found_page", "could not write file_not_found.html");
+    finish_logged_report_page(page, folder, name.c_str(), "make_file_not_found_page");
+    return name;
+}
+
+KELM_STRING page_too_big_url(const FOLDER& folder, const char* name)
+{
+    std::string path = folder.get_file_path(("toolong_" + std::string(name ? name : "")).c_str());
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+    // An absolute path's own leading slash would make the host part empty.
+    size_t start = 0;
+    while (start < path.size() && path[start] == '/')
+        ++start;
+    return KELM_STRING(("file://localhost/" + path.substr(start)).c_str());
+}
+
+bool make_page_too_big_page(const FOLDER* folder, const char* name)
+{
+    TEMPLATES_ENGINE* page = report_template("error_page_too_big.tpl");
+    if (page && folder && name) {
+        set_head_bits_token(page);
+        fill_wide_page_header(page);
+        page->set_text_token("URL", page_too_big_url(*folder, name).c_str());
+        set_page_footer_tokens(page);
+    }
+    finish_logged_report_page(page && name ? page : nullptr, folder, name ? name : "", "make_page_too_big_page");
+    return true;
+}
+
+KELM_STRING make_online_league_status_page(const char* content, bool* written)
+{
+    const KELM_STRING name("online_league_status.html");
+    TEMPLATES_ENGINE* page = report_template("online_league_status.tpl");
+    if (page) {
+        CALENDAR_DATE now;
+        now.set_to_now();
+        page->set_text_token("TITLE", (std::string("Online league status, ") + get_date_text(now, STATUS_DATE_STYLE)).c_str());
+        // The log is data text: escaped, then its lines broken.
+        KELM_STRING text(content ? content : "");
+        text.escape_html();
+        int32_t at = 0;
+        while (text.replace_next("\n", "<br>", &at)) {
+        }
+        page->set_token("CONTENT", text.c_str());
+    }
+    const bool whole = finish_logged_report_page(page, current_database ? current_database->import_export_folder : nullptr,
+                                  name.c_str(), "make_online_league_status_page");
+    if (written)
+        *written = whole;
     return name;
 }

@@ -10,6 +10,7 @@
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/data_file.h"
+#include "platform/log_file.h"
 #include "platform/number_texts.h"
 #include "platform/program_version.h"
 #include "platform/ptrarray.h"
@@ -231,6 +232,25 @@ bool finish_report_page(TEMPLATES_ENGINE* page, const FOLDER* folder, const char
     if (!gs_startup_settings.cache_templates)
         clear_templates();
     return written;
+}
+
+bool finish_logged_report_page(TEMPLATES_ENGINE* page, const FOLDER* folder, const char* file_name,
+                               const char* generator)
+{
+    bool whole = false;
+    if (page && folder)
+        whole = finish_report_page(page, folder, file_name);
+    else if (!gs_startup_settings.cache_templates)
+        clear_templates();
+    if (!whole)
+        add_to_log_file(generator, (std::string("Error: ") + file_name + " could not be written").c_str(), true);
+    return whole;
+}
+
+bool finish_league_report_page(TEMPLATES_ENGINE* page, const char* file_name, const char* generator)
+{
+    return finish_logged_report_page(page, current_database ? current_database->html_leagues_folder : nullptr,
+                                     file_name, generator);
 }
 
 KELM_STRING make_version_footer_text(const CALENDAR_DATE& today)

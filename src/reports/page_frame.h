@@ -51,6 +51,14 @@ void set_page_footer_tokens(TEMPLATES_ENGINE* page);
 // be created or not all of it reached the disk (logged, no box).
 bool finish_report_page(TEMPLATES_ENGINE* page, const FOLDER* folder, const char* file_name);
 
+// finish_report_page, a page that could not be written whole logged under
+// the generator's name; with no page or folder only the caches are cleared
+// (with "cache_templates" off). The second writes into the report tree's
+// leagues folder.
+bool finish_logged_report_page(TEMPLATES_ENGINE* page, const FOLDER* folder, const char* file_name,
+                               const char* generator);
+bool finish_league_report_page(TEMPLATES_ENGINE* page, const char* file_name, const char* generator);
+
 // The local date of today in date style 8, " - DUVA Baseball " and the
 // version ("14.7 Build 42").
 KELM_STRING make_version_footer_text();

@@ -70,8 +70,11 @@ void html_of(KELM_STRING* text, KELM_STRING* out)
 {
     if (out == nullptr)
         return;
+    // Subjects and bodies are data text: escaped first, so only the link
+    // marks become markup.
     out->set(text->c_str());
     out->trim();
+    out->set(escape_html_keeping_link_marks(out->c_str(), true).c_str());
     convert_link_marks_to_html(out);
 }
 

@@ -91,6 +91,12 @@ TEST_F(MessageLinks, PlainAndHtmlForms)
     message.set_body("<Bad \"Name\":player#12>");
     message.get_body_html(&out);
     EXPECT_EQ(std::string(out.c_str()).find("\"Name\""), std::string::npos);
+    // The text around the marks is data too: it never becomes markup.
+    message.set_body("Fans <script> & \"friends\" cheer <Abel Batter:player#12>\nagain");
+    message.get_body_html(&out);
+    EXPECT_EQ(std::string(out.c_str()).rfind("Fans &lt;script&gt; &amp; &quot;friends&quot; cheer <a href=", 0), 0u)
+        << out.c_str();
+    EXPECT_NE(std::string(out.c_str()).find(">Abel Batter</a><br>again"), std::string::npos) << out.c_str();
 }
 
 TEST_F(MessageLinks, PictureStepsAndSafeFileNames)

@@ -235,6 +235,22 @@ inline ::testing::AssertionResult check_report_page(const std::filesystem::path&
     return ::testing::AssertionSuccess();
 }
 
+// The page's bytes ("" when it cannot be read), and how often a text stands
+// in it.
+inline std::string read_report_page(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline size_t count_in_page(const std::string& page, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = page.find(what); at != std::string::npos; at = page.find(what, at + 1))
+        ++n;
+    return n;
+}
+
 // ---- small_report_league ----------------------------------------------------
 
 // Every address of the report tree the pages under test may link to that
@@ -259,6 +275,23 @@ inline void stub_report_tree_targets(const std::filesystem::path& html, const DA
         for (int32_t i = 0; i < database.world->leagues.count; ++i)
             if (const auto* league = static_cast<const LEAGUE*>(database.world->leagues.get(i)))
                 touch(html / "leagues" / ("league_" + std::to_string(league->league_id) + "_home.html"));
+}
+
+// The pictures of the installed report tree ("images") and a stand-in for
+// the league's logo in the header's size and the news size ("_90").
+inline void stub_league_pictures(const std::filesystem::path& html, const LEAGUE& league)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(html / "images" / "league_logos");
+    fs::copy(fs::path(installed_data_path()) / "templates" / "images", html / "images",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
+    KELM_STRING logo;
+    league.get_logo_file_name(&logo, true);
+    const std::string name = logo.c_str();
+    const size_t dot = name.rfind('.');
+    for (const std::string& file : {name, name.substr(0, dot) + "_90" + name.substr(dot == std::string::npos ? name.size() : dot)})
+        if (!fs::exists(html / "images" / "league_logos" / file))
+            std::ofstream(html / "images" / "league_logos" / file, std::ios::binary).flush();
 }
 
 class SMALL_REPORT_LEAGUE {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/database/database.h"
+#include "model/database/database_test_support.h"
+#include "reports/templates_engine.h"
 #include "ui/help/help_engine.h"
 #include "ui/html/html_test_support.h"
 
@@ -242,7 +244,10 @@ TEST_F(HtmlParser, MissingHelpPageGetsTheHelpNotFoundPage)
     DATABASE* saved = current_database;
     current_database = &game;
     view.help = true;
+    // The not-found page comes from the installed templates.
+    TEMPLATES_ENGINE::set_templates_folder((std::filesystem::path(installed_data_path()) / "templates").c_str());
     const bool parsed = parser.parse(view.folder, "topic_9.html");
+    TEMPLATES_ENGINE::set_templates_folder(nullptr);
     current_database = saved;
     ASSERT_TRUE(parsed);
     EXPECT_TRUE(std::filesystem::exists(root / "custom" / "help" / "temp" / "file_not_found.html"));
