@@ -241,7 +241,7 @@ void LEAGUE::prepare_offseason_contracts(int32_t team_id)
                 }
             }
         } else if (team_id == 0) {
-            team->ai_make_free_agent_offers(0, 1);
+            team->ai_offer_contract_extensions(false, true);
         }
     }
 }

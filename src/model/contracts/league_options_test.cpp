@@ -88,19 +88,7 @@ protected:
         return player;
     }
 
-    void bat(PLAYER* player, int16_t pa)
-    {
-        auto* line = new BASIC_BATTING_STATS;
-        line->year = 2020;
-        line->team_id = team->team_id;
-        line->league_id = 1;
-        line->level_id = 1;
-        line->split_id = 1;
-        line->g = 100;
-        line->pa = pa;
-        line->ab = pa;
-        player->batting_lines.add(line);
-    }
+    void bat(PLAYER* player, int16_t pa) { add_batting_line(player, team, 2020, pa); }
 
     void make_human()
     {

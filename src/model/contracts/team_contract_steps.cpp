@@ -2,17 +2,195 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "model/contracts/contract_offer.h"
+#include "model/contracts/extension_offers.h"
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/transactions/team_transactions.h"
+#include "platform/game_random.h"
+#include "platform/number_texts.h"
 
-// Least version: does nothing; the computer's extension offers come with the
-// general managers' AI.
-void TEAM::ai_offer_extensions(bool, bool) {}
+namespace {
+
+constexpr uint8_t TEAM_FOCUS_REBUILDING = 2;
+
+// The player's contract runs out with this season and nothing follows it.
+bool ends_without_extension(const PLAYER& player)
+{
+    const PLAYER_CONTRACT& contract = player.contract;
+    return contract.is_major && contract.years - contract.current_year == 1 && player.contract_extension.years == 0;
+}
+
+bool too_old_to_rebuild_with(const TEAM& team, const PLAYER& player)
+{
+    return team.team_focus == TEAM_FOCUS_REBUILDING && player.age >= 35;
+}
+
+int32_t raised_salary(int32_t salary, double factor, bool fine)
+{
+    const int64_t raised = round_to_int(salary * factor);
+    return round_up_money_amount(static_cast<int32_t>(std::min<int64_t>(raised, INT32_MAX)), fine);
+}
+
+// An extension offer of the team to the player: a raised copy of the one he
+// answered, or his own demand. Null when none is made.
+void make_extension_offer(TEAM* team, const LEAGUE& league, PLAYER* player, bool organization)
+{
+    const int32_t team_id = team->team_id;
+    const CONTRACT_OFFER* best = DATABASE::get_contract_offer(player->best_contract_offer_id);
+    if ((best && !best->withdrawn && best->contract_team_id == team_id) ||
+        !league.check_foreigner_rules(player->id, team_id, false, false) ||
+        player->has_open_offer_from_team(OFFER_KIND_EXTENSION, team_id))
+        return;
+    player->trade_status = 0;
+    if (const CONTRACT_OFFER* answered = player->find_answered_offer(OFFER_KIND_EXTENSION, team_id)) {
+        const CONTRACT_OFFER previous = *answered;
+        CONTRACT_OFFER* composing = player->find_or_create_offer(OFFER_KIND_EXTENSION, team_id, nullptr);
+        composing->copy(previous);
+        for (int32_t& salary : composing->salary)
+            salary = raised_salary(salary, 1.02, true);
+        player->submit_offer(composing);
+        return;
+    }
+    auto* offer = new CONTRACT_OFFER;
+    offer->prepare(OFFER_KIND_EXTENSION, team_id, player->id, false);
+    CONTRACT_OFFER demand;
+    player->get_extension_demand(team_id, &demand);
+    const CALENDAR_DATE dated = offer->offer_date;
+    offer->copy(demand);
+    offer->offer_kind = OFFER_KIND_EXTENSION;
+    offer->contract_team_id = team_id;
+    offer->player_id = player->id;
+    offer->offer_date = dated;
+    offer->is_inquiry = 0;
+    offer->answered = 0;
+    offer->active = 0;
+    offer->withdrawn = 0;
+    if (organization) {
+        PLAYER_CONTRACT flat;
+        PLAYER::get_flat_demand_contract(league.league_id, player->id, &flat, false);
+        if (round_to_int(1.5 * flat.get_average_salary()) < offer->get_average_salary()) {
+            delete offer;
+            return;
+        }
+        const int32_t minimum = static_cast<int32_t>(std::min<uint32_t>(league.rules_minimum_salary, INT32_MAX));
+        for (int32_t& salary : offer->salary) {
+            // The draw only for a salary the floor lifts.
+            const int32_t raised = raised_salary(salary, 1.01, false);
+            const bool lifted = raised != 0 && raised <= round_to_int(1.5 * minimum);
+            salary = organization_extension_salary(salary, minimum, lifted ? rand_1_to_n(5) : 1);
+        }
+    }
+    offer->offer_round = 1;
+    if (!organization && !team->owner_approves_offer(offer)) {
+        delete offer;
+        return;
+    }
+    DATABASE::add_contract_offer(offer);
+    player->contract_offers.add(offer);
+    offer->active = 1;
+}
+
+}  // namespace
+
+bool reaches_free_agency_by_season_end(const LEAGUE& league, const PLAYER& player, int32_t games_left)
+{
+    const int32_t minimum = league.rules_fa_minimum_years;
+    if (minimum == 0)
+        return false;
+    const int32_t years = player.mlb_service_years;
+    if (years >= minimum)
+        return true;
+    if (years + 1 != minimum || league.rules_min_service_days == 0)
+        return false;
+    const int32_t gained = (player.mlb_service_days + std::max(games_left, 0)) / league.rules_min_service_days;
+    return years + gained >= minimum;
+}
+
+int32_t organization_extension_salary(int32_t salary, int32_t minimum_salary, int32_t d)
+{
+    const int32_t raised = raised_salary(salary, 1.01, false);
+    if (raised == 0 || raised > round_to_int(1.5 * minimum_salary))
+        return raised;
+    return raised_salary(minimum_salary, 1.5 + 0.02 * d, false);
+}
+
+bool TEAM::ai_offer_contract_extensions(bool pending_free_agents, bool organization)
+{
+    DATABASE* database = current_database;
+    if (database == nullptr || parent_team_id != 0 || !ai_may_manage(AI_KIND_TRANSACTIONS))
+        return false;
+    const LEAGUE* league = get_rules_league();
+    if (league == nullptr || !league->rules_financials)
+        return false;
+
+    const int32_t games_left = league->rules_schedule_games_per_team - standing.g;
+    if (organization)
+        build_organization_list();
+    else
+        build_active_list(true);
+    std::vector<PLAYER*> listed;
+    for (int32_t i = 0; i < player_list.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(player_list.get(i)))
+            listed.push_back(player);
+
+    const uint8_t state = league->league_state;
+    const bool late = state == LEAGUE_STATE_PLAYOFFS || state == LEAGUE_STATE_OFFSEASON;
+    std::vector<PLAYER*> selected;
+    for (PLAYER* player : listed) {
+        const int32_t seed_a = player->seed1;
+        if (organization) {
+            if (!ends_without_extension(*player) ||
+                !player->has_line_for_year_and_team(league->season_year, team_id) ||
+                player->has_open_offer_from_team(OFFER_KIND_EXTENSION, team_id) ||
+                too_old_to_rebuild_with(*this, *player) || !league->is_arbitration_eligible(player))
+                continue;
+            if ((team_id + seed_a) % 100 == 7) {
+                CONTRACT_OFFER demand;
+                player->get_extension_demand(team_id, &demand);
+                if (int64_t(demand.salary[0]) >= int64_t(league->rules_player_salary[3]))
+                    continue;
+            }
+            selected.push_back(player);
+            continue;
+        }
+        const bool arbitration = league->is_arbitration_eligible(player);
+        const bool pre_arbitration = league->is_pre_arbitration(player);
+        if (pending_free_agents && ends_without_extension(*player) && !arbitration && !pre_arbitration) {
+            selected.push_back(player);
+            continue;
+        }
+        if (!ends_without_extension(*player) || player->wants_to_test_free_agency(team_id) ||
+            player->has_open_offer_from_team(OFFER_KIND_EXTENSION, team_id) || player->refuses_team(team_id) ||
+            too_old_to_rebuild_with(*this, *player) || (!late && player->age > 33))
+            continue;
+        const bool leaving = !arbitration && !pre_arbitration && reaches_free_agency_by_season_end(*league, *player, games_left);
+        const bool arbitration_case = !leaving && arbitration &&
+                                      player->has_line_for_year_and_team(league->season_year, team_id) &&
+                                      (team_id + seed_a) % 25 != 1 && player->get_ability_tier() >= 4;
+        if (!leaving && !arbitration_case)
+            continue;
+        const bool answered = player->find_answered_offer(OFFER_KIND_EXTENSION, team_id) != nullptr;
+        if (!(rand_1_to_n(10) == 1 || answered || player->was_traded))
+            continue;
+        if (player->calc_team_preference(team_id, false) <= 50 || player->values.season_performance < 0.0)
+            continue;
+        if (state == LEAGUE_STATE_PRESEASON)
+            continue;
+        if (state == LEAGUE_STATE_OFFSEASON && player->seed2 % 3 != 1 && !answered)
+            continue;
+        selected.push_back(player);
+    }
+    for (PLAYER* player : selected)
+        make_extension_offer(this, *league, player, organization);
+    return true;
+}
 
 // Least version: does nothing; the computer's international-complex review
 // comes with the general managers' AI.

@@ -694,10 +694,25 @@ public:
     // average share of the most valuable pool players' demands.
     void recalculate_draft_budgets();
     // The offseason contract steps.
+    // The hearings of the arbitration-eligible players whose contracts end:
+    // each gets a one-year contract, the team's figure or his own, or is
+    // released. Nothing in a league with a parent or without financials.
     void run_salary_arbitration();
+    // The yearly rollover of the running contracts (extensions take over,
+    // renewals, arbitration kept, free agents leave), then the international
+    // free agents and the market factor of next year's demands.
     void renew_contracts_automatically();
-    void release_to_minor_league_free_agency();
-    void offseason_contract_step(const char* text);
+    // The expiry of the minor league contracts into minor league free agency.
+    void renew_minor_league_contracts();
+    // fa_market_factor from the teams' money room against the demands of the
+    // best free agents on the market.
+    void update_fa_market_factor();
+    // The factor's move for a money room T against demands D, with last
+    // season's league revenue R and expenses X and r0 = R / X: none for D
+    // of 0 or less.
+    void set_fa_market_factor(double room, double demanded, double revenue, double expenses, double r0);
+    // One player's case at the hearings.
+    void hold_arbitration_hearing(class TEAM* team, class PLAYER* player);
     // ---- Options, bonuses and the offseason contracts (league_options.cpp).
     // Each does nothing unless financials are on and the league has no parent.
     // Resolves the vesting, player and team options whose option year is next.

@@ -33,39 +33,12 @@ int32_t salary_this_year(const PLAYER_CONTRACT& contract)
 
 // The tiers judge a player the same way whatever the user's rating options:
 // by the computer's evaluation, against his position, without the scouts'
-// view. The options come back on every way out.
-class TIER_OPTIONS_SCOPE {
-public:
-    TIER_OPTIONS_SCOPE()
-    {
-        WORLD* world = current_database ? current_database->world : nullptr;
-        if (!world)
-            return;
-        settings = &world->settings;
-        all_players = settings->overall_rating_all_players;
-        ai_based = settings->overall_rating_ai_based;
-        complete_scouting = settings->complete_scouting;
-        settings->overall_rating_all_players = 0;
-        settings->overall_rating_ai_based = 1;
-        settings->complete_scouting = 0;
-    }
-    ~TIER_OPTIONS_SCOPE()
-    {
-        if (!settings)
-            return;
-        settings->overall_rating_all_players = all_players;
-        settings->overall_rating_ai_based = ai_based;
-        settings->complete_scouting = complete_scouting;
-    }
-    TIER_OPTIONS_SCOPE(const TIER_OPTIONS_SCOPE&) = delete;
-    TIER_OPTIONS_SCOPE& operator=(const TIER_OPTIONS_SCOPE&) = delete;
-
-private:
-    WORLD_SETTINGS* settings = nullptr;
-    uint8_t all_players = 0;
-    uint8_t ai_based = 0;
-    uint8_t complete_scouting = 0;
-};
+// view: the world's options they set for that (null without a world).
+WORLD_SETTINGS* tier_settings()
+{
+    WORLD* world = current_database ? current_database->world : nullptr;
+    return world ? &world->settings : nullptr;
+}
 
 // The league the tiers judge him in; null when there is none.
 LEAGUE* tier_league(const PLAYER& p)
@@ -106,7 +79,7 @@ double PLAYER::get_ability_stars()
     LEAGUE* league = tier_league(*this);
     if (!league)
         return 3.0;
-    TIER_OPTIONS_SCOPE scope;
+    const COMPUTER_RATING_OPTIONS scope(tier_settings(), true);
     return rating_to_stars(get_rating_20_80(league->league_id, true));
 }
 
@@ -125,7 +98,7 @@ int32_t PLAYER::get_potential_tier()
     LEAGUE* league = tier_league(*this);
     if (!league)
         return 3;
-    TIER_OPTIONS_SCOPE scope;
+    const COMPUTER_RATING_OPTIONS scope(tier_settings(), true);
     return tier_of_stars(rating_to_stars(get_rating_20_80(league->league_id, false)));
 }
 

@@ -153,7 +153,7 @@ void LEAGUE::run_daily_free_agency()
                 team->ai_manage_roster(1, false, false);
         }
         if (rand_1_to_n(5) == 1)
-            team->ai_make_free_agent_offers(0, 0);
+            team->ai_offer_contract_extensions(false, false);
     }
     get_free_agents(&free_agent_players);
 }

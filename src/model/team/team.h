@@ -450,11 +450,26 @@ public:
     // override, the parent's minor-league rights, the human manager's
     // roster-moves setting).
     bool computer_handles_dl_moves() const;
-    // The contract raises no major-league money, or the team can pay it.
-    bool can_afford_contract(const class PLAYER_CONTRACT* contract) const;
-    // Least version: the budget test of a contract offer; every offer is
-    // affordable until the owner's budget rules are built.
-    bool can_afford_offer(const class CONTRACT_OFFER* offer) const;
+    // ---- The owner's approval of contract money (owner_approval.cpp) --------
+    // Whether the owner approves the money of the offer: a computer team
+    // pays no more than twice the player's worth nor 35 % of a cap, and the
+    // offer fits this season's and next season's budget and the cap.
+    bool owner_approves_offer(const class CONTRACT_OFFER* offer) const;
+    // The same for a contract that is not yet an offer, as a free-agent
+    // offer of its terms made today.
+    bool owner_approves_contract(const class PLAYER_CONTRACT* contract) const;
+    // False when the major-league contract pays on average more than twice
+    // what its player asks of the team (valued in the team's league alone).
+    bool offer_within_player_worth(const class PLAYER_CONTRACT* contract) const;
+    // False when the offer's second-year salary does not fit next season's
+    // projected budget; the shortfall (when given) is then written.
+    bool second_year_fits_budget(const class CONTRACT_OFFER* offer, int32_t* shortfall = nullptr) const;
+    // The misc expenses next to the payroll: staff, scouting, development and
+    // draft money by the switches that make them cost.
+    int32_t compute_misc_expenses() const;
+    // False when the team's international spending last year over the
+    // league's cap forbids a signing bonus this high for the player.
+    bool may_pay_international_bonus(int32_t bonus, int32_t player_id) const;
 
     // ---- Colours (team_colours.cpp) ---------------------------------------------
     // The team colours as stored. The uniform getters store the default they
@@ -810,7 +825,6 @@ public:
     void add_ghost_players();
     bool ai_sign_major_league_free_agents();
     bool ai_sign_minor_league_free_agents();
-    void ai_make_free_agent_offers(int32_t mode, int32_t limit);
     void ai_sign_international_amateurs();
     // The daily staff step of a computer-run team
     // (transactions/computer_staff_moves.cpp): in the regular season, after
@@ -900,7 +914,13 @@ public:
     // where he was.
     void distribute_minor_leaguers(PTRARRAY* pool, bool full);
     // The computer's contract-extension offers (computer-run teams only).
-    void ai_offer_extensions(bool flag_a, bool flag_b);
+    // The computer general manager's extension offers to players whose
+    // contracts end: with pending_free_agents every free agent to be at once,
+    // with organization the arbitration cases of the whole organisation
+    // (offered directly), else the active roster's candidates by chance
+    // (offered when the owner approves). False when the computer may not act
+    // for the organisation or its league has no financials.
+    bool ai_offer_contract_extensions(bool pending_free_agents, bool organization);
     // Least version: takes the players created only to fill this game's
     // roster off the game roster (contracts/team_contract_steps.cpp); their
     // release and removal from the database wait for the roster repairs

@@ -28,8 +28,6 @@ bool TEAM::ai_sign_minor_league_free_agents()
     return false;
 }
 
-void TEAM::ai_make_free_agent_offers(int32_t, int32_t) {}
-
 void TEAM::ai_sign_international_amateurs() {}
 
 void TEAM::ai_review_waiver_claims() {}

@@ -158,6 +158,13 @@ int32_t TEAM::compute_season_balance() const
     return clamp_money(books_balance(finances));
 }
 
+int32_t TEAM::compute_misc_expenses() const
+{
+    if (!current_database)
+        return 0;
+    return clamp_money(next_season_fixed_costs(*this, payroll_league(*this), true));
+}
+
 int32_t TEAM::compute_last_season_balance() const
 {
     return clamp_money(books_balance(finances_last_season));

@@ -23,5 +23,9 @@ struct OPEN_OFFER_SUMS {
     int64_t bonuses = 0;
 };
 OPEN_OFFER_SUMS sum_open_offers(const TEAM& team);
+// The player of an open free-agent offer of the team (submitted, not an
+// inquiry, with terms, to a free agent who has not taken another team's
+// offer); null when the offer is not open.
+const class PLAYER* open_offer_player(const class CONTRACT_OFFER& offer, int32_t team_id);
 // The player payroll without the offers (no list: the organisation).
 int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRAY* list);

@@ -148,6 +148,8 @@ int64_t projected_salary(const TEAM& team, LEAGUE& league, PLAYER& player)
     return 0;
 }
 
+}  // namespace
+
 // An offer of the database's list that still binds the team's money: a
 // submitted free-agent offer with terms to a free agent, which is his best
 // offer or which he has not answered while no other team's is his best.
@@ -166,6 +168,8 @@ const PLAYER* open_offer_player(const CONTRACT_OFFER& offer, int32_t team_id)
     const bool best_elsewhere = !best || best->contract_team_id != team_id;
     return !offer.answered && best_elsewhere ? player : nullptr;
 }
+
+namespace {
 
 template <typename VISIT>
 void visit_open_offers(int32_t team_id, VISIT visit)

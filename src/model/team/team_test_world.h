@@ -8,6 +8,7 @@
 #include "model/database/status_notice.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/stat_records.h"
 #include "model/season/playoff_series.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -62,6 +63,34 @@ protected:
         player->id = database->players.count;
         player->position = uint8_t(position);
         return player;
+    }
+
+    // The league's rules the contract tests start from: the 2020 season
+    // with financials, a 400,000 minimum salary, free agency after 6 years
+    // of service and arbitration after 3.
+    void use_contract_rules()
+    {
+        league->season_year = 2020;
+        league->rules_financials = 1;
+        league->rules_minimum_salary = 400'000;
+        league->rules_fa_minimum_years = 6;
+        league->rules_salary_arbitration_minimum_years = 3;
+    }
+
+    // A regular-season batting line of 100 games and the plate appearances
+    // for the team in its league's year.
+    static void add_batting_line(PLAYER* player, const TEAM* team, int16_t year, int16_t pa = 400)
+    {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = year;
+        line->team_id = team->team_id;
+        line->league_id = team->league_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = 100;
+        line->pa = pa;
+        line->ab = pa;
+        player->batting_lines.add(line);
     }
 
     // count new players into the first free slots of a roster list.

@@ -259,7 +259,7 @@ void DRAFT::end_draft()
             if (!team->expansion_flag)
                 continue;
             if (filing_ahead)
-                team->ai_make_free_agent_offers(1, 0);
+                team->ai_offer_contract_extensions(true, false);
             team->expansion_flag = 0;
             team->draft_mark = 1;
         }

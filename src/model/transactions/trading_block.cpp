@@ -137,7 +137,7 @@ void TEAM::ai_put_players_on_trading_block()
         p->get_contract_demand(team_id, &demand);
         const bool small_market_star = finances.market <= SMALL_MARKET &&
                                        int64_t(demand.salary[0]) >= int64_t(league->rules_player_salary[SALARY_TIER_STAR]);
-        if (can_afford_offer(&demand) && !small_market_star)
+        if (owner_approves_offer(&demand) && !small_market_star)
             continue;
         p->trade_status = TRADE_ON_BLOCK;
         add_news_line(with_link("Put %n on the trading block.", *p).c_str(), true);

@@ -132,6 +132,9 @@ TEST_F(TradingBlock, RebuildingClubOffersTheExpiringPlayersItCannotKeep)
         league->rules_trading = c.trading;
         top->human_team = c.human;
         top->finances.market = c.market;
+        // The owner can pay any of these demands.
+        top->finances.budget = 1'000'000'000;
+        top->projected_budget_override = 1'000'000'000;
         PLAYER* p = expiring();
         p->contract.years = uint8_t(p->contract.current_year + c.years_left);
         p->contract_extension.years = c.extension_years;

@@ -80,7 +80,7 @@ bool TEAM::claim_player_off_waivers(PLAYER* player)
         player->waiver_revoked_today = 1;
         return false;
     }
-    if (!can_afford_contract(&player->contract))
+    if (!owner_approves_contract(&player->contract))
         return false;
     if (owner->parent_team_id > 0)
         owner = find_team(owner->parent_team_id);

@@ -441,8 +441,8 @@ void open_offseason(WORLD& world, LEAGUE* league)
     }
     bool minor_level = league->league_level >= 2 && league->league_level <= 6;
     if (has_parent(league) || (minor_level && !league->rules_financials)) {
-        observe("LEAGUE::release_to_minor_league_free_agency", league);
-        league->release_to_minor_league_free_agency();
+        observe("LEAGUE::renew_minor_league_contracts", league);
+        league->renew_minor_league_contracts();
     }
     observe("LEAGUE::prepare_offseason_contracts", league);
     league->prepare_offseason_contracts(0);
@@ -660,7 +660,7 @@ void begin_league_playoffs(WORLD& world, LEAGUE* league)
     world.add_event(world.current_date, LEAGUE_EVENT_PLAYOFFS_BEGIN, league->league_id, name);
     if (!has_parent(league) && league->rules_financials && league->rules_salary_arbitration_minimum_years > 0)
         for (TEAM* team : teams_of(league))
-            team->ai_offer_extensions(false, false);
+            team->ai_offer_contract_extensions(true, true);
     league->auto_manage_rosters(1);
     league->league_state = LEAGUE_STATE_PLAYOFFS;
     league->league_pick_number = 0;  // the next staff offer draws it anew

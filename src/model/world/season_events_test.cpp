@@ -1135,7 +1135,7 @@ TEST_F(SeasonEventSteps, OffseasonSteps)
               joined({{"LEAGUE::end_season 2", "LEAGUE::do_year_end 2"},
                       roster_runs(),
                       {"LEAGUE::evolve_league 2", "WORLD::update_scouting_reports 2", "LEAGUE::create_free_agents 2",
-                       "LEAGUE::release_to_minor_league_free_agency 2", "LEAGUE::prepare_offseason_contracts 2",
+                       "LEAGUE::renew_minor_league_contracts 2", "LEAGUE::prepare_offseason_contracts 2",
                        "send_league_event_news 2 16"}}));
 }
 

@@ -385,3 +385,26 @@ void WORLD_SETTINGS::normalize_evaluation_weights()
             *weights[i] = static_cast<uint8_t>((*weights[i] * 200 + sum) / (2 * sum));
     }
 }
+
+COMPUTER_RATING_OPTIONS::COMPUTER_RATING_OPTIONS(WORLD_SETTINGS* options, bool without_complete_scouting)
+    : settings(options)
+{
+    if (!settings)
+        return;
+    all_players = settings->overall_rating_all_players;
+    ai_based = settings->overall_rating_ai_based;
+    complete_scouting = settings->complete_scouting;
+    settings->overall_rating_all_players = 0;
+    settings->overall_rating_ai_based = 1;
+    if (without_complete_scouting)
+        settings->complete_scouting = 0;
+}
+
+COMPUTER_RATING_OPTIONS::~COMPUTER_RATING_OPTIONS()
+{
+    if (!settings)
+        return;
+    settings->overall_rating_all_players = all_players;
+    settings->overall_rating_ai_based = ai_based;
+    settings->complete_scouting = complete_scouting;
+}

@@ -245,3 +245,21 @@ public:
     // 100, rounded half away from zero.
     void normalize_evaluation_weights();
 };
+
+// The rating options the computer's own judgement of players uses (its
+// evaluation, against the position, not for every player) while the scope
+// lives, and with without_complete_scouting the scouts' complete view off
+// too. The options come back on every way out; a null block changes nothing.
+class COMPUTER_RATING_OPTIONS {
+public:
+    COMPUTER_RATING_OPTIONS(WORLD_SETTINGS* settings, bool without_complete_scouting);
+    ~COMPUTER_RATING_OPTIONS();
+    COMPUTER_RATING_OPTIONS(const COMPUTER_RATING_OPTIONS&) = delete;
+    COMPUTER_RATING_OPTIONS& operator=(const COMPUTER_RATING_OPTIONS&) = delete;
+
+private:
+    WORLD_SETTINGS* settings = nullptr;
+    uint8_t all_players = 0;
+    uint8_t ai_based = 0;
+    uint8_t complete_scouting = 0;
+};

@@ -1,0 +1,179 @@
+// The owner's approval of the money of a contract offer: whether the team
+// can pay it this season and the next, whether a computer team overpays, and
+// the limit on international bonuses after overspending. Money sums run in
+// 64 bits.
+
+#include <cstdint>
+
+#include "model/contracts/contract_offer.h"
+#include "model/contracts/player_contract.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/team/team_money.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+// One contract may take at most this share of a salary cap.
+constexpr double CAP_SHARE_LIMIT = 0.35;
+
+bool has_terms(const PLAYER_CONTRACT& contract)
+{
+    return contract.is_major || contract.major_league_option || contract.signing_bonus > 0;
+}
+
+int32_t salary_of_year(const PLAYER_CONTRACT& contract, int32_t year)
+{
+    return year >= 0 && year < PLAYER_CONTRACT_MAX_YEARS ? contract.salary[year] : 0;
+}
+
+// Next season's payroll as the owner weighs it: the contracts that run on,
+// less the cash he lets the team spend unless he decides the budget.
+int64_t next_year_commitments(const TEAM& team, const LEAGUE& league)
+{
+    int64_t y = team.compute_next_year_payroll(false);
+    if (!league.rules_owner_decides_budget)
+        y -= team.finances.cash;
+    return y;
+}
+
+}  // namespace
+
+bool TEAM::offer_within_player_worth(const PLAYER_CONTRACT* contract) const
+{
+    if (!contract || !contract->is_major || !current_database)
+        return true;
+    PLAYER* player = contract->player_id > 0 ? current_database->get_player(contract->player_id) : nullptr;
+    if (!player)
+        return true;
+    CONTRACT_OFFER demand;
+    {
+        OWN_LEAGUE_DEMANDS own_league;
+        player->get_contract_demand(team_id, &demand);
+    }
+    return round_to_int(2.0 * demand.get_average_salary()) >= int64_t(contract->get_average_salary());
+}
+
+bool TEAM::owner_approves_offer(const CONTRACT_OFFER* offer) const
+{
+    if (!offer || !current_database)
+        return false;
+    if (!human_team && !offer_within_player_worth(offer))
+        return false;
+    const LEAGUE* league = payroll_league(*this);
+    if (!has_terms(*offer) || !league || !league->rules_financials)
+        return true;
+
+    int64_t f = salary_of_year(*offer, offer->current_year);
+    if (offer->signing_bonus > 0 && offer->signing_bonus > f)
+        f = offer->signing_bonus;
+    int64_t s = salary_of_year(*offer, offer->current_year + 1);
+    if (s == 0)
+        s = f;
+    const int64_t cap = league->rules_salary_cap;
+    if (cap > 0 && !human_team && double(f) / double(cap) > CAP_SHARE_LIMIT)
+        return false;
+    const int64_t misc = compute_misc_expenses();
+    const int64_t cash = finances.cash;
+
+    if (offer->offer_kind == OFFER_KIND_EXTENSION) {
+        int64_t y = next_year_commitments(*this, *league);
+        if (league->rules_owner_decides_budget && !human_team && cash < 0)
+            y -= cash;
+        const PLAYER* player = current_database->get_player(offer->player_id);
+        if (player && league->is_arbitration_eligible(player)) {
+            PLAYER_CONTRACT renewal;
+            league->create_renewal_contract(player, &renewal, true);
+            // It costs no more than his arbitration contract would.
+            if (renewal.salary[0] >= offer->salary[0])
+                return true;
+            y -= renewal.salary[0];
+        }
+        const int64_t budget = project_next_budget();
+        if (cap > 0 && f + y > cap)
+            return false;
+        if (misc + y + f > budget)
+            return false;
+        return misc + y + s <= budget;
+    }
+
+    const int64_t payroll = compute_player_payroll(true, false, nullptr);
+    if (cap > 0 && f + payroll > cap)
+        return false;
+    if (misc - cash + payroll + f > finances.budget)
+        return false;
+    if (offer->years > 1) {
+        int64_t y = compute_next_year_payroll(false);
+        if (cap > 0 && int64_t(offer->salary[1]) + y > cap)
+            return false;
+        if (!league->rules_owner_decides_budget)
+            y -= cash;
+        if (misc + y + s > project_next_budget())
+            return false;
+    }
+    const int64_t room = int64_t(compute_free_budget(nullptr, true)) + cash;
+    const int64_t games = league->rules_schedule_games_per_team;
+    const int64_t played = league->league_state == LEAGUE_STATE_OFFSEASON ? 0 : standing.g;
+    // Without a schedule the whole first-year money counts.
+    const int64_t still_owed =
+        games > 0 ? round_to_int(double((games - played) * f) / double(games)) : f;
+    return room - still_owed >= 0;
+}
+
+bool TEAM::owner_approves_contract(const PLAYER_CONTRACT* contract) const
+{
+    if (!contract || !has_terms(*contract))
+        return true;
+    CONTRACT_OFFER offer;
+    static_cast<PLAYER_CONTRACT&>(offer) = *contract;
+    offer.offer_kind = OFFER_KIND_FREE_AGENT;
+    offer.set_offer_date_today();
+    return owner_approves_offer(&offer);
+}
+
+bool TEAM::second_year_fits_budget(const CONTRACT_OFFER* offer, int32_t* shortfall) const
+{
+    if (!offer || (!offer->is_major && !offer->major_league_option) || !current_database)
+        return true;
+    const LEAGUE* league = payroll_league(*this);
+    if (!league || !league->rules_financials || offer->years < 2)
+        return true;
+    const int64_t z = salary_of_year(*offer, offer->current_year + 1);
+    const int64_t budget = project_next_budget();
+    const int64_t needed = int64_t(compute_misc_expenses()) + z + next_year_commitments(*this, *league);
+    if (budget < needed) {
+        if (shortfall)
+            *shortfall = clamp_money(needed - budget);
+        return false;
+    }
+    return true;
+}
+
+bool TEAM::may_pay_international_bonus(int32_t bonus, int32_t player_id) const
+{
+    const LEAGUE* league = current_database ? payroll_league(*this) : nullptr;
+    if (!league)
+        return true;
+    const int64_t k = league->intl_amateur_signing_cap;
+    const int64_t spent = intl_signing_spent_last;
+    const int64_t a = bonus;
+    if (spent > round_to_int(1.15 * k) && a > k / 12)
+        return false;
+    if (spent > round_to_int(1.10 * k) && a > k / 6)
+        return false;
+    if (spent > round_to_int(1.05 * k) && a > k / 6) {
+        // Between 5 and 10 % over: one such bonus at a time.
+        const PTRARRAY& offers = current_database->contract_offers;
+        for (int32_t i = 0; i < offers.count; ++i) {
+            const auto* other = static_cast<const CONTRACT_OFFER*>(offers.get(i));
+            if (!other || other->player_id == player_id || other->signing_bonus <= k / 6)
+                continue;
+            const PLAYER* holder = open_offer_player(*other, team_id);
+            if (holder && holder->international_free_agent)
+                return false;
+        }
+    }
+    return true;
+}
