@@ -15,6 +15,7 @@
 
 #include "platform/message_boxes.h"
 #include "platform/startup_settings.h"
+#include "platform/sys/message_box.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 
@@ -45,6 +46,9 @@ protected:
         std::filesystem::create_directories(root);
         TEMPLATES_ENGINE::set_templates_folder(root.c_str());
         shown_template_errors().clear();
+        // An answer provider another test left would take the boxes before
+        // the game's handler could collect them.
+        set_message_box_answer_provider(nullptr);
         set_game_message_box_handler(collect_template_error);
     }
     void TearDown() override
