@@ -64,6 +64,7 @@ function(duva_tests library)
 
   set(grouped)
   set(realism)
+  set(live_database OFF)
   set(total_tests 0)
   foreach(test_file IN LISTS tests)
     duva_test_suites(${test_file} suites test_count)
@@ -103,6 +104,10 @@ function(duva_tests library)
     # them one) sit in files of their own, named mariadb_..._live_test.cpp.
     if(stem MATCHES "(^|/)mariadb_([a-z_]*_)?live$")
       set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS mariadb)
+      # The shuffled entry runs them again against the same schema: never
+      # both at once.
+      set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY RESOURCE_LOCK mariadb)
+      set(live_database ON)
     endif()
   endforeach()
 
@@ -130,6 +135,9 @@ function(duva_tests library)
     LABELS shuffle
     COST ${total_tests}
     ENVIRONMENT "DUVA_HOME=${CMAKE_BINARY_DIR}/test_home/${library}/shuffled;DUVA_TESTDATA=${CMAKE_CURRENT_SOURCE_DIR}")
+  if(live_database)
+    set_property(TEST "${name}" APPEND PROPERTY RESOURCE_LOCK mariadb)
+  endif()
 endfunction()
 
 function(duva_test_entry library home_name name filter cost)
