@@ -83,6 +83,11 @@ bool FOLDER_SEARCH::get_next(FOLDER_SEARCH_ENTRY* entry)
         bool hidden = name[0] == '.';
         if (hidden && !include_hidden)
             continue;
+        // A name the filter turns away is looked at on disk only when it may
+        // be a folder that passes unfiltered: a search in a folder of many
+        // files then costs one look per file it finds, not per file there.
+        if (!folder_filter_matches(name, filter, filter_mode) && (filter_folders || found->d_type == DT_REG))
+            continue;
         char path[FOLDER_PATH_SIZE];
         const char* separator = strcmp(folder->path, "/") == 0 ? "" : "/";
         int length = snprintf(path, sizeof path, "%s%s%s", folder->path, separator, name);
