@@ -127,6 +127,9 @@ void add_path_macro(const char* name, const FOLDER* folder);
 bool path_macro_exists(const char* name);
 // The folder "$APP" and "$BASE" denote and the application name
 // ("vendor/product") used below the user's folders.
+// The game's folder below the user's data and documents folders; the
+// program and its headless tools use the same one.
+constexpr const char* APP_USER_SUB_FOLDER = "Duvanelle Developments/DUVA Baseball 14";
 void set_base_folder(const FOLDER* folder, const char* application_name);
 
 // The program's folder in the user's documents, when the run resolved it.

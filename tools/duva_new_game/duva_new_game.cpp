@@ -26,6 +26,7 @@ int answer_on_stderr(const char* title, const char* text)
 // folder, the saved games below it. False when the game data is not there.
 bool register_folders(std::string* error)
 {
+    set_base_folder(nullptr, APP_USER_SUB_FOLDER);
     FOLDER user;
     if (!user.set_to_macro("$USERPREFS", true, nullptr, true)) {
         *error = "no user folder";

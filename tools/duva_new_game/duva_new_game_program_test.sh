@@ -30,6 +30,11 @@ status=$?
 [ "$status" -eq 1 ] || fail "without data: exit $status, not 1"
 custom=$(sed -n 's/^duva_new_game: no game data in \(.*\): start the program once.*/\1/p' "$err")
 [ -n "$custom" ] || { fail "no folder named: $(cat "$err")"; exit 1; }
+# The program's own user folder, where it installs its data.
+case "$custom" in
+    */"Duvanelle Developments/DUVA Baseball 14") ;;
+    *) fail "looked in $custom, not the program's user folder" ;;
+esac
 
 # The data as the program installs it into the user's custom data.
 mkdir -p "$custom"

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* APP_USER_SUB_FOLDER = "Duvanelle Developments/DUVA Baseball 14";
 
 void log_line(const std::string& text)
 {
