@@ -114,14 +114,15 @@ bool carry_out_side(TRADE& trade, int side, TEAM* giver, TEAM* receiver, std::st
     for (int32_t id : trade.player_id[side]) {
         if (id == 0)
             continue;
-        separate(gives, &items);
         PLAYER* p = player_of(id);
         if (!p)
             continue;
+        // One released since the trade was agreed only leaves its lists.
         if (p->team_id == 0) {
             p->remove_from_team(giver, false, false);
             continue;
         }
+        separate(gives, &items);
         moved = true;
         *gives += trade_player_item(*p, style);
         move_player(trade, side, p, giver, receiver);
