@@ -111,7 +111,7 @@ int32_t last_salary(const PLAYER_CONTRACT& contract)
 }
 
 // A free-agency-eligible player at the end of his contract: he leaves, or he
-// takes the arbitration his club offered. A.4 of the yearly rollover.
+// takes the arbitration his club offered.
 void settle_free_agency_eligible(LEAGUE* league, TEAM* team, PLAYER* player)
 {
     bool free = false;
@@ -173,7 +173,7 @@ void settle_free_agency_eligible(LEAGUE* league, TEAM* team, PLAYER* player)
     }
 }
 
-// A.5: a contract no free-agency rule settles, as in a league without free
+// A contract no free-agency rule settles, as in a league without free
 // agency.
 void replace_without_free_agency(LEAGUE* league, TEAM* team, PLAYER* player)
 {
@@ -206,7 +206,7 @@ void replace_without_free_agency(LEAGUE* league, TEAM* team, PLAYER* player)
         add_league_transaction(league, player->id, team->team_id, TRANSACTION_CONTRACT, 0, "");
 }
 
-// A: the running major league contract at the rollover.
+// The running major league contract at the rollover.
 void roll_over_major_contract(LEAGUE* league, TEAM* team, PLAYER* player)
 {
     PLAYER_CONTRACT& contract = player->contract;
@@ -254,7 +254,7 @@ void roll_over_major_contract(LEAGUE* league, TEAM* team, PLAYER* player)
     replace_without_free_agency(league, team, player);
 }
 
-// B: a running minor league contract at the rollover.
+// A running minor league contract at the rollover.
 void roll_over_minor_contract(LEAGUE* league, TEAM* team, PLAYER* player)
 {
     if (player->contract_extension.years > 0) {

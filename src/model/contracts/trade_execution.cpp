@@ -114,14 +114,15 @@ bool carry_out_side(TRADE& trade, int side, TEAM* giver, TEAM* receiver, std::st
     for (int32_t id : trade.player_id[side]) {
         if (id == 0)
             continue;
-        separate(gives, &items);
         PLAYER* p = player_of(id);
         if (!p)
             continue;
+        // One released since the trade was agreed only leaves its lists.
         if (p->team_id == 0) {
             p->remove_from_team(giver, false, false);
             continue;
         }
+        separate(gives, &items);
         moved = true;
         *gives += trade_player_item(*p, style);
         move_player(trade, side, p, giver, receiver);
@@ -204,27 +205,8 @@ std::string log_side(const TRADE& trade, int side, TRADE_LOG* log)
     TRADE_ITEM_STYLE style;
     style.minor_league = " minor league ";
     style.previous_team = true;
-    std::string text;
-    int32_t items = 0;
-    for (int slot = 0; slot < TRADE_PLAYERS_USED; ++slot) {
-        const PLAYER* p = player_of(trade.player_id[side][slot]);
-        if (!p)
-            continue;
-        separate(&text, &items);
-        text += trade_player_item(*p, style);
-        snapshot_player(log, side, slot, *p);
-    }
-    for (int32_t round : trade.draft_round[side])
-        if (round != 0) {
-            separate(&text, &items);
-            text += trade_pick_item(round);
-        }
-    if (trade.cash[side] > 0) {
-        separate(&text, &items);
-        text += trade_cash_item(trade.cash[side]);
-    }
-    close_list(&text, items);
-    return text;
+    return trade_side_list(trade, side, style, TRADE_PLAYERS_USED,
+                           [&](int slot, PLAYER& p) { snapshot_player(log, side, slot, p); });
 }
 
 void write_trade_log(const TRADE& trade, TEAM* t0, TEAM* t1, int32_t message_id)

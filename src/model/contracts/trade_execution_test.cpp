@@ -107,6 +107,26 @@ TEST_F(TradeExecution, EachSideListsWhatItGives)
     }
 }
 
+// A listed player who is gone by the time the trade is carried out (no
+// such player, or released) leaves no empty item in the side's list.
+TEST_F(TradeExecution, APlayerGoneSinceLeavesNoEmptyItem)
+{
+    for (const bool released : {false, true}) {
+        SetUp();
+        if (released) {
+            PLAYER* mine = player_of(top, true);
+            trade.add_player(0, mine->id);
+            mine->team_id = 0;
+        } else {
+            trade.player_id[0][0] = 9999;
+        }
+        trade.draft_round[0][0] = 2;
+        trade.execute_trade();
+        const std::string text = top_text();
+        EXPECT_EQ(text.find("Traded a 2nd round draft pick to the "), 0u) << released << ": " << text;
+    }
+}
+
 TEST_F(TradeExecution, APlayerMovesWithHisContractAndEveryTrace)
 {
     PLAYER* mine = player_of(top, true);

@@ -61,13 +61,6 @@ std::string general_manager_of(const TEAM* team, const char* fallback)
     return fallback + team_mark(team, false);
 }
 
-void append_item(std::string* text, int32_t* items, const std::string& item)
-{
-    if ((*items)++ > 0)
-        *text += ", ";
-    *text += item;
-}
-
 std::string player_item(const PLAYER& p)
 {
     return trade_player_item(p, TRADE_ITEM_STYLE());
@@ -83,19 +76,7 @@ std::string describe_trade(const TRADE& trade, const char* send_text)
     for (int side = 0; side < 2; ++side) {
         if (side == 1)
             text += " to the " + team_mark(teams[1], true) + ", getting ";
-        int32_t items = 0;
-        for (int32_t id : trade.player_id[side])
-            if (const PLAYER* p = id > 0 ? current_database->get_player(id) : nullptr)
-                append_item(&text, &items, player_item(*p));
-        for (int32_t round : trade.draft_round[side])
-            if (round != 0)
-                append_item(&text, &items, trade_pick_item(round));
-        if (trade.cash[side] > 0)
-            append_item(&text, &items, trade_cash_item(trade.cash[side]));
-        if (items == 0)
-            text += "nothing";
-        else if (items > 1)
-            join_last_trade_item(&text);
+        text += trade_side_list(trade, side, TRADE_ITEM_STYLE(), TRADE_PLAYER_SLOTS);
     }
     return text + " in return.";
 }

@@ -40,34 +40,13 @@ void describe_side(const TRADE& trade, int side, SIDE_NEWS* out, MAIL_MESSAGE* m
     TRADE_ITEM_STYLE style;
     style.minor_league = " minor league ";
     style.previous_team = true;
-    std::string text;
-    int32_t items = 0;
-    for (int32_t id : trade.player_id[side]) {
-        PLAYER* p = id ? current_database->get_player(id) : nullptr;
-        if (!p)
-            continue;
-        text += items++ ? ", " : "";
-        text += trade_player_item(*p, style);
-        message->add_player_id(p->id);
+    const std::string text = trade_side_list(trade, side, style, TRADE_PLAYER_SLOTS, [&](int, PLAYER& p) {
+        message->add_player_id(p.id);
         PLAYER*& best = out->centrepiece;
-        if (!best || p->values.overall_value > best->values.overall_value ||
-            (p->values.overall_value == best->values.overall_value && p->id > best->id))
-            best = p;
-    }
-    for (int32_t round : trade.draft_round[side]) {
-        if (round == 0)
-            continue;
-        text += items++ ? ", " : "";
-        text += trade_pick_item(round);
-    }
-    if (trade.cash[side] > 0) {
-        text += items++ ? ", " : "";
-        text += trade_cash_item(trade.cash[side]);
-    } else if (items == 0) {
-        text = "nothing";
-    }
-    if (items > 1)
-        join_last_trade_item(&text);
+        if (!best || p.values.overall_value > best->values.overall_value ||
+            (p.values.overall_value == best->values.overall_value && p.id > best->id))
+            best = &p;
+    });
     out->list.set(text.c_str());
 }
 

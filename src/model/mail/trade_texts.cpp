@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "model/contracts/trade.h"
 #include "model/database/database.h"
 #include "model/mail/message_frame.h"
 #include "model/player/player.h"
@@ -65,4 +66,41 @@ void join_last_trade_item(std::string* text)
             return;
         }
     }
+}
+
+std::string trade_side_list(const TRADE& trade, int side, const TRADE_ITEM_STYLE& style, int slots,
+                            const std::function<void(int slot, PLAYER& player)>& visit)
+{
+    if (side < 0 || side > 1)
+        return "nothing";
+    std::string text;
+    int32_t items = 0;
+    const auto separate = [&]() {
+        if (items++ > 0)
+            text += ", ";
+    };
+    for (int slot = 0; slot < slots && slot < TRADE_PLAYER_SLOTS; ++slot) {
+        const int32_t id = trade.player_id[side][slot];
+        PLAYER* p = id > 0 && current_database ? current_database->get_player(id) : nullptr;
+        if (!p)
+            continue;
+        separate();
+        text += trade_player_item(*p, style);
+        if (visit)
+            visit(slot, *p);
+    }
+    for (int32_t round : trade.draft_round[side])
+        if (round != 0) {
+            separate();
+            text += trade_pick_item(round);
+        }
+    if (trade.cash[side] > 0) {
+        separate();
+        text += trade_cash_item(trade.cash[side]);
+    }
+    if (items == 0)
+        text = "nothing";
+    else if (items > 1)
+        join_last_trade_item(&text);
+    return text;
 }

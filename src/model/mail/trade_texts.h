@@ -4,9 +4,11 @@
 // and the trade letters.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class PLAYER;
+class TRADE;
 
 // How a player item reads: the text before his position when his team is
 // a minor-league one, whose team that is (his present one or the one he
@@ -28,3 +30,10 @@ std::string trade_cash_item(int32_t amount);
 // "," at position 0 or 1 or not after a digit, so that the thousands
 // separators of a money amount stay.
 void join_last_trade_item(std::string* text);
+
+// The side's players of the first `slots` slots told as the style says,
+// then its picks and its cash, as one list: ", " between the items, " and"
+// before the last of several, "nothing" for an empty side. visit, when
+// given, sees each listed player with his slot.
+std::string trade_side_list(const TRADE& trade, int side, const TRADE_ITEM_STYLE& style, int slots,
+                            const std::function<void(int slot, PLAYER& player)>& visit = {});

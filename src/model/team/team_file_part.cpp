@@ -269,9 +269,11 @@ const char* part_fault(const TEAM_FILE_PART& p, const TEAM_FILE_SCOPE& scope)
         for (int32_t id : list)
             if (!in(players, id))
                 return "a roster list names a player outside the organisation";
+    // The not-interested list names other clubs' players; only a cell
+    // naming no one at all is damage.
     for (int32_t id : p.not_interested_list)
-        if (!in(players, id) || id == 0)
-            return "the trading block names a player outside the organisation";
+        if (id <= 0)
+            return "the not-interested list names no player";
     for (int32_t id : {p.head_scout, p.scouts[0], p.scouts[1], p.scouts[2], p.scouts[3], p.scouts[4], p.manager,
                        p.general_manager, p.pitching_coach, p.hitting_coach, p.bench_coach, p.doctor})
         if (!in(scope.staff, id))
@@ -421,13 +423,16 @@ void apply_team_file_part(TEAM* team, const TEAM_FILE_PART& p)
         add_id(team->nation_list, id);
     team->playoff_additions = p.playoff_additions;
     team->allow_sp_in_relief = p.allow_sp_in_relief;
-    // At most this many ids join the trading block from one file; one
-    // already on it is not listed twice.
+    // At most this many ids join the not-interested list from one file; one
+    // already on it is not listed twice, one naming no player of this
+    // database is dropped.
     int32_t added = 0;
     for (int32_t id : p.not_interested_list) {
         if (added >= TEAM_NOT_INTERESTED_LOAD_LIMIT)
             break;
         ++added;
+        if (current_database && !current_database->get_player(id))
+            continue;
         if (!list_has(team->not_interested_list, id))
             add_id(team->not_interested_list, id);
     }

@@ -661,4 +661,20 @@ TEST_F(TeamFileExchange, APickSignedOnTheOwnersMachineJoinsTheRoster)
     EXPECT_EQ(top->team_id, pick->organization_id);
 }
 
+// The not-interested list names the players of other clubs the owner does
+// not want offered: they travel with the file; an id naming nobody is dropped.
+TEST_F(TeamFileExchange, TheNotInterestedListNamesOtherClubsPlayers)
+{
+    PLAYER* outsider = player_of(other, 2);
+    ASSERT_TRUE(top->add_not_interested(outsider->id));
+    ASSERT_TRUE(top->add_not_interested(9999));
+    ASSERT_TRUE(export_team_file(top));
+    top->clear_not_interested();
+
+    ASSERT_EQ(0, import_team_file(top));
+    EXPECT_TRUE(top->is_not_interested(outsider->id));
+    EXPECT_FALSE(top->is_not_interested(9999));
+    EXPECT_EQ(1, top->not_interested_list.count);
+}
+
 }  // namespace
