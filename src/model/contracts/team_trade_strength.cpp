@@ -37,7 +37,9 @@ enum SORT_KEY { KEY_PITCHING, KEY_FIELD, KEY_HITTING, KEY_VS_LEFT, SORT_KEYS };
 
 struct ENTRY {
     PLAYER* p = nullptr;
-    int32_t key = 0;  // the value of the current sort
+    // The current sort's value over the player's id, as one number: the
+    // comparisons then read no player.
+    uint64_t order = 0;
     int16_t keys[SORT_KEYS] = {};
     int32_t slot = 0;
     int32_t best = 0;
@@ -119,13 +121,19 @@ void score_entry(ENTRY* e, const TEAM& team, const LEAGUE& league, int32_t mode,
         e->score = rounded(0.8 * e->score);
 }
 
+// Value down, then id down. Both halves are shifted to unsigned so that
+// comparing the one number answers as comparing value, then id, would.
+// Most passes but the current ones sort by one value (the career or the
+// talent value): entries already in strict order have only that one
+// sorted order and are left as they are.
 void sort_entries(std::vector<ENTRY>* entries, SORT_KEY which)
 {
     for (ENTRY& e : *entries)
-        e.key = e.keys[which];
-    std::sort(entries->begin(), entries->end(), [](const ENTRY& a, const ENTRY& b) {
-        return a.key != b.key ? a.key > b.key : a.p->id > b.p->id;
-    });
+        e.order = uint64_t(uint16_t(e.keys[which]) ^ 0x8000u) << 32 | (uint32_t(e.p->id) ^ 0x80000000u);
+    const auto before = [](const ENTRY& a, const ENTRY& b) { return a.order > b.order; };
+    const auto out_of_order = [&](const ENTRY& a, const ENTRY& b) { return !before(a, b); };
+    if (std::adjacent_find(entries->begin(), entries->end(), out_of_order) != entries->end())
+        std::sort(entries->begin(), entries->end(), before);
 }
 
 }  // namespace

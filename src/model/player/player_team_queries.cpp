@@ -327,6 +327,9 @@ int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
         potential ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
     const double v = internal_pitching_ratings_misc.velocity;
     const int32_t half = b / 2;
+    // The lower thresholds are the same for every pitch.
+    const int32_t usable_bar = round_to_int(0.8 * half);
+    const int32_t low_level_decent_bar = round_to_int(0.75 * half);
     int32_t good = 0, decent = 0, usable = 0, sum = 0;
     for (int32_t kind = 1; kind <= PITCH_KINDS; ++kind) {
         const double r = pitch_rating_of(pitches, kind);
@@ -347,9 +350,9 @@ int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
         const int32_t weight = knuckleball ? 2 : 1;
         const bool is_good = value >= b;
         bool is_decent = value >= half;
-        bool is_usable = value >= round_to_int(0.8 * half);
+        bool is_usable = value >= usable_bar;
         if (!knuckleball) {
-            if (level == 4 && value >= round_to_int(0.75 * half))
+            if (level == 4 && value >= low_level_decent_bar)
                 is_decent = true;
             if (level > 4)
                 is_decent = true;
