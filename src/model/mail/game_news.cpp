@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/game/game.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
 #include "model/mail/message_frame.h"
@@ -17,9 +18,12 @@ GAME_NEWS_OBSERVER game_news_observer = nullptr;
 
 namespace {
 
+GAME_RECAP_SOURCE recap_source = nullptr;
+
 constexpr int32_t NEWS_IMPORTANCE = 3;
 constexpr int32_t TYPE_DUZ_NEWS = 3;
 constexpr int32_t TITLE_HYPE = 3;
+constexpr int32_t RECAP_HYPE = 2;
 constexpr int32_t LEAGUE_SUBJECT = 438;
 constexpr int32_t LEAGUE_BODY = 439;
 constexpr int32_t ASSOCIATION_SUBJECT = 748;
@@ -92,4 +96,24 @@ void send_association_championship_news(GAME* game, TEAM* winner, TEAM* loser)
         category_text(ASSOCIATION_BODY, winner, OBJECT_KIND_TEAM, loser, OBJECT_KIND_TEAM, game, OBJECT_KIND_GAME,
                       &score, OBJECT_KIND_TEXT, &name, OBJECT_KIND_TEXT);
     post_message(title_message(winner, loser), subject, body);
+}
+
+void set_game_recap_source(GAME_RECAP_SOURCE source)
+{
+    recap_source = source;
+}
+
+int32_t send_game_recap_news(GAME* game)
+{
+    TEAM* first_team = game ? game->teams[0] : nullptr;
+    if (!recap_source || !first_team || !game->league)
+        return 0;
+    KELM_STRING subject;
+    KELM_STRING text;
+    if (!recap_source(game, &subject, &text))
+        return 0;
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_DUZ_NEWS, SENDER_NEWS, first_team->team_id, 0);
+    message->hype = RECAP_HYPE;
+    message->add_league_id(game->league->league_id);
+    return post_message(message, subject.c_str(), text.c_str());
 }

@@ -1,15 +1,29 @@
 #pragma once
-// The league news a finished game writes: titles won.
+// The league news a game writes: titles won, and the recap its user wrote.
 
 #include <cstdint>
 
 class GAME;
+class KELM_STRING;
 class TEAM;
 
 // The league (association) championship decided by the game: the series
 // score, larger number first, and both teams and leagues linked.
 void send_championship_news(GAME* game, TEAM* winner, TEAM* loser);
 void send_association_championship_news(GAME* game, TEAM* winner, TEAM* loser);
+
+// The recap headline and text the user wrote for the game in the game
+// screen's recap editor; false when there is none. The model cannot reach
+// the screen, so the application registers the editor's reader here.
+using GAME_RECAP_SOURCE = bool (*)(GAME* game, KELM_STRING* subject, KELM_STRING* text);
+// Null unregisters.
+void set_game_recap_source(GAME_RECAP_SOURCE source);
+
+// The game's recap as news of its league from its first team, headline and
+// text as the user wrote them: the new message's id. 0, nothing sent, with
+// no recap source registered, when it gives no recap, or without the game,
+// its first team or its league.
+int32_t send_game_recap_news(GAME* game);
 
 // Watches every game news call (composer name, the winner's team id, 0);
 // set by tests. Null: nothing is called.

@@ -1,9 +1,10 @@
-// The titles and the owner's succession as league news.
+// The titles, the owner's succession and the user's game recaps as league news.
 
 #include "model/mail/game_news.h"
 
 #include <string>
 
+#include "model/game/game.h"
 #include "model/mail/mail_test_support.h"
 #include "model/mail/season_turn_news.h"
 #include "model/season/playoff_series.h"
@@ -23,6 +24,37 @@ protected:
     }
 
     TEAM* loser = nullptr;
+};
+
+// The recap editor as the game screen would register it: the texts it
+// holds, or none.
+bool recap_written = true;
+bool written_recap(GAME*, KELM_STRING* subject, KELM_STRING* text)
+{
+    if (!recap_written)
+        return false;
+    subject->set("Herons edge Otters");
+    text->set("A walk-off single in the ninth.\nThe crowd stayed late.");
+    return true;
+}
+
+class GameRecapNews : public GameNews {
+protected:
+    void SetUp() override
+    {
+        GameNews::SetUp();
+        game.teams[0] = loser;
+        game.teams[1] = team;
+        game.league = league;
+        recap_written = true;
+    }
+    void TearDown() override
+    {
+        set_game_recap_source(nullptr);
+        GameNews::TearDown();
+    }
+
+    GAME game;
 };
 
 }  // namespace
@@ -69,4 +101,45 @@ TEST_F(GameNews, ANewOwnerIsNewsAndALetterToTheManager)
     send_owner_change_news(team, old_owner, new_owner);
     ASSERT_EQ(database->messages.count, before + 3);
     EXPECT_EQ(subject_of(last()), "Team Owner Changes");
+}
+
+TEST_F(GameRecapNews, TheUsersRecapIsNewsOfTheGamesLeague)
+{
+    set_game_recap_source(written_recap);
+    const int32_t before = database->messages.count;
+    const int32_t id = send_game_recap_news(&game);
+    ASSERT_EQ(database->messages.count, before + 1);
+    EXPECT_NE(id, 0);
+    EXPECT_EQ(last()->message_id, id);
+    EXPECT_EQ(subject_of(last()), "Herons edge Otters");
+    EXPECT_EQ(body_of(last()), "A walk-off single in the ninth.\nThe crowd stayed late.");
+    EXPECT_EQ(last()->message_type, 3);
+    EXPECT_EQ(last()->importance, 3);
+    EXPECT_EQ(last()->hype, 2);
+    EXPECT_EQ(last()->sender_type, 5);
+    EXPECT_EQ(last()->sender_id, loser->team_id) << "the game's first team sends it";
+    EXPECT_EQ(last()->league_id[0], league->league_id);
+    EXPECT_EQ(last()->team_id[0], 0) << "only the league is linked";
+}
+
+TEST_F(GameRecapNews, WithoutARecapNothingIsSent)
+{
+    struct CASE {
+        bool source;
+        bool written;
+        bool league;
+        const char* why;
+    } cases[] = {{false, true, true, "no recap source registered"},
+                 {true, false, true, "the editor holds no recap"},
+                 {true, true, false, "the game has no league"}};
+    for (const CASE& c : cases) {
+        set_game_recap_source(c.source ? written_recap : nullptr);
+        recap_written = c.written;
+        game.league = c.league ? league : nullptr;
+        const int32_t before = database->messages.count;
+        EXPECT_EQ(send_game_recap_news(&game), 0) << c.why;
+        EXPECT_EQ(database->messages.count, before) << c.why;
+    }
+    set_game_recap_source(written_recap);
+    EXPECT_EQ(send_game_recap_news(nullptr), 0) << "no game";
 }

@@ -4,7 +4,9 @@
 
 #include "model/mail/trade_letters.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/contracts/trade.h"
 #include "model/mail/mail_test_support.h"
@@ -172,4 +174,60 @@ TEST_F(TradeLetters, ATradeDemandIsNews)
     EXPECT_EQ(m->player_id[0], p->id);
     EXPECT_EQ(m->message_type, 3);
     EXPECT_EQ(m->hype, 1);
+}
+
+TEST_F(TradeLetters, AtMostTenSuggestionsCheapestFirst)
+{
+    // Out for the season, none of our players changes the partner's
+    // strength: each alone leaves it the slight gain of our first-round pick
+    // against its fifth-rounder, so all twelve are valid suggestions and only
+    // ten may be named.
+    trade.draft_round[0][0] = 1;
+    trade.draft_round[1][0] = 5;
+    const struct {
+        const char* last;
+        int32_t value;
+    } roster[] = {{"Abel", 70}, {"Birch", 20}, {"Cole", 55}, {"Drake", 20}, {"Ennis", 90}, {"Ford", 10},
+                  {"Grant", 40}, {"Hayes", 80}, {"Irwin", 30}, {"Joyce", 60}, {"Keane", 5}, {"Lowe", 50}};
+    std::vector<PLAYER*> players;
+    for (const auto& r : roster) {
+        PLAYER* p = aged("Gus", r.last, 27, team);
+        p->values.career_value = r.value;
+        p->injury_left = 120;
+        team->rosters[ROSTER_ALL][players.size()] = p->id;
+        players.push_back(p);
+    }
+    // The pick base that makes the partner's gain slight: accepted, not
+    // eagerly.
+    TRADE probe = trade;
+    probe.add_player(0, players[0]->id);
+    league->position_value_avg[5] = 0;
+    int32_t code = -1;
+    for (int16_t all = 1; all < 2000 && (code < 1 || code > 3); ++all) {
+        league->position_value_avg[0] = all;
+        code = probe.evaluate_trade(1);
+    }
+    ASSERT_TRUE(code >= 1 && code <= 3) << code;
+    std::vector<PLAYER*> expected = players;
+    std::sort(expected.begin(), expected.end(), [](const PLAYER* a, const PLAYER* b) {
+        return a->values.career_value != b->values.career_value ? a->values.career_value < b->values.career_value
+                                                                : a->id < b->id;
+    });
+    compose_trade_reaction(team, partner, &trade, -3);
+    const std::string body = body_of(last());
+    const std::string opening = " However, if you'd add any of the following players, we'd have a deal: ";
+    const size_t at = body.find(opening);
+    ASSERT_NE(at, std::string::npos) << body;
+    const std::string list = body.substr(at + opening.size(), body.find(".\"", at) - at - opening.size());
+    size_t from = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const size_t found = list.find(link(expected[i]));
+        if (i < 10) {
+            ASSERT_NE(found, std::string::npos) << "suggestion " << i << " missing: " << list;
+            EXPECT_GE(found, from) << "suggestion " << i << " out of order: " << list;
+            from = found;
+        } else {
+            EXPECT_EQ(found, std::string::npos) << "an eleventh suggestion: " << list;
+        }
+    }
 }
