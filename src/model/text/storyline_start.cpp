@@ -260,8 +260,19 @@ bool process_due_ongoing_stories(STORYLINE_ENGINE* engine, const CALENDAR_DATE& 
             continue;
         if (today.is_earlier_than(story->due_date))
             continue;
-        if (proceed_ongoing_story(-1, engine, story, today))
+        // Without a circle no story sends more articles on one day than
+        // its storyline has; a circle waits for the next day.
+        if (!story->steps_day.equals(today)) {
+            story->steps_day = today;
+            story->steps_on_day = 0;
+        }
+        const STORYLINE* storyline = find_storyline(engine, story->storyline_id.c_str());
+        if (storyline && story->steps_on_day >= storyline->articles.count)
+            continue;
+        if (proceed_ongoing_story(-1, engine, story, today)) {
+            ++story->steps_on_day;
             return true;
+        }
     }
     return false;
 }
