@@ -186,9 +186,11 @@ bool start_storyline(STORYLINE_ENGINE* engine, int32_t event, const CALENDAR_DAT
     } else {
         delete story;
     }
-    std::string line = "Storyline started. ID: \"" + std::string(storyline->id.c_str()) +
-                       "\" - total_usage_counter: " + std::to_string(storyline->usage_count);
-    add_to_log_file("start_storyline", line.c_str());
+    if (gs_trace_mode) {
+        const std::string line = "Storyline started. ID: \"" + std::string(storyline->id.c_str()) +
+                                 "\" - total_usage_counter: " + std::to_string(storyline->usage_count);
+        add_to_log_file("start_storyline", line.c_str());
+    }
     engine->sort_storylines_by_usage();
     point_at_tables(storyline, nullptr);
     return true;
