@@ -64,38 +64,6 @@ struct LEAGUE_BUILD {
     uint8_t neutralized;
 };
 
-bool is_major_league_code(const char* code)
-{
-    return std::string(code) == "AL" || std::string(code) == "NL";
-}
-
-// The year field of a raw Teams line: the text before its first comma,
-// double quotes dropped; -1 when it is no number.
-int32_t raw_line_year(const char* line)
-{
-    std::string field;
-    for (const char* p = line; *p && *p != ','; ++p)
-        if (*p != '"')
-            field.push_back(*p);
-    int32_t year = 0;
-    return parse_csv_number(field.c_str(), &year) ? year : -1;
-}
-
-// Field lists of the selected rows, owned.
-struct CSV_ROWS {
-    CSV_ROWS() = default;
-    CSV_ROWS(const CSV_ROWS&) = delete;
-    CSV_ROWS& operator=(const CSV_ROWS&) = delete;
-    ~CSV_ROWS()
-    {
-        for (PTRARRAY* row : rows) {
-            free_csv_field_list(row);
-            delete row;
-        }
-    }
-    std::vector<PTRARRAY*> rows;
-};
-
 // The AL and NL lines of the year in Teams.csv. False when the file does not
 // open, or when a line of the year has no second field (the file is then
 // not taken as the season's table).
@@ -116,15 +84,11 @@ bool read_teams_csv(const FOLDER* folder, int32_t year, CSV_ROWS* out)
             cut = file->line_cut;
         if (dropped || raw_line_year(line) != year)
             continue;
-        const char* comma = std::strchr(line, ',');
-        if (!comma) {
+        std::string code;
+        if (!raw_league_code(line, &code)) {
             usable = false;
             break;
         }
-        std::string code;
-        for (const char* p = comma + 1; *p && *p != ','; ++p)
-            if (*p != '"')
-                code.push_back(*p);
         if (!is_major_league_code(code.c_str()))
             continue;
         auto* row = new PTRARRAY(15);

@@ -62,11 +62,6 @@ constexpr uint8_t SERIES_TABLE_CODE = 14;
 // The seasons a history can hold; a later year in the files is damage.
 constexpr int32_t LAST_PLAUSIBLE_SEASON = 9999;
 
-bool is_major_league_code(const char* code)
-{
-    return std::strcmp(code, "AL") == 0 || std::strcmp(code, "NL") == 0;
-}
-
 int32_t int_column(const PTRARRAY* row, int32_t n)
 {
     return clamp_count(row_number(row, n), INT32_MAX);
@@ -81,34 +76,6 @@ bool mark_set(const char* text)
 {
     return std::strcmp(text, "Y") == 0;
 }
-
-// The year of a raw line: the text before its first comma, double quotes
-// dropped; -1 when it is no number.
-int32_t raw_line_year(const char* line)
-{
-    std::string field;
-    for (const char* p = line; *p && *p != ','; ++p)
-        if (*p != '"')
-            field.push_back(*p);
-    int32_t year = 0;
-    return parse_csv_number(field.c_str(), &year) ? year : -1;
-}
-
-// Field lists of a file's kept lines, owned.
-struct CSV_ROWS {
-    CSV_ROWS() = default;
-    CSV_ROWS(const CSV_ROWS&) = delete;
-    CSV_ROWS& operator=(const CSV_ROWS&) = delete;
-    ~CSV_ROWS()
-    {
-        for (PTRARRAY* row : rows) {
-            free_csv_field_list(row);
-            delete row;
-        }
-    }
-    std::vector<const PTRARRAY*> view() const { return {rows.begin(), rows.end()}; }
-    std::vector<PTRARRAY*> rows;
-};
 
 enum class LINE_RULE { SKIP, KEEP, FAIL };
 
@@ -150,20 +117,6 @@ bool read_rows(const FOLDER* folder, const char* name, CSV_ROWS* out, RULE rule)
     }
     close_text_file(&file);
     return usable;
-}
-
-// The league code of a raw line, quotes dropped; false when the line has
-// no second field.
-bool raw_league_code(const char* line, std::string* code)
-{
-    const char* comma = std::strchr(line, ',');
-    if (!comma)
-        return false;
-    code->clear();
-    for (const char* p = comma + 1; *p && *p != ','; ++p)
-        if (*p != '"')
-            code->push_back(*p);
-    return true;
 }
 
 struct HISTORY_BUILD {

@@ -77,5 +77,10 @@ public:
     CALENDAR_DATE due_date;     // unset while awaiting a reply
     int32_t variant = -1;       // -1: not chosen yet
     uint8_t finished = 0;       // never stored
+    // The due steps taken on steps_day, never stored: a storyline whose
+    // articles follow each other in a circle without a wait would otherwise
+    // step the story again and again on one day.
+    CALENDAR_DATE steps_day;
+    int32_t steps_on_day = 0;
     STORYLINE_DATA_SOURCE sources[STORY_SOURCE_COUNT];
 };

@@ -193,8 +193,10 @@ void create_storyline_msg(DATABASE* database)
     if (const LEAGUE* league = engine->league)
         message->add_league_id(league->league_id);
     database->add_mail_message(message, 0);
-    const std::string line = "\"" + std::string(engine->storyline_id.c_str()) + "\" - " + subject;
-    add_to_log_file("create_storyline_msg", line.c_str());
+    if (gs_trace_mode) {
+        const std::string line = "\"" + std::string(engine->storyline_id.c_str()) + "\" - " + subject;
+        add_to_log_file("create_storyline_msg", line.c_str());
+    }
 }
 
 void list_reply_options(const char* storyline_id, int32_t article_id, const STORYLINE_ENGINE* engine,

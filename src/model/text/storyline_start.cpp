@@ -186,9 +186,11 @@ bool start_storyline(STORYLINE_ENGINE* engine, int32_t event, const CALENDAR_DAT
     } else {
         delete story;
     }
-    std::string line = "Storyline started. ID: \"" + std::string(storyline->id.c_str()) +
-                       "\" - total_usage_counter: " + std::to_string(storyline->usage_count);
-    add_to_log_file("start_storyline", line.c_str());
+    if (gs_trace_mode) {
+        const std::string line = "Storyline started. ID: \"" + std::string(storyline->id.c_str()) +
+                                 "\" - total_usage_counter: " + std::to_string(storyline->usage_count);
+        add_to_log_file("start_storyline", line.c_str());
+    }
     engine->sort_storylines_by_usage();
     point_at_tables(storyline, nullptr);
     return true;
@@ -260,8 +262,19 @@ bool process_due_ongoing_stories(STORYLINE_ENGINE* engine, const CALENDAR_DATE& 
             continue;
         if (today.is_earlier_than(story->due_date))
             continue;
-        if (proceed_ongoing_story(-1, engine, story, today))
+        // Without a circle no story sends more articles on one day than
+        // its storyline has; a circle waits for the next day.
+        if (!story->steps_day.equals(today)) {
+            story->steps_day = today;
+            story->steps_on_day = 0;
+        }
+        const STORYLINE* storyline = find_storyline(engine, story->storyline_id.c_str());
+        if (storyline && story->steps_on_day >= storyline->articles.count)
+            continue;
+        if (proceed_ongoing_story(-1, engine, story, today)) {
+            ++story->steps_on_day;
             return true;
+        }
     }
     return false;
 }

@@ -305,6 +305,28 @@ TEST_F(StorylineStart, DueStoriesGoOnOnePerCall)
     EXPECT_EQ(count_ongoing_stories(nullptr, engine), 1);
 }
 
+TEST_F(StorylineStart, ACircleWithoutWaitStepsNoMoreThanItsArticlesADay)
+{
+    // Article 2 follows article 1 and itself at once: the day loop, which
+    // steps due stories until none is left, would never end.
+    STORYLINE* storyline = add_storyline("circle");
+    add_article(storyline, 1, {}, "First", "one");
+    STORYLINE_ARTICLE* again = add_article(storyline, 2, {1, 2}, "Again", "again");
+    again->wait_days_min = again->wait_days_max = 0;
+    ASSERT_TRUE(start(0));
+    CALENDAR_DATE day = database->world->current_date;
+    int32_t steps = 0;
+    while (steps < 1000 && process_due_ongoing_stories(engine, day))
+        ++steps;
+    EXPECT_EQ(steps, 2);
+    day.add_days(1);
+    EXPECT_TRUE(process_due_ongoing_stories(engine, day));
+    EXPECT_EQ(story(0)->last_article, 2);
+
+    // The whole run of the test tools ends too.
+    EXPECT_GT(run_ongoing_stories_to_end(database), 0);
+}
+
 TEST_F(StorylineStart, TestToolsForceAndRunStories)
 {
     STORYLINE* chain = add_storyline("chain", {TRIGGER_PLAYER_TRADED});

@@ -1,7 +1,5 @@
 #include "model/text/storyline_triggers.h"
 
-#include "model/text/storyline_start.h"
-
 #include <cstring>
 
 #include "model/database/database.h"
