@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "model/text/storyline_article.h"
 #include "model/text/storyline_engine.h"
 #include "model/text/storyline_triggers.h"
+#include "platform/file_size_limit_test_support.h"
 #include "platform/folder.h"
 #include "reports/templates_test_support.h"
 
@@ -105,6 +107,24 @@ TEST_F(StorylineDebugPages, FreshCountsAreEmptyAndNamelessEventsLeftOut)
 
     engine->storylines.clear();
     EXPECT_FALSE(write_storyline_debug_pages(engine));
+}
+
+// A full disk: the pages report that they were not written, whether the
+// first page is cut or only the long list of trigger events, the last one.
+TEST_F(StorylineDebugPages, AFailedWriteIsReported)
+{
+    ASSERT_TRUE(write_storyline_debug_pages(engine));
+    const size_t events = page("sl_trigger_events.html").size();
+    size_t others = 0;
+    for (const char* name : {"sl_stats.html", "sl_article_stats.html", "sl_stats_totals.html"})
+        others = std::max(others, page(name).size());
+    ASSERT_LT(others, events);
+    for (const rlim_t limit : {rlim_t(100), rlim_t(others + 1)}) {
+        const int result = run_with_file_size_limit(limit, [this] { return write_storyline_debug_pages(engine) ? 1 : 0; });
+        EXPECT_EQ(result, 0) << "limit " << limit;
+    }
+    EXPECT_TRUE(write_storyline_debug_pages(engine));
+    EXPECT_EQ(page("sl_trigger_events.html").size(), events);
 }
 
 }  // namespace

@@ -132,7 +132,8 @@ protected:
     }
     void TearDown() override
     {
-        set_message_box_answer_provider([](const char*, const char*) { return int(MESSAGE_BOX_ANSWER_OK); });
+        // No provider is the default every later test starts from.
+        set_message_box_answer_provider(nullptr);
     }
     // The page of the player with the echo templates.
     std::string echo_page(const PLAYER* player)

@@ -105,7 +105,7 @@ public:
         gs_startup_settings = saved_settings;
         current_league_id = saved_league_id;
         delete database;
-        current_database = nullptr;
+        current_database = earlier_current;
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
@@ -260,6 +260,7 @@ private:
 
     STARTUP_SETTINGS saved_settings = gs_startup_settings;
     int32_t saved_league_id = current_league_id;
+    DATABASE* earlier_current = current_database;
     SAVED_MACRO saved_custom_data{"$MYCUSTDATA"};
     SAVED_MACRO saved_app_data{"$MYAPPDATA"};
 };

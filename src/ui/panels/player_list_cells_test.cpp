@@ -34,6 +34,7 @@ protected:
         database = new DATABASE("Cells.lg");
         database->world = new WORLD(database);
         database->world->current_date.set_date(6, 2027, 15);
+        earlier_current = current_database;
         current_database = database;
         league = new LEAGUE();
         league->league_id = 1;
@@ -56,7 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        current_database = nullptr;
+        current_database = earlier_current;
         delete database;
         SKINNED_BENCH::TearDown();
     }
@@ -88,6 +89,7 @@ protected:
     }
 
     DATABASE* database = nullptr;
+    DATABASE* earlier_current = nullptr;
     LEAGUE* league = nullptr;
     TEAM* team = nullptr;
     PLAYER_LIST_CELL_STYLES styles;
