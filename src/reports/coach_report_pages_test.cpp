@@ -74,12 +74,16 @@ TEST(ReportLeague, CoachAndManagerPages)
     EXPECT_TRUE(check_report_page(coach_file));
     std::string page = read_report_page(coach_file);
     EXPECT_NE(page.find("Coach Report for Abe &lt;&amp;&quot; Quill"), std::string::npos);
-    EXPECT_NE(page.find("Abe &lt;&amp;&#39; Quill"), std::string::npos + 0 * page.size())
+    EXPECT_NE(page.find("<div class=\"coach_name\">Abe &lt;&amp;&#39; Quill"), std::string::npos)
         << "the header's full name has the quote as an apostrophe";
     EXPECT_EQ(count_in_page(page, "Won Championship"), 1u);
     EXPECT_EQ(count_in_page(page, "Made Playoffs"), 1u);
     EXPECT_NE(page.find("3 Years"), std::string::npos);
-    EXPECT_NE(page.find(" GB"), std::string::npos) << "a coach with a team shows its record";
+    EXPECT_NE(page.find(coach_report_team_status(team->standing.w, team->standing.l, team->standing.pct,
+                                                 team->standing.gb)),
+              std::string::npos)
+        << "a coach with a team shows its record";
+    EXPECT_NE(page.find("Manager"), std::string::npos);
 
     coach->team_id = 0;
     coach->league_id = 0;
