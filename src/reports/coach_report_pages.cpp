@@ -71,7 +71,6 @@ void set_person_header(TEMPLATES_ENGINE* page, PERSON& person, int32_t id, const
     if (team) {
         header->set_token("TEAM_ID", id_text(team->team_id).c_str());
         header->set_text_token("TEAMNAME", team_name_with_parent(*team).c_str());
-        header->set_text_token("TEAM_NAME", team_name_with_parent(*team).c_str());
         header->set_text_token("TEAMNICK", team->nickname.c_str());
         header->set_token("TEAM_STATUS", coach_report_team_status(team->standing.w, team->standing.l,
                                                                   team->standing.pct, team->standing.gb)
@@ -83,16 +82,17 @@ void set_person_header(TEMPLATES_ENGINE* page, PERSON& person, int32_t id, const
         header->set_text_token("LEAGUENAME", league->name.c_str());
         header->set_text_token("LEAGUE_ABBR", league->abbr.c_str());
     }
-    header->set_text_token("COACHPHOTO", (std::string("../images/person_pictures/") + person.get_picture_path()).c_str());
+    header->set_text_token("COACHPHOTO",
+                           (std::string("../images/person_pictures/") + person.get_picture_path()).c_str());
     header->set_token("COACH_ID", id_text(id).c_str());
-    header->set_text_token("COACH_NAME", person.get_full_name(false).c_str());
     header->set_text_token("FULL_NAME", quotes_to_apostrophes(person.get_full_name(false).c_str()).c_str());
     header->set_text_token("FULL_NAME_NICK", quotes_to_apostrophes(person.get_full_name(true).c_str()).c_str());
     header->set_token("AGE", id_text(person.age).c_str());
     header->set_token("DATE", get_date_text(today, DAY_DATE_STYLE));
     header->set_text_token("POSITION", position);
     if (!person.get_nick_name().is_empty())
-        header->set_token("NICKNAME", (std::string("&quot;") + escape_html_text(person.get_nick_name().c_str()) + "&quot;").c_str());
+        header->set_token("NICKNAME",
+                          (std::string("&quot;") + escape_html_text(person.get_nick_name().c_str()) + "&quot;").c_str());
     page->set_token("PAGE_HEADER_COACH", header->get_text());
 }
 
