@@ -1,8 +1,9 @@
-<div class="header_coach" style="background-color:[%TEAM_BG_COLOR];color:[%TEAM_FG_COLOR]">
+<div class="header_coach">
 <table class="header_coach"><tr>
-<td class="logo"><a href="../teams/team_[%TEAM_ID].html"><img src="[%TEAM_LOGO_50]" alt="[%TEAM_NAME]"></a></td>
-<td class="title"><div class="coach_name">[%COACH_NAME]</div>
-<div class="team_name">[%TEAM_NAME]</div></td>
+<td class="title"><div class="coach_name">[%FULL_NAME] [%NICKNAME]</div>
+<div class="position">[%POSITION], age [%AGE]</div>
+<div class="team_name">[%TEAMNAME] [%LEAGUE_ABBR]</div>
+<div class="team_status">[%TEAM_STATUS]</div></td>
 <td class="date">[%DATE]</td>
 </tr></table>
 </div>
