@@ -2,6 +2,7 @@
 // Helpers shared by the database tests (test code only).
 
 #include <cstdlib>
+#include <stdlib.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,6 +27,20 @@ inline std::string installed_data_path()
     std::filesystem::path model =
         test_data ? test_data : std::filesystem::path(__FILE__).parent_path().parent_path();
     return (model.parent_path().parent_path() / "data").lexically_normal().string();
+}
+
+// A new empty folder "<prefix>_XXXXXX" below $DUVA_HOME (else /tmp); empty
+// when it cannot be made.
+inline std::filesystem::path make_scratch_test_folder(const char* prefix)
+{
+    const char* home = std::getenv("DUVA_HOME");
+    const std::filesystem::path base = home && home[0] ? home : "/tmp";
+    std::error_code ignored;
+    std::filesystem::create_directories(base, ignored);
+    const std::string pattern = (base / (std::string(prefix) + "_XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    return mkdtemp(name.data()) ? std::filesystem::path(name.data()) : std::filesystem::path();
 }
 
 // Path macros live for the whole process: a test that points one at its

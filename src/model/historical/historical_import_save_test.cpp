@@ -46,14 +46,8 @@ protected:
 
     void SetUp() override
     {
-        const char* home = std::getenv("DUVA_HOME");
-        fs::path base = home && home[0] ? home : "/tmp";
-        fs::create_directories(base);
-        std::string pattern = (base / "historical_save_XXXXXX").string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        root = name.data();
+        root = make_scratch_test_folder("historical_save");
+        ASSERT_FALSE(root.empty());
         for (const char* sub : {"saved_games", "custdata", "tables"})
             fs::create_directories(root / sub);
         const fs::path installed = installed_data_path();

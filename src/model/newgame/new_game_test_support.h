@@ -45,14 +45,8 @@ protected:
 
     void SetUp() override
     {
-        const char* home = std::getenv("DUVA_HOME");
-        fs::path base = home && home[0] ? home : "/tmp";
-        fs::create_directories(base);
-        std::string pattern = (base / "new_game_XXXXXX").string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        root = name.data();
+        root = make_scratch_test_folder("new_game");
+        ASSERT_FALSE(root.empty());
         fs::create_directories(root / "custdata");
         fs::create_directories(root / "saved");
         fs::copy(fs::path(installed_data_path()) / "text", root / "custdata" / "text", fs::copy_options::recursive);
