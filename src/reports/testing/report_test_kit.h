@@ -294,6 +294,20 @@ inline void stub_league_pictures(const std::filesystem::path& html, const LEAGUE
             std::ofstream(html / "images" / "league_logos" / file, std::ios::binary).flush();
 }
 
+// A stand-in logo of every club in one size ("_90"), as the pages show it.
+inline void stub_team_logos(const std::filesystem::path& html, const DATABASE& database, int size)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(html / "images" / "team_logos");
+    for (int32_t i = 0; i < database.teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(database.teams.get(i))) {
+            KELM_STRING logo;
+            team->get_logo_file_name(&logo, false);
+            const std::string file = std::string(logo.c_str()) + "_" + std::to_string(size) + ".png";
+            std::ofstream(html / "images" / "team_logos" / file, std::ios::binary).flush();
+        }
+}
+
 class SMALL_REPORT_LEAGUE {
 public:
     static constexpr int32_t TEAMS = 6;
