@@ -308,6 +308,29 @@ inline void stub_team_logos(const std::filesystem::path& html, const DATABASE& d
         }
 }
 
+// Every picture a written page shows ("src" of its images, relative to the
+// page) that does not exist yet gets an empty stand-in: logos are copied
+// into the report tree by other work.
+inline void stub_page_images(const std::filesystem::path& page)
+{
+    namespace fs = std::filesystem;
+    const std::string text = read_report_page(page);
+    const std::string mark = " src=\"";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+        const size_t start = at + mark.size();
+        const size_t end = text.find('"', start);
+        if (end == std::string::npos)
+            break;
+        const std::string address = text.substr(start, end - start);
+        if (address.empty() || !report_test_kit::followed_address(address))
+            continue;
+        const fs::path file = (page.parent_path() / address).lexically_normal();
+        fs::create_directories(file.parent_path());
+        if (!fs::exists(file))
+            std::ofstream(file, std::ios::binary).flush();
+    }
+}
+
 class SMALL_REPORT_LEAGUE {
 public:
     static constexpr int32_t TEAMS = 6;
