@@ -198,11 +198,6 @@ std::string scheduled_game_table(const SCHEDULED_GAME& game, TEAM* const teams[2
     return text_of(table);
 }
 
-struct DAY_GAME {
-    SCHEDULED_GAME* game;
-    TEAM* teams[2];
-};
-
 int compare_day_games(const DAY_GAME& a, const DAY_GAME& b)
 {
     static int earliest_first = 1;
@@ -306,24 +301,10 @@ void append_template(TEMPLATES_ENGINE* engine)
 void build_games_grid(WORLD& world, const LEAGUE& league, const CALENDAR_DATE& page_date)
 {
     g_report_box_text.set("");
-    PTRARRAY list;
-    world.get_games_on_date(&list, league.league_id, page_date);
     std::vector<DAY_GAME> groups[2];
     std::map<int32_t, int32_t> look_ahead;
-    for (int32_t i = 0; i < list.count; ++i) {
-        auto* game = static_cast<SCHEDULED_GAME*>(list.get(i));
-        if (!game) {
-            silent_error_msg("make_league_scores_page - game not found");
-            continue;
-        }
-        TEAM* away = current_database->get_team(game->away_team);
-        TEAM* home = current_database->get_team(game->home_team);
-        if (!away || !home)
-            continue;
-        look_ahead[away->team_id] = 0;
-        look_ahead[home->team_id] = 0;
-        groups[home->sub_league_id == 0 ? 0 : 1].push_back({game, {away, home}});
-    }
+    collect_day_games(league.league_id, page_date, groups, &look_ahead, [](const char* text) { silent_error_msg(text); },
+                      "make_league_scores_page - game not found");
     const bool today = page_date.equals(world.current_date);
     for (int32_t group = 0; group < 2; ++group) {
         if (groups[group].empty())
@@ -354,9 +335,10 @@ void build_games_grid(WORLD& world, const LEAGUE& league, const CALENDAR_DATE& p
             ++position;
             const std::string at = int_to_text(position);
             const bool played = entry.game->played != 0;
+            TEAM* const teams[2] = {entry.away, entry.home};
             line->set_token(("GAME_" + at).c_str(),
-                            played ? played_game_table(*entry.game, entry.teams, league).c_str()
-                                   : scheduled_game_table(*entry.game, entry.teams, league, today, &look_ahead).c_str());
+                            played ? played_game_table(*entry.game, teams, league).c_str()
+                                   : scheduled_game_table(*entry.game, teams, league, today, &look_ahead).c_str());
             if (played && links) {
                 links->clear_token_values();
                 links->set_token("GAME_ID", int_to_text(entry.game->game_id));

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,16 +76,27 @@ std::string inning_titles(const std::string& page, size_t from)
     return titles;
 }
 
+class ScoresPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit = small_report_league();
+        ASSERT_TRUE(kit);
+        add_link_targets(*kit);
+        world = kit->database->world;
+        id = kit->league->league_id;
+    }
+
+    std::unique_ptr<SMALL_REPORT_LEAGUE> kit;
+    WORLD* world = nullptr;
+    int32_t id = 0;
+};
+
 // A day's page: the strip, the pickers and every game of the day once, two
 // to a line, each block of a sub-league; the notes carry the pitchers of
 // record and the home runs of the home side alone.
-TEST(ReportLeague, ScoresPageOfAPlayedDay)
+TEST_F(ScoresPage, OfAPlayedDay)
 {
-    auto kit = small_report_league();
-    ASSERT_TRUE(kit);
-    add_link_targets(*kit);
-    WORLD* world = kit->database->world;
-    const int32_t id = kit->league->league_id;
     std::vector<SCHEDULED_GAME*> games = games_on(world, id, 4, 10);
     ASSERT_EQ(games.size(), 3u);
     ASSERT_TRUE(games[0]->played);
@@ -176,13 +188,8 @@ TEST(ReportLeague, ScoresPageOfAPlayedDay)
 
 // February 30 shows the world's day under the name asked for; the world's
 // day shows its own games' probable starters, a later day none.
-TEST(ReportLeague, ScoresPageDatesAndScheduledGames)
+TEST_F(ScoresPage, DatesAndScheduledGames)
 {
-    auto kit = small_report_league();
-    ASSERT_TRUE(kit);
-    add_link_targets(*kit);
-    WORLD* world = kit->database->world;
-    const int32_t id = kit->league->league_id;
     // Two unplayed games today, both with team 1 at home; one tomorrow.
     CALENDAR_DATE today = world->current_date;
     CALENDAR_DATE tomorrow = today;
@@ -196,8 +203,7 @@ TEST(ReportLeague, ScoresPageDatesAndScheduledGames)
         game->month = day.month;
         game->year = day.year;
         game->time = time;
-        world->scheduled_games.add(game);
-        game->game_id = world->scheduled_games.count;
+        world->add_scheduled_game(game);
         return game;
     };
     add_game(today, 2, 1, 1905);
