@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/encoders.h"
 
@@ -310,6 +311,18 @@ bool TEXT_FILE::read_line(char* buffer, int32_t size)
         buffer[length++] = ESCAPE;
     buffer[length] = '\0';
     return read_any;
+}
+
+bool TEXT_FILE::read_whole_line(char* buffer, int32_t size)
+{
+    if (!read_line(buffer, size))
+        return false;
+    if (line_cut) {
+        std::vector<char> rest(static_cast<size_t>(size > 0 ? size : 1));
+        while (line_cut && read_line(rest.data(), int32_t(rest.size()))) {
+        }
+    }
+    return true;
 }
 
 bool TEXT_FILE::read_line_into_string(KELM_STRING* text)

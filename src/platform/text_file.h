@@ -44,6 +44,9 @@ public:
     // the rest arrives with the next call (line_cut tells the caller). False
     // at the end of the file when nothing was read, and outside read mode.
     bool read_line(char* buffer, int32_t size);
+    // read_line, the rest of a line longer than the buffer dropped: the next
+    // call reads the next line of the file.
+    bool read_whole_line(char* buffer, int32_t size);
     // read_line through the internal buffer of line_size bytes.
     bool read_line_into_string(KELM_STRING* text);
     // One character: a line end gives 10, a character above U+00FF its low

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -142,6 +143,58 @@ std::string box_score_recap_html(const char* text, bool convert_marks)
     if (convert_marks && out.size() >= 4 && out.compare(out.size() - 4, 4, "<br>") == 0)
         out.resize(out.size() - 4);
     return out;
+}
+
+namespace {
+
+// The length of the report anchor at the text's start ("<a
+// href=\"../players/player_12.html\">name</a>", teams and coaches alike,
+// the name holding no tag), 0 for anything else; the name's place is given.
+size_t report_anchor_length(const std::string& text, size_t at, size_t* name_start, size_t* name_end)
+{
+    static const char* const starts[] = {"<a href=\"../players/player_", "<a href=\"../teams/team_",
+                                         "<a href=\"../coaches/coach_"};
+    for (const char* start : starts) {
+        const size_t length = std::strlen(start);
+        if (text.compare(at, length, start) != 0)
+            continue;
+        size_t digits = at + length;
+        while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+            ++digits;
+        static const char middle[] = ".html\">";
+        if (digits == at + length || text.compare(digits, std::strlen(middle), middle) != 0)
+            return 0;
+        *name_start = digits + std::strlen(middle);
+        *name_end = text.find("</a>", *name_start);
+        if (*name_end == std::string::npos || text.find('<', *name_start) != *name_end)
+            return 0;
+        return *name_end + 4 - at;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string report_entry_html(const char* entry)
+{
+    // The anchors are kept as they are, their names escaped once whatever
+    // they held; every other piece is escaped, its link marks made anchors.
+    const std::string text = entry ? entry : "";
+    std::string out;
+    size_t piece = 0;
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        size_t name_start = 0, name_end = 0;
+        const size_t length = report_anchor_length(text, at, &name_start, &name_end);
+        if (!length)
+            continue;
+        out += box_score_recap_html(text.substr(piece, at - piece).c_str(), true);
+        out += text.substr(at, name_start - at);
+        out += escape_html_text(unescape(text.substr(name_start, name_end - name_start)).c_str());
+        out += "</a>";
+        piece = at + length;
+        at = piece - 1;
+    }
+    return out + box_score_recap_html(text.substr(piece).c_str(), true);
 }
 
 bool read_recap_from_box_score(int32_t game_id, KELM_STRING* subject, KELM_STRING* text)

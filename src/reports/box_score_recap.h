@@ -14,6 +14,12 @@ class KELM_STRING;
 // anchors and a final "<br>" is removed.
 std::string box_score_recap_html(const char* text, bool convert_marks);
 
+// A line the model wrote into a text file (news, transactions, histories)
+// as page HTML: the report anchors it carries become marks, the rest is
+// escaped, and the marks become anchors again, so a link survives and
+// markup written into the text is shown as text.
+std::string report_entry_html(const char* entry);
+
 // Subject and text of the page "game_box_<id>.html" in the current box-scores
 // folder: the text's "<br>" become line feeds, tags are dropped and entities
 // read back; both empty when a marker is missing. False when the page cannot

@@ -118,3 +118,30 @@ TEST_F(BoxScoreRecap, AFailedWriteIsReportedAndLeavesThePage)
 }
 
 }  // namespace
+
+namespace {
+
+// The model's text lines carry report anchors with escaped names: they are
+// kept, their names escaped once; everything else is data text.
+TEST(ReportEntryHtml, AnchorsKeptOnceEscapedTheRestEscaped)
+{
+    struct CASE {
+        const char* line;
+        const char* html;
+    } cases[] = {
+        {"Signed <a href=\"../players/player_12.html\">An&amp;sel Van&quot;tor</a> & more",
+         "Signed <a href=\"../players/player_12.html\">An&amp;sel Van&quot;tor</a> &amp; more"},
+        {"<a href=\"../teams/team_3.html\">A & B</a> won", "<a href=\"../teams/team_3.html\">A &amp; B</a> won"},
+        {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"<a href=\"../players/player_1.html\"><b>x</b></a>",
+         "&lt;a href=&quot;../players/player_1.html&quot;&gt;&lt;b&gt;x&lt;/b&gt;&lt;/a&gt;"},
+        {"<a href=\"../players/player_x.html\">y</a>", "&lt;a href=&quot;../players/player_x.html&quot;&gt;y&lt;/a&gt;"},
+        {"<a href=\"http://elsewhere\">z</a>", "&lt;a href=&quot;http://elsewhere&quot;&gt;z&lt;/a&gt;"},
+        {"Traded <Cur T&esh:player#7> away", "Traded <a href=\"../players/player_7.html\">Cur T&amp;esh</a> away"},
+        {"", ""},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(report_entry_html(c.line), c.html) << c.line;
+}
+
+}  // namespace

@@ -69,12 +69,6 @@ std::string record_text(const TEAM* team, int32_t split_kind, const char* split_
            int_to_text(split.losses) + ")";
 }
 
-struct DAY_GAME {
-    SCHEDULED_GAME* game;
-    TEAM* away;
-    TEAM* home;
-};
-
 void build_games_table(int32_t league_id, bool today)
 {
     g_report_box_text.set("");
@@ -86,12 +80,15 @@ void build_games_table(int32_t league_id, bool today)
     CALENDAR_DATE day = world->current_date;
     if (!today)
         day.subtract_days(1);
-    PTRARRAY list;
-    world->get_games_on_date(&list, league_id, day);
-    if (list.count == 0)
+    std::vector<DAY_GAME> groups[2];
+    // The look-ahead of each team's probable starters restarts with every
+    // table: a team's second game of the day gets its next starter.
+    std::map<int32_t, int32_t> look_ahead;
+    const char* const missing = today ? "get_todays_games_table - game not found" : "get_yesterdays_games_table - game not found";
+    if (collect_day_games(league_id, day, groups, &look_ahead, [](const char* text) { error_msgbox(text); },
+                          missing) == 0)
         return;
     const char* const* files = today ? TODAY_FILES : YESTERDAY_FILES;
-    const char* const missing = today ? "get_todays_games_table - game not found" : "get_yesterdays_games_table - game not found";
     if (TEMPLATES_ENGINE* header = part(files, HEADER)) {
         const char* title = today ? "Today's Games" : "Yesterday's Games";
         KELM_STRING upper(title);
@@ -99,24 +96,6 @@ void build_games_table(int32_t league_id, bool today)
         header->set_text_token("TITLE", title);
         header->set_text_token("TITLE_UPPER", upper.c_str());
         append(header);
-    }
-    std::vector<DAY_GAME> groups[2];
-    // The look-ahead of each team's probable starters restarts with every
-    // table: a team's second game of the day gets its next starter.
-    std::map<int32_t, int32_t> look_ahead;
-    for (int32_t i = 0; i < list.count; ++i) {
-        auto* game = static_cast<SCHEDULED_GAME*>(list.get(i));
-        if (!game) {
-            error_msgbox(missing);
-            continue;
-        }
-        TEAM* away = database->get_team(game->away_team);
-        TEAM* home = database->get_team(game->home_team);
-        if (!away || !home)
-            continue;
-        look_ahead[away->team_id] = 0;
-        look_ahead[home->team_id] = 0;
-        groups[home->sub_league_id == 0 ? 0 : 1].push_back({game, away, home});
     }
     for (int32_t group = 0; group < 2; ++group) {
         if (groups[group].empty())
@@ -169,6 +148,32 @@ void build_games_table(int32_t league_id, bool today)
 }
 
 }  // namespace
+
+int32_t collect_day_games(int32_t league_id, const CALENDAR_DATE& day, std::vector<DAY_GAME> groups[2],
+                          std::map<int32_t, int32_t>* look_ahead, void (*report_missing)(const char*),
+                          const char* missing)
+{
+    WORLD* world = current_database ? current_database->world : nullptr;
+    if (!world)
+        return 0;
+    PTRARRAY list;
+    world->get_games_on_date(&list, league_id, day);
+    for (int32_t i = 0; i < list.count; ++i) {
+        auto* game = static_cast<SCHEDULED_GAME*>(list.get(i));
+        if (!game) {
+            report_missing(missing);
+            continue;
+        }
+        TEAM* away = current_database->get_team(game->away_team);
+        TEAM* home = current_database->get_team(game->home_team);
+        if (!away || !home)
+            continue;
+        (*look_ahead)[away->team_id] = 0;
+        (*look_ahead)[home->team_id] = 0;
+        groups[home->sub_league_id == 0 ? 0 : 1].push_back({game, away, home});
+    }
+    return list.count;
+}
 
 std::string games_table_result_anchor(int32_t game_id, int32_t away_runs, int32_t home_runs)
 {

@@ -24,13 +24,7 @@ TEST(ReportLeague, TeamsAndHistoryPages)
     stub_report_tree_targets(kit->html(), *kit->database);
     stub_league_pictures(kit->html(), *kit->league);
     LEAGUE* league = kit->league;
-    fs::create_directories(kit->html() / "images" / "team_logos");
-    for (int32_t id = 1; id <= SMALL_REPORT_LEAGUE::TEAMS; ++id) {
-        KELM_STRING logo;
-        kit->database->get_team(id)->get_logo_file_name(&logo, false);
-        std::ofstream(kit->html() / "images" / "team_logos" / (std::string(logo.c_str()) + "_90.png"), std::ios::binary)
-            .flush();
-    }
+    stub_team_logos(kit->html(), *kit->database, 90);
     league->get_division(0, 0)->add_team_id(4);
     league->add_division(1);
     ASSERT_NE(league->get_division(1, 1), nullptr);

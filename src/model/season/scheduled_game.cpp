@@ -196,3 +196,27 @@ int32_t SCHEDULED_GAME::get_universal_start_time(float zone_offset) const
     }
     return r + 40 * (r / 60);
 }
+
+int compare_games_by_start_time(const void* a, const void* b, void* flag)
+{
+    const auto* first = static_cast<const SCHEDULED_GAME*>(a);
+    const auto* second = static_cast<const SCHEDULED_GAME*>(b);
+    if (!first || !second)
+        return 0;
+    const CALENDAR_DATE day_a = first->get_date();
+    const CALENDAR_DATE day_b = second->get_date();
+    if (!day_a.is_set() || !day_b.is_set())
+        return 0;
+    int result = 0;
+    if (day_a.is_earlier_than(day_b))
+        result = -1;
+    else if (day_b.is_earlier_than(day_a))
+        result = 1;
+    else {
+        const int32_t time_a = first->get_universal_start_time(0);
+        const int32_t time_b = second->get_universal_start_time(0);
+        result = time_a < time_b ? -1 : (time_a > time_b ? 1 : 0);
+    }
+    // The lists sort ascending with the flag set, descending without it.
+    return flag ? result : -result;
+}

@@ -102,3 +102,7 @@ public:
     KELM_STRING recap_text;
 };
 
+// Game day, then the start time on the common clock (zone 0); earliest
+// first with a non-null flag, latest first without. A game without a valid
+// date compares equal to any other.
+int compare_games_by_start_time(const void* a, const void* b, void* flag);

@@ -373,5 +373,26 @@ TEST(ScheduledGameStartTime, OnTheCommonClock)
     // An unknown home team keeps the local time.
     game.home_team = 7;
     EXPECT_EQ(game.get_universal_start_time(0), 1905);
+
+    // Lists of games go by day, then by the common clock: 19:05 five hours
+    // behind starts after 22:05 at an unknown park; a game without a date
+    // is equal to any.
+    team->city_id = city->id;
+    city->set_time_zone(-5);
+    game.home_team = 1;
+    game.time = 1905;
+    game.day = 10, game.month = 4, game.year = 2013;
+    SCHEDULED_GAME other;
+    other.home_team = 7;
+    other.time = 2205;
+    other.day = 10, other.month = 4, other.year = 2013;
+    int earliest_first = 1;
+    EXPECT_GT(compare_games_by_start_time(&game, &other, &earliest_first), 0);
+    EXPECT_LT(compare_games_by_start_time(&game, &other, nullptr), 0);
+    EXPECT_EQ(compare_games_by_start_time(&other, &other, &earliest_first), 0);
+    other.day = 11;
+    EXPECT_LT(compare_games_by_start_time(&game, &other, &earliest_first), 0);
+    other.day = 0;
+    EXPECT_EQ(compare_games_by_start_time(&game, &other, &earliest_first), 0);
     current_database = nullptr;
 }

@@ -182,52 +182,6 @@ void set_page_texts(int32_t type, char letter, int32_t Y, int32_t group, int32_t
     trim(&page_subtitle);
 }
 
-// The header block: league identity, the second logo (the team's, linking
-// to its page, or the league's, linking to its home page), the titles and
-// the date. Every model text is escaped.
-void fill_history_header(TEMPLATES_ENGINE* header, const LEAGUE* league, const TEAM* team)
-{
-    if (league) {
-        KELM_STRING logo;
-        league->get_logo_file_name(&logo, true);
-        header->set_token("LEAGUE_ID", int_to_text(league->league_id));
-        header->set_text_token("LEAGUE_ABBR", league->abbr.c_str());
-        header->set_text_token("LEAGUE_NAME", league->name.c_str());
-        header->set_image_tokens("../images/league_logos/", logo.c_str(), "LEAGUE_LOGO_");
-        header->set_token("LEAGUE_FG_COLOR", league_color_text(league->get_text_color()).c_str());
-        header->set_token("FG_COLOR", league_color_text(league->get_text_color()).c_str());
-        header->set_token("LEAGUE_BG_COLOR", league_color_text(league->get_background_color()).c_str());
-        header->set_token("BG_COLOR", league_color_text(league->get_background_color()).c_str());
-    }
-    if (team) {
-        KELM_STRING logo;
-        team->get_logo_file_name(&logo, true);
-        header->set_image_tokens("../images/team_logos/", logo.c_str(), "SECOND_LOGO_");
-        header->set_token("SECOND_URL_PREFIX", "../teams/team_");
-        header->set_token("SECOND_ID", int_to_text(team->team_id));
-        header->set_token("SECOND_URL_SUFFIX", ".html");
-        header->set_text_token("SECOND_LOGO_TITLE", team->get_team_name_alt(true));
-        header->set_token("TEAM_FG_COLOR", league_color_text(team->get_text_color()).c_str());
-        header->set_token("FG_COLOR", league_color_text(team->get_text_color()).c_str());
-        header->set_token("TEAM_BG_COLOR", league_color_text(team->get_background_color()).c_str());
-        header->set_token("BG_COLOR", league_color_text(team->get_background_color()).c_str());
-    } else if (league) {
-        KELM_STRING logo;
-        league->get_logo_file_name(&logo, true);
-        header->set_image_tokens("../images/league_logos/", logo.c_str(), "SECOND_LOGO_");
-        header->set_token("SECOND_URL_PREFIX", "../leagues/league_");
-        header->set_token("SECOND_ID", int_to_text(league->league_id));
-        header->set_token("SECOND_URL_SUFFIX", "_home.html");
-        header->set_text_token("SECOND_LOGO_TITLE", league->name.c_str());
-    }
-    header->set_text_token("TITLE", page_title.c_str());
-    header->set_text_token("TITLE_UPPER", upper(page_title).c_str());
-    header->set_text_token("SUBTITLE", page_subtitle.c_str());
-    header->set_text_token("SUBTITLE_UPPER", upper(page_subtitle).c_str());
-    if (current_database && current_database->world)
-        header->set_token("DATE", get_date_text(current_database->world->current_date, HEADER_DATE_STYLE));
-}
-
 bool append_history_foot(DATA_FILE* file)
 {
     TEMPLATES_ENGINE* foot = TEMPLATES_ENGINE::load_template_from_cache(E_TEMPLATE_HISTORY_PAGE_FOOTER);
@@ -290,6 +244,52 @@ void call_section_builder(DATA_FILE* file, const char* letter)
 
 }  // namespace
 
+void fill_history_page_header(TEMPLATES_ENGINE* header, const LEAGUE* league, const TEAM* team, const char* title,
+                              const char* subtitle)
+{
+    if (league) {
+        KELM_STRING logo;
+        league->get_logo_file_name(&logo, true);
+        header->set_token("LEAGUE_ID", int_to_text(league->league_id));
+        header->set_text_token("LEAGUE_ABBR", league->abbr.c_str());
+        header->set_text_token("LEAGUE_NAME", league->name.c_str());
+        header->set_image_tokens("../images/league_logos/", logo.c_str(), "LEAGUE_LOGO_");
+        header->set_token("LEAGUE_FG_COLOR", league_color_text(league->get_text_color()).c_str());
+        header->set_token("FG_COLOR", league_color_text(league->get_text_color()).c_str());
+        header->set_token("LEAGUE_BG_COLOR", league_color_text(league->get_background_color()).c_str());
+        header->set_token("BG_COLOR", league_color_text(league->get_background_color()).c_str());
+    }
+    if (team) {
+        KELM_STRING logo;
+        team->get_logo_file_name(&logo, true);
+        header->set_image_tokens("../images/team_logos/", logo.c_str(), "SECOND_LOGO_");
+        header->set_token("SECOND_URL_PREFIX", "../teams/team_");
+        header->set_token("SECOND_ID", int_to_text(team->team_id));
+        header->set_token("SECOND_URL_SUFFIX", ".html");
+        header->set_text_token("SECOND_LOGO_TITLE", team->get_team_name_alt(true));
+        header->set_token("TEAM_FG_COLOR", league_color_text(team->get_text_color()).c_str());
+        header->set_token("FG_COLOR", league_color_text(team->get_text_color()).c_str());
+        header->set_token("TEAM_BG_COLOR", league_color_text(team->get_background_color()).c_str());
+        header->set_token("BG_COLOR", league_color_text(team->get_background_color()).c_str());
+    } else if (league) {
+        KELM_STRING logo;
+        league->get_logo_file_name(&logo, true);
+        header->set_image_tokens("../images/league_logos/", logo.c_str(), "SECOND_LOGO_");
+        header->set_token("SECOND_URL_PREFIX", "../leagues/league_");
+        header->set_token("SECOND_ID", int_to_text(league->league_id));
+        header->set_token("SECOND_URL_SUFFIX", "_home.html");
+        header->set_text_token("SECOND_LOGO_TITLE", league->name.c_str());
+    }
+    const KELM_STRING title_text(title ? title : "");
+    const KELM_STRING subtitle_text(subtitle ? subtitle : "");
+    header->set_text_token("TITLE", title_text.c_str());
+    header->set_text_token("TITLE_UPPER", upper(title_text).c_str());
+    header->set_text_token("SUBTITLE", subtitle_text.c_str());
+    header->set_text_token("SUBTITLE_UPPER", upper(subtitle_text).c_str());
+    if (current_database && current_database->world)
+        header->set_token("DATE", get_date_text(current_database->world->current_date, HEADER_DATE_STYLE));
+}
+
 KELM_STRING history_report_file_name(const char* letter, int32_t report_type, int32_t league_id,
                                      int32_t sub_league, int32_t division, int32_t team_id, int32_t year,
                                      int32_t group, int32_t stat_id, int32_t kind)
@@ -346,7 +346,7 @@ KELM_STRING make_history_report(const char* letter, int32_t report_type, int32_t
         head->set_text_token("TITLE", page_title.c_str());
         bool ok = true;
         if (TEMPLATES_ENGINE* header = TEMPLATES_ENGINE::load_template_from_cache(E_TEMPLATE_PAGE_HEADER_HISTORY)) {
-            fill_history_header(header, league, team);
+            fill_history_page_header(header, league, team, page_title.c_str(), page_subtitle.c_str());
             head->set_token("PAGE_HEADER_HISTORY", header->get_text());
         }
         ok = head->append_buffer_to_file(file) && ok;

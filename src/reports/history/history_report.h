@@ -11,6 +11,10 @@
 
 #include "platform/kelm_string.h"
 
+class LEAGUE;
+class TEAM;
+class TEMPLATES_ENGINE;
+
 enum HISTORY_REPORT_TYPE : int32_t {
     HISTORY_REPORT_FIRST = 52,
     HISTORY_REPORT_START_PAGE = 52,
@@ -44,6 +48,13 @@ KELM_STRING make_history_report(const char* letter, int32_t report_type, int32_t
 KELM_STRING history_report_file_name(const char* letter, int32_t report_type, int32_t league_id,
                                      int32_t sub_league, int32_t division, int32_t team_id, int32_t year,
                                      int32_t group, int32_t stat_id, int32_t kind);
+
+// The history pages' header block (basic template 9): league identity, the
+// second logo (the team's, linking to its page, or the league's, linking to
+// its home page), the title, the subtitle and the world's date (MM/DD/YYYY).
+// Every model text is escaped.
+void fill_history_page_header(TEMPLATES_ENGINE* header, const LEAGUE* league, const TEAM* team, const char* title,
+                              const char* subtitle);
 
 // The page title and subtitle of the page being written (plain text, not
 // escaped); empty between calls. Section builders that repeat them read them

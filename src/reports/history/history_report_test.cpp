@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,20 +30,11 @@ int record_box(const char*, const char* text)
     return int(MESSAGE_BOX_ANSWER_OK);
 }
 
-// Every image a history page shows: the logos are copied by other work, so
-// each named one gets an empty stand-in.
+// Every image a history page shows.
 void stub_history_images(const fs::path& html)
 {
-    const std::regex image("src=\"\\.\\./images/([^\"]+)\"");
-    for (const auto& entry : fs::directory_iterator(html / "history")) {
-        const std::string text = read_report_file(entry.path());
-        for (std::sregex_iterator it(text.begin(), text.end(), image), end; it != end; ++it) {
-            const fs::path file = html / "images" / (*it)[1].str();
-            fs::create_directories(file.parent_path());
-            if (!fs::exists(file))
-                std::ofstream(file, std::ios::binary).flush();
-        }
-    }
+    for (const auto& entry : fs::directory_iterator(html / "history"))
+        stub_page_images(entry.path());
 }
 
 }  // namespace

@@ -86,30 +86,6 @@ CALENDAR_DATE history_line_date(const char* line)
     return date;
 }
 
-// The entry as page text: anchors copied from the reports become marks, the
-// rest is escaped, and the marks become anchors again, so a link survives
-// and markup written into the text is shown as text.
-std::string history_entry_html(const char* entry)
-{
-    KELM_STRING text(entry);
-    convert_html_links_to_marks(&text);
-    return box_score_recap_html(text.c_str(), true);
-}
-
-// Reads the next whole line into the buffer; the rest of a line longer than
-// the buffer is dropped.
-bool read_history_line(TEXT_FILE* file, char* buffer, int32_t size)
-{
-    if (!file->read_line(buffer, size))
-        return false;
-    if (file->line_cut) {
-        std::vector<char> rest(static_cast<size_t>(size));
-        while (file->line_cut && file->read_line(rest.data(), size)) {
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 bool add_player_history_section(int32_t player_id, DATA_FILE* file)
@@ -125,7 +101,7 @@ bool add_player_history_section(int32_t player_id, DATA_FILE* file)
     bool ok = append_plain_template("player_report_history_start.tpl", file);
     if (TEMPLATES_ENGINE* line = loaded_report_template("player_report_history_line.tpl")) {
         bool row_flag = true;
-        while (read_history_line(history, buffer.data(), HISTORY_LINE_BUFFER)) {
+        while (history->read_whole_line(buffer.data(), HISTORY_LINE_BUFFER)) {
             const char* text = buffer.data();
             const size_t length = std::strlen(text);
             if (length <= DATE_AND_SEPARATOR || (text[8] != '\t' && text[8] != ' '))
@@ -134,7 +110,7 @@ bool add_player_history_section(int32_t player_id, DATA_FILE* file)
             const size_t start = tagged ? TAGGED_TEXT_START : DATE_AND_SEPARATOR;
             line->clear_token_values();
             line->set_token("Date", get_date_text(history_line_date(text), 2));
-            line->set_token("Text", history_entry_html(text + start).c_str());
+            line->set_token("Text", report_entry_html(text + start).c_str());
             if (!row_flag)
                 line->set_token("CLASS", "g");
             row_flag = !row_flag;

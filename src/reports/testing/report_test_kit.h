@@ -294,6 +294,43 @@ inline void stub_league_pictures(const std::filesystem::path& html, const LEAGUE
             std::ofstream(html / "images" / "league_logos" / file, std::ios::binary).flush();
 }
 
+// A stand-in logo of every club in one size ("_90"), as the pages show it.
+inline void stub_team_logos(const std::filesystem::path& html, const DATABASE& database, int size)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(html / "images" / "team_logos");
+    for (int32_t i = 0; i < database.teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(database.teams.get(i))) {
+            KELM_STRING logo;
+            team->get_logo_file_name(&logo, false);
+            const std::string file = std::string(logo.c_str()) + "_" + std::to_string(size) + ".png";
+            std::ofstream(html / "images" / "team_logos" / file, std::ios::binary).flush();
+        }
+}
+
+// Every picture a written page shows ("src" of its images, relative to the
+// page) that does not exist yet gets an empty stand-in: logos are copied
+// into the report tree by other work.
+inline void stub_page_images(const std::filesystem::path& page)
+{
+    namespace fs = std::filesystem;
+    const std::string text = read_report_page(page);
+    const std::string mark = " src=\"";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+        const size_t start = at + mark.size();
+        const size_t end = text.find('"', start);
+        if (end == std::string::npos)
+            break;
+        const std::string address = text.substr(start, end - start);
+        if (address.empty() || !report_test_kit::followed_address(address))
+            continue;
+        const fs::path file = (page.parent_path() / address).lexically_normal();
+        fs::create_directories(file.parent_path());
+        if (!fs::exists(file))
+            std::ofstream(file, std::ios::binary).flush();
+    }
+}
+
 class SMALL_REPORT_LEAGUE {
 public:
     static constexpr int32_t TEAMS = 6;

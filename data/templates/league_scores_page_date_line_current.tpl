@@ -1,0 +1,1 @@
+<td class="day current">[%DATE_VALUE]</td>

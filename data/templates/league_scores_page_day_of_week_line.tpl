@@ -1,0 +1,1 @@
+<td class="weekday">[%DAY_OF_WEEK]</td>

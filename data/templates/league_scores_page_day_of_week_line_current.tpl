@@ -1,0 +1,1 @@
+<td class="weekday current">[%DAY_OF_WEEK]</td>

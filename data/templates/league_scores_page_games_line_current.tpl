@@ -1,0 +1,1 @@
+<td class="games current">[%GAMES_VALUE]</td>

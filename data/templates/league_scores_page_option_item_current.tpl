@@ -1,0 +1,1 @@
+<option value="[%VALUE]" selected="selected">[%TEXT]</option>

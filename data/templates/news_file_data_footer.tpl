@@ -1,0 +1,1 @@
+<tr><td class="news_end">&#160;</td></tr>

@@ -1,0 +1,1 @@
+<tr><th class="news_date">[%DATE]</th></tr>

@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td>[%NEWS_TEXT]</td></tr>

@@ -1,0 +1,1 @@
+<a href="league_[%ID]_draft_log_[%Month].html">[%Month_Name]</a>

@@ -1,0 +1,1 @@
+<a href="team_[%ID]_transactions_[%Month]_[%Year].html">[%Month_Name] [%Year]</a>
