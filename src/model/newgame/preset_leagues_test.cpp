@@ -51,8 +51,9 @@ constexpr PRESET_CLUB FARM_CLUBS[] = {
 };
 constexpr PRESET_DIVISION FARM_DIVISIONS[] = {{"North", FARM_CLUBS}};
 constexpr PRESET_SUB_LEAGUE FARM_SUB_LEAGUES[] = {{"Farm", "F", true, FARM_DIVISIONS}};
-constexpr PRESET_LEAGUE FARM_LEAGUE = {"Farm League", "FL", 10, 2, true, FARM_SUB_LEAGUES, 4, 8, 3, nullptr,
-                                       nullptr};
+constexpr PRESET_LEAGUE FARM_LEAGUE = {.name = "Farm League", .abbr = "FL", .league_id = 10, .level = 2,
+                                       .parent_league_id = PRESET_MAJOR_LEAGUES_ID, .sub_leagues = FARM_SUB_LEAGUES,
+                                       .start_month = 4, .start_day = 8, .start_weekday = 3};
 
 // A scratch home with the installed database tables (the world file among
 // them), and a database in the creation slot without a world.
@@ -482,8 +483,55 @@ TEST_F(PresetLeagues, FictionalNicknamesOnlyWhenTheRealOnesAreNotKept)
     database = new DATABASE("Preset Test");
     creation_database = database;
     create_preset_united_states_leagues(database, false, fake_nickname_pass);
-    EXPECT_EQ(nickname_passes, std::vector<int32_t>{1});
-    EXPECT_EQ(database->teams.count, 30);
+    const std::vector<int32_t> united_states = {1, 10, 11, 20, 21, 22, 30, 31, 32, 33, 34, 40, 41, 50, 51, 52, 53};
+    EXPECT_EQ(nickname_passes, united_states);
+    EXPECT_EQ(database->teams.count, 219);
+}
+
+// Every preset league built into one database, in the order the parents
+// need: the clubs whose place the world file does not know.
+TEST_F(PresetLeagues, AWalkOfEveryPresetTableListsTheClubsWithoutACity)
+{
+    create_preset_united_states_leagues(database, true, nullptr);
+    create_preset_arizona_fall_league();
+    for (void (*build)(DATABASE*) : {create_preset_mexican_league, create_preset_nippon_professional_league,
+                                     create_preset_nippon_ni_gun_league, create_preset_taiwan_league,
+                                     create_preset_cuban_league, create_preset_korean_league,
+                                     create_preset_dominican_winter_league, create_preset_puerto_rican_winter_league,
+                                     create_preset_venezuelan_winter_league, create_preset_mexican_winter_league})
+        build(database);
+    EXPECT_EQ(database->world->leagues.count, 28);
+    EXPECT_TRUE(boxes_shown.empty()) << boxes_shown.front();
+    std::vector<std::string> without_city;
+    for (int32_t i = 0; i < database->teams.count; ++i) {
+        const auto* t = static_cast<const TEAM*>(database->teams.get(i));
+        if (t->city_id == 0) {
+            const LEAGUE* l = database->get_league(t->league_id);
+            without_city.push_back(std::string(l ? l->abbr.c_str() : "?") + " " + t->name.c_str());
+        }
+    }
+    // In the United States: names of no place, and the Part's own spelling
+    // of one city; abroad: club names of companies, regions and nicknames,
+    // and Korean cities in their older spellings.
+    const std::vector<std::string> expected = {
+        "MAL Zuzorev", "IL Scranton WB", "IL Gwinnett", "PCL Iowa", "PCL Salt Lake", "FSL St. Lucie",
+        "NYP Connecticut", "NYP Tri-City", "NWL Tri-City", "GCL Tampa (NYA)", "GCL Tampa (NYA)",
+        "ARI Grand Canyon", "ARI Maryvale",
+        "MEX Laguna", "MEX Mexico", "MEX Quintana Roo", "MEX Tabasco", "MEX Yucatan",
+        "NPB Hokkaido", "NPB Orix", "NPB Tohoku", "NPB Seibu", "NPB Chunichi", "NPB Hanshin", "NPB Yomiuri",
+        "NGN Hokkaido", "NGN Tohoku", "NGN Seibu", "NGN Shonan", "NGN Yomiuri", "NGN Chunichi", "NGN Hanshin",
+        "NGN Surpass",
+        "TPBL Brother", "TPBL China-Trust", "TPBL Macato", "TPBL Sinon", "TPBL Uni-President",
+        "TPBL First Securities",
+        "CBL Isla de la Juventud", "CBL Metropolitanos", "CBL Habana", "CBL Industriales",
+        "KBO Taejon", "KBO Kwangju", "KBO Pusan", "KBO Taegu", "KBO Inchon",
+        "DOM Aguilas", "DOM Azucareros", "DOM Escogido", "DOM Estrellas", "DOM Gigantes", "DOM Licey",
+        "PUE Santurce",
+        "VEN Caribes de Oriente", "VEN Leones de Caracas", "VEN Magallanes", "VEN Tiburones de la Guaira",
+        "VEN Aguilas de Zulia", "VEN Cardenales de Lara", "VEN Pastora de los Llanos", "VEN Tigres de Aragua",
+        "MXW Mochis", "MXW Obregon",
+    };
+    EXPECT_EQ(without_city, expected);
 }
 
 TEST_F(PresetLeagues, AGameOnTheMajorLeaguesPassesTheStartsChecks)
