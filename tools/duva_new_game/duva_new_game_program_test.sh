@@ -15,7 +15,8 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
 for args in "--shape 3,1,1" "--shape 2,0,4" "--shape 2,2" "--shape 1,51,1" "--minors 7" "--minors 2,,3" \
-            "--days -1" "--seed x" "--frobnicate" "--name"; do
+            "--days -1" "--seed x" "--frobnicate" "--name" "--preset" "--preset uk" "--preset us --shape 1,1,1" \
+            "--minors 2 --preset us"; do
     # shellcheck disable=SC2086
     "$program" $args >"$out" 2>"$err"
     status=$?

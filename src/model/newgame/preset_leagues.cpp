@@ -357,6 +357,14 @@ void create_preset_united_states_leagues(DATABASE* database, bool keep_it_real, 
         (pass ? pass : assign_nicknames)(database, league_id);
 }
 
+void remove_preset_united_states_leagues(DATABASE* database)
+{
+    if (!database)
+        return;
+    for (int32_t league_id : UNITED_STATES_LEAGUE_IDS)
+        database->delete_league(league_id, true);
+}
+
 void create_preset_major_leagues(DATABASE* database) { build_preset_league_of_id(database, PRESET_MAJOR_LEAGUES_ID); }
 void create_preset_international_league(DATABASE* database) { build_preset_league_of_id(database, 10); }
 void create_preset_pacific_coast_league(DATABASE* database) { build_preset_league_of_id(database, 11); }

@@ -172,4 +172,8 @@ using PRESET_NICKNAME_PASS = void (*)(DATABASE* database, int32_t league_id);
 // DATABASE::assign_team_nick_names). The first form keeps the real names as
 // app.cfg's "keep_it_real" says: absent or 1 keeps them.
 void create_preset_united_states_leagues(DATABASE* database);
+// What the new-game page does when its switch goes off: the leagues of the
+// United States set removed by id (DATABASE::delete_league), so that a
+// builder run again does not add them a second time.
+void remove_preset_united_states_leagues(DATABASE* database);
 void create_preset_united_states_leagues(DATABASE* database, bool keep_it_real, PRESET_NICKNAME_PASS pass);
