@@ -1,6 +1,8 @@
 // A fictional game from an empty creation database to a champion: the FBL
 // and its Triple A composed, started with a manager who runs no club, a
-// whole season played through the day loop, saved and opened again.
+// whole season played through the day loop, saved and opened again; and
+// the real leagues of the United States started and a week into their
+// season.
 
 #include "model/newgame/new_game_test_support.h"
 
