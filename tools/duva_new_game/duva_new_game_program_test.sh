@@ -2,7 +2,8 @@
 # The new-game program: bad options print the usage and exit 2; without the
 # game data, or with a name that cannot be a folder, it refuses with exit 1
 # and writes no game; a short seeded game is saved below the saved games
-# and summarised; a second game of the same name is refused.
+# and summarised; a second game of the same name is refused; the real
+# leagues of the United States are built, started and saved.
 set -u
 program="$1"
 data="$2"
@@ -15,7 +16,8 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
 for args in "--shape 3,1,1" "--shape 2,0,4" "--shape 2,2" "--shape 1,51,1" "--minors 7" "--minors 2,,3" \
-            "--days -1" "--seed x" "--frobnicate" "--name"; do
+            "--days -1" "--seed x" "--frobnicate" "--name" "--preset" "--preset uk" "--preset us --shape 1,1,1" \
+            "--minors 2 --preset us"; do
     # shellcheck disable=SC2086
     "$program" $args >"$out" 2>"$err"
     status=$?
@@ -63,6 +65,13 @@ grep -q "^games played: [0-9][0-9]*$" "$out" || fail "games: $(cat "$out")"
 status=$?
 [ "$status" -eq 1 ] || fail "the same name again: exit $status, not 1"
 grep -q "exists already" "$err" || fail "the same name again: $(cat "$err")"
+
+# The real leagues of the United States, majors to rookie leagues.
+"$program" --name "Real Test" --preset us --seed 4 >"$out" 2>"$err"
+status=$?
+[ "$status" -eq 0 ] || fail "the United States set: exit $status: $(cat "$err")"
+grep -q "^leagues: 17$" "$out" || fail "the United States set, leagues: $(cat "$out")"
+grep -q "^teams: 219$" "$out" || fail "the United States set, teams: $(cat "$out")"
 
 [ "$failed" -eq 0 ] && echo "duva_new_game program: all checks passed"
 exit "$failed"

@@ -11,6 +11,7 @@
 #include "model/league/league.h"
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game.h"
+#include "model/newgame/preset_leagues.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
@@ -85,6 +86,26 @@ bool saved_game_exists(const char* name)
     return saved_games.enter_sub_folder((std::string(name) + ".lg").c_str(), false);
 }
 
+bool compose_fictional_leagues(DATABASE* database, const HEADLESS_NEW_GAME_OPTIONS& options, std::string* refusal)
+{
+    const NEW_GAME_COUNTS counts = counts_of(options);
+    const int32_t top_id = create_fictional_league(database, &counts, 0, 1, 0, nullptr);
+    LEAGUE* top = top_id > 0 ? database->get_league(top_id) : nullptr;
+    if (!top) {
+        *refusal = "The league could not be built.";
+        return false;
+    }
+    if (!options.inaugural_draft)
+        top->start_fantasy_draft = 0;
+    for (int32_t level : options.minor_levels) {
+        if (create_fictional_league(database, &counts, top_id, level, 0, nullptr) <= 0) {
+            *refusal = "A minor league could not be built.";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool compose(const HEADLESS_NEW_GAME_OPTIONS& options, std::string* refusal)
 {
     create_new_game();
@@ -105,20 +126,20 @@ bool compose(const HEADLESS_NEW_GAME_OPTIONS& options, std::string* refusal)
         database->league_name.set(options.name.c_str());
     }
     database->world->settings.auto_save_frequency = 0;
-    const NEW_GAME_COUNTS counts = counts_of(options);
-    const int32_t top_id = create_fictional_league(database, &counts, 0, 1, 0, nullptr);
-    LEAGUE* top = top_id > 0 ? database->get_league(top_id) : nullptr;
-    if (!top) {
-        *refusal = "The league could not be built.";
-        return false;
-    }
-    if (!options.inaugural_draft)
-        top->start_fantasy_draft = 0;
-    for (int32_t level : options.minor_levels) {
-        if (create_fictional_league(database, &counts, top_id, level, 0, nullptr) <= 0) {
-            *refusal = "A minor league could not be built.";
+    if (options.preset_united_states) {
+        // A builder adds its league again when run twice: whatever the
+        // creation database holds of the set goes first.
+        remove_preset_united_states_leagues(database);
+        create_preset_united_states_leagues(database);
+        LEAGUE* majors = database->get_league(PRESET_MAJOR_LEAGUES_ID);
+        if (!majors) {
+            *refusal = "The league could not be built.";
             return false;
         }
+        if (!options.inaugural_draft)
+            majors->start_fantasy_draft = 0;
+    } else if (!compose_fictional_leagues(database, options, refusal)) {
+        return false;
     }
     // One manager without a club: the computer runs every club.
     database->add_human_manager(new HUMAN_MANAGER());
@@ -139,16 +160,18 @@ int32_t count_of(const PTRARRAY& list, F&& keep)
 
 const char* headless_new_game_usage()
 {
-    return "usage: duva_new_game [--name TEXT] [--shape S,D,T] [--minors LEVELS] [--no-inaugural-draft]\n"
-           "                     [--seed N] [--days N]\n"
+    return "usage: duva_new_game [--name TEXT] [--shape S,D,T] [--minors LEVELS] [--preset us]\n"
+           "                     [--no-inaugural-draft] [--seed N] [--days N]\n"
            "  --shape S,D,T    sub-leagues (1-2), divisions each (1-50), teams each (1-50); default 2,2,4\n"
            "  --minors LEVELS  leagues below the top one, e.g. 2,3 (levels 2-6, 9 college, 10 high school)\n"
+           "  --preset us      the real leagues of the United States, majors to rookie leagues\n"
            "  --days N         days to play after the start (0-5000); default 0\n";
 }
 
 bool parse_headless_new_game_options(int argc, char** argv, HEADLESS_NEW_GAME_OPTIONS* options, std::string* error)
 {
     HEADLESS_NEW_GAME_OPTIONS read;
+    bool shape_given = false;
     for (int i = 1; i < argc; ++i) {
         const char* name = argv[i] ? argv[i] : "";
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -168,11 +191,18 @@ bool parse_headless_new_game_options(int argc, char** argv, HEADLESS_NEW_GAME_OP
                 *error = "--shape needs S,D,T: 1 or 2 sub-leagues, 1 to 50 divisions, 1 to 50 teams";
                 return false;
             }
+            shape_given = true;
         } else if (std::strcmp(name, "--minors") == 0) {
             if (!read_levels(value, &read.minor_levels)) {
                 *error = "--minors needs levels from 2 to 6, 9 or 10, separated by commas";
                 return false;
             }
+        } else if (std::strcmp(name, "--preset") == 0) {
+            if (!value || std::strcmp(value, "us") != 0) {
+                *error = "--preset needs \"us\"";
+                return false;
+            }
+            read.preset_united_states = true;
         } else if (std::strcmp(name, "--seed") == 0) {
             if (!read_whole_number(value, 0, UINT32_MAX, &number)) {
                 *error = "--seed needs a number from 0 to 4294967295";
@@ -191,6 +221,10 @@ bool parse_headless_new_game_options(int argc, char** argv, HEADLESS_NEW_GAME_OP
             return false;
         }
         ++i;
+    }
+    if (read.preset_united_states && (shape_given || !read.minor_levels.empty())) {
+        *error = "--preset builds its own leagues: no --shape or --minors with it";
+        return false;
     }
     *options = read;
     return true;

@@ -13,6 +13,8 @@ struct HEADLESS_NEW_GAME_OPTIONS {
     int32_t divisions = 2;  // per sub-league
     int32_t teams = 4;      // per division
     std::vector<int32_t> minor_levels;  // 2..6, 9, 10, each below the top league
+    // The real leagues of the United States instead of the fictional ones.
+    bool preset_united_states = false;
     bool inaugural_draft = true;
     bool seeded = false;
     uint32_t seed = 0;
@@ -22,7 +24,8 @@ struct HEADLESS_NEW_GAME_OPTIONS {
 // Reads the options (argv[0] is the program). False with the reason in
 // *error for an unknown option, a missing or malformed value, a shape
 // outside 1..2 sub-leagues, 1..50 divisions and 1..50 teams, a level not in
-// 2..6, 9, 10, or days outside 0..5000.
+// 2..6, 9, 10, days outside 0..5000, a preset other than "us", or a preset
+// given with a shape or minor leagues.
 bool parse_headless_new_game_options(int argc, char** argv, HEADLESS_NEW_GAME_OPTIONS* options, std::string* error);
 const char* headless_new_game_usage();
 
@@ -35,8 +38,8 @@ struct HEADLESS_NEW_GAME_SUMMARY {
     int32_t games_played = 0;
 };
 
-// Creates the game in the creation database (the top league, its minor
-// leagues and one human manager without a club: the computer runs every
+// Creates the game in the creation database (the top league and its minor
+// leagues, or the real leagues of the United States, and one human manager without a club: the computer runs every
 // club), starts it, advances it the given days and saves it. False with
 // the reason in *refusal when the start refuses (a name that cannot be a
 // folder, a saved game of that name already there, ...), when the day loop

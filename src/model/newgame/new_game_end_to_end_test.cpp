@@ -1,6 +1,8 @@
 // A fictional game from an empty creation database to a champion: the FBL
 // and its Triple A composed, started with a manager who runs no club, a
-// whole season played through the day loop, saved and opened again.
+// whole season played through the day loop, saved and opened again; and
+// the real leagues of the United States started and a week into their
+// season.
 
 #include "model/newgame/new_game_test_support.h"
 
@@ -19,6 +21,7 @@
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/headless_new_game.h"
 #include "model/newgame/new_game.h"
+#include "model/newgame/preset_leagues.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
@@ -209,6 +212,82 @@ TEST_F(NewGameEndToEnd, FictionalLeagueCreatedStartedAndSimulated)
     RecordProperty("seconds", std::to_string(seconds));
     std::printf("FBL and Triple A: created, started, %d days played%s, saved and opened in %.1f s\n", days,
                 stopped_by_port ? " (to the September call-ups)" : "", seconds);
+}
+
+// The real leagues of the United States, majors to rookie leagues, with
+// fictional players: started and a week played, each league on its own
+// calendar.
+TEST_F(NewGameEndToEnd, PresetUnitedStatesStartsAndPlays)
+{
+    const auto began = std::chrono::steady_clock::now();
+    create_new_game();
+    DATABASE* game = creation_database;
+    ASSERT_NE(game, nullptr);
+    game->world->settings.auto_save_frequency = 0;
+    create_preset_united_states_leagues(game, true, nullptr);
+    ASSERT_EQ(game->world->leagues.count, 17);
+    game->add_human_manager(new HUMAN_MANAGER());
+    const char* refusal = "unset";
+    ASSERT_TRUE(start_new_game(nullptr, 0, &refusal)) << (refusal ? refusal : "a step failed");
+    DATABASE* database = current_database;
+    ASSERT_EQ(database, game);
+    WORLD* world = database->world;
+
+    // Every league's schedule opens on its own day and weekday: the majors
+    // on Sunday 7 April, the full-season minors on Thursday 11 April, the
+    // short-season and rookie leagues in late June.
+    CALENDAR_DATE minors_open;
+    for (int32_t i = 0; i < world->leagues.count; ++i) {
+        const auto* league = static_cast<const LEAGUE*>(world->leagues.get(i));
+        SCOPED_TRACE(league->abbr.c_str());
+        EXPECT_EQ(league->start_date.get_weekday(), league->rules_schedule_preferred_start_day);
+        int32_t games = 0, before_opening = 0, on_opening = 0;
+        for (int32_t g = 0; g < world->scheduled_games.count; ++g) {
+            const auto* scheduled = static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(g));
+            if (!scheduled || scheduled->deleted || scheduled->league_id != league->league_id
+                || scheduled->game_type != GAME_TYPE_REGULAR_SEASON)
+                continue;
+            CALENDAR_DATE date;
+            date.set_date(scheduled->month, scheduled->year, scheduled->day);
+            const int32_t from_opening = date.days_since(league->start_date);
+            ++games;
+            before_opening += from_opening < 0;
+            on_opening += from_opening == 0;
+        }
+        EXPECT_GT(games, 0);
+        EXPECT_EQ(before_opening, 0);
+        EXPECT_GT(on_opening, 0);
+        if (league->league_id == 10)
+            minors_open = league->start_date;
+    }
+    ASSERT_EQ(minors_open.month, 4);
+    ASSERT_EQ(minors_open.day, 11);
+
+    // A week of the full-season minors played.
+    CALENDAR_DATE until = minors_open;
+    until.add_days(7);
+    int32_t days = 0;
+    for (; world->current_date.days_since(until) < 0 && days < 200; ++days) {
+        status_notice.mode = 0;
+        ASSERT_TRUE(advance_world(world, false)) << "day " << days + 1 << ": " << status_notice.text.c_str();
+    }
+    for (int32_t i = 0; i < world->leagues.count; ++i) {
+        const auto* league = static_cast<const LEAGUE*>(world->leagues.get(i));
+        SCOPED_TRACE(league->abbr.c_str());
+        EXPECT_EQ(games_left_before(*world, league->league_id), 0) << "every game before today was played";
+        const bool opened = world->current_date.days_since(league->start_date) > 0;
+        EXPECT_EQ(scheduled_games(*world, league->league_id, true) > 0, opened);
+        int32_t wins = 0, losses = 0;
+        for (const TEAM* team : clubs_of(*league)) {
+            wins += team->standing.w;
+            losses += team->standing.l;
+        }
+        EXPECT_EQ(wins, losses);
+        EXPECT_EQ(wins > 0, opened);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    RecordProperty("seconds", std::to_string(seconds));
+    std::printf("The United States set: created, started and %d days played in %.1f s\n", days, seconds);
 }
 
 // The FBL alone with its inaugural draft: the start announces it with as

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "model/league/league.h"
-#include "model/newgame/preset_leagues.h"
+#include "model/newgame/preset_league_tables.h"
 #include "model/transactions/draft.h"
 #include "platform/calendar_date.h"
 
@@ -104,24 +104,20 @@ int32_t day_in_month(int32_t year, int32_t month, int32_t day)
     return day <= get_days_in_month(year, month) ? day : 1;
 }
 
-void set_major_league_values(LEAGUE* l, int32_t start_year)
+void set_major_league_values(LEAGUE* l, const PRESET_LEAGUE&, int32_t start_year)
 {
-    l->rules_schedule_games_per_team = 162;
-    l->rules_schedule_typical_series = 3;
     l->rules_active_roster_limit = 25;
     l->rules_expanded_roster_limit = 40;
     l->rules_secondary_roster_limit = 40;
     l->rules_waiver_period_length = 3;
     l->rules_dfa_period_length = 10;
     l->rules_min_service_days = 172;
-    l->rules_schedule_inter_league = 1;
     l->start_fantasy_draft = 1;
     l->rules_fa_minimum_years = 6;
     l->rules_salary_arbitration_minimum_years = 3;
     l->rules_minor_league_fa_minimum_years = 6;
     l->rules_fa_compensation = l->rules_rule_5 = l->rules_minor_league_options = l->rules_amateur_draft = 1;
     l->rules_financials = l->rules_trading = l->rules_spring_training = 1;
-    l->rules_schedule_balanced = 0;
     l->rules_foreigner_limit = 0;
     l->rules_foreigner_pitcher_limit = l->rules_foreigner_hitter_limit = 0;
 
@@ -202,15 +198,14 @@ void set_major_league_playoffs(LEAGUE* l)
     l->set_default_player_origins(true, false);
 }
 
-constexpr PRESET_LEAGUE MAJOR_LEAGUES = {
-    "Major American League", "MAL", PRESET_MAJOR_LEAGUES_ID, MAJOR_LEAGUE_LEVEL, false, SUB_LEAGUES,
-    4, 1, 1,  // 1 April, a Sunday
-    set_major_league_values, set_major_league_playoffs,
-};
+constexpr PRESET_LEAGUE MAJOR_LEAGUES[] = {{
+    .name = "Major American League", .abbr = "MAL", .league_id = PRESET_MAJOR_LEAGUES_ID,
+    .level = MAJOR_LEAGUE_LEVEL, .sub_leagues = SUB_LEAGUES,
+    .start_month = 4, .start_day = 1, .start_weekday = 1,  // 1 April, a Sunday
+    .games_per_team = 162, .inter_league = true, .balanced = false,
+    .set_values = set_major_league_values, .finish = set_major_league_playoffs,
+}};
 
 }  // namespace
 
-void create_preset_major_leagues(DATABASE* database)
-{
-    build_preset_league(database, MAJOR_LEAGUES);
-}
+std::span<const PRESET_LEAGUE> preset_major_league_table() { return MAJOR_LEAGUES; }
