@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/roster_office_letters.h"
@@ -65,27 +66,29 @@ bool TEAM::ai_claim_waiver_players()
     if (league->rules_waiver_period_length == 0)
         return false;
 
+    // The roster-fit tests price the organisation once for all candidates.
+    SCOUTED_VALUES_STEP step;
     bool claimed = false;
-    // A claim may displace another team's and send letters, never change the
-    // list; the walk still copies it so that nothing it calls can upset it.
-    PTRARRAY waiver(league->waiver_players.count + 1);
-    for (int32_t i = 0; i < league->waiver_players.count; ++i)
-        waiver.add(league->waiver_players.get(i));
-    for (int32_t i = 0; i < waiver.count; ++i) {
-        auto* p = static_cast<PLAYER*>(waiver.get(i));
+    // A claim moves nobody: the league's waiver step carries it out later.
+    for (int32_t i = 0; i < league->waiver_players.count; ++i) {
+        auto* p = static_cast<PLAYER*>(league->waiver_players.get(i));
         if (!p || p->deleted || !p->is_on_waivers || p->organization_id == team_id || p->claimed_team_id == team_id)
             continue;
-        if (!league->check_foreigner_rules(p->id, team_id, true, false))
+        // A player in a pending trade with the team is passed over whatever
+        // he is worth.
+        if (!league->check_foreigner_rules(p->id, team_id, true, false) ||
+            DATABASE::player_offered_in_trade(p->id, team_id))
             continue;
         bool wanted = would_make_roster(p, true, true);
+        const int32_t reference = table_value(league->position_potential_avg, *p);
         if (!wanted)
-            wanted = p->values.talent_value > round_to_int(CLAIM_TALENT_FACTOR * table_value(league->position_potential_avg, *p)) &&
+            wanted = p->values.talent_value > round_to_int(CLAIM_TALENT_FACTOR * reference) &&
                      p->last_organization_id != team_id && !p->can_refuse_assignment(team_id) &&
                      p->age < CLAIM_AGE_LIMIT &&
                      (league->rules_secondary_roster_limit == 0 || would_make_40_man_roster(p));
         if (!wanted)
             continue;
-        if (DATABASE::player_offered_in_trade(p->id, team_id) || overpaid(*p, *league))
+        if (overpaid(*p, *league))
             continue;
         if (p->contract.is_major && !owner_approves_contract(&p->contract))
             continue;
@@ -101,14 +104,15 @@ bool TEAM::ai_pull_back_claimed_players()
     LEAGUE* league = database ? database->get_league(league_id) : nullptr;
     if (!league || !computer_decides_waivers())
         return false;
+    SCOUTED_VALUES_STEP step;
     bool pulled_back = false;
     for (int32_t i = 0; i < league->waiver_players.count; ++i) {
         auto* p = static_cast<PLAYER*>(league->waiver_players.get(i));
         if (!p || p->organization_id != team_id || p->claimed_team_id == 0 || p->irrevocable_waivers)
             continue;
-        const bool worth_keeping =
-            p->values.talent_value > round_to_int(PULL_BACK_TALENT_FACTOR * table_value(league->position_value_avg, *p)) ||
-            would_make_roster(p, true, false);
+        const int32_t average = table_value(league->position_value_avg, *p);
+        const bool worth_keeping = p->values.talent_value > round_to_int(PULL_BACK_TALENT_FACTOR * average) ||
+                                   would_make_roster(p, true, false);
         if (!worth_keeping || p->can_refuse_assignment(team_id))
             continue;
         // The claimant hears that the waiving team took him back.
