@@ -53,17 +53,6 @@ constexpr int32_t SIGNED_30_DAYS_AGO = 60;
 constexpr int32_t MANY_EXTRAS = 15;
 constexpr int32_t SOME_EXTRAS = 10;
 
-int32_t position_or_pitcher_role(const PLAYER& p)
-{
-    return p.position == 1 ? std::clamp<int32_t>(p.role, 11, 13) : p.position;
-}
-
-int32_t table_value(const int16_t (&table)[LEAGUE_POSITION_CLASSES], const PLAYER& p)
-{
-    const int32_t code = position_or_pitcher_role(p);
-    return code >= 0 && code < LEAGUE_POSITION_CLASSES ? table[code] : 0;
-}
-
 int16_t scaled_value(int16_t value, double f)
 {
     return int16_t(std::clamp(round_to_int(value * (1.0 + f)), -32768, 32767));
@@ -199,7 +188,7 @@ struct TRIMMING {
         for (PLAYER* p : order)
             if (free(p) && (protected_by_human(team, *p) ||
                             round_to_int(p->values.talent_value * KEEP_TALENT_FACTOR) >
-                                table_value(reference.position_potential_avg, *p)))
+                                position_table_value(reference.position_potential_avg, *p)))
                 take(p);
     }
 
@@ -290,7 +279,7 @@ struct TRIMMING {
             return true;
         if (affiliate_mode && recently_signed(p) && pool_league.rules_active_roster_limit == 0)
             return true;
-        const int32_t bar = table_value(reference.position_value_avg, p);
+        const int32_t bar = position_table_value(reference.position_value_avg, p);
         const int32_t talent = p.values.talent_value;
         if (p.values.overall_value > bar || (p.age < YOUNG_AGE && talent > round_to_int(YOUNG_TALENT_SHARE * bar)) ||
             (p.age < DEVELOPING_AGE && talent > bar) ||

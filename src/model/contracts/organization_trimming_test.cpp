@@ -3,14 +3,18 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/contracts/scouted_working_values.h"
+#include "model/text/storyline_triggers.h"
 #include "model/transactions/organisation_test_world.h"
 
 namespace {
 
 constexpr int16_t REFERENCE = 100;
+
+std::vector<std::pair<int32_t, void*>> released_triggers;  // event, player
 
 class OrganizationTrimming : public OrganisationTestWorld {
 protected:
@@ -207,6 +211,27 @@ TEST_F(OrganizationTrimming, AReserveLimitReleasesTheLowestOutsideTheKeepListFir
         EXPECT_EQ(released(pool[i]), i < 5) << "talent " << pool[i]->values.talent_value;
     top->build_reserve_list();
     EXPECT_EQ(top->player_list.count, 40);
+}
+
+TEST_F(OrganizationTrimming, OnlyAReleasedVeteranOfMoreThanTenYearsStartsAStoryline)
+{
+    PLAYER* veteran_11 = veteran(top, 50);
+    veteran_11->experience = 11;
+    PLAYER* veteran_10 = veteran(top, 50);
+    veteran_10->experience = 10;
+    PLAYER* kept = veteran(top, 50);
+    kept->experience = 15;
+    kept->contract.years = 2;
+    released_triggers.clear();
+    storyline_trigger_observer = [](int32_t event, LEAGUE*, void* object, int32_t) {
+        released_triggers.emplace_back(event, object);
+    };
+    EXPECT_TRUE(trim());
+    storyline_trigger_observer = nullptr;
+    EXPECT_TRUE(released(veteran_10));
+    EXPECT_FALSE(released(kept));
+    const std::vector<std::pair<int32_t, void*>> expected = {{TRIGGER_PLAYER_RELEASED, veteran_11}};
+    EXPECT_EQ(released_triggers, expected);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // The computer general manager around waivers: the players it claims off
 // the league's waiver list and the claimed players of its own it pulls back.
 
-#include <algorithm>
-
+#include "model/contracts/ideal_roster.h"
 #include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -22,18 +21,6 @@ constexpr int32_t CLAIM_AGE_LIMIT = 25;
 // a claim.
 constexpr int32_t SALARY_DEMAND_MULTIPLE = 3;
 constexpr int64_t SALARY_DEMAND_EXCESS = 2000000;
-
-// His position (1..10), a pitcher by his role (11..13).
-int32_t position_or_pitcher_role(const PLAYER& p)
-{
-    return p.position == 1 ? std::clamp<int32_t>(p.role, 11, 13) : p.position;
-}
-
-int32_t table_value(const int16_t (&table)[LEAGUE_POSITION_CLASSES], const PLAYER& p)
-{
-    const int32_t code = position_or_pitcher_role(p);
-    return code >= 0 && code < LEAGUE_POSITION_CLASSES ? table[code] : 0;
-}
 
 // He asks so much less than he is paid that taking over his contract is a
 // bad bargain.
@@ -80,7 +67,7 @@ bool TEAM::ai_claim_waiver_players()
             DATABASE::player_offered_in_trade(p->id, team_id))
             continue;
         bool wanted = would_make_roster(p, true, true);
-        const int32_t reference = table_value(league->position_potential_avg, *p);
+        const int32_t reference = position_table_value(league->position_potential_avg, *p);
         if (!wanted)
             wanted = p->values.talent_value > round_to_int(CLAIM_TALENT_FACTOR * reference) &&
                      p->last_organization_id != team_id && !p->can_refuse_assignment(team_id) &&
@@ -110,7 +97,7 @@ bool TEAM::ai_pull_back_claimed_players()
         auto* p = static_cast<PLAYER*>(league->waiver_players.get(i));
         if (!p || p->organization_id != team_id || p->claimed_team_id == 0 || p->irrevocable_waivers)
             continue;
-        const int32_t average = table_value(league->position_value_avg, *p);
+        const int32_t average = position_table_value(league->position_value_avg, *p);
         const bool worth_keeping = p->values.talent_value > round_to_int(PULL_BACK_TALENT_FACTOR * average) ||
                                    would_make_roster(p, true, false);
         if (!worth_keeping || p->can_refuse_assignment(team_id))
