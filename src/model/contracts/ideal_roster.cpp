@@ -215,6 +215,17 @@ void sort_by_scouted(std::vector<PLAYER*>* players, SCOUTED_FIELD field)
     });
 }
 
+int32_t position_or_pitcher_role(const PLAYER& player)
+{
+    return player.position == 1 ? std::clamp<int32_t>(player.role, 11, 13) : player.position;
+}
+
+int32_t position_table_value(const int16_t (&table)[LEAGUE_POSITION_CLASSES], const PLAYER& player)
+{
+    const int32_t code = position_or_pitcher_role(player);
+    return code >= 0 && code < LEAGUE_POSITION_CLASSES ? table[code] : 0;
+}
+
 int32_t days_out(const PLAYER& player)
 {
     return std::max<int32_t>(player.injury_dl_left, player.injury_left);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/league/league.h"
 #include "model/player/player.h"
 
 class LEAGUE;
@@ -31,6 +32,13 @@ IDEAL_ROSTER_TARGETS ideal_roster_targets(const LEAGUE& league, bool designated_
 using SCOUTED_FIELD = int16_t PLAYER_VALUES::*;
 // Highest scouted value first, ties by the higher player id.
 void sort_by_scouted(std::vector<PLAYER*>* players, SCOUTED_FIELD field);
+
+// His position code for the league's tables by position: his position
+// (1..10), a pitcher by his role (11..13).
+int32_t position_or_pitcher_role(const PLAYER& player);
+// The entry of one of the league's tables by position code for him; 0
+// outside the table.
+int32_t position_table_value(const int16_t (&table)[LEAGUE_POSITION_CLASSES], const PLAYER& player);
 
 // Days he is out: the larger of his disabled-list days and injury days.
 int32_t days_out(const PLAYER& player);

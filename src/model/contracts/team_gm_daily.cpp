@@ -1,7 +1,8 @@
 // The daily general-manager steps of a team: its players' satisfaction
 // with their playing time (complaints, trade demands, extension requests,
-// retirement announcements), its waiver claims, the trimming of its organisation and the free agency that
-// contract clauses grant.
+// retirement announcements) and the free agency that contract clauses grant.
+// The day's waiver claims and trimming have files of their own
+// (waiver_decisions.cpp, organization_trimming.cpp).
 
 #include <algorithm>
 #include <cmath>
@@ -358,20 +359,6 @@ void TEAM::process_player_satisfaction()
     for (const auto& [p, morale] : before)
         if (const int32_t event = morale_fall_trigger(morale, p->compute_morale()))
             trigger_storyline_event(event, database, league, this, DATA_OBJECT_TEAM, p, DATA_OBJECT_PLAYER);
-}
-
-bool TEAM::ai_claim_waiver_players()
-{
-    // Least version: claims nobody; the computer's waiver claims come with
-    // the organisation trimming.
-    return false;
-}
-
-bool TEAM::ai_trim_organization()
-{
-    // Least version: releases nobody; the trimming of organisations comes
-    // with its own rules.
-    return false;
 }
 
 bool TEAM::grant_contract_clause_free_agency()

@@ -237,14 +237,16 @@ public:
     static const char* format_money(DATABASE* database, int32_t amount);
     static const char* format_money_decimal(DATABASE* database, double amount);
 
-    // ---- Tagged players (tagged_players.cpp): the players the lists'
-    // check boxes mark, kept in shortlist, each once, in the order tagged.
-    // A null player changes nothing and is never tagged.
-    void tag_player(PLAYER* player);
-    void tag_players(const PTRARRAY& players);
-    void untag_player(const PLAYER* player);
-    void clear_tagged_players();
-    bool is_player_tagged(const PLAYER* player) const;
+    // ---- The shortlist (shortlist.cpp): the players the user marks in the
+    // lists' check boxes and action menus, each once, in the order marked;
+    // the list only points at them. Removing takes out every occurrence and
+    // keeps the order of the rest. A null player changes nothing and is never
+    // listed. The human managers' scouted-player lists are separate.
+    void add_to_shortlist(PLAYER* player);
+    void add_players_to_shortlist(const PTRARRAY& players);
+    void remove_from_shortlist(const PLAYER* player);
+    void clear_shortlist();
+    bool is_shortlisted(const PLAYER* player) const;
 
     // ---- Team picture caches (team_picture_caches.cpp).
     // Frees the cached pictures of every team; nothing for a null database.

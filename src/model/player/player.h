@@ -649,6 +649,9 @@ public:
     bool is_out_of_options() const;
     // Off waivers: the claim and the waiver days go with it.
     void remove_from_waivers();
+    // The waiver flag and its four details (days on and left, the claiming
+    // team, irrevocable) back to 0; returns the player.
+    PLAYER* clear_waiver_state();
     // team_id 0: his own team.
     bool can_refuse_assignment(int32_t team_id);
     // The offers he listens to from the team.

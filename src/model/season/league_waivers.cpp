@@ -231,7 +231,7 @@ void LEAGUE::process_waiver_claims()
     for (int32_t i = 0; i < teams.count; ++i)
         add_waiver_players(static_cast<TEAM*>(teams.get(i)), &waiver_players, false);
     while (auto* team = static_cast<TEAM*>(take_random_team(&teams)))
-        team->ai_review_waiver_claims();
+        team->ai_pull_back_claimed_players();
 
     for (int32_t i = 0; i < waiver_players.count; ++i) {
         auto* player = static_cast<PLAYER*>(waiver_players.get(i));

@@ -26,6 +26,8 @@ protected:
         player = add_player();
         sign(owner, player);
         player->is_on_waivers = 1;
+        // Irrevocable: the owner's computer may not pull him back.
+        player->irrevocable_waivers = 1;
         player->claimed_team_id = claimer->team_id;
         // Leaves the team draws of the review to chance.
         static const int32_t draws[] = {0, 0};
@@ -68,6 +70,19 @@ TEST_F(Waivers, AClaimIsCarriedOutOnlyWhenTheWaiverDaysAreUp)
     const int32_t* roster = claimer->rosters[ROSTER_ALL];
     EXPECT_NE(std::find(roster, roster + TEAM_ROSTER_SLOTS, player->id), roster + TEAM_ROSTER_SLOTS);
     EXPECT_FALSE(claimer->is_on_active_roster(player->id));
+    EXPECT_EQ(league->waiver_players.count, 0);
+}
+
+// On revocable waivers the owner's computer takes back a claimed player its
+// roster still wants before the claim is carried out.
+TEST_F(Waivers, AComputerOwnerPullsBackARevocableClaimItsRosterWants)
+{
+    player->irrevocable_waivers = 0;
+    player->days_on_waivers_left = 0;
+    league->process_waiver_claims();
+    EXPECT_EQ(player->team_id, owner->team_id);
+    EXPECT_EQ(player->is_on_waivers, 0);
+    EXPECT_EQ(player->claimed_team_id, 0);
     EXPECT_EQ(league->waiver_players.count, 0);
 }
 
@@ -149,6 +164,7 @@ TEST_F(Waivers, AnExecutedClaimReachesTheLeaguesFilesAndLog)
             sign(owner, claimed);
         }
         claimed->is_on_waivers = 1;
+        claimed->irrevocable_waivers = 1;
         claimed->claimed_team_id = claimer->team_id;
         league->transactions.remove_all();
         TXT_FILE_CACHE cache(32);

@@ -799,10 +799,24 @@ public:
     // The player who leads the position in the mode's list; for 12 and 13
     // without one the best reliever. Null when none.
     PLAYER* find_best_at_position(int32_t mode, int32_t code);
-    // The computer's daily waiver claims; true when the roster changed.
+    // The computer's waiver decisions (contracts/waiver_decisions.cpp) and
+    // the trimming (contracts/organization_trimming.cpp) act for a top team
+    // whose moves the computer makes: not held by prevent_any_moves (unless
+    // the user's override is raised), not replaying historical transactions,
+    // and computer-run or a human's whose transactions the computer makes.
+    bool computer_decides_waivers() const;
+    // The computer's daily claims on players of the league's waiver list
+    // that its roster wants or that are young and well above the league's
+    // reference talent for their position; true when a claim stands.
     bool ai_claim_waiver_players();
-    // The computer's trimming of the organisation with its releases; true
-    // when the roster changed.
+    // From the league's waiver-claim step: the claimed players of the team
+    // on revocable waivers that are still worth keeping come back off
+    // waivers (a human claimant hears of it); true when one came back.
+    bool ai_pull_back_claimed_players();
+    // The computer's trimming of the organisation's lowest level (its last
+    // affiliate, else its reserve): the players beyond its limits, the long
+    // suspended and those neither promising, good nor paid enough to keep are
+    // released; true when anyone was released.
     bool ai_trim_organization();
     // Frees the organisation's players on a minor-league contract whose
     // clause entitles them to leave, exactly 30 days after the league's
@@ -834,9 +848,6 @@ public:
     // coaches. The yearly review above is another operation.
     void review_staff_daily();
     void make_coach_offers();
-    // Least version: a computer-run team may pull claimed players back from
-    // revocable waivers; it keeps every claim.
-    void ai_review_waiver_claims();
     // The day's single draw for a find from outside the league: a player
     // created at random, signed (computer team) or offered (human team).
     // True when a player was created.
@@ -865,9 +876,10 @@ public:
     int32_t count_playoff_roster() const;
     // The working player_list becomes the players of the 60-day DL list.
     void build_60_day_dl_list();
-    // Releases the team's players whose designation for assignment ran out
-    // and whom no team claimed.
-    void release_expired_dfa_players();
+    // Releases (with their texts) the players of the roster list whose
+    // designation for assignment ran out and whom no team claimed, when the
+    // computer decides the team's waivers; true when one was released.
+    bool release_expired_dfa_players();
 
     // ---- Season steps of the league events (team_season_steps.cpp,
     // contracts/team_contract_steps.cpp, transactions/team_assignments.cpp)

@@ -1,7 +1,7 @@
-// Least version: the computer's free-agent, staff and waiver decisions of a
-// team in the league's daily passes and before a game. Until the computer's
-// general manager is built these sign and offer nobody, keep every waiver
-// claim, assess no roster and add no player for one game.
+// Least version: the computer's free-agent and staff decisions of a team in
+// the league's daily passes and before a game. Until the computer's general
+// manager is built these sign and offer nobody, assess no roster and add no
+// player for one game.
 
 #include "model/team/team.h"
 #include "platform/ptrarray.h"
@@ -29,8 +29,6 @@ bool TEAM::ai_sign_minor_league_free_agents()
 }
 
 void TEAM::ai_sign_international_amateurs() {}
-
-void TEAM::ai_review_waiver_claims() {}
 
 void TEAM::clear_draft_pick_list()
 {

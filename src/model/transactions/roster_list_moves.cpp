@@ -68,13 +68,19 @@ bool PLAYER::is_out_of_options() const
     return options_used >= 3 && !option_used_this_year;
 }
 
-void PLAYER::remove_from_waivers()
+PLAYER* PLAYER::clear_waiver_state()
 {
     is_on_waivers = 0;
     irrevocable_waivers = 0;
     claimed_team_id = 0;
     days_on_waivers = 0;
     days_on_waivers_left = 0;
+    return this;
+}
+
+void PLAYER::remove_from_waivers()
+{
+    clear_waiver_state();
     // The pull-back mark of a manager's revocable waiver ends with it.
     extra_flag_b = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -425,6 +426,10 @@ TEST_F(PeriodicSteps, ExpiredDesignationsAreReleasedByTheDailyChecks)
     for (const CASE& c : cases) {
         PLAYER* player = add_player();
         player->set_team(team(c.team)->team_id, team(c.team)->league_id, team(c.team)->team_id);
+        // A designated player waits on his organisation's roster list.
+        int32_t* slot = std::find(std::begin(team(c.team)->rosters[ROSTER_ALL]),
+                                  std::end(team(c.team)->rosters[ROSTER_ALL]), 0);
+        *slot = player->id;
         player->designated_for_assignment = 1;
         player->days_on_dfa_left = c.days_left;
         player->claimed_team_id = c.claimed_by;

@@ -248,7 +248,7 @@ TEST_F(PlayerListCells, TeamLeagueAndBiographyColumns)
     // Without a nation an empty label.
     EXPECT_EQ(text(p, 9), "");
 
-    database->tag_player(p);
+    database->add_to_shortlist(p);
     std::unique_ptr<WM_SCREEN_OBJECT> tag = cell(p, 39);
     auto* box = dynamic_cast<WM_CHECK_BOX*>(tag.get());
     ASSERT_NE(box, nullptr);

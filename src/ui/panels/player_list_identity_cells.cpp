@@ -206,7 +206,7 @@ WM_SCREEN_OBJECT* tag_cell(PLAYER_LIST_PANEL* panel, PLAYER* player)
     auto* box = new (std::nothrow) WM_CHECK_BOX(style, 0, 0, "", &PLAYER_LIST_PANEL::handle_callback, panel,
                                                 PLAYER_LIST_TAG_BOX + player->id);
     if (box && current_database)
-        box->set_checked(current_database->is_player_tagged(player));
+        box->set_checked(current_database->is_shortlisted(player));
     return box;
 }
 

@@ -420,9 +420,9 @@ int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* sender, void* user_
         if (player == nullptr || box == nullptr)
             return 0;
         if (box->is_checked())
-            current_database->tag_player(player);
+            current_database->add_to_shortlist(player);
         else
-            current_database->untag_player(player);
+            current_database->remove_from_shortlist(player);
         return 0;
     }
     if (code >= PLAYER_LIST_HELP_FIRST && code <= PLAYER_LIST_HELP_LAST) {
@@ -477,9 +477,9 @@ int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* sender, void* user_
         panel->select_all = box && box->is_checked() ? 1 : 0;
         if (current_database) {
             if (panel->select_all)
-                current_database->tag_players(state.shown_players);
+                current_database->add_players_to_shortlist(state.shown_players);
             else
-                current_database->clear_tagged_players();
+                current_database->clear_shortlist();
         }
         if (panel->table)
             panel->table->request_rebuild();

@@ -954,7 +954,7 @@ TEST_F(PlayerListPanel, ATeamListPicturesItsCells)
         p->throws = uint8_t(1 + i % 2);
     }
     make(PLAYER_LIST_TEAM);
-    database->tag_player(player_at(players, 2));
+    database->add_to_shortlist(player_at(players, 2));
     // The preparation works the status and grades out; the picture wants
     // these.
     for (int32_t i = 0; i < 4; ++i) {
@@ -968,7 +968,7 @@ TEST_F(PlayerListPanel, ATeamListPicturesItsCells)
     for (int32_t i = 0; i < 3; ++i)
         wm_test::WM_TEST_BENCH::frame();
     EXPECT_TRUE(dialog_test::snapshot("player_list_panel_team_cells", dialog_test::rect_of(panel)));
-    database->clear_tagged_players();
+    database->clear_shortlist();
 }
 
 // ---- The list menus and the callbacks.
@@ -1109,12 +1109,12 @@ TEST_F(PlayerListPanel, CallbacksSetTheListSettingsTagsAndBoxes)
     WM_CHECK_BOX box(nullptr, 0, 0, "", nullptr, nullptr, 0);
     box.set_checked(true);
     PLAYER_LIST_PANEL::handle_callback(&box, panel, 5000000 + second->id);
-    EXPECT_TRUE(database->is_player_tagged(second));
+    EXPECT_TRUE(database->is_shortlisted(second));
     PLAYER_LIST_PANEL::handle_callback(&box, panel, 5000000 + 3 + 1);  // no player 4
     EXPECT_EQ(database->shortlist.count, 1);
     box.set_checked(false);
     PLAYER_LIST_PANEL::handle_callback(&box, panel, 5000000 + second->id);
-    EXPECT_FALSE(database->is_player_tagged(second));
+    EXPECT_FALSE(database->is_shortlisted(second));
     // The mass-select box tags every shown player, and clears every tag.
     box.set_checked(true);
     PLAYER_LIST_PANEL::handle_callback(&box, panel, 52);

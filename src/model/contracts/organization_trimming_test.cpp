@@ -1,0 +1,237 @@
+// The computer's trimming of an organisation's lowest level: who is kept,
+// who is released, and when nothing happens at all.
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/contracts/scouted_working_values.h"
+#include "model/text/storyline_triggers.h"
+#include "model/transactions/organisation_test_world.h"
+
+namespace {
+
+constexpr int16_t REFERENCE = 100;
+
+std::vector<std::pair<int32_t, void*>> released_triggers;  // event, player
+
+class OrganizationTrimming : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        league->rules_schedule_games_per_team = 162;
+        for (LEAGUE* l : {league, minors}) {
+            l->rules_schedule_games_per_team = 162;
+            for (int16_t& v : l->position_value_avg)
+                v = REFERENCE;
+            for (int16_t& v : l->position_potential_avg)
+                v = REFERENCE;
+        }
+    }
+
+    // A 30-year-old first baseman of the team on a one-year minor-league
+    // contract, judged (own and scouted) at the value.
+    PLAYER* veteran(TEAM* team, int16_t value)
+    {
+        PLAYER* p = player_of(team, false);
+        p->best_position_cache = 3;
+        p->age = 30;
+        p->contract.years = 1;
+        p->values.overall_value = value;
+        p->values.offensive_value = value;
+        p->values.talent_value = value;
+        p->values.offensive_value_talent = value;
+        return p;
+    }
+
+    // The trimming with every scouted block as the player's own: the
+    // scouting step's memo holds them.
+    bool trim()
+    {
+        SCOUTED_VALUES_STEP step;
+        for (int32_t i = 0; i < database->players.count; ++i) {
+            auto* p = static_cast<PLAYER*>(database->players.get(i));
+            update_scouted_values_for_player(team_viewer_id(*top), p);
+            p->scouted_memo = p->values;
+        }
+        return top->ai_trim_organization();
+    }
+
+    static bool released(const PLAYER* p) { return p->team_id == 0; }
+};
+
+TEST_F(OrganizationTrimming, TheReleaseRulesKeepEachKindOfPlayerWorthKeeping)
+{
+    struct CASE {
+        const char* name;
+        void (*change)(PLAYER*);
+        bool kept;
+    };
+    const CASE cases[] = {
+        {"a 30-year-old below the reference on one small year",
+         [](PLAYER* p) {
+             p->contract.is_major = 1;
+             p->contract.salary[0] = 600000;
+         },
+         false},
+        {"signed 5 days ago", [](PLAYER* p) { p->recently_signed_days = 85; }, true},
+        {"signed 5 days ago but suspended 41 games",
+         [](PLAYER* p) {
+             p->recently_signed_days = 85;
+             p->suspension_games = 41;
+         },
+         false},
+        {"an extension", [](PLAYER* p) { p->contract_extension.years = 2; }, true},
+        {"two contract years", [](PLAYER* p) { p->contract.years = 2; }, true},
+        {"overall above the reference", [](PLAYER* p) { p->values.overall_value = REFERENCE + 1; }, true},
+        {"talent above the reference (a club without affiliates)",
+         [](PLAYER* p) { p->values.talent_value = REFERENCE + 1; }, true},
+        {"23 with talent above 80 %",
+         [](PLAYER* p) {
+             p->age = 23;
+             p->values.talent_value = 81;
+         },
+         true},
+        {"23 with talent at 80 %",
+         [](PLAYER* p) {
+             p->age = 23;
+             p->values.talent_value = 80;
+         },
+         false},
+        {"paid the third salary tier",
+         [](PLAYER* p) {
+             p->contract.is_major = 1;
+             p->contract.salary[0] = 2500000;
+         },
+         true},
+        {"paid just below it",
+         [](PLAYER* p) {
+             p->contract.is_major = 1;
+             p->contract.salary[0] = 2499999;
+         },
+         false},
+        {"a top-100 prospect", [](PLAYER* p) { p->prospect_rank = 100; }, true},
+        {"ranked 101st", [](PLAYER* p) { p->prospect_rank = 101; }, false},
+        {"drafted this season", [](PLAYER* p) { p->draft_year = 2014; }, true},
+        {"drafted last season", [](PLAYER* p) { p->draft_year = 2013; }, false},
+    };
+    std::vector<PLAYER*> players;
+    for (const CASE& c : cases) {
+        PLAYER* p = veteran(top, 50);
+        c.change(p);
+        players.push_back(p);
+    }
+    EXPECT_TRUE(trim());
+    for (size_t i = 0; i < players.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(!released(players[i]), cases[i].kept);
+        EXPECT_EQ(slots_holding(*top, ROSTER_ALL, players[i]->id), cases[i].kept ? 1 : 0);
+    }
+}
+
+TEST_F(OrganizationTrimming, NothingHappensForADraftFeederALeaguesPlayoffsOrAnAffiliate)
+{
+    struct CASE {
+        const char* name;
+        bool affiliates;
+        std::function<void()> change;
+    };
+    const CASE cases[] = {
+        {"a league feeding a draft", false, [this] { league->feeding_league_id = 7; }},
+        {"the lowest affiliate's league in its playoffs", true,
+         [this] { minors->league_state = LEAGUE_STATE_PLAYOFFS; }},
+        {"held by prevent_any_moves", false, [this] { top->prevent_any_moves = 1; }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TEAM* affiliate = c.affiliates ? add_affiliate(3) : nullptr;
+        TEAM* pool_team = affiliate ? affiliate : top;
+        std::vector<PLAYER*> weak;
+        for (int i = 0; i < 40; ++i)
+            weak.push_back(veteran(pool_team, 10));
+        c.change();
+        EXPECT_FALSE(trim());
+        for (const PLAYER* p : weak)
+            EXPECT_FALSE(released(p));
+    }
+    // An affiliate never trims itself.
+    SetUp();
+    TEAM* affiliate = add_affiliate(3);
+    PLAYER* p = veteran(affiliate, 10);
+    EXPECT_FALSE(affiliate->ai_trim_organization());
+    EXPECT_FALSE(released(p));
+}
+
+TEST_F(OrganizationTrimming, AnAffiliateKeepsItsLimitPlusFiveAndANewSigningThoughTheWeakest)
+{
+    minors->rules_active_roster_limit = 1;  // keeps 1 + 5
+    TEAM* affiliate = add_affiliate(3);
+    std::vector<PLAYER*> pool;
+    for (int16_t i = 0; i < 9; ++i)
+        pool.push_back(veteran(affiliate, int16_t(60 + i)));
+    PLAYER* new_signing = veteran(affiliate, 20);
+    new_signing->recently_signed_days = 85;
+
+    EXPECT_TRUE(trim());
+    EXPECT_FALSE(released(new_signing));
+    int32_t kept = 0;
+    for (const PLAYER* p : pool)
+        kept += released(p) ? 0 : 1;
+    // The new signing takes one of the six places (his doubled worth puts
+    // him on top) or stays by the release rules; the weakest go.
+    EXPECT_LE(kept, 6);
+    EXPECT_GE(kept, 5);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(released(pool[size_t(i)])) << i;
+    EXPECT_FALSE(released(pool.back()));
+}
+
+TEST_F(OrganizationTrimming, AReserveLimitReleasesTheLowestOutsideTheKeepListFirst)
+{
+    league->reserve_roster_limit = 40;
+    // The weakest of the pool is the only catcher: the keep list takes him
+    // for his position, so the five released are the next five.
+    PLAYER* catcher = veteran(top, 10);
+    catcher->position = 2;
+    catcher->best_position_cache = 2;
+    catcher->contract.years = 3;  // the release rules would keep him anyway
+    std::vector<PLAYER*> pool;
+    for (int16_t i = 0; i < 44; ++i) {
+        PLAYER* p = veteran(top, int16_t(11 + i));
+        p->contract.years = 3;  // only the limit releases anyone
+        pool.push_back(p);
+    }
+
+    EXPECT_TRUE(trim());
+    EXPECT_FALSE(released(catcher));
+    for (size_t i = 0; i < pool.size(); ++i)
+        EXPECT_EQ(released(pool[i]), i < 5) << "talent " << pool[i]->values.talent_value;
+    top->build_reserve_list();
+    EXPECT_EQ(top->player_list.count, 40);
+}
+
+TEST_F(OrganizationTrimming, OnlyAReleasedVeteranOfMoreThanTenYearsStartsAStoryline)
+{
+    PLAYER* veteran_11 = veteran(top, 50);
+    veteran_11->experience = 11;
+    PLAYER* veteran_10 = veteran(top, 50);
+    veteran_10->experience = 10;
+    PLAYER* kept = veteran(top, 50);
+    kept->experience = 15;
+    kept->contract.years = 2;
+    released_triggers.clear();
+    storyline_trigger_observer = [](int32_t event, LEAGUE*, void* object, int32_t) {
+        released_triggers.emplace_back(event, object);
+    };
+    EXPECT_TRUE(trim());
+    storyline_trigger_observer = nullptr;
+    EXPECT_TRUE(released(veteran_10));
+    EXPECT_FALSE(released(kept));
+    const std::vector<std::pair<int32_t, void*>> expected = {{TRIGGER_PLAYER_RELEASED, veteran_11}};
+    EXPECT_EQ(released_triggers, expected);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// The computer general manager around waivers: the players it claims off
+// the league's waiver list and the claimed players of its own it pulls back.
+
+#include "model/contracts/ideal_roster.h"
+#include "model/contracts/scouted_working_values.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/mail/roster_office_letters.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/transactions/team_transactions.h"
+#include "platform/number_texts.h"
+#include "platform/ptrarray.h"
+
+namespace {
+
+constexpr double CLAIM_TALENT_FACTOR = 1.15;
+constexpr double PULL_BACK_TALENT_FACTOR = 1.1;
+constexpr int32_t CLAIM_AGE_LIMIT = 25;
+// A salary this many times his demand, or this much above it, is not worth
+// a claim.
+constexpr int32_t SALARY_DEMAND_MULTIPLE = 3;
+constexpr int64_t SALARY_DEMAND_EXCESS = 2000000;
+
+// He asks so much less than he is paid that taking over his contract is a
+// bad bargain.
+bool overpaid(PLAYER& p, const LEAGUE& league)
+{
+    const int64_t salary = p.get_current_salary();
+    if (!league.rules_financials || salary <= 0)
+        return false;
+    int32_t demand = 0;
+    int32_t years = 0;
+    p.compute_contract_demand(league.league_id, false, &demand, &years);
+    return salary > int64_t(SALARY_DEMAND_MULTIPLE) * demand || salary - demand > SALARY_DEMAND_EXCESS;
+}
+
+}  // namespace
+
+bool TEAM::computer_decides_waivers() const
+{
+    return parent_team_id == 0 && ai_may_manage(AI_KIND_TRANSACTIONS);
+}
+
+bool TEAM::ai_claim_waiver_players()
+{
+    DATABASE* database = current_database;
+    LEAGUE* league = database ? database->get_league(league_id) : nullptr;
+    if (!league || !computer_decides_waivers())
+        return false;
+    if (league->league_state == LEAGUE_STATE_PLAYOFFS && is_still_in_season())
+        return false;
+    if (league->rules_waiver_period_length == 0)
+        return false;
+
+    // The roster-fit tests price the organisation once for all candidates.
+    SCOUTED_VALUES_STEP step;
+    bool claimed = false;
+    // A claim moves nobody: the league's waiver step carries it out later.
+    for (int32_t i = 0; i < league->waiver_players.count; ++i) {
+        auto* p = static_cast<PLAYER*>(league->waiver_players.get(i));
+        if (!p || p->deleted || !p->is_on_waivers || p->organization_id == team_id || p->claimed_team_id == team_id)
+            continue;
+        // A player in a pending trade with the team is passed over whatever
+        // he is worth.
+        if (!league->check_foreigner_rules(p->id, team_id, true, false) ||
+            DATABASE::player_offered_in_trade(p->id, team_id))
+            continue;
+        bool wanted = would_make_roster(p, true, true);
+        const int32_t reference = position_table_value(league->position_potential_avg, *p);
+        if (!wanted)
+            wanted = p->values.talent_value > round_to_int(CLAIM_TALENT_FACTOR * reference) &&
+                     p->last_organization_id != team_id && !p->can_refuse_assignment(team_id) &&
+                     p->age < CLAIM_AGE_LIMIT &&
+                     (league->rules_secondary_roster_limit == 0 || would_make_40_man_roster(p));
+        if (!wanted)
+            continue;
+        if (overpaid(*p, *league))
+            continue;
+        if (p->contract.is_major && !owner_approves_contract(&p->contract))
+            continue;
+        if (claim_player_off_waivers(p))
+            claimed = true;
+    }
+    return claimed;
+}
+
+bool TEAM::ai_pull_back_claimed_players()
+{
+    DATABASE* database = current_database;
+    LEAGUE* league = database ? database->get_league(league_id) : nullptr;
+    if (!league || !computer_decides_waivers())
+        return false;
+    SCOUTED_VALUES_STEP step;
+    bool pulled_back = false;
+    for (int32_t i = 0; i < league->waiver_players.count; ++i) {
+        auto* p = static_cast<PLAYER*>(league->waiver_players.get(i));
+        if (!p || p->organization_id != team_id || p->claimed_team_id == 0 || p->irrevocable_waivers)
+            continue;
+        const int32_t average = position_table_value(league->position_value_avg, *p);
+        const bool worth_keeping = p->values.talent_value > round_to_int(PULL_BACK_TALENT_FACTOR * average) ||
+                                   would_make_roster(p, true, false);
+        if (!worth_keeping || p->can_refuse_assignment(team_id))
+            continue;
+        // The claimant hears that the waiving team took him back.
+        TEAM* claimant = database->get_team(p->claimed_team_id);
+        if (claimant && claimant->human_team)
+            compose_waiver_claim_withdrawn(this, claimant, p);
+        p->clear_waiver_state();
+        pulled_back = true;
+    }
+    return pulled_back;
+}

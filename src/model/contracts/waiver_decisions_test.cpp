@@ -1,0 +1,225 @@
+// The computer general manager's waiver claims, its pull-backs of claimed
+// players and the release of expired designations.
+
+#include <functional>
+#include <string>
+
+#include "model/contracts/scouted_working_values.h"
+#include "model/contracts/trade.h"
+#include "model/transactions/organisation_test_world.h"
+
+namespace {
+
+constexpr int16_t AVERAGE = 100;
+
+class WaiverDecisions : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        league->rules_waiver_period_length = 3;
+        league->rules_secondary_roster_limit = 0;
+        for (int16_t& v : league->position_value_avg)
+            v = AVERAGE;
+        for (int16_t& v : league->position_potential_avg)
+            v = AVERAGE;
+        waiving = add_team(1);
+        waiving->level = 1;
+    }
+
+    // A first baseman of the team judged (own and scouted) at the value.
+    PLAYER* hitter(TEAM* team, int16_t value, bool active)
+    {
+        PLAYER* p = player_of(team, active);
+        p->best_position_cache = 3;
+        p->age = 28;
+        p->values.overall_value = value;
+        p->values.offensive_value = value;
+        p->values.talent_value = value;
+        p->values.offensive_value_talent = value;
+        return p;
+    }
+
+    // Twenty-five better hitters on the active roster: nobody weaker makes i
+    void fill_roster(TEAM* team)
+    {
+        for (int i = 0; i < 25; ++i)
+            hitter(team, 500, true);
+    }
+
+    PLAYER* waived(int16_t value, int32_t age)
+    {
+        PLAYER* p = hitter(waiving, value, false);
+        p->age = age;
+        p->is_on_waivers = 1;
+        p->days_on_waivers_left = 2;
+        league->waiver_players.add(p);
+        return p;
+    }
+
+    // The decision with every scouted block as the player's own.
+    template <class DECIDE>
+    bool decide(DECIDE decision)
+    {
+        SCOUTED_VALUES_STEP step;
+        for (int32_t i = 0; i < database->players.count; ++i) {
+            auto* p = static_cast<PLAYER*>(database->players.get(i));
+            for (TEAM* t : {top, waiving}) {
+                update_scouted_values_for_player(team_viewer_id(*t), p);
+                p->scouted_memo = p->values;
+            }
+        }
+        return decision();
+    }
+
+    bool claim() { return decide([this] { return top->ai_claim_waiver_players(); }); }
+    bool pull_back() { return decide([this] { return waiving->ai_pull_back_claimed_players(); }); }
+
+    TEAM* waiving = nullptr;
+};
+
+TEST_F(WaiverDecisions, AnAverage26YearOldIsClaimedOnlyWhenTheRosterWantsHim)
+{
+    struct CASE {
+        const char* name;
+        bool full_roster;
+        int16_t talent;
+        int32_t age;
+        bool claimed;
+    };
+    const CASE cases[] = {
+        {"average, 26, full roster", true, AVERAGE, 26, false},
+        {"average, 26, room on the roster", false, AVERAGE, 26, true},
+        {"well above the reference but 26", true, 200, 26, false},
+        {"well above the reference and 24", true, 200, 24, true},
+        {"24 at 1.15 times the reference", true, 115, 24, false},
+        {"24 just above it", true, 116, 24, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.full_roster)
+            fill_roster(top);
+        PLAYER* p = waived(c.talent, c.age);
+        EXPECT_EQ(claim(), c.claimed);
+        EXPECT_EQ(p->claimed_team_id, c.claimed ? top->team_id : 0);
+    }
+}
+
+TEST_F(WaiverDecisions, NoClaimWithoutWaiversOnAPendingTradeOrForOnesOwnFormerPlayer)
+{
+    struct CASE {
+        const char* name;
+        std::function<void(PLAYER*)> change;
+    };
+    const CASE cases[] = {
+        {"a waiver period of 0", [this](PLAYER*) { league->rules_waiver_period_length = 0; }},
+        {"his own former player (not wanted by the roster)",
+         [this](PLAYER* p) {
+             fill_roster(top);
+             p->last_organization_id = top->team_id;
+         }},
+        {"the team's own player", [this](PLAYER* p) { p->organization_id = top->team_id; }},
+        {"in a pending trade with the team",
+         [this](PLAYER* p) {
+             auto* trade = new TRADE;
+             trade->team_id[0] = waiving->team_id;
+             trade->team_id[1] = top->team_id;
+             trade->player_id[0][0] = p->id;
+             trade->proposed = 1;
+             database->add_trade(trade);
+         }},
+        {"an affiliate", [this](PLAYER*) { top->parent_team_id = waiving->team_id; }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        PLAYER* p = waived(200, 24);
+        c.change(p);
+        EXPECT_FALSE(claim());
+        EXPECT_EQ(p->claimed_team_id, 0);
+    }
+}
+
+TEST_F(WaiverDecisions, AClaimedPlayerComesBackOnlyAboveTheAverageOrWantedAndNeverWhenHeCanRefuse)
+{
+    struct CASE {
+        const char* name;
+        int16_t talent;
+        bool full_roster;
+        bool can_refuse;
+        bool irrevocable;
+        bool pulled_back;
+    };
+    const CASE cases[] = {
+        {"exactly 1.1 times the average, full roster", 110, true, false, false, false},
+        {"exactly 1.1 times the average, the roster wants him", 110, false, false, false, true},
+        {"just above it", 111, true, false, false, true},
+        {"far above it but he can refuse an assignment", 300, true, true, false, false},
+        {"far above it on irrevocable waivers", 300, true, false, true, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TEAM* claimant = add_team(1);
+        claimant->human_team = 1;
+        if (c.can_refuse) {
+            // A veteran of a club with affiliates on a running major contrac
+            TEAM* affiliate = add_team(2);
+            affiliate->parent_team_id = waiving->team_id;
+            waiving->add_affiliate(affiliate->team_id, false);
+        }
+        if (c.full_roster)
+            fill_roster(waiving);
+        PLAYER* p = hitter(waiving, c.talent, false);
+        p->is_on_waivers = 1;
+        p->days_on_waivers_left = 1;
+        p->claimed_team_id = claimant->team_id;
+        p->irrevocable_waivers = c.irrevocable ? 1 : 0;
+        if (c.can_refuse) {
+            p->mlb_service_years = 12;
+            p->contract.is_major = 1;
+            p->contract.years = 2;
+            p->contract.salary[0] = 5000000;
+            ASSERT_TRUE(p->can_refuse_assignment(waiving->team_id));
+        }
+        league->waiver_players.add(p);
+        const int32_t letters = database->messages.count;
+
+        EXPECT_EQ(pull_back(), c.pulled_back);
+        EXPECT_EQ(p->is_on_waivers, c.pulled_back ? 0 : 1);
+        EXPECT_EQ(p->claimed_team_id, c.pulled_back ? 0 : claimant->team_id);
+        // The human claimant hears that the waiving team took him back.
+        EXPECT_EQ(database->messages.count, letters + (c.pulled_back ? 1 : 0));
+    }
+}
+
+TEST_F(WaiverDecisions, AnExpiredDesignationIsReleasedWithItsTextUnlessClaimed)
+{
+    league->rules_dfa_period_length = 10;
+    PLAYER* expired = hitter(top, 50, false);
+    expired->designated_for_assignment = 1;
+    PLAYER* claimed = hitter(top, 50, false);
+    claimed->designated_for_assignment = 1;
+    claimed->claimed_team_id = waiving->team_id;
+    PLAYER* running = hitter(top, 50, false);
+    running->designated_for_assignment = 1;
+    running->days_on_dfa_left = 4;
+
+    EXPECT_TRUE(top->release_expired_dfa_players());
+    EXPECT_EQ(expired->team_id, 0);
+    EXPECT_EQ(slots_holding(*top, ROSTER_ALL, expired->id), 0);
+    EXPECT_NE(std::string(top->transactions_text.c_str()).find("Released"), std::string::npos);
+    EXPECT_EQ(claimed->team_id, top->team_id);
+    EXPECT_EQ(running->team_id, top->team_id);
+    EXPECT_FALSE(top->release_expired_dfa_players());
+
+    // The computer does not release for a team held by prevent_any_moves.
+    PLAYER* held = hitter(top, 50, false);
+    held->designated_for_assignment = 1;
+    top->prevent_any_moves = 1;
+    EXPECT_FALSE(top->release_expired_dfa_players());
+    EXPECT_EQ(held->team_id, top->team_id);
+}
+
+}  // namespace
