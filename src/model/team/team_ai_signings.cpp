@@ -1,7 +1,7 @@
 // Least version: the computer's free-agent, staff and waiver decisions of a
 // team in the league's daily passes and before a game. Until the computer's
 // general manager is built these sign and offer nobody, keep every waiver
-// claim, assess no roster and add no player for one game.
+// claim and assess no roster.
 
 #include "model/team/team.h"
 #include "platform/ptrarray.h"
@@ -15,8 +15,6 @@ bool TEAM::assess_roster_needs()
 {
     return false;
 }
-
-void TEAM::add_ghost_players() {}
 
 bool TEAM::ai_sign_major_league_free_agents()
 {

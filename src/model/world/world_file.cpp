@@ -1412,6 +1412,8 @@ void WORLD::drop_running_games()
         auto* game = static_cast<GAME*>(games_in_progress.get(i));
         if (game && game->scheduled_game && !game->scheduled_game->played)
             game->scheduled_game->in_progress = 0;
+        if (game)
+            game->drop_ghost_players();
     }
     games_in_progress.remove_all();
 }
