@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "model/game/game.h"
+#include "model/season/scheduled_game.h"
+#include "platform/data_device.h"
 #include "model/team/team_player_roles.h"
 #include "model/team/team_test_world.h"
 #include "platform/game_random.h"
@@ -359,6 +361,38 @@ TEST_F(GhostPlayers, ARunningGameDroppedUnfinishedTakesItsGhostsWithIt)
     }
     EXPECT_FALSE(real->deleted);
     EXPECT_TRUE(club->is_on_active_roster(real->id));
+}
+
+// A running game of the stored real-time state is built again (with
+// ghosts) before its record is read; one that cannot be read leaves none.
+TEST_F(GhostPlayers, ARunningGameThatCannotBeReadBackLeavesNoGhosts)
+{
+    TEAM* rival = add_team(MINOR_LEAGUE);
+    rival->parent_team_id = parent->team_id;
+    auto* scheduled = new SCHEDULED_GAME;
+    scheduled->league_id = MINOR_LEAGUE;
+    scheduled->home_team = club->team_id;
+    scheduled->away_team = rival->team_id;
+    scheduled->day = 11;
+    scheduled->month = 6;
+    scheduled->year = 2014;
+    database->world->add_scheduled_game(scheduled);
+    MEMORY_DEVICE device;
+    ASSERT_TRUE(write_long(&device, scheduled->game_id) && write_long(&device, 0) && write_char(&device, uint8_t(1)));
+    ASSERT_TRUE(write_long(&device, 0x7fffffff));  // an absurd roster count
+    device.seek(0, false);
+
+    const int32_t before = database->players.count;
+    EXPECT_FALSE(database->world->read_running_game(&device));
+    ASSERT_GT(database->players.count, before) << "both clubs got their ghosts";
+    for (int32_t i = before; i < database->players.count; ++i) {
+        const PLAYER* p = database->get_player(i + 1);
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(p->deleted);
+        EXPECT_FALSE(on_any_list(p->id));
+        EXPECT_FALSE(rival->is_on_active_roster(p->id));
+    }
+    EXPECT_EQ(database->world->games_in_progress.count, 0);
 }
 
 }  // namespace

@@ -1394,6 +1394,8 @@ bool WORLD::read_running_game(DATA_DEVICE* device)
     GAME* game = scheduled->create_game(options);
     if (!game || !game->get_from_data_device(device)) {
         add_to_log_file("WORLD::read_real_time_state", "A running game could not be read.");
+        if (game)
+            game->drop_ghost_players();
         delete game;
         delete options;
         device->error = 1;
