@@ -1,9 +1,13 @@
 // The computer's team work before each game: the depth chart of one lineup
 // kind for a 26-man roster whose hitters play several positions (the
 // redistribution searches thousands of assignments), and the game roster
-// with the day's starting pitcher.
+// with the day's starting pitcher; the ghost players a minor-league club
+// whose parent league allows incomplete rosters gets for a game, on an empty
+// game roster (player creation dominates; goal: 200 us) and on a full one
+// (nobody is made).
 #include <benchmark/benchmark.h>
 
+#include "generated_organisations.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -93,5 +97,81 @@ void BM_game_roster_and_starter(benchmark::State& state)
     }
 }
 BENCHMARK(BM_game_roster_and_starter)->Unit(benchmark::kMicrosecond);
+
+// A top league that allows ghost players and its minor league (25 places
+// with the designated hitter), one organisation with an affiliate there.
+struct GHOST_WORLD {
+    DATABASE* database = nullptr;
+    TEAM* club = nullptr;
+
+    GHOST_WORLD()
+    {
+        database = make_benchmark_database("GhostBench.lg");
+        for (int level = 1; level <= 2; ++level) {
+            LEAGUE* league = add_benchmark_league(database, level);
+            league->allow_ghost_players = level == 1 ? 1 : 0;
+            league->rotation_size = 5;
+            league->relievers_dh = 7;
+            league->position_players_dh = 13;
+            static_cast<SUB_LEAGUE*>(league->sub_leagues.get(0))->designated_hitter = 1;
+        }
+        add_benchmark_names(database, 4911);
+        auto* parent = new TEAM("Springfield", "SPR", "Owls");
+        database->teams.add(parent);
+        parent->team_id = 1;
+        parent->league_id = 1;
+        club = new TEAM("Shelbyville", "SHE", "Owlets");
+        database->teams.add(club);
+        club->team_id = 2;
+        club->league_id = 2;
+        club->parent_team_id = 1;
+        club->level = 2;
+        parent->add_affiliate(club->team_id, false);
+        club->rotation_size = 5;
+    }
+    ~GHOST_WORLD()
+    {
+        current_database = nullptr;
+        delete database;
+    }
+};
+
+void BM_add_ghost_players_empty_roster(benchmark::State& state)
+{
+    GHOST_WORLD world;
+    int64_t made = 0;
+    for (auto _ : state) {
+        world.club->add_ghost_players();
+        made += world.club->game_roster_list.count;
+        state.PauseTiming();
+        world.club->remove_ghost_players();
+        state.ResumeTiming();
+    }
+    if (made != 25 * state.iterations())
+        state.SkipWithError("the empty roster did not get its 25 ghosts");
+    state.counters["ghosts"] = benchmark::Counter(double(made), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_add_ghost_players_empty_roster)->Unit(benchmark::kMicrosecond);
+
+void BM_add_ghost_players_full_roster(benchmark::State& state)
+{
+    GHOST_WORLD world;
+    // The ghosts made become real players until the roster counts full: a
+    // starter made who does not grade as one takes no starter's place.
+    int32_t players = -1;
+    for (int round = 0; round < 20 && players != world.database->players.count; ++round) {
+        players = world.database->players.count;
+        world.club->add_ghost_players();
+        for (int32_t i = 0; i < world.club->game_roster_list.count; ++i)
+            static_cast<PLAYER*>(world.club->game_roster_list.get(i))->is_ghost_player = 0;
+    }
+    for (auto _ : state) {
+        world.club->add_ghost_players();
+        benchmark::DoNotOptimize(world.club->game_roster_list.count);
+    }
+    if (world.database->players.count != players)
+        state.SkipWithError("a full roster made ghosts");
+}
+BENCHMARK(BM_add_ghost_players_full_roster)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

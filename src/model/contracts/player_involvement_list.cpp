@@ -1,5 +1,9 @@
 #include "model/contracts/player_involvement_list.h"
 
+#include <new>
+
+#include "model/player/player.h"
+
 namespace {
 
 void delete_entry(void* item) { delete static_cast<PLAYER_INVOLVEMENT_ENTRY*>(item); }
@@ -18,9 +22,14 @@ bool PLAYER_INVOLVEMENT_LIST::add_unique(int32_t player_id, int16_t year)
         if (entry && entry->player_id == player_id && entry->year == year)
             return true;
     }
-    PLAYER_INVOLVEMENT_ENTRY* entry = new PLAYER_INVOLVEMENT_ENTRY{player_id, year};
-    if (entries.add(entry))
+    PLAYER_INVOLVEMENT_ENTRY* entry = new (std::nothrow) PLAYER_INVOLVEMENT_ENTRY{player_id, year};
+    if (entry != nullptr && entries.add(entry))
         return true;
     delete entry;
     return false;
+}
+
+bool PLAYER_INVOLVEMENT_LIST::add_unique(const PLAYER* player, int16_t year)
+{
+    return player != nullptr && add_unique(player->id, year);
 }

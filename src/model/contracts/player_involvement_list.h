@@ -8,6 +8,8 @@
 
 #include "platform/ptrarray.h"
 
+class PLAYER;
+
 struct PLAYER_INVOLVEMENT_ENTRY {
     int32_t player_id = 0;
     int16_t year = 0;  // -1: the player's league was not found
@@ -24,6 +26,8 @@ public:
     // the pairs of one player arrive together). True when the pair is in the
     // list afterwards; false, with the list unchanged, when it cannot grow.
     bool add_unique(int32_t player_id, int16_t year);
+    // The same for the player's id; false, and nothing added, without one.
+    bool add_unique(const PLAYER* player, int16_t year);
 
     const PLAYER_INVOLVEMENT_ENTRY* get(int32_t index) const
     {

@@ -196,15 +196,6 @@ bool TEAM::ai_offer_contract_extensions(bool pending_free_agents, bool organizat
 // comes with the general managers' AI.
 void TEAM::manage_international_complex(bool) {}
 
-void TEAM::release_temporary_players()
-{
-    for (int32_t i = game_roster_list.count - 1; i >= 0; i--) {
-        const PLAYER* player = static_cast<const PLAYER*>(game_roster_list.get(i));
-        if (player && player->temporary_player)
-            game_roster_list.remove_at(i);
-    }
-}
-
 void TEAM::enforce_major_league_contracts()
 {
     DATABASE* database = current_database;

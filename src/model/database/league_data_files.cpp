@@ -1,8 +1,12 @@
 #include "model/database/league_data_files.h"
 
+#include <cctype>
 #include <cstring>
 #include <new>
 
+#include "model/database/database.h"
+#include "model/world/world.h"
+#include "platform/file_helpers.h"
 #include "platform/folder.h"
 #include "platform/ptrarray.h"
 
@@ -24,6 +28,11 @@ constexpr ROW rows[LEAGUE_DATA_FILE_COUNT] = {
     {"trades.dat", 1, 1},    {"scouting.dat", 1, 1},       {"storylines.dat", 1, 0},
     {"games_in_progress.dat", 0, 0},
 };
+
+bool plain_name_character(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_' || c == '.';
+}
 
 void delete_entry(void* item)
 {
@@ -91,5 +100,36 @@ bool league_data_files_complete(const FOLDER* folder)
         if (entry->required && (!folder->get_file_info(entry->name.c_str(), &info) || info.is_directory))
             return false;
     }
+    return true;
+}
+
+bool get_league_file_base_name(const DATABASE* database, KELM_STRING* base_name)
+{
+    if (base_name == nullptr)
+        return false;
+    base_name->empty();
+    if (database == nullptr || database->world == nullptr)
+        return false;
+    const KELM_STRING& world_name = database->world->settings.league_file_name;
+    KELM_STRING name(world_name.is_empty() ? database->league_name.c_str() : world_name.c_str());
+    make_valid_file_name(&name, false);
+    // The name comes from the league's files and travels to other
+    // machines: only characters that are plain in a file name everywhere.
+    for (char* c = name.char_at(0); *c != '\0'; ++c)
+        if (!plain_name_character(*c))
+            *c = '_';
+    if (name.is_empty() || name.c_str()[0] == '.')
+        return false;
+    base_name->set(name.c_str());
+    return true;
+}
+
+bool get_league_archive_name(const DATABASE* database, KELM_STRING* archive_name, int32_t number)
+{
+    if (!get_league_file_base_name(database, archive_name))
+        return false;
+    archive_name->append(".");
+    archive_name->append_int(number);
+    archive_name->append(".tar.gz");
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/kelm_string.h"
 
+class DATABASE;
 class FOLDER;
 class PTRARRAY;
 
@@ -39,3 +40,14 @@ LEAGUE_DATA_FILE* find_league_data_file(const char* name);
 // A version folder is complete when every required file of the list lies in
 // it; false without a list or a folder.
 bool league_data_files_complete(const FOLDER* folder);
+
+// The base name of the league's files and archives: the world's league
+// file name (the online league's setting, the game's name unless changed),
+// or the database's name when that is empty, as a plain file name (every
+// character but a letter, a digit, a blank, "-", "_" and "." becomes "_").
+// False, with the text emptied, without a world or when the result is
+// empty, "." or ".." or starts with ".": it would name no file of its own.
+bool get_league_file_base_name(const DATABASE* database, KELM_STRING* base_name);
+// The base name, ".", the number and ".tar.gz"; false when there is no
+// base name.
+bool get_league_archive_name(const DATABASE* database, KELM_STRING* archive_name, int32_t number);

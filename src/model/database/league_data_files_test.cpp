@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "model/database/database.h"
+#include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/ptrarray.h"
 
@@ -89,6 +91,47 @@ TEST_F(LeagueDataFiles, AFolderIsCompleteOnlyWithEveryRequiredFile)
     fs::create_directory(root / "teams.dat");
     EXPECT_FALSE(league_data_files_complete(&folder));
     fs::remove_all(root);
+}
+
+// The league's files travel under the world's name: whatever it holds, the
+// name stays one plain file name, never a path or a hidden file.
+TEST(LeagueFileNames, TheBaseNameIsThePlainWorldOrDatabaseName)
+{
+    DATABASE database("Stored League");
+    KELM_STRING name("left over");
+    EXPECT_FALSE(get_league_file_base_name(&database, &name)) << "no world";
+    EXPECT_TRUE(name.is_empty());
+    database.world = new WORLD(&database);  // the database frees it
+    const struct {
+        const char* world_name;
+        const char* database_name;
+        const char* base_name;  // null: no base name
+    } cases[] = {
+        {"Duvanelle Baseball 2014", "x", "Duvanelle Baseball 2014"},
+        {"", "Stored League", "Stored League"},
+        {"North/South:East", "x", "North_South_East"},
+        {"A|B&C*D?e\\f", "x", "A_B_C_D_e_f"},
+        {"Caf\xe9 <League>", "x", "Caf_ _League_"},
+        {"v1.2-beta_3", "x", "v1.2-beta_3"},
+        {"../x", "x", nullptr},
+        {".", "x", nullptr},
+        {"..", "x", nullptr},
+        {".hidden", "x", nullptr},
+        {"", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.world_name);
+        database.world->settings.league_file_name.set(c.world_name);
+        database.league_name.set(c.database_name);
+        KELM_STRING base("left over");
+        EXPECT_EQ(get_league_file_base_name(&database, &base), c.base_name != nullptr);
+        EXPECT_STREQ(base.c_str(), c.base_name ? c.base_name : "");
+        KELM_STRING archive("left over");
+        EXPECT_EQ(get_league_archive_name(&database, &archive, 3), c.base_name != nullptr);
+        EXPECT_STREQ(archive.c_str(), c.base_name ? (std::string(c.base_name) + ".3.tar.gz").c_str() : "");
+    }
+    EXPECT_FALSE(get_league_file_base_name(nullptr, &name));
+    EXPECT_FALSE(get_league_file_base_name(&database, nullptr));
 }
 
 }  // namespace

@@ -209,10 +209,14 @@ public:
     void start_game();
     // Closes a game whose game-over flag is set: the average game length,
     // the box score and game log, both rotations, every player's per-game
-    // state, temporary players and suspensions; then marks the scheduled
+    // state, ghost players and suspensions; then marks the scheduled
     // game played (an abandoned game is left unplayed with its result
     // cleared).
     void finish_game();
+    // A game given up without being finished (dropped from the running
+    // games, or deleted after a failed start or read) takes its ghosts
+    // with it. A game stored to go on later keeps them.
+    void drop_ghost_players();
     // The box-score page of this game when the world's setting, the game's
     // kind or the force flag asks for it; never for a game with no_reports.
     void write_box_score(bool force);

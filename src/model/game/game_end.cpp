@@ -1,5 +1,5 @@
 // Closing a finished game: the average game length, the box score and game
-// log, the rotations, every player's per-game state, temporary players and
+// log, the rotations, every player's per-game state, ghost players and
 // suspensions, and the scheduled game marked played.
 
 #include <climits>
@@ -54,7 +54,7 @@ void count_game_length(const GAME& game)
 
 // An id the scheduled game keeps must not name a player about to be
 // removed: his slot may be given to someone else later.
-void forget_temporary_ids(SCHEDULED_GAME* scheduled)
+void forget_ghost_ids(SCHEDULED_GAME* scheduled)
 {
     if (!current_database)
         return;
@@ -62,7 +62,7 @@ void forget_temporary_ids(SCHEDULED_GAME* scheduled)
                       &scheduled->starter[0], &scheduled->starter[1]};
     for (int32_t* id : ids) {
         const PLAYER* player = *id > 0 ? current_database->get_player(*id) : nullptr;
-        if (player && player->temporary_player)
+        if (player && player->is_ghost_player)
             *id = 0;
     }
 }
@@ -118,6 +118,13 @@ void GAME::write_box_score(bool force)
         scheduled_game->box_score_saved = 1;
 }
 
+void GAME::drop_ghost_players()
+{
+    for (TEAM* team : teams)
+        if (team)
+            team->remove_ghost_players();
+}
+
 void GAME::finish_game()
 {
     // The last plate appearance ends with the game, not with a next batter.
@@ -136,7 +143,7 @@ void GAME::finish_game()
             write_game_log_file();
         log_lines_written = 0;
     }
-    forget_temporary_ids(scheduled_game);
+    forget_ghost_ids(scheduled_game);
 
     const bool counts_suspensions = counts && scheduled_game->game_type != GAME_TYPE_EXHIBITION
                                     && scheduled_game->game_type != GAME_TYPE_SPRING_TRAINING;
@@ -164,7 +171,7 @@ void GAME::finish_game()
             player->clear_game_block();
             player->clear_game_plate_appearances();
         }
-        team->release_temporary_players();
+        team->remove_ghost_players();
 
         if (!counts_suspensions)
             continue;

@@ -186,7 +186,7 @@ TEST_F(GameEnd, PlayersLoseTheirGameStateAndTemporaryPlayersAreNamedByNoId)
 {
     GAME* game = make_game();
     PLAYER* temporary = database->get_player(home->rosters[ROSTER_ACTIVE][11]);
-    temporary->temporary_player = 1;
+    temporary->is_ghost_player = 1;
     scheduled->winning_pitcher = temporary->id;
     scheduled->losing_pitcher = home->pitching_slots[0];
     PLAYER* hitter = database->get_player(home->rosters[ROSTER_ACTIVE][14]);

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -242,7 +243,13 @@ void walk_player_block(GAME_FILE_WALK& walk, PLAYER* p)
     walk.real(game_score);
     walk.real(b.game_readiness);
 
-    walk.reserved_byte();
+    // A ghost is known again when a stored game goes on after the league
+    // was loaded: the player record does not keep the mark. Files from
+    // before it hold 0 here.
+    uint8_t ghost = p->is_ghost_player;
+    walk.byte(ghost);
+    if (walk.reading && walk.ok && ghost == 1)
+        p->is_ghost_player = 1;
     walk.byte(b.game_started);
     uint8_t played = b.game_has_played;
     walk.byte(played);
@@ -792,8 +799,20 @@ bool GAME::put_to_data_device(DATA_DEVICE* device)
 
 bool GAME::get_from_data_device(DATA_DEVICE* device)
 {
+    // The ghosts the game was built with and the stored game has no place
+    // for would stay on their club's lists for good.
+    std::vector<std::pair<TEAM*, PLAYER*>> built_ghosts;
+    for (TEAM* team : teams)
+        for (int32_t i = 0; team && i < team->game_roster_list.count; i++) {
+            PLAYER* p = static_cast<PLAYER*>(team->game_roster_list.get(i));
+            if (p && p->is_ghost_player)
+                built_ghosts.emplace_back(team, p);
+        }
     GAME_FILE_WALK walk{device, true};
     bool ok = walk_game(this, walk);
+    for (const auto& [team, ghost] : built_ghosts)
+        if (!GAME_FILE_WALK::on_roster(teams[0], ghost) && !GAME_FILE_WALK::on_roster(teams[1], ghost))
+            team->remove_ghost_player(ghost);
     if (!ok) {
         // Nothing of a damaged file stays in the players, and no partly
         // read replay is left to be saved over the good one.

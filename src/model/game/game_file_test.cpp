@@ -421,6 +421,43 @@ TEST_F(GameFile, DamagedGameFileIsDroppedAndTheGamePlayedAfresh)
     }
 }
 
+// The player record forgets that a player is a ghost; the stored game
+// remembers it, so the end of the resumed game still deletes him. A ghost
+// the game was built with again that the stored roster has no place for
+// goes at once.
+TEST_F(GameFile, AResumedGameKnowsItsGhostsAgainAndDropsTheOnesItHasNoPlaceFor)
+{
+    GAME* g = game_in_the_middle();
+    TEAM* home = g->teams[1];
+    PLAYER* ghost = static_cast<PLAYER*>(home->game_roster_list.get(home->game_roster_list.count - 1));
+    ghost->is_ghost_player = 1;
+    ASSERT_TRUE(g->save_game_in_progress());
+    game.reset();
+    ghost->is_ghost_player = 0;  // as the league's files give him back
+
+    GAME* resumed = fresh_game();
+    auto* built = new PLAYER;
+    database->add_player(built);
+    built->is_ghost_player = 1;
+    built->position = 3;
+    ASSERT_TRUE(home->sign_player(built, nullptr, 0, true, true, true, true));
+    home->game_roster_list.add(built);
+    ASSERT_TRUE(resumed->load_game_in_progress());
+
+    EXPECT_EQ(ghost->is_ghost_player, 1);
+    EXPECT_TRUE(built->deleted);
+    EXPECT_FALSE(home->is_on_active_roster(built->id));
+    for (int32_t i = 0; i < home->game_roster_list.count; i++) {
+        const PLAYER* p = static_cast<const PLAYER*>(home->game_roster_list.get(i));
+        EXPECT_NE(p, built);
+        EXPECT_EQ(p->is_ghost_player, p == ghost ? 1 : 0) << p->id;
+    }
+    play_on(resumed);
+    resumed->finish_game();
+    EXPECT_TRUE(ghost->deleted);
+    EXPECT_FALSE(home->is_on_active_roster(ghost->id));
+}
+
 TEST_F(GameFile, MissingGameFileIsNoGame)
 {
     EXPECT_FALSE(fresh_game()->load_game_in_progress());

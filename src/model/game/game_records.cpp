@@ -253,7 +253,7 @@ void GAME::announce_record(int32_t player_id, int32_t kind, int32_t rank_code, i
 
 bool GAME::check_single_game_records(PLAYER* player, TEAM* team, int32_t event)
 {
-    if (!player || !team || !scheduled_game || player->temporary_player)
+    if (!player || !team || !scheduled_game || player->is_ghost_player)
         return false;
     const int32_t type = scheduled_game->game_type;
     if (type != GAME_TYPE_REGULAR_SEASON && type != GAME_TYPE_PLAYOFF)
@@ -273,7 +273,7 @@ bool GAME::check_single_game_records(PLAYER* player, TEAM* team, int32_t event)
         if (is_pitcher_category(category)) {
             subject = pitcher;
             subject_team = teams[1 - side];
-            if (!subject || subject->temporary_player)
+            if (!subject || subject->is_ghost_player)
                 continue;
             value = pitching_count(subject->game_block.game_pitching_line, category);
         } else {
@@ -375,7 +375,7 @@ void show_record_totals(PLAYER* player, bool pitching, bool career, int32_t leag
 
 void GAME::check_season_records(PLAYER* player, int32_t event)
 {
-    if (!player || !scheduled_game || player->temporary_player || !league || !league->career_records)
+    if (!player || !scheduled_game || player->is_ghost_player || !league || !league->career_records)
         return;
     const int32_t type = scheduled_game->game_type;
     if (type != GAME_TYPE_REGULAR_SEASON && type != GAME_TYPE_PLAYOFF)

@@ -137,9 +137,9 @@ TEST_F(GameRecordChecks, OtherGameTypesAndTemporaryPlayersTestNothing)
         EXPECT_FALSE(game->check_single_game_records(batter, away, 6)) << type;
     }
     scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
-    batter->temporary_player = 1;
+    batter->is_ghost_player = 1;
     EXPECT_FALSE(game->check_single_game_records(batter, away, 6));
-    batter->temporary_player = 0;
+    batter->is_ghost_player = 0;
     EXPECT_EQ(away->record_book.get_list(RECORD_HITS, RECORD_REGULAR_SEASON)->count, 0);
     EXPECT_EQ(league->game_records->get_list(RECORD_HITS, RECORD_REGULAR_SEASON)->count, 0);
     EXPECT_EQ(notes(), "");

@@ -407,7 +407,7 @@ void POST_GAME_CREDITS::credit_winner()
     add_clamped(wp->morale_player_performance, MORALE_DECISION);
     if (top_league_regular)
         game.check_season_records(wp, RECORD_EVENT_WIN);
-    if (regular && !wp->temporary_player)
+    if (regular && !wp->is_ghost_player)
         test_milestone(wp, MILESTONE_WINS, winner,
                        career_pitching_total(*wp, league_id, &BASIC_PITCHING_STATS::w), 1);
 
@@ -424,7 +424,7 @@ void POST_GAME_CREDITS::credit_winner()
         bump(line->sho);
         bump(season ? &season->sho : nullptr);
     }
-    if (type == GAME_TYPE_EXHIBITION || type == GAME_TYPE_SPRING_TRAINING || wp->temporary_player)
+    if (type == GAME_TYPE_EXHIBITION || type == GAME_TYPE_SPRING_TRAINING || wp->is_ghost_player)
         return;
     const KELM_STRING ha(int_to_text(line->ha)), k(int_to_text(line->k));
     const TEXT_TOKEN tokens[] = {{"n", wp->get_full_name(false).c_str()}, {"h", ha.c_str()}, {"k", k.c_str()}};
@@ -581,7 +581,7 @@ void POST_GAME_CREDITS::settle_finishing_pitcher(int side)
     bump(season ? &season->s : nullptr);
     if (top_league_regular)
         game.check_season_records(last, RECORD_EVENT_SAVE);
-    if (regular && !last->temporary_player)
+    if (regular && !last->is_ghost_player)
         test_milestone(last, MILESTONE_SAVES, side, career_pitching_total(*last, league_id, &BASIC_PITCHING_STATS::s),
                        1);
     scheduled.save_pitcher = last->id;
@@ -622,7 +622,7 @@ double POST_GAME_CREDITS::close_player(PLAYER* player, int side)
     PLAYER_GAME_BLOCK& block = player->game_block;
     TEAM* team = game.teams[side];
     TEAM* opponent = opponent_of(side);
-    const bool counts = regular && !player->temporary_player;
+    const bool counts = regular && !player->is_ghost_player;
     double score = 0.0;
     if (block.game_fielding_record && block.game_fielding_record->e >= 3)
         trigger_storyline_event(TRIGGER_PLAYER_COMMITS_MULTIPLE_ERRORS_IN_GAME, current_database, game.league, player, DATA_OBJECT_PLAYER);
@@ -645,7 +645,7 @@ double POST_GAME_CREDITS::close_player(PLAYER* player, int side)
     }
     if (batting) {
         lower_rust(player, batting->pa);
-        if (season_counts && !player->temporary_player)
+        if (season_counts && !player->is_ghost_player)
             batting_feats(player, *batting, side);
     }
     if (counts && batting && batting->pa > 0) {

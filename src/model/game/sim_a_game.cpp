@@ -60,12 +60,15 @@ void sim_a_game(SCHEDULED_GAME* scheduled)
             return;
         }
         scheduled->in_progress = 0;
+        game->drop_ghost_players();
         delete game;
         game = scheduled->create_game(options);
     }
     if (game && game->setup_game()) {
         game->start_game();
         play_to_end(game);
+    } else if (game) {
+        game->drop_ghost_players();
     }
     delete game;
     delete options;
@@ -86,10 +89,13 @@ GAME* start_game_for_real_time_sim(SCHEDULED_GAME* scheduled)
             return game;
         }
         scheduled->in_progress = 0;
+        game->drop_ghost_players();
         delete game;
         game = scheduled->create_game(options);
     }
     if (!game || !game->setup_game()) {
+        if (game)
+            game->drop_ghost_players();
         delete game;
         delete options;
         return nullptr;
@@ -113,11 +119,14 @@ GAME* start_game_for_human(SCHEDULED_GAME* scheduled)
         // The user asked for the stored game; he gets no fresh one in its
         // place now, but the next attempt builds one.
         scheduled->in_progress = 0;
+        game->drop_ghost_players();
         delete game;
         delete options;
         return nullptr;
     }
     if (!game || !game->setup_game()) {
+        if (game)
+            game->drop_ghost_players();
         delete game;
         delete options;
         return nullptr;

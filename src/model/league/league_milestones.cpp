@@ -59,7 +59,7 @@ void LEAGUE::record_career_milestone(int32_t player_id, uint8_t type, int32_t te
                                      int16_t value_2, int16_t value_3, int16_t value_4, int16_t value_5)
 {
     PLAYER* player = player_id > 0 && current_database ? current_database->get_player(player_id) : nullptr;
-    if (player && player->temporary_player)
+    if (player && player->is_ghost_player)
         return;
     auto* entry = new LEAGUE_ACCOMPLISHMENT;
     entry->player_id = player_id;

@@ -98,7 +98,7 @@ TEST_F(Milestones, TheMilestoneIsWrittenAsAnOrdinal)
 TEST_F(Milestones, AGhostsFeatIsNotRecordedAndAPlaceholderWritesNoHistory)
 {
     PLAYER* ghost = add_player();
-    ghost->temporary_player = 1;
+    ghost->is_ghost_player = 1;
     league->record_career_milestone(ghost->id, 10, 4, 2014, 3000);
     EXPECT_EQ(league->accomplishments.count, 0);
     EXPECT_EQ(ghost->morale_player_performance, 0);

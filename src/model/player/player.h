@@ -1200,10 +1200,11 @@ public:
     uint8_t days_until_tradeable = 0;
     uint8_t suspended = 0;
     int16_t suspension_games = 0;
-    // Created only to fill a game roster for one game; the end of that game
-    // removes him. Kept outside the game block, which is zeroed before the
-    // release. Not stored.
-    uint8_t temporary_player = 0;
+    // A ghost: made only to fill a minor-league game roster for one game;
+    // the end of that game deletes him. Kept outside the game block, which
+    // is zeroed before the removal. Not stored with the player (a stored
+    // running game carries it in his in-game block).
+    uint8_t is_ghost_player = 0;
     int16_t suspension_count = 0;
     // The one-year salary of his salary-arbitration case, set by the
     // offseason contract step; kept in the stored slot of the first

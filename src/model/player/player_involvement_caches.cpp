@@ -122,11 +122,11 @@ void for_each_cache_owner(VISIT visit)
             visit(team->deleted != 0, team->player_involvement_cache);
 }
 
-bool add_to(PLAYER_INVOLVEMENT_LIST*& cache, int32_t player_id, int16_t year)
+bool add_to(PLAYER_INVOLVEMENT_LIST*& cache, const PLAYER* player, int16_t year)
 {
     if (cache == nullptr)
         cache = new (std::nothrow) PLAYER_INVOLVEMENT_LIST;
-    return cache != nullptr && cache->add_unique(player_id, year);
+    return cache != nullptr && cache->add_unique(player, year);
 }
 
 // The progress text at most once a second while a dialog is on screen, the
@@ -231,10 +231,10 @@ bool add_player_year_to_involvement_caches(int32_t year, PLAYER* player, int32_t
         return false;
     const int16_t short_year = static_cast<int16_t>(year);
     if (LEAGUE* league = current_database->get_league(league_id))
-        if (!add_to(league->player_involvement_cache, player->id, short_year))
+        if (!add_to(league->player_involvement_cache, player, short_year))
             return false;
     if (TEAM* team = current_database->get_team(team_id))
-        if (!add_to(team->player_involvement_cache, player->id, short_year))
+        if (!add_to(team->player_involvement_cache, player, short_year))
             return false;
     return true;
 }

@@ -57,6 +57,32 @@ TEST(PlayerInvolvement, EachPairIsKeptOnce)
     EXPECT_EQ(pairs_of(list), (std::vector<std::pair<int32_t, int16_t>>{{12, 2010}, {12, 2011}, {4, 2011}, {12, -1}}));
 }
 
+// The player form answers for the pair of his id; without a player the
+// list stays as it was.
+TEST(PlayerInvolvement, APlayerIsNeededAndStorageGrowsByAHundred)
+{
+    PLAYER_INVOLVEMENT_LIST list;
+    EXPECT_FALSE(list.add_unique(static_cast<const PLAYER*>(nullptr), 2010));
+    EXPECT_EQ(list.entries.count, 0);
+    EXPECT_EQ(list.entries.capacity, 0) << "no storage before the first addition";
+
+    PLAYER player;
+    player.id = 12;
+    EXPECT_TRUE(list.add_unique(&player, 2010));
+    EXPECT_TRUE(list.add_unique(&player, 2010));
+    EXPECT_EQ(list.entries.count, 1);
+    EXPECT_EQ(list.entries.capacity, 500);
+    EXPECT_FALSE(list.add_unique(static_cast<const PLAYER*>(nullptr), 2011));
+    EXPECT_EQ(pairs_of(list), (std::vector<std::pair<int32_t, int16_t>>{{12, 2010}}));
+
+    for (int32_t id = 100; list.entries.count < 500; ++id)
+        ASSERT_TRUE(list.add_unique(id, 2010));
+    EXPECT_EQ(list.entries.capacity, 500) << "the 500th entry still fits";
+    EXPECT_TRUE(list.add_unique(9999, 2010));
+    EXPECT_EQ(list.entries.count, 501);
+    EXPECT_EQ(list.entries.capacity, 600);
+}
+
 TEST(PlayerInvolvement, CountAndWalkDistinctPlayers)
 {
     PLAYER_INVOLVEMENT_LIST list;

@@ -571,7 +571,7 @@ TEST_F(CareerMilestones, MoraleHistoryAndGhosts)
     EXPECT_EQ(last->team_id, 4);
 
     PLAYER* ghost = add_player();
-    ghost->temporary_player = 1;
+    ghost->is_ghost_player = 1;
     league->record_career_milestone(ghost->id, 9, 4, 2014, 0);
     EXPECT_EQ(league->accomplishments.count, 3);
     // An id that names nobody is still recorded.

@@ -833,10 +833,6 @@ public:
     // Least version: the computer's look at what the roster lacks before it
     // is repaired; it assesses nothing yet (false) and changes nothing.
     bool assess_roster_needs();
-    // Least version: completes the game roster of a minor-league club for
-    // one game with players made for it, when the parent league allows
-    // incomplete rosters; it adds nobody yet.
-    void add_ghost_players();
     bool ai_sign_major_league_free_agents();
     bool ai_sign_minor_league_free_agents();
     void ai_sign_international_amateurs();
@@ -933,11 +929,20 @@ public:
     // (offered when the owner approves). False when the computer may not act
     // for the organisation or its league has no financials.
     bool ai_offer_contract_extensions(bool pending_free_agents, bool organization);
-    // Least version: takes the players created only to fill this game's
-    // roster off the game roster (contracts/team_contract_steps.cpp); their
-    // release and removal from the database wait for the roster repairs
-    // that create them.
-    void release_temporary_players();
+
+    // ---- Ghost players (contracts/team_ghost_players.cpp): a minor-league
+    // club whose parent league allows incomplete rosters completes its game
+    // roster for one game with players made for it.
+    // Builds the game roster again, makes one ghost for each place of the
+    // league's roster targets the roster leaves open, signs him to this team
+    // and fills the empty rotation, bullpen and depth-chart places.
+    void add_ghost_players();
+    // Takes every ghost of the game roster off the team's lists and deletes
+    // him from the database; nobody else is touched.
+    void remove_ghost_players();
+    // The same for one ghost, on the game roster or not; a player who is no
+    // ghost is left alone.
+    void remove_ghost_player(PLAYER* player);
 
     // ---- Playoff rosters, morale, links (transactions/playoff_roster.cpp,
     // team_morale_events.cpp, team_links.cpp)

@@ -1,7 +1,6 @@
 // Least version: the computer's free-agent and staff decisions of a team in
-// the league's daily passes and before a game. Until the computer's general
-// manager is built these sign and offer nobody, assess no roster and add no
-// player for one game.
+// the league's daily passes. Until the computer's general manager is built
+// these sign and offer nobody and assess no roster.
 
 #include "model/team/team.h"
 #include "platform/ptrarray.h"
@@ -15,8 +14,6 @@ bool TEAM::assess_roster_needs()
 {
     return false;
 }
-
-void TEAM::add_ghost_players() {}
 
 bool TEAM::ai_sign_major_league_free_agents()
 {

@@ -133,6 +133,8 @@ void WORLD::finish_games_in_progress()
             game->sim_one_pitch(0);
         if (game->game_over)
             game->finish_game();
+        else
+            game->drop_ghost_players();
     }
     games_in_progress.remove_all();
     for (int32_t i = 0; i < scheduled_games.count; i++) {

@@ -1394,6 +1394,8 @@ bool WORLD::read_running_game(DATA_DEVICE* device)
     GAME* game = scheduled->create_game(options);
     if (!game || !game->get_from_data_device(device)) {
         add_to_log_file("WORLD::read_real_time_state", "A running game could not be read.");
+        if (game)
+            game->drop_ghost_players();
         delete game;
         delete options;
         device->error = 1;
@@ -1412,6 +1414,8 @@ void WORLD::drop_running_games()
         auto* game = static_cast<GAME*>(games_in_progress.get(i));
         if (game && game->scheduled_game && !game->scheduled_game->played)
             game->scheduled_game->in_progress = 0;
+        if (game)
+            game->drop_ghost_players();
     }
     games_in_progress.remove_all();
 }
