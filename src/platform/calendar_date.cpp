@@ -18,23 +18,27 @@ bool is_leap_year(int year)
     return year > 0 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
+// The days of the months of the year before the date's, as
+// get_days_in_month counts them (31 each in a year before 0); every
+// offer's age and every player's age to the day ask for this.
+int32_t days_before_month(const CALENDAR_DATE& date)
+{
+    static const int days_before[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+    const int months_before = date.month > 12 ? 12 : date.month - 1;
+    if (months_before <= 0)
+        return 0;
+    if (date.year < 0)
+        return 31 * months_before;
+    return days_before[months_before] + (months_before >= 2 && is_leap_year(date.year) ? 1 : 0);
+}
+
 // Days from an arbitrary origin; differences between two of these are
 // calendar day differences.
 int64_t day_number(const CALENDAR_DATE& date)
 {
     int64_t y = date.year - 1;
     int64_t n = y * 365 + y / 4 - y / 100 + y / 400;
-    // The days of the months before his, as get_days_in_month counts them
-    // (31 each in a year before 0); every offer's age asks for this.
-    static const int days_before[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-    const int months_before = date.month > 12 ? 12 : date.month - 1;
-    if (months_before > 0) {
-        if (date.year < 0)
-            n += 31 * months_before;
-        else
-            n += days_before[months_before] + (months_before >= 2 && is_leap_year(date.year) ? 1 : 0);
-    }
-    return n + date.day;
+    return n + days_before_month(date) + date.day;
 }
 
 }  // namespace
@@ -233,11 +237,7 @@ int32_t CALENDAR_DATE::get_day_of_year() const
 {
     if (!is_set())
         return 0;
-    int32_t n = day;
-    int months_before = month > 12 ? 12 : month - 1;
-    for (int m = 1; m <= months_before; ++m)
-        n += get_days_in_month(year, m);
-    return n;
+    return days_before_month(*this) + day;
 }
 
 namespace {

@@ -213,6 +213,25 @@ TEST(CalendarDate, WeekdayAndDayOfYear)
     EXPECT_STREQ(weekday_abbreviation.c_str(), "Sat");
 }
 
+// The day of the year counts the days of the months before as
+// get_days_in_month gives them, in leap and common years, before year 0
+// (31 each) and for a month past 12 read from a damaged file.
+TEST(CalendarDate, DayOfYearCountsTheMonthsBeforeAsTheirLengths)
+{
+    for (int year : {-400, -3, 1, 4, 1900, 2000, 2011, 2012, 2100}) {
+        for (int month = 1; month <= 14; ++month) {
+            CALENDAR_DATE date;
+            date.year = int16_t(year);
+            date.month = uint8_t(month);
+            date.day = 17;
+            int expected = 17;
+            for (int m = 1; m < month && m <= 12; ++m)
+                expected += get_days_in_month(year, m);
+            EXPECT_EQ(date.get_day_of_year(), expected) << year << "-" << month;
+        }
+    }
+}
+
 TEST(CalendarDate, WeekOfYearCountsFromTheFirstMonday)
 {
     struct CASE {

@@ -65,6 +65,11 @@ SCOUTED_VALUES_STEP::~SCOUTED_VALUES_STEP()
 
 void update_scouted_values_for_player(int32_t staff_id, PLAYER* player)
 {
+    update_scouted_values_for_player(staff_id, player, DATABASE::get_main_league(current_database));
+}
+
+void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LEAGUE* main)
+{
     if (!player)
         return;
     if (open_step != 0 && player->scouted_memo_step == open_step && player->scouted_memo_viewer == staff_id) {
@@ -72,7 +77,7 @@ void update_scouted_values_for_player(int32_t staff_id, PLAYER* player)
         return;
     }
     COACH* scout = staff_id > 0 && current_database ? current_database->get_coach(staff_id) : nullptr;
-    player->calc_values(scout, &player->scouted_values);
+    player->calc_values(scout, &player->scouted_values, false, false, main);
     if (open_step != 0) {
         player->scouted_memo = player->scouted_values;
         player->scouted_memo_step = open_step;
@@ -86,15 +91,16 @@ void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, T
         list = &team->player_list;
     if (!list)
         return;
+    const LEAGUE* main = DATABASE::get_main_league(current_database);
     for (int32_t i = 0; i < list->count; ++i)
-        update_scouted_values_for_player(staff_id, static_cast<PLAYER*>(list->get(i)));
+        update_scouted_values_for_player(staff_id, static_cast<PLAYER*>(list->get(i)), main);
 }
 
-int32_t stats_position_code(PLAYER* player, int32_t league_id)
+int32_t stats_position_code(PLAYER* player, int32_t league_id, const LEAGUE* main)
 {
     if (open_step != 0 && player->stats_code_memo_step == open_step)
         return player->stats_code_memo;
-    const int32_t code = player->update_current_stats_summary(league_id);
+    const int32_t code = player->update_current_stats_summary(league_id, main);
     if (open_step != 0) {
         player->stats_code_memo = code;
         player->stats_code_memo_step = open_step;
@@ -102,10 +108,10 @@ int32_t stats_position_code(PLAYER* player, int32_t league_id)
     return code;
 }
 
-int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool potential)
+int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool potential, const LEAGUE* main)
 {
     if (open_step == 0 || player->id <= 0)
-        return player->rate_as_starting_pitcher(league_id, potential);
+        return player->rate_as_starting_pitcher(league_id, potential, main);
     if (size_t(player->id) >= step_grades.size())
         step_grades.resize(size_t(player->id) + 1);
     STEP_GRADES& memo = step_grades[size_t(player->id)];
@@ -115,7 +121,7 @@ int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool pote
     }
     int8_t& grade = memo.grade[potential ? 1 : 0];
     if (grade < 0)
-        grade = int8_t(player->rate_as_starting_pitcher(league_id, potential));
+        grade = int8_t(player->rate_as_starting_pitcher(league_id, potential, main));
     return grade;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class LEAGUE;
 class PLAYER;
 class PTRARRAY;
 class TEAM;
@@ -24,6 +25,8 @@ int32_t team_viewer_id(const TEAM& team);
 // nobody's preferences) as scout. The player's own block is left alone.
 void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, TEAM* team);
 void update_scouted_values_for_player(int32_t staff_id, PLAYER* player);
+// The same with the main league looked up by the caller.
+void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LEAGUE* main);
 
 // While one lives, a player's scouted block is priced once per viewer and
 // later requests take that pricing back (the decisions of one evaluation
@@ -38,12 +41,12 @@ public:
 };
 
 // The player's position code for the league (update_current_stats_summary),
-// worked out once per evaluation step.
-int32_t stats_position_code(PLAYER* player, int32_t league_id);
+// worked out once per evaluation step. main: the main league.
+int32_t stats_position_code(PLAYER* player, int32_t league_id, const LEAGUE* main);
 
 // The player's starter grade (PLAYER::rate_as_starting_pitcher), worked out
-// once per evaluation step for each of the two kinds.
-int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool potential);
+// once per evaluation step for each of the two kinds. main: the main league.
+int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool potential, const LEAGUE* main);
 
 // Scales the named scouted values of the player by (1 + f), each rounded
 // half away from zero, after keeping the unscaled overall value in

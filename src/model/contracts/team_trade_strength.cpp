@@ -13,6 +13,7 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/calendar_date.h"
 
 namespace {
 
@@ -37,9 +38,6 @@ enum SORT_KEY { KEY_PITCHING, KEY_FIELD, KEY_HITTING, KEY_VS_LEFT, SORT_KEYS };
 
 struct ENTRY {
     PLAYER* p = nullptr;
-    // The current sort's value over the player's id, as one number: the
-    // comparisons then read no player.
-    uint64_t order = 0;
     int16_t keys[SORT_KEYS] = {};
     int32_t slot = 0;
     int32_t best = 0;
@@ -48,9 +46,24 @@ struct ENTRY {
     bool taken = false;
 };
 
+// An entry's place in the current pass's order: the sort's value over the
+// player's id as one number, so that comparisons read no player and a sort
+// moves only these.
+struct RANK {
+    uint64_t order = 0;
+    uint32_t entry = 0;
+};
+
+// Half away from zero, as std::lround, without the library call: the
+// strength rounds several times per player. Exact: a double less its
+// truncation is exact.
 int32_t rounded(double v)
 {
-    return int32_t(std::lround(v));
+    if (!(std::fabs(v) < 2147483648.0))
+        return int32_t(std::lround(v));
+    const int64_t whole = int64_t(v);
+    const double rest = v - double(whole);
+    return int32_t(rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole);
 }
 
 int32_t reference(const int16_t (&table)[LEAGUE_POSITION_CLASSES], int32_t index)
@@ -92,7 +105,8 @@ int32_t potential_score(PLAYER& p, int32_t base, int32_t ref, double age)
     return score;
 }
 
-void score_entry(ENTRY* e, const TEAM& team, const LEAGUE& league, int32_t mode, const CALENDAR_DATE& today)
+// today: the day of the year.
+void score_entry(ENTRY* e, const TEAM& team, const LEAGUE& league, int32_t mode, int32_t today)
 {
     PLAYER& p = *e->p;
     const PLAYER_VALUES& v = p.scouted_values;
@@ -115,25 +129,46 @@ void score_entry(ENTRY* e, const TEAM& team, const LEAGUE& league, int32_t mode,
         e->score = scaled_score(base, c, reference(league.position_value_avg, e->slot), 0.47);
     } else {
         e->score = potential_score(p, slot_base(e->slot), reference(league.position_potential_avg, e->slot),
-                                   p.age_with_fraction(today));
+                                   p.age_with_fraction_on(today));
     }
     if (p.trade_status == TRADING_BLOCK && p.organization_id == team.team_id)
         e->score = rounded(0.8 * e->score);
 }
 
-// Value down, then id down. Both halves are shifted to unsigned so that
-// comparing the one number answers as comparing value, then id, would.
-// Most passes but the current ones sort by one value (the career or the
-// talent value): entries already in strict order have only that one
-// sorted order and are left as they are.
-void sort_entries(std::vector<ENTRY>* entries, SORT_KEY which)
+// Ranks the entries the filter passes, in the order they stand in
+// `from` (none: the entries' own), by the key: value down, then id down.
+// Both halves are shifted to unsigned so that comparing the one number
+// answers as comparing value, then id, would. A key that orders them as
+// `from` did (the career or the talent value of every pass in modes 1 and
+// 2) leaves them in that order.
+template <typename FILTER>
+void rank_entries(const std::vector<ENTRY>& entries, const std::vector<RANK>* from, SORT_KEY which, FILTER passes,
+                  std::vector<RANK>* ranks)
 {
-    for (ENTRY& e : *entries)
-        e.order = uint64_t(uint16_t(e.keys[which]) ^ 0x8000u) << 32 | (uint32_t(e.p->id) ^ 0x80000000u);
-    const auto before = [](const ENTRY& a, const ENTRY& b) { return a.order > b.order; };
-    const auto out_of_order = [&](const ENTRY& a, const ENTRY& b) { return !before(a, b); };
-    if (std::adjacent_find(entries->begin(), entries->end(), out_of_order) != entries->end())
-        std::sort(entries->begin(), entries->end(), before);
+    ranks->resize(entries.size());
+    size_t count = 0;
+    const auto add = [&](uint32_t index) {
+        const ENTRY& e = entries[index];
+        if (passes(e))
+            (*ranks)[count++] = {uint64_t(uint16_t(e.keys[which]) ^ 0x8000u) << 32 | (uint32_t(e.p->id) ^ 0x80000000u),
+                                 index};
+    };
+    if (from)
+        for (const RANK& r : *from)
+            add(r.entry);
+    else
+        for (size_t i = 0; i < entries.size(); ++i)
+            add(uint32_t(i));
+    ranks->resize(count);
+    const auto before = [](const RANK& a, const RANK& b) { return a.order > b.order; };
+    const auto out_of_order = [&](const RANK& a, const RANK& b) { return !before(a, b); };
+    if (std::adjacent_find(ranks->begin(), ranks->end(), out_of_order) != ranks->end())
+        std::sort(ranks->begin(), ranks->end(), before);
+}
+
+bool is_pitcher(const ENTRY& e)
+{
+    return e.slot == SLOT_STARTER || e.slot == SLOT_RELIEVER;
 }
 
 }  // namespace
@@ -144,7 +179,8 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
     if (!league)
         return 0;
-    const CALENDAR_DATE today = database->world ? database->world->current_date : CALENDAR_DATE();
+    const int32_t today = day_of_year(database->world ? database->world->current_date : CALENDAR_DATE());
+    const LEAGUE* main = DATABASE::get_main_league(database);
     const int32_t viewer = team_viewer_id(*this);
     const bool potential = mode == MODE_POTENTIAL;
 
@@ -174,9 +210,9 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
             ENTRY e;
             e.p = p;
             e.best = p->find_best_position(false);
-            e.slot = stats_position_code(p, league_id);
+            e.slot = stats_position_code(p, league_id, main);
             if (e.slot >= SLOT_STARTER) {
-                e.grade = starter_grade_in_step(p, league_id, potential);
+                e.grade = starter_grade_in_step(p, league_id, potential, main);
                 if (potential)
                     e.slot = e.grade < IDEAL_STARTER_GRADE ? SLOT_RELIEVER : SLOT_STARTER;
                 else if (e.slot > SLOT_STARTER)
@@ -209,14 +245,20 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
         ++taken;
         total += rounded(e.score * share);
     };
-    const auto is_pitcher = [](const ENTRY& e) { return e.slot == SLOT_STARTER || e.slot == SLOT_RELIEVER; };
+    const auto is_batter = [](const ENTRY& e) { return !is_pitcher(e); };
 
-    sort_entries(&entries, KEY_PITCHING);
+    // The fielding order of everyone; the pitchers' and batters' passes
+    // rank only them, from it.
+    std::vector<RANK> by_field;
+    std::vector<RANK> ranks;
+    rank_entries(entries, nullptr, KEY_FIELD, [](const ENTRY&) { return true; }, &by_field);
+    rank_entries(entries, &by_field, KEY_PITCHING, is_pitcher, &ranks);
     int32_t starters = 0;
-    for (ENTRY& e : entries) {
+    for (const RANK& r : ranks) {
+        ENTRY& e = entries[r.entry];
         if (starters >= t.starters)
             break;
-        if (is_pitcher(e) && e.grade >= IDEAL_STARTER_GRADE) {
+        if (e.grade >= IDEAL_STARTER_GRADE) {
             ++starters;
             take(e, starters >= league_starters ? 0.9 : 1.0);
         }
@@ -227,14 +269,14 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
     for (const ENTRY& e : entries)
         lefty = lefty || (e.taken && throws_left(*e.p));
     bool resorted = false;
-    for (size_t i = 0; i < entries.size() && relievers < t.relievers; ++i) {
+    for (size_t i = 0; i < ranks.size() && relievers < t.relievers; ++i) {
         if (mode == MODE_CURRENT && !resorted && !lefty && relievers == t.relievers - 1) {
             resorted = true;
-            sort_entries(&entries, KEY_VS_LEFT);
+            rank_entries(entries, nullptr, KEY_VS_LEFT, is_pitcher, &ranks);
             i = 0;
         }
-        ENTRY& e = entries[i];
-        if (e.taken || !is_pitcher(e))
+        ENTRY& e = entries[ranks[i].entry];
+        if (e.taken)
             continue;
         ++relievers;
         lefty = lefty || throws_left(*e.p);
@@ -249,10 +291,10 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
         take(e, share);
     }
 
-    sort_entries(&entries, KEY_FIELD);
     int32_t at_position[10] = {};
     for (int32_t position = 2; position <= 9; ++position)
-        for (ENTRY& e : entries) {
+        for (const RANK& r : by_field) {
+            ENTRY& e = entries[r.entry];
             if (at_position[position] >= t.at_position[position])
                 break;
             if (e.taken || is_pitcher(e))
@@ -268,21 +310,22 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
             take(e, share);
         }
 
-    sort_entries(&entries, KEY_HITTING);
+    rank_entries(entries, &by_field, KEY_HITTING, is_batter, &ranks);
     int32_t designated = 0;
-    for (ENTRY& e : entries) {
+    for (const RANK& r : ranks) {
+        ENTRY& e = entries[r.entry];
         if (designated >= t.designated_hitters)
             break;
-        if (!e.taken && !is_pitcher(e)) {
+        if (!e.taken) {
             ++designated;
             take(e, 1.0);
         }
     }
 
-    sort_entries(&entries, KEY_FIELD);
     int32_t infield = 0;
     int32_t outfield = 0;
-    for (ENTRY& e : entries) {
+    for (const RANK& r : by_field) {
+        ENTRY& e = entries[r.entry];
         if (infield >= t.infield_bench && outfield >= t.outfield_bench)
             break;
         if (e.taken || is_pitcher(e))
@@ -317,7 +360,8 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
     replace(t.infield_bench - infield, potential ? place : place / 3.0);
     replace(t.outfield_bench - outfield, potential ? place : place / 3.0);
 
-    for (ENTRY& e : entries) {
+    for (const RANK& r : by_field) {
+        ENTRY& e = entries[r.entry];
         if (replacements + taken >= n)
             break;
         if (e.taken)

@@ -164,3 +164,63 @@ TEST_F(TeamStrength, AStepPricesTheScoutedValuesOnceWithTheSameResults)
     for (int32_t mode : {2, 0, 1, 2, 1, 0})
         EXPECT_EQ(top->calc_team_strength(&pool, mode), alone[mode]) << "mode " << mode;
 }
+
+// A whole organisation: starters and relievers (a left-hander among them),
+// batters at every place and a bench. Its strengths by mode are pinned, and
+// they are the same whatever order the pool lists its players in: the
+// passes rank players by value and id alone.
+TEST_F(TeamStrength, AMixedOrganisationsStrengthsHangOnNoPlaceInThePool)
+{
+    references(900, 950);
+    const PITCH_RATINGS starter_pitches[] = {
+        {120, 110, 100}, {110, 90, 0, 0, 0, 80}, {100, 100, 100, 0, 0, 60}, {90, 0, 80, 0, 0, 70}, {130, 60}};
+    for (int32_t i = 0; i < 5; ++i) {
+        TEST_PLAYER_PROFILE profile{1};
+        profile.pitches = starter_pitches[i];
+        profile.stamina = uint8_t(60 + 10 * i);
+        profile.velocity = uint8_t(8 + i);
+        profile.throws = i == 3 ? 2 : 1;
+        profile.pitching = {0, uint8_t(80 + 10 * i), uint8_t(120 - 5 * i), 0, 5, 3};
+        PLAYER* p = player_of(top, true);
+        make_test_player(*p, profile);
+        p->age = int16_t(23 + 3 * i);
+    }
+    for (int32_t i = 0; i < 6; ++i) {
+        TEST_PLAYER_PROFILE profile{1};
+        profile.pitches = {uint8_t(100 + 8 * i), uint8_t(70 + 5 * i)};
+        profile.stamina = 30;
+        profile.velocity = uint8_t(9 + i % 3);
+        profile.throws = i == 4 ? 2 : 1;
+        PLAYER* p = player_of(top, i < 4);
+        make_test_player(*p, profile);
+        p->age = int16_t(21 + 2 * i);
+    }
+    for (int position : {2, 3, 4, 5, 6, 7, 8, 9, 2, 4, 6, 8, 3}) {
+        TEST_PLAYER_PROFILE profile{position};
+        const uint8_t r = uint8_t(70 + 7 * position);
+        profile.batting = {r, r, uint8_t(170 - r), 100, 5, 100, uint8_t(r + 10)};
+        profile.fielding = uint8_t(80 + 5 * position);
+        PLAYER* p = player_of(top, position % 2 == 0);
+        make_test_player(*p, profile);
+        p->age = int16_t(20 + position * 2);
+    }
+    top->build_organization_list();
+    PTRARRAY pool, reversed;
+    for (int32_t i = 0; i < top->player_list.count; ++i) {
+        pool.add(top->player_list.get(i));
+        reversed.add(top->player_list.get(top->player_list.count - 1 - i));
+    }
+    // With the left-handed starter right-handed the current relief pass
+    // looks for a left-hander among the relievers.
+    PLAYER* lefty_starter = static_cast<PLAYER*>(top->player_list.get(3));
+    ASSERT_EQ(lefty_starter->throws, 2);
+    const int32_t pinned[2][3] = {{24126, 17120, 17344}, {24142, 17132, 17344}};
+    for (int32_t hand = 0; hand < 2; ++hand) {
+        lefty_starter->throws = uint8_t(hand == 0 ? 2 : 1);
+        for (int32_t mode = 0; mode < 3; ++mode) {
+            const int32_t strength = top->calc_team_strength(&pool, mode);
+            EXPECT_EQ(strength, pinned[hand][mode]) << "mode " << mode << ", hand " << hand;
+            EXPECT_EQ(top->calc_team_strength(&reversed, mode), strength) << "mode " << mode << ", hand " << hand;
+        }
+    }
+}

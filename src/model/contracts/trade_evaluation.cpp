@@ -72,7 +72,7 @@ struct MOVING_PLAYER {
 
 bool is_useful(PLAYER* p, const LEAGUE& league)
 {
-    const int32_t code = stats_position_code(p, league.league_id);
+    const int32_t code = stats_position_code(p, league.league_id, DATABASE::get_main_league(current_database));
     return p->age < YOUNG_AGE ||
            p->values.talent_value > rounded(0.8 * reference(league.position_potential_avg, code)) ||
            p->values.overall_value > rounded(0.85 * reference(league.position_value_avg, code));

@@ -29,6 +29,8 @@ constexpr int32_t ROLE_CLOSER = 13;
 
 WORLD* world_of() { return current_database ? current_database->world : nullptr; }
 
+const LEAGUE* main_league() { return current_database ? DATABASE::get_main_league(current_database) : nullptr; }
+
 LEAGUE* find_league(int32_t league_id)
 {
     WORLD* world = world_of();
@@ -97,8 +99,9 @@ struct STATS_PART {
 
 // A pitcher's priced role as update_current_stats_summary gives it, from
 // one walk over his pitching lines and without touching his summaries: the
-// season performance asks it daily.
-int32_t pitcher_role_code(const PLAYER& player, const LEAGUE* league)
+// season performance asks it daily. known_main: the main league as the
+// caller looked it up; none, looked up here if the grade is needed.
+int32_t pitcher_role_code(const PLAYER& player, const LEAGUE* league, const LEAGUE* const* known_main)
 {
     if (player.count_pitches(false) < 2)
         return 2;
@@ -120,7 +123,8 @@ int32_t pitcher_role_code(const PLAYER& player, const LEAGUE* league)
             return ROLE_STARTER;
         return double(saves[k]) / g[k] > 0.3 ? ROLE_CLOSER : ROLE_RELIEVER;
     }
-    if (player.rate_as_starting_pitcher(0, true) >= 3)
+    const LEAGUE* main = known_main ? *known_main : main_league();
+    if (player.rate_as_starting_pitcher(0, true, main) >= 3)
         return ROLE_STARTER;
     return player.role == ROLE_CLOSER ? ROLE_CLOSER : ROLE_RELIEVER;
 }
@@ -132,7 +136,7 @@ int32_t performance_role(PLAYER& player, int32_t* role)
         const LEAGUE* own = value_league(player);
         // Without a league, or with fewer than two pitches, he is priced at
         // a position code: not as a reliever.
-        *role = own ? pitcher_role_code(player, own) : 1;
+        *role = own ? pitcher_role_code(player, own, nullptr) : 1;
     }
     return *role;
 }
@@ -463,21 +467,28 @@ void PLAYER::recompute_performance_values()
     store_stats_part(*this, PITCHING_KIND, total, 0);
 }
 
+// The stats part of the kind computed afresh, stored and blended. Apart
+// from the kept part's blend, which every value block asks several times a
+// day and which needs none of this.
+[[gnu::noinline]] static int16_t recompute_performance_value(PLAYER& player, int32_t ratings_value, int32_t kind)
+{
+    const LEAGUE* league = value_league(player);
+    SEASON_FIGURES figures;
+    gather_season_figures(player, value_year(league), figures);
+    const int32_t grade = player.position == 1 ? player.rate_as_starting_pitcher(grade_league_id(kind), false) : 0;
+    STATS_PART part;
+    compute_stats_part(player, kind, league, grade, figures, part);
+    return store_stats_part(player, kind, part, ratings_value);
+}
+
 int16_t PLAYER::calc_performance_values(int32_t ratings_value, bool recompute, int32_t kind)
 {
     const bool pitching = kind == PITCHING_KIND;
     const uint8_t computed = pitching ? pitching_stats_value_computed : stats_value_computed;
     const int16_t stored = pitching ? values.pitching_stats_value : values.stats_value;
     if (!recompute && computed)
-        return int16_t(std::clamp(round_to_int(stored + ratings_value * (100 - values.stats_mod) / 100.0), -32768,
-                                  32767));
-    const LEAGUE* league = value_league(*this);
-    SEASON_FIGURES figures;
-    gather_season_figures(*this, value_year(league), figures);
-    const int32_t grade = position == 1 ? rate_as_starting_pitcher(grade_league_id(kind), false) : 0;
-    STATS_PART part;
-    compute_stats_part(*this, kind, league, grade, figures, part);
-    return store_stats_part(*this, kind, part, ratings_value);
+        return blend_stats_part(stored, values.stats_mod, ratings_value);
+    return recompute_performance_value(*this, ratings_value, kind);
 }
 
 double PLAYER::calc_season_performance(int32_t year, int32_t level_id)
@@ -691,35 +702,39 @@ void PLAYER::update_season_performance()
     values.season_performance = season_performance_dead_zone(v);
 }
 
-int32_t PLAYER::update_current_stats_summary(int32_t for_league_id)
+// known_main as for pitcher_role_code.
+static int32_t current_stats_summary(PLAYER& player, int32_t for_league_id, const LEAGUE* const* known_main)
 {
-    const int32_t start = position == 1 ? 1 : find_best_position(false);
+    const int32_t start = player.position == 1 ? 1 : player.find_best_position(false);
     const LEAGUE* league = find_league(for_league_id);
     if (!league)
         return start;
+    // Without lines of a kind both seasons sum to the same empty totals: a
+    // new game's players and the amateurs have none.
     const int32_t year = league->season_year;
-    calc_pitching_stats_for_year(year, 0, 0, -1, 0);
-    if (pitching_totals.g == 0)
-        calc_pitching_stats_for_year(year - 1, 0, 0, -1, 0);
-    calc_batting_stats_for_year(year, 0, 0, -1, 0);
-    if (batting_totals.g == 0)
-        calc_batting_stats_for_year(year - 1, 0, 0, -1, 0);
+    player.calc_pitching_stats_for_year(year, 0, 0, -1, 0);
+    if (player.pitching_totals.g == 0 && player.pitching_lines.count > 0)
+        player.calc_pitching_stats_for_year(year - 1, 0, 0, -1, 0);
+    player.calc_batting_stats_for_year(year, 0, 0, -1, 0);
+    if (player.batting_totals.g == 0 && player.batting_lines.count > 0)
+        player.calc_batting_stats_for_year(year - 1, 0, 0, -1, 0);
 
-    const int32_t pitches = count_pitches(false);
-    const int32_t g = pitching_totals.g;
+    const int32_t pitches = player.count_pitches(false);
+    const int32_t g = player.pitching_totals.g;
     int32_t code = start;
     const bool as_pitcher =
-        pitches >= 2 && (position == 1 || (internal_pitching_ratings_misc.stamina >= 151 && g > batting_totals.g));
+        pitches >= 2 &&
+        (player.position == 1 || (player.internal_pitching_ratings_misc.stamina >= 151 && g > player.batting_totals.g));
     if (as_pitcher)
-        return pitcher_role_code(*this, league);
-    if (position == 1)
+        return pitcher_role_code(player, league, known_main);
+    if (player.position == 1)
         code = 2;
 
     // The position he played most this season, else last season.
-    for (int32_t y = year; y >= year - 1; --y) {
+    for (int32_t y = year; y >= year - 1 && player.fielding_lines.count > 0; --y) {
         int32_t games[10] = {};
-        for (int32_t i = 0; i < fielding_lines.count; ++i) {
-            const auto* line = static_cast<const BASIC_FIELDING_STATS*>(fielding_lines.get(i));
+        for (int32_t i = 0; i < player.fielding_lines.count; ++i) {
+            const auto* line = static_cast<const BASIC_FIELDING_STATS*>(player.fielding_lines.get(i));
             if (line->year == y && line->position >= 2 && line->position <= 9)
                 games[line->position] += line->g;
         }
@@ -731,4 +746,14 @@ int32_t PLAYER::update_current_stats_summary(int32_t for_league_id)
             return best;
     }
     return code;
+}
+
+int32_t PLAYER::update_current_stats_summary(int32_t for_league_id)
+{
+    return current_stats_summary(*this, for_league_id, nullptr);
+}
+
+int32_t PLAYER::update_current_stats_summary(int32_t for_league_id, const LEAGUE* main)
+{
+    return current_stats_summary(*this, for_league_id, &main);
 }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/player/player_values.h"
 #include "model/player/stat_records.h"
@@ -205,6 +206,53 @@ TEST_F(PerformanceValues, PricedRole)
     EXPECT_EQ(player.update_current_stats_summary(LEAGUE_ID), 6);
     player.internal_pitching_ratings_misc.stamina = 151;
     EXPECT_EQ(player.update_current_stats_summary(LEAGUE_ID), 11);
+}
+
+// The summary leaves his totals holding this season, or the last when he
+// has no games this season, with lines or without; the main league handed
+// in prices him as the one looked up.
+TEST_F(PerformanceValues, TheSummaryHoldsTheSeasonItPricesHimBy)
+{
+    const LEAGUE* main = DATABASE::get_main_league(current_database);
+    ASSERT_NE(main, nullptr);
+    struct CASE {
+        const char* what;
+        int16_t last_pa;  // 0: no line
+        int16_t this_pa;
+        int32_t expected_pa;
+    } cases[] = {
+        {"no lines", 0, 0, 0},
+        {"last season only", 300, 0, 300},
+        {"both seasons", 300, 120, 120},
+    };
+    for (const CASE& c : cases) {
+        for (bool handed_in : {false, true}) {
+            player.best_position_cache = 6;
+            player.batting_lines.remove_all();
+            if (c.last_pa > 0)
+                batting_line(int16_t(CURRENT_YEAR - 1), c.last_pa);
+            if (c.this_pa > 0)
+                batting_line(int16_t(CURRENT_YEAR), c.this_pa);
+            player.batting_totals.pa = 999;
+            player.batting_totals.g = 99;
+            player.pitching_totals.g = 99;
+            const int32_t code = handed_in ? player.update_current_stats_summary(LEAGUE_ID, main)
+                                           : player.update_current_stats_summary(LEAGUE_ID);
+            EXPECT_EQ(code, 6) << c.what;
+            EXPECT_EQ(player.batting_totals.pa, c.expected_pa) << c.what;
+            EXPECT_EQ(player.batting_totals.g, c.expected_pa > 0 ? 1 : 0) << c.what;
+            EXPECT_EQ(player.pitching_totals.g, 0) << c.what;
+        }
+    }
+    // A pitcher without games is priced by his grade, the main league
+    // handed in or looked up.
+    make_pitcher();
+    player.internal_pitching_ratings_misc.stamina = 100;
+    player.internal_pitching_ratings_misc.velocity = 10;
+    player.internal_pitching_ratings_pitches_talent = {100, 100, 100};
+    EXPECT_EQ(player.update_current_stats_summary(LEAGUE_ID), 11);
+    EXPECT_EQ(player.update_current_stats_summary(LEAGUE_ID, main), 11);
+    EXPECT_EQ(player.update_current_stats_summary(LEAGUE_ID, nullptr), 12);  // no main league: grade 1
 }
 
 }  // namespace

@@ -121,6 +121,19 @@ struct STARTER_BAR {
     int32_t level = 0;   // the league level his pitches are judged at
 };
 
+// The grade grade_against_bar gave last for one kind of pitches (current,
+// talent), with everything it read: the bar, the pitches and his velocity.
+// A general manager's day grades the same pitcher against the same bars
+// many times over, and the grade changes only when one of those does. Not
+// stored.
+struct STARTER_GRADE_MEMO {
+    PITCH_RATINGS pitches;
+    uint8_t velocity = 0;
+    int8_t grade = -1;  // -1: none yet
+    int32_t good = 0;
+    int32_t level = 0;
+};
+
 // The ratings side of a value block before the stats part is blended in:
 // the block's priced fields (the blended ones 0), the ratings values the
 // blends take and the talent total the career value discounts.
@@ -522,9 +535,11 @@ public:
     // another block gets 0 there and leaves his own untouched. A coach tilts
     // the values by his preferences; use_listed prices the listed groups and
     // pitches; by_role prices a pitcher as a starter by his role (11)
-    // instead of his starting-pitcher grade.
+    // instead of his starting-pitcher grade. main: the main league, for a
+    // caller that prices many players and looked it up once.
     void calc_values(COACH* coach = nullptr, PLAYER_VALUES* block = nullptr, bool use_listed = false,
                      bool by_role = false);
+    void calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role, const LEAGUE* main);
     // expectation from his value against the computer-evaluation reference
     // of his league (or its parent), his service and his contract's promised
     // role; 1 without a league (player_morale.cpp).
@@ -584,11 +599,16 @@ public:
     // His age in years and the fraction of a year since the day of the year
     // of his birthday (days / 365).
     double age_with_fraction(const CALENDAR_DATE& today) const;
+    // The same from today's day of the year (day_of_year), for a caller
+    // that ages many players and works it out once.
+    double age_with_fraction_on(int32_t today_day_of_year) const;
     // Grade 0..4 as a starting pitcher (3 or more: a starter) from stamina
     // and how many of his pitches beat the league's good-pitch threshold;
     // league 0 is his own; potential judges his talent against the main
-    // league. 1 without any league.
+    // league. 1 without any league. main: the main league, for a caller
+    // that grades many pitchers and looked it up once.
     int32_t rate_as_starting_pitcher(int32_t league_id, bool potential) const;
+    int32_t rate_as_starting_pitcher(int32_t league_id, bool potential, const LEAGUE* main) const;
     // The two halves of that grade: the bar from stamina and leagues (main:
     // the main league, looked up once by a caller that grades twice) and
     // the grade of his pitches against it.
@@ -802,8 +822,10 @@ public:
     void update_season_performance();
     // Rebuilds the season summaries (batting_totals, pitching_totals) of the
     // league's year and returns the position code he is priced at: 11
-    // starter, 12 reliever, 13 closer for pitchers, else a position.
+    // starter, 12 reliever, 13 closer for pitchers, else a position. main
+    // as for rate_as_starting_pitcher.
     int32_t update_current_stats_summary(int32_t for_league_id);
+    int32_t update_current_stats_summary(int32_t for_league_id, const LEAGUE* main);
     // Deletes his dated scouting records.
     void clear_event_list();
     // Thins the compressed scouting reports, per scouting team. A deleted
@@ -1365,6 +1387,7 @@ public:
     // one (a regular plays nearly every day); owned; not stored.
     BASIC_FIELDING_STATS* spare_fielding_record = nullptr;
     mutable POSITION_RATING_MEMO position_rating_memo;
+    mutable STARTER_GRADE_MEMO starter_grade_memo[2];  // current, talent pitches
 
     // Strategy overrides.
     uint8_t strategy_override_team = 0;

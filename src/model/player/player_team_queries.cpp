@@ -198,7 +198,12 @@ int32_t PLAYER::calc_game_doubleplay_rating() const
 
 double PLAYER::age_with_fraction(const CALENDAR_DATE& today) const
 {
-    int32_t days = day_of_year(today) - day_of_year(date_of_birth);
+    return age_with_fraction_on(day_of_year(today));
+}
+
+double PLAYER::age_with_fraction_on(int32_t today_day_of_year) const
+{
+    int32_t days = today_day_of_year - day_of_year(date_of_birth);
     if (days < 0)
         days += 365;
     return double(age) + double(days) / 365.0;
@@ -263,6 +268,11 @@ int32_t PLAYER::find_best_position(bool experienced_only)
 int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential) const
 {
     const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+    return rate_as_starting_pitcher(for_league_id, potential, main);
+}
+
+int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential, const LEAGUE* main) const
+{
     const STARTER_BAR bar = starter_bar(for_league_id, potential, main);
     return bar.grade >= 0 ? bar.grade : grade_against_bar(bar, potential);
 }
@@ -319,13 +329,15 @@ STARTER_BAR PLAYER::starter_bar(int32_t for_league_id, bool potential, const LEA
     return bar;
 }
 
-int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
+namespace {
+
+// The grade of the pitches against the bar: how many are good, decent and
+// usable there, and what the good ones add up to.
+int32_t grade_pitches(const PITCH_RATINGS& pitches, uint8_t velocity, const STARTER_BAR& bar)
 {
     const int32_t b = bar.good;
     const int32_t level = bar.level;
-    const PITCH_RATINGS& pitches =
-        potential ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
-    const double v = internal_pitching_ratings_misc.velocity;
+    const double v = velocity;
     const int32_t half = b / 2;
     // The lower thresholds are the same for every pitch.
     const int32_t usable_bar = round_to_int(0.8 * half);
@@ -389,6 +401,25 @@ int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
         return 2 + (sum >= round_to_int(3.5 * b) ? 1 : 0);
     }
     return 5.5 * b > sum ? 1 : 2;
+}
+
+}  // namespace
+
+int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
+{
+    const PITCH_RATINGS& pitches =
+        potential ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
+    const uint8_t velocity = internal_pitching_ratings_misc.velocity;
+    STARTER_GRADE_MEMO& memo = starter_grade_memo[potential ? 1 : 0];
+    if (memo.grade >= 0 && memo.good == bar.good && memo.level == bar.level && memo.velocity == velocity &&
+        std::memcmp(&memo.pitches, &pitches, sizeof pitches) == 0)
+        return memo.grade;
+    memo.pitches = pitches;
+    memo.velocity = velocity;
+    memo.good = bar.good;
+    memo.level = bar.level;
+    memo.grade = int8_t(grade_pitches(pitches, velocity, bar));
+    return memo.grade;
 }
 
 PROJECTED_BATTING_LINE PLAYER::calc_projected_stats_vs_hand(int32_t hand, bool blend) const

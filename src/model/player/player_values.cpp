@@ -307,10 +307,17 @@ VALUE_PRICE_TILTS staff_price_tilts(const PLAYER& p, const COACH& coach)
 
 void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role)
 {
+    // Only a pitcher's starter grades read the main league.
+    const LEAGUE* main =
+        position == 1 && current_database ? DATABASE::get_main_league(current_database) : nullptr;
+    calc_values(coach, block, use_listed, by_role, main);
+}
+
+void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role, const LEAGUE* main)
+{
     const bool own = block == nullptr || block == &values;
     STARTER_BAR bars[2];
     if (position == 1) {
-        const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
         bars[0] = starter_bar(0, false, main);
         bars[1] = starter_bar(0, true, main);
     }
@@ -354,8 +361,12 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
         out.season_performance = kept.season_performance;
     }
     // Another block takes the blend without leaving its traces in his own
-    // stats part.
+    // stats part; a kept part blends without touching it.
     auto blend = [&](int32_t ratings_value, int32_t kind) -> int16_t {
+        const bool pitching = kind == PITCHING_KIND;
+        if (pitching ? pitching_stats_value_computed : stats_value_computed)
+            return blend_stats_part(pitching ? values.pitching_stats_value : values.stats_value, values.stats_mod,
+                                    ratings_value);
         if (own)
             return calc_performance_values(ratings_value, false, kind);
         const uint8_t flags[2] = {stats_value_computed, pitching_stats_value_computed};

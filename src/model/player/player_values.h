@@ -2,6 +2,11 @@
 // The price scales of the value block and the season performance's dead
 // zone, apart so that they can be checked alone.
 
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/number_texts.h"
+
 // The pitch value of an ERA: 2400 below 1, else 280 a run either side of
 // 1000 at 4.5.
 double pitch_value_of_era(double era);
@@ -12,3 +17,12 @@ double batting_value_of_rate(double rate);
 
 // Season performance within 3 of even counts as 0; beyond, 3 less.
 double season_performance_dead_zone(double value);
+
+// A stats part blended with a ratings value: the part as it is plus the
+// ratings' share the part's weights (stats_mod) leave, rounded and kept to
+// 16 bits. Inline: every value block blends two or three times.
+inline int16_t blend_stats_part(int16_t stats_part, int16_t stats_mod, int32_t ratings_value)
+{
+    return int16_t(
+        std::clamp(round_to_int(stats_part + ratings_value * (100 - stats_mod) / 100.0), -32768, 32767));
+}

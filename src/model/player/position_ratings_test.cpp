@@ -289,6 +289,45 @@ TEST_F(StarterGrade, GradesByStaminaAndGoodPitches)
     }
 }
 
+// A grade asked again after his pitches, velocity or the bar changed gets
+// what a pitcher who was never graded gets from the same values; the
+// current and the talent pitches are kept apart.
+TEST_F(StarterGrade, AGradeAskedAgainFollowsEveryChangeOfWhatItComesFrom)
+{
+    LEAGUE* minor = add_league(2, 4);
+    minor->avg_rating_overall = -1;  // stays out of the main league's way
+    pitcher.internal_pitching_ratings_pitches = {100, 65, 0, 0, 0, 30};
+    pitcher.internal_pitching_ratings_pitches_talent = {100, 100, 100};
+    auto expect_as_fresh = [&](const char* after, int32_t current) {
+        PLAYER fresh;
+        fresh.position = pitcher.position;
+        fresh.league_id = pitcher.league_id;
+        fresh.internal_pitching_ratings_misc = pitcher.internal_pitching_ratings_misc;
+        fresh.internal_pitching_ratings_pitches = pitcher.internal_pitching_ratings_pitches;
+        fresh.internal_pitching_ratings_pitches_talent = pitcher.internal_pitching_ratings_pitches_talent;
+        for (int32_t league_id : {0, 1, 2})
+            for (bool potential : {false, true})
+                EXPECT_EQ(pitcher.rate_as_starting_pitcher(league_id, potential),
+                          fresh.rate_as_starting_pitcher(league_id, potential))
+                    << after << ", league " << league_id << (potential ? " potential" : "");
+        EXPECT_EQ(pitcher.rate_as_starting_pitcher(1, false), current) << after;
+    };
+    expect_as_fresh("first graded", 3);
+    expect_as_fresh("graded again", 3);
+    pitcher.internal_pitching_ratings_pitches.slider = 60;  // P 172 below 175
+    expect_as_fresh("slider lowered", 2);
+    pitcher.internal_pitching_ratings_pitches_talent.curveball = 0;
+    expect_as_fresh("talent curveball gone", 2);
+    pitcher.internal_pitching_ratings_misc.velocity = 12;
+    expect_as_fresh("faster", 3);
+    main->avg_rating_stuff = 160;  // b = 104: no good pitch
+    expect_as_fresh("a higher bar", 0);
+    main->avg_rating_stuff = 0;
+    expect_as_fresh("the bar back", 3);
+    pitcher.league_id = 2;  // judged at level 4
+    expect_as_fresh("in the minor league", 3);
+}
+
 TEST_F(StarterGrade, LeagueThresholdAndFinesse)
 {
     // Two good pitches worth 100 and a decent third.
