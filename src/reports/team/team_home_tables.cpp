@@ -10,6 +10,7 @@
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/label_texts.h"
+#include "platform/link_markup.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
 #include "reports/games_tables.h"
@@ -291,7 +292,11 @@ void add_lineups_overview(TEMPLATES_ENGINE* page, TEAM* team, const LEAGUE& leag
             if (PLAYER* player = find_player(spot.player_id)) {
                 player->calc_batting_stats(team->league_id, ANY, team->team_id, REGULAR_SEASON_SPLIT, ANY_SUB_LEAGUE);
                 line->set_token("PLAYER_ID", int_to_text(player->id));
-                line->set_text_token("PLAYER_NAME", player->get_full_name(false).c_str());
+                // The name links only where a player stands: an empty slot
+                // names no page.
+                line->set_token("PLAYER_NAME", ("<a href=\"../players/" + std::string(player->make_html_file_name().c_str()) +
+                                                "\">" + escape_html_text(player->get_full_name(false).c_str()) + "</a>")
+                                                   .c_str());
                 line->set_token("B", bats_text(player->bats, false));
                 line->set_token("POS", position_text(spot.position));
                 line->set_token("AVG", average_to_text_3(player->batting_totals.avg));
