@@ -173,7 +173,7 @@ void add_whos_hot_whos_not(TEMPLATES_ENGINE* page, TEAM* team, const LEAGUE& lea
     page->set_token("WHOS_HOT_WHOS_NOT", box->get_text());
 }
 
-std::string team_information_box(TEAM* team)
+std::string add_team_information_box(TEAM* team)
 {
     TEMPLATES_ENGINE* box = report_template("box_info2.tpl");
     TEMPLATES_ENGINE* line = report_template("box_info_line2.tpl");
@@ -210,7 +210,7 @@ std::string team_information_box(TEAM* team)
     return info_box(box, "Team Information", "TEAM INFORMATION");
 }
 
-bool minor_league_system_box(const TEAM& team, std::string* text)
+bool add_minor_league_system_box(const TEAM& team, std::string* text)
 {
     text->clear();
     bool any = false;
@@ -252,7 +252,7 @@ std::string team_rank_value_text(const std::string& value, int32_t place, bool t
     return text;
 }
 
-void team_rankings_boxes(const TEAM& team, LEAGUE* league, std::string* batting, std::string* pitching)
+void add_team_rankings_boxes(const TEAM& team, LEAGUE* league, std::string* batting, std::string* pitching)
 {
     *batting = ranks_box(team, league, BATTING_RANKS, "Team Batting Stats &amp; Rankings",
                          "TEAM BATTING STATS &amp; RANKINGS");

@@ -144,13 +144,13 @@ void make_team_report(KELM_STRING* file_name, int32_t team_id, bool* written)
     g_report_box_text.set("");
     add_league_standings_box2(team_id);
     set_box(page, box++, g_report_box_text.c_str());
-    set_box(page, box++, team_information_box(team));
+    set_box(page, box++, add_team_information_box(team));
     std::string batting, pitching;
-    team_rankings_boxes(*team, league, &batting, &pitching);
+    add_team_rankings_boxes(*team, league, &batting, &pitching);
     set_box(page, box++, batting);
     set_box(page, box++, pitching);
     std::string minors;
-    if (minor_league_system_box(*team, &minors))
+    if (add_minor_league_system_box(*team, &minors))
         set_box(page, box++, minors);
 
     add_team_injuries_table(page, team);

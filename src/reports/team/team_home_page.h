@@ -50,12 +50,14 @@ std::string whos_hot_lines(const PTRARRAY& players, bool hot);
 // the player's current figures.
 std::string hot_cold_record_text(const PLAYER& player);
 
-std::string team_information_box(TEAM* team);
+// The team information box: its regular-season records by split, its place
+// in the division; a month only once the team has played in it.
+std::string add_team_information_box(TEAM* team);
 // The minor league system box; empty (false) when no affiliate slot is
 // filled. A filled slot naming no team gives no line.
-bool minor_league_system_box(const TEAM& team, std::string* box);
+bool add_minor_league_system_box(const TEAM& team, std::string* box);
 // The batting and the pitching ranks boxes of the team in its sub-league.
-void team_rankings_boxes(const TEAM& team, LEAGUE* league, std::string* batting, std::string* pitching);
+void add_team_rankings_boxes(const TEAM& team, LEAGUE* league, std::string* batting, std::string* pitching);
 // A rank's value: the value, " - ", " tied for " when shared, the ordinal,
 // " " and, for a named sub-league, " in " and the name (escaped).
 std::string team_rank_value_text(const std::string& value, int32_t place, bool tied, const char* sub_league_name);

@@ -212,9 +212,10 @@ TEST(TeamHome, LinksDependOnTheOrganisation)
         team.affiliates[0] = c.affiliate;
         kit->league->rules_financials = c.finances;
         const std::vector<LINK_ENTRY> links = team_home_links(team, *kit->league);
-        if (links.size() % 2)
+        if (links.size() % 2) {
             EXPECT_NE(links_box_text(links, "box_links2.tpl", "box_links_line2.tpl").find("<a href=\"#\"></a>"),
                       std::string::npos);
+        }
         ASSERT_EQ(links.size(), c.links) << c.parent << " " << c.finances << " " << c.affiliate;
         EXPECT_EQ(links[0].title, "Roster");
         EXPECT_EQ(links[0].url, "../teams/team_12_roster_page.html");
@@ -315,7 +316,7 @@ TEST(TeamHome, InformationAndRankTexts)
     TEAM* team = kit->database->get_team(1);
     team->standing.pos = 2;
     team->standing.gb = 0.5;
-    std::string box = team_information_box(team);
+    std::string box = add_team_information_box(team);
     EXPECT_NE(box.find("2nd, \xBD GB"), std::string::npos);
     EXPECT_NE(box.find("Record in April"), std::string::npos);
     EXPECT_EQ(box.find("Record in May"), std::string::npos);
@@ -324,7 +325,7 @@ TEST(TeamHome, InformationAndRankTexts)
     EXPECT_EQ(count_in_page(box, "class=\"g\""), 5u);
     team->standing.pos = 1;
     team->standing.gb = 0;
-    EXPECT_NE(team_information_box(team).find("1st, - GB"), std::string::npos);
+    EXPECT_NE(add_team_information_box(team).find("1st, - GB"), std::string::npos);
 
     TEAM* affiliate = kit->database->get_team(4);
     affiliate->standing.w = 60;
@@ -334,12 +335,12 @@ TEST(TeamHome, InformationAndRankTexts)
     affiliate->level = 2;
     team->affiliates[5] = affiliate->team_id;
     std::string minors;
-    ASSERT_TRUE(minor_league_system_box(*team, &minors));
+    ASSERT_TRUE(add_minor_league_system_box(*team, &minors));
     EXPECT_NE(minors.find("D\xFBnmore"), std::string::npos);
     EXPECT_NE(minors.find(" (AAA)"), std::string::npos);
     EXPECT_NE(minors.find("60-40, .600, 2\xBD GB"), std::string::npos);
     team->affiliates[5] = 0;
-    EXPECT_FALSE(minor_league_system_box(*team, &minors));
+    EXPECT_FALSE(add_minor_league_system_box(*team, &minors));
     EXPECT_TRUE(minors.empty());
 }
 
