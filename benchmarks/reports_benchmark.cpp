@@ -5,7 +5,9 @@
 // (goal: 0.5 ms); and every history page of a 30-team league of 1,200
 // players and three past seasons as the report set asks for them, templates
 // cached (goal: 10 s); and every player page of a 30-team league with
-// three affiliates a club, 3,000 players, templates cached (goal: 6 s).
+// three affiliates a club, 3,000 players, templates cached (goal: 6 s); and
+// the home pages of the 30 clubs of that league in mid-season, with rosters,
+// lineups, rotations and games still to play, templates cached (goal: 0.5 s).
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +33,7 @@
 #include "reports/box_score_page.h"
 #include "reports/player/player_report_page.h"
 #include "reports/league_stats_page.h"
+#include "reports/team/team_home_page.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 #include "reports/testing/history_section_walk.h"
@@ -486,6 +489,92 @@ void BM_player_pages_30_teams(benchmark::State& state)
     state.counters["pages"] = double(pages);
 }
 BENCHMARK(BM_player_pages_30_teams)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The player pages' league in mid-season for the clubs' home pages: every
+// club's players on its roster lists, a rotation, lineups, its affiliates,
+// two sub-leagues, news, and ten games still to play.
+struct TEAM_PAGES_LEAGUE : PLAYER_PAGES_LEAGUE {
+    static constexpr int FUTURE_GAMES = 10;
+
+    explicit TEAM_PAGES_LEAGUE(const std::filesystem::path& folder) : PLAYER_PAGES_LEAGUE(folder)
+    {
+        database->html_teams_folder = new FOLDER;
+        database->html_teams_folder->set_path_if_exists(folder.c_str());
+        LEAGUE* league = database->world->get_league(1);
+        while (league->sub_leagues.count < 2)
+            league->add_sub_league();
+        for (int32_t i = 0; i < database->players.count; ++i) {
+            auto* player = static_cast<PLAYER*>(database->players.get(i));
+            if (TEAM* team = database->get_team(player->team_id))
+                team->add_player_to_roster_lists(player);
+        }
+        for (int c = 0; c < CLUBS; ++c) {
+            TEAM* team = database->get_team(1 + c);
+            team->sub_league_id = c < CLUBS / 2 ? 0 : 1;
+            for (int a = 0; a < AFFILIATES; ++a)
+                team->affiliates[a] = 1 + c + CLUBS * (a + 1);
+            team->build_roster_list();
+            int pitchers = 0, batters = 0;
+            for (int32_t k = 0; k < team->player_list.count; ++k) {
+                const auto* player = static_cast<const PLAYER*>(team->player_list.get(k));
+                if (player->position == 1 && pitchers < 5)
+                    team->pitching_slots[pitchers++] = player->id;
+                else if (player->position != 1 && batters < TEAM_LINEUP_SPOTS) {
+                    for (auto& lineup : team->lineups)
+                        lineup[batters] = {player->id, player->position};
+                    ++batters;
+                }
+            }
+            team->rotation_size = 5;
+            team->next_starter_slot = 1;
+        }
+        for (int g = 1; g <= FUTURE_GAMES * CLUBS / 2; ++g) {
+            auto* game = new SCHEDULED_GAME;
+            game->home_team = 1 + (2 * g) % CLUBS;
+            game->away_team = 1 + (2 * g + 1) % CLUBS;
+            game->day = uint8_t(11 + g / (CLUBS / 2));
+            game->month = 6;
+            game->year = 2015;
+            database->world->scheduled_games.add(game);
+            game->game_id = database->world->scheduled_games.count;
+        }
+    }
+};
+
+void BM_team_home_pages_30_teams(benchmark::State& state)
+{
+    const INSTALLED_TEMPLATES installed(state, "team_report_page.tpl");
+    if (!installed.ready)
+        return;
+    size_t pages = 0;
+    {
+        TEAM_PAGES_LEAGUE league(installed.folder);
+        for (auto _ : state) {
+            pages = 0;
+            for (int32_t id = 1; id <= TEAM_PAGES_LEAGUE::CLUBS; ++id) {
+                bool written = false;
+                KELM_STRING name;
+                make_team_report(&name, id, &written);
+                pages += written;
+            }
+        }
+        if (pages != size_t(TEAM_PAGES_LEAGUE::CLUBS))
+            state.SkipWithError("a team page was not written");
+        // The first club's page names its players and its next games.
+        std::ifstream in(installed.folder / "team_1.html", std::ios::binary);
+        const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        size_t links = 0, games = 0;
+        for (size_t at = page.find("../players/player_"); at != std::string::npos; at = page.find("../players/player_", at + 1))
+            ++links;
+        for (size_t at = page.find("upcoming_game"); at != std::string::npos; at = page.find("upcoming_game", at + 1))
+            ++games;
+        state.counters["player_links"] = double(links);
+        state.counters["games"] = double(games);
+        clear_templates();
+    }
+    state.counters["pages"] = double(pages);
+}
+BENCHMARK(BM_team_home_pages_30_teams)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The history league's 1,200 players with a season of the current year for
 // their clubs: 25 batters and 15 pitchers a club, the clubs' season lines.

@@ -66,20 +66,30 @@ std::string breaking_news(PTRARRAY& news)
     return text;
 }
 
-std::string headlines_box(PTRARRAY& news, int32_t league_id)
+void set_box(TEMPLATES_ENGINE* page, int32_t* number, const char* text)
 {
-    TEMPLATES_ENGINE* box = report_template("box_headlines.tpl");
-    TEMPLATES_ENGINE* line = report_template("box_headlines_line.tpl");
+    page->set_token(("BOX_" + std::to_string(++*number)).c_str(), text);
+}
+
+}  // namespace
+
+std::string headlines_box_text(PTRARRAY& news, int32_t first, int32_t count, int32_t league_id,
+                               const char* box_template, const char* line_template)
+{
+    TEMPLATES_ENGINE* box = report_template(box_template);
+    TEMPLATES_ENGINE* line = report_template(line_template);
     if (!box || !line)
         return "";
     std::string lines;
-    for (int32_t i = BREAKING_NEWS; i < news.count && i < BREAKING_NEWS + HEADLINES; ++i) {
+    for (int32_t i = first; i < news.count && i < first + count; ++i) {
         auto* message = static_cast<MAIL_MESSAGE*>(news.get(i));
+        if (!message)
+            continue;
         line->clear_token_values();
         line->set_token("DATE", message->date.month > 0 ? get_date_text(message->date, HEADLINE_DATE_STYLE) : "");
         line->set_token("LEAGUE_ID", int_to_text(league_id));
         line->set_token("NEWS_ID", int_to_text(message->message_id));
-        KELM_STRING subject;
+        KELM_STRING subject;  // escaped, its link marks made anchors
         message->get_subject_html(&subject);
         line->set_token("TITLE", subject.c_str());
         lines += line->get_text();
@@ -91,13 +101,12 @@ std::string headlines_box(PTRARRAY& news, int32_t league_id)
     return box->get_text();
 }
 
-std::string links_box(const LEAGUE& league)
+std::string links_box_text(const std::vector<LINK_ENTRY>& links, const char* box_template, const char* line_template)
 {
-    TEMPLATES_ENGINE* box = report_template("box_links.tpl");
-    TEMPLATES_ENGINE* line = report_template("box_links_line.tpl");
+    TEMPLATES_ENGINE* box = report_template(box_template);
+    TEMPLATES_ENGINE* line = report_template(line_template);
     if (!box || !line)
         return "";
-    const std::vector<LINK_ENTRY> links = league_home_links(league);
     std::string lines;
     for (size_t i = 0; i < links.size(); i += 2) {
         line->clear_token_values();
@@ -119,17 +128,15 @@ std::string links_box(const LEAGUE& league)
     return box->get_text();
 }
 
-void set_box(TEMPLATES_ENGINE* page, int32_t* number, const char* text)
-{
-    page->set_token(("BOX_" + std::to_string(++*number)).c_str(), text);
-}
-
-}  // namespace
-
 void collect_league_home_news(int32_t league_id, PTRARRAY* out)
 {
     DATABASE::get_league_messages(ALL_MESSAGES, out, league_id);
-    std::stable_sort(out->data, out->data + out->count, newer_news);
+    sort_news_newest_first(out);
+}
+
+void sort_news_newest_first(PTRARRAY* news)
+{
+    std::stable_sort(news->data, news->data + news->count, newer_news);
 }
 
 std::vector<LINK_ENTRY> league_home_links(const LEAGUE& league)
@@ -216,8 +223,10 @@ KELM_STRING make_league_home_page(int32_t league_id, bool* written)
 
     int32_t box = 0;
     if (news.count > BREAKING_NEWS)
-        set_box(page, &box, headlines_box(news, league_id).c_str());
-    set_box(page, &box, links_box(*league).c_str());
+        set_box(page, &box,
+                headlines_box_text(news, BREAKING_NEWS, HEADLINES, league_id, "box_headlines.tpl", "box_headlines_line.tpl")
+                    .c_str());
+    set_box(page, &box, links_box_text(league_home_links(*league), "box_links.tpl", "box_links_line.tpl").c_str());
     for (int32_t s = 0; s < league->sub_leagues.count; ++s) {
         add_league_standings_box(s, league_id);
         set_box(page, &box, g_report_box_text.c_str());

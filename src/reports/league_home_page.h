@@ -29,6 +29,16 @@ KELM_STRING make_league_home_page(int32_t league_id, bool* written = nullptr);
 // second; newest day first (the time of day plays no part), then hype and
 // id descending.
 void collect_league_home_news(int32_t league_id, PTRARRAY* out);
+// The news box of the messages first .. first + count - 1 of the list
+// (subjects escaped, link marks made anchors), from the box and line
+// templates named.
+std::string headlines_box_text(PTRARRAY& news, int32_t first, int32_t count, int32_t league_id,
+                               const char* box_template, const char* line_template);
+// The links box of the entries, two to a line, LINE alternating from "1";
+// an odd last entry leaves the second slot empty.
+std::string links_box_text(const std::vector<LINK_ENTRY>& links, const char* box_template, const char* line_template);
+// That order for any list of messages.
+void sort_news_newest_first(PTRARRAY* news);
 
 // The links box's entries for the league, in their fixed order: 27, less
 // "Top Prospects" and "Financial Report" under a parent league, "Top

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%TEXT]</td><td>[%VALUE]</td></tr>
