@@ -17,6 +17,7 @@
 
 #include "model/creation/pitching_split_talents.h"
 #include "model/database/database.h"
+#include "model/exchange/csv_rows.h"
 #include "model/historical/csv_field_list.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr int32_t ROSTER_LINE_SIZE = 4096;
 constexpr int32_t ROSTER_COLUMNS = 146;
 constexpr int32_t LINES_PER_PROGRESS_STEP = 50;
 constexpr double EXPECTED_AT_BATS = 550.0;
@@ -322,28 +322,7 @@ TEXT_FILE* open_export_file(const LEAGUE* league, const char* file_name, const F
 
 // ---- Reading the columns of one line ---------------------------------------
 
-class ROW {
-public:
-    explicit ROW(const PTRARRAY* fields) : fields(fields) {}
-    const KELM_STRING& text(int32_t column) const { return get_csv_field(fields, column); }
-    bool empty(int32_t column) const { return text(column).is_empty(); }
-    int32_t number(int32_t column) const { return std::atoi(text(column).c_str()); }
-    double decimal(int32_t column) const { return std::atof(text(column).c_str()); }
-    // Sets the value unless the column is empty, kept within the field's range.
-    template <typename T>
-    void read(int32_t column, T* value) const
-    {
-        if (empty(column))
-            return;
-        const long long v = std::atoll(text(column).c_str());
-        const long long low = std::numeric_limits<T>::min();
-        const long long high = std::numeric_limits<T>::max();
-        *value = static_cast<T>(std::clamp(v, low, high));
-    }
-
-private:
-    const PTRARRAY* fields;
-};
+using ROW = CSV_ROW;
 
 void read_team(const ROW& row, PLAYER* player, DATABASE* database)
 {
@@ -613,67 +592,6 @@ void import_row(const ROW& row, LEAGUE* league, DATABASE* database)
     player->is_changed = 1;
 }
 
-// Every line that is not a comment or blank as a field list, with its
-// line number in the file; the rest of an overlong line is dropped.
-struct ROWS {
-    std::vector<std::unique_ptr<PTRARRAY, void (*)(PTRARRAY*)>> fields;
-    std::vector<int32_t> line_numbers;
-    int32_t lines = 0;             // every line of the file
-    bool last_line_ended = true;  // false when the file stops inside a line
-};
-
-void free_row(PTRARRAY* row)
-{
-    free_csv_field_list(row);
-    delete row;
-}
-
-bool is_blank(const char* line)
-{
-    return line[std::strspn(line, " \t")] == '\0';
-}
-
-void read_rows(TEXT_FILE* file, ROWS* rows)
-{
-    auto line = std::make_unique<char[]>(ROSTER_LINE_SIZE);
-    auto rest = std::make_unique<char[]>(ROSTER_LINE_SIZE);
-    while (file->read_line(line.get(), ROSTER_LINE_SIZE)) {
-        ++rows->lines;
-        bool cut = file->line_cut;
-        rows->last_line_ended = file->last_line_end != 0;
-        while (cut && file->read_line(rest.get(), ROSTER_LINE_SIZE)) {
-            cut = file->line_cut;
-            rows->last_line_ended = file->last_line_end != 0;
-        }
-        if (line[0] == '/' || is_blank(line.get()))
-            continue;
-        rows->fields.emplace_back(new PTRARRAY, free_row);
-        rows->line_numbers.push_back(rows->lines);
-        make_csv_field_list(rows->fields.back().get(), line.get());
-    }
-}
-
-// A number column as the import reads it: digits, an optional sign and
-// decimal point, spaces around them. An empty column keeps the value.
-bool is_number_text(const char* text)
-{
-    text += std::strspn(text, " \t");
-    if (*text == '+' || *text == '-')
-        ++text;
-    int32_t digits = 0;
-    bool point = false;
-    for (; *text; ++text) {
-        if (*text >= '0' && *text <= '9')
-            ++digits;
-        else if (*text == '.' && !point)
-            point = true;
-        else
-            break;
-    }
-    text += std::strspn(text, " \t");
-    return digits > 0 && *text == '\0';
-}
-
 // The columns the import reads as text (names) or not at all; every other
 // column below ROSTER_COLUMNS is a number.
 bool is_number_column(int32_t column)
@@ -693,36 +611,14 @@ bool is_number_column(int32_t column)
     }
 }
 
-KELM_STRING refused_line(int32_t line_number, const std::string& reason)
-{
-    const std::string text =
-        "ERROR: Line " + std::to_string(line_number) + " of the roster file " + reason + "; nothing was imported.";
-    return KELM_STRING(text.c_str());
-}
-
 // Every row is checked before any is applied, so that a damaged or cut
 // file changes nothing: an empty text when all can be read, else the
 // refusal naming the first bad line.
-KELM_STRING check_rows(const ROWS& rows)
+KELM_STRING check_rows(const CSV_ROWS& rows)
 {
     if (rows.lines == 0)
         return KELM_STRING("ERROR: The roster file is empty; nothing was imported.");
-    if (!rows.last_line_ended)
-        return refused_line(rows.lines, "has no line end (the file may be cut short)");
-    for (size_t i = 0; i < rows.fields.size(); ++i) {
-        const PTRARRAY* fields = rows.fields[i].get();
-        const int32_t line_number = rows.line_numbers[i];
-        if (fields->count < ROSTER_COLUMNS)
-            return refused_line(line_number, "has " + std::to_string(fields->count) + " fields, not " +
-                                                 std::to_string(ROSTER_COLUMNS));
-        for (int32_t column = 0; column < ROSTER_COLUMNS; ++column) {
-            const KELM_STRING& text = get_csv_field(fields, column);
-            if (is_number_column(column) && !text.is_empty() && !is_number_text(text.c_str()))
-                return refused_line(line_number, "has no number in column " + std::to_string(column) + " (" +
-                                                     HEADER_NAMES[column] + ")");
-        }
-    }
-    return KELM_STRING("");
+    return check_csv_rows(rows, "the roster file", ROSTER_COLUMNS, is_number_column, HEADER_NAMES);
 }
 
 }  // namespace
@@ -878,8 +774,8 @@ KELM_STRING import_roster_text_file(LEAGUE* league, const FOLDER* folder, const 
         text.append(folder->get_file_path(file_name ? file_name : ""));
         return text;
     }
-    ROWS rows;
-    read_rows(file, &rows);
+    CSV_ROWS rows;
+    read_csv_rows(file, &rows);
     close_text_file(&file);
     const KELM_STRING refusal = check_rows(rows);
     if (!refusal.is_empty())
@@ -961,12 +857,12 @@ void read_uniform_numbers(LEAGUE* league)
     open_progress_bar_dialog("Please wait...", "Importing uniform numbers", 1, false);
     // The first line of a player that gives a number wins.
     std::unordered_map<std::string, uint8_t> numbers;
-    auto line = std::make_unique<char[]>(ROSTER_LINE_SIZE);
-    auto rest = std::make_unique<char[]>(ROSTER_LINE_SIZE);
+    auto line = std::make_unique<char[]>(CSV_ROW_LINE_SIZE);
+    auto rest = std::make_unique<char[]>(CSV_ROW_LINE_SIZE);
     PTRARRAY fields;
-    while (file->read_line(line.get(), ROSTER_LINE_SIZE)) {
+    while (file->read_line(line.get(), CSV_ROW_LINE_SIZE)) {
         bool cut = file->line_cut;
-        while (cut && file->read_line(rest.get(), ROSTER_LINE_SIZE))
+        while (cut && file->read_line(rest.get(), CSV_ROW_LINE_SIZE))
             cut = file->line_cut;
         if (line[0] == '/')
             continue;
