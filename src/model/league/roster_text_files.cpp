@@ -18,6 +18,7 @@
 #include "model/creation/pitching_split_talents.h"
 #include "model/database/database.h"
 #include "model/exchange/csv_rows.h"
+#include "model/exchange/player_rating_columns.h"
 #include "model/historical/csv_field_list.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -37,8 +38,6 @@ namespace {
 
 constexpr int32_t ROSTER_COLUMNS = 146;
 constexpr int32_t LINES_PER_PROGRESS_STEP = 50;
-constexpr double EXPECTED_AT_BATS = 550.0;
-constexpr double EXPECTED_BABIP = 0.298;
 
 constexpr const char* HEADER_NAMES[ROSTER_COLUMNS] = {
     "Player ID", "deleted", "Team ID", "Team Name", "LastName", "FirstName", "NickName", "UniformNumber",
@@ -103,121 +102,19 @@ enum : int32_t {
     COL_TRIPLES_RATIO = 145,
 };
 
-// A rating byte (or the 16-bit power) of the player.
-struct RATING_FIELD {
-    uint8_t* (*byte)(PLAYER&);
-    int16_t* (*word)(PLAYER&);
-};
-#define BYTE_FIELD(member) RATING_FIELD{[](PLAYER& p) -> uint8_t* { return &p.member; }, nullptr}
-#define WORD_FIELD(member) RATING_FIELD{nullptr, [](PLAYER& p) -> int16_t* { return &p.member; }}
-#define BATTING_FIELDS(group)                                                                           \
-    BYTE_FIELD(group.contact), BYTE_FIELD(group.gap), WORD_FIELD(group.power), BYTE_FIELD(group.eye),   \
-        BYTE_FIELD(group.strikeouts), BYTE_FIELD(group.babip)
-
-// Columns 25 to 80, in order.
-const RATING_FIELD RATING_FIELDS[] = {
-    BATTING_FIELDS(internal_batting_ratings_vsl),
-    BATTING_FIELDS(internal_batting_ratings_vsr),
-    BATTING_FIELDS(internal_batting_ratings_talent),
-    BYTE_FIELD(internal_batting_ratings_overall.hp),
-    BYTE_FIELD(internal_batting_ratings_misc.hitter_type),
-    BYTE_FIELD(internal_running_ratings.speed),
-    BYTE_FIELD(internal_running_ratings.stealing),
-    BYTE_FIELD(internal_running_ratings.baserunning),
-    BYTE_FIELD(internal_batting_ratings_misc.bunt),
-    BYTE_FIELD(internal_batting_ratings_misc.bunt_for_hit),
-    BYTE_FIELD(internal_pitching_ratings_vsl.movement),
-    BYTE_FIELD(internal_pitching_ratings_vsl.control),
-    BYTE_FIELD(internal_pitching_ratings_vsr.movement),
-    BYTE_FIELD(internal_pitching_ratings_vsr.control),
-    BYTE_FIELD(internal_pitching_ratings_talent.movement),
-    BYTE_FIELD(internal_pitching_ratings_talent.control),
-    BYTE_FIELD(internal_pitching_ratings_overall.hp),
-    BYTE_FIELD(internal_pitching_ratings_overall.wild_pitch),
-    BYTE_FIELD(internal_pitching_ratings_overall.balk),
-    BYTE_FIELD(internal_pitching_ratings_misc.stamina),
-    BYTE_FIELD(internal_pitching_ratings_misc.hold),
-    BYTE_FIELD(internal_pitching_ratings_misc.ground_fly),
-    BYTE_FIELD(internal_pitching_ratings_misc.velocity),
-    BYTE_FIELD(internal_fielding_ratings.infield_range),
-    BYTE_FIELD(internal_fielding_ratings.infield_error),
-    BYTE_FIELD(internal_fielding_ratings.infield_arm),
-    BYTE_FIELD(internal_fielding_ratings.turn_doubleplay),
-    BYTE_FIELD(internal_fielding_ratings.catcher_ability),
-    BYTE_FIELD(internal_fielding_ratings.catcher_arm),
-    BYTE_FIELD(internal_fielding_ratings.outfield_range),
-    BYTE_FIELD(internal_fielding_ratings.outfield_error),
-    BYTE_FIELD(internal_fielding_ratings.outfield_arm),
-    BYTE_FIELD(fielding_experience[1]),
-    BYTE_FIELD(fielding_experience[2]),
-    BYTE_FIELD(fielding_experience[3]),
-    BYTE_FIELD(fielding_experience[4]),
-    BYTE_FIELD(fielding_experience[5]),
-    BYTE_FIELD(fielding_experience[6]),
-    BYTE_FIELD(fielding_experience[7]),
-    BYTE_FIELD(fielding_experience[8]),
-    BYTE_FIELD(fielding_experience[9]),
-};
-#undef BATTING_FIELDS
-#undef WORD_FIELD
-#undef BYTE_FIELD
-constexpr int32_t RATING_COLUMNS = static_cast<int32_t>(sizeof(RATING_FIELDS) / sizeof(RATING_FIELDS[0]));
+constexpr int32_t RATING_COLUMNS = PLAYER_RATING_COLUMN_COUNT;
 static_assert(COL_FIRST_RATING + RATING_COLUMNS == COL_USE_EXPECTED);
 
-using PITCH_FIELD = uint8_t PITCH_RATINGS::*;
-constexpr PITCH_FIELD ROSTER_PITCHES[12] = {
-    &PITCH_RATINGS::fastball, &PITCH_RATINGS::slider,       &PITCH_RATINGS::curveball,
-    &PITCH_RATINGS::changeup, &PITCH_RATINGS::cutter,       &PITCH_RATINGS::sinker,
-    &PITCH_RATINGS::splitter, &PITCH_RATINGS::forkball,     &PITCH_RATINGS::screwball,
-    &PITCH_RATINGS::circlechange, &PITCH_RATINGS::knucklecurve, &PITCH_RATINGS::knuckleball};
+using PITCH_FIELD = PLAYER_PITCH_FIELD;
 constexpr PITCH_FIELD PITCH_LIST_PITCHES[12] = {
     &PITCH_RATINGS::fastball, &PITCH_RATINGS::changeup,  &PITCH_RATINGS::curveball,   &PITCH_RATINGS::slider,
     &PITCH_RATINGS::sinker,   &PITCH_RATINGS::splitter,  &PITCH_RATINGS::forkball,    &PITCH_RATINGS::cutter,
     &PITCH_RATINGS::knuckleball, &PITCH_RATINGS::knucklecurve, &PITCH_RATINGS::circlechange,
     &PITCH_RATINGS::screwball};
 
-// The statistics line a player's ratings promise over a season.
-struct EXPECTED_LINE {
-    double at_bats = EXPECTED_AT_BATS;
-    double avg = 0.0;
-    double doubles = 0.0;
-    double triples = 0.0;
-    double home_runs = 0.0;
-    double walks = 0.0;
-    double strikeouts = 0.0;
-    double hit_by_pitch = 0.0;
-};
-
 bool is_pitcher(const PLAYER& player)
 {
     return player.position == 1;
-}
-
-EXPECTED_LINE expected_line(const PLAYER& player)
-{
-    EXPECTED_LINE line;
-    if (is_pitcher(player)) {
-        PITCHING_RATES rates;
-        pitching_ratings_to_rates(player.internal_pitching_ratings_overall, rates, player, EXPECTED_AT_BATS, false,
-                                  false, EXPECTED_BABIP);
-        line.avg = rates.at_bats > 0 ? rates.hits / rates.at_bats : 0.0;
-        line.home_runs = rates.home_runs;
-        line.walks = rates.walks;
-        line.strikeouts = rates.strikeouts;
-        line.hit_by_pitch = rates.hit_batsmen;
-    } else {
-        BATTING_RATES rates;
-        BATTING_RATINGS group = player.internal_batting_ratings_overall;
-        batting_ratings_to_rates(player, rates, group, EXPECTED_AT_BATS, false);
-        line.avg = rates.avg;
-        line.doubles = rates.doubles;
-        line.triples = rates.triples;
-        line.home_runs = rates.home_runs;
-        line.walks = rates.walks;
-        line.strikeouts = rates.strikeouts;
-        line.hit_by_pitch = rates.hit_by_pitch;
-    }
-    return line;
 }
 
 class LINE_WRITER {
@@ -404,7 +301,7 @@ void read_service(const ROW& row, PLAYER* player, const LEAGUE& league)
 void read_ratings(const ROW& row, PLAYER* player)
 {
     for (int32_t i = 0; i < RATING_COLUMNS; ++i) {
-        const RATING_FIELD& field = RATING_FIELDS[i];
+        const PLAYER_RATING_COLUMN& field = PLAYER_RATING_COLUMNS[i];
         if (field.byte)
             row.read(COL_FIRST_RATING + i, field.byte(*player));
         else
@@ -490,8 +387,8 @@ void read_pitching(const ROW& row, PLAYER* player)
         talent.stuff = 1;
     }
     for (int32_t i = 0; i < 12; ++i) {
-        row.read(COL_PITCHES + i, &(player->internal_pitching_ratings_pitches.*ROSTER_PITCHES[i]));
-        row.read(COL_PITCH_POTENTIALS + i, &(player->internal_pitching_ratings_pitches_talent.*ROSTER_PITCHES[i]));
+        row.read(COL_PITCHES + i, &(player->internal_pitching_ratings_pitches.*CSV_PITCH_ORDER[i]));
+        row.read(COL_PITCH_POTENTIALS + i, &(player->internal_pitching_ratings_pitches_talent.*CSV_PITCH_ORDER[i]));
     }
     if (!row.empty(COL_TRIPLES_RATIO))
         player->triples_share = row.decimal(COL_TRIPLES_RATIO);
@@ -670,7 +567,7 @@ void write_roster_line(PLAYER* player, KELM_STRING* line)
     out.add(player->secondary_service_days);
     out.add(player->pro_service_years);
     out.add(player->options_used);
-    for (const RATING_FIELD& field : RATING_FIELDS)
+    for (const PLAYER_RATING_COLUMN& field : PLAYER_RATING_COLUMNS)
         out.add(field.byte ? int64_t(*field.byte(*player)) : int64_t(*field.word(*player)));
 
     out.add("0");
@@ -696,9 +593,9 @@ void write_roster_line(PLAYER* player, KELM_STRING* line)
     // as his pitches make it.
     out.add_decimal(player->calc_pitch_arsenal_factor() * player->split_stuff, 4);
     out.add(player->internal_pitching_ratings_talent.stuff);
-    for (PITCH_FIELD pitch : ROSTER_PITCHES)
+    for (PITCH_FIELD pitch : CSV_PITCH_ORDER)
         out.add(player->internal_pitching_ratings_pitches.*pitch);
-    for (PITCH_FIELD pitch : ROSTER_PITCHES)
+    for (PITCH_FIELD pitch : CSV_PITCH_ORDER)
         out.add(player->internal_pitching_ratings_pitches_talent.*pitch);
     out.add_decimal(player->triples_share, 3);
     out.end();

@@ -1,0 +1,89 @@
+#include "model/exchange/player_rating_columns.h"
+
+#include "model/player/rates.h"
+
+#define BYTE_FIELD(member) PLAYER_RATING_COLUMN{[](PLAYER& p) -> uint8_t* { return &p.member; }, nullptr}
+#define WORD_FIELD(member) PLAYER_RATING_COLUMN{nullptr, [](PLAYER& p) -> int16_t* { return &p.member; }}
+#define BATTING_FIELDS(group)                                                                           \
+    BYTE_FIELD(group.contact), BYTE_FIELD(group.gap), WORD_FIELD(group.power), BYTE_FIELD(group.eye),   \
+        BYTE_FIELD(group.strikeouts), BYTE_FIELD(group.babip)
+
+const PLAYER_RATING_COLUMN PLAYER_RATING_COLUMNS[PLAYER_RATING_COLUMN_COUNT] = {
+    BATTING_FIELDS(internal_batting_ratings_vsl),
+    BATTING_FIELDS(internal_batting_ratings_vsr),
+    BATTING_FIELDS(internal_batting_ratings_talent),
+    BYTE_FIELD(internal_batting_ratings_overall.hp),
+    BYTE_FIELD(internal_batting_ratings_misc.hitter_type),
+    BYTE_FIELD(internal_running_ratings.speed),
+    BYTE_FIELD(internal_running_ratings.stealing),
+    BYTE_FIELD(internal_running_ratings.baserunning),
+    BYTE_FIELD(internal_batting_ratings_misc.bunt),
+    BYTE_FIELD(internal_batting_ratings_misc.bunt_for_hit),
+    BYTE_FIELD(internal_pitching_ratings_vsl.movement),
+    BYTE_FIELD(internal_pitching_ratings_vsl.control),
+    BYTE_FIELD(internal_pitching_ratings_vsr.movement),
+    BYTE_FIELD(internal_pitching_ratings_vsr.control),
+    BYTE_FIELD(internal_pitching_ratings_talent.movement),
+    BYTE_FIELD(internal_pitching_ratings_talent.control),
+    BYTE_FIELD(internal_pitching_ratings_overall.hp),
+    BYTE_FIELD(internal_pitching_ratings_overall.wild_pitch),
+    BYTE_FIELD(internal_pitching_ratings_overall.balk),
+    BYTE_FIELD(internal_pitching_ratings_misc.stamina),
+    BYTE_FIELD(internal_pitching_ratings_misc.hold),
+    BYTE_FIELD(internal_pitching_ratings_misc.ground_fly),
+    BYTE_FIELD(internal_pitching_ratings_misc.velocity),
+    BYTE_FIELD(internal_fielding_ratings.infield_range),
+    BYTE_FIELD(internal_fielding_ratings.infield_error),
+    BYTE_FIELD(internal_fielding_ratings.infield_arm),
+    BYTE_FIELD(internal_fielding_ratings.turn_doubleplay),
+    BYTE_FIELD(internal_fielding_ratings.catcher_ability),
+    BYTE_FIELD(internal_fielding_ratings.catcher_arm),
+    BYTE_FIELD(internal_fielding_ratings.outfield_range),
+    BYTE_FIELD(internal_fielding_ratings.outfield_error),
+    BYTE_FIELD(internal_fielding_ratings.outfield_arm),
+    BYTE_FIELD(fielding_experience[1]),
+    BYTE_FIELD(fielding_experience[2]),
+    BYTE_FIELD(fielding_experience[3]),
+    BYTE_FIELD(fielding_experience[4]),
+    BYTE_FIELD(fielding_experience[5]),
+    BYTE_FIELD(fielding_experience[6]),
+    BYTE_FIELD(fielding_experience[7]),
+    BYTE_FIELD(fielding_experience[8]),
+    BYTE_FIELD(fielding_experience[9]),
+};
+#undef BATTING_FIELDS
+#undef WORD_FIELD
+#undef BYTE_FIELD
+
+const PLAYER_PITCH_FIELD CSV_PITCH_ORDER[12] = {
+    &PITCH_RATINGS::fastball,     &PITCH_RATINGS::slider,       &PITCH_RATINGS::curveball,
+    &PITCH_RATINGS::changeup,     &PITCH_RATINGS::cutter,       &PITCH_RATINGS::sinker,
+    &PITCH_RATINGS::splitter,     &PITCH_RATINGS::forkball,     &PITCH_RATINGS::screwball,
+    &PITCH_RATINGS::circlechange, &PITCH_RATINGS::knucklecurve, &PITCH_RATINGS::knuckleball};
+
+EXPECTED_LINE expected_line(const PLAYER& player)
+{
+    EXPECTED_LINE line;
+    if (player.position == 1) {
+        PITCHING_RATES rates;
+        pitching_ratings_to_rates(player.internal_pitching_ratings_overall, rates, player, EXPECTED_AT_BATS, false,
+                                  false, EXPECTED_LEAGUE_BABIP);
+        line.avg = rates.at_bats > 0 ? rates.hits / rates.at_bats : 0.0;
+        line.home_runs = rates.home_runs;
+        line.walks = rates.walks;
+        line.strikeouts = rates.strikeouts;
+        line.hit_by_pitch = rates.hit_batsmen;
+    } else {
+        BATTING_RATES rates;
+        BATTING_RATINGS group = player.internal_batting_ratings_overall;
+        batting_ratings_to_rates(player, rates, group, EXPECTED_AT_BATS, false);
+        line.avg = rates.avg;
+        line.doubles = rates.doubles;
+        line.triples = rates.triples;
+        line.home_runs = rates.home_runs;
+        line.walks = rates.walks;
+        line.strikeouts = rates.strikeouts;
+        line.hit_by_pitch = rates.hit_by_pitch;
+    }
+    return line;
+}
