@@ -1,6 +1,9 @@
 #include "model/exchange/player_rating_columns.h"
 
+#include <algorithm>
+
 #include "model/player/rates.h"
+#include "platform/number_texts.h"
 
 #define BYTE_FIELD(member) PLAYER_RATING_COLUMN{[](PLAYER& p) -> uint8_t* { return &p.member; }, nullptr}
 #define WORD_FIELD(member) PLAYER_RATING_COLUMN{nullptr, [](PLAYER& p) -> int16_t* { return &p.member; }}
@@ -86,4 +89,22 @@ EXPECTED_LINE expected_line(const PLAYER& player)
         line.hit_by_pitch = rates.hit_by_pitch;
     }
     return line;
+}
+
+namespace {
+
+uint8_t stuff_value(double value)
+{
+    return static_cast<uint8_t>(std::clamp(round_to_int(value), 1, 255));
+}
+
+}  // namespace
+
+void split_stuff_from_overall(PLAYER* player)
+{
+    const double split = player->split_stuff;
+    const double stuff = player->internal_pitching_ratings_overall.stuff;
+    const double vs_left = player->throws == 2 ? stuff / (split * 0.75 + 0.25) : stuff / (split * 0.55 + 0.45);
+    player->internal_pitching_ratings_vsl.stuff = stuff_value(vs_left);
+    player->internal_pitching_ratings_vsr.stuff = stuff_value(vs_left * split);
 }

@@ -50,3 +50,8 @@ struct EXPECTED_LINE {
 };
 
 EXPECTED_LINE expected_line(const PLAYER& player);
+
+// The vs-left and vs-right stuff from the overall stuff and the player's
+// stuff split (vs-right over vs-left), weighed by how many batters of each
+// side he meets.
+void split_stuff_from_overall(PLAYER* player);

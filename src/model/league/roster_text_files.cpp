@@ -409,11 +409,6 @@ EXPECTED_LINE read_expected(const ROW& row, const PLAYER& player)
     return line;
 }
 
-uint8_t stuff_value(double value)
-{
-    return static_cast<uint8_t>(std::clamp(round_to_int(value), 1, 255));
-}
-
 void derive_values(PLAYER* player, bool use_expected, const EXPECTED_LINE& expected)
 {
     if (is_pitcher(*player)) {
@@ -434,11 +429,7 @@ void derive_values(PLAYER* player, bool use_expected, const EXPECTED_LINE& expec
                                       player->internal_pitching_ratings_pitches);
             derive_pitching_split_talents(player);
         }
-        const double split = player->split_stuff;
-        const double stuff = player->internal_pitching_ratings_overall.stuff;
-        const double vs_left = player->throws == 2 ? stuff / (split * 0.75 + 0.25) : stuff / (split * 0.55 + 0.45);
-        player->internal_pitching_ratings_vsl.stuff = stuff_value(vs_left);
-        player->internal_pitching_ratings_vsr.stuff = stuff_value(vs_left * split);
+        split_stuff_from_overall(player);
     } else if (use_expected) {
         BATTING_RATES rates;
         rates.at_bats = expected.at_bats;
