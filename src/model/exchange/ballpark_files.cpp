@@ -13,6 +13,7 @@
 #include "platform/data_file.h"
 #include "platform/file_helpers.h"
 #include "platform/folder.h"
+#include "platform/log_file.h"
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
@@ -125,4 +126,11 @@ const char* DATABASE::import_ballpark_files(const FOLDER* source)
         ++imported;
     }
     return count_text("Imported %a out of %b ballparks successfully.", imported, parks.count);
+}
+
+void import_installed_ballparks(DATABASE* database)
+{
+    FOLDER folder;
+    if (database && ballpark_picture_folder(&folder))
+        add_to_log_file("import_installed_ballparks", database->import_ballpark_files(&folder));
 }

@@ -16,3 +16,8 @@ bool write_park_file(PARK* park, const FOLDER* folder, const char* file_name);
 // Reads a whole park record into a fresh park and only then over the park;
 // false (the park unchanged) for a missing, short or damaged file.
 bool read_park_file(PARK* park, const FOLDER* folder, const char* file_name);
+
+class DATABASE;
+// The parks of $MYCUSTDATA/ballparks read over a game just loaded (the
+// parks shared between games); nothing when the folder does not exist.
+void import_installed_ballparks(DATABASE* database);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/player/player.h"
 #include "model/player/rates.h"
 #include "platform/number_texts.h"
 
@@ -57,6 +58,14 @@ const PLAYER_RATING_COLUMN PLAYER_RATING_COLUMNS[PLAYER_RATING_COLUMN_COUNT] = {
 #undef BATTING_FIELDS
 #undef WORD_FIELD
 #undef BYTE_FIELD
+
+int64_t PLAYER_RATING_COLUMN::get(const PLAYER& player) const
+{
+    // The accessors hand out the member for writing too; reading changes
+    // nothing.
+    PLAYER& p = const_cast<PLAYER&>(player);
+    return byte ? int64_t(*byte(p)) : int64_t(*word(p));
+}
 
 const PLAYER_PITCH_FIELD CSV_PITCH_ORDER[12] = {
     &PITCH_RATINGS::fastball,     &PITCH_RATINGS::slider,       &PITCH_RATINGS::curveball,

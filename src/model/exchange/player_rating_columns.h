@@ -6,17 +6,14 @@
 
 #include <cstdint>
 
-#include "model/player/player.h"
+class PLAYER;
+struct PITCH_RATINGS;
 
 // A rating byte (or the 16-bit power) of the player.
 struct PLAYER_RATING_COLUMN {
     uint8_t* (*byte)(PLAYER&);
     int16_t* (*word)(PLAYER&);
-    int64_t get(const PLAYER& player) const
-    {
-        PLAYER& p = const_cast<PLAYER&>(player);
-        return byte ? int64_t(*byte(p)) : int64_t(*word(p));
-    }
+    int64_t get(const PLAYER& player) const;
 };
 
 // Contact, gap, power, eye, strikeouts and BABIP against left- and
