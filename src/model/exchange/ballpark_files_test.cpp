@@ -145,4 +145,22 @@ TEST_F(BallparkFiles, AParkThatCannotBeWrittenIsNotCounted)
     EXPECT_EQ(code, 0);
 }
 
+TEST_F(BallparkFiles, ALoadedGameTakesTheSharedParks)
+{
+    const fs::path shared = root.parent_path() / "ballparks";
+    fs::create_directories(shared);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(shared.string().c_str()));
+    PARK other;
+    other.name.set("Park 12");
+    other.avg = 1.3;
+    ASSERT_TRUE(write_park_file(&other, &folder, "Park 12.prk"));
+    import_installed_ballparks(database);
+    EXPECT_DOUBLE_EQ(park(12)->avg, 1.3);
+    EXPECT_EQ(park(12)->park_id, 12);
+    fs::remove_all(shared);
+    import_installed_ballparks(database);  // no folder: nothing happens
+    EXPECT_DOUBLE_EQ(park(12)->avg, 1.3);
+}
+
 }  // namespace

@@ -412,6 +412,7 @@ void read_personality(const CSV_ROW& row, PLAYER* player, const WORLD* world)
         player->draft_league_id = league ? league->league_id : 0;
         player->free_agent = 1;
         player->college = loyalty == LOYALTY_DRAFT_ELIGIBLE && player->age > 19 ? 1 : 0;
+        player->international_free_agent = loyalty == LOYALTY_INTERNATIONAL ? 1 : 0;
         if (loyalty == LOYALTY_DRAFT_ELIGIBLE && player->position == 1)
             player->role = player->rate_as_starting_pitcher(player->draft_league_id, false) >= 3 ? 11 : 12;
     } else if (!row.empty(COL_LOYALTY)) {
@@ -504,7 +505,7 @@ void make_ratings_consistent(PLAYER* player, bool use_expected, int32_t level, c
     player->reassign_unknown_league_ids(main_league_id);
 }
 
-void read_status(const CSV_ROW& row, PLAYER* player, DATABASE* database, int32_t remembered_team)
+void read_status(const CSV_ROW& row, PLAYER* player, DATABASE* database)
 {
     const WORLD* world = database->world;
     if (row.number(COL_STATUS) > 0 && !player->retired) {
@@ -552,7 +553,9 @@ void read_status(const CSV_ROW& row, PLAYER* player, DATABASE* database, int32_t
     }
     if (!row.empty(COL_DIAGNOSIS))
         player->injury_text.set(row.text(COL_DIAGNOSIS).c_str());
-    const int32_t complex = row.empty(COL_INTL_COMPLEX) ? remembered_team : row.number(COL_INTL_COMPLEX);
+    // An empty column (a short row) leaves him where he is: taking the team
+    // id in its place would send every listed player to the complex.
+    const int32_t complex = row.number(COL_INTL_COMPLEX);
     TEAM* organisation = player->organization_id > 0 ? database->get_team(player->organization_id) : nullptr;
     if (complex > 0 && organisation && !organisation->is_in_international_complex(player->id)) {
         for (int32_t& slot : organisation->rosters[ROSTER_INTERNATIONAL])
@@ -611,7 +614,7 @@ void import_player_row(const CSV_ROW& row, PLAYER* player, DATABASE* database, s
     read_personality(row, player, world);
     read_pitches(row, player);
     make_ratings_consistent(player, use_expected, level, expected, main_league ? main_league->league_id : 0);
-    read_status(row, player, database, team_id);
+    read_status(row, player, database);
     player->is_changed = 1;
 }
 

@@ -8,6 +8,7 @@
 #include "model/exchange/exchange_test_world.h"
 #include "model/exchange/stats_text_files.h"
 #include "model/player/rates.h"
+#include "model/staff/coach.h"
 #include "platform/game_random.h"
 
 namespace {
@@ -254,6 +255,66 @@ TEST_F(CsvImport, ADamagedFileChangesNothing)
         EXPECT_STREQ(hitter->get_last_name().c_str(), "Rivers") << c.why;
         EXPECT_EQ(hitter->team_id, first->team_id) << c.why;
     }
+}
+
+TEST_F(CsvImport, CoachRowsMoveAndEditCoaches)
+{
+    auto* coach = new COACH;
+    database->coaches.add(coach);
+    coach->id = database->coaches.count;
+    coach->set_last_name(database, "Skip");
+    coach->set_first_name(database, "Sal");
+    coach->date_of_birth.set_date(5, 1960, 3);
+    coach->contract_salary = 200000;
+    coach->contract_years = 2;
+    ASSERT_TRUE(first->hire_coach(coach, STAFF_JOB_HITTING_COACH, 200000, 2));
+    ASSERT_TRUE(database->export_teams_and_leagues());
+    std::vector<std::string> f = fields(data_lines("coaches.csv")[0]);
+    ASSERT_EQ(f[18], std::to_string(STAFF_JOB_HITTING_COACH));
+    f[2] = std::to_string(second->team_id);
+    f[4] = "Skipper";
+    f[34] = "150";
+    std::string line;
+    for (size_t i = 0; i < f.size(); ++i)
+        line += (i ? "," : "") + f[i];
+    write_file("coaches.csv", std::string(COACHES_CSV_COLUMNS) + "\n" + line + "\n");
+    ASSERT_TRUE(database->import_db());
+    EXPECT_EQ(coach->team_id, second->team_id);
+    EXPECT_EQ(first->get_staff_role(coach->id), 0);
+    EXPECT_EQ(second->get_staff_role(coach->id), STAFF_JOB_HITTING_COACH);
+    EXPECT_STREQ(coach->get_last_name().c_str(), "Skipper");
+    EXPECT_EQ(coach->teach_hitting, 150);
+
+    f[1] = "1";
+    line.clear();
+    for (size_t i = 0; i < f.size(); ++i)
+        line += (i ? "," : "") + f[i];
+    write_file("coaches.csv", std::string(COACHES_CSV_COLUMNS) + "\n" + line + "\n");
+    ASSERT_TRUE(database->import_db());
+    EXPECT_EQ(coach->deleted, 1);
+    EXPECT_EQ(second->get_staff_role(coach->id), 0);
+}
+
+TEST_F(CsvImport, StatisticsComeBackAfterThePlayers)
+{
+    add_batting_line(hitter, first, int16_t(league->season_year));
+    ASSERT_TRUE(database->export_teams_and_leagues());
+    std::vector<std::string> stats = read_lines("player_batting_stats.txt");
+    std::string& last = stats.back();
+    std::vector<std::string> f = fields(last);
+    f[9] = "123";  // hits
+    last.clear();
+    for (size_t i = 0; i < f.size(); ++i)
+        last += (i ? "," : "") + f[i];
+    std::string text;
+    for (const std::string& l : stats)
+        text += l + "\n";
+    write_file("player_batting_stats.txt", text);
+    ASSERT_TRUE(database->import_db());
+    ASSERT_EQ(hitter->batting_lines.count, 1);
+    EXPECT_EQ(static_cast<const BASIC_BATTING_STATS*>(hitter->batting_lines.get(0))->h, 123);
+    std::filesystem::remove(path("player_fielding_stats.txt"));
+    EXPECT_FALSE(database->import_db()) << "a statistics file that cannot be read fails the import";
 }
 
 }  // namespace
