@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/exchange/csv_rows.h"
 #include "model/exchange/exchange_files.h"
 #include "model/exchange/player_rating_columns.h"
 #include "model/exchange/stats_text_files.h"
 #include "model/league/league.h"
 #include "model/league/roster_text_files.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/rates.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
@@ -84,28 +86,6 @@ constexpr LEVEL_FACTORS LEVEL_FACTOR_TABLE[] = {
     {4, {0.60, 0.45, 0.55, 0.60, 0.60, 0.70}}, {5, {0.55, 0.30, 0.40, 0.50, 0.55, 0.70}},
     {6, {0.50, 0.25, 0.30, 0.30, 0.40, 0.70}}, {9, {0.45, 0.25, 0.30, 0.30, 0.35, 0.60}},
     {10, {0.35, 0.20, 0.30, 0.25, 0.30, 0.60}},
-};
-
-class CSV_LINE {
-public:
-    explicit CSV_LINE(KELM_STRING* line) : line(line) { line->set(""); }
-    void add(int64_t value) { add(std::to_string(value).c_str()); }
-    void add(const char* text)
-    {
-        line->append(text);
-        line->append(",");
-    }
-    void add_safe(const char* text) { add(csv_safe_text(text)); }
-    void add_decimal(const char* format, double value)
-    {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, format, value);
-        add(buffer);
-    }
-    void end() { line->append("eol"); }
-
-private:
-    KELM_STRING* line;
 };
 
 WORLD* world_of(const DATABASE* database) { return database ? database->world : nullptr; }
@@ -363,20 +343,6 @@ public:
     PTRARRAY list;
 };
 
-int compare_talent_value(const void* a, const void* b, void*)
-{
-    const int32_t x = static_cast<const PLAYER*>(a)->values.talent_value;
-    const int32_t y = static_cast<const PLAYER*>(b)->values.talent_value;
-    return x > y ? -1 : x < y ? 1 : 0;
-}
-
-int compare_overall_value(const void* a, const void* b, void*)
-{
-    const int32_t x = static_cast<const PLAYER*>(a)->values.overall_value;
-    const int32_t y = static_cast<const PLAYER*>(b)->values.overall_value;
-    return x > y ? -1 : x < y ? 1 : 0;
-}
-
 void pick_team_players(TEAM* team, PLAYER_PICK* pick)
 {
     int32_t added = 0;
@@ -392,7 +358,7 @@ void pick_team_players(TEAM* team, PLAYER_PICK* pick)
     const struct {
         PTRARRAY_COMPARE order;
         int32_t up_to;
-    } fills[] = {{compare_talent_value, 55}, {compare_overall_value, 60}};
+    } fills[] = {{compare_players_by_talent_value, 55}, {compare_players_by_overall_value, 60}};
     for (const auto& fill : fills) {
         team->build_organization_list();
         team->player_list.sort(fill.order);
@@ -423,7 +389,6 @@ EXPECTED_LINE expected_line_at_level(const PLAYER& player, int32_t level)
 {
     double f[6];
     get_level_stat_factors(level, f);
-    EXPECTED_LINE line;
     if (player.position == 1) {
         PITCHING_RATINGS group = player.internal_pitching_ratings_overall;
         PITCH_RATINGS pitches = player.internal_pitching_ratings_pitches;
@@ -440,35 +405,23 @@ EXPECTED_LINE expected_line_at_level(const PLAYER& player, int32_t level)
         pitching_rates_to_ratings(same, rates, group, pitches);
         same.internal_pitching_ratings_misc.velocity = velocity;
         pitching_ratings_to_rates(group, rates, player, EXPECTED_AT_BATS, false, false, EXPECTED_LEAGUE_BABIP);
-        line.avg = rates.at_bats > 0 ? rates.hits / rates.at_bats : 0.0;
-        line.home_runs = rates.home_runs;
-        line.walks = rates.walks;
-        line.strikeouts = rates.strikeouts;
-        line.hit_by_pitch = rates.hit_batsmen;
-    } else {
-        BATTING_RATINGS group = player.internal_batting_ratings_overall;
-        BATTING_RATES rates;
-        batting_ratings_to_rates(player, rates, group, EXPECTED_AT_BATS, false);
-        rates.avg /= f[0];
-        rates.babip /= f[0];
-        rates.hits /= f[0];
-        rates.doubles /= f[2];
-        rates.triples /= f[2];
-        rates.home_runs /= f[1];
-        rates.walks /= f[3];
-        rates.strikeouts *= f[4];
-        rates.hit_by_pitch /= f[5];
-        batting_rates_to_ratings(rates, group);
-        batting_ratings_to_rates(player, rates, group, EXPECTED_AT_BATS, false);
-        line.avg = rates.avg;
-        line.doubles = rates.doubles;
-        line.triples = rates.triples;
-        line.home_runs = rates.home_runs;
-        line.walks = rates.walks;
-        line.strikeouts = rates.strikeouts;
-        line.hit_by_pitch = rates.hit_by_pitch;
+        return expected_line_from_rates(rates);
     }
-    return line;
+    BATTING_RATINGS group = player.internal_batting_ratings_overall;
+    BATTING_RATES rates;
+    batting_ratings_to_rates(player, rates, group, EXPECTED_AT_BATS, false);
+    rates.avg /= f[0];
+    rates.babip /= f[0];
+    rates.hits /= f[0];
+    rates.doubles /= f[2];
+    rates.triples /= f[2];
+    rates.home_runs /= f[1];
+    rates.walks /= f[3];
+    rates.strikeouts *= f[4];
+    rates.hit_by_pitch /= f[5];
+    batting_rates_to_ratings(rates, group);
+    batting_ratings_to_rates(player, rates, group, EXPECTED_AT_BATS, false);
+    return expected_line_from_rates(rates);
 }
 
 void write_players_csv_line(PLAYER* player, bool special_export, KELM_STRING* line)

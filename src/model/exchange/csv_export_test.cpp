@@ -25,26 +25,13 @@ protected:
         team = named_team("Springfield", "Owls");
         team->abbr.set("SPR");
         hitter = named_player("Rivers", "Sam");
-        rate(hitter, 80);
+        rate_evenly(hitter, 80);
         hitter->team_id = team->team_id;
         hitter->league_id = league->league_id;
         pitcher = named_player("Abbot", "Lee", 1);
-        rate(pitcher, 90);
+        rate_evenly(pitcher, 90);
     }
 
-    static void rate(PLAYER* player, uint8_t value)
-    {
-        for (BATTING_RATINGS* group : {&player->internal_batting_ratings_vsl, &player->internal_batting_ratings_vsr,
-                                       &player->internal_batting_ratings_talent,
-                                       &player->internal_batting_ratings_overall}) {
-            group->contact = group->gap = group->eye = group->strikeouts = group->babip = group->hp = value;
-            group->power = value;
-        }
-        for (PITCHING_RATINGS* group :
-             {&player->internal_pitching_ratings_vsl, &player->internal_pitching_ratings_vsr,
-              &player->internal_pitching_ratings_talent, &player->internal_pitching_ratings_overall})
-            group->control = group->movement = group->stuff = value;
-    }
 
     std::vector<std::string> player_fields(const PLAYER* p) const
     {
@@ -245,7 +232,7 @@ TEST_F(CsvExport, CoachLines)
 TEST_F(CsvExport, AFailedWriteFailsTheExport)
 {
     for (int i = 0; i < 200; ++i)
-        rate(named_player("Many", "Mo"), 50);
+        rate_evenly(named_player("Many", "Mo"), 50);
     EXPECT_EQ(run_with_file_size_limit(20000, [&] { return database->export_teams_and_leagues() ? 1 : 0; }), 0);
 }
 

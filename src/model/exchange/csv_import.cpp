@@ -50,13 +50,7 @@ enum : int32_t {
     COL_FACIAL_TYPE = 15,
     COL_HEIGHT = 16,
     COL_WEIGHT = 17,
-    COL_BATS = 18,
-    COL_THROWS = 19,
     COL_POSITION = 20,
-    COL_ML_SERVICE = 21,
-    COL_SECONDARY_SERVICE = 22,
-    COL_PRO_YEARS = 23,
-    COL_OPTIONS = 24,
     COL_FIRST_RATING = 25,
     COL_USE_EXPECTED = 81,
     COL_EXPECTED_LEVEL = 82,
@@ -272,69 +266,7 @@ void read_body(const CSV_ROW& row, PLAYER* player)
     row.read(COL_FACIAL_TYPE, &player->ethnicity);
     row.read(COL_HEIGHT, &player->height);
     row.read(COL_WEIGHT, &player->weight);
-    const int32_t bats = row.number(COL_BATS);
-    player->bats = static_cast<uint8_t>(bats >= 1 && bats <= 3 ? bats : 1);
-    const int32_t throws = row.number(COL_THROWS);
-    player->throws = static_cast<uint8_t>(throws >= 1 && throws <= 2 ? throws : 1);
-    if (!row.empty(COL_POSITION)) {
-        const int32_t position = row.number(COL_POSITION);
-        if (position > 10) {
-            // 11 to 13 are the pitcher roles; a larger number is a pitcher
-            // without one.
-            player->role = static_cast<uint8_t>(position <= 13 ? position : 0);
-            player->position = 1;
-        } else {
-            player->position = static_cast<uint8_t>(std::max(position, 0));
-        }
-    }
-    if (player->position == 1) {
-        if (player->role == 0)
-            player->role = 12;
-    } else {
-        player->role = 0;
-    }
-}
-
-void read_service(const CSV_ROW& row, PLAYER* player, const LEAGUE* league)
-{
-    const int32_t per_year = league ? league->rules_min_service_days : 0;
-    row.read(COL_ML_SERVICE, &player->mlb_service_days);
-    if (!row.empty(COL_SECONDARY_SERVICE) && per_year > 0)
-        player->mlb_service_years = static_cast<uint8_t>(std::clamp(player->mlb_service_days / per_year, 0, 255));
-    row.read(COL_SECONDARY_SERVICE, &player->secondary_service_days);
-    if (!row.empty(COL_PRO_YEARS) && per_year > 0)
-        player->secondary_service_years =
-            static_cast<uint8_t>(std::clamp(player->secondary_service_days / per_year, 0, 255));
-    row.read(COL_PRO_YEARS, &player->pro_service_years);
-    row.read(COL_OPTIONS, &player->options_used);
-}
-
-void read_ratings(const CSV_ROW& row, PLAYER* player)
-{
-    for (int32_t i = 0; i < PLAYER_RATING_COLUMN_COUNT; ++i) {
-        const PLAYER_RATING_COLUMN& column = PLAYER_RATING_COLUMNS[i];
-        if (column.byte)
-            row.read(COL_FIRST_RATING + i, column.byte(*player));
-        else
-            row.read(COL_FIRST_RATING + i, column.word(*player));
-    }
-}
-
-// The expected line the row gives: the player's own rates, with each
-// non-empty column in place of its rate.
-EXPECTED_LINE read_expected(const CSV_ROW& row, const PLAYER& player)
-{
-    EXPECTED_LINE line = expected_line(player);
-    if (!row.empty(COL_EXPECTED_AB))
-        line.at_bats = row.number(COL_EXPECTED_AB);
-    if (!row.empty(COL_EXPECTED_AB + 1))
-        line.avg = row.decimal(COL_EXPECTED_AB + 1);
-    double* counts[6] = {&line.doubles, &line.triples, &line.home_runs, &line.walks, &line.strikeouts,
-                         &line.hit_by_pitch};
-    for (int32_t i = player.position == 1 ? 2 : 0; i < 6; ++i)
-        if (!row.empty(COL_EXPECTED_AB + 2 + i))
-            *counts[i] = row.number(COL_EXPECTED_AB + 2 + i);
-    return line;
+    read_player_hand_and_position(row, player);
 }
 
 int32_t read_salaries(const CSV_ROW& row, int32_t first_column, int32_t* salary)
@@ -602,13 +534,13 @@ void import_player_row(const CSV_ROW& row, PLAYER* player, DATABASE* database, s
     read_birth_date(row, COL_BIRTH_DAY, player, world, season - 16);
     read_place(row, COL_NATION, COL_CITY, player, world);
     read_body(row, player);
-    read_service(row, player, league);
-    read_ratings(row, player);
+    read_player_service(row, player, league ? league->rules_min_service_days : 0);
+    read_player_ratings(row, player);
     const bool use_expected = row.number(COL_USE_EXPECTED) == 1;
     int32_t level = row.number(COL_EXPECTED_LEVEL);
     if (level <= 0 || level > 10)
         level = 1;
-    const EXPECTED_LINE expected = read_expected(row, *player);
+    const EXPECTED_LINE expected = read_player_expected_line(row, *player);
     if (player->organization_id != 0)
         read_contracts(row, player, season);
     read_personality(row, player, world);

@@ -54,19 +54,6 @@ protected:
         return team;
     }
 
-    static void rate_evenly(PLAYER* player, uint8_t value)
-    {
-        for (BATTING_RATINGS* group : {&player->internal_batting_ratings_vsl, &player->internal_batting_ratings_vsr,
-                                       &player->internal_batting_ratings_talent,
-                                       &player->internal_batting_ratings_overall}) {
-            group->contact = group->gap = group->eye = group->strikeouts = group->babip = group->hp = value;
-            group->power = value;
-        }
-        for (PITCHING_RATINGS* group :
-             {&player->internal_pitching_ratings_vsl, &player->internal_pitching_ratings_vsr,
-              &player->internal_pitching_ratings_talent, &player->internal_pitching_ratings_overall})
-            group->control = group->movement = group->stuff = value;
-    }
 
     PLAYER* signed_player(TEAM* team, const char* last, const char* first_name, int position)
     {

@@ -1,11 +1,13 @@
 #include "model/exchange/csv_rows.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
 #include "model/historical/csv_field_list.h"
+#include "platform/link_markup.h"
 #include "platform/ptrarray.h"
 #include "platform/text_file.h"
 
@@ -135,4 +137,16 @@ KELM_STRING check_csv_rows(const CSV_ROWS& rows, const char* file, int32_t colum
         }
     }
     return KELM_STRING("");
+}
+
+void CSV_LINE::add_safe(const char* text)
+{
+    add(csv_safe_text(text));
+}
+
+void CSV_LINE::add_decimal(const char* format, double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    add(buffer);
 }

@@ -66,3 +66,23 @@ KELM_STRING refused_csv_line(const char* file, int32_t line_number, const std::s
 // inside its last line.
 KELM_STRING check_csv_rows(const CSV_ROWS& rows, const char* file, int32_t columns,
                            bool (*is_number_column)(int32_t column), const char* const* column_names);
+
+// A data line of the exported files: every value followed by a comma, then
+// "eol". Texts given to add_safe lose their double quotes and commas.
+class CSV_LINE {
+public:
+    explicit CSV_LINE(KELM_STRING* line) : line(line) { line->set(""); }
+    void add(int64_t value) { add(std::to_string(value).c_str()); }
+    void add(const char* text)
+    {
+        line->append(text);
+        line->append(",");
+    }
+    void add_safe(const char* text);
+    // The value through a printf format ("%.3f").
+    void add_decimal(const char* format, double value);
+    void end() { line->append("eol"); }
+
+private:
+    KELM_STRING* line;
+};

@@ -91,5 +91,20 @@ protected:
         return player;
     }
 
+    // Every batting and pitching rating of the player at the value.
+    static void rate_evenly(PLAYER* player, uint8_t value)
+    {
+        for (BATTING_RATINGS* group : {&player->internal_batting_ratings_vsl, &player->internal_batting_ratings_vsr,
+                                       &player->internal_batting_ratings_talent,
+                                       &player->internal_batting_ratings_overall}) {
+            group->contact = group->gap = group->eye = group->strikeouts = group->babip = group->hp = value;
+            group->power = value;
+        }
+        for (PITCHING_RATINGS* group :
+             {&player->internal_pitching_ratings_vsl, &player->internal_pitching_ratings_vsr,
+              &player->internal_pitching_ratings_talent, &player->internal_pitching_ratings_overall})
+            group->control = group->movement = group->stuff = value;
+    }
+
     std::filesystem::path root;
 };

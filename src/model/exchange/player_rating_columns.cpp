@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/exchange/csv_rows.h"
+#include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/rates.h"
 #include "platform/number_texts.h"
@@ -73,30 +75,106 @@ const PLAYER_PITCH_FIELD CSV_PITCH_ORDER[12] = {
     &PITCH_RATINGS::splitter,     &PITCH_RATINGS::forkball,     &PITCH_RATINGS::screwball,
     &PITCH_RATINGS::circlechange, &PITCH_RATINGS::knucklecurve, &PITCH_RATINGS::knuckleball};
 
-EXPECTED_LINE expected_line(const PLAYER& player)
+EXPECTED_LINE expected_line_from_rates(const PITCHING_RATES& rates)
 {
     EXPECTED_LINE line;
+    line.avg = rates.at_bats > 0 ? rates.hits / rates.at_bats : 0.0;
+    line.home_runs = rates.home_runs;
+    line.walks = rates.walks;
+    line.strikeouts = rates.strikeouts;
+    line.hit_by_pitch = rates.hit_batsmen;
+    return line;
+}
+
+EXPECTED_LINE expected_line_from_rates(const BATTING_RATES& rates)
+{
+    EXPECTED_LINE line;
+    line.avg = rates.avg;
+    line.doubles = rates.doubles;
+    line.triples = rates.triples;
+    line.home_runs = rates.home_runs;
+    line.walks = rates.walks;
+    line.strikeouts = rates.strikeouts;
+    line.hit_by_pitch = rates.hit_by_pitch;
+    return line;
+}
+
+EXPECTED_LINE expected_line(const PLAYER& player)
+{
     if (player.position == 1) {
         PITCHING_RATES rates;
         pitching_ratings_to_rates(player.internal_pitching_ratings_overall, rates, player, EXPECTED_AT_BATS, false,
                                   false, EXPECTED_LEAGUE_BABIP);
-        line.avg = rates.at_bats > 0 ? rates.hits / rates.at_bats : 0.0;
-        line.home_runs = rates.home_runs;
-        line.walks = rates.walks;
-        line.strikeouts = rates.strikeouts;
-        line.hit_by_pitch = rates.hit_batsmen;
-    } else {
-        BATTING_RATES rates;
-        BATTING_RATINGS group = player.internal_batting_ratings_overall;
-        batting_ratings_to_rates(player, rates, group, EXPECTED_AT_BATS, false);
-        line.avg = rates.avg;
-        line.doubles = rates.doubles;
-        line.triples = rates.triples;
-        line.home_runs = rates.home_runs;
-        line.walks = rates.walks;
-        line.strikeouts = rates.strikeouts;
-        line.hit_by_pitch = rates.hit_by_pitch;
+        return expected_line_from_rates(rates);
     }
+    BATTING_RATES rates;
+    BATTING_RATINGS group = player.internal_batting_ratings_overall;
+    batting_ratings_to_rates(player, rates, group, EXPECTED_AT_BATS, false);
+    return expected_line_from_rates(rates);
+}
+
+void read_player_hand_and_position(const CSV_ROW& row, PLAYER* player)
+{
+    const int32_t bats = row.number(18);
+    player->bats = static_cast<uint8_t>(bats >= 1 && bats <= 3 ? bats : 1);
+    const int32_t throws = row.number(19);
+    player->throws = static_cast<uint8_t>(throws >= 1 && throws <= 2 ? throws : 1);
+    if (!row.empty(20)) {
+        const int32_t position = row.number(20);
+        if (position > 10) {
+            // Roles are 11 to 13; a larger number is a pitcher without one.
+            player->role = static_cast<uint8_t>(position <= 13 ? position : 0);
+            player->position = 1;
+        } else {
+            player->position = static_cast<uint8_t>(std::max(position, 0));
+        }
+    }
+    if (player->position == 1) {
+        if (player->role == 0)
+            player->role = 12;
+    } else {
+        player->role = 0;
+    }
+}
+
+void read_player_service(const CSV_ROW& row, PLAYER* player, int32_t per_year)
+{
+    row.read(21, &player->mlb_service_days);
+    if (!row.empty(22) && per_year > 0)
+        player->mlb_service_years = static_cast<uint8_t>(std::clamp(player->mlb_service_days / per_year, 0, 255));
+    note_service_time_changed();
+    row.read(22, &player->secondary_service_days);
+    if (!row.empty(23) && per_year > 0)
+        player->secondary_service_years =
+            static_cast<uint8_t>(std::clamp(player->secondary_service_days / per_year, 0, 255));
+    row.read(23, &player->pro_service_years);
+    row.read(24, &player->options_used);
+}
+
+void read_player_ratings(const CSV_ROW& row, PLAYER* player)
+{
+    for (int32_t i = 0; i < PLAYER_RATING_COLUMN_COUNT; ++i) {
+        const PLAYER_RATING_COLUMN& column = PLAYER_RATING_COLUMNS[i];
+        if (column.byte)
+            row.read(25 + i, column.byte(*player));
+        else
+            row.read(25 + i, column.word(*player));
+    }
+}
+
+EXPECTED_LINE read_player_expected_line(const CSV_ROW& row, const PLAYER& player)
+{
+    constexpr int32_t AT_BATS = 83;
+    EXPECTED_LINE line = expected_line(player);
+    if (!row.empty(AT_BATS))
+        line.at_bats = row.number(AT_BATS);
+    if (!row.empty(AT_BATS + 1))
+        line.avg = row.decimal(AT_BATS + 1);
+    double* counts[6] = {&line.doubles,   &line.triples,    &line.home_runs,
+                         &line.walks,     &line.strikeouts, &line.hit_by_pitch};
+    for (int32_t i = player.position == 1 ? 2 : 0; i < 6; ++i)
+        if (!row.empty(AT_BATS + 2 + i))
+            *counts[i] = row.number(AT_BATS + 2 + i);
     return line;
 }
 

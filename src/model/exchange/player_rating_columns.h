@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class CSV_ROW;
 class PLAYER;
 struct PITCH_RATINGS;
 
@@ -47,8 +48,28 @@ struct EXPECTED_LINE {
 };
 
 EXPECTED_LINE expected_line(const PLAYER& player);
+// The figures of an expected line from a rate record (pitching: no doubles
+// or triples).
+struct BATTING_RATES;
+struct PITCHING_RATES;
+EXPECTED_LINE expected_line_from_rates(const BATTING_RATES& rates);
+EXPECTED_LINE expected_line_from_rates(const PITCHING_RATES& rates);
 
 // The vs-left and vs-right stuff from the overall stuff and the player's
 // stuff split (vs-right over vs-left), weighed by how many batters of each
 // side he meets.
 void split_stuff_from_overall(PLAYER* player);
+
+// ---- Reading the columns the roster file and players.csv share (columns
+// 18 to 90 by the same numbers in both).
+// Bats (1 to 3, else 1), throws (1 to 2, else 1) and the position: a value
+// above 10 is a pitcher's role; a pitcher without a role relieves (12).
+void read_player_hand_and_position(const CSV_ROW& row, PLAYER* player);
+// The service days, and from them the service years when per_year is not 0;
+// pro years and options used.
+void read_player_service(const CSV_ROW& row, PLAYER* player, int32_t per_year);
+// Columns 25 to 80.
+void read_player_ratings(const CSV_ROW& row, PLAYER* player);
+// The player's own expected line with each non-empty column 83 to 90 in
+// place of its figure (a pitcher has no doubles or triples columns).
+EXPECTED_LINE read_player_expected_line(const CSV_ROW& row, const PLAYER& player);

@@ -194,32 +194,28 @@ bool qualifies(int32_t kind, int32_t variant, int32_t split_id, int32_t team_id,
     return split_id == 1 && (by_ids ? team_id != 0 : level_id == 1);
 }
 
-bool write_player_lines(TEXT_FILE* file, DATABASE* database, const PLAYER& player, int32_t kind, int32_t variant)
+template <typename LINE>
+bool write_lines_of(TEXT_FILE* file, DATABASE* database, const PLAYER& player, int32_t kind, int32_t variant,
+                    const PTRARRAY& lines,
+                    const char* (*make)(DATABASE*, const PLAYER&, int32_t, const LINE&, LINE_OUT*))
 {
     bool ok = true;
-    if (kind == BATTING) {
-        for (int32_t i = 0; i < player.batting_lines.count; ++i)
-            if (const auto* line = static_cast<const BB*>(player.batting_lines.get(i)))
-                if (qualifies(kind, variant, line->split_id, line->team_id, line->level_id)) {
-                    LINE_OUT out;
-                    ok = file->write_text(batting_line(database, player, variant, *line, &out)) && ok;
-                }
-    } else if (kind == PITCHING) {
-        for (int32_t i = 0; i < player.pitching_lines.count; ++i)
-            if (const auto* line = static_cast<const BP*>(player.pitching_lines.get(i)))
-                if (qualifies(kind, variant, line->split_id, line->team_id, line->level_id)) {
-                    LINE_OUT out;
-                    ok = file->write_text(pitching_line(database, player, variant, *line, &out)) && ok;
-                }
-    } else {
-        for (int32_t i = 0; i < player.fielding_lines.count; ++i)
-            if (const auto* line = static_cast<const BF*>(player.fielding_lines.get(i)))
-                if (qualifies(kind, variant, line->split_id, line->team_id, line->level_id)) {
-                    LINE_OUT out;
-                    ok = file->write_text(fielding_line(database, player, variant, *line, &out)) && ok;
-                }
-    }
+    for (int32_t i = 0; i < lines.count; ++i)
+        if (const auto* line = static_cast<const LINE*>(lines.get(i)))
+            if (qualifies(kind, variant, line->split_id, line->team_id, line->level_id)) {
+                LINE_OUT out;
+                ok = file->write_text(make(database, player, variant, *line, &out)) && ok;
+            }
     return ok;
+}
+
+bool write_player_lines(TEXT_FILE* file, DATABASE* database, const PLAYER& player, int32_t kind, int32_t variant)
+{
+    if (kind == BATTING)
+        return write_lines_of<BB>(file, database, player, kind, variant, player.batting_lines, batting_line);
+    if (kind == PITCHING)
+        return write_lines_of<BP>(file, database, player, kind, variant, player.pitching_lines, pitching_line);
+    return write_lines_of<BF>(file, database, player, kind, variant, player.fielding_lines, fielding_line);
 }
 
 bool write_head(TEXT_FILE* file, DATABASE* database, int32_t kind)

@@ -22,6 +22,7 @@
 #include "model/historical/csv_field_list.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/rates.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
@@ -117,21 +118,13 @@ bool is_pitcher(const PLAYER& player)
     return player.position == 1;
 }
 
-class LINE_WRITER {
+// Averages without the "0" before the point, as the roster file has
+// always written them.
+class LINE_WRITER : public CSV_LINE {
 public:
-    explicit LINE_WRITER(KELM_STRING* line) : line(line) { line->set(""); }
-    void add(int64_t value) { add(std::to_string(value).c_str()); }
-    void add(const char* text)
-    {
-        line->append(text);
-        line->append(",");
-    }
-    void add_safe(const char* text) { add(csv_safe_text(text)); }
+    using CSV_LINE::CSV_LINE;
+    using CSV_LINE::add_decimal;
     void add_decimal(double value, int places) { add(average_text(value, places).c_str()); }
-    void end() { line->append("eol"); }
-
-private:
-    KELM_STRING* line;
 };
 
 const char* nation_name(WORLD* world, int32_t nation_id)
@@ -164,12 +157,6 @@ bool write_player_lines(TEXT_FILE* file, const PTRARRAY& players)
     return ok;
 }
 
-int compare_overall_value(const void* a, const void* b, void*)
-{
-    const int32_t x = static_cast<const PLAYER*>(a)->values.overall_value;
-    const int32_t y = static_cast<const PLAYER*>(b)->values.overall_value;
-    return x > y ? -1 : x < y ? 1 : 0;
-}
 
 int compare_person_names(const void* a, const void* b, void*)
 {
@@ -261,52 +248,7 @@ void read_person(const ROW& row, PLAYER* player, DATABASE* database)
     row.read(COL_HEIGHT, &player->height);
     row.read(COL_WEIGHT, &player->weight);
 
-    const int32_t bats = row.number(COL_BATS);
-    player->bats = static_cast<uint8_t>(bats >= 1 && bats <= 3 ? bats : 1);
-    const int32_t throws = row.number(COL_THROWS);
-    player->throws = static_cast<uint8_t>(throws >= 1 && throws <= 2 ? throws : 1);
-    if (!row.empty(COL_POSITION)) {
-        const int32_t position = row.number(COL_POSITION);
-        if (position > 10) {
-            // Roles are 11 to 13; a larger number is a pitcher without one.
-            player->role = static_cast<uint8_t>(position <= 13 ? position : 0);
-            player->position = 1;
-        } else {
-            player->position = static_cast<uint8_t>(std::max(position, 0));
-        }
-    }
-    if (is_pitcher(*player)) {
-        if (player->role == 0)
-            player->role = 12;
-    } else {
-        player->role = 0;
-    }
-}
-
-void read_service(const ROW& row, PLAYER* player, const LEAGUE& league)
-{
-    const int32_t minimum = league.rules_min_service_days;
-    row.read(COL_ML_SERVICE, &player->mlb_service_days);
-    if (!row.empty(COL_SECONDARY_SERVICE) && minimum > 0)
-        player->mlb_service_years = static_cast<uint8_t>(std::clamp(player->mlb_service_days / minimum, 0, 255));
-    note_service_time_changed();
-    row.read(COL_SECONDARY_SERVICE, &player->secondary_service_days);
-    if (!row.empty(COL_PRO_YEARS) && minimum > 0)
-        player->secondary_service_years =
-            static_cast<uint8_t>(std::clamp(player->secondary_service_days / minimum, 0, 255));
-    row.read(COL_PRO_YEARS, &player->pro_service_years);
-    row.read(COL_OPTIONS, &player->options_used);
-}
-
-void read_ratings(const ROW& row, PLAYER* player)
-{
-    for (int32_t i = 0; i < RATING_COLUMNS; ++i) {
-        const PLAYER_RATING_COLUMN& field = PLAYER_RATING_COLUMNS[i];
-        if (field.byte)
-            row.read(COL_FIRST_RATING + i, field.byte(*player));
-        else
-            row.read(COL_FIRST_RATING + i, field.word(*player));
-    }
+    read_player_hand_and_position(row, player);
 }
 
 // The salaries of ten columns: an empty column repeats the one before it;
@@ -394,21 +336,6 @@ void read_pitching(const ROW& row, PLAYER* player)
         player->triples_share = row.decimal(COL_TRIPLES_RATIO);
 }
 
-EXPECTED_LINE read_expected(const ROW& row, const PLAYER& player)
-{
-    EXPECTED_LINE line = expected_line(player);
-    if (!row.empty(COL_EXPECTED_AB))
-        line.at_bats = row.number(COL_EXPECTED_AB);
-    if (!row.empty(COL_EXPECTED_AVG))
-        line.avg = row.decimal(COL_EXPECTED_AVG);
-    double* counts[6] = {&line.doubles,   &line.triples,    &line.home_runs,
-                         &line.walks,     &line.strikeouts, &line.hit_by_pitch};
-    for (int32_t i = is_pitcher(player) ? 2 : 0; i < 6; ++i)
-        if (!row.empty(COL_EXPECTED_DOUBLES + i))
-            *counts[i] = row.number(COL_EXPECTED_DOUBLES + i);
-    return line;
-}
-
 void derive_values(PLAYER* player, bool use_expected, const EXPECTED_LINE& expected)
 {
     if (is_pitcher(*player)) {
@@ -463,10 +390,10 @@ void import_row(const ROW& row, LEAGUE* league, DATABASE* database)
         return;
     read_team(row, player, database);
     read_person(row, player, database);
-    read_service(row, player, *league);
-    read_ratings(row, player);
+    read_player_service(row, player, league->rules_min_service_days);
+    read_player_ratings(row, player);
     const bool use_expected = !row.empty(COL_USE_EXPECTED) && row.number(COL_USE_EXPECTED) == 1;
-    const EXPECTED_LINE expected = read_expected(row, *player);
+    const EXPECTED_LINE expected = read_player_expected_line(row, *player);
     read_contracts(row, player, *league);
     row.read(COL_PERSONALITY + 0, &player->personality_greed);
     row.read(COL_PERSONALITY + 1, &player->personality_loyalty);
@@ -636,7 +563,7 @@ KELM_STRING export_roster_text_file(LEAGUE* league, const char* file_name)
     ok = file->write_text("// FREE AGENTS\n") && ok;
     PTRARRAY free_agents;
     league->get_free_agents(&free_agents);
-    free_agents.sort(compare_overall_value);
+    free_agents.sort(compare_players_by_overall_value_only);
     ok = write_player_lines(file, free_agents) && ok;
     ok = file->close(true) && ok;
     delete file;
