@@ -248,6 +248,24 @@ public:
     void clear_shortlist();
     bool is_shortlisted(const PLAYER* player) const;
 
+    // ---- Exchange files of the import_export folder (src/model/exchange).
+    // Each park (not deleted) as "<name>.prk", one bare park record, with
+    // its two pictures; the counts in the text the caller shows.
+    const char* export_ballpark_files();
+    // Reads the .prk files of the folder named after this game's parks over
+    // those parks.
+    const char* import_ballpark_files(const FOLDER* source);
+    // teams.csv, leagues.csv, nations.csv, cities.csv, players.csv,
+    // coaches.csv and the statistics text files; false at the first file
+    // that cannot be written whole.
+    bool export_teams_and_leagues();
+    // The shorter players.csv of the first league's rosters, that league's
+    // parks by team abbreviation and the statistics by historical ids.
+    void export_db();
+    // Reads players.csv and coaches.csv (as export_teams_and_leagues writes
+    // them) back into the game, then the statistics text files.
+    bool import_db();
+
     // ---- Team picture caches (team_picture_caches.cpp).
     // Frees the cached pictures of every team; nothing for a null database.
     static void free_team_images(DATABASE* database);

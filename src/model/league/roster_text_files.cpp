@@ -17,9 +17,12 @@
 
 #include "model/creation/pitching_split_talents.h"
 #include "model/database/database.h"
+#include "model/exchange/csv_rows.h"
+#include "model/exchange/player_rating_columns.h"
 #include "model/historical/csv_field_list.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/rates.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
@@ -34,11 +37,8 @@
 
 namespace {
 
-constexpr int32_t ROSTER_LINE_SIZE = 4096;
 constexpr int32_t ROSTER_COLUMNS = 146;
 constexpr int32_t LINES_PER_PROGRESS_STEP = 50;
-constexpr double EXPECTED_AT_BATS = 550.0;
-constexpr double EXPECTED_BABIP = 0.298;
 
 constexpr const char* HEADER_NAMES[ROSTER_COLUMNS] = {
     "Player ID", "deleted", "Team ID", "Team Name", "LastName", "FirstName", "NickName", "UniformNumber",
@@ -103,138 +103,28 @@ enum : int32_t {
     COL_TRIPLES_RATIO = 145,
 };
 
-// A rating byte (or the 16-bit power) of the player.
-struct RATING_FIELD {
-    uint8_t* (*byte)(PLAYER&);
-    int16_t* (*word)(PLAYER&);
-};
-#define BYTE_FIELD(member) RATING_FIELD{[](PLAYER& p) -> uint8_t* { return &p.member; }, nullptr}
-#define WORD_FIELD(member) RATING_FIELD{nullptr, [](PLAYER& p) -> int16_t* { return &p.member; }}
-#define BATTING_FIELDS(group)                                                                           \
-    BYTE_FIELD(group.contact), BYTE_FIELD(group.gap), WORD_FIELD(group.power), BYTE_FIELD(group.eye),   \
-        BYTE_FIELD(group.strikeouts), BYTE_FIELD(group.babip)
-
-// Columns 25 to 80, in order.
-const RATING_FIELD RATING_FIELDS[] = {
-    BATTING_FIELDS(internal_batting_ratings_vsl),
-    BATTING_FIELDS(internal_batting_ratings_vsr),
-    BATTING_FIELDS(internal_batting_ratings_talent),
-    BYTE_FIELD(internal_batting_ratings_overall.hp),
-    BYTE_FIELD(internal_batting_ratings_misc.hitter_type),
-    BYTE_FIELD(internal_running_ratings.speed),
-    BYTE_FIELD(internal_running_ratings.stealing),
-    BYTE_FIELD(internal_running_ratings.baserunning),
-    BYTE_FIELD(internal_batting_ratings_misc.bunt),
-    BYTE_FIELD(internal_batting_ratings_misc.bunt_for_hit),
-    BYTE_FIELD(internal_pitching_ratings_vsl.movement),
-    BYTE_FIELD(internal_pitching_ratings_vsl.control),
-    BYTE_FIELD(internal_pitching_ratings_vsr.movement),
-    BYTE_FIELD(internal_pitching_ratings_vsr.control),
-    BYTE_FIELD(internal_pitching_ratings_talent.movement),
-    BYTE_FIELD(internal_pitching_ratings_talent.control),
-    BYTE_FIELD(internal_pitching_ratings_overall.hp),
-    BYTE_FIELD(internal_pitching_ratings_overall.wild_pitch),
-    BYTE_FIELD(internal_pitching_ratings_overall.balk),
-    BYTE_FIELD(internal_pitching_ratings_misc.stamina),
-    BYTE_FIELD(internal_pitching_ratings_misc.hold),
-    BYTE_FIELD(internal_pitching_ratings_misc.ground_fly),
-    BYTE_FIELD(internal_pitching_ratings_misc.velocity),
-    BYTE_FIELD(internal_fielding_ratings.infield_range),
-    BYTE_FIELD(internal_fielding_ratings.infield_error),
-    BYTE_FIELD(internal_fielding_ratings.infield_arm),
-    BYTE_FIELD(internal_fielding_ratings.turn_doubleplay),
-    BYTE_FIELD(internal_fielding_ratings.catcher_ability),
-    BYTE_FIELD(internal_fielding_ratings.catcher_arm),
-    BYTE_FIELD(internal_fielding_ratings.outfield_range),
-    BYTE_FIELD(internal_fielding_ratings.outfield_error),
-    BYTE_FIELD(internal_fielding_ratings.outfield_arm),
-    BYTE_FIELD(fielding_experience[1]),
-    BYTE_FIELD(fielding_experience[2]),
-    BYTE_FIELD(fielding_experience[3]),
-    BYTE_FIELD(fielding_experience[4]),
-    BYTE_FIELD(fielding_experience[5]),
-    BYTE_FIELD(fielding_experience[6]),
-    BYTE_FIELD(fielding_experience[7]),
-    BYTE_FIELD(fielding_experience[8]),
-    BYTE_FIELD(fielding_experience[9]),
-};
-#undef BATTING_FIELDS
-#undef WORD_FIELD
-#undef BYTE_FIELD
-constexpr int32_t RATING_COLUMNS = static_cast<int32_t>(sizeof(RATING_FIELDS) / sizeof(RATING_FIELDS[0]));
+constexpr int32_t RATING_COLUMNS = PLAYER_RATING_COLUMN_COUNT;
 static_assert(COL_FIRST_RATING + RATING_COLUMNS == COL_USE_EXPECTED);
 
-using PITCH_FIELD = uint8_t PITCH_RATINGS::*;
-constexpr PITCH_FIELD ROSTER_PITCHES[12] = {
-    &PITCH_RATINGS::fastball, &PITCH_RATINGS::slider,       &PITCH_RATINGS::curveball,
-    &PITCH_RATINGS::changeup, &PITCH_RATINGS::cutter,       &PITCH_RATINGS::sinker,
-    &PITCH_RATINGS::splitter, &PITCH_RATINGS::forkball,     &PITCH_RATINGS::screwball,
-    &PITCH_RATINGS::circlechange, &PITCH_RATINGS::knucklecurve, &PITCH_RATINGS::knuckleball};
+using PITCH_FIELD = PLAYER_PITCH_FIELD;
 constexpr PITCH_FIELD PITCH_LIST_PITCHES[12] = {
     &PITCH_RATINGS::fastball, &PITCH_RATINGS::changeup,  &PITCH_RATINGS::curveball,   &PITCH_RATINGS::slider,
     &PITCH_RATINGS::sinker,   &PITCH_RATINGS::splitter,  &PITCH_RATINGS::forkball,    &PITCH_RATINGS::cutter,
     &PITCH_RATINGS::knuckleball, &PITCH_RATINGS::knucklecurve, &PITCH_RATINGS::circlechange,
     &PITCH_RATINGS::screwball};
 
-// The statistics line a player's ratings promise over a season.
-struct EXPECTED_LINE {
-    double at_bats = EXPECTED_AT_BATS;
-    double avg = 0.0;
-    double doubles = 0.0;
-    double triples = 0.0;
-    double home_runs = 0.0;
-    double walks = 0.0;
-    double strikeouts = 0.0;
-    double hit_by_pitch = 0.0;
-};
-
 bool is_pitcher(const PLAYER& player)
 {
     return player.position == 1;
 }
 
-EXPECTED_LINE expected_line(const PLAYER& player)
-{
-    EXPECTED_LINE line;
-    if (is_pitcher(player)) {
-        PITCHING_RATES rates;
-        pitching_ratings_to_rates(player.internal_pitching_ratings_overall, rates, player, EXPECTED_AT_BATS, false,
-                                  false, EXPECTED_BABIP);
-        line.avg = rates.at_bats > 0 ? rates.hits / rates.at_bats : 0.0;
-        line.home_runs = rates.home_runs;
-        line.walks = rates.walks;
-        line.strikeouts = rates.strikeouts;
-        line.hit_by_pitch = rates.hit_batsmen;
-    } else {
-        BATTING_RATES rates;
-        BATTING_RATINGS group = player.internal_batting_ratings_overall;
-        batting_ratings_to_rates(player, rates, group, EXPECTED_AT_BATS, false);
-        line.avg = rates.avg;
-        line.doubles = rates.doubles;
-        line.triples = rates.triples;
-        line.home_runs = rates.home_runs;
-        line.walks = rates.walks;
-        line.strikeouts = rates.strikeouts;
-        line.hit_by_pitch = rates.hit_by_pitch;
-    }
-    return line;
-}
-
-class LINE_WRITER {
+// Averages without the "0" before the point, as the roster file has
+// always written them.
+class LINE_WRITER : public CSV_LINE {
 public:
-    explicit LINE_WRITER(KELM_STRING* line) : line(line) { line->set(""); }
-    void add(int64_t value) { add(std::to_string(value).c_str()); }
-    void add(const char* text)
-    {
-        line->append(text);
-        line->append(",");
-    }
-    void add_safe(const char* text) { add(csv_safe_text(text)); }
+    using CSV_LINE::CSV_LINE;
+    using CSV_LINE::add_decimal;
     void add_decimal(double value, int places) { add(average_text(value, places).c_str()); }
-    void end() { line->append("eol"); }
-
-private:
-    KELM_STRING* line;
 };
 
 const char* nation_name(WORLD* world, int32_t nation_id)
@@ -267,12 +157,6 @@ bool write_player_lines(TEXT_FILE* file, const PTRARRAY& players)
     return ok;
 }
 
-int compare_overall_value(const void* a, const void* b, void*)
-{
-    const int32_t x = static_cast<const PLAYER*>(a)->values.overall_value;
-    const int32_t y = static_cast<const PLAYER*>(b)->values.overall_value;
-    return x > y ? -1 : x < y ? 1 : 0;
-}
 
 int compare_person_names(const void* a, const void* b, void*)
 {
@@ -322,28 +206,7 @@ TEXT_FILE* open_export_file(const LEAGUE* league, const char* file_name, const F
 
 // ---- Reading the columns of one line ---------------------------------------
 
-class ROW {
-public:
-    explicit ROW(const PTRARRAY* fields) : fields(fields) {}
-    const KELM_STRING& text(int32_t column) const { return get_csv_field(fields, column); }
-    bool empty(int32_t column) const { return text(column).is_empty(); }
-    int32_t number(int32_t column) const { return std::atoi(text(column).c_str()); }
-    double decimal(int32_t column) const { return std::atof(text(column).c_str()); }
-    // Sets the value unless the column is empty, kept within the field's range.
-    template <typename T>
-    void read(int32_t column, T* value) const
-    {
-        if (empty(column))
-            return;
-        const long long v = std::atoll(text(column).c_str());
-        const long long low = std::numeric_limits<T>::min();
-        const long long high = std::numeric_limits<T>::max();
-        *value = static_cast<T>(std::clamp(v, low, high));
-    }
-
-private:
-    const PTRARRAY* fields;
-};
+using ROW = CSV_ROW;
 
 void read_team(const ROW& row, PLAYER* player, DATABASE* database)
 {
@@ -385,52 +248,7 @@ void read_person(const ROW& row, PLAYER* player, DATABASE* database)
     row.read(COL_HEIGHT, &player->height);
     row.read(COL_WEIGHT, &player->weight);
 
-    const int32_t bats = row.number(COL_BATS);
-    player->bats = static_cast<uint8_t>(bats >= 1 && bats <= 3 ? bats : 1);
-    const int32_t throws = row.number(COL_THROWS);
-    player->throws = static_cast<uint8_t>(throws >= 1 && throws <= 2 ? throws : 1);
-    if (!row.empty(COL_POSITION)) {
-        const int32_t position = row.number(COL_POSITION);
-        if (position > 10) {
-            // Roles are 11 to 13; a larger number is a pitcher without one.
-            player->role = static_cast<uint8_t>(position <= 13 ? position : 0);
-            player->position = 1;
-        } else {
-            player->position = static_cast<uint8_t>(std::max(position, 0));
-        }
-    }
-    if (is_pitcher(*player)) {
-        if (player->role == 0)
-            player->role = 12;
-    } else {
-        player->role = 0;
-    }
-}
-
-void read_service(const ROW& row, PLAYER* player, const LEAGUE& league)
-{
-    const int32_t minimum = league.rules_min_service_days;
-    row.read(COL_ML_SERVICE, &player->mlb_service_days);
-    if (!row.empty(COL_SECONDARY_SERVICE) && minimum > 0)
-        player->mlb_service_years = static_cast<uint8_t>(std::clamp(player->mlb_service_days / minimum, 0, 255));
-    note_service_time_changed();
-    row.read(COL_SECONDARY_SERVICE, &player->secondary_service_days);
-    if (!row.empty(COL_PRO_YEARS) && minimum > 0)
-        player->secondary_service_years =
-            static_cast<uint8_t>(std::clamp(player->secondary_service_days / minimum, 0, 255));
-    row.read(COL_PRO_YEARS, &player->pro_service_years);
-    row.read(COL_OPTIONS, &player->options_used);
-}
-
-void read_ratings(const ROW& row, PLAYER* player)
-{
-    for (int32_t i = 0; i < RATING_COLUMNS; ++i) {
-        const RATING_FIELD& field = RATING_FIELDS[i];
-        if (field.byte)
-            row.read(COL_FIRST_RATING + i, field.byte(*player));
-        else
-            row.read(COL_FIRST_RATING + i, field.word(*player));
-    }
+    read_player_hand_and_position(row, player);
 }
 
 // The salaries of ten columns: an empty column repeats the one before it;
@@ -511,31 +329,11 @@ void read_pitching(const ROW& row, PLAYER* player)
         talent.stuff = 1;
     }
     for (int32_t i = 0; i < 12; ++i) {
-        row.read(COL_PITCHES + i, &(player->internal_pitching_ratings_pitches.*ROSTER_PITCHES[i]));
-        row.read(COL_PITCH_POTENTIALS + i, &(player->internal_pitching_ratings_pitches_talent.*ROSTER_PITCHES[i]));
+        row.read(COL_PITCHES + i, &(player->internal_pitching_ratings_pitches.*CSV_PITCH_ORDER[i]));
+        row.read(COL_PITCH_POTENTIALS + i, &(player->internal_pitching_ratings_pitches_talent.*CSV_PITCH_ORDER[i]));
     }
     if (!row.empty(COL_TRIPLES_RATIO))
         player->triples_share = row.decimal(COL_TRIPLES_RATIO);
-}
-
-EXPECTED_LINE read_expected(const ROW& row, const PLAYER& player)
-{
-    EXPECTED_LINE line = expected_line(player);
-    if (!row.empty(COL_EXPECTED_AB))
-        line.at_bats = row.number(COL_EXPECTED_AB);
-    if (!row.empty(COL_EXPECTED_AVG))
-        line.avg = row.decimal(COL_EXPECTED_AVG);
-    double* counts[6] = {&line.doubles,   &line.triples,    &line.home_runs,
-                         &line.walks,     &line.strikeouts, &line.hit_by_pitch};
-    for (int32_t i = is_pitcher(player) ? 2 : 0; i < 6; ++i)
-        if (!row.empty(COL_EXPECTED_DOUBLES + i))
-            *counts[i] = row.number(COL_EXPECTED_DOUBLES + i);
-    return line;
-}
-
-uint8_t stuff_value(double value)
-{
-    return static_cast<uint8_t>(std::clamp(round_to_int(value), 1, 255));
 }
 
 void derive_values(PLAYER* player, bool use_expected, const EXPECTED_LINE& expected)
@@ -558,11 +356,7 @@ void derive_values(PLAYER* player, bool use_expected, const EXPECTED_LINE& expec
                                       player->internal_pitching_ratings_pitches);
             derive_pitching_split_talents(player);
         }
-        const double split = player->split_stuff;
-        const double stuff = player->internal_pitching_ratings_overall.stuff;
-        const double vs_left = player->throws == 2 ? stuff / (split * 0.75 + 0.25) : stuff / (split * 0.55 + 0.45);
-        player->internal_pitching_ratings_vsl.stuff = stuff_value(vs_left);
-        player->internal_pitching_ratings_vsr.stuff = stuff_value(vs_left * split);
+        split_stuff_from_overall(player);
     } else if (use_expected) {
         BATTING_RATES rates;
         rates.at_bats = expected.at_bats;
@@ -596,10 +390,10 @@ void import_row(const ROW& row, LEAGUE* league, DATABASE* database)
         return;
     read_team(row, player, database);
     read_person(row, player, database);
-    read_service(row, player, *league);
-    read_ratings(row, player);
+    read_player_service(row, player, league->rules_min_service_days);
+    read_player_ratings(row, player);
     const bool use_expected = !row.empty(COL_USE_EXPECTED) && row.number(COL_USE_EXPECTED) == 1;
-    const EXPECTED_LINE expected = read_expected(row, *player);
+    const EXPECTED_LINE expected = read_player_expected_line(row, *player);
     read_contracts(row, player, *league);
     row.read(COL_PERSONALITY + 0, &player->personality_greed);
     row.read(COL_PERSONALITY + 1, &player->personality_loyalty);
@@ -611,67 +405,6 @@ void import_row(const ROW& row, LEAGUE* league, DATABASE* database)
     derive_values(player, use_expected, expected);
     finish_player(player, *league);
     player->is_changed = 1;
-}
-
-// Every line that is not a comment or blank as a field list, with its
-// line number in the file; the rest of an overlong line is dropped.
-struct ROWS {
-    std::vector<std::unique_ptr<PTRARRAY, void (*)(PTRARRAY*)>> fields;
-    std::vector<int32_t> line_numbers;
-    int32_t lines = 0;             // every line of the file
-    bool last_line_ended = true;  // false when the file stops inside a line
-};
-
-void free_row(PTRARRAY* row)
-{
-    free_csv_field_list(row);
-    delete row;
-}
-
-bool is_blank(const char* line)
-{
-    return line[std::strspn(line, " \t")] == '\0';
-}
-
-void read_rows(TEXT_FILE* file, ROWS* rows)
-{
-    auto line = std::make_unique<char[]>(ROSTER_LINE_SIZE);
-    auto rest = std::make_unique<char[]>(ROSTER_LINE_SIZE);
-    while (file->read_line(line.get(), ROSTER_LINE_SIZE)) {
-        ++rows->lines;
-        bool cut = file->line_cut;
-        rows->last_line_ended = file->last_line_end != 0;
-        while (cut && file->read_line(rest.get(), ROSTER_LINE_SIZE)) {
-            cut = file->line_cut;
-            rows->last_line_ended = file->last_line_end != 0;
-        }
-        if (line[0] == '/' || is_blank(line.get()))
-            continue;
-        rows->fields.emplace_back(new PTRARRAY, free_row);
-        rows->line_numbers.push_back(rows->lines);
-        make_csv_field_list(rows->fields.back().get(), line.get());
-    }
-}
-
-// A number column as the import reads it: digits, an optional sign and
-// decimal point, spaces around them. An empty column keeps the value.
-bool is_number_text(const char* text)
-{
-    text += std::strspn(text, " \t");
-    if (*text == '+' || *text == '-')
-        ++text;
-    int32_t digits = 0;
-    bool point = false;
-    for (; *text; ++text) {
-        if (*text >= '0' && *text <= '9')
-            ++digits;
-        else if (*text == '.' && !point)
-            point = true;
-        else
-            break;
-    }
-    text += std::strspn(text, " \t");
-    return digits > 0 && *text == '\0';
 }
 
 // The columns the import reads as text (names) or not at all; every other
@@ -693,36 +426,14 @@ bool is_number_column(int32_t column)
     }
 }
 
-KELM_STRING refused_line(int32_t line_number, const std::string& reason)
-{
-    const std::string text =
-        "ERROR: Line " + std::to_string(line_number) + " of the roster file " + reason + "; nothing was imported.";
-    return KELM_STRING(text.c_str());
-}
-
 // Every row is checked before any is applied, so that a damaged or cut
 // file changes nothing: an empty text when all can be read, else the
 // refusal naming the first bad line.
-KELM_STRING check_rows(const ROWS& rows)
+KELM_STRING check_rows(const CSV_ROWS& rows)
 {
     if (rows.lines == 0)
         return KELM_STRING("ERROR: The roster file is empty; nothing was imported.");
-    if (!rows.last_line_ended)
-        return refused_line(rows.lines, "has no line end (the file may be cut short)");
-    for (size_t i = 0; i < rows.fields.size(); ++i) {
-        const PTRARRAY* fields = rows.fields[i].get();
-        const int32_t line_number = rows.line_numbers[i];
-        if (fields->count < ROSTER_COLUMNS)
-            return refused_line(line_number, "has " + std::to_string(fields->count) + " fields, not " +
-                                                 std::to_string(ROSTER_COLUMNS));
-        for (int32_t column = 0; column < ROSTER_COLUMNS; ++column) {
-            const KELM_STRING& text = get_csv_field(fields, column);
-            if (is_number_column(column) && !text.is_empty() && !is_number_text(text.c_str()))
-                return refused_line(line_number, "has no number in column " + std::to_string(column) + " (" +
-                                                     HEADER_NAMES[column] + ")");
-        }
-    }
-    return KELM_STRING("");
+    return check_csv_rows(rows, "the roster file", ROSTER_COLUMNS, is_number_column, HEADER_NAMES);
 }
 
 }  // namespace
@@ -774,7 +485,7 @@ void write_roster_line(PLAYER* player, KELM_STRING* line)
     out.add(player->secondary_service_days);
     out.add(player->pro_service_years);
     out.add(player->options_used);
-    for (const RATING_FIELD& field : RATING_FIELDS)
+    for (const PLAYER_RATING_COLUMN& field : PLAYER_RATING_COLUMNS)
         out.add(field.byte ? int64_t(*field.byte(*player)) : int64_t(*field.word(*player)));
 
     out.add("0");
@@ -800,9 +511,9 @@ void write_roster_line(PLAYER* player, KELM_STRING* line)
     // as his pitches make it.
     out.add_decimal(player->calc_pitch_arsenal_factor() * player->split_stuff, 4);
     out.add(player->internal_pitching_ratings_talent.stuff);
-    for (PITCH_FIELD pitch : ROSTER_PITCHES)
+    for (PITCH_FIELD pitch : CSV_PITCH_ORDER)
         out.add(player->internal_pitching_ratings_pitches.*pitch);
-    for (PITCH_FIELD pitch : ROSTER_PITCHES)
+    for (PITCH_FIELD pitch : CSV_PITCH_ORDER)
         out.add(player->internal_pitching_ratings_pitches_talent.*pitch);
     out.add_decimal(player->triples_share, 3);
     out.end();
@@ -852,7 +563,7 @@ KELM_STRING export_roster_text_file(LEAGUE* league, const char* file_name)
     ok = file->write_text("// FREE AGENTS\n") && ok;
     PTRARRAY free_agents;
     league->get_free_agents(&free_agents);
-    free_agents.sort(compare_overall_value);
+    free_agents.sort(compare_players_by_overall_value_only);
     ok = write_player_lines(file, free_agents) && ok;
     ok = file->close(true) && ok;
     delete file;
@@ -878,8 +589,8 @@ KELM_STRING import_roster_text_file(LEAGUE* league, const FOLDER* folder, const 
         text.append(folder->get_file_path(file_name ? file_name : ""));
         return text;
     }
-    ROWS rows;
-    read_rows(file, &rows);
+    CSV_ROWS rows;
+    read_csv_rows(file, &rows);
     close_text_file(&file);
     const KELM_STRING refusal = check_rows(rows);
     if (!refusal.is_empty())
@@ -961,12 +672,12 @@ void read_uniform_numbers(LEAGUE* league)
     open_progress_bar_dialog("Please wait...", "Importing uniform numbers", 1, false);
     // The first line of a player that gives a number wins.
     std::unordered_map<std::string, uint8_t> numbers;
-    auto line = std::make_unique<char[]>(ROSTER_LINE_SIZE);
-    auto rest = std::make_unique<char[]>(ROSTER_LINE_SIZE);
+    auto line = std::make_unique<char[]>(CSV_ROW_LINE_SIZE);
+    auto rest = std::make_unique<char[]>(CSV_ROW_LINE_SIZE);
     PTRARRAY fields;
-    while (file->read_line(line.get(), ROSTER_LINE_SIZE)) {
+    while (file->read_line(line.get(), CSV_ROW_LINE_SIZE)) {
         bool cut = file->line_cut;
-        while (cut && file->read_line(rest.get(), ROSTER_LINE_SIZE))
+        while (cut && file->read_line(rest.get(), CSV_ROW_LINE_SIZE))
             cut = file->line_cut;
         if (line[0] == '/')
             continue;

@@ -1129,6 +1129,9 @@ public:
     void reset_stats_for_league(int32_t league_id);
     // The clean-up of every league, then every imported real-life line.
     void delete_all_stats();
+    // Deletes his stored season lines of one kind (0 batting, 1 pitching,
+    // 2 fielding): every one, or with minor_only those above level 1.
+    void delete_stored_lines(int32_t kind, bool minor_only);
     // Triples among his extra-base hits, from a rate record.
     void set_triples_share(const BATTING_RATES& rates);
     int32_t get_contract_years_left() const;

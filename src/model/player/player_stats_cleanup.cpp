@@ -138,6 +138,17 @@ void PLAYER::delete_all_stats()
     real_fielding_lines.remove_all();
 }
 
+void PLAYER::delete_stored_lines(int32_t kind, bool minor_only)
+{
+    auto pick = [&](const auto& line) { return !minor_only || line.level_id > 1; };
+    if (kind == 0)
+        delete_where<BASIC_BATTING_STATS>(*this, batting_lines, pick);
+    else if (kind == 1)
+        delete_where<BASIC_PITCHING_STATS>(*this, pitching_lines, pick);
+    else if (kind == 2)
+        delete_where<BASIC_FIELDING_STATS>(*this, fielding_lines, pick);
+}
+
 void PLAYER::set_triples_share(const BATTING_RATES& rates)
 {
     const double extra = rates.doubles + rates.triples;

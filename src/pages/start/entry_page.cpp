@@ -7,6 +7,7 @@
 #include "model/database/database.h"
 #include "model/database/database_load.h"
 #include "model/database/frame_requests.h"
+#include "model/exchange/exchange_files.h"
 #include "model/world/world.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
@@ -128,6 +129,7 @@ int32_t load_requested_game()
     close_current_game();
     current_database = new (std::nothrow) DATABASE(name.c_str());
     if (current_database && load_database(current_database, true)) {
+        import_installed_ballparks(current_database);
         ENTRY_PAGE::open_game_screens_for_request();
         return WM_RESULT_CROSSFADE;
     }
@@ -146,8 +148,11 @@ int32_t continue_current()
     DATABASE* database = current_database;
     if (!database || !saved_game_folder_exists(database->folder_name.c_str(), false))
         return -1;
-    if (!database->is_open && !load_database(database, true))
-        return -1;
+    if (!database->is_open) {
+        if (!load_database(database, true))
+            return -1;
+        import_installed_ballparks(database);
+    }
     ENTRY_PAGE::open_game_screens_for_request();
     return WM_RESULT_CROSSFADE;
 }
