@@ -212,7 +212,6 @@ private:
                 // Its cities join it again as they are imported.
                 mapped->cities.remove_all();
                 mapped->city_population_total = 0;
-                mapped->flag_image = nullptr;
                 target->add_nation(mapped);
                 moved_nations.push_back(mapped);
             }
