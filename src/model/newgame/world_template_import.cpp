@@ -119,7 +119,6 @@ private:
     // ---- Leagues.
     void move_leagues()
     {
-        set_progress_bar_text("Loading leagues", true);
         for (int32_t i = 0; i < source->leagues.count; ++i) {
             auto* league = static_cast<LEAGUE*>(take_from_list(&source->leagues, i));
             if (!league)
