@@ -1,6 +1,7 @@
 // The logo pass of a new game: 30 teams, each with a generated logo (half on
 // a template, half as discs) saved with its seven scaled copies (goal: 25 ms
-// a team); and a whole new game of 180 clubs created and started.
+// a team); a whole new game of 180 clubs created and started; and the world
+// template of such a game merged into an empty creation database.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -15,6 +16,8 @@
 #include "model/database/saved_games.h"
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game.h"
+#include "model/newgame/world_template.h"
+#include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/newgame/random_logos.h"
 #include "model/team/team.h"
@@ -115,18 +118,16 @@ int answer_ok(const char*, const char*)
     return MESSAGE_BOX_ANSWER_OK;
 }
 
-}  // namespace start_game
-
-void BM_StartFictionalGame(benchmark::State& state)
+// The installed texts and tables copied into a scratch home whose folders
+// the path macros name; false, with the benchmark stopped, when they cannot.
+bool set_up_game_data(benchmark::State& state, const fs::path& root)
 {
-    using namespace start_game;
     const char* test_data = std::getenv("DUVA_TESTDATA");
     if (!test_data) {
         state.SkipWithError("DUVA_TESTDATA names no source tree");
-        return;
+        return false;
     }
     const fs::path data = fs::path(test_data).parent_path().parent_path() / "data";
-    const fs::path root = fs::temp_directory_path() / ("newgame_start_bench_" + std::to_string(getpid()));
     std::error_code failed;
     fs::create_directories(root / "saved", failed);
     fs::create_directories(root / "custdata", failed);
@@ -138,7 +139,7 @@ void BM_StartFictionalGame(benchmark::State& state)
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing, failed);
     if (failed) {
         state.SkipWithError(("the game data could not be copied: " + failed.message()).c_str());
-        return;
+        return false;
     }
     FOLDER custom, saved;
     custom.set_path_if_exists((root / "custdata").c_str());
@@ -148,26 +149,44 @@ void BM_StartFictionalGame(benchmark::State& state)
     add_path_macro("$SAVEDGAMES", &saved);
     start_saved_games_list();
     set_message_box_answer_provider(answer_ok);
+    return true;
+}
+
+// In the creation database: a 2 x 3 x 5 top league with one league of each
+// level 2 to 6 below it, and a manager without a club.
+void compose_game_of_180_clubs()
+{
+    create_new_game();
+    DATABASE* game = creation_database;
+    game->world->settings.auto_save_frequency = 0;
+    NEW_GAME_COUNTS counts;
+    counts.counts[0] = 2;
+    for (int32_t s = 0; s < 2; ++s) {
+        counts.counts[1 + s] = 3;
+        for (int32_t d = 0; d < 3; ++d)
+            counts.teams(s, d) = 5;
+    }
+    const int32_t top = create_fictional_league(game, &counts, 0, 1, 0, nullptr);
+    for (int32_t level = 2; level <= 6; ++level)
+        create_fictional_league(game, &counts, top, level, 0, nullptr);
+    game->add_human_manager(new HUMAN_MANAGER());
+}
+
+}  // namespace start_game
+
+void BM_StartFictionalGame(benchmark::State& state)
+{
+    using namespace start_game;
+    const fs::path root = fs::temp_directory_path() / ("newgame_start_bench_" + std::to_string(getpid()));
+    if (!set_up_game_data(state, root))
+        return;
 
     double generator_seconds = 0.0;
     people_seconds = other_seconds = 0.0;
     for (auto _ : state) {
         duva_srand(3);
         const auto began = std::chrono::steady_clock::now();
-        create_new_game();
-        DATABASE* game = creation_database;
-        game->world->settings.auto_save_frequency = 0;
-        NEW_GAME_COUNTS counts;
-        counts.counts[0] = 2;
-        for (int32_t s = 0; s < 2; ++s) {
-            counts.counts[1 + s] = 3;
-            for (int32_t d = 0; d < 3; ++d)
-                counts.teams(s, d) = 5;
-        }
-        const int32_t top = create_fictional_league(game, &counts, 0, 1, 0, nullptr);
-        for (int32_t level = 2; level <= 6; ++level)
-            create_fictional_league(game, &counts, top, level, 0, nullptr);
-        game->add_human_manager(new HUMAN_MANAGER());
+        compose_game_of_180_clubs();
         step_ended = std::chrono::steady_clock::now();
         generator_seconds += std::chrono::duration<double>(step_ended - began).count();
         const char* refusal = nullptr;
@@ -193,3 +212,58 @@ void BM_StartFictionalGame(benchmark::State& state)
     fs::remove_all(root, ignored);
 }
 BENCHMARK(BM_StartFictionalGame)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The template of that game after its start (30 clubs a level, levels 1 to
+// 6, about 5,000 players) merged into an empty creation database (goal:
+// 1 s). The counters give the milliseconds and the template's megabytes
+// read a second.
+void BM_ImportWorldTemplate(benchmark::State& state)
+{
+    using namespace start_game;
+    const fs::path root = fs::temp_directory_path() / ("newgame_template_bench_" + std::to_string(getpid()));
+    if (!set_up_game_data(state, root))
+        return;
+    duva_srand(3);
+    compose_game_of_180_clubs();
+    const char* refusal = nullptr;
+    if (!start_new_game(nullptr, 0, &refusal)) {
+        state.SkipWithError(refusal ? refusal : "the start failed");
+        return;
+    }
+    DATABASE* source = current_database;
+    int32_t players = 0;
+    for (int32_t i = 0; i < source->players.count; ++i)
+        players += !static_cast<PLAYER*>(source->players.get(i))->deleted;
+    if (!save_world_template(source, "bench")) {
+        state.SkipWithError("the template was not written");
+        return;
+    }
+    const double megabytes = double(fs::file_size(root / "custdata" / "world_templates" / "bench.wtp")) / 1e6;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        create_new_game();
+        state.ResumeTiming();
+        const auto began = std::chrono::steady_clock::now();
+        if (DATABASE::import_world_template(creation_database, "bench.wtp") != 1) {
+            state.SkipWithError("the template was not merged");
+            break;
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    }
+    const double runs = double(state.iterations() > 0 ? state.iterations() : 1);
+    state.counters["ms"] = 1000.0 * seconds / runs;
+    state.counters["MB_per_s"] = seconds > 0.0 ? megabytes * runs / seconds : 0.0;
+    state.counters["template_MB"] = megabytes;
+    state.counters["players"] = players;
+    current_database->close_database();
+    delete current_database;
+    current_database = nullptr;
+    delete creation_database;
+    creation_database = nullptr;
+    set_message_box_answer_provider(nullptr);
+    end_saved_games_list();
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+BENCHMARK(BM_ImportWorldTemplate)->Unit(benchmark::kMillisecond);

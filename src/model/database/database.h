@@ -195,6 +195,13 @@ public:
     // Least version: builds the name indexes once names.dat is read, with
     // fallback names when it held none; the indexes fill as names are added.
     void initialize_names();
+    // Merges the template file (a name inside $MYCUSTDATA/world_templates,
+    // newgame/world_template.h) into the database: every id renumbered,
+    // every date moved to the database's year, the geography matched by
+    // name. The whole file is read and checked first: 0, with the database
+    // as it was, when it cannot be opened, carries another marker or is
+    // damaged anywhere; 1 when merged.
+    static int32_t import_world_template(DATABASE* database, const char* file_name);
     static PERSON_NAME* add_first_name(DATABASE* database, const char* text);
     static PERSON_NAME* add_last_name(DATABASE* database, const char* text);
     static PERSON_NAME* add_nick_name(DATABASE* database, const char* text);

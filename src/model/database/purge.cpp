@@ -168,15 +168,10 @@ bool parse_id(const char* begin, const char* end, int32_t* id)
 // when the map knows nothing of it.
 bool find_new_id(const ID_CHANGE_MAP* map, int kind, int32_t old_id, int32_t* new_id)
 {
-    const std::vector<ID_PAIR>* pairs = map ? map->get_pairs(kind) : nullptr;
-    if (pairs == nullptr)
+    if (map == nullptr || map->get_pairs(kind) == nullptr)
         return false;
-    for (const ID_PAIR& pair : *pairs) {
-        if (pair.old_id == old_id) {
-            *new_id = pair.new_id;
-            return true;
-        }
-    }
+    if (map->find_first_pair(kind, old_id, new_id))
+        return true;
     if (map->is_removed(kind, old_id)) {
         *new_id = 0;
         return true;

@@ -15,6 +15,7 @@ bool ID_CHANGE_MAP::add_pair(int kind, int32_t new_id, int32_t old_id)
     if (index < 0)
         return false;
     lists[index].push_back(ID_PAIR{new_id, old_id});
+    first_pairs[index].emplace(old_id, new_id);
     return true;
 }
 
@@ -22,6 +23,18 @@ const std::vector<ID_PAIR>* ID_CHANGE_MAP::get_pairs(int kind) const
 {
     int index = list_index(kind);
     return index < 0 ? nullptr : &lists[index];
+}
+
+bool ID_CHANGE_MAP::find_first_pair(int kind, int32_t old_id, int32_t* new_id) const
+{
+    int index = list_index(kind);
+    if (index < 0)
+        return false;
+    auto found = first_pairs[index].find(old_id);
+    if (found == first_pairs[index].end())
+        return false;
+    *new_id = found->second;
+    return true;
 }
 
 bool ID_CHANGE_MAP::add_removed(int kind, int32_t old_id)

@@ -258,6 +258,18 @@ int32_t pick_facial_type(int32_t ethnicity_id, int32_t nation_id, const WORLD* w
     return NO_MATCH;
 }
 
+void index_name(DATABASE* database, PERSON_NAME* name)
+{
+    if (!name || name->is_nick_name || name->name_flag || name->name_group < 0 ||
+        name->name_group >= DATABASE_ETHNICITIES)
+        return;
+    PTRARRAY* list = name->is_first_name ? database->first_names_by_ethnicity[name->name_group]
+                                         : database->last_names_by_ethnicity[name->name_group];
+    if (list && list->add(name))
+        database->name_weight_totals[(name->is_first_name ? DATABASE_ETHNICITIES : 0) + name->name_group] +=
+            name->frequency;
+}
+
 namespace {
 
 constexpr int32_t NAME_LINE_SIZE = 512;
@@ -313,19 +325,6 @@ bool parse_name_line(const char* line, bool first, std::string* text, int32_t* w
     if (csv_next_field(line, field, false, NAME_LINE_SIZE) && field[0])
         *group = std::atoi(field);
     return true;
-}
-
-// Adds the name to its group's list and weight sum when it is drawn at all.
-void index_name(DATABASE* database, PERSON_NAME* name)
-{
-    if (!name || name->is_nick_name || name->name_flag || name->name_group < 0 ||
-        name->name_group >= DATABASE_ETHNICITIES)
-        return;
-    PTRARRAY* list = name->is_first_name ? database->first_names_by_ethnicity[name->name_group]
-                                         : database->last_names_by_ethnicity[name->name_group];
-    if (list && list->add(name))
-        database->name_weight_totals[(name->is_first_name ? DATABASE_ETHNICITIES : 0) + name->name_group] +=
-            name->frequency;
 }
 
 bool load_name_file(DATABASE* database, const char* file_name, bool first, const char* progress_text)

@@ -30,6 +30,9 @@ bool save_names_file(DATABASE* database);
 // Empties the names database: every name freed, every group list and
 // weight sum cleared.
 void clear_names(DATABASE* database);
+// Adds the name to its group's list and weight sum when it is drawn at all
+// (not a nickname, not left out, group 0..39).
+void index_name(DATABASE* database, PERSON_NAME* name);
 // Rebuilds the group lists and weight sums from the names that are drawn
 // (neither nicknames nor retired).
 void index_loaded_names(DATABASE* database);

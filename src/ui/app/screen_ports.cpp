@@ -24,13 +24,6 @@ bool open_screen_port(const char* class_name, int32_t mode, const char* detail)
     return true;
 }
 
-bool save_world_template(const char* path)
-{
-    platform_debug_printf(DEBUG_PLATFORM, "world template %s not written; the writer is not built yet\n",
-                          path ? path : "");
-    return false;
-}
-
 bool in_game_browser_location(KELM_STRING* folder, KELM_STRING* file_name)
 {
     if (folder)

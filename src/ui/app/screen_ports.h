@@ -23,10 +23,6 @@ bool open_screen_port(const char* class_name, int32_t mode, const char* detail =
 // The openings so far, oldest first; tests clear them.
 std::vector<SCREEN_PORT_OPENING>& screen_port_openings();
 
-// Least version: saves the world as the template file; refuses without
-// writing anything (the template writer is not built yet).
-bool save_world_template(const char* path);
-
 // Least version: the in-game browser's location, the folder and file of the
 // most recent browser, else the ones it was last asked to open. There is no
 // in-game browser yet, so there is none (false).

@@ -21,6 +21,7 @@
 #include "model/world/park.h"
 #include "model/database/frame_requests.h"
 #include "model/league/league.h"
+#include "model/newgame/world_template.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -452,14 +453,8 @@ int32_t UPPER_AREA_PAGE::save_template()
     const std::string name = text_dialog ? text_dialog->get_text() : "";
     close_shown_box();
     bool saved = false;
-    if (is_template_name(name.c_str())) {
-        const std::string file = name + ".wtp";
-        FOLDER folder;
-        if (folder.set_path("$MYCUSTDATA/world_templates", true) && !folder.file_exists(file.c_str())) {
-            const std::string path = folder.get_file_path(file.c_str());
-            saved = save_world_template(path.c_str());
-        }
-    }
+    if (is_template_name(name.c_str()))
+        saved = save_world_template(current_database, name.c_str());
     const DIALOG_BUTTON_SPEC ok = button("OK", 40, DIALOG_BUTTON_POSITIVE);
     if (saved) {
         show_box("Information", "Saved template successfully!", ok, nullptr, nullptr);

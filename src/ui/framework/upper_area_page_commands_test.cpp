@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/database/database_load.h"
+#include "model/database/database_test_support.h"
 #include "model/database/season_almanac.h"
 #include "model/game/game.h"
 #include "model/game/replays.h"
@@ -445,6 +446,30 @@ TEST_F(TopBarCommands, ABadTemplateNameShowsTheErrorBox)
     bar->text_dialog->input->set_text("../escape");
     EXPECT_EQ(bar->handle(nullptr, 55, 0), 0);
     EXPECT_EQ(box(), "Error!|Could not save template! File already exists?|Help:20000013|OK:40");
+}
+
+// A plain name saves the shown game's world as the template, once: the same
+// name again is refused with the error box and the file stays as it was.
+TEST_F(TopBarCommands, ATemplateNameSavesTheWorldOnce)
+{
+    ASSERT_NE(current_database, nullptr);
+    SAVED_MACRO saved_custom_data("$MYCUSTDATA");
+    const std::filesystem::path scratch = make_scratch_test_folder("top_bar_template");
+    ASSERT_FALSE(scratch.empty());
+    FOLDER custom;
+    ASSERT_TRUE(custom.set_path_if_exists(scratch.c_str()));
+    add_path_macro("$MYCUSTDATA", &custom);
+    const std::filesystem::path file = scratch / "world_templates" / "my_template.wtp";
+    for (const char* expected : {"Information|Saved template successfully!|OK:40",
+                                 "Error!|Could not save template! File already exists?|Help:20000013|OK:40"}) {
+        EXPECT_EQ(bar->handle(nullptr, 54, 0), 0);
+        ASSERT_NE(bar->text_dialog, nullptr);
+        bar->text_dialog->input->set_text("my_template");
+        EXPECT_EQ(bar->handle(nullptr, 55, 0), 0);
+        EXPECT_EQ(box(), expected);
+        ASSERT_TRUE(std::filesystem::exists(file));
+    }
+    std::filesystem::remove_all(scratch);
 }
 
 // ---- The monitor's application requests, the menu rebuild and the bar's
