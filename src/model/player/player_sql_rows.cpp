@@ -343,7 +343,7 @@ bool PLAYER::sqldb_copy_values_into_table_object(SQLDB_TABLE* table, int32_t tab
         break;
     case 3:
         set_fielding_ratings(table, fielding_ratings);
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < PLAYER_FIELDING_EXPERIENCE; ++i)
             table->set_byte(NUMBERED_COLUMN("fielding_experience", i), fielding_experience[i]);
         break;
     case 4:
