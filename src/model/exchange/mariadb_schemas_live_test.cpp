@@ -94,7 +94,8 @@ TEST_F(MariaDbSchemas, EveryCreateAccepted)
             std::string expected;
             for (const SQLDB_FIELD& field : table.fields)
                 expected += field.name + "|" + server_type(field) + "|" + (field.key ? "PRI" : "") + ";";
-            EXPECT_EQ(query("SELECT COLUMN_NAME, COLUMN_TYPE, COLUMN_KEY FROM information_schema.COLUMNS "
+            EXPECT_EQ(query("SELECT COLUMN_NAME, IF(DATA_TYPE = 'varchar', CONCAT('varchar(', CHARACTER_MAXIMUM_LENGTH, ')'), "
+                            "DATA_TYPE), COLUMN_KEY FROM information_schema.COLUMNS "
                             "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '" +
                             table.name + "' ORDER BY ORDINAL_POSITION"),
                       expected);
