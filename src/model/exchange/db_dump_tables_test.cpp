@@ -187,6 +187,47 @@ TEST_F(DumpDrivers, NationsWriteTheirTablesInOrderWithOneLanguageRowPerLanguage)
         EXPECT_FALSE(csv(table).heading.empty()) << table;
 }
 
+TEST_F(DumpDrivers, InUseSwitchesKeepThePlacesSomethingRefersTo)
+{
+    WORLD* world = database->world;
+    for (int32_t id : {1, 2}) {
+        auto* nation = new NATION();
+        nation->id = id;
+        world->nations.add(nation);
+        auto* state = new STATE();
+        state->id = id;
+        state->nation = nation;
+        world->states.add(state);
+        auto* city = new CITY();
+        city->id = id;
+        city->nation = nation;
+        world->cities.add(city);
+    }
+    auto* team = new TEAM();
+    team->team_id = 1;
+    team->city_id = 2;
+    team->nation_id = 2;
+    database->teams.add(team);
+    for (const bool in_use : {false, true}) {
+        SCOPED_TRACE(in_use);
+        engine->settings->set_state(DUMP_SWITCH_CITIES_IN_USE, in_use ? 1 : 0);
+        engine->settings->set_state(DUMP_SWITCH_NATIONS_IN_USE, in_use ? 1 : 0);
+        ASSERT_TRUE(engine->dump_cities());
+        ASSERT_TRUE(engine->dump_nations());
+        struct EXPECTED {
+            const char* table;
+            const char* id_column;
+        };
+        for (const EXPECTED& e : {EXPECTED{"cities", "city_id"}, EXPECTED{"nations", "nation_id"},
+                                  EXPECTED{"states", "state_id"}}) {
+            SCOPED_TRACE(e.table);
+            const CSV_TABLE table = csv(e.table);
+            ASSERT_EQ(table.rows.size(), in_use ? 1u : 2u);
+            EXPECT_EQ(table.rows.back().at(e.id_column), "2");
+        }
+    }
+}
+
 TEST_F(DumpDrivers, DeletedEventsStayAndEveryLeagueRowTellsTheRatingsShown)
 {
     WORLD* world = database->world;

@@ -89,7 +89,7 @@ TEST_F(NewGameEndToEnd, FictionalLeagueCreatedStartedAndSimulated)
     std::string failure;
     ASSERT_TRUE(create_and_start(&failure)) << failure;
     WORLD* world = database->world;
-    EXPECT_EQ(manager->team_id, 0) << "the computer runs every club";
+    EXPECT_EQ(human_manager->team_id, 0) << "the computer runs every club";
 
     int32_t owners = 0;
     for (const LEAGUE* league : {fbl, aaa}) {
