@@ -22,7 +22,6 @@
 #include "model/player/player.h"
 #include "model/player/player_sql_rows.h"
 #include "model/player/player_sub_records.h"
-#include "model/player/stat_fields.h"
 #include "model/player/stat_records.h"
 #include "model/player/stat_sql_rows.h"
 #include "model/season/scheduled_game.h"
@@ -442,8 +441,23 @@ bool DB_DUMP_ENGINE::dump_player_lines(SQLDB_TABLE* table, int32_t switch_id)
             write_rows<BASIC_FIELDING_STATS>(this, table, player->fielding_lines, [&](const BASIC_FIELDING_STATS& l) {
                 if (!has_games(l))
                     return false;
+                // The stored line's fields carry no column names: the
+                // driver sets them itself.
                 table->set_long("player_id", id);
-                stat_fields::set_columns(table, l, true, false);
+                table->set_short("year", l.year);
+                table->set_long("team_id", l.team_id);
+                table->set_long("league_id", l.league_id);
+                table->set_byte("level_id", l.level_id);
+                table->set_byte("split_id", l.split_id);
+                const std::pair<const char*, int16_t> counts[] = {
+                    {"position", l.position}, {"tc", l.tc},   {"a", l.a},       {"po", l.po},
+                    {"er", l.er},             {"ip", l.ip},   {"g", l.g},       {"gs", l.gs},
+                    {"e", l.e},               {"dp", l.dp},   {"tp", l.tp},     {"pb", l.pb},
+                    {"sba", l.sba},           {"rto", l.rto}, {"ipf", l.ipf},   {"plays", l.plays},
+                    {"plays_base", l.plays_base}, {"roe", l.roe},
+                };
+                for (const auto& [column, value] : counts)
+                    table->set_short(column, value);
                 // The zone rating of the line alone, against the league's
                 // totals.
                 FIELDING_STATS zone;

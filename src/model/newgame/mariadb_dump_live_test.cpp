@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,34 @@ TEST_F(MariaDbDump, GeneratedWorldWrittenAndReadBack)
     EXPECT_EQ(query("SELECT COUNT(*) FROM team_history_financials WHERE development_budget IS NOT NULL "
                     "OR draft_budget IS NOT NULL"),
               "0;");
+
+    // A column no row sets is a value the copier names differently: only
+    // the two budgets the history leaves open may be empty throughout, and
+    // the birth date of the test's manager, who was given none.
+    std::vector<std::string> never_set;
+    for (const DUMPED& entry : dumped) {
+        for (const char* table : entry.tables) {
+            const std::string columns = query(
+                std::string("SELECT GROUP_CONCAT(CONCAT('SUM(`', COLUMN_NAME, '` IS NOT NULL)') ORDER BY "
+                            "ORDINAL_POSITION), GROUP_CONCAT(COLUMN_NAME ORDER BY ORDINAL_POSITION) FROM "
+                            "information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '") +
+                table + "'");
+            const size_t bar = columns.find('|');
+            if (bar == std::string::npos || query(std::string("SELECT COUNT(*) FROM `") + table + "`") == "0;")
+                continue;
+            const std::string sums = query("SELECT " + columns.substr(0, bar) + " FROM `" + table + "`");
+            std::stringstream names(columns.substr(bar + 1, columns.size() - bar - 2));
+            std::stringstream counts(sums.substr(0, sums.size() - 1));
+            std::string name, count;
+            while (std::getline(names, name, ',') && std::getline(counts, count, '|')) {
+                if (count == "0")
+                    never_set.push_back(std::string(table) + "." + name);
+            }
+        }
+    }
+    EXPECT_EQ(never_set, (std::vector<std::string>{"human_managers.date_of_birth",
+                                                   "team_history_financials.development_budget",
+                                                   "team_history_financials.draft_budget"}));
 
     // The same dump's files, through the client, into the second database.
     for (const DUMPED& entry : dumped) {
