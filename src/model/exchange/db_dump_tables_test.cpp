@@ -14,6 +14,7 @@
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/mail/mail_message.h"
+#include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
@@ -283,6 +284,51 @@ TEST_F(DumpDrivers, MessageBodyComesLastWhenItsSwitchIsOn)
         if (with_body) {
             EXPECT_EQ(messages.rows[0].at("body"), "\"The body\"");
         }
+    }
+}
+
+TEST_F(DumpDrivers, MessageBodyIsMemoForAccessAndTextForMySql)
+{
+    struct CASE {
+        int32_t kind;
+        const char* file;
+        const char* ending;
+    };
+    const CASE cases[] = {
+        {DUMP_KIND_ACCESS, "ms_access/messages.access.sql",
+         "[body] MEMO, CONSTRAINT [message_id] PRIMARY KEY ([message_id]));"},
+        {DUMP_KIND_MYSQL, "mysql/messages.mysql.sql", "`body` TEXT, PRIMARY KEY (`message_id`));"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.file);
+        DB_DUMP_ENGINE sql(c.kind, &out, false, "drivers_sql");
+        sql.settings->set_state(DUMP_SWITCH_MESSAGE_BODY, 1);
+        sql.read_statement_switches();
+        ASSERT_TRUE(sql.dump_messages());
+        const std::string text = read(root / "out" / c.file);
+        EXPECT_NE(text.find(c.ending), std::string::npos) << text;
+    }
+}
+
+TEST_F(DumpDrivers, RatingViewsFillTheRowsAndLeaveThePlayerAsShownBefore)
+{
+    auto* player = new PLAYER();
+    player->id = 1;
+    player->internal_batting_ratings_overall.contact = 150;
+    player->batting_ratings_overall.contact = 40;  // what the user's scouts show
+    database->players.add(player);
+    struct CASE {
+        int32_t switch_id;
+        const char* contact;
+    };
+    for (const CASE& c : {CASE{73, "150"}, CASE{74, "0"}}) {
+        SCOPED_TRACE(c.switch_id);
+        engine->settings->set_state(c.switch_id, 1);
+        ASSERT_TRUE(engine->dump_players(1));
+        const CSV_TABLE rows = csv("players_batting");
+        ASSERT_EQ(rows.rows.size(), 1u);
+        EXPECT_EQ(rows.rows[0].at("batting_ratings_overall_contact"), c.contact);
+        EXPECT_EQ(player->batting_ratings_overall.contact, 40) << "the game shows what it showed before";
     }
 }
 

@@ -241,7 +241,8 @@ TEST_F(MariaDbDump, GeneratedWorldWrittenAndReadBack)
 
     // A column no row sets is a value the copier names differently: only
     // the two budgets the history leaves open may be empty throughout, and
-    // the birth date of the test's manager, who was given none.
+    // the birth date of the test's manager, who was given none (a table
+    // without rows tells nothing).
     std::vector<std::string> never_set;
     for (const DUMPED& entry : dumped) {
         for (const char* table : entry.tables) {
@@ -263,9 +264,12 @@ TEST_F(MariaDbDump, GeneratedWorldWrittenAndReadBack)
             }
         }
     }
-    EXPECT_EQ(never_set, (std::vector<std::string>{"human_managers.date_of_birth",
-                                                   "team_history_financials.development_budget",
-                                                   "team_history_financials.draft_budget"}));
+    const std::vector<std::string> may_stay_empty = {"human_managers.date_of_birth",
+                                                     "team_history_financials.development_budget",
+                                                     "team_history_financials.draft_budget"};
+    for (const std::string& column : never_set)
+        EXPECT_NE(std::find(may_stay_empty.begin(), may_stay_empty.end(), column), may_stay_empty.end())
+            << column << " is set by no row";
 
     // The same dump's files, through the client, into the second database.
     for (const DUMPED& entry : dumped) {
