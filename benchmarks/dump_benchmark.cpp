@@ -3,11 +3,17 @@
 // per value).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "allocation_counter.h"
+#include "game_data_home.h"
+#include "model/database/database.h"
+#include "model/newgame/generated_season.h"
+#include "platform/game_random.h"
+#include "platform/option_list.h"
 #include "model/exchange/db_dump_engine.h"
 #include "model/exchange/sqldb_table.h"
 #include "platform/folder.h"
@@ -85,5 +91,43 @@ void BM_WriteInsertRows(benchmark::State& state)
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_WriteInsertRows);
+
+// The end-to-end game after its season (the FBL and its Triple A), every
+// table with a driver written as MySQL files (goal: 2 s); rows a second.
+void BM_DumpGameToFiles(benchmark::State& state)
+{
+    const GAME_DATA_HOME home("dump_game_bench");
+    if (!home.failure.empty()) {
+        state.SkipWithError(home.failure.c_str());
+        return;
+    }
+    duva_srand(130);
+    GENERATED_SEASON season;
+    std::string failure;
+    if (!season.create_and_start(&failure) || !season.play_season([] {}, &failure)) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    FOLDER out;
+    std::filesystem::create_directories(home.root / "dump");
+    out.set_path_if_exists((home.root / "dump").c_str());
+    int64_t rows = 0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        DB_DUMP_ENGINE engine(DUMP_KIND_MYSQL, &out, false, "dump_game_benchmark");
+        engine.settings->set_state(71, 1);  // the scouted ratings too
+        const auto began = std::chrono::steady_clock::now();
+        engine.dump();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        rows += engine.lines_written;
+    }
+    state.counters["rows_per_s"] = static_cast<double>(rows) / (seconds > 0.0 ? seconds : 1.0);
+    state.counters["seconds"] = seconds / static_cast<double>(state.iterations());
+    state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+    season.database->close_database();
+    delete season.database;
+    current_database = nullptr;
+}
+BENCHMARK(BM_DumpGameToFiles)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game_data_home.h"
 #include "model/database/database.h"
 #include "model/database/saved_games.h"
 #include "model/newgame/fictional_league.h"
@@ -113,45 +114,6 @@ void hear_step(int32_t, const char* name)
     step_ended = now;
 }
 
-int answer_ok(const char*, const char*)
-{
-    return MESSAGE_BOX_ANSWER_OK;
-}
-
-// The installed texts and tables copied into a scratch home whose folders
-// the path macros name; false, with the benchmark stopped, when they cannot.
-bool set_up_game_data(benchmark::State& state, const fs::path& root)
-{
-    const char* test_data = std::getenv("DUVA_TESTDATA");
-    if (!test_data) {
-        state.SkipWithError("DUVA_TESTDATA names no source tree");
-        return false;
-    }
-    const fs::path data = fs::path(test_data).parent_path().parent_path() / "data";
-    std::error_code failed;
-    fs::create_directories(root / "saved", failed);
-    fs::create_directories(root / "custdata", failed);
-    for (const char* folder : {"text", "database"})
-        if (!failed)
-            fs::copy(data / folder, root / "custdata" / folder, fs::copy_options::recursive, failed);
-    if (!failed)
-        fs::copy(data / "default_data" / "database_files" / "database", root / "custdata" / "database",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, failed);
-    if (failed) {
-        state.SkipWithError(("the game data could not be copied: " + failed.message()).c_str());
-        return false;
-    }
-    FOLDER custom, saved;
-    custom.set_path_if_exists((root / "custdata").c_str());
-    saved.set_path_if_exists((root / "saved").c_str());
-    add_path_macro("$MYCUSTDATA", &custom);
-    add_path_macro("$MYAPPDATA", &custom);
-    add_path_macro("$SAVEDGAMES", &saved);
-    start_saved_games_list();
-    set_message_box_answer_provider(answer_ok);
-    return true;
-}
-
 // In the creation database: a 2 x 3 x 5 top league with one league of each
 // level 2 to 6 below it, and a manager without a club.
 void compose_game_of_180_clubs()
@@ -177,9 +139,11 @@ void compose_game_of_180_clubs()
 void BM_StartFictionalGame(benchmark::State& state)
 {
     using namespace start_game;
-    const fs::path root = fs::temp_directory_path() / ("newgame_start_bench_" + std::to_string(getpid()));
-    if (!set_up_game_data(state, root))
+    const GAME_DATA_HOME home("newgame_start_bench");
+    if (!home.failure.empty()) {
+        state.SkipWithError(home.failure.c_str());
         return;
+    }
 
     double generator_seconds = 0.0;
     people_seconds = other_seconds = 0.0;
@@ -206,10 +170,6 @@ void BM_StartFictionalGame(benchmark::State& state)
     state.counters["other_start_steps_s"] = other_seconds / runs;
     delete creation_database;
     creation_database = nullptr;
-    set_message_box_answer_provider(nullptr);
-    end_saved_games_list();
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
 }
 BENCHMARK(BM_StartFictionalGame)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -220,9 +180,12 @@ BENCHMARK(BM_StartFictionalGame)->Unit(benchmark::kSecond)->Iterations(1);
 void BM_ImportWorldTemplate(benchmark::State& state)
 {
     using namespace start_game;
-    const fs::path root = fs::temp_directory_path() / ("newgame_template_bench_" + std::to_string(getpid()));
-    if (!set_up_game_data(state, root))
+    const GAME_DATA_HOME home("newgame_template_bench");
+    if (!home.failure.empty()) {
+        state.SkipWithError(home.failure.c_str());
         return;
+    }
+    const fs::path& root = home.root;
     duva_srand(3);
     compose_game_of_180_clubs();
     const char* refusal = nullptr;
@@ -261,9 +224,5 @@ void BM_ImportWorldTemplate(benchmark::State& state)
     current_database = nullptr;
     delete creation_database;
     creation_database = nullptr;
-    set_message_box_answer_provider(nullptr);
-    end_saved_games_list();
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
 }
 BENCHMARK(BM_ImportWorldTemplate)->Unit(benchmark::kMillisecond);

@@ -132,6 +132,8 @@ struct TRADE_LOG_STANDINGS {
 
 class TRADE_LOG : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     TRADE_LOG() = default;
     ~TRADE_LOG() override = default;
     TRADE_LOG(const TRADE_LOG&) = delete;

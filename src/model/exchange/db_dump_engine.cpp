@@ -727,11 +727,23 @@ void DB_DUMP_ENGINE::show_progress()
     set_progress_bar_text(text.c_str(), false);
 }
 
-bool DB_DUMP_ENGINE::dump_entry(int32_t)
+bool DB_DUMP_ENGINE::begin_table(SQLDB_TABLE* table)
 {
-    // Least version: the tables' dumpers are not built yet; an entry writes
-    // nothing and leaves the folder as it is.
-    return false;
+    table_failures_before = file_write_failures;
+    if (!open_table_file(table_name_of(table)))
+        return false;
+    if (drop_table)
+        write_drop_table(table);
+    if (create_table)
+        write_create_structure(table);
+    return true;
+}
+
+bool DB_DUMP_ENGINE::end_table()
+{
+    write_insert(nullptr);
+    close_table_file();
+    return file_write_failures == table_failures_before;
 }
 
 bool DB_DUMP_ENGINE::dump()

@@ -36,6 +36,11 @@ enum : int32_t {
     DUMP_SWITCH_EXTENDED_INSERT = 69,
     DUMP_SWITCH_COMMENTS = 70,
     DUMP_SWITCH_SPLIT = 75,
+    DUMP_SWITCH_CITIES_IN_USE = 1,
+    DUMP_SWITCH_NATIONS_IN_USE = 2,
+    DUMP_SWITCH_AGENCY_RATINGS = 72,
+    DUMP_SWITCH_TRUE_RATINGS = 73,
+    DUMP_SWITCH_MESSAGE_BODY = 79,
 };
 
 class DB_DUMP_ENGINE {
@@ -87,19 +92,36 @@ public:
     template <class ROWS>
     bool dump_table(SQLDB_TABLE* table, ROWS&& row)
     {
-        const int32_t failures_before = file_write_failures;
-        if (!open_table_file(table_name_of(table)))
+        if (!begin_table(table))
             return false;
-        if (drop_table)
-            write_drop_table(table);
-        if (create_table)
-            write_create_structure(table);
         for (int32_t i = 0; row(i); i++)
             write_insert(table);
-        write_insert(nullptr);
-        close_table_file();
-        return file_write_failures == failures_before;
+        return end_table();
     }
+    // The two ends of dump_table for a driver that walks its rows itself:
+    // open, DROP and CREATE as the switches ask; then the last extended
+    // insert and the close, false when a write of the table failed.
+    bool begin_table(SQLDB_TABLE* table);
+    bool end_table();
+
+    // The drivers of the tables (db_dump_tables.cpp). Each names its table,
+    // has the record class lay down the columns, and writes one row per
+    // record as its table wants; false when its file could not be written
+    // or the table type is unknown (an error box).
+    bool dump_players(int32_t table_type);
+    bool dump_statistics(int32_t switch_id);
+    bool dump_coaches();
+    bool dump_parks();
+    bool dump_games(int32_t table_type);
+    bool dump_teams(int32_t table_type);
+    bool dump_team_history(int32_t table_type);
+    bool dump_human_managers(int32_t table_type);
+    bool dump_leagues(int32_t table_type);
+    bool dump_league_events();
+    bool dump_messages();
+    bool dump_trade_history();
+    bool dump_nations();
+    bool dump_cities();
 
     // Sends one statement to the server (opening the connection first);
     // counts and logs failures, the hundredth once and later ones silently.
@@ -159,7 +181,12 @@ private:
     void write_row_to_mysql(const SQLDB_TABLE* table);
     bool count_mysql_failure(const char* statement);
 
+    bool switch_on(int32_t switch_id) const;
+    bool dump_player_lines(SQLDB_TABLE* table, int32_t switch_id);
+    bool dump_league_history_lines(SQLDB_TABLE* table, int32_t switch_id);
+
     int32_t kind = 0;
+    int32_t table_failures_before = 0;
     std::string line;
     std::string names;
     std::string values;

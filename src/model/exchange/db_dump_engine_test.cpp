@@ -438,12 +438,13 @@ TEST_F(DbDumpEngine, ARunNeedsAnOpenGameWithALeagueAndASettingsProfile)
     gs_trace_stream = &console;
     testing::internal::CaptureStdout();
     // The run goes through every chosen table, but a table it could not
-    // write (none has its dumper yet) fails the whole run.
+    // write (some have no dumper yet) fails the whole run.
     EXPECT_FALSE(engine.dump());
     const std::string log = testing::internal::GetCapturedStdout();
     gs_trace_stream = saved_stream;
     EXPECT_NE(log.find("dump: empty stats records: 0\n"), std::string::npos) << log;
-    EXPECT_NE(log.find("dump: Data export completed. Lines written: 0\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("dump: Data export completed. Lines written: "), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(root / "out" / "csv" / "leagues.csv")) << "the tables with dumpers are written";
     delete engine.settings;
     engine.settings = nullptr;
     EXPECT_FALSE(engine.dump());

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/exchange/db_dump_test_support.h"
+#include "model/exchange/mariadb_test_support.h"
 #include "model/exchange/mysql_database.h"
 #include "model/exchange/sqldb_table.h"
 #include "platform/debug_stream.h"
@@ -23,15 +24,7 @@
 #include "platform/option_list.h"
 #include "platform/sys/pump.h"
 
-extern char** environ;
-
 namespace {
-
-const char* environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value && *value ? value : nullptr;
-}
 
 // A clock that moves on with every read and notes the window's pumps; the
 // server takes the right password again once the window was pumped often
@@ -55,20 +48,11 @@ uint32_t tick()
 }
 }  // namespace waiting
 
-class MariaDbLive : public DUMP_TEST_GAME {
+class MariaDbLive : public DUMP_TEST_GAME, protected MARIADB_TEST_LOGIN {
 protected:
     void SetUp() override
     {
-        socket = environment("DUVA_MARIADB_SOCKET");
-        database_name = environment("DUVA_MARIADB_DATABASE");
-        user = environment("DUVA_MARIADB_USER");
-        password = environment("DUVA_MARIADB_PASSWORD");
-        if (!socket || !database_name || !user || !password) {
-            const char* ci = environment("CI");
-            if (ci && std::string(ci) == "true")
-                FAIL() << "CI runs the live database tests: tools/mariadb-test-server gives them a server";
-            GTEST_SKIP() << "no test server (run through tools/mariadb-test-server)";
-        }
+        SKIP_WITHOUT_MARIADB_TEST_SERVER();
         DUMP_TEST_GAME::SetUp();
         saved_trace_mode = gs_trace_mode;
         saved_stream = gs_trace_stream;
@@ -90,64 +74,6 @@ protected:
         DUMP_TEST_GAME::TearDown();
     }
 
-    void connect(DB_DUMP_ENGINE* engine) const
-    {
-        engine->read_statement_switches();
-        engine->mysql_host.set(socket);
-        engine->mysql_database.set(database_name);
-        engine->mysql_user.set(user);
-        engine->mysql_password.set(password);
-    }
-    // The query's answer, cells joined by "|" and rows by ";".
-    std::string query(const std::string& text)
-    {
-        MYSQL_RESULT result;
-        EXPECT_TRUE(admin.run_mysql_query(text.c_str(), &result)) << text;
-        std::string answer;
-        for (int32_t r = 0; r < result.row_count; r++) {
-            for (int32_t c = 0; c < result.column_count; c++)
-                answer += std::string(c ? "|" : "") + result.cell(r, c);
-            answer += ";";
-        }
-        return answer;
-    }
-    std::string checksum(const char* table) { return query(std::string("CHECKSUM TABLE `") + table + "`"); }
-    // Feeds a file to the mariadb client, the password in its environment.
-    int load_with_client(const std::string& path) const
-    {
-        std::vector<std::string> env_texts;
-        for (char** e = environ; *e; e++)
-            env_texts.push_back(*e);
-        env_texts.push_back(std::string("MYSQL_PWD=") + password);
-        std::vector<char*> env;
-        for (std::string& text : env_texts)
-            env.push_back(text.data());
-        env.push_back(nullptr);
-        std::string socket_arg = std::string("--socket=") + socket;
-        std::string user_arg = std::string("--user=") + user;
-        std::string database_arg = database_name;
-        std::vector<char*> args = {const_cast<char*>("mariadb"), const_cast<char*>("--no-defaults"),
-                                   socket_arg.data(), user_arg.data(),
-                                   const_cast<char*>("--default-character-set=utf8mb4"), database_arg.data(),
-                                   nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, path.c_str(), O_RDONLY, 0);
-        pid_t child = 0;
-        const int spawned = posix_spawnp(&child, "mariadb", &actions, nullptr, args.data(), env.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0)
-            return -1;
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    const char* socket = nullptr;
-    const char* database_name = nullptr;
-    const char* user = nullptr;
-    const char* password = nullptr;
-    MYSQL_DATABASE admin;
     DEBUG_STREAM console{"live test console"};
     bool saved_trace_mode = false;
     DEBUG_STREAM* saved_stream = nullptr;

@@ -136,6 +136,9 @@ enum LEAGUE_STATE : uint8_t {
 
 class LEAGUE : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of the table type's dump table (league_id first); a type outside
+    // 0..0 shows an error box. False then, or without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table, int32_t table_type);
     LEAGUE();
     ~LEAGUE() override;
     LEAGUE(const LEAGUE&) = delete;

@@ -50,6 +50,8 @@ constexpr int32_t LEAGUE_EVENT_TYPE_COUNT = 32;
 
 class LEAGUE_EVENT : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     LEAGUE_EVENT() = default;
     ~LEAGUE_EVENT() override = default;
     LEAGUE_EVENT(const LEAGUE_EVENT&) = delete;

@@ -179,9 +179,11 @@ bool LEAGUE::sqldb_copy_values_into_table_object(SQLDB_TABLE* table, int32_t tab
     t.set_double("player_creation_modifier_control", player_creation_modifier_control);
     t.set_double("player_creation_modifier_speed", player_creation_modifier_speed);
     t.set_double("player_creation_modifier_fielding", player_creation_modifier_fielding);
-    // financial_coefficient and world_start_year wait for the world to carry
-    // them; the table keeps its defaults for those columns until then.
     const WORLD* world = current_database ? current_database->world : nullptr;
+    if (world) {
+        t.set_double("financial_coefficient", world->settings.financial_coefficient);
+        t.set_long("world_start_year", world->settings.starting_year);
+    }
     t.set_date("current_date", world ? world->current_date : CALENDAR_DATE());
     t.set_text("background_color_id", league_color_text(background_color).c_str());
     t.set_text("text_color_id", league_color_text(text_color).c_str());

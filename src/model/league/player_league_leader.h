@@ -5,10 +5,14 @@
 
 #include "platform/data_device.h"
 
+class SQLDB_TABLE;
+
 constexpr uint8_t LEADER_WHOLE_LEAGUE = 255;  // sub_league_id of a league-wide list
 
 class PLAYER_LEAGUE_LEADER : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     PLAYER_LEAGUE_LEADER() = default;
     ~PLAYER_LEAGUE_LEADER() override = default;
 

@@ -33,6 +33,8 @@ constexpr int32_t MAIL_MESSAGE_TYPES = 9;
 
 class MAIL_MESSAGE : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     MAIL_MESSAGE() = default;
     ~MAIL_MESSAGE() override;
     MAIL_MESSAGE(const MAIL_MESSAGE&) = delete;

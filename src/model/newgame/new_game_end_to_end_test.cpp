@@ -4,7 +4,7 @@
 // the real leagues of the United States started and a week into their
 // season.
 
-#include "model/newgame/new_game_test_support.h"
+#include "model/newgame/generated_season_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -35,19 +35,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NewGameEndToEnd : public new_game_test::NewGameHome {
+class NewGameEndToEnd : public new_game_test::GeneratedSeasonHome {
 protected:
-    void SetUp() override
-    {
-        NewGameHome::SetUp();
-        // The installed tables and names, as the program reads them.
-        const fs::path data = installed_data_path();
-        fs::copy(data / "database", root / "custdata" / "database", fs::copy_options::recursive);
-        fs::copy(data / "default_data" / "database_files" / "database", root / "custdata" / "database",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        duva_srand(130);
-    }
-
     static int32_t scheduled_games(const WORLD& world, int32_t league_id, bool played_only)
     {
         int32_t count = 0;
@@ -57,16 +46,6 @@ protected:
                      && game->game_type == GAME_TYPE_REGULAR_SEASON && (!played_only || game->played);
         }
         return count;
-    }
-
-    static std::vector<TEAM*> clubs_of(const LEAGUE& league)
-    {
-        PTRARRAY list;
-        league.get_teams(&list, true);
-        std::vector<TEAM*> clubs;
-        for (int32_t i = 0; i < list.count; ++i)
-            clubs.push_back(static_cast<TEAM*>(list.get(i)));
-        return clubs;
     }
 
     // Regular-season games of the league dated before today and not played.
@@ -83,16 +62,6 @@ protected:
             count += world.current_date.days_since(date) > 0;
         }
         return count;
-    }
-
-    static bool affiliate_below_minimum(const LEAGUE& league)
-    {
-        for (TEAM* team : clubs_of(league)) {
-            team->build_game_roster();
-            if (team->game_roster_list.count < 9)  // a game's least roster
-                return true;
-        }
-        return false;
     }
 
     // Each club's wins and losses, then the number of players.
@@ -120,26 +89,10 @@ protected:
 TEST_F(NewGameEndToEnd, FictionalLeagueCreatedStartedAndSimulated)
 {
     const auto began = std::chrono::steady_clock::now();
-    create_new_game();
-    DATABASE* game = creation_database;
-    ASSERT_NE(game, nullptr);
-    game->world->settings.auto_save_frequency = 0;
-    const NEW_GAME_COUNTS counts;
-    const int32_t fbl_id = create_fictional_league(game, &counts, 0, 1, 0, nullptr);
-    ASSERT_GT(fbl_id, 0);
-    game->get_league(fbl_id)->start_fantasy_draft = 0;
-    const int32_t aaa_id = create_fictional_league(game, &counts, fbl_id, 2, 0, nullptr);
-    ASSERT_GT(aaa_id, 0);
-    auto* manager = new HUMAN_MANAGER();
-    game->add_human_manager(manager);
-    const char* refusal = "unset";
-    ASSERT_TRUE(start_new_game(nullptr, 0, &refusal)) << (refusal ? refusal : "a step failed");
-    DATABASE* database = current_database;
-    ASSERT_EQ(database, game);
+    std::string failure;
+    ASSERT_TRUE(create_and_start(&failure)) << failure;
     WORLD* world = database->world;
-    LEAGUE* fbl = database->get_league(fbl_id);
-    LEAGUE* aaa = database->get_league(aaa_id);
-    EXPECT_EQ(manager->team_id, 0) << "the computer runs every club";
+    EXPECT_EQ(human_manager->team_id, 0) << "the computer runs every club";
 
     int32_t owners = 0;
     for (const LEAGUE* league : {fbl, aaa}) {
@@ -152,26 +105,14 @@ TEST_F(NewGameEndToEnd, FictionalLeagueCreatedStartedAndSimulated)
         }
     }
     EXPECT_EQ(owners, 16) << "the sixteen top clubs; an affiliate has its parent's";
-    EXPECT_EQ(scheduled_games(*world, fbl_id, false), 1296);
-    EXPECT_EQ(scheduled_games(*world, aaa_id, false), 1152);
+    EXPECT_EQ(scheduled_games(*world, fbl->league_id, false), 1296);
+    EXPECT_EQ(scheduled_games(*world, aaa->league_id, false), 1152);
 
-    const int32_t year = fbl->season_year;
     bool rosters_checked = false;
-    bool stopped_by_port = false;
-    int32_t days = 0;
-    for (; days < 400 && fbl->get_champion(year) == 0 && fbl->champion_team_id == 0; ++days) {
-        status_notice.mode = 0;
-        if (!advance_world(world, false)) {
-            // Least version: the computer's free-agent signings
-            // (TEAM::ai_sign_free_agents) sign nobody yet, so an affiliate
-            // that the September call-ups leave below the game minimum
-            // cannot refill and its game waits. Until they are built the
-            // season is checked up to that day.
-            stopped_by_port = world->current_date.days_since(fbl->roster_expand_date) >= 0 && affiliate_below_minimum(*aaa);
-            ASSERT_TRUE(stopped_by_port) << "stopped on day " << days << ": " << status_notice.text.c_str();
-            break;
-        }
-        if (!rosters_checked && fbl->league_state == LEAGUE_STATE_REGULAR_SEASON) {
+    ASSERT_TRUE(play_season(
+        [&] {
+            if (rosters_checked || fbl->league_state != LEAGUE_STATE_REGULAR_SEASON)
+                return;
             rosters_checked = true;
             for (const LEAGUE* league : {fbl, aaa})
                 for (TEAM* team : clubs_of(*league)) {
@@ -179,10 +120,10 @@ TEST_F(NewGameEndToEnd, FictionalLeagueCreatedStartedAndSimulated)
                     EXPECT_FALSE(team->check_roster_legality(&message)) << team->name.c_str() << ": "
                                                                          << message.c_str();
                 }
-        }
-    }
+        },
+        &failure))
+        << failure;
     EXPECT_TRUE(rosters_checked);
-    ASSERT_LT(days, 400) << "no champion in 400 days";
     for (const LEAGUE* league : {fbl, aaa}) {
         SCOPED_TRACE(league->name.c_str());
         if (stopped_by_port)

@@ -13,6 +13,8 @@
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
 
+class SQLDB_TABLE;
+
 class BASIC_BATTING_STATS;
 class SHORT_BATTING_STATS;
 struct BATTING_RATES;
@@ -43,6 +45,8 @@ struct BATTING_RUN_COUNTS {
 
 class BATTING_STATS : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     // Not stored: tb, s, ebh, ops_plus, war and the text. A loaded line gets
     // ebh, and pa when it is 0, back at load; tb and s only from the next
     // operation that derives them.

@@ -10,10 +10,14 @@
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
 
+class SQLDB_TABLE;
+
 class BASIC_FIELDING_STATS;
 
 class FIELDING_STATS : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     // Gated by fielding_stats_record_version; the text is not stored.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;

@@ -13,6 +13,8 @@
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
 
+class SQLDB_TABLE;
+
 class BASIC_PITCHING_STATS;
 struct PITCHING_RATES;
 
@@ -38,6 +40,8 @@ struct PITCHING_FIP_COUNTS {
 
 class PITCHING_STATS : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     // Not stored: era_plus, war and the text.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;

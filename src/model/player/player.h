@@ -375,6 +375,11 @@ public:
     // "players_scouted_ratings". Money is in the world's currency. False,
     // with an error box, without a table or for another type.
     bool sqldb_copy_values_into_table_object(SQLDB_TABLE* table, int32_t table_type);
+    // The columns of the table type's table (player_sql_columns.cpp):
+    // player_id, team_id and league_id, then the type's own; a type outside
+    // 0..8 keeps the three and shows an error box. False then, or without a
+    // table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table, int32_t table_type);
     // The "players" columns after the three common ones.
     void set_player_sql_columns(SQLDB_TABLE* table);
 

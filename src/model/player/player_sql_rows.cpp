@@ -122,6 +122,14 @@ void set_running_ratings(SQLDB_TABLE* table, const RUNNING_RATINGS& r)
     table->set_byte("running_ratings_baserunning", r.baserunning);
 }
 
+// fielding_rating_pos1 to 9 of the fielding and scouted-ratings rows.
+void set_position_ratings(SQLDB_TABLE* table, const PLAYER& p)
+{
+    for (int32_t position = 1; position <= 9; ++position)
+        table->set_short(NUMBERED_COLUMN("fielding_rating_pos", position),
+                         p.calc_position_rating(false, true, position));
+}
+
 const WORLD* the_world() { return current_database ? current_database->world : nullptr; }
 
 // An amount in the world's currency, rounded half away from zero.
@@ -343,8 +351,9 @@ bool PLAYER::sqldb_copy_values_into_table_object(SQLDB_TABLE* table, int32_t tab
         break;
     case 3:
         set_fielding_ratings(table, fielding_ratings);
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < PLAYER_FIELDING_EXPERIENCE; ++i)
             table->set_byte(NUMBERED_COLUMN("fielding_experience", i), fielding_experience[i]);
+        set_position_ratings(table, *this);
         break;
     case 4:
         set_roster_columns(table, *this);
@@ -363,8 +372,7 @@ bool PLAYER::sqldb_copy_values_into_table_object(SQLDB_TABLE* table, int32_t tab
         set_batting_columns(table, *this);
         set_pitching_columns(table, *this);
         set_fielding_ratings(table, fielding_ratings);
-        for (int32_t p = 1; p <= 9; ++p)
-            table->set_short(NUMBERED_COLUMN("fielding_rating_pos", p), calc_position_rating(false, true, p));
+        set_position_ratings(table, *this);
         break;
     default:
         error_msgbox("PLAYER::sqldb_copy_values_into_table_object - unknown table type");

@@ -268,7 +268,8 @@ TEST_F(PlayerSqlRows, EachTableTypeHasItsColumnsInOrder)
         players,
         join({COMMON, batting_layout()}),
         join({COMMON, pitching_layout()}),
-        join({COMMON, columns(FIELDING_RATING_NAMES, "byte"), numbered("fielding_experience", 0, 8, "byte")}),
+        join({COMMON, columns(FIELDING_RATING_NAMES, "byte"), numbered("fielding_experience", 0, 9, "byte"),
+              numbered("fielding_rating_pos", 1, 9, "short")}),
         roster,
         join({COMMON, contract_layout()}),
         join({COMMON, contract_layout()}),
@@ -343,6 +344,7 @@ TEST_F(PlayerSqlRows, DerivedValues)
     // The position ratings of the scouted table are the experienced ones.
     player->internal_fielding_ratings = {150, 150, 150, 150, 150, 150, 150, 150, 150};
     player->fielding_experience[6] = 200;
+    player->fielding_experience[9] = 150;  // right field, the last of the ten
     RECORDING_TABLE scouted = row(8);
     for (int32_t p = 1; p <= 9; ++p)
         EXPECT_EQ(scouted.value_of("fielding_rating_pos" + std::to_string(p)),
@@ -350,6 +352,7 @@ TEST_F(PlayerSqlRows, DerivedValues)
             << p;
     EXPECT_NE(scouted.value_of("fielding_rating_pos6"), "0");
     EXPECT_EQ(row(3).value_of("fielding_experience6"), "200");
+    EXPECT_EQ(row(3).value_of("fielding_experience9"), "150");
 }
 
 TEST_F(PlayerSqlRows, TextsReachTheTableAsTheyAre)

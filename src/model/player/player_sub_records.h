@@ -9,6 +9,8 @@
 #include "platform/calendar_date.h"
 #include "platform/data_device.h"
 
+class SQLDB_TABLE;
+
 // Reads a 7-byte date record. An all-zero record stays all zero (the
 // calendar's own reader turns its day into 1), so that an unset date, such as
 // the end of an open streak, is stored as zeros again after a load.
@@ -16,6 +18,8 @@ bool read_stored_date(DATA_DEVICE* device, CALENDAR_DATE* date);
 
 class PLAYER_AWARD : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     // Stored: league_id, team_id, season, sub_league_id, award_id, year,
     // day, month, position (season comes before sub_league_id on disk).
     bool get_from_data_device(DATA_DEVICE* device) override;
@@ -45,6 +49,8 @@ public:
 
 class PLAYER_STREAK : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     // Stored: league_id, streak_id, value, has_ended, started, ended.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;

@@ -14,6 +14,8 @@
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
 
+class SQLDB_TABLE;
+
 // Newest record-class versions; the writers always write these forms.
 constexpr int32_t BATTING_STATS_RECORD_VERSION = 4;
 constexpr int32_t PITCHING_STATS_RECORD_VERSION = 4;
@@ -47,6 +49,8 @@ enum PLATE_APPEARANCE_RESULT : int8_t {
 // A batting season, split or game line.
 class BASIC_BATTING_STATS : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
 
@@ -96,6 +100,8 @@ public:
 // A pitching season, split or game line.
 class BASIC_PITCHING_STATS : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
 
@@ -164,6 +170,8 @@ public:
 // A fielding line of one position.
 class BASIC_FIELDING_STATS : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
 
@@ -196,6 +204,8 @@ public:
 // One plate appearance.
 class SHORT_BATTING_STATS : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     SHORT_BATTING_STATS() = default;
 
     // Always 26 bytes.
@@ -228,6 +238,8 @@ public:
 // A batter against one pitcher.
 class INDIVIDUAL_BATTING_STATS : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     // Always 7 bytes.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;

@@ -31,6 +31,9 @@ class GAME_OPTIONS;
 
 class SCHEDULED_GAME : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of the table type's dump table (game_id first); a type outside
+    // 0..1 shows an error box. False then, or without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table, int32_t table_type);
     SCHEDULED_GAME() = default;
     ~SCHEDULED_GAME() override = default;
     SCHEDULED_GAME(const SCHEDULED_GAME&) = delete;

@@ -139,6 +139,8 @@ public:
 
 class COACH : public PERSON {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     // Person type coach, the defaults, empty lists and ten fresh random
     // values (ten draws).
     COACH();

@@ -18,6 +18,8 @@
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
+class SQLDB_TABLE;
+
 class DATABASE;
 class ID_CHANGE_MAP;
 class TEAM_HISTORY;
@@ -153,6 +155,10 @@ constexpr int32_t RECENT_JOB_OFFER_DAYS = 90;
 
 class HUMAN_MANAGER : public PERSON {
 public:
+    // The columns of the table type's dump table (human_manager_id first, the history types
+    // then team_id to division_id); a type outside
+    // 0..6 shows an error box. False then, or without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table, int32_t table_type);
     // The defaults; draws the cipher key, then the two random values.
     HUMAN_MANAGER();
     ~HUMAN_MANAGER() override;

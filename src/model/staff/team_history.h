@@ -17,6 +17,8 @@
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
+class SQLDB_TABLE;
+
 // A team's money for one season, in the team's declared order. A season
 // record takes a whole copy at season end; only part of it is stored there.
 struct TEAM_FINANCES {
@@ -77,6 +79,10 @@ class ID_CHANGE_MAP;
 
 class TEAM_HISTORY : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of the table type's dump table (team_id, year, league_id, sub_league_id and
+    // division_id first); a type outside
+    // 0..5 shows an error box. False then, or without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table, int32_t table_type);
     // With a team id that names a team of the current database, the league,
     // sub-league and division come from that team; with 0 (the readers) or
     // an unknown id they stay 0.

@@ -19,6 +19,8 @@
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
+class SQLDB_TABLE;
+
 class FOLDER;
 class LEAGUE;
 class ID_CHANGE_MAP;
@@ -215,6 +217,9 @@ public:
 
 class TEAM : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of the table type's dump table (team_id first); a type outside
+    // 0..11 shows an error box. False then, or without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table, int32_t table_type);
     // The loaders' team: every default, empty names.
     TEAM();
     // name is usually the city. Draws the two seeds.

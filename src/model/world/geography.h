@@ -87,6 +87,8 @@ struct ETHNIC_SHARE {
 
 class GEOGRAPHIC_BASE {
 public:
+    // The columns of "language_data"; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     GEOGRAPHIC_BASE() = default;
     virtual ~GEOGRAPHIC_BASE();
     GEOGRAPHIC_BASE(const GEOGRAPHIC_BASE&) = delete;
@@ -148,6 +150,8 @@ private:
 
 class CONTINENT : public GEOGRAPHIC_BASE, public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     CONTINENT() = default;
     ~CONTINENT() override;
 
@@ -160,6 +164,8 @@ public:
 
 class STATE : public GEOGRAPHIC_BASE, public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     STATE() = default;
     ~STATE() override;
 
@@ -177,6 +183,8 @@ public:
 
 class CITY : public GEOGRAPHIC_BASE, public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     CITY() = default;
     ~CITY() override;
 
@@ -209,6 +217,8 @@ public:
 
 class NATION : public GEOGRAPHIC_BASE, public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     NATION();
     ~NATION() override;
 

@@ -50,6 +50,8 @@ struct PARK_HOME {
 
 class PARK : public DATA_DEVICE_CLIENT {
 public:
+    // The columns of its dump table; false without a table.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE* table);
     PARK();
     PARK(PARK&& other) noexcept;
     PARK& operator=(PARK&& other) noexcept;
