@@ -79,8 +79,25 @@ struct IMAGE_ENTRY {
     std::string name, file;
     int width = 0, height = 0;
     std::string top, bottom;
-    std::string shape;  // "" the whole rectangle, "star" or "half_star" (its left half)
+    // "" the whole rectangle, "star" or "half_star" (its left half),
+    // "up" or "down" (a triangle pointing that way), or "fill_N" (the left
+    // N twentieths, N 1 to 20: the steps of the rating bars).
+    std::string shape;
 };
+
+// N of a "fill_N" shape (1 to 20), else 0.
+int fill_twentieths(const std::string& shape)
+{
+    if (shape.rfind("fill_", 0) != 0 || shape.size() < 6 || shape.size() > 7)
+        return 0;
+    int n = 0;
+    for (size_t i = 5; i < shape.size(); ++i) {
+        if (shape[i] < '0' || shape[i] > '9')
+            return 0;
+        n = n * 10 + (shape[i] - '0');
+    }
+    return n >= 1 && n <= 20 ? n : 0;
+}
 
 struct FONT_ENTRY {
     std::string file, package, package_file;
@@ -188,7 +205,8 @@ bool read_manifest(const char* path, std::vector<SKIN>* skins)
             IMAGE_ENTRY image;
             words >> image.name >> image.file >> image.width >> image.height >> image.top >> image.bottom;
             words >> image.shape;
-            if (!image.shape.empty() && image.shape != "star" && image.shape != "half_star")
+            if (!image.shape.empty() && image.shape != "star" && image.shape != "half_star" &&
+                image.shape != "up" && image.shape != "down" && fill_twentieths(image.shape) == 0)
                 return fail(where + "an unknown picture shape " + image.shape);
             if (image.width <= 0 || image.height <= 0 || image.width > 4096 || image.height > 4096)
                 return fail(where + "a picture size out of range");
@@ -248,13 +266,30 @@ bool inside_star(double px, double py, double w, double h)
     return inside;
 }
 
+// Whether a point lies inside the triangle filling a w x h box, its tip at
+// the top (up) or at the bottom.
+bool inside_triangle(double px, double py, double w, double h, bool up)
+{
+    const double depth = up ? py / h : 1.0 - py / h;  // 0 at the tip, 1 at the base
+    return std::abs(px - w / 2) <= depth * w / 2;
+}
+
 // The share of the pixel the shape covers, from 4 x 4 samples.
 double shape_coverage(const IMAGE_ENTRY& entry, int x, int y)
 {
+    const int twentieths = fill_twentieths(entry.shape);
     int hits = 0;
     for (int sy = 0; sy < 4; ++sy)
         for (int sx = 0; sx < 4; ++sx) {
             const double px = x + (sx + 0.5) / 4, py = y + (sy + 0.5) / 4;
+            if (twentieths > 0) {
+                hits += px <= entry.width * twentieths / 20.0 ? 1 : 0;
+                continue;
+            }
+            if (entry.shape == "up" || entry.shape == "down") {
+                hits += inside_triangle(px, py, entry.width, entry.height, entry.shape == "up") ? 1 : 0;
+                continue;
+            }
             if (entry.shape == "half_star" && px > entry.width / 2.0)
                 continue;
             hits += inside_star(px, py, entry.width, entry.height) ? 1 : 0;

@@ -339,9 +339,7 @@ void EXAMPLE_PAGE::create_page()
         for (int32_t c = 0; c < 2; ++c) {
             if (grid->get_cell_rect(c, 2, &x1, &y1, &x2, &y2))
                 grid->set_cell_object(c, 2,
-                                      new (std::nothrow) RATING_PANEL(clamp16(x1), clamp16(y1), clamp16(x2),
-                                                                      clamp16(y2), c == 0 ? 0 : 150, 100, scale,
-                                                                      true, false));
+                                      new (std::nothrow) RATING_PANEL(c == 0 ? 0 : 150, 100, scale, true, false));
         }
         if (hyper_text) {
             grid->add_text_cell(0, 3, entry, "");

@@ -69,4 +69,49 @@ TEST_F(GridBackground, FittedRowsFillTheHeight)
     EXPECT_EQ(grid->row_height, fitted());
 }
 
+// Each of the four stands on its own background, gives the grid the rows
+// it asks for and stops it 3 pixels above the background's bottom.
+TEST_F(GridBackground, EachHelperTakesItsBackground)
+{
+    using MAKE_ROWS = WM_GRID* (*)(WM_SCREEN_OBJECT*, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t,
+                                   const int16_t*, const WM_STYLE_SET*, const WM_STYLE_SET*);
+    using MAKE_FITTED = WM_GRID* (*)(WM_SCREEN_OBJECT*, int16_t, int16_t, int16_t, int16_t, int16_t,
+                                     const int16_t*, int16_t, const WM_STYLE_SET*, const WM_STYLE_SET*);
+    struct CASE {
+        MAKE_ROWS rows;
+        MAKE_FITTED fitted;
+        const char* background;
+    };
+    const CASE cases[] = {
+        {&create_grid_with_background, nullptr, STYLE_GRID_BACKGROUND},
+        {nullptr, &create_styled_grid_with_background, STYLE_GRID_BACKGROUND},
+        {&create_grid_with_beige_background, nullptr, STYLE_GRID_BEIGE_BACKGROUND},
+        {nullptr, &create_styled_grid_with_beige_background, STYLE_GRID_BEIGE_BACKGROUND},
+    };
+    ASSERT_NE(style(STYLE_GRID_BACKGROUND)->bg_colour, style(STYLE_GRID_BEIGE_BACKGROUND)->bg_colour);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.background);
+        delete parent;
+        parent = new wm_test::BOX(10, 20, 400, 300, 0xFF000000u);
+        grid = c.rows ? c.rows(parent, 5, 6, 154, 205, 18, 2, nullptr, style(STYLE_GRID_BEIGE_FIXED_TOP),
+                               style(STYLE_TABLE_SCROLLBAR))
+                      : c.fitted(parent, 5, 6, 154, 205, 2, nullptr, 8, style(STYLE_GRID_BEIGE_FIXED_TOP),
+                                 style(STYLE_TABLE_SCROLLBAR));
+        ASSERT_NE(grid, nullptr);
+        WM_SCRIPT* back = background();
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->background_colour, style(c.background)->bg_colour);
+        EXPECT_EQ(back->height, 200);
+        EXPECT_EQ(grid->height, 197);
+        EXPECT_EQ(grid->column_count, 2);
+        if (c.rows)
+            EXPECT_EQ(grid->row_height, 18);
+        else
+            EXPECT_EQ(grid->rows_per_page, 8);
+        EXPECT_FALSE(parent->children.contains(grid));
+        delete grid;
+        grid = nullptr;
+    }
+}
+
 }  // namespace

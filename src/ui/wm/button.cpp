@@ -296,6 +296,12 @@ void WM_BUTTON::init_shared(const char* caption)
     text = copy_caption(caption != nullptr ? caption : "");
 }
 
+void WM_BUTTON::set_left_gap(int16_t gap)
+{
+    left_gap = gap;
+    invalidate(this);
+}
+
 void WM_BUTTON::apply_style(const WM_STYLE_SET* style)
 {
     button_flags = button_flags_of(style);

@@ -165,6 +165,8 @@ public:
     // The state images by name from the folder, or the style's preloaded
     // ones; true when both up and down have pixels.
     bool load_state_images(const WM_STYLE_SET* style, const char* image_name, const char* folder);
+    // The caption's distance from the left edge, redrawn.
+    void set_left_gap(int16_t gap);
     void clear_state_images();
     // The state images are drawn only when up and down both have pixels.
     bool has_state_images() const;
