@@ -126,10 +126,11 @@ struct TRIMMING {
         std::vector<PLAYER*> order = pool;
 
         sort_by_scouted(&order, &PLAYER_VALUES::pitching_value_talent);
+        const LEAGUE* main = DATABASE::get_main_league(current_database);
         int32_t starters = 0;
         for (PLAYER* p : order)
             if (starters < targets.starters && p->position == 1 &&
-                starter_grade_in_step(p, league.league_id, false) >= IDEAL_STARTER_GRADE) {
+                starter_grade_in_step(p, league.league_id, false, main) >= IDEAL_STARTER_GRADE) {
                 take(p);
                 ++starters;
             }
