@@ -213,6 +213,13 @@ int32_t LEAGUE::remove_sub_league(int32_t sub_league_index)
         }
     }
     sub_leagues.remove_at(sub_league_index);
+    // A sub-league's rules are found by its number and its clubs carry its
+    // place in the list: the two move together, or the one left after the
+    // first goes would answer for nobody and share its number with the next
+    // one added.
+    for (int32_t s = 0; s < sub_leagues.count; ++s)
+        if (SUB_LEAGUE* rest = get_sub_league(s))
+            rest->id = s;
     if (sub_leagues.count == 1 && current_database) {
         PTRARRAY teams;
         get_teams(&teams, true);

@@ -155,6 +155,34 @@ TEST_F(LeagueStructure, RemovingASubLeagueOrDivisionRemovesItsClubs)
     EXPECT_EQ(stays->deleted, 0);
 }
 
+// Clubs carry their sub-league's place in the list, and the rules of a
+// sub-league are found by its number: after the first of two goes, the one
+// left is first and must answer for its clubs, and a sub-league added
+// later must not share its number.
+TEST_F(LeagueStructure, TheSubLeagueLeftAfterARemovalKeepsItsDesignatedHitter)
+{
+    league->add_sub_league();
+    league->get_sub_league(1)->designated_hitter = 1;
+    TEAM* stays = club_in(league, 1, 0);
+    ASSERT_TRUE(league->sub_league_uses_dh(stays->sub_league_id));
+    league->remove_sub_league(0);
+    ASSERT_EQ(league->sub_leagues.count, 1);
+    EXPECT_EQ(league->get_sub_league(0)->id, 0);
+    EXPECT_EQ(stays->sub_league_id, 0);
+    EXPECT_TRUE(league->sub_league_uses_dh(stays->sub_league_id));
+
+    league->add_sub_league();
+    TEAM* added = club_in(league, 1, 0);
+    EXPECT_EQ(league->get_sub_league(1)->id, 1);
+    EXPECT_FALSE(league->sub_league_uses_dh(added->sub_league_id));
+    EXPECT_TRUE(league->sub_league_uses_dh(stays->sub_league_id));
+
+    // Removing the second leaves the first as it was.
+    league->remove_sub_league(1);
+    EXPECT_EQ(league->get_sub_league(0)->id, 0);
+    EXPECT_TRUE(league->sub_league_uses_dh(stays->sub_league_id));
+}
+
 TEST_F(LeagueStructure, ParkLevelsComeFromTheirOwnDraws)
 {
     const struct {

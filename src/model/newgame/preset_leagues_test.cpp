@@ -15,9 +15,11 @@
 #include "model/league/career_record_book.h"
 #include "model/league/league.h"
 #include "model/newgame/new_game.h"
+#include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/transactions/draft.h"
+#include "model/world/game_options.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
@@ -1021,6 +1023,55 @@ TEST_F(PresetLeagues, AGameOnTheMajorLeaguesPassesTheStartsChecks)
     database->add_human_manager(new HUMAN_MANAGER());
     const char* refusal = validate_new_game(database);
     EXPECT_EQ(refusal, nullptr) << refusal;
+}
+
+// With no schedule file to load, the new game's schedule comes from the
+// generator, which keeps each conference to itself: fifteen clubs make 54
+// rounds of seven three-game series with one club idle, so 2268 games and
+// 150 or 153 per club, not 162 (a schedule file with interleague play is
+// what gives the full season). Each game's designated hitter is its home
+// conference's rule: on in the American, off in the National.
+TEST_F(PresetLeagues, WithoutAScheduleFileEachConferencePlaysItsOwnSeasonWithItsOwnDhRule)
+{
+    create_preset_major_leagues(database);
+    DATABASE* earlier_current = current_database;
+    current_database = database;
+    WORLD* world = database->world;
+    const LEAGUE* majors = league(0);
+    ASSERT_TRUE(world->generate_league_schedule(majors->league_id, majors->rules_schedule_games_per_team,
+                                                majors->start_date, majors->rules_schedule_typical_series,
+                                                majors->rules_schedule_balanced != 0,
+                                                majors->rules_schedule_inter_league != 0, 0, false));
+    std::vector<int32_t> games(31);
+    int32_t total = 0;
+    for (int32_t i = 0; i < world->scheduled_games.count; ++i) {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(i));
+        if (!game || game->deleted || game->game_type != 0)
+            continue;
+        ++total;
+        ++games[size_t(game->home_team)];
+        ++games[size_t(game->away_team)];
+        const TEAM* home = team(game->home_team);
+        EXPECT_EQ(home->sub_league_id, team(game->away_team)->sub_league_id) << "no interleague game";
+        GAME_FACTS facts;
+        facts.league = majors;
+        facts.home_sub_league_id = home->sub_league_id;
+        GAME_OPTIONS options;
+        options.fill(START_IN_BACKGROUND, facts);
+        EXPECT_EQ(options.use_dh, home->sub_league_id == 0 ? 1 : 0) << home->get_team_name(true);
+    }
+    current_database = earlier_current;
+    EXPECT_EQ(total, 2 * 54 * 7 * 3);
+    for (int32_t s = 0; s < 2; ++s) {
+        int32_t with_three_byes = 0;
+        for (int32_t id = 1 + 15 * s; id <= 15 * (s + 1); ++id) {
+            EXPECT_TRUE(games[size_t(id)] == 150 || games[size_t(id)] == 153) << id << ": " << games[size_t(id)];
+            with_three_byes += games[size_t(id)] == 153;
+        }
+        // Three turns of the circle are 45 rounds; in the other nine, nine
+        // clubs sit out a fourth time.
+        EXPECT_EQ(with_three_byes, 15 - 9) << "conference " << s;
+    }
 }
 
 }  // namespace
