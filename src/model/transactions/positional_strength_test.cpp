@@ -100,6 +100,15 @@ TEST_F(PositionalStrength, ShortBullpenCountsItsNonStartersAgain)
     EXPECT_EQ(top->find_best_at_position(0, 13), closer);
 }
 
+TEST_F(PositionalStrength, NoCatcherNoStrengthAtCatcher)
+{
+    member(top, 3, 400);
+    member(top, 6, 300);
+    EXPECT_EQ(top->calc_positional_strength(0, 2), 0.0);
+    EXPECT_EQ(top->find_best_at_position(0, 2), nullptr);
+    EXPECT_EQ(top->calc_positional_strength(0, 3), 400.0);
+}
+
 TEST_F(PositionalStrength, BestCloserFallsBackToTheBestMiddleReliever)
 {
     arm(top, 11, 900);
@@ -145,6 +154,7 @@ TEST_F(PositionalStrength, DisabledPlayersCountWhenDueBackInTime)
         {LEAGUE_STATE_REGULAR_SEASON, 30, true},  {LEAGUE_STATE_REGULAR_SEASON, 31, false},
         {LEAGUE_STATE_SPRING_TRAINING, 15, true}, {LEAGUE_STATE_SPRING_TRAINING, 16, false},
         {LEAGUE_STATE_OFFSEASON, 90, true},       {LEAGUE_STATE_PRESEASON, 91, false},
+        {LEAGUE_STATE_REGULAR_SEASON, 20, true},  {LEAGUE_STATE_SPRING_TRAINING, 20, false},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << c.state << " " << c.days);
