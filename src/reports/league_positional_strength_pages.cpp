@@ -49,6 +49,15 @@ std::string ranking_text(const POSITIONAL_PLACE& place)
 // Every team's strength in every mode at every position, and the places
 // they give, worked out once for the page.
 struct STRENGTHS {
+    explicit STRENGTHS(const LEAGUE& league)
+    {
+        PTRARRAY list;  // the teams are not owned
+        league.get_teams(&list, true);
+        for (int32_t i = 0; i < list.count; ++i)
+            if (auto* team = static_cast<TEAM*>(list.get(i)))
+                teams.push_back(team);
+    }
+
     std::vector<TEAM*> teams;
     std::vector<POSITIONAL_PLACE> places[POSITION_COUNT][MODES];
     std::vector<double> strength[POSITION_COUNT][MODES];
@@ -118,13 +127,16 @@ struct PROGRESS {
     bool opened = false;
 };
 
-// The page's start: head, title, league header and name; null without a
-// league or the templates.
+// The page's start: head, title, league header and name; null (the caches
+// cleared when off) without a league or the templates.
 TEMPLATES_ENGINE* page_start(LEAGUE* league, const char* template_name, const char* title)
 {
     TEMPLATES_ENGINE* start = league ? report_template(template_name) : nullptr;
-    if (!start)
+    if (!start) {
+        if (!gs_startup_settings.cache_templates)
+            clear_templates();
         return nullptr;
+    }
     set_head_bits_token(start);
     fill_league_page_header(start, title, league);
     start->set_token("TITLE", title);
@@ -210,20 +222,12 @@ KELM_STRING make_league_positional_strength_overview_teams(int32_t league_id, bo
     LEAGUE* league = league_of(league_id);
     const char* title = "Positional Strength Overview By Teams";
     TEMPLATES_ENGINE* start = page_start(league, "league_positional_strength_overview_teams_page_start.tpl", title);
-    if (!start) {
-        if (!gs_startup_settings.cache_templates)
-            clear_templates();
+    if (!start)
         return file_name;
-    }
     PIECEWISE_PAGE page(file_name, "make_league_positional_strength_overview_teams");
     if (page.open()) {
         page.add(start);
-        STRENGTHS all;
-        PTRARRAY list;  // the teams are not owned
-        league->get_teams(&list, true);
-        for (int32_t i = 0; i < list.count; ++i)
-            if (auto* team = static_cast<TEAM*>(list.get(i)))
-                all.teams.push_back(team);
+        STRENGTHS all(*league);
         for (int32_t p = 0; p < POSITION_COUNT; ++p)
             all.compute(p);
         std::vector<size_t> order(all.teams.size());
@@ -288,20 +292,12 @@ KELM_STRING make_league_positional_strength_overview_positions(int32_t league_id
     const char* title = "Positional Strength Overview By Positions";
     TEMPLATES_ENGINE* start =
         page_start(league, "league_positional_strength_overview_positions_page_start.tpl", title);
-    if (!start) {
-        if (!gs_startup_settings.cache_templates)
-            clear_templates();
+    if (!start)
         return file_name;
-    }
     PIECEWISE_PAGE page(file_name, "make_league_positional_strength_overview_positions");
     if (page.open()) {
         page.add(start);
-        STRENGTHS all;
-        PTRARRAY list;  // the teams are not owned
-        league->get_teams(&list, true);
-        for (int32_t i = 0; i < list.count; ++i)
-            if (auto* team = static_cast<TEAM*>(list.get(i)))
-                all.teams.push_back(team);
+        STRENGTHS all(*league);
         // By name, A before Z: the order that equal strengths keep.
         std::stable_sort(all.teams.begin(), all.teams.end(), [](const TEAM* a, const TEAM* b) {
             return std::strcmp(a->name.c_str(), b->name.c_str()) < 0;

@@ -92,7 +92,10 @@ TEST(ReportLeague, PositionalStrengthPages)
     page = read_report_page(file);
     EXPECT_EQ(count_in_page(page, "<h3>"), 11u);
     // By positions both level clubs carry it.
-    EXPECT_EQ(count_in_page(page, "<a href=\"#\"></a></td><td>Tied for 5th</td>"), 2u);
+    const size_t catchers = page.find("<h3>Catchers</h3>");
+    ASSERT_NE(catchers, std::string::npos);
+    const std::string section = page.substr(catchers, page.find("<h3>", catchers + 1) - catchers);
+    EXPECT_EQ(count_in_page(section, "<a href=\"#\"></a></td><td>Tied for 5th</td><td><a href="), 2u);
 
     const int result = run_with_file_size_limit(64, [&] {
         bool whole = true;

@@ -7,6 +7,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/person_order.h"
+#include "model/player/player_comparators.h"
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
 #include "model/season/league_farm_rankings.h"
@@ -16,6 +17,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
+#include "platform/list_order.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
 #include "platform/startup_settings.h"
@@ -95,6 +97,19 @@ void clear_caches_when_off()
 {
     if (!gs_startup_settings.cache_templates)
         clear_templates();
+}
+
+// A page of two player tables started with its line templates; null (the
+// caches cleared when off) without league or templates.
+TEMPLATES_ENGINE* start_table_page(LEAGUE* league, const char* page_template, const char* title,
+                                   const char* batters, const char* pitchers, TABLE_LINES* tables)
+{
+    TEMPLATES_ENGINE* page = start_page(league, page_template, title);
+    *tables = table_lines(page, batters, pitchers);
+    if (tables->batters && tables->pitchers)
+        return page;
+    clear_caches_when_off();
+    return nullptr;
 }
 
 void set_common_player_tokens(TEMPLATES_ENGINE* line, PLAYER* p, const char* rank)
@@ -182,13 +197,6 @@ KELM_STRING league_file_name(int32_t league_id, const char* tail)
     return KELM_STRING(("league_" + std::to_string(league_id) + tail).c_str());
 }
 
-int compare_stored_prospect_rank(const void* a, const void* b, void*)
-{
-    const uint16_t ra = static_cast<const PLAYER*>(a)->prospect_rank;
-    const uint16_t rb = static_cast<const PLAYER*>(b)->prospect_rank;
-    return ra < rb ? -1 : (ra > rb ? 1 : 0);
-}
-
 // The players of the league's teams (and its free agents who last played
 // there) of one kind, ranked by current value.
 void build_top_players(PTRARRAY* list, const LEAGUE& league, bool pitchers)
@@ -234,7 +242,7 @@ void build_league_prospect_list(PTRARRAY* list, int32_t league_id)
     if (dynamic)
         rank_prospects(list, league->season_year, 0);
     else
-        list->sort(compare_stored_prospect_rank);
+        sort_list(list, compare_players_by_prospect_rank, 1);  // lowest place first
 }
 
 KELM_STRING make_league_top_prospects_page(int32_t league_id, bool* written)
@@ -243,12 +251,11 @@ KELM_STRING make_league_top_prospects_page(int32_t league_id, bool* written)
         *written = false;
     const KELM_STRING file_name = league_file_name(league_id, "_top_prospects.html");
     LEAGUE* league = league_of(league_id);
-    TEMPLATES_ENGINE* page = start_page(league, "league_top_100_prospects.tpl", "Annual Top 100 Prospects");
-    TABLE_LINES tables = table_lines(page, "league_top_100_prospects_batters_line.tpl", "league_top_100_prospects_pitchers_line.tpl");
-    if (!tables.batters || !tables.pitchers) {
-        clear_caches_when_off();
+    TABLE_LINES tables;
+    TEMPLATES_ENGINE* page = start_table_page(league, "league_top_100_prospects.tpl", "Annual Top 100 Prospects", "league_top_100_prospects_batters_line.tpl",
+                                              "league_top_100_prospects_pitchers_line.tpl", &tables);
+    if (!page)
         return file_name;
-    }
     PTRARRAY list;  // the players are not owned
     build_league_prospect_list(&list, league_id);
     const int32_t shown = std::min(list.count, LISTED_PROSPECTS);
@@ -345,12 +352,11 @@ KELM_STRING make_league_top_players_page(int32_t league_id, bool* written)
         *written = false;
     const KELM_STRING file_name = league_file_name(league_id, "_top_players_page.html");
     LEAGUE* league = league_of(league_id);
-    TEMPLATES_ENGINE* page = start_page(league, "league_top_players.tpl", "BREKKA Top 20 Players");
-    TABLE_LINES tables = table_lines(page, "league_top_players_batters_line.tpl", "league_top_players_pitchers_line.tpl");
-    if (!tables.batters || !tables.pitchers) {
-        clear_caches_when_off();
+    TABLE_LINES tables;
+    TEMPLATES_ENGINE* page = start_table_page(league, "league_top_players.tpl", "BREKKA Top 20 Players", "league_top_players_batters_line.tpl",
+                                              "league_top_players_pitchers_line.tpl", &tables);
+    if (!page)
         return file_name;
-    }
     PTRARRAY list;  // the players are not owned
     for (bool pitchers : {false, true}) {
         build_top_players(&list, *league, pitchers);
@@ -371,12 +377,11 @@ KELM_STRING make_league_trading_block_page(int32_t league_id, bool* written)
         *written = false;
     const KELM_STRING file_name = league_file_name(league_id, "_trading_block.html");
     LEAGUE* league = league_of(league_id);
-    TEMPLATES_ENGINE* page = start_page(league, "league_trading_block.tpl", "Trading Block");
-    TABLE_LINES tables = table_lines(page, "league_trading_block_batters_line.tpl", "league_trading_block_pitchers_line.tpl");
-    if (!tables.batters || !tables.pitchers) {
-        clear_caches_when_off();
+    TABLE_LINES tables;
+    TEMPLATES_ENGINE* page = start_table_page(league, "league_trading_block.tpl", "Trading Block", "league_trading_block_batters_line.tpl",
+                                              "league_trading_block_pitchers_line.tpl", &tables);
+    if (!page)
         return file_name;
-    }
     std::vector<PLAYER*> players;
     for (int32_t i = 0; i < current_database->players.count; ++i) {
         auto* p = static_cast<PLAYER*>(current_database->players.get(i));
@@ -404,12 +409,11 @@ KELM_STRING make_league_waiver_wire_block_page(int32_t league_id, bool* written)
         *written = false;
     const KELM_STRING file_name = league_file_name(league_id, "_waiver_wire_block.html");
     LEAGUE* league = league_of(league_id);
-    TEMPLATES_ENGINE* page = start_page(league, "league_waiver_wire_block.tpl", "Waiver Wire");
-    TABLE_LINES tables = table_lines(page, "league_waiver_wire_block_batters_line.tpl", "league_waiver_wire_block_pitchers_line.tpl");
-    if (!tables.batters || !tables.pitchers) {
-        clear_caches_when_off();
+    TABLE_LINES tables;
+    TEMPLATES_ENGINE* page = start_table_page(league, "league_waiver_wire_block.tpl", "Waiver Wire", "league_waiver_wire_block_batters_line.tpl",
+                                              "league_waiver_wire_block_pitchers_line.tpl", &tables);
+    if (!page)
         return file_name;
-    }
     KELM_STRING title_upper("Waiver Wire");
     title_upper.to_upper();
     page->set_token("TITLE_UPPER", title_upper.c_str());

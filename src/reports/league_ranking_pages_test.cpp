@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -134,8 +135,29 @@ TEST_F(RankingPages, TopSystemsScoreThePlacesAndShowFive)
     ASSERT_TRUE(written);
     EXPECT_TRUE(check_report_page(file(name)));
     const std::string page = read_report_page(file(name));
-    // Every club has more than five of the hundred: five are shown each.
-    EXPECT_EQ(count_in_page(page, "<a href=\"../players/player_"), size_t(5 * SMALL_REPORT_LEAGUE::TEAMS));
+    // Each club shows its first five of the hundred (fewer when it has
+    // fewer), in list order.
+    PTRARRAY list;
+    build_league_prospect_list(&list, 1);
+    std::map<int32_t, std::vector<int32_t>> shown;
+    for (int32_t j = 0; j < list.count && j < 100; ++j) {
+        const auto* p = static_cast<const PLAYER*>(list.get(j));
+        if (shown[p->organization_id].size() < 5)
+            shown[p->organization_id].push_back(p->id);
+    }
+    size_t items = 0;
+    for (const auto& [team, ids] : shown) {
+        items += ids.size();
+        EXPECT_GT(ids.size(), 0u);
+        size_t last = 0;
+        for (int32_t id : ids) {
+            const size_t at = page.find("player_" + std::to_string(id) + ".html\"");
+            ASSERT_NE(at, std::string::npos) << id;
+            EXPECT_GT(at, last) << "in list order";
+            last = at;
+        }
+    }
+    EXPECT_EQ(count_in_page(page, "<a href=\"../players/player_"), items);
     EXPECT_EQ(count_in_page(page, "<tr class=\""), size_t(SMALL_REPORT_LEAGUE::TEAMS));
     EXPECT_NE(page.find("<td>1st</td>"), std::string::npos);
     EXPECT_NE(page.find("(1st)"), std::string::npos);

@@ -37,13 +37,6 @@ const LEAGUE* league_of(int32_t league_id)
     return current_database ? current_database->get_league(league_id) : nullptr;
 }
 
-int compare_stored_rank(const void* a, const void* b, void*)
-{
-    uint16_t ra = static_cast<const PLAYER*>(a)->prospect_rank;
-    uint16_t rb = static_cast<const PLAYER*>(b)->prospect_rank;
-    return ra < rb ? -1 : (ra > rb ? 1 : 0);
-}
-
 int compare_scores(const void* a, const void* b, void*)
 {
     int64_t ka = static_cast<const TEAM*>(a)->playoff_sort_key;
@@ -257,7 +250,7 @@ int32_t LEAGUE::get_farm_system_rank(int32_t team_id)
         pool.add(player);
     }
     if (annually)
-        pool.sort(compare_stored_rank);
+        sort_list(&pool, compare_players_by_prospect_rank, 1);  // lowest place first
     else
         ::rank_prospects(&pool, season_year, 0);
 
