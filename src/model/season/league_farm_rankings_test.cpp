@@ -6,6 +6,7 @@
 
 #include "model/league/sub_league_list.h"
 #include "model/season/league_farm_rankings.h"
+#include "model/season/player_rankings.h"
 #include "model/team/team_test_world.h"
 #include "platform/ptrarray.h"
 #include "platform/txt_file_cache.h"
@@ -271,6 +272,30 @@ TEST_F(LeagueProspects, EqualValueAndLevelOrderedByTalentThenHigherId)
     EXPECT_EQ(list.get(1), talented);
     EXPECT_EQ(list.get(2), high_id);
     EXPECT_EQ(list.get(3), low);
+}
+
+TEST_F(LeagueProspects, RankPlayersKindZeroValuesPitchersByOverallValue)
+{
+    PLAYER* pitcher = add_player();
+    pitcher->position = 1;
+    pitcher->values.overall_value = 300;
+    pitcher->values.pitching_value = 900;
+    PLAYER* batter = add_player();
+    batter->position = 6;
+    batter->values.overall_value = 400;
+    batter->values.pitching_value = 10;
+    PTRARRAY list;
+    list.add(pitcher);
+    list.add(batter);
+    rank_players(&list, 2020, 0);
+    EXPECT_EQ(pitcher->rank_value, 300);
+    EXPECT_EQ(list.get(0), batter);
+    rank_players(&list, 2020, 12);
+    EXPECT_EQ(pitcher->rank_value, 900);
+    EXPECT_EQ(list.get(0), pitcher);
+    PTRARRAY empty;
+    rank_players(&empty, 2020, 0);
+    EXPECT_EQ(empty.count, 0);
 }
 
 }  // namespace
