@@ -30,7 +30,11 @@
 #include "model/world/world.h"
 #include "platform/startup_settings.h"
 #include "model/player/stat_records.h"
+#include "generated_organisations.h"
+#include "model/season/league_farm_rankings.h"
+#include "platform/ptrarray.h"
 #include "reports/box_score_page.h"
+#include "reports/league_positional_strength_pages.h"
 #include "reports/player/player_report_page.h"
 #include "reports/league_stats_page.h"
 #include "reports/team/team_home_page.h"
@@ -661,3 +665,71 @@ void BM_league_stats_page_30_teams(benchmark::State& state)
     }
 }
 BENCHMARK(BM_league_stats_page_30_teams)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// ---- Rankings: 30 organisations of a top club and four affiliates, 200
+// players each (6,000), the world on a day of the 2014 regular season.
+struct RANKING_WORLD {
+    static constexpr int ORGANISATIONS = 30;
+    static constexpr int AFFILIATES = 4;
+    DATABASE* database = nullptr;
+    TEAM* tops[ORGANISATIONS] = {};
+
+    explicit RANKING_WORLD(const std::filesystem::path& folder)
+    {
+        database = make_benchmark_database("RankingBench.lg");
+        for (int level = 1; level <= 1 + AFFILIATES; ++level)
+            add_benchmark_league(database, level)->rotation_size = 5;
+        add_benchmark_names(database, 5021);
+        add_generated_organisations(database, tops, ORGANISATIONS, AFFILIATES, 40, 40);
+        for (int32_t i = 0; i < database->players.count; ++i) {
+            auto* p = static_cast<PLAYER*>(database->players.get(i));
+            p->age = int16_t(18 + i % 12);
+            p->date_of_birth.set_date(3, 2014 - p->age, 5);
+        }
+        database->html_leagues_folder = new FOLDER;
+        database->html_leagues_folder->set_path_if_exists(folder.c_str());
+    }
+    ~RANKING_WORLD()
+    {
+        current_database = nullptr;
+        delete database;
+    }
+};
+
+void BM_rank_prospects_6000_players(benchmark::State& state)
+{
+    RANKING_WORLD ranking(bench_folder());
+    PTRARRAY all;  // the players are not owned
+    for (int32_t i = 0; i < ranking.database->players.count; ++i)
+        all.add(ranking.database->players.get(i));
+    PTRARRAY list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.remove_all();
+        for (int32_t i = 0; i < all.count; ++i)
+            list.add(all.get(i));
+        state.ResumeTiming();
+        rank_prospects(&list, 2014, 0);
+    }
+    state.counters["prospects"] = double(list.count);
+}
+BENCHMARK(BM_rank_prospects_6000_players)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_positional_strength_pages_30_teams(benchmark::State& state)
+{
+    const INSTALLED_TEMPLATES installed(state, "league_positional_strength_overview_teams_line.tpl");
+    if (!installed.ready)
+        return;
+    {
+        RANKING_WORLD ranking(installed.folder);
+        bool teams = false, positions = false;
+        for (auto _ : state) {
+            make_league_positional_strength_overview_teams(1, &teams);
+            make_league_positional_strength_overview_positions(1, &positions);
+        }
+        if (!teams || !positions)
+            state.SkipWithError("the positional strength pages could not be written");
+        clear_templates();
+    }
+}
+BENCHMARK(BM_positional_strength_pages_30_teams)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -8,10 +8,15 @@
 #include "model/league/league.h"
 #include "model/mail/award_news.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/season/league_farm_rankings.h"
+#include "model/season/player_rankings.h"
+#include "model/staff/scouted_ratings.h"
+#include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
+#include "platform/list_order.h"
 #include "platform/ptrarray.h"
 
 namespace {
@@ -32,24 +37,6 @@ const LEAGUE* league_of(int32_t league_id)
     return current_database ? current_database->get_league(league_id) : nullptr;
 }
 
-int compare_prospects(const void* a, const void* b, void*)
-{
-    const auto* pa = static_cast<const PLAYER*>(a);
-    const auto* pb = static_cast<const PLAYER*>(b);
-    if (pa->values.talent_value != pb->values.talent_value)
-        return pa->values.talent_value > pb->values.talent_value ? -1 : 1;
-    if (pa->values.overall_value != pb->values.overall_value)
-        return pa->values.overall_value > pb->values.overall_value ? -1 : 1;
-    return pa->id < pb->id ? -1 : (pa->id > pb->id ? 1 : 0);
-}
-
-int compare_stored_rank(const void* a, const void* b, void*)
-{
-    uint16_t ra = static_cast<const PLAYER*>(a)->prospect_rank;
-    uint16_t rb = static_cast<const PLAYER*>(b)->prospect_rank;
-    return ra < rb ? -1 : (ra > rb ? 1 : 0);
-}
-
 int compare_scores(const void* a, const void* b, void*)
 {
     int64_t ka = static_cast<const TEAM*>(a)->playoff_sort_key;
@@ -67,22 +54,124 @@ bool is_prospect(const PLAYER& player, int32_t year)
            && player.mlb_service_days < PROSPECT_SERVICE_DAYS;
 }
 
-// Until scouting reports carry a prospect value, prospects are ordered by
-// talent, then by today's value, then by id; the rank value is the talent
-// of the kind asked for (a pitcher's for kind 12 and up, or for a pitcher
-// under kind 0).
-void rank_prospects(PTRARRAY* list, int32_t, int32_t kind)
+namespace {
+
+constexpr int32_t PITCHER_KINDS = 12;
+constexpr int32_t STARTER_GRADE = 3;
+
+// His own league or its parent; the main league when neither is known.
+LEAGUE* reference_league(const PLAYER& player, bool* found)
+{
+    LEAGUE* league = current_database ? current_database->get_league(player.league_id) : nullptr;
+    if (league && league->parent_league_id > 0)
+        league = current_database->get_league(league->parent_league_id);
+    *found = league != nullptr;
+    if (!league && current_database)
+        league = DATABASE::get_main_league(current_database);
+    return league;
+}
+
+}  // namespace
+
+double international_complex_factor(const PLAYER& player, const CALENDAR_DATE& today)
+{
+    if (!current_database || player.organization_id <= 0 || player.organization_id > current_database->teams.count)
+        return 1.0;
+    const TEAM* team = current_database->get_team(player.organization_id);
+    if (!team || !team->is_in_international_complex(player.id))
+        return 1.0;
+    int32_t days = today.get_day_of_year() - player.date_of_birth.get_day_of_year();
+    if (days < 0)
+        days += 365;
+    const double age = player.age + days / 365.0;
+    double factor = 1.0;
+    if (age < 20.0)
+        factor = 1.0 - (20.0 - age) * 0.05;
+    return factor * 0.9;
+}
+
+bool no_longer_prospect(const PLAYER& player, int32_t today_year)
+{
+    if (player.mlb_service_days >= PROSPECT_SERVICE_DAYS)
+        return true;
+    const CALENDAR_DATE& birth = player.date_of_birth;
+    if (!birth.is_set() || today_year == 0)
+        return false;
+    int32_t age = today_year - birth.year;
+    if (birth.month > 1 || birth.day > 1)
+        --age;
+    return age >= PROSPECT_AGE_LIMIT;
+}
+
+double adjusted_prospect_value(double base, bool relief, double performance)
+{
+    if (relief)
+        base *= 0.8;
+    return base + performance / 100.0 * base;
+}
+
+void scale_prospect_values(PTRARRAY* list, int32_t teams)
 {
     if (!list)
         return;
+    sort_list(list, compare_players_by_rank_value, 0);
+    // The leading group of each kind averages 1000 afterwards.
+    const int32_t cap[2] = {rank_rounded(teams / 25.0 * 13), rank_rounded(teams / 25.0 * 12)};
+    int64_t sum[2] = {0, 0};
+    int32_t taken[2] = {0, 0};
+    for (int32_t i = 0; i < list->count; ++i) {
+        const auto* p = static_cast<const PLAYER*>(list->get(i));
+        const int k = p->position == 1 ? 1 : 0;
+        if (taken[k] < cap[k]) {
+            sum[k] += p->rank_value;
+            ++taken[k];
+        }
+    }
     for (int32_t i = 0; i < list->count; ++i) {
         auto* p = static_cast<PLAYER*>(list->get(i));
-        if (!p)
-            continue;
-        const bool pitching = kind >= 12 || (kind == 0 && p->position == 1);
-        p->rank_value = pitching ? p->values.pitching_value_talent : p->values.talent_value;
+        const int k = p->position == 1 ? 1 : 0;
+        const double mean = taken[k] > 0 ? static_cast<double>(sum[k]) / taken[k] : 0.0;
+        p->rank_value = mean != 0.0 ? rank_rounded(p->rank_value * 1000.0 / mean) : 0;
     }
-    list->sort(compare_prospects);
+    sort_list(list, compare_players_by_rank_value, 0);
+}
+
+void rank_prospects(PTRARRAY* list, int32_t year, int32_t kind)
+{
+    if (!list)
+        return;
+    CALENDAR_DATE today;
+    if (current_database && current_database->world)
+        today = current_database->world->current_date;
+    LEAGUE* last_league = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+    for (int32_t i = 0; i < list->count;) {
+        auto* p = static_cast<PLAYER*>(list->get(i));
+        if (!p) {
+            list->remove_at(i);
+            continue;
+        }
+        load_scouted_ratings(p->id, SCOUT_ID_AGENCY);
+        p->calc_values(nullptr, &p->scouted_values, true);
+        const bool pitching = kind >= PITCHER_KINDS || (kind == 0 && p->position == 1);
+        const double base = pitching ? p->scouted_values.pitching_value_talent : p->scouted_values.talent_value;
+        p->rank_level = p->get_main_level_in_year(year);
+        bool found = false;
+        LEAGUE* league = reference_league(*p, &found);
+        if (found && p->rank_level > 8)
+            p->rank_level = league->league_level;
+        if (league)
+            last_league = league;
+        // Graded as a starter by his talent against the main league.
+        const bool relief = p->position == 1 && p->rate_as_starting_pitcher(0, true) < STARTER_GRADE;
+        double value = adjusted_prospect_value(base, relief, season_performance_term(*p, year, 1, 6));
+        value *= international_complex_factor(*p, today);
+        p->rank_value = rank_rounded(value);
+        if (no_longer_prospect(*p, today.year))
+            list->remove_at(i);
+        else
+            ++i;
+    }
+    scale_prospect_values(list, last_league ? last_league->count_teams(-1) : 0);
 }
 
 int32_t farm_system_points(int32_t place)
@@ -161,7 +250,7 @@ int32_t LEAGUE::get_farm_system_rank(int32_t team_id)
         pool.add(player);
     }
     if (annually)
-        pool.sort(compare_stored_rank);
+        sort_list(&pool, compare_players_by_prospect_rank, 1);  // lowest place first
     else
         ::rank_prospects(&pool, season_year, 0);
 

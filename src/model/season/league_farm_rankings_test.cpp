@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "model/league/sub_league_list.h"
 #include "model/season/league_farm_rankings.h"
+#include "model/season/player_rankings.h"
 #include "model/team/team_test_world.h"
+#include "platform/ptrarray.h"
 #include "platform/txt_file_cache.h"
 
 namespace {
@@ -152,6 +155,147 @@ TEST_F(LeagueProspects, FarmSystemRankFollowsThePoints)
     database->world->settings.top_prospect_list_mode = 1;
     EXPECT_EQ(league->get_farm_system_rank(team->team_id), 2);
     EXPECT_EQ(team->playoff_sort_key, 116);
+}
+
+TEST_F(LeagueProspects, RankProspectsRemovesThoseNoLongerProspects)
+{
+    struct Case {
+        int month, year, day;  // 0: unknown
+        int16_t service_days;
+        bool removed;
+    };
+    // Today's year is 2020.
+    const Case cases[] = {{1, 1994, 2, 0, false},  {1, 1994, 1, 0, true},   {6, 1994, 1, 0, false},
+                          {12, 1993, 31, 0, true}, {6, 2000, 1, 44, false}, {6, 2000, 1, 45, true},
+                          {6, 1980, 0, 44, false}, {0, 0, 0, 45, true}};
+    for (const Case& c : cases) {
+        PLAYER player;
+        player.date_of_birth.set_date(c.month, c.year, c.day);
+        player.mlb_service_days = c.service_days;
+        EXPECT_EQ(no_longer_prospect(player, 2020), c.removed) << c.month << "/" << c.day << "/" << c.year << " "
+                                                              << c.service_days;
+    }
+    PTRARRAY empty;
+    rank_prospects(&empty, 2020, 0);
+    EXPECT_EQ(empty.count, 0);
+}
+
+TEST_F(LeagueProspects, RankProspectsFactorsOfRoleAgeAndPerformance)
+{
+    EXPECT_DOUBLE_EQ(adjusted_prospect_value(100, true, 0), 80.0) << "a reliever";
+    EXPECT_DOUBLE_EQ(adjusted_prospect_value(100, false, 0), 100.0);
+    EXPECT_LT(adjusted_prospect_value(100, false, -150), 0.0);
+    EXPECT_DOUBLE_EQ(adjusted_prospect_value(100, false, -150), -50.0);
+
+    CALENDAR_DATE today;
+    today.set_date(1, 2020, 1);
+    PLAYER* young = add_young_player(1, team, 2002, 50);
+    young->date_of_birth.set_date(7, 2002, 2);  // 183 days before today's day of the year
+    young->age = 17;
+    EXPECT_DOUBLE_EQ(international_complex_factor(*young, today), 1.0) << "not in the complex";
+    team->rosters[ROSTER_INTERNATIONAL][0] = young->id;
+    EXPECT_NEAR(international_complex_factor(*young, today), (1 - (20 - (17 + 183 / 365.0)) * 0.05) * 0.9, 1e-12);
+    young->date_of_birth.set_date(1, 2002, 1);
+    young->age = 17;
+    today.set_date(7, 2020, 2);  // half a year on: 17.5
+    EXPECT_NEAR(international_complex_factor(*young, today), 0.7875, 0.0013);
+    young->age = 21;
+    EXPECT_DOUBLE_EQ(international_complex_factor(*young, today), 0.9);
+}
+
+TEST_F(LeagueProspects, ScalingMakesTheLeadingGroupsMeanAThousand)
+{
+    PTRARRAY list;
+    std::vector<PLAYER*> pitchers, batters;
+    for (int i = 0; i < 20; ++i) {
+        PLAYER* p = add_player();
+        p->position = 1;
+        p->rank_value = 100 + i;  // leading 14: 106..119, mean 112.5
+        pitchers.push_back(p);
+        list.add(p);
+        PLAYER* b = add_player();
+        b->position = 6;
+        b->rank_value = 200 + 2 * i;  // leading 16: 208..238, mean 223
+        batters.push_back(b);
+        list.add(b);
+    }
+    PLAYER* at_mean = add_player();
+    at_mean->position = 1;
+    at_mean->rank_value = 0;
+    scale_prospect_values(&list, 30);
+    EXPECT_EQ(batters[19]->rank_value, int32_t(std::lround(238 * 1000.0 / 223)));
+    EXPECT_EQ(pitchers[19]->rank_value, int32_t(std::lround(119 * 1000.0 / 112.5)));
+    EXPECT_EQ(batters[3]->rank_value, int32_t(std::lround(206 * 1000.0 / 223))) << "outside the group, scaled";
+    // A pitcher at the pitchers' mean: the leading 14 are 110 x 6, 100 x 2
+    // and 90 x 6; a 15th at 50 is not among them.
+    PTRARRAY even;
+    for (int i = 0; i < 14; ++i) {
+        PLAYER* p = add_player();
+        p->position = 1;
+        p->rank_value = i < 6 ? 110 : (i < 12 ? 90 : (i == 12 ? 100 : 50));
+        even.add(p);
+    }
+    at_mean->rank_value = 100;
+    even.add(at_mean);
+    scale_prospect_values(&even, 30);
+    EXPECT_EQ(at_mean->rank_value, 1000);
+    // One team: no pitcher in the group, every pitcher 0.
+    PTRARRAY small;
+    PLAYER* lone = add_player();
+    lone->position = 1;
+    lone->rank_value = 300;
+    small.add(lone);
+    scale_prospect_values(&small, 1);
+    EXPECT_EQ(lone->rank_value, 0);
+}
+
+TEST_F(LeagueProspects, EqualValueAndLevelOrderedByTalentThenHigherId)
+{
+    PTRARRAY list;
+    PLAYER* low = add_player();
+    PLAYER* high_id = add_player();
+    PLAYER* talented = add_player();
+    PLAYER* better = add_player();
+    for (PLAYER* p : {low, high_id, talented, better}) {
+        p->position = 6;
+        p->rank_value = 50;
+        p->rank_level = 3;
+        p->values.talent_value = 40;
+        list.add(p);
+    }
+    talented->values.talent_value = 60;
+    better->rank_value = 51;
+    better->rank_level = 1;
+    scale_prospect_values(&list, 25);
+    ASSERT_EQ(list.count, 4);
+    EXPECT_EQ(list.get(0), better);
+    EXPECT_EQ(list.get(1), talented);
+    EXPECT_EQ(list.get(2), high_id);
+    EXPECT_EQ(list.get(3), low);
+}
+
+TEST_F(LeagueProspects, RankPlayersKindZeroValuesPitchersByOverallValue)
+{
+    PLAYER* pitcher = add_player();
+    pitcher->position = 1;
+    pitcher->values.overall_value = 300;
+    pitcher->values.pitching_value = 900;
+    PLAYER* batter = add_player();
+    batter->position = 6;
+    batter->values.overall_value = 400;
+    batter->values.pitching_value = 10;
+    PTRARRAY list;
+    list.add(pitcher);
+    list.add(batter);
+    rank_players(&list, 2020, 0);
+    EXPECT_EQ(pitcher->rank_value, 300);
+    EXPECT_EQ(list.get(0), batter);
+    rank_players(&list, 2020, 12);
+    EXPECT_EQ(pitcher->rank_value, 900);
+    EXPECT_EQ(list.get(0), pitcher);
+    PTRARRAY empty;
+    rank_players(&empty, 2020, 0);
+    EXPECT_EQ(empty.count, 0);
 }
 
 }  // namespace

@@ -1218,6 +1218,7 @@ public:
     // set with the power-rankings page.
     double power_points = 0.0;
     KELM_STRING power_tendency{" "};
+    uint16_t power_rank_last_week = 0;  // the place of the last stored run; 0 none
 
     uint8_t team_focus = 0;  // 0 Neutral, 1 Win Now, 2 Rebuilding
     uint8_t focus_set_this_season = 0;

@@ -39,6 +39,31 @@ protected:
         }
         return p;
     }
+
+    // The prospect values of the first n players of the farm's list at the
+    // position, as the strength just left them there, and how many the
+    // list holds at that position.
+    double farm_sum(int32_t n, int32_t code) const
+    {
+        double sum = 0;
+        for (int32_t i = 0, taken = 0; i < top->player_list.count && taken < n; ++i) {
+            const auto* p = static_cast<const PLAYER*>(top->player_list.get(i));
+            if (code == 11 ? p->position == 1 && p->role == 11 : p->position == code) {
+                sum += p->rank_value;
+                ++taken;
+            }
+        }
+        return sum;
+    }
+    int32_t farm_count(int32_t code) const
+    {
+        int32_t n = 0;
+        for (int32_t i = 0; i < top->player_list.count; ++i) {
+            const auto* p = static_cast<const PLAYER*>(top->player_list.get(i));
+            n += code == 11 ? p->position == 1 && p->role == 11 : p->position == code;
+        }
+        return n;
+    }
 };
 
 TEST_F(PositionalStrength, RotationSumsItsBestStartersAndNeedsEnoughOfThem)
@@ -53,8 +78,11 @@ TEST_F(PositionalStrength, RotationSumsItsBestStartersAndNeedsEnoughOfThem)
     arm(top, 11, 200, 24);
     arm(top, 11, 100, 24);
     EXPECT_EQ(top->calc_positional_strength(0, 11), 500 + 400 + 300 + 200);
-    // The farm's view counts one more: the five young starters.
-    EXPECT_EQ(top->calc_positional_strength(1, 11), 500 + 400 + 300 + 200 + 100);
+    // The farm's view counts one more: the five young starters, each at the
+    // prospect value the agency's view gives him.
+    const double farm = top->calc_positional_strength(1, 11);
+    EXPECT_EQ(farm, farm_sum(5, 11));
+    EXPECT_EQ(farm_count(11), 5);
     EXPECT_EQ(top->find_best_at_position(0, 11), starters[0]);
 }
 
@@ -70,6 +98,15 @@ TEST_F(PositionalStrength, ShortBullpenCountsItsNonStartersAgain)
     EXPECT_EQ(top->calc_positional_strength(0, 12), 300 + 200 + 100 + 300 + 250);
     EXPECT_EQ(top->calc_positional_strength(0, 13), 250);
     EXPECT_EQ(top->find_best_at_position(0, 13), closer);
+}
+
+TEST_F(PositionalStrength, NoCatcherNoStrengthAtCatcher)
+{
+    member(top, 3, 400);
+    member(top, 6, 300);
+    EXPECT_EQ(top->calc_positional_strength(0, 2), 0.0);
+    EXPECT_EQ(top->find_best_at_position(0, 2), nullptr);
+    EXPECT_EQ(top->calc_positional_strength(0, 3), 400.0);
 }
 
 TEST_F(PositionalStrength, BestCloserFallsBackToTheBestMiddleReliever)
@@ -88,14 +125,17 @@ TEST_F(PositionalStrength, CombinedStrengthAddsHalfTheFarm)
     member(affiliate, 2, 40, 22);
     member(affiliate, 2, 20, 21);
     EXPECT_EQ(top->calc_positional_strength(0, 2), 100.0);
-    EXPECT_EQ(top->calc_positional_strength(1, 2), 60.0);
-    EXPECT_EQ(top->calc_positional_strength(2, 2), 130.0);
+    const double farm = top->calc_positional_strength(1, 2);
+    EXPECT_EQ(farm, farm_sum(2, 2));
+    EXPECT_EQ(top->calc_positional_strength(2, 2), 100.0 + farm / 2);
 
     // Older players of the affiliates still count for the farm's strength
     // but never lead its prospects; older players of the club never count.
     PLAYER* older_down = member(affiliate, 2, 500, 27);
     member(top, 2, 700, 27, false);
-    EXPECT_EQ(top->calc_positional_strength(1, 2), 540.0);
+    const double with_older = top->calc_positional_strength(1, 2);
+    EXPECT_EQ(with_older, farm_sum(2, 2));
+    EXPECT_EQ(farm_count(2), 3) << "the club's older catchers are left out";
     const PLAYER* best = top->find_best_at_position(1, 2);
     ASSERT_NE(best, nullptr);
     EXPECT_NE(best, older_down);
@@ -114,6 +154,7 @@ TEST_F(PositionalStrength, DisabledPlayersCountWhenDueBackInTime)
         {LEAGUE_STATE_REGULAR_SEASON, 30, true},  {LEAGUE_STATE_REGULAR_SEASON, 31, false},
         {LEAGUE_STATE_SPRING_TRAINING, 15, true}, {LEAGUE_STATE_SPRING_TRAINING, 16, false},
         {LEAGUE_STATE_OFFSEASON, 90, true},       {LEAGUE_STATE_PRESEASON, 91, false},
+        {LEAGUE_STATE_REGULAR_SEASON, 20, true},  {LEAGUE_STATE_SPRING_TRAINING, 20, false},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << c.state << " " << c.days);

@@ -470,7 +470,7 @@ void WORLD::do_weekly_rankings()
         observe_world_step("LEAGUE::calculate_league_values", league->league_id);
         league->calculate_league_values();
         if (periodic_services.make_league_team_power_rankings_page != nullptr)
-            periodic_services.make_league_team_power_rankings_page(league->league_id, false);
+            periodic_services.make_league_team_power_rankings_page(league->league_id, true);
         observe_world_step("send_power_rankings_news", league->league_id);
         send_power_rankings_news(league);
     }

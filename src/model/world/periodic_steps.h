@@ -6,7 +6,8 @@
 #include <cstdint>
 
 struct PERIODIC_STEP_SERVICES {
-    // Writes the league's team power rankings page.
+    // Writes the league's team power rankings page; flag set: the places
+    // become last week's places of the next run.
     void (*make_league_team_power_rankings_page)(int32_t league_id, bool flag) = nullptr;
     // Updates or generates the pictures of all players.
     void (*generate_player_pictures)() = nullptr;

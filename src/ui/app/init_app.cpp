@@ -10,6 +10,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "model/world/periodic_steps.h"
 #include "model/world/real_time_day.h"
 #include "model/team/team_sim_email.h"
 #include "model/world/sim_emails.h"
@@ -18,6 +19,7 @@
 #include "online/web_server.h"
 #include "reports/template_services.h"
 #include "reports/game_page_services.h"
+#include "reports/league_power_rankings_page.h"
 #include "reports/storyline_debug_pages.h"
 #include "platform/app_settings.h"
 #include "platform/config_file.h"
@@ -53,6 +55,12 @@
 #include "ui/wm/wm_setup.h"
 
 namespace {
+
+// The weekly rankings step stores each team's place for next week's marks.
+void write_power_rankings_page(int32_t league_id, bool store)
+{
+    make_league_team_power_rankings_page(league_id, store);
+}
 
 // The monitor and the shutdown reach the record through its global.
 ONLINE_SERVER*& server = gs_online_server;
@@ -315,6 +323,9 @@ void register_application()
     real_time.count_shown_popups = &wm_count_shown_popups;
     real_time.refresh_top_bar = &UPPER_AREA_PAGE::refresh_top_bar_live_scores;
     register_game_page_writers(&real_time);
+    PERIODIC_STEP_SERVICES periodic{};
+    periodic.make_league_team_power_rankings_page = &write_power_rankings_page;
+    set_periodic_step_services(periodic);
     set_real_time_services(real_time);
     SIM_EMAIL_SERVICES sim_emails{};
     sim_emails.send_email = &my_send_email;

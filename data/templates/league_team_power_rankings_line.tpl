@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%RankLastWeek]</td><td><a href="../teams/team_[%Team_ID].html">[%Team_Name]</a></td><td>[%Points]</td><td>[%Tendency]</td><td>[%Record]</td><td>[%PCT]</td><td>[%AVG]</td><td>[%ERA]</td><td>[%PytRec]</td><td>[%Diff]</td></tr>
