@@ -225,25 +225,31 @@ void sort_rated_pitches(RATED_PITCH* pitches, int32_t count)
     }
 }
 
-// The stuff of pitches sorted best first, thrown at the velocity.
-int32_t sorted_pitches_stuff(const RATED_PITCH* pitches, int32_t count, int32_t velocity, bool as_reliever,
-                             bool knuckleball)
+// A pitch's rating blended with ten times the velocity, by its kind's share.
+double blended_pitch(int32_t kind, double rating, double ten_v)
 {
-    const int32_t v = velocity + (as_reliever ? 1 : 0);
-    const double ten_v = 10.0 * v;
-    const int32_t used = as_reliever ? std::min(count, RELIEVER_PITCHES) : count;
+    const double share = RATING_SHARE[kind];
+    return share * boosted_rating(rating) + (1.0 - share) * ten_v;
+}
+
+// The blended pitches, best ranked first, each weighed by its rank.
+double ranked_pitches_sum(const double* blended, int32_t used, bool as_reliever)
+{
     const double role_share = as_reliever ? 0.46 : 0.38;
     double sum = 0.0;
     for (int32_t i = 0; i < used; ++i) {
-        const RATED_PITCH& e = pitches[i];
-        const double share = RATING_SHARE[e.kind];
-        const double blended = share * boosted_rating(e.rating) + (1.0 - share) * ten_v;
         const double rank_weight = as_reliever ? RELIEVER_RANK_WEIGHTS[i]
                                    : i < 5     ? STARTER_RANK_WEIGHTS[i]
                                                : 0.1;
-        sum += blended * rank_weight * role_share;
+        sum += blended[i] * rank_weight * role_share;
     }
+    return sum;
+}
 
+// What the ranked sum of the pitches used is multiplied by: more pitches
+// count more, a low velocity less and a high one more.
+double stuff_factor(int32_t used, int32_t v, bool as_reliever, bool knuckleball)
+{
     // A knuckleball counts even where a reliever's four best leave it out.
     double c;
     if (used == 0)
@@ -258,8 +264,154 @@ int32_t sorted_pitches_stuff(const RATED_PITCH* pitches, int32_t count, int32_t 
         c -= (6 - v) * 0.1;
     if (v >= 16)
         c += (v - 15) * 0.05;
-    return std::clamp(round_to_int(sum * c), 1, 255);
+    return c;
 }
+
+int32_t thrown_velocity(int32_t velocity, bool as_reliever)
+{
+    return velocity + (as_reliever ? 1 : 0);
+}
+
+// The stuff of pitches sorted best first, thrown at the velocity.
+int32_t sorted_pitches_stuff(const RATED_PITCH* pitches, int32_t count, int32_t velocity, bool as_reliever,
+                             bool knuckleball)
+{
+    const int32_t v = thrown_velocity(velocity, as_reliever);
+    const double ten_v = 10.0 * v;
+    const int32_t used = as_reliever ? std::min(count, RELIEVER_PITCHES) : count;
+    double blended[PITCH_KINDS];
+    for (int32_t i = 0; i < used; ++i)
+        blended[i] = blended_pitch(pitches[i].kind, pitches[i].rating, ten_v);
+    const double sum = ranked_pitches_sum(blended, used, as_reliever);
+    return std::clamp(round_to_int(sum * stuff_factor(used, v, as_reliever, knuckleball)), 1, 255);
+}
+
+// The rounds in which a generated repertoire's ratings grow together: each
+// round adds 0.5 to every pitch's scale (a random repertoire's change up
+// stops growing once 0.15 of its scale passes the limit), and the rating is
+// the scale times the pitch's weight. The growth ends at the first round
+// whose block reaches the target stuff, reaches 255, or has no rating left
+// below 256 before clamping; else after the last round.
+//
+// A round's ratings follow from its number alone, so rounds that cannot end
+// the growth are passed over unworked: a rating never falls from one round
+// to the next, and the stuff of any block whose ratings are each at most
+// those of a later round is at most the stuff of that round's pitches had
+// their blends been ranked best first (a rank's weight never exceeds the
+// one before it). Where even that bound stays half a point short of the
+// target, no round up to the later one can end the growth.
+constexpr int32_t GROWTH_ROUNDS = 1000;
+
+struct REPERTOIRE_GROWTH {
+    PITCH_LIST& list;
+    int32_t growing_rounds[PITCH_KINDS];
+    int32_t velocity;
+    bool knuckleball = false;
+
+    REPERTOIRE_GROWTH(PITCH_LIST& growing, int32_t block_velocity, bool capped_changeup, int32_t changeup_limit)
+        : list(growing), velocity(block_velocity)
+    {
+        for (int32_t i = 0; i < list.count; ++i) {
+            const int32_t kind = list.entries[i].kind;
+            knuckleball = knuckleball || kind == PITCH_KNUCKLEBALL;
+            growing_rounds[i] = capped_changeup && kind == PITCH_CHANGEUP ? rounds_below(changeup_limit)
+                                                                            : GROWTH_ROUNDS;
+        }
+    }
+
+    // The rounds after which 0.15 of the scale is past the limit.
+    static int32_t rounds_below(int32_t limit)
+    {
+        int32_t j = std::max(0, static_cast<int32_t>(limit / 0.075) - 2);
+        while (j < GROWTH_ROUNDS && !(0.5 * j * 0.15 > limit))
+            ++j;
+        return j;
+    }
+
+    double scale_after(int32_t i, int32_t round) const { return 0.5 * std::min(round + 1, growing_rounds[i]); }
+
+    // The round's ratings in list order; false where none is below 256 before
+    // clamping.
+    bool rate(int32_t round, RATED_PITCH* rated) const
+    {
+        bool any_below_256 = false;
+        for (int32_t i = 0; i < list.count; ++i) {
+            const PITCH_LIST_ENTRY& e = list.entries[i];
+            const int32_t raw = round_to_int(scale_after(i, round) * e.weight);
+            any_below_256 = any_below_256 || raw < 256;
+            rated[i] = {double(std::clamp(raw, 1, 255)), e.kind};
+        }
+        return any_below_256;
+    }
+
+    bool ends(int32_t round, double target_stuff) const
+    {
+        RATED_PITCH rated[PITCH_KINDS];
+        const bool any_below_256 = rate(round, rated);
+        sort_rated_pitches(rated, list.count);
+        const int32_t stuff = sorted_pitches_stuff(rated, list.count, velocity, false, knuckleball);
+        return stuff >= target_stuff || stuff == 255 || !any_below_256;
+    }
+
+    // True only where no round up to this one can end the growth.
+    bool surely_short(int32_t round, double target_stuff) const
+    {
+        // The stuff a block can end on: the target, or 255 whatever the
+        // target; at most 1 every block reaches.
+        const double needed = std::min(target_stuff, 255.0);
+        RATED_PITCH rated[PITCH_KINDS];
+        if (!(needed > 1.0) || !rate(round, rated))
+            return false;
+        const int32_t v = thrown_velocity(velocity, false);
+        double blended[PITCH_KINDS];
+        for (int32_t i = 0; i < list.count; ++i)
+            blended[i] = blended_pitch(rated[i].kind, rated[i].rating, 10.0 * v);
+        std::sort(blended, blended + list.count, [](double a, double b) { return a > b; });
+        const double bound = ranked_pitches_sum(blended, list.count, false) *
+                             stuff_factor(list.count, v, false, knuckleball);
+        // The margin covers the rounding of sums taken in another order.
+        return bound + 0.5 + 1e-6 < needed;
+    }
+
+    // Passing rounds over needs ratings that never fall and a factor that
+    // keeps the order of sums.
+    bool may_pass_rounds() const
+    {
+        for (int32_t i = 0; i < list.count; ++i)
+            if (!(list.entries[i].weight >= 0.0))
+                return false;
+        return stuff_factor(list.count, thrown_velocity(velocity, false), false, knuckleball) > 0.0;
+    }
+
+    // The round the growth ends on.
+    int32_t last_round(double target_stuff) const
+    {
+        // Halving the rounds not yet known to be short: rounds through
+        // `short_through` cannot end the growth.
+        int32_t short_through = -1;
+        if (may_pass_rounds()) {
+            int32_t unknown = GROWTH_ROUNDS;
+            while (unknown - short_through > 1) {
+                const int32_t mid = short_through + (unknown - short_through) / 2;
+                if (surely_short(mid, target_stuff))
+                    short_through = mid;
+                else
+                    unknown = mid;
+            }
+        }
+        for (int32_t round = short_through + 1; round < GROWTH_ROUNDS; ++round)
+            if (ends(round, target_stuff))
+                return round;
+        return GROWTH_ROUNDS - 1;
+    }
+
+    void grow(double target_stuff)
+    {
+        const int32_t last = last_round(target_stuff);
+        for (int32_t i = 0; i < list.count; ++i)
+            list.entries[i].scale = scale_after(i, last);
+    }
+};
 
 }  // namespace
 
@@ -479,30 +631,7 @@ void PLAYER::generate_pitch_repertoire(PITCH_RATINGS& block, bool choose_kinds, 
 
     // The ratings grow together until the block's stuff reaches the target.
     const int32_t changeup_limit = seed2 % 17 < 14 ? development_seed1 % 20 + 10 : development_seed1 % 50 + 10;
-    // Each round's stuff is read from the list itself: its entries are in
-    // the order a block's pitches enter a list, each kind once, and every
-    // rating is at least 1, so this is the stuff of the block the round
-    // writes.
-    bool knuckleball = false;
-    for (int32_t i = 0; i < list.count; ++i)
-        knuckleball = knuckleball || list.entries[i].kind == PITCH_KNUCKLEBALL;
-    const int32_t block_velocity = internal_pitching_ratings_misc.velocity;
-    for (int32_t round = 0; round < 1000; ++round) {
-        RATED_PITCH rated[PITCH_KINDS];
-        bool any_below_256 = false;
-        for (int32_t i = 0; i < list.count; ++i) {
-            PITCH_LIST_ENTRY& e = list.entries[i];
-            if (!(use_random && e.kind == PITCH_CHANGEUP && e.scale * 0.15 > changeup_limit))
-                e.scale += 0.5;
-            const int32_t raw = round_to_int(e.scale * e.weight);
-            any_below_256 = any_below_256 || raw < 256;
-            rated[i] = {double(std::clamp(raw, 1, 255)), e.kind};
-        }
-        sort_rated_pitches(rated, list.count);
-        const int32_t stuff = sorted_pitches_stuff(rated, list.count, block_velocity, false, knuckleball);
-        if (stuff >= target_stuff || stuff == 255 || !any_below_256)
-            break;
-    }
+    REPERTOIRE_GROWTH(list, internal_pitching_ratings_misc.velocity, use_random, changeup_limit).grow(target_stuff);
     PITCH_RATINGS trial;
     bool any_below_256;
     write_repertoire_ratings(list, trial, any_below_256);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "model/player/player.h"
 #include "platform/game_random.h"
+#include "platform/number_texts.h"
 
 namespace {
 
@@ -223,6 +227,63 @@ TEST(PitchRepertoire, KeptKindsGrowInProportionToTheTarget)
     top.changeup = 10;
     p.player.generate_pitch_repertoire(top, false, 0, false, false, 1000);
     EXPECT_EQ(top.changeup, 255);
+}
+
+// The growth as plainly written: every round worked out, its block's stuff
+// read back from the block itself.
+PITCH_RATINGS grown_round_by_round(const PLAYER& player, const PITCH_RATINGS& kept, double target)
+{
+    double sum = 0.0;
+    for (int32_t kind = 1; kind <= PITCH_KINDS; ++kind)
+        sum += pitch_rating_of(kept, kind);
+    PITCH_RATINGS trial;
+    for (int round = 0; round < 1000; ++round) {
+        const double scale = 0.5 * (round + 1);
+        bool any_below_256 = false;
+        for (int32_t kind = 1; kind <= PITCH_KINDS; ++kind) {
+            const int32_t rating = pitch_rating_of(kept, kind);
+            if (rating == 0)
+                continue;
+            const int32_t raw = round_to_int(scale * (2 * rating / sum));
+            any_below_256 = any_below_256 || raw < 256;
+            pitch_rating_of(trial, kind) = static_cast<uint8_t>(std::clamp(raw, 1, 255));
+        }
+        const int32_t stuff = player.calc_pitch_block_stuff(trial, false);
+        if (stuff >= target || stuff == 255 || !any_below_256)
+            break;
+    }
+    return trial;
+}
+
+// Rounds that cannot end the growth are passed over: the block it ends on
+// is still the one the first ending round writes, for every kind mix
+// (blends that rank otherwise than ratings, the knuckleball, a lone pitch),
+// velocity (the count factor's ends) and target (none, at 1, past 255, not
+// a number).
+TEST(PitchRepertoire, PassedRoundsEndOnTheSameBlock)
+{
+    std::mt19937 draw(119);
+    const double targets[] = {-5, 0, 1, 1.5, 2, 60, 120.5, 180, 254, 255, 256, 1000, std::nan("")};
+    int checked = 0;
+    for (int velocity : {0, 3, 5, 6, 10, 15, 16, 20, 40}) {
+        PITCHER p(velocity);
+        for (double target : targets) {
+            for (int trial = 0; trial < 40; ++trial) {
+                PITCH_RATINGS kept;
+                const int pitches = 1 + int(draw() % 6);
+                for (int i = 0; i < pitches; ++i)
+                    pitch_rating_of(kept, 1 + int(draw() % PITCH_KINDS)) = static_cast<uint8_t>(1 + draw() % 255);
+                const double aim = trial % 2 == 0 ? target : double(draw() % 300);
+                const PITCH_RATINGS expected = grown_round_by_round(p.player, kept, aim);
+                PITCH_RATINGS grown = kept;
+                p.player.generate_pitch_repertoire(grown, false, 0, false, false, aim);
+                ASSERT_EQ(block_text(grown), block_text(expected))
+                    << "velocity " << velocity << ", target " << aim << ", kept " << block_text(kept);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 9 * 13 * 40);
 }
 
 // Worked by hand: a reliever whose seeds give two pitches.
