@@ -366,7 +366,10 @@ struct REPERTOIRE_GROWTH {
         double blended[PITCH_KINDS];
         for (int32_t i = 0; i < list.count; ++i)
             blended[i] = blended_pitch(rated[i].kind, rated[i].rating, 10.0 * v);
-        std::sort(blended, blended + list.count, [](double a, double b) { return a > b; });
+        // Best first; a dozen values at most, so an insertion sort.
+        for (int32_t i = 1; i < list.count; ++i)
+            for (int32_t j = i; j > 0 && blended[j - 1] < blended[j]; --j)
+                std::swap(blended[j - 1], blended[j]);
         const double bound = ranked_pitches_sum(blended, list.count, false) *
                              stuff_factor(list.count, v, false, knuckleball);
         // The margin covers the rounding of sums taken in another order.
