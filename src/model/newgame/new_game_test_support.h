@@ -72,10 +72,19 @@ protected:
         std::copy(world_class_versions_written, world_class_versions_written + WORLD_CLASS_VERSION_COUNT,
                   world_class_versions);
         apply_world_class_versions();
+        state_saved = true;
     }
 
     void TearDown() override
     {
+        // A test skipped or stopped before the state above was kept must not
+        // put back values it never took (zeroed class versions break every
+        // later record read in the process).
+        if (!state_saved) {
+            if (!root.empty())
+                fs::remove_all(root);
+            return;
+        }
         delete text_engine;
         text_engine = nullptr;
         for (DATABASE* database : {current_database, creation_database}) {
@@ -129,6 +138,7 @@ protected:
     int32_t saved_version = 0;
     int32_t saved_load_result = 0;
     int32_t saved_classes[WORLD_CLASS_VERSION_COUNT] = {};
+    bool state_saved = false;
 };
 
 }  // namespace new_game_test
