@@ -56,9 +56,10 @@ std::string section(const std::string& page, const std::string& title, const std
     return page.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
-std::string name_of(const PLAYER& player)
+// The player's link: names repeat among the seeded players, files do not.
+std::string link_of(const PLAYER& player)
 {
-    return std::string(player.get_last_name().c_str()) + ", " + player.get_first_name().c_str();
+    return std::string("href=\"../players/") + player.make_html_file_name().c_str() + "\"";
 }
 
 // A top club shows all four sections, the grouped ones under the four
@@ -106,13 +107,16 @@ TEST(TeamRoster, SectionsGroupsAndLines)
         at = next;
         EXPECT_EQ(count_in_page(active, std::string("<th>") + group + "</th>"), 1u);
     }
-    const std::string dh = std::string(escape_html_text(name_of(*p.hitter).c_str()));
+    const std::string dh = link_of(*p.hitter);
     EXPECT_GT(active.find(dh), active.find("<th>Outfielders</th>")) << "the designated hitter";
     EXPECT_NE(active.find("<td>DH</td>"), std::string::npos);
+    const std::string last_first =
+        std::string(p.hitter->get_last_name().c_str()) + ", " + p.hitter->get_first_name().c_str();
+    EXPECT_NE(active.find(dh + ">" + escape_html_text(last_first.c_str()) + "</a>"), std::string::npos);
     // Position 0 sorts first and keeps the group carried in: the active
     // roster starts with pitchers, the 40-man roster with the outfielders
     // the active roster ended with.
-    const std::string unplaced = std::string(escape_html_text(name_of(*p.unplaced).c_str()));
+    const std::string unplaced = link_of(*p.unplaced);
     EXPECT_LT(active.find(unplaced), active.find("<th>Catchers</th>"));
     EXPECT_LT(forty.find("<th>Outfielders</th>"), forty.find(unplaced));
     EXPECT_LT(forty.find(unplaced), forty.find("<th>Pitchers</th>"));
@@ -120,9 +124,9 @@ TEST(TeamRoster, SectionsGroupsAndLines)
         EXPECT_LT(part->find("class=\"line1\""), part->find("class=\"line2\"")) << "LINE restarts";
     EXPECT_EQ(count_in_page(disabled, "<th>Player</th>"), 1u);
     EXPECT_EQ(count_in_page(disabled, "<tr class=\"line"), 1u);
-    EXPECT_NE(disabled.find(std::string(escape_html_text(name_of(*p.injured).c_str()))), std::string::npos);
+    EXPECT_NE(disabled.find(link_of(*p.injured)), std::string::npos);
     EXPECT_EQ(count_in_page(designated, "<tr class=\"line"), 1u);
-    EXPECT_NE(designated.find(std::string(escape_html_text(name_of(*p.designated).c_str()))), std::string::npos);
+    EXPECT_NE(designated.find(link_of(*p.designated)), std::string::npos);
 
     // A failed write is reported, never taken as written.
     const int result = run_with_file_size_limit(64, [&] {
