@@ -38,6 +38,8 @@
 #include "reports/player/player_report_page.h"
 #include "reports/league_stats_page.h"
 #include "reports/team/team_home_page.h"
+#include "reports/team/team_leaders_page.h"
+#include "reports/team/team_roster_page.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 #include "reports/testing/history_section_walk.h"
@@ -579,6 +581,35 @@ void BM_team_home_pages_30_teams(benchmark::State& state)
     state.counters["pages"] = double(pages);
 }
 BENCHMARK(BM_team_home_pages_30_teams)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every team page the report set writes so far for each of the 30 clubs:
+// the home page, the statistics leaders and the roster.
+void BM_team_pages_30_teams(benchmark::State& state)
+{
+    const INSTALLED_TEMPLATES installed(state, "team_report_page.tpl");
+    if (!installed.ready)
+        return;
+    size_t pages = 0;
+    {
+        TEAM_PAGES_LEAGUE league(installed.folder);
+        for (auto _ : state) {
+            pages = 0;
+            for (int32_t id = 1; id <= TEAM_PAGES_LEAGUE::CLUBS; ++id) {
+                for (auto* make : {&make_team_report, &make_team_stats_report, &make_team_roster_page}) {
+                    bool written = false;
+                    KELM_STRING name;
+                    make(&name, id, &written);
+                    pages += written;
+                }
+            }
+        }
+        if (pages != size_t(3 * TEAM_PAGES_LEAGUE::CLUBS))
+            state.SkipWithError("a team page was not written");
+        clear_templates();
+    }
+    state.counters["pages"] = double(pages);
+}
+BENCHMARK(BM_team_pages_30_teams)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The history league's 1,200 players with a season of the current year for
 // their clubs: 25 batters and 15 pitchers a club, the clubs' season lines.

@@ -493,6 +493,10 @@ int compare_players_by_last_organization(const void* a, const void* b, void* f)
     return by_key<last_organization_of>(a, b, f);
 }
 int compare_players_by_draft_position(const void* a, const void* b, void* f) { return by_key<draft_rank>(a, b, f); }
+int compare_players_by_position(const void* a, const void* b, void* f)
+{
+    return by_key<position_of, role_tie>(a, b, f);
+}
 int compare_players_by_team_league(const void* a, const void* b, void* f)
 {
     return by_key<team_league_of, no_tie>(a, b, f);
@@ -563,7 +567,7 @@ PTRARRAY_COMPARE get_player_column_comparator(int32_t id)
     case 11: return by_key<weight_of>;
     case 12: case 14: return by_key<bats_of>;
     case 13: case 15: return by_key<throws_of>;
-    case 16: return by_key<position_of, role_tie>;
+    case 16: return compare_players_by_position;
     case 17: return zero_lowest<&PLAYER::role>;
     case 18: return by_key<experience_of>;
     case 19: return by_text<team_name>;

@@ -64,6 +64,9 @@ int compare_players_by_draft_position(const void* a, const void* b, void* flag);
 // The rankings' value (rank_value), then their level (rank_level), then
 // compare_players_by_talent_value: leaders, arbitration, amateurs.
 int compare_players_by_rank_value(const void* a, const void* b, void* flag);
+// Position number, then the pitcher's role (none first with flag 1), then
+// names A to Z whatever the flag; flag 1 lists the lowest position first.
+int compare_players_by_position(const void* a, const void* b, void* flag);
 // The league of the player's team (0 without a team), highest first; no
 // tie-break.
 int compare_players_by_team_league(const void* a, const void* b, void* flag);

@@ -1,7 +1,5 @@
 #include "reports/team/team_home_page.h"
 
-#include <cstdio>
-
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
@@ -14,6 +12,7 @@
 #include "reports/games_tables.h"
 #include "reports/league_boxes.h"
 #include "reports/page_frame.h"
+#include "reports/team/team_page_frame.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 
@@ -23,13 +22,6 @@ constexpr int32_t NEWS_SHOWN = 5;
 constexpr int PAGE_DATE_STYLE = 2;
 // The message selection that takes every message naming the team.
 constexpr int32_t ALL_TEAM_MESSAGES = 10;
-
-std::string colour_text(uint32_t colour)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "#%06X", unsigned(colour & 0xFFFFFF));
-    return text;
-}
 
 bool has_affiliate(const TEAM& team)
 {
@@ -122,8 +114,8 @@ void make_team_report(KELM_STRING* file_name, int32_t team_id, bool* written)
     g_report_box_text.set("");
     page->set_token("TITLE", "Home Page");
     page->set_token("TITLE_UPPER", "HOME PAGE");
-    page->set_token("TEAM_BG_COLOR", colour_text(team->get_background_color()).c_str());
-    page->set_token("TEAM_FG_COLOR", colour_text(team->get_text_color()).c_str());
+    page->set_token("TEAM_BG_COLOR", team_colour_text(team->get_background_color()).c_str());
+    page->set_token("TEAM_FG_COLOR", team_colour_text(team->get_text_color()).c_str());
     page->set_text_token("DATE", get_date_string(world->current_date, PAGE_DATE_STYLE).c_str());
     KELM_STRING long_title;
     fill_team_page_header(page, true, nullptr, team, &long_title);

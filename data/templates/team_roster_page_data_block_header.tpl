@@ -1,0 +1,1 @@
+<div class="roster_block" title="[%TITLE]">[%TITLE_UPPER]</div>
