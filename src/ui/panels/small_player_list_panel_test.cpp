@@ -1,0 +1,264 @@
+#include "ui/panels/small_player_list_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "ui/framework/dialog_test_support.h"
+#include "ui/skin_names.h"
+#include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
+
+namespace {
+
+class SmallPlayerListPanel : public dialog_test::SKINNED_BENCH {
+protected:
+    void SetUp() override
+    {
+        SKINNED_BENCH::SetUp();
+        database = new DATABASE("Rosters.lg");
+        database->world = new WORLD(database);
+        database->world->current_date.set_date(6, 2027, 15);
+        current_database = database;
+        major = add_league(1, 0, 1);
+        minor = add_league(2, 1, 2);
+        minor->abbr.set("IL");
+        club = add_team(1, 1, "Harbor", "HAR");
+        farm = add_team(2, 2, "Mill Town", "MIL");
+        farm->parent_team_id = 1;
+        club->affiliates[0] = 2;
+        current_league_id = 1;
+    }
+    void TearDown() override
+    {
+        delete panel;
+        current_database = nullptr;
+        delete database;
+        SKINNED_BENCH::TearDown();
+    }
+    LEAGUE* add_league(int32_t id, int32_t parent, int32_t level)
+    {
+        auto* league = new LEAGUE();
+        league->league_id = id;
+        league->parent_league_id = parent;
+        league->league_level = uint8_t(level);
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        database->world->leagues.add(league);
+        return league;
+    }
+    TEAM* add_team(int32_t id, int32_t league_id, const char* name, const char* abbr)
+    {
+        auto* team = new TEAM(name, abbr, "");
+        team->team_id = id;
+        team->league_id = league_id;
+        database->teams.add(team);
+        return team;
+    }
+    PLAYER* add_player(TEAM* team, const char* first, const char* last, int32_t position, int32_t roster_slot)
+    {
+        auto* player = new PLAYER();
+        player->id = database->players.count + 1;
+        player->set_first_name(database, first);
+        player->set_last_name(database, last);
+        player->position = uint8_t(position);
+        player->team_id = team->team_id;
+        player->league_id = team->league_id;
+        player->organization_id = 1;
+        player->age = 24;
+        database->players.add(player);
+        team->rosters[ROSTER_ALL][roster_slot] = player->id;
+        team->rosters[ROSTER_ACTIVE][roster_slot] = player->id;
+        return player;
+    }
+    SMALL_PLAYER_LIST_PANEL* make(TEAM* team, SMALL_PLAYER_LIST_SETTINGS* record)
+    {
+        delete panel;
+        panel = new SMALL_PLAYER_LIST_PANEL(0, 0, 399, 399, team, -1, record, false);
+        return panel;
+    }
+    std::vector<std::string> roster_entries() const
+    {
+        std::vector<std::string> texts;
+        WM_LIST_BOX* box = panel->roster_menu;
+        for (int32_t i = 0; box && box->popup && i < box->item_count; ++i)
+            if (WM_BUTTON* item = box->popup->get_item(i))
+                texts.push_back(item->get_text());
+        return texts;
+    }
+    // The name texts of the grid's rows, "" for an empty row.
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> found;
+        for (int32_t row = 1; panel->grid && row < panel->grid->row_count; ++row) {
+            auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(row, 1));
+            found.push_back(button ? button->get_text() : "");
+        }
+        return found;
+    }
+
+    DATABASE* database = nullptr;
+    LEAGUE* major = nullptr;
+    LEAGUE* minor = nullptr;
+    TEAM* club = nullptr;
+    TEAM* farm = nullptr;
+    SMALL_PLAYER_LIST_PANEL* panel = nullptr;
+};
+
+// A record never chosen shows the active roster and keeps that choice; an
+// absurd kind is taken back to it too.
+TEST_F(SmallPlayerListPanel, UnchosenOrAbsurdKindShowsActiveRoster)
+{
+    add_player(club, "Ann", "Lee", 2, 0);
+    add_player(club, "Bo", "Ray", 1, 1);
+    for (int16_t kind : {int16_t(0), int16_t(-4), int16_t(35), int16_t(9999)}) {
+        SMALL_PLAYER_LIST_SETTINGS record;
+        record.kind = kind;
+        record.show_statistics = 1;
+        make(club, &record);
+        EXPECT_EQ(record.kind, SMALL_LIST_ACTIVE) << kind;
+        ASSERT_NE(panel->roster_menu, nullptr);
+        EXPECT_EQ(panel->roster_menu->selected_value, SMALL_LIST_ACTIVE);
+        // Pitchers first, then by position; both are open to the Rule 5 draft.
+        EXPECT_EQ(names(), (std::vector<std::string>{"Bo Ray #", "Ann Lee #"})) << kind;
+    }
+}
+
+// A minor-league club offers only its active roster and the disabled list.
+TEST_F(SmallPlayerListPanel, MinorLeagueTeamEntries)
+{
+    add_player(farm, "Cy", "Moe", 3, 0);
+    SMALL_PLAYER_LIST_SETTINGS record;
+    make(farm, &record);
+    EXPECT_EQ(roster_entries(), (std::vector<std::string>{"Mill Town Active Roster (1/25 Players)", "Disabled List"}));
+
+    // While the club plays with its playoff roster, the two playoff
+    // entries stand first; a minor league's club never gets them.
+    major->rosters_expanded = 1;
+    make(club, &record);
+    const std::vector<std::string> entries = roster_entries();
+    ASSERT_GE(entries.size(), 3u);
+    EXPECT_EQ(entries[0], "Harbor Playoff Roster (0/25 Players)");
+    EXPECT_EQ(entries[1], "Players eligible for Playoff Roster");
+    EXPECT_EQ(entries[2], "Harbor Active Roster (0/40 Players)");
+}
+
+TEST_F(SmallPlayerListPanel, TopClubEntriesAndAffiliate)
+{
+    add_player(farm, "Cy", "Moe", 3, 0);
+    SMALL_PLAYER_LIST_SETTINGS record;
+    make(club, &record);
+    const std::vector<std::string> entries = roster_entries();
+    const std::vector<std::string> expected = {"Harbor Active Roster (0/25 Players)",
+                                               "Harbor 40-Man Roster (0/40 Players)",
+                                               "Disabled List",
+                                               " ",
+                                               "Mill Town (IL, Triple A, 1/25 Players)",
+                                               "International Complex (0/50 Players)",
+                                               " ",
+                                               "Waivers",
+                                               "Players Designated for Assignment",
+                                               " ",
+                                               "Players on the Trading Block",
+                                               "Untouchable Players",
+                                               "Players on \"Not interested\" list"};
+    EXPECT_EQ(entries, expected);
+
+    // The affiliate's entry shows its active roster.
+    record.kind = SMALL_LIST_FIRST_AFFILIATE;
+    make(club, &record);
+    EXPECT_EQ(panel->affiliate, farm);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Cy Moe #"}));
+    // An empty slot lists nobody.
+    record.kind = SMALL_LIST_FIRST_AFFILIATE + 5;
+    make(club, &record);
+    EXPECT_EQ(panel->affiliate, nullptr);
+    EXPECT_TRUE(names().empty());
+}
+
+// Choosing a blank separator keeps the list shown; a real entry rebuilds
+// only in the next monitor.
+TEST_F(SmallPlayerListPanel, BlankEntryKeepsKindAndRebuildWaitsForMonitor)
+{
+    add_player(club, "Ann", "Lee", 2, 0);
+    SMALL_PLAYER_LIST_SETTINGS record;
+    make(club, &record);
+    WM_LIST_BOX* box = panel->roster_menu;
+    ASSERT_NE(box, nullptr);
+    box->select_by_value(0, true);
+    box->selected_value = 0;
+    SMALL_PLAYER_LIST_PANEL::handle_callback(box, panel, SMALL_LIST_ROSTER_MENU);
+    EXPECT_EQ(record.kind, SMALL_LIST_ACTIVE);
+    EXPECT_FALSE(panel->rebuild_pending);
+    EXPECT_EQ(box->selected_value, SMALL_LIST_ACTIVE);
+
+    box->select_by_value(SMALL_LIST_DISABLED, true);
+    SMALL_PLAYER_LIST_PANEL::handle_callback(box, panel, SMALL_LIST_ROSTER_MENU);
+    EXPECT_EQ(record.kind, SMALL_LIST_DISABLED);
+    EXPECT_TRUE(panel->rebuild_pending);
+    EXPECT_EQ(panel->roster_menu, box);  // nothing rebuilt yet
+    panel->monitor();
+    EXPECT_FALSE(panel->rebuild_pending);
+    ASSERT_NE(panel->roster_menu, nullptr);
+    EXPECT_EQ(panel->roster_menu->selected_value, SMALL_LIST_DISABLED);
+    // The disabled list has no statistics drop-down.
+    EXPECT_EQ(panel->stats_menu, nullptr);
+}
+
+// The grid stands where it stood when the page is built again.
+TEST_F(SmallPlayerListPanel, FirstRowComesBackAfterRebuild)
+{
+    for (int32_t i = 0; i < 30; ++i)
+        add_player(club, "Player", std::string(1, char('A' + i % 26)).append(std::to_string(i)).c_str(), 2 + i % 8, i);
+    SMALL_PLAYER_LIST_SETTINGS record;
+    record.show_statistics = 1;
+    make(club, &record);
+    ASSERT_NE(panel->grid, nullptr);
+    const int32_t maximum = panel->grid->scroll_maximum();
+    ASSERT_GT(maximum, 40);
+    // A new record shows the top.
+    EXPECT_EQ(panel->grid->scroll_value(), maximum);
+    panel->grid->scroll.set_int(PARAMETER_VALUE, maximum - 40);
+    delete panel;
+    panel = nullptr;
+    EXPECT_EQ(record.first_row, 40);
+    make(club, &record);
+    EXPECT_EQ(panel->grid->scroll_value(), maximum - 40);
+}
+
+// Disabled list: own players first, then a blank row and the affiliates'
+// players in the short form.
+TEST_F(SmallPlayerListPanel, DisabledListRows)
+{
+    PLAYER* own = add_player(club, "Ann", "Lee", 2, 0);
+    PLAYER* farmer = add_player(farm, "Cy", "Moe", 3, 0);
+    club->rosters[ROSTER_DL60][0] = own->id;
+    farm->rosters[ROSTER_DL60][0] = farmer->id;
+    own->injury_dl_left = 12;
+    own->is_on_dl60 = 1;
+    own->injury_left = 3;
+    farmer->injury_career_ending = 1;
+    SMALL_PLAYER_LIST_SETTINGS record;
+    record.kind = SMALL_LIST_DISABLED;
+    make(club, &record);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Ann Lee", "", "C. Moe (MIL, AAA)"}));
+    auto text = [&](int32_t row, int32_t column) {
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(row, column));
+        return label ? std::string(label->get_text()) : std::string("(none)");
+    };
+    EXPECT_EQ(text(1, 2), "12 day(s) (60)");
+    EXPECT_EQ(text(1, 3), "3 Days");
+    EXPECT_EQ(text(3, 2), "None");
+    EXPECT_EQ(text(3, 3), "Career Over");
+}
+
+}  // namespace
