@@ -68,9 +68,10 @@ void copy_organisation(TEAM* team, PTRARRAY* into, KEEP keep)
 // The page the content area shows, and its view when it is the team page.
 int32_t team_page_view()
 {
-    if (get_area_page_id(WM_AREA_CONTENT) != SMALL_LIST_TEAM_PAGE_ID || !drop_page_reader)
+    WM_PAGE_BASE* shown = drop_page_reader ? drop_page_reader(WM_AREA_CONTENT) : nullptr;
+    if (!shown || shown->page_id != SMALL_LIST_TEAM_PAGE_ID)
         return -1;
-    auto* page = dynamic_cast<TEAM_DROP_PAGE*>(drop_page_reader(WM_AREA_CONTENT));
+    auto* page = dynamic_cast<TEAM_DROP_PAGE*>(shown);
     return page ? page->drop_view() : -1;
 }
 

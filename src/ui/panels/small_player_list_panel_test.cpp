@@ -11,6 +11,9 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "ui/framework/dialog_test_support.h"
+#include "ui/framework/page_base.h"
+#include "ui/menus/drop_pages.h"
+#include "ui/app/link_dispatcher.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
@@ -20,6 +23,23 @@
 #include "ui/wm/script.h"
 
 namespace {
+
+class FAKE_TEAM_PAGE : public PAGE_BASE, public TEAM_DROP_PAGE {
+public:
+    FAKE_TEAM_PAGE() : PAGE_BASE(SMALL_LIST_TEAM_PAGE_ID) {}
+    bool write_to_page_link(PAGE_LINK*) override { return true; }
+    void create_page() override {}
+    bool drop_cell(const WM_SCREEN_OBJECT*, DROP_CELL*) override { return false; }
+    void refresh_after_drop() override {}
+    TEAM* drop_team() override { return nullptr; }
+    int32_t drop_view() override { return view; }
+    int32_t list_panel_count() override { return 0; }
+    int32_t list_panel_kind(int32_t) override { return 0; }
+    bool list_panel_hit(int32_t, int32_t, int32_t) override { return false; }
+    void set_strategy_player(int32_t) override {}
+    int32_t view = 5;
+};
+FAKE_TEAM_PAGE* shown_page = nullptr;
 
 class SmallPlayerListPanel : public dialog_test::SKINNED_BENCH {
 protected:
@@ -38,10 +58,14 @@ protected:
         farm->parent_team_id = 1;
         club->affiliates[0] = 2;
         current_league_id = 1;
+        saved_reader = drop_page_reader;
     }
     void TearDown() override
     {
         delete panel;
+        drop_page_reader = saved_reader;
+        delete shown_page;
+        shown_page = nullptr;
         current_database = nullptr;
         delete database;
         SKINNED_BENCH::TearDown();
@@ -112,6 +136,7 @@ protected:
     TEAM* club = nullptr;
     TEAM* farm = nullptr;
     SMALL_PLAYER_LIST_PANEL* panel = nullptr;
+    WM_PAGE_BASE* (*saved_reader)(int32_t) = nullptr;
 };
 
 // A record never chosen shows the active roster and keeps that choice; an
@@ -259,6 +284,111 @@ TEST_F(SmallPlayerListPanel, DisabledListRows)
     EXPECT_EQ(text(1, 3), "3 Days");
     EXPECT_EQ(text(3, 2), "None");
     EXPECT_EQ(text(3, 3), "Career Over");
+}
+
+// On the team page's lineup and depth chart views a name drags as a plain
+// player (kind 0); the depth chart view marks its starters, which the fixed
+// form shows green even when they are hurt.
+TEST_F(SmallPlayerListPanel, TeamPageViewsDragKindAndStarterMarks)
+{
+    PLAYER* catcher = add_player(club, "Ann", "Lee", 2, 0);
+    PLAYER* bench = add_player(club, "Bo", "Ray", 3, 1);
+    catcher->status_code = 5;
+    club->depth_charts[0][2].starter = catcher->id;
+    shown_page = new FAKE_TEAM_PAGE();
+    drop_page_reader = [](int32_t) -> WM_PAGE_BASE* { return shown_page; };
+    auto drag_kinds = [&] {
+        std::vector<int32_t> kinds;
+        for (int32_t row = 1; row < panel->grid->row_count; ++row)
+            if (auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(row, 1)))
+                kinds.push_back(button->drag_value2);
+        return kinds;
+    };
+    const struct {
+        int32_t view;
+        int32_t drag_kind;
+        uint8_t starter_mark;
+    } cases[] = {{5, SMALL_LIST_FIXED_ACTIVE, 0}, {17, 0, 0}, {43, 0, 1}};
+    for (const auto& c : cases) {
+        catcher->lineup_mark = 0;
+        shown_page->view = c.view;
+        SMALL_PLAYER_LIST_SETTINGS record;
+        record.kind = SMALL_LIST_FIXED_ACTIVE;
+        record.show_statistics = 1;
+        make(club, &record);
+        EXPECT_EQ(panel->roster_menu, nullptr);
+        EXPECT_EQ(drag_kinds(), (std::vector<int32_t>{c.drag_kind, c.drag_kind})) << c.view;
+        EXPECT_EQ(catcher->lineup_mark, c.starter_mark) << c.view;
+        EXPECT_EQ(bench->lineup_mark, 0) << c.view;
+        auto* name = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(1, 1));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->click_argument, catcher->id);
+        EXPECT_EQ(name->click_code, LINK_PLAYER_MENU);
+    }
+}
+
+// The first matching rule picks the name's style.
+TEST_F(SmallPlayerListPanel, NameStylePrecedence)
+{
+    PLAYER* player = add_player(club, "Ann", "Lee", 2, 0);
+    const struct {
+        int32_t kind;
+        bool statistics;
+        uint8_t lineup_mark, suspended;
+        int16_t status;
+        bool on_playoff_roster;
+        const char* style;
+    } cases[] = {
+        {SMALL_LIST_PLAYOFF_ELIGIBLE, true, 1, 1, 5, true, "TABLE_CELL_GREEN"},
+        {SMALL_LIST_PLAYOFF_ELIGIBLE, false, 0, 0, 0, true, "TABLE_CELL_HIGHLIGHTED_HIGH_VALUE"},
+        {SMALL_LIST_PLAYOFF_ELIGIBLE, true, 0, 1, 5, false, STYLE_TABLE_CELL_BUTTON},
+        {SMALL_LIST_FIXED_ACTIVE, true, 1, 1, 5, false, "TABLE_CELL_GREEN"},
+        {SMALL_LIST_ACTIVE, true, 1, 1, 5, false, "TABLE_CELL_HIGHLIGHTED_VERY_HIGH_VALUE"},
+        {SMALL_LIST_ACTIVE, true, 0, 0, 6, false, STYLE_TABLE_CELL_ORANGE},
+        {SMALL_LIST_ACTIVE, true, 0, 0, 5, false, STYLE_TABLE_CELL_RED},
+        {SMALL_LIST_ACTIVE, true, 0, 0, 3, false, STYLE_TABLE_CELL_YELLOW},
+        {SMALL_LIST_40_MAN, false, 0, 0, 4, false, STYLE_TABLE_CELL_YELLOW},
+        {SMALL_LIST_ACTIVE, true, 0, 0, 1, false, STYLE_TABLE_CELL_BUTTON},
+    };
+    for (const auto& c : cases) {
+        player->lineup_mark = c.lineup_mark;
+        player->suspended = c.suspended;
+        player->status_code = c.status;
+        club->rosters[ROSTER_PLAYOFF][0] = c.on_playoff_roster ? player->id : 0;
+        EXPECT_STREQ(small_list_name_style(*player, c.kind, c.statistics, club), c.style) << c.kind << " " << c.status;
+    }
+}
+
+// The statistics drop-down switches to ratings and picks the scout; the
+// choice rebuilds the same list with the ratings columns.
+TEST_F(SmallPlayerListPanel, StatisticsDropDown)
+{
+    add_player(club, "Ann", "Lee", 2, 0);
+    SMALL_PLAYER_LIST_SETTINGS record;
+    record.show_statistics = 1;
+    make(club, &record);
+    ASSERT_NE(panel->stats_menu, nullptr);
+    EXPECT_EQ(panel->stats_menu->selected_value, 1);
+    auto heading = [&](int32_t column) {
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(0, column));
+        return label ? std::string(label->get_text()) : std::string();
+    };
+    EXPECT_EQ(heading(3), "Stats");
+    auto* stats = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(1, 3));
+    ASSERT_NE(stats, nullptr);
+    EXPECT_STREQ(stats->get_text(), ".000/.000/.000, 0 AB, 0 HR, 0 SB");
+
+    panel->scout = 7;
+    panel->stats_menu->select_by_value(-1, true);
+    SMALL_PLAYER_LIST_PANEL::handle_callback(panel->stats_menu, panel, SMALL_LIST_STATS_MENU);
+    EXPECT_EQ(record.show_statistics, 0);
+    EXPECT_EQ(panel->scout, -1);
+    EXPECT_TRUE(panel->rebuild_pending);
+    panel->monitor();
+    EXPECT_EQ(record.kind, SMALL_LIST_ACTIVE);
+    EXPECT_EQ(panel->stats_menu->selected_value, -1);
+    EXPECT_EQ(heading(3), "Con/Stu");
+    EXPECT_EQ(heading(7), "Potential");
 }
 
 }  // namespace
