@@ -21,6 +21,7 @@
 #include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
+#include "ui/wm/wm_test_bench.h"
 
 namespace {
 
@@ -389,6 +390,28 @@ TEST_F(SmallPlayerListPanel, StatisticsDropDown)
     EXPECT_EQ(panel->stats_menu->selected_value, -1);
     EXPECT_EQ(heading(3), "Con/Stu");
     EXPECT_EQ(heading(7), "Potential");
+}
+
+// The active roster on the screen, with a hurt and a suspended name.
+TEST_F(SmallPlayerListPanel, LooksAsDesigned)
+{
+    const char* last_names[] = {"Ruiz", "Okafor", "Lind", "Marsh", "Tanaka", "Brandt", "Osei"};
+    for (int32_t i = 0; i < 7; ++i) {
+        PLAYER* player = add_player(club, "Sam", last_names[i], 1 + i, i);
+        player->age = 21 + i;
+        player->role = i == 0 ? 11 : 0;
+    }
+    static_cast<PLAYER*>(database->players.get(2))->injury_is_injured = 1;
+    static_cast<PLAYER*>(database->players.get(2))->injury_left = 20;
+    static_cast<PLAYER*>(database->players.get(4))->suspended = 1;
+    SMALL_PLAYER_LIST_SETTINGS record;
+    record.show_statistics = 1;
+    panel = new SMALL_PLAYER_LIST_PANEL(20, 20, 419, 259, club, -1, &record, false);
+    wm_areas[WM_AREA_CONTENT]->add_child(panel, false);
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_TRUE(dialog_test::snapshot("small_player_list_panel", dialog_test::rect_of(panel->background)));
+    wm_areas[WM_AREA_CONTENT]->remove_child(panel, true, false);
+    panel = nullptr;
 }
 
 }  // namespace
