@@ -392,6 +392,48 @@ TEST_F(SmallPlayerListPanel, StatisticsDropDown)
     EXPECT_EQ(heading(7), "Potential");
 }
 
+// The waiver lists show the days left and the claim; the 40-man list the
+// player's team with its league and level, and the short statistics line.
+TEST_F(SmallPlayerListPanel, WaiverStatusAndTeamColumn)
+{
+    PLAYER* waived = add_player(club, "Ann", "Lee", 2, 0);
+    PLAYER* claimed = add_player(club, "Bo", "Ray", 3, 1);
+    PLAYER* cleared = add_player(club, "Cy", "Moe", 4, 2);
+    PLAYER* designated = add_player(club, "Di", "Fox", 5, 3);
+    for (PLAYER* p : {waived, claimed, cleared})
+        p->is_on_waivers = 1;
+    waived->days_on_waivers_left = 1;
+    claimed->days_on_waivers_left = 0;
+    claimed->claimed_team_id = farm->team_id;
+    claimed->irrevocable_waivers = 1;
+    designated->designated_for_assignment = 1;
+    designated->days_on_dfa_left = 4;
+    auto cell = [&](int32_t row, int32_t column) {
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(row, column));
+        return label ? std::string(label->get_text()) : std::string("(none)");
+    };
+    SMALL_PLAYER_LIST_SETTINGS record;
+    record.kind = SMALL_LIST_WAIVERS;
+    make(club, &record);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Ann Lee", "Bo Ray", "Cy Moe"}));
+    EXPECT_EQ(cell(1, 2), "1 Day left");
+    EXPECT_EQ(cell(2, 2), "0 Days left, Claimed by MIL (irrevocable)");
+    EXPECT_EQ(cell(3, 2), "CLEARED Waivers");
+    record.kind = SMALL_LIST_DESIGNATED;
+    make(club, &record);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Di Fox"}));
+    EXPECT_EQ(cell(1, 2), "4 Days left");
+
+    club->rosters[ROSTER_40_MAN][0] = waived->id;
+    record.kind = SMALL_LIST_40_MAN;
+    record.show_statistics = 1;
+    make(club, &record);
+    major->abbr.set("DBL");
+    make(club, &record);
+    EXPECT_EQ(cell(1, 3), "HAR (DBL, ML)");
+    EXPECT_EQ(cell(1, 4), ".000/.000/.000, 0 AB");
+}
+
 // The active roster on the screen, with a hurt and a suspended name.
 TEST_F(SmallPlayerListPanel, LooksAsDesigned)
 {
