@@ -1,0 +1,459 @@
+#include "ui/panels/small_player_list_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "ui/framework/dialog_test_support.h"
+#include "ui/framework/page_base.h"
+#include "ui/menus/drop_pages.h"
+#include "ui/app/link_dispatcher.h"
+#include "ui/skin_names.h"
+#include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace {
+
+class FAKE_TEAM_PAGE : public PAGE_BASE, public TEAM_DROP_PAGE {
+public:
+    FAKE_TEAM_PAGE() : PAGE_BASE(SMALL_LIST_TEAM_PAGE_ID) {}
+    bool write_to_page_link(PAGE_LINK*) override { return true; }
+    void create_page() override {}
+    bool drop_cell(const WM_SCREEN_OBJECT*, DROP_CELL*) override { return false; }
+    void refresh_after_drop() override {}
+    TEAM* drop_team() override { return nullptr; }
+    int32_t drop_view() override { return view; }
+    int32_t list_panel_count() override { return 0; }
+    int32_t list_panel_kind(int32_t) override { return 0; }
+    bool list_panel_hit(int32_t, int32_t, int32_t) override { return false; }
+    void set_strategy_player(int32_t) override {}
+    int32_t view = 5;
+};
+FAKE_TEAM_PAGE* shown_page = nullptr;
+
+class SmallPlayerListPanel : public dialog_test::SKINNED_BENCH {
+protected:
+    void SetUp() override
+    {
+        SKINNED_BENCH::SetUp();
+        database = new DATABASE("Rosters.lg");
+        database->world = new WORLD(database);
+        database->world->current_date.set_date(6, 2027, 15);
+        current_database = database;
+        major = add_league(1, 0, 1);
+        minor = add_league(2, 1, 2);
+        minor->abbr.set("IL");
+        club = add_team(1, 1, "Harbor", "HAR");
+        farm = add_team(2, 2, "Mill Town", "MIL");
+        farm->parent_team_id = 1;
+        club->affiliates[0] = 2;
+        current_league_id = 1;
+        saved_reader = drop_page_reader;
+    }
+    void TearDown() override
+    {
+        delete panel;
+        drop_page_reader = saved_reader;
+        delete shown_page;
+        shown_page = nullptr;
+        current_database = nullptr;
+        delete database;
+        SKINNED_BENCH::TearDown();
+    }
+    LEAGUE* add_league(int32_t id, int32_t parent, int32_t level)
+    {
+        auto* league = new LEAGUE();
+        league->league_id = id;
+        league->parent_league_id = parent;
+        league->league_level = uint8_t(level);
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        database->world->leagues.add(league);
+        return league;
+    }
+    TEAM* add_team(int32_t id, int32_t league_id, const char* name, const char* abbr)
+    {
+        auto* team = new TEAM(name, abbr, "");
+        team->team_id = id;
+        team->league_id = league_id;
+        database->teams.add(team);
+        return team;
+    }
+    PLAYER* add_player(TEAM* team, const char* first, const char* last, int32_t position, int32_t roster_slot)
+    {
+        auto* player = new PLAYER();
+        player->id = database->players.count + 1;
+        player->set_first_name(database, first);
+        player->set_last_name(database, last);
+        player->position = uint8_t(position);
+        player->team_id = team->team_id;
+        player->league_id = team->league_id;
+        player->organization_id = 1;
+        player->age = 24;
+        database->players.add(player);
+        team->rosters[ROSTER_ALL][roster_slot] = player->id;
+        team->rosters[ROSTER_ACTIVE][roster_slot] = player->id;
+        return player;
+    }
+    SMALL_PLAYER_LIST_PANEL* make(TEAM* team, SMALL_PLAYER_LIST_SETTINGS* record)
+    {
+        delete panel;
+        panel = new SMALL_PLAYER_LIST_PANEL(0, 0, 399, 399, team, -1, record, false);
+        return panel;
+    }
+    std::vector<std::string> roster_entries() const
+    {
+        std::vector<std::string> texts;
+        WM_LIST_BOX* box = panel->roster_menu;
+        for (int32_t i = 0; box && box->popup && i < box->item_count; ++i)
+            if (WM_BUTTON* item = box->popup->get_item(i))
+                texts.push_back(item->get_text());
+        return texts;
+    }
+    // The name texts of the grid's rows, "" for an empty row.
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> found;
+        for (int32_t row = 1; panel->grid && row < panel->grid->row_count; ++row) {
+            auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(row, 1));
+            found.push_back(button ? button->get_text() : "");
+        }
+        return found;
+    }
+
+    DATABASE* database = nullptr;
+    LEAGUE* major = nullptr;
+    LEAGUE* minor = nullptr;
+    TEAM* club = nullptr;
+    TEAM* farm = nullptr;
+    SMALL_PLAYER_LIST_PANEL* panel = nullptr;
+    WM_PAGE_BASE* (*saved_reader)(int32_t) = nullptr;
+};
+
+// A record never chosen shows the active roster and keeps that choice; an
+// absurd kind is taken back to it too.
+TEST_F(SmallPlayerListPanel, UnchosenOrAbsurdKindShowsActiveRoster)
+{
+    add_player(club, "Ann", "Lee", 2, 0);
+    add_player(club, "Bo", "Ray", 1, 1);
+    for (int16_t kind : {int16_t(0), int16_t(-4), int16_t(35), int16_t(9999)}) {
+        SMALL_PLAYER_LIST_SETTINGS record;
+        record.kind = kind;
+        record.show_statistics = 1;
+        make(club, &record);
+        EXPECT_EQ(record.kind, SMALL_LIST_ACTIVE) << kind;
+        ASSERT_NE(panel->roster_menu, nullptr);
+        EXPECT_EQ(panel->roster_menu->selected_value, SMALL_LIST_ACTIVE);
+        // Pitchers first, then by position; both are open to the Rule 5 draft.
+        EXPECT_EQ(names(), (std::vector<std::string>{"Bo Ray #", "Ann Lee #"})) << kind;
+    }
+}
+
+// A minor-league club offers only its active roster and the disabled list.
+TEST_F(SmallPlayerListPanel, MinorLeagueTeamEntries)
+{
+    add_player(farm, "Cy", "Moe", 3, 0);
+    SMALL_PLAYER_LIST_SETTINGS record;
+    make(farm, &record);
+    EXPECT_EQ(roster_entries(), (std::vector<std::string>{"Mill Town Active Roster (1/25 Players)", "Disabled List"}));
+
+    // While the club plays with its playoff roster, the two playoff
+    // entries stand first; a minor league's club never gets them.
+    major->rosters_expanded = 1;
+    make(club, &record);
+    const std::vector<std::string> entries = roster_entries();
+    ASSERT_GE(entries.size(), 3u);
+    EXPECT_EQ(entries[0], "Harbor Playoff Roster (0/25 Players)");
+    EXPECT_EQ(entries[1], "Players eligible for Playoff Roster");
+    EXPECT_EQ(entries[2], "Harbor Active Roster (0/40 Players)");
+}
+
+TEST_F(SmallPlayerListPanel, TopClubEntriesAndAffiliate)
+{
+    add_player(farm, "Cy", "Moe", 3, 0);
+    SMALL_PLAYER_LIST_SETTINGS record;
+    make(club, &record);
+    const std::vector<std::string> entries = roster_entries();
+    const std::vector<std::string> expected = {"Harbor Active Roster (0/25 Players)",
+                                               "Harbor 40-Man Roster (0/40 Players)",
+                                               "Disabled List",
+                                               " ",
+                                               "Mill Town (IL, Triple A, 1/25 Players)",
+                                               "International Complex (0/50 Players)",
+                                               " ",
+                                               "Waivers",
+                                               "Players Designated for Assignment",
+                                               " ",
+                                               "Players on the Trading Block",
+                                               "Untouchable Players",
+                                               "Players on \"Not interested\" list"};
+    EXPECT_EQ(entries, expected);
+
+    // The affiliate's entry shows its active roster.
+    record.kind = SMALL_LIST_FIRST_AFFILIATE;
+    make(club, &record);
+    EXPECT_EQ(panel->affiliate, farm);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Cy Moe #"}));
+    // An empty slot lists nobody.
+    record.kind = SMALL_LIST_FIRST_AFFILIATE + 5;
+    make(club, &record);
+    EXPECT_EQ(panel->affiliate, nullptr);
+    EXPECT_TRUE(names().empty());
+}
+
+// Choosing a blank separator keeps the list shown; a real entry rebuilds
+// only in the next monitor.
+TEST_F(SmallPlayerListPanel, BlankEntryKeepsKindAndRebuildWaitsForMonitor)
+{
+    add_player(club, "Ann", "Lee", 2, 0);
+    SMALL_PLAYER_LIST_SETTINGS record;
+    make(club, &record);
+    WM_LIST_BOX* box = panel->roster_menu;
+    ASSERT_NE(box, nullptr);
+    box->select_by_value(0, true);
+    box->selected_value = 0;
+    SMALL_PLAYER_LIST_PANEL::handle_callback(box, panel, SMALL_LIST_ROSTER_MENU);
+    EXPECT_EQ(record.kind, SMALL_LIST_ACTIVE);
+    EXPECT_FALSE(panel->rebuild_pending);
+    EXPECT_EQ(box->selected_value, SMALL_LIST_ACTIVE);
+
+    box->select_by_value(SMALL_LIST_DISABLED, true);
+    SMALL_PLAYER_LIST_PANEL::handle_callback(box, panel, SMALL_LIST_ROSTER_MENU);
+    EXPECT_EQ(record.kind, SMALL_LIST_DISABLED);
+    EXPECT_TRUE(panel->rebuild_pending);
+    EXPECT_EQ(panel->roster_menu, box);  // nothing rebuilt yet
+    panel->monitor();
+    EXPECT_FALSE(panel->rebuild_pending);
+    ASSERT_NE(panel->roster_menu, nullptr);
+    EXPECT_EQ(panel->roster_menu->selected_value, SMALL_LIST_DISABLED);
+    // The disabled list has no statistics drop-down.
+    EXPECT_EQ(panel->stats_menu, nullptr);
+}
+
+// The grid stands where it stood when the page is built again.
+TEST_F(SmallPlayerListPanel, FirstRowComesBackAfterRebuild)
+{
+    for (int32_t i = 0; i < 30; ++i)
+        add_player(club, "Player", std::string(1, char('A' + i % 26)).append(std::to_string(i)).c_str(), 2 + i % 8, i);
+    SMALL_PLAYER_LIST_SETTINGS record;
+    record.show_statistics = 1;
+    make(club, &record);
+    ASSERT_NE(panel->grid, nullptr);
+    const int32_t maximum = panel->grid->scroll_maximum();
+    ASSERT_GT(maximum, 40);
+    // A new record shows the top.
+    EXPECT_EQ(panel->grid->scroll_value(), maximum);
+    panel->grid->scroll.set_int(PARAMETER_VALUE, maximum - 40);
+    delete panel;
+    panel = nullptr;
+    EXPECT_EQ(record.first_row, 40);
+    make(club, &record);
+    EXPECT_EQ(panel->grid->scroll_value(), maximum - 40);
+}
+
+// Disabled list: own players first, then a blank row and the affiliates'
+// players in the short form.
+TEST_F(SmallPlayerListPanel, DisabledListRows)
+{
+    PLAYER* own = add_player(club, "Ann", "Lee", 2, 0);
+    PLAYER* farmer = add_player(farm, "Cy", "Moe", 3, 0);
+    club->rosters[ROSTER_DL60][0] = own->id;
+    farm->rosters[ROSTER_DL60][0] = farmer->id;
+    own->injury_dl_left = 12;
+    own->is_on_dl60 = 1;
+    own->injury_left = 3;
+    farmer->injury_career_ending = 1;
+    SMALL_PLAYER_LIST_SETTINGS record;
+    record.kind = SMALL_LIST_DISABLED;
+    make(club, &record);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Ann Lee", "", "C. Moe (MIL, AAA)"}));
+    auto text = [&](int32_t row, int32_t column) {
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(row, column));
+        return label ? std::string(label->get_text()) : std::string("(none)");
+    };
+    EXPECT_EQ(text(1, 2), "12 day(s) (60)");
+    EXPECT_EQ(text(1, 3), "3 Days");
+    EXPECT_EQ(text(3, 2), "None");
+    EXPECT_EQ(text(3, 3), "Career Over");
+}
+
+// On the team page's lineup and depth chart views a name drags as a plain
+// player (kind 0); the depth chart view marks its starters, which the fixed
+// form shows green even when they are hurt.
+TEST_F(SmallPlayerListPanel, TeamPageViewsDragKindAndStarterMarks)
+{
+    PLAYER* catcher = add_player(club, "Ann", "Lee", 2, 0);
+    PLAYER* bench = add_player(club, "Bo", "Ray", 3, 1);
+    catcher->status_code = 5;
+    club->depth_charts[0][2].starter = catcher->id;
+    shown_page = new FAKE_TEAM_PAGE();
+    drop_page_reader = [](int32_t) -> WM_PAGE_BASE* { return shown_page; };
+    auto drag_kinds = [&] {
+        std::vector<int32_t> kinds;
+        for (int32_t row = 1; row < panel->grid->row_count; ++row)
+            if (auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(row, 1)))
+                kinds.push_back(button->drag_value2);
+        return kinds;
+    };
+    const struct {
+        int32_t view;
+        int32_t drag_kind;
+        uint8_t starter_mark;
+    } cases[] = {{5, SMALL_LIST_FIXED_ACTIVE, 0}, {17, 0, 0}, {43, 0, 1}};
+    for (const auto& c : cases) {
+        catcher->lineup_mark = 0;
+        shown_page->view = c.view;
+        SMALL_PLAYER_LIST_SETTINGS record;
+        record.kind = SMALL_LIST_FIXED_ACTIVE;
+        record.show_statistics = 1;
+        make(club, &record);
+        EXPECT_EQ(panel->roster_menu, nullptr);
+        EXPECT_EQ(drag_kinds(), (std::vector<int32_t>{c.drag_kind, c.drag_kind})) << c.view;
+        EXPECT_EQ(catcher->lineup_mark, c.starter_mark) << c.view;
+        EXPECT_EQ(bench->lineup_mark, 0) << c.view;
+        auto* name = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(1, 1));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->click_argument, catcher->id);
+        EXPECT_EQ(name->click_code, LINK_PLAYER_MENU);
+    }
+}
+
+// The first matching rule picks the name's style.
+TEST_F(SmallPlayerListPanel, NameStylePrecedence)
+{
+    PLAYER* player = add_player(club, "Ann", "Lee", 2, 0);
+    const struct {
+        int32_t kind;
+        bool statistics;
+        uint8_t lineup_mark, suspended;
+        int16_t status;
+        bool on_playoff_roster;
+        const char* style;
+    } cases[] = {
+        {SMALL_LIST_PLAYOFF_ELIGIBLE, true, 1, 1, 5, true, "TABLE_CELL_GREEN"},
+        {SMALL_LIST_PLAYOFF_ELIGIBLE, false, 0, 0, 0, true, "TABLE_CELL_HIGHLIGHTED_HIGH_VALUE"},
+        {SMALL_LIST_PLAYOFF_ELIGIBLE, true, 0, 1, 5, false, STYLE_TABLE_CELL_BUTTON},
+        {SMALL_LIST_FIXED_ACTIVE, true, 1, 1, 5, false, "TABLE_CELL_GREEN"},
+        {SMALL_LIST_ACTIVE, true, 1, 1, 5, false, "TABLE_CELL_HIGHLIGHTED_VERY_HIGH_VALUE"},
+        {SMALL_LIST_ACTIVE, true, 0, 0, 6, false, STYLE_TABLE_CELL_ORANGE},
+        {SMALL_LIST_ACTIVE, true, 0, 0, 5, false, STYLE_TABLE_CELL_RED},
+        {SMALL_LIST_ACTIVE, true, 0, 0, 3, false, STYLE_TABLE_CELL_YELLOW},
+        {SMALL_LIST_40_MAN, false, 0, 0, 4, false, STYLE_TABLE_CELL_YELLOW},
+        {SMALL_LIST_ACTIVE, true, 0, 0, 1, false, STYLE_TABLE_CELL_BUTTON},
+    };
+    for (const auto& c : cases) {
+        player->lineup_mark = c.lineup_mark;
+        player->suspended = c.suspended;
+        player->status_code = c.status;
+        club->rosters[ROSTER_PLAYOFF][0] = c.on_playoff_roster ? player->id : 0;
+        EXPECT_STREQ(small_list_name_style(*player, c.kind, c.statistics, club), c.style) << c.kind << " " << c.status;
+    }
+}
+
+// The statistics drop-down switches to ratings and picks the scout; the
+// choice rebuilds the same list with the ratings columns.
+TEST_F(SmallPlayerListPanel, StatisticsDropDown)
+{
+    add_player(club, "Ann", "Lee", 2, 0);
+    SMALL_PLAYER_LIST_SETTINGS record;
+    record.show_statistics = 1;
+    make(club, &record);
+    ASSERT_NE(panel->stats_menu, nullptr);
+    EXPECT_EQ(panel->stats_menu->selected_value, 1);
+    auto heading = [&](int32_t column) {
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(0, column));
+        return label ? std::string(label->get_text()) : std::string();
+    };
+    EXPECT_EQ(heading(3), "Stats");
+    auto* stats = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(1, 3));
+    ASSERT_NE(stats, nullptr);
+    EXPECT_STREQ(stats->get_text(), ".000/.000/.000, 0 AB, 0 HR, 0 SB");
+
+    panel->scout = 7;
+    panel->stats_menu->select_by_value(-1, true);
+    SMALL_PLAYER_LIST_PANEL::handle_callback(panel->stats_menu, panel, SMALL_LIST_STATS_MENU);
+    EXPECT_EQ(record.show_statistics, 0);
+    EXPECT_EQ(panel->scout, -1);
+    EXPECT_TRUE(panel->rebuild_pending);
+    panel->monitor();
+    EXPECT_EQ(record.kind, SMALL_LIST_ACTIVE);
+    EXPECT_EQ(panel->stats_menu->selected_value, -1);
+    EXPECT_EQ(heading(3), "Con/Stu");
+    EXPECT_EQ(heading(7), "Potential");
+}
+
+// The waiver lists show the days left and the claim; the 40-man list the
+// player's team with its league and level, and the short statistics line.
+TEST_F(SmallPlayerListPanel, WaiverStatusAndTeamColumn)
+{
+    PLAYER* waived = add_player(club, "Ann", "Lee", 2, 0);
+    PLAYER* claimed = add_player(club, "Bo", "Ray", 3, 1);
+    PLAYER* cleared = add_player(club, "Cy", "Moe", 4, 2);
+    PLAYER* designated = add_player(club, "Di", "Fox", 5, 3);
+    for (PLAYER* p : {waived, claimed, cleared})
+        p->is_on_waivers = 1;
+    waived->days_on_waivers_left = 1;
+    claimed->days_on_waivers_left = 0;
+    claimed->claimed_team_id = farm->team_id;
+    claimed->irrevocable_waivers = 1;
+    designated->designated_for_assignment = 1;
+    designated->days_on_dfa_left = 4;
+    auto cell = [&](int32_t row, int32_t column) {
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(row, column));
+        return label ? std::string(label->get_text()) : std::string("(none)");
+    };
+    SMALL_PLAYER_LIST_SETTINGS record;
+    record.kind = SMALL_LIST_WAIVERS;
+    make(club, &record);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Ann Lee", "Bo Ray", "Cy Moe"}));
+    EXPECT_EQ(cell(1, 2), "1 Day left");
+    EXPECT_EQ(cell(2, 2), "0 Days left, Claimed by MIL (irrevocable)");
+    EXPECT_EQ(cell(3, 2), "CLEARED Waivers");
+    record.kind = SMALL_LIST_DESIGNATED;
+    make(club, &record);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Di Fox"}));
+    EXPECT_EQ(cell(1, 2), "4 Days left");
+
+    club->rosters[ROSTER_40_MAN][0] = waived->id;
+    record.kind = SMALL_LIST_40_MAN;
+    record.show_statistics = 1;
+    make(club, &record);
+    major->abbr.set("DBL");
+    make(club, &record);
+    EXPECT_EQ(cell(1, 3), "HAR (DBL, ML)");
+    EXPECT_EQ(cell(1, 4), ".000/.000/.000, 0 AB");
+}
+
+// The active roster on the screen, with a hurt and a suspended name.
+TEST_F(SmallPlayerListPanel, LooksAsDesigned)
+{
+    const char* last_names[] = {"Ruiz", "Okafor", "Lind", "Marsh", "Tanaka", "Brandt", "Osei"};
+    for (int32_t i = 0; i < 7; ++i) {
+        PLAYER* player = add_player(club, "Sam", last_names[i], 1 + i, i);
+        player->age = 21 + i;
+        player->role = i == 0 ? 11 : 0;
+    }
+    static_cast<PLAYER*>(database->players.get(2))->injury_is_injured = 1;
+    static_cast<PLAYER*>(database->players.get(2))->injury_left = 20;
+    static_cast<PLAYER*>(database->players.get(4))->suspended = 1;
+    SMALL_PLAYER_LIST_SETTINGS record;
+    record.show_statistics = 1;
+    panel = new SMALL_PLAYER_LIST_PANEL(20, 20, 419, 259, club, -1, &record, false);
+    wm_areas[WM_AREA_CONTENT]->add_child(panel, false);
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_TRUE(dialog_test::snapshot("small_player_list_panel", dialog_test::rect_of(panel->background)));
+    wm_areas[WM_AREA_CONTENT]->remove_child(panel, true, false);
+    panel = nullptr;
+}
+
+}  // namespace
