@@ -129,7 +129,7 @@ struct TRIMMING {
         int32_t starters = 0;
         for (PLAYER* p : order)
             if (starters < targets.starters && p->position == 1 &&
-                starter_grade_in_step(p, league.league_id, false) >= IDEAL_STARTER_GRADE) {
+                starter_grade_in_step(p, league.league_id, false, DATABASE::get_main_league(current_database)) >= IDEAL_STARTER_GRADE) {
                 take(p);
                 ++starters;
             }
