@@ -144,6 +144,13 @@ bool DATABASE::get_nation_flags_folder(FOLDER* folder, bool large) const
     return true;
 }
 
+void DATABASE::set_storylines_enabled(bool enabled)
+{
+    storylines_enabled = enabled ? 1 : 0;
+    if (storyline_engine)
+        storyline_engine->enabled = storylines_enabled;
+}
+
 DATABASE::~DATABASE()
 {
     log_closing("Calling clear_almanac_list");

@@ -394,6 +394,9 @@ public:
     // the custom database folder when it has one, else of
     // $MYCUSTDATA/database. False when neither exists.
     bool get_nation_flags_folder(FOLDER* folder, bool large) const;
+    // The storylines switch of the game setup page: the database's and, when
+    // it exists, the storyline engine's.
+    void set_storylines_enabled(bool enabled);
 
     uint8_t prepare_league_logos = 1;
     // Raised while fictional teams are generated, a database is imported or

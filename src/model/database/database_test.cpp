@@ -76,6 +76,23 @@ TEST(Database, ConstructedState)
     EXPECT_EQ(last_load_result, 0);
 }
 
+TEST(Database, StorylinesSwitchReachesTheEngine)
+{
+    DATABASE database("Stories.lg");
+    database.set_storylines_enabled(false);
+    EXPECT_EQ(database.storylines_enabled, 0);
+    EXPECT_EQ(database.storyline_engine->enabled, 0);
+    database.set_storylines_enabled(true);
+    EXPECT_EQ(database.storylines_enabled, 1);
+    EXPECT_EQ(database.storyline_engine->enabled, 1);
+
+    // Without an engine only the database keeps the switch.
+    delete database.storyline_engine;
+    database.storyline_engine = nullptr;
+    database.set_storylines_enabled(false);
+    EXPECT_EQ(database.storylines_enabled, 0);
+}
+
 TEST(Database, LookupsByOneBasedId)
 {
     DATABASE database("Teams.lg");
