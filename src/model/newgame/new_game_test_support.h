@@ -41,10 +41,12 @@ class NewGameHome : public ::testing::Test {
 protected:
     SAVED_MACRO saved_custom_data{"$MYCUSTDATA"};
     SAVED_MACRO saved_app_data{"$MYAPPDATA"};
+    bool home_set_up = false;
     SAVED_MACRO saved_games_macro{"$SAVEDGAMES"};
 
     void SetUp() override
     {
+        home_set_up = true;
         root = make_scratch_test_folder("new_game");
         ASSERT_FALSE(root.empty());
         fs::create_directories(root / "custdata");
@@ -76,6 +78,11 @@ protected:
 
     void TearDown() override
     {
+        // A derived fixture that skipped before this SetUp ran has nothing
+        // to put back: putting back values never saved would wreck the
+        // record versions and the current game of the tests after it.
+        if (!home_set_up)
+            return;
         delete text_engine;
         text_engine = nullptr;
         for (DATABASE* database : {current_database, creation_database}) {
