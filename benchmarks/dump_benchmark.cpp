@@ -92,8 +92,9 @@ void BM_WriteInsertRows(benchmark::State& state)
 }
 BENCHMARK(BM_WriteInsertRows);
 
-// The end-to-end game after its season (the FBL and its Triple A), every
-// table with a driver written as MySQL files (goal: 2 s); rows a second.
+// The end-to-end game after its season (the FBL and its Triple A), all 66
+// tables written as MySQL files, the game logs with argument 1 (goal
+// without them: 2 s); rows a second.
 void BM_DumpGameToFiles(benchmark::State& state)
 {
     const GAME_DATA_HOME home("dump_game_bench");
@@ -116,6 +117,7 @@ void BM_DumpGameToFiles(benchmark::State& state)
     for (auto _ : state) {
         DB_DUMP_ENGINE engine(DUMP_KIND_MYSQL, &out, false, "dump_game_benchmark");
         engine.settings->set_state(71, 1);  // the scouted ratings too
+        engine.settings->set_state(80, static_cast<int32_t>(state.range(0)));  // the game logs
         const auto began = std::chrono::steady_clock::now();
         engine.dump();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -128,6 +130,6 @@ void BM_DumpGameToFiles(benchmark::State& state)
     delete season.database;
     current_database = nullptr;
 }
-BENCHMARK(BM_DumpGameToFiles)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_DumpGameToFiles)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -790,6 +790,7 @@ bool DB_DUMP_ENGINE::dump()
     }
     // A table that could not be written fails the run, and so does a file
     // whose last writes were lost when it was closed: it is never reported
-    // as a complete export.
-    return tables_failed == 0 && file_write_failures == failures_before && keep_going;
+    // as a complete export. A cancel is the user's choice, not a failure:
+    // the tables written before it are whole.
+    return tables_failed == 0 && file_write_failures == failures_before;
 }

@@ -63,8 +63,8 @@ public:
 
     // Runs the dump: every table whose switch is on, behind the progress
     // dialog, ESC cancelling between tables. False when nothing could be
-    // done (no open game, no league, no settings profile); true otherwise,
-    // also after a cancel.
+    // done (no open game, no league, no settings profile) or when a table
+    // could not be written whole; true otherwise, also after a cancel.
     bool dump();
     // The continue flag after keeping the window alive (a pump at most
     // every 300 ms) and looking for ESC, which clears it.
@@ -122,6 +122,15 @@ public:
     bool dump_trade_history();
     bool dump_nations();
     bool dump_cities();
+    bool dump_sub_leagues();
+    bool dump_divisions();
+    bool dump_team_relations();
+    bool dump_league_playoff_fixtures();
+    bool dump_league_playoffs();
+    bool dump_league_history();
+    bool dump_league_history_all_star();
+    bool dump_game_logs();
+    bool dump_projected_starting_pitchers();
 
     // Sends one statement to the server (opening the connection first);
     // counts and logs failures, the hundredth once and later ones silently.

@@ -34,14 +34,14 @@ uint32_t now = 0;
 uint32_t tick() { return now; }
 std::vector<std::string> texts;
 int32_t steps = 0;
-bool escape_on_first_text = false;
-void set_text(const char* text, int32_t)
+int32_t escape_on_step = 0;  // ESC typed while that entry is written
+void set_text(const char* text, int32_t) { texts.emplace_back(text); }
+void step()
 {
-    texts.emplace_back(text);
-    if (escape_on_first_text && texts.size() == 1)
+    steps++;
+    if (steps == escape_on_step)
         last_key = VK_ESCAPE;
 }
-void step() { steps++; }
 }  // namespace watched
 
 // Installs the watched clock and dialog for one test.
@@ -52,7 +52,7 @@ public:
         watched::now = 100000;
         watched::texts.clear();
         watched::steps = 0;
-        watched::escape_on_first_text = false;
+        watched::escape_on_step = 0;
         PROGRESS_DIALOG_HOOKS hooks;
         hooks.set_text = &watched::set_text;
         hooks.step = &watched::step;
@@ -416,12 +416,21 @@ TEST_F(DbDumpEngine, EscapeDuringARunSkipsTheRemainingTablesButNotOneTypedBefore
 
     watched::steps = 0;
     watched::texts.clear();
-    watched::escape_on_first_text = true;  // pressed while the first table is written
+    watched::escape_on_step = 3;  // pressed while the third table is written
+    DEBUG_STREAM console("dump test console");
+    console.flags = DEBUG_WRITE_TO_CONSOLE;
+    DEBUG_STREAM* saved_stream = gs_trace_stream;
+    gs_trace_stream = &console;
     DB_DUMP_ENGINE engine(DUMP_KIND_CSV, &out, false, "db_dump_standard_csv");
-    EXPECT_FALSE(engine.dump());
-    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(engine.dump()) << "a cancelled run is no failed one";
+    const std::string log = testing::internal::GetCapturedStdout();
+    gs_trace_stream = saved_stream;
     EXPECT_FALSE(engine.keep_going);
-    EXPECT_EQ(watched::steps, 1);
+    EXPECT_EQ(watched::steps, 3);
+    for (const char* table : {"leagues", "league_events", "league_history"})
+        EXPECT_TRUE(fs::exists(root / "out" / "csv" / (std::string(table) + ".csv"))) << table;
+    EXPECT_FALSE(fs::exists(root / "out" / "csv" / "league_history_all_star.csv"));
+    EXPECT_NE(log.find("dump: Data export completed. Lines written: "), std::string::npos) << log;
     database->is_open = 0;
 }
 
@@ -437,14 +446,15 @@ TEST_F(DbDumpEngine, ARunNeedsAnOpenGameWithALeagueAndASettingsProfile)
     DEBUG_STREAM* saved_stream = gs_trace_stream;
     gs_trace_stream = &console;
     testing::internal::CaptureStdout();
-    // The run goes through every chosen table, but a table it could not
-    // write (some have no dumper yet) fails the whole run.
-    EXPECT_FALSE(engine.dump());
+    // The run goes through every chosen table of the default profile.
+    EXPECT_TRUE(engine.dump());
     const std::string log = testing::internal::GetCapturedStdout();
     gs_trace_stream = saved_stream;
     EXPECT_NE(log.find("dump: empty stats records: 0\n"), std::string::npos) << log;
     EXPECT_NE(log.find("dump: Data export completed. Lines written: "), std::string::npos) << log;
-    EXPECT_TRUE(fs::exists(root / "out" / "csv" / "leagues.csv")) << "the tables with dumpers are written";
+    for (const char* table : {"leagues", "sub_leagues", "league_playoffs", "projected_starting_pitchers", "teams"})
+        EXPECT_TRUE(fs::exists(root / "out" / "csv" / (std::string(table) + ".csv"))) << table;
+    EXPECT_FALSE(fs::exists(root / "out" / "csv" / "game_logs.csv")) << "off by default";
     delete engine.settings;
     engine.settings = nullptr;
     EXPECT_FALSE(engine.dump());

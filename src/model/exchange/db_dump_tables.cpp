@@ -238,6 +238,24 @@ bool DB_DUMP_ENGINE::dump_entry(int32_t switch_id)
         return dump_nations();
     case 27:
         return dump_cities();
+    case 5:
+        return dump_league_history();
+    case 6:
+        return dump_league_history_all_star();
+    case 10:
+        return dump_league_playoff_fixtures();
+    case 11:
+        return dump_league_playoffs();
+    case 12:
+        return dump_sub_leagues();
+    case 13:
+        return dump_divisions();
+    case 14:
+        return dump_team_relations();
+    case 77:
+        return dump_projected_starting_pitchers();
+    case 80:
+        return dump_game_logs();
     case 71:
         return dump_players(8);
     case 76:
@@ -255,10 +273,7 @@ bool DB_DUMP_ENGINE::dump_entry(int32_t switch_id)
         return dump_teams(switch_id - 46);
     if (switch_id >= 58 && switch_id <= 63)
         return dump_team_history(switch_id - 58);
-    // Least version: the league history, all-star, playoff, sub-league,
-    // division, team-relation, game-log and projected-starter tables have
-    // no driver yet; their entries write nothing, leave the folder as it
-    // is and fail the run.
+    // A switch id with no table.
     return false;
 }
 

@@ -13,8 +13,10 @@
 #include "model/exchange/sqldb_table.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/league/league_history.h"
 #include "model/mail/mail_message.h"
 #include "model/player/player.h"
+#include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
@@ -340,6 +342,203 @@ TEST_F(DumpDrivers, UnknownTableTypesWriteNothing)
     EXPECT_FALSE(engine->dump_human_managers(7));
     EXPECT_FALSE(engine->dump_games(2));
     EXPECT_FALSE(engine->dump_leagues(1));
+}
+
+// A league of two sub-leagues of three divisions with two teams each.
+LEAGUE* add_structured_league(WORLD* world, int32_t id, bool deleted)
+{
+    auto* league = new LEAGUE();
+    league->league_id = id;
+    league->deleted = deleted ? 1 : 0;
+    for (int32_t s = 0; s < 2; s++) {
+        auto* sub = new SUB_LEAGUE();
+        sub->id = s;
+        sub->name.set(s == 0 ? "North, \"old\"" : "South");
+        sub->abbr.set(s == 0 ? "N" : "S");
+        sub->designated_hitter = static_cast<uint8_t>(s);
+        for (int32_t d = 0; d < 3; d++) {
+            auto* division = new DIVISION();
+            division->id = 7;  // the stored id is not the dumped one
+            division->name.set("Div");
+            division->add_team_id(100 * s + 10 * d + 1);
+            division->add_team_id(100 * s + 10 * d + 2);
+            sub->divisions.add(division);
+        }
+        league->sub_leagues.add(sub);
+    }
+    world->leagues.add(league);
+    return league;
+}
+
+TEST_F(DumpDrivers, LeagueStructureNumbersDivisionsFromZeroUnderEachSubLeague)
+{
+    add_structured_league(database->world, 100, false);
+    add_structured_league(database->world, 200, true);
+    ASSERT_TRUE(engine->dump_sub_leagues());
+    ASSERT_TRUE(engine->dump_divisions());
+    ASSERT_TRUE(engine->dump_team_relations());
+
+    const CSV_TABLE subs = csv("sub_leagues");
+    EXPECT_EQ(subs.heading,
+              (std::vector<std::string>{"league_id", "sub_league_id", "name", "abbr", "gender", "designated_hitter"}));
+    ASSERT_EQ(subs.rows.size(), 2u) << "the deleted league gives none";
+    EXPECT_EQ(subs.rows[1].at("designated_hitter"), "1");
+
+    const CSV_TABLE divisions = csv("divisions");
+    std::vector<std::string> numbers;
+    for (const auto& row : divisions.rows) {
+        EXPECT_EQ(row.at("league_id"), "100");
+        numbers.push_back(row.at("sub_league_id") + "/" + row.at("division_id"));
+    }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"0/0", "0/1", "0/2", "1/0", "1/1", "1/2"}));
+
+    const CSV_TABLE relations = csv("team_relations");
+    ASSERT_EQ(relations.rows.size(), 12u);
+    EXPECT_EQ(relations.rows[3].at("division_id"), "1");
+    EXPECT_EQ(relations.rows[3].at("team_id"), "12");
+    EXPECT_EQ(relations.rows[11].at("team_id"), "122");
+
+    // The name's comma and quotes go through the CSV escaping: one cell.
+    const std::string text = read(root / "out" / "csv" / "sub_leagues.csv");
+    EXPECT_EQ(text.find("North, \"old\""), std::string::npos) << text;
+}
+
+TEST_F(DumpDrivers, PlayoffTablesHoldFiftyRoundsAndEachSeriesOfLeaguesNotDeleted)
+{
+    for (const bool deleted : {false, true}) {
+        LEAGUE* league = add_structured_league(database->world, deleted ? 200 : 100, deleted);
+        league->playoff_mode = 1;
+        league->round_best_of[0] = 5;
+        league->round_best_of[49] = 9;
+        league->round_names[49].set("Last");
+        league->champion_team_id = 12;
+        auto* series = new PLAYOFF_SERIES();
+        series->team_id0 = 11;
+        series->team_id1 = 12;
+        series->winner = 12;
+        series->finished = 1;
+        series->best_of = 7;
+        series->result0 = 3;
+        series->result1 = 4;
+        series->played = 7;
+        league->playoff_series.add(series);
+    }
+    ASSERT_TRUE(engine->dump_league_playoffs());
+    const CSV_TABLE playoffs = csv("league_playoffs");
+    ASSERT_EQ(playoffs.heading.size(), 1u + 4u + 50u + 50u + 4u);
+    EXPECT_EQ(playoffs.heading[5], "best_of0");
+    EXPECT_EQ(playoffs.heading[54], "best_of49");
+    EXPECT_EQ(playoffs.heading[55], "round_names0");
+    EXPECT_EQ(playoffs.heading[104], "round_names49");
+    ASSERT_EQ(playoffs.rows.size(), 1u);
+    EXPECT_EQ(playoffs.rows[0].at("best_of0"), "5");
+    EXPECT_EQ(playoffs.rows[0].at("best_of49"), "9");
+    EXPECT_EQ(playoffs.rows[0].at("round_names49"), "\"Last\"");
+    EXPECT_EQ(playoffs.rows[0].at("play_off_mode"), "1");
+    EXPECT_EQ(playoffs.rows[0].at("winner"), "12");
+
+    ASSERT_TRUE(engine->dump_league_playoff_fixtures());
+    const CSV_TABLE fixtures = csv("league_playoff_fixtures");
+    ASSERT_EQ(fixtures.rows.size(), 1u);
+    const std::map<std::string, std::string> expected = {
+        {"league_id", "100"}, {"team_id0", "11"}, {"team_id1", "12"}, {"winner", "12"}, {"finished", "1"},
+        {"best_of", "7"},     {"played", "7"},    {"round", "0"},     {"result0", "3"}, {"result1", "4"},
+    };
+    EXPECT_EQ(fixtures.rows[0], expected);
+}
+
+TEST_F(DumpDrivers, LeagueHistoryFollowsTheCurrentSubLeaguesAndAllStarsKeepTheirSlot)
+{
+    LEAGUE* two = add_structured_league(database->world, 100, false);
+    LEAGUE* one = add_structured_league(database->world, 101, false);
+    one->sub_leagues.remove_at(1);  // the list deletes it
+    for (LEAGUE* league : {two, one}) {
+        for (int32_t year : {2012, 2013}) {
+            auto* history = new LEAGUE_HISTORY();
+            history->league_id = league->league_id;
+            history->year = year;
+            history->hitter_award_winner[1] = 55;
+            history->defense_award_winners[0][9] = 66;
+            history->allstars[0][0] = 70;
+            history->allstars[0][4] = 74;  // slots 1 to 3 empty
+            history->allstars[1][29] = 99;
+            league->histories.add(history);
+        }
+    }
+    ASSERT_TRUE(engine->dump_league_history());
+    const CSV_TABLE history = csv("league_history");
+    ASSERT_EQ(history.heading.size(), 17u);
+    EXPECT_EQ(history.heading.back(), "best_fielder_id9");
+    std::vector<std::string> keys;
+    for (const auto& row : history.rows) {
+        keys.push_back(row.at("league_id") + "/" + row.at("year") + "/" + row.at("sub_league_id"));
+        EXPECT_EQ(row.at("best_manager_id"), "0");
+        EXPECT_EQ(row.at("best_fielder_id9"), row.at("sub_league_id") == "0" ? "66" : "0");
+        EXPECT_EQ(row.at("best_hitter_id"), row.at("sub_league_id") == "1" ? "55" : "0");
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"100/2012/0", "100/2012/1", "100/2013/0", "100/2013/1", "101/2012/0",
+                                              "101/2013/0"}));
+
+    ASSERT_TRUE(engine->dump_league_history_all_star());
+    const CSV_TABLE stars = csv("league_history_all_star");
+    std::vector<std::string> slots;
+    for (const auto& row : stars.rows)
+        slots.push_back(row.at("league_id") + "/" + row.at("sub_league_id") + "/" + row.at("all_star_pos") + "=" +
+                        row.at("all_star"));
+    const std::vector<std::string> expected = {
+        "100/0/0=70", "100/0/4=74", "100/1/29=99", "100/0/0=70", "100/0/4=74", "100/1/29=99",
+        "101/0/0=70", "101/0/4=74", "101/0/0=70", "101/0/4=74",
+    };
+    EXPECT_EQ(slots, expected);
+}
+
+TEST_F(DumpDrivers, GameLogsCountTaggedLinesAndReadLongLinesWhole)
+{
+    std::filesystem::create_directories(root / "texts");
+    database->league_text_folder = new FOLDER();
+    ASSERT_TRUE(database->league_text_folder->set_path_if_exists((root / "texts").c_str()));
+    add_game(9, true);   // game 1: its log below
+    add_game(9, true);   // game 2: no log file
+    add_game(9, false)->deleted = 1;  // game 3: deleted, its file is not read
+    const std::string long_text(300, 'x');
+    std::ofstream(root / "texts" / "log_1.txt", std::ios::binary)
+        << "[%T]\tTop of the 1st\n"
+        << "an untagged line\n"
+        << "[%B]\tBall one, \"high\"\r\n"
+        << "[%Q]\tan unknown tag\n"
+        << "[%N]\t" << long_text << "\n"
+        << "[%F]\tFinal\n";
+    std::ofstream(root / "texts" / "log_3.txt", std::ios::binary) << "[%T]\tnot dumped\n";
+
+    ASSERT_TRUE(engine->dump_game_logs());
+    const CSV_TABLE logs = csv("game_logs");
+    EXPECT_EQ(logs.heading, (std::vector<std::string>{"game_id", "type", "line", "text"}));
+    std::vector<std::string> seen;
+    for (const auto& row : logs.rows) {
+        EXPECT_EQ(row.at("game_id"), "1");
+        seen.push_back(row.at("line") + ":" + row.at("type"));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1:1", "2:2", "3:0", "4:3", "5:4"}));
+    ASSERT_EQ(logs.rows.size(), 5u);
+    EXPECT_EQ(logs.rows[3].at("text"), "\"" + std::string(255, 'x') + "\"") << "one row, cut to the column";
+    EXPECT_EQ(logs.rows[4].at("text"), "\"Final\"");
+}
+
+TEST_F(DumpDrivers, ProjectedStartersHaveNineColumnsAndNoRowOfADeletedTeam)
+{
+    for (const int32_t id : {1, 2}) {
+        auto* team = new TEAM();
+        team->team_id = id;
+        team->deleted = id == 2 ? 1 : 0;
+        database->teams.add(team);
+    }
+    ASSERT_TRUE(engine->dump_projected_starting_pitchers());
+    const CSV_TABLE starters = csv("projected_starting_pitchers");
+    ASSERT_EQ(starters.heading.size(), 9u);
+    EXPECT_EQ(starters.heading[1], "starter_0");
+    EXPECT_EQ(starters.heading[8], "starter_7");
+    ASSERT_EQ(starters.rows.size(), 1u);
+    EXPECT_EQ(starters.rows[0].at("team_id"), "1");
 }
 
 }  // namespace
