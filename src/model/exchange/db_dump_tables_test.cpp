@@ -95,7 +95,7 @@ protected:
         game->game_id = database->world->scheduled_games.count;
         game->played = played;
         game->innings = static_cast<uint8_t>(innings);
-        for (int32_t i = 0; i < innings; i++) {
+        for (int32_t i = 0; i < innings && i < SCHEDULED_GAME_INNINGS; i++) {
             game->line_score[0][i] = static_cast<uint8_t>(i % 3);
             game->line_score[1][i] = static_cast<uint8_t>(i % 2);
         }
@@ -130,7 +130,8 @@ TEST_F(DumpDrivers, GamesScoreWritesEachPlayedInningAwayThenHome)
         bool played;
         size_t rows;
     };
-    const CASE cases[] = {{9, true, 18}, {12, true, 24}, {9, false, 0}, {0, true, 0}};
+    // A game longer than the dump's 39 innings writes those 39.
+    const CASE cases[] = {{9, true, 18}, {12, true, 24}, {9, false, 0}, {0, true, 0}, {45, true, 78}};
     for (const CASE& c : cases)
         add_game(c.innings, c.played);
     ASSERT_TRUE(engine->dump_games(1));
