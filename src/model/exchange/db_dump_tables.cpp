@@ -107,37 +107,40 @@ bool world_scouting_on(const WORLD* world)
     return world && world->settings.complete_scouting;
 }
 
-// The ids a team, player, coach, park or league refers to: the cities and
-// nations "in use".
+// The ids the game's records refer to: the cities and nations "in use".
+// Cities are birthplaces of players, coaches and human managers and the
+// teams' cities; nations are those persons' nations, the teams', the
+// leagues' (a deleted league names none) and the parks'. Deleted persons,
+// teams and parks still count: their ids stay in the game.
 struct PLACES_IN_USE {
     std::set<int32_t> cities;
     std::set<int32_t> nations;
 
     explicit PLACES_IN_USE(const DATABASE& database)
     {
+        for (const PTRARRAY* people : {&database.players, &database.coaches, &database.human_managers}) {
+            for (int32_t i = 0; i < people->count; i++) {
+                if (const PERSON* person = item<PERSON>(*people, i)) {
+                    cities.insert(person->city_of_birth_id);
+                    nations.insert(person->nation_id);
+                }
+            }
+        }
         for (int32_t i = 0; i < database.teams.count; i++) {
             if (const TEAM* team = item<TEAM>(database.teams, i)) {
                 cities.insert(team->city_id);
                 nations.insert(team->nation_id);
             }
         }
-        for (const PTRARRAY* people : {&database.players, &database.coaches}) {
-            for (int32_t i = 0; i < people->count; i++) {
-                if (const PERSON* person = item<PERSON>(*people, i)) {
-                    cities.insert(person->city_of_birth_id);
-                    nations.insert(person->nation_id);
-                    nations.insert(person->second_nation_id);
-                }
-            }
+        const WORLD* world = database.world;
+        for (int32_t i = 0; world && i < world->leagues.count; i++) {
+            const LEAGUE* league = item<LEAGUE>(world->leagues, i);
+            if (league && !league->deleted)
+                nations.insert(league->nation_id);
         }
         for (int32_t i = 0; i < database.parks.count; i++) {
             if (const PARK* park = item<PARK>(database.parks, i))
                 nations.insert(park->nation_id);
-        }
-        const WORLD* world = database.world;
-        for (int32_t i = 0; world && i < world->leagues.count; i++) {
-            if (const LEAGUE* league = item<LEAGUE>(world->leagues, i))
-                nations.insert(league->nation_id);
         }
     }
 };
@@ -178,13 +181,6 @@ const char* typed_table_name(const char* const (&names)[N], int32_t table_type, 
     return nullptr;
 }
 
-// Dump lines of players whose games count is 0 are no rows.
-template <class LINE>
-bool has_games(const LINE& line)
-{
-    return line.g != 0;
-}
-
 // One row per record of the list that fill sets and passes.
 template <class RECORD, class FILL>
 void write_rows(DB_DUMP_ENGINE* engine, SQLDB_TABLE* table, const PTRARRAY& records, FILL&& fill)
@@ -193,6 +189,21 @@ void write_rows(DB_DUMP_ENGINE* engine, SQLDB_TABLE* table, const PTRARRAY& reco
         RECORD* record = item<RECORD>(records, i);
         if (record && fill(*record))
             engine->write_insert(table);
+    }
+}
+
+// As write_rows, for the long place lists: after a row at a position that
+// is a multiple of 500 the user may cancel, which ends the table there.
+template <class RECORD, class FILL>
+void write_rows_polled(DB_DUMP_ENGINE* engine, SQLDB_TABLE* table, const PTRARRAY& records, FILL&& fill)
+{
+    for (int32_t i = 0; i < records.count; i++) {
+        RECORD* record = item<RECORD>(records, i);
+        if (!record || !fill(*record))
+            continue;
+        engine->write_insert(table);
+        if (i > 0 && i % 500 == 0 && !engine->poll_cancel())
+            break;
     }
 }
 
@@ -296,12 +307,18 @@ bool DB_DUMP_ENGINE::dump_players(int32_t table_type)
         return player && !player->deleted && !player->hidden && !(not_retired && player->retired);
     };
     if (table_type == 8 && world_scouting_on(world)) {
-        // The agency's view first, then each scouting director's.
+        // One row for every view a scout has of a player: the agency's
+        // first, then each organisation's scouting director's, in team
+        // order. Affiliates share their parent's director and all-star
+        // teams scout nobody, so neither adds rows of its own.
         std::vector<int32_t> scouts{SCOUT_ID_AGENCY};
         for (int32_t i = 0; i < current_database->teams.count; i++) {
             const TEAM* team = item<TEAM>(current_database->teams, i);
-            if (team && team->head_scout > 0)
-                scouts.push_back(team->head_scout);
+            if (!team || team->deleted || team->allstar_team || team->parent_team_id != 0)
+                continue;
+            const int32_t director = team->get_scouting_director();
+            if (director > 0)
+                scouts.push_back(director);
         }
         for (const int32_t scout : scouts) {
             for (int32_t i = 0; i < players.count; i++) {
@@ -318,13 +335,15 @@ bool DB_DUMP_ENGINE::dump_players(int32_t table_type)
         }
         return end_table();
     }
+    // Without the complete scouting system there is one view: what each
+    // player shows now, with no scout named.
     for (int32_t i = 0; i < players.count; i++) {
         PLAYER* player = item<PLAYER>(players, i);
         if (!wanted(player, table_type >= 4 && table_type <= 7))
             continue;
-        if (shown_ratings || table_type == 8) {
+        if (shown_ratings) {
             const SHOWN_RATINGS kept(player);
-            if (table_type == 8 || view == 0)
+            if (view == 0)
                 player->copy_ratings_to_listed();
             else if (view == SCOUT_ID_AGENCY)
                 load_scouted_ratings(player->id, SCOUT_ID_AGENCY);
@@ -405,6 +424,16 @@ bool DB_DUMP_ENGINE::dump_league_history_lines(SQLDB_TABLE* table, int32_t switc
 
 bool DB_DUMP_ENGINE::dump_player_lines(SQLDB_TABLE* table, int32_t switch_id)
 {
+    // A stored line without games is no row; the run's log tells how many
+    // there were.
+    const auto has_games = [this](const auto& line) {
+        if (line.g != 0)
+            return true;
+        empty_stats_records++;
+        return false;
+    };
+    // Hidden and retired players keep their statistics, awards, streaks and
+    // leader entries in the dump; only deleted players have none.
     const PTRARRAY& players = current_database->players;
     for (int32_t i = 0; i < players.count; i++) {
         PLAYER* player = item<PLAYER>(players, i);
@@ -740,7 +769,7 @@ bool DB_DUMP_ENGINE::dump_nations()
     STATE::sqldb_create_fields_list_in_table_object(&states);
     if (!begin_table(&states))
         return false;
-    write_rows<STATE>(this, &states, world->states, [&](STATE& state) {
+    write_rows_polled<STATE>(this, &states, world->states, [&](STATE& state) {
         return (!only_in_use || nation_wanted(state.nation)) && state.sqldb_copy_values_into_table_object(&states);
     });
     written = end_table() && written;
@@ -798,7 +827,7 @@ bool DB_DUMP_ENGINE::dump_cities()
     CITY::sqldb_create_fields_list_in_table_object(&table);
     if (!begin_table(&table))
         return false;
-    write_rows<CITY>(this, &table, current_database->world->cities, [&](CITY& city) {
+    write_rows_polled<CITY>(this, &table, current_database->world->cities, [&](CITY& city) {
         return (!only_in_use || in_use.cities.count(city.id) != 0) && city.sqldb_copy_values_into_table_object(&table);
     });
     return end_table();

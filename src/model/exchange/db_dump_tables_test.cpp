@@ -16,12 +16,20 @@
 #include "model/league/league_history.h"
 #include "model/mail/mail_message.h"
 #include "model/player/player.h"
+#include "model/player/player_sub_records.h"
+#include "model/player/stat_records.h"
+#include "model/league/player_league_leader.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/staff/scouting_report.h"
+#include "model/world/park.h"
 #include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
 #include "platform/option_list.h"
+#include "platform/sys/input.h"
 
 namespace {
 
@@ -87,11 +95,29 @@ protected:
         game->game_id = database->world->scheduled_games.count;
         game->played = played;
         game->innings = static_cast<uint8_t>(innings);
-        for (int32_t i = 0; i < innings; i++) {
+        for (int32_t i = 0; i < innings && i < SCHEDULED_GAME_INNINGS; i++) {
             game->line_score[0][i] = static_cast<uint8_t>(i % 3);
             game->line_score[1][i] = static_cast<uint8_t>(i % 2);
         }
         return game;
+    }
+
+    // The values of one column of a table, in row order.
+    std::vector<std::string> column(const char* table, const char* name) const
+    {
+        std::vector<std::string> values;
+        for (const auto& row : csv(table).rows)
+            values.push_back(row.count(name) ? row.at(name) : "<none>");
+        return values;
+    }
+
+    // A player in the slot of his id, as the game keeps them.
+    PLAYER* add_player(int32_t id)
+    {
+        auto* player = new PLAYER();
+        player->id = id;
+        database->players.add(player);
+        return player;
     }
 
     DB_DUMP_ENGINE* engine = nullptr;
@@ -104,7 +130,8 @@ TEST_F(DumpDrivers, GamesScoreWritesEachPlayedInningAwayThenHome)
         bool played;
         size_t rows;
     };
-    const CASE cases[] = {{9, true, 18}, {12, true, 24}, {9, false, 0}, {0, true, 0}};
+    // A game longer than the dump's 39 innings writes those 39.
+    const CASE cases[] = {{9, true, 18}, {12, true, 24}, {9, false, 0}, {0, true, 0}, {45, true, 78}};
     for (const CASE& c : cases)
         add_game(c.innings, c.played);
     ASSERT_TRUE(engine->dump_games(1));
@@ -539,6 +566,316 @@ TEST_F(DumpDrivers, ProjectedStartersHaveNineColumnsAndNoRowOfADeletedTeam)
     EXPECT_EQ(starters.heading[8], "starter_7");
     ASSERT_EQ(starters.rows.size(), 1u);
     EXPECT_EQ(starters.rows[0].at("team_id"), "1");
+}
+
+// Each player table holds the players its rows are for: deleted players in
+// none, hidden ones only where their statistics, awards, streaks and leader
+// entries are kept, retired ones not where a current roster or contract is.
+TEST_F(DumpDrivers, EachPlayerTableHoldsThePlayersItIsFor)
+{
+    database->world->settings.complete_scouting = 0;
+    for (int32_t id = 1; id <= 4; id++) {
+        PLAYER* player = add_player(id);
+        player->deleted = id == 2;
+        player->hidden = id == 3;
+        player->retired = id == 4;
+        for (const int16_t games : {int16_t(3), int16_t(0)}) {
+            auto* batting = new BASIC_BATTING_STATS();
+            batting->g = games;
+            player->batting_lines.add(batting);
+        }
+        auto* game_batting = new BASIC_BATTING_STATS();
+        game_batting->g = 1;
+        player->batting_game_logs.add(game_batting);
+        player->batting_vs_pitchers.add(new INDIVIDUAL_BATTING_STATS());
+        player->plate_appearances.add(new SHORT_BATTING_STATS());
+        auto* pitching = new BASIC_PITCHING_STATS();
+        pitching->g = 2;
+        player->pitching_lines.add(pitching);
+        auto* game_pitching = new BASIC_PITCHING_STATS();
+        game_pitching->g = 1;
+        player->pitching_game_logs.add(game_pitching);
+        auto* fielding = new BASIC_FIELDING_STATS();
+        fielding->g = 2;
+        player->fielding_lines.add(fielding);
+        player->awards.add(new PLAYER_AWARD());
+        player->streaks.add(new PLAYER_STREAK());
+        player->league_leader_entries.add(new PLAYER_LEAGUE_LEADER());
+    }
+    struct CASE {
+        int32_t switch_id;
+        const char* table;
+        std::vector<std::string> players;
+    };
+    const std::vector<std::string> shown = {"1", "4"}, current = {"1"}, kept = {"1", "3", "4"};
+    const CASE cases[] = {
+        {28, "players", shown},
+        {29, "players_batting", shown},
+        {30, "players_pitching", shown},
+        {31, "players_fielding", shown},
+        {32, "players_roster_status", current},
+        {33, "players_contract", current},
+        {34, "players_contract_extension", current},
+        {35, "players_value", current},
+        {71, "players_scouted_ratings", shown},
+        {36, "players_career_batting_stats", kept},
+        {37, "players_game_batting", kept},
+        {38, "players_individual_batting_stats", kept},
+        {39, "players_at_bat_batting_stats", kept},
+        {40, "players_career_pitching_stats", kept},
+        {41, "players_game_pitching_stats", kept},
+        {42, "players_career_fielding_stats", kept},
+        {43, "players_awards", kept},
+        {44, "players_streak", kept},
+        {45, "players_league_leader", kept},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.table);
+        if (c.switch_id <= 35)
+            ASSERT_TRUE(engine->dump_players(c.switch_id - 28));
+        else if (c.switch_id == 71)
+            ASSERT_TRUE(engine->dump_players(8));
+        else
+            ASSERT_TRUE(engine->dump_statistics(c.switch_id));
+        EXPECT_EQ(column(c.table, "player_id"), c.players);
+    }
+    // Only the second career batting line of each player still in the
+    // statistics has no games.
+    EXPECT_EQ(engine->empty_stats_records, 3);
+}
+
+// With the complete scouting system off the scouted-ratings table shows
+// each player as he is displayed, no scout named; with it on, one row per
+// view that exists: the agency's, then each organisation's director's.
+TEST_F(DumpDrivers, ScoutedRatingsFollowTheScoutingSystem)
+{
+    WORLD* world = database->world;
+    for (int32_t id = 1; id <= 3; id++) {
+        PLAYER* player = add_player(id);
+        player->internal_batting_ratings_overall.contact = 150;
+        player->batting_ratings_overall.contact = static_cast<int16_t>(40 + id);
+        player->retired = id == 3;
+    }
+    // Team 1 an organisation with a director, team 2 its affiliate, team 3
+    // an all-star team, team 4 deleted, team 5 without a director: only
+    // team 1 scouts for the dump.
+    for (int32_t id = 1; id <= 5; id++) {
+        auto* coach = new COACH();
+        coach->id = id;
+        coach->team_id = id;
+        database->coaches.add(coach);
+        auto* team = new TEAM();
+        team->team_id = id;
+        team->head_scout = id == 5 ? 0 : id;
+        team->parent_team_id = id == 2 ? 1 : 0;
+        team->allstar_team = id == 3;
+        team->deleted = id == 4;
+        database->teams.add(team);
+    }
+    const auto report = [&](int32_t scout, int32_t player) {
+        auto* made = new SCOUTING_REPORT();
+        made->scout_id = scout;
+        made->player_id = player;
+        database->add_scouting_report(made);
+    };
+    report(SCOUT_ID_AGENCY, 2);
+    for (int32_t scout = 1; scout <= 4; scout++)
+        for (int32_t player = 1; player <= 3; player++)
+            report(scout, player);
+
+    world->settings.complete_scouting = 0;
+    ASSERT_TRUE(engine->dump_players(8));
+    EXPECT_EQ(column("players_scouted_ratings", "player_id"), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(column("players_scouted_ratings", "batting_ratings_overall_contact"),
+              (std::vector<std::string>{"41", "42", "43"}))
+        << "as each player is displayed";
+    for (const std::string& scout : column("players_scouted_ratings", "scouting_coach_id"))
+        EXPECT_EQ(scout, "''") << "no scout named: the profile's empty value";
+
+    world->settings.complete_scouting = 1;
+    world->settings.scouting_accuracy = 0;
+    ASSERT_TRUE(engine->dump_players(8));
+    std::vector<std::string> views;
+    for (const auto& row : csv("players_scouted_ratings").rows)
+        views.push_back(row.at("scouting_coach_id") + ":" + row.at("player_id"));
+    EXPECT_EQ(views, (std::vector<std::string>{"-1:2", "1:1", "1:2"}));
+    for (int32_t id = 1; id <= 3; id++)
+        EXPECT_EQ(database->get_player(id)->batting_ratings_overall.contact, 40 + id)
+            << "the game shows what it showed before";
+
+    // When every view is the truth each eligible player has a row for the
+    // agency and one for the organisation.
+    world->settings.scouting_accuracy = 3;
+    ASSERT_TRUE(engine->dump_players(8));
+    views.clear();
+    for (const auto& row : csv("players_scouted_ratings").rows)
+        views.push_back(row.at("scouting_coach_id") + ":" + row.at("player_id"));
+    EXPECT_EQ(views, (std::vector<std::string>{"-1:1", "-1:2", "1:1", "1:2"}));
+}
+
+// The zone rating of a career fielding line is worked out on the side: the
+// player's own fielding totals, which his pages show, are what they were.
+TEST_F(DumpDrivers, CareerFieldingLeavesThePlayersTotalsAsShown)
+{
+    PLAYER* player = add_player(1);
+    auto* line = new BASIC_FIELDING_STATS();
+    line->g = 10;
+    line->position = 6;
+    line->plays = 40;
+    line->plays_base = 30;
+    player->fielding_lines.add(line);
+    player->fielding_totals.zr = 4.5;
+    player->fielding_totals.g = 99;
+    ASSERT_TRUE(engine->dump_statistics(42));
+    ASSERT_EQ(csv("players_career_fielding_stats").rows.size(), 1u);
+    EXPECT_EQ(player->fielding_totals.zr, 4.5);
+    EXPECT_EQ(player->fielding_totals.g, 99);
+}
+
+// Cities in use are birthplaces of every kind of person and the teams'
+// cities; nations also those of leagues still in the game and of parks.
+// Deleted persons, teams and parks count.
+TEST_F(DumpDrivers, InUseFiltersFollowEveryRecordThatNamesAPlace)
+{
+    WORLD* world = database->world;
+    for (int32_t id = 1; id <= 6; id++) {
+        auto* nation = new NATION();
+        nation->id = id;
+        nation->set_language_weight(1, 1000);
+        world->nations.add(nation);
+        auto* state = new STATE();
+        state->id = id;
+        state->nation = nation;
+        world->states.add(state);
+        auto* city = new CITY();
+        city->id = id;
+        city->nation = nation;
+        world->cities.add(city);
+    }
+    auto* continent = new CONTINENT();
+    continent->id = 1;
+    world->continents.add(continent);
+
+    PLAYER* gone = add_player(1);
+    gone->deleted = 1;
+    gone->city_of_birth_id = 1;
+    gone->nation_id = 1;
+    auto* manager = new HUMAN_MANAGER();
+    manager->id = 1;
+    manager->city_of_birth_id = 2;
+    manager->nation_id = 2;
+    database->human_managers.add(manager);
+    auto* team = new TEAM();
+    team->team_id = 1;
+    team->deleted = 1;
+    team->city_id = 3;
+    team->nation_id = 3;
+    database->teams.add(team);
+    auto* park = new PARK();
+    park->deleted = 1;
+    park->nation_id = 4;
+    database->parks.add(park);
+    auto* league = new LEAGUE();
+    league->league_id = 100;
+    league->nation_id = 5;
+    world->leagues.add(league);
+    auto* deleted_league = new LEAGUE();
+    deleted_league->league_id = 101;
+    deleted_league->deleted = 1;
+    deleted_league->nation_id = 6;  // no one else names nation 6
+    world->leagues.add(deleted_league);
+
+    struct CASE {
+        bool in_use;
+        std::vector<std::string> cities;
+        std::vector<std::string> nations;
+    };
+    const CASE cases[] = {
+        {false, {"1", "2", "3", "4", "5", "6"}, {"1", "2", "3", "4", "5", "6"}},
+        {true, {"1", "2", "3"}, {"1", "2", "3", "4", "5"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.in_use);
+        engine->settings->set_state(DUMP_SWITCH_CITIES_IN_USE, c.in_use ? 1 : 0);
+        engine->settings->set_state(DUMP_SWITCH_NATIONS_IN_USE, c.in_use ? 1 : 0);
+        ASSERT_TRUE(engine->dump_cities());
+        ASSERT_TRUE(engine->dump_nations());
+        EXPECT_EQ(column("cities", "city_id"), c.cities);
+        EXPECT_EQ(column("nations", "nation_id"), c.nations);
+        EXPECT_EQ(column("states", "state_id"), c.nations) << "a state goes with its nation";
+        EXPECT_EQ(csv("continents").rows.size(), 1u);
+        EXPECT_EQ(csv("language_data").rows.size(), 6u) << "one per nation, filtered or not";
+        EXPECT_EQ(csv("languages").rows.size(), static_cast<size_t>(world->languages.count));
+    }
+}
+
+// A geography file that cannot be made ends the geography there: the tables
+// before it are whole, those after it not written.
+TEST_F(DumpDrivers, AnUnopenableGeographyFileSkipsItAndTheTablesAfterIt)
+{
+    WORLD* world = database->world;
+    auto* nation = new NATION();
+    nation->id = 1;
+    world->nations.add(nation);
+    auto* continent = new CONTINENT();
+    continent->id = 1;
+    world->continents.add(continent);
+    std::filesystem::create_directories(root / "out" / "csv" / "states.csv");  // in the way of the file
+    EXPECT_FALSE(engine->dump_nations());
+    EXPECT_EQ(column("nations", "nation_id"), (std::vector<std::string>{"1"}));
+    for (const char* after : {"continents", "language_data", "languages"})
+        EXPECT_FALSE(std::filesystem::exists(root / "out" / "csv" / (std::string(after) + ".csv"))) << after;
+}
+
+// The long place lists look for ESC every 500 places; the table then ends
+// where it stopped, as a whole file.
+TEST_F(DumpDrivers, EscapeWhileCitiesAreWrittenEndsTheTableAtTheNextPoll)
+{
+    for (int32_t id = 1; id <= 1200; id++) {
+        auto* city = new CITY();
+        city->id = id;
+        database->world->cities.add(city);
+    }
+    last_key = VK_ESCAPE;
+    ASSERT_TRUE(engine->dump_cities());
+    last_key = -1;
+    EXPECT_FALSE(engine->keep_going);
+    const std::vector<std::string> ids = column("cities", "city_id");
+    ASSERT_EQ(ids.size(), 501u) << "positions 0 to 500";
+    EXPECT_EQ(ids.back(), "501");
+}
+
+// A message's text comes from its file when the body is dumped, and stays
+// loaded; a message with no text has an empty body.
+TEST_F(DumpDrivers, MessageBodyIsLoadedFromItsFileWhenDumped)
+{
+    std::filesystem::create_directories(root / "messages");
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists((root / "messages").c_str()));
+    struct KEPT_FOLDER {
+        const FOLDER* saved = message_text_folder;
+        ~KEPT_FOLDER() { message_text_folder = saved; }
+    } kept;
+    message_text_folder = &folder;
+    {
+        MAIL_MESSAGE stored;
+        stored.message_id = 1;
+        stored.set_subject("Stored");
+        stored.set_body("From the file");
+        ASSERT_TRUE(stored.save_text());
+    }
+    auto* unloaded = new MAIL_MESSAGE();
+    unloaded->message_id = 1;
+    database->messages.add(unloaded);
+    auto* empty = new MAIL_MESSAGE();
+    empty->message_id = 2;
+    database->messages.add(empty);
+
+    engine->settings->set_state(DUMP_SWITCH_MESSAGE_BODY, 1);
+    EXPECT_EQ(unloaded->text_loaded, 0);
+    ASSERT_TRUE(engine->dump_messages());
+    EXPECT_EQ(column("messages", "body"), (std::vector<std::string>{"\"From the file\\n\"", "\"\""}));
+    EXPECT_EQ(unloaded->text_loaded, 1) << "it stays loaded";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "model/contracts/player_contract.h"
+#include "model/database/database.h"
 #include "model/exchange/mariadb_test_support.h"
+#include "model/historical/historical_1927_tables.h"
+#include "model/historical/historical_import_settings.h"
+#include "model/historical/historical_importer.h"
 #include "model/exchange/sqldb_table.h"
 #include "model/newgame/generated_season_test_support.h"
 #include "model/player/player.h"
@@ -284,6 +290,103 @@ TEST_F(MariaDbDump, GeneratedWorldWrittenAndReadBack)
             EXPECT_EQ(live.substr(live.find('|')), loaded.substr(loaded.find('|')));
         }
     }
+}
+
+// The 1927 league made from the historical tables, with its whole history,
+// dumped live with every table on, and the same game dumped to CSV files:
+// no statement fails, and every table holds as many rows as its file.
+TEST_F(MariaDbDump, ImportedLeagueWrittenAndReadBack)
+{
+    const fs::path installed = installed_data_path();
+    for (const char* sub : {"pictures", "ballcaps", "templates"})
+        if (!fs::exists(root / "custdata" / sub))
+            fs::copy(installed / sub, root / "custdata" / sub, fs::copy_options::recursive);
+    fs::create_directories(root / "tables");
+    ASSERT_TRUE(historical_tables::write_1927_tables((root / "tables").string()));
+    const int32_t saved_contract_version = contract_record_version;
+    const int32_t saved_import_year = last_import_year;
+    struct PUT_BACK {
+        int32_t contract_version;
+        int32_t import_year;
+        ~PUT_BACK()
+        {
+            contract_record_version = contract_version;
+            last_import_year = import_year;
+        }
+    } put_back{saved_contract_version, saved_import_year};
+    contract_record_version = PLAYER_CONTRACT_VERSION;
+
+    auto* game = new DATABASE("History.lg");
+    creation_database = game;
+    current_database = game;
+    ASSERT_TRUE(set_up_database_folders(game));
+    ASSERT_TRUE(construct_database(game));
+    HISTORICAL_IMPORT_SETTINGS& options = game->historical_import;
+    ASSERT_TRUE(options.hist_folder.set_path_if_exists((root / "tables").c_str()));
+    options.hist_year = 1927;
+    options.hist_complete_history = 1;
+    options.hist_import_players = 1;
+    {
+        HISTORICAL_IMPORTER importer(game);
+        ASSERT_TRUE(importer.import());
+    }
+    creation_database = nullptr;
+    game->is_open = 1;
+    ASSERT_NE(game->settings_folder, nullptr);
+
+    // The same switches for both dumps: every table and option, one of each
+    // excluding set.
+    const auto switch_all_on = [](DB_DUMP_ENGINE* engine) {
+        for (int32_t i = 0; i < engine->settings->count(); i++)
+            engine->settings->set_state_at(i, 1, true);
+        engine->settings->set_state(DUMP_SWITCH_QUOTES_IF_EMPTY, 0, true);
+        engine->settings->set_state(DUMP_SWITCH_TRUE_RATINGS, 0, true);
+        engine->settings->set_state(74, 0, true);
+        engine->settings->set_state(DUMP_SWITCH_SPLIT, 0, true);
+        engine->settings->set_state(DUMP_SWITCH_REPLACE_ACCENTS, 0, true);
+    };
+    FOLDER out;
+    const fs::path out_path = root / "dump_out";
+    fs::create_directories(out_path);
+    ASSERT_TRUE(out.set_path_if_exists(out_path.c_str()));
+    {
+        DB_DUMP_ENGINE files(DUMP_KIND_CSV, &out, false, "imported_csv");
+        ASSERT_NE(files.settings, nullptr);
+        switch_all_on(&files);
+        ASSERT_TRUE(files.dump());
+    }
+    std::map<std::string, int64_t> file_rows;
+    for (const auto& entry : fs::directory_iterator(out_path / "csv")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string line;
+        int64_t lines = 0;
+        while (std::getline(in, line))
+            lines += line != "\r" && !line.empty();
+        file_rows[entry.path().stem().string()] = lines - 1;  // the heading
+    }
+    ASSERT_EQ(file_rows.size(), 70u);
+    for (const auto& [table, rows] : file_rows)
+        admin.run_mysql_query(("DROP TABLE IF EXISTS `" + table + "`").c_str());
+
+    {
+        DB_DUMP_ENGINE engine(DUMP_KIND_MYSQL, &out, true, "imported_live");
+        ASSERT_NE(engine.settings, nullptr);
+        switch_all_on(&engine);
+        connect(&engine);
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_TRUE(engine.dump());
+        std::printf("imported league dumped live: %d statements in %.1f s\n", engine.sql_succeeded,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        EXPECT_EQ(engine.sql_failed, 0) << "no failed statement, no duplicate key";
+        EXPECT_GT(engine.sql_succeeded, 0);
+    }
+    EXPECT_GT(file_rows["league_history"], 50) << "the history came along";
+    EXPECT_GT(file_rows["players_career_batting_stats"], 0);
+    for (const auto& [table, rows] : file_rows) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(query("SELECT COUNT(*) FROM `" + table + "`"), std::to_string(rows) + ";");
+    }
+    EXPECT_EQ(query("SELECT name FROM leagues"), "Major League 1927;");
 }
 
 }  // namespace
