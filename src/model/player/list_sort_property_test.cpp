@@ -345,6 +345,53 @@ TEST_F(ListSortProperty, StatisticsWithNaNAndTheGradesKeepEachPlayerOnce)
     }
 }
 
+TEST_F(ListSortProperty, NameAndRatingColumnsSortExactlyAsTheirComparatorsOnEveryScale)
+{
+    // The name and rating columns sort by ranks of the names and the scaled
+    // values read once per player; the order must be the comparator's own,
+    // namesakes and nameless players included, on a scale of few values and
+    // on one of many.
+    constexpr int32_t SMALL = 2000;
+    std::unique_ptr<PLAYER[]> players(new PLAYER[SMALL]);
+    std::vector<void*> items;
+    for (int32_t i = 0; i < SMALL; ++i) {
+        random_player(players[i], i + 1, false);
+        items.push_back(&players[i]);
+    }
+    int32_t columns = 0;
+    for (uint8_t scale : {uint8_t(SCALE_20_TO_80), uint8_t(SCALE_1_TO_100), uint8_t(SCALE_2_TO_8)}) {
+        database.world->settings.actual_ratings_scale = scale;
+        database.world->settings.potential_ratings_scale = scale;
+        database.world->settings.other_ratings_scale = scale;
+        std::vector<int32_t> sorted_columns = {2, 4, 5};
+        for (int32_t column = 101; column <= 499; ++column)
+            if (get_player_column_comparator(column))
+                sorted_columns.push_back(column);
+        for (int32_t column : sorted_columns) {
+            const PTRARRAY_COMPARE compare = get_player_column_comparator(column);
+            columns += scale == SCALE_20_TO_80;
+            for (uint8_t direction : {uint8_t(0), uint8_t(1)}) {
+                PTRARRAY sorted(10, SMALL), expected(10, SMALL);
+                for (void* item : items) {
+                    sorted.add(item);
+                    expected.add(item);
+                }
+                ASSERT_TRUE(sort_players_by_column(&sorted, direction, column));
+                int32_t flag = column <= 5 ? direction == 0 : direction;
+                expected.sort(compare, &flag);
+                int32_t differ = 0;
+                for (int32_t i = 0; i < SMALL; ++i)
+                    differ += sorted.get(i) != expected.get(i);
+                EXPECT_EQ(differ, 0) << "column " << column << ", scale " << int(scale) << ", direction "
+                                     << int(direction);
+                sorted.remove_all();
+                expected.remove_all();
+            }
+        }
+    }
+    EXPECT_GT(columns, 40);
+}
+
 // The members the routines name directly, bound here as columns are: the
 // "column" is the member's place in the table, the byte its flag.
 const PTRARRAY_COMPARE named_player_members[] = {

@@ -1,9 +1,13 @@
 #include "model/player/player_comparators.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/person_name.h"
 #include "model/player/person_order.h"
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
@@ -14,6 +18,7 @@
 #include "model/world/world.h"
 #include "platform/list_order.h"
 #include "platform/number_texts.h"
+#include "platform/plain_letters.h"
 
 namespace {
 
@@ -154,6 +159,183 @@ int by_scaled(const void* pa, const void* pb, void* flag)
         result = table ? order_by_value(table->of(ra), table->of(rb), f) : order_by_value(ra, rb, f);
     }
     return result != 0 ? result : names(a, b, f);
+}
+
+// The value a display-scale column compares first; for such a column the
+// whole order is this value, then the names.
+using SCALED_KEY = int32_t (*)(const PLAYER* player);
+
+template <auto GROUP, auto FIELD, SCALE_KIND KIND>
+int32_t scaled_value(const PLAYER* p)
+{
+    const int16_t raw = static_cast<int16_t>((p->*GROUP).*FIELD);
+    const SCALE_TABLE* table = scale_table(KIND);
+    return table ? table->of(raw) : raw;
+}
+
+// A column's comparator, with the scaled value it sorts by first when it
+// is a rating on a display scale.
+struct COLUMN_ORDER {
+    PTRARRAY_COMPARE compare = nullptr;
+    SCALED_KEY scaled_key = nullptr;
+
+    COLUMN_ORDER(PTRARRAY_COMPARE order) : compare(order) {}
+    COLUMN_ORDER(PTRARRAY_COMPARE order, SCALED_KEY key) : compare(order), scaled_key(key) {}
+};
+
+template <auto GROUP, auto FIELD, SCALE_KIND KIND>
+COLUMN_ORDER scaled()
+{
+    return {by_scaled<GROUP, FIELD, KIND>, scaled_value<GROUP, FIELD, KIND>};
+}
+
+// One player of a list being sorted, read once: the value the column
+// compares first, his names' places in the collated order, his id and his
+// place in the list (the stable merge sort keeps equal entries in it).
+struct RANKED {
+    int32_t value, last, first, id, place;
+    void* player;
+    const PERSON_NAME* last_name;
+    const PERSON_NAME* first_name;
+};
+
+// The names' places in the collated order, for one sort: every distinct
+// name record of the list (the missing one reads as the empty text) gets
+// its rank once, equal texts the same rank, so a comparison of two players'
+// names becomes a comparison of two numbers.
+class NAME_RANKS {
+public:
+    // Gives each player's names their ranks.
+    void rank(std::vector<RANKED>& players)
+    {
+        names.assign(1, nullptr);
+        slots.assign(1024, SLOT{});
+        for (RANKED& p : players) {
+            p.last = index_of(p.last_name);
+            p.first = index_of(p.first_name);
+        }
+        order.resize(names.size());
+        for (size_t k = 0; k < names.size(); ++k)
+            order[k] = static_cast<int32_t>(k);
+        std::sort(order.begin(), order.end(), [this](int32_t a, int32_t b) {
+            return compare_texts_collated(text(a), text(b), true) < 0;
+        });
+        ranks.resize(names.size());
+        int32_t rank = 0;
+        for (size_t k = 0; k < order.size(); ++k) {
+            if (k > 0 && compare_texts_collated(text(order[k - 1]), text(order[k]), true) != 0)
+                ++rank;
+            ranks[static_cast<size_t>(order[k])] = rank;
+        }
+        for (RANKED& p : players) {
+            p.last = ranks[static_cast<size_t>(p.last)];
+            p.first = ranks[static_cast<size_t>(p.first)];
+        }
+    }
+
+private:
+    struct SLOT {
+        const PERSON_NAME* name = nullptr;
+        int32_t index = 0;
+    };
+
+    const char* text(int32_t index) const
+    {
+        const PERSON_NAME* name = names[static_cast<size_t>(index)];
+        return name ? name->get_text().c_str() : "";
+    }
+
+    static size_t slot_of(const PERSON_NAME* name, size_t mask)
+    {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(name) >> 4) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+    }
+
+    // The name's place among the distinct names met so far, found in an
+    // open-addressed table of the records' addresses kept at most half full.
+    int32_t index_of(const PERSON_NAME* name)
+    {
+        if (!name)
+            return 0;
+        size_t mask = slots.size() - 1;
+        for (size_t s = slot_of(name, mask);; s = (s + 1) & mask) {
+            if (slots[s].name == name)
+                return slots[s].index;
+            if (!slots[s].name) {
+                slots[s] = {name, static_cast<int32_t>(names.size())};
+                names.push_back(name);
+                if (names.size() * 2 > slots.size())
+                    grow();
+                return static_cast<int32_t>(names.size() - 1);
+            }
+        }
+    }
+
+    void grow()
+    {
+        slots.assign(slots.size() * 2, SLOT{});
+        const size_t mask = slots.size() - 1;
+        for (size_t k = 1; k < names.size(); ++k) {
+            size_t s = slot_of(names[k], mask);
+            while (slots[s].name)
+                s = (s + 1) & mask;
+            slots[s] = {names[k], static_cast<int32_t>(k)};
+        }
+    }
+
+    // Kept from sort to sort: a long list sorted again and again needs no
+    // fresh memory each time.
+    std::vector<const PERSON_NAME*> names;
+    std::vector<SLOT> slots;
+    std::vector<int32_t> order;
+    std::vector<int32_t> ranks;
+};
+
+// Sorts the list in the very order of the name comparator, or of a
+// display-scale rating column (the scaled value, then the names), reading
+// each player's ratings and names once instead of at every comparison: a
+// scale holds few values (13 on 20-80), so nearly every comparison of such
+// a column falls to the names. False (the list untouched) when the list
+// holds an empty entry, which only the comparators order.
+bool sort_players_by_ranks(PTRARRAY* list, SCALED_KEY key, int32_t flag)
+{
+    for (int32_t i = 0; i < list->count; ++i)
+        if (!list->data[i])
+            return false;
+    thread_local NAME_RANKS ranks;
+    thread_local std::vector<RANKED> ranked;
+    ranked.resize(static_cast<size_t>(list->count));
+    // The players lie far apart in memory and in no order: asking for the
+    // ones a few places ahead keeps several reads under way at once.
+    constexpr int32_t AHEAD = 12;
+    for (int32_t i = 0; i < list->count; ++i) {
+        if (i + AHEAD < list->count) {
+            const PLAYER* next = as_player(list->data[i + AHEAD]);
+            __builtin_prefetch(&next->last_name);
+            __builtin_prefetch(&next->id);
+            __builtin_prefetch(&next->batting_ratings_overall);
+        }
+        const PLAYER* p = as_player(list->data[i]);
+        ranked[static_cast<size_t>(i)] = {key ? key(p) : 0, 0, 0, p->id, i, list->data[i], p->last_name, p->first_name};
+    }
+    ranks.rank(ranked);
+    // The place in the list decides last: a total order, sorted in place
+    // without a buffer.
+    std::sort(ranked.begin(), ranked.end(), [flag](const RANKED& a, const RANKED& b) {
+        if (int order = order_by_value(a.value, b.value, flag))
+            return order < 0;
+        // The names as compare_persons_by_name_in_list orders them: the
+        // flag reverses them, the higher id goes first either way.
+        if (a.last != b.last)
+            return (a.last < b.last) != (flag != 0);
+        if (a.first != b.first)
+            return (a.first < b.first) != (flag != 0);
+        if (a.id != b.id)
+            return a.id > b.id;
+        return a.place < b.place;
+    });
+    for (int32_t i = 0; i < list->count; ++i)
+        list->data[i] = ranked[static_cast<size_t>(i)].player;
+    return true;
 }
 
 template <auto GROUP, auto FIELD>
@@ -527,7 +709,9 @@ int compare_players_by_rank_value(const void* pa, const void* pb, void* f)
 int32_t get_player_contract_value(const PLAYER* player) { return player ? contract_value(player) : 0; }
 int32_t get_player_extension_value(const PLAYER* player) { return player ? extension_value(player) : 0; }
 
-PTRARRAY_COMPARE get_player_column_comparator(int32_t id)
+namespace {
+
+COLUMN_ORDER column_order(int32_t id)
 {
     using BR = BATTING_RATINGS;
     using PR = PITCHING_RATINGS;
@@ -592,42 +776,42 @@ PTRARRAY_COMPARE get_player_column_comparator(int32_t id)
     case 40: return by_key<prone_of, person_ids>;
 
     // Batting ratings.
-    case 101: return by_scaled<BO, &BR::contact, ACTUAL>;
-    case 102: return by_scaled<BO, &BR::gap, ACTUAL>;
-    case 103: return by_scaled<BO, &BR::power, ACTUAL>;
-    case 104: return by_scaled<BO, &BR::eye, ACTUAL>;
-    case 105: return by_scaled<BO, &BR::strikeouts, ACTUAL>;
-    case 106: return by_scaled<BL, &BR::contact, ACTUAL>;
-    case 107: return by_scaled<BL, &BR::gap, ACTUAL>;
-    case 108: return by_scaled<BL, &BR::power, ACTUAL>;
-    case 109: return by_scaled<BL, &BR::eye, ACTUAL>;
-    case 110: return by_scaled<BL, &BR::strikeouts, ACTUAL>;
-    case 111: return by_scaled<BRR, &BR::contact, ACTUAL>;
-    case 112: return by_scaled<BRR, &BR::gap, ACTUAL>;
-    case 113: return by_scaled<BRR, &BR::power, ACTUAL>;
-    case 114: return by_scaled<BRR, &BR::eye, ACTUAL>;
-    case 115: return by_scaled<BRR, &BR::strikeouts, ACTUAL>;
-    case 116: return by_scaled<BT, &BR::contact, POTENTIAL>;
-    case 117: return by_scaled<BT, &BR::gap, POTENTIAL>;
-    case 118: return by_scaled<BT, &BR::power, POTENTIAL>;
-    case 119: return by_scaled<BT, &BR::eye, POTENTIAL>;
-    case 120: return by_scaled<BT, &BR::strikeouts, POTENTIAL>;
+    case 101: return scaled<BO, &BR::contact, ACTUAL>();
+    case 102: return scaled<BO, &BR::gap, ACTUAL>();
+    case 103: return scaled<BO, &BR::power, ACTUAL>();
+    case 104: return scaled<BO, &BR::eye, ACTUAL>();
+    case 105: return scaled<BO, &BR::strikeouts, ACTUAL>();
+    case 106: return scaled<BL, &BR::contact, ACTUAL>();
+    case 107: return scaled<BL, &BR::gap, ACTUAL>();
+    case 108: return scaled<BL, &BR::power, ACTUAL>();
+    case 109: return scaled<BL, &BR::eye, ACTUAL>();
+    case 110: return scaled<BL, &BR::strikeouts, ACTUAL>();
+    case 111: return scaled<BRR, &BR::contact, ACTUAL>();
+    case 112: return scaled<BRR, &BR::gap, ACTUAL>();
+    case 113: return scaled<BRR, &BR::power, ACTUAL>();
+    case 114: return scaled<BRR, &BR::eye, ACTUAL>();
+    case 115: return scaled<BRR, &BR::strikeouts, ACTUAL>();
+    case 116: return scaled<BT, &BR::contact, POTENTIAL>();
+    case 117: return scaled<BT, &BR::gap, POTENTIAL>();
+    case 118: return scaled<BT, &BR::power, POTENTIAL>();
+    case 119: return scaled<BT, &BR::eye, POTENTIAL>();
+    case 120: return scaled<BT, &BR::strikeouts, POTENTIAL>();
     case 121: return by_raw<BM, &BMR::bunt>;
     case 122: return by_raw<BM, &BMR::bunt_for_hit>;
 
     // Pitching ratings.
-    case 201: return by_scaled<PO, &PR::stuff, ACTUAL>;
-    case 202: return by_scaled<PO, &PR::movement, ACTUAL>;
-    case 203: return by_scaled<PO, &PR::control, ACTUAL>;
-    case 204: return by_scaled<PL, &PR::stuff, ACTUAL>;
-    case 205: return by_scaled<PL, &PR::movement, ACTUAL>;
-    case 206: return by_scaled<PL, &PR::control, ACTUAL>;
-    case 207: return by_scaled<PRR, &PR::stuff, ACTUAL>;
-    case 208: return by_scaled<PRR, &PR::movement, ACTUAL>;
-    case 209: return by_scaled<PRR, &PR::control, ACTUAL>;
-    case 210: return by_scaled<PT, &PR::stuff, POTENTIAL>;
-    case 211: return by_scaled<PT, &PR::movement, POTENTIAL>;
-    case 212: return by_scaled<PT, &PR::control, POTENTIAL>;
+    case 201: return scaled<PO, &PR::stuff, ACTUAL>();
+    case 202: return scaled<PO, &PR::movement, ACTUAL>();
+    case 203: return scaled<PO, &PR::control, ACTUAL>();
+    case 204: return scaled<PL, &PR::stuff, ACTUAL>();
+    case 205: return scaled<PL, &PR::movement, ACTUAL>();
+    case 206: return scaled<PL, &PR::control, ACTUAL>();
+    case 207: return scaled<PRR, &PR::stuff, ACTUAL>();
+    case 208: return scaled<PRR, &PR::movement, ACTUAL>();
+    case 209: return scaled<PRR, &PR::control, ACTUAL>();
+    case 210: return scaled<PT, &PR::stuff, POTENTIAL>();
+    case 211: return scaled<PT, &PR::movement, POTENTIAL>();
+    case 212: return scaled<PT, &PR::control, POTENTIAL>();
     case 213: return by_raw<PM, &PMR::velocity>;
     case 214: return by_raw<PM, &PMR::stamina>;
     case 216: return by_raw<PM, &PMR::ground_fly>;
@@ -658,15 +842,15 @@ PTRARRAY_COMPARE get_player_column_comparator(int32_t id)
     case 241: return by_pitch<PPT, &PI::knucklecurve>;
 
     // Fielding and running ratings.
-    case 301: return by_scaled<FI, &FR::infield_range, OTHER>;
-    case 302: return by_scaled<FI, &FR::infield_arm, OTHER>;
-    case 303: return by_scaled<FI, &FR::turn_doubleplay, OTHER>;
-    case 304: return by_scaled<FI, &FR::infield_error, OTHER>;
-    case 305: return by_scaled<FI, &FR::outfield_range, OTHER>;
-    case 306: return by_scaled<FI, &FR::outfield_arm, OTHER>;
-    case 307: return by_scaled<FI, &FR::outfield_error, OTHER>;
-    case 308: return by_scaled<FI, &FR::catcher_arm, OTHER>;
-    case 309: return by_scaled<FI, &FR::catcher_ability, OTHER>;
+    case 301: return scaled<FI, &FR::infield_range, OTHER>();
+    case 302: return scaled<FI, &FR::infield_arm, OTHER>();
+    case 303: return scaled<FI, &FR::turn_doubleplay, OTHER>();
+    case 304: return scaled<FI, &FR::infield_error, OTHER>();
+    case 305: return scaled<FI, &FR::outfield_range, OTHER>();
+    case 306: return scaled<FI, &FR::outfield_arm, OTHER>();
+    case 307: return scaled<FI, &FR::outfield_error, OTHER>();
+    case 308: return scaled<FI, &FR::catcher_arm, OTHER>();
+    case 309: return scaled<FI, &FR::catcher_ability, OTHER>();
     case 311: return by_key<position_rating<1>>;
     case 312: return by_key<position_rating<2>>;
     case 313: return by_key<position_rating<3>>;
@@ -676,9 +860,9 @@ PTRARRAY_COMPARE get_player_column_comparator(int32_t id)
     case 317: return by_key<position_rating<7>>;
     case 318: return by_key<position_rating<8>>;
     case 319: return by_key<position_rating<9>>;
-    case 401: return by_scaled<RU, &RR::speed, OTHER>;
-    case 402: return by_scaled<RU, &RR::stealing, OTHER>;
-    case 403: return by_scaled<RU, &RR::baserunning, OTHER>;
+    case 401: return scaled<RU, &RR::speed, OTHER>();
+    case 402: return scaled<RU, &RR::stealing, OTHER>();
+    case 403: return scaled<RU, &RR::baserunning, OTHER>();
 
     // Batting statistics.
     case STAT_BATTING_G: return by_batting<&BS::g>;
@@ -828,11 +1012,16 @@ PTRARRAY_COMPARE get_player_column_comparator(int32_t id)
     }
 }
 
+}  // namespace
+
+PTRARRAY_COMPARE get_player_column_comparator(int32_t id) { return column_order(id).compare; }
+
 bool sort_players_by_column(PTRARRAY* list, uint8_t direction, int32_t column_id)
 {
     if (!list || column_id < 1 || column_id > 814)
         return false;
-    PTRARRAY_COMPARE compare = get_player_column_comparator(column_id);
+    const COLUMN_ORDER order = column_order(column_id);
+    PTRARRAY_COMPARE compare = order.compare;
     const WORLD* world = game_world();
     if (column_id == 40 && world && world->settings.hide_injury_rating)
         compare = compare_persons_by_name;
@@ -841,6 +1030,10 @@ bool sort_players_by_column(PTRARRAY* list, uint8_t direction, int32_t column_id
     int32_t flag = direction;
     if (column_id >= 1 && column_id <= 5)
         flag = direction == 0 ? 1 : 0;
+    const bool by_names = compare == static_cast<PTRARRAY_COMPARE>(compare_persons_by_name);
+    if ((by_names || order.scaled_key) && list->count > 1 &&
+        sort_players_by_ranks(list, by_names ? nullptr : order.scaled_key, flag))
+        return true;
     list->sort(compare, &flag);
     return true;
 }
