@@ -1,6 +1,8 @@
-// Reading the comma-separated tables of the historical database into the
-// importer's row lists: every row is tested on its raw line and split only
-// when the job keeps it.
+// The loaders of both importers: one set of row rules per job, over two row
+// sources. The comma-separated tables are tested on each raw line and split
+// only when the job keeps the line; the container's entries, read once from
+// historical_database.hvx, are walked per table code and kept as pointers.
+// Where the two roads differ, a form says so.
 
 #include <dirent.h>
 #include <strings.h>
@@ -71,7 +73,7 @@ struct CSV_LINE {
 };
 
 // Reads every line of the file and hands the ones whose year column holds a
-// number to keep(line, id, year); the rows it keeps are split into the list.
+// number to keep(the line, id, year); the rows it keeps are split into the list.
 // A line whose year is no number (a header, a cut or shifted row) is skipped;
 // so is a line too long for the buffer, whole. A table read without a year
 // column (-1) hands year 0. False when the file does not open.
@@ -244,10 +246,11 @@ struct PLAYER_ROW_RULES {
     }
 };
 
-// Where the two roads of a loader differ: the comma-separated road keeps
-// the second fielding tables and the neutralized lines of listed players
-// only, the container road (whose tables are all in memory) keeps them by
-// the year and lets the steps that read them choose.
+// Where the loaders of the two roads differ. The container's tables are all
+// in memory, so its league and team loads keep the second fielding tables
+// by the year alone and leave the Hall of Fame's induction to the step that
+// reads it, while its one-player and draft-class loads take every table by
+// "window and listed".
 struct LOAD_FORM {
     // Fielding2 and FieldingOF2 rows by the second-fielding rule (the whole
     // open window without it).
