@@ -4,6 +4,10 @@
 // season 1962. The files are written into a temporary folder at run time and
 // removed afterwards. Goal: under 1 s.
 //
+// Converting that folder into historical_database.hvx (BM_ConvertDb), and
+// loading a generated container of 1,000,000 records and filing them for
+// 1927 (BM_LoadHvx, goal: 1.5 s).
+//
 // Importing a historical league end to end from its comma-separated
 // tables: a generated season of 16 clubs with 40 players each, every player
 // with five seasons of lines, one opening manager a club. Each run builds
@@ -17,10 +21,14 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/historical/db_entry.h"
 #include "model/historical/historical_importer.h"
+#include "model/historical/hvx_conversion.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
+#include "platform/data_device.h"
 #include "platform/folder.h"
+#include "platform/message_boxes.h"
 
 namespace fs = std::filesystem;
 
@@ -84,15 +92,18 @@ std::string fielding_line(int32_t i)
 const char* const EMPTY_TABLES[] = {"FieldingOF.csv",  "Fielding2.csv",      "AllstarFull.csv",
                                     "UniNumbers.csv",  "AwardsPlayers.csv", "HallOfFame.csv",
                                     "Managers.csv"};
+// The tables the conversion reads besides those.
+const char* const CONVERTED_EMPTY_TABLES[] = {"Batting2.csv", "Pitching2.csv", "FieldingOF2.csv", "Teams.csv",
+                                              "TeamsFranchises.csv", "SeriesPost.csv"};
 
-void BM_LoadLeagueTables(benchmark::State& state)
+// The generated folder of the league tables, written into a new temporary
+// folder; empty when it could not be written (nothing is left behind).
+fs::path write_generated_tables(bool every_table)
 {
     char pattern[] = "/tmp/duva_historical_csv_XXXXXX";
     const char* made = mkdtemp(pattern);
-    if (!made) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
+    if (!made)
+        return {};
     const fs::path root(made);
     bool written = write_file(root / "Master.csv", MASTER_ROWS, master_line) &&
                    write_file(root / "Batting.csv", TABLE_ROWS, batting_line) &&
@@ -100,10 +111,22 @@ void BM_LoadLeagueTables(benchmark::State& state)
                    write_file(root / "Fielding.csv", TABLE_ROWS, fielding_line);
     for (const char* name : EMPTY_TABLES)
         written = written && write_file(root / name, 0, nullptr);
+    if (every_table)
+        for (const char* name : CONVERTED_EMPTY_TABLES)
+            written = written && write_file(root / name, 0, nullptr);
     if (!written) {
-        state.SkipWithError("could not write the files");
         std::error_code ignored;
         fs::remove_all(root, ignored);
+        return {};
+    }
+    return root;
+}
+
+void BM_LoadLeagueTables(benchmark::State& state)
+{
+    const fs::path root = write_generated_tables(false);
+    if (root.empty()) {
+        state.SkipWithError("could not write the files");
         return;
     }
 
@@ -137,6 +160,143 @@ void BM_LoadLeagueTables(benchmark::State& state)
     fs::remove_all(root, ignored);
 }
 BENCHMARK(BM_LoadLeagueTables)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// Converting the generated folder (every table the conversion reads, the
+// small ones empty) into historical_database.hvx.
+int32_t silent_box(const char*, const char*, int, const char*, const char*, int)
+{
+    return 0;
+}
+
+void BM_ConvertDb(benchmark::State& state)
+{
+    const fs::path root = write_generated_tables(true);
+    if (root.empty()) {
+        state.SkipWithError("could not write the files");
+        return;
+    }
+    auto* database = new DATABASE("Bench.lg");
+    database->historical_import.hist_folder.set_path_if_exists(root.string().c_str());
+    set_game_message_box_handler(silent_box);
+    CONVERT_DB_RESULT result;
+    for (auto _ : state)
+        result = convert_db(database, HVX_FILE::DATABASE);
+    set_game_message_box_handler(nullptr);
+    if (!result.written)
+        state.SkipWithError("the file was not written");
+    const double rows = MASTER_ROWS + 3.0 * TABLE_ROWS;
+    state.counters["rows_per_s"] =
+        benchmark::Counter(rows * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["records"] = double(result.count);
+    delete database;
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+BENCHMARK(BM_ConvertDb)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// Loading a container of 1,000,000 records and filing them for 1927: 50,000
+// Master records and the rest Batting, Pitching, Fielding, Fielding2 and
+// FieldingOF over the seasons 1871 to 2012, each player's seasons together.
+constexpr int32_t HVX_RECORDS = 1000000;
+constexpr int32_t HVX_MASTERS = 50000;
+constexpr int32_t HVX_SEASON = 1927;
+
+std::string tabbed(const std::string& line)
+{
+    std::string text;
+    size_t start = 0;
+    for (size_t comma = line.find(','); ; comma = line.find(',', start)) {
+        text.append(line, start, comma == std::string::npos ? std::string::npos : comma - start);
+        text.push_back('\t');
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return text;
+}
+
+bool write_generated_container(const fs::path& file)
+{
+    static const uint8_t CODES[] = {HVX_BATTING, HVX_PITCHING, HVX_FIELDING, HVX_FIELDING2, HVX_FIELDING_OF};
+    MEMORY_DEVICE device;
+    write_long(&device, HVX_RECORDS);
+    DB_ENTRY entry;
+    bool written = true;
+    for (int32_t i = 0; i < HVX_RECORDS && written; ++i) {
+        std::string line;
+        uint8_t code = HVX_MASTER;
+        if (i < HVX_MASTERS) {
+            line = master_line(i % MASTER_ROWS);
+        } else {
+            const int32_t row = i - HVX_MASTERS;
+            code = CODES[row % 5];
+            line = code == HVX_PITCHING ? pitching_line(row / 5) : code == HVX_BATTING ? batting_line(row / 5)
+                                                                                       : fielding_line(row / 5);
+        }
+        written = entry.set_text(code, tabbed(line).c_str()) && entry.put_to_data_device(&device);
+    }
+    FILE* out = std::fopen(file.string().c_str(), "wb");
+    if (!out)
+        return false;
+    written = written && std::fwrite(device.data(), 1, size_t(device.size()), out) == size_t(device.size());
+    return std::fclose(out) == 0 && written;
+}
+
+void BM_LoadHvx(benchmark::State& state)
+{
+    char pattern[] = "/tmp/duva_historical_hvx_XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const fs::path root(made);
+    if (!write_generated_container(root / "historical_database.hvx")) {
+        state.SkipWithError("could not write the file");
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+        return;
+    }
+    DATABASE* saved = current_database;
+    auto* database = new DATABASE("Bench.lg");
+    database->world = new WORLD(database);
+    current_database = database;
+    database->historical_import.hist_folder.set_path_if_exists(root.string().c_str());
+    database->historical_import.hist_year = HVX_SEASON;
+
+    bool loaded = true;
+    int32_t entries = 0;
+    int32_t kept = 0;
+    int32_t players = 0;
+    for (auto _ : state) {
+        auto* importer = new DB_HISTORICAL_IMPORTER(database);
+        loaded = importer->load_database() && importer->sort_database(0) && loaded;
+        entries = importer->entries.count;
+        kept = importer->batting_rows.count + importer->pitching_rows.count + importer->fielding_rows.count +
+               importer->fielding2_rows.count + importer->fielding_of_rows.count + importer->master_rows.count;
+        players = importer->player_ids.count;
+        // The entries are freed outside the timing: an import keeps them
+        // until it ends.
+        state.PauseTiming();
+        delete importer;
+        state.ResumeTiming();
+    }
+    if (!loaded || entries != HVX_RECORDS)
+        state.SkipWithError("the container did not load whole");
+    state.counters["records_per_s"] =
+        benchmark::Counter(double(HVX_RECORDS) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["kept"] = double(kept);
+    state.counters["players"] = double(players);
+    current_database = saved;
+    delete database;
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+BENCHMARK(BM_LoadHvx)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

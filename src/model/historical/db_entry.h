@@ -48,3 +48,29 @@ const char* db_entry_field(const DB_ENTRY* entry, int32_t n);
 // The year of a date field: the decimal number after the field's last "/"
 // or "." (the whole field without either); -1 when the field is missing.
 int32_t db_entry_field_year(const DB_ENTRY* entry, int32_t n);
+
+// The table codes of historical_database.hvx, in the order its conversion
+// writes the tables (the other .hvx files hold code 0 only).
+enum HVX_TABLE_CODE : uint8_t {
+    HVX_MASTER = 0,
+    HVX_BATTING = 1,
+    HVX_BATTING2 = 2,
+    HVX_PITCHING = 3,
+    HVX_PITCHING2 = 4,
+    HVX_FIELDING = 5,
+    HVX_FIELDING2 = 6,
+    HVX_FIELDING_OF = 7,
+    HVX_FIELDING_OF2 = 8,
+    HVX_ALLSTAR = 9,
+    HVX_AWARDS = 10,
+    HVX_HALL_OF_FAME = 11,
+    HVX_TEAMS = 12,
+    HVX_TEAMS_FRANCHISES = 13,
+    HVX_SERIES_POST = 14,
+    HVX_UNI_NUMBERS = 15,
+    HVX_MANAGERS = 16,
+};
+
+// A record needs at least its code and its length: a file of n bytes after
+// the count holds at most n / 3 records.
+constexpr int32_t DB_ENTRY_MIN_BYTES = 3;

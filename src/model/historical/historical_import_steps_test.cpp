@@ -153,9 +153,10 @@ TEST_F(HistoricalImport, SeasonPlayersAndNewPlayers)
     EXPECT_EQ(steps, STEPS{"load_database"});
 }
 
-// The container importer keeps the order of the steps; its reading of the
-// file is not there yet, so every entry point stops at the load (or, with
-// no entries, at the league step) and leaves the world as it was.
+// The container importer keeps the order of the steps; without its file
+// every entry point stops at the load (or, with no entries, at the league
+// step) and leaves the world as it was. The draft class reads the file
+// itself.
 TEST_F(HistoricalImport, ContainerImporterStopsAtItsLoad)
 {
     database->world->settings.stat_threshold_1 = 250;
@@ -168,7 +169,7 @@ TEST_F(HistoricalImport, ContainerImporterStopsAtItsLoad)
     steps.clear();
     EXPECT_FALSE(importer.import_season_players());
     EXPECT_FALSE(importer.import_new_players(1));
-    EXPECT_EQ(steps, (STEPS{"load_database", "load_debut_tables"}));
+    EXPECT_EQ(steps, (STEPS{"load_database", "load_debut_tables", "load_database"}));
     EXPECT_EQ(database->world->settings.stat_threshold_1, 250);
     EXPECT_EQ(league->stats_totals_window, 0);
     EXPECT_EQ(database->world->leagues.count, 1);

@@ -240,9 +240,6 @@ public:
     PTRARRAY manager_master_rows{10};
 
 private:
-    // Master.csv: the listed players' rows (every row with all eras) and the
-    // managers' rows.
-    bool load_master_rows(bool all_eras);
     // player_ids by text, so a check costs the same however many are listed.
     std::unordered_set<std::string> listed_ids;
 };
@@ -297,12 +294,33 @@ public:
     bool import_players(uint8_t flag);
     void import_league_averages(bool set_league_totals);
 
-    // Reads every entry of the file.
+    // ---- The container's loaders. The comma-separated loaders' twins, by
+    // the same rules over the entries, with the container's differences:
+    // the second fielding and neutralized tables kept for the whole open
+    // window, the Hall of Fame by the honours rule (its induction left to
+    // the step that reads it), Master entries of listed players only and no
+    // manager lists.
+    // Reads every record of historical_database.hvx into entries. False when
+    // the file does not open, its count cannot be read or is more than the
+    // file can hold (nothing read), or a record is damaged (the records
+    // before it stay). A count of 0 or less reads nothing and succeeds.
     bool load_database();
-    // Files the entries into the table lists by the year and player rules.
+    // A new league or its season update, from the entries read. False when
+    // no player was collected.
     bool sort_database(uint8_t skip_existing);
-    // Reads the file for the players whose first season is the import year.
+    // One historical team, from the entries read.
+    bool load_team_tables(const KELM_STRING& team_id);
+    // Each reads the file first: the players whose first season is the
+    // import year; the one player of the options' id in any case; every
+    // row for a list of players in a file.
     bool load_debut_tables();
+    bool load_player_tables();
+    bool load_all_tables();
+
+    // True when the historical id is listed for import.
+    bool is_listed_player(const char* id) const;
+    // Lists the id once; false when it was listed already.
+    bool add_player_id(const char* id);
 
     DATABASE* database = nullptr;
     int32_t league_id = 0;
@@ -326,4 +344,7 @@ public:
     PTRARRAY fielding_of2_rows{10};
     PTRARRAY fielding2_rows{1000};
     PTRARRAY uniform_number_rows{1000};
+
+private:
+    std::unordered_set<std::string> listed_ids;
 };

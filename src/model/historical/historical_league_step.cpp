@@ -38,7 +38,6 @@ constexpr int32_t COL_NAME = 40;
 constexpr int32_t COL_PARK = 41;
 constexpr int32_t COL_PARK_FACTOR = 43;
 
-constexpr uint8_t TEAMS_TABLE_CODE = 12;
 constexpr int32_t SUB_LEAGUES = 2;
 constexpr int32_t FIRST_DH_SEASON = 1973;
 constexpr int32_t FIRST_FREE_AGENCY_SEASON = 1976;
@@ -106,7 +105,7 @@ std::vector<const DB_ENTRY*> select_container_rows(const PTRARRAY& entries, int3
     std::vector<const DB_ENTRY*> rows;
     for (int32_t i = 0; i < entries.count; ++i) {
         const auto* entry = static_cast<const DB_ENTRY*>(entries.get(i));
-        if (!entry || entry->table_code != TEAMS_TABLE_CODE || row_number(entry, COL_YEAR) != year)
+        if (!entry || entry->table_code != HVX_TEAMS || row_number(entry, COL_YEAR) != year)
             continue;
         if (is_major_league_code(row_text(entry, COL_LEAGUE)))
             rows.push_back(entry);

@@ -44,8 +44,6 @@ constexpr int32_t M_HEIGHT = 22;
 constexpr int32_t M_BATS = 23;
 constexpr int32_t M_THROWS = 24;
 
-constexpr uint8_t MASTER_TABLE_CODE = 0;
-constexpr uint8_t MANAGERS_TABLE_CODE = 16;
 constexpr int32_t OPENING_MANAGER = 1;
 constexpr int32_t ABILITY_PER_SEASON = 8;
 constexpr int32_t ABILITY_BASE = 60;
@@ -140,11 +138,11 @@ struct MANAGER_ROWS_CONTAINER {
         }
         return rows;
     }
-    std::vector<const DB_ENTRY*> managers() const { return of_code(MANAGERS_TABLE_CODE); }
+    std::vector<const DB_ENTRY*> managers() const { return of_code(HVX_MANAGERS); }
     std::vector<const DB_ENTRY*> masters() const
     {
         std::vector<const DB_ENTRY*> rows;
-        for (const DB_ENTRY* entry : of_code(MASTER_TABLE_CODE))
+        for (const DB_ENTRY* entry : of_code(HVX_MASTER))
             if (std::strlen(row_text(entry, M_MANAGER_ID)) > 1)
                 rows.push_back(entry);
         return rows;

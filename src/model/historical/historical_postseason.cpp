@@ -57,8 +57,6 @@ constexpr int32_t FIRST_THREE_DIVISION_SEASON = 1994;
 constexpr int32_t LAST_SEASON_WITHOUT_SERIES = 1902;
 constexpr int32_t SUB_LEAGUES = 2;
 constexpr int32_t SERIES_GAMES = 7;
-constexpr uint8_t TEAMS_TABLE_CODE = 12;
-constexpr uint8_t SERIES_TABLE_CODE = 14;
 // The seasons a history can hold; a later year in the files is damage.
 constexpr int32_t LAST_PLAUSIBLE_SEASON = 9999;
 
@@ -389,10 +387,10 @@ bool DB_HISTORICAL_IMPORTER::import_postseason()
         if (!entry)
             continue;
         const int64_t year = row_number(entry, 0);
-        if (entry->table_code == TEAMS_TABLE_CODE && year <= build.last_season
+        if (entry->table_code == HVX_TEAMS && year <= build.last_season
             && is_major_league_code(row_text(entry, T_LEAGUE)))
             teams.push_back(entry);
-        else if (entry->table_code == SERIES_TABLE_CODE && db_entry_field(entry, 0) && year <= build.last_season
+        else if (entry->table_code == HVX_SERIES_POST && db_entry_field(entry, 0) && year <= build.last_season
                  && year > LAST_SEASON_WITHOUT_SERIES)
             series.push_back(entry);
     }
