@@ -15,6 +15,7 @@
 #include "model/transactions/draft.h"
 #include "model/world/association.h"
 #include "model/world/world.h"
+#include "platform/list_order.h"
 
 namespace {
 
@@ -202,16 +203,24 @@ void DRAFT::apply_pick_transfers(bool clear_lists)
     }
 }
 
+int compare_draft_picks_by_place(const void* a, const void* b, void* flag)
+{
+    auto place = [](const void* item) {
+        const auto* pick = static_cast<const DRAFT_PICK*>(item);
+        return int64_t{pick->round} * 500 + pick->pick_in_round;
+    };
+    return order_by_value(place(a), place(b), list_flag(flag));
+}
+
 void DRAFT::insert_extra_picks()
 {
-    auto sort_key = [](const DRAFT_PICK* pick) { return int64_t{pick->round} * 500 + pick->pick_in_round; };
     std::vector<DRAFT_PICK*> sorted;
     sorted.reserve(static_cast<size_t>(extra_picks.count));
     for (int32_t i = 0; i < extra_picks.count; ++i)
         if (auto* pick = static_cast<DRAFT_PICK*>(extra_picks.get(i)))
             sorted.push_back(pick);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](const DRAFT_PICK* a, const DRAFT_PICK* b) { return sort_key(a) < sort_key(b); });
+    // The earliest place first.
+    sort_list(&sorted, compare_draft_picks_by_place, 1);
     // The list keeps its entries, in the sorted order.
     if (static_cast<int32_t>(sorted.size()) == extra_picks.count)
         std::copy(sorted.begin(), sorted.end(), extra_picks.data);
