@@ -262,9 +262,16 @@ void DRAFT::order_compensation_picks()
         const int64_t value = (entry->order_value < 1000 ? 1000 : 2000) - team->playoff_sort_key;
         entries.push_back({entry->team_id, static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX))});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const COMPENSATION_PICK& a, const COMPENSATION_PICK& b) {
-        return a.order_value > b.order_value;
-    });
+    std::vector<COMPENSATION_PICK*> by_value;
+    by_value.reserve(entries.size());
+    for (COMPENSATION_PICK& entry : entries)
+        by_value.push_back(&entry);
+    sort_list(&by_value, compare_by_field<&COMPENSATION_PICK::order_value>, 0);
+    std::vector<COMPENSATION_PICK> sorted;
+    sorted.reserve(entries.size());
+    for (const COMPENSATION_PICK* entry : by_value)
+        sorted.push_back(*entry);
+    entries.swap(sorted);
 
     // Each group in passes: a pass takes the first remaining entry of every
     // team, so nobody gets a second pick before each team has its first.
