@@ -2,6 +2,7 @@
 
 #include "model/database/database.h"
 #include "model/world/world.h"
+#include "platform/list_order.h"
 
 int32_t offers_file_version = CONTRACT_OFFERS_FILE_VERSION;
 
@@ -68,4 +69,9 @@ void CONTRACT_OFFER::set_offer_date_today()
 {
     if (current_database && current_database->world)
         offer_date = current_database->world->current_date;
+}
+
+int compare_offers_by_round(const void* a, const void* b, void* flag)
+{
+    return compare_by_field<&CONTRACT_OFFER::offer_round>(a, b, flag);
 }

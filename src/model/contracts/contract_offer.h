@@ -70,3 +70,8 @@ public:
     int32_t offer_id = 0;    // 1-based slot in the database's offer list
     uint8_t withdrawn = 0;   // dead; its slot is reused
 };
+
+// The offers' member of the list comparators (platform/list_order.h):
+// offer_round, highest first for flag 0 and lowest first otherwise; equal
+// rounds give 0.
+int compare_offers_by_round(const void* a, const void* b, void* flag);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/list_order.h"
+
 namespace {
 
 using BYTES = std::vector<uint8_t>;
@@ -123,6 +125,33 @@ TEST_F(ContractOfferTest, CopyKeepsIdAndClearResetsTheTalks)
     expected.offer_date = cleared.offer_date;  // stays
     EXPECT_EQ(bytes_of(cleared), bytes_of(expected));
     EXPECT_TRUE(cleared.offer_date.is_set());
+}
+
+TEST(ContractOfferOrder, RoundsHighestFirstOrLowestWithTheFlagEqualRoundsKeepTheirOrder)
+{
+    struct ROW {
+        int32_t id;
+        int16_t round;
+    };
+    const ROW rows[] = {{1, 3}, {2, 1}, {3, 3}, {4, -2}, {5, 32767}};
+    struct CASE {
+        int32_t flag;
+        std::vector<int32_t> expected;
+    };
+    for (const CASE& c : {CASE{0, {5, 1, 3, 2, 4}}, CASE{1, {4, 2, 1, 3, 5}}}) {
+        std::vector<CONTRACT_OFFER> offers(std::size(rows));
+        std::vector<CONTRACT_OFFER*> list;
+        for (size_t i = 0; i < std::size(rows); ++i) {
+            offers[i].offer_id = rows[i].id;
+            offers[i].offer_round = rows[i].round;
+            list.push_back(&offers[i]);
+        }
+        sort_list(&list, compare_offers_by_round, c.flag);
+        std::vector<int32_t> ids;
+        for (const CONTRACT_OFFER* offer : list)
+            ids.push_back(offer->offer_id);
+        EXPECT_EQ(ids, c.expected) << "flag " << c.flag;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
+#include "platform/list_order.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -100,9 +101,7 @@ void PLAYER::collect_team_offers(PTRARRAY* list, int32_t kind, int32_t team_id) 
             !offer->withdrawn)
             list->add(offer);
     }
-    std::stable_sort(list->data, list->data + list->count, [](const void* a, const void* b) {
-        return static_cast<const CONTRACT_OFFER*>(a)->offer_round < static_cast<const CONTRACT_OFFER*>(b)->offer_round;
-    });
+    sort_list(list, compare_offers_by_round, 1);  // the earliest round first
 }
 
 CONTRACT_OFFER* PLAYER::find_open_extension_offer(int32_t team_id) const

@@ -30,6 +30,7 @@
 #include "platform/date_texts.h"
 #include "platform/file_helpers.h"
 #include "platform/folder.h"
+#include "platform/list_order.h"
 #include "platform/local_user.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
@@ -987,17 +988,6 @@ bool save_coaches(DATABASE* database)
 
 // ---- Contract offers --------------------------------------------------
 
-namespace {
-
-int compare_offer_rounds(const void* a, const void* b, void*)
-{
-    int16_t round_a = static_cast<const CONTRACT_OFFER*>(a)->offer_round;
-    int16_t round_b = static_cast<const CONTRACT_OFFER*>(b)->offer_round;
-    return round_a < round_b ? -1 : (round_a > round_b ? 1 : 0);
-}
-
-}  // namespace
-
 void clear_contract_offers(DATABASE* database)
 {
     log_line("clear_contract_offers", "Closing contract offer objects");
@@ -1036,7 +1026,7 @@ bool load_contract_offers(DATABASE* database)
     for (int32_t i = 0; i < database->players.count; i++) {
         PLAYER* player = static_cast<PLAYER*>(database->players.data[i]);
         if (player->contract_offers.count > 1)
-            player->contract_offers.sort(compare_offer_rounds);
+            sort_list(&player->contract_offers, compare_offers_by_round, 1);  // the earliest round first
     }
     return true;
 }

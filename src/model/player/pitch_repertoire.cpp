@@ -6,6 +6,7 @@
 
 #include "model/player/player.h"
 #include "platform/game_random.h"
+#include "platform/list_order.h"
 #include "platform/number_texts.h"
 
 
@@ -95,13 +96,14 @@ void fill_pitch_list(PITCH_LIST& list, const PITCH_RATINGS& block)
     }
 }
 
-// Best first; a stable insertion sort keeps equal ratings in list order.
+// Best first (the pitch entries' list comparator); a stable insertion sort
+// of a dozen entries at most keeps equal ratings in list order.
 void sort_pitch_list(PITCH_LIST& list)
 {
     for (int32_t i = 1; i < list.count; ++i) {
         const PITCH_LIST_ENTRY e = list.entries[i];
         int32_t j = i;
-        for (; j > 0 && list.entries[j - 1].rating < e.rating; --j)
+        for (; j > 0 && compare_by_field<&PITCH_LIST_ENTRY::rating>(&list.entries[j - 1], &e, nullptr) > 0; --j)
             list.entries[j] = list.entries[j - 1];
         list.entries[j] = e;
     }
@@ -213,13 +215,13 @@ struct RATED_PITCH {
     int32_t kind;
 };
 
-// Best first; a stable insertion sort keeps equal ratings in list order.
+// Best first, as sort_pitch_list.
 void sort_rated_pitches(RATED_PITCH* pitches, int32_t count)
 {
     for (int32_t i = 1; i < count; ++i) {
         const RATED_PITCH e = pitches[i];
         int32_t j = i;
-        for (; j > 0 && pitches[j - 1].rating < e.rating; --j)
+        for (; j > 0 && compare_by_field<&RATED_PITCH::rating>(&pitches[j - 1], &e, nullptr) > 0; --j)
             pitches[j] = pitches[j - 1];
         pitches[j] = e;
     }

@@ -6,9 +6,11 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_comparators.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
+#include "platform/list_order.h"
 
 void LEAGUE::set_roster_composition_targets()
 {
@@ -241,17 +243,6 @@ int32_t teams_in_nation(const std::vector<const TEAM*>& teams, int32_t nation_id
     return count;
 }
 
-int compare_origins(const void* a, const void* b, void*)
-{
-    const auto* x = static_cast<const PLAYER_ORIGIN*>(a);
-    const auto* y = static_cast<const PLAYER_ORIGIN*>(b);
-    if (x->percent != y->percent)
-        return x->percent > y->percent ? -1 : 1;
-    if (x->nation_id != y->nation_id)
-        return x->nation_id > y->nation_id ? -1 : 1;
-    return 0;
-}
-
 void rescale_origins(PTRARRAY& list, double random_share)
 {
     double sum = 0.0;
@@ -262,7 +253,7 @@ void rescale_origins(PTRARRAY& list, double random_share)
             auto* origin = static_cast<PLAYER_ORIGIN*>(list.get(i));
             origin->percent = (100.0 - random_share) * origin->percent / sum;
         }
-    list.sort(compare_origins);
+    sort_list(&list, compare_origins_by_percent, 0);
 }
 
 }  // namespace

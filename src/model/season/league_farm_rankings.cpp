@@ -14,6 +14,7 @@
 #include "model/staff/scouted_ratings.h"
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/list_order.h"
@@ -35,13 +36,6 @@ int32_t current_year()
 const LEAGUE* league_of(int32_t league_id)
 {
     return current_database ? current_database->get_league(league_id) : nullptr;
-}
-
-int compare_scores(const void* a, const void* b, void*)
-{
-    int64_t ka = static_cast<const TEAM*>(a)->playoff_sort_key;
-    int64_t kb = static_cast<const TEAM*>(b)->playoff_sort_key;
-    return ka > kb ? -1 : (ka < kb ? 1 : 0);
 }
 
 }  // namespace
@@ -266,7 +260,7 @@ int32_t LEAGUE::get_farm_system_rank(int32_t team_id)
                 team->playoff_sort_key += farm_system_points(i);
         }
     }
-    teams.sort(compare_scores);
+    sort_list(&teams, compare_teams_by_playoff_sort_key, 0);
     for (int32_t t = 0; t < teams.count; ++t)
         if (static_cast<TEAM*>(teams.get(t))->team_id == team_id)
             return t + 1;

@@ -14,12 +14,14 @@
 #include "model/season/playoffs.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_triggers.h"
 #include "model/transactions/playoff_roster.h"
 #include "model/world/association.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
+#include "platform/list_order.h"
 
 namespace {
 
@@ -222,8 +224,7 @@ void standard_start(LEAGUE* league)
     for (int32_t s = 0; s < sub_leagues; ++s) {
         qualify_division_winners(league, s, &seeds[s]);
         qualify_wild_cards(league, s, &seeds[s]);
-        std::stable_sort(seeds[s].begin(), seeds[s].end(),
-                         [](const TEAM* a, const TEAM* b) { return a->playoff_sort_key > b->playoff_sort_key; });
+        sort_list(&seeds[s], compare_teams_by_playoff_sort_key, 0);
     }
     TEAM_LIST teams = teams_of(league);
     for (TEAM* team : teams)

@@ -23,6 +23,18 @@ int by_total(const void* pa, const void* pb, void* flag)
     return result != 0 ? result : compare_teams_by_name(a, b, f);
 }
 
+// A working double highest first, then the higher team id; the flag
+// reverses both.
+template <auto FIELD>
+int by_working_value(const void* pa, const void* pb, void* flag)
+{
+    const TEAM* a = as_team(pa);
+    const TEAM* b = as_team(pb);
+    const int32_t f = list_flag(flag);
+    const int result = order_by_value(a->*FIELD, b->*FIELD, f);
+    return result != 0 ? result : order_by_value(a->team_id, b->team_id, f);
+}
+
 template <auto FIELD>
 int by_record(const TEAM* a, const TEAM* b, int32_t flag)
 {
@@ -47,13 +59,24 @@ int compare_teams_by_name(const void* a, const void* b, void* flag)
     return compare_teams_by_name(as_team(a), as_team(b), list_flag(flag));
 }
 
-int compare_teams_by_sort_value(const void* pa, const void* pb, void* flag)
+int compare_teams_by_sort_value(const void* a, const void* b, void* flag)
 {
-    const TEAM* a = as_team(pa);
-    const TEAM* b = as_team(pb);
-    const int32_t f = list_flag(flag);
-    const int result = order_by_value(a->team_sort_value, b->team_sort_value, f);
-    return result != 0 ? result : order_by_value(a->team_id, b->team_id, f);
+    return by_working_value<&TEAM::team_sort_value>(a, b, flag);
+}
+
+int compare_teams_by_sort_games_behind(const void* a, const void* b, void* flag)
+{
+    return by_working_value<&TEAM::alternate_gb>(a, b, flag);
+}
+
+int compare_teams_by_playoff_sort_key(const void* a, const void* b, void* flag)
+{
+    return compare_by_field<&TEAM::playoff_sort_key>(a, b, flag);
+}
+
+int compare_teams_by_division_sort_key(const void* a, const void* b, void* flag)
+{
+    return compare_by_field<&TEAM::division_sort_key>(a, b, flag);
 }
 
 int compare_teams_by_games(const void* a, const void* b, void* flag)

@@ -24,6 +24,13 @@ int32_t team_stat_flag(int32_t code);
 // team_sort_value, highest first; ties by team id, higher first for flag 0
 // and lower first otherwise.
 int compare_teams_by_sort_value(const void* a, const void* b, void* flag);
+// The working games behind of a standings shown for another day
+// (alternate_gb), highest first, ties as compare_teams_by_sort_value.
+int compare_teams_by_sort_games_behind(const void* a, const void* b, void* flag);
+// The two 64-bit working keys (playoff_sort_key, division_sort_key), highest
+// first for flag 0 and lowest first otherwise; equal keys give 0.
+int compare_teams_by_playoff_sort_key(const void* a, const void* b, void* flag);
+int compare_teams_by_division_sort_key(const void* a, const void* b, void* flag);
 
 // The standings record, highest first: games (ties by name), wins (ties by
 // games), losses (ties by name), percentage (ties by wins), and games behind

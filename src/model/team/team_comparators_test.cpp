@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,57 @@ TEST(TeamComparators, LevelThenNamesAToZAndTheLowerIdWhateverTheFlag)
 {
     EXPECT_EQ(sorted_ids(rows, compare_teams_by_level_and_name, 0), (IDS{2, 5, 4, 3, 1}));
     EXPECT_EQ(sorted_ids(rows, compare_teams_by_level_and_name, 1), (IDS{1, 3, 2, 5, 4}));
+}
+
+// The working keys a caller fills before it sorts: the games behind of a
+// standings shown for another day (ties by id, reversed with the flag) and
+// the two 64-bit keys (ties keep their order).
+TEST(TeamComparators, WorkingKeysHighestFirstTheFlagReversingWithTiesAndNaN)
+{
+    struct KEYS {
+        int32_t id;
+        double gb;
+        int64_t playoff_key;
+        int64_t division_key;
+    };
+    const double nan = std::nan("");
+    const std::vector<KEYS> fixture = {
+        {1, 1.5, 30, 2}, {2, 3.0, 10, 2}, {3, 1.5, 30, 1}, {4, 0.0, 20, 3000000000LL},
+    };
+    const std::vector<KEYS> unordered = {{5, nan, 0, 0}, {6, 9.0, 0, 0}};
+    struct CASE {
+        const std::vector<KEYS>* teams;
+        PTRARRAY_COMPARE compare;
+        int32_t flag;
+        IDS expected;
+    };
+    const CASE cases[] = {
+        {&fixture, compare_teams_by_sort_games_behind, 0, {2, 3, 1, 4}},
+        {&fixture, compare_teams_by_sort_games_behind, 1, {4, 1, 3, 2}},
+        {&unordered, compare_teams_by_sort_games_behind, 0, {6, 5}},  // a NaN falls to the id
+        {&unordered, compare_teams_by_sort_games_behind, 1, {5, 6}},
+        {&fixture, compare_teams_by_playoff_sort_key, 0, {1, 3, 4, 2}},
+        {&fixture, compare_teams_by_playoff_sort_key, 1, {2, 4, 1, 3}},
+        {&fixture, compare_teams_by_division_sort_key, 0, {4, 1, 2, 3}},
+        {&fixture, compare_teams_by_division_sort_key, 1, {3, 1, 2, 4}},
+    };
+    for (const CASE& c : cases) {
+        std::vector<std::unique_ptr<TEAM>> teams;
+        PTRARRAY list;
+        for (const KEYS& keys : *c.teams) {
+            teams.push_back(std::make_unique<TEAM>("Same", "ABC", "Nicks"));
+            teams.back()->team_id = keys.id;
+            teams.back()->alternate_gb = keys.gb;
+            teams.back()->playoff_sort_key = keys.playoff_key;
+            teams.back()->division_sort_key = keys.division_key;
+            list.add(teams.back().get());
+        }
+        sort_list(&list, c.compare, c.flag);
+        IDS ids;
+        for (int32_t i = 0; i < list.count; ++i)
+            ids.push_back(static_cast<TEAM*>(list.get(i))->team_id);
+        EXPECT_EQ(ids, c.expected) << "case " << (&c - cases);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "model/league/league_history.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
+#include "platform/list_order.h"
 
 namespace {
 
@@ -22,18 +24,6 @@ const TEAM_HISTORY* history_entry(const PTRARRAY& history, int32_t index)
 const TEAM_HISTORY* last_history_entry(const PTRARRAY& history)
 {
     return history.count > 0 ? history_entry(history, history.count - 1) : nullptr;
-}
-
-int compare_runs_scored(const void* a, const void* b, void*)
-{
-    int64_t ka = static_cast<const TEAM*>(a)->playoff_sort_key;
-    int64_t kb = static_cast<const TEAM*>(b)->playoff_sort_key;
-    return ka > kb ? -1 : (ka < kb ? 1 : 0);
-}
-
-int compare_runs_allowed(const void* a, const void* b, void* user)
-{
-    return -compare_runs_scored(a, b, user);
 }
 
 void copy_fielding(FIELDING_STATS& to, const FIELDING_STATS& from)
@@ -70,7 +60,8 @@ int32_t TEAM::get_league_runs_rank(bool runs_allowed)
             return 0;
         team->playoff_sort_key = runs_allowed ? last->pitching_stats.r : last->batting_stats.r;
     }
-    teams.sort(runs_allowed ? compare_runs_allowed : compare_runs_scored);
+    // The most runs scored first; the fewest allowed first.
+    sort_list(&teams, compare_teams_by_playoff_sort_key, runs_allowed ? 1 : 0);
     for (int32_t i = 0; i < teams.count; ++i)
         if (teams.get(i) == this)
             return i + 1;

@@ -37,6 +37,11 @@ struct DRAFT_PICK {
     uint8_t supplemental = 0;
 };
 
+// The picks' member of the list comparators (platform/list_order.h): the
+// place round x 500 + pick_in_round, highest first for flag 0 and lowest
+// first otherwise; the same place gives 0.
+int compare_draft_picks_by_place(const void* a, const void* b, void* flag);
+
 struct PICK_TRANSFER {
     int32_t from_team_id = 0;
     int32_t to_team_id = 0;  // 0: the pick is forfeited

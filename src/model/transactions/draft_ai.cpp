@@ -81,7 +81,7 @@ void rank_highest_first(std::vector<PLAYER*>* players, int32_t kind, int32_t nee
 {
     for (PLAYER* player : *players)
         player->sort_value = ranking_key(*player, kind, need, scouted, predefined);
-    sort_players(players, compare_players_by_sort_value, 0);
+    sort_list(players, compare_players_by_sort_value, 0);
 }
 
 // The scouted values of one run of the computer's picks, per scout and
@@ -190,16 +190,6 @@ void set_scouted_values(PLAYER* player, COACH* scout, bool human)
     player->calc_values(scout, &player->scouted_values);
     if (scouted_cache.active)
         scouted_cache.values.emplace(key, player->scouted_values);
-}
-
-void sort_players(std::vector<PLAYER*>* players, PTRARRAY_COMPARE compare, int32_t flag)
-{
-    PTRARRAY list(10, static_cast<int32_t>(players->size()));
-    for (PLAYER* player : *players)
-        list.add(player);
-    sort_list(&list, compare, flag);
-    for (int32_t i = 0; i < list.count; ++i)
-        (*players)[static_cast<size_t>(i)] = static_cast<PLAYER*>(list.get(i));
 }
 
 PLAYER* take_from_draft_list(TEAM* team, int32_t round, const std::function<bool(PLAYER*)>& in_pool)

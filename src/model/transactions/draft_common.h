@@ -41,9 +41,6 @@ bool is_inactive(const LEAGUE* league);
 // true values. Within a run of the computer's draft picks a scout's view of
 // a player is worked out once.
 void set_scouted_values(PLAYER* player, COACH* scout, bool human);
-// Sorts the players by a member of the player list comparators (the lists'
-// stable merge sort, so every draft ranks with the lists' tie-breaks).
-void sort_players(std::vector<PLAYER*>* players, PTRARRAY_COMPARE compare, int32_t flag);
 
 // The team's own choice for a round: its draft-list entries of the round in
 // their order, the first whose player the pool still holds (in_pool) taken.

@@ -15,6 +15,7 @@
 #include "model/transactions/draft.h"
 #include "model/world/association.h"
 #include "model/world/world.h"
+#include "platform/list_order.h"
 
 namespace {
 
@@ -202,16 +203,24 @@ void DRAFT::apply_pick_transfers(bool clear_lists)
     }
 }
 
+int compare_draft_picks_by_place(const void* a, const void* b, void* flag)
+{
+    auto place = [](const void* item) {
+        const auto* pick = static_cast<const DRAFT_PICK*>(item);
+        return int64_t{pick->round} * 500 + pick->pick_in_round;
+    };
+    return order_by_value(place(a), place(b), list_flag(flag));
+}
+
 void DRAFT::insert_extra_picks()
 {
-    auto sort_key = [](const DRAFT_PICK* pick) { return int64_t{pick->round} * 500 + pick->pick_in_round; };
     std::vector<DRAFT_PICK*> sorted;
     sorted.reserve(static_cast<size_t>(extra_picks.count));
     for (int32_t i = 0; i < extra_picks.count; ++i)
         if (auto* pick = static_cast<DRAFT_PICK*>(extra_picks.get(i)))
             sorted.push_back(pick);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](const DRAFT_PICK* a, const DRAFT_PICK* b) { return sort_key(a) < sort_key(b); });
+    // The earliest place first.
+    sort_list(&sorted, compare_draft_picks_by_place, 1);
     // The list keeps its entries, in the sorted order.
     if (static_cast<int32_t>(sorted.size()) == extra_picks.count)
         std::copy(sorted.begin(), sorted.end(), extra_picks.data);
@@ -253,9 +262,16 @@ void DRAFT::order_compensation_picks()
         const int64_t value = (entry->order_value < 1000 ? 1000 : 2000) - team->playoff_sort_key;
         entries.push_back({entry->team_id, static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX))});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const COMPENSATION_PICK& a, const COMPENSATION_PICK& b) {
-        return a.order_value > b.order_value;
-    });
+    std::vector<COMPENSATION_PICK*> by_value;
+    by_value.reserve(entries.size());
+    for (COMPENSATION_PICK& entry : entries)
+        by_value.push_back(&entry);
+    sort_list(&by_value, compare_by_field<&COMPENSATION_PICK::order_value>, 0);
+    std::vector<COMPENSATION_PICK> sorted;
+    sorted.reserve(entries.size());
+    for (const COMPENSATION_PICK* entry : by_value)
+        sorted.push_back(*entry);
+    entries.swap(sorted);
 
     // Each group in passes: a pass takes the first remaining entry of every
     // team, so nobody gets a second pick before each team has its first.

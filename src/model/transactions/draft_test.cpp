@@ -9,6 +9,7 @@
 #include "model/exchange/id_change_map.h"
 #include "model/league/league_version.h"
 #include "model/team/team.h"
+#include "platform/list_order.h"
 
 namespace {
 
@@ -349,6 +350,27 @@ TEST(Draft, RemapIdsRenumbersLeagueAndTeams)
 
     draft.remap_ids(nullptr);
     EXPECT_EQ(draft.league_id, 3);
+}
+
+// The place is round x 500 + pick: a pick numbered past 500 (a damaged
+// file's) counts into the next round, the same place keeps its order.
+TEST(DraftPickOrder, PlacesHighestFirstOrEarliestWithTheFlag)
+{
+    std::vector<DRAFT_PICK> picks = {{2, 1, 1, 0}, {1, 499, 2, 0}, {1, 600, 3, 0}, {2, 1, 4, 1}, {0, 0, 5, 0}};
+    struct CASE {
+        int32_t flag;
+        std::vector<int32_t> teams;
+    };
+    for (const CASE& c : {CASE{0, {3, 1, 4, 2, 5}}, CASE{1, {5, 2, 1, 4, 3}}}) {
+        std::vector<DRAFT_PICK*> list;
+        for (DRAFT_PICK& pick : picks)
+            list.push_back(&pick);
+        sort_list(&list, compare_draft_picks_by_place, c.flag);
+        std::vector<int32_t> teams;
+        for (const DRAFT_PICK* pick : list)
+            teams.push_back(pick->team_id);
+        EXPECT_EQ(teams, c.teams) << "flag " << c.flag;
+    }
 }
 
 }  // namespace

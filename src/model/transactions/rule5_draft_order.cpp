@@ -2,7 +2,6 @@
 // from pick to pick until a round passes without a pick.
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -10,11 +9,13 @@
 #include "model/league/league_event.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
 #include "model/transactions/draft_common.h"
 #include "model/transactions/rule5_draft.h"
 #include "model/world/association.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
+#include "platform/list_order.h"
 
 using namespace draft_common;
 
@@ -99,21 +100,13 @@ void RULE5_DRAFT::build_picks(const std::vector<TEAM*>& order)
 
 void RULE5_DRAFT::create_draft_order()
 {
-    const std::vector<TEAM*> teams = get_draft_teams();
-    if (teams.empty())
+    std::vector<TEAM*> order = get_draft_teams();
+    if (order.empty())
         return;
-    std::vector<std::pair<int64_t, TEAM*>> keyed;
-    keyed.reserve(teams.size());
-    for (TEAM* team : teams) {
+    for (TEAM* team : order)
         team->update_last_season_pct();
-        keyed.emplace_back(team->playoff_sort_key, team);
-    }
-    // Equal records keep the league's order of the teams.
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<TEAM*> order;
-    order.reserve(keyed.size());
-    for (const auto& entry : keyed)
-        order.push_back(entry.second);
+    // The worst record first; equal records keep the league's order.
+    sort_list(&order, compare_teams_by_playoff_sort_key, 1);
     build_picks(order);
 }
 

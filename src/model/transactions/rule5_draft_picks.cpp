@@ -23,6 +23,7 @@
 #include "model/team/team.h"
 #include "model/transactions/draft_common.h"
 #include "model/transactions/rule5_draft.h"
+#include "platform/list_order.h"
 #include "platform/log_file.h"
 #include "platform/number_texts.h"
 
@@ -69,12 +70,12 @@ bool forty_man_full(const TEAM& team, const LEAGUE& league)
 void sort_by_value(std::vector<PLAYER*>* players, bool scouted)
 {
     if (!scouted) {
-        sort_players(players, compare_players_by_overall_value, 0);
+        sort_list(players, compare_players_by_overall_value, 0);
         return;
     }
     for (PLAYER* player : *players)
         player->sort_value = player->scouted_values.overall_value;
-    sort_players(players, compare_players_by_sort_value, 0);
+    sort_list(players, compare_players_by_sort_value, 0);
 }
 
 enum class VERDICT { TAKE, SKIP, TOO_DEAR };

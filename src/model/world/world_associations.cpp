@@ -1,14 +1,15 @@
 // Grouping major leagues into an association and dissolving one again.
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "model/league/league.h"
+#include "model/league/league_comparators.h"
 #include "model/transactions/draft.h"
 #include "model/transactions/rule5_draft.h"
 #include "model/world/association.h"
 #include "model/world/world.h"
+#include "platform/list_order.h"
 
 namespace {
 
@@ -67,15 +68,13 @@ int32_t WORLD::create_default_association(PTRARRAY* leagues)
 
     // Sorted in the caller's list itself, strongest first; a null entry
     // goes last and is passed over.
-    auto rating = [](const void* item) {
-        return item ? static_cast<const LEAGUE*>(item)->avg_rating_overall : INT32_MIN;
-    };
-    std::stable_sort(leagues->data, leagues->data + leagues->count,
-                     [&](const void* a, const void* b) { return rating(a) > rating(b); });
     std::vector<LEAGUE*> members;
     for (int32_t i = 0; i < leagues->count; ++i)
         if (auto* league = static_cast<LEAGUE*>(leagues->get(i)))
             members.push_back(league);
+    sort_list(&members, compare_leagues_by_rating, 0);
+    for (int32_t i = 0; i < leagues->count; ++i)
+        leagues->data[i] = static_cast<size_t>(i) < members.size() ? members[static_cast<size_t>(i)] : nullptr;
 
     for (size_t i = 0; i < members.size(); ++i) {
         association->add_league(members[i]->league_id);
