@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/database/report_tree.h"
+#include "model/database/season_almanac.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "platform/folder_tree.h"
@@ -365,4 +366,22 @@ TEST(ReportSetRun, TheHistorySectionWalksItsTable)
     EXPECT_EQ(history, expected);
     for (const std::string& file : history)
         EXPECT_TRUE(fs::is_regular_file(listed_path(*kit->database, 'h', file))) << file;
+}
+
+// The almanac step (the top bar's command and the year's end) runs the
+// almanac set through the builder the report set registers, and moves the
+// listed pages into the year's almanac.
+TEST(ReportSetRun, TheAlmanacStepRunsTheAlmanacSet)
+{
+    auto kit = small_report_league();
+    ASSERT_TRUE(kit);
+    install_report_tree_files(*kit);
+    register_report_set_services();
+    create_season_almanac(2013);
+    set_almanac_report_builder(nullptr);
+    const LISTED listed = read_files_list(*kit->database, "reports_set_season_almanac");
+    EXPECT_TRUE(has(listed, 'b', "league_1_home.html"));
+    const fs::path almanac = kit->html().parent_path() / "almanac_2013";
+    EXPECT_TRUE(fs::is_regular_file(almanac / "leagues" / "league_1_home.html"));
+    EXPECT_FALSE(fs::exists(kit->html() / "leagues" / "league_1_home.html"));
 }
