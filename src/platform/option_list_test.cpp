@@ -1,17 +1,14 @@
 #include "platform/option_list.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstring>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/file_size_limit_test_support.h"
 
 namespace {
 
@@ -151,19 +148,7 @@ TEST_F(OptionList, AFailedSaveKeepsTheFileBefore)
     ASSERT_TRUE(list.load());
     for (int i = 2; i < 200; ++i)
         list.add_option(i, "a switch with a long name", 1, -1, -1);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit;
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 100;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(list.save() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(run_with_file_size_limit(100, [&] { return list.save() ? 1 : 0; }), 0);
     EXPECT_EQ(read(), "-\n-\n-\n1\t1\tOne\n");
     EXPECT_FALSE(fs::exists(root / "o.cfg.tmp"));
 }

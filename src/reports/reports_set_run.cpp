@@ -434,38 +434,30 @@ void REPORTS_SET::make_person_pages()
             }
         }
     };
-    add_to_log_file(RUN_LOG, "Creating coach reports");
-    step_progress_bar();
-    set_progress("Building List of Coaches");
-    std::vector<PERSON*> coaches;
-    gather(database->coaches, &coaches);
-    step_progress_bar();
-    for (size_t c = 0; running && c < coaches.size(); ++c) {
-        if (coaches[c]->deleted || !coaches[c]->is_changed)
-            continue;
-        if (c % 20 == 0) {
-            std::snprintf(text, sizeof text, "Coach Reports %zu...", c);
-            set_progress(text);
+    auto staff_pages = [&](const char* log, const char* building, const PTRARRAY& people, bool changed_only,
+                           const char* progress, int32_t switch_id, KELM_STRING (*make)(int32_t, bool*)) {
+        add_to_log_file(RUN_LOG, log);
+        step_progress_bar();
+        set_progress(building);
+        std::vector<PERSON*> list;
+        gather(people, &list);
+        step_progress_bar();
+        for (size_t i = 0; running && i < list.size(); ++i) {
+            if (list[i]->deleted || (changed_only && !list[i]->is_changed))
+                continue;
+            if (i % 20 == 0) {
+                std::snprintf(text, sizeof text, "%s %zu...", progress, i);
+                set_progress(text);
+            }
+            if (switch_on(switch_id))
+                list_file('g', make(list[i]->id, nullptr));
         }
-        if (switch_on(SWITCH_COACH_REPORT))
-            list_file('g', make_coach_report_page(coaches[c]->id));
-    }
-    add_to_log_file(RUN_LOG, "Creating human manager reports");
-    step_progress_bar();
-    set_progress("Building List of Human Managers");
-    std::vector<PERSON*> managers;
-    gather(database->human_managers, &managers);
-    step_progress_bar();
-    for (size_t m = 0; running && m < managers.size(); ++m) {
-        if (managers[m]->deleted)
-            continue;
-        if (m % 20 == 0) {
-            std::snprintf(text, sizeof text, "Manager Reports %zu...", m);
-            set_progress(text);
-        }
-        if (switch_on(SWITCH_HUMAN_MANAGER_REPORT))
-            list_file('g', make_human_manager_report_page(managers[m]->id));
-    }
+    };
+    staff_pages("Creating coach reports", "Building List of Coaches", database->coaches, true, "Coach Reports",
+                SWITCH_COACH_REPORT, &make_coach_report_page);
+    // Managers' pages are made whether or not they changed.
+    staff_pages("Creating human manager reports", "Building List of Human Managers", database->human_managers, false,
+                "Manager Reports", SWITCH_HUMAN_MANAGER_REPORT, &make_human_manager_report_page);
 }
 
 void REPORTS_SET::list_games_and_news()
@@ -643,14 +635,14 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* first_date_for_files, cons
     last_pump_tick = last_progress_tick = get_tick_count();
 
     if (update_pictures) {
-        add_to_log_file(RUN_LOG, "Starting players_update_all_faces()", false, gs_trace_stream);
+        debug_print("Starting players_update_all_faces()");
         running = generate_player_pictures(-1, 0);
         if (running) {
-            add_to_log_file(RUN_LOG, "Starting coaches_update_all_faces()", false, gs_trace_stream);
+            debug_print("Starting coaches_update_all_faces()");
             running = generate_coach_pictures(-1, 0);
         }
         if (running) {
-            add_to_log_file(RUN_LOG, "Starting human_managers_update_all_faces()", false, gs_trace_stream);
+            debug_print("Starting human_managers_update_all_faces()");
             running = generate_manager_pictures(-1, 0);
         }
     }
@@ -658,9 +650,11 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* first_date_for_files, cons
     open_progress_bar_dialog(title && title[0] ? title : "Generating reports... (Hit ESC to cancel)",
                              "Building caches", 2 * leagues.count + 16, true);
     step_progress_bar();
+    debug_print("create_player_involvement_caches");
     build_player_involvement_caches();
     step_progress_bar();
 
+    debug_print("Creating home page");
     if (switch_on(SWITCH_DUZ_HOME_PAGE))
         list_file('a', make_duz_home_page());
     list_file('a', KELM_STRING("styles.css"));

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -80,32 +81,18 @@ bool has(const LISTED& listed, char letter, const std::string& name)
     return false;
 }
 
-void turn_all_switches(REPORTS_SET* set, uint16_t state)
+// The set of the name with only the switches given on; images listed or
+// not.
+bool load_set_with_switches(REPORTS_SET* set, const char* name, std::initializer_list<int32_t> on, bool images)
 {
+    if (!REPORTS_SET::load_settings(name, set))
+        return false;
     for (int32_t i = 0; i < set->switches->count(); ++i)
-        set->switches->set_state_at(i, state, true);
-}
-
-// The empty stand-in of every page a written page links to that the run
-// did not write (the pages of later work), so the links can be followed.
-void stub_missing_link_targets(const fs::path& page)
-{
-    const std::string text = read_report_page(page);
-    for (const std::string mark : {" href=\"", " src=\""})
-        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
-            const size_t start = at + mark.size();
-            const size_t end = text.find('"', start);
-            if (end == std::string::npos)
-                break;
-            std::string address = text.substr(start, end - start);
-            address = address.substr(0, address.find_first_of("#?"));
-            if (address.empty() || !report_test_kit::followed_address(address))
-                continue;
-            const fs::path file = (page.parent_path() / address).lexically_normal();
-            fs::create_directories(file.parent_path());
-            if (!fs::exists(file))
-                std::ofstream(file, std::ios::binary).flush();
-        }
+        set->switches->set_state_at(i, 0, true);
+    for (int32_t id : on)
+        set->switches->set_state(id, 1);
+    set->include_images = images ? 1 : 0;
+    return true;
 }
 
 // A clock that moves on 400 ms at every read, so every poll of a run asks
@@ -146,8 +133,9 @@ TEST(ReportSetRun, AWholeSetListsOnlyWrittenPagesThatHoldTogether)
     const std::string home = read_report_page(kit->html() / "leagues" / (league + "_home.html"));
     for (const char* ending : {"_scores.html\"", "_standings.html\"", "_stats.html\""})
         EXPECT_NE(home.find(league + ending), std::string::npos) << ending;
+    // The pages of later work a page links to get empty stand-ins.
     for (const fs::path& page : pages)
-        stub_missing_link_targets(page);
+        stub_page_addresses(page, {" href=\"", " src=\""});
     for (const fs::path& page : pages)
         EXPECT_TRUE(check_report_page(page));
 }
@@ -160,8 +148,7 @@ TEST(ReportSetRun, AllSwitchesOffListsTheStyleSheetImagesAndScripts)
     ASSERT_TRUE(kit);
     install_report_tree_files(*kit);
     REPORTS_SET set;
-    ASSERT_TRUE(REPORTS_SET::load_settings("nothing", &set));
-    turn_all_switches(&set, 0);
+    ASSERT_TRUE(load_set_with_switches(&set, "nothing", {}, true));
     ASSERT_TRUE(set.create_reports(nullptr, "A title"));
     LISTED listed = read_files_list(*kit->database, "nothing");
     EXPECT_TRUE(has(listed, 'a', "styles.css"));
@@ -212,10 +199,7 @@ TEST(ReportSetRun, TheScoresOfEveryDayOfTheSeasonYear)
         last->month = 10;
         last->day = 2;
         REPORTS_SET set;
-        ASSERT_TRUE(REPORTS_SET::load_settings("scores", &set));
-        turn_all_switches(&set, 0);
-        set.switches->set_state(SWITCH_LEAGUE_SCORES, 1);
-        set.include_images = 0;
+        ASSERT_TRUE(load_set_with_switches(&set, "scores", {SWITCH_LEAGUE_SCORES}, false));
         ASSERT_TRUE(set.create_reports(nullptr, ""));
         const LISTED listed = read_files_list(*kit->database, "scores");
         const std::string first = "league_1_scores_" + std::to_string(one.season) + "_01_01.html";
@@ -235,10 +219,7 @@ TEST(ReportSetRun, DaysBackSelectsTheRecentGames)
     for (int32_t days : {0, 7}) {
         SCOPED_TRACE("days back " + std::to_string(days));
         REPORTS_SET set;
-        ASSERT_TRUE(REPORTS_SET::load_settings("recent", &set));
-        turn_all_switches(&set, 0);
-        set.switches->set_state(SWITCH_BOX_SCORE_FILE, 1);
-        set.include_images = 0;
+        ASSERT_TRUE(load_set_with_switches(&set, "recent", {SWITCH_BOX_SCORE_FILE}, false));
         set.set_days_back(days);
         CALENDAR_DATE first = world->current_date;
         first.subtract_days(days);
@@ -313,9 +294,7 @@ TEST(ReportSetRun, AnImageFolderThatCannotBeListedFailsAfterClosingTheList)
     ASSERT_TRUE(kit);
     install_report_tree_files(*kit);
     REPORTS_SET set;
-    ASSERT_TRUE(REPORTS_SET::load_settings("no_images", &set));
-    turn_all_switches(&set, 0);
-    set.switches->set_state(28, 1);
+    ASSERT_TRUE(load_set_with_switches(&set, "no_images", {28}, true));
     fs::rename(kit->html() / "images" / "team_logos", kit->html() / "images" / "moved_logos");
     EXPECT_FALSE(set.create_reports(nullptr, ""));
     const LISTED listed = read_files_list(*kit->database, "no_images");
@@ -334,11 +313,7 @@ TEST(ReportSetRun, TheHistorySectionWalksItsTable)
     ASSERT_TRUE(kit);
     install_report_tree_files(*kit);
     REPORTS_SET set;
-    ASSERT_TRUE(REPORTS_SET::load_settings("history", &set));
-    turn_all_switches(&set, 0);
-    for (int32_t id : {9, 11, 81, 105})
-        set.switches->set_state(id, 1);
-    set.include_images = 0;
+    ASSERT_TRUE(load_set_with_switches(&set, "history", {9, 11, 81, 105}, false));
     for (int32_t i = 0; i < set.leagues.count; ++i)
         static_cast<REPORTS_SET_LEAGUE*>(set.leagues.get(i))->report_kinds[REPORT_KIND_HISTORY] = 1;
     ASSERT_TRUE(set.create_reports(nullptr, ""));

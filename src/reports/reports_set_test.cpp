@@ -1,10 +1,6 @@
 #include "reports/reports_set.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -18,6 +14,7 @@
 #include "model/league/league.h"
 #include "model/world/world.h"
 #include "platform/data_device.h"
+#include "platform/file_size_limit_test_support.h"
 #include "platform/folder.h"
 #include "platform/option_list.h"
 
@@ -328,19 +325,7 @@ TEST_F(ReportSetSettings, AFailedSaveIsReportedAndLosesNothing)
     set.days_back = 30;
     for (int32_t i = 0; i < set.switches->count(); ++i)
         set.switches->set_state_at(i, 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit;
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 20;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(set.save_settings() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(run_with_file_size_limit(20, [&] { return set.save_settings() ? 1 : 0; }), 0);
     EXPECT_EQ(bytes_of(settings() / "kept.cfg"), cfg);
     EXPECT_EQ(bytes_of(settings() / "kept.cfgb"), cfgb);
     EXPECT_FALSE(fs::exists(settings() / "kept.cfg.tmp"));
