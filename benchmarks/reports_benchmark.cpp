@@ -7,7 +7,10 @@
 // cached (goal: 10 s); and every player page of a 30-team league with
 // three affiliates a club, 3,000 players, templates cached (goal: 6 s); and
 // the home pages of the 30 clubs of that league in mid-season, with rosters,
-// lineups, rotations and games still to play, templates cached (goal: 0.5 s).
+// lineups, rotations and games still to play, templates cached (goal: 0.5 s);
+// and a whole report set of the report test kit's league at report level 1,
+// templates cached (goal: 500 pages a second, the pages of later work not
+// counted: they write nothing yet).
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +37,9 @@
 #include "model/season/league_farm_rankings.h"
 #include "platform/ptrarray.h"
 #include "reports/box_score_page.h"
+#include "reports/page_frame.h"
+#include "reports/reports_set.h"
+#include "reports/testing/report_test_kit.h"
 #include "reports/league_positional_strength_pages.h"
 #include "reports/player/player_report_page.h"
 #include "reports/league_stats_page.h"
@@ -764,3 +770,32 @@ void BM_positional_strength_pages_30_teams(benchmark::State& state)
     }
 }
 BENCHMARK(BM_positional_strength_pages_30_teams)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_report_set_of_the_kit_league(benchmark::State& state)
+{
+    SMALL_REPORT_LEAGUE kit;
+    std::string why;
+    if (!kit.build(&why)) {
+        state.SkipWithError(("the report kit's league could not be made: " + why).c_str());
+        return;
+    }
+    REPORTS_SET set;
+    if (!REPORTS_SET::load_settings("reports_set_benchmark", &set)) {
+        state.SkipWithError("the report set could not be loaded");
+        return;
+    }
+    set.report_level = 1;
+    gs_startup_settings.cache_templates = true;
+    uint64_t pages = 0;
+    bool complete = true;
+    for (auto _ : state) {
+        complete = set.create_reports(nullptr, "") && complete;
+        pages += report_page_count;
+    }
+    if (!complete)
+        state.SkipWithError("the report set did not run to its end");
+    state.counters["pages"] = benchmark::Counter(double(report_page_count));
+    state.counters["pages_per_s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
+    clear_templates();
+}
+BENCHMARK(BM_report_set_of_the_kit_league)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -7,6 +7,7 @@
 <body>
 [%PAGE_HEADER_LEAGUE]
 <div class="page_title">[%LONG_TITLE_UPPER]</div>
+<div class="league_menu"><a href="league_[%LEAGUE_ID]_scores.html">Scores</a> | <a href="league_[%LEAGUE_ID]_standings.html">Standings</a> | <a href="league_[%LEAGUE_ID]_stats.html">Statistics</a></div>
 <table class="home"><tr>
 <td class="home_main">
 <div class="breaking_news">

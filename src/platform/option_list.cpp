@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/log_file.h"
 #include "platform/text_file.h"
 
 OPTION_LIST_ITEM::OPTION_LIST_ITEM(int32_t id, const char* name, uint16_t state) : id(id), name(name), state(state)
@@ -66,8 +67,16 @@ bool OPTION_LIST::load()
         return false;
     char line[1024];
     int32_t line_number = 0;
-    while (file->read_line(line, sizeof line)) {
+    // A line longer than the buffer is one switch, its rest dropped; a file
+    // of more switches than any list declares is not one of ours.
+    while (file->read_whole_line(line, sizeof line)) {
         line_number++;
+        if (items.count >= OPTION_LIST_MAX_ITEMS) {
+            close_text_file(&file);
+            clear();
+            add_to_log_file("OPTION_LIST::load", "too many lines, the file is not read");
+            return false;
+        }
         size_t length = std::strlen(line);
         while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r'))
             line[--length] = 0;
@@ -96,7 +105,10 @@ bool OPTION_LIST::load()
 
 bool OPTION_LIST::save()
 {
-    TEXT_FILE* file = open_text_file(&folder, file_name.c_str(), TEXT_FILE_WRITE);
+    // Written beside the file and renamed over it once whole, so a failed
+    // write leaves the switches saved before.
+    const std::string temp_name = std::string(file_name.c_str()) + ".tmp";
+    TEXT_FILE* file = open_text_file(&folder, temp_name.c_str(), TEXT_FILE_WRITE);
     if (!file)
         return false;
     bool written = true;
@@ -115,6 +127,11 @@ bool OPTION_LIST::save()
     }
     written = file->close(true) && written;
     delete file;
+    const std::string temp_path = folder.get_file_path(temp_name.c_str());
+    if (written)
+        written = std::rename(temp_path.c_str(), folder.get_file_path(file_name.c_str())) == 0;
+    if (!written)
+        std::remove(temp_path.c_str());
     return written;
 }
 

@@ -11,6 +11,9 @@
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
+// More switch lines than this make a file no list of ours wrote.
+constexpr int32_t OPTION_LIST_MAX_ITEMS = 4096;
+
 class OPTION_LIST_ITEM {
 public:
     // An undefined switch without exclusions.
@@ -36,9 +39,12 @@ public:
     void clear();
     // Copies the folder and sets the file name; whether that file exists.
     bool set_file(const FOLDER* folder, const char* file_name);
-    // Empties the list and reads the file; false when it cannot be opened.
+    // Empties the list and reads the file; false when it cannot be opened or
+    // holds more than OPTION_LIST_MAX_ITEMS switches (logged; the list stays
+    // empty). A line longer than 1023 bytes keeps its start.
     bool load();
-    // Writes the file (created or truncated); false when that fails.
+    // Writes the file (name + ".tmp", renamed over the file once complete);
+    // false when that fails, the file as it was.
     bool save();
     // An existing switch keeps its name and state and only becomes defined
     // and takes the two exclusions; a new one is appended with the default.

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/file_size_limit_test_support.h"
 
 namespace {
 
@@ -95,6 +98,59 @@ TEST_F(OptionList, AFailedSaveIsReported)
     OPTION_LIST list;
     list.set_file(&folder, "missing_folder/o.cfg");
     EXPECT_FALSE(list.save());
+}
+
+TEST_F(OptionList, TheDumpsQuotePairExcludesEachOtherOneLevelOnly)
+{
+    OPTION_LIST list;
+    list.add_option(66, "other", 1, -1, -1);
+    list.add_option(67, "Insert single quotes if empty", 0, 68, -1);
+    list.add_option(68, "Insert NULL if empty", 1, 67, -1);
+    ASSERT_TRUE(list.set_state(67, 1));
+    EXPECT_EQ(list.get_state(68), 0);
+    ASSERT_TRUE(list.set_state(68, 1));
+    EXPECT_EQ(list.get_state(67), 0);
+    ASSERT_TRUE(list.set_state(68, 0));  // off touches nothing
+    EXPECT_EQ(list.get_state(67), 0);
+    EXPECT_EQ(list.get_state(66), 1);
+    EXPECT_EQ(list.get_state(-5), 0);
+}
+
+// A damaged file loads within bounds: an endless line is one switch, a file
+// of more switches than any list has is refused and leaves the list empty.
+TEST_F(OptionList, AnOverlongLineOrAHugeFileLoadsBounded)
+{
+    write("-\n-\n-\n5\t1\t" + std::string(10000, 'n') + "\n6\t1\tSix\n");
+    OPTION_LIST list;
+    list.set_file(&folder, "o.cfg");
+    ASSERT_TRUE(list.load());
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.at(0)->id, 5);
+    EXPECT_LT(std::strlen(list.at(0)->name.c_str()), 1024u);
+    EXPECT_EQ(list.at(1)->id, 6);
+    std::string huge;
+    for (int i = 0; i < 100000; ++i)
+        huge += std::to_string(i) + "\t1\tx\n";
+    write(huge);
+    EXPECT_FALSE(list.load());
+    EXPECT_EQ(list.count(), 0);
+    write("1\t1\tOne\n");
+    EXPECT_TRUE(list.load());
+    EXPECT_EQ(list.count(), 1);
+}
+
+// A save that cannot be completed keeps the file saved before.
+TEST_F(OptionList, AFailedSaveKeepsTheFileBefore)
+{
+    write("-\n-\n-\n1\t1\tOne\n");
+    OPTION_LIST list;
+    list.set_file(&folder, "o.cfg");
+    ASSERT_TRUE(list.load());
+    for (int i = 2; i < 200; ++i)
+        list.add_option(i, "a switch with a long name", 1, -1, -1);
+    EXPECT_EQ(run_with_file_size_limit(100, [&] { return list.save() ? 1 : 0; }), 0);
+    EXPECT_EQ(read(), "-\n-\n-\n1\t1\tOne\n");
+    EXPECT_FALSE(fs::exists(root / "o.cfg.tmp"));
 }
 
 }  // namespace

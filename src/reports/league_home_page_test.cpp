@@ -23,9 +23,10 @@ void add_link_targets(const SMALL_REPORT_LEAGUE& kit)
     stub_league_pictures(kit.html(), *kit.league);
     for (const LINK_ENTRY& link : league_home_links(*kit.league))
         std::ofstream(kit.html() / "leagues" / link.url.substr(link.url.rfind('/') + 1), std::ios::binary).flush();
-    std::ofstream(kit.html() / "leagues" / ("league_" + std::to_string(kit.league->league_id) + "_news.html"),
-                  std::ios::binary)
-        .flush();
+    for (const char* ending : {"_news.html", "_scores.html", "_standings.html", "_stats.html"})
+        std::ofstream(kit.html() / "leagues" / ("league_" + std::to_string(kit.league->league_id) + ending),
+                      std::ios::binary)
+            .flush();
 }
 
 void drop_all_news(DATABASE* database)

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "model/database/database.h"
+#include "model/database/report_tree.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -43,26 +44,28 @@ SKIN_NAME_PROVIDER skin_name_provider = nullptr;
 constexpr int LIST_LINE_SIZE = 1024;
 const char almanac_file_list[] = "reports_set_season_almanac_files.txt";
 
+// What the almanac does with each folder of the files list: where the
+// listed files go inside the almanac folder (null: the almanac folder
+// itself), and whether they are moved or copied.
 struct ALMANAC_CATEGORY {
     char letter;
-    FOLDER* DATABASE::*source;
-    const char* destination;  // inside the almanac folder; null for itself
+    const char* destination;
     bool move;
 };
 
 const ALMANAC_CATEGORY almanac_categories[] = {
-    {'a', &DATABASE::html_folder, nullptr, false},
-    {'b', &DATABASE::html_leagues_folder, "leagues", true},
-    {'c', &DATABASE::html_teams_folder, "teams", true},
-    {'d', &DATABASE::html_players_folder, "players", true},
-    {'e', &DATABASE::box_scores_folder, "box_scores", false},
-    {'f', &DATABASE::game_logs_folder, "game_logs", true},
-    {'g', &DATABASE::html_coaches_folder, "coaches", true},
-    {'h', &DATABASE::history_folder, "history", true},
-    {'i', &DATABASE::images_folder, "images", false},
-    {'s', &DATABASE::person_pictures_folder, "images/person_pictures", false},
-    {'t', &DATABASE::team_logos_folder, "images/team_logos", false},
-    {'u', &DATABASE::league_logos_folder, "images/league_logos", false},
+    {'a', nullptr, false},
+    {'b', "leagues", true},
+    {'c', "teams", true},
+    {'d', "players", true},
+    {'e', "box_scores", false},
+    {'f', "game_logs", true},
+    {'g', "coaches", true},
+    {'h', "history", true},
+    {'i', "images", false},
+    {'s', "images/person_pictures", false},
+    {'t', "images/team_logos", false},
+    {'u', "images/league_logos", false},
 };
 
 // news/almanac_<year> of the league folder; the news folder must exist.
@@ -178,7 +181,7 @@ bool move_files_to_almanac(int32_t year)
     copy_almanac_style_files(database->images_folder, year);
     int32_t handled = 0;
     for (const ALMANAC_CATEGORY& category : almanac_categories) {
-        const FOLDER* source = database->*category.source;
+        const FOLDER* source = report_tree_folder(database, category.letter);
         if (!source)
             continue;
         FOLDER destination(almanac);

@@ -28,6 +28,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -308,27 +309,35 @@ inline void stub_team_logos(const std::filesystem::path& html, const DATABASE& d
         }
 }
 
-// Every picture a written page shows ("src" of its images, relative to the
-// page) that does not exist yet gets an empty stand-in: logos are copied
-// into the report tree by other work.
-inline void stub_page_images(const std::filesystem::path& page)
+// Every address a written page names after one of the marks (" src=\"",
+// " href=\"", relative to the page, without its "#" or "?" part) that does
+// not exist yet gets an empty stand-in.
+inline void stub_page_addresses(const std::filesystem::path& page, std::initializer_list<const char*> marks)
 {
     namespace fs = std::filesystem;
     const std::string text = read_report_page(page);
-    const std::string mark = " src=\"";
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
-        const size_t start = at + mark.size();
-        const size_t end = text.find('"', start);
-        if (end == std::string::npos)
-            break;
-        const std::string address = text.substr(start, end - start);
-        if (address.empty() || !report_test_kit::followed_address(address))
-            continue;
-        const fs::path file = (page.parent_path() / address).lexically_normal();
-        fs::create_directories(file.parent_path());
-        if (!fs::exists(file))
-            std::ofstream(file, std::ios::binary).flush();
-    }
+    for (const std::string mark : marks)
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+            const size_t start = at + mark.size();
+            const size_t end = text.find('"', start);
+            if (end == std::string::npos)
+                break;
+            std::string address = text.substr(start, end - start);
+            address = address.substr(0, address.find_first_of("#?"));
+            if (address.empty() || !report_test_kit::followed_address(address))
+                continue;
+            const fs::path file = (page.parent_path() / address).lexically_normal();
+            fs::create_directories(file.parent_path());
+            if (!fs::exists(file))
+                std::ofstream(file, std::ios::binary).flush();
+        }
+}
+
+// Every picture a written page shows that does not exist yet gets an empty
+// stand-in: logos are copied into the report tree by other work.
+inline void stub_page_images(const std::filesystem::path& page)
+{
+    stub_page_addresses(page, {" src=\""});
 }
 
 class SMALL_REPORT_LEAGUE {

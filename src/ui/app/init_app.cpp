@@ -20,6 +20,7 @@
 #include "reports/template_services.h"
 #include "reports/game_page_services.h"
 #include "reports/league_power_rankings_page.h"
+#include "reports/reports_set.h"
 #include "reports/storyline_debug_pages.h"
 #include "platform/app_settings.h"
 #include "platform/config_file.h"
@@ -323,6 +324,7 @@ void register_application()
     real_time.count_shown_popups = &wm_count_shown_popups;
     real_time.refresh_top_bar = &UPPER_AREA_PAGE::refresh_top_bar_live_scores;
     register_game_page_writers(&real_time);
+    register_report_set_services();
     PERIODIC_STEP_SERVICES periodic{};
     periodic.make_league_team_power_rankings_page = &write_power_rankings_page;
     set_periodic_step_services(periodic);

@@ -1,0 +1,96 @@
+#include "reports/team/team_page_stand_ins.h"
+
+#include <cstdio>
+
+namespace {
+
+void name_team_page(KELM_STRING* out, int32_t team_id, const char* ending, bool* written)
+{
+    if (written)
+        *written = false;
+    if (!out)
+        return;
+    char name[96];
+    std::snprintf(name, sizeof name, "team_%d%s", team_id, ending);
+    out->set(name);
+}
+
+}  // namespace
+
+// Least version: the team fielding statistics; writes nothing yet.
+void make_team_fielding_stats_report(KELM_STRING* out, int32_t team_id, bool* written)
+{
+    name_team_page(out, team_id, "_fielding_stats.html", written);
+}
+
+// Least version: the team personnel page; writes nothing yet.
+void make_team_personnel_page(KELM_STRING* out, int32_t team_id, bool* written)
+{
+    name_team_page(out, team_id, "_personnel.html", written);
+}
+
+// Least version: the organisation's top prospects; writes nothing yet.
+void make_team_top_prospects_page(KELM_STRING* out, int32_t team_id, bool* written)
+{
+    name_team_page(out, team_id, "_top_prospects.html", written);
+}
+
+// Least version: the team's positional strength; writes nothing yet.
+void make_team_positional_strength_overview(KELM_STRING* out, int32_t team_id, bool* written)
+{
+    name_team_page(out, team_id, "_positional_strength_overview.html", written);
+}
+
+// Least version: the player salary report; writes nothing yet.
+void make_team_player_salary_report(KELM_STRING* out, int32_t team_id, bool* written)
+{
+    name_team_page(out, team_id, "_player_salary_report.html", written);
+}
+
+// Least version: the team financial report; writes nothing yet.
+void make_team_financial_report(KELM_STRING* out, int32_t team_id, bool* written)
+{
+    name_team_page(out, team_id, "_financial_report.html", written);
+}
+
+// Least version: the minor league system report; writes nothing yet.
+void make_team_minor_league_system_report(KELM_STRING* out, int32_t team_id, bool* written)
+{
+    name_team_page(out, team_id, "_minor_league_system.html", written);
+}
+
+// Least version: the team batting statistics; writes nothing yet.
+void make_team_batting_stats_report(KELM_STRING* out, int32_t team_id, int32_t set, int32_t split, bool* written)
+{
+    char ending[64];
+    std::snprintf(ending, sizeof ending, "_batting_stats_%d_%d.html", set, split);
+    name_team_page(out, team_id, ending, written);
+}
+
+// Least version: the team pitching statistics; writes nothing yet.
+void make_team_pitching_stats_report(KELM_STRING* out, int32_t team_id, int32_t set, int32_t split, bool* written)
+{
+    char ending[64];
+    std::snprintf(ending, sizeof ending, "_pitching_stats_%d_%d.html", set, split);
+    name_team_page(out, team_id, ending, written);
+}
+
+// Least version: the team ratings; writes nothing yet.
+void make_team_ratings_report(KELM_STRING* out, int32_t team_id, int32_t, bool* written)
+{
+    name_team_page(out, team_id, "_ratings_report.html", written);
+}
+
+// Least version: the team potential ratings; writes nothing yet.
+void make_team_potential_ratings_report(KELM_STRING* out, int32_t team_id, int32_t, bool* written)
+{
+    name_team_page(out, team_id, "_potential_ratings_report.html", written);
+}
+
+// Least version: the team's month calendar; writes nothing yet.
+void make_team_schedule_page(KELM_STRING* out, int32_t team_id, int32_t month, bool* written)
+{
+    char ending[48];
+    std::snprintf(ending, sizeof ending, "_schedule_%d.html", month);
+    name_team_page(out, team_id, ending, written);
+}
