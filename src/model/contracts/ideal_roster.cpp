@@ -240,11 +240,22 @@ IDEAL_ROSTER_TARGETS ideal_roster_targets(const LEAGUE& league, bool designated_
 
 void sort_by_scouted(std::vector<PLAYER*>* players, SCOUTED_FIELD field)
 {
-    std::sort(players->begin(), players->end(), [field](const PLAYER* a, const PLAYER* b) {
-        const int32_t x = a->scouted_values.*field;
-        const int32_t y = b->scouted_values.*field;
-        return x != y ? x > y : a->id > b->id;
+    // The keys are read once into a reused buffer: the pools hold the whole
+    // market, sorted several times a day for every club.
+    struct KEYED {
+        int32_t value;
+        int32_t id;
+        PLAYER* player;
+    };
+    static std::vector<KEYED> keyed;
+    keyed.clear();
+    for (PLAYER* p : *players)
+        keyed.push_back({p->scouted_values.*field, p->id, p});
+    std::sort(keyed.begin(), keyed.end(), [](const KEYED& a, const KEYED& b) {
+        return a.value != b.value ? a.value > b.value : a.id > b.id;
     });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        (*players)[i] = keyed[i].player;
 }
 
 int32_t position_or_pitcher_role(const PLAYER& player)

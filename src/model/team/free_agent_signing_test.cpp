@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/contracts/contract_offer.h"
 #include "model/contracts/ideal_roster.h"
 #include "model/contracts/scouted_working_values.h"
 #include "model/player/test_player.h"
@@ -316,6 +317,62 @@ TEST_F(RosterFreeAgentSigning, NobodyBetterOnTheMarketSignsNobody)
     EXPECT_EQ(better->contract.years, 1);
     EXPECT_EQ(better->contract.is_major, 1);  // the club's league has no parent
     EXPECT_TRUE(weaker->free_agent);
+}
+
+TEST_F(RosterFreeAgentSigning, AVeteranInTalksWithARebuildingClubIsNotCountedAsItsOwn)
+{
+    // The club lacks a first baseman; one is in talks with it. Counted as
+    // its own he fills the hole and nothing is done; not counted, the hole
+    // sends the club to the market, where he is signed.
+    struct CASE {
+        int32_t age;
+        uint8_t focus;
+        bool signed_now;
+    } cases[] = {{33, 2, false}, {34, 0, false}, {34, 2, true}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "age " << c.age << ", focus " << int(c.focus));
+        SetUp();
+        full_roster(500);
+        for (int32_t id : top->rosters[ROSTER_ACTIVE])
+            if (PLAYER* p = id ? database->get_player(id) : nullptr; p && p->position == 3) {
+                top->remove_player_from_roster_lists(true, p, true);
+                p->set_team(0, 0, 0);
+            }
+        top->team_focus = c.focus;
+        PLAYER* veteran = free_agent(3, 450);
+        veteran->age = int16_t(c.age);
+        veteran->submit_offer(veteran->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr));
+        ASSERT_TRUE(veteran->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, top->team_id));
+        EXPECT_EQ(sign_for_roster(top), c.signed_now);
+        EXPECT_EQ(signed_by(veteran, top), c.signed_now);
+    }
+}
+
+TEST_F(RosterFreeAgentSigning, TheLastBullpenPlaceGoesToTheBestArmAgainstLeftHandersWhenNoneWasTaken)
+{
+    for (const bool lefty_among_first : {false, true}) {
+        SCOPED_TRACE(lefty_among_first ? "a left-hander among the first eleven" : "no left-hander");
+        SetUp();
+        league->rotation_size = 0;
+        league->relievers_non_dh = 12;
+        std::vector<PLAYER*> pool;
+        for (int i = 0; i < 12; ++i) {
+            PLAYER* p = add_player(1);
+            p->throws = lefty_among_first && i == 3 ? 2 : 1;
+            p->scouted_values.pitching_value = int16_t(900 - 10 * i);
+            p->scouted_values.overall_value = p->scouted_values.pitching_value;
+            pool.push_back(p);
+        }
+        PLAYER* against_lefties = add_player(1);
+        against_lefties->throws = 1;
+        against_lefties->scouted_values.pitching_value = 100;
+        against_lefties->scouted_values.pitching_value_vsl = 999;
+        pool.push_back(against_lefties);
+        std::vector<PLAYER*> roster;
+        build_ideal_roster(pool, *top, *league, false, &roster);
+        ASSERT_GE(roster.size(), 12u);
+        EXPECT_EQ(roster[11], lefty_among_first ? pool[11] : against_lefties);
+    }
 }
 
 TEST_F(RosterFreeAgentSigning, AnAffiliateABarredClubOrAnEmptyMarketSignsNobody)
