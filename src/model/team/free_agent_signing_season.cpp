@@ -230,8 +230,10 @@ struct SEASON_MARKET {
             if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left > MARKET_INJURY_DAYS ||
                 !own.check_foreigner_rules(p->id, team.team_id, false, false) || p->refuses_team(team.team_id))
                 continue;
-            const bool minor_deal = p->minor_league_deal_type(organization.team_id, true) == MINOR_DEAL_AT_ONCE;
-            if (affiliate ? !minor_deal : !(money > enough || minor_deal))
+            // The deal he would take is asked only when the money does not
+            // decide.
+            const bool rich = !affiliate && money > enough;
+            if (!rich && p->minor_league_deal_type(organization.team_id, true) != MINOR_DEAL_AT_ONCE)
                 continue;
             p->scouted_values = p->values;
             if (affiliate &&
