@@ -6,8 +6,10 @@
 // evaluation step that has priced the scouted values once, (d) one round of
 // the computer's trade proposals, the seven patterns at Average frequency
 // (goal: 5 ms), and (e) the daily trade step on the deadline's eve, 25
-// rounds (goal: 100 ms). The proposals trade for real: the world drifts
-// from one iteration to the next as a season's would.
+// rounds (goal: 100 ms), and the league's daily free-agent step: (f) a
+// season day (goal: 2 ms) and (g) an off-season day with the 300 free
+// agents (goal: 20 ms). The proposals trade and the clubs sign for real: the
+// world drifts from one iteration to the next as a season's would.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -181,5 +183,57 @@ void BM_trade_deadline_eve(benchmark::State& state)
     state.counters["logs"] = w.database->trade_history.count;
 }
 BENCHMARK(BM_trade_deadline_eve)->Unit(benchmark::kMillisecond);
+
+// Every league of the world in the state for the length of a benchmark.
+class LEAGUE_STATES {
+public:
+    LEAGUE_STATES(BENCH_WORLD& w, uint8_t state) : world(w)
+    {
+        for (int32_t i = 0; i < w.database->world->leagues.count; ++i) {
+            auto* league = static_cast<LEAGUE*>(w.database->world->leagues.get(i));
+            saved[i] = league->league_state;
+            league->league_state = state;
+        }
+    }
+    ~LEAGUE_STATES()
+    {
+        for (int32_t i = 0; i < world.database->world->leagues.count; ++i)
+            static_cast<LEAGUE*>(world.database->world->leagues.get(i))->league_state = saved[i];
+    }
+    LEAGUE_STATES(const LEAGUE_STATES&) = delete;
+    LEAGUE_STATES& operator=(const LEAGUE_STATES&) = delete;
+
+private:
+    BENCH_WORLD& world;
+    uint8_t saved[1 + AFFILIATES] = {};
+};
+
+void daily_free_agency(benchmark::State& state, uint8_t league_state)
+{
+    BENCH_WORLD& w = world();
+    LEAGUE_STATES states(w, league_state);
+    LEAGUE* league = static_cast<LEAGUE*>(w.database->world->leagues.get(0));
+    league->get_free_agents(&league->free_agent_players);
+    const int32_t market = league->free_agent_players.count;
+    for (auto _ : state)
+        league->run_daily_free_agency();
+    state.counters["free_agents"] = market;
+    state.counters["left"] = league->free_agent_players.count;
+    state.counters["offers"] = w.database->contract_offers.count;
+}
+
+// The off-season first: its offers leave the market whole for the
+// season day, whose minor-league deals sign at once.
+void BM_daily_free_agency_offseason_day(benchmark::State& state)
+{
+    daily_free_agency(state, LEAGUE_STATE_OFFSEASON);
+}
+BENCHMARK(BM_daily_free_agency_offseason_day)->Unit(benchmark::kMillisecond);
+
+void BM_daily_free_agency_season_day(benchmark::State& state)
+{
+    daily_free_agency(state, LEAGUE_STATE_REGULAR_SEASON);
+}
+BENCHMARK(BM_daily_free_agency_season_day)->Unit(benchmark::kMillisecond);
 
 }  // namespace

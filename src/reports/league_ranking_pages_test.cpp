@@ -185,6 +185,11 @@ TEST_F(RankingPages, TopPlayersTradingBlockAndWaiverWire)
         (free_agent ? foreign_agent : free_agent) = p;
     }
     ASSERT_TRUE(free_agent && foreign_agent);
+    // The two are the only free agents the list may take: a real one of the
+    // played days (without an organisation) has no team page to link to.
+    for (int32_t i = 0; i < db.players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(db.players.get(i)); p->team_id <= 0 && p->organization_id <= 0)
+            p->last_league_id = 0;
     for (PLAYER* p : {free_agent, foreign_agent}) {
         p->team_id = 0;
         p->values.overall_value = 30000;

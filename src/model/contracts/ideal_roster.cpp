@@ -13,6 +13,7 @@ namespace {
 
 constexpr int32_t CATCHERS = 2;
 constexpr int32_t ROLE_STARTER = 11;
+constexpr int32_t IDEAL_SHORT_INJURY_DAYS = 7;
 
 struct BUILDER {
     const TEAM& team;
@@ -76,6 +77,37 @@ struct BUILDER {
                 if (take(p, false))
                     ++outfield;
             }
+        }
+    }
+
+    // Every injured player with a team keeps a place while its quota has
+    // room; a short injury, or a league that counts its active players,
+    // uses it up.
+    void injured_with_team(const std::vector<PLAYER*>& pool, bool use_places)
+    {
+        for (PLAYER* p : pool) {
+            if (!free(p) || !p->injury_is_injured || p->free_agent)
+                continue;
+            const bool uses = use_places || p->injury_left < IDEAL_SHORT_INJURY_DAYS;
+            int32_t* count = nullptr;
+            if (p->position == 1) {
+                if (p->rate_as_starting_pitcher(team.league_id, false) >= IDEAL_STARTER_GRADE)
+                    count = starters < targets.starters ? &starters : nullptr;
+                else
+                    count = relievers < targets.relievers ? &relievers : nullptr;
+            } else {
+                const int32_t best = p->find_best_position(false);
+                if (best >= 2 && best <= 9 && at_position[best] < targets.at_position[best])
+                    count = &at_position[best];
+                else if (designated < targets.designated_hitters)
+                    count = &designated;
+                else if (best < 7 && infield < targets.infield_bench)
+                    count = &infield;
+                else if (best >= 7 && outfield < targets.outfield_bench)
+                    count = &outfield;
+            }
+            if (count && take(p, false) && uses)
+                ++*count;
         }
     }
 
@@ -208,11 +240,22 @@ IDEAL_ROSTER_TARGETS ideal_roster_targets(const LEAGUE& league, bool designated_
 
 void sort_by_scouted(std::vector<PLAYER*>* players, SCOUTED_FIELD field)
 {
-    std::sort(players->begin(), players->end(), [field](const PLAYER* a, const PLAYER* b) {
-        const int32_t x = a->scouted_values.*field;
-        const int32_t y = b->scouted_values.*field;
-        return x != y ? x > y : a->id > b->id;
+    // The keys are read once into a reused buffer: the pools hold the whole
+    // market, sorted several times a day for every club.
+    struct KEYED {
+        int32_t value;
+        int32_t id;
+        PLAYER* player;
+    };
+    static std::vector<KEYED> keyed;
+    keyed.clear();
+    for (PLAYER* p : *players)
+        keyed.push_back({p->scouted_values.*field, p->id, p});
+    std::sort(keyed.begin(), keyed.end(), [](const KEYED& a, const KEYED& b) {
+        return a.value != b.value ? a.value > b.value : a.id > b.id;
     });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        (*players)[i] = keyed[i].player;
 }
 
 int32_t position_or_pitcher_role(const PLAYER& player)
@@ -237,15 +280,24 @@ bool throws_left(const PLAYER& player)
 }
 
 void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
-                        bool designated_hitter, std::vector<PLAYER*>* roster)
+                        bool designated_hitter, std::vector<PLAYER*>* roster, const IDEAL_ROSTER_OPTIONS& options)
 {
     roster->clear();
-    std::vector<PLAYER*> order = pool;
+    // Reused between calls: the computer builds rosters every day.
+    static std::vector<PLAYER*> order;
+    order.assign(pool.begin(), pool.end());
     for (PLAYER* p : order)
         p->ideal_roster_mark = 0;
     BUILDER b{team, league, ideal_roster_targets(league, designated_hitter), roster};
+    if (options.size > 0)
+        b.targets.size = options.size;
+    b.targets.starters = std::max(0, b.targets.starters + options.starter_change);
+    b.targets.relievers = std::max(0, b.targets.relievers + options.reliever_change);
     sort_by_scouted(&order, &PLAYER_VALUES::overall_value);
-    b.injured_actives(order);
+    if (options.injured_with_team)
+        b.injured_with_team(order, options.injured_use_places);
+    else
+        b.injured_actives(order);
     sort_by_scouted(&order, &PLAYER_VALUES::pitching_value);
     b.rotation(order);
     b.bullpen(&order);

@@ -45,8 +45,22 @@ int32_t days_out(const PLAYER& player);
 // A left-handed pitcher.
 bool throws_left(const PLAYER& player);
 
+// How a caller's ideal roster differs from the general managers' usual one.
+struct IDEAL_ROSTER_OPTIONS {
+    int32_t size = 0;             // above 0: the roster size instead of the league's
+    int32_t starter_change = 0;   // added to the rotation's quota (at least 0)
+    int32_t reliever_change = 0;  // added to the bullpen's quota (at least 0)
+    // The first pass keeps a place for every injured player who is not a
+    // free agent (instead of the injured players who were active): a
+    // pitcher by his starter grade alone. He uses the place up only when he
+    // is back within a week or when injured_use_places is set.
+    bool injured_with_team = false;
+    bool injured_use_places = false;
+};
+
 // Builds the ideal roster (in the order taken) from the pool; the players'
 // scouted values, best positions (best_position_cache) and was_on_active
 // marks are as the caller set them. Marks its picks in ideal_roster_mark.
 void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
-                        bool designated_hitter, std::vector<PLAYER*>* roster);
+                        bool designated_hitter, std::vector<PLAYER*>* roster,
+                        const IDEAL_ROSTER_OPTIONS& options = IDEAL_ROSTER_OPTIONS());

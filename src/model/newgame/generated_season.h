@@ -59,8 +59,7 @@ public:
     }
 
     // Days until the FBL has its champion, each_day after every day; false
-    // when a day stops for another reason than the port below, or after 400
-    // days.
+    // when a day stops, or after 400 days.
     bool play_season(const std::function<void()>& each_day, std::string* failure)
     {
         WORLD* world = database->world;
@@ -68,16 +67,8 @@ public:
         for (days = 0; days < 400 && fbl->get_champion(year) == 0 && fbl->champion_team_id == 0; ++days) {
             status_notice.mode = 0;
             if (!advance_world(world, false)) {
-                // Least version: the computer's free-agent signings
-                // (TEAM::ai_sign_free_agents) sign nobody yet, so an affiliate
-                // that the September call-ups leave below the game minimum
-                // cannot refill and its game waits. Until they are built the
-                // season is checked up to that day.
-                stopped_by_port =
-                    world->current_date.days_since(fbl->roster_expand_date) >= 0 && affiliate_below_minimum(*aaa);
-                if (!stopped_by_port)
-                    *failure = "stopped on day " + std::to_string(days) + ": " + status_notice.text.c_str();
-                return stopped_by_port;
+                *failure = "stopped on day " + std::to_string(days) + ": " + status_notice.text.c_str();
+                return false;
             }
             each_day();
         }
@@ -97,20 +88,9 @@ public:
         return clubs;
     }
 
-    static bool affiliate_below_minimum(const LEAGUE& league)
-    {
-        for (TEAM* team : clubs_of(league)) {
-            team->build_game_roster();
-            if (team->game_roster_list.count < 9)  // a game's least roster
-                return true;
-        }
-        return false;
-    }
-
     DATABASE* database = nullptr;
     LEAGUE* fbl = nullptr;
     LEAGUE* aaa = nullptr;
     int32_t days = 0;
-    bool stopped_by_port = false;
     HUMAN_MANAGER* human_manager = nullptr;
 };

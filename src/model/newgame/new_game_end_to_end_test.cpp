@@ -126,10 +126,7 @@ TEST_F(NewGameEndToEnd, FictionalLeagueCreatedStartedAndSimulated)
     EXPECT_TRUE(rosters_checked);
     for (const LEAGUE* league : {fbl, aaa}) {
         SCOPED_TRACE(league->name.c_str());
-        if (stopped_by_port)
-            EXPECT_EQ(games_left_before(*world, league->league_id), 0) << "every game before the stop was played";
-        else
-            EXPECT_EQ(scheduled_games(*world, league->league_id, true), scheduled_games(*world, league->league_id, false));
+        EXPECT_EQ(scheduled_games(*world, league->league_id, true), scheduled_games(*world, league->league_id, false));
         int32_t wins = 0, losses = 0;
         for (const TEAM* team : clubs_of(*league)) {
             wins += team->standing.w;
@@ -151,8 +148,7 @@ TEST_F(NewGameEndToEnd, FictionalLeagueCreatedStartedAndSimulated)
     EXPECT_EQ(standings_and_players(*database), before);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     RecordProperty("seconds", std::to_string(seconds));
-    std::printf("FBL and Triple A: created, started, %d days played%s, saved and opened in %.1f s\n", days,
-                stopped_by_port ? " (to the September call-ups)" : "", seconds);
+    std::printf("FBL and Triple A: created, started, %d days played, saved and opened in %.1f s\n", days, seconds);
 }
 
 // The real leagues of the United States, majors to rookie leagues, with

@@ -142,7 +142,7 @@ void LEAGUE::run_daily_free_agency()
         if (team->parent_team_id == 0)
             signed_any = team->ai_sign_free_agents(0);
         if (off_season)
-            signed_any = team->ai_sign_major_league_free_agents() || signed_any;
+            signed_any = team->ai_sign_roster_free_agents() || signed_any;
         if (team->parent_team_id != 0) {
             if (signed_any)
                 team->ai_manage_roster(1, false, false);

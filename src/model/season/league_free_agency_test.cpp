@@ -69,8 +69,9 @@ TEST_F(FreeAgentPools, InternationalPoolIgnoresHoldAndHiddenAndSortsByName)
 
 TEST_F(FreeAgentPools, DailyPassRebuildsThePoolAndDrawsEachTeamOnce)
 {
+    // Clubs whose moves are barred: their market steps draw nothing.
     for (int i = 0; i < 3; ++i)
-        add_league_team();
+        add_league_team()->prevent_any_moves = 1;
     add_free_agent(50);
     league->intl_amateur_fa_amount = 0;
     league->independent_fa_amount = 0;

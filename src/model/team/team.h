@@ -832,13 +832,31 @@ public:
     // The manager takes the team over: the posts he takes are cleared, the
     // two are bound, he is welcomed and the organisation scouts afresh.
     void set_human_manager(class HUMAN_MANAGER* manager);
-    // Least version: the computer's free-agent and staff moves of the daily
-    // league pass; they sign, offer, fire and hire nobody yet (false).
-    bool ai_sign_free_agents(int32_t mode);
+    // The computer's daily look at the free-agent market in season
+    // (free_agent_signing_season.cpp): the affiliates shop first (the last
+    // level first); then, when the team is short, has a hole or sees a clear
+    // upgrade, it goes after the free agents who make its ideal roster:
+    // signed at once without finances or on a minor-league deal, else
+    // offered a contract. exclude_injured leaves the long injured out of
+    // the counts. True when the team or an affiliate signed someone.
+    bool ai_sign_free_agents(int32_t exclude_injured);
+    // The ideal active roster of the players of player_list (their scouted
+    // values as left) counted by slot code 0..14 (1 pitcher, 2..9 the
+    // fielders, 10 designated hitter, 11 starter, 12 reliever, 13 and 14 the
+    // infield and outfield bench) into counts (15 entries).
+    void count_active_roster_by_position(int32_t* counts, bool exclude_injured);
     // Least version: the computer's look at what the roster lacks before it
     // is repaired; it assesses nothing yet (false) and changes nothing.
     bool assess_roster_needs();
-    bool ai_sign_major_league_free_agents();
+    // The computer's signing of free agents for its ideal active roster
+    // outside the regular season (free_agent_signing_ideal_roster.cpp):
+    // offers the owner approves, or signings at once without finances. True
+    // when someone was signed at once.
+    bool ai_sign_roster_free_agents();
+    // False when an expensive signing of the (position) player would only
+    // replace a comparable star of the lineup; average_salary 0 takes his
+    // current salary.
+    bool signing_improves_lineup(PLAYER* player, int32_t average_salary);
     bool ai_sign_minor_league_free_agents();
     void ai_sign_international_amateurs();
     // The daily staff step of a computer-run team

@@ -5,17 +5,7 @@
 #include "model/team/team.h"
 #include "platform/ptrarray.h"
 
-bool TEAM::ai_sign_free_agents(int32_t)
-{
-    return false;
-}
-
 bool TEAM::assess_roster_needs()
-{
-    return false;
-}
-
-bool TEAM::ai_sign_major_league_free_agents()
 {
     return false;
 }

@@ -1,0 +1,108 @@
+// The pieces the computer's free-agent signings share.
+
+#include "model/team/free_agent_pursuit.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/contracts/contract_offer.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/position_label.h"
+#include "model/team/team.h"
+#include "platform/number_texts.h"
+
+namespace {
+
+constexpr int32_t HISTORY_GENERAL = 0;
+// The league's record type of a signing.
+constexpr uint8_t LEAGUE_TRANSACTION_SIGNING = 0;
+
+int16_t scaled(int16_t value, double f)
+{
+    return int16_t(std::clamp(round_to_int(value * (1.0 + f)), -32768, 32767));
+}
+
+}  // namespace
+
+int64_t money_for_free_agents(const TEAM& team, const LEAGUE& own_league)
+{
+    int64_t money = int64_t(team.compute_free_budget(nullptr, true)) + team.finances.cash;
+    money = std::max<int64_t>(money, 0);
+    if (own_league.rules_salary_cap > 0) {
+        const int64_t room = int64_t(own_league.rules_salary_cap) - team.compute_player_payroll(true);
+        money = std::min(money, std::max<int64_t>(room, 0));
+    }
+    return money;
+}
+
+bool best_offer_is_teams_binding_offer(const PLAYER& player, int32_t team_id)
+{
+    if (player.best_contract_offer_id == 0)
+        return false;
+    const CONTRACT_OFFER* best = DATABASE::get_contract_offer(player.best_contract_offer_id);
+    return best && !best->withdrawn && best->contract_team_id == team_id && !best->is_inquiry;
+}
+
+bool in_talks_with_team(const PLAYER& player, int32_t team_id)
+{
+    return player.has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team_id) ||
+           best_offer_is_teams_binding_offer(player, team_id);
+}
+
+void address_offer_to(CONTRACT_OFFER* offer, int32_t team_id, int32_t player_id)
+{
+    if (!offer)
+        return;
+    CONTRACT_OFFER prepared;
+    prepared.prepare(OFFER_KIND_FREE_AGENT, team_id, player_id, false);
+    offer->offer_kind = prepared.offer_kind;
+    offer->contract_team_id = prepared.contract_team_id;
+    offer->player_id = prepared.player_id;
+    offer->offer_date = prepared.offer_date;
+    if (prepared.contract_league_id != 0) {
+        offer->contract_league_id = prepared.contract_league_id;
+        offer->season_year = prepared.season_year;
+    }
+    offer->is_inquiry = 0;
+    offer->answered = 0;
+    offer->active = 0;
+    offer->withdrawn = 0;
+    offer->response = 0;
+    offer->response_gap = 0;
+    offer->response_reason = 0;
+}
+
+void scale_market_values(PLAYER* player, double f)
+{
+    PLAYER_VALUES& v = player->scouted_values;
+    v.overall_value = scaled(v.overall_value, f);
+    v.offensive_value = scaled(v.offensive_value, f);
+    v.pitching_value = scaled(v.pitching_value, f);
+}
+
+bool sign_free_agent_at_once(TEAM* team, TEAM* organization, PLAYER* player, bool is_major)
+{
+    if (!team || !player || !player->free_agent)
+        return false;
+    if (!organization)
+        organization = team;
+    if (!team->sign_player(player))
+        return false;
+    player->contract.is_major = is_major ? 1 : 0;
+    player->contract.years = 1;
+    const std::string line =
+        std::string("Signed ") + player_position_text(*player) + " " + player->get_html_link() + ".";
+    const bool affiliate = team->parent_team_id != 0;
+    team->add_transaction_line(line.c_str(), affiliate, true);
+    if (affiliate && organization != team)
+        organization->add_transaction_line(line.c_str(), false, true);
+    player->add_history_line(
+        (std::string("Signed with the ") + organization->get_html_link(true) + " organization.").c_str(),
+        HISTORY_GENERAL);
+    DATABASE* database = current_database;
+    if (LEAGUE* league = database ? database->get_league(team->league_id) : nullptr)
+        add_league_transaction(league, player->id, team->team_id, LEAGUE_TRANSACTION_SIGNING, 0, "");
+    return true;
+}

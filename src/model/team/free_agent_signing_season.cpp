@@ -1,0 +1,543 @@
+// The computer general manager's daily look at the free-agent market during
+// the season: the affiliates shop first; a club measures the roster it can
+// field today, and when it is short, has a hole or sees a clear upgrade it
+// builds its ideal roster with every free agent it could get and goes after
+// those who make it.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/contracts/contract_offer.h"
+#include "model/contracts/ideal_roster.h"
+#include "model/contracts/scouted_working_values.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/position_label.h"
+#include "model/team/free_agent_pursuit.h"
+#include "model/team/team.h"
+#include "model/transactions/roster_value_adjustments.h"
+#include "model/transactions/team_transactions.h"
+#include "model/world/world.h"
+#include "platform/number_texts.h"
+#include "platform/ptrarray.h"
+
+namespace {
+
+constexpr int32_t HISTORY_GENERAL = 0;
+constexpr int32_t SLOT_CODES = 15;
+constexpr int32_t SLOT_DH = 10;
+constexpr int32_t SLOT_STARTER = 11;
+constexpr int32_t SLOT_RELIEVER = 12;
+constexpr int32_t SLOT_INFIELD_BENCH = 13;
+constexpr int32_t SLOT_OUTFIELD_BENCH = 14;
+constexpr int32_t STARTER_STAMINA = 100;
+constexpr int32_t COUNTED_FIELDING_RATING = 20;
+constexpr int32_t COUNT_INJURY_DAYS = 14;
+constexpr int32_t MARKET_INJURY_DAYS = 30;
+constexpr int32_t DEFAULT_ROSTER = 25;
+constexpr int64_t MONEY_WITHOUT_FINANCES = 10'000'000;
+constexpr double OWN_PLAYER_BONUS = 0.15;
+constexpr double LONE_CLUB_BONUS = 0.03;
+constexpr double TALKS_BONUS = 0.1;
+constexpr double UPGRADE_SHARE = 0.9;
+constexpr double AFFILIATE_TALENT_BAR = 1.2;
+constexpr double RAISE = 1.02;
+constexpr double SUBMIT_WITHOUT_OWNER = 1.5;
+constexpr int32_t MINOR_DEAL_AT_ONCE = 2;
+
+LEAGUE* league_of(int32_t id)
+{
+    return current_database ? current_database->get_league(id) : nullptr;
+}
+
+// His slot: a pitcher who can start for long is a starter (for own players
+// whatever their position), else his best position.
+int32_t slot_of(PLAYER* p, bool own_player)
+{
+    const int32_t best = p->find_best_position(false);
+    if ((own_player || best == 1) && p->internal_pitching_ratings_misc.stamina >= STARTER_STAMINA)
+        return SLOT_STARTER;
+    return best;
+}
+
+int32_t judged_value(const PLAYER* p, int32_t slot)
+{
+    return slot == 1 ? p->scouted_values.pitching_value : p->scouted_values.overall_value;
+}
+
+struct SEASON_MARKET {
+    TEAM& team;
+    TEAM& organization;
+    LEAGUE& own;    // the team's league
+    LEAGUE& rules;  // L: its parent league when it has one
+    bool affiliate = false;
+    bool exclude_injured = false;
+    bool designated_hitter = false;
+    int32_t viewer = 0;
+    int32_t roster_size = DEFAULT_ROSTER;
+    IDEAL_ROSTER_OPTIONS options;
+    std::vector<PLAYER*>& pool;
+    std::vector<PLAYER*>& selection;
+    int32_t counts[SLOT_CODES] = {};
+    PLAYER* weakest[SLOT_CODES] = {};
+    int32_t pitchers = 0;
+    int32_t hitters = 0;
+    bool short_roster = false;
+    bool hole = false;
+    bool upgrade = false;
+
+    void start_over()
+    {
+        pool.clear();
+        selection.clear();
+        std::fill(std::begin(counts), std::end(counts), 0);
+        std::fill(std::begin(weakest), std::end(weakest), nullptr);
+        pitchers = hitters = 0;
+        short_roster = hole = upgrade = false;
+    }
+
+    void compete_for_weakest(PLAYER* p, int32_t slot)
+    {
+        if (slot < 0 || slot >= SLOT_CODES)
+            return;
+        PLAYER*& holder = weakest[slot];
+        if (!holder || judged_value(holder, slot) > judged_value(p, slot))
+            holder = p;
+    }
+
+    void own_players()
+    {
+        if (team.parent_team_id != 0 || team.has_affiliates())
+            team.build_roster_list();
+        else
+            team.build_organization_list(false);
+        update_scouted_values_for_players(viewer, &team.player_list, &team);
+        const bool lowest = affiliate && team.is_lowest_affiliate();
+        const bool alone = !affiliate && !team.has_affiliates();
+        const int32_t year = current_database && current_database->world ? current_database->world->current_date.year : 0;
+        for (int32_t i = 0; i < team.player_list.count; ++i) {
+            auto* p = static_cast<PLAYER*>(team.player_list.get(i));
+            if (!p)
+                continue;
+            const int32_t slot = slot_of(p, true);
+            ++(p->position == 1 ? pitchers : hitters);
+            PLAYER_VALUES& v = p->scouted_values;
+            double a = 0.0;
+            if (lowest) {
+                // The lowest level judges by what a player may become; the
+                // newly drafted get time, the newly signed a look.
+                v.overall_value = v.talent_value;
+                v.offensive_value = v.offensive_value_talent;
+                v.pitching_value = v.pitching_value_talent;
+                p->scouted_overall_before = v.talent_value;
+                const int32_t d = year - p->draft_year;
+                if (d < 5)
+                    a -= 0.05 * (5 - d);
+                if (d == 0 || p->recently_signed_days > 60)
+                    a += 0.2;
+            } else {
+                p->scouted_overall_before = v.overall_value;
+                a = (alone ? LONE_CLUB_BONUS : OWN_PLAYER_BONUS) + contract_cost_adjustment(&rules, p) +
+                    team_focus_adjustment(&team, p);
+            }
+            scale_market_values(p, a);
+            if (team.is_on_active_roster(p->id)) {
+                if (p->position >= 1 && p->position < SLOT_CODES && !weakest[p->position] &&
+                    p->calc_position_rating(false, true, p->position) > 0)
+                    weakest[p->position] = p;
+                else
+                    compete_for_weakest(p, slot);
+            }
+            pool.push_back(p);
+        }
+    }
+
+    void free_agents_in_talks()
+    {
+        const LEAGUE* main = DATABASE::get_main_league(current_database);
+        for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
+            auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
+            if (!p || !p->free_agent || p->last_organization_id == organization.team_id || p->injury_left > 0 ||
+                !rules.check_foreigner_rules(p->id, team.team_id, false, false) || !in_talks_with_team(*p, team.team_id))
+                continue;
+            update_scouted_values_for_player(viewer, p, main);
+            p->scouted_overall_before = p->scouted_values.overall_value;
+            const int32_t slot = slot_of(p, false);
+            const int32_t best = p->find_best_position(false);
+            if (best < SLOT_DH && p->position < SLOT_CODES && p->calc_position_rating(false, true, p->position) > 0)
+                ++counts[p->position];
+            else if (slot < SLOT_CODES)
+                ++counts[slot];
+            ++(p->position == 1 ? pitchers : hitters);
+            scale_market_values(p, TALKS_BONUS + team_focus_adjustment(&team, p));
+            compete_for_weakest(p, slot);
+            p->ideal_roster_mark = 1;  // in the pool already
+            pool.push_back(p);
+        }
+    }
+
+    void find_needs()
+    {
+        const int32_t half = roster_size / 2 - 3;
+        short_roster = pitchers <= half || hitters < half || int32_t(pool.size()) <= roster_size - 3;
+        hole = counts[2] == 0 || counts[SLOT_STARTER] < team.rotation_size - 1 ||
+               counts[7] + counts[8] + counts[9] < 3;
+        if (hitters <= 11)
+            for (int32_t position = 3; position <= 8; ++position)
+                hole = hole || counts[position] == 0;
+        if (affiliate || short_roster || hole)
+            return;
+        const LEAGUE* main = DATABASE::get_main_league(current_database);
+        for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
+            auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
+            if (!p)
+                continue;
+            const int32_t best = p->find_best_position(false);
+            const PLAYER* w = best >= 0 && best < SLOT_CODES ? weakest[best] : nullptr;
+            if (!w) {
+                upgrade = true;
+                continue;
+            }
+            if (!p->free_agent || !rules.check_foreigner_rules(p->id, team.team_id, false, false) ||
+                p->refuses_team(team.team_id) || in_talks_with_team(*p, team.team_id))
+                continue;
+            if (best == 1) {
+                if (w->scouted_values.pitching_value < round_to_int(UPGRADE_SHARE * p->values.pitching_value)) {
+                    upgrade = true;
+                    break;
+                }
+            } else if (best == SLOT_DH) {
+                if (designated_hitter &&
+                    w->scouted_values.offensive_value < round_to_int(UPGRADE_SHARE * p->values.offensive_value)) {
+                    upgrade = true;
+                    break;
+                }
+            } else if (round_to_int(UPGRADE_SHARE * p->values.overall_value) > w->scouted_values.overall_value) {
+                update_scouted_values_for_player(viewer, p, main);
+                upgrade = p->scouted_values.overall_value > w->scouted_values.overall_value;
+                break;
+            }
+        }
+    }
+
+    void market(int64_t money)
+    {
+        const int64_t enough = team.finances.budget / 20;
+        for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
+            auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
+            if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left > MARKET_INJURY_DAYS ||
+                !own.check_foreigner_rules(p->id, team.team_id, false, false) || p->refuses_team(team.team_id))
+                continue;
+            // The deal he would take is asked only when the money does not
+            // decide.
+            const bool rich = !affiliate && money > enough;
+            if (!rich && p->minor_league_deal_type(organization.team_id, true) != MINOR_DEAL_AT_ONCE)
+                continue;
+            p->scouted_values = p->values;
+            if (affiliate &&
+                p->values.talent_value <
+                    round_to_int(AFFILIATE_TALENT_BAR * position_table_value(rules.position_value_avg, *p))) {
+                p->scouted_values.overall_value = -1;
+                p->scouted_values.offensive_value = -1;
+                p->scouted_values.pitching_value = -1;
+            }
+            p->ideal_roster_mark = 1;
+            pool.push_back(p);
+        }
+    }
+
+    void ideal_roster()
+    {
+        if (own.league_state == LEAGUE_STATE_REGULAR_SEASON)
+            pool.erase(std::remove_if(pool.begin(), pool.end(),
+                                      [](PLAYER* p) {
+                                          const bool out = p->injury_left >= MARKET_INJURY_DAYS;
+                                          if (out)
+                                              p->ideal_roster_mark = 0;
+                                          return out;
+                                      }),
+                       pool.end());
+        build_ideal_roster(pool, team, own, designated_hitter, &selection, options);
+        if (!affiliate || own.rules_active_roster_limit <= 0)
+            return;
+        // An affiliate takes on free agents only up to its league's limit.
+        int32_t with_team = 0;
+        for (const PLAYER* p : selection)
+            if (p->team_id != 0)
+                ++with_team;
+        size_t kept = 0;
+        for (PLAYER* p : selection) {
+            if (p->team_id != 0) {
+                selection[kept++] = p;
+            } else if (with_team < own.rules_active_roster_limit) {
+                selection[kept++] = p;
+                ++with_team;
+            }
+        }
+        selection.resize(kept);
+    }
+
+    // The offer the team puts to him: a raised copy of the one he answered,
+    // else his demand; submitted when it is cheap or the owner agrees.
+    void offer_contract(PLAYER* p)
+    {
+        CONTRACT_OFFER* offer = p->find_or_create_offer(OFFER_KIND_FREE_AGENT, team.team_id, nullptr);
+        if (!offer)
+            return;
+        if (const CONTRACT_OFFER* answered = p->find_answered_offer(OFFER_KIND_FREE_AGENT, team.team_id)) {
+            const CONTRACT_OFFER previous = *answered;
+            offer->copy(previous);
+            const int32_t step = std::max<int32_t>(rules.budget_step, 1);
+            for (int32_t& salary : offer->salary) {
+                const int64_t raised = std::clamp<int64_t>(round_to_int(salary * RAISE), INT32_MIN, INT32_MAX);
+                salary = int32_t(raised / step * step);
+            }
+        } else {
+            CONTRACT_OFFER demand;
+            p->get_demanded_offer(&demand, team.team_id, OFFER_KIND_FREE_AGENT, true, false);
+            offer->copy(demand);
+            offer->offer_round = 1;
+        }
+        address_offer_to(offer, team.team_id, p->id);
+        if (int64_t(offer->salary[0]) <= round_to_int(SUBMIT_WITHOUT_OWNER * double(rules.rules_minimum_salary)) ||
+            team.owner_approves_offer(offer))
+            p->submit_offer(offer);
+    }
+
+    bool pursue()
+    {
+        bool signed_any = false;
+        for (PLAYER* p : selection) {
+            if (!p->free_agent || best_offer_is_teams_binding_offer(*p, team.team_id))
+                continue;
+            if (!rules.rules_financials) {
+                signed_any = sign_free_agent_at_once(&team, &organization, p, false) || signed_any;
+                continue;
+            }
+            const int32_t deal = p->minor_league_deal_type(organization.team_id, true);
+            if (deal == MINOR_DEAL_AT_ONCE && p->best_contract_offer_id == 0) {
+                if (!team.sign_player(p))
+                    continue;
+                p->contract.is_major = 0;
+                p->contract.years = 1;
+                team.add_transaction_line((std::string("Signed free agent ") + player_position_text(*p) + " " +
+                                           p->get_html_link() + " to a minor league contract.")
+                                              .c_str(),
+                                          false, true);
+                p->add_history_line((std::string("Signed a 1-year minor league contract with the ") +
+                                     team.get_html_link(true) + " organization.")
+                                        .c_str(),
+                                    HISTORY_GENERAL);
+                signed_any = true;
+                continue;
+            }
+            if (p->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team.team_id))
+                continue;
+            if (deal == MINOR_DEAL_AT_ONCE) {
+                CONTRACT_OFFER* offer = p->find_or_create_offer(OFFER_KIND_FREE_AGENT, team.team_id, nullptr);
+                offer->prepare(OFFER_KIND_FREE_AGENT, team.team_id, p->id, false);
+                offer->is_major = 0;
+                p->submit_offer(offer);
+            } else {
+                offer_contract(p);
+            }
+        }
+        return signed_any;
+    }
+};
+
+// The working lists of the market; every call starts them empty.
+std::vector<PLAYER*>& market_pool()
+{
+    static std::vector<PLAYER*> pool;
+    return pool;
+}
+
+std::vector<PLAYER*>& market_selection()
+{
+    static std::vector<PLAYER*> selection;
+    return selection;
+}
+
+void clear_marks(std::vector<PLAYER*>& list)
+{
+    for (PLAYER* p : list)
+        p->ideal_roster_mark = 0;
+    list.clear();
+}
+
+// The affiliates of the team shop first, the last level first.
+bool affiliates_sign_free_agents(TEAM& team)
+{
+    if (!team.has_affiliates() || !team.ai_may_manage(AI_KIND_MINOR_SIGNINGS))
+        return false;
+    PTRARRAY list(20);
+    team.get_affiliate_list(&list);
+    bool signed_any = false;
+    for (int32_t i = list.count - 1; i >= 0; --i) {
+        auto* affiliate = static_cast<TEAM*>(list.get(i));
+        if (!affiliate || affiliate == &team || !affiliate->ai_sign_free_agents(0))
+            continue;
+        team.manage_minor_league_system(1);
+        signed_any = true;
+    }
+    return signed_any;
+}
+
+}  // namespace
+
+void TEAM::count_active_roster_by_position(int32_t* counts, bool exclude_injured)
+{
+    if (!counts)
+        return;
+    std::fill(counts, counts + SLOT_CODES, 0);
+    const LEAGUE* league = league_of(league_id);
+    if (!league)
+        return;
+    IDEAL_ROSTER_TARGETS t = ideal_roster_targets(*league, uses_dh());
+    static std::vector<PLAYER*> left;  // reused: counted every day
+    left.clear();
+    for (int32_t i = 0; i < player_list.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(player_list.get(i)); p && !(exclude_injured && p->injury_left >= COUNT_INJURY_DAYS))
+            left.push_back(p);
+    int32_t taken = 0;
+    auto take = [&](std::vector<PLAYER*>::iterator at, int32_t slot) {
+        if (slot >= 0 && slot < SLOT_CODES)
+            ++counts[slot];
+        ++taken;
+        return left.erase(at);
+    };
+    auto fill = [&](int32_t quota, int32_t slot, auto fits) {
+        int32_t filled = 0;
+        for (auto it = left.begin(); it != left.end() && filled < quota && taken < t.size;)
+            if (fits(*it)) {
+                it = take(it, slot);
+                ++filled;
+            } else {
+                ++it;
+            }
+        return filled;
+    };
+    sort_by_scouted(&left, &PLAYER_VALUES::pitching_value);
+    const int32_t starters = fill(t.starters, SLOT_STARTER, [&](PLAYER* p) {
+        return p->position == 1 && p->rate_as_starting_pitcher(league_id, false) >= IDEAL_STARTER_GRADE;
+    });
+    fill(t.relievers + t.starters - starters, SLOT_RELIEVER, [](PLAYER* p) { return p->position == 1; });
+    sort_by_scouted(&left, &PLAYER_VALUES::overall_value);
+    const bool experience = parent_team_id == 0;
+    for (int32_t position = 2; position <= 9; ++position)
+        fill(t.at_position[position], position, [&](PLAYER* p) {
+            return p->position != 1 && (p->find_best_position(false) == position ||
+                                        p->calc_position_rating(false, experience, position) > COUNTED_FIELDING_RATING);
+        });
+    sort_by_scouted(&left, &PLAYER_VALUES::offensive_value);
+    int32_t outfielders = 0;
+    fill(t.designated_hitters, SLOT_DH, [&](PLAYER* p) {
+        if (p->position == 1)
+            return false;
+        outfielders += p->find_best_position(false) >= 7 ? 1 : 0;
+        return true;
+    });
+    if (outfielders == 1 && t.outfield_bench > 0) {
+        --t.outfield_bench;
+        ++t.infield_bench;
+    }
+    sort_by_scouted(&left, &PLAYER_VALUES::overall_value);
+    int32_t infield = 0;
+    int32_t outfield = 0;
+    for (auto it = left.begin(); it != left.end() && taken < t.size;) {
+        PLAYER* p = *it;
+        const int32_t best = p->find_best_position(false);
+        const bool fits_infield = p->position != 1 && best >= 3 && best <= 6 && infield < t.infield_bench;
+        const bool fits_outfield = p->position != 1 && best >= 7 && best <= 9 && outfield < t.outfield_bench;
+        if (fits_infield || fits_outfield) {
+            ++(fits_infield ? infield : outfield);
+            it = take(it, best);
+            continue;
+        }
+        if (infield >= t.infield_bench && outfield >= t.outfield_bench)
+            break;
+        ++it;
+    }
+    for (auto it = left.begin(); it != left.end() && taken < t.size;) {
+        PLAYER* p = *it;
+        it = take(it, position_or_pitcher_role(*p));
+    }
+}
+
+bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
+{
+    std::vector<PLAYER*>& pool = market_pool();
+    std::vector<PLAYER*>& selection = market_selection();
+    clear_marks(pool);
+    selection.clear();
+
+    bool result = false;
+    if (!prevent_any_moves || user_move_override_raised())
+        result = affiliates_sign_free_agents(*this);
+
+    DATABASE* database = current_database;
+    LEAGUE* own = league_of(league_id);
+    if (!database || !own || deleted)
+        return result;
+    TEAM* parent = parent_team_id != 0 ? database->get_team(parent_team_id) : nullptr;
+    const bool affiliate = parent_team_id != 0;
+    if (affiliate && (!parent || parent == this))
+        return result;
+    if (!affiliate && !ai_may_manage(AI_KIND_TRANSACTIONS))
+        return result;
+    const uint8_t state = own->league_state;
+    if (state == LEAGUE_STATE_OFFSEASON || (affiliate && state == LEAGUE_STATE_PRESEASON) ||
+        (!affiliate && state == LEAGUE_STATE_PLAYOFFS))
+        return result;
+    LEAGUE* rules = own->parent_league_id > 0 ? league_of(own->parent_league_id) : own;
+    if (!rules)
+        return result;
+
+    SEASON_MARKET m{*this, affiliate ? *parent : *this, *own, *rules, affiliate, exclude_injured != 0,
+                    uses_dh(), team_viewer_id(*this), DEFAULT_ROSTER, {}, pool, selection};
+    m.roster_size = rules->rules_active_roster_limit > 0 ? rules->rules_active_roster_limit : DEFAULT_ROSTER;
+    if (own->parent_league_id > 0 && own->rules_active_roster_limit > 0)
+        m.roster_size = std::min<int32_t>(own->rules_active_roster_limit, DEFAULT_ROSTER);
+    m.options.size = m.roster_size;
+    m.options.injured_with_team = true;
+    m.options.injured_use_places = own->rules_active_roster_limit > 0;
+    if (affiliate) {
+        m.options.starter_change = -1;
+        m.options.reliever_change = -2;
+    }
+
+    SCOUTED_VALUES_STEP step;
+    bool organization_tried = false;
+    for (;;) {
+        m.start_over();
+        m.own_players();
+        count_active_roster_by_position(m.counts, m.exclude_injured);
+        if (affiliate && own->rules_active_roster_limit > 0 && int32_t(pool.size()) >= own->rules_active_roster_limit)
+            break;
+        if (!affiliate)
+            m.free_agents_in_talks();
+        m.find_needs();
+        if (!(m.short_roster || m.hole || m.upgrade))
+            break;
+        // The organisation may first fill the affiliate's need from its own
+        // players, once.
+        if (affiliate && !organization_tried && !(is_lowest_affiliate() && own->rules_active_roster_limit == 0) &&
+            parent->ai_may_manage(AI_KIND_MINOR_PROMOTIONS)) {
+            organization_tried = true;
+            clear_marks(pool);
+            parent->manage_minor_league_system(1);
+            continue;
+        }
+        const int64_t money = rules->rules_financials ? money_for_free_agents(*this, *own) : MONEY_WITHOUT_FINANCES;
+        m.market(money);
+        m.ideal_roster();
+        result = m.pursue() || result;
+        break;
+    }
+    clear_marks(pool);
+    selection.clear();
+    return result;
+}

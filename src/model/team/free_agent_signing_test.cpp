@@ -1,0 +1,416 @@
+// The computer's free-agent signings: in season (short rosters, holes and
+// upgrades, the affiliates first) and for the ideal roster outside it.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/contracts/contract_offer.h"
+#include "model/contracts/ideal_roster.h"
+#include "model/contracts/scouted_working_values.h"
+#include "model/player/test_player.h"
+#include "model/season/playoff_series.h"
+#include "model/transactions/organisation_test_world.h"
+
+namespace {
+
+constexpr int16_t REFERENCE = 1000;
+
+class FreeAgentSigning : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        for (LEAGUE* l : {league, minors}) {
+            l->rules_financials = 0;
+            l->rotation_size = 1;
+            l->relievers_non_dh = 2;
+            l->position_players_non_dh = 9;
+            l->league_state = LEAGUE_STATE_REGULAR_SEASON;
+            for (int16_t& v : l->position_value_avg)
+                v = REFERENCE;
+            for (int16_t& v : l->position_potential_avg)
+                v = REFERENCE;
+        }
+        top->rotation_size = 1;
+    }
+
+    static void value(PLAYER* p, int16_t v)
+    {
+        p->values.overall_value = v;
+        p->values.offensive_value = v;
+        p->values.pitching_value = v;
+        p->values.talent_value = v;
+        p->values.offensive_value_talent = v;
+        p->values.pitching_value_talent = v;
+    }
+
+    // An active player of the team at the position, valued at v.
+    PLAYER* own(TEAM* team, int32_t position, int16_t v)
+    {
+        PLAYER* p = player_of(team, true);
+        p->position = uint8_t(position);
+        p->best_position_cache = position == 1 ? 0 : position;
+        value(p, v);
+        return p;
+    }
+
+    // A free agent of the market at the position, valued at v.
+    PLAYER* free_agent(int32_t position, int16_t v)
+    {
+        PLAYER* p = add_player(position);
+        p->free_agent = 1;
+        p->best_position_cache = position == 1 ? 0 : position;
+        value(p, v);
+        league->free_agent_players.add(p);
+        return p;
+    }
+
+    // A full roster of eleven (three pitchers, a catcher and every other
+    // position) in a league of eleven places.
+    void full_roster(int16_t v)
+    {
+        league->rules_active_roster_limit = 11;
+        for (int i = 0; i < 3; ++i)
+            own(top, 1, v);
+        for (int position = 2; position <= 9; ++position)
+            own(top, position, v);
+    }
+
+    // Every scouted block as the player's own: the step's memo holds them.
+    template <typename F>
+    auto judged_by_own_values(F run)
+    {
+        SCOUTED_VALUES_STEP step;
+        for (int32_t i = 0; i < database->players.count; ++i) {
+            auto* p = static_cast<PLAYER*>(database->players.get(i));
+            for (int32_t t = 1; t <= database->teams.count; ++t)
+                update_scouted_values_for_player(team_viewer_id(*database->get_team(t)), p);
+            p->scouted_memo = p->values;
+        }
+        return run();
+    }
+
+    bool sign_in_season(TEAM* team, int32_t flag = 0)
+    {
+        return judged_by_own_values([&] { return team->ai_sign_free_agents(flag); });
+    }
+
+    bool sign_for_roster(TEAM* team)
+    {
+        return judged_by_own_values([&] { return team->ai_sign_roster_free_agents(); });
+    }
+
+    static bool signed_by(const PLAYER* p, const TEAM* team) { return !p->free_agent && p->team_id == team->team_id; }
+};
+
+TEST_F(FreeAgentSigning, WhoShopsWhenInSeason)
+{
+    // A club with an empty roster is short; whether it may shop depends on
+    // its league's state and whether it is an affiliate.
+    struct CASE {
+        const char* name;
+        uint8_t top_state;
+        uint8_t minor_state;
+        bool top_signs;
+        bool affiliate_signs;
+    };
+    const CASE cases[] = {
+        {"the offseason: the club signs nobody, its affiliate still shops", LEAGUE_STATE_OFFSEASON,
+         LEAGUE_STATE_REGULAR_SEASON, false, true},
+        {"the playoffs: the club signs nobody, its affiliate still shops", LEAGUE_STATE_PLAYOFFS,
+         LEAGUE_STATE_REGULAR_SEASON, false, true},
+        {"an affiliate in the preseason signs nobody", LEAGUE_STATE_REGULAR_SEASON, LEAGUE_STATE_PRESEASON, true,
+         false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TEAM* affiliate = add_affiliate(2);
+        league->league_state = c.top_state;
+        minors->league_state = c.minor_state;
+        // Weak enough for a minor-league deal at once.
+        PLAYER* cheap = free_agent(6, 10);
+        ASSERT_EQ(cheap->minor_league_deal_type(top->team_id, true), 2);
+        sign_in_season(top);
+        EXPECT_EQ(signed_by(cheap, affiliate), c.affiliate_signs);
+        EXPECT_EQ(signed_by(cheap, top), c.top_signs && !c.affiliate_signs);
+    }
+}
+
+TEST_F(FreeAgentSigning, WithoutFinancesEverySelectedFreeAgentSignsAtOnceForOneMinorLeagueYear)
+{
+    std::vector<PLAYER*> market;
+    for (int position = 1; position <= 9; ++position)
+        market.push_back(free_agent(position, int16_t(500 + position)));
+    EXPECT_TRUE(sign_in_season(top));
+    for (PLAYER* p : market) {
+        SCOPED_TRACE(p->position);
+        EXPECT_TRUE(signed_by(p, top));
+        EXPECT_EQ(p->contract.is_major, 0);
+        EXPECT_EQ(p->contract.years, 1);
+    }
+    // A second look finds nobody left to sign.
+    EXPECT_FALSE(sign_in_season(top));
+}
+
+TEST_F(FreeAgentSigning, AFullAffiliateSignsNobody)
+{
+    TEAM* affiliate = add_affiliate(2);
+    minors->rules_active_roster_limit = 3;
+    for (int i = 0; i < 3; ++i)
+        own(affiliate, 6, 100);
+    PLAYER* cheap = free_agent(2, 10);
+    EXPECT_FALSE(sign_in_season(affiliate));
+    EXPECT_TRUE(cheap->free_agent);
+    minors->rules_active_roster_limit = 4;
+    EXPECT_TRUE(sign_in_season(affiliate));
+    EXPECT_TRUE(signed_by(cheap, affiliate));
+}
+
+TEST_F(FreeAgentSigning, AnUpgradeMustBeatTheWeakestPitcherAfterTheTenthIsTakenOff)
+{
+    full_roster(500);
+    // The weakest own pitcher as the club sees him (his value raised for
+    // being its own): nobody on the market yet, so nobody signs.
+    EXPECT_FALSE(sign_in_season(top));
+    int16_t weakest = INT16_MAX;
+    for (int32_t id : top->rosters[ROSTER_ACTIVE])
+        if (const PLAYER* p = id ? database->get_player(id) : nullptr; p && p->position == 1)
+            weakest = std::min(weakest, p->scouted_values.pitching_value);
+    // 0.9 x 570 = 513; 0.9 x 571 = 513.9, rounded 514.
+    ASSERT_EQ(weakest, 515);
+    PLAYER* equal = free_agent(1, 572);  // 514.8 rounds to 515: the same, no upgrade
+    EXPECT_FALSE(sign_in_season(top));
+    EXPECT_TRUE(equal->free_agent);
+    value(equal, 574);  // 516.6 rounds to 517: better
+    EXPECT_TRUE(sign_in_season(top));
+    EXPECT_TRUE(signed_by(equal, top));
+}
+
+TEST_F(FreeAgentSigning, TheLowestAffiliateGivesTheNewlyDraftedTime)
+{
+    TEAM* affiliate = add_affiliate(2);
+    ASSERT_TRUE(affiliate->is_lowest_affiliate());
+    const int32_t year = database->world->current_date.year;
+    struct CASE {
+        int32_t drafted_years_ago;
+        int16_t judged;  // talent 1000 x (1 + a)
+    } cases[] = {{0, 950}, {2, 850}, {5, 1000}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.drafted_years_ago);
+        PLAYER* p = own(affiliate, 6, 1000);
+        p->draft_year = uint16_t(year - c.drafted_years_ago);
+        sign_in_season(affiliate);
+        EXPECT_EQ(p->scouted_values.overall_value, c.judged);
+    }
+}
+
+TEST_F(FreeAgentSigning, AnInjuredPlayerWithATeamKeepsHisPlaceAndUsesItOnlyWithALimit)
+{
+    auto catcher = [&](int16_t v, int16_t injury_days) {
+        PLAYER* p = own(top, 2, v);
+        p->scouted_values = p->values;
+        p->injury_is_injured = injury_days > 0;
+        p->injury_left = injury_days;
+        return p;
+    };
+    PLAYER* injured = catcher(900, 10);
+    PLAYER* second = catcher(800, 0);
+    PLAYER* third = catcher(700, 0);
+    const std::vector<PLAYER*> pool = {injured, second, third};
+    for (const bool limit : {false, true}) {
+        SCOPED_TRACE(limit ? "a league with a limit" : "a league without one");
+        IDEAL_ROSTER_OPTIONS options;
+        options.size = 2;
+        options.injured_with_team = true;
+        options.injured_use_places = limit;
+        std::vector<PLAYER*> roster;
+        build_ideal_roster(pool, *top, *league, false, &roster, options);
+        const std::vector<PLAYER*> expected =
+            limit ? std::vector<PLAYER*>{injured, second} : std::vector<PLAYER*>{injured, second, third};
+        EXPECT_EQ(roster, expected);
+    }
+    // Back within the week he uses his place up anyway.
+    injured->injury_left = 6;
+    IDEAL_ROSTER_OPTIONS options;
+    options.size = 2;
+    options.injured_with_team = true;
+    std::vector<PLAYER*> roster;
+    build_ideal_roster(pool, *top, *league, false, &roster, options);
+    EXPECT_EQ(roster, (std::vector<PLAYER*>{injured, second}));
+}
+
+TEST_F(FreeAgentSigning, TheCountsFitTheActivesToTheIdealRoster)
+{
+    full_roster(500);
+    own(top, 6, 400);  // a second shortstop: the bench holds nobody
+    top->build_active_list(true);
+    for (int32_t i = 0; i < top->player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(top->player_list.get(i));
+        p->scouted_values = p->values;
+    }
+    int32_t counts[15] = {};
+    top->count_active_roster_by_position(counts, false);
+    // No starter grade: the rotation's place goes to the bullpen; the
+    // eleventh place to the first left, at his position.
+    EXPECT_EQ(counts[11], 0);
+    EXPECT_EQ(counts[12], 3);
+    for (int position = 2; position <= 5; ++position)
+        EXPECT_EQ(counts[position], 1) << position;
+    EXPECT_EQ(counts[6], 1);
+    EXPECT_EQ(counts[7] + counts[8] + counts[9], 3);
+    int32_t total = 0;
+    for (int32_t n : counts)
+        total += n;
+    EXPECT_EQ(total, 11);
+}
+
+// ---- The ideal roster outside the season ----
+
+class RosterFreeAgentSigning : public FreeAgentSigning {
+protected:
+    void SetUp() override
+    {
+        FreeAgentSigning::SetUp();
+        league->league_state = LEAGUE_STATE_OFFSEASON;
+        league->rotation_size = 3;
+        league->relievers_non_dh = 0;
+        league->position_players_non_dh = 9;
+        league->rules_active_roster_limit = 12;
+    }
+
+    PLAYER* starter(int16_t v)
+    {
+        PLAYER* p = player_of(top, true);
+        TEST_PLAYER_PROFILE profile{1};
+        profile.stamina = 120;
+        profile.pitches = {100, 100, 100};
+        make_test_player(*p, profile);
+        p->role = 11;
+        value(p, v);
+        return p;
+    }
+
+    // Three starters, two catchers and every other position: nothing is
+    // missing.
+    void full_roster(int16_t v)
+    {
+        for (int i = 0; i < 3; ++i)
+            ASSERT_GE(starter(v)->rate_as_starting_pitcher(league->league_id, false), 3);
+        own(top, 2, v);
+        for (int position = 2; position <= 9; ++position)
+            own(top, position, v);
+    }
+};
+
+TEST_F(RosterFreeAgentSigning, NobodyBetterOnTheMarketSignsNobody)
+{
+    full_roster(500);
+    PLAYER* weaker = free_agent(4, 400);
+    EXPECT_FALSE(sign_for_roster(top));
+    EXPECT_TRUE(weaker->free_agent);
+    // A second baseman better than the club's (500 raised by 0.12 to 560).
+    PLAYER* better = free_agent(4, 600);
+    EXPECT_TRUE(sign_for_roster(top));
+    EXPECT_TRUE(signed_by(better, top));
+    EXPECT_EQ(better->contract.years, 1);
+    EXPECT_EQ(better->contract.is_major, 1);  // the club's league has no parent
+    EXPECT_TRUE(weaker->free_agent);
+}
+
+TEST_F(RosterFreeAgentSigning, AVeteranInTalksWithARebuildingClubIsNotCountedAsItsOwn)
+{
+    // The club lacks a first baseman; one is in talks with it. Counted as
+    // its own he fills the hole and nothing is done; not counted, the hole
+    // sends the club to the market, where he is signed.
+    struct CASE {
+        int32_t age;
+        uint8_t focus;
+        bool signed_now;
+    } cases[] = {{33, 2, false}, {34, 0, false}, {34, 2, true}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "age " << c.age << ", focus " << int(c.focus));
+        SetUp();
+        full_roster(500);
+        for (int32_t id : top->rosters[ROSTER_ACTIVE])
+            if (PLAYER* p = id ? database->get_player(id) : nullptr; p && p->position == 3) {
+                top->remove_player_from_roster_lists(true, p, true);
+                p->set_team(0, 0, 0);
+            }
+        top->team_focus = c.focus;
+        PLAYER* veteran = free_agent(3, 450);
+        veteran->age = int16_t(c.age);
+        veteran->submit_offer(veteran->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr));
+        ASSERT_TRUE(veteran->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, top->team_id));
+        EXPECT_EQ(sign_for_roster(top), c.signed_now);
+        EXPECT_EQ(signed_by(veteran, top), c.signed_now);
+    }
+}
+
+TEST_F(RosterFreeAgentSigning, TheLastBullpenPlaceGoesToTheBestArmAgainstLeftHandersWhenNoneWasTaken)
+{
+    for (const bool lefty_among_first : {false, true}) {
+        SCOPED_TRACE(lefty_among_first ? "a left-hander among the first eleven" : "no left-hander");
+        SetUp();
+        league->rotation_size = 0;
+        league->relievers_non_dh = 12;
+        std::vector<PLAYER*> pool;
+        for (int i = 0; i < 12; ++i) {
+            PLAYER* p = add_player(1);
+            p->throws = lefty_among_first && i == 3 ? 2 : 1;
+            p->scouted_values.pitching_value = int16_t(900 - 10 * i);
+            p->scouted_values.overall_value = p->scouted_values.pitching_value;
+            pool.push_back(p);
+        }
+        PLAYER* against_lefties = add_player(1);
+        against_lefties->throws = 1;
+        against_lefties->scouted_values.pitching_value = 100;
+        against_lefties->scouted_values.pitching_value_vsl = 999;
+        pool.push_back(against_lefties);
+        std::vector<PLAYER*> roster;
+        build_ideal_roster(pool, *top, *league, false, &roster);
+        ASSERT_GE(roster.size(), 12u);
+        EXPECT_EQ(roster[11], lefty_among_first ? pool[11] : against_lefties);
+    }
+}
+
+TEST_F(RosterFreeAgentSigning, AnAffiliateABarredClubOrAnEmptyMarketSignsNobody)
+{
+    const char* cases[] = {"an affiliate", "prevented moves", "an empty market", "in a playoff series"};
+    for (const std::string c : cases) {
+        SCOPED_TRACE(c);
+        SetUp();
+        PLAYER* p = free_agent(4, 600);
+        if (c == "an affiliate")
+            top->parent_team_id = add_team(1)->team_id;
+        else if (c == "prevented moves")
+            top->prevent_any_moves = 1;
+        else if (c == "an empty market")
+            league->free_agent_players.remove_all();
+        else {
+            league->league_state = LEAGUE_STATE_PLAYOFFS;
+            auto* series = new PLAYOFF_SERIES;
+            series->team_id0 = top->team_id;
+            series->team_id1 = add_team(1)->team_id;
+            league->playoff_series.add(series);
+        }
+        EXPECT_FALSE(sign_for_roster(top));
+        EXPECT_TRUE(p->free_agent);
+    }
+}
+
+TEST_F(RosterFreeAgentSigning, AnExpensiveSigningIsJudgedOnHisCurrentSalaryWhenTheOfferHasNoYears)
+{
+    league->rules_player_salary[3] = 4'000'000;
+    PLAYER* hitter = own(top, 4, 500);
+    hitter->contract.is_major = 1;
+    hitter->contract.years = 1;
+    hitter->contract.salary[0] = 1'000'000;
+    // 0: no years; his current salary is below the fourth level.
+    EXPECT_TRUE(top->signing_improves_lineup(hitter, 0));
+    PLAYER* pitcher = own(top, 1, 500);
+    EXPECT_TRUE(top->signing_improves_lineup(pitcher, 90'000'000));
+}
+
+}  // namespace
