@@ -24,18 +24,12 @@
 #include "platform/xml_parser.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
+#include "reports/templates_test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-int boxes = 0;
-
-int count_box(const char*, const char*, int, const char*, const char*, int)
-{
-    ++boxes;
-    return 0;
-}
 
 // Counts the placemarks of a file and keeps their names: the file must
 // parse as XML.
@@ -71,8 +65,8 @@ protected:
     {
         saved = current_database;
         saved_settings = gs_startup_settings;
-        boxes = 0;
-        set_game_message_box_handler(count_box);
+        shown_template_errors().clear();
+        set_game_message_box_handler(collect_template_error);
         root = fs::temp_directory_path() / ("kml_" + std::to_string(getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "templates");
@@ -282,14 +276,14 @@ TEST_F(KmlExport, FailuresGiveFalseAndNoName)
     EXPECT_FALSE(export_kml_files(KML_NATION_PLAYERS, &name, 77, nullptr));
     EXPECT_FALSE(export_kml_files(KML_PARK, &name, 0, nullptr));
     EXPECT_FALSE(export_kml_files(12, &name, 0, nullptr));
-    EXPECT_EQ(boxes, 0);
+    EXPECT_TRUE(shown_template_errors().empty());
 
     // A missing template: its message, and no file.
     clear_templates();
     fs::remove(root / "templates" / "kml_footer.tpl");
     EXPECT_FALSE(export_kml_files(KML_LEAGUE_TEAMS, &name, 1, nullptr));
     EXPECT_STREQ(name.c_str(), "");
-    EXPECT_GE(boxes, 1);
+    EXPECT_FALSE(shown_template_errors().empty());
     EXPECT_FALSE(fs::exists(root / "kml" / "Teams in ML.kml"));
 }
 

@@ -12,6 +12,19 @@
 #include "model/team/team_test_world.h"
 #include "platform/folder.h"
 
+// The texts of the message boxes shown while the recorder is the handler.
+inline std::vector<std::string>& exchange_message_boxes()
+{
+    static std::vector<std::string> boxes;
+    return boxes;
+}
+
+inline int record_exchange_message_box(const char*, const char* text, int, const char*, const char*, int)
+{
+    exchange_message_boxes().push_back(text ? text : "");
+    return 0;
+}
+
 class ExchangeTestWorld : public TeamTestWorld {
 protected:
     void SetUp() override

@@ -10,13 +10,6 @@
 
 namespace {
 
-std::vector<std::string> boxes;
-
-int record_box(const char*, const char* text, int, const char*, const char*, int)
-{
-    boxes.push_back(text ? text : "");
-    return 0;
-}
 
 const char* const MODELS_ROW = "INSERT INTO models (modelid, title, historical, created, active) VALUES (NULL, ";
 const char* const LEAGUE_ROW =
@@ -30,8 +23,8 @@ protected:
     void SetUp() override
     {
         ExchangeTestWorld::SetUp();
-        boxes.clear();
-        set_game_message_box_handler(record_box);
+        exchange_message_boxes().clear();
+        set_game_message_box_handler(record_exchange_message_box);
         database->league_name.set("My Game");
         league->name.set("Major League");
         league->abbr.set("ML");
@@ -118,6 +111,7 @@ TEST_F(ModelLeagueScript, FailuresAreReported)
     database->league_folder = nullptr;
     database->import_export_folder = nullptr;
     EXPECT_FALSE(database->generate_model_league_data_script(0, true));
+    const std::vector<std::string>& boxes = exchange_message_boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "DATABASE::generate_model_league_data_script - could not create import_export folder in "
                         "your league folder.");

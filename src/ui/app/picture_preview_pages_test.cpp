@@ -18,18 +18,12 @@
 #include "platform/message_boxes.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
+#include "reports/templates_test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-int boxes = 0;
-
-int count_box(const char*, const char*, int, const char*, const char*, int)
-{
-    ++boxes;
-    return 0;
-}
 
 const char* const PIECES[] = {"picture_preview_page_header.tpl",      "picture_preview_page_line_league.tpl",
                               "picture_preview_page_line_subleague.tpl", "picture_preview_page_line_division.tpl",
@@ -42,8 +36,8 @@ protected:
     void SetUp() override
     {
         saved = current_database;
-        boxes = 0;
-        set_game_message_box_handler(count_box);
+        shown_template_errors().clear();
+        set_game_message_box_handler(collect_template_error);
         root = fs::temp_directory_path() / ("preview_" + std::to_string(getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "templates");
@@ -134,7 +128,7 @@ TEST_F(PicturePreview, OneRenderedPicturePerTeamWithoutAwayUniforms)
     EXPECT_EQ(count(text, "template"), 0);
     EXPECT_NE(text.find("../news/html/images/team_logos/boston_40.png"), std::string::npos);
     EXPECT_NE(text.find("</html>"), std::string::npos);
-    EXPECT_EQ(boxes, 0);
+    EXPECT_TRUE(shown_template_errors().empty());
 }
 
 TEST_F(PicturePreview, AwayUniformsTemplatesAndLogoSizes)
@@ -166,7 +160,7 @@ TEST_F(PicturePreview, AnotherLeagueOnlyAndAMissingTemplate)
     fs::remove(root / "templates" / "picture_preview_page_imgtag.tpl");
     create_picture_preview_pages(nullptr, false);
     EXPECT_FALSE(fs::exists(root / "temp" / "picture_preview.html"));
-    EXPECT_GE(boxes, 1);
+    EXPECT_FALSE(shown_template_errors().empty());
 }
 
 }  // namespace
