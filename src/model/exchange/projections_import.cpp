@@ -68,13 +68,6 @@ double field_double(const PTRARRAY& fields, int32_t column)
     return std::atof(get_csv_field(&fields, column).c_str());
 }
 
-// A park factor as it weighs on a whole season: half the games at home,
-// the other half spread over seven neutral parks.
-double counted_factor(double factor)
-{
-    return (factor + (8.0 - factor) / 7.0) * 0.5;
-}
-
 uint8_t to_byte(int32_t value)
 {
     return static_cast<uint8_t>(std::clamp(value, 0, 255));
@@ -225,45 +218,15 @@ PLAYER* match_row(DATABASE* database, const PTRARRAY& fields, int32_t id_column,
 
 }  // namespace
 
+// A projection is a season line: half its games in the home park.
 void adjust_batting_projection_for_park(BATTING_RATES& rates, const PARK& park, const PLAYER& player)
 {
-    double hits_factor;
-    double home_run_factor;
-    if (player.bats == 2) {
-        hits_factor = counted_factor(park.avg_l);
-        home_run_factor = counted_factor(park.hr_l);
-    } else if (player.bats == 3) {
-        hits_factor = ((2.0 * park.avg_r + park.avg_l) / 3.0 + 1.0) * 0.5;
-        home_run_factor = ((2.0 * park.hr_r + park.hr_l) / 3.0 + 1.0) * 0.5;
-    } else {
-        hits_factor = counted_factor(park.avg_r);
-        home_run_factor = counted_factor(park.hr_r);
-    }
-    rates.hits /= hits_factor;
-    rates.home_runs /= home_run_factor;
-    rates.doubles /= counted_factor(park.d);
-    rates.triples /= counted_factor(park.t);
-    if (rates.at_bats > 0) {
-        rates.avg = rates.hits / rates.at_bats;
-        rates.slg = (rates.hits + rates.doubles + 2 * rates.triples + 3 * rates.home_runs) / rates.at_bats;
-    }
-    if (rates.plate_appearances > 0)
-        rates.obp = (rates.hits + rates.walks + rates.hit_by_pitch) / rates.plate_appearances;
+    remove_park_from_batting_rates(park, player, rates);
 }
 
 void adjust_pitching_projection_for_park(PITCHING_RATES& rates, const PARK& park, const PLAYER& player)
 {
-    if (player.throws == 2) {
-        rates.home_runs /= ((park.hr_l + 4.0 * park.hr_r) / 5.0 + 1.0) * 0.5;
-        rates.hits /= ((4.0 * park.avg_r + park.avg_l) / 5.0 + 1.0) * 0.5;
-    } else {
-        rates.home_runs /= ((park.hr_l + park.hr_r) / 2.0 + 1.0) * 0.5;
-        rates.hits /= ((park.avg_l + park.avg_r) / 2.0 + 1.0) * 0.5;
-    }
-    if (rates.at_bats > 0)
-        rates.avg = rates.hits / rates.at_bats;
-    const double in_play = rates.at_bats - rates.strikeouts - rates.home_runs;
-    rates.babip = in_play > 0 ? (rates.hits - rates.home_runs) / in_play : 0.0;
+    remove_park_from_pitching_rates(park, player, rates);
 }
 
 void apply_batting_projection(PLAYER* player, const PTRARRAY& fields, const PARK* park)
