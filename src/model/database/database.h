@@ -175,6 +175,7 @@ public:
     // Finders skip deleted players; null when nothing matches.
     PLAYER* find_player_by_hist_id(const char* hist_id) const;
     PLAYER* find_player_by_full_name(const char* full_name) const;  // the last match
+    PLAYER* find_player_by_projection_id(int32_t projection_id) const;  // the first match
     // current_league_id, current_team_id and current_scouting_director_id
     // from the active human manager.
     void init_current_league_and_team();
@@ -272,6 +273,16 @@ public:
     // Reads players.csv and coaches.csv (as export_teams_and_leagues writes
     // them) back into the game, then the statistics text files.
     bool import_db();
+    // pecota_pitching.csv, then pecota_batting.csv of $MYCUSTDATA/projections
+    // into the ratings and talents of the matching players of the first
+    // league (projections_import.cpp); false when a file cannot be read.
+    bool import_projections();
+    // add_model_league_data.sql of the import_export folder: the leagues and
+    // teams as rows of a database of league models (model_league_script.cpp).
+    // year 0 is the loaded game, another a historical season; new_file
+    // replaces the script, else it is appended to. False when it cannot be
+    // written whole.
+    bool generate_model_league_data_script(int32_t year, bool new_file);
 
     // ---- Team picture caches (team_picture_caches.cpp).
     // Frees the cached pictures of every team; nothing for a null database.

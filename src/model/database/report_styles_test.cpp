@@ -82,6 +82,17 @@ TEST_F(ReportStyles, CopiesTheSkinsSheetAndBackground)
     EXPECT_EQ(browser_cache_clears, 1);
 }
 
+TEST_F(ReportStyles, TheDefaultSkinsIdWithItsBlankInstallsTheAuthoredSheet)
+{
+    std::filesystem::create_directories(root / "data" / "templates");
+    std::filesystem::copy_file(std::filesystem::path(installed_data_path()) / "templates" / "styles_duva default.css",
+                               root / "data" / "templates" / "styles_duva default.css");
+    write(root / "html" / "styles.css", "old sheet");
+    EXPECT_TRUE(install_styles_css(&database, "duva default"));
+    EXPECT_EQ(read_file(root / "html" / "styles.css"),
+              read_file(std::filesystem::path(installed_data_path()) / "templates" / "styles_duva default.css"));
+}
+
 TEST_F(ReportStyles, AMissingSheetFailsAndKeepsThePreviousOne)
 {
     write(root / "data" / "templates" / "styles_Light.css", "light sheet");

@@ -8,8 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "model/league/league.h"
 #include "model/team/team_test_world.h"
 #include "platform/folder.h"
+
+// The texts of the message boxes shown while the recorder is the handler.
+inline std::vector<std::string>& exchange_message_boxes()
+{
+    static std::vector<std::string> boxes;
+    return boxes;
+}
+
+inline int record_exchange_message_box(const char*, const char* text, int, const char*, const char*, int)
+{
+    exchange_message_boxes().push_back(text ? text : "");
+    return 0;
+}
 
 class ExchangeTestWorld : public TeamTestWorld {
 protected:
@@ -89,6 +103,21 @@ protected:
         player->set_last_name(database, last);
         player->set_first_name(database, first_name);
         return player;
+    }
+
+    // A new sub-league of the league holding one new division.
+    static DIVISION* add_division(LEAGUE* to, const char* sub_name, const char* sub_abbr, const char* name)
+    {
+        auto* sub = new SUB_LEAGUE;
+        sub->id = to->sub_leagues.count;
+        sub->name.set(sub_name);
+        sub->abbr.set(sub_abbr);
+        to->sub_leagues.add(sub);
+        auto* added = new DIVISION;
+        added->id = 0;
+        added->name.set(name);
+        sub->divisions.add(added);
+        return added;
     }
 
     // Every batting and pitching rating of the player at the value.

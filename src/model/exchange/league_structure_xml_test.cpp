@@ -79,20 +79,6 @@ protected:
         ExchangeTestWorld::TearDown();
     }
 
-    static DIVISION* add_division(LEAGUE* to, const char* sub_name, const char* sub_abbr, const char* name)
-    {
-        auto* sub = new SUB_LEAGUE;
-        sub->id = to->sub_leagues.count;
-        sub->name.set(sub_name);
-        sub->abbr.set(sub_abbr);
-        to->sub_leagues.add(sub);
-        auto* added = new DIVISION;
-        added->id = 0;
-        added->name.set(name);
-        sub->divisions.add(added);
-        return added;
-    }
-
     TEAM* team_in_division(const char* name, const char* nickname)
     {
         TEAM* team = named_team(name, nickname);

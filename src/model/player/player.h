@@ -1438,7 +1438,7 @@ public:
     uint8_t waiver_revoked_today = 0;  // not stored
     uint8_t extra_flag_a = 0;
     uint8_t extra_flag_b = 0;
-    int32_t extra_value = 0;
+    int32_t projection_id = 0;  // the projections row he was last matched by
     CALENDAR_DATE injury_date;
     int16_t status_code = 0;  // 0 none, 1 hot, 2 cold, 3 tired, 4 exhausted, 5 injured, 6 day-to-day
     uint8_t last_added_pitch = 0;  // pitch kind 1..12; 0 none

@@ -157,6 +157,9 @@ APPLICATION_SETTINGS& set_app_description();
 
 // Wires the application into the platform's entry; main() calls it first.
 void register_application();
+// The database load's style-sheet step: the report tree gets the style
+// sheet and background of the skin in use.
+bool install_current_skin_style_sheet(class DATABASE* database);
 
 extern bool gs_web_server_mode;
 // "--test-frames N": once the starting pages exist, run N frames, then end

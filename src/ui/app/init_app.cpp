@@ -39,6 +39,7 @@
 #include "platform/sys/window.h"
 #include "model/database/database_close.h"
 #include "model/database/database_load.h"
+#include "model/database/report_styles.h"
 #include "model/database/database_save.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/app_framework.h"
@@ -168,6 +169,13 @@ void save_bookmark_page_links()
 }
 
 }  // namespace
+
+bool install_current_skin_style_sheet(DATABASE* database)
+{
+    // The skin's name is its style id: "duva default" installs
+    // "styles_duva default.css".
+    return install_styles_css(database, wm_current_skin_name);
+}
 
 void set_pointer_position(int16_t x, int16_t y)
 {
@@ -347,6 +355,7 @@ void register_application()
     DATABASE_LOAD_SERVICES loading = registered_database_load_services();
     loading.load_page_links = &load_page_links;
     fill_database_load_template_services(&loading);
+    loading.install_style_sheet = &install_current_skin_style_sheet;
     set_database_load_services(loading);
     DATABASE_SAVE_SERVICES saving{};
     saving.save_recent_page_links = &save_recent_page_links;

@@ -1,0 +1,1 @@
+<img src="[%URL]" title="[%TITLE]" alt="[%TITLE]" height="[%HEIGHT]">

@@ -1,0 +1,1 @@
+<h4>[%DIVISION_NAME]</h4>

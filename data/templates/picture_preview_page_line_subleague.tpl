@@ -1,0 +1,1 @@
+<h3>[%SUB_LEAGUE_NAME]</h3>

@@ -1,0 +1,133 @@
+#include "model/exchange/season_adjustment.h"
+
+#include <gtest/gtest.h>
+
+#include "model/database/database.h"
+#include "model/exchange/exchange_test_world.h"
+#include "model/league/league.h"
+#include "model/league/league_event.h"
+#include "model/player/stat_records.h"
+#include "platform/game_random.h"
+#include "platform/kelm_string.h"
+
+namespace {
+
+// A 2012 preset: the major league of id 100 with a club and two players.
+class SeasonAdjustment : public ExchangeTestWorld {
+protected:
+    void SetUp() override
+    {
+        ExchangeTestWorld::SetUp();
+        saved_tools = gs_developer_tools;
+        gs_developer_tools = true;
+        duva_srand(7);
+        database->world->current_date.set_date(10, 2012, 4);
+        major = add_league(100);
+        major->name.set("Major League Baseball");
+        major->abbr.set("MLB");
+        major->season_year = 2012;
+        major->allstar_date.set_date(7, 2012, 10);
+        major->draft_date.set_date(6, 2012, 4);
+        major->trade_deadline_date.set_date(7, 2012, 31);
+        major->start_date.set_date(4, 2012, 4);
+        team = named_team("Boston", "Beans");
+        team->league_id = 100;
+        add_division(major, "American League", "AL", "East")->add_team_id(team->team_id);
+
+        batter = named_player("Ortiz", "David");
+        batter->league_id = 100;
+        batter->date_of_birth.set_date(11, 1975, 18);
+        add_batting_line(batter, team, 2012);
+        add_batting_line(batter, team, 2012);
+        add_batting_line(batter, team, 2011);
+    }
+
+    void TearDown() override
+    {
+        gs_developer_tools = saved_tools;
+        ExchangeTestWorld::TearDown();
+    }
+
+    LEAGUE_EVENT* add_event(int year, int32_t type, const char* name)
+    {
+        auto* event = new LEAGUE_EVENT;
+        event->league_id = 100;
+        event->type = type;
+        event->start_date.set_date(9, year, 30);
+        event->name.set(name);
+        database->world->league_events.add(event);
+        return event;
+    }
+
+    bool saved_tools = false;
+    LEAGUE* major = nullptr;
+    TEAM* team = nullptr;
+    PLAYER* batter = nullptr;
+};
+
+TEST_F(SeasonAdjustment, APresetOf2012OpensThe2013Season)
+{
+    LEAGUE_EVENT* named = add_event(2012, 0, "2012 Hall of Fame ceremony, the 2012 class");
+    add_event(2012, 12, "Opening day");
+    LEAGUE_EVENT* old = add_event(2010, 0, "Old");
+
+    KELM_STRING refusal;
+    ASSERT_TRUE(run_season_adjustment(&refusal)) << refusal.c_str();
+    const CALENDAR_DATE& today = database->world->current_date;
+    EXPECT_EQ(today.day * 10000 + today.month * 100 + today.year - 2000, 300313);
+    EXPECT_EQ(major->start_date.day, 31);
+    EXPECT_EQ(major->start_date.month, 3);
+    EXPECT_EQ(major->start_date.year, 2013);
+    EXPECT_EQ(major->allstar_date.day, 16);
+    EXPECT_EQ(major->allstar_date.month, 7);
+    EXPECT_EQ(major->allstar_date.year, 2013);
+    EXPECT_EQ(major->draft_date.year, 2013);
+    EXPECT_EQ(major->draft_date.day, 4);
+    EXPECT_EQ(major->season_year, 2013);
+    EXPECT_EQ(major->league_totals_ab, 165251);
+    EXPECT_EQ(major->league_totals_pa, 181454);
+    EXPECT_DOUBLE_EQ(major->league_totals_babip, 0.29969085728584);
+
+    EXPECT_STREQ(named->name.c_str(), "2013 Hall of Fame ceremony, the 2013 class");
+    EXPECT_EQ(named->start_date.year, 2013);
+    // The season's events are made anew: its opening day is the league's.
+    int openings = 0;
+    for (int32_t i = 0; i < database->world->league_events.count; ++i) {
+        const auto* event = static_cast<const LEAGUE_EVENT*>(database->world->league_events.get(i));
+        if (event && !event->deleted && event->type == 12 && event->league_id == 100) {
+            ++openings;
+            EXPECT_EQ(event->start_date.day * 100 + event->start_date.month, 3103);
+            EXPECT_EQ(event->start_date.year, 2013);
+        }
+    }
+    EXPECT_GE(openings, 1);
+    EXPECT_EQ(old->event_over, 1);
+
+    int lines_2012 = 0;
+    for (int32_t i = 0; i < batter->batting_lines.count; ++i)
+        if (static_cast<const BASIC_BATTING_STATS*>(batter->batting_lines.get(i))->year == 2012)
+            ++lines_2012;
+    EXPECT_EQ(lines_2012, 1);
+    EXPECT_EQ(batter->batting_lines.count, 2);
+    EXPECT_EQ(batter->age, 37);
+    EXPECT_GE(batter->uniform_number, 1);
+}
+
+TEST_F(SeasonAdjustment, RefusedWithoutTheMajorLeagueOrDeveloperTools)
+{
+    major->league_id = 101;
+    KELM_STRING refusal;
+    EXPECT_FALSE(run_season_adjustment(&refusal));
+    EXPECT_STREQ(refusal.c_str(), "The season adjustment needs the major league of id 100: nothing was changed.");
+    EXPECT_EQ(database->world->current_date.year, 2012);
+    EXPECT_EQ(batter->batting_lines.count, 3);
+    EXPECT_EQ(major->season_year, 2012);
+
+    major->league_id = 100;
+    gs_developer_tools = false;
+    EXPECT_FALSE(run_season_adjustment(&refusal));
+    EXPECT_STREQ(refusal.c_str(), "The season adjustment is a developer tool.");
+    EXPECT_EQ(database->world->current_date.year, 2012);
+}
+
+}  // namespace
