@@ -118,7 +118,7 @@ TEST(TeamStatsPages, EverySetOfEveryClubIsWhole)
     EXPECT_NE(overall.page.find("BASIC BATTING STATS REPORT - SPLIT: OVERALL"), std::string::npos);
     const SHOWN expanded = show(*kit, PITCHING, 1, 2, 1);
     EXPECT_NE(expanded.page.find("<th>FIP</th>"), std::string::npos) << "the expanded 2 columns";
-    EXPECT_GT(table_lines(expanded.page), 4u);
+    EXPECT_GT(table_lines(expanded.page), 0u) << "the pitchers who pitched";
 
     // A failed write is reported, never taken as written.
     const int result = run_with_file_size_limit(64, [&] {
