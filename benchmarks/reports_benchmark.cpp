@@ -45,7 +45,9 @@
 #include "reports/league_stats_page.h"
 #include "reports/team/team_home_page.h"
 #include "reports/team/team_leaders_page.h"
+#include "reports/team/team_financial_report.h"
 #include "reports/team/team_roster_page.h"
+#include "reports/team/team_stats_pages.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 #include "reports/testing/history_section_walk.h"
@@ -589,27 +591,46 @@ void BM_team_home_pages_30_teams(benchmark::State& state)
 BENCHMARK(BM_team_home_pages_30_teams)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Every team page the report set writes so far for each of the 30 clubs:
-// the home page, the statistics leaders and the roster.
+// the home page, the statistics leaders, the roster, the batting page in
+// both sets and 74 splits, the pitching page in four sets and 32 splits,
+// and the financial report.
 void BM_team_pages_30_teams(benchmark::State& state)
 {
     const INSTALLED_TEMPLATES installed(state, "team_report_page.tpl");
     if (!installed.ready)
         return;
+    constexpr size_t STATS_PAGES = 2 * 74 + 4 * 32;
+    constexpr size_t CLUB_PAGES = 4 + STATS_PAGES;
     size_t pages = 0;
     {
         TEAM_PAGES_LEAGUE league(installed.folder);
         for (auto _ : state) {
             pages = 0;
             for (int32_t id = 1; id <= TEAM_PAGES_LEAGUE::CLUBS; ++id) {
-                for (auto* make : {&make_team_report, &make_team_stats_report, &make_team_roster_page}) {
+                for (auto* make : {&make_team_report, &make_team_stats_report, &make_team_roster_page,
+                                   &make_team_financial_report}) {
                     bool written = false;
                     KELM_STRING name;
                     make(&name, id, &written);
                     pages += written;
                 }
+                for (int32_t set = 0; set <= 3; ++set) {
+                    for (int32_t split = 1; split <= 74; ++split) {
+                        bool written = false;
+                        KELM_STRING name;
+                        if (set <= 1) {
+                            make_team_batting_stats_report(&name, id, set, split, &written);
+                            pages += written;
+                        }
+                        if (split <= 32) {
+                            make_team_pitching_stats_report(&name, id, set, split, &written);
+                            pages += written;
+                        }
+                    }
+                }
             }
         }
-        if (pages != size_t(3 * TEAM_PAGES_LEAGUE::CLUBS))
+        if (pages != CLUB_PAGES * TEAM_PAGES_LEAGUE::CLUBS)
             state.SkipWithError("a team page was not written");
         clear_templates();
     }

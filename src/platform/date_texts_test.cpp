@@ -278,10 +278,12 @@ TEST(NumberTexts, IntToTextRingOfTen)
     EXPECT_STREQ(int_to_text(INT32_MAX), "2147483647");
 
     const struct {
-        int32_t value;
+        int64_t value;
         const char* text;
     } commas[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {-1234567, "-1,234,567"},
-                  {INT32_MIN, "-2,147,483,648"}, {INT32_MAX, "2,147,483,647"}};
+                  {INT32_MIN, "-2,147,483,648"}, {INT32_MAX, "2,147,483,647"},
+                  {4000000000LL, "4,000,000,000"}, {INT64_MIN, "-9,223,372,036,854,775,808"},
+                  {INT64_MAX, "9,223,372,036,854,775,807"}};
     for (const auto& c : commas)
         EXPECT_STREQ(int_to_text_with_commas(c.value), c.text) << c.value;
     const char* first = int_to_text(1);

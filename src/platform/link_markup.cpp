@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/kelm_string.h"
+#include "platform/label_texts.h"
 
 namespace {
 
@@ -72,13 +73,16 @@ struct RING {
     }
 };
 
-std::string option_list(int32_t first, int32_t last, int32_t selected)
+std::string option_list(int32_t first, int32_t last, int32_t selected, const char* (*label)(int32_t))
 {
     std::string html;
     char option[160];
     for (int32_t number = first; number <= last; ++number) {
+        // "Runner on 1st & 2nd": a label is text of the page.
+        KELM_STRING text(label(number));
+        text.escape_html();
         snprintf(option, sizeof(option), "<option value=\"%hd\"%s>%s</option>", static_cast<short>(number),
-                 number == selected ? " selected=\"1\"" : "", stats_set_name(number));
+                 number == selected ? " selected=\"1\"" : "", text.c_str());
         html += option;
     }
     return html;
@@ -211,7 +215,14 @@ const char* stats_set_name(int32_t set)
 const char* stats_set_options_html(int32_t selected, bool short_list)
 {
     static RING ring;
-    return ring.hold(option_list(0, short_list ? 1 : 3, selected));
+    return ring.hold(option_list(0, short_list ? 1 : 3, selected, stats_set_name));
+}
+
+const char* split_options_html(int32_t selected, bool long_list)
+{
+    static RING ring;
+    return ring.hold(option_list(1, long_list ? 74 : 32, selected,
+                                 [](int32_t split) { return split_name_text(static_cast<uint8_t>(split)); }));
 }
 
 namespace {

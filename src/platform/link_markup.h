@@ -29,6 +29,9 @@ void remove_link_marks(KELM_STRING* text);
 
 const char* stats_set_name(int32_t set);
 const char* stats_set_options_html(int32_t selected, bool short_list);
+// The option elements of the statistics splits 1..32, or 1..74 with
+// long_list, named by split_name_text, the selected one marked.
+const char* split_options_html(int32_t selected, bool long_list);
 const char* escape_html_text(const char* text);
 const char* escape_html_text_2(const char* text);
 const char* encode_url_blanks(const char* text);

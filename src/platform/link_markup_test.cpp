@@ -128,6 +128,23 @@ TEST(HtmlTextHelpers, SetNamesAndOptions)
     std::string all = stats_set_options_html(9, false);
     EXPECT_NE(all.find("<option value=\"3\">Opponent</option>"), std::string::npos);
     EXPECT_EQ(all.find("selected"), std::string::npos);
+
+    // The splits: 1..32, or 1..74 for batting, named, the chosen one marked.
+    const std::string short_splits = split_options_html(2, false);
+    const std::string long_splits = split_options_html(74, true);
+    auto options = [](const std::string& html) {
+        size_t n = 0;
+        for (size_t at = html.find("<option"); at != std::string::npos; at = html.find("<option", at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(options(short_splits), 32u);
+    EXPECT_EQ(options(long_splits), 74u);
+    EXPECT_EQ(short_splits.rfind("<option value=\"1\">Overall</option><option value=\"2\" selected=\"1\">Versus Left</option>", 0), 0u);
+    EXPECT_NE(short_splits.find("<option value=\"6\">January</option>"), std::string::npos);
+    EXPECT_NE(long_splits.find("<option value=\"74\" selected=\"1\">Batting 9th</option>"), std::string::npos);
+    EXPECT_EQ(long_splits.find("value=\"75\""), std::string::npos);
+    EXPECT_NE(long_splits.find(">Runner on 1st &amp; 2nd</option>"), std::string::npos) << "text of the page";
 }
 
 TEST(HtmlTextHelpers, TextHelpersAndTheirRing)

@@ -17,7 +17,7 @@ namespace {
 constexpr int INT_TEXT_RING = 10;
 char int_texts[INT_TEXT_RING][16];
 int int_text_position = 0;
-char comma_texts[INT_TEXT_RING][16];
+char comma_texts[INT_TEXT_RING][32];
 int comma_text_position = 0;
 
 }  // namespace
@@ -30,13 +30,13 @@ const char* int_to_text(int32_t value)
     return text;
 }
 
-const char* int_to_text_with_commas(int32_t value)
+const char* int_to_text_with_commas(int64_t value)
 {
     char* text = comma_texts[comma_text_position];
     comma_text_position = (comma_text_position + 1) % INT_TEXT_RING;
-    char digits[16];
-    const int64_t magnitude = value < 0 ? -int64_t(value) : int64_t(value);
-    const int count = snprintf(digits, sizeof digits, "%lld", static_cast<long long>(magnitude));
+    char digits[24];
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const int count = snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(magnitude));
     char* p = text;
     if (value < 0)
         *p++ = '-';

@@ -19,8 +19,8 @@ const char* int_to_text(int32_t value);
 bool read_whole_number(const char* text, int64_t low, int64_t high, int64_t* value);
 
 // Decimal with "," between groups of three digits and a leading "-" for
-// negative values; valid for the next 9 calls.
-const char* int_to_text_with_commas(int32_t value);
+// negative values (64 bits wide: season sums); valid for the next 9 calls.
+const char* int_to_text_with_commas(int64_t value);
 
 // Halves away from zero (2.5 gives 3, -2.5 gives -3), limited to the 32-bit
 // range; not a number gives 0. Inline: the daily passes call it tens of

@@ -242,7 +242,8 @@ public:
     static int32_t count_teams_of_nation(int32_t league_id, DATABASE* database, int32_t nation_id);
     static const char* get_player_name(int32_t player_id, bool with_nickname);
     // "$1,234" / "$-1,234.50": the amount times the world's currency rate.
-    static const char* format_money(DATABASE* database, int32_t amount);
+    // 64 bits wide, so a season's sums print whole.
+    static const char* format_money(DATABASE* database, int64_t amount);
     static const char* format_money_decimal(DATABASE* database, double amount);
 
     // ---- The shortlist (shortlist.cpp): the players the user marks in the

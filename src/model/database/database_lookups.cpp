@@ -297,10 +297,10 @@ const char* DATABASE::get_player_name(int32_t player_id, bool with_nickname)
 
 // ---- Money --------------------------------------------------------------------
 
-const char* DATABASE::format_money(DATABASE* database, int32_t amount)
+const char* DATABASE::format_money(DATABASE* database, int64_t amount)
 {
     static TEXT_RING ring;
-    double product = round_to_whole(amount * currency_rate(database));
+    double product = round_to_whole(static_cast<double>(amount) * currency_rate(database));
     // A rate beyond any sense must not overflow the conversion.
     if (!std::isfinite(product) || std::fabs(product) >= 9.0e18)
         return ring.put("#ERROR");

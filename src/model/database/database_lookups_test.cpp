@@ -93,13 +93,16 @@ TEST_F(DatabaseLookups, MoneyTexts)
 {
     struct CASE {
         double rate;
-        int32_t amount;
+        int64_t amount;
         const char* text;
     };
     const CASE cases[] = {
         {1.0, 1234567, "$1,234,567"}, {1.0, -1234, "$-1,234"}, {1.0, 999, "$999"},   {1.0, 0, "$0"},
         {1.0, 1000, "$1,000"},        {1.0, 100000, "$100,000"}, {1.5, 3, "$5"},     {1.5, -3, "$-5"},
         {0.4, -1, "$0"},              {1.0, INT32_MIN, "$-2,147,483,648"},           {1e300, 5, "#ERROR"},
+        // Season sums beyond 32 bits print whole.
+        {1.0, 4000000001LL, "$4,000,000,001"}, {1.0, -3000000000LL, "$-3,000,000,000"},
+        {2.0, INT32_MAX, "$4,294,967,294"},
     };
     for (const CASE& c : cases) {
         set_rate(c.rate);

@@ -675,6 +675,11 @@ int compare_players_by_last_organization(const void* a, const void* b, void* f)
     return by_key<last_organization_of>(a, b, f);
 }
 int compare_players_by_draft_position(const void* a, const void* b, void* f) { return by_key<draft_rank>(a, b, f); }
+int compare_players_by_salary(const void* a, const void* b, void* flag)
+{
+    return by_salary(a, b, flag);
+}
+
 int compare_players_by_position(const void* a, const void* b, void* f)
 {
     return by_key<position_of, role_tie>(a, b, f);

@@ -64,6 +64,9 @@ int compare_players_by_draft_position(const void* a, const void* b, void* flag);
 // The rankings' value (rank_value), then their level (rank_level), then
 // compare_players_by_talent_value: leaders, arbitration, amateurs.
 int compare_players_by_rank_value(const void* a, const void* b, void* flag);
+// The current-year salary of a major-league contract (0 else), highest
+// first for flag 0; two players without one by free-agent type; then names.
+int compare_players_by_salary(const void* a, const void* b, void* flag);
 // Position number, then the pitcher's role (none first with flag 1), then
 // names A to Z whatever the flag; flag 1 lists the lowest position first.
 int compare_players_by_position(const void* a, const void* b, void* flag);

@@ -57,6 +57,12 @@ struct TEAM_FINANCES {
     int32_t cash_from_trades = 0;
 };
 
+// The season's books in 64 bits: cash plus gate, media, merchandising and
+// playoff revenues, less the player, staff and stadium expenses and the
+// scouting, development and draft budgets (revenue sharing and other
+// revenue stay out).
+int64_t books_balance(const TEAM_FINANCES& f);
+
 // One playoff series of the season; an unused entry is all zero.
 struct TEAM_HISTORY_SERIES {
     int32_t opponent_id = 0;

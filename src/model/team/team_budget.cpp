@@ -18,16 +18,16 @@
 #include "model/world/world.h"
 #include "platform/number_texts.h"
 
-namespace {
-
-constexpr int32_t NEUTRAL_FISCAL = 5;
-
 int64_t books_balance(const TEAM_FINANCES& f)
 {
     return static_cast<int64_t>(f.cash) + f.gate_revenue + f.media_revenue + f.merchandising_revenue
            + f.playoff_revenue - f.player_expenses - f.staff_expenses - f.stadium_expenses - f.scouting_budget
            - f.development_budget - f.draft_budget;
 }
+
+namespace {
+
+constexpr int32_t NEUTRAL_FISCAL = 5;
 
 int32_t owner_fiscal(const TEAM& team)
 {

@@ -140,6 +140,15 @@ TEST_F(TeamStatLists, SeasonListQualifiesRatesOnTheTeamsGamesPlayed)
     filter.rejected = better->id;
     team->list_players_with_stats(&list, AVG, &filter, 0, 0, 0);
     EXPECT_EQ(ids(list), (std::vector<int32_t>{qualified->id}));
+
+    // 15 games: 3.1 x 15 = 46.5 rounds to 47.
+    team->standing.g = 15;
+    PLAYER* at_47 = batter();
+    bat(at_47, team, SEASON, 47, 12);
+    PLAYER* at_46 = batter();
+    bat(at_46, team, SEASON, 46, 20);
+    team->list_players_with_stats(&list, AVG, nullptr, 0, 0, 0);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{at_47->id}));
 }
 
 TEST_F(TeamStatLists, PastSeasonListTakesEveryPlayerAndTheScheduleLength)

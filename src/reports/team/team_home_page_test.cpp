@@ -17,6 +17,10 @@
 #include "platform/file_size_limit_test_support.h"
 #include "platform/ptrarray.h"
 #include "reports/league_standings_page.h"
+#include "reports/team/team_financial_report.h"
+#include "reports/team/team_leaders_page.h"
+#include "reports/team/team_roster_page.h"
+#include "reports/team/team_stats_pages.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 #include "reports/testing/report_test_kit.h"
@@ -505,6 +509,43 @@ TEST(TeamHome, InjuriesStaffAndLineups)
         EXPECT_EQ(text.find("LINEUP VS LHP+DH") != std::string::npos, dh);
         EXPECT_EQ(text.find("LINEUP VS RHP<") != std::string::npos, !dh);
         EXPECT_NE(text.find("<td>5</td><td>-</td>"), std::string::npos) << "an empty slot links nowhere";
+    }
+}
+
+
+// The home page's links to the team pages built so far resolve to the pages
+// those generators write: roster, leaders, the batting and pitching pages
+// of the first set and split, and (with finances) the financial report.
+TEST(TeamHome, LinksToTheBuiltTeamPagesResolve)
+{
+    auto kit = small_report_league();
+    ASSERT_TRUE(kit);
+    const fs::path teams = kit->html() / "teams";
+    for (int32_t id = 1; id <= SMALL_REPORT_LEAGUE::TEAMS; ++id) {
+        bool written = false;
+        make_team_roster_page(nullptr, id, &written);
+        EXPECT_TRUE(written);
+        make_team_stats_report(nullptr, id, &written);
+        EXPECT_TRUE(written);
+        make_team_batting_stats_report(nullptr, id, 0, 1, &written);
+        EXPECT_TRUE(written);
+        make_team_pitching_stats_report(nullptr, id, 0, 1, &written);
+        EXPECT_TRUE(written);
+        make_team_financial_report(nullptr, id, &written);
+        EXPECT_TRUE(written);
+        const TEAM* team = kit->database->get_team(id);
+        size_t resolved = 0;
+        for (const LINK_ENTRY& link : team_home_links(*team, *kit->league)) {
+            for (const char* built : {"_roster_page.html", "_stats.html", "_batting_stats_0_1.html",
+                                      "_pitching_stats_0_1.html", "_financial_report.html"}) {
+                const std::string page = "team_" + std::to_string(id) + built;
+                if (link.url == "../teams/" + page) {
+                    EXPECT_TRUE(fs::exists(teams / page)) << page;
+                    ++resolved;
+                }
+            }
+        }
+        EXPECT_EQ(resolved, kit->league->rules_financials ? 5u : 4u) << id;
     }
 }
 

@@ -41,6 +41,10 @@ bool open_team_page(TEAM_PAGE* frame, KELM_STRING* out, int32_t team_id)
     }
     frame->world = database->world;
     frame->league = frame->world ? frame->world->get_league(frame->team->league_id) : nullptr;
+    if (!frame->league && frame->no_league_text) {
+        error_msgbox(frame->no_league_text);
+        return false;
+    }
     frame->page = frame->league && database->html_teams_folder ? report_template(frame->template_name) : nullptr;
     if (!frame->page) {
         if (!gs_startup_settings.cache_templates)

@@ -24,6 +24,9 @@ struct TEAM_PAGE {
     const char* template_name = "";  // the page template
     const char* title = "";          // TITLE and the header's title
     const char* wrong_id_text = "";  // the box for a bad team id
+    // The box for a team without a league (none: the page is left out
+    // silently).
+    const char* no_league_text = nullptr;
     // Filled by open_team_page.
     std::string file_name;
     DATABASE* database = nullptr;
@@ -35,7 +38,8 @@ struct TEAM_PAGE {
 
 // out (may be null) := "team_" + id + the suffix. A team id below 1, above
 // the team count or naming an empty slot shows the wrong-id box and returns
-// false, the caches left alone. False too (the caches cleared with
+// false, the caches left alone; so does a team without a league when the
+// page names a box for it. False too (the caches cleared with
 // "cache_templates" off) without a league, a page template or a teams
 // folder. Otherwise the page holds its head, title, colours, date and
 // header, ready for its body.

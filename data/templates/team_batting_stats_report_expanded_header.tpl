@@ -1,0 +1,1 @@
+<tr><th>Player</th><th>POS</th><th>TPA</th><th>GS</th><th>TB</th><th>XBH</th><th>HBP</th><th>IBB</th><th>SH</th><th>SF</th><th>GDP</th><th>NP</th><th>SBP</th><th>ISO</th><th>WOBA</th><th>RC</th><th>RC27</th><th>WS</th><th>VORP</th></tr>

@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%PLAYER_POSITION]</td><td>[%TPA]</td><td>[%GS]</td><td>[%TB]</td><td>[%XBH]</td><td>[%HBP]</td><td>[%IBB]</td><td>[%SH]</td><td>[%SF]</td><td>[%GDP]</td><td>[%NP]</td><td>[%SBP]</td><td>[%ISO]</td><td>[%WOBA]</td><td>[%RC]</td><td>[%RC27]</td><td>[%WS]</td><td>[%VORP]</td></tr>

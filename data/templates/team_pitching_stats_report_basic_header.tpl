@@ -1,0 +1,1 @@
+<tr><th>Player</th><th>POS</th><th>W</th><th>L</th><th>ERA</th><th>G</th><th>GS</th><th>S</th><th>IP</th><th>HA</th><th>R</th><th>ER</th><th>HR</th><th>BB</th><th>K</th><th>WHIP</th><th>OAVG</th><th>BABIP</th></tr>

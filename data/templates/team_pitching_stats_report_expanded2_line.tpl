@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%PLAYER_POSITION]</td><td>[%BF]</td><td>[%AB]</td><td>[%IP]</td><td>[%H9]</td><td>[%BB9]</td><td>[%K9]</td><td>[%KBB]</td><td>[%R9]</td><td>[%GBFBP]</td><td>[%FIP]</td></tr>

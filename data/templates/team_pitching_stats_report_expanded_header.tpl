@@ -1,0 +1,1 @@
+<tr><th>Player</th><th>POS</th><th>WINP</th><th>CG</th><th>SHO</th><th>CGP</th><th>QS</th><th>QSP</th><th>GF</th><th>RA</th><th>SVO</th><th>BS</th><th>SVP</th><th>HLD</th><th>WP</th><th>BK</th><th>PIG</th><th>WS</th><th>VORP</th></tr>

@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%PLAYER_POSITION]</td><td>[%WINP]</td><td>[%CG]</td><td>[%SHO]</td><td>[%CGP]</td><td>[%QS]</td><td>[%QSP]</td><td>[%GF]</td><td>[%RA]</td><td>[%SVO]</td><td>[%BS]</td><td>[%SVP]</td><td>[%HLD]</td><td>[%WP]</td><td>[%BK]</td><td>[%PIG]</td><td>[%WS]</td><td>[%VORP]</td></tr>

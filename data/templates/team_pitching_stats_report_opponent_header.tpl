@@ -1,0 +1,1 @@
+<tr><th>Player</th><th>POS</th><th>AB</th><th>H</th><th>2B</th><th>3B</th><th>HR</th><th>TB</th><th>BB</th><th>IBB</th><th>HBP</th><th>SH</th><th>SF</th><th>SB</th><th>CS</th><th>GDP</th><th>AVG</th><th>OBP</th><th>SLG</th><th>OPS</th></tr>

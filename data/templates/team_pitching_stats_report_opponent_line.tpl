@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%PLAYER_POSITION]</td><td>[%AB]</td><td>[%H]</td><td>[%2B]</td><td>[%3B]</td><td>[%HR]</td><td>[%TB]</td><td>[%BB]</td><td>[%IBB]</td><td>[%HBP]</td><td>[%SH]</td><td>[%SF]</td><td>[%SB]</td><td>[%CS]</td><td>[%GDP]</td><td>[%AVG]</td><td>[%OBP]</td><td>[%SLG]</td><td>[%OPS]</td></tr>
