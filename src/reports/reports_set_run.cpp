@@ -49,10 +49,12 @@
 #include "reports/report_set_stand_ins.h"
 #include "reports/reports_set.h"
 #include "reports/schedule_grid_page.h"
+#include "reports/team/team_financial_report.h"
 #include "reports/team/team_home_page.h"
 #include "reports/team/team_leaders_page.h"
 #include "reports/team/team_page_stand_ins.h"
 #include "reports/team/team_roster_page.h"
+#include "reports/team/team_stats_pages.h"
 #include "reports/templates_cache.h"
 
 namespace {

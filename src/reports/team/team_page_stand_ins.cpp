@@ -47,32 +47,10 @@ void make_team_player_salary_report(KELM_STRING* out, int32_t team_id, bool* wri
     name_team_page(out, team_id, "_player_salary_report.html", written);
 }
 
-// Least version: the team financial report; writes nothing yet.
-void make_team_financial_report(KELM_STRING* out, int32_t team_id, bool* written)
-{
-    name_team_page(out, team_id, "_financial_report.html", written);
-}
-
 // Least version: the minor league system report; writes nothing yet.
 void make_team_minor_league_system_report(KELM_STRING* out, int32_t team_id, bool* written)
 {
     name_team_page(out, team_id, "_minor_league_system.html", written);
-}
-
-// Least version: the team batting statistics; writes nothing yet.
-void make_team_batting_stats_report(KELM_STRING* out, int32_t team_id, int32_t set, int32_t split, bool* written)
-{
-    char ending[64];
-    std::snprintf(ending, sizeof ending, "_batting_stats_%d_%d.html", set, split);
-    name_team_page(out, team_id, ending, written);
-}
-
-// Least version: the team pitching statistics; writes nothing yet.
-void make_team_pitching_stats_report(KELM_STRING* out, int32_t team_id, int32_t set, int32_t split, bool* written)
-{
-    char ending[64];
-    std::snprintf(ending, sizeof ending, "_pitching_stats_%d_%d.html", set, split);
-    name_team_page(out, team_id, ending, written);
 }
 
 // Least version: the team ratings; writes nothing yet.
