@@ -92,9 +92,9 @@ struct BUILDER {
             targets.relievers += targets.starters - starters;
     }
 
-    void bullpen(std::vector<PLAYER*>* pool)
+    void bullpen(std::vector<PLAYER*>* pool, bool left_handed_reliever)
     {
-        bool resorted = false;
+        bool resorted = !left_handed_reliever;
         for (size_t i = 0; i < pool->size() && relievers < targets.relievers; ++i) {
             if (!resorted && !lefty_taken && relievers == targets.relievers - 1) {
                 // The last place goes to the best arm against left-handers
@@ -236,24 +236,40 @@ bool throws_left(const PLAYER& player)
     return player.throws == 2;
 }
 
+IDEAL_ROSTER_ORDERS talent_roster_orders()
+{
+    IDEAL_ROSTER_ORDERS orders;
+    orders.overall = &PLAYER_VALUES::talent_value;
+    orders.pitching = &PLAYER_VALUES::pitching_value_talent;
+    orders.offensive = &PLAYER_VALUES::offensive_value_talent;
+    orders.left_handed_reliever = false;
+    return orders;
+}
+
 void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
                         bool designated_hitter, std::vector<PLAYER*>* roster)
+{
+    build_ideal_roster(pool, team, league, designated_hitter, IDEAL_ROSTER_ORDERS(), roster);
+}
+
+void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
+                        bool designated_hitter, const IDEAL_ROSTER_ORDERS& orders, std::vector<PLAYER*>* roster)
 {
     roster->clear();
     std::vector<PLAYER*> order = pool;
     for (PLAYER* p : order)
         p->ideal_roster_mark = 0;
     BUILDER b{team, league, ideal_roster_targets(league, designated_hitter), roster};
-    sort_by_scouted(&order, &PLAYER_VALUES::overall_value);
+    sort_by_scouted(&order, orders.overall);
     b.injured_actives(order);
-    sort_by_scouted(&order, &PLAYER_VALUES::pitching_value);
+    sort_by_scouted(&order, orders.pitching);
     b.rotation(order);
-    b.bullpen(&order);
-    sort_by_scouted(&order, &PLAYER_VALUES::overall_value);
+    b.bullpen(&order, orders.left_handed_reliever);
+    sort_by_scouted(&order, orders.overall);
     b.positions(order);
-    sort_by_scouted(&order, &PLAYER_VALUES::offensive_value);
+    sort_by_scouted(&order, orders.offensive);
     b.designated_hitter(order);
-    sort_by_scouted(&order, &PLAYER_VALUES::overall_value);
+    sort_by_scouted(&order, orders.overall);
     b.bench(order);
     b.fill(order);
 }

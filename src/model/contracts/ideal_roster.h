@@ -45,8 +45,21 @@ int32_t days_out(const PLAYER& player);
 // A left-handed pitcher.
 bool throws_left(const PLAYER& player);
 
+// The scouted values each step of the builder ranks the pool by: the
+// active roster is judged by present ability; minor-league depth by talent,
+// and there the last bullpen place goes by the same order as the others.
+struct IDEAL_ROSTER_ORDERS {
+    SCOUTED_FIELD overall = &PLAYER_VALUES::overall_value;
+    SCOUTED_FIELD pitching = &PLAYER_VALUES::pitching_value;
+    SCOUTED_FIELD offensive = &PLAYER_VALUES::offensive_value;
+    bool left_handed_reliever = true;
+};
+IDEAL_ROSTER_ORDERS talent_roster_orders();
+
 // Builds the ideal roster (in the order taken) from the pool; the players'
 // scouted values, best positions (best_position_cache) and was_on_active
 // marks are as the caller set them. Marks its picks in ideal_roster_mark.
 void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
                         bool designated_hitter, std::vector<PLAYER*>* roster);
+void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
+                        bool designated_hitter, const IDEAL_ROSTER_ORDERS& orders, std::vector<PLAYER*>* roster);

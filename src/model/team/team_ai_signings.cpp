@@ -20,13 +20,6 @@ bool TEAM::ai_sign_major_league_free_agents()
     return false;
 }
 
-bool TEAM::ai_sign_minor_league_free_agents()
-{
-    return false;
-}
-
-void TEAM::ai_sign_international_amateurs() {}
-
 void TEAM::clear_draft_pick_list()
 {
     unsigned_draft_picks.remove_all();  // frees the owned ids
