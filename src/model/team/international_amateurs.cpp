@@ -5,6 +5,7 @@
 #include "model/team/international_amateurs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
@@ -112,7 +113,7 @@ CONTRACT_OFFER* bid_for(TEAM& team, PLAYER* c, int64_t money, int32_t* bonus)
         *bonus = scaled_signing_bonus(model->signing_bonus, template_band(money).factor);
         const double ceiling = international_bonus_ceiling(team.seed_a, c->seed1, money);
         const int64_t worth = c->calc_international_bonus_demand(false);
-        if (!team.may_pay_international_bonus(*bonus, c->id) || *bonus >= int64_t(round_to_int(ceiling * worth)))
+        if (!team.may_pay_international_bonus(*bonus, c->id) || *bonus >= std::llround(ceiling * double(worth)))
             return nullptr;
         CONTRACT_OFFER* offer = offer_from_template(c, team.team_id, model);
         offer->is_major = 0;

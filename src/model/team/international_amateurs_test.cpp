@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "model/contracts/contract_offer.h"
 #include "model/team/international_amateurs.h"
 #include "model/team/market_offers.h"
-#include "model/transactions/organisation_test_world.h"
+#include "model/team/market_test_world.h"
 #include "platform/game_random.h"
 
 namespace {
-
-constexpr int16_t AVERAGE = 100;
 
 TEST(InternationalBidFactors, TheCeilingAndTheTemplateFactorFollowSeedsAndMoney)
 {
@@ -41,17 +38,11 @@ TEST(InternationalBidFactors, TheCeilingAndTheTemplateFactorFollowSeedsAndMoney)
     EXPECT_DOUBLE_EQ(international_demand_factor(70'000'001), 1.2);
 }
 
-class InternationalAmateurs : public OrganisationTestWorld {
+class InternationalAmateurs : public MarketTestWorld {
 protected:
     void SetUp() override
     {
-        OrganisationTestWorld::SetUp();
-        for (LEAGUE* l : {league, minors}) {
-            for (int16_t& v : l->position_value_avg)
-                v = AVERAGE;
-            for (int16_t& v : l->position_potential_avg)
-                v = AVERAGE;
-        }
+        MarketTestWorld::SetUp();
         league->intl_complex_limit = 50;
     }
 
@@ -65,19 +56,6 @@ protected:
         p->values.talent_value = talent;
         league->free_agent_players.add(p);
         return p;
-    }
-
-    CONTRACT_OFFER* open_offer(PLAYER* p, const TEAM* from)
-    {
-        auto* o = new CONTRACT_OFFER;
-        o->player_id = p->id;
-        o->contract_team_id = from->team_id;
-        o->is_major = 0;
-        o->years = 1;
-        o->active = 1;
-        DATABASE::add_contract_offer(o);
-        p->contract_offers.add(o);
-        return o;
     }
 
     // A complex member of the top team, promising enough that the
@@ -109,7 +87,7 @@ TEST_F(InternationalAmateurs, AWinNowClubWithOnePendingOfferMakesNoOther)
 {
     top->team_focus = 1;
     PLAYER* pending = amateur();
-    open_offer(pending, top);
+    offer_from(pending, top, false);
     amateur();
     amateur();
     const int32_t before = submitted_offers();
@@ -150,7 +128,7 @@ TEST_F(InternationalAmateurs, ANeutralClubBidsTheDemandsOfItsThreeBestCandidates
         EXPECT_EQ(p->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, top->team_id), among_best) << i;
         if (!among_best)
             continue;
-        const auto* offer = static_cast<const CONTRACT_OFFER*>(p->contract_offers.get(p->contract_offers.count - 1));
+        const CONTRACT_OFFER* offer = latest_offer(p);
         EXPECT_EQ(offer->is_major, 0);
         CONTRACT_OFFER demand;
         demanded_offer_terms(p, top->team_id, &demand);
@@ -164,9 +142,8 @@ TEST_F(InternationalAmateurs, ARivalsOfferIsMatchedOnlyBelowTheCeilingOfHisWorth
         SetUp();
         TEAM* rival = add_team(1);
         PLAYER* p = amateur();
-        CONTRACT_OFFER* theirs = open_offer(p, rival);
+        CONTRACT_OFFER* theirs = offer_from(p, rival, true);
         theirs->signing_bonus = rival_bonus;
-        p->best_contract_offer_id = theirs->offer_id;
         const std::vector<int32_t> draws(40, 0);
         set_random_script(draws.data(), int(draws.size()));
         EXPECT_TRUE(top->ai_bid_for_international_amateurs());
@@ -176,7 +153,7 @@ TEST_F(InternationalAmateurs, ARivalsOfferIsMatchedOnlyBelowTheCeilingOfHisWorth
         EXPECT_EQ(theirs->signing_bonus, rival_bonus) << "the rival's offer is left as it was";
         if (!matched)
             continue;
-        const auto* ours = static_cast<const CONTRACT_OFFER*>(p->contract_offers.get(p->contract_offers.count - 1));
+        const CONTRACT_OFFER* ours = latest_offer(p);
         EXPECT_EQ(ours->contract_team_id, top->team_id);
         EXPECT_EQ(ours->is_major, 0);
         EXPECT_EQ(ours->signing_bonus, scaled_signing_bonus(1'000, 1.02));

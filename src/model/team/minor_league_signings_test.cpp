@@ -5,37 +5,28 @@
 #include <string>
 #include <vector>
 
-#include "model/contracts/contract_offer.h"
 #include "model/player/position_label.h"
-#include "model/transactions/organisation_test_world.h"
+#include "model/team/market_test_world.h"
 #include "platform/game_random.h"
-#include "platform/txt_file_cache.h"
 
 namespace {
 
-constexpr int16_t AVERAGE = 100;
-
-class MinorLeagueDepth : public OrganisationTestWorld {
+class MinorLeagueDepth : public MarketTestWorld {
 protected:
     void SetUp() override
     {
-        OrganisationTestWorld::SetUp();
+        MarketTestWorld::SetUp();
         league->league_state = LEAGUE_STATE_OFFSEASON;
-        for (int16_t& v : league->position_value_avg)
-            v = AVERAGE;
         // Nobody here is a prospect the market would pay a major-league deal.
         for (int16_t& v : league->position_potential_ref)
             v = 1000;
         rival = add_team(1);
-        saved_cache = gs_txt_file_cache;
-        gs_txt_file_cache = &cache;
     }
 
     void TearDown() override
     {
-        gs_txt_file_cache = saved_cache;
         set_random_script(nullptr, 0);
-        OrganisationTestWorld::TearDown();
+        MarketTestWorld::TearDown();
     }
 
     // A free agent of the market who would take the team's minor-league
@@ -52,20 +43,6 @@ protected:
         return p;
     }
 
-    CONTRACT_OFFER* offer_from(PLAYER* p, const TEAM* from)
-    {
-        auto* o = new CONTRACT_OFFER;
-        o->player_id = p->id;
-        o->contract_team_id = from->team_id;
-        o->is_major = 0;
-        o->years = 1;
-        o->active = 1;
-        DATABASE::add_contract_offer(o);
-        p->contract_offers.add(o);
-        p->best_contract_offer_id = o->offer_id;
-        return o;
-    }
-
     // The call with every draw scripted to r (0: the lowest, 32767 the
     // highest of every draw).
     bool sign_with_draws(int32_t r)
@@ -79,20 +56,7 @@ protected:
 
     static bool signed_by(const PLAYER* p, const TEAM* team) { return !p->free_agent && p->organization_id == team->team_id; }
 
-    std::string lines_of(int kind) const
-    {
-        std::string found;
-        for (int32_t i = 0; i <= cache.used; i++) {
-            const TXT_FILE_CACHE_ITEM& item = cache.items[i];
-            if (!item.free && item.kind == kind)
-                found += std::string(item.buffer, size_t(item.length)) + "\n";
-        }
-        return found;
-    }
-
     TEAM* rival = nullptr;
-    TXT_FILE_CACHE cache{100};
-    TXT_FILE_CACHE* saved_cache = nullptr;
 };
 
 TEST_F(MinorLeagueDepth, OnlyYoungFreeAgentsOfAverageTalentOrMoreAreLookedAt)
@@ -138,17 +102,13 @@ TEST_F(MinorLeagueDepth, ATypeTwoFreeAgentWithoutOffersIsSignedOnTheSpot)
 TEST_F(MinorLeagueDepth, OneWithAnotherClubsOfferGetsTheMinimumOffer)
 {
     PLAYER* p = free_agent();
-    offer_from(p, rival);
+    offer_from(p, rival, true);
     EXPECT_FALSE(sign_with_draws(0));
     EXPECT_TRUE(p->free_agent);
     ASSERT_TRUE(p->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, top->team_id));
-    const CONTRACT_OFFER* ours = nullptr;
-    for (int32_t i = 0; i < p->contract_offers.count; ++i) {
-        const auto* o = static_cast<const CONTRACT_OFFER*>(p->contract_offers.get(i));
-        if (o->contract_team_id == top->team_id)
-            ours = o;
-    }
+    const CONTRACT_OFFER* ours = latest_offer(p);
     ASSERT_NE(ours, nullptr);
+    EXPECT_EQ(ours->contract_team_id, top->team_id);
     EXPECT_EQ(ours->is_major, 0);
     EXPECT_EQ(ours->years, 1);
     EXPECT_EQ(ours->salary[0], MINIMUM_SALARY);
