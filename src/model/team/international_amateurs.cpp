@@ -27,7 +27,6 @@ constexpr int32_t AMATEUR_AGE_LIMIT = 20;     // younger than this
 constexpr int32_t AMATEUR_INJURY_LIMIT = 30;  // fewer injury days left than this
 constexpr int32_t STOCK_CHECK_ABOVE = 20;     // pending players before the stock ratios count
 constexpr double STOCKED_TALENT_FACTOR = 1.2;
-constexpr int64_t ALWAYS_TEMPLATE_ABOVE = 20'000'000;
 constexpr uint8_t FOCUS_WIN_NOW = 1;
 constexpr uint8_t FOCUS_REBUILDING = 2;
 
@@ -103,12 +102,7 @@ struct POSITION_COUNTS {
 // as it was.
 CONTRACT_OFFER* bid_for(TEAM& team, PLAYER* c, int64_t money, int32_t* bonus)
 {
-    CONTRACT_OFFER* best = best_offer_of(*c);
-    CONTRACT_OFFER* model = nullptr;
-    if (best && (money > ALWAYS_TEMPLATE_ABOVE || team.team_focus == FOCUS_REBUILDING || rand_1_to_n(3) == 1))
-        model = best;
-    else
-        model = c->find_answered_offer(OFFER_KIND_FREE_AGENT, team.team_id);
+    CONTRACT_OFFER* model = choose_offer_template(team, c, money);
     if (model) {
         *bonus = scaled_signing_bonus(model->signing_bonus, template_band(money).factor);
         const double ceiling = international_bonus_ceiling(team.seed_a, c->seed1, money);

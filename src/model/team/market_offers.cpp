@@ -11,7 +11,15 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "platform/game_random.h"
 #include "platform/number_texts.h"
+
+namespace {
+
+constexpr int64_t ALWAYS_TEMPLATE_ABOVE = 20'000'000;
+constexpr uint8_t FOCUS_REBUILDING = 2;
+
+}  // namespace
 
 int64_t market_money_room(const TEAM& team)
 {
@@ -75,6 +83,14 @@ CONTRACT_OFFER* offer_from_template(PLAYER* player, int32_t team_id, CONTRACT_OF
     offer->active = 0;
     take_offer_terms(offer, terms, team_id, player->id);
     return offer;
+}
+
+CONTRACT_OFFER* choose_offer_template(const TEAM& team, PLAYER* player, int64_t money)
+{
+    CONTRACT_OFFER* best = best_offer_of(*player);
+    if (best && (money > ALWAYS_TEMPLATE_ABOVE || team.team_focus == FOCUS_REBUILDING || rand_1_to_n(3) == 1))
+        return best;
+    return player->find_answered_offer(OFFER_KIND_FREE_AGENT, team.team_id);
 }
 
 void demanded_offer_terms(PLAYER* player, int32_t team_id, CONTRACT_OFFER* terms)

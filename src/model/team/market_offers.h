@@ -46,5 +46,11 @@ void take_offer_terms(CONTRACT_OFFER* offer, const PLAYER_CONTRACT& terms, int32
 // it is prepared as the team's free-agent offer with the template's terms.
 CONTRACT_OFFER* offer_from_template(PLAYER* player, int32_t team_id, CONTRACT_OFFER* model);
 
+// The offer a bid for him starts from: his best offer on one draw in three,
+// and always when the money room is above 20,000,000 or the team is
+// rebuilding; otherwise the team's latest offer he has answered. Null
+// without either.
+CONTRACT_OFFER* choose_offer_template(const TEAM& team, PLAYER* player, int64_t money);
+
 // The terms he asks of the team as its free-agent offer, offer round 1.
 void demanded_offer_terms(PLAYER* player, int32_t team_id, CONTRACT_OFFER* terms);

@@ -25,8 +25,6 @@ constexpr int32_t DEPTH_AGE_LIMIT = 27;     // younger than this
 constexpr int32_t DEPTH_INJURY_LIMIT = 30;  // fewer injury days left than this
 constexpr int32_t WILLINGNESS_DRAWS = 500;
 constexpr int32_t SIGNS_AT_ONCE = 2;        // the minor-league deal he takes from the team at once
-constexpr int64_t ALWAYS_TEMPLATE_ABOVE = 20'000'000;
-constexpr uint8_t FOCUS_REBUILDING = 2;
 constexpr int32_t HISTORY_GENERAL = 0;
 
 constexpr MONEY_BAND TEMPLATE_BANDS[] = {
@@ -83,12 +81,7 @@ void bid_for_depth(TEAM& team, PLAYER* p)
     if (rand_1_to_n(4) != 1)
         return;
     const int64_t money = market_money_room(team);
-    CONTRACT_OFFER* best = best_offer_of(*p);
-    CONTRACT_OFFER* model = nullptr;
-    if (best && (money > ALWAYS_TEMPLATE_ABOVE || team.team_focus == FOCUS_REBUILDING || rand_1_to_n(3) == 1))
-        model = best;
-    else
-        model = p->find_answered_offer(OFFER_KIND_FREE_AGENT, team.team_id);
+    CONTRACT_OFFER* model = choose_offer_template(team, p, money);
     CONTRACT_OFFER terms;
     if (model) {
         take_offer_terms(&terms, *model, team.team_id, p->id);
