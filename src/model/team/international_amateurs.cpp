@@ -218,7 +218,9 @@ bool TEAM::ai_bid_for_international_amateurs()
         if (!c || !c->free_agent || !c->international_free_agent || c->injury_left >= AMATEUR_INJURY_LIMIT ||
             c->age >= AMATEUR_AGE_LIMIT || !league->check_foreigner_rules(c->id, team_id, true, true))
             continue;
+        // Stored for pitchers too (1), whom the lookup does not cache.
         const int32_t best_position = c->find_best_position(false);
+        c->best_position_cache = best_position;
         c->scouted_values = c->values;
         if (c->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team_id) || c->best_offer_is_from_team(team_id)) {
             counts.add(best_position);

@@ -136,6 +136,47 @@ TEST_F(InternationalAmateurs, ANeutralClubBidsTheDemandsOfItsThreeBestCandidates
     }
 }
 
+TEST_F(InternationalAmateurs, ItBidsForACandidateOnOneDayInFour)
+{
+    league->rules_financials = 0;
+    PLAYER* p = amateur();
+    const int32_t not_today[] = {DUVA_RAND_MAX};  // 1 + int(4 x 32767 / 32767), capped: 4
+    set_random_script(not_today, 1);
+    EXPECT_TRUE(top->ai_bid_for_international_amateurs());
+    set_random_script(nullptr, 0);
+    EXPECT_FALSE(p->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, top->team_id));
+}
+
+TEST_F(InternationalAmateurs, AWellStockedComplexTakesOnlyTalentAtThatPosition)
+{
+    struct CASE {
+        const char* why;
+        int32_t pitchers, others;
+        int16_t talent;
+        bool candidate;
+    };
+    const CASE cases[] = {
+        {"21 held, 11 pitchers: more than 21 / 2, a weak pitcher is left", 11, 10, 119, false},
+        {"the same complex takes a pitcher of 1.2 x the average", 11, 10, 120, true},
+        {"20 held is not yet above 20: no ratio counts", 11, 9, 119, true},
+        {"21 held, 10 pitchers: not more than 21 / 2", 10, 11, 119, true},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        for (int i = 0; i < c.pitchers; ++i)
+            member(17, 0, 1);
+        for (int i = 0; i < c.others; ++i)
+            member(17, 0, 6);
+        PLAYER* arm = amateur(17, c.talent);
+        arm->position = 1;
+        arm->role = 11;
+        const int32_t never_today[] = {DUVA_RAND_MAX};
+        set_random_script(never_today, 1);
+        EXPECT_EQ(top->ai_bid_for_international_amateurs(), c.candidate) << c.why;
+        set_random_script(nullptr, 0);
+    }
+}
+
 TEST_F(InternationalAmateurs, ARivalsOfferIsMatchedOnlyBelowTheCeilingOfHisWorth)
 {
     for (const int32_t rival_bonus : {1'000, 100'000'000}) {
