@@ -273,6 +273,15 @@ TEST_F(InternationalAmateurs, TrimmingANearlyFullComplexPromotesTheOldestFive)
         EXPECT_EQ(top->is_in_international_complex(members[size_t(i)]->id), i >= 5) << i;
 }
 
+TEST_F(InternationalAmateurs, TrimmingWithNoRoomAnywhereLeavesTheComplexAsItIs)
+{
+    fill(top, ROSTER_ALL, TEAM_ROSTER_SLOTS);  // the reserve roster is full
+    for (int i = 0; i < 45; ++i)
+        member(17, 0);
+    top->manage_international_complex(false);
+    EXPECT_EQ(top->count_international_complex(), 45) << "nobody could be promoted, and the step ended";
+}
+
 TEST_F(InternationalAmateurs, ACrowdedComplexSendsItsBestThreeUp)
 {
     // Each promotion makes the complex less crowded: from 49 places the
