@@ -9,7 +9,10 @@
 // rounds (goal: 100 ms), and the league's daily free-agent step: (f) a
 // season day (goal: 2 ms) and (g) an off-season day with the 300 free
 // agents (goal: 20 ms). The proposals trade and the clubs sign for real: the
-// world drifts from one iteration to the next as a season's would.
+// world drifts from one iteration to the next as a season's would. Last, an
+// off-season day's international and minor-league step of the 30 clubs:
+// bids for 100 international amateurs and the minor-league depth signings
+// from the 300 free agents, the league's finances off.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,6 +20,7 @@
 #include "model/contracts/ai_trade_context.h"
 #include "model/contracts/scouted_working_values.h"
 #include "model/contracts/trade.h"
+#include "model/creation/player_creation.h"
 #include "generated_organisations.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -235,5 +239,64 @@ void BM_daily_free_agency_season_day(benchmark::State& state)
     daily_free_agency(state, LEAGUE_STATE_REGULAR_SEASON);
 }
 BENCHMARK(BM_daily_free_agency_season_day)->Unit(benchmark::kMillisecond);
+
+// The league's two markets as the daily free-agency step collects them
+// into its free-agent list before each pass.
+struct OFFSEASON_MARKETS {
+    PTRARRAY international{128};
+    PTRARRAY regular{512};
+
+    explicit OFFSEASON_MARKETS(BENCH_WORLD& w, LEAGUE* league)
+    {
+        for (int32_t i = 0; i < league->free_agent_players.count; ++i)
+            regular.add(league->free_agent_players.get(i));
+        for (int i = 0; i < 100; ++i) {
+            PLAYER* p = create_random_player(i % 2 ? 1 : 2 + i % 8, w.database, league, CREATED_INTERNATIONAL_AMATEUR,
+                                             0, 0, 0, false, false);
+            w.database->players.add(p);
+            p->id = w.database->players.count;
+            p->free_agent = 1;
+            p->international_free_agent = 1;
+            international.add(p);
+        }
+    }
+
+    static void collect(LEAGUE* league, const PTRARRAY& market)
+    {
+        league->free_agent_players.remove_all();
+        for (int32_t i = 0; i < market.count; ++i)
+            league->free_agent_players.add(market.get(i));
+    }
+};
+
+void BM_offseason_amateurs_and_depth(benchmark::State& state)
+{
+    BENCH_WORLD& w = world();
+    LEAGUE* league = static_cast<LEAGUE*>(w.database->world->leagues.get(0));
+    static OFFSEASON_MARKETS markets(w, league);
+    // The generated clubs have no budget an owner would spend: without
+    // finances every bid the rules allow is made.
+    const uint8_t state_before = league->league_state;
+    const uint8_t financials_before = league->rules_financials;
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    league->rules_financials = 0;
+    int32_t bids = 0;
+    int32_t signed_up = 0;
+    for (auto _ : state) {
+        OFFSEASON_MARKETS::collect(league, markets.international);
+        for (TEAM* top : w.tops)
+            bids += top->ai_bid_for_international_amateurs() ? 1 : 0;
+        OFFSEASON_MARKETS::collect(league, markets.regular);
+        for (TEAM* top : w.tops)
+            signed_up += top->ai_sign_minor_league_free_agents() ? 1 : 0;
+    }
+    league->league_state = state_before;
+    league->rules_financials = financials_before;
+    OFFSEASON_MARKETS::collect(league, markets.regular);
+    state.counters["bidding_clubs"] = bids;
+    state.counters["signing_clubs"] = signed_up;
+    state.counters["offers"] = w.database->contract_offers.count;
+}
+BENCHMARK(BM_offseason_amateurs_and_depth)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -124,9 +124,9 @@ struct BUILDER {
             targets.relievers += targets.starters - starters;
     }
 
-    void bullpen(std::vector<PLAYER*>* pool)
+    void bullpen(std::vector<PLAYER*>* pool, bool left_handed_reliever)
     {
-        bool resorted = false;
+        bool resorted = !left_handed_reliever;
         for (size_t i = 0; i < pool->size() && relievers < targets.relievers; ++i) {
             if (!resorted && !lefty_taken && relievers == targets.relievers - 1) {
                 // The last place goes to the best arm against left-handers
@@ -279,9 +279,20 @@ bool throws_left(const PLAYER& player)
     return player.throws == 2;
 }
 
+IDEAL_ROSTER_ORDERS talent_roster_orders()
+{
+    IDEAL_ROSTER_ORDERS orders;
+    orders.overall = &PLAYER_VALUES::talent_value;
+    orders.pitching = &PLAYER_VALUES::pitching_value_talent;
+    orders.offensive = &PLAYER_VALUES::offensive_value_talent;
+    orders.left_handed_reliever = false;
+    return orders;
+}
+
 void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
                         bool designated_hitter, std::vector<PLAYER*>* roster, const IDEAL_ROSTER_OPTIONS& options)
 {
+    const IDEAL_ROSTER_ORDERS& orders = options.orders;
     roster->clear();
     // Reused between calls: the computer builds rosters every day.
     static std::vector<PLAYER*> order;
@@ -293,19 +304,19 @@ void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, cons
         b.targets.size = options.size;
     b.targets.starters = std::max(0, b.targets.starters + options.starter_change);
     b.targets.relievers = std::max(0, b.targets.relievers + options.reliever_change);
-    sort_by_scouted(&order, &PLAYER_VALUES::overall_value);
+    sort_by_scouted(&order, orders.overall);
     if (options.injured_with_team)
         b.injured_with_team(order, options.injured_use_places);
     else
         b.injured_actives(order);
-    sort_by_scouted(&order, &PLAYER_VALUES::pitching_value);
+    sort_by_scouted(&order, orders.pitching);
     b.rotation(order);
-    b.bullpen(&order);
-    sort_by_scouted(&order, &PLAYER_VALUES::overall_value);
+    b.bullpen(&order, orders.left_handed_reliever);
+    sort_by_scouted(&order, orders.overall);
     b.positions(order);
-    sort_by_scouted(&order, &PLAYER_VALUES::offensive_value);
+    sort_by_scouted(&order, orders.offensive);
     b.designated_hitter(order);
-    sort_by_scouted(&order, &PLAYER_VALUES::overall_value);
+    sort_by_scouted(&order, orders.overall);
     b.bench(order);
     b.fill(order);
 }

@@ -45,6 +45,17 @@ int32_t days_out(const PLAYER& player);
 // A left-handed pitcher.
 bool throws_left(const PLAYER& player);
 
+// The scouted values each step of the builder ranks the pool by: the
+// active roster is judged by present ability; minor-league depth by talent,
+// and there the last bullpen place goes by the same order as the others.
+struct IDEAL_ROSTER_ORDERS {
+    SCOUTED_FIELD overall = &PLAYER_VALUES::overall_value;
+    SCOUTED_FIELD pitching = &PLAYER_VALUES::pitching_value;
+    SCOUTED_FIELD offensive = &PLAYER_VALUES::offensive_value;
+    bool left_handed_reliever = true;
+};
+IDEAL_ROSTER_ORDERS talent_roster_orders();
+
 // How a caller's ideal roster differs from the general managers' usual one.
 struct IDEAL_ROSTER_OPTIONS {
     int32_t size = 0;             // above 0: the roster size instead of the league's
@@ -56,6 +67,7 @@ struct IDEAL_ROSTER_OPTIONS {
     // is back within a week or when injured_use_places is set.
     bool injured_with_team = false;
     bool injured_use_places = false;
+    IDEAL_ROSTER_ORDERS orders;
 };
 
 // Builds the ideal roster (in the order taken) from the pool; the players'

@@ -192,10 +192,6 @@ bool TEAM::ai_offer_contract_extensions(bool pending_free_agents, bool organizat
     return true;
 }
 
-// Least version: does nothing; the computer's international-complex review
-// comes with the general managers' AI.
-void TEAM::manage_international_complex(bool) {}
-
 void TEAM::enforce_major_league_contracts()
 {
     DATABASE* database = current_database;

@@ -130,7 +130,7 @@ void LEAGUE::run_daily_free_agency()
         get_teams(&teams, true);
         while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {
             if (team->parent_team_id == 0)
-                team->ai_sign_international_amateurs();
+                team->ai_bid_for_international_amateurs();
         }
     }
 

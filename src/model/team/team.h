@@ -857,8 +857,16 @@ public:
     // replace a comparable star of the lineup; average_salary 0 takes his
     // current salary.
     bool signing_improves_lineup(PLAYER* player, int32_t average_salary);
+    // The computer's minor-league depth (team/minor_league_signings.cpp):
+    // the ideal roster, by talent, of the organisation's players off the
+    // active roster and the young free agents who would take a minor-league
+    // deal; the free agents who make it are signed or get an offer. True
+    // when one was signed outright.
     bool ai_sign_minor_league_free_agents();
-    void ai_sign_international_amateurs();
+    // The computer's daily bids for the international amateurs of the
+    // league's free-agent list, under the league's yearly cap
+    // (team/international_amateurs.cpp). True when it had candidates.
+    bool ai_bid_for_international_amateurs();
     // The daily staff step of a computer-run team
     // (transactions/computer_staff_moves.cpp): in the regular season, after
     // a loss, the owner may fire a human general manager and the computer
@@ -916,9 +924,11 @@ public:
     // At the season's rollover the players the league's foreigner rules no
     // longer allow on the team are released.
     void release_foreigner_rule_violators();
-    // The computer's review of the international complex (computer-run
-    // teams only).
-    void manage_international_complex(bool by_computer);
+    // The upkeep of the international complex (team/international_amateurs.cpp):
+    // the members old or good enough are promoted to the reserve roster or
+    // the lowest affiliate, and unless skip_trimming the oldest go until it
+    // holds no more than the computer keeps.
+    void manage_international_complex(bool skip_trimming);
     // At spring training the 40-man players who ended the season at an
     // affiliate come back to this team's active roster with the move texts;
     // one who has no team loses his places. Nothing without affiliates, and

@@ -1,6 +1,5 @@
-// Least version: the computer's free-agent and staff decisions of a team in
-// the league's daily passes. Until the computer's general manager is built
-// these sign and offer nobody and assess no roster.
+// Least version: the computer's look at what a roster lacks before a game;
+// it assesses nothing yet. The draft pick list's upkeep lives here too.
 
 #include "model/team/team.h"
 #include "platform/ptrarray.h"
@@ -9,13 +8,6 @@ bool TEAM::assess_roster_needs()
 {
     return false;
 }
-
-bool TEAM::ai_sign_minor_league_free_agents()
-{
-    return false;
-}
-
-void TEAM::ai_sign_international_amateurs() {}
 
 void TEAM::clear_draft_pick_list()
 {

@@ -231,7 +231,7 @@ void open_regular_season(WORLD& world, LEAGUE* league)
     for (TEAM* team : teams_of(league)) {
         team->season_started = 1;
         observe_world_step("TEAM::manage_international_complex", team->team_id);
-        team->manage_international_complex(true);
+        team->manage_international_complex(false);
         team->clinch_snapshot = 0;
     }
     league->league_state = LEAGUE_STATE_REGULAR_SEASON;
@@ -291,7 +291,7 @@ void open_spring_training(WORLD& world, LEAGUE* league)
     for (TEAM* team : teams_of(league)) {
         team->hire_generated_coach(false);
         team->delete_game_results();
-        team->manage_international_complex(true);
+        team->manage_international_complex(false);
         team->build_organization_list();
         for (int32_t i = 0; i < team->player_list.count; ++i)
             static_cast<PLAYER*>(team->player_list.get(i))->rust = RUST_AT_SPRING_TRAINING;

@@ -1,0 +1,191 @@
+// The computer's signing of minor-league depth: the ideal roster of the
+// players below the major-league roster and the young free agents who
+// would take a minor-league deal, judged by talent; the free agents who
+// make it are signed at once or get an offer.
+
+#include <string>
+#include <vector>
+
+#include "model/contracts/contract_offer.h"
+#include "model/contracts/ideal_roster.h"
+#include "model/contracts/scouted_working_values.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/position_label.h"
+#include "model/team/market_offers.h"
+#include "model/team/team.h"
+#include "model/transactions/team_transactions.h"
+#include "platform/game_random.h"
+#include "platform/ptrarray.h"
+
+namespace {
+
+constexpr int32_t DEPTH_AGE_LIMIT = 27;     // younger than this
+constexpr int32_t DEPTH_INJURY_LIMIT = 30;  // fewer injury days left than this
+constexpr int32_t WILLINGNESS_DRAWS = 500;
+constexpr int32_t SIGNS_AT_ONCE = 2;        // the minor-league deal he takes from the team at once
+constexpr int32_t HISTORY_GENERAL = 0;
+
+constexpr MONEY_BAND TEMPLATE_BANDS[] = {
+    {70'000'000, 1.5}, {50'000'000, 1.35}, {40'000'000, 1.25}, {30'000'000, 1.15},
+    {20'000'000, 1.1}, {10'000'000, 1.05}, {-1, 1.02},
+};
+constexpr MONEY_BAND DEMAND_BANDS[] = {
+    {70'000'000, 1.2}, {55'000'000, 1.15}, {45'000'000, 1.1}, {35'000'000, 1.07}, {25'000'000, 1.05}, {-1, 1.0},
+};
+
+bool asks_major_league_deal(PLAYER* p, int32_t team_id)
+{
+    CONTRACT_OFFER demand;
+    demanded_offer_terms(p, team_id, &demand);
+    return demand.is_major != 0;
+}
+
+// A free agent the organisation would look at for its depth.
+bool depth_candidate(const TEAM& team, const LEAGUE& league, PLAYER* p)
+{
+    if (!p || !p->free_agent || p->international_free_agent || p->age >= DEPTH_AGE_LIMIT ||
+        p->injury_left >= DEPTH_INJURY_LIMIT ||
+        p->values.talent_value < position_table_value(league.position_value_avg, *p) ||
+        !league.check_foreigner_rules(p->id, team.team_id, true, false))
+        return false;
+    return p->minor_league_deal_type(team.team_id, true) == SIGNS_AT_ONCE || !asks_major_league_deal(p, team.team_id);
+}
+
+// Signed on the spot to a one-year minor-league contract, with the
+// transaction and history lines. False when no list of the organisation
+// took him.
+bool sign_at_once(TEAM& team, PLAYER* p)
+{
+    if (!team.sign_player(p))
+        return false;
+    p->contract.is_major = 0;
+    p->contract.years = 1;
+    team.add_transaction_line((std::string("Signed free agent ") + player_position_text(*p) + " " + p->get_html_link() +
+                               " to a minor league contract.")
+                                  .c_str(),
+                              false, true);
+    p->add_history_line((std::string("Signed a 1-year minor league contract with the ") + team.get_html_link(true) +
+                         " organization.")
+                            .c_str(),
+                        HISTORY_GENERAL);
+    return true;
+}
+
+// One day in four the team bids for a free agent who asks a minor-league
+// deal of it: from a template offer when there is one, else from his
+// demand. Nothing changes unless the owner approves the bid.
+void bid_for_depth(TEAM& team, PLAYER* p)
+{
+    if (rand_1_to_n(4) != 1)
+        return;
+    const int64_t money = market_money_room(team);
+    CONTRACT_OFFER* model = choose_offer_template(team, p, money);
+    CONTRACT_OFFER terms;
+    if (model) {
+        take_offer_terms(&terms, *model, team.team_id, p->id);
+        terms.is_major = 0;
+        terms.signing_bonus = scaled_signing_bonus(terms.signing_bonus, factor_by_money(TEMPLATE_BANDS, money));
+    } else {
+        if (p->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team.team_id))
+            return;
+        demanded_offer_terms(p, team.team_id, &terms);
+        terms.signing_bonus = scaled_signing_bonus(terms.signing_bonus, factor_by_money(DEMAND_BANDS, money));
+    }
+    if (!team.owner_approves_offer(&terms))
+        return;
+    CONTRACT_OFFER* offer = nullptr;
+    if (model) {
+        offer = offer_from_template(p, team.team_id, model);
+        offer->is_major = 0;
+        offer->signing_bonus = terms.signing_bonus;
+    } else {
+        offer = p->find_or_create_offer(OFFER_KIND_FREE_AGENT, team.team_id, nullptr);
+        offer->copy(terms);
+    }
+    p->submit_offer(offer);
+}
+
+// A free agent who takes the team's minor-league deal but holds other
+// offers gets the team's minimum one: a year at the league's minimum.
+void offer_minimum_deal(TEAM& team, PLAYER* p)
+{
+    if (p->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team.team_id))
+        return;
+    CONTRACT_OFFER* offer = p->find_or_create_offer(OFFER_KIND_FREE_AGENT, team.team_id, nullptr);
+    offer->prepare(OFFER_KIND_FREE_AGENT, team.team_id, p->id, true);
+    offer->is_major = 0;
+    p->submit_offer(offer);
+}
+
+}  // namespace
+
+bool TEAM::ai_sign_minor_league_free_agents()
+{
+    // The pool and the selection are reused from call to call; every call
+    // starts and ends with both empty.
+    static std::vector<PLAYER*> pool;
+    static std::vector<PLAYER*> selection;
+    struct EMPTIED_AT_END {
+        ~EMPTIED_AT_END()
+        {
+            pool.clear();
+            selection.clear();
+        }
+    } emptied;
+    pool.clear();
+    selection.clear();
+    if (parent_team_id != 0 || !ai_may_manage(AI_KIND_TRANSACTIONS) || plays_in_current_playoff_series(*this))
+        return false;
+    LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
+    if (!league)
+        return false;
+
+    // The daily step collects the league's free agents before its passes.
+    const PTRARRAY& market = league->free_agent_players;
+    for (int32_t i = 0; i < market.count; ++i) {
+        auto* p = static_cast<PLAYER*>(market.get(i));
+        if (!depth_candidate(*this, *league, p))
+            continue;
+        p->find_best_position(false);
+        p->scouted_values = p->values;
+        p->was_on_active = 0;
+        pool.push_back(p);
+    }
+    if (pool.empty())
+        return false;
+
+    build_organization_list();
+    update_scouted_values_for_players(team_viewer_id(*this), &player_list, this);
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(player_list.get(i));
+        if (!p || is_on_active_roster(p->id) || p->injury_dl_left != 0)
+            continue;
+        p->find_best_position(false);
+        p->was_on_active = 0;
+        pool.push_back(p);
+    }
+
+    IDEAL_ROSTER_OPTIONS by_talent;
+    by_talent.orders = talent_roster_orders();
+    build_ideal_roster(pool, *this, *league, uses_dh(), &selection, by_talent);
+
+    bool signed_any = false;
+    for (PLAYER* p : selection) {
+        if (!p->free_agent)
+            continue;
+        const int32_t willingness = rand_1_to_n(WILLINGNESS_DRAWS);
+        if (p->calc_team_preference(team_id, false) < willingness)
+            continue;
+        if (p->minor_league_deal_type(team_id, true) != SIGNS_AT_ONCE) {
+            if (!asks_major_league_deal(p, team_id))
+                bid_for_depth(*this, p);
+        } else if (!best_offer_of(*p)) {
+            signed_any = sign_at_once(*this, p) || signed_any;
+        } else {
+            offer_minimum_deal(*this, p);
+        }
+    }
+    return signed_any;
+}

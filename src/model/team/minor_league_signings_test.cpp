@@ -1,0 +1,147 @@
+// The computer's signing of minor-league depth: which free agents it looks
+// at, who is approached, and what a player who takes the team's
+// minor-league deal gets.
+
+#include <string>
+#include <vector>
+
+#include "model/player/position_label.h"
+#include "model/team/market_test_world.h"
+#include "platform/game_random.h"
+
+namespace {
+
+class MinorLeagueDepth : public MarketTestWorld {
+protected:
+    void SetUp() override
+    {
+        MarketTestWorld::SetUp();
+        league->league_state = LEAGUE_STATE_OFFSEASON;
+        // Nobody here is a prospect the market would pay a major-league deal.
+        for (int16_t& v : league->position_potential_ref)
+            v = 1000;
+        rival = add_team(1);
+    }
+
+    void TearDown() override
+    {
+        set_random_script(nullptr, 0);
+        MarketTestWorld::TearDown();
+    }
+
+    // A free agent of the market who would take the team's minor-league
+    // deal at once (no present value to speak of).
+    PLAYER* free_agent(int16_t age = 24, int16_t talent = AVERAGE)
+    {
+        PLAYER* p = add_player(6);
+        p->free_agent = 1;
+        p->age = age;
+        p->contract.is_major = 0;
+        p->contract.years = 0;
+        p->values.talent_value = talent;
+        league->free_agent_players.add(p);
+        return p;
+    }
+
+    // The call with every draw scripted to r (0: the lowest, 32767 the
+    // highest of every draw).
+    bool sign_with_draws(int32_t r)
+    {
+        const std::vector<int32_t> draws(400, r);
+        set_random_script(draws.data(), int(draws.size()));
+        const bool signed_any = top->ai_sign_minor_league_free_agents();
+        set_random_script(nullptr, 0);
+        return signed_any;
+    }
+
+    static bool signed_by(const PLAYER* p, const TEAM* team) { return !p->free_agent && p->organization_id == team->team_id; }
+
+    TEAM* rival = nullptr;
+};
+
+TEST_F(MinorLeagueDepth, OnlyYoungFreeAgentsOfAverageTalentOrMoreAreLookedAt)
+{
+    struct CASE {
+        const char* why;
+        int16_t age, talent;
+        bool signed_up;
+    };
+    const CASE cases[] = {
+        {"26 with the average talent", 26, AVERAGE, true},
+        {"27 is never a candidate", 27, 500, false},
+        {"below the average talent never", 20, AVERAGE - 1, false},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        PLAYER* p = free_agent(c.age, c.talent);
+        ASSERT_GE(p->calc_team_preference(top->team_id, false), 1) << c.why;
+        EXPECT_EQ(sign_with_draws(0), c.signed_up) << c.why;
+        EXPECT_EQ(signed_by(p, top), c.signed_up) << c.why;
+    }
+}
+
+TEST_F(MinorLeagueDepth, ATypeTwoFreeAgentWithoutOffersIsSignedOnTheSpot)
+{
+    PLAYER* p = free_agent();
+    ASSERT_EQ(p->minor_league_deal_type(top->team_id, true), 2);
+    EXPECT_TRUE(sign_with_draws(0));
+    ASSERT_TRUE(signed_by(p, top));
+    EXPECT_EQ(p->contract.is_major, 0);
+    EXPECT_EQ(p->contract.years, 1);
+    const std::string who = std::string(player_position_text(*p)) + " " + p->get_html_link();
+    EXPECT_NE(lines_of(TXT_TEAM_ALL_TRANSACTIONS).find("Signed free agent " + who + " to a minor league contract."),
+              std::string::npos)
+        << lines_of(TXT_TEAM_ALL_TRANSACTIONS);
+    EXPECT_NE(lines_of(TXT_PLAYER_HISTORY)
+                  .find(std::string("Signed a 1-year minor league contract with the ") + top->get_html_link(true) +
+                        " organization."),
+              std::string::npos)
+        << lines_of(TXT_PLAYER_HISTORY);
+}
+
+TEST_F(MinorLeagueDepth, OneWithAnotherClubsOfferGetsTheMinimumOffer)
+{
+    PLAYER* p = free_agent();
+    offer_from(p, rival, true);
+    EXPECT_FALSE(sign_with_draws(0));
+    EXPECT_TRUE(p->free_agent);
+    ASSERT_TRUE(p->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, top->team_id));
+    const CONTRACT_OFFER* ours = latest_offer(p);
+    ASSERT_NE(ours, nullptr);
+    EXPECT_EQ(ours->contract_team_id, top->team_id);
+    EXPECT_EQ(ours->is_major, 0);
+    EXPECT_EQ(ours->years, 1);
+    EXPECT_EQ(ours->salary[0], MINIMUM_SALARY);
+
+    const int32_t offers = database->contract_offers.count;
+    EXPECT_FALSE(sign_with_draws(0));
+    EXPECT_EQ(database->contract_offers.count, offers) << "an open offer is not made twice";
+}
+
+TEST_F(MinorLeagueDepth, TheHighestWillingnessDrawApproachesOnlyTheKeenest)
+{
+    PLAYER* p = free_agent();
+    ASSERT_LT(p->calc_team_preference(top->team_id, false), 500);
+    EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX));
+    EXPECT_TRUE(p->free_agent);
+    EXPECT_FALSE(p->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, top->team_id));
+}
+
+TEST_F(MinorLeagueDepth, ClubsTheComputerMayNotRunSignNobody)
+{
+    PLAYER* p = free_agent();
+    TEAM* affiliate = add_affiliate(2);
+    EXPECT_FALSE(affiliate->ai_sign_minor_league_free_agents());
+    top->prevent_any_moves = 1;
+    EXPECT_FALSE(sign_with_draws(0));
+    top->prevent_any_moves = 0;
+    league->league_state = LEAGUE_STATE_PLAYOFFS;
+    start_series(top, rival);
+    EXPECT_FALSE(sign_with_draws(0)) << "in a current playoff series";
+    EXPECT_TRUE(p->free_agent);
+    league->free_agent_players.remove_all();
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    EXPECT_FALSE(sign_with_draws(0)) << "an empty market";
+}
+
+}  // namespace
