@@ -273,8 +273,7 @@ int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential) 
 
 int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential, const LEAGUE* main) const
 {
-    const STARTER_BAR bar = starter_bar(for_league_id, potential, main);
-    return bar.grade >= 0 ? bar.grade : grade_against_bar(bar, potential);
+    return grade_against_bar(starter_bar(for_league_id, potential, main), potential);
 }
 
 STARTER_BAR PLAYER::starter_bar(int32_t for_league_id, bool potential, const LEAGUE* main) const
@@ -407,6 +406,8 @@ int32_t grade_pitches(const PITCH_RATINGS& pitches, uint8_t velocity, const STAR
 
 int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
 {
+    if (bar.grade >= 0)
+        return bar.grade;
     const PITCH_RATINGS& pitches =
         potential ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
     const uint8_t velocity = internal_pitching_ratings_misc.velocity;
