@@ -631,6 +631,9 @@ public:
     // the grade of his pitches against it (a bar that decided the grade
     // gives that grade).
     STARTER_BAR starter_bar(int32_t league_id, bool potential, const LEAGUE* main) const;
+    // Both bars a pricing judges him by, {starter_bar(0, false, main),
+    // starter_bar(0, true, main)}, with the tests they share made once.
+    void starter_bars(const LEAGUE* main, STARTER_BAR (&bars)[2]) const;
     int32_t grade_against_bar(const STARTER_BAR& bar, bool potential) const;
     // How rested he is (fatigue.cpp): a pitcher from his last six days of
     // pitch counts, his stamina, his league's stamina setting and rotation

@@ -324,10 +324,8 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
 {
     const bool own = block == nullptr || block == &values;
     STARTER_BAR bars[2];
-    if (position == 1) {
-        bars[0] = starter_bar(0, false, main);
-        bars[1] = starter_bar(0, true, main);
-    }
+    if (position == 1)
+        starter_bars(main, bars);
     if (priced_bars) {
         priced_bars->bars[0] = bars[0];
         priced_bars->bars[1] = bars[1];
