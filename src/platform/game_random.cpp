@@ -102,20 +102,44 @@ bool rand_check_scaled(int32_t a, int32_t n, int32_t p)
     return round_to_int(double(product) / 100.0) >= d;
 }
 
+namespace {
+
+// hundredfold: the weights already multiplied by 100.
+RAND_TABLE rounded_table(const double hundredfold[RAND_TABLE_BANDS])
+{
+    RAND_TABLE table;
+    for (int band = 0; band < RAND_TABLE_BANDS; band++) {
+        table.rounded[band] = round_to_int(hundredfold[band]);
+        table.total += table.rounded[band];
+    }
+    return table;
+}
+
+}  // namespace
+
 int32_t rand_pick_from_table(double weights[RAND_TABLE_BANDS])
 {
-    int32_t rounded[RAND_TABLE_BANDS];
-    int64_t total = 0;
-    for (int band = 0; band < RAND_TABLE_BANDS; band++) {
+    for (int band = 0; band < RAND_TABLE_BANDS; band++)
         weights[band] *= 100.0;
-        rounded[band] = round_to_int(weights[band]);
-        total += rounded[band];
-    }
+    return rand_pick_from_prepared_table(rounded_table(weights));
+}
+
+RAND_TABLE prepare_rand_table(const double weights[RAND_TABLE_BANDS])
+{
+    double hundredfold[RAND_TABLE_BANDS];
+    for (int band = 0; band < RAND_TABLE_BANDS; band++)
+        hundredfold[band] = weights[band] * 100.0;
+    return rounded_table(hundredfold);
+}
+
+int32_t rand_pick_from_prepared_table(const RAND_TABLE& table)
+{
+    const int64_t total = table.total;
     const int32_t d = total > 0 ? rand_1_to_n(total > INT32_MAX ? INT32_MAX : int32_t(total)) : 0;
     int chosen = 0;
     int64_t lower = 0;
     for (int band = 0; band < RAND_TABLE_BANDS; band++) {
-        const int64_t upper = lower + rounded[band];
+        const int64_t upper = lower + table.rounded[band];
         if (lower <= d && d <= upper) {
             chosen = band;
             break;

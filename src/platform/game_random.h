@@ -49,3 +49,14 @@ bool rand_check_scaled(int32_t a, int32_t n, int32_t p);
 // give 1 to 10.
 constexpr int RAND_TABLE_BANDS = 20;
 int32_t rand_pick_from_table(double weights[RAND_TABLE_BANDS]);
+
+// A fixed table of weights rounded once as rand_pick_from_table rounds them
+// (each times 100, to the nearest whole), for a table drawn from many times.
+struct RAND_TABLE {
+    int32_t rounded[RAND_TABLE_BANDS] = {};
+    int64_t total = 0;
+};
+RAND_TABLE prepare_rand_table(const double weights[RAND_TABLE_BANDS]);
+// The draws and the value rand_pick_from_table gives on the weights the
+// table was prepared from.
+int32_t rand_pick_from_prepared_table(const RAND_TABLE& table);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -249,6 +250,39 @@ TEST_F(GameRandom, PickFromTableFollowsTheWeights)
     }
     for (int band = 0; band < RAND_TABLE_BANDS; band++)
         EXPECT_NEAR(100.0 * counts[band] / PICKS, 100.0 * row[band] / sum, 0.5) << "band " << band + 1;
+}
+
+// A prepared table draws as the weights it came from draw: the same values
+// and the same draws after, over rows with fractions, halves, negatives,
+// huge weights, a NaN and no weight at all.
+TEST_F(GameRandom, APreparedTableDrawsAsItsWeights)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double rows[][RAND_TABLE_BANDS] = {
+        {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 10, 15, 25, 35, 45, 50, 40, 30, 20, 10},
+        {0.005, 0.015, 0.125, 2.5, -0.005, 0.333, 1e-9, 7},
+        {3e7, 1, 0, 0, 2},
+        {nan, 1, 1},
+        {},
+        {1.0},
+    };
+    for (const auto& row : rows) {
+        const RAND_TABLE table = prepare_rand_table(row);
+        for (uint32_t seed : {1u, 77u, 20240611u}) {
+            duva_srand(seed);
+            int32_t by_weights[200];
+            for (int32_t& value : by_weights) {
+                double weights[RAND_TABLE_BANDS];
+                std::copy(std::begin(row), std::end(row), weights);
+                value = rand_pick_from_table(weights);
+            }
+            const int32_t after_weights = duva_rand();
+            duva_srand(seed);
+            for (int i = 0; i < 200; ++i)
+                ASSERT_EQ(rand_pick_from_prepared_table(table), by_weights[i]) << "seed " << seed << ", pick " << i;
+            EXPECT_EQ(duva_rand(), after_weights) << "seed " << seed;
+        }
+    }
 }
 
 }  // namespace

@@ -68,8 +68,10 @@ void update_scouted_values_for_player(int32_t staff_id, PLAYER* player)
     update_scouted_values_for_player(staff_id, player, DATABASE::get_main_league(current_database));
 }
 
-void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LEAGUE* main)
+void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LEAGUE* main, PRICED_STARTER_BARS* bars)
 {
+    if (bars)
+        bars->known = false;
     if (!player)
         return;
     if (open_step != 0 && player->scouted_memo_step == open_step && player->scouted_memo_viewer == staff_id) {
@@ -77,7 +79,7 @@ void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LE
         return;
     }
     COACH* scout = staff_id > 0 && current_database ? current_database->get_coach(staff_id) : nullptr;
-    player->calc_values(scout, &player->scouted_values, false, false, main);
+    player->calc_values(scout, &player->scouted_values, false, false, main, bars);
     if (open_step != 0) {
         player->scouted_memo = player->scouted_values;
         player->scouted_memo_step = open_step;
@@ -96,11 +98,11 @@ void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, T
         update_scouted_values_for_player(staff_id, static_cast<PLAYER*>(list->get(i)), main);
 }
 
-int32_t stats_position_code(PLAYER* player, int32_t league_id, const LEAGUE* main)
+int32_t stats_position_code(PLAYER* player, int32_t league_id, const LEAGUE* main, const STARTER_BAR* talent_bar)
 {
     if (open_step != 0 && player->stats_code_memo_step == open_step)
         return player->stats_code_memo;
-    const int32_t code = player->update_current_stats_summary(league_id, main);
+    const int32_t code = player->update_current_stats_summary(league_id, main, talent_bar);
     if (open_step != 0) {
         player->stats_code_memo = code;
         player->stats_code_memo_step = open_step;
@@ -108,10 +110,15 @@ int32_t stats_position_code(PLAYER* player, int32_t league_id, const LEAGUE* mai
     return code;
 }
 
-int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool potential, const LEAGUE* main)
+int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool potential, const LEAGUE* main,
+                              const STARTER_BAR* bar)
 {
+    const auto grade_afresh = [&] {
+        return bar ? player->grade_against_bar(*bar, potential)
+                   : player->rate_as_starting_pitcher(league_id, potential, main);
+    };
     if (open_step == 0 || player->id <= 0)
-        return player->rate_as_starting_pitcher(league_id, potential, main);
+        return grade_afresh();
     if (size_t(player->id) >= step_grades.size())
         step_grades.resize(size_t(player->id) + 1);
     STEP_GRADES& memo = step_grades[size_t(player->id)];
@@ -121,7 +128,7 @@ int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool pote
     }
     int8_t& grade = memo.grade[potential ? 1 : 0];
     if (grade < 0)
-        grade = int8_t(player->rate_as_starting_pitcher(league_id, potential, main));
+        grade = int8_t(grade_afresh());
     return grade;
 }
 

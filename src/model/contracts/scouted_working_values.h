@@ -6,6 +6,8 @@
 
 class LEAGUE;
 class PLAYER;
+struct PRICED_STARTER_BARS;
+struct STARTER_BAR;
 class PTRARRAY;
 class TEAM;
 
@@ -25,8 +27,10 @@ int32_t team_viewer_id(const TEAM& team);
 // nobody's preferences) as scout. The player's own block is left alone.
 void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, TEAM* team);
 void update_scouted_values_for_player(int32_t staff_id, PLAYER* player);
-// The same with the main league looked up by the caller.
-void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LEAGUE* main);
+// The same with the main league looked up by the caller; bars (none: not
+// kept) gets the starter bars a pricing afresh judged a pitcher by.
+void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LEAGUE* main,
+                                      PRICED_STARTER_BARS* bars = nullptr);
 
 // While one lives, a player's scouted block is priced once per viewer and
 // later requests take that pricing back (the decisions of one evaluation
@@ -41,12 +45,17 @@ public:
 };
 
 // The player's position code for the league (update_current_stats_summary),
-// worked out once per evaluation step. main: the main league.
-int32_t stats_position_code(PLAYER* player, int32_t league_id, const LEAGUE* main);
+// worked out once per evaluation step. main: the main league; talent_bar as
+// for update_current_stats_summary.
+int32_t stats_position_code(PLAYER* player, int32_t league_id, const LEAGUE* main,
+                            const STARTER_BAR* talent_bar = nullptr);
 
 // The player's starter grade (PLAYER::rate_as_starting_pitcher), worked out
-// once per evaluation step for each of the two kinds. main: the main league.
-int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool potential, const LEAGUE* main);
+// once per evaluation step for each of the two kinds. main: the main league;
+// bar: the bar that grade is judged against as the caller worked it out
+// (none: worked out here).
+int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool potential, const LEAGUE* main,
+                              const STARTER_BAR* bar = nullptr);
 
 // Scales the named scouted values of the player by (1 + f), each rounded
 // half away from zero, after keeping the unscaled overall value in

@@ -194,9 +194,15 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
                                         : mode == MODE_CURRENT ? &PLAYER_VALUES::offensive_value
                                                                : &PLAYER_VALUES::career_value;
     std::vector<ENTRY> entries;
+    // The pricing works out each pitcher's current bar in his own league
+    // and his talent bar in the main league: his role code grades by the
+    // talent bar, and his grade here by one of them where it is the same.
+    std::vector<PRICED_STARTER_BARS> bars;
     if (pool) {
         entries.reserve(size_t(pool->count));
-        update_scouted_values_for_players(viewer, pool, this);
+        bars.resize(size_t(pool->count));
+        for (int32_t i = 0; i < pool->count; ++i)
+            update_scouted_values_for_player(viewer, static_cast<PLAYER*>(pool->get(i)), main, &bars[size_t(i)]);
         for (int32_t i = 0; i < pool->count; ++i)
             if (auto* p = static_cast<PLAYER*>(pool->get(i)))
                 p->was_on_active = 0;
@@ -210,9 +216,14 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
             ENTRY e;
             e.p = p;
             e.best = p->find_best_position(false);
-            e.slot = stats_position_code(p, league_id, main);
+            const PRICED_STARTER_BARS& priced = bars[size_t(i)];
+            const STARTER_BAR* talent_bar = priced.known ? &priced.bars[1] : nullptr;
+            e.slot = stats_position_code(p, league_id, main, talent_bar);
             if (e.slot >= SLOT_STARTER) {
-                e.grade = starter_grade_in_step(p, league_id, potential, main);
+                // The current grade here is against the club's league.
+                const STARTER_BAR* own_bar =
+                    priced.known && (league_id == 0 || p->league_id == league_id) ? &priced.bars[0] : nullptr;
+                e.grade = starter_grade_in_step(p, league_id, potential, main, potential ? talent_bar : own_bar);
                 if (potential)
                     e.slot = e.grade < IDEAL_STARTER_GRADE ? SLOT_RELIEVER : SLOT_STARTER;
                 else if (e.slot > SLOT_STARTER)

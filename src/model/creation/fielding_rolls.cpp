@@ -124,18 +124,41 @@ bool coin()
     return percent_chance(50);
 }
 
+// The single band (1..10) of a position without a row.
+const RAND_TABLE& single_band_table()
+{
+    static const RAND_TABLE table = [] {
+        const double weights[RAND_TABLE_BANDS] = {1.0};
+        return prepare_rand_table(weights);
+    }();
+    return table;
+}
+
 int32_t band_pick(int32_t position, RATING rating)
 {
-    double weights[RAND_TABLE_BANDS] = {1.0};  // a single band (1..10) when the position has no row
-    if (const double* row = fielding_weight_row(position, rating))
-        std::copy(row, row + RAND_TABLE_BANDS, weights);
-    return rand_pick_from_table(weights);
+    // Every creation draws a dozen fielding bands from the same few rows:
+    // each row is found and rounded once.
+    constexpr int32_t GROUPS = 9;  // row groups 0..8
+    struct PREPARED {
+        RAND_TABLE rows[GROUPS][RATING_COUNT];
+        PREPARED()
+        {
+            for (int32_t group = 0; group < GROUPS; ++group)
+                for (int32_t r = 0; r < RATING_COUNT; ++r) {
+                    // A group's first position stands for it.
+                    const int32_t position = group == 0 ? 0 : group;
+                    const double* row = fielding_weight_row(position, r);
+                    rows[group][r] = row ? prepare_rand_table(row) : single_band_table();
+                }
+        }
+    };
+    static const PREPARED prepared;
+    return rand_pick_from_prepared_table(prepared.rows[row_group(position)][rating]);
 }
 
 int32_t single_band()
 {
-    double weights[RAND_TABLE_BANDS] = {1.0};
-    return rand_pick_from_table(weights);
+    return rand_pick_from_prepared_table(single_band_table());
 }
 
 int32_t clamped(int32_t x, int32_t high)

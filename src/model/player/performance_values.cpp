@@ -101,7 +101,10 @@ struct STATS_PART {
 // one walk over his pitching lines and without touching his summaries: the
 // season performance asks it daily. known_main: the main league as the
 // caller looked it up; none, looked up here if the grade is needed.
-int32_t pitcher_role_code(const PLAYER& player, const LEAGUE* league, const LEAGUE* const* known_main)
+// talent_bar: his talent bar against that main league as the caller worked
+// it out (none: worked out here if the grade is needed).
+int32_t pitcher_role_code(const PLAYER& player, const LEAGUE* league, const LEAGUE* const* known_main,
+                          const STARTER_BAR* talent_bar = nullptr)
 {
     if (player.count_pitches(false) < 2)
         return 2;
@@ -123,8 +126,9 @@ int32_t pitcher_role_code(const PLAYER& player, const LEAGUE* league, const LEAG
             return ROLE_STARTER;
         return double(saves[k]) / g[k] > 0.3 ? ROLE_CLOSER : ROLE_RELIEVER;
     }
-    const LEAGUE* main = known_main ? *known_main : main_league();
-    if (player.rate_as_starting_pitcher(0, true, main) >= 3)
+    const int32_t grade = talent_bar ? player.grade_against_bar(*talent_bar, true)
+                                     : player.rate_as_starting_pitcher(0, true, known_main ? *known_main : main_league());
+    if (grade >= 3)
         return ROLE_STARTER;
     return player.role == ROLE_CLOSER ? ROLE_CLOSER : ROLE_RELIEVER;
 }
@@ -702,22 +706,32 @@ void PLAYER::update_season_performance()
     values.season_performance = season_performance_dead_zone(v);
 }
 
-// known_main as for pitcher_role_code.
-static int32_t current_stats_summary(PLAYER& player, int32_t for_league_id, const LEAGUE* const* known_main)
+// known_main and talent_bar as for pitcher_role_code.
+static int32_t current_stats_summary(PLAYER& player, int32_t for_league_id, const LEAGUE* const* known_main,
+                                     const STARTER_BAR* talent_bar)
 {
     const int32_t start = player.position == 1 ? 1 : player.find_best_position(false);
     const LEAGUE* league = find_league(for_league_id);
     if (!league)
         return start;
-    // Without lines of a kind both seasons sum to the same empty totals: a
-    // new game's players and the amateurs have none.
+    // Without lines of a kind both seasons sum to the same empty totals, so
+    // they are cleared without a walk (a new game's players and the amateurs
+    // have none; the trade strength summarises whole organisations).
     const int32_t year = league->season_year;
-    player.calc_pitching_stats_for_year(year, 0, 0, -1, 0);
-    if (player.pitching_totals.g == 0 && player.pitching_lines.count > 0)
-        player.calc_pitching_stats_for_year(year - 1, 0, 0, -1, 0);
-    player.calc_batting_stats_for_year(year, 0, 0, -1, 0);
-    if (player.batting_totals.g == 0 && player.batting_lines.count > 0)
-        player.calc_batting_stats_for_year(year - 1, 0, 0, -1, 0);
+    if (player.pitching_lines.count > 0) {
+        player.calc_pitching_stats_for_year(year, 0, 0, -1, 0);
+        if (player.pitching_totals.g == 0)
+            player.calc_pitching_stats_for_year(year - 1, 0, 0, -1, 0);
+    } else {
+        player.pitching_totals.clear();
+    }
+    if (player.batting_lines.count > 0) {
+        player.calc_batting_stats_for_year(year, 0, 0, -1, 0);
+        if (player.batting_totals.g == 0)
+            player.calc_batting_stats_for_year(year - 1, 0, 0, -1, 0);
+    } else {
+        player.batting_totals.clear();
+    }
 
     const int32_t pitches = player.count_pitches(false);
     const int32_t g = player.pitching_totals.g;
@@ -726,7 +740,7 @@ static int32_t current_stats_summary(PLAYER& player, int32_t for_league_id, cons
         pitches >= 2 &&
         (player.position == 1 || (player.internal_pitching_ratings_misc.stamina >= 151 && g > player.batting_totals.g));
     if (as_pitcher)
-        return pitcher_role_code(player, league, known_main);
+        return pitcher_role_code(player, league, known_main, talent_bar);
     if (player.position == 1)
         code = 2;
 
@@ -750,10 +764,15 @@ static int32_t current_stats_summary(PLAYER& player, int32_t for_league_id, cons
 
 int32_t PLAYER::update_current_stats_summary(int32_t for_league_id)
 {
-    return current_stats_summary(*this, for_league_id, nullptr);
+    return current_stats_summary(*this, for_league_id, nullptr, nullptr);
 }
 
 int32_t PLAYER::update_current_stats_summary(int32_t for_league_id, const LEAGUE* main)
 {
-    return current_stats_summary(*this, for_league_id, &main);
+    return current_stats_summary(*this, for_league_id, &main, nullptr);
+}
+
+int32_t PLAYER::update_current_stats_summary(int32_t for_league_id, const LEAGUE* main, const STARTER_BAR* talent_bar)
+{
+    return current_stats_summary(*this, for_league_id, &main, talent_bar);
 }

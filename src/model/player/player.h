@@ -121,6 +121,15 @@ struct STARTER_BAR {
     int32_t level = 0;   // the league level his pitches are judged at
 };
 
+// The two bars a pricing of a pitcher works out (calc_values): his current
+// pitches against his own league, his talent against the main league. A
+// caller that grades him again in the same pass keeps them. known false:
+// none were worked out (not a pitcher, or not priced afresh).
+struct PRICED_STARTER_BARS {
+    STARTER_BAR bars[2];  // current, talent
+    bool known = false;
+};
+
 // The grade grade_against_bar gave last for one kind of pitches (current,
 // talent), with everything it read: the bar, the pitches and his velocity.
 // A general manager's day grades the same pitcher against the same bars
@@ -545,6 +554,9 @@ public:
     void calc_values(COACH* coach = nullptr, PLAYER_VALUES* block = nullptr, bool use_listed = false,
                      bool by_role = false);
     void calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role, const LEAGUE* main);
+    // The same, keeping the starter bars it judged a pitcher by in bars.
+    void calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role, const LEAGUE* main,
+                     PRICED_STARTER_BARS* bars);
     // expectation from his value against the computer-evaluation reference
     // of his league (or its parent), his service and his contract's promised
     // role; 1 without a league (player_morale.cpp).
@@ -616,8 +628,12 @@ public:
     int32_t rate_as_starting_pitcher(int32_t league_id, bool potential, const LEAGUE* main) const;
     // The two halves of that grade: the bar from stamina and leagues (main:
     // the main league, looked up once by a caller that grades twice) and
-    // the grade of his pitches against it.
+    // the grade of his pitches against it (a bar that decided the grade
+    // gives that grade).
     STARTER_BAR starter_bar(int32_t league_id, bool potential, const LEAGUE* main) const;
+    // Both bars a pricing judges him by, {starter_bar(0, false, main),
+    // starter_bar(0, true, main)}, with the tests they share made once.
+    void starter_bars(const LEAGUE* main, STARTER_BAR (&bars)[2]) const;
     int32_t grade_against_bar(const STARTER_BAR& bar, bool potential) const;
     // How rested he is (fatigue.cpp): a pitcher from his last six days of
     // pitch counts, his stamina, his league's stamina setting and rotation
@@ -831,6 +847,9 @@ public:
     // as for rate_as_starting_pitcher.
     int32_t update_current_stats_summary(int32_t for_league_id);
     int32_t update_current_stats_summary(int32_t for_league_id, const LEAGUE* main);
+    // talent_bar: starter_bar(0, true, main) as the caller worked it out
+    // (none: worked out here if needed).
+    int32_t update_current_stats_summary(int32_t for_league_id, const LEAGUE* main, const STARTER_BAR* talent_bar);
     // Deletes his dated scouting records.
     void clear_event_list();
     // Thins the compressed scouting reports, per scouting team. A deleted

@@ -273,30 +273,41 @@ int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential) 
 
 int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential, const LEAGUE* main) const
 {
-    const STARTER_BAR bar = starter_bar(for_league_id, potential, main);
-    return bar.grade >= 0 ? bar.grade : grade_against_bar(bar, potential);
+    return grade_against_bar(starter_bar(for_league_id, potential, main), potential);
 }
 
-STARTER_BAR PLAYER::starter_bar(int32_t for_league_id, bool potential, const LEAGUE* main) const
+namespace {
+
+// The bar before the pitches count: 0 or 1 when stamina or the number of
+// pitches decides, else undecided (-1).
+STARTER_BAR bar_before_leagues(const PLAYER& p, int32_t pitch_count)
 {
     STARTER_BAR bar;
-    const int32_t stamina = internal_pitching_ratings_misc.stamina;
-    const int32_t pitch_count = count_pitches(false);
-    if (stamina < 25 || pitch_count < 2) {
-        bar.grade = 0;
-        return bar;
-    }
-    bar.grade = 1;
-    if (stamina < 50)
-        return bar;
-    DATABASE* database = current_database;
+    const int32_t stamina = p.internal_pitching_ratings_misc.stamina;
+    bar.grade = stamina < 25 || pitch_count < 2 ? 0 : stamina < 50 ? 1 : -1;
+    return bar;
+}
+
+// The league the current pitches are judged in (league 0: his own); none
+// found, the main league.
+const LEAGUE* current_bar_league(const PLAYER& p, int32_t for_league_id, const LEAGUE* main)
+{
     const LEAGUE* league = nullptr;
-    if (!potential && database) {
-        const int32_t id = for_league_id != 0 ? for_league_id : league_id;
+    if (DATABASE* database = current_database) {
+        const int32_t id = for_league_id != 0 ? for_league_id : p.league_id;
         league = id > 0 ? database->get_league(id) : nullptr;
     }
-    if (!league)
-        league = main;
+    return league ? league : main;
+}
+
+// The bar of a pitcher whose stamina passed, in the league: what a good
+// pitch reaches there, lowered for a finesse pitcher. Grade 1 without a
+// league.
+STARTER_BAR bar_in_league(const PLAYER& p, const LEAGUE* league, const LEAGUE* main, bool potential,
+                          int32_t pitch_count)
+{
+    STARTER_BAR bar;
+    bar.grade = 1;
     if (!league || !main)
         return bar;
 
@@ -315,18 +326,40 @@ STARTER_BAR PLAYER::starter_bar(int32_t for_league_id, bool potential, const LEA
     else if (level == 6 || level >= 9)
         b = 1;
 
-    const PITCHING_RATINGS& own = potential ? internal_pitching_ratings_talent : internal_pitching_ratings_overall;
+    const PITCHING_RATINGS& own = potential ? p.internal_pitching_ratings_talent : p.internal_pitching_ratings_overall;
     // A finesse pitcher gets by on control and movement: judge his pitches
     // against a threshold lowered by how far he beats the league there.
     const int32_t league_sum = main->avg_rating_control + main->avg_rating_movement;
     const int32_t own_sum = own.control + own.movement;
-    if ((pitch_count > 2 || internal_pitching_ratings_pitches_talent.knuckleball != 0) &&
+    if ((pitch_count > 2 || p.internal_pitching_ratings_pitches_talent.knuckleball != 0) &&
         own.stuff < main->avg_rating_stuff && own_sum > league_sum && league_sum > 50)
         b = round_to_int(double(b) * league_sum / own_sum);
     bar.grade = -1;
     bar.good = b;
     bar.level = level;
     return bar;
+}
+
+}  // namespace
+
+STARTER_BAR PLAYER::starter_bar(int32_t for_league_id, bool potential, const LEAGUE* main) const
+{
+    const int32_t pitch_count = count_pitches(false);
+    const STARTER_BAR bar = bar_before_leagues(*this, pitch_count);
+    if (bar.grade >= 0)
+        return bar;
+    const LEAGUE* league = potential ? main : current_bar_league(*this, for_league_id, main);
+    return bar_in_league(*this, league, main, potential, pitch_count);
+}
+
+void PLAYER::starter_bars(const LEAGUE* main, STARTER_BAR (&bars)[2]) const
+{
+    const int32_t pitch_count = count_pitches(false);
+    bars[0] = bars[1] = bar_before_leagues(*this, pitch_count);
+    if (bars[0].grade >= 0)
+        return;
+    bars[0] = bar_in_league(*this, current_bar_league(*this, 0, main), main, false, pitch_count);
+    bars[1] = bar_in_league(*this, main, main, true, pitch_count);
 }
 
 namespace {
@@ -407,6 +440,8 @@ int32_t grade_pitches(const PITCH_RATINGS& pitches, uint8_t velocity, const STAR
 
 int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
 {
+    if (bar.grade >= 0)
+        return bar.grade;
     const PITCH_RATINGS& pitches =
         potential ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
     const uint8_t velocity = internal_pitching_ratings_misc.velocity;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 
 #include "model/database/database.h"
@@ -131,7 +132,7 @@ void price_values(const PLAYER& player, const COACH* coach, bool use_listed, boo
             }
             if (step == 1 || step == 4) {
                 const STARTER_BAR& bar = bars[step == 4 ? 1 : 0];
-                const int32_t grade = bar.grade >= 0 ? bar.grade : player.grade_against_bar(bar, step == 4);
+                const int32_t grade = player.grade_against_bar(bar, step == 4);
                 const bool starter = by_role ? player.role == 11 : grade >= 3;
                 if (starter) {
                     f += misc.stamina * 0.25;
@@ -315,15 +316,25 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
 
 void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role, const LEAGUE* main)
 {
+    calc_values(coach, block, use_listed, by_role, main, nullptr);
+}
+
+void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role, const LEAGUE* main,
+                         PRICED_STARTER_BARS* priced_bars)
+{
     const bool own = block == nullptr || block == &values;
     STARTER_BAR bars[2];
-    if (position == 1) {
-        bars[0] = starter_bar(0, false, main);
-        bars[1] = starter_bar(0, true, main);
+    if (position == 1)
+        starter_bars(main, bars);
+    if (priced_bars) {
+        priced_bars->bars[0] = bars[0];
+        priced_bars->bars[1] = bars[1];
+        priced_bars->known = position == 1;
     }
 
-    VALUE_PRICES fresh;
-    const VALUE_PRICES* prices = &fresh;
+    // Built only when neither kept pricing serves: the block is large.
+    std::optional<VALUE_PRICES> fresh;
+    const VALUE_PRICES* prices = nullptr;
     // The prices do not hang on the block they go to: another block priced
     // with nobody's preferences takes the daily pricing too.
     if (!coach && !use_listed && !by_role) {
@@ -348,17 +359,24 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
         }
         prices = &cache.prices;
     } else {
-        price_values(*this, coach, use_listed, by_role, bars, fresh);
+        fresh.emplace();
+        price_values(*this, coach, use_listed, by_role, bars, *fresh);
+        prices = &*fresh;
     }
 
     PLAYER_VALUES& out = own ? values : *block;
-    const PLAYER_VALUES kept = values;
-    out = prices->block;
     if (own) {
-        out.stats_value = kept.stats_value;
-        out.pitching_stats_value = kept.pitching_stats_value;
-        out.stats_mod = kept.stats_mod;
-        out.season_performance = kept.season_performance;
+        const int16_t stats_value = values.stats_value;
+        const int16_t pitching_stats_value = values.pitching_stats_value;
+        const int16_t stats_mod = values.stats_mod;
+        const double season_performance = values.season_performance;
+        out = prices->block;
+        out.stats_value = stats_value;
+        out.pitching_stats_value = pitching_stats_value;
+        out.stats_mod = stats_mod;
+        out.season_performance = season_performance;
+    } else {
+        out = prices->block;
     }
     // Another block takes the blend without leaving its traces in his own
     // stats part; a kept part blends without touching it.

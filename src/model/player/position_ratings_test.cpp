@@ -328,6 +328,61 @@ TEST_F(StarterGrade, AGradeAskedAgainFollowsEveryChangeOfWhatItComesFrom)
     expect_as_fresh("in the minor league", 3);
 }
 
+// The two bars a pricing works out together are the current bar in his own
+// league and the talent bar in the main one, whatever decides them: stamina,
+// the number of pitches, a league of another level or none, a finesse
+// pitcher's lowered threshold.
+TEST_F(StarterGrade, BothBarsAreTheCurrentAndTheTalentBarAlone)
+{
+    main->avg_rating_stuff = 120;
+    main->avg_rating_control = 60;
+    main->avg_rating_movement = 60;
+    LEAGUE* minor = add_league(2, 4);
+    minor->ml_equivalencies_k = 0.8;
+    struct CASE {
+        const char* what;
+        int32_t stamina;
+        PITCH_RATINGS pitches;
+        int32_t league_id;  // his own; 9: none such
+        uint8_t control;    // of the current and the talent ratings
+    } cases[] = {
+        {"stamina 20", 20, {100, 100, 100}, 1, 50},
+        {"stamina 45", 45, {100, 100, 100}, 1, 50},
+        {"one pitch", 100, {100}, 1, 50},
+        {"main league", 100, {100, 65, 0, 0, 0, 30}, 1, 50},
+        {"minor league", 100, {100, 65, 0, 0, 0, 30}, 2, 50},
+        {"no such league", 100, {100, 65, 0, 0, 0, 30}, 9, 50},
+        {"finesse", 100, {60, 60, 60}, 2, 120},
+    };
+    for (const CASE& c : cases) {
+        pitcher.internal_pitching_ratings_misc.stamina = uint8_t(c.stamina);
+        pitcher.internal_pitching_ratings_pitches = c.pitches;
+        pitcher.internal_pitching_ratings_pitches_talent = c.pitches;
+        pitcher.internal_pitching_ratings_pitches_talent.slider = 90;
+        pitcher.internal_pitching_ratings_overall.control = c.control;
+        pitcher.internal_pitching_ratings_overall.movement = 70;
+        pitcher.internal_pitching_ratings_overall.stuff = 50;
+        pitcher.internal_pitching_ratings_talent = pitcher.internal_pitching_ratings_overall;
+        pitcher.internal_pitching_ratings_talent.control = uint8_t(c.control - 10);
+        pitcher.league_id = c.league_id;
+        STARTER_BAR bars[2];
+        pitcher.starter_bars(main, bars);
+        for (bool potential : {false, true}) {
+            const STARTER_BAR alone = pitcher.starter_bar(0, potential, main);
+            const STARTER_BAR& both = bars[potential ? 1 : 0];
+            EXPECT_EQ(both.grade, alone.grade) << c.what << (potential ? ", talent" : ", current");
+            EXPECT_EQ(both.good, alone.good) << c.what << (potential ? ", talent" : ", current");
+            EXPECT_EQ(both.level, alone.level) << c.what << (potential ? ", talent" : ", current");
+        }
+    }
+    // The finesse pitcher's two bars differ: the minor league's, lowered by
+    // his current control, and the main league's by his talent.
+    STARTER_BAR last[2];
+    pitcher.starter_bars(main, last);
+    EXPECT_EQ(last[0].good, 27);
+    EXPECT_EQ(last[1].good, 52);
+}
+
 TEST_F(StarterGrade, LeagueThresholdAndFinesse)
 {
     // Two good pitches worth 100 and a decent third.
