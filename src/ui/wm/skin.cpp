@@ -29,7 +29,6 @@ bool wm_skin_cache_in_installed_skins = true;
 namespace {
 
 constexpr const char* cache_file_name = "skin.bin";
-constexpr const char* cache_temp_name = "skin.bin.tmp";
 constexpr const char* skin_roots[3] = {"$MYCUSTDATA", "$MYAPPDATA", "$SKINDATA"};
 
 WM_SKIN_PROGRESS progress_callback = nullptr;
@@ -270,9 +269,13 @@ bool read_cache_file(const FOLDER& skin_folder)
 }
 
 // Written beside the old file, put on disk and renamed over it: a failed
-// write leaves the old cache file (or none) and reports false.
+// write leaves the old cache file (or none) and reports false. The file
+// written is this process's own: two programs starting on one skin folder
+// at once must not write into, or rename, each other's half-written file.
 bool write_cache_file(const FOLDER& skin_folder)
 {
+    char cache_temp_name[64];
+    std::snprintf(cache_temp_name, sizeof cache_temp_name, "skin.bin.%ld.tmp", static_cast<long>(getpid()));
     skin_folder.delete_file(cache_temp_name);
     DATA_FILE* file = open_data_file(&skin_folder, cache_temp_name, DATA_FILE_WRITE, 0);
     if (file == nullptr)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -102,11 +103,19 @@ protected:
 TEST_F(Skin, ABuildFromTextWritesTheCacheFileWhichTheNextLoadReads)
 {
     const fs::path skin = make_skin(root / "installed" / "skins", "plain");
+    // Another program building the same skin at this moment: its
+    // half-written cache is its own, neither removed nor renamed by this one.
+    const fs::path others = skin / "skin.bin.1.tmp";
+    std::FILE* other = std::fopen(others.c_str(), "wb");
+    ASSERT_NE(other, nullptr);
+    std::fputs("half written", other);
+    std::fclose(other);
     ASSERT_TRUE(load_skin("plain", 0, false, nullptr, 0));
     EXPECT_TRUE(wm_skin_loaded);
     EXPECT_STREQ(wm_current_skin_name, "plain");
     ASSERT_TRUE(fs::exists(skin / "skin.bin"));
-    EXPECT_FALSE(fs::exists(skin / "skin.bin.tmp"));
+    EXPECT_FALSE(fs::exists(skin / ("skin.bin." + std::to_string(getpid()) + ".tmp")));
+    EXPECT_EQ(fs::file_size(others), 12u) << "the other program's file is left alone";
     EXPECT_EQ(cache_file_version(skin), 27);
     EXPECT_EQ(built, std::vector<std::string>{"plain"}) << "app.cfg records the built skin";
     EXPECT_EQ(wm_skin.style_sets.size(), 3u);
@@ -169,7 +178,7 @@ TEST_F(Skin, AFailedCacheWriteKeepsTheSkinButRecordsNothing)
 {
     const fs::path skin = make_skin(root / "installed" / "skins", "plain");
     // The temporary file's name is taken by a folder: the write fails.
-    fs::create_directories(skin / "skin.bin.tmp" / "blocker");
+    fs::create_directories(skin / ("skin.bin." + std::to_string(getpid()) + ".tmp") / "blocker");
     ASSERT_TRUE(load_skin("plain", 0, false, nullptr, 0));
     EXPECT_TRUE(wm_skin_loaded);
     EXPECT_TRUE(built.empty()) << "app.cfg is left alone";
