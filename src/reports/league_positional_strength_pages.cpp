@@ -46,8 +46,16 @@ std::string ranking_text(const POSITIONAL_PLACE& place)
     return std::string(place.tied ? "Tied for " : "") + ordinal_text(place.place);
 }
 
-// Every team's strength in every mode at every position, and the places
-// they give, worked out once for the page.
+// The player's page from the leagues folder; "#" (this page) for nobody,
+// so that a position without a player links nowhere.
+std::string player_address(const PLAYER* player)
+{
+    return player ? std::string("../players/") + player->make_html_file_name().c_str() : "#";
+}
+
+// Every team's strength in every mode at every position, its best players
+// now and in its farm, and the places they give, worked out once for the
+// page.
 struct STRENGTHS {
     explicit STRENGTHS(const LEAGUE& league)
     {
@@ -61,21 +69,43 @@ struct STRENGTHS {
     std::vector<TEAM*> teams;
     std::vector<POSITIONAL_PLACE> places[POSITION_COUNT][MODES];
     std::vector<double> strength[POSITION_COUNT][MODES];
+    std::vector<PLAYER*> best[POSITION_COUNT][2];
 
-    void compute(int32_t position_index)
+    // In the order of teams as it stands.
+    void compute()
     {
-        const int32_t code = POSITIONS[position_index];
         std::vector<int32_t> ids;
         for (TEAM* team : teams)
             ids.push_back(team->team_id);
         for (int32_t mode = 0; mode < 2; ++mode)
-            for (TEAM* team : teams)
-                strength[position_index][mode].push_back(team->calc_positional_strength(mode, code));
-        for (size_t t = 0; t < teams.size(); ++t)
-            strength[position_index][2].push_back(strength[position_index][0][t] +
-                                                  strength[position_index][1][t] * 0.5);
-        for (int32_t mode = 0; mode < MODES; ++mode)
-            places[position_index][mode] = rank_positional_strengths(strength[position_index][mode], ids);
+            for (TEAM* team : teams) {
+                double at[POSITION_COUNT];
+                PLAYER* leader[POSITION_COUNT];
+                team->calc_positional_strengths(mode, POSITIONS, POSITION_COUNT, at, leader);
+                for (int32_t p = 0; p < POSITION_COUNT; ++p) {
+                    strength[p][mode].push_back(at[p]);
+                    best[p][mode].push_back(leader[p]);
+                }
+            }
+        for (int32_t p = 0; p < POSITION_COUNT; ++p) {
+            for (size_t t = 0; t < teams.size(); ++t)
+                strength[p][2].push_back(strength[p][0][t] + strength[p][1][t] * 0.5);
+            for (int32_t mode = 0; mode < MODES; ++mode)
+                places[p][mode] = rank_positional_strengths(strength[p][mode], ids);
+        }
+    }
+
+    // The team's best players at the position now and in its farm.
+    void set_best_players(TEMPLATES_ENGINE* line, int32_t p, size_t t) const
+    {
+        const PLAYER* now = best[p][0][t];
+        line->set_token("PLAYER_URL", player_address(now).c_str());
+        if (now)
+            line->set_text_token("PLAYER_NAME", now->get_full_name(false).c_str());
+        const PLAYER* prospect = best[p][1][t];
+        line->set_token("TOP_PROSPECT_URL", player_address(prospect).c_str());
+        if (prospect)
+            line->set_text_token("TOP_PROSPECT_NAME", prospect->get_full_name(false).c_str());
     }
 };
 
@@ -83,26 +113,6 @@ LEAGUE* league_of(int32_t league_id)
 {
     WORLD* world = current_database ? current_database->world : nullptr;
     return world ? world->get_league(league_id) : nullptr;
-}
-
-// The player's page from the leagues folder; "#" (this page) for nobody,
-// so that a position without a player links nowhere.
-std::string player_address(const PLAYER* player)
-{
-    return player ? std::string("../players/") + player->make_html_file_name().c_str() : "#";
-}
-
-// The best players of the team at the position now and in its farm.
-void set_best_players(TEMPLATES_ENGINE* line, TEAM* team, int32_t code)
-{
-    const PLAYER* best = team->find_best_at_position(0, code);
-    line->set_token("PLAYER_URL", player_address(best).c_str());
-    if (best)
-        line->set_text_token("PLAYER_NAME", best->get_full_name(false).c_str());
-    const PLAYER* prospect = team->find_best_at_position(1, code);
-    line->set_token("TOP_PROSPECT_URL", player_address(prospect).c_str());
-    if (prospect)
-        line->set_text_token("TOP_PROSPECT_NAME", prospect->get_full_name(false).c_str());
 }
 
 // The progress dialog, opened unless one is open already.
@@ -228,8 +238,7 @@ KELM_STRING make_league_positional_strength_overview_teams(int32_t league_id, bo
     if (page.open()) {
         page.add(start);
         STRENGTHS all(*league);
-        for (int32_t p = 0; p < POSITION_COUNT; ++p)
-            all.compute(p);
+        all.compute();
         std::vector<size_t> order(all.teams.size());
         std::iota(order.begin(), order.end(), 0);
         std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -267,7 +276,7 @@ KELM_STRING make_league_positional_strength_overview_teams(int32_t league_id, bo
                     break;
                 line->set_token("LINE", p % 2 == 0 ? "g" : "");
                 line->set_token("Position", position_group_text(true, POSITIONS[p], true));
-                set_best_players(line, team, POSITIONS[p]);
+                all.set_best_players(line, p, t);
                 line->set_token("TeamRanking", ranking_text(all.places[p][0][t]).c_str());
                 line->set_token("OrganizationalRanking", ranking_text(all.places[p][1][t]).c_str());
                 line->set_token("OverallRanking", ranking_text(all.places[p][2][t]).c_str());
@@ -303,8 +312,8 @@ KELM_STRING make_league_positional_strength_overview_positions(int32_t league_id
             return std::strcmp(a->name.c_str(), b->name.c_str()) < 0;
         });
         const PROGRESS progress(POSITION_COUNT);
+        all.compute();
         for (int32_t p = 0; p < POSITION_COUNT; ++p) {
-            all.compute(p);
             TEMPLATES_ENGINE* box = report_template("league_positional_strength_overview_positions_box_start.tpl");
             if (box) {
                 KELM_STRING upper(position_group_text(true, POSITIONS[p], true));
@@ -335,7 +344,7 @@ KELM_STRING make_league_positional_strength_overview_positions(int32_t league_id
                 upper.to_upper();
                 line->set_text_token("TEAM_NAME", name.c_str());
                 line->set_text_token("TEAM_NAME_UPPER", upper.c_str());
-                set_best_players(line, team, POSITIONS[p]);
+                all.set_best_players(line, p, t);
                 const POSITIONAL_PLACE& place = all.places[p][0][t];
                 line->set_token("TeamRanking",
                                 (std::string(place.tied || place.tied_next ? "Tied for " : "") + ordinal_text(place.place))

@@ -804,6 +804,12 @@ public:
     // The player who leads the position in the mode's list; for 12 and 13
     // without one the best reliever. Null when none.
     PLAYER* find_best_at_position(int32_t mode, int32_t code);
+    // Both of the above at each of the codes, mode 1 the prospects and any
+    // other the current players, the working list built once for the codes
+    // that rank alike: strengths[i] and, unless best is null, best[i] for
+    // codes[i].
+    void calc_positional_strengths(int32_t mode, const int32_t* codes, int32_t count, double* strengths,
+                                   PLAYER** best);
     // The computer's waiver decisions (contracts/waiver_decisions.cpp) and
     // the trimming (contracts/organization_trimming.cpp) act for a top team
     // whose moves the computer makes: not held by prevent_any_moves (unless

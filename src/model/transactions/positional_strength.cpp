@@ -116,16 +116,24 @@ void build_position_list(TEAM& team, int32_t mode, int32_t code, bool keep_older
     list.sort(compare_by_field, &field);
 }
 
-}  // namespace
 
-double TEAM::calc_positional_strength(int32_t mode, int32_t code)
+// Codes that rank and sort the working list alike share one list: the
+// ranking knows batters from pitchers (0 deciding each player by his
+// position), the sort the relief roles from the rest.
+int32_t list_kind(int32_t code)
 {
-    if (mode == MODE_BOTH)
-        return calc_positional_strength(MODE_PROSPECTS, code) * 0.5 + calc_positional_strength(MODE_CURRENT, code);
-    if (mode != MODE_PROSPECTS)
-        mode = MODE_CURRENT;
-    build_position_list(*this, mode, code, true);
-    const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
+    if (code == 0)
+        return 0;
+    if (code < ROLE_MIDDLE)
+        return 1;
+    return code <= ROLE_CLOSER ? 2 : 3;
+}
+
+// The strength at the code from the mode's list as built for it.
+double strength_in_list(const TEAM& team, int32_t mode, int32_t code)
+{
+    const PTRARRAY& list = team.player_list;
+    const LEAGUE* league = current_database ? current_database->get_league(team.league_id) : nullptr;
     const int32_t rotation = league ? league->rotation_size : 0;
     int32_t n = 1;
     if (code == ROLE_STARTER)
@@ -139,9 +147,9 @@ double TEAM::calc_positional_strength(int32_t mode, int32_t code)
 
     int64_t sum = 0;
     int32_t added = 0;
-    for (int32_t i = 0; i < player_list.count && added < n; ++i) {
-        const auto* p = static_cast<const PLAYER*>(player_list.get(i));
-        if (p && matches_code(*p, code, league_id)) {
+    for (int32_t i = 0; i < list.count && added < n; ++i) {
+        const auto* p = static_cast<const PLAYER*>(list.get(i));
+        if (p && matches_code(*p, code, team.league_id)) {
             sum += p->rank_value;
             ++added;
         }
@@ -149,8 +157,8 @@ double TEAM::calc_positional_strength(int32_t mode, int32_t code)
     // The bullpen is short: any pitcher who is not a starter fills in, a
     // reliever already counted once more.
     if (added < n && (code == ROLE_MIDDLE || code == ROLE_CLOSER))
-        for (int32_t i = 0; i < player_list.count && added < n; ++i) {
-            const auto* p = static_cast<const PLAYER*>(player_list.get(i));
+        for (int32_t i = 0; i < list.count && added < n; ++i) {
+            const auto* p = static_cast<const PLAYER*>(list.get(i));
             if (p && p->position == 1 && p->role != ROLE_STARTER) {
                 sum += p->rank_value;
                 ++added;
@@ -159,19 +167,60 @@ double TEAM::calc_positional_strength(int32_t mode, int32_t code)
     return added < n ? 0.0 : double(sum);
 }
 
-PLAYER* TEAM::find_best_at_position(int32_t mode, int32_t code)
+// The leader at the code in the list as built for it; with prospects_only
+// the players past the prospect age are passed over (the strength's list
+// of prospects keeps the affiliates' older players, the search does not,
+// and the order of the others is the same in both).
+PLAYER* best_in_list(const TEAM& team, int32_t code, bool prospects_only)
 {
-    build_position_list(*this, mode == MODE_PROSPECTS ? MODE_PROSPECTS : MODE_CURRENT, code, false);
-    for (int32_t i = 0; i < player_list.count; ++i) {
-        auto* p = static_cast<PLAYER*>(player_list.get(i));
-        if (p && matches_code(*p, code, league_id))
+    const PTRARRAY& list = team.player_list;
+    auto counts = [&](const PLAYER* p) { return p && !(prospects_only && p->age > PROSPECT_AGE); };
+    for (int32_t i = 0; i < list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(list.get(i));
+        if (counts(p) && matches_code(*p, code, team.league_id))
             return p;
     }
     if (code == ROLE_MIDDLE || code == ROLE_CLOSER)
-        for (int32_t i = 0; i < player_list.count; ++i) {
-            auto* p = static_cast<PLAYER*>(player_list.get(i));
-            if (p && p->position == 1 && (p->role == ROLE_MIDDLE || p->role == ROLE_CLOSER))
+        for (int32_t i = 0; i < list.count; ++i) {
+            auto* p = static_cast<PLAYER*>(list.get(i));
+            if (counts(p) && p->position == 1 && (p->role == ROLE_MIDDLE || p->role == ROLE_CLOSER))
                 return p;
         }
     return nullptr;
+}
+
+}  // namespace
+
+double TEAM::calc_positional_strength(int32_t mode, int32_t code)
+{
+    if (mode == MODE_BOTH)
+        return calc_positional_strength(MODE_PROSPECTS, code) * 0.5 + calc_positional_strength(MODE_CURRENT, code);
+    if (mode != MODE_PROSPECTS)
+        mode = MODE_CURRENT;
+    build_position_list(*this, mode, code, true);
+    return strength_in_list(*this, mode, code);
+}
+
+PLAYER* TEAM::find_best_at_position(int32_t mode, int32_t code)
+{
+    build_position_list(*this, mode == MODE_PROSPECTS ? MODE_PROSPECTS : MODE_CURRENT, code, false);
+    return best_in_list(*this, code, false);
+}
+
+void TEAM::calc_positional_strengths(int32_t mode, const int32_t* codes, int32_t count, double* strengths,
+                                     PLAYER** best)
+{
+    if (mode != MODE_PROSPECTS)
+        mode = MODE_CURRENT;
+    int32_t built = -1;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t code = codes[i];
+        if (list_kind(code) != built) {
+            build_position_list(*this, mode, code, true);
+            built = list_kind(code);
+        }
+        strengths[i] = strength_in_list(*this, mode, code);
+        if (best)
+            best[i] = best_in_list(*this, code, mode == MODE_PROSPECTS);
+    }
 }

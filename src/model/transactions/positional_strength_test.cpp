@@ -142,6 +142,46 @@ TEST_F(PositionalStrength, CombinedStrengthAddsHalfTheFarm)
     EXPECT_EQ(best->values.talent_value, 40);
 }
 
+TEST_F(PositionalStrength, AllCodesAtOnceGiveWhatEachGivesAlone)
+{
+    TEAM* affiliate = add_affiliate(2);
+    member(top, 2, 90);
+    member(top, 3, 80);
+    member(top, 6, 60, 24);
+    member(top, 8, 75, 27, false);  // the club's older reserve: no prospect
+    for (int16_t v = 50; v <= 90; v += 10)
+        arm(top, 11, v);
+    arm(top, 13, 70)->values.overall_value = 20;  // ranked by his arm, not his bat
+    arm(top, 12, 55)->values.overall_value = 5;
+    member(affiliate, 2, 300, 27);  // older: counts for the farm, never leads it
+    member(affiliate, 2, 40, 22);
+    member(affiliate, 6, 35, 21);
+    member(affiliate, 8, 400, 29);
+    arm(affiliate, 11, 45, 23);
+    arm(affiliate, 12, 500, 28);  // an older reliever, passed over as the best
+    arm(affiliate, 12, 30, 20);
+    PLAYER* hurt = member(top, 9, 65, 28, false);
+    put(top, ROSTER_DL60, hurt->id);
+    hurt->injury_left = 10;
+
+    // Kinds interleaved, so that the shared list is rebuilt as they change.
+    const int32_t codes[] = {12, 2, 13, 3, 11, 4, 5, 6, 7, 8, 9, 10, 12};
+    constexpr int32_t COUNT = int32_t(sizeof codes / sizeof codes[0]);
+    for (int32_t mode = 0; mode < 2; ++mode) {
+        double strengths[COUNT];
+        PLAYER* best[COUNT];
+        top->calc_positional_strengths(mode, codes, COUNT, strengths, best);
+        for (int32_t i = 0; i < COUNT; ++i) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " code " << codes[i]);
+            EXPECT_EQ(strengths[i], top->calc_positional_strength(mode, codes[i]));
+            EXPECT_EQ(best[i], top->find_best_at_position(mode, codes[i]));
+        }
+        top->calc_positional_strengths(mode, codes, COUNT, strengths, nullptr);  // strengths alone
+        for (int32_t i = 0; i < COUNT; ++i)
+            EXPECT_EQ(strengths[i], top->calc_positional_strength(mode, codes[i])) << codes[i];
+    }
+}
+
 TEST_F(PositionalStrength, DisabledPlayersCountWhenDueBackInTime)
 {
     struct CASE {
