@@ -57,7 +57,14 @@ int32_t debut_year(const KELM_STRING& date);
 // 2 170, 3 130, 4 80, 5 40; any other grade 0.
 int32_t grade_to_pitch_talent(int64_t grade);
 
+class CALENDAR_DATE;
 class LEAGUE;
+
+// A player brought into a running game from his real season: born that
+// many years later, so his age this year is his age then (the game's date
+// gives it); an age below 15 moves his birth to 21 years and his
+// experience before this year.
+void move_historical_age(PLAYER* player, int32_t season_year, const CALENDAR_DATE& today);
 
 // The players the all-eras position plan gives a slot (2 catchers, 3 to 9
 // the fielding positions, 10 an extra fielder, 11 starters, 12 relievers, 13
@@ -186,6 +193,16 @@ public:
     // reports and the photos of the folder. True when players came (all
     // eras) or rows were listed.
     bool import_players(uint8_t flag);
+    // Real players into the running game's league (current_league_id), as
+    // free agents or, with hist_into_draft_pool, prospects of its draft.
+    // One player: hist_player_id as of hist_year, rated against the
+    // league's fielding of this season and the last; false when his tables
+    // do not load. A list file of "id,year" lines (ids in any case; a line
+    // without a year of 1 or more is skipped; an id listed twice comes
+    // twice), rated against the neutral era as players of all eras are:
+    // false when the file does not open or the tables do not load.
+    bool import_single_player();
+    bool import_players_from_file(const FOLDER* folder, const char* name);
     // The import season's league-average batting line per 550 at-bats from
     // era_stats.txt into league_batting_line; with set_league_totals, also
     // the season's totals of the options' league and, before 1950, its error
@@ -293,6 +310,8 @@ public:
     bool import_managers();
     bool import_players(uint8_t flag);
     void import_league_averages(bool set_league_totals);
+    bool import_single_player();
+    bool import_players_from_file(const FOLDER* folder, const char* name);
 
     // ---- The container's loaders. The comma-separated loaders' twins, by
     // the same rules over the entries, with the container's differences:
