@@ -44,23 +44,6 @@ void add_lines(FIELDING_STATS (&totals)[HISTORICAL_FIELDING_POSITIONS], const PT
     }
 }
 
-// The fielding reference of a running game: the active players' lines of
-// this season and the last; when those hold no first-base putouts (a new
-// game before its first season) every line of every active player as well.
-void add_running_game_fielding_totals(FIELDING_STATS (&totals)[HISTORICAL_FIELDING_POSITIONS],
-                                      const DATABASE& database, int32_t this_year)
-{
-    const PTRARRAY& active = database.active_players;
-    for (int32_t i = 0; i < active.count; ++i)
-        if (const auto* player = static_cast<const PLAYER*>(active.get(i)))
-            add_lines(totals, player->fielding_lines, this_year - 1, this_year);
-    if (totals[FIRST_BASE].po != 0)
-        return;
-    for (int32_t i = 0; i < active.count; ++i)
-        if (const auto* player = static_cast<const PLAYER*>(active.get(i)))
-            add_lines(totals, player->fielding_lines, INT32_MIN, INT32_MAX);
-}
-
 // A created player made a free agent or a prospect of the draft pool.
 template <typename IMPORTER>
 void finish_single_player(IMPORTER* importer, PLAYER* player)
@@ -175,6 +158,37 @@ bool import_players_from_file_of(IMPORTER* importer, const FOLDER* folder, const
 }
 
 }  // namespace
+
+HISTORICAL_IMPORT_MESSAGE historical_player_import_message(bool succeeded, bool into_draft_pool)
+{
+    if (!succeeded)
+        return {"Error!", "The historical player import failed!"};
+    if (into_draft_pool)
+        return {"Information",
+                "The historical player import succeeded! The imported player(s) is/are now in the draft pool."};
+    return {"Information", "The historical player import succeeded! The imported player(s) is/are now a free agent."};
+}
+
+HISTORICAL_IMPORT_MESSAGE historical_team_import_message(bool succeeded)
+{
+    if (!succeeded)
+        return {"Error!", "The historical team import failed!"};
+    return {"Information", "The historical team import succeeded!"};
+}
+
+void add_running_game_fielding_totals(FIELDING_STATS (&totals)[HISTORICAL_FIELDING_POSITIONS],
+                                      const DATABASE& database, int32_t this_year)
+{
+    const PTRARRAY& active = database.active_players;
+    for (int32_t i = 0; i < active.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(active.get(i)))
+            add_lines(totals, player->fielding_lines, this_year - 1, this_year);
+    if (totals[FIRST_BASE].po != 0)
+        return;
+    for (int32_t i = 0; i < active.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(active.get(i)))
+            add_lines(totals, player->fielding_lines, INT32_MIN, INT32_MAX);
+}
 
 bool HISTORICAL_IMPORTER::import_single_player()
 {
