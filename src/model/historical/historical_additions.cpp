@@ -131,9 +131,7 @@ bool import_players_from_file_of(IMPORTER* importer, const FOLDER* folder, const
     options.hist_league_id = current_league_id;
     importer->league_id = current_league_id;
     // The list's players are rated against the neutral era, as players of
-    // every era are; the choice the user made for his league comes back
-    // afterwards, so a later season update does not fill rosters at random.
-    const uint8_t all_eras = options.hist_all_eras;
+    // every era are; the switch stays set after the import.
     options.hist_all_eras = 1;
     const std::vector<LIST_ENTRY> entries = read_player_list(file);
     open_progress_bar_dialog("Please wait...", "Importing Players", static_cast<int32_t>(entries.size()), false);
@@ -153,7 +151,6 @@ bool import_players_from_file_of(IMPORTER* importer, const FOLDER* folder, const
     }
     close_progress_bar_dialog();
     close_text_file(&file);
-    options.hist_all_eras = all_eras;
     return true;
 }
 

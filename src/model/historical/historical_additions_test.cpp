@@ -136,7 +136,7 @@ TEST_F(HistoricalAdditions, ListFileIdsInAnyCaseYearsOfOneOrMoreAndRepeats)
                 EXPECT_EQ(player->college, pool) << kind;
             }
             EXPECT_EQ(database->historical_import.hist_league_id, league->league_id) << kind;
-            EXPECT_EQ(database->historical_import.hist_all_eras, 0) << kind << ": the league's choice is back";
+            EXPECT_EQ(database->historical_import.hist_all_eras, 1) << kind << ": rated against the neutral era";
         });
     }
 }
@@ -146,7 +146,7 @@ TEST_F(HistoricalAdditions, AListOrTablesThatDoNotOpenImportNothing)
     write_master({master_line("abcde01", "1900", "6", "1")});
     write_file("players.txt", "abcde01,1927\n");
     const FOLDER folder_of_list(database->historical_import.hist_folder);
-    database->historical_import.hist_all_eras = 1;
+    database->historical_import.hist_all_eras = 0;
     with_both_importers([&](auto* tag, const char* kind) {
         using IMPORTER = std::remove_pointer_t<decltype(tag)>;
         const int32_t before = database->players.count;
@@ -164,7 +164,7 @@ TEST_F(HistoricalAdditions, AListOrTablesThatDoNotOpenImportNothing)
         EXPECT_EQ(database->players.count, before) << kind;
         EXPECT_EQ(database->historical_import.hist_league_id, 0) << kind;
     });
-    EXPECT_EQ(database->historical_import.hist_all_eras, 1);
+    EXPECT_EQ(database->historical_import.hist_all_eras, 0) << "a failed import sets no option";
 }
 
 TEST_F(HistoricalAdditions, SinglePlayerIsAsOldNowAsInHisSeason)

@@ -214,8 +214,9 @@ public:
     // league's fielding of this season and the last; false when his tables
     // do not load. A list file of "id,year" lines (ids in any case; a line
     // without a year of 1 or more is skipped; an id listed twice comes
-    // twice), rated against the neutral era as players of all eras are:
-    // false when the file does not open or the tables do not load.
+    // twice), rated against the neutral era as players of all eras are
+    // (hist_all_eras is set, and stays set): false when the file does not
+    // open or the tables do not load.
     bool import_single_player();
     bool import_players_from_file(const FOLDER* folder, const char* name);
     // The real club team_id of hist_year added to the running game's league
