@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <vector>
 
+class FOLDER;
 class LEAGUE;
 class PARK;
 class SUB_LEAGUE;
 class TEAM;
 class WORLD;
+struct CSV_ROWS;
 
 // Division slots of a sub-league: East (the Teams table's "E" and
 // anything unknown), Central ("C"), West ("W").
@@ -45,3 +47,8 @@ void add_historical_divisions(SUB_LEAGUE* sub_league, const std::vector<TEAM*> (
 // most two rounds, 5 for 1969 to 1983, 9 for 1903 and 1919 to 1921 (later
 // rules win).
 void set_historical_playoffs(LEAGUE* league, int32_t year);
+
+// The AL and NL lines of the year in the folder's Teams.csv, as field lists.
+// False when the file does not open, or when a line of the year has no
+// second field (the file is then not taken as the season's table).
+bool read_teams_csv(const FOLDER* folder, int32_t year, CSV_ROWS* out);

@@ -57,7 +57,29 @@ int32_t debut_year(const KELM_STRING& date);
 // 2 170, 3 130, 4 80, 5 40; any other grade 0.
 int32_t grade_to_pitch_talent(int64_t grade);
 
+class CALENDAR_DATE;
 class LEAGUE;
+
+// A player brought into a running game from his real season: born that
+// many years later, so his age this year is his age then (the game's date
+// gives it); an age below 15 moves his birth to 21 years and his
+// experience before this year.
+void move_historical_age(PLAYER* player, int32_t season_year, const CALENDAR_DATE& today);
+
+// What the page that ran an import of players or of a club tells the user.
+struct HISTORICAL_IMPORT_MESSAGE {
+    const char* title;
+    const char* text;
+};
+HISTORICAL_IMPORT_MESSAGE historical_player_import_message(bool succeeded, bool into_draft_pool);
+HISTORICAL_IMPORT_MESSAGE historical_team_import_message(bool succeeded);
+
+// The league fielding reference of a player brought into a running game:
+// the active players' fielding lines of this year and the last, positions
+// 1 to 10, summed into the totals; when they hold no first-base putouts (a
+// game before its first season) every line of every active player as well.
+void add_running_game_fielding_totals(FIELDING_STATS (&totals)[HISTORICAL_FIELDING_POSITIONS],
+                                      const DATABASE& database, int32_t this_year);
 
 // The players the all-eras position plan gives a slot (2 catchers, 3 to 9
 // the fielding positions, 10 an extra fielder, 11 starters, 12 relievers, 13
@@ -186,6 +208,27 @@ public:
     // reports and the photos of the folder. True when players came (all
     // eras) or rows were listed.
     bool import_players(uint8_t flag);
+    // Real players into the running game's league (current_league_id), as
+    // free agents or, with hist_into_draft_pool, prospects of its draft.
+    // One player: hist_player_id as of hist_year, rated against the
+    // league's fielding of this season and the last; false when his tables
+    // do not load. A list file of "id,year" lines (ids in any case; a line
+    // without a year of 1 or more is skipped; an id listed twice comes
+    // twice), rated against the neutral era as players of all eras are
+    // (hist_all_eras is set, and stays set): false when the file does not
+    // open or the tables do not load.
+    bool import_single_player();
+    bool import_players_from_file(const FOLDER* folder, const char* name);
+    // The real club team_id of hist_year added to the running game's league
+    // in that sub-league and division: named "City" and "Nickname <year>",
+    // its home, colours, logo and park (factors from the batting park
+    // factor), the players of its season signed, then its roster,
+    // contracts, owner and finances. The comma-separated importer takes
+    // only AL and NL clubs, the container's any league's. False, with no
+    // club made, when the Teams table does not read, the club has no row of
+    // the year, the division does not exist or the players' tables do not
+    // load.
+    bool import_teams(int32_t sub_league, int32_t division, const KELM_STRING& team_id);
     // The import season's league-average batting line per 550 at-bats from
     // era_stats.txt into league_batting_line; with set_league_totals, also
     // the season's totals of the options' league and, before 1950, its error
@@ -293,6 +336,9 @@ public:
     bool import_managers();
     bool import_players(uint8_t flag);
     void import_league_averages(bool set_league_totals);
+    bool import_single_player();
+    bool import_players_from_file(const FOLDER* folder, const char* name);
+    bool import_teams(int32_t sub_league, int32_t division, const KELM_STRING& team_id);
 
     // ---- The container's loaders. The comma-separated loaders' twins, by
     // the same rules over the entries, with the container's differences:

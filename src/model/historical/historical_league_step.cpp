@@ -63,41 +63,6 @@ struct LEAGUE_BUILD {
     uint8_t neutralized;
 };
 
-// The AL and NL lines of the year in Teams.csv. False when the file does not
-// open, or when a line of the year has no second field (the file is then
-// not taken as the season's table).
-bool read_teams_csv(const FOLDER* folder, int32_t year, CSV_ROWS* out)
-{
-    TEXT_FILE* file = open_historical_file(folder, "Teams.csv");
-    if (!file)
-        return false;
-    char line[CSV_LINE_SIZE];
-    bool usable = true;
-    while (usable && file->read_line(line, CSV_LINE_SIZE)) {
-        // A line too long for the buffer is dropped whole: its rest is no
-        // row of its own.
-        bool cut = file->line_cut;
-        bool dropped = cut;
-        char rest[CSV_LINE_SIZE];
-        while (cut && file->read_line(rest, CSV_LINE_SIZE))
-            cut = file->line_cut;
-        if (dropped || raw_line_year(line) != year)
-            continue;
-        std::string code;
-        if (!raw_league_code(line, &code)) {
-            usable = false;
-            break;
-        }
-        if (!is_major_league_code(code.c_str()))
-            continue;
-        auto* row = new PTRARRAY(15);
-        make_csv_field_list(row, line);
-        out->rows.push_back(row);
-    }
-    close_text_file(&file);
-    return usable;
-}
-
 // The code-12 entries of the year with a league code "AL" or "NL"; a short
 // entry reads empty fields and is skipped.
 std::vector<const DB_ENTRY*> select_container_rows(const PTRARRAY& entries, int32_t year)
@@ -352,6 +317,39 @@ bool plausible_year(int32_t year)
 }
 
 }  // namespace
+
+bool read_teams_csv(const FOLDER* folder, int32_t year, CSV_ROWS* out)
+{
+    TEXT_FILE* file = open_historical_file(folder, "Teams.csv");
+    if (!file)
+        return false;
+    char line[CSV_LINE_SIZE];
+    bool usable = true;
+    while (usable && file->read_line(line, CSV_LINE_SIZE)) {
+        // A line too long for the buffer is dropped whole: its rest is no
+        // row of its own.
+        bool cut = file->line_cut;
+        bool dropped = cut;
+        char rest[CSV_LINE_SIZE];
+        while (cut && file->read_line(rest, CSV_LINE_SIZE))
+            cut = file->line_cut;
+        if (dropped || raw_line_year(line) != year)
+            continue;
+        std::string code;
+        if (!raw_league_code(line, &code)) {
+            usable = false;
+            break;
+        }
+        if (!is_major_league_code(code.c_str()))
+            continue;
+        auto* row = new PTRARRAY(15);
+        make_csv_field_list(row, line);
+        out->rows.push_back(row);
+    }
+    close_text_file(&file);
+    return usable;
+}
+
 
 bool HISTORICAL_IMPORTER::import_league()
 {

@@ -196,17 +196,6 @@ int32_t slot_position(int32_t slot)
 }
 
 template <typename IMPORTER>
-struct ROW_OF;
-template <>
-struct ROW_OF<HISTORICAL_IMPORTER> {
-    using type = PTRARRAY;
-};
-template <>
-struct ROW_OF<DB_HISTORICAL_IMPORTER> {
-    using type = DB_ENTRY;
-};
-
-template <typename IMPORTER>
 void fill_all_eras_rosters(IMPORTER* importer, const LEAGUE& league, const PTRARRAY& teams, PTRARRAY* imported)
 {
     using ROW = typename ROW_OF<IMPORTER>::type;
@@ -518,6 +507,16 @@ bool import_players_of(IMPORTER* importer, bool to_teams)
 }
 
 }  // namespace
+
+void move_historical_age(PLAYER* player, int32_t season_year, const CALENDAR_DATE& today)
+{
+    set_birth_year(player, player->date_of_birth.year + today.year - season_year);
+    player->age = age_against(player, today);
+    if (player->age < YOUNGEST_AGE) {
+        set_birth_year(player, today.year - player->experience - MOVED_AGE);
+        player->age = age_against(player, today);
+    }
+}
 
 bool HISTORICAL_IMPORTER::import_rosters()
 {

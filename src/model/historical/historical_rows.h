@@ -87,3 +87,18 @@ struct CSV_ROWS {
     std::vector<const PTRARRAY*> view() const { return {rows.begin(), rows.end()}; }
     std::vector<PTRARRAY*> rows;
 };
+
+class HISTORICAL_IMPORTER;
+class DB_HISTORICAL_IMPORTER;
+
+// The row type of each importer, for the steps written once over both.
+template <typename IMPORTER>
+struct ROW_OF;
+template <>
+struct ROW_OF<HISTORICAL_IMPORTER> {
+    using type = PTRARRAY;
+};
+template <>
+struct ROW_OF<DB_HISTORICAL_IMPORTER> {
+    using type = DB_ENTRY;
+};

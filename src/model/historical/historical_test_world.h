@@ -9,13 +9,34 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/historical/db_entry.h"
 #include "model/team/team_test_world.h"
 #include "platform/data_device.h"
 #include "platform/txt_file_cache.h"
+
+using RECORDS = std::vector<std::pair<uint8_t, std::string>>;  // code, comma-separated line
+
+// The bytes of a container file: the count, then each line as a record.
+inline std::string container_bytes(const RECORDS& records, int32_t count = -1)
+{
+    MEMORY_DEVICE device;
+    write_long(&device, count < 0 ? static_cast<int32_t>(records.size()) : count);
+    for (const auto& [code, line] : records) {
+        std::string fields;
+        std::stringstream in(line);
+        for (std::string field; std::getline(in, field, ',');)
+            fields += field + "\t";
+        DB_ENTRY entry;
+        EXPECT_TRUE(entry.set_text(code, fields.c_str()));
+        EXPECT_TRUE(entry.put_to_data_device(&device));
+    }
+    return std::string(reinterpret_cast<const char*>(device.data()), device.size());
+}
 
 class HistoricalTestWorld : public TeamTestWorld {
 protected:

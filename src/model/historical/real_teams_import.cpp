@@ -305,12 +305,13 @@ void set_playoff_rules(LEAGUE* league, int32_t year)
 
 }  // namespace
 
-void split_real_club_name(const char* full_name, KELM_STRING* city, KELM_STRING* nickname)
+void split_real_club_name(const char* full_name, KELM_STRING* city, KELM_STRING* nickname, bool join_45s)
 {
     KELM_STRING name(full_name ? full_name : "");
     name.append(" ");
     int32_t position = 0;
-    name.replace_next("45 s", "45s", &position);
+    if (join_45s)
+        name.replace_next("45 s", "45s", &position);
     for (const WHOLE_NAME& whole : WHOLE_NAMES)
         if (name.equals(whole.name)) {
             city->set(whole.city);

@@ -11,8 +11,10 @@ class LEAGUE;
 
 // The city and nickname of a real club's full name ("Boston Red Sox" gives
 // "Boston" and "Red Sox"); a few two-word nicknames and whole names are
-// known.
-void split_real_club_name(const char* full_name, KELM_STRING* city, KELM_STRING* nickname);
+// known. The league's readers first join "45 s" (".45's" of old files cut
+// at the quote) into one word; join_45s clear leaves the name as it is.
+void split_real_club_name(const char* full_name, KELM_STRING* city, KELM_STRING* nickname,
+                          bool join_45s = true);
 
 // The games per club of a real season.
 int32_t real_season_games(int32_t year);
