@@ -9,6 +9,7 @@
 
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
+#include "ui/app/screen_ports.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/help/browser_history.h"
 #include "ui/html/browser.h"
@@ -77,6 +78,11 @@ TEST_F(BrowserPanel, HistoryStepsAndEnds)
     ASSERT_NE(panel->browser, nullptr);
     EXPECT_STREQ(panel->current_file.c_str(), "game_box_1.html");
     EXPECT_EQ(current_browser_panel, panel);
+    // The external-browser button opens what the newest browser shows.
+    KELM_STRING folder, file;
+    ASSERT_TRUE(in_game_browser_location(&folder, &file));
+    EXPECT_STREQ(folder.c_str(), box_scores.path);
+    EXPECT_STREQ(file.c_str(), "game_box_1.html");
     ASSERT_NE(game_page_browser_history, nullptr);
     EXPECT_EQ(game_page_browser_history->count(), 1);
     show("game_box_2.html");
