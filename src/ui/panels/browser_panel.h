@@ -55,6 +55,10 @@ private:
     bool make_browser();
 };
 
+// Whether a local file a page links to may be opened outside the game: a
+// page, text or picture file (html, htm, txt, csv, png, jpg, gif).
+bool browser_file_link_allowed(const char* path);
+
 // A location the main page history leaves for the page it recreates; the
 // next panel takes it over.
 extern FOLDER pending_browser_folder;

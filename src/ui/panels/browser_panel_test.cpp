@@ -195,4 +195,15 @@ TEST_F(BrowserPanel, PageLinksFollowTheReportMapping)
     delete database;
 }
 
+// Only page, text and picture files of a page's file links are opened.
+TEST(BrowserFileLinks, OnlyPagesTextsAndPictures)
+{
+    for (const char* path : {"/league/news/html/teams/team_1.html", "/a/b.HTM", "/a/b.txt", "/a/b.csv", "/a/b.png",
+                             "/a/b.JPG", "/a/b.gif"})
+        EXPECT_TRUE(browser_file_link_allowed(path)) << path;
+    const char* refused[] = {"/a/run.sh", "/a/b.desktop", "/a/b", "/a.html/b", "/a/b.html.exe", "", "/a/.", nullptr};
+    for (const char* path : refused)
+        EXPECT_FALSE(browser_file_link_allowed(path)) << (path ? path : "(null)");
+}
+
 }  // namespace
