@@ -6,6 +6,7 @@
 #include "model/world/game_options.h"
 #include "platform/debug_stream.h"
 #include "platform/kelm_string.h"
+#include "ui/html/browser.h"
 
 PAGE_SELECTIONS page_selections;
 
@@ -30,7 +31,15 @@ bool in_game_browser_location(KELM_STRING* folder, KELM_STRING* file_name)
         folder->empty();
     if (file_name)
         file_name->empty();
-    return false;
+    const auto* newest =
+        live_browsers.count > 0 ? static_cast<const BROWSER*>(live_browsers.get(live_browsers.count - 1)) : nullptr;
+    if (!newest || newest->file.length() == 0)
+        return false;
+    if (folder)
+        folder->set(newest->folder.path);
+    if (file_name)
+        file_name->set(newest->file.c_str());
+    return true;
 }
 
 namespace {

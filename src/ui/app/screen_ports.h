@@ -23,9 +23,8 @@ bool open_screen_port(const char* class_name, int32_t mode, const char* detail =
 // The openings so far, oldest first; tests clear them.
 std::vector<SCREEN_PORT_OPENING>& screen_port_openings();
 
-// Least version: the in-game browser's location, the folder and file of the
-// most recent browser, else the ones it was last asked to open. There is no
-// in-game browser yet, so there is none (false).
+// The in-game browser's location: the folder and file of the newest
+// browser; false (both empty) when no browser shows a file.
 bool in_game_browser_location(KELM_STRING* folder, KELM_STRING* file_name);
 
 // The shared selections the content pages read when they are built: the

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/framework/page_link.h"
+#include "ui/html/browser.h"
 
 uint8_t browser_keep_history = 0;
 BROWSER_HISTORY_ENTRY* browser_entry_to_reuse = nullptr;
@@ -52,6 +53,28 @@ BROWSER_HISTORY_ENTRY* BROWSER_HISTORY::add_page(PAGE_LINK* link, BROWSER_HISTOR
     entry.page_id = link->page_id;
     entry.page = page;
     return &entry;
+}
+
+void BROWSER_HISTORY::add_browser_page(const BROWSER* browser)
+{
+    if (!browser)
+        return;
+    if (current_index >= 0)
+        while (int32_t(entries.size()) > current_index + 1)
+            entries.pop_back();
+    if (!entries.empty()) {
+        const BROWSER_HISTORY_ENTRY& last = entries.back();
+        if (last.folder.equals(browser->folder.path) && last.file_name.equals_string(browser->file))
+            return;
+    }
+    while (int32_t(entries.size()) >= BROWSER_HISTORY_LIMIT)
+        entries.pop_front();
+    BROWSER_HISTORY_ENTRY& entry = entries.emplace_back();
+    entry.shows_file = 1;
+    entry.folder.set(browser->folder.path);
+    entry.file_name = browser->file;
+    entry.browser_id = browser->browser_id;
+    current_index = int32_t(entries.size()) - 1;
 }
 
 void BROWSER_HISTORY::update_entry_link(BROWSER_HISTORY_ENTRY* entry, PAGE_LINK* link)

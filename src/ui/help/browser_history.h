@@ -8,6 +8,7 @@
 
 #include "platform/kelm_string.h"
 
+class BROWSER;
 class PAGE_LINK;
 class PAGE_BASE;
 
@@ -19,6 +20,9 @@ struct BROWSER_HISTORY_ENTRY {
     uint8_t shows_file = 0;
     KELM_STRING folder;
     KELM_STRING file_name;
+    // The browser's scroll value when the entry was made, and its id.
+    int32_t scroll_position = -1;
+    int32_t browser_id = -1;
 };
 
 // The most entries a history keeps; the oldest go first.
@@ -33,6 +37,10 @@ public:
     // Stores the link's text form in the entry when it belongs to the main
     // history.
     static void update_entry_link(BROWSER_HISTORY_ENTRY* entry, PAGE_LINK* link);
+    // The page a browser shows as the new current entry, after dropping
+    // the entries after the current one; nothing when it is the newest
+    // entry's page already. The oldest goes when the history is full.
+    void add_browser_page(const BROWSER* browser);
     // The main history the start-up makes (browser_history); code that runs
     // without the start-up (the page tests) has it made at first use.
     static BROWSER_HISTORY& main_history();

@@ -29,6 +29,7 @@
 #include "ui/panels/star_panel.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
@@ -129,6 +130,24 @@ WM_STYLE_SET* style_of(const char* name)
 }
 
 void* link_kind(int32_t code) { return reinterpret_cast<void*>(intptr_t(code)); }
+
+// A selection box inside an empty label of the check-box column, reporting
+// to the panel's callback with the code.
+void add_check_box_cell(WM_GRID* grid, int32_t row, const char* label_style, SMALL_PLAYER_LIST_PANEL* panel,
+                        int32_t code, bool checked)
+{
+    WM_SCREEN_OBJECT* label = grid->add_text_cell(0, row, style_of(label_style), "");
+    if (!label)
+        return;
+    auto* box = new (std::nothrow) WM_CHECK_BOX(style_of(STYLE_MASS_SELECT_CHECK_BOX), 0, 0, "",
+                                                &SMALL_PLAYER_LIST_PANEL::handle_callback, panel, code);
+    if (!box)
+        return;
+    box->set_checked(checked);
+    box->move_to(int16_t(std::max(0, (label->get_width() - box->box->get_width()) / 2)),
+                 int16_t(std::max(0, (label->get_height() - box->get_height()) / 2)));
+    label->add_child(box, true);
+}
 
 const HUMAN_MANAGER* current_manager()
 {
@@ -263,7 +282,13 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
     const FORM form = form_of(kind);
     const bool statistics = settings->show_statistics != 0;
     const std::vector<COLUMN> columns = columns_of(form, statistics);
+    // Every form but the fixed roster may lead with a column of selection
+    // boxes; the other columns then stand one further right.
+    const bool boxes = with_check_boxes && form != FORM_FIXED;
+    const int32_t first_column = boxes ? 1 : 0;
     std::vector<int16_t> widths;
+    if (boxes)
+        widths.push_back(SMALL_LIST_CHECK_BOX_WIDTH);
     for (const COLUMN& column : columns)
         widths.push_back(column.width);
 
@@ -296,7 +321,9 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
                            grid->rows_per_page);
 
     for (size_t c = 0; c < columns.size(); ++c)
-        grid->add_text_cell(int32_t(c), 0, style_of(columns[c].heading_style), columns[c].heading);
+        grid->add_text_cell(first_column + int32_t(c), 0, style_of(columns[c].heading_style), columns[c].heading);
+    if (boxes)
+        add_check_box_cell(grid, 0, STYLE_GRID_TITLE, this, SMALL_LIST_SELECT_ALL_BOX, select_all);
 
     static int32_t injured_index = -1;
     static int32_t up_index = -1, down_index = -1;
@@ -320,8 +347,11 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
         if (int32_t(i) == blank_before)
             ++row;
         PLAYER& player = *sorted[i];
+        if (boxes)
+            add_check_box_cell(grid, row, STYLE_GRID_ENTRY, this, SMALL_LIST_PLAYER_BOX + player.id,
+                               current_database && current_database->is_shortlisted(&player));
         for (size_t c = 0; c < columns.size(); ++c) {
-            const int32_t column = int32_t(c);
+            const int32_t column = first_column + int32_t(c);
             switch (columns[c].cell) {
             case CELL_POS:
                 grid->add_text_cell(column, row, style_of(STYLE_GRID_ENTRY), player_position_text(player));

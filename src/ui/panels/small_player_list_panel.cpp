@@ -18,6 +18,7 @@
 #include "ui/framework/page_base.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/skin_names.h"
+#include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
@@ -423,6 +424,24 @@ int32_t SMALL_PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* widget, void*
             panel->scout = own ? own->get_scouting_director() : -1;
         }
         panel->rebuild_pending = true;
+    } else if (auto* check = dynamic_cast<WM_CHECK_BOX*>(widget); check && current_database) {
+        if (code == SMALL_LIST_SELECT_ALL_BOX) {
+            // Unticking clears the whole shortlist, also players marked in
+            // other lists; the row boxes follow in the next frame.
+            panel->select_all = check->is_checked();
+            if (panel->select_all)
+                current_database->add_players_to_shortlist(panel->players);
+            else
+                current_database->clear_shortlist();
+            panel->rebuild_pending = true;
+        } else if (code > SMALL_LIST_PLAYER_BOX) {
+            if (PLAYER* player = current_database->get_player(code - SMALL_LIST_PLAYER_BOX)) {
+                if (check->is_checked())
+                    current_database->add_to_shortlist(player);
+                else
+                    current_database->remove_from_shortlist(player);
+            }
+        }
     }
     return 0;
 }

@@ -42,11 +42,16 @@ enum : int16_t {
     SMALL_LIST_LAST_AFFILIATE = 34,
 };
 
-// The callback codes of the panel's drop-downs.
+// The callback codes of the panel's drop-downs and selection boxes: the
+// heading's box selects every listed player, a row's box (code + player id)
+// that player alone.
 enum : int32_t {
     SMALL_LIST_ROSTER_MENU = 1,
     SMALL_LIST_STATS_MENU = 2,
+    SMALL_LIST_SELECT_ALL_BOX = 3,
+    SMALL_LIST_PLAYER_BOX = 1000,
 };
+constexpr int16_t SMALL_LIST_CHECK_BOX_WIDTH = -16;  // fixed pixels
 
 // The team page and its views that make every name a plain drag (kind 0);
 // the depth chart view also marks the chart's starters.
@@ -80,7 +85,9 @@ public:
     bool create_objects();
     // The players of the settings' kind into players.
     void build_player_list();
-    // Both drop-downs' callback: the widget, the panel and the code. Always 0.
+    // The callback of both drop-downs and the selection boxes: the widget,
+    // the panel and the code. The boxes mark players on the database's
+    // shortlist. Always 0.
     static int32_t handle_callback(WM_SCREEN_OBJECT* widget, void* panel, int32_t code);
 
     int16_t x1, y1, x2, y2;

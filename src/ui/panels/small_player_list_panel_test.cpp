@@ -2,25 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/rating_scale.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/image.h"
+#include "platform/number_texts.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/page_base.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/app/link_dispatcher.h"
 #include "ui/skin_names.h"
+#include "ui/panels/star_panel.h"
 #include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/image_widget.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
+#include "ui/wm/skin.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -105,11 +114,33 @@ protected:
         team->rosters[ROSTER_ACTIVE][roster_slot] = player->id;
         return player;
     }
-    SMALL_PLAYER_LIST_PANEL* make(TEAM* team, SMALL_PLAYER_LIST_SETTINGS* record)
+    SMALL_PLAYER_LIST_PANEL* make(TEAM* team, SMALL_PLAYER_LIST_SETTINGS* record, bool check_boxes = false)
     {
         delete panel;
-        panel = new SMALL_PLAYER_LIST_PANEL(0, 0, 399, 399, team, -1, record, false);
+        panel = new SMALL_PLAYER_LIST_PANEL(0, 0, 399, 399, team, -1, record, check_boxes);
         return panel;
+    }
+    // The selection box of a row (0 the heading) in the first column.
+    WM_CHECK_BOX* check_box(int32_t row) const
+    {
+        WM_SCREEN_OBJECT* label = panel->grid ? panel->grid->get_cell_object(row, 0) : nullptr;
+        if (!label || label->children.count() != 1)
+            return nullptr;
+        return dynamic_cast<WM_CHECK_BOX*>(label->children.at(0));
+    }
+    std::string cell_text(int32_t row, int32_t column) const
+    {
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(row, column));
+        return label ? std::string(label->get_text()) : std::string("(none)");
+    }
+    HUMAN_MANAGER* add_manager(int32_t team_id)
+    {
+        auto* manager = new HUMAN_MANAGER();
+        manager->id = 1;
+        manager->team_id = team_id;
+        database->human_managers.add(manager);
+        database->world->settings.active_manager_id = 1;
+        return manager;
     }
     std::vector<std::string> roster_entries() const
     {
@@ -121,11 +152,11 @@ protected:
         return texts;
     }
     // The name texts of the grid's rows, "" for an empty row.
-    std::vector<std::string> names() const
+    std::vector<std::string> names(int32_t column = 1) const
     {
         std::vector<std::string> found;
         for (int32_t row = 1; panel->grid && row < panel->grid->row_count; ++row) {
-            auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(row, 1));
+            auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(row, column));
             found.push_back(button ? button->get_text() : "");
         }
         return found;
@@ -434,6 +465,218 @@ TEST_F(SmallPlayerListPanel, WaiverStatusAndTeamColumn)
     EXPECT_EQ(cell(1, 4), ".000/.000/.000, 0 AB");
 }
 
+// With selection boxes every form but the fixed roster leads with a box
+// column; the boxes show and change the database's shortlist.
+TEST_F(SmallPlayerListPanel, CheckBoxesMarkTheShortlist)
+{
+    PLAYER* ann = add_player(club, "Ann", "Lee", 2, 0);
+    PLAYER* bo = add_player(club, "Bo", "Ray", 3, 1);
+    PLAYER* elsewhere = add_player(farm, "Cy", "Moe", 4, 0);
+    database->add_to_shortlist(bo);
+    database->add_to_shortlist(elsewhere);
+    SMALL_PLAYER_LIST_SETTINGS record;
+    record.show_statistics = 1;
+    make(club, &record, true);
+    // The names moved one column right.
+    EXPECT_EQ(names(2), (std::vector<std::string>{"Ann Lee #", "Bo Ray #"}));
+    WM_CHECK_BOX* heading = check_box(0);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->callback_code, SMALL_LIST_SELECT_ALL_BOX);
+    EXPECT_FALSE(heading->is_checked());
+    ASSERT_NE(check_box(1), nullptr);
+    ASSERT_NE(check_box(2), nullptr);
+    EXPECT_EQ(check_box(1)->callback_code, SMALL_LIST_PLAYER_BOX + ann->id);
+    EXPECT_FALSE(check_box(1)->is_checked());
+    EXPECT_TRUE(check_box(2)->is_checked());
+
+    // A row box changes its own player only, at once, without a rebuild.
+    check_box(1)->toggle();
+    EXPECT_TRUE(database->is_shortlisted(ann));
+    EXPECT_FALSE(panel->rebuild_pending);
+    check_box(2)->toggle();
+    EXPECT_FALSE(database->is_shortlisted(bo));
+    EXPECT_TRUE(database->is_shortlisted(elsewhere));
+    // A code naming nobody changes nothing.
+    SMALL_PLAYER_LIST_PANEL::handle_callback(check_box(1), panel, SMALL_LIST_PLAYER_BOX + 999);
+    EXPECT_EQ(database->shortlist.count, 2);
+
+    // The heading box marks every listed player; the rows follow after the
+    // next frame.
+    check_box(0)->toggle();
+    EXPECT_TRUE(panel->select_all);
+    EXPECT_TRUE(panel->rebuild_pending);
+    EXPECT_TRUE(database->is_shortlisted(bo));
+    EXPECT_EQ(database->shortlist.count, 3);
+    panel->monitor();
+    EXPECT_TRUE(check_box(0)->is_checked());
+    EXPECT_TRUE(check_box(1)->is_checked());
+    EXPECT_TRUE(check_box(2)->is_checked());
+    // Unticking it empties the whole shortlist, players of other lists too.
+    check_box(0)->toggle();
+    EXPECT_EQ(database->shortlist.count, 0);
+    panel->monitor();
+    EXPECT_FALSE(check_box(1)->is_checked());
+
+    // The fixed roster has no box column; without boxes no form has one.
+    record.kind = SMALL_LIST_FIXED_ACTIVE;
+    make(club, &record, true);
+    EXPECT_EQ(check_box(0), nullptr);
+    EXPECT_EQ(names(1), (std::vector<std::string>{"Ann Lee #", "Bo Ray #"}));
+    record.kind = SMALL_LIST_DISABLED;
+    club->rosters[ROSTER_DL60][0] = ann->id;
+    make(club, &record, true);
+    ASSERT_NE(check_box(1), nullptr);
+    EXPECT_EQ(names(2), (std::vector<std::string>{"Ann Lee"}));
+    make(club, &record, false);
+    EXPECT_EQ(check_box(1), nullptr);
+}
+
+// On an affiliate's list the manager controls, a name carries the arrow of
+// the advice; a player on rehab shows the injured picture instead.
+TEST_F(SmallPlayerListPanel, AffiliateAdviceArrowsAndRehabPicture)
+{
+    // Absolute levels: 0.9 x 333 and more suits the major league, under
+    // 0.38 x 333 the rookie league.
+    major->allow_ghost_players = true;
+    major->position_value_avg[3] = 333;
+    farm->level = 3;
+    TEAM* lower = add_team(3, 2, "Low Town", "LOW");
+    lower->parent_team_id = 1;
+    lower->level = 4;
+    club->affiliates[1] = 3;
+    auto first_baseman = [&](const char* last, int32_t slot, int16_t value) {
+        PLAYER* player = add_player(farm, "Sam", last, 3, slot);
+        player->best_position_cache = 3;
+        player->values.overall_value = value;
+        return player;
+    };
+    first_baseman("Ahead", 0, 300);
+    first_baseman("Behind", 1, 10);
+    first_baseman("Steady", 2, 210);
+    PLAYER* rehab = first_baseman("Mend", 3, 300);
+    rehab->rehab_days_left = 5;
+
+    static int32_t up_index = -1, down_index = -1, injured_index = -1;
+    const IMAGE* up = get_skin_image("MINORS_UP", &up_index);
+    const IMAGE* down = get_skin_image("MINORS_DOWN", &down_index);
+    const IMAGE* injured = get_skin_image("PLAYER_STATUS_INJURED", &injured_index);
+    ASSERT_TRUE(up && up->has_pixels() && down && down->has_pixels() && injured && injured->has_pixels());
+    // The picture a button was given as its up image, or null.
+    auto arrow_of = [](const WM_BUTTON* button) -> const IMAGE* {
+        const IMAGE* picture = button->state_images[WM_BUTTON_IMAGE_UP].pieces[WM_FRAMED_MID_MID];
+        return picture && picture->has_pixels() ? picture : nullptr;
+    };
+    auto same = [](const IMAGE* a, const IMAGE* b) {
+        if (!a || a->width != b->width || a->height != b->height)
+            return false;
+        for (int32_t y = 0; y < a->height; ++y)
+            if (std::memcmp(a->pixels + y * a->stride, b->pixels + y * b->stride, sizeof(uint32_t) * size_t(a->width)))
+                return false;
+        return true;
+    };
+    auto button_of = [&](const char* name) -> WM_BUTTON* {
+        for (int32_t row = 1; row < panel->grid->row_count; ++row)
+            if (auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(row, 1)))
+                if (std::string(button->get_text()).find(name) != std::string::npos)
+                    return button;
+        return nullptr;
+    };
+
+    SMALL_PLAYER_LIST_SETTINGS record;
+    record.kind = SMALL_LIST_FIRST_AFFILIATE;
+    record.show_statistics = 1;
+    // Nobody controls the club: no arrows.
+    make(club, &record);
+    ASSERT_NE(button_of("Ahead"), nullptr);
+    EXPECT_EQ(arrow_of(button_of("Ahead")), nullptr);
+
+    add_manager(club->team_id);
+    make(club, &record);
+    WM_BUTTON* ahead = button_of("Ahead");
+    WM_BUTTON* behind = button_of("Behind");
+    WM_BUTTON* steady = button_of("Steady");
+    WM_BUTTON* mend = button_of("Mend");
+    ASSERT_TRUE(ahead && behind && steady && mend);
+    EXPECT_TRUE(same(arrow_of(ahead), up));
+    EXPECT_EQ(ahead->right_gap, 20);
+    EXPECT_TRUE(ahead->button_flags & WM_BUTTON_ICON_RIGHT);
+    EXPECT_TRUE(same(arrow_of(behind), down));
+    EXPECT_EQ(arrow_of(steady), nullptr);
+    EXPECT_EQ(steady->children.count(), 0);
+    // On rehab: no advice, the injured picture at the name's right end.
+    EXPECT_EQ(arrow_of(mend), nullptr);
+    ASSERT_EQ(mend->children.count(), 1);
+    auto* mark = dynamic_cast<WM_IMAGE*>(mend->children.at(0));
+    ASSERT_NE(mark, nullptr);
+    // A square of side h - 1 at x = w - h - 1 inside the button.
+    EXPECT_EQ(mark->get_height(), mend->get_height() - 1);
+    EXPECT_EQ(mark->get_width(), mend->get_height() - 1);
+    EXPECT_EQ(mark->x - mend->x, mend->get_width() - mend->get_height() - 1);
+    EXPECT_EQ(mark->y, mend->y);
+
+    // The club's own active roster is no affiliate list: no arrows there.
+    PLAYER* top = add_player(club, "Sam", "Top", 3, 0);
+    top->best_position_cache = 3;
+    top->values.overall_value = 10;
+    record.kind = SMALL_LIST_ACTIVE;
+    make(club, &record);
+    ASSERT_NE(button_of("Top"), nullptr);
+    EXPECT_EQ(arrow_of(button_of("Top")), nullptr);
+}
+
+// The ratings form: contact, power and eye (stuff, movement, control for a
+// pitcher) on the display scale, "-" for an unknown rating; the overall and
+// potential grades as numbers, stars or nothing by the world's option.
+TEST_F(SmallPlayerListPanel, RatingCells)
+{
+    PLAYER* pitcher = add_player(club, "Bo", "Ray", 1, 0);
+    PLAYER* batter = add_player(club, "Ann", "Lee", 2, 1);
+    // Without scouting the listed ratings are the player's own.
+    database->world->settings.complete_scouting = 0;
+    batter->internal_batting_ratings_overall.contact = 120;
+    batter->internal_batting_ratings_overall.power = 0;
+    batter->internal_batting_ratings_overall.eye = 45;
+    pitcher->internal_pitching_ratings_overall.movement = 9;
+    pitcher->internal_pitching_ratings_overall.control = 250;
+    ASSERT_EQ(get_rating_display_scales().actual, 4);  // 1 to 20
+    SMALL_PLAYER_LIST_SETTINGS record;
+    record.show_statistics = 0;
+    database->world->settings.overall_rating_display = 1;
+    make(club, &record);
+    // Pitchers first.
+    EXPECT_EQ(names(), (std::vector<std::string>{"Bo Ray #", "Ann Lee #"}));
+    // The listed stuff comes from the pitches: none, the lowest.
+    EXPECT_EQ(cell_text(1, 3), "1");
+    EXPECT_EQ(cell_text(1, 4), "1");
+    EXPECT_EQ(cell_text(1, 5), "20");
+    EXPECT_EQ(cell_text(2, 3), "13");
+    EXPECT_EQ(cell_text(2, 4), "-");
+    EXPECT_EQ(cell_text(2, 5), "5");
+    // The grades of the panel's league (a major league is its own
+    // potential league).
+    for (int32_t row : {1, 2}) {
+        PLAYER* player = row == 1 ? pitcher : batter;
+        EXPECT_EQ(cell_text(row, 6), int_to_text(player->get_rating_20_80(1, true))) << row;
+        EXPECT_EQ(cell_text(row, 7), int_to_text(player->get_rating_20_80(1, false))) << row;
+    }
+
+    // With scouting on, a player no scout has seen shows no ratings.
+    database->world->settings.complete_scouting = 1;
+    make(club, &record);
+    EXPECT_EQ(cell_text(2, 3), "-");
+    EXPECT_EQ(cell_text(1, 5), "-");
+    database->world->settings.complete_scouting = 0;
+
+    database->world->settings.overall_rating_display = 0;
+    make(club, &record);
+    EXPECT_NE(dynamic_cast<STAR_PANEL*>(panel->grid->get_cell_object(2, 6)), nullptr);
+    EXPECT_NE(dynamic_cast<STAR_PANEL*>(panel->grid->get_cell_object(2, 7)), nullptr);
+    database->world->settings.overall_rating_display = 2;
+    make(club, &record);
+    EXPECT_EQ(panel->grid->get_cell_object(2, 6), nullptr);
+    EXPECT_EQ(panel->grid->get_cell_object(2, 7), nullptr);
+}
+
 // The active roster on the screen, with a hurt and a suspended name.
 TEST_F(SmallPlayerListPanel, LooksAsDesigned)
 {
@@ -452,6 +695,27 @@ TEST_F(SmallPlayerListPanel, LooksAsDesigned)
     wm_areas[WM_AREA_CONTENT]->add_child(panel, false);
     wm_test::WM_TEST_BENCH::frame();
     EXPECT_TRUE(dialog_test::snapshot("small_player_list_panel", dialog_test::rect_of(panel->background)));
+    wm_areas[WM_AREA_CONTENT]->remove_child(panel, true, false);
+    panel = nullptr;
+}
+
+// The 40-man roster with its box column: one player on the shortlist.
+TEST_F(SmallPlayerListPanel, CheckBoxColumnLooksAsDesigned)
+{
+    const char* last_names[] = {"Ruiz", "Okafor", "Lind", "Marsh"};
+    for (int32_t i = 0; i < 4; ++i) {
+        PLAYER* player = add_player(club, "Sam", last_names[i], 1 + i, i);
+        club->rosters[ROSTER_40_MAN][i] = player->id;
+        player->age = 22 + i;
+    }
+    database->add_to_shortlist(static_cast<PLAYER*>(database->players.get(1)));
+    SMALL_PLAYER_LIST_SETTINGS record;
+    record.kind = SMALL_LIST_40_MAN;
+    record.show_statistics = 1;
+    panel = new SMALL_PLAYER_LIST_PANEL(20, 20, 419, 199, club, -1, &record, true);
+    wm_areas[WM_AREA_CONTENT]->add_child(panel, false);
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_TRUE(dialog_test::snapshot("small_player_list_check_boxes", dialog_test::rect_of(panel->background)));
     wm_areas[WM_AREA_CONTENT]->remove_child(panel, true, false);
     panel = nullptr;
 }

@@ -1,0 +1,72 @@
+#pragma once
+// BROWSER_PANEL: the in-game viewer of generated pages inside a page or a
+// dialog, with one of three browsing histories (in-game help, game page,
+// recap). A click on a page never changes the page itself: it leaves a new
+// location in the next-browser state and requests a reload, and the panel
+// replaces its browser in its next frame.
+
+#include <cstdint>
+
+#include "platform/folder.h"
+#include "platform/kelm_string.h"
+#include "ui/wm/screen_object.h"
+
+class BROWSER;
+class BROWSER_HISTORY;
+class WM_LIST_BOX;
+
+// The history buttons' codes: even Forward, odd Back.
+enum : int32_t {
+    BROWSER_GAME_PAGE_FORWARD = 10,
+    BROWSER_GAME_PAGE_BACK = 11,
+    BROWSER_HELP_FORWARD = 12,
+    BROWSER_HELP_BACK = 13,
+    BROWSER_RECAP_FORWARD = 14,
+    BROWSER_RECAP_BACK = 15,
+};
+
+class BROWSER_PANEL : public WM_SCREEN_OBJECT {
+public:
+    // A pending location left by the page history wins over the folder and
+    // file given. Every construction starts all three mode histories
+    // afresh; the first history flag set picks the panel's own.
+    BROWSER_PANEL(const FOLDER& folder, int16_t width, int16_t height, bool help_history, bool game_page_history,
+                  bool recap_history, KELM_STRING file_name);
+    ~BROWSER_PANEL() override;
+    // Replaces the browser when a reload was requested and records the new
+    // page in the panel's history.
+    int32_t monitor() override;
+
+    // The history buttons (data: the panel, code: 10-15) and the page's
+    // links (40), pictures (24) and selection lists (41).
+    static int32_t handle_callback(WM_SCREEN_OBJECT* object, void* data, int32_t code);
+    static int32_t list_box_callback(WM_LIST_BOX* box, void* data, int32_t code);
+
+    // The panel's own history, or null (also after another panel's
+    // construction deleted it).
+    BROWSER_HISTORY* own_history() const;
+
+    KELM_STRING current_file;
+    int16_t browser_left = 0, browser_width = 0, browser_top = 0, browser_height = 0;
+    BROWSER* browser = nullptr;  // a child
+    uint8_t help_history = 0, game_page_history = 0, recap_history = 0;
+
+private:
+    bool make_browser();
+};
+
+// Whether a local file a page links to may be opened outside the game: a
+// page, text or picture file (html, htm, txt, csv, png, jpg, gif).
+bool browser_file_link_allowed(const char* path);
+
+// A location the main page history leaves for the page it recreates; the
+// next panel takes it over.
+extern FOLDER pending_browser_folder;
+extern KELM_STRING pending_browser_file;
+// The panel constructed last and its browser.
+extern BROWSER_PANEL* current_browser_panel;
+extern BROWSER* current_panel_browser;
+// One history per mode; a panel's construction deletes all three.
+extern BROWSER_HISTORY* help_browser_history;
+extern BROWSER_HISTORY* game_page_browser_history;
+extern BROWSER_HISTORY* recap_browser_history;

@@ -1,0 +1,209 @@
+#include "ui/panels/browser_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/database/database_test_support.h"
+#include "ui/app/screen_ports.h"
+#include "ui/framework/dialog_test_support.h"
+#include "ui/help/browser_history.h"
+#include "ui/html/browser.h"
+#include "ui/html/browser_location.h"
+#include "ui/html/html_widgets.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BrowserPanel : public dialog_test::SKINNED_BENCH {
+protected:
+    void SetUp() override
+    {
+        SKINNED_BENCH::SetUp();
+        root = fs::temp_directory_path() / ("browser_panel_" + std::to_string(getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "box_scores");
+        fs::create_directories(root / "help");
+        ASSERT_TRUE(box_scores.set_path_if_exists((root / "box_scores").c_str()));
+        ASSERT_TRUE(help.set_path_if_exists((root / "help").c_str()));
+        browser_reload_requested = false;
+        browser_history_step = false;
+        pending_browser_file.set("");
+    }
+    void TearDown() override
+    {
+        delete first;
+        delete panel;
+        for (BROWSER_HISTORY** history : {&help_browser_history, &game_page_browser_history, &recap_browser_history}) {
+            delete *history;
+            *history = nullptr;
+        }
+        browser_reload_requested = false;
+        browser_history_step = false;
+        fs::remove_all(root);
+        SKINNED_BENCH::TearDown();
+    }
+    BROWSER_PANEL* make(bool game_page, const char* file)
+    {
+        return new BROWSER_PANEL(box_scores, 400, 300, false, game_page, false, KELM_STRING(file));
+    }
+    // Shows the file in the panel as a followed link would.
+    void show(const char* file)
+    {
+        request_browser_location(box_scores, file);
+        panel->monitor();
+    }
+    void press(int32_t code)
+    {
+        BROWSER_PANEL::handle_callback(nullptr, panel, code);
+        panel->monitor();
+    }
+
+    fs::path root;
+    FOLDER box_scores, help;
+    BROWSER_PANEL* panel = nullptr;
+    BROWSER_PANEL* first = nullptr;
+};
+
+// The panel opens its page and records it in its history; Back and Forward
+// walk the history and stop at its ends, showing the end page again.
+TEST_F(BrowserPanel, HistoryStepsAndEnds)
+{
+    panel = make(true, "game_box_1.html");
+    ASSERT_NE(panel->browser, nullptr);
+    EXPECT_STREQ(panel->current_file.c_str(), "game_box_1.html");
+    EXPECT_EQ(current_browser_panel, panel);
+    // The external-browser button opens what the newest browser shows.
+    KELM_STRING folder, file;
+    ASSERT_TRUE(in_game_browser_location(&folder, &file));
+    EXPECT_STREQ(folder.c_str(), box_scores.path);
+    EXPECT_STREQ(file.c_str(), "game_box_1.html");
+    ASSERT_NE(game_page_browser_history, nullptr);
+    EXPECT_EQ(game_page_browser_history->count(), 1);
+    show("game_box_2.html");
+    show("game_box_3.html");
+    EXPECT_EQ(game_page_browser_history->count(), 3);
+    EXPECT_EQ(game_page_browser_history->current_index, 2);
+
+    press(BROWSER_GAME_PAGE_FORWARD);  // at the newest: shown again
+    EXPECT_EQ(game_page_browser_history->current_index, 2);
+    EXPECT_STREQ(panel->current_file.c_str(), "game_box_3.html");
+    press(BROWSER_GAME_PAGE_BACK);
+    press(BROWSER_GAME_PAGE_BACK);
+    EXPECT_EQ(game_page_browser_history->current_index, 0);
+    EXPECT_STREQ(panel->current_file.c_str(), "game_box_1.html");
+    press(BROWSER_GAME_PAGE_BACK);  // at the oldest: the same page again
+    EXPECT_EQ(game_page_browser_history->current_index, 0);
+    EXPECT_STREQ(panel->current_file.c_str(), "game_box_1.html");
+    EXPECT_FALSE(browser_reload_requested);
+    EXPECT_FALSE(browser_history_step);
+    // Steps are not recorded again.
+    EXPECT_EQ(game_page_browser_history->count(), 3);
+    // A new page after steps back drops the steps forward.
+    show("game_box_9.html");
+    EXPECT_EQ(game_page_browser_history->count(), 2);
+    // Buttons without their panel do nothing.
+    BROWSER_PANEL::handle_callback(nullptr, nullptr, BROWSER_GAME_PAGE_BACK);
+    EXPECT_FALSE(browser_reload_requested);
+}
+
+// 101 pages keep the newest 100; the same page twice is one entry.
+TEST_F(BrowserPanel, HistoryLimitAndRepeats)
+{
+    panel = make(true, "game_box_0.html");
+    for (int32_t i = 1; i <= 100; ++i)
+        show(("game_box_" + std::to_string(i) + ".html").c_str());
+    ASSERT_EQ(game_page_browser_history->count(), 100);
+    EXPECT_STREQ(game_page_browser_history->at(0)->file_name.c_str(), "game_box_1.html");
+    EXPECT_STREQ(game_page_browser_history->at(99)->file_name.c_str(), "game_box_100.html");
+    show("game_box_100.html");
+    EXPECT_EQ(game_page_browser_history->count(), 100);
+    EXPECT_EQ(game_page_browser_history->current_index, 99);
+}
+
+// Every construction starts all mode histories afresh: the older panel's
+// Back then changes nothing and its pages are not recorded.
+TEST_F(BrowserPanel, ConstructionDeletesModeHistories)
+{
+    first = make(true, "game_box_1.html");
+    ASSERT_NE(game_page_browser_history, nullptr);
+    panel = new BROWSER_PANEL(help, 400, 300, true, false, false, KELM_STRING("help_index.html"));
+    EXPECT_EQ(game_page_browser_history, nullptr);
+    ASSERT_NE(help_browser_history, nullptr);
+    EXPECT_EQ(help_browser_history->count(), 1);
+    BROWSER_PANEL::handle_callback(nullptr, first, BROWSER_GAME_PAGE_BACK);
+    EXPECT_FALSE(browser_reload_requested);
+    request_browser_location(box_scores, "game_box_2.html");
+    first->monitor();
+    EXPECT_STREQ(first->current_file.c_str(), "game_box_2.html");
+    EXPECT_EQ(game_page_browser_history, nullptr);
+    EXPECT_EQ(help_browser_history->count(), 1);
+}
+
+// A location the page history left wins over the creator's, once.
+TEST_F(BrowserPanel, PendingLocationWinsOnce)
+{
+    pending_browser_folder = box_scores;
+    pending_browser_file.set("game_box_44.html");
+    panel = make(false, "game_box_1.html");
+    EXPECT_STREQ(panel->current_file.c_str(), "game_box_44.html");
+    EXPECT_EQ(pending_browser_file.length(), 0);
+    delete panel;
+    panel = make(false, "game_box_1.html");
+    EXPECT_STREQ(panel->current_file.c_str(), "game_box_1.html");
+    // Without a history of its own a panel records nothing itself.
+    EXPECT_EQ(game_page_browser_history, nullptr);
+}
+
+// Links of a page: a report link goes through the report mapping, a person
+// link without an id does nothing, a picture's link likewise, and a
+// selection list fills its template.
+TEST_F(BrowserPanel, PageLinksFollowTheReportMapping)
+{
+    DATABASE* saved = current_database;
+    DATABASE* database = make_current_test_database("Browse.lg");
+    delete database->box_scores_folder;
+    database->box_scores_folder = new FOLDER(box_scores);
+    panel = make(false, "game_box_1.html");
+
+    HTML_LINK link(nullptr, "Box");
+    link.target = "../box_scores/game_box_7.html";
+    EXPECT_EQ(BROWSER_PANEL::handle_callback(&link, nullptr, HTML_CALLBACK_LINK), 0);
+    EXPECT_TRUE(browser_reload_requested);
+    panel->monitor();
+    EXPECT_STREQ(panel->current_file.c_str(), "game_box_7.html");
+
+    link.data_command = HTML_LINK_PLAYER;
+    link.data_id = 0;
+    EXPECT_EQ(BROWSER_PANEL::handle_callback(&link, nullptr, HTML_CALLBACK_LINK), 0);
+    EXPECT_FALSE(browser_reload_requested);
+
+    HTML_IMAGE picture(10, 10);
+    EXPECT_EQ(BROWSER_PANEL::handle_callback(&picture, nullptr, HTML_CALLBACK_IMAGE), 0);
+    EXPECT_FALSE(browser_reload_requested);
+    picture.link_target = "../box_scores/game_box_8.html";
+    BROWSER_PANEL::handle_callback(&picture, nullptr, HTML_CALLBACK_IMAGE);
+    panel->monitor();
+    EXPECT_STREQ(panel->current_file.c_str(), "game_box_8.html");
+
+    current_database = saved;
+    delete database;
+}
+
+// Only page, text and picture files of a page's file links are opened.
+TEST(BrowserFileLinks, OnlyPagesTextsAndPictures)
+{
+    for (const char* path : {"/league/news/html/teams/team_1.html", "/a/b.HTM", "/a/b.txt", "/a/b.csv", "/a/b.png",
+                             "/a/b.JPG", "/a/b.gif"})
+        EXPECT_TRUE(browser_file_link_allowed(path)) << path;
+    const char* refused[] = {"/a/run.sh", "/a/b.desktop", "/a/b", "/a.html/b", "/a/b.html.exe", "", "/a/.", nullptr};
+    for (const char* path : refused)
+        EXPECT_FALSE(browser_file_link_allowed(path)) << (path ? path : "(null)");
+}
+
+}  // namespace

@@ -1,0 +1,350 @@
+// The vocabulary of the report tree's file names: which writer makes the
+// page a link names, in which folder it lies, and which numbers of the name
+// it takes. The names are the ones the writers give their files.
+
+#include "ui/panels/report_links.h"
+
+#include <iterator>
+#include <string>
+
+#include "model/database/database.h"
+#include "platform/date_texts.h"
+#include "platform/txt_file_cache.h"
+#include "reports/coach_report_pages.h"
+#include "reports/game_log_page.h"
+#include "reports/history/history_report.h"
+#include "reports/league_home_page.h"
+#include "reports/league_players_page.h"
+#include "reports/league_positional_strength_pages.h"
+#include "reports/league_power_rankings_page.h"
+#include "reports/league_ranking_pages.h"
+#include "reports/league_scores_page.h"
+#include "reports/league_standings_page.h"
+#include "reports/league_stats_page.h"
+#include "reports/league_teams_page.h"
+#include "reports/news_file_pages.h"
+#include "reports/player/player_report_page.h"
+#include "reports/report_page_ports.h"
+#include "reports/schedule_grid_page.h"
+#include "reports/team/team_home_page.h"
+#include "reports/team/team_leaders_page.h"
+#include "reports/team/team_roster_page.h"
+#include "ui/html/browser_location.h"
+
+namespace {
+
+struct LINK {
+    std::string text;  // lower case
+    int32_t n1 = -1, n2 = -1, n3 = -1, n4 = -1;
+    bool has(const char* part) const { return text.find(part) != std::string::npos; }
+};
+
+// A page and the folder it lies in; an empty name: nothing produced.
+struct PAGE {
+    KELM_STRING file;
+    FOLDER* folder = nullptr;
+};
+
+using MAKER = KELM_STRING (*)(const LINK&);
+struct ROW {
+    const char* suffix;
+    MAKER make;
+    bool among_reports = false;  // its writer puts the page in the reports folder
+};
+
+// The first row whose suffix the link holds decides; empty when none does.
+KELM_STRING first_row(const LINK& link, const ROW* rows, size_t count, MAKER otherwise = nullptr,
+                      bool* among_reports = nullptr)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (link.has(rows[i].suffix)) {
+            if (among_reports)
+                *among_reports = rows[i].among_reports;
+            return rows[i].make(link);
+        }
+    return otherwise ? otherwise(link) : KELM_STRING();
+}
+
+KELM_STRING text_of(const std::string& text) { return KELM_STRING(text.c_str()); }
+
+// Text-file pages are always converted in view mode.
+KELM_STRING news(int32_t kind, int32_t id, int32_t page, int32_t year)
+{
+    return convert_txt_news_file_to_html(kind, id, page, int16_t(year), 1);
+}
+
+KELM_STRING history(int32_t kind, int32_t league, int32_t sub_league, int32_t division, int32_t team, int32_t year,
+                    int32_t a = -1, int32_t b = 0, int32_t category = 0, const char* letter = "")
+{
+    return make_history_report(letter, kind, league, sub_league, division, team, year, a, b, category);
+}
+
+// The letter of a by-letter page: the character just before ".html". Only
+// a-z is taken, since it becomes part of a file name.
+bool page_letter(const LINK& link, char* letter)
+{
+    const size_t at = link.text.rfind(".html");
+    if (at == std::string::npos || at == 0)
+        return false;
+    const char c = link.text[at - 1];
+    if (c < 'a' || c > 'z')
+        return false;
+    letter[0] = c;
+    letter[1] = '\0';
+    return true;
+}
+
+KELM_STRING history_by_letter(const LINK& link, int32_t kind)
+{
+    char letter[2] = {};
+    if (!page_letter(link, letter))
+        return KELM_STRING();
+    return history(kind, link.n1, -1, -1, -1, -1, -1, 0, 0, letter);
+}
+
+KELM_STRING team_page(const LINK& link)
+{
+    static const ROW rows[] = {
+        {"_batting_stats_",
+         [](const LINK& l) {
+             return l.n2 >= 0 && l.n3 >= 0 ? make_team_batting_stats_report(l.n1, l.n2, l.n3) : KELM_STRING();
+         }},
+        {"_pitching_stats_",
+         [](const LINK& l) {
+             return l.n2 >= 0 && l.n3 >= 0 ? make_team_pitching_stats_report(l.n1, l.n2, l.n3) : KELM_STRING();
+         }},
+        {"_fielding_stats", [](const LINK& l) { return make_team_fielding_stats_report(l.n1); }},
+        {"_potential_ratings_report.html", [](const LINK& l) { return make_team_potential_ratings_report(l.n1, -1); }},
+        {"_ratings_report.html", [](const LINK& l) { return make_team_ratings_report(l.n1, -1); }},
+        {"_roster_page.html",
+         [](const LINK& l) {
+             KELM_STRING name;
+             make_team_roster_page(&name, l.n1);
+             return name;
+         }},
+        {"_schedule", [](const LINK& l) { return make_team_schedule_page(l.n1, l.n2); }},
+        {"_stats",
+         [](const LINK& l) {
+             KELM_STRING name;
+             make_team_stats_report(&name, l.n1);
+             return name;
+         }},
+        {"_all_transactions", [](const LINK& l) { return news(10, l.n1, l.n2, l.n3); }},
+        {"_transactions", [](const LINK& l) { return news(9, l.n1, l.n2, l.n3); }},
+        {"_news", [](const LINK& l) { return news(11, l.n1, 0, 0); }},
+        {"_injuries", [](const LINK& l) { return news(12, l.n1, 0, 0); }},
+        {"_development", [](const LINK& l) { return news(13, l.n1, 0, 0); }},
+        {"_financial_report.html", [](const LINK& l) { return make_team_financial_report(l.n1); }},
+        {"_personnel.html", [](const LINK& l) { return make_team_personnel_page(l.n1); }},
+        {"_top_prospects.html", [](const LINK& l) { return make_team_top_prospects_page(l.n1); }},
+        {"_minor_league_system.html", [](const LINK& l) { return make_team_minor_league_system_report(l.n1); }},
+        {"_player_salary_report.html", [](const LINK& l) { return make_team_player_salary_report(l.n1); }},
+        {"_positional_strength_overview.html",
+         [](const LINK& l) { return make_team_positional_strength_overview(l.n1); }},
+    };
+    if (link.n1 < 0)
+        return KELM_STRING();
+    return first_row(link, rows, std::size(rows), [](const LINK& l) {
+        KELM_STRING name;
+        make_team_report(&name, l.n1);
+        return name;
+    });
+}
+
+KELM_STRING history_team_page(const LINK& link)
+{
+    static const ROW rows[] = {
+        {"_index.html", [](const LINK& l) { return history(76, -1, -1, -1, l.n1, -1); }},
+        {"_draft_history.html", [](const LINK& l) { return history(78, -1, -1, -1, l.n1, -1); }},
+        {"_starters_positional.html", [](const LINK& l) { return history(79, -1, -1, -1, l.n1, -1); }},
+        {"_starters_pitchers.html", [](const LINK& l) { return history(80, -1, -1, -1, l.n1, -1); }},
+        {"_batting_register.html", [](const LINK& l) { return history(81, -1, -1, -1, l.n1, -1); }},
+        {"_pitching_register.html", [](const LINK& l) { return history(82, -1, -1, -1, l.n1, -1); }},
+        {"_batting_leaders.html", [](const LINK& l) { return history(83, -1, -1, -1, l.n1, -1); }},
+        {"_pitching_leaders.html", [](const LINK& l) { return history(84, -1, -1, -1, l.n1, -1); }},
+        {"_injuries_", [](const LINK& l) { return news(3, l.n1, -1, l.n2); }},
+        {"_transactions_",
+         [](const LINK& l) { return l.n3 < 0 ? news(2, l.n1, -1, l.n2) : news(2, l.n1, l.n2, l.n3); }},
+    };
+    return first_row(link, rows, std::size(rows));
+}
+
+KELM_STRING history_sub_league_page(const LINK& link)
+{
+    static const ROW rows[] = {
+        {"history/sl_stats_", [](const LINK& l) { return history(64, l.n1, l.n2, -1, -1, l.n3); }},
+        {"history/sl_batters_", [](const LINK& l) { return history(65, l.n1, l.n2, -1, -1, l.n3); }},
+        {"history/sl_pitchers_", [](const LINK& l) { return history(66, l.n1, l.n2, -1, -1, l.n3); }},
+        {"history/sl_fielders_", [](const LINK& l) { return history(67, l.n1, l.n2, -1, -1, l.n3); }},
+        {"history/sl_posleaders_", [](const LINK& l) { return history(68, l.n1, l.n2, -1, -1, l.n3); }},
+        {"history/sl_rookies_", [](const LINK& l) { return history(69, l.n1, l.n2, -1, -1, l.n3); }},
+        {"history/sl_draft_", [](const LINK& l) { return history(70, l.n1, l.n2, -1, -1, l.n3); }},
+        {"history/sl_division_", [](const LINK& l) { return history(71, l.n1, l.n2, l.n3, -1, l.n4); }},
+        {"history/sl_award_winners_", [](const LINK& l) { return history(72, l.n1, l.n2, -1, -1, -1); }},
+        {"history/sl_custom_award_winners_", [](const LINK& l) { return history(74, l.n1, l.n2, -1, -1, -1); }},
+        {"history/sl_golden_glove_award_winners_",
+         [](const LINK& l) { return history(73, l.n1, l.n2, -1, -1, -1); }},
+    };
+    return first_row(link, rows, std::size(rows));
+}
+
+KELM_STRING history_league_page(const LINK& link)
+{
+    static const ROW rows[] = {
+        {"history/index.html", [](const LINK&) { return history(52, -1, -1, -1, -1, -1); }},
+        {"_all_players_index.html", [](const LINK& l) { return history(60, l.n1, -1, -1, -1, -1); }},
+        {"_players_by_letter_", [](const LINK& l) { return history_by_letter(l, 61); }},
+        {"_players_batting_reg_by_letter_", [](const LINK& l) { return history_by_letter(l, 62); }},
+        {"_players_pitching_reg_by_letter_", [](const LINK& l) { return history_by_letter(l, 63); }},
+        {"_all_teams_index.html", [](const LINK& l) { return history(75, l.n1, -1, -1, -1, -1); }},
+        {"_all_managers_index.html", [](const LINK& l) { return history(85, l.n1, -1, -1, -1, -1); }},
+        {"_1_leaderboards.html", [](const LINK& l) { return history(87, l.n1, l.n2, -1, -1, -1, l.n3); }},
+        {"_leaderboards.html", [](const LINK& l) { return history(54, l.n1, l.n2, -1, -1, -1, l.n3); }},
+        {"_leaderboard_season_", [](const LINK& l) { return history(55, l.n1, -1, -1, -1, -1, l.n2, l.n3); }},
+        {"_leaderboard_career_", [](const LINK& l) { return history(56, l.n1, -1, -1, -1, -1, l.n2, l.n3); }},
+        {"_awards.html", [](const LINK& l) { return history(57, l.n1, -1, -1, -1, -1); }},
+        {"_accomplishments_", [](const LINK& l) { return history(58, l.n1, -1, -1, -1, -1, -1, 0, l.n2); }},
+        {"_hall_of_fame_inductees.html", [](const LINK& l) { return history(59, l.n1, -1, -1, -1, -1); }},
+        {"_index.html", [](const LINK& l) { return history(53, l.n1, -1, -1, -1, -1); }},
+        {"_transactions_", [](const LINK& l) { return news(0, l.n1, l.n2, l.n3); }},
+        {"_injuries_", [](const LINK& l) { return news(1, l.n1, -1, l.n2); }},
+        {"_all_managers_leaders.html", [](const LINK& l) { return history(86, l.n1, -1, -1, -1, -1); }},
+    };
+    return first_row(link, rows, std::size(rows));
+}
+
+// The letter after "_players_" of a league players page; only a-z.
+KELM_STRING league_players_by_letter(const LINK& link)
+{
+    const size_t at = link.text.find("_players_") + 9;
+    const char c = at < link.text.size() ? link.text[at] : '\0';
+    if (c < 'a' || c > 'z')
+        return KELM_STRING();
+    const char letter[2] = {c, '\0'};
+    return make_league_players_page(link.n1, letter);
+}
+
+KELM_STRING league_page(const LINK& link, bool* among_reports)
+{
+    static const ROW rows[] = {
+        {"_home.html", [](const LINK& l) { return make_league_home_page(l.n1); }},
+        {"_scores.html", [](const LINK& l) { return make_league_scores_page(l.n1, 0, 0, 0); }},
+        {"_positional_strength_overview_teams.html",
+         [](const LINK& l) { return make_league_positional_strength_overview_teams(l.n1); }},
+        {"_positional_strength_overview_positions.html",
+         [](const LINK& l) { return make_league_positional_strength_overview_positions(l.n1); }},
+        {"_scores_",
+         [](const LINK& l) {
+             return l.n2 >= 1 && l.n3 >= 1 && l.n4 >= 1 ? make_league_scores_page(l.n1, l.n2, l.n3, l.n4)
+                                                        : KELM_STRING();
+         }},
+        {"_standings.html", [](const LINK& l) { return make_league_standings_page(l.n1); }},
+        {"_stats.html", [](const LINK& l) { return make_league_stats_page(l.n1); }},
+        {"_teams.html", [](const LINK& l) { return make_league_teams_page(l.n1); }},
+        {"_players.html", [](const LINK& l) { return make_league_players_page(l.n1, ""); }},
+        {"_top_players_page.html", [](const LINK& l) { return make_league_top_players_page(l.n1); }},
+        {"_players_", &league_players_by_letter},
+        {"_history.html", [](const LINK& l) { return make_league_history_page(l.n1); }},
+        {"_batting_report.html", [](const LINK& l) { return make_league_batting_report(l.n1); }},
+        {"_pitching_report.html", [](const LINK& l) { return make_league_pitching_report(l.n1); }},
+        {"_fielding_report.html", [](const LINK& l) { return make_league_fielding_report(l.n1); }},
+        {"_schedule_evaluation.html", [](const LINK& l) { return evaluate_schedule(l.n1); }},
+        {"_all_transactions", [](const LINK& l) { return news(5, l.n1, l.n2, l.n3); }},
+        {"_transactions", [](const LINK& l) { return news(4, l.n1, l.n2, l.n3); }},
+        {"_news_", [](const LINK& l) { return make_league_news_article_page(l.n1, l.n2); }},
+        {"_news", [](const LINK& l) { return news(6, l.n1, 0, 0); }},
+        {"_injuries_report", [](const LINK& l) { return make_league_injuries_report(l.n1); }},
+        {"_injuries", [](const LINK& l) { return news(7, l.n1, 0, 0); }},
+        {"_draft_log_", [](const LINK& l) { return news(8, l.n1, l.n2, l.n3); }},
+        {"_preseason_prediction_report", [](const LINK& l) { return make_league_preseason_prediction_report(l.n1, 0); }},
+        {"_schedule_grid", [](const LINK& l) { return text_of(write_schedule_grid_page(l.n1)); }, true},
+        {"_upcoming_free_agents_report", [](const LINK& l) { return make_league_free_agents_report(l.n1, true, l.n2); }},
+        {"_free_agents_report", [](const LINK& l) { return make_league_free_agents_report(l.n1, false, l.n2); }},
+        {"_rookie_draft_pool_batter_report",
+         [](const LINK& l) { return make_league_rookie_draft_pool_report(false, l.n1, l.n2); }},
+        {"_rookie_draft_pool_pitcher_report",
+         [](const LINK& l) { return make_league_rookie_draft_pool_report(true, l.n1, l.n2); }},
+        {"_team_power_rankings_page.html", [](const LINK& l) { return make_league_team_power_rankings_page(l.n1, false); }},
+        {"_available_coaches_page.html", [](const LINK& l) { return make_league_available_coaches_page(l.n1); }},
+        {"_team_vs_team.html", [](const LINK& l) { return make_league_team_vs_team_page(l.n1); }},
+        {"_top_prospects.html", [](const LINK& l) { return make_league_top_prospects_page(l.n1); }},
+        {"_trading_block.html", [](const LINK& l) { return make_league_trading_block_page(l.n1); }},
+        {"_waiver_wire_block.html", [](const LINK& l) { return make_league_waiver_wire_block_page(l.n1); }},
+        {"_top_minor_league_systems.html", [](const LINK& l) { return make_league_top_minor_league_systems_page(l.n1); }},
+        {"_top_game_performances.html", [](const LINK& l) { return make_league_top_game_performances_page(l.n1); }},
+        {"_financial_report.html", [](const LINK& l) { return make_league_financial_report(l.n1); }},
+    };
+    if (link.n1 < 0)
+        return KELM_STRING();
+    return first_row(link, rows, std::size(rows), nullptr, among_reports);
+}
+
+PAGE resolve(const LINK& link, DATABASE* db)
+{
+    PAGE page;
+    auto in = [&page](FOLDER* folder, KELM_STRING file) {
+        page.folder = folder;
+        page.file = file;
+        return page;
+    };
+    if (link.has("box_scores/game_box_")) {
+        if (link.n1 < 0)
+            return page;
+        // Shown as stored, never written again.
+        return in(db->box_scores_folder, text_of("game_box_" + std::to_string(link.n1) + ".html"));
+    }
+    if (link.has("game_logs/log_"))
+        return link.n1 < 0 ? page : in(db->game_logs_folder, text_of(make_game_log_page(link.n1)));
+    if (link.has("teams/team_"))
+        return in(db->html_teams_folder, team_page(link));
+    if (link.has("players/player_"))
+        return link.n1 < 0 ? page : in(db->html_players_folder, make_player_report_page(link.n1));
+    if (link.has("coaches/coach_"))
+        return link.n1 < 0 ? page : in(db->html_coaches_folder, make_coach_report_page(link.n1));
+    if (link.has("coaches/human_manager_"))
+        return link.n1 < 0 ? page : in(db->html_coaches_folder, make_human_manager_report_page(link.n1));
+    if (link.has("history/team_year_"))
+        return in(db->history_folder, history(77, -1, -1, -1, link.n1, link.n2));
+    if (link.has("history/team_"))
+        return link.n1 < 0 ? page : in(db->history_folder, history_team_page(link));
+    if (link.has("history/sl_"))
+        return in(db->history_folder, history_sub_league_page(link));
+    if (link.has("history/"))
+        return in(db->history_folder, history_league_page(link));
+    if (link.has("leagues/league_")) {
+        bool among_reports = false;
+        KELM_STRING file = league_page(link, &among_reports);
+        return in(among_reports ? db->reports_folder : db->html_leagues_folder, file);
+    }
+    // The help, manual and start pages: the help writers are not built, so
+    // their links produce nothing; the start page has a writer of its own.
+    if (link.has("help_index.html") || link.has("toc.html") || link.has("toc_") || link.has("help_") ||
+        link.has("helpb_") || link.has("helpx_"))
+        return page;
+    if (link.has("index.html"))
+        return in(db->html_folder, make_duz_home_page());
+    return page;
+}
+
+}  // namespace
+
+void report_file_to_page(KELM_STRING link_text)
+{
+    if (link_text.length() == 0)
+        return;
+    // Pages built from the league and team text files must see every
+    // queued line.
+    if (gs_txt_file_cache)
+        gs_txt_file_cache->flush_txt_file_cache();
+    link_text.to_lower();
+    LINK link;
+    link.text = link_text.c_str();
+    parse_version_numbers(link_text.c_str(), &link.n1, &link.n2, &link.n3, &link.n4);
+    DATABASE* db = current_database;
+    if (!db)
+        return;
+    const PAGE page = resolve(link, db);
+    if (page.file.length() == 0 || !page.folder)
+        return;
+    request_browser_location(*page.folder, page.file.c_str());
+}
