@@ -24,11 +24,14 @@
 #include "reports/league_teams_page.h"
 #include "reports/news_file_pages.h"
 #include "reports/player/player_report_page.h"
-#include "reports/report_page_ports.h"
+#include "reports/report_set_stand_ins.h"
 #include "reports/schedule_grid_page.h"
 #include "reports/team/team_home_page.h"
+#include "reports/team/team_financial_report.h"
 #include "reports/team/team_leaders_page.h"
+#include "reports/team/team_page_stand_ins.h"
 #include "reports/team/team_roster_page.h"
+#include "reports/team/team_stats_pages.h"
 #include "ui/html/browser_location.h"
 
 namespace {
@@ -102,45 +105,67 @@ KELM_STRING history_by_letter(const LINK& link, int32_t kind)
     return history(kind, link.n1, -1, -1, -1, -1, -1, 0, 0, letter);
 }
 
+// A team page's name as its writer hands it back through out.
+template <typename MAKE>
+KELM_STRING named(MAKE make)
+{
+    KELM_STRING name;
+    make(&name);
+    return name;
+}
+
+// A page whose writer may not be made yet says whether it wrote it: the
+// name only when it did, so such a page leaves the browser where it was.
+template <typename MAKE>
+KELM_STRING if_written(MAKE make)
+{
+    bool written = false;
+    KELM_STRING name = make(&written);
+    return written ? name : KELM_STRING();
+}
+
+// The same for the team pages, which hand their names back through out.
+template <typename MAKE>
+KELM_STRING team_if_written(MAKE make)
+{
+    return if_written([&](bool* written) {
+        KELM_STRING name;
+        make(&name, written);
+        return name;
+    });
+}
+
 KELM_STRING team_page(const LINK& link)
 {
     static const ROW rows[] = {
         {"_batting_stats_",
          [](const LINK& l) {
-             return l.n2 >= 0 && l.n3 >= 0 ? make_team_batting_stats_report(l.n1, l.n2, l.n3) : KELM_STRING();
+             return l.n2 >= 0 && l.n3 >= 0 ? named([&](KELM_STRING* n) { make_team_batting_stats_report(n, l.n1, l.n2, l.n3); }) : KELM_STRING();
          }},
         {"_pitching_stats_",
          [](const LINK& l) {
-             return l.n2 >= 0 && l.n3 >= 0 ? make_team_pitching_stats_report(l.n1, l.n2, l.n3) : KELM_STRING();
+             return l.n2 >= 0 && l.n3 >= 0 ? named([&](KELM_STRING* n) { make_team_pitching_stats_report(n, l.n1, l.n2, l.n3); }) : KELM_STRING();
          }},
-        {"_fielding_stats", [](const LINK& l) { return make_team_fielding_stats_report(l.n1); }},
-        {"_potential_ratings_report.html", [](const LINK& l) { return make_team_potential_ratings_report(l.n1, -1); }},
-        {"_ratings_report.html", [](const LINK& l) { return make_team_ratings_report(l.n1, -1); }},
+        {"_fielding_stats", [](const LINK& l) { return team_if_written([&](KELM_STRING* n, bool* w) { make_team_fielding_stats_report(n, l.n1, w); }); }},
+        {"_potential_ratings_report.html", [](const LINK& l) { return team_if_written([&](KELM_STRING* n, bool* w) { make_team_potential_ratings_report(n, l.n1, -1, w); }); }},
+        {"_ratings_report.html", [](const LINK& l) { return team_if_written([&](KELM_STRING* n, bool* w) { make_team_ratings_report(n, l.n1, -1, w); }); }},
         {"_roster_page.html",
-         [](const LINK& l) {
-             KELM_STRING name;
-             make_team_roster_page(&name, l.n1);
-             return name;
-         }},
-        {"_schedule", [](const LINK& l) { return make_team_schedule_page(l.n1, l.n2); }},
+         [](const LINK& l) { return named([&](KELM_STRING* n) { make_team_roster_page(n, l.n1); }); }},
+        {"_schedule", [](const LINK& l) { return team_if_written([&](KELM_STRING* n, bool* w) { make_team_schedule_page(n, l.n1, l.n2, w); }); }},
         {"_stats",
-         [](const LINK& l) {
-             KELM_STRING name;
-             make_team_stats_report(&name, l.n1);
-             return name;
-         }},
+         [](const LINK& l) { return named([&](KELM_STRING* n) { make_team_stats_report(n, l.n1); }); }},
         {"_all_transactions", [](const LINK& l) { return news(10, l.n1, l.n2, l.n3); }},
         {"_transactions", [](const LINK& l) { return news(9, l.n1, l.n2, l.n3); }},
         {"_news", [](const LINK& l) { return news(11, l.n1, 0, 0); }},
         {"_injuries", [](const LINK& l) { return news(12, l.n1, 0, 0); }},
         {"_development", [](const LINK& l) { return news(13, l.n1, 0, 0); }},
-        {"_financial_report.html", [](const LINK& l) { return make_team_financial_report(l.n1); }},
-        {"_personnel.html", [](const LINK& l) { return make_team_personnel_page(l.n1); }},
-        {"_top_prospects.html", [](const LINK& l) { return make_team_top_prospects_page(l.n1); }},
-        {"_minor_league_system.html", [](const LINK& l) { return make_team_minor_league_system_report(l.n1); }},
-        {"_player_salary_report.html", [](const LINK& l) { return make_team_player_salary_report(l.n1); }},
+        {"_financial_report.html", [](const LINK& l) { return named([&](KELM_STRING* n) { make_team_financial_report(n, l.n1); }); }},
+        {"_personnel.html", [](const LINK& l) { return team_if_written([&](KELM_STRING* n, bool* w) { make_team_personnel_page(n, l.n1, w); }); }},
+        {"_top_prospects.html", [](const LINK& l) { return team_if_written([&](KELM_STRING* n, bool* w) { make_team_top_prospects_page(n, l.n1, w); }); }},
+        {"_minor_league_system.html", [](const LINK& l) { return team_if_written([&](KELM_STRING* n, bool* w) { make_team_minor_league_system_report(n, l.n1, w); }); }},
+        {"_player_salary_report.html", [](const LINK& l) { return team_if_written([&](KELM_STRING* n, bool* w) { make_team_player_salary_report(n, l.n1, w); }); }},
         {"_positional_strength_overview.html",
-         [](const LINK& l) { return make_team_positional_strength_overview(l.n1); }},
+         [](const LINK& l) { return team_if_written([&](KELM_STRING* n, bool* w) { make_team_positional_strength_overview(n, l.n1, w); }); }},
     };
     if (link.n1 < 0)
         return KELM_STRING();
@@ -245,34 +270,34 @@ KELM_STRING league_page(const LINK& link, bool* among_reports)
         {"_top_players_page.html", [](const LINK& l) { return make_league_top_players_page(l.n1); }},
         {"_players_", &league_players_by_letter},
         {"_history.html", [](const LINK& l) { return make_league_history_page(l.n1); }},
-        {"_batting_report.html", [](const LINK& l) { return make_league_batting_report(l.n1); }},
-        {"_pitching_report.html", [](const LINK& l) { return make_league_pitching_report(l.n1); }},
-        {"_fielding_report.html", [](const LINK& l) { return make_league_fielding_report(l.n1); }},
-        {"_schedule_evaluation.html", [](const LINK& l) { return evaluate_schedule(l.n1); }},
+        {"_batting_report.html", [](const LINK& l) { return if_written([&](bool* w) { return make_league_batting_report(l.n1, w); }); }},
+        {"_pitching_report.html", [](const LINK& l) { return if_written([&](bool* w) { return make_league_pitching_report(l.n1, w); }); }},
+        {"_fielding_report.html", [](const LINK& l) { return if_written([&](bool* w) { return make_league_fielding_report(l.n1, w); }); }},
+        {"_schedule_evaluation.html", [](const LINK& l) { return if_written([&](bool* w) { return evaluate_schedule(l.n1, w); }); }},
         {"_all_transactions", [](const LINK& l) { return news(5, l.n1, l.n2, l.n3); }},
         {"_transactions", [](const LINK& l) { return news(4, l.n1, l.n2, l.n3); }},
-        {"_news_", [](const LINK& l) { return make_league_news_article_page(l.n1, l.n2); }},
+        {"_news_", [](const LINK& l) { return if_written([&](bool* w) { return make_league_news_article_page(l.n1, l.n2, w); }); }},
         {"_news", [](const LINK& l) { return news(6, l.n1, 0, 0); }},
-        {"_injuries_report", [](const LINK& l) { return make_league_injuries_report(l.n1); }},
+        {"_injuries_report", [](const LINK& l) { return if_written([&](bool* w) { return make_league_injuries_report(l.n1, w); }); }},
         {"_injuries", [](const LINK& l) { return news(7, l.n1, 0, 0); }},
         {"_draft_log_", [](const LINK& l) { return news(8, l.n1, l.n2, l.n3); }},
-        {"_preseason_prediction_report", [](const LINK& l) { return make_league_preseason_prediction_report(l.n1, 0); }},
+        {"_preseason_prediction_report", [](const LINK& l) { return if_written([&](bool* w) { return make_league_preseason_prediction_report(l.n1, false, w); }); }},
         {"_schedule_grid", [](const LINK& l) { return text_of(write_schedule_grid_page(l.n1)); }, true},
-        {"_upcoming_free_agents_report", [](const LINK& l) { return make_league_free_agents_report(l.n1, true, l.n2); }},
-        {"_free_agents_report", [](const LINK& l) { return make_league_free_agents_report(l.n1, false, l.n2); }},
+        {"_upcoming_free_agents_report", [](const LINK& l) { return if_written([&](bool* w) { return make_league_free_agents_report(l.n1, true, int16_t(l.n2), w); }); }},
+        {"_free_agents_report", [](const LINK& l) { return if_written([&](bool* w) { return make_league_free_agents_report(l.n1, false, int16_t(l.n2), w); }); }},
         {"_rookie_draft_pool_batter_report",
-         [](const LINK& l) { return make_league_rookie_draft_pool_report(false, l.n1, l.n2); }},
+         [](const LINK& l) { return if_written([&](bool* w) { return make_league_rookie_draft_pool_report(true, l.n1, l.n2, w); }); }},
         {"_rookie_draft_pool_pitcher_report",
-         [](const LINK& l) { return make_league_rookie_draft_pool_report(true, l.n1, l.n2); }},
+         [](const LINK& l) { return if_written([&](bool* w) { return make_league_rookie_draft_pool_report(false, l.n1, l.n2, w); }); }},
         {"_team_power_rankings_page.html", [](const LINK& l) { return make_league_team_power_rankings_page(l.n1, false); }},
-        {"_available_coaches_page.html", [](const LINK& l) { return make_league_available_coaches_page(l.n1); }},
-        {"_team_vs_team.html", [](const LINK& l) { return make_league_team_vs_team_page(l.n1); }},
+        {"_available_coaches_page.html", [](const LINK& l) { return if_written([&](bool* w) { return make_league_available_coaches_page(l.n1, w); }); }},
+        {"_team_vs_team.html", [](const LINK& l) { return if_written([&](bool* w) { return make_league_team_vs_team_page(l.n1, w); }); }},
         {"_top_prospects.html", [](const LINK& l) { return make_league_top_prospects_page(l.n1); }},
         {"_trading_block.html", [](const LINK& l) { return make_league_trading_block_page(l.n1); }},
         {"_waiver_wire_block.html", [](const LINK& l) { return make_league_waiver_wire_block_page(l.n1); }},
         {"_top_minor_league_systems.html", [](const LINK& l) { return make_league_top_minor_league_systems_page(l.n1); }},
-        {"_top_game_performances.html", [](const LINK& l) { return make_league_top_game_performances_page(l.n1); }},
-        {"_financial_report.html", [](const LINK& l) { return make_league_financial_report(l.n1); }},
+        {"_top_game_performances.html", [](const LINK& l) { return if_written([&](bool* w) { return make_league_top_game_performances_page(l.n1, w); }); }},
+        {"_financial_report.html", [](const LINK& l) { return if_written([&](bool* w) { return make_league_financial_report(l.n1, w); }); }},
     };
     if (link.n1 < 0)
         return KELM_STRING();
@@ -322,7 +347,7 @@ PAGE resolve(const LINK& link, DATABASE* db)
         link.has("helpb_") || link.has("helpx_"))
         return page;
     if (link.has("index.html"))
-        return in(db->html_folder, make_duz_home_page());
+        return in(db->html_folder, if_written([](bool* w) { return make_duz_home_page(w); }));
     return page;
 }
 

@@ -101,6 +101,10 @@ TEST_F(ReportLinks, LinksNameTheirPages)
         {"go('../teams/team_12_stats.html", "teams/team_12_stats.html"},
         {"go('../teams/team_12_batting_stats.html", "teams/team_12_stats.html"},
         {"go('../teams/team_12_roster_page.html", "teams/team_12_roster_page.html"},
+        // The statistics pages of a set and a split, and the finances.
+        {"go('../teams/team_12_batting_stats_0_1.html", "teams/team_12_batting_stats_0_1.html"},
+        {"go('../teams/team_12_pitching_stats_3_2.html", "teams/team_12_pitching_stats_3_2.html"},
+        {"go('../teams/team_12_financial_report.html", "teams/team_12_financial_report.html"},
         // Upper case is matched after lowering.
         {"go('../TEAMS/Team_12_Roster_Page.HTML", "teams/team_12_roster_page.html"},
         // The season page although "history/team_" is in the text too.
@@ -148,7 +152,7 @@ TEST_F(ReportLinks, LinksThatProduceNothing)
              "go('../leagues/league_100_players_%.html", "go('../leagues/league_100_players_..html",
              "go('../history/league_100_players_by_letter_1.html",
              // A section without a matching suffix; writers not built yet.
-             "go('../history/team_12_nothing.html", "go('../teams/team_12_financial_report.html",
+             "go('../history/team_12_nothing.html", "go('../teams/team_12_personnel.html",
              "go('../leagues/league_100_free_agents_report.html", "go('../index.html",
              // Help pages have no writer yet; unknown links.
              "go('../help/help_index.html", "go('../somewhere/else.html", ""}) {
