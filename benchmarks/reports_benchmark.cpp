@@ -606,6 +606,8 @@ void BM_team_pages_30_teams(benchmark::State& state)
         TEAM_PAGES_LEAGUE league(installed.folder);
         for (auto _ : state) {
             pages = 0;
+            // As the report set holds them over its team pages.
+            const TEAM_PLAYER_POOLS pools;
             for (int32_t id = 1; id <= TEAM_PAGES_LEAGUE::CLUBS; ++id) {
                 for (auto* make : {&make_team_report, &make_team_stats_report, &make_team_roster_page,
                                    &make_team_financial_report}) {

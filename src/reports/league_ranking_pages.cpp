@@ -117,10 +117,20 @@ void set_common_player_tokens(TEMPLATES_ENGINE* line, PLAYER* p, const char* ran
     line->set_token("Rank", rank);
     line->set_token("Player_ID", int_to_text(p->id));
     line->set_text_token("Player_Name", p->get_full_name(false).c_str());
-    if (const TEAM* team = team_of(p->organization_id)) {
+    const TEAM* team = team_of(p->organization_id);
+    if (team) {
         line->set_token("Team_ID", int_to_text(team->team_id));
         line->set_text_token("Team_Name", team->name.c_str());
     }
+    // The top players may list a free agent without an organisation: his
+    // team cell links nowhere.
+    std::string team_cell = "Free Agent";
+    if (team) {
+        KELM_STRING name(team->name.c_str());
+        name.escape_html();
+        team_cell = std::string("<a href=\"../teams/team_") + int_to_text(team->team_id) + ".html\">" + name.c_str() + "</a>";
+    }
+    line->set_token("Team", team_cell.c_str());
     line->set_token("Age", int_to_text(p->age));
 }
 

@@ -210,6 +210,20 @@ TEST_F(RankingPages, TopPlayersTradingBlockAndWaiverWire)
     EXPECT_EQ(batters[0].player_id, free_agent->id) << "a free agent who last played here";
     EXPECT_EQ(page.find("player_" + std::to_string(foreign_agent->id) + ".html\""), std::string::npos);
 
+    // A free agent without an organisation in the list shows no team link.
+    const int32_t organisation = free_agent->organization_id;
+    free_agent->organization_id = 0;
+    name = make_league_top_players_page(1, &written);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(check_report_page(file(name)));
+    page = read_report_page(file(name));
+    ASSERT_EQ(listed_players(section(page, "<h3>Batters", "<h3>Pitchers"))[0].player_id, free_agent->id);
+    EXPECT_EQ(page.find("team_.html"), std::string::npos);
+    const size_t row = page.find("player_" + std::to_string(free_agent->id) + ".html\"");
+    ASSERT_NE(row, std::string::npos);
+    EXPECT_EQ(page.substr(page.find("</a></td><td>", row) + 13, 10), "Free Agent");
+    free_agent->organization_id = organisation;
+
     // The trading block: the organisations' players put on it, the highest
     // organisation first.
     std::vector<PLAYER*> offered;

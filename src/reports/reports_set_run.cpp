@@ -285,6 +285,8 @@ void REPORTS_SET::make_league_pages(REPORTS_SET_LEAGUE* one)
 void REPORTS_SET::make_team_pages()
 {
     add_to_log_file(RUN_LOG, "Creating team reports");
+    // Every statistics page of a club lists the same players.
+    const TEAM_PLAYER_POOLS pools;
     step_progress_bar();
     set_progress("Building List of Teams");
     DATABASE* database = game();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "model/database/database.h"
@@ -137,16 +138,44 @@ double era_key(const PLAYER* player)
     return era == era ? era : std::numeric_limits<double>::infinity();
 }
 
-// The season's players of the team with the split's statistics computed
-// into them, in the page's order.
-std::vector<PLAYER*> team_players(bool batting, int32_t team_id, int32_t split)
+// The pools of the living TEAM_PLAYER_POOLS, by team id, and the game
+// they were worked out in.
+int32_t g_pool_holders = 0;
+const DATABASE* g_pools_database = nullptr;
+std::unordered_map<int32_t, std::vector<PLAYER*>> g_pools;
+
+// The active players who played for the team this season, in the order
+// of the active list.
+std::vector<PLAYER*> season_players(int32_t team_id)
 {
     std::vector<PLAYER*> players;
     const PTRARRAY& active = current_database->active_players;
     for (int32_t i = 0; i < active.count; ++i) {
         auto* player = static_cast<PLAYER*>(active.get(i));
-        if (!player || !player->played_for_team_in_year(0, team_id))
-            continue;
+        if (player && player->played_for_team_in_year(0, team_id))
+            players.push_back(player);
+    }
+    return players;
+}
+
+// The season's players of the team with the split's statistics computed
+// into them, in the page's order.
+std::vector<PLAYER*> team_players(bool batting, int32_t team_id, int32_t split)
+{
+    std::vector<PLAYER*> players;
+    if (g_pool_holders > 0) {
+        if (g_pools_database != current_database) {
+            g_pools.clear();
+            g_pools_database = current_database;
+        }
+        auto found = g_pools.find(team_id);
+        if (found == g_pools.end())
+            found = g_pools.emplace(team_id, season_players(team_id)).first;
+        players = found->second;
+    } else {
+        players = season_players(team_id);
+    }
+    for (PLAYER* player : players) {
         if (batting && split >= 1 && split <= LAST_LINE_SPLIT)
             player->calc_batting_stats(0, 0, team_id, split, -1);
         else if (batting)
@@ -155,7 +184,6 @@ std::vector<PLAYER*> team_players(bool batting, int32_t team_id, int32_t split)
             player->calc_pitching_stats(0, 0, team_id, split, -1);
         else
             player->calc_pitching_stats_by_period(split, 0, 0, team_id, 0);
-        players.push_back(player);
     }
     if (batting)
         std::stable_sort(players.begin(), players.end(), [](const PLAYER* a, const PLAYER* b) {
@@ -241,6 +269,19 @@ void make_stats_page(bool batting, KELM_STRING* out, int32_t team_id, int32_t se
 }
 
 }  // namespace
+
+TEAM_PLAYER_POOLS::TEAM_PLAYER_POOLS()
+{
+    ++g_pool_holders;
+}
+
+TEAM_PLAYER_POOLS::~TEAM_PLAYER_POOLS()
+{
+    if (--g_pool_holders == 0) {
+        g_pools.clear();
+        g_pools_database = nullptr;
+    }
+}
 
 std::string team_stats_page_title(bool batting, int32_t set, int32_t split)
 {

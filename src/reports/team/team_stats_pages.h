@@ -21,5 +21,18 @@ void make_team_batting_stats_report(KELM_STRING* out, int32_t team_id, int32_t s
 void make_team_pitching_stats_report(KELM_STRING* out, int32_t team_id, int32_t set, int32_t split,
                                      bool* written = nullptr);
 
+// While one lives, each club's players of the season are worked out once,
+// from every active player's game logs and lines, and kept for all its
+// statistics pages; the report set holds one over its team pages, where the
+// world does not change. Without one each page works them out afresh.
+// Nested ones share the pools, which go with the outermost.
+class TEAM_PLAYER_POOLS {
+public:
+    TEAM_PLAYER_POOLS();
+    ~TEAM_PLAYER_POOLS();
+    TEAM_PLAYER_POOLS(const TEAM_PLAYER_POOLS&) = delete;
+    TEAM_PLAYER_POOLS& operator=(const TEAM_PLAYER_POOLS&) = delete;
+};
+
 // The page titles: "Basic Batting Stats Report - Split: Overall".
 std::string team_stats_page_title(bool batting, int32_t set, int32_t split);

@@ -299,3 +299,43 @@ TEST(TeamStatsPages, OrderAndLinesShown)
 }
 
 }  // namespace
+
+// While a pool is held, every page of a club lists the players its first
+// page worked out, the same as without one; once the outermost holder goes,
+// the pages see the world as it now is.
+TEST(TeamStatsPages, PlayerPoolsLastWhileHeld)
+{
+    auto kit = small_report_league();
+    ASSERT_TRUE(kit);
+    const SHOWN fresh = show(*kit, BATTING, 1, 0, 1);
+    const std::vector<std::string> listed = listed_files(fresh.page);
+    ASSERT_GE(listed.size(), 2u);
+    PTRARRAY& active = kit->database->active_players;
+    PTRARRAY saved;
+    int32_t first = -1;
+    for (int32_t i = 0; i < active.count; ++i) {
+        saved.add(active.get(i));
+        const auto* player = static_cast<const PLAYER*>(active.get(i));
+        if (player && file_of(player) == listed[0])
+            first = i;
+    }
+    ASSERT_GE(first, 0);
+    {
+        const TEAM_PLAYER_POOLS pools;
+        EXPECT_EQ(show(*kit, BATTING, 1, 0, 1).page, fresh.page);
+        {
+            const TEAM_PLAYER_POOLS inner;
+            active.remove_all();
+            for (int32_t i = 0; i < saved.count; ++i)
+                if (i != first)
+                    active.add(saved.get(i));
+            EXPECT_EQ(show(*kit, BATTING, 1, 0, 1).page, fresh.page) << "the pool of the first page";
+        }
+        EXPECT_EQ(listed_files(show(*kit, BATTING, 1, 0, 1).page), listed) << "the outer holder keeps it";
+    }
+    const std::vector<std::string> now = listed_files(show(*kit, BATTING, 1, 0, 1).page);
+    EXPECT_EQ(now, std::vector<std::string>(listed.begin() + 1, listed.end()));
+    active.remove_all();
+    for (int32_t i = 0; i < saved.count; ++i)
+        active.add(saved.get(i));
+}
