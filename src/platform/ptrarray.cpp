@@ -1,5 +1,6 @@
 #include "platform/ptrarray.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -121,6 +122,12 @@ bool PTRARRAY::remove_at(int32_t index)
 
 void PTRARRAY::remove_all()
 {
+    // The working lists own nothing and are emptied many times a day.
+    if (!delete_callback) {
+        std::fill_n(data, count, nullptr);
+        count = 0;
+        return;
+    }
     for (int32_t i = 0; i < count; ++i) {
         if (delete_callback)
             free_item(i);

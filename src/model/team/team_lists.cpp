@@ -3,19 +3,7 @@
 #include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
-
-namespace {
-
-void add_roster_players(PTRARRAY* list, const TEAM& team, int roster)
-{
-    for (int32_t player_id : team.rosters[roster]) {
-        PLAYER* player = player_id > 0 ? current_database->get_player(player_id) : nullptr;
-        if (player)
-            list->add(player);
-    }
-}
-
-}  // namespace
+#include "model/team/roster_list_append.h"
 
 int32_t TEAM::count_roster(int32_t list) const
 {
@@ -36,15 +24,13 @@ int32_t TEAM::count_playoff_roster() const
 void TEAM::build_roster_list()
 {
     player_list.remove_all();
-    if (current_database)
-        add_roster_players(&player_list, *this, ROSTER_ALL);
+    append_roster_players(&player_list, rosters[ROSTER_ALL], false);
 }
 
 void TEAM::build_60_day_dl_list()
 {
     player_list.remove_all();
-    if (current_database)
-        add_roster_players(&player_list, *this, ROSTER_DL60);
+    append_roster_players(&player_list, rosters[ROSTER_DL60], false);
 }
 
 void TEAM::build_organization_list()

@@ -5,6 +5,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/team/roster_list_append.h"
 
 namespace {
 
@@ -16,17 +17,6 @@ PLAYER* existing_player(int32_t player_id)
 const TEAM* existing_team(int32_t team_id)
 {
     return team_id > 0 && current_database ? current_database->get_team(team_id) : nullptr;
-}
-
-void append_list(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SLOTS], bool clear_marks)
-{
-    for (int32_t id : slots) {
-        if (PLAYER* player = existing_player(id)) {
-            list->add(player);
-            if (clear_marks)
-                player->lineup_mark = 0;
-        }
-    }
 }
 
 // The daily development asks this of every player it develops: the whole
@@ -61,6 +51,29 @@ bool on_organisation_dl60(const TEAM& team, int32_t player_id, int depth)
 }
 
 }  // namespace
+
+void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SLOTS], bool clear_marks)
+{
+    if (!current_database)
+        return;
+    // The database's players by id, read as DATABASE::get_player reads them,
+    // and the working list filled in place while it has room: the two calls
+    // per slot were most of the cost of drawing a list.
+    const PTRARRAY& players = current_database->players;
+    for (int32_t id : slots) {
+        if (id < 1 || id > players.count)
+            continue;
+        auto* player = static_cast<PLAYER*>(players.data[id - 1]);
+        if (!player)
+            continue;
+        if (list->count < list->capacity)
+            list->data[list->count++] = player;
+        else
+            list->add(player);
+        if (clear_marks)
+            player->lineup_mark = 0;
+    }
+}
 
 LEAGUE* TEAM::get_rules_league() const
 {
@@ -97,40 +110,40 @@ void TEAM::build_active_list(bool active_only)
 {
     player_list.remove_all();
     const bool playoff = !active_only && uses_playoff_roster();
-    append_list(&player_list, rosters[playoff ? ROSTER_PLAYOFF : ROSTER_ACTIVE], true);
+    append_roster_players(&player_list, rosters[playoff ? ROSTER_PLAYOFF : ROSTER_ACTIVE], true);
 }
 
 void TEAM::build_playoff_list()
 {
     player_list.remove_all();
-    append_list(&player_list, rosters[ROSTER_PLAYOFF], true);
+    append_roster_players(&player_list, rosters[ROSTER_PLAYOFF], true);
 }
 
 void TEAM::build_game_roster()
 {
     game_roster_list.remove_all();
-    append_list(&game_roster_list, rosters[uses_playoff_roster() ? ROSTER_PLAYOFF : ROSTER_ACTIVE], true);
+    append_roster_players(&game_roster_list, rosters[uses_playoff_roster() ? ROSTER_PLAYOFF : ROSTER_ACTIVE], true);
 }
 
 void TEAM::build_40_man_list()
 {
     player_list.remove_all();
-    append_list(&player_list, rosters[ROSTER_40_MAN], false);
+    append_roster_players(&player_list, rosters[ROSTER_40_MAN], false);
 }
 
 void TEAM::build_international_complex_list()
 {
     player_list.remove_all();
-    append_list(&player_list, rosters[ROSTER_INTERNATIONAL], false);
+    append_roster_players(&player_list, rosters[ROSTER_INTERNATIONAL], false);
 }
 
 void TEAM::build_organization_list(bool with_international)
 {
     player_list.remove_all();
-    append_list(&player_list, rosters[ROSTER_ALL], false);
+    append_roster_players(&player_list, rosters[ROSTER_ALL], false);
     build_affiliates_list_into(player_list);
     if (with_international)
-        append_list(&player_list, rosters[ROSTER_INTERNATIONAL], false);
+        append_roster_players(&player_list, rosters[ROSTER_INTERNATIONAL], false);
 }
 
 void TEAM::build_affiliates_list()
@@ -144,7 +157,7 @@ void TEAM::build_affiliates_list_into(PTRARRAY& list) const
     for (int32_t affiliate_id : affiliates) {
         const TEAM* affiliate = existing_team(affiliate_id);
         if (affiliate && affiliate != this)
-            append_list(&list, affiliate->rosters[ROSTER_ALL], false);
+            append_roster_players(&list, affiliate->rosters[ROSTER_ALL], false);
     }
 }
 
