@@ -241,19 +241,20 @@ IDEAL_ROSTER_TARGETS ideal_roster_targets(const LEAGUE& league, bool designated_
 void sort_by_scouted(std::vector<PLAYER*>* players, SCOUTED_FIELD field)
 {
     // The keys are read once into a reused buffer: the pools hold the whole
-    // market, sorted several times a day for every club.
+    // market, sorted several times a day for every club. Value and id pack
+    // into one key (both ordered as signed numbers), best and highest id first.
     struct KEYED {
-        int32_t value;
-        int32_t id;
+        uint64_t key;
         PLAYER* player;
     };
     static std::vector<KEYED> keyed;
     keyed.clear();
-    for (PLAYER* p : *players)
-        keyed.push_back({p->scouted_values.*field, p->id, p});
-    std::sort(keyed.begin(), keyed.end(), [](const KEYED& a, const KEYED& b) {
-        return a.value != b.value ? a.value > b.value : a.id > b.id;
-    });
+    for (PLAYER* p : *players) {
+        const uint32_t value = uint32_t(int32_t(p->scouted_values.*field)) ^ 0x8000'0000u;
+        const uint32_t id = uint32_t(p->id) ^ 0x8000'0000u;
+        keyed.push_back({(uint64_t(value) << 32) | id, p});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const KEYED& a, const KEYED& b) { return a.key > b.key; });
     for (size_t i = 0; i < keyed.size(); ++i)
         (*players)[i] = keyed[i].player;
 }

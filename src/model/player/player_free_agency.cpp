@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/ability_tier_memo.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -281,6 +283,62 @@ int32_t PLAYER::compare_team_preference(int32_t team_a_id, int32_t team_b_id)
 
 // ---- Minor-league deals ----------------------------------------------------------------------
 
+namespace {
+
+struct DAY_GRADES {
+    uint32_t day = 0;
+    int32_t league_id = 0;
+    uint8_t position = 0;
+    uint8_t role = 0;
+    uint8_t known = 0;  // bit 0 potential, bit 1 overall
+    int32_t grade[2] = {0, 0};
+};
+
+uint32_t free_agency_day_serial = 0;
+uint32_t open_free_agency_day = 0;
+std::vector<DAY_GRADES> day_grades;  // by player id
+
+}  // namespace
+
+FREE_AGENCY_DAY::FREE_AGENCY_DAY()
+{
+    if (open_free_agency_day != 0)
+        return;
+    if (++free_agency_day_serial == 0)
+        free_agency_day_serial = 1;
+    open_free_agency_day = free_agency_day_serial;
+    outermost = true;
+}
+
+FREE_AGENCY_DAY::~FREE_AGENCY_DAY()
+{
+    if (outermost)
+        open_free_agency_day = 0;
+}
+
+int32_t rating_20_80_in_day(PLAYER* player, int32_t for_league_id, bool overall)
+{
+    if (open_free_agency_day == 0 || player->id <= 0)
+        return player->get_rating_20_80(for_league_id, overall);
+    if (size_t(player->id) >= day_grades.size())
+        day_grades.resize(size_t(player->id) + 1);
+    DAY_GRADES& memo = day_grades[size_t(player->id)];
+    if (memo.day != open_free_agency_day || memo.league_id != for_league_id || memo.position != player->position ||
+        memo.role != player->role) {
+        memo.day = open_free_agency_day;
+        memo.league_id = for_league_id;
+        memo.position = player->position;
+        memo.role = player->role;
+        memo.known = 0;
+    }
+    const uint8_t bit = overall ? 2 : 1;
+    if (!(memo.known & bit)) {
+        memo.grade[overall ? 1 : 0] = player->get_rating_20_80(for_league_id, overall);
+        memo.known |= bit;
+    }
+    return memo.grade[overall ? 1 : 0];
+}
+
 int32_t PLAYER::minor_league_deal_type(int32_t for_team_id, bool flag)
 {
     if (contract.is_major && salary_this_year(contract) > 0)
@@ -325,7 +383,7 @@ int32_t PLAYER::minor_league_deal_type(int32_t for_team_id, bool flag)
 
     const int32_t talent_reference = reference_of(league->position_potential_ref, code_of(*this));
     if (free_agent && values.talent_value > round_to_int(0.8 * talent_reference) && age < 33 &&
-        (age >= 21 || get_rating_20_80(league_id, true) >= 25) && get_rating_20_80(league_id, false) > 50)
+        (age >= 21 || rating_20_80_in_day(this, league_id, true) >= 25) && rating_20_80_in_day(this, league_id, false) > 50)
         return 0;
 
     const int32_t v = values.overall_value + round_to_int(values.overall_value * mlb_service_years / 50.0);

@@ -4,6 +4,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/season/league_daily_passes.h"
 #include "model/team/team.h"
@@ -124,6 +125,9 @@ void LEAGUE::run_daily_free_agency()
     if (expansion_draft_blocks_daily_passes(current_database->world))
         return;
 
+    // No rating changes while the clubs shop: each free agent's grades are
+    // worked out once for the day's scans.
+    FREE_AGENCY_DAY day;
     PTRARRAY teams(64);
     get_international_free_agents(&free_agent_players);
     if (free_agent_players.count > 0) {

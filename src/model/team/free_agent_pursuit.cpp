@@ -37,12 +37,22 @@ int64_t money_for_free_agents(const TEAM& team, const LEAGUE& own_league)
     return money;
 }
 
+bool plays_in_current_playoff_series(const TEAM& team, const LEAGUE& own_league)
+{
+    return own_league.league_state == LEAGUE_STATE_PLAYOFFS && own_league.team_in_playoffs(team.team_id);
+}
+
+CONTRACT_OFFER* best_offer_of(const PLAYER& player)
+{
+    CONTRACT_OFFER* offer = player.best_contract_offer_id ? DATABASE::get_contract_offer(player.best_contract_offer_id)
+                                                          : nullptr;
+    return offer && !offer->withdrawn ? offer : nullptr;
+}
+
 bool best_offer_is_teams_binding_offer(const PLAYER& player, int32_t team_id)
 {
-    if (player.best_contract_offer_id == 0)
-        return false;
-    const CONTRACT_OFFER* best = DATABASE::get_contract_offer(player.best_contract_offer_id);
-    return best && !best->withdrawn && best->contract_team_id == team_id && !best->is_inquiry;
+    const CONTRACT_OFFER* best = best_offer_of(player);
+    return best && best->contract_team_id == team_id && !best->is_inquiry;
 }
 
 bool in_talks_with_team(const PLAYER& player, int32_t team_id)

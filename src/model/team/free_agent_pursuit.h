@@ -1,6 +1,6 @@
 #pragma once
 // What the computer's free-agent signings share: the money a club can put
-// into free agents today, whether a free agent is already in talks with it,
+// into free agents today, whether it is busy in the playoffs, whether a free agent is already in talks with it,
 // the market values it judges him by, and the signing at once where the
 // league keeps no finances.
 
@@ -16,6 +16,12 @@ class TEAM;
 // it (0 when the payroll with the open offers is above the cap).
 int64_t money_for_free_agents(const TEAM& team, const LEAGUE& own_league);
 
+// The team plays in a current playoff series of its league or of its
+// association while the league is in its playoffs.
+bool plays_in_current_playoff_series(const TEAM& team, const LEAGUE& own_league);
+
+// His best offer; null when he has none or it is gone.
+CONTRACT_OFFER* best_offer_of(const PLAYER& player);
 // His best offer is the team's live offer and not an inquiry.
 bool best_offer_is_teams_binding_offer(const PLAYER& player, int32_t team_id);
 // An unanswered free-agent offer of the team lies in front of him, or his

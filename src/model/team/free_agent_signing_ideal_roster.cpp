@@ -280,8 +280,8 @@ struct ROSTER_MARKET {
             return;
         const int64_t money = money_for_free_agents(team, league);
         CONTRACT_OFFER* model = nullptr;
-        CONTRACT_OFFER* best = p->best_contract_offer_id ? DATABASE::get_contract_offer(p->best_contract_offer_id) : nullptr;
-        if (best && !best->withdrawn && best->is_major) {
+        CONTRACT_OFFER* best = best_offer_of(*p);
+        if (best && best->is_major) {
             const int32_t k = rand_1_to_n(20);
             if (k < team.finances.market || money > TEMPLATE_MONEY)
                 model = best;
@@ -355,7 +355,7 @@ bool TEAM::ai_sign_roster_free_agents()
     LEAGUE* league = database ? database->get_league(league_id) : nullptr;
     if (!league || parent_team_id != 0 || deleted || !ai_may_manage(AI_KIND_TRANSACTIONS))
         return false;
-    if (league->league_state == LEAGUE_STATE_PLAYOFFS && league->team_in_playoffs(team_id))
+    if (plays_in_current_playoff_series(*this, *league))
         return false;
     if (league->free_agent_players.count == 0)
         return false;

@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/team/free_agent_pursuit.h"
 #include "model/team/market_offers.h"
 #include "model/team/team.h"
 #include "model/transactions/team_transactions.h"
@@ -249,7 +250,7 @@ bool TEAM::ai_bid_for_international_amateurs()
         return false;
     sort_by_scouted(&candidates, &PLAYER_VALUES::talent_value);
 
-    const int64_t money = market_money_room(*this);
+    const int64_t money = money_for_free_agents(*this, *league);
     int64_t spent = int64_t(compute_pending_international_bonuses()) + intl_signing_spent;
     const int64_t cap = league->intl_amateur_signing_cap;  // 0: no cap
     for (PLAYER* c : candidates) {

@@ -1,4 +1,4 @@
-// The money room, factor tables and offers the computer's general managers
+// The factor tables and offers the computer's general managers
 // use on the free-agent and international markets.
 
 #include "model/team/market_offers.h"
@@ -10,6 +10,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/team/free_agent_pursuit.h"
 #include "model/team/team.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
@@ -21,36 +22,11 @@ constexpr uint8_t FOCUS_REBUILDING = 2;
 
 }  // namespace
 
-int64_t market_money_room(const TEAM& team)
-{
-    int64_t money = int64_t(team.compute_free_budget(nullptr, true)) + team.finances.cash;
-    money = std::max<int64_t>(money, 0);
-    const LEAGUE* league = current_database ? current_database->get_league(team.league_id) : nullptr;
-    if (league && league->rules_salary_cap > 0) {
-        const int64_t cap_room = int64_t(league->rules_salary_cap) - team.compute_player_payroll(true);
-        money = std::min(money, std::max<int64_t>(cap_room, 0));
-    }
-    return money;
-}
-
 double factor_by_money(const MONEY_BAND* rows, int64_t money)
 {
     for (;; ++rows)
         if (rows->above < 0 || money > rows->above)
             return rows->factor;
-}
-
-bool plays_in_current_playoff_series(const TEAM& team)
-{
-    const LEAGUE* league = current_database ? current_database->get_league(team.league_id) : nullptr;
-    return league && league->league_state == LEAGUE_STATE_PLAYOFFS && league->team_in_playoffs(team.team_id);
-}
-
-CONTRACT_OFFER* best_offer_of(const PLAYER& player)
-{
-    CONTRACT_OFFER* offer = player.best_contract_offer_id ? DATABASE::get_contract_offer(player.best_contract_offer_id)
-                                                          : nullptr;
-    return offer && !offer->withdrawn ? offer : nullptr;
 }
 
 int32_t scaled_signing_bonus(int32_t bonus, double b)

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces the computer's general managers share when they go after a
-// player of the market: the money the club has to play with, the factors
-// that money buys, and offers made from a template or from his demand.
+// player of the market: the factors their money room (money_for_free_agents)
+// buys, and offers made from a template or from his demand.
 
 #include <cstdint>
 
@@ -9,11 +9,6 @@ class CONTRACT_OFFER;
 class PLAYER;
 class PLAYER_CONTRACT;
 class TEAM;
-
-// M, the club's money room for a signing: its free budget with the open
-// offers counted, plus its cash, never below 0; under a salary cap no more
-// than the cap less the payroll with the offers (0 when that is negative).
-int64_t market_money_room(const TEAM& team);
 
 // One row of a factor table by money room: the factor applies when M is
 // above the amount (the rows from the highest amount down).
@@ -24,13 +19,6 @@ struct MONEY_BAND {
 // The factor of the first row whose amount M exceeds; otherwise the last
 // row's factor (a row with amount -1 closes every table).
 double factor_by_money(const MONEY_BAND* rows, int64_t money);
-
-// The team plays in a current playoff series of its league or of its
-// association while the league is in its playoffs.
-bool plays_in_current_playoff_series(const TEAM& team);
-
-// His best offer; null when he has none or it is gone.
-CONTRACT_OFFER* best_offer_of(const PLAYER& player);
 
 // The bonus scaled by b, rounded and then money-rounded (fine); 64 bits on
 // the way, capped at the largest amount.

@@ -13,6 +13,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
+#include "model/team/free_agent_pursuit.h"
 #include "model/team/market_offers.h"
 #include "model/team/team.h"
 #include "model/transactions/team_transactions.h"
@@ -76,11 +77,11 @@ bool sign_at_once(TEAM& team, PLAYER* p)
 // One day in four the team bids for a free agent who asks a minor-league
 // deal of it: from a template offer when there is one, else from his
 // demand. Nothing changes unless the owner approves the bid.
-void bid_for_depth(TEAM& team, PLAYER* p)
+void bid_for_depth(TEAM& team, const LEAGUE& league, PLAYER* p)
 {
     if (rand_1_to_n(4) != 1)
         return;
-    const int64_t money = market_money_room(team);
+    const int64_t money = money_for_free_agents(team, league);
     CONTRACT_OFFER* model = choose_offer_template(team, p, money);
     CONTRACT_OFFER terms;
     if (model) {
@@ -136,10 +137,10 @@ bool TEAM::ai_sign_minor_league_free_agents()
     } emptied;
     pool.clear();
     selection.clear();
-    if (parent_team_id != 0 || !ai_may_manage(AI_KIND_TRANSACTIONS) || plays_in_current_playoff_series(*this))
+    if (parent_team_id != 0 || !ai_may_manage(AI_KIND_TRANSACTIONS))
         return false;
     LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
-    if (!league)
+    if (!league || plays_in_current_playoff_series(*this, *league))
         return false;
 
     // The daily step collects the league's free agents before its passes.
@@ -180,7 +181,7 @@ bool TEAM::ai_sign_minor_league_free_agents()
             continue;
         if (p->minor_league_deal_type(team_id, true) != SIGNS_AT_ONCE) {
             if (!asks_major_league_deal(p, team_id))
-                bid_for_depth(*this, p);
+                bid_for_depth(*this, *league, p);
         } else if (!best_offer_of(*p)) {
             signed_any = sign_at_once(*this, p) || signed_any;
         } else {

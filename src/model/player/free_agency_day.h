@@ -1,0 +1,25 @@
+#pragma once
+// The daily free-agency step's memory of each free agent's scouting grades:
+// his ratings stand still while the clubs shop, and every club's scan asks
+// the deal each free agent would take.
+
+#include <cstdint>
+
+class PLAYER;
+
+// While one lives, rating_20_80_in_day keeps each player's grades for his
+// league, position and role; outside it every request works them out.
+// Nested scopes share the outermost one.
+class FREE_AGENCY_DAY {
+public:
+    FREE_AGENCY_DAY();
+    ~FREE_AGENCY_DAY();
+    FREE_AGENCY_DAY(const FREE_AGENCY_DAY&) = delete;
+    FREE_AGENCY_DAY& operator=(const FREE_AGENCY_DAY&) = delete;
+
+private:
+    bool outermost = false;
+};
+
+// PLAYER::get_rating_20_80, worked out once per open FREE_AGENCY_DAY.
+int32_t rating_20_80_in_day(PLAYER* player, int32_t for_league_id, bool overall);
