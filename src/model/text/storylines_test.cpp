@@ -35,6 +35,18 @@ std::string bytes_of(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The file's bytes with the header's save time (day to second, after the
+// byte-order byte) blanked: two saves a second apart differ only there.
+std::string bytes_without_save_time(const fs::path& path)
+{
+    constexpr size_t SAVE_TIME_START = 1 + 86;
+    constexpr size_t SAVE_TIME_END = 1 + 110;
+    std::string bytes = bytes_of(path);
+    if (bytes.size() >= SAVE_TIME_END)
+        bytes.replace(SAVE_TIME_START, SAVE_TIME_END - SAVE_TIME_START, SAVE_TIME_END - SAVE_TIME_START, '\0');
+    return bytes;
+}
+
 class Storylines : public ::testing::Test {
 protected:
     void SetUp() override
@@ -325,7 +337,7 @@ TEST_F(Storylines, TheAuthoredStorylinesRoundTrip)
             question = question || storyline->article_at(a)->is_question;
     }
     EXPECT_TRUE(question && random && triggered);
-    const std::string first = bytes_of(dat());
+    const std::string first = bytes_without_save_time(dat());
     // The order the import wrote them in.
     std::vector<std::string> ids;
     {
@@ -362,7 +374,7 @@ TEST_F(Storylines, TheAuthoredStorylinesRoundTrip)
         });
     }
     ASSERT_TRUE(save_storylines(database));
-    EXPECT_EQ(bytes_of(dat()), first);
+    EXPECT_EQ(bytes_without_save_time(dat()), first);
 }
 
 TEST_F(Storylines, AnOldFileIsKeptAsOldAndTheXmlIsImported)
