@@ -68,6 +68,11 @@ int compare_persons_by_name(const void* a, const void* b, void* flag)
                                            list_flag(flag));
 }
 
+int compare_staff_by_name(const PERSON* a, const PERSON* b)
+{
+    return compare_persons_by_name_in_list(a, b, 0);
+}
+
 int compare_persons_by_first_name(const PERSON* a, const PERSON* b, int flag)
 {
     if (!a || !b)

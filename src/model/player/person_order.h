@@ -21,6 +21,10 @@ int compare_persons_by_name(const PERSON* a, const PERSON* b, int flag);
 int compare_persons_by_name_in_list(const PERSON* a, const PERSON* b, int flag);
 int compare_persons_by_name(const void* a, const void* b, void* flag);
 
+// Coaches and human managers in the staff lists of the report pages: the
+// list form of the name order, A to Z, equal names by the higher id.
+int compare_staff_by_name(const PERSON* a, const PERSON* b);
+
 // First name, then last name, then the higher id; the flag as above.
 int compare_persons_by_first_name(const PERSON* a, const PERSON* b, int flag);
 int compare_persons_by_first_name(const void* a, const void* b, void* flag);
