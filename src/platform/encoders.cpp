@@ -4,11 +4,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/build_stamp.h"
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 #include "platform/random.h"
+#include "platform/sys/speech.h"
 
 const char* application_name = "Duvanelle Baseball";
 
@@ -262,4 +264,28 @@ const char* translate_versus(bool* found)
     if (found)
         *found = true;
     return static_cast<TRANSLATION_ENTRY*>(translation_table.entries.get(index))->text.c_str();
+}
+
+void url_encode(KELM_STRING* out, const char* text)
+{
+    if (text == nullptr)
+        return;
+    KELM_STRING utf8;
+    escaped_text_to_utf8(text, &utf8);
+    std::string encoded;
+    encoded.reserve(size_t(utf8.length()) * 3);
+    static const char hex[] = "0123456789ABCDEF";
+    for (const char* c = utf8.c_str(); *c != '\0'; ++c) {
+        const uint8_t byte = uint8_t(*c);
+        const bool plain = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                           byte == '-' || byte == '.' || byte == '_' || byte == '~';
+        if (plain) {
+            encoded.push_back(char(byte));
+        } else {
+            encoded.push_back('%');
+            encoded.push_back(hex[byte >> 4]);
+            encoded.push_back(hex[byte & 0x0F]);
+        }
+    }
+    out->append(encoded.c_str());
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Small encoders the platform shares: base64, the keyless byte scrambler
 // behind scrambled strings, the HTTP date, a case-insensitive substring
-// search, the build information text and the text-translation lookup.
+// search, the build information text, the text-translation lookup and the
+// percent form of address queries.
 
 #include <cstdint>
 #include <ctime>
+
+class KELM_STRING;
 
 // The name the build information opens with.
 extern const char* application_name;
@@ -52,3 +55,8 @@ inline int hex_digit_value(char c)
         return c - 'A' + 10;
     return -1;
 }
+
+// Appends the text (with its escape runs) as UTF-8 for a query of an
+// address: letters, digits and "-._~" as they are, every other byte in its
+// percent form.
+void url_encode(KELM_STRING* out, const char* text);

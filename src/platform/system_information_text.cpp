@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/config_file.h"
+#include "platform/encoders.h"
 #include "platform/folder.h"
 #include "platform/number_texts.h"
 #include "platform/sys/speech.h"
@@ -75,29 +76,6 @@ void get_service_address(const char* key, KELM_STRING* out)
 // A query value as a web service reads it: the program's 8-bit text
 // (with its escape runs) as UTF-8, every byte but ASCII letters and digits
 // in its percent form.
-void url_encode(KELM_STRING* out, const char* text)
-{
-    if (text == nullptr)
-        return;
-    KELM_STRING utf8;
-    escaped_text_to_utf8(text, &utf8);
-    std::string encoded;
-    encoded.reserve(size_t(utf8.length()) * 3);
-    static const char hex[] = "0123456789ABCDEF";
-    for (const char* c = utf8.c_str(); *c != '\0'; ++c) {
-        const uint8_t byte = uint8_t(*c);
-        const bool plain = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
-        if (plain) {
-            encoded.push_back(char(byte));
-        } else {
-            encoded.push_back('%');
-            encoded.push_back(hex[byte >> 4]);
-            encoded.push_back(hex[byte & 0x0F]);
-        }
-    }
-    out->append(encoded.c_str());
-}
-
 KELM_STRING get_system_info_text(const SYSTEM_INFORMATION* info)
 {
     KELM_STRING text;

@@ -5,6 +5,7 @@
 // browser). The services' base addresses are settings of the deployment,
 // read from app.cfg ("news_post_address", "short_news_post_address").
 
+#include "platform/encoders.h"
 #include "platform/kelm_string.h"
 
 class SYSTEM_INFORMATION;
@@ -23,9 +24,6 @@ struct NEWS_POST_WORLD {
     const char* caption = nullptr;
 };
 
-// Appends the text (with its escape runs) as UTF-8, every byte but ASCII
-// letters and digits in its percent form, for a query of an address.
-void url_encode(KELM_STRING* out, const char* text);
 // The base address of a web service that app.cfg names under the key
 // ("" when it names none), ending in "/".
 void get_service_address(const char* key, KELM_STRING* out);

@@ -137,7 +137,7 @@ TEST_F(NewsPostAddress, BuildsBothAddresses)
     EXPECT_STREQ(out.c_str(),
                  "https://post.example.org/zidodovirave2.raz?subject=Home%20run%20%26%20win%21"
                  "&news=Line%0ATwo%20%C3%A9t%C3%A9%20100%25"
-                 "&picture=http%3A%2F%2Fx%2Eorg%2Fa%2Epng&caption=My%20League");  // "." is punctuation too
+                 "&picture=http%3A%2F%2Fx.org%2Fa.png&caption=My%20League");  // "-._~" stay as they are
 
     // A world with nothing to add leaves the body last.
     NEWS_POST_WORLD empty_world;
@@ -158,7 +158,8 @@ TEST_F(NewsPostAddress, BuildsBothAddresses)
 
 // The posting service reads UTF-8: every character of the program's text,
 // 8-bit ones and those of escape runs, goes as its UTF-8 bytes, each byte
-// in its percent form; only ASCII letters and digits stay as they are.
+// in its percent form; only ASCII letters, digits and "-._~" stay as they
+// are.
 TEST_F(NewsPostAddress, ValuesArePercentEncodedUtf8)
 {
     const struct {
@@ -169,7 +170,8 @@ TEST_F(NewsPostAddress, ValuesArePercentEncodedUtf8)
         {"Jos\xE9 M\xFCller", "Jos%C3%A9%20M%C3%BCller"},
         {"\xA4\xD7\xDF\xF7\xFF", "%C2%A4%C3%97%C3%9F%C3%B7%C3%BF"},
         {"\x01,20AC\x01 5", "%E2%82%AC%205"},        // an escaped euro sign
-        {"a\tb\rc~", "a%09b%0Dc%7E"},
+        {"a\tb\rc~", "a%09b%0Dc~"},
+        {"x-y.z_w", "x-y.z_w"},
         {"Az09", "Az09"},
     };
     for (const auto& c : cases) {
