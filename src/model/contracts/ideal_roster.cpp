@@ -3,6 +3,7 @@
 #include "model/contracts/ideal_roster.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "model/league/league.h"
 #include "model/staff/foreign_person.h"
@@ -14,6 +15,53 @@ namespace {
 constexpr int32_t CATCHERS = 2;
 constexpr int32_t ROLE_STARTER = 11;
 constexpr int32_t IDEAL_SHORT_INJURY_DAYS = 7;
+
+// One scouted order of the pool, sorted only as far as a pass reads it:
+// most passes fill their quota from the first few dozen of a pool that holds
+// the whole market. Value and id pack into one key (both ordered as signed
+// numbers), best and highest id first; the key is unique, so every prefix
+// is the one a full sort would give.
+class LAZY_ORDER {
+public:
+    void reset(const std::vector<PLAYER*>& pool, SCOUTED_FIELD field)
+    {
+        keyed.clear();
+        for (PLAYER* p : pool) {
+            const uint32_t value = uint32_t(int32_t(p->scouted_values.*field)) ^ 0x8000'0000u;
+            const uint32_t id = uint32_t(p->id) ^ 0x8000'0000u;
+            keyed.push_back({(uint64_t(value) << 32) | id, p});
+        }
+        sorted = 0;
+    }
+    size_t size() const { return keyed.size(); }
+    PLAYER* operator[](size_t i)
+    {
+        if (i >= sorted)
+            sort_through(i);
+        return keyed[i].player;
+    }
+
+private:
+    struct KEYED {
+        uint64_t key;
+        PLAYER* player;
+    };
+    static bool better(const KEYED& a, const KEYED& b) { return a.key > b.key; }
+
+    void sort_through(size_t i)
+    {
+        const size_t want = std::min(keyed.size(), std::max({i + 1, sorted * 2, size_t(32)}));
+        const auto from = keyed.begin() + std::ptrdiff_t(sorted);
+        const auto to = keyed.begin() + std::ptrdiff_t(want);
+        if (to != keyed.end())
+            std::nth_element(from, to, keyed.end(), better);
+        std::sort(from, to, better);
+        sorted = want;
+    }
+
+    std::vector<KEYED> keyed;
+    size_t sorted = 0;
+};
 
 struct BUILDER {
     const TEAM& team;
@@ -111,11 +159,12 @@ struct BUILDER {
         }
     }
 
-    void rotation(const std::vector<PLAYER*>& pool)
+    void rotation(LAZY_ORDER& pool)
     {
-        for (PLAYER* p : pool) {
+        for (size_t i = 0; i < pool.size(); ++i) {
             if (starters >= targets.starters)
                 break;
+            PLAYER* p = pool[i];
             if (free(p) && p->position == 1 && p->rate_as_starting_pitcher(team.league_id, false) >= IDEAL_STARTER_GRADE &&
                 take(p))
                 ++starters;
@@ -124,29 +173,33 @@ struct BUILDER {
             targets.relievers += targets.starters - starters;
     }
 
-    void bullpen(std::vector<PLAYER*>* pool, bool left_handed_reliever)
+    void bullpen(LAZY_ORDER& by_pitching, LAZY_ORDER& by_left_handers, const std::vector<PLAYER*>& pool,
+                 bool left_handed_reliever)
     {
         bool resorted = !left_handed_reliever;
-        for (size_t i = 0; i < pool->size() && relievers < targets.relievers; ++i) {
+        LAZY_ORDER* order = &by_pitching;
+        for (size_t i = 0; i < order->size() && relievers < targets.relievers; ++i) {
             if (!resorted && !lefty_taken && relievers == targets.relievers - 1) {
                 // The last place goes to the best arm against left-handers
                 // when nobody left-handed was taken.
                 resorted = true;
-                sort_by_scouted(pool, &PLAYER_VALUES::pitching_value_vsl);
+                by_left_handers.reset(pool, &PLAYER_VALUES::pitching_value_vsl);
+                order = &by_left_handers;
                 i = 0;
             }
-            PLAYER* p = (*pool)[i];
+            PLAYER* p = (*order)[i];
             if (free(p) && p->position == 1 && take(p))
                 ++relievers;
         }
     }
 
-    void positions(const std::vector<PLAYER*>& pool)
+    void positions(LAZY_ORDER& pool)
     {
         for (int32_t position = 2; position <= 9; ++position)
-            for (PLAYER* p : pool) {
+            for (size_t i = 0; i < pool.size(); ++i) {
                 if (at_position[position] >= targets.at_position[position])
                     break;
+                PLAYER* p = pool[i];
                 if (!free(p) || p->position == 1)
                     continue;
                 if ((p->find_best_position(false) == position ||
@@ -156,12 +209,13 @@ struct BUILDER {
             }
     }
 
-    void designated_hitter(const std::vector<PLAYER*>& pool)
+    void designated_hitter(LAZY_ORDER& pool)
     {
         int32_t outfielders = 0;
-        for (PLAYER* p : pool) {
+        for (size_t i = 0; i < pool.size(); ++i) {
             if (designated >= targets.designated_hitters)
                 break;
+            PLAYER* p = pool[i];
             if (!free(p) || p->position == 1 || !take(p))
                 continue;
             ++designated;
@@ -184,12 +238,13 @@ struct BUILDER {
         return infield_spots < 2;
     }
 
-    void bench(const std::vector<PLAYER*>& pool)
+    void bench(LAZY_ORDER& pool)
     {
         bool weak_first_baseman = false;
-        for (PLAYER* p : pool) {
+        for (size_t i = 0; i < pool.size(); ++i) {
             if (infield >= targets.infield_bench && outfield >= targets.outfield_bench)
                 break;
+            PLAYER* p = pool[i];
             if (!free(p) || p->position == 1)
                 continue;
             const int32_t best = p->find_best_position(false);
@@ -208,11 +263,12 @@ struct BUILDER {
         }
     }
 
-    void fill(const std::vector<PLAYER*>& pool)
+    void fill(LAZY_ORDER& pool)
     {
-        for (PLAYER* p : pool) {
+        for (size_t i = 0; i < pool.size(); ++i) {
             if (int32_t(roster->size()) >= targets.size)
                 break;
+            PLAYER* p = pool[i];
             if (free(p))
                 take(p, false);
         }
@@ -295,29 +351,39 @@ void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, cons
 {
     const IDEAL_ROSTER_ORDERS& orders = options.orders;
     roster->clear();
-    // Reused between calls: the computer builds rosters every day.
-    static std::vector<PLAYER*> order;
-    order.assign(pool.begin(), pool.end());
-    for (PLAYER* p : order)
+    for (PLAYER* p : pool)
         p->ideal_roster_mark = 0;
     BUILDER b{team, league, ideal_roster_targets(league, designated_hitter), roster};
     if (options.size > 0)
         b.targets.size = options.size;
     b.targets.starters = std::max(0, b.targets.starters + options.starter_change);
     b.targets.relievers = std::max(0, b.targets.relievers + options.reliever_change);
-    sort_by_scouted(&order, orders.overall);
+    // Reused between calls: the computer builds rosters every day. Taking a
+    // player changes no scouted value, so one order by each value serves
+    // every pass that reads it.
+    static LAZY_ORDER by_overall;
+    static LAZY_ORDER by_pitching;
+    static LAZY_ORDER by_left_handers;
+    static LAZY_ORDER by_offense;
+    static std::vector<PLAYER*> injured;
+    // The injured pass looks at the injured alone, in the overall order: the
+    // others are skipped whatever their place in it.
+    injured.clear();
+    for (PLAYER* p : pool)
+        if (p->injury_is_injured)
+            injured.push_back(p);
+    sort_by_scouted(&injured, orders.overall);
     if (options.injured_with_team)
-        b.injured_with_team(order, options.injured_use_places);
+        b.injured_with_team(injured, options.injured_use_places);
     else
-        b.injured_actives(order);
-    sort_by_scouted(&order, orders.pitching);
-    b.rotation(order);
-    b.bullpen(&order, orders.left_handed_reliever);
-    sort_by_scouted(&order, orders.overall);
-    b.positions(order);
-    sort_by_scouted(&order, orders.offensive);
-    b.designated_hitter(order);
-    sort_by_scouted(&order, orders.overall);
-    b.bench(order);
-    b.fill(order);
+        b.injured_actives(injured);
+    by_pitching.reset(pool, orders.pitching);
+    by_overall.reset(pool, orders.overall);
+    b.rotation(by_pitching);
+    b.bullpen(by_pitching, by_left_handers, pool, orders.left_handed_reliever);
+    b.positions(by_overall);
+    by_offense.reset(pool, orders.offensive);
+    b.designated_hitter(by_offense);
+    b.bench(by_overall);
+    b.fill(by_overall);
 }

@@ -76,6 +76,30 @@ TEST_F(IdealRoster, ANoLimitLeagueBuildsRostersOfTwentyFive)
     }
 }
 
+// The builder reads each order only as deep as a pass needs: the picks at
+// the far end of a large pool and the order among equal values must be the
+// ones a full sort gives.
+TEST_F(IdealRoster, PicksDeepInALargePoolAndEqualValuesByTheHigherId)
+{
+    std::vector<PLAYER*> first_basemen;
+    for (int i = 0; i < 400; ++i)
+        first_basemen.push_back(hitter(3, int16_t(900 - i / 100)));  // four runs of equal values
+    PLAYER* catcher_a = hitter(2, 100);
+    PLAYER* catcher_b = hitter(2, 101);
+    std::vector<PLAYER*> roster = build();
+    ASSERT_EQ(roster.size(), 25u);
+    EXPECT_NE(std::find(roster.begin(), roster.end(), catcher_a), roster.end());
+    EXPECT_NE(std::find(roster.begin(), roster.end(), catcher_b), roster.end());
+    // The rest come by value, equal values by the higher id: the last
+    // first basemen added to the first run, from the top down.
+    std::vector<PLAYER*> expected(first_basemen.rbegin() + 300, first_basemen.rbegin() + 323);
+    std::vector<PLAYER*> hitters;
+    for (PLAYER* p : roster)
+        if (p != catcher_a && p != catcher_b)
+            hitters.push_back(p);
+    EXPECT_EQ(hitters, expected);
+}
+
 TEST_F(IdealRoster, AStarterByRoleOnlyLeadsTheRotationWhenInjuredOnTheActiveRoster)
 {
     PLAYER* by_role = pitcher(40, 900);
