@@ -110,7 +110,7 @@ void set_columns(TEMPLATES_ENGINE* line, const LEAGUE& league, const LEAGUE_HIST
             team_id = player->batting_totals.team_id;
         }
         const std::string name = player->get_full_name(false).c_str();
-        line->set_text_token(("TEXT" + n).c_str(), text.c_str());
+        line->set_token(("TEXT" + n).c_str(), text.c_str());  // numbers and fixed words only
         line->set_token(("TEAM_ID" + n).c_str(), history_team_id_text(team_id).c_str());
         line->set_text_token(("TEAM_NAME" + n).c_str(), history_team_abbreviation(team_id, year));
         line->set_token(("PLAYER_ID" + n).c_str(), ld(player->id).c_str());

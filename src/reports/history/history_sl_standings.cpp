@@ -350,7 +350,7 @@ struct AWARD_LINE {
         line->set_token("Player_ID", ld(player.id).c_str());
         line->set_text_token("Player_Name", name.c_str());
         line->set_text_token("Title", title);
-        line->set_text_token("Text", text.c_str());
+        line->set_token("Text", text.c_str());  // numbers and fixed words only
         if (shaded)
             line->set_token("CLASS", "g");
         shaded = !shaded;
