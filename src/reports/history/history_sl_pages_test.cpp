@@ -419,6 +419,16 @@ TEST_F(HistorySeasonPages, LeaderTiesAreBold)
         }
     }
     EXPECT_EQ(count, 51u);
+    // The value boxes read the leader's own line: VORP too, which the
+    // statistic lookups leave to the list sorts.
+    std::vector<std::string> vorp;
+    for (size_t at = text.find(">VORP</th>"); at != std::string::npos; at = text.find(">VORP</th>", at + 1)) {
+        const size_t value = text.find("<td class=\"value\">", at) + 18;
+        vorp.push_back(text.substr(value, text.find('<', value) - value));
+    }
+    ASSERT_EQ(vorp.size(), 2u);
+    EXPECT_NE(vorp[0], "0.0");
+    EXPECT_NE(vorp[1], "0.0");
     EXPECT_GT(bold, count) << "ties on the lead";
     EXPECT_GT(plain, 0u);
 
