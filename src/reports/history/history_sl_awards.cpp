@@ -67,7 +67,7 @@ const LEAGUE_HISTORY* season_entry(const LEAGUE& league, int32_t year)
 void write_start(DATA_FILE* file, TEMPLATES_ENGINE* start, const char* title, const char* subtitle)
 {
     std::string heading = history_upper(title);
-    if (subtitle)
+    if (subtitle && subtitle[0])
         heading += std::string(" ") + history_upper(subtitle);
     start->set_text_token("TITLE_UPPER", heading.c_str());
     start->append_buffer_to_file(file);

@@ -463,7 +463,9 @@ TEST_F(HistorySeasonPages, AwardWinnerLists)
         {"history_sl_golden_glove_award_winners_line.tpl", "<G [%YEAR]|[%SS_NAME]|[%SS_COLOUR]|[%C_NAME]>\n"},
         {"history_sl_golden_glove_award_winners_table_end.tpl", "<END [%YEARS]>"},
         {"history_sl_custom_award_winners_line.tpl", "<C [%PLAYER_NAME1]|[%COLOR1]>\n"},
+        {"history_sl_all_award_winners_table_start.tpl", "<TS [%TITLE_UPPER]|[%MostValuablePlayer]>\n"},
     });
+    league->hitter_award_name.set("Best & Brightest");
     PLAYER* hitter = new_player("Slugger", 7);
     PLAYER* ace = new_player("Ace", 1);
     PLAYER* reliever = new_player("Pen", 1);
@@ -485,6 +487,8 @@ TEST_F(HistorySeasonPages, AwardWinnerLists)
     pitch(reliever, Y - 1, team(0), 40, 0);
 
     const std::string text = page(72, 0, -1);
+    EXPECT_NE(text.find("<TS NORTH &amp; &quot;UPPER&quot; AWARD WINNERS|Best &amp; Brightest>"), std::string::npos)
+        << "title and subtitle in upper case";
     const std::vector<std::string> lines = all_of(text, "<W ([^>\n]*)>");
     ASSERT_EQ(lines.size(), 3u) << "the running season has no entry yet";
     const std::string none = "0-0, 0.00 ERA, 0.0 IP, 0 K, .0 VORP|";
