@@ -18,17 +18,14 @@
 #include "platform/startup_settings.h"
 #include "reports/page_frame.h"
 #include "reports/templates_cache.h"
+#include "reports/team/team_leaders_page.h"
 #include "reports/templates_engine.h"
 
 namespace {
 
-enum VALUE_FORM { RATE_3, RATE_2, DECIMAL_1, DECIMAL_2, WHOLE, INNINGS };
-
-struct CATEGORY {
-    const char* title;
-    int32_t code;
-    VALUE_FORM form;
-};
+using CATEGORY = TEAM_LEADER_STAT;
+constexpr TEAM_LEADER_FORMAT RATE_3 = LEADER_AVERAGE_3, RATE_2 = LEADER_AVERAGE_2, DECIMAL_1 = LEADER_DECIMAL_1,
+                             DECIMAL_2 = LEADER_DECIMAL_2, WHOLE = LEADER_WHOLE, INNINGS = LEADER_INNINGS;
 
 const CATEGORY BATTING[LEAGUE_STATS_BATTING_BOXES] = {
     {"Batting AVG", 526, RATE_3},      {"On-Base PCT", 527, RATE_3},
@@ -62,33 +59,9 @@ const CATEGORY PITCHING[LEAGUE_STATS_PITCHING_BOXES] = {
     {"VORP", 651, DECIMAL_1},          {"WAR", 670, DECIMAL_1},
 };
 
-std::string whole_text(double value)
-{
-    return long_to_text(static_cast<int32_t>(std::lround(value)));
-}
-
 std::string innings_text(int32_t ip, int32_t ipf)
 {
     return std::to_string(ip) + "." + std::to_string(ipf);
-}
-
-std::string value_text(const PLAYER& player, const CATEGORY& category)
-{
-    if (category.form == INNINGS)
-        return innings_text(player.pitching_totals.ip, player.pitching_totals.ipf);
-    const double value = get_player_cached_stat_value(&player, category.code);
-    switch (category.form) {
-    case RATE_3:
-        return average_to_text_3(value);
-    case RATE_2:
-        return average_to_text_2(value);
-    case DECIMAL_1:
-        return double_to_text_1(value);
-    case DECIMAL_2:
-        return double_to_text_2(value);
-    default:
-        return whole_text(value);
-    }
 }
 
 struct LEADER_PARTS {
@@ -122,7 +95,7 @@ void fill_leader_box(TEMPLATES_ENGINE* box, LEAGUE& league, int32_t sub_league_i
         if (!player)
             continue;
         const std::string n = std::to_string(i + 1);
-        const std::string value = value_text(*player, category);
+        const std::string value = team_leader_value_text(*player, category);
         if (value != kept) {
             ++rank;
             kept = value;
@@ -205,31 +178,6 @@ void set_counts(TEMPLATES_ENGINE* engine, const std::string& prefix, std::initia
                           long_to_text(teams < 0 ? count.value : league_stats_team_average(count.value, teams)));
 }
 
-void set_batting_line(TEMPLATES_ENGINE* engine, const std::string& prefix, const BATTING_STATS& line)
-{
-    engine->set_token((prefix + "RG").c_str(), per_game(line.r, line.g));
-    set_counts(engine, prefix,
-               {{"R", line.r}, {"G", line.g}, {"AB", line.ab}, {"H", line.h}, {"2B", line.d}, {"3B", line.t},
-                {"HR", line.hr}, {"BB", line.bb}, {"SO", line.k}, {"SB", line.sb}});
-    engine->set_token((prefix + "AVG").c_str(), average_to_text_3(line.avg));
-    engine->set_token((prefix + "OBP").c_str(), average_to_text_3(line.obp));
-    engine->set_token((prefix + "SLG").c_str(), average_to_text_3(line.slg));
-    engine->set_token((prefix + "OPS").c_str(), average_to_text_3(line.ops));
-}
-
-void set_pitching_line(TEMPLATES_ENGINE* engine, const std::string& prefix, const PITCHING_STATS& line)
-{
-    engine->set_token((prefix + "RG").c_str(), per_game(line.r, line.g));
-    set_counts(engine, prefix,
-               {{"R", line.r}, {"G", line.g}, {"CG", line.cg}, {"SHO", line.sho}, {"SV", line.s}, {"H", line.ha},
-                {"HR", line.hra}, {"BB", line.bb}, {"SO", line.k}});
-    engine->set_token((prefix + "ERA").c_str(), double_to_text_2(line.era));
-    engine->set_token((prefix + "IP").c_str(), innings_text(line.ip, line.ipf).c_str());
-    engine->set_token((prefix + "WHIP").c_str(), double_to_text_2(line.whip));
-    engine->set_token((prefix + "OAVG").c_str(), average_to_text_3(line.avg));
-    engine->set_token((prefix + "BABIP").c_str(), average_to_text_3(line.babip));
-}
-
 std::vector<TEAM*> teams_by_runs(const LEAGUE& league, int32_t sub_league_index, bool batting)
 {
     PTRARRAY list;  // the teams are not owned
@@ -265,10 +213,10 @@ std::string team_table(const LEAGUE& league, int32_t sub_league_index, const SUB
         parts.line->set_token("Team_ID", long_to_text(team->team_id));
         parts.line->set_text_token("Team_Name", team->name.c_str());
         if (batting) {
-            set_batting_line(parts.line, "", team->season_stats.batting);
+            set_team_batting_tokens(parts.line, "", team->season_stats.batting);
             batting_total.add_stats(team->season_stats.batting);
         } else {
-            set_pitching_line(parts.line, "", team->season_stats.pitching);
+            set_team_pitching_tokens(parts.line, "", team->season_stats.pitching);
             pitching_total.add_stats(team->season_stats.pitching);
         }
         if (striped)
@@ -280,26 +228,64 @@ std::string team_table(const LEAGUE& league, int32_t sub_league_index, const SUB
     end->clear_token_values();
     const int32_t n = int32_t(teams.size());
     if (batting) {
-        const BATTING_STATS& t = batting_total;
-        set_batting_line(end, "Total", t);
-        set_counts(end, "Avg",
-                   {{"R", t.r}, {"G", t.g}, {"AB", t.ab}, {"H", t.h}, {"2B", t.d}, {"3B", t.t}, {"HR", t.hr},
-                    {"BB", t.bb}, {"SO", t.k}, {"SB", t.sb}},
-                   n);
+        set_team_batting_tokens(end, "Total", batting_total);
+        set_team_batting_averages(end, batting_total, n);
     } else {
-        // The innings average counts whole innings only.
-        const PITCHING_STATS& t = pitching_total;
-        set_pitching_line(end, "Total", t);
-        set_counts(end, "Avg",
-                   {{"R", t.r}, {"G", t.g}, {"CG", t.cg}, {"SHO", t.sho}, {"SV", t.s}, {"IP", t.ip}, {"H", t.ha},
-                    {"HR", t.hra}, {"BB", t.bb}, {"SO", t.k}},
-                   n);
+        set_team_pitching_tokens(end, "Total", pitching_total);
+        set_team_pitching_averages(end, pitching_total, n);
     }
     text += end->get_text();
     return text;
 }
 
 }  // namespace
+
+const TEAM_LEADER_STAT* league_leader_categories(bool batting)
+{
+    return batting ? BATTING : PITCHING;
+}
+
+void set_team_batting_tokens(TEMPLATES_ENGINE* engine, const std::string& prefix, const BATTING_STATS& line)
+{
+    engine->set_token((prefix + "RG").c_str(), per_game(line.r, line.g));
+    set_counts(engine, prefix,
+               {{"R", line.r}, {"G", line.g}, {"AB", line.ab}, {"H", line.h}, {"2B", line.d}, {"3B", line.t},
+                {"HR", line.hr}, {"BB", line.bb}, {"SO", line.k}, {"SB", line.sb}});
+    engine->set_token((prefix + "AVG").c_str(), average_to_text_3(line.avg));
+    engine->set_token((prefix + "OBP").c_str(), average_to_text_3(line.obp));
+    engine->set_token((prefix + "SLG").c_str(), average_to_text_3(line.slg));
+    engine->set_token((prefix + "OPS").c_str(), average_to_text_3(line.ops));
+}
+
+void set_team_pitching_tokens(TEMPLATES_ENGINE* engine, const std::string& prefix, const PITCHING_STATS& line)
+{
+    engine->set_token((prefix + "RG").c_str(), per_game(line.r, line.g));
+    set_counts(engine, prefix,
+               {{"R", line.r}, {"G", line.g}, {"CG", line.cg}, {"SHO", line.sho}, {"SV", line.s}, {"H", line.ha},
+                {"HR", line.hra}, {"BB", line.bb}, {"SO", line.k}});
+    engine->set_token((prefix + "ERA").c_str(), double_to_text_2(line.era));
+    engine->set_token((prefix + "IP").c_str(), innings_text(line.ip, line.ipf).c_str());
+    engine->set_token((prefix + "WHIP").c_str(), double_to_text_2(line.whip));
+    engine->set_token((prefix + "OAVG").c_str(), average_to_text_3(line.avg));
+    engine->set_token((prefix + "BABIP").c_str(), average_to_text_3(line.babip));
+}
+
+void set_team_batting_averages(TEMPLATES_ENGINE* engine, const BATTING_STATS& t, int32_t teams)
+{
+    set_counts(engine, "Avg",
+               {{"R", t.r}, {"G", t.g}, {"AB", t.ab}, {"H", t.h}, {"2B", t.d}, {"3B", t.t}, {"HR", t.hr},
+                {"BB", t.bb}, {"SO", t.k}, {"SB", t.sb}},
+               teams);
+}
+
+void set_team_pitching_averages(TEMPLATES_ENGINE* engine, const PITCHING_STATS& t, int32_t teams)
+{
+    // The innings average counts whole innings only.
+    set_counts(engine, "Avg",
+               {{"R", t.r}, {"G", t.g}, {"CG", t.cg}, {"SHO", t.sho}, {"SV", t.s}, {"IP", t.ip}, {"H", t.ha},
+                {"HR", t.hra}, {"BB", t.bb}, {"SO", t.k}},
+               teams);
+}
 
 int32_t league_stats_team_average(int64_t total, int32_t teams)
 {

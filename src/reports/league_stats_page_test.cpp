@@ -69,6 +69,15 @@ TEST(ReportLeague, StatsPage)
     EXPECT_EQ(boxes, size_t(2 * 51));
     EXPECT_GT(bold, size_t(2 * 51)) << "ties on the lead (games played) are bold too";
     EXPECT_GT(plain, 0u);
+    // VORP is read from the leader's own line, not from the statistic
+    // lookups (which leave it to the list sorts and would print 0.0).
+    size_t vorp_boxes = 0;
+    for (size_t at = page.find(">VORP</th>"); at != std::string::npos; at = page.find(">VORP</th>", at + 1)) {
+        const size_t value = page.find("<td class=\"value\">", at) + 18;
+        EXPECT_NE(page.substr(value, page.find('<', value) - value), "0.0");
+        ++vorp_boxes;
+    }
+    EXPECT_EQ(vorp_boxes, 4u) << "batting and pitching of both sub-leagues";
 
     // A league whose sub-league has no teams totals and averages 0.
     auto* empty = new LEAGUE();

@@ -578,7 +578,8 @@ int32_t last_organization_of(const PLAYER* p) { return p->last_organization_id; 
 int32_t sort_value_of(const PLAYER* p) { return p->sort_value; }
 int32_t draft_rank(const PLAYER* p)
 {
-    const int32_t round = p->draft_round == 1 ? 1 : (p->draft_supplemental ? 2 : p->draft_round + 1);
+    // Supplemental picks carry round 1: they come after every first-round pick.
+    const int32_t round = p->draft_supplemental ? 2 : p->draft_round == 1 ? 1 : p->draft_round + 1;
     return round * 1000 + p->draft_pick;
 }
 

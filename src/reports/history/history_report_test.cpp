@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -300,6 +301,12 @@ TEST_F(HistoryPages, APageCutShortByAFullDiskIsReported)
 TEST_F(HistoryPages, EveryPageOfTheSectionIsValid)
 {
     stub_report_tree_targets(kit->html(), *kit->database);
+    // The transaction and injury logs of the season menus are the news
+    // files' pages.
+    for (int32_t year = kit->league->get_first_history_year(); year <= kit->league->season_year; ++year)
+        for (const std::string& log : {"league_1_transactions_0_" + std::to_string(year) + ".html",
+                                       "league_1_injuries_" + std::to_string(year) + ".html"})
+            std::ofstream(history() / log, std::ios::binary).flush();
     const std::vector<std::string> names = write_history_section(*kit->league);
     stub_history_images(kit->html());
     std::set<std::string> distinct;

@@ -58,66 +58,6 @@ bool add_history_players_pitching_register_by_letter(DATA_FILE*, int32_t, const 
 }
 
 // Least version: no body yet; the page is its frame alone.
-bool add_history_sl_standings(DATA_FILE*, int32_t, int32_t, int32_t)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
-bool add_history_batting_register(DATA_FILE*, int32_t, int32_t, int32_t)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
-bool add_history_pitching_register(DATA_FILE*, int32_t, int32_t, int32_t)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
-bool add_history_fielding_register(DATA_FILE*, int32_t, int32_t, int32_t)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
-bool add_history_positional_leaders(DATA_FILE*, int32_t, int32_t, int32_t)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
-bool add_history_sl_rookies(DATA_FILE*, int32_t, int32_t, int32_t)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
-bool add_history_sl_drafted_players(DATA_FILE*, int32_t, int32_t, int32_t)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
-bool add_history_sl_all_award_winners(DATA_FILE*, int32_t, int32_t, const char*, const char*)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
-bool add_history_sl_golden_glove_award_winners(DATA_FILE*, int32_t, int32_t, const char*, const char*)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
-bool add_history_sl_custom_award_winners(DATA_FILE*, int32_t, int32_t, const char*, const char*)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
 bool add_history_all_teams(DATA_FILE*, int32_t)
 {
     return false;

@@ -17,7 +17,8 @@ bool add_history_league_index_table(DATA_FILE* file, int32_t league_id);
 // division history page is head and foot alone.
 bool check_history_sub_league(int32_t league_id, int32_t sub_league);
 
-// The pages of later work (history_section_stand_ins.cpp).
+// The other pages: the sub-league season pages in history_sl_*.cpp, the
+// pages of later work in history_section_stand_ins.cpp.
 bool add_history_leaderboard_leaders_table(DATA_FILE* file, int32_t league_id, int32_t group, int32_t sub_league);
 bool add_history_leaderboard_teams_table(DATA_FILE* file, int32_t league_id, int32_t group, int32_t stat_id,
                                          int32_t season, int32_t sub_league);

@@ -1,0 +1,1 @@
+<tr class="h"><th>Player</th><th>Team</th><th>ST</th><th>Inn</th><th>G</th><th>GS</th><th>PO</th><th>A</th><th>E</th><th>DP</th><th>[%FieldingPct]</th><th>[%RangeFactor]</th><th>SBA</th><th>RTO</th><th>PB</th></tr>

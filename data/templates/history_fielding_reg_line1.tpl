@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td><a href="../teams/team_[%Team_ID].html">[%Team_Name]</a></td><td>[%Starter]</td><td>[%Inn]</td><td>[%G]</td><td>[%GS]</td><td>[%PO]</td><td>[%A]</td><td>[%E]</td><td>[%DP]</td><td>[%FieldingPct]</td><td>[%RangeFactor]</td><td>[%RSA]</td><td>[%RTO]</td><td>[%PB]</td></tr>

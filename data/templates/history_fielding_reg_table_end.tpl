@@ -1,0 +1,2 @@
+<tr class="total"><td colspan="15">[%Count]</td></tr>
+</table>

@@ -1,0 +1,1 @@
+<div class="register_title">FIELDING REGISTER</div>

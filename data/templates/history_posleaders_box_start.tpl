@@ -1,0 +1,2 @@
+<table class="leader_box">
+<tr><th colspan="3">[%Category]</th></tr>

@@ -1,0 +1,1 @@
+<tr><td class="spacer" colspan="4">&#160;</td></tr>

@@ -1,0 +1,1 @@
+<tr><th class="position" colspan="4">[%POSITION_UPPER]</th></tr>

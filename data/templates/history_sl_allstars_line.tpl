@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="../players/player_[%Player_ID1].html">[%Player_Name1]</a></td><td><a href="../players/player_[%Player_ID2].html">[%Player_Name2]</a></td><td><a href="../players/player_[%Player_ID3].html">[%Player_Name3]</a></td></tr>

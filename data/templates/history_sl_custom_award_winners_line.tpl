@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="sl_stats_[%LEAGUE_ID]_[%SUB_LEAGUE_ID]_[%YEAR].html">[%YEAR] [%SUB_LEAGUE_ABBR]</a></td><td class="[%COLOR1]"><a href="../players/player_[%PLAYER_ID1].html">[%PLAYER_NAME1]</a> <a href="../teams/team_[%TEAM_ID1].html">[%TEAM_NAME1]</a><br>[%TEXT1]</td></tr>

@@ -1,0 +1,1 @@
+<tr><th colspan="20">DRAFTED [%POSITION_UPPER]</th></tr>

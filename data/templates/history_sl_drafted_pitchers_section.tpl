@@ -1,0 +1,1 @@
+<tr><th colspan="19">DRAFTED [%POSITION_UPPER]</th></tr>

@@ -1,0 +1,1 @@
+<table class="data" width="100%">

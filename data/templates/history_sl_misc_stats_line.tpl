@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="../teams/team_[%Team_ID].html">[%Team_Name]</a></td><td>[%ExpW]</td><td>[%ExpL]</td><td>[%Diff]</td><td>[%AS]</td><td>[%aAS]</td><td>[%BAW]</td><td>[%PAW]</td><td>[%RAW]</td><td>[%FAW]</td><td>[%Attendance]</td><td>[%Payroll]</td><td>[%Balance]</td></tr>

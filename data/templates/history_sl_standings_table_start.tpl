@@ -1,0 +1,1 @@
+<table class="standings" width="100%">
