@@ -23,30 +23,6 @@ KELM_STRING make_duz_home_page(bool* written)
     return KELM_STRING("index.html");
 }
 
-// Least version: the injury report; writes nothing yet.
-KELM_STRING make_league_injuries_report(int32_t league_id, bool* written)
-{
-    return league_page_name(league_id, "_injuries_report.html", written);
-}
-
-// Least version: the team batting report; writes nothing yet.
-KELM_STRING make_league_batting_report(int32_t league_id, bool* written)
-{
-    return league_page_name(league_id, "_batting_report.html", written);
-}
-
-// Least version: the team pitching report; writes nothing yet.
-KELM_STRING make_league_pitching_report(int32_t league_id, bool* written)
-{
-    return league_page_name(league_id, "_pitching_report.html", written);
-}
-
-// Least version: the team fielding report; writes nothing yet.
-KELM_STRING make_league_fielding_report(int32_t league_id, bool* written)
-{
-    return league_page_name(league_id, "_fielding_report.html", written);
-}
-
 // Least version: the available coaches page; writes nothing yet.
 KELM_STRING make_league_available_coaches_page(int32_t league_id, bool* written)
 {

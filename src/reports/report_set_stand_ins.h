@@ -9,10 +9,6 @@
 
 // index.html of the report tree.
 KELM_STRING make_duz_home_page(bool* written = nullptr);
-KELM_STRING make_league_injuries_report(int32_t league_id, bool* written = nullptr);
-KELM_STRING make_league_batting_report(int32_t league_id, bool* written = nullptr);
-KELM_STRING make_league_pitching_report(int32_t league_id, bool* written = nullptr);
-KELM_STRING make_league_fielding_report(int32_t league_id, bool* written = nullptr);
 KELM_STRING make_league_available_coaches_page(int32_t league_id, bool* written = nullptr);
 KELM_STRING make_league_team_vs_team_page(int32_t league_id, bool* written = nullptr);
 KELM_STRING make_league_top_game_performances_page(int32_t league_id, bool* written = nullptr);
