@@ -82,14 +82,6 @@ KELM_STRING make_league_rookie_draft_pool_report(bool batters, int32_t league_id
                             written);
 }
 
-// Least version: the news article page; writes nothing yet.
-KELM_STRING make_league_news_article_page(int32_t league_id, int32_t message_id, bool* written)
-{
-    char ending[48];
-    std::snprintf(ending, sizeof ending, "_news_%d.html", message_id);
-    return league_page_name(league_id, ending, written);
-}
-
 // Least version: person pictures are not made yet; never cancelled.
 bool generate_player_pictures(int32_t, int32_t)
 {

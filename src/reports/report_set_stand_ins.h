@@ -21,7 +21,6 @@ KELM_STRING make_league_preseason_prediction_report(int32_t league_id, bool forc
 // The slice of 1000 candidates from first_entry; empty when it holds none.
 KELM_STRING make_league_rookie_draft_pool_report(bool batters, int32_t league_id, int32_t first_entry,
                                                  bool* written = nullptr);
-KELM_STRING make_league_news_article_page(int32_t league_id, int32_t message_id, bool* written = nullptr);
 
 // Updates or makes the pictures of every player, coach or human manager who
 // needs one; false when the user cancelled.
