@@ -15,26 +15,6 @@ KELM_STRING league_page_name(int32_t league_id, const char* ending, bool* writte
 
 }  // namespace
 
-// Least version: the news network's start page; writes nothing yet.
-KELM_STRING make_duz_home_page(bool* written)
-{
-    if (written)
-        *written = false;
-    return KELM_STRING("index.html");
-}
-
-// Least version: the available coaches page; writes nothing yet.
-KELM_STRING make_league_available_coaches_page(int32_t league_id, bool* written)
-{
-    return league_page_name(league_id, "_available_coaches_page.html", written);
-}
-
-// Least version: the team vs team standings; writes nothing yet.
-KELM_STRING make_league_team_vs_team_page(int32_t league_id, bool* written)
-{
-    return league_page_name(league_id, "_team_vs_team.html", written);
-}
-
 // Least version: the top game performances; writes nothing yet.
 KELM_STRING make_league_top_game_performances_page(int32_t league_id, bool* written)
 {

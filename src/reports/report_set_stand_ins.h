@@ -7,10 +7,6 @@
 
 #include "platform/kelm_string.h"
 
-// index.html of the report tree.
-KELM_STRING make_duz_home_page(bool* written = nullptr);
-KELM_STRING make_league_available_coaches_page(int32_t league_id, bool* written = nullptr);
-KELM_STRING make_league_team_vs_team_page(int32_t league_id, bool* written = nullptr);
 KELM_STRING make_league_top_game_performances_page(int32_t league_id, bool* written = nullptr);
 KELM_STRING make_league_financial_report(int32_t league_id, bool* written = nullptr);
 KELM_STRING evaluate_schedule(int32_t league_id, bool* written = nullptr);
