@@ -33,33 +33,10 @@ KELM_STRING evaluate_schedule(int32_t league_id, bool* written)
     return league_page_name(league_id, "_schedule_evaluation.html", written);
 }
 
-// Least version: the free agents reports; write nothing yet.
-KELM_STRING make_league_free_agents_report(int32_t league_id, bool upcoming, int16_t kind, bool* written)
-{
-    char ending[64];
-    std::snprintf(ending, sizeof ending, "_%sfree_agents_report_%d.html", upcoming ? "upcoming_" : "",
-                  kind == -1 ? 0 : int(kind));
-    return league_page_name(league_id, ending, written);
-}
-
 // Least version: the preseason predictions; writes nothing yet.
 KELM_STRING make_league_preseason_prediction_report(int32_t league_id, bool, bool* written)
 {
     return league_page_name(league_id, "_preseason_prediction_report.html", written);
-}
-
-// Least version: the rookie draft pool; writes nothing yet and names the
-// first slice only, so a caller walking the slices stops after it.
-KELM_STRING make_league_rookie_draft_pool_report(bool batters, int32_t league_id, int32_t first_entry, bool* written)
-{
-    if (first_entry > 0) {
-        if (written)
-            *written = false;
-        return KELM_STRING("");
-    }
-    return league_page_name(league_id, batters ? "_rookie_draft_pool_batter_report.html"
-                                               : "_rookie_draft_pool_pitcher_report.html",
-                            written);
 }
 
 // Least version: person pictures are not made yet; never cancelled.

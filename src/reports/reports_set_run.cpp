@@ -38,6 +38,7 @@
 #include "reports/league_home_page.h"
 #include "reports/league_injuries_report.h"
 #include "reports/league_news_article_page.h"
+#include "reports/league_player_pool_reports.h"
 #include "reports/league_players_page.h"
 #include "reports/league_positional_strength_pages.h"
 #include "reports/league_power_rankings_page.h"
