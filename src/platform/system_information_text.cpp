@@ -25,7 +25,10 @@ void get_posting_address(const char* key, const char* default_address, KELM_STRI
 {
     out->set(default_address);
     FOLDER folder;
-    if (folder.set_to_macro("$MYPREFDATA", false, nullptr, true) && folder.file_exists("app.cfg")) {
+    // Without a settings folder (a headless run that registered none) the
+    // default stands: the lookup is never worth a fatal error.
+    if (path_macro_exists("$MYPREFDATA") && folder.set_to_macro("$MYPREFDATA", false, nullptr, true) &&
+        folder.file_exists("app.cfg")) {
         CONFIG_FILE settings(&folder, "app.cfg", false);
         char value[CONFIG_VALUE_SIZE];
         if (settings.get_value(key, value) && value[0] != '\0')

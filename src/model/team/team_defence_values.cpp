@@ -2,16 +2,21 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/team/defensive_efficiency.h"
 #include "model/world/world.h"
 
-double TEAM::calc_defensive_efficiency() const
+double defensive_efficiency(const PITCHING_STATS& p, const FIELDING_STATS& fielding)
 {
-    const PITCHING_STATS& p = season_stats.pitching;
     const double in_play = static_cast<double>(p.bf) - p.hp - p.bb - p.k - p.hra;
     if (in_play < 1.0)
         return 0.0;
-    const double reached = static_cast<double>(season_stats.fielding.roe) + p.ha - p.hra;
+    const double reached = static_cast<double>(fielding.roe) + p.ha - p.hra;
     return 1.0 - reached / in_play;
+}
+
+double TEAM::calc_defensive_efficiency() const
+{
+    return defensive_efficiency(season_stats.pitching, season_stats.fielding);
 }
 
 double TEAM::sum_player_fielding_value() const

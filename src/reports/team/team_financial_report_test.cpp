@@ -217,7 +217,12 @@ TEST(TeamFinancialReport, HighestPaidHomeGamesFocusAndLevel)
     int32_t kept_affiliates[TEAM_AFFILIATE_SLOTS];
     std::copy(std::begin(team->affiliates), std::end(team->affiliates), kept_affiliates);
     std::fill(std::begin(team->affiliates), std::end(team->affiliates), 0);
-    std::fill(std::begin(team->rosters[ROSTER_ALL]) + 3, std::end(team->rosters[ROSTER_ALL]), 0);
+    // The first three players the list holds: a slot the season emptied
+    // (a release, a move) is not one of them.
+    int32_t* roster = team->rosters[ROSTER_ALL];
+    int32_t* kept_end = std::remove(roster, roster + TEAM_ROSTER_SLOTS, 0);
+    ASSERT_GE(kept_end - roster, 3);
+    std::fill(roster + 3, roster + TEAM_ROSTER_SLOTS, 0);
     // No home game played yet.
     std::vector<SCHEDULED_GAME*> home_games;
     PTRARRAY& games = kit->database->world->scheduled_games;

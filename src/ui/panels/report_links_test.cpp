@@ -130,6 +130,10 @@ TEST_F(ReportLinks, LinksNameTheirPages)
         {"go('../leagues/league_100_scores.html", "leagues/league_100_scores.html"},
         // The grid's writer keeps it among the reports.
         {"go('../leagues/league_100_schedule_grid.html", "reports/league_100_schedule_grid.html"},
+        // A free agents link without its table kind shows the first table;
+        // the news network's start page lies at the root of the tree.
+        {"go('../leagues/league_100_free_agents_report.html", "leagues/league_100_free_agents_report_0.html"},
+        {"go('../index.html", "html/index.html"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(follow(c.link), c.shown) << c.link;
@@ -153,7 +157,6 @@ TEST_F(ReportLinks, LinksThatProduceNothing)
              "go('../history/league_100_players_by_letter_1.html",
              // A section without a matching suffix; writers not built yet.
              "go('../history/team_12_nothing.html", "go('../teams/team_12_personnel.html",
-             "go('../leagues/league_100_free_agents_report.html", "go('../index.html",
              // Help pages have no writer yet; unknown links.
              "go('../help/help_index.html", "go('../somewhere/else.html", ""}) {
         EXPECT_EQ(follow(link), "") << link;

@@ -1,0 +1,1 @@
+<tr><td class="logo"><a href="leagues/league_[%LEAGUE_ID]_home.html"><img src="[%LEAGUE_LOGO]" alt="" width="75"></a></td><td><a href="leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUE_NAME]</a></td></tr>

@@ -1,0 +1,19 @@
+<!DOCTYPE html>
+<html>
+<head>
+<title>[%LEAGUE_NAME] - [%TITLE]</title>
+[%HEAD_BITS]
+</head>
+<body>
+[%PAGE_HEADER_LEAGUE]
+<div class="report">
+<h2>[%TITLE]</h2>
+<table class="data">
+<tr><th>Position</th><th>Name</th><th>Age</th><th>Experience</th></tr>
+[%LINES]
+</table>
+</div>
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</body>
+</html>

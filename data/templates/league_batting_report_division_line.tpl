@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td class="team">[%ROW_TITLE][%TEAM_LINK]</td><td>[%W]</td><td>[%L]</td><td>[%PCT]</td><td>[%GB]</td><td>[%AVG]</td><td>[%HR]</td><td>[%R]</td><td>[%AB]</td><td>[%H]</td><td>[%2B]</td><td>[%3B]</td><td>[%BB]</td><td>[%K]</td><td>[%OBP]</td><td>[%SLG]</td><td>[%OPS]</td><td>[%SB]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td class="team">[%TEAM_LINK]</td><td>[%W]</td><td>[%L]</td><td>[%PCT]</td><td>[%GB]</td><td>[%PO]</td><td>[%A]</td><td>[%TC]</td><td>[%DP]</td><td>[%TP]</td><td>[%E]</td><td>[%FPCT]</td><td>[%DEF]</td><td>[%ZR]</td></tr>

@@ -1,0 +1,1 @@
+<a href="league_[%LEAGUE_ID]_rookie_draft_pool_[%TYPE]_report[%PARAM].html">[%FROM]-[%TO]</a> 

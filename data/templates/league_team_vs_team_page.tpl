@@ -1,0 +1,18 @@
+<!DOCTYPE html>
+<html>
+<head>
+<title>[%LEAGUE_NAME] - [%TITLE]</title>
+[%HEAD_BITS]
+</head>
+<body>
+[%PAGE_HEADER_LEAGUE]
+<div class="report">
+<h2>[%TITLE]</h2>
+<table class="boxes">
+[%LINES]
+</table>
+</div>
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</body>
+</html>
