@@ -167,22 +167,19 @@ void MESSAGE_LIST_PANEL::create_filter_menu()
         error_msgbox("MESSAGE_LIST_PANEL::create_filter_menu - unable to create filter menu");
         return;
     }
-    const struct {
+    // The menu's own words: plural where the categories' names are not.
+    static const struct {
         const char* text;
         int32_t code;
         bool separator;
     } items[] = {
-        {"All Messages", MESSAGE_LIST_ALL_MESSAGES, false},
-        {"Unread Messages", MESSAGE_LIST_UNREAD_MESSAGES, false},
-        {MAIL_MESSAGE::get_category_name(0), MESSAGE_LIST_GENERAL_NEWS, true},
-        {MAIL_MESSAGE::get_category_name(1), MESSAGE_LIST_TRANSACTIONS, false},
+        {"All Messages", 2010, false},      {"Unread Messages", 2011, false}, {"General News", 2013, true},
+        {"Transactions", 2012, false},      {"Contracts", 2014, false},       {"DUZ News", 2015, false},
+        {"Game Performances", 2016, false}, {"Accomplishments", 2017, false}, {"Major Awards", 2018, false},
+        {"Minor Awards", 2019, false},      {"Injury News", 2020, false},
     };
     for (const auto& item : items)
         menu->popup->add_item(&MESSAGE_LIST_PANEL::handle_callback, this, item.code, item.separator, item.text);
-    // Categories 2 to 8 follow in their own order, codes 2014 to 2020.
-    for (int32_t category = 2; category < MAIL_MESSAGE_TYPES; ++category)
-        menu->popup->add_item(&MESSAGE_LIST_PANEL::handle_callback, this, MESSAGE_LIST_ALL_MESSAGES + 2 + category,
-                              false, MAIL_MESSAGE::get_category_name(category));
     menu->position_popup();
     add_child(menu, false);
     filter_menu = menu;
@@ -201,7 +198,10 @@ void MESSAGE_LIST_PANEL::copy_source_list()
 
 void MESSAGE_LIST_PANEL::create_message_list(TABLE* for_table, int32_t first, int32_t last)
 {
-    if (for_table == nullptr) {
+    // The table's first fill runs inside its constructor, before the panel
+    // holds it.
+    table = for_table;
+    if (table == nullptr) {
         error_msgbox("MESSAGE_LIST_PANEL::create_message_list - invalid table");
         return;
     }

@@ -27,9 +27,6 @@ enum : uint8_t {
 // The "Select Filter" menu's box codes, handed to the current page.
 enum : int32_t {
     MESSAGE_LIST_ALL_MESSAGES = 2010,
-    MESSAGE_LIST_UNREAD_MESSAGES = 2011,
-    MESSAGE_LIST_TRANSACTIONS = 2012,
-    MESSAGE_LIST_GENERAL_NEWS = 2013,
     MESSAGE_LIST_BOX_LAST = 2020,
 };
 
