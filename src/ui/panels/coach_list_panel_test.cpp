@@ -24,6 +24,7 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/tables/table.h"
 #include "ui/tables/table_cell_styles.h"
+#include "ui/tables/coach_filter_dialog.h"
 #include "ui/tables/table_filter.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
@@ -521,4 +522,37 @@ TEST_F(CoachListPanel, CallbacksWithoutAPanelOnlyReport)
     EXPECT_EQ(orphan->shown_list.count, 2);
     EXPECT_EQ(framework_test::BOX_RECORDER::errors().back(), "COACH_LIST_PANEL::create_coach_list - invalid panel frame");
     delete orphan;
+}
+
+TEST_F(CoachListPanel, TheTablesEventsOpenTheFilterDialogAndBuildRowsWithTheMenu)
+{
+    add_coaches(3);
+    make(COACH_LIST_SEARCH);
+    EXPECT_EQ(COACH_LIST_PANEL::table_callback(panel->table, TABLE_EVENT_CUSTOMIZE_FILTER, 0, 0,
+                                               reinterpret_cast<intptr_t>(panel), nullptr, nullptr),
+              0);
+    ASSERT_NE(panel->filter_dialog, nullptr);
+    EXPECT_TRUE(wm_is_popup(panel->filter_dialog));
+    WM_SCREEN_OBJECT* dialog = panel->filter_dialog;
+    // "Cancel" closes it: the toolkit removes the popup on the answer 4.
+    EXPECT_EQ(COACH_LIST_PANEL::handle_callback(nullptr, panel, COACH_LIST_CLOSE_DIALOG), 4);
+    EXPECT_EQ(panel->filter_dialog, nullptr);
+    wm_remove_popup(nullptr, dialog, true);
+    // "OK" without a dialog cannot apply anything: said, and the popup stays.
+    {
+        framework_test::BOX_RECORDER boxes;
+        EXPECT_EQ(COACH_LIST_PANEL::handle_callback(nullptr, panel, COACH_LIST_APPLY_FILTER), 0);
+        EXPECT_EQ(framework_test::BOX_RECORDER::errors(),
+                  std::vector<std::string>{"COACH_LIST_PANEL::handle_callback - unable to action changes"});
+    }
+    // The rows event builds the rows and the occupation menu after them,
+    // the menu anew each time.
+    EXPECT_EQ(COACH_LIST_PANEL::table_callback(panel->table, TABLE_EVENT_FILL, 0, 2,
+                                               reinterpret_cast<intptr_t>(panel), nullptr, nullptr),
+              0);
+    ASSERT_NE(panel->position_menu, nullptr);
+    EXPECT_EQ(panel->table->row_count, 3);
+    int16_t left = 0;
+    panel->table->get_menu_bar_space(nullptr, &left, nullptr, nullptr);
+    EXPECT_EQ(panel->position_menu->x - panel->table->x, left);
 }

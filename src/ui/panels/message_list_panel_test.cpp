@@ -154,6 +154,11 @@ TEST_F(MessageListPanel, EachKindOpensOnItsCatalogueKeysAndCorners)
         EXPECT_EQ(panel->table->x - panel->x + panel->table->width - 1, c.right);
         EXPECT_EQ(panel->table->y - panel->y + panel->table->height - 1, c.bottom);
         EXPECT_EQ(panel->table->current_view.column_count(), c.columns);
+        // The mailbox's first column is "Status", id 0 like the end marker.
+        const TABLE_VIEW_COLUMN* first = panel->table->current_view.get_column(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(std::string(first->title.c_str()), c.columns == 3 ? "Status" : "Subject");
+        EXPECT_EQ(first->id, c.columns == 3 ? 0 : 2);
         EXPECT_EQ(panel->table->view_menu, nullptr);
         EXPECT_EQ(panel->table->filter_menu, nullptr);
         EXPECT_EQ(panel->table->saved_views.count, 0);
