@@ -206,6 +206,8 @@ public:
     void add_to_staff_shortlist(class COACH* coach);
     void remove_from_staff_shortlist(const class COACH* coach);
     bool is_staff_shortlisted(const class COACH* coach) const;
+    // The coach of the id is on the staff shortlist.
+    bool is_coach_shortlisted(int32_t coach_id) const { return find_shortlisted_coach(coach_id); }
     // Stores the password as a salted hash; an empty text stores none.
     // False when no salt could be drawn (the stored password is unchanged).
     bool set_password(const char* text);

@@ -9,6 +9,8 @@
 #include <string>
 
 class IMAGE;
+class TABLE_VIEW_COLUMN;
+class WM_BUTTON;
 class PLAYER;
 class PLAYER_LIST_PANEL;
 class WM_SCREEN_OBJECT;
@@ -88,3 +90,13 @@ std::string format_player_stat(STAT_FORMAT_KIND kind, double value, int32_t inni
 
 // A text label in the style; right-aligned (flags 8 alone) when asked.
 WM_SCREEN_OBJECT* make_text_cell(const WM_STYLE_SET* style, const char* text, bool right);
+// A link: a button in the style whose click hands the code and argument to
+// the program's global link handler.
+WM_SCREEN_OBJECT* make_link_cell(const WM_STYLE_SET* style, const char* text, int32_t code, int32_t argument);
+// The picture as the button's icon beside its text (a button draws its
+// state pictures only as an up and down pair); nothing without pixels.
+void show_cell_picture(WM_BUTTON* button, const IMAGE* picture);
+// The first row's label alignment given to its column's heading: a
+// right-aligned label makes the heading right-aligned, a centred one clears
+// the heading's alignment bits, a left-aligned one leaves it.
+void align_heading_to_cell(const TABLE_VIEW_COLUMN& column, uint32_t label_flags);

@@ -2,9 +2,6 @@
 // the draft pool's show mode and the table's filter, then sorted by the
 // view's first sort column.
 
-#include <cstdio>
-#include <cstring>
-
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -14,7 +11,6 @@
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
-#include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/tables/table_filter.h"
@@ -117,30 +113,6 @@ int32_t text_field(const char** text, const char* value)
     return TABLE_FIELD_TEXT;
 }
 
-// One row build's errors: each distinct text is shown once, the repeats
-// only logged, so a bad condition never opens a box per player.
-struct FILTER_ERRORS {
-    static constexpr int32_t LIMIT = 8;
-    char shown[LIMIT][160] = {};
-    int32_t count = 0;
-};
-
-void report_filter_error(const char* message, void* user)
-{
-    auto* errors = static_cast<FILTER_ERRORS*>(user);
-    for (int32_t i = 0; i < errors->count; ++i)
-        if (std::strncmp(errors->shown[i], message, sizeof errors->shown[i] - 1) == 0) {
-            add_to_log_file("PLAYER_LIST_PANEL::filter_players", message);
-            return;
-        }
-    if (errors->count >= FILTER_ERRORS::LIMIT) {
-        add_to_log_file("PLAYER_LIST_PANEL::filter_players", message);
-        return;
-    }
-    std::snprintf(errors->shown[errors->count++], sizeof errors->shown[0], "%s", message);
-    error_msgbox(message);
-}
-
 }  // namespace
 
 int32_t read_player_list_field(const void* record, int16_t id, uint8_t operator_code, const char** text,
@@ -225,7 +197,7 @@ void PLAYER_LIST_PANEL::filter_players(const TABLE_FILTER& filter)
     const bool show_applies = kind == PLAYER_LIST_DRAFT && state.list_settings.show != 0;
     const bool with_conditions = filter.count_enabled() > 0;
 
-    FILTER_ERRORS errors;
+    TABLE_FILTER_ERRORS errors("PLAYER_LIST_PANEL::filter_players");
     TABLE_FIELD_READER reader;
     reader.read = &read_player_list_field;
     reader.user = &errors;
@@ -234,7 +206,7 @@ void PLAYER_LIST_PANEL::filter_players(const TABLE_FILTER& filter)
     reader.no_kind = "PLAYER_LIST_PANEL::filter_players - is_string/is_numeric flags not set";
     reader.wrong_number_operator = "PLAYER_LIST_PANEL::filter_players - unknown condition.get_type() for is_numeric";
     reader.wrong_text_operator = "PLAYER_LIST_PANEL::filter_players - unknown condition.get_type() for is_string";
-    reader.report = &report_filter_error;
+    reader.report = &report_table_filter_error_once;
 
     for (int32_t i = 0; i < state.source_players.count; ++i) {
         auto* player = static_cast<PLAYER*>(state.source_players.get(i));

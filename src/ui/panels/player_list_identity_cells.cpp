@@ -36,8 +36,6 @@ constexpr int32_t TEAM_PAGE_ASSIGNMENT_VIEW = 23;
 
 const WORLD* game_world() { return current_database ? current_database->world : nullptr; }
 
-void* link_kind(int32_t code) { return reinterpret_cast<void*>(intptr_t(code)); }
-
 bool is_scouted(const PLAYER& player)
 {
     const WORLD* world = game_world();
@@ -67,26 +65,10 @@ WM_SCREEN_OBJECT* name_cell(PLAYER_LIST_PANEL* panel, const PLAYER& player, cons
     return button;
 }
 
-WM_SCREEN_OBJECT* link_cell(const WM_STYLE_SET* style, const char* text, int32_t code, int32_t argument)
-{
-    return new (std::nothrow) WM_BUTTON(style, 0, 0, -1, -1, text, nullptr, &APP_FRAMEWORK::global_handle_callback,
-                                        link_kind(code), argument, WM_BUTTON_EVENT_CLICK);
-}
-
-// The picture as the button's icon beside its text: a button draws its
-// state pictures only as an up and down pair.
-void show_picture(WM_BUTTON* button, const IMAGE* picture)
-{
-    if (button == nullptr || picture == nullptr || !picture->has_pixels())
-        return;
-    button->icon.copy_image(picture);
-    button->button_flags |= WM_BUTTON_ICON_LEFT;
-}
-
 WM_SCREEN_OBJECT* icon_cell(const WM_STYLE_SET* style, const IMAGE* picture, const char* tip)
 {
     auto* button = new (std::nothrow) WM_BUTTON(style, 0, 0, -1, -1, "", tip, nullptr, nullptr, 0, 0);
-    show_picture(button, picture);
+    show_cell_picture(button, picture);
     return button;
 }
 
@@ -131,7 +113,7 @@ WM_SCREEN_OBJECT* team_cell(const PLAYER& player, int16_t id, const PLAYER_LIST_
         return make_text_cell(styles.label, player.retired ? "Retired" : "-", false);
     const char* text = id == 19 ? (team->name.is_empty() ? " " : team->name.c_str())
                                 : (team->abbr.is_empty() ? "-" : team->abbr.c_str());
-    return link_cell(styles.label, text, LINK_TEAM, team->team_id);
+    return make_link_cell(styles.label, text, LINK_TEAM, team->team_id);
 }
 
 // Ids 21-24: without a team "-", in the international complex "INT"
@@ -226,8 +208,8 @@ WM_SCREEN_OBJECT* nation_cell(const PLAYER& player, const PLAYER_LIST_CELL_STYLE
     if (player.nation_id < 1 || world == nullptr)
         return make_text_cell(styles.label, "", false);
     auto* button = static_cast<WM_BUTTON*>(
-        link_cell(styles.icon, world->get_nation_abbreviation(player.nation_id).c_str(), LINK_NATION, player.nation_id));
-    show_picture(button, world->get_nation_flag(player.nation_id));
+        make_link_cell(styles.icon, world->get_nation_abbreviation(player.nation_id).c_str(), LINK_NATION, player.nation_id));
+    show_cell_picture(button, world->get_nation_flag(player.nation_id));
     return button;
 }
 

@@ -15,12 +15,12 @@
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/progress_dialog.h"
-#include "reports/player_list_report.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_services.h"
 #include "ui/app/link_dispatcher.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/panels/list_report.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/skin_names.h"
 #include "ui/tables/player_filter_dialog.h"
@@ -369,21 +369,7 @@ void PLAYER_LIST_PANEL::settings_changed()
 
 int32_t PLAYER_LIST_PANEL::write_report(bool open_in_page)
 {
-    if (table == nullptr || table->get_rows_per_page() < 1) {
-        show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, "Information", "No data available!");
-        return 0;
-    }
-    KELM_STRING file;
-    const char* header = holder ? holder->get_header_text() : "";
-    if (!make_player_list_from_table(table, "Player List", header, &file)) {
-        show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, "Error", "Error generating report.");
-        return 0;
-    }
-    // The written report is handed on as a file only: the browser page or
-    // the system's opener, never a shell.
-    if (open_in_page)
-        return APP_FRAMEWORK::global_handle_callback(this, LINK_HTML_FILE, reinterpret_cast<intptr_t>(file.c_str()));
-    return APP_FRAMEWORK::global_handle_callback(this, LINK_OPEN_DOCUMENT, reinterpret_cast<intptr_t>(file.c_str()));
+    return write_list_report(this, table, holder, "Player List", open_in_page, MESSAGE_BOX_DEFAULT_HELP_TOPIC);
 }
 
 int32_t PLAYER_LIST_PANEL::change_position(int32_t code)

@@ -72,28 +72,6 @@ void add_piece(KELM_STRING* line, const char* first, const char* second = nullpt
     line->append(" - ");
 }
 
-// A text label's alignment given to its column's heading: right-aligned
-// (8) makes the heading right-aligned, centred clears the heading's
-// alignment bits, left-aligned (4) leaves it.
-void align_heading(const TABLE_VIEW_COLUMN& column, uint32_t label_flags)
-{
-    const bool right = (label_flags & WM_SCRIPT_RIGHT_JUSTIFY) != 0;
-    const bool left = (label_flags & WM_SCRIPT_LEFT_JUSTIFY) != 0;
-    if (left && !right)
-        return;
-    if (WM_BUTTON* button = column.heading_button) {
-        button->button_flags &= ~uint32_t(WM_BUTTON_LEFT_JUSTIFY | WM_BUTTON_RIGHT_JUSTIFY);
-        if (right)
-            button->button_flags |= WM_BUTTON_RIGHT_JUSTIFY;
-        button->invalidate(button);
-    } else if (WM_SCRIPT* label = column.heading_label) {
-        label->label_flags &= ~uint32_t(WM_SCRIPT_LEFT_JUSTIFY | WM_SCRIPT_RIGHT_JUSTIFY);
-        if (right)
-            label->label_flags |= WM_SCRIPT_RIGHT_JUSTIFY;
-        label->invalidate(label);
-    }
-}
-
 }  // namespace
 
 void PLAYER_LIST_PANEL::compose_state_line(const TABLE_VIEW& view, const TABLE_FILTER& filter,
@@ -224,7 +202,7 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* for_table, int32_t first, int3
             // cannot place.
             auto* label = r == first ? dynamic_cast<WM_SCRIPT*>(cell) : nullptr;
             if (label)
-                align_heading(*column, label->label_flags);
+                align_heading_to_cell(*column, label->label_flags);
             table->set_cell(r, n, cell);
         }
     }

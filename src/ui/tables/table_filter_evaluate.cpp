@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "ui/tables/table_filter.h"
 
@@ -105,10 +106,17 @@ bool table_condition_holds(const TABLE_FILTER_CONDITION& condition, const void* 
         return text_holds(condition, text ? text : "", reader);
     if (kind == TABLE_FIELD_NUMBER)
         return number_holds(condition, number, reader);
+    if (kind == TABLE_FIELD_ABSENT)
+        return false;
+    if (kind == TABLE_FIELD_NO_KIND) {
+        report_error(reader, reader.no_kind);
+        return false;
+    }
     char message[256];
     std::snprintf(message, sizeof message, "%s%d", reader.unknown_field, int(condition.field_id));
     report_error(reader, message);
-    report_error(reader, reader.no_kind);
+    if (reader.unknown_field_has_no_kind)
+        report_error(reader, reader.no_kind);
     return false;
 }
 
@@ -131,4 +139,20 @@ bool table_filter_passes(const TABLE_FILTER& filter, const void* record, const T
             group_satisfied = table_condition_holds(condition, record, reader);
     }
     return !any_group || group_satisfied;
+}
+
+void report_table_filter_error_once(const char* message, void* user)
+{
+    auto* errors = static_cast<TABLE_FILTER_ERRORS*>(user);
+    for (int32_t i = 0; i < errors->count; ++i)
+        if (std::strncmp(errors->shown[i], message, sizeof errors->shown[i] - 1) == 0) {
+            add_to_log_file(errors->log_name, message);
+            return;
+        }
+    if (errors->count >= TABLE_FILTER_ERRORS::LIMIT) {
+        add_to_log_file(errors->log_name, message);
+        return;
+    }
+    std::snprintf(errors->shown[errors->count++], sizeof errors->shown[0], "%s", message);
+    error_msgbox(message);
 }

@@ -13,6 +13,8 @@ enum : int32_t {
     TABLE_FIELD_UNKNOWN = 0,  // the owner does not know the field id
     TABLE_FIELD_TEXT = 1,     // the text was set
     TABLE_FIELD_NUMBER = 2,   // the number was set
+    TABLE_FIELD_ABSENT = 3,   // the record has no such value (no team): no operator holds, no error
+    TABLE_FIELD_NO_KIND = 4,  // a known field that is neither text nor number: the no-kind error alone
 };
 
 struct TABLE_FIELD_READER {
@@ -32,6 +34,9 @@ struct TABLE_FIELD_READER {
     const char* no_kind = "";
     const char* wrong_number_operator = "";
     const char* wrong_text_operator = "";
+    // An unknown field id is followed by the no-kind note (the player
+    // lists' pair of boxes); off, the unknown id is reported alone.
+    bool unknown_field_has_no_kind = true;
     // Where the errors go; null shows them in error boxes.
     void (*report)(const char* message, void* user) = nullptr;
 };
@@ -44,3 +49,17 @@ bool table_filter_passes(const TABLE_FILTER& filter, const void* record, const T
 // not fit the field's kind is reported and not satisfied.
 bool table_condition_holds(const TABLE_FILTER_CONDITION& condition, const void* record,
                            const TABLE_FIELD_READER& reader);
+
+// One row build's filter errors for TABLE_FIELD_READER::report: each
+// distinct text is shown once, the repeats (and any beyond the first
+// eight) only logged under the owner's name, so a bad condition never opens
+// a box per record.
+struct TABLE_FILTER_ERRORS {
+    static constexpr int32_t LIMIT = 8;
+    explicit TABLE_FILTER_ERRORS(const char* owner_log_name) : log_name(owner_log_name) {}
+    const char* log_name;
+    char shown[LIMIT][160] = {};
+    int32_t count = 0;
+};
+// The reporter of a TABLE_FILTER_ERRORS handed in as the reader's user.
+void report_table_filter_error_once(const char* message, void* errors);
