@@ -139,18 +139,38 @@ HYPER_TEXT::HYPER_TEXT(const char* prefix, int16_t left, int16_t top, int16_t ri
 
 void HYPER_TEXT::set_button_callback_info(WM_BUTTON* button, TAGGED_TEXT_TAG* tag)
 {
+    bind_link_button(button, tag);
+}
+
+void HYPER_TEXT::bind_link_button(WM_BUTTON* button, TAGGED_TEXT_TAG* tag)
+{
     // A tag record always holds a kind and a value, so only a missing record
     // is reported.
     if (!tag) {
         system_error_msgbox("%s", "HYPER_TEXT::set_button_callback_info - invalid info1");
         return;
     }
+    set_hyper_text_button_callback_info(tag, button);
+}
+
+void HYPER_TEXT::set_hyper_text_button_callback_info(TAGGED_TEXT_TAG* tag, WM_BUTTON* button)
+{
+    if (!tag) {
+        system_error_msgbox("%s", "HYPER_TEXT::set_button_callback_info - invalid info2");
+        return;
+    }
     if (!button)
         return;
     const int32_t number = hyper_text_number(tag->value);
     const int32_t action = hyper_text_link_action(tag->kind, number);
-    if (action == 0)
+    if (action == 0) {
+        // A kind no link knows is damaged text: said once, and the word
+        // stays a button that does nothing.
+        system_error_msgbox("HYPER_TEXT::set_hyper_text_button_callback_info - invalid link info1: %s", tag->kind);
         return;
+    }
+    // The buttons keep the toolkit's normal click: a link acts when it is
+    // clicked, never when the mouse merely passes over it.
     const bool takes_text = action == -1007 || action == -1026 || action == -1029;
     button->event_callback = &APP_FRAMEWORK::global_handle_callback;
     button->user_data = reinterpret_cast<void*>(intptr_t(action));

@@ -97,7 +97,18 @@ class HYPER_TEXT : public HYPER_TEXT_BASE {
 public:
     HYPER_TEXT(const char* name, int16_t left, int16_t top, int16_t right, int16_t bottom);
 
+    // bind_link_button.
     void set_button_callback_info(WM_BUTTON* button, TAGGED_TEXT_TAG* tag) override;
+    // Reports a missing tag record ("invalid info1"), else binds the button;
+    // panels that lay linked words out themselves bind them here too.
+    static void bind_link_button(WM_BUTTON* button, TAGGED_TEXT_TAG* tag);
+    // Binds the button to the global handler by the tag's kind (without
+    // regard to case) and value: a click opens what the link names, a
+    // player's or coach's link answers the right button with his menu. A
+    // missing record ("invalid info2") or a kind no link knows ("invalid
+    // link info1: " and the kind) is reported in the system's error box and
+    // leaves a button that does nothing.
+    static void set_hyper_text_button_callback_info(TAGGED_TEXT_TAG* tag, WM_BUTTON* button);
 };
 
 // The action code a link kind binds to (case ignored); 0 for no link kind.
