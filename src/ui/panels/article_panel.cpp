@@ -182,41 +182,14 @@ void ARTICLE_PANEL::add_lines()
 
 int32_t ARTICLE_PANEL::add_headline(int32_t line_height)
 {
-    WM_STYLE_SET* headline_style = style("ARTICLE_HEADLINE");
     const bool wraps = (style("ARTICLE_BACKGROUND")->ssf_flags & SSF_WRAP_TEXT) != 0;
     const int32_t left = background->left_gap;
     const int32_t line_end = background->width - left - background->right_gap;
-    int32_t at_x = left, at_y = background->top_gap;
-    bool line_start = true;
-    for (int32_t i = 0; i < headline.word_count(); ++i) {
-        const TAGGED_TEXT_WORD* word = headline.word_at(i);
-        if (is_line_break(word)) {
-            if (wraps) {
-                at_x = left;
-                at_y += line_height;
-                line_start = true;
-            }
-            continue;
-        }
-        auto* label = new (std::nothrow) WM_SCRIPT(headline_style, 0, 0, -1, -1, word->text);
-        if (!label)
-            continue;
-        if (wraps && at_x + label->width > line_end && at_x > left) {
-            at_x = left;
-            at_y += line_height;
-            line_start = true;
-        }
-        if (line_start && is_blank(word)) {
-            delete label;
-            line_start = false;
-            continue;
-        }
-        label->move_to(int16_t(at_x), int16_t(at_y));
-        background->add_child(label, true);
-        at_x += label->width;
-        line_start = false;
-    }
-    return at_y;
+    const auto make_label = [](const TAGGED_TEXT_WORD* word, void* context) -> WM_SCREEN_OBJECT* {
+        return new (std::nothrow) WM_SCRIPT(static_cast<WM_STYLE_SET*>(context), 0, 0, -1, -1, word->text);
+    };
+    return flow_tagged_words(headline, background, make_label, style("ARTICLE_HEADLINE"), line_height, wraps, left,
+                             background->top_gap, line_end);
 }
 
 int32_t ARTICLE_PANEL::add_picture(int32_t top)
