@@ -6,6 +6,8 @@
 #include <new>
 #include <string>
 
+#include <strings.h>
+
 #include "platform/config_file.h"
 #include "platform/encoders.h"
 #include "platform/folder.h"
@@ -74,6 +76,13 @@ void append_operating_system(KELM_STRING* text, const SYSTEM_INFORMATION* info)
 void get_service_address(const char* key, KELM_STRING* out)
 {
     get_posting_address(key, "", out);
+}
+
+bool posting_service_is_set(const char* key)
+{
+    KELM_STRING address;
+    get_service_address(key, &address);
+    return strncasecmp(address.c_str(), "https://", 8) == 0 && address.length() > 9;
 }
 
 // A query value as a web service reads it: the program's 8-bit text

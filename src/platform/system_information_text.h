@@ -28,6 +28,11 @@ struct NEWS_POST_WORLD {
 // ("" when it names none), ending in "/".
 void get_service_address(const char* key, KELM_STRING* out);
 
+// The posting service under the key ("news_post_address" or
+// "short_news_post_address") as app.cfg sets it: true only for an https
+// address. Nothing is posted, and no posting button shown, without one.
+bool posting_service_is_set(const char* key);
+
 // Operating system, processors, free disk space and memory, one item a line.
 KELM_STRING get_system_info_text();
 // The same for a record already filled.

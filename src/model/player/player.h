@@ -1169,6 +1169,10 @@ public:
     // Byte index (0..39) of the seeds fixed at his creation: seed_list in
     // its stored order, each seed low byte first. 0 outside.
     int32_t seed_value(int index) const;
+    // A fixed number 0..65535 of his own, from the first two of those
+    // bytes: lists that must pick the same of his things on every build
+    // (the teams a card shows interested in him) draw on it.
+    int32_t personal_seed() const;
     // His day-form number in games: seed4.
     int32_t form_number() const;
     bool is_rule5_eligible() const;
@@ -1338,6 +1342,9 @@ public:
     uint8_t is_cold = 0;
     int32_t draft_league_id = 0;
     int32_t draft_demand = 0;  // the signing demand of the draft screens; not stored
+    // The average yearly salary he would ask of the user's team, as the
+    // free-agent views last stored it for his card; 0 unknown. Not stored.
+    int32_t rumored_demand = 0;
     // Set at the signing deadline on a pick who did not sign: he was sent to
     // college or given a school (college_used), and he failed to sign
     // (failed_draft_signing). Not stored: the player record has no place.

@@ -11,6 +11,11 @@ int32_t PLAYER::seed_value(int index) const
     return static_cast<int32_t>((seed >> (8 * (index % 4))) & 0xFF);
 }
 
+int32_t PLAYER::personal_seed() const
+{
+    return seed_value(0) | (seed_value(1) << 8);
+}
+
 int32_t PLAYER::form_number() const
 {
     return seed4;

@@ -13,12 +13,14 @@
 #include <strings.h>
 
 #include "model/database/database.h"
+#include "model/mail/mail_message.h"
 #include "model/world/day_loop.h"
 #include "model/world/world.h"
 #include "platform/file_helpers.h"
 #include "platform/folder.h"
 #include "platform/kelm_string.h"
 #include "platform/message_boxes.h"
+#include "platform/system_information_text.h"
 #include "platform/sys/input.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/link_dispatcher.h"
@@ -149,6 +151,30 @@ int32_t open_browser_file()
     return LINK_RESULT_NONE;
 }
 
+// A message posted through the posting service app.cfg names (https only,
+// else nothing is opened): its plain texts go into the address as encoded
+// query values, never as they stand.
+void share_message(bool subject_only, int32_t message_id)
+{
+    const char* key = subject_only ? "short_news_post_address" : "news_post_address";
+    MAIL_MESSAGE* message = current_database ? current_database->get_message(message_id) : nullptr;
+    if (!message || message->deleted || !posting_service_is_set(key))
+        return;
+    KELM_STRING subject;
+    KELM_STRING body;
+    message->get_plain_text(&subject, 0);
+    message->get_plain_text(&body, 1);
+    NEWS_POST_MESSAGE post;
+    post.subject = subject.c_str();
+    post.body = body.c_str();
+    KELM_STRING address;
+    if (subject_only)
+        build_short_news_post_address(&address, &post);
+    else
+        build_news_post_address(&address, nullptr, &post);
+    open_outside_address(address.c_str());
+}
+
 int32_t relay_to_page(WM_SCREEN_OBJECT* sender, int32_t code, intptr_t argument)
 {
     auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_page(-1)));
@@ -240,9 +266,11 @@ int32_t dispatch(WM_SCREEN_OBJECT* sender, int32_t code, intptr_t argument)
         return LINK_RESULT_NONE;
     case LINK_SHARE_MESSAGE:
     case LINK_SHARE_SUBJECT:
+        share_message(code == LINK_SHARE_SUBJECT, value);
+        return LINK_RESULT_NONE;
     case LINK_CITY_MAP:
-        // Message shares and city maps are addresses on hosts this build
-        // leaves empty: there is nothing to open.
+        // City maps are addresses on a host this build leaves empty: there
+        // is nothing to open.
         return LINK_RESULT_NONE;
     case LINK_PLAYER_CONTRACT:
         return page_result(open_page(PLAYER_CONTRACT_PAGE_ID, {value, 0, 1},

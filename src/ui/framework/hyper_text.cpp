@@ -62,58 +62,40 @@ void HYPER_TEXT_BASE::resize(int16_t new_width, int16_t new_height, bool)
     layout();
 }
 
-void HYPER_TEXT_BASE::layout()
+namespace {
+
+struct HYPER_TEXT_STYLES {
+    HYPER_TEXT_BASE* text;
+    WM_STYLE_SET* script;
+    WM_STYLE_SET* button;
+    WM_STYLE_SET* values[std::size(value_style_names)];
+};
+
+}  // namespace
+
+int32_t flow_tagged_words(const TAGGED_TEXT& words, WM_SCRIPT* background, TAGGED_WORD_MAKER maker, void* context,
+                          int32_t line_height, bool wraps, int32_t left, int32_t top, int32_t line_end)
 {
-    if (!background)
-        return;
-    WM_STYLE_SET* background_style = style("HYPER_TEXT_BACKGROUND");
-    WM_STYLE_SET* script_style = style("HYPER_TEXT_SCRIPT");
-    WM_STYLE_SET* button_style = style("HYPER_TEXT_BUTTON");
-    WM_STYLE_SET* value_styles[std::size(value_style_names)];
-    for (std::size_t i = 0; i < std::size(value_style_names); ++i)
-        value_styles[i] = style(value_style_names[i]);
-
-    WM_SCREEN_OBJECT::unlink(background, false, true);
-    int32_t line_height = 0;
-    if (auto* measure = new (std::nothrow) WM_SCRIPT(script_style, 0, 0, -1, -1, " ")) {
-        line_height = measure->height;
-        delete measure;
-    }
-
-    const bool wraps = (background_style->ssf_flags & SSF_WRAP_TEXT) != 0;
-    const int32_t left_gap = background->left_gap, right_gap = background->right_gap;
-    const int32_t top_gap = background->top_gap, bottom_gap = background->bottom_gap;
-    const int32_t line_end = background->width - left_gap - right_gap;
-    int32_t at_x = left_gap;
-    int32_t at_y = wraps ? top_gap : top_gap + (background->height - bottom_gap - top_gap - line_height) / 2;
+    int32_t at_x = left;
+    int32_t at_y = top;
     bool line_start = true;
-
-    for (int32_t i = 0; i < word_count(); ++i) {
-        TAGGED_TEXT_WORD* word = word_at(i);
+    for (int32_t i = 0; i < words.word_count(); ++i) {
+        const TAGGED_TEXT_WORD* word = words.word_at(i);
         if (std::strcmp(word->text, "\n") == 0) {
             if (wraps) {
-                at_x = left_gap;
+                at_x = left;
                 at_y += line_height;
                 line_start = true;
             }
             continue;
         }
-        WM_SCREEN_OBJECT* object = nullptr;
-        const int32_t style_kind = word->tag ? hyper_text_style_kind(word->tag->kind) : -1;
-        if (!word->tag || style_kind >= 0) {
-            object = new (std::nothrow)
-                WM_SCRIPT(style_kind >= 0 ? value_styles[style_kind] : script_style, 0, 0, -1, -1, word->text);
-        } else if (auto* button = new (std::nothrow) WM_BUTTON(button_style, 0, 0, -1, -1, word->text, nullptr,
-                                                                nullptr, nullptr, 0, 0)) {
-            set_button_callback_info(button, word->tag);
-            object = button;
-        }
+        WM_SCREEN_OBJECT* object = maker(word, context);
         if (!object)
             continue;
         // A word wider than the line goes where it is when the line holds
         // nothing yet: a new line would only leave an empty one above it.
-        if (wraps && at_x + object->width > line_end && at_x > left_gap) {
-            at_x = left_gap;
+        if (wraps && at_x + object->width > line_end && at_x > left) {
+            at_x = left;
             at_y += line_height;
             line_start = true;
         }
@@ -128,7 +110,47 @@ void HYPER_TEXT_BASE::layout()
         at_x += object->width;
         line_start = false;
     }
-    content_height = at_y + line_height + bottom_gap;
+    return at_y;
+}
+
+WM_SCREEN_OBJECT* HYPER_TEXT_BASE::make_word(const TAGGED_TEXT_WORD* word, void* context)
+{
+    auto* styles = static_cast<HYPER_TEXT_STYLES*>(context);
+    const int32_t style_kind = word->tag ? hyper_text_style_kind(word->tag->kind) : -1;
+    if (!word->tag || style_kind >= 0)
+        return new (std::nothrow)
+            WM_SCRIPT(style_kind >= 0 ? styles->values[style_kind] : styles->script, 0, 0, -1, -1, word->text);
+    auto* button = new (std::nothrow)
+        WM_BUTTON(styles->button, 0, 0, -1, -1, word->text, nullptr, nullptr, nullptr, 0, 0);
+    if (button)
+        styles->text->set_button_callback_info(button, word->tag);
+    return button;
+}
+
+void HYPER_TEXT_BASE::layout()
+{
+    if (!background)
+        return;
+    WM_STYLE_SET* background_style = style("HYPER_TEXT_BACKGROUND");
+    HYPER_TEXT_STYLES styles{this, style("HYPER_TEXT_SCRIPT"), style("HYPER_TEXT_BUTTON"), {}};
+    for (std::size_t i = 0; i < std::size(value_style_names); ++i)
+        styles.values[i] = style(value_style_names[i]);
+
+    WM_SCREEN_OBJECT::unlink(background, false, true);
+    int32_t line_height = 0;
+    if (auto* measure = new (std::nothrow) WM_SCRIPT(styles.script, 0, 0, -1, -1, " ")) {
+        line_height = measure->height;
+        delete measure;
+    }
+
+    const bool wraps = (background_style->ssf_flags & SSF_WRAP_TEXT) != 0;
+    const int32_t left_gap = background->left_gap, right_gap = background->right_gap;
+    const int32_t top_gap = background->top_gap, bottom_gap = background->bottom_gap;
+    const int32_t line_end = background->width - left_gap - right_gap;
+    const int32_t top = wraps ? top_gap : top_gap + (background->height - bottom_gap - top_gap - line_height) / 2;
+    const int32_t last_line =
+        flow_tagged_words(*this, background, &make_word, &styles, line_height, wraps, left_gap, top, line_end);
+    content_height = last_line + line_height + bottom_gap;
     background->show(true);
 }
 
@@ -139,18 +161,38 @@ HYPER_TEXT::HYPER_TEXT(const char* prefix, int16_t left, int16_t top, int16_t ri
 
 void HYPER_TEXT::set_button_callback_info(WM_BUTTON* button, TAGGED_TEXT_TAG* tag)
 {
+    bind_link_button(button, tag);
+}
+
+void HYPER_TEXT::bind_link_button(WM_BUTTON* button, TAGGED_TEXT_TAG* tag)
+{
     // A tag record always holds a kind and a value, so only a missing record
     // is reported.
     if (!tag) {
         system_error_msgbox("%s", "HYPER_TEXT::set_button_callback_info - invalid info1");
         return;
     }
+    set_hyper_text_button_callback_info(tag, button);
+}
+
+void HYPER_TEXT::set_hyper_text_button_callback_info(TAGGED_TEXT_TAG* tag, WM_BUTTON* button)
+{
+    if (!tag) {
+        system_error_msgbox("%s", "HYPER_TEXT::set_button_callback_info - invalid info2");
+        return;
+    }
     if (!button)
         return;
     const int32_t number = hyper_text_number(tag->value);
     const int32_t action = hyper_text_link_action(tag->kind, number);
-    if (action == 0)
+    if (action == 0) {
+        // A kind no link knows is damaged text: said once, and the word
+        // stays a button that does nothing.
+        system_error_msgbox("HYPER_TEXT::set_hyper_text_button_callback_info - invalid link info1: %s", tag->kind);
         return;
+    }
+    // The buttons keep the toolkit's normal click: a link acts when it is
+    // clicked, never when the mouse merely passes over it.
     const bool takes_text = action == -1007 || action == -1026 || action == -1029;
     button->event_callback = &APP_FRAMEWORK::global_handle_callback;
     button->user_data = reinterpret_cast<void*>(intptr_t(action));

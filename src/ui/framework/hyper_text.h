@@ -67,6 +67,18 @@ public:
 // The index into the style names below; -1 for a link kind.
 int32_t hyper_text_style_kind(const char* kind);
 
+// Makes the screen object of one word; null places nothing.
+using TAGGED_WORD_MAKER = WM_SCREEN_OBJECT* (*)(const TAGGED_TEXT_WORD* word, void* context);
+
+// Flows the words onto the background, each as the object the maker makes,
+// from (left, top) relative to it. With wraps set a line break and a word
+// that would pass line_end start a new line line_height lower (a word wider
+// than the whole line stays on a line that holds nothing yet); without it
+// every word stays on the first line. A single blank at a line's start is
+// dropped. Returns the top of the last line.
+int32_t flow_tagged_words(const TAGGED_TEXT& words, WM_SCRIPT* background, TAGGED_WORD_MAKER maker, void* context,
+                          int32_t line_height, bool wraps, int32_t left, int32_t top, int32_t line_end);
+
 class HYPER_TEXT_BASE : public WM_SCREEN_OBJECT, public TAGGED_TEXT {
 public:
     // Inclusive corners relative to the parent; a bottom of top - 1 gives
@@ -91,13 +103,25 @@ public:
 private:
     void layout();
     WM_STYLE_SET* style(const char* style_name);
+    static WM_SCREEN_OBJECT* make_word(const TAGGED_TEXT_WORD* word, void* context);
 };
 
 class HYPER_TEXT : public HYPER_TEXT_BASE {
 public:
     HYPER_TEXT(const char* name, int16_t left, int16_t top, int16_t right, int16_t bottom);
 
+    // bind_link_button.
     void set_button_callback_info(WM_BUTTON* button, TAGGED_TEXT_TAG* tag) override;
+    // Reports a missing tag record ("invalid info1"), else binds the button;
+    // panels that lay linked words out themselves bind them here too.
+    static void bind_link_button(WM_BUTTON* button, TAGGED_TEXT_TAG* tag);
+    // Binds the button to the global handler by the tag's kind (without
+    // regard to case) and value: a click opens what the link names, a
+    // player's or coach's link answers the right button with his menu. A
+    // missing record ("invalid info2") or a kind no link knows ("invalid
+    // link info1: " and the kind) is reported in the system's error box and
+    // leaves a button that does nothing.
+    static void set_hyper_text_button_callback_info(TAGGED_TEXT_TAG* tag, WM_BUTTON* button);
 };
 
 // The action code a link kind binds to (case ignored); 0 for no link kind.

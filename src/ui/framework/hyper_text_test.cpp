@@ -17,6 +17,7 @@
 #include "platform/sys/message_box.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_settings.h"
+#include "ui/app/link_dispatcher.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
@@ -577,6 +578,97 @@ TEST_F(HyperText, GalleryEntry)
     click(child(hyper, 0), SDL_BUTTON_LEFT);
     EXPECT_EQ(app_last_global_callback.count, 1);
     EXPECT_EQ(app_last_global_callback.code, -1005);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> opened_web_addresses;
+
+void record_web_address(const char* address)
+{
+    opened_web_addresses.emplace_back(address ? address : "");
+}
+
+// Links bind by kind in any case and by the target's leading digits; a link
+// to a manager who is not the user's does nothing; a kind no link knows is
+// reported once and leaves an inert button.
+TEST_F(HyperText, LinkKindsTargetsAndUnknownKinds)
+{
+    static std::vector<std::string> shown;
+    shown.clear();
+    set_message_box_answer_provider([](const char*, const char* text) {
+        shown.emplace_back(text);
+        return int(MESSAGE_BOX_ANSWER_OK);
+    });
+    struct {
+        const char* text;
+        int32_t code;       // 0: the button stays inert
+        intptr_t argument;
+    } const cases[] = {
+        {"<A:TEAM#7>", -1004, 7},     {"<A:Team#7>", -1004, 7},    {"<A:team#7>", -1004, 7},
+        {"<A:player#00012>", -1005, 12}, {"<A:player#12abc>", -1005, 12}, {"<A:player#x>", -1005, 0},
+        {"<A:player#99999999999>", -1005, 0},  // beyond 32 bits: no id
+        {"<A:manager#2>", -1016, 2},  // not the user's manager: the handler does nothing
+        {"<A:foo#3>", 0, 0},
+    };
+    for (const auto& c : cases) {
+        HYPER_TEXT* hyper = place("BLACK", 10, 20, 409, 119, c.text);
+        ASSERT_EQ(hyper->background->children.count(), 1) << c.text;
+        WM_SCREEN_OBJECT* link = child(hyper, 0);
+        EXPECT_EQ(link->event_callback != nullptr, c.code != 0) << c.text;
+        if (c.code != 0) {
+            EXPECT_EQ(int32_t(reinterpret_cast<intptr_t>(link->user_data)), c.code) << c.text;
+            EXPECT_EQ(link->callback_code, c.argument) << c.text;
+        }
+        wm_current_screen_area()->remove_child(hyper, true, false);
+    }
+    set_message_box_answer_provider(nullptr);
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "HYPER_TEXT::set_hyper_text_button_callback_info - invalid link info1: foo"}));
+
+    TAGGED_TEXT_TAG tag{"Text", "team", "12"};
+    shown.clear();
+    set_message_box_answer_provider([](const char*, const char* text) {
+        shown.emplace_back(text);
+        return int(MESSAGE_BOX_ANSWER_OK);
+    });
+    HYPER_TEXT::set_hyper_text_button_callback_info(nullptr, nullptr);
+    HYPER_TEXT::set_hyper_text_button_callback_info(&tag, nullptr);
+    set_message_box_answer_provider(nullptr);
+    EXPECT_EQ(shown, (std::vector<std::string>{"HYPER_TEXT::set_button_callback_info - invalid info2"}));
+}
+
+// A web link reaches the system's browser only for an http or https address
+// without blanks or control characters, as one argument, never through a
+// shell.
+TEST_F(HyperText, WebLinksOpenOnlyWebAddresses)
+{
+    void (*saved)(const char*) = outside_address_opener;
+    outside_address_opener = &record_web_address;
+    opened_web_addresses.clear();
+    struct {
+        const char* text;
+        bool opened;
+    } const cases[] = {
+        {"<Go:weburl#https://example.org/a?b=1>", true},
+        {"<Go:weburl#HTTP://example.org/>", true},
+        {"<Go:weburl#javascript:alert(1)>", false},
+        {"<Go:weburl#file:///etc/passwd>", false},
+        {"<Go:weburl#-x https://example.org>", false},
+        {"<Go:weburl#https://example.org/\x7f>", false},
+        {"<Go:weburl#>", false},
+    };
+    for (const auto& c : cases) {
+        opened_web_addresses.clear();
+        HYPER_TEXT* hyper = place("BLACK", 10, 20, 409, 119, c.text);
+        ASSERT_GE(hyper->background->children.count(), 1) << c.text;
+        click(child(hyper, 0), SDL_BUTTON_LEFT);
+        EXPECT_EQ(opened_web_addresses.size(), c.opened ? 1u : 0u) << c.text;
+        wm_current_screen_area()->remove_child(hyper, true, false);
+    }
+    outside_address_opener = saved;
 }
 
 }  // namespace
