@@ -21,9 +21,6 @@ FOLDER pending_browser_folder;
 KELM_STRING pending_browser_file;
 BROWSER_PANEL* current_browser_panel = nullptr;
 BROWSER* current_panel_browser = nullptr;
-BROWSER_HISTORY* help_browser_history = nullptr;
-BROWSER_HISTORY* game_page_browser_history = nullptr;
-BROWSER_HISTORY* recap_browser_history = nullptr;
 
 namespace {
 
@@ -46,34 +43,12 @@ void open_outside(const std::string& address)
     open_league_address_in_browser(current_database, address.c_str());
 }
 
-// A local file named by a page opens only when it is a page, text or
-// picture file; the address check then keeps it inside the report tree.
-void open_local_file(const std::string& path)
-{
-    if (!browser_file_link_allowed(path.c_str())) {
-        platform_debug_printf(DEBUG_PLATFORM, "Refused to open a file link of a report page: %s\n", path.c_str());
-        return;
-    }
-    open_outside(path);
-}
-
 void follow_report_link(const std::string& target)
 {
     report_file_to_page(KELM_STRING(("go('" + target).c_str()));
 }
 
 }  // namespace
-
-bool browser_file_link_allowed(const char* path)
-{
-    const char* dot = path ? std::strrchr(path, '.') : nullptr;
-    if (!dot || std::strchr(dot, '/'))
-        return false;
-    for (const char* extension : {".html", ".htm", ".txt", ".csv", ".png", ".jpg", ".gif"})
-        if (strcasecmp(dot, extension) == 0)
-            return true;
-    return false;
-}
 
 BROWSER_PANEL::BROWSER_PANEL(const FOLDER& folder, int16_t width, int16_t height, bool help, bool game_page,
                              bool recap, KELM_STRING file_name)
@@ -215,7 +190,7 @@ int32_t BROWSER_PANEL::handle_callback(WM_SCREEN_OBJECT* object, void* data, int
             if (starts_with(link->target, "http://") || starts_with(link->target, "https://"))
                 open_outside(link->target);
             else if (starts_with(link->target, "file://localhost/"))
-                open_local_file(link->target.substr(16));
+                open_browser_document(link->target.substr(16).c_str());
             else
                 follow_report_link(link->target);
             return 0;
@@ -231,7 +206,7 @@ int32_t BROWSER_PANEL::handle_callback(WM_SCREEN_OBJECT* object, void* data, int
             return 10;
         }
         case HTML_LINK_SORT:
-            // The viewer sorts its tables once it lays out pages.
+            sort_html_table(link);
             return 0;
         default:
             error_msgbox("BROWSER_PANEL::handle_callback - unknown html_link->data_command");

@@ -55,10 +55,6 @@ private:
     bool make_browser();
 };
 
-// Whether a local file a page links to may be opened outside the game: a
-// page, text or picture file (html, htm, txt, csv, png, jpg, gif).
-bool browser_file_link_allowed(const char* path);
-
 // A location the main page history leaves for the page it recreates; the
 // next panel takes it over.
 extern FOLDER pending_browser_folder;
@@ -66,7 +62,5 @@ extern KELM_STRING pending_browser_file;
 // The panel constructed last and its browser.
 extern BROWSER_PANEL* current_browser_panel;
 extern BROWSER* current_panel_browser;
-// One history per mode; a panel's construction deletes all three.
-extern BROWSER_HISTORY* help_browser_history;
-extern BROWSER_HISTORY* game_page_browser_history;
-extern BROWSER_HISTORY* recap_browser_history;
+// One history per mode (browser_history.h); a panel's construction
+// deletes all three.
