@@ -108,8 +108,12 @@ void set_aside_oversized_page(const FOLDER& folder, const KELM_STRING& file)
         add_to_log_file("BROWSER::open", ("cannot move the oversized page " + name).c_str());
         return;
     }
-    if (!make_page_too_big_page(&folder, name.c_str()) || !folder.file_exists(name.c_str())) {
+    FOLDER_FILE_INFO notice;
+    if (!make_page_too_big_page(&folder, name.c_str()) || !folder.get_file_info(name.c_str(), &notice) ||
+        notice.size == 0) {
         add_to_log_file("BROWSER::open", ("the notice of the oversized page was not written: " + name).c_str());
+        if (folder.file_exists(name.c_str()))
+            folder.delete_file(name.c_str());
         folder.rename_file(moved.c_str(), &folder, name.c_str());
         return;
     }
@@ -278,6 +282,7 @@ bool BROWSER::parse_page()
     style_node = parser->style;
     body = parser->body;
     page_title.set(view.page_title.c_str());
+    page_title.trim();
     return true;
 }
 
