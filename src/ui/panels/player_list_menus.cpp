@@ -15,7 +15,7 @@
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/progress_dialog.h"
-#include "reports/player_list_report.h"
+#include "ui/panels/player_list_page.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_services.h"
 #include "ui/app/link_dispatcher.h"
