@@ -11,6 +11,7 @@
 #include "platform/message_boxes.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/link_dispatcher.h"
+#include "ui/framework/page_link.h"
 #include "ui/help/browser_history.h"
 #include "ui/html/browser.h"
 #include "ui/html/browser_location.h"
@@ -138,11 +139,17 @@ int32_t BROWSER_PANEL::monitor()
             return 0;
         current_panel_browser = browser;
         // A step back or forward is not a new visit. A panel without a
-        // history of its own leaves the page to the main history, which
-        // the page itself records.
-        if (!browser_history_step)
-            if (BROWSER_HISTORY* own = own_history())
+        // history of its own records its pages in the main history, under
+        // the link of the page it belongs to.
+        if (!browser_history_step) {
+            if (BROWSER_HISTORY* own = own_history()) {
                 own->add_browser_page(browser);
+            } else {
+                PAGE_LINK link;
+                if (APP_FRAMEWORK::get_current_page_link(&link))
+                    BROWSER_HISTORY::add_page(&link, nullptr, nullptr, browser);
+            }
+        }
         browser_reload_requested = false;
     }
     browser_history_step = false;

@@ -9,12 +9,16 @@
 
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
+#include "reports/testing/report_test_kit.h"
+#include "ui/app/page_history.h"
 #include "ui/app/screen_ports.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/help/browser_history.h"
 #include "ui/html/browser.h"
 #include "ui/html/browser_location.h"
+#include "ui/html/html_records.h"
 #include "ui/html/html_widgets.h"
+#include "ui/wm/grid.h"
 
 namespace {
 
@@ -195,11 +199,88 @@ TEST_F(BrowserPanel, PageLinksFollowTheReportMapping)
     delete database;
 }
 
+// A panel without a history of its own records its pages in the main
+// history; Back there shows the earlier page in the same panel again, with
+// the browser id of its entry, and records nothing.
+TEST_F(BrowserPanel, PagesOfAPanelWithoutHistoryGoToTheMainHistory)
+{
+    BROWSER_HISTORY& history = BROWSER_HISTORY::main_history();
+    history.clear();
+    panel = make(false, "game_box_1.html");
+    show("game_box_2.html");
+    show("game_box_3.html");
+    ASSERT_EQ(history.count(), 2);
+    EXPECT_STREQ(history.get_current_file(), "game_box_3.html");
+    const int32_t second_id = history.at(0)->browser_id;
+    EXPECT_EQ(navigate_page_history(true, false), 10);
+    panel->monitor();
+    EXPECT_STREQ(panel->current_file.c_str(), "game_box_2.html");
+    EXPECT_EQ(panel->browser->browser_id, second_id);
+    EXPECT_EQ(history.count(), 2);
+    EXPECT_EQ(history.current_index, 0);
+    EXPECT_EQ(navigate_page_history(false, false), 10);
+    panel->monitor();
+    EXPECT_STREQ(panel->current_file.c_str(), "game_box_3.html");
+    EXPECT_EQ(history.count(), 2);
+    history.clear();
+}
+
+HTML_LINK* find_link(HTML_ELEMENT_NODE* node, int32_t command)
+{
+    if (node == nullptr)
+        return nullptr;
+    for (HTML_LINK* link : node->links)
+        if (link->data_command == command)
+            return link;
+    for (HTML_ELEMENT_NODE* child : node->children)
+        if (HTML_LINK* link = find_link(child, command))
+            return link;
+    return nullptr;
+}
+
+// A box score the report kit's league wrote opens with its player links;
+// another page and Back bring the box score back at the place it was left.
+TEST_F(BrowserPanel, ReportPageOpensAndBackRestoresTheScroll)
+{
+    auto kit = small_report_league();
+    ASSERT_TRUE(kit);
+    stub_report_tree_targets(kit->html(), *kit->database);
+    FOLDER boxes;
+    ASSERT_TRUE(boxes.set_path_if_exists(kit->box_scores().c_str()));
+    std::string first;
+    for (const auto& entry : fs::directory_iterator(kit->box_scores()))
+        if (entry.path().extension() == ".html" && (first.empty() || entry.path().filename().string() < first))
+            first = entry.path().filename().string();
+    ASSERT_FALSE(first.empty());
+    panel = new BROWSER_PANEL(boxes, 600, 300, false, true, false, KELM_STRING(first.c_str()));
+    ASSERT_NE(panel->browser, nullptr);
+    ASSERT_NE(panel->browser->grid, nullptr) << first;
+    HTML_LINK* player = find_link(panel->browser->body, HTML_LINK_PLAYER);
+    ASSERT_NE(player, nullptr);
+    EXPECT_GT(player->data_id, 0);
+    ASSERT_TRUE(panel->browser->tall_page);
+    WM_GRID* grid = panel->browser->grid;
+    const int32_t scrolled = grid->scroll_maximum() - 100;
+    ASSERT_GT(scrolled, 0);
+    grid->scroll.set_int(PARAMETER_VALUE, scrolled);
+
+    request_browser_location(box_scores, "missing.html");
+    panel->monitor();
+    press(BROWSER_GAME_PAGE_BACK);
+    ASSERT_NE(panel->browser, nullptr);
+    EXPECT_STREQ(panel->current_file.c_str(), first.c_str());
+    ASSERT_NE(panel->browser->grid, nullptr);
+    EXPECT_EQ(panel->browser->initial_scroll, scrolled);
+    EXPECT_EQ(panel->browser->grid->scroll_value(), scrolled);
+    delete panel;
+    panel = nullptr;
+}
+
 // Only page, text and picture files of a page's file links are opened.
 TEST(BrowserFileLinks, OnlyPagesTextsAndPictures)
 {
     for (const char* path : {"/league/news/html/teams/team_1.html", "/a/b.HTM", "/a/b.txt", "/a/b.csv", "/a/b.png",
-                             "/a/b.JPG", "/a/b.gif"})
+                             "/a/b.JPG", "/a/b.gif", "/a/b.pdf", "/a/b.jpeg"})
         EXPECT_TRUE(browser_file_link_allowed(path)) << path;
     const char* refused[] = {"/a/run.sh", "/a/b.desktop", "/a/b", "/a.html/b", "/a/b.html.exe", "", "/a/.", nullptr};
     for (const char* path : refused)
