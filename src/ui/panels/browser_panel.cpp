@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -9,14 +10,17 @@
 #include "model/database/database.h"
 #include "platform/debug_stream.h"
 #include "platform/message_boxes.h"
+#include "platform/sys/input.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/link_dispatcher.h"
 #include "ui/framework/page_link.h"
 #include "ui/help/browser_history.h"
+#include "ui/help/help_page.h"
 #include "ui/html/browser.h"
 #include "ui/html/browser_location.h"
 #include "ui/html/html_widgets.h"
 #include "ui/panels/report_links.h"
+#include "ui/wm/grid.h"
 
 FOLDER pending_browser_folder;
 KELM_STRING pending_browser_file;
@@ -153,7 +157,43 @@ int32_t BROWSER_PANEL::monitor()
         browser_reload_requested = false;
     }
     browser_history_step = false;
+    if (handle_key())
+        return 0;
     return WM_SCREEN_OBJECT::monitor();
+}
+
+bool BROWSER_PANEL::handle_key()
+{
+    if (last_key == VK_F1 || help_requested) {
+        if (wm_count_shown_popups() > 0)
+            return false;
+        last_key = -1;
+        help_requested = 0;
+        open_help_page(BROWSER_HELP_MODE, 0, 0);
+        return true;
+    }
+    WM_GRID* grid = browser ? browser->grid : nullptr;
+    if (grid == nullptr)
+        return false;
+    // The scroll value is the distance from the bottom: a larger value
+    // shows more of the top.
+    int32_t step = 0;
+    switch (last_key) {
+    case VK_DOWN: step = -BROWSER_KEY_STEP; break;
+    case VK_UP: step = BROWSER_KEY_STEP; break;
+    case VK_NEXT: step = -grid->height; break;
+    case VK_PRIOR: step = grid->height; break;
+    case VK_HOME: refresh_grid_rows(grid); last_key = -1; return true;
+    case VK_END: reset_grid_scroll(grid); last_key = -1; return true;
+    default: return false;
+    }
+    last_key = -1;
+    open_key_queue();
+    grid->scroll.set_int(PARAMETER_VALUE, std::clamp(grid->scroll_value() + step, 0, grid->scroll_maximum()));
+    if (grid->shown)
+        grid->update_scroll_position();
+    close_key_queue();
+    return true;
 }
 
 int32_t BROWSER_PANEL::handle_callback(WM_SCREEN_OBJECT* object, void* data, int32_t code)

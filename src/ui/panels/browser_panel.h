@@ -25,6 +25,12 @@ enum : int32_t {
     BROWSER_RECAP_BACK = 15,
 };
 
+// The keys Up and Down scroll by this many pixels; Page Up and Page Down
+// by the grid's height.
+constexpr int32_t BROWSER_KEY_STEP = 30;
+// The help mode of the page a browser shows.
+constexpr int32_t BROWSER_HELP_MODE = 5;
+
 class BROWSER_PANEL : public WM_SCREEN_OBJECT {
 public:
     // A pending location left by the page history wins over the folder and
@@ -53,6 +59,9 @@ public:
 
 private:
     bool make_browser();
+    // The scrolling keys and F1 (the help of the page shown); true when
+    // the key was the panel's.
+    bool handle_key();
 };
 
 // A location the main page history leaves for the page it recreates; the

@@ -5,15 +5,20 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
+#include "platform/sys/input.h"
 #include "reports/testing/report_test_kit.h"
+#include "ui/app/app_framework.h"
 #include "ui/app/page_history.h"
+#include "ui/framework/page_link.h"
 #include "ui/app/screen_ports.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/help/browser_history.h"
+#include "ui/help/help_page.h"
 #include "ui/html/browser.h"
 #include "ui/html/browser_location.h"
 #include "ui/html/html_records.h"
@@ -206,6 +211,11 @@ TEST_F(BrowserPanel, PagesOfAPanelWithoutHistoryGoToTheMainHistory)
 {
     BROWSER_HISTORY& history = BROWSER_HISTORY::main_history();
     history.clear();
+    APP_FRAMEWORK::clear_recent_page_links();
+    PAGE_LINK shown;
+    shown.page_id = 26;
+    shown.set_title_string("Box scores");
+    APP_FRAMEWORK::set_current_page_link(shown);
     panel = make(false, "game_box_1.html");
     show("game_box_2.html");
     show("game_box_3.html");
@@ -223,6 +233,49 @@ TEST_F(BrowserPanel, PagesOfAPanelWithoutHistoryGoToTheMainHistory)
     EXPECT_STREQ(panel->current_file.c_str(), "game_box_3.html");
     EXPECT_EQ(history.count(), 2);
     history.clear();
+    APP_FRAMEWORK::clear_recent_page_links();
+}
+
+// The scrolling keys move the page's grid and are consumed; F1 asks for
+// the help of the page shown.
+TEST_F(BrowserPanel, KeysScrollThePageAndAskForHelp)
+{
+    std::string lines;
+    for (int i = 0; i < 80; ++i)
+        lines += "<p>Line " + std::to_string(i) + "</p>";
+    std::ofstream(root / "box_scores" / "long.html") << "<html><body>" << lines << "</body></html>";
+    panel = make(true, "long.html");
+    ASSERT_NE(panel->browser, nullptr);
+    WM_GRID* grid = panel->browser->grid;
+    ASSERT_NE(grid, nullptr);
+    const int32_t top = grid->scroll_maximum();
+    ASSERT_GT(top, 2 * grid->height);
+    struct CASE {
+        int32_t key;
+        int32_t value;
+    };
+    const CASE cases[] = {
+        {VK_UP, top},          {VK_DOWN, top - 30},    {VK_NEXT, top - 30 - grid->height},
+        {VK_PRIOR, top - 30},  {VK_END, 0},            {VK_DOWN, 0},
+        {VK_HOME, top},
+    };
+    for (const CASE& c : cases) {
+        last_key = c.key;
+        panel->monitor();
+        EXPECT_EQ(grid->scroll_value(), c.value) << c.key;
+        EXPECT_EQ(last_key, -1) << c.key;
+    }
+    const int32_t asked = last_help_page_request.count;
+    last_key = VK_F1;
+    panel->monitor();
+    EXPECT_EQ(last_key, -1);
+    EXPECT_EQ(last_help_page_request.count, asked + 1);
+    EXPECT_EQ(last_help_page_request.mode, BROWSER_HELP_MODE);
+    // Another key is left to the rest of the screen.
+    last_key = VK_TAB;
+    panel->monitor();
+    EXPECT_EQ(last_key, VK_TAB);
+    last_key = -1;
 }
 
 HTML_LINK* find_link(HTML_ELEMENT_NODE* node, int32_t command)
