@@ -19,8 +19,13 @@
 #include "ui/html/browser.h"
 #include "ui/html/browser_location.h"
 #include "ui/html/html_widgets.h"
+#include "ui/framework/panel_frame.h"
 #include "ui/panels/report_links.h"
+#include "ui/skin_names.h"
+#include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/script.h"
+#include "ui/wm/skin.h"
 
 FOLDER pending_browser_folder;
 KELM_STRING pending_browser_file;
@@ -55,8 +60,8 @@ void follow_report_link(const std::string& target)
 
 }  // namespace
 
-BROWSER_PANEL::BROWSER_PANEL(const FOLDER& folder, int16_t width, int16_t height, bool help, bool game_page,
-                             bool recap, KELM_STRING file_name)
+BROWSER_PANEL::BROWSER_PANEL(const FOLDER& folder, int16_t width, int16_t height, PANEL_FRAME* frame, bool help,
+                             bool game_page, bool recap, KELM_STRING file_name)
     : WM_SCREEN_OBJECT(true, nullptr, nullptr, 0)
 {
     if (pending_browser_file.length() > 0) {
@@ -92,7 +97,52 @@ BROWSER_PANEL::BROWSER_PANEL(const FOLDER& folder, int16_t width, int16_t height
             (*own)->add_browser_page(browser);
         }
     }
+    panel_frame = frame;
+    if (frame)
+        add_frame_buttons(frame);
     current_browser_panel = this;
+}
+
+void BROWSER_PANEL::add_frame_buttons(PANEL_FRAME* frame)
+{
+    const auto style = [](const char* name) {
+        int32_t cached = -1;
+        return get_style_set(nullptr, name, &wm_skin, &cached);
+    };
+    using EVENT_FORM = int32_t (*)(WM_SCREEN_OBJECT*, void*, int32_t);
+    auto* outside = new (std::nothrow) WM_BUTTON(style(STYLE_PANEL_BUTTON), 0, 0, -1, -1, "Open in external Browser...",
+                                                 nullptr, static_cast<EVENT_FORM>(&APP_FRAMEWORK::global_handle_callback),
+                                                 reinterpret_cast<void*>(intptr_t(LINK_OPEN_BROWSER_FILE)), 0,
+                                                 WM_BUTTON_EVENT_CLICK);
+    if (outside) {
+        if (frame->options & PANEL_FRAME_HOLDER)
+            frame->add_toolbar_button(outside);
+        else
+            frame->add_header_object(outside);
+    }
+    const int32_t forward = help_history ? BROWSER_HELP_FORWARD
+                            : game_page_history ? BROWSER_GAME_PAGE_FORWARD
+                            : recap_history     ? BROWSER_RECAP_FORWARD
+                                                : -1;
+    if (forward < 0)
+        return;
+    const char* text_style = game_page_history ? STYLE_VERDANA_BLACK_BOLD : STYLE_VERDANA_WHITE_BOLD;
+    struct BUTTON {
+        const char* text;
+        const char* style;
+        int32_t code;
+    };
+    // The header lays its objects out from the right: Back, back arrow,
+    // next arrow, Forward from left to right.
+    const BUTTON buttons[] = {{"Forward", text_style, forward},
+                              {"   ", STYLE_BROWSER_NAVIGATION_PAGE_NEXT, forward},
+                              {"   ", STYLE_BROWSER_NAVIGATION_PAGE_BACK, forward + 1},
+                              {"Back", text_style, forward + 1}};
+    for (const BUTTON& b : buttons)
+        if (auto* button = new (std::nothrow) WM_BUTTON(style(b.style), 0, 0, -1, -1, b.text, nullptr,
+                                                        &BROWSER_PANEL::handle_callback, this, b.code,
+                                                        WM_BUTTON_EVENT_CLICK))
+            frame->add_header_object(button);
 }
 
 BROWSER_PANEL::~BROWSER_PANEL()
@@ -253,7 +303,12 @@ int32_t BROWSER_PANEL::handle_callback(WM_SCREEN_OBJECT* object, void* data, int
             return 10;
         }
         case HTML_LINK_SORT:
-            sort_html_table(link);
+            // Only a page that is still shown is sorted.
+            if (live_browsers.count > 0 && live_browsers.get(0) != nullptr) {
+                sort_html_table(link);
+                if (BROWSER* shown = find_last_browser(); shown && shown->script)
+                    WM_SCREEN_OBJECT::invalidate(shown->script);
+            }
             return 0;
         default:
             error_msgbox("BROWSER_PANEL::handle_callback - unknown html_link->data_command");

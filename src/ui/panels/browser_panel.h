@@ -13,6 +13,7 @@
 
 class BROWSER;
 class BROWSER_HISTORY;
+class PANEL_FRAME;
 class WM_LIST_BOX;
 
 // The history buttons' codes: even Forward, odd Back.
@@ -36,8 +37,11 @@ public:
     // A pending location left by the page history wins over the folder and
     // file given. Every construction starts all three mode histories
     // afresh; the first history flag set picks the panel's own.
-    BROWSER_PANEL(const FOLDER& folder, int16_t width, int16_t height, bool help_history, bool game_page_history,
-                  bool recap_history, KELM_STRING file_name);
+    // With a frame, the "Open in external Browser..." button goes to its
+    // toolbar (a frame with a holder) or its header row, and a panel with a
+    // history puts its Back and Forward buttons in the header row.
+    BROWSER_PANEL(const FOLDER& folder, int16_t width, int16_t height, PANEL_FRAME* frame, bool help_history,
+                  bool game_page_history, bool recap_history, KELM_STRING file_name);
     ~BROWSER_PANEL() override;
     // Replaces the browser when a reload was requested and records the new
     // page in the panel's history.
@@ -56,9 +60,11 @@ public:
     int16_t browser_left = 0, browser_width = 0, browser_top = 0, browser_height = 0;
     BROWSER* browser = nullptr;  // a child
     uint8_t help_history = 0, game_page_history = 0, recap_history = 0;
+    PANEL_FRAME* panel_frame = nullptr;  // not owned
 
 private:
     bool make_browser();
+    void add_frame_buttons(PANEL_FRAME* frame);
     // The scrolling keys and F1 (the help of the page shown); true when
     // the key was the panel's.
     bool handle_key();

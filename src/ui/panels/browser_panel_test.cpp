@@ -15,6 +15,10 @@
 #include "ui/app/app_framework.h"
 #include "ui/app/page_history.h"
 #include "ui/framework/page_link.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/app/link_dispatcher.h"
+#include "ui/wm/button.h"
+#include "ui/wm/skin.h"
 #include "ui/app/screen_ports.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/help/browser_history.h"
@@ -59,7 +63,7 @@ protected:
     }
     BROWSER_PANEL* make(bool game_page, const char* file)
     {
-        return new BROWSER_PANEL(box_scores, 400, 300, false, game_page, false, KELM_STRING(file));
+        return new BROWSER_PANEL(box_scores, 400, 300, nullptr, false, game_page, false, KELM_STRING(file));
     }
     // Shows the file in the panel as a followed link would.
     void show(const char* file)
@@ -141,7 +145,7 @@ TEST_F(BrowserPanel, ConstructionDeletesModeHistories)
 {
     first = make(true, "game_box_1.html");
     ASSERT_NE(game_page_browser_history, nullptr);
-    panel = new BROWSER_PANEL(help, 400, 300, true, false, false, KELM_STRING("help_index.html"));
+    panel = new BROWSER_PANEL(help, 400, 300, nullptr, true, false, false, KELM_STRING("help_index.html"));
     EXPECT_EQ(game_page_browser_history, nullptr);
     ASSERT_NE(help_browser_history, nullptr);
     EXPECT_EQ(help_browser_history->count(), 1);
@@ -236,6 +240,42 @@ TEST_F(BrowserPanel, PagesOfAPanelWithoutHistoryGoToTheMainHistory)
     APP_FRAMEWORK::clear_recent_page_links();
 }
 
+// In a frame the panel puts the external-browser button and its history
+// buttons into the header row; a click on Back steps its history.
+TEST_F(BrowserPanel, FrameCarriesTheButtons)
+{
+    auto* frame = new PANEL_FRAME(&wm_skin, 0, 0, 599, 399, "Box score", nullptr, 0, 0, 0, nullptr, nullptr, nullptr);
+    panel = new BROWSER_PANEL(box_scores, 400, 300, frame, false, true, false, KELM_STRING("game_box_1.html"));
+    show("game_box_2.html");
+    ASSERT_EQ(frame->header_objects.size(), 5u);
+    struct CASE {
+        const char* text;
+        void* data;
+        int32_t code;
+    };
+    const CASE cases[] = {{"Open in external Browser...", reinterpret_cast<void*>(intptr_t(LINK_OPEN_BROWSER_FILE)), 0},
+                          {"Forward", panel, BROWSER_GAME_PAGE_FORWARD},
+                          {"   ", panel, BROWSER_GAME_PAGE_FORWARD},
+                          {"   ", panel, BROWSER_GAME_PAGE_BACK},
+                          {"Back", panel, BROWSER_GAME_PAGE_BACK}};
+    for (size_t i = 0; i < 5; ++i) {
+        auto* button = dynamic_cast<WM_BUTTON*>(frame->header_objects[i]);
+        ASSERT_NE(button, nullptr) << i;
+        EXPECT_STREQ(button->get_text(), cases[i].text) << i;
+        EXPECT_EQ(button->user_data, cases[i].data) << i;
+        EXPECT_EQ(button->callback_code, cases[i].code) << i;
+    }
+    // Read from the right: the external-browser button is rightmost.
+    EXPECT_GT(frame->header_objects[0]->x, frame->header_objects[4]->x);
+    WM_SCREEN_OBJECT* back = frame->header_objects[4];
+    back->event_callback(back, back->user_data, back->callback_code);
+    panel->monitor();
+    EXPECT_STREQ(panel->current_file.c_str(), "game_box_1.html");
+    delete panel;
+    panel = nullptr;
+    delete frame;
+}
+
 // The scrolling keys move the page's grid and are consumed; F1 asks for
 // the help of the page shown.
 TEST_F(BrowserPanel, KeysScrollThePageAndAskForHelp)
@@ -305,7 +345,7 @@ TEST_F(BrowserPanel, ReportPageOpensAndBackRestoresTheScroll)
         if (entry.path().extension() == ".html" && (first.empty() || entry.path().filename().string() < first))
             first = entry.path().filename().string();
     ASSERT_FALSE(first.empty());
-    panel = new BROWSER_PANEL(boxes, 600, 300, false, true, false, KELM_STRING(first.c_str()));
+    panel = new BROWSER_PANEL(boxes, 600, 300, nullptr, false, true, false, KELM_STRING(first.c_str()));
     ASSERT_NE(panel->browser, nullptr);
     ASSERT_NE(panel->browser->grid, nullptr) << first;
     HTML_LINK* player = find_link(panel->browser->body, HTML_LINK_PLAYER);
