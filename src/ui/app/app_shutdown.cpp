@@ -104,7 +104,7 @@ void APP_FRAMEWORK::shutdown()
     }
 
     // 5. The histories keep nothing that must be written; 6. the template
-    // caches and the browsers' shared style rules go.
+    // caches go.
     step("Deleting browser history object");
     delete browser_history;
     browser_history = nullptr;
@@ -117,8 +117,6 @@ void APP_FRAMEWORK::shutdown()
     step("Deleting recap browser history object");
     delete recap_browser_history;
     recap_browser_history = nullptr;
-    step("Clearing cached browser data");
-    clear_browser_cache();
     step("Clearing templates");
     clear_templates();
 
@@ -135,6 +133,7 @@ void APP_FRAMEWORK::shutdown()
 
     // 8.
     step("Clearing cached browser data");
+    clear_browser_cache();
 
     // 9.
     save_loaded_database(current_database, "Saving database db");

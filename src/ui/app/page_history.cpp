@@ -37,6 +37,8 @@ int32_t rebuild(BROWSER_HISTORY_ENTRY* entry, PAGE_LINK* link)
         error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
         return 0;
     }
+    // The page is built on the next frame; its browser panel takes the
+    // entry's browser values then.
     return 10;
 }
 

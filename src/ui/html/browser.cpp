@@ -252,7 +252,8 @@ bool BROWSER::open()
         return false;
     }
     if (starts_with(name, "http://") || starts_with(name, "https://")) {
-        open_url_in_browser(name);
+        // The address check refuses control characters and option-like text.
+        open_league_address_in_browser(current_database, name);
         return false;
     }
     if (!gs_startup_settings.cache_templates)

@@ -14,6 +14,7 @@
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 #include "ui/framework/dialog_test_support.h"
+#include "ui/help/help_engine.h"
 #include "ui/html/browser_location.h"
 #include "ui/html/html_records.h"
 #include "ui/html/html_test_support.h"
@@ -167,6 +168,28 @@ TEST_F(Browser, OutsideAddressesAreHandedOnNotShown)
     open(("FILE://LOCALHOST" + (pages / "page.html").string()).c_str());
     EXPECT_EQ(browser->grid, nullptr);
     EXPECT_FALSE(html_test::boxes().empty());
+}
+
+// The help folder's own documents are handed on; a link out of it, another
+// kind of file or a folder is not.
+TEST_F(Browser, HelpDocumentsOpenOutside)
+{
+    help_engine = new HELP_ENGINE();
+    ASSERT_TRUE(help_engine->folders_ready);
+    const fs::path help = help_engine->help_folder.path;
+    std::ofstream(help / "manual.html") << "m";
+    std::ofstream(help / "run.sh") << "m";
+    fs::create_directories(help / "dir.html");
+    fs::create_symlink("/etc/passwd", help / "passwd.html");
+    struct CASE {
+        const char* name;
+        bool opened;
+    };
+    for (const CASE& c : {CASE{"manual.html", true}, CASE{"run.sh", false}, CASE{"dir.html", false},
+                          CASE{"passwd.html", false}, CASE{"../manual.html", false}})
+        EXPECT_EQ(open_browser_document((help / c.name).c_str()), c.opened) << c.name;
+    delete help_engine;
+    help_engine = nullptr;
 }
 
 // A numeric column: "1,234" after "999"; the same header again reverses;

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -81,6 +83,19 @@ protected:
     FOLDER box_scores, help;
     BROWSER_PANEL* panel = nullptr;
     BROWSER_PANEL* first = nullptr;
+    friend class BrowserPanelTestAccess;
+};
+
+// What a check run outside the fixture's own test body may use.
+class BrowserPanelTestAccess {
+public:
+    explicit BrowserPanelTestAccess(BrowserPanel* test) : test(test) {}
+    BROWSER_PANEL*& panel() { return test->panel; }
+    void show_page(const char* file) { test->show(file); }
+    void press_button(int32_t code) { test->press(code); }
+
+private:
+    BrowserPanel* test;
 };
 
 // The panel opens its page and records it in its history; Back and Forward
@@ -331,42 +346,60 @@ HTML_LINK* find_link(HTML_ELEMENT_NODE* node, int32_t command)
     return nullptr;
 }
 
-// A box score the report kit's league wrote opens with its player links;
-// another page and Back bring the box score back at the place it was left.
-TEST_F(BrowserPanel, ReportPageOpensAndBackRestoresTheScroll)
+// The check of the test below, in a process of its own: a failure is
+// written out and gives exit code 1.
+int check_report_page_in_panel(BrowserPanelTestAccess* test)
 {
+    const auto fail = [](const std::string& why) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return 1;
+    };
     auto kit = small_report_league();
-    ASSERT_TRUE(kit);
+    if (!kit)
+        return fail("no report league");
     stub_report_tree_targets(kit->html(), *kit->database);
     FOLDER boxes;
-    ASSERT_TRUE(boxes.set_path_if_exists(kit->box_scores().c_str()));
+    if (!boxes.set_path_if_exists(kit->box_scores().c_str()))
+        return fail("no box score folder");
     std::string first;
     for (const auto& entry : fs::directory_iterator(kit->box_scores()))
         if (entry.path().extension() == ".html" && (first.empty() || entry.path().filename().string() < first))
             first = entry.path().filename().string();
-    ASSERT_FALSE(first.empty());
+    if (first.empty())
+        return fail("no box score written");
+    BROWSER_PANEL*& panel = test->panel();
     panel = new BROWSER_PANEL(boxes, 600, 300, nullptr, false, true, false, KELM_STRING(first.c_str()));
-    ASSERT_NE(panel->browser, nullptr);
-    ASSERT_NE(panel->browser->grid, nullptr) << first;
-    HTML_LINK* player = find_link(panel->browser->body, HTML_LINK_PLAYER);
-    ASSERT_NE(player, nullptr);
-    EXPECT_GT(player->data_id, 0);
-    ASSERT_TRUE(panel->browser->tall_page);
+    if (!panel->browser || !panel->browser->grid || !panel->browser->tall_page)
+        return fail("the box score " + first + " is not shown as a tall page");
+    const HTML_LINK* player = find_link(panel->browser->body, HTML_LINK_PLAYER);
+    if (!player || player->data_id < 1)
+        return fail("no player link");
     WM_GRID* grid = panel->browser->grid;
     const int32_t scrolled = grid->scroll_maximum() - 100;
-    ASSERT_GT(scrolled, 0);
+    if (scrolled <= 0)
+        return fail("the page does not scroll");
     grid->scroll.set_int(PARAMETER_VALUE, scrolled);
-
-    request_browser_location(box_scores, "missing.html");
-    panel->monitor();
-    press(BROWSER_GAME_PAGE_BACK);
-    ASSERT_NE(panel->browser, nullptr);
-    EXPECT_STREQ(panel->current_file.c_str(), first.c_str());
-    ASSERT_NE(panel->browser->grid, nullptr);
-    EXPECT_EQ(panel->browser->initial_scroll, scrolled);
-    EXPECT_EQ(panel->browser->grid->scroll_value(), scrolled);
+    test->show_page("missing.html");
+    test->press_button(BROWSER_GAME_PAGE_BACK);
+    if (!panel->browser || panel->current_file.c_str() != first)
+        return fail(std::string("Back shows ") + panel->current_file.c_str());
+    if (!panel->browser->grid || panel->browser->initial_scroll != scrolled ||
+        panel->browser->grid->scroll_value() != scrolled)
+        return fail("the scroll position is not restored");
     delete panel;
     panel = nullptr;
+    return 0;
+}
+
+// A box score the report kit's league wrote opens with its player links;
+// another page and Back bring the box score back at the place it was left.
+// The league is made in a process of its own, so that nothing it leaves
+// behind reaches the other tests.
+TEST_F(BrowserPanel, ReportPageOpensAndBackRestoresTheScroll)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    BrowserPanelTestAccess access(this);
+    EXPECT_EXIT(std::exit(check_report_page_in_panel(&access)), ::testing::ExitedWithCode(0), "");
 }
 
 // Only page, text and picture files of a page's file links are opened.
