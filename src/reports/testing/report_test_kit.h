@@ -53,6 +53,7 @@
 #include "model/world/world_file.h"
 #include "platform/calendar_date.h"
 #include "platform/folder.h"
+#include "platform/game_random.h"
 #include "platform/message_boxes.h"
 #include "platform/startup_settings.h"
 #include "platform/sys/message_box.h"
@@ -431,6 +432,9 @@ public:
                   world_class_versions);
         apply_world_class_versions();
         set_box_score_writer(&write_box_score_page);
+        // The same league whichever tests ran before in the process: the
+        // generator starts where a fresh process starts it.
+        duva_srand(1);
         return create_league(why) && play(why);
     }
 

@@ -30,6 +30,7 @@
 #include "ui/app/hints.h"
 #include "ui/app/usage_tracker.h"
 #include "ui/help/browser_history.h"
+#include "ui/html/browser.h"
 #include "ui/help/help_engine.h"
 #include "ui/wm/page_manager.h"
 
@@ -102,15 +103,20 @@ void APP_FRAMEWORK::shutdown()
         std::fprintf(stderr, "Could not save the local user profile (user.dat)\n");
     }
 
-    // 5. The histories keep nothing that must be written (the three panel
-    // histories belong to their panels, none built yet); 6. the template
+    // 5. The histories keep nothing that must be written; 6. the template
     // caches go.
     step("Deleting browser history object");
     delete browser_history;
     browser_history = nullptr;
     step("Deleting igh browser history object");
+    delete help_browser_history;
+    help_browser_history = nullptr;
     step("Deleting gp browser history object");
+    delete game_page_browser_history;
+    game_page_browser_history = nullptr;
     step("Deleting recap browser history object");
+    delete recap_browser_history;
+    recap_browser_history = nullptr;
     step("Clearing templates");
     clear_templates();
 
@@ -127,6 +133,7 @@ void APP_FRAMEWORK::shutdown()
 
     // 8.
     step("Clearing cached browser data");
+    clear_browser_cache();
 
     // 9.
     save_loaded_database(current_database, "Saving database db");

@@ -29,6 +29,7 @@
 #include "platform/image_file.h"
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
+#include "ui/html/browser.h"
 #include "ui/app/app_settings.h"
 #include "ui/wm/page_manager.h"
 #include "platform/message_boxes.h"
@@ -356,6 +357,8 @@ void register_application()
     loading.load_page_links = &load_page_links;
     fill_database_load_template_services(&loading);
     loading.install_style_sheet = &install_current_skin_style_sheet;
+    // A new database or style sheet: the browsers read the sheet again.
+    loading.clear_browser_cache = &clear_browser_cache;
     set_database_load_services(loading);
     DATABASE_SAVE_SERVICES saving{};
     saving.save_recent_page_links = &save_recent_page_links;

@@ -7,19 +7,12 @@
 #include "ui/app/screen_ports.h"
 #include "ui/framework/page_link.h"
 #include "ui/help/browser_history.h"
+#include "ui/html/browser_location.h"
+#include "ui/panels/browser_panel.h"
 
 PAGE_HISTORY_CALLS page_history_calls;
 
 namespace {
-
-constexpr int32_t PLAYER_PAGE_ID = 4;
-constexpr int32_t COACH_PAGE_ID = 27;
-constexpr int32_t PLAYER_CONTRACT_PAGE_ID = 34;
-
-bool is_person_page(int32_t page_id)
-{
-    return page_id == PLAYER_PAGE_ID || page_id == COACH_PAGE_ID || page_id == PLAYER_CONTRACT_PAGE_ID;
-}
 
 bool same_shown_link(const PAGE_LINK& link)
 {
@@ -38,10 +31,24 @@ int32_t rebuild(BROWSER_HISTORY_ENTRY* entry, PAGE_LINK* link)
     if (!link->create_page()) {
         browser_keep_history = 0;
         browser_entry_to_reuse = nullptr;
+        pending_browser_file.set("");
+        next_browser_id = -1;
+        next_scroll_position = -1;
         error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
         return 0;
     }
+    // The page is built on the next frame; its browser panel takes the
+    // entry's browser values then.
     return 10;
+}
+
+// The entry's browser values for the next browser: its id, so that the
+// scroll position it stores on leaving finds the entry again, and the
+// position to restore.
+void take_entry_browser(const BROWSER_HISTORY_ENTRY* entry)
+{
+    next_browser_id = entry->browser_id;
+    next_scroll_position = entry->scroll_position;
 }
 
 }  // namespace
@@ -53,31 +60,35 @@ int32_t navigate_page_history(bool back, bool skip_person_pages)
     else
         ++page_history_calls.forward;
     BROWSER_HISTORY& history = BROWSER_HISTORY::main_history();
-    int32_t index = history.current_index;
-    if (index < 0 || index >= history.count())
+    if (!(back ? history.go_back(skip_person_pages) : history.go_forward()))
         return 0;
-    if (back) {
-        if (index < 1)
-            return 0;
-        --index;
-        while (skip_person_pages && index > 0 && is_person_page(history.at(index)->page_id))
-            --index;
-    } else {
-        if (index >= history.count() - 1)
-            return 0;
-        ++index;
-    }
-    history.current_index = index;
-    BROWSER_HISTORY_ENTRY* entry = history.at(index);
+    BROWSER_HISTORY_ENTRY* entry = history.get_current_entry();
     PAGE_LINK link;
-    const bool has_link = !entry->link_text.is_empty() && PAGE_DEFINITION::set_from_string(entry->link_text.c_str(), &link);
+    const bool has_link = history.copy_current_to_page_link(&link);
+    FOLDER folder;
+    if (entry->shows_file)
+        folder.set_path_if_exists(entry->folder.c_str());
     if (entry->shows_file && (!has_link || same_shown_link(link))) {
-        // Least version: only the file changes; the in-game browser that would reload it
-        // is not built yet.
-        open_screen_port("BROWSER_PAGE", 0);
+        // The page shown holds the entry's browser: its panel shows the
+        // entry's file again, or a browser page does when none is left.
+        take_entry_browser(entry);
+        if (current_browser_panel != nullptr) {
+            request_browser_location(folder, entry->file_name.c_str());
+            browser_history_step = true;
+            return 10;
+        }
+        pending_browser_folder = folder;
+        pending_browser_file = entry->file_name;
+        open_screen_port("BROWSER_PAGE", 0, entry->file_name.c_str());
         return 10;
     }
     if (!has_link)
         return 0;
+    if (entry->shows_file) {
+        // The page's panel takes the entry's file over its own.
+        pending_browser_folder = folder;
+        pending_browser_file = entry->file_name;
+        take_entry_browser(entry);
+    }
     return rebuild(entry, &link);
 }

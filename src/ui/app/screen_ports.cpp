@@ -31,14 +31,17 @@ bool in_game_browser_location(KELM_STRING* folder, KELM_STRING* file_name)
         folder->empty();
     if (file_name)
         file_name->empty();
-    const auto* newest =
-        live_browsers.count > 0 ? static_cast<const BROWSER*>(live_browsers.get(live_browsers.count - 1)) : nullptr;
-    if (!newest || newest->file.length() == 0)
+    // The newest browser's page; with no browser left, the page the last
+    // one opened.
+    const BROWSER* newest = find_last_browser();
+    const FOLDER* shown_folder = newest ? &newest->folder : &last_opened_folder;
+    const KELM_STRING& shown_file = newest ? newest->file : last_opened_file;
+    if (shown_file.length() == 0)
         return false;
     if (folder)
-        folder->set(newest->folder.path);
+        folder->set(shown_folder->path);
     if (file_name)
-        file_name->set(newest->file.c_str());
+        file_name->set(shown_file.c_str());
     return true;
 }
 

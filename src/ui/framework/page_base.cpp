@@ -21,6 +21,9 @@
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/browser_history.h"
+#include "ui/html/browser.h"
+#include "ui/html/browser_location.h"
+#include "ui/panels/browser_panel.h"
 #include "ui/help/help_page.h"
 #include "ui/menus/person_actions.h"
 #include "ui/wm/page_manager.h"
@@ -304,11 +307,23 @@ void PAGE_BASE::create()
     const bool record = !browser_keep_history;
     BROWSER_HISTORY* history = browser_history_for_next_page;
     browser_history_for_next_page = nullptr;
+    // A browser the page's panel makes while the page builds itself goes
+    // into the page's entry.
+    const BROWSER* browser_before = find_last_browser();
     create_page();
+    const BROWSER* page_browser = find_last_browser();
+    if (page_browser == browser_before) {
+        page_browser = nullptr;
+        // A history step's browser values wait for the page's panel; a page
+        // without one must not hand them to a browser made later.
+        pending_browser_file.set("");
+        next_browser_id = -1;
+        next_scroll_position = -1;
+    }
     PAGE_LINK link;
     if (APP_FRAMEWORK::get_current_page_link(&link)) {
         if (record && link.page_id != 33)
-            history_entry = BROWSER_HISTORY::add_page(&link, history, this);
+            history_entry = BROWSER_HISTORY::add_page(&link, history, this, page_browser);
         else if (!history_entry && browser_entry_to_reuse)
             history_entry = browser_entry_to_reuse;
     }

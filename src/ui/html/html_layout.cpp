@@ -1120,8 +1120,8 @@ void lay_out_page(HTML_ELEMENT_NODE* body, HTML_VIEW* view, WM_SCREEN_OBJECT* co
     if (body == nullptr || view == nullptr)
         return;
     // The frame and shadow pieces come from the loaded game's report images.
-    if (page_pictures == nullptr && current_database != nullptr && current_database->images_folder != nullptr)
-        load_html_page_pictures(current_database->images_folder);
+    if (current_database != nullptr)
+        ensure_html_page_pictures(current_database->images_folder);
     fold_linked_images(body);
     layout_body(body, view);
     propagate_alignment(body, 0, 0);
@@ -1182,6 +1182,12 @@ bool load_html_page_pictures(const FOLDER* images_folder)
     for (int32_t i = 0; i < 5; ++i)
         all = load_image(&page_pictures->shadow[i], images_folder, shadow_names[i], -1, -1) && all;
     return all;
+}
+
+void ensure_html_page_pictures(const FOLDER* images_folder)
+{
+    if (page_pictures == nullptr && images_folder != nullptr)
+        load_html_page_pictures(images_folder);
 }
 
 void free_html_page_pictures()

@@ -42,6 +42,9 @@ void move_widgets_down(HTML_ELEMENT_NODE* node, int32_t distance);
 // folder when a game is set up; missing ones draw as empty pictures.
 bool load_html_page_pictures(const FOLDER* images_folder);
 void free_html_page_pictures();
+// The same once: nothing when the pictures are held already or without a
+// folder.
+void ensure_html_page_pictures(const FOLDER* images_folder);
 // Empties the background picture cache of the view.
 void clear_hint_list();
 // Reads the picture (jpg or png by the extension) of a folder; the person

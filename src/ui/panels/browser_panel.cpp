@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -9,21 +10,27 @@
 #include "model/database/database.h"
 #include "platform/debug_stream.h"
 #include "platform/message_boxes.h"
+#include "platform/sys/input.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/link_dispatcher.h"
+#include "ui/framework/page_link.h"
 #include "ui/help/browser_history.h"
+#include "ui/help/help_page.h"
 #include "ui/html/browser.h"
 #include "ui/html/browser_location.h"
 #include "ui/html/html_widgets.h"
+#include "ui/framework/panel_frame.h"
 #include "ui/panels/report_links.h"
+#include "ui/skin_names.h"
+#include "ui/wm/button.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/script.h"
+#include "ui/wm/skin.h"
 
 FOLDER pending_browser_folder;
 KELM_STRING pending_browser_file;
 BROWSER_PANEL* current_browser_panel = nullptr;
 BROWSER* current_panel_browser = nullptr;
-BROWSER_HISTORY* help_browser_history = nullptr;
-BROWSER_HISTORY* game_page_browser_history = nullptr;
-BROWSER_HISTORY* recap_browser_history = nullptr;
 
 namespace {
 
@@ -46,17 +53,6 @@ void open_outside(const std::string& address)
     open_league_address_in_browser(current_database, address.c_str());
 }
 
-// A local file named by a page opens only when it is a page, text or
-// picture file; the address check then keeps it inside the report tree.
-void open_local_file(const std::string& path)
-{
-    if (!browser_file_link_allowed(path.c_str())) {
-        platform_debug_printf(DEBUG_PLATFORM, "Refused to open a file link of a report page: %s\n", path.c_str());
-        return;
-    }
-    open_outside(path);
-}
-
 void follow_report_link(const std::string& target)
 {
     report_file_to_page(KELM_STRING(("go('" + target).c_str()));
@@ -64,19 +60,8 @@ void follow_report_link(const std::string& target)
 
 }  // namespace
 
-bool browser_file_link_allowed(const char* path)
-{
-    const char* dot = path ? std::strrchr(path, '.') : nullptr;
-    if (!dot || std::strchr(dot, '/'))
-        return false;
-    for (const char* extension : {".html", ".htm", ".txt", ".csv", ".png", ".jpg", ".gif"})
-        if (strcasecmp(dot, extension) == 0)
-            return true;
-    return false;
-}
-
-BROWSER_PANEL::BROWSER_PANEL(const FOLDER& folder, int16_t width, int16_t height, bool help, bool game_page,
-                             bool recap, KELM_STRING file_name)
+BROWSER_PANEL::BROWSER_PANEL(const FOLDER& folder, int16_t width, int16_t height, PANEL_FRAME* frame, bool help,
+                             bool game_page, bool recap, KELM_STRING file_name)
     : WM_SCREEN_OBJECT(true, nullptr, nullptr, 0)
 {
     if (pending_browser_file.length() > 0) {
@@ -112,7 +97,52 @@ BROWSER_PANEL::BROWSER_PANEL(const FOLDER& folder, int16_t width, int16_t height
             (*own)->add_browser_page(browser);
         }
     }
+    panel_frame = frame;
+    if (frame)
+        add_frame_buttons(frame);
     current_browser_panel = this;
+}
+
+void BROWSER_PANEL::add_frame_buttons(PANEL_FRAME* frame)
+{
+    const auto style = [](const char* name) {
+        int32_t cached = -1;
+        return get_style_set(nullptr, name, &wm_skin, &cached);
+    };
+    using EVENT_FORM = int32_t (*)(WM_SCREEN_OBJECT*, void*, int32_t);
+    auto* outside = new (std::nothrow) WM_BUTTON(style(STYLE_PANEL_BUTTON), 0, 0, -1, -1, "Open in external Browser...",
+                                                 nullptr, static_cast<EVENT_FORM>(&APP_FRAMEWORK::global_handle_callback),
+                                                 reinterpret_cast<void*>(intptr_t(LINK_OPEN_BROWSER_FILE)), 0,
+                                                 WM_BUTTON_EVENT_CLICK);
+    if (outside) {
+        if (frame->options & PANEL_FRAME_HOLDER)
+            frame->add_toolbar_button(outside);
+        else
+            frame->add_header_object(outside);
+    }
+    const int32_t forward = help_history ? BROWSER_HELP_FORWARD
+                            : game_page_history ? BROWSER_GAME_PAGE_FORWARD
+                            : recap_history     ? BROWSER_RECAP_FORWARD
+                                                : -1;
+    if (forward < 0)
+        return;
+    const char* text_style = game_page_history ? STYLE_VERDANA_BLACK_BOLD : STYLE_VERDANA_WHITE_BOLD;
+    struct BUTTON {
+        const char* text;
+        const char* style;
+        int32_t code;
+    };
+    // The header lays its objects out from the right: Back, back arrow,
+    // next arrow, Forward from left to right.
+    const BUTTON buttons[] = {{"Forward", text_style, forward},
+                              {"   ", STYLE_BROWSER_NAVIGATION_PAGE_NEXT, forward},
+                              {"   ", STYLE_BROWSER_NAVIGATION_PAGE_BACK, forward + 1},
+                              {"Back", text_style, forward + 1}};
+    for (const BUTTON& b : buttons)
+        if (auto* button = new (std::nothrow) WM_BUTTON(style(b.style), 0, 0, -1, -1, b.text, nullptr,
+                                                        &BROWSER_PANEL::handle_callback, this, b.code,
+                                                        WM_BUTTON_EVENT_CLICK))
+            frame->add_header_object(button);
 }
 
 BROWSER_PANEL::~BROWSER_PANEL()
@@ -163,15 +193,57 @@ int32_t BROWSER_PANEL::monitor()
             return 0;
         current_panel_browser = browser;
         // A step back or forward is not a new visit. A panel without a
-        // history of its own leaves the page to the main history, which
-        // the page itself records.
-        if (!browser_history_step)
-            if (BROWSER_HISTORY* own = own_history())
+        // history of its own records its pages in the main history, under
+        // the link of the page it belongs to.
+        if (!browser_history_step) {
+            if (BROWSER_HISTORY* own = own_history()) {
                 own->add_browser_page(browser);
+            } else {
+                PAGE_LINK link;
+                if (APP_FRAMEWORK::get_current_page_link(&link))
+                    BROWSER_HISTORY::add_page(&link, nullptr, nullptr, browser);
+            }
+        }
         browser_reload_requested = false;
     }
     browser_history_step = false;
+    if (handle_key())
+        return 0;
     return WM_SCREEN_OBJECT::monitor();
+}
+
+bool BROWSER_PANEL::handle_key()
+{
+    if (last_key == VK_F1 || help_requested) {
+        if (wm_count_shown_popups() > 0)
+            return false;
+        last_key = -1;
+        help_requested = 0;
+        open_help_page(BROWSER_HELP_MODE, 0, 0);
+        return true;
+    }
+    WM_GRID* grid = browser ? browser->grid : nullptr;
+    if (grid == nullptr)
+        return false;
+    // The scroll value is the distance from the bottom: a larger value
+    // shows more of the top.
+    int32_t step = 0;
+    switch (last_key) {
+    case VK_DOWN: step = -BROWSER_KEY_STEP; break;
+    case VK_UP: step = BROWSER_KEY_STEP; break;
+    case VK_NEXT: step = -grid->height; break;
+    case VK_PRIOR: step = grid->height; break;
+    case VK_HOME: refresh_grid_rows(grid); last_key = -1; return true;
+    case VK_END: reset_grid_scroll(grid); last_key = -1; return true;
+    default: return false;
+    }
+    last_key = -1;
+    open_key_queue();
+    grid->scroll.set_int(PARAMETER_VALUE, std::clamp(grid->scroll_value() + step, 0, grid->scroll_maximum()));
+    if (grid->shown)
+        grid->update_scroll_position();
+    close_key_queue();
+    return true;
 }
 
 int32_t BROWSER_PANEL::handle_callback(WM_SCREEN_OBJECT* object, void* data, int32_t code)
@@ -215,7 +287,7 @@ int32_t BROWSER_PANEL::handle_callback(WM_SCREEN_OBJECT* object, void* data, int
             if (starts_with(link->target, "http://") || starts_with(link->target, "https://"))
                 open_outside(link->target);
             else if (starts_with(link->target, "file://localhost/"))
-                open_local_file(link->target.substr(16));
+                open_browser_document(link->target.substr(16).c_str());
             else
                 follow_report_link(link->target);
             return 0;
@@ -231,7 +303,12 @@ int32_t BROWSER_PANEL::handle_callback(WM_SCREEN_OBJECT* object, void* data, int
             return 10;
         }
         case HTML_LINK_SORT:
-            // The viewer sorts its tables once it lays out pages.
+            // Only a page that is still shown is sorted.
+            if (live_browsers.count > 0 && live_browsers.get(0) != nullptr) {
+                sort_html_table(link);
+                if (BROWSER* shown = find_last_browser(); shown && shown->script)
+                    WM_SCREEN_OBJECT::invalidate(shown->script);
+            }
             return 0;
         default:
             error_msgbox("BROWSER_PANEL::handle_callback - unknown html_link->data_command");

@@ -13,6 +13,7 @@
 
 class BROWSER;
 class BROWSER_HISTORY;
+class PANEL_FRAME;
 class WM_LIST_BOX;
 
 // The history buttons' codes: even Forward, odd Back.
@@ -25,13 +26,22 @@ enum : int32_t {
     BROWSER_RECAP_BACK = 15,
 };
 
+// The keys Up and Down scroll by this many pixels; Page Up and Page Down
+// by the grid's height.
+constexpr int32_t BROWSER_KEY_STEP = 30;
+// The help mode of the page a browser shows.
+constexpr int32_t BROWSER_HELP_MODE = 5;
+
 class BROWSER_PANEL : public WM_SCREEN_OBJECT {
 public:
     // A pending location left by the page history wins over the folder and
     // file given. Every construction starts all three mode histories
     // afresh; the first history flag set picks the panel's own.
-    BROWSER_PANEL(const FOLDER& folder, int16_t width, int16_t height, bool help_history, bool game_page_history,
-                  bool recap_history, KELM_STRING file_name);
+    // With a frame, the "Open in external Browser..." button goes to its
+    // toolbar (a frame with a holder) or its header row, and a panel with a
+    // history puts its Back and Forward buttons in the header row.
+    BROWSER_PANEL(const FOLDER& folder, int16_t width, int16_t height, PANEL_FRAME* frame, bool help_history,
+                  bool game_page_history, bool recap_history, KELM_STRING file_name);
     ~BROWSER_PANEL() override;
     // Replaces the browser when a reload was requested and records the new
     // page in the panel's history.
@@ -50,14 +60,15 @@ public:
     int16_t browser_left = 0, browser_width = 0, browser_top = 0, browser_height = 0;
     BROWSER* browser = nullptr;  // a child
     uint8_t help_history = 0, game_page_history = 0, recap_history = 0;
+    PANEL_FRAME* panel_frame = nullptr;  // not owned
 
 private:
     bool make_browser();
+    void add_frame_buttons(PANEL_FRAME* frame);
+    // The scrolling keys and F1 (the help of the page shown); true when
+    // the key was the panel's.
+    bool handle_key();
 };
-
-// Whether a local file a page links to may be opened outside the game: a
-// page, text or picture file (html, htm, txt, csv, png, jpg, gif).
-bool browser_file_link_allowed(const char* path);
 
 // A location the main page history leaves for the page it recreates; the
 // next panel takes it over.
@@ -66,7 +77,5 @@ extern KELM_STRING pending_browser_file;
 // The panel constructed last and its browser.
 extern BROWSER_PANEL* current_browser_panel;
 extern BROWSER* current_panel_browser;
-// One history per mode; a panel's construction deletes all three.
-extern BROWSER_HISTORY* help_browser_history;
-extern BROWSER_HISTORY* game_page_browser_history;
-extern BROWSER_HISTORY* recap_browser_history;
+// One history per mode (browser_history.h); a panel's construction
+// deletes all three.

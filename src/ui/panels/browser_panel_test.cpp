@@ -5,16 +5,31 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
+#include "platform/sys/input.h"
+#include "reports/testing/report_test_kit.h"
+#include "ui/app/app_framework.h"
+#include "ui/app/page_history.h"
+#include "ui/framework/page_link.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/app/link_dispatcher.h"
+#include "ui/wm/button.h"
+#include "ui/wm/skin.h"
 #include "ui/app/screen_ports.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/help/browser_history.h"
+#include "ui/help/help_page.h"
 #include "ui/html/browser.h"
 #include "ui/html/browser_location.h"
+#include "ui/html/html_records.h"
 #include "ui/html/html_widgets.h"
+#include "ui/wm/grid.h"
 
 namespace {
 
@@ -50,7 +65,7 @@ protected:
     }
     BROWSER_PANEL* make(bool game_page, const char* file)
     {
-        return new BROWSER_PANEL(box_scores, 400, 300, false, game_page, false, KELM_STRING(file));
+        return new BROWSER_PANEL(box_scores, 400, 300, nullptr, false, game_page, false, KELM_STRING(file));
     }
     // Shows the file in the panel as a followed link would.
     void show(const char* file)
@@ -68,6 +83,19 @@ protected:
     FOLDER box_scores, help;
     BROWSER_PANEL* panel = nullptr;
     BROWSER_PANEL* first = nullptr;
+    friend class BrowserPanelTestAccess;
+};
+
+// What a check run outside the fixture's own test body may use.
+class BrowserPanelTestAccess {
+public:
+    explicit BrowserPanelTestAccess(BrowserPanel* test) : test(test) {}
+    BROWSER_PANEL*& panel() { return test->panel; }
+    void show_page(const char* file) { test->show(file); }
+    void press_button(int32_t code) { test->press(code); }
+
+private:
+    BrowserPanel* test;
 };
 
 // The panel opens its page and records it in its history; Back and Forward
@@ -132,7 +160,7 @@ TEST_F(BrowserPanel, ConstructionDeletesModeHistories)
 {
     first = make(true, "game_box_1.html");
     ASSERT_NE(game_page_browser_history, nullptr);
-    panel = new BROWSER_PANEL(help, 400, 300, true, false, false, KELM_STRING("help_index.html"));
+    panel = new BROWSER_PANEL(help, 400, 300, nullptr, true, false, false, KELM_STRING("help_index.html"));
     EXPECT_EQ(game_page_browser_history, nullptr);
     ASSERT_NE(help_browser_history, nullptr);
     EXPECT_EQ(help_browser_history->count(), 1);
@@ -195,11 +223,190 @@ TEST_F(BrowserPanel, PageLinksFollowTheReportMapping)
     delete database;
 }
 
+// A panel without a history of its own records its pages in the main
+// history; Back there shows the earlier page in the same panel again, with
+// the browser id of its entry, and records nothing.
+TEST_F(BrowserPanel, PagesOfAPanelWithoutHistoryGoToTheMainHistory)
+{
+    BROWSER_HISTORY& history = BROWSER_HISTORY::main_history();
+    history.clear();
+    APP_FRAMEWORK::clear_recent_page_links();
+    PAGE_LINK shown;
+    shown.page_id = 26;
+    shown.set_title_string("Box scores");
+    APP_FRAMEWORK::set_current_page_link(shown);
+    panel = make(false, "game_box_1.html");
+    show("game_box_2.html");
+    show("game_box_3.html");
+    ASSERT_EQ(history.count(), 2);
+    EXPECT_STREQ(history.get_current_file(), "game_box_3.html");
+    const int32_t second_id = history.at(0)->browser_id;
+    EXPECT_EQ(navigate_page_history(true, false), 10);
+    panel->monitor();
+    EXPECT_STREQ(panel->current_file.c_str(), "game_box_2.html");
+    EXPECT_EQ(panel->browser->browser_id, second_id);
+    EXPECT_EQ(history.count(), 2);
+    EXPECT_EQ(history.current_index, 0);
+    EXPECT_EQ(navigate_page_history(false, false), 10);
+    panel->monitor();
+    EXPECT_STREQ(panel->current_file.c_str(), "game_box_3.html");
+    EXPECT_EQ(history.count(), 2);
+    history.clear();
+    APP_FRAMEWORK::clear_recent_page_links();
+}
+
+// In a frame the panel puts the external-browser button and its history
+// buttons into the header row; a click on Back steps its history.
+TEST_F(BrowserPanel, FrameCarriesTheButtons)
+{
+    auto* frame = new PANEL_FRAME(&wm_skin, 0, 0, 599, 399, "Box score", nullptr, 0, 0, 0, nullptr, nullptr, nullptr);
+    panel = new BROWSER_PANEL(box_scores, 400, 300, frame, false, true, false, KELM_STRING("game_box_1.html"));
+    show("game_box_2.html");
+    ASSERT_EQ(frame->header_objects.size(), 5u);
+    struct CASE {
+        const char* text;
+        void* data;
+        int32_t code;
+    };
+    const CASE cases[] = {{"Open in external Browser...", reinterpret_cast<void*>(intptr_t(LINK_OPEN_BROWSER_FILE)), 0},
+                          {"Forward", panel, BROWSER_GAME_PAGE_FORWARD},
+                          {"   ", panel, BROWSER_GAME_PAGE_FORWARD},
+                          {"   ", panel, BROWSER_GAME_PAGE_BACK},
+                          {"Back", panel, BROWSER_GAME_PAGE_BACK}};
+    for (size_t i = 0; i < 5; ++i) {
+        auto* button = dynamic_cast<WM_BUTTON*>(frame->header_objects[i]);
+        ASSERT_NE(button, nullptr) << i;
+        EXPECT_STREQ(button->get_text(), cases[i].text) << i;
+        EXPECT_EQ(button->user_data, cases[i].data) << i;
+        EXPECT_EQ(button->callback_code, cases[i].code) << i;
+    }
+    // Read from the right: the external-browser button is rightmost.
+    EXPECT_GT(frame->header_objects[0]->x, frame->header_objects[4]->x);
+    WM_SCREEN_OBJECT* back = frame->header_objects[4];
+    back->event_callback(back, back->user_data, back->callback_code);
+    panel->monitor();
+    EXPECT_STREQ(panel->current_file.c_str(), "game_box_1.html");
+    delete panel;
+    panel = nullptr;
+    delete frame;
+}
+
+// The scrolling keys move the page's grid and are consumed; F1 asks for
+// the help of the page shown.
+TEST_F(BrowserPanel, KeysScrollThePageAndAskForHelp)
+{
+    std::string lines;
+    for (int i = 0; i < 80; ++i)
+        lines += "<p>Line " + std::to_string(i) + "</p>";
+    std::ofstream(root / "box_scores" / "long.html") << "<html><body>" << lines << "</body></html>";
+    panel = make(true, "long.html");
+    ASSERT_NE(panel->browser, nullptr);
+    WM_GRID* grid = panel->browser->grid;
+    ASSERT_NE(grid, nullptr);
+    const int32_t top = grid->scroll_maximum();
+    ASSERT_GT(top, 2 * grid->height);
+    struct CASE {
+        int32_t key;
+        int32_t value;
+    };
+    const CASE cases[] = {
+        {VK_UP, top},          {VK_DOWN, top - 30},    {VK_NEXT, top - 30 - grid->height},
+        {VK_PRIOR, top - 30},  {VK_END, 0},            {VK_DOWN, 0},
+        {VK_HOME, top},
+    };
+    for (const CASE& c : cases) {
+        last_key = c.key;
+        panel->monitor();
+        EXPECT_EQ(grid->scroll_value(), c.value) << c.key;
+        EXPECT_EQ(last_key, -1) << c.key;
+    }
+    const int32_t asked = last_help_page_request.count;
+    last_key = VK_F1;
+    panel->monitor();
+    EXPECT_EQ(last_key, -1);
+    EXPECT_EQ(last_help_page_request.count, asked + 1);
+    EXPECT_EQ(last_help_page_request.mode, BROWSER_HELP_MODE);
+    // Another key is left to the rest of the screen.
+    last_key = VK_TAB;
+    panel->monitor();
+    EXPECT_EQ(last_key, VK_TAB);
+    last_key = -1;
+}
+
+HTML_LINK* find_link(HTML_ELEMENT_NODE* node, int32_t command)
+{
+    if (node == nullptr)
+        return nullptr;
+    for (HTML_LINK* link : node->links)
+        if (link->data_command == command)
+            return link;
+    for (HTML_ELEMENT_NODE* child : node->children)
+        if (HTML_LINK* link = find_link(child, command))
+            return link;
+    return nullptr;
+}
+
+// The check of the test below, in a process of its own: a failure is
+// written out and gives exit code 1.
+int check_report_page_in_panel(BrowserPanelTestAccess* test)
+{
+    const auto fail = [](const std::string& why) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return 1;
+    };
+    auto kit = small_report_league();
+    if (!kit)
+        return fail("no report league");
+    stub_report_tree_targets(kit->html(), *kit->database);
+    FOLDER boxes;
+    if (!boxes.set_path_if_exists(kit->box_scores().c_str()))
+        return fail("no box score folder");
+    std::string first;
+    for (const auto& entry : fs::directory_iterator(kit->box_scores()))
+        if (entry.path().extension() == ".html" && (first.empty() || entry.path().filename().string() < first))
+            first = entry.path().filename().string();
+    if (first.empty())
+        return fail("no box score written");
+    BROWSER_PANEL*& panel = test->panel();
+    panel = new BROWSER_PANEL(boxes, 600, 300, nullptr, false, true, false, KELM_STRING(first.c_str()));
+    if (!panel->browser || !panel->browser->grid || !panel->browser->tall_page)
+        return fail("the box score " + first + " is not shown as a tall page");
+    const HTML_LINK* player = find_link(panel->browser->body, HTML_LINK_PLAYER);
+    if (!player || player->data_id < 1)
+        return fail("no player link");
+    WM_GRID* grid = panel->browser->grid;
+    const int32_t scrolled = grid->scroll_maximum() - 100;
+    if (scrolled <= 0)
+        return fail("the page does not scroll");
+    grid->scroll.set_int(PARAMETER_VALUE, scrolled);
+    test->show_page("missing.html");
+    test->press_button(BROWSER_GAME_PAGE_BACK);
+    if (!panel->browser || panel->current_file.c_str() != first)
+        return fail(std::string("Back shows ") + panel->current_file.c_str());
+    if (!panel->browser->grid || panel->browser->initial_scroll != scrolled ||
+        panel->browser->grid->scroll_value() != scrolled)
+        return fail("the scroll position is not restored");
+    delete panel;
+    panel = nullptr;
+    return 0;
+}
+
+// A box score the report kit's league wrote opens with its player links;
+// another page and Back bring the box score back at the place it was left.
+// The league is made in a process of its own, so that nothing it leaves
+// behind reaches the other tests.
+TEST_F(BrowserPanel, ReportPageOpensAndBackRestoresTheScroll)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    BrowserPanelTestAccess access(this);
+    EXPECT_EXIT(std::exit(check_report_page_in_panel(&access)), ::testing::ExitedWithCode(0), "");
+}
+
 // Only page, text and picture files of a page's file links are opened.
 TEST(BrowserFileLinks, OnlyPagesTextsAndPictures)
 {
     for (const char* path : {"/league/news/html/teams/team_1.html", "/a/b.HTM", "/a/b.txt", "/a/b.csv", "/a/b.png",
-                             "/a/b.JPG", "/a/b.gif"})
+                             "/a/b.JPG", "/a/b.gif", "/a/b.pdf", "/a/b.jpeg"})
         EXPECT_TRUE(browser_file_link_allowed(path)) << path;
     const char* refused[] = {"/a/run.sh", "/a/b.desktop", "/a/b", "/a.html/b", "/a/b.html.exe", "", "/a/.", nullptr};
     for (const char* path : refused)

@@ -1,7 +1,7 @@
 #include "ui/panels/list_report.h"
 
 #include "platform/kelm_string.h"
-#include "reports/player_list_report.h"
+#include "ui/panels/player_list_page.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/link_dispatcher.h"
 #include "ui/framework/message_box.h"

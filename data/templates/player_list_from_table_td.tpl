@@ -1,0 +1,1 @@
+<td class="line[%LINE]_[%ALIGN]">[%VALUE]</td>

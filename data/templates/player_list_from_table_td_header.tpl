@@ -1,0 +1,1 @@
+<th class="line[%LINE]_[%ALIGN]">[%VALUE]</th>
