@@ -799,6 +799,11 @@ void get_team_season_leaders(LEAGUE* league, PTRARRAY* best, PTRARRAY* worst, in
         worst->sort(compare_team_seasons, &worst_first_low);
 }
 
+double history_career_value(const PLAYER* player, int32_t code)
+{
+    return player ? career_value(player, code) : 0.0;
+}
+
 void get_single_season_records(LEAGUE* league, PTRARRAY* list, int32_t code)
 {
     // Least version: the history pages' single seasons of any position,
