@@ -349,9 +349,9 @@ double team_season_value(const TEAM_HISTORY& season, int32_t code)
 
 bool team_code_lowest_best(int32_t code)
 {
-    return code == 511 || code == 601 || code == 603 || code == 604 || code == 605 || code == 606 ||
-           code == 608 ||
-           code == 609 || code == 611;
+    // Losses are best few, as the team leaderboards' best side shows them.
+    return code == 402 || code == 511 || code == 601 || code == 603 || code == 604 || code == 605 ||
+           code == 606 || code == 608 || code == 609 || code == 611;
 }
 
 // user: whether the lowest value comes first.
