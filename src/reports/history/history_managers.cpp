@@ -16,6 +16,7 @@
 #include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/number_texts.h"
+#include "reports/history/history_managers.h"
 #include "reports/history/history_sections.h"
 #include "reports/history/history_texts.h"
 #include "reports/templates_cache.h"
@@ -178,8 +179,6 @@ bool add_history_all_managers(DATA_FILE* file, int32_t league_id)
     return !file->has_error();
 }
 
-namespace {
-
 std::string manager_box_value(int32_t box, const WIN_LOSS_RECORD& record)
 {
     const std::string w = history_ld(record.wins), l = history_ld(record.losses), pct = pct_text(record);
@@ -190,8 +189,6 @@ std::string manager_box_value(int32_t box, const WIN_LOSS_RECORD& record)
     default: return history_ld(record.wins - record.losses) + " (" + w + "-" + l + ")";
     }
 }
-
-}  // namespace
 
 bool add_history_managers_leaders(DATA_FILE* file, int32_t league_id)
 {
@@ -210,7 +207,7 @@ bool add_history_managers_leaders(DATA_FILE* file, int32_t league_id)
     int32_t written = 0;
     for (int32_t box = 1; box <= BOXES; ++box) {
         box_start->clear_token_values();
-        box_start->set_token("Title", TITLES[box - 1]);
+        box_start->set_text_token("Title", TITLES[box - 1]);
         std::string text = box_start->get_text();
         auto key = [box](const MANAGER_ENTRY& e) -> double {
             switch (box) {
