@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -230,9 +232,64 @@ bool write_team_leaderboards(DATA_FILE* file, LEAGUE* league, int32_t sub_league
     return !file->has_error();
 }
 
+// The lists of the open run, by league, statistic, position and kind.
+using RUN_KEY = std::tuple<int32_t, int32_t, int32_t, bool>;
+struct RUN_LISTS {
+    int32_t depth = 0;
+    std::map<RUN_KEY, std::vector<LEADER_ROW>> lists;
+};
+
+RUN_LISTS& run_lists()
+{
+    static RUN_LISTS lists;
+    return lists;
+}
+
+int32_t make_history_leaders(LEAGUE* league, int32_t id, int32_t position, bool season, int32_t most,
+                             std::vector<LEADER_ROW>* rows, LEADER_ROW* first);
+
 }  // namespace
 
+HISTORY_LEADERS_RUN::HISTORY_LEADERS_RUN()
+{
+    ++run_lists().depth;
+}
+
+HISTORY_LEADERS_RUN::~HISTORY_LEADERS_RUN()
+{
+    if (--run_lists().depth == 0)
+        run_lists().lists.clear();
+}
+
 int32_t list_history_leaders(LEAGUE* league, int32_t id, int32_t position, bool season, int32_t most,
+                             std::vector<LEADER_ROW>* rows, LEADER_ROW* first)
+{
+    RUN_LISTS& run = run_lists();
+    if (run.depth == 0 || !league || most > LINES_MAX)
+        return make_history_leaders(league, id, position, season, most, rows, first);
+    if (rows)
+        rows->clear();
+    // The pitching lists take no position: one list serves every group.
+    const bool pitching = id >= PITCHING_TABLE.from && id <= PITCHING_TABLE.to;
+    const RUN_KEY key{league->league_id, id, pitching ? 0 : position, season};
+    auto found = run.lists.find(key);
+    if (found == run.lists.end()) {
+        std::vector<LEADER_ROW> made;
+        make_history_leaders(league, id, position, season, LINES_MAX, &made, nullptr);
+        found = run.lists.emplace(key, std::move(made)).first;
+    }
+    const std::vector<LEADER_ROW>& kept = found->second;
+    const int32_t count = std::min<int32_t>(std::max(most, 0), int32_t(kept.size()));
+    if (rows)
+        rows->assign(kept.begin(), kept.begin() + count);
+    if (first && count > 0)
+        *first = kept.front();
+    return count;
+}
+
+namespace {
+
+int32_t make_history_leaders(LEAGUE* league, int32_t id, int32_t position, bool season, int32_t most,
                              std::vector<LEADER_ROW>* rows, LEADER_ROW* first)
 {
     if (rows)
@@ -285,6 +342,8 @@ int32_t list_history_leaders(LEAGUE* league, int32_t id, int32_t position, bool 
     }
     return count;
 }
+
+}  // namespace
 
 std::string history_overview_value_text(int32_t id, const LEADER_ROW& row, bool season)
 {

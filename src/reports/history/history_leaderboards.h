@@ -31,6 +31,20 @@ struct LEADER_ROW {
 int32_t list_history_leaders(LEAGUE* league, int32_t id, int32_t position, bool season, int32_t most,
                              std::vector<LEADER_ROW>* rows, LEADER_ROW* first);
 
+// A run of many history pages (the report set's league history section):
+// while one lasts, each list above is made once per league, statistic,
+// position and kind and kept (its first 100 places) until the run ends, so
+// the overview, the ranked pages and the categories that share a position
+// read the same list; outside a run every page makes its own. Runs nest;
+// nothing the pages print depends on whether one is open.
+class HISTORY_LEADERS_RUN {
+public:
+    HISTORY_LEADERS_RUN();
+    ~HISTORY_LEADERS_RUN();
+    HISTORY_LEADERS_RUN(const HISTORY_LEADERS_RUN&) = delete;
+    HISTORY_LEADERS_RUN& operator=(const HISTORY_LEADERS_RUN&) = delete;
+};
+
 // The value of a place as the overview prints it and as the ranked pages
 // do; a team season's value on the team leaderboards.
 std::string history_overview_value_text(int32_t id, const LEADER_ROW& row, bool season);

@@ -386,3 +386,42 @@ TEST_F(HistoryLeaderboards, TeamLeaderboardsOfASubLeague)
     EXPECT_EQ(echoed(lines[4], "CLASS"), "1") << "each table starts again";
     EXPECT_EQ(count_in_page(page(87, 7, 1, 401), "MENU"), 0u) << "no sub-league there: no menu";
 }
+
+// Within a run the lists are made once and shared: every page reads as it
+// does when it makes its own.
+TEST_F(HistoryLeaderboards, PagesOfARunReadAsPagesMadeAlone)
+{
+    RECORD_PLAYERS made = players();
+    for (int i = 0; i < 120; ++i) {
+        PLAYER* player = made.add("Run", ("Player" + std::to_string(i)).c_str(), uint8_t(i % 3 ? 6 : 1));
+        const int16_t year = int16_t(2001 + i % 5);
+        made.bat(player, year, 700, int16_t(150 + i % 37), int16_t(i % 41))->position = player->position;
+        if (player->position == 6)
+            made.field(player, year, 6, int16_t(1300 + i % 50), int16_t(200 + i % 23), int16_t(i % 13));
+        if (i % 3 == 0)
+            made.pitch(player, int16_t(2001 + i % 4), int16_t(150 + i % 60), uint8_t(i % 3), int16_t(40 + i % 29));
+        player->retired = uint8_t(i % 2);
+        player->hall_of_fame = uint8_t(i % 7 == 0);
+    }
+    struct PAGE {
+        int32_t type, sub_league, group, stat;
+    };
+    std::vector<PAGE> pages;
+    for (int32_t group : {0, 6, 10}) {
+        pages.push_back({54, 0, group, 0});
+        for (int32_t stat : {101, 104, 114, 120, 201, 210, 224, 301, 309, 314})
+            for (int32_t type : {55, 56})
+                pages.push_back({type, -1, group, stat});
+    }
+    std::vector<std::string> alone;
+    for (const PAGE& p : pages)
+        alone.push_back(page(p.type, p.sub_league, p.group, p.stat));
+    const HISTORY_LEADERS_RUN run;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(page(pages[i].type, pages[i].sub_league, pages[i].group, pages[i].stat), alone[i])
+            << pages[i].type << " " << pages[i].group << " " << pages[i].stat;
+        if (pages[i].type != 54) {
+            EXPECT_NE(alone[i].find("player_"), std::string::npos) << "a page with players: " << i;
+        }
+    }
+}

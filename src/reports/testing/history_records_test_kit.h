@@ -63,6 +63,22 @@ public:
         return line;
     }
 
+    BASIC_FIELDING_STATS* field(PLAYER* player, int16_t year, int16_t position, int16_t ip, int16_t po, int16_t e)
+    {
+        auto* line = new BASIC_FIELDING_STATS;
+        set_line(line, year);
+        line->position = position;
+        line->g = 150;
+        line->gs = 150;
+        line->ip = ip;
+        line->po = po;
+        line->a = po;
+        line->e = e;
+        line->tc = static_cast<int16_t>(2 * po + e);
+        player->fielding_lines.add(line);
+        return line;
+    }
+
     DATABASE* database;
     int32_t league_id;
     int32_t team_id;
