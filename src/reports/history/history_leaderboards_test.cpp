@@ -9,6 +9,7 @@
 #include "model/player/player.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
+#include "platform/folder_tree.h"
 #include "platform/link_markup.h"
 #include "reports/history/history_leaderboards.h"
 #include "reports/history/history_report.h"
@@ -424,4 +425,58 @@ TEST_F(HistoryLeaderboards, PagesOfARunReadAsPagesMadeAlone)
             EXPECT_NE(alone[i].find("player_"), std::string::npos) << "a page with players: " << i;
         }
     }
+}
+
+namespace {
+
+struct DIALOG_LOG {
+    bool open = false;
+    int opened = 0;
+    int closed = 0;
+    std::string texts;
+};
+DIALOG_LOG dialog;
+
+}  // namespace
+
+// The overview keeps the screen alive with the progress dialog: opened only
+// when none is open, closed again on every way out.
+TEST_F(HistoryLeaderboards, OverviewOpensTheProgressDialogOnlyWhenNoneIsOpen)
+{
+    const PROGRESS_DIALOG_HOOKS saved = registered_progress_dialog_hooks();
+    PROGRESS_DIALOG_HOOKS hooks;
+    hooks.is_open = [] { return dialog.open; };
+    hooks.open = [](const char* title, const char* text, int32_t, bool) {
+        dialog.open = true;
+        ++dialog.opened;
+        dialog.texts = std::string(title) + "|" + text;
+    };
+    hooks.close = [] {
+        dialog.open = false;
+        ++dialog.closed;
+    };
+    set_progress_dialog_hooks(hooks);
+    struct CASE {
+        bool open_before;
+        int32_t sub_league, group;
+        int opened, closed;
+    };
+    const CASE cases[] = {
+        {false, -1, 0, 1, 1},  // a whole page
+        {false, -1, 1, 1, 1},  // teams without a sub-league: refused after opening
+        {false, 9, 0, 0, 0},   // no such sub-league: refused before
+        {true, -1, 0, 0, 0},   // the report set's dialog stays as it is
+    };
+    for (const CASE& c : cases) {
+        dialog = DIALOG_LOG();
+        dialog.open = c.open_before;
+        page(54, c.sub_league, c.group, 0);
+        EXPECT_EQ(dialog.opened, c.opened) << c.sub_league << " " << c.group << " " << c.open_before;
+        EXPECT_EQ(dialog.closed, c.closed) << c.sub_league << " " << c.group << " " << c.open_before;
+        EXPECT_EQ(dialog.open, c.open_before);
+        if (c.opened) {
+            EXPECT_EQ(dialog.texts, "Please wait...|Building Report");
+        }
+    }
+    set_progress_dialog_hooks(saved);
 }

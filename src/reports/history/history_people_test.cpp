@@ -6,6 +6,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_accomplishment.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -383,4 +384,59 @@ TEST_F(HistoryPeople, ByLetterPagesRefuseAnythingButOneLetter)
     }
     for (const char* letter : {"ab", "/", "\xE9"})
         EXPECT_STREQ(make_history_report(letter, 61, 1, -1, -1, -1, -1, 0, 0, 1).c_str(), "") << letter;
+}
+
+// The record books of a league with managers, a coach, Hall of Famers,
+// accomplishments and players of many letters, from the installed
+// templates: every page well-formed, its links leading to pages that exist.
+TEST_F(HistoryPeople, RecordBookPagesAreValid)
+{
+    manager("Valid & <Sure>", "Manager", {{2011, 88, 74, 2, 0, 1, 0}});
+    auto* coach = new COACH();
+    coach->set_first_name(kit->database, "Valid");
+    coach->set_last_name(kit->database, "Coach <&>");
+    coach->team_histories.add(season_entry(team_id(2), {2012, 80, 82, 3, STAFF_JOB_MANAGER, 0, 0}));
+    kit->database->coaches.add(coach);
+    RECORD_PLAYERS made = players();
+    for (const char* last : {"Abel", "B&rn", "C<ole", "Zed", "zoe"}) {
+        PLAYER* player = made.add("Val", last);
+        made.bat(player, 2011, 700, 210, 40)->position = 7;
+        player->hall_of_fame = 1;
+    }
+    PLAYER* pitcher = made.add("Val", "Pitcher", 1);
+    made.pitch(pitcher, 2011, 230, 1, 70);
+    pitcher->hall_of_fame = 1;
+    auto* feat = new LEAGUE_ACCOMPLISHMENT;
+    feat->type = 5;
+    feat->player_id = pitcher->id;
+    feat->team_id = team_id(1);
+    feat->value_5 = int16_t(team_id(2));
+    feat->season_year = 2011;
+    feat->value = 9;
+    feat->value_4 = 1;
+    kit->league->accomplishments.add(feat);
+
+    stub_report_tree_targets(kit->html(), *kit->database);
+    const std::vector<std::string> names = write_history_section(*kit->league);
+    for (const auto& entry : fs::directory_iterator(history()))
+        stub_page_images(entry.path());
+    size_t checked = 0;
+    for (const std::string& name : names) {
+        const bool mine = name.find("leaderboard") != std::string::npos || name.find("awards") != std::string::npos ||
+                          name.find("accomplishments") != std::string::npos ||
+                          name.find("hall_of_fame") != std::string::npos || name.find("players") != std::string::npos ||
+                          name.find("managers") != std::string::npos;
+        if (!mine)
+            continue;
+        ++checked;
+        EXPECT_TRUE(check_report_page(history() / name)) << name;
+    }
+    EXPECT_GT(checked, 1400u);
+    const std::string famers = read_report_file(history() / "league_1_hall_of_fame_inductees.html");
+    EXPECT_NE(famers.find("B&amp;rn"), std::string::npos);
+    EXPECT_NE(famers.find("C&lt;ole"), std::string::npos);
+    const std::string feats = read_report_file(history() / "league_1_accomplishments_5.html");
+    EXPECT_NE(feats.find("(PERFECT GAME)"), std::string::npos);
+    const std::string coaches = read_report_file(history() / "league_1_all_managers_index.html");
+    EXPECT_NE(coaches.find("Coach &lt;&amp;&gt;"), std::string::npos);
 }
