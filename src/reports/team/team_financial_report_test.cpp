@@ -217,7 +217,15 @@ TEST(TeamFinancialReport, HighestPaidHomeGamesFocusAndLevel)
     int32_t kept_affiliates[TEAM_AFFILIATE_SLOTS];
     std::copy(std::begin(team->affiliates), std::end(team->affiliates), kept_affiliates);
     std::fill(std::begin(team->affiliates), std::end(team->affiliates), 0);
-    std::fill(std::begin(team->rosters[ROSTER_ALL]) + 3, std::end(team->rosters[ROSTER_ALL]), 0);
+    // The first three players the roster holds: a player who left during
+    // the days played leaves his slot empty, wherever it is.
+    int32_t held = 0;
+    for (int32_t& slot : team->rosters[ROSTER_ALL]) {
+        const int32_t id = slot;
+        slot = 0;
+        if (id != 0 && held < 3)
+            team->rosters[ROSTER_ALL][held++] = id;
+    }
     // No home game played yet.
     std::vector<SCHEDULED_GAME*> home_games;
     PTRARRAY& games = kit->database->world->scheduled_games;
