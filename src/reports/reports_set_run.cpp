@@ -34,6 +34,7 @@
 #include "reports/coach_report_pages.h"
 #include "reports/duz_home_page.h"
 #include "reports/game_log_page.h"
+#include "reports/history/history_leaderboards.h"
 #include "reports/history/history_report.h"
 #include "reports/league_home_page.h"
 #include "reports/league_injuries_report.h"
@@ -544,6 +545,8 @@ void REPORTS_SET::list_games_and_news()
 
 void REPORTS_SET::make_history_pages(LEAGUE* league)
 {
+    // The leaderboard lists are made once for all the section's pages.
+    const HISTORY_LEADERS_RUN leaders_run;
     const int32_t L = league->league_id;
     const int32_t first_year = league->get_first_history_year();
     const int32_t last_year = league->season_year;

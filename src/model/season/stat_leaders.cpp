@@ -349,9 +349,9 @@ double team_season_value(const TEAM_HISTORY& season, int32_t code)
 
 bool team_code_lowest_best(int32_t code)
 {
-    return code == 511 || code == 601 || code == 603 || code == 604 || code == 605 || code == 606 ||
-           code == 608 ||
-           code == 609 || code == 611;
+    // Losses are best few, as the team leaderboards' best side shows them.
+    return code == 402 || code == 511 || code == 601 || code == 603 || code == 604 || code == 605 ||
+           code == 606 || code == 608 || code == 609 || code == 611;
 }
 
 // user: whether the lowest value comes first.
@@ -797,6 +797,11 @@ void get_team_season_leaders(LEAGUE* league, PTRARRAY* best, PTRARRAY* worst, in
         best->sort(compare_team_seasons, &best_first_low);
     if (worst)
         worst->sort(compare_team_seasons, &worst_first_low);
+}
+
+double history_career_value(const PLAYER* player, int32_t code)
+{
+    return player ? career_value(player, code) : 0.0;
 }
 
 void get_single_season_records(LEAGUE* league, PTRARRAY* list, int32_t code)

@@ -48,3 +48,6 @@ void get_single_season_leaders(LEAGUE* league, PTRARRAY* list, int32_t code, int
 // PLAYER_LEAGUE_LEADER entries (holder, year, value), the record first.
 void get_single_season_records(LEAGUE* league, PTRARRAY* list, int32_t code);
 void get_team_season_leaders(LEAGUE* league, PTRARRAY* best, PTRARRAY* worst, int32_t code, int32_t sub_league_id);
+// A player's value of the code from the totals the career list has just
+// put in his caches (the history pages print what the list ranked by).
+double history_career_value(const class PLAYER* player, int32_t code);

@@ -266,6 +266,11 @@ TEST_F(HistoryLeaders, TeamSeasonsDropZeroValuesAndOrderBothWays)
     ASSERT_EQ(2, best.count);
     EXPECT_DOUBLE_EQ(90.0 / 162.0, static_cast<TEAM_SEASON_LEADER*>(best.get(0))->value);
     EXPECT_DOUBLE_EQ(0.5, static_cast<TEAM_SEASON_LEADER*>(worst.get(0))->value);
+    // Losses: the fewest head the best side, the most the worst side.
+    get_team_season_leaders(league, &best, &worst, 402, 0);
+    ASSERT_EQ(2, best.count);
+    EXPECT_EQ(72.0, static_cast<TEAM_SEASON_LEADER*>(best.get(0))->value);
+    EXPECT_EQ(81.0, static_cast<TEAM_SEASON_LEADER*>(worst.get(0))->value);
 }
 
 }  // namespace

@@ -12,11 +12,14 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
+#include "reports/history/history_leaderboards.h"
 #include "reports/history/history_report.h"
 
 inline std::vector<std::string> write_history_section(const LEAGUE& league)
 {
     std::vector<std::string> names;
+    // As the report set does: the leaderboard lists once for the section.
+    const HISTORY_LEADERS_RUN leaders_run;
     const int32_t L = league.league_id;
     auto page = [&](const char* letter, int32_t type, int32_t league_id, int32_t sl, int32_t division, int32_t team,
                     int32_t year, int32_t a, int32_t b, int32_t c) {

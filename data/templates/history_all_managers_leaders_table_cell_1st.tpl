@@ -1,0 +1,1 @@
+<td valign="top">[%BOX]</td>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="league_[%League_ID]_players_by_letter_[%Letter1_Lower].html">[%Letter1]</a></td><td>[%Playerlist1]</td><td><a href="league_[%League_ID]_players_by_letter_[%Letter2_Lower].html">[%Letter2]</a></td><td>[%Playerlist2]</td></tr>

@@ -1,0 +1,1 @@
+<div class="link"><a href="[%LINK]">[%TEXT]</a></div>

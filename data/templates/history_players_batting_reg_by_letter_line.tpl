@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td>[%FromTo]</td><td>[%G]</td><td>[%GS]</td><td>[%AB]</td><td>[%R]</td><td>[%H]</td><td>[%2B]</td><td>[%3B]</td><td>[%HR]</td><td>[%RBI]</td><td>[%SB]</td><td>[%CS]</td><td>[%BB]</td><td>[%SO]</td><td>[%AVG]</td><td>[%OBP]</td><td>[%SLG]</td><td>[%OPS]</td><td>[%VORP]</td></tr>

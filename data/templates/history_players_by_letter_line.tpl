@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td>[%FromTo]</td><td>[%Avg]</td><td>[%HR]</td><td>[%RBI]</td><td>[%W]</td><td>[%L]</td><td>[%SV]</td><td>[%ERA]</td><td>[%K]</td></tr>

@@ -1,0 +1,2 @@
+</table>
+<div class="hint">[%Count]</div>
