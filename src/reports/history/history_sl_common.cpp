@@ -35,11 +35,6 @@ std::string history_team_id_text(int32_t team_id)
     return team ? std::to_string(team_id) : " ";
 }
 
-std::string history_innings_text(int32_t ip, int32_t ipf)
-{
-    return std::to_string(ip) + "." + std::to_string(ipf);
-}
-
 std::string history_batting_summary(const BATTING_STATS& line)
 {
     std::string text = average_to_text_3(line.avg);
@@ -55,13 +50,6 @@ std::string history_pitching_summary(const PITCHING_STATS& line, bool saves_alwa
         text += std::to_string(line.s) + " SV, ";
     text += std::string(double_to_text_2(line.era)) + " ERA, " + history_innings_text(line.ip, line.ipf) + " IP, ";
     return text + std::to_string(line.k) + " K, " + average_to_text_1(line.vorp) + " VORP";
-}
-
-std::string history_upper(const char* text)
-{
-    KELM_STRING raised(text ? text : "");
-    raised.to_upper();
-    return raised.c_str();
 }
 
 std::string history_without_empty_links(std::string text)

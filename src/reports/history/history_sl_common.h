@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "reports/history/history_texts.h"
+
 class BATTING_STATS;
 class LEAGUE;
 class PITCHING_STATS;
@@ -26,17 +28,11 @@ const char* history_team_abbreviation(int32_t team_id, int32_t year);
 // The team's id as text, " " when the id names no team.
 std::string history_team_id_text(int32_t team_id);
 
-// Whole innings "." extra outs (1432.2).
-std::string history_innings_text(int32_t ip, int32_t ipf);
-
 // ".312/.405/.588, 41 HR, 118 RBI, 62.4 VORP".
 std::string history_batting_summary(const BATTING_STATS& line);
 // "21-7, 2.45 ERA, 231.2 IP, 245 K, 71.3 VORP"; the saves part
 // ("41 SV, ") always, or only when there are saves.
 std::string history_pitching_summary(const PITCHING_STATS& line, bool saves_always);
-
-// The text in upper case.
-std::string history_upper(const char* text);
 
 
 class DATA_FILE;
