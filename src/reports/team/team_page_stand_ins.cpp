@@ -17,18 +17,6 @@ void name_team_page(KELM_STRING* out, int32_t team_id, const char* ending, bool*
 
 }  // namespace
 
-// Least version: the team fielding statistics; writes nothing yet.
-void make_team_fielding_stats_report(KELM_STRING* out, int32_t team_id, bool* written)
-{
-    name_team_page(out, team_id, "_fielding_stats.html", written);
-}
-
-// Least version: the team personnel page; writes nothing yet.
-void make_team_personnel_page(KELM_STRING* out, int32_t team_id, bool* written)
-{
-    name_team_page(out, team_id, "_personnel.html", written);
-}
-
 // Least version: the organisation's top prospects; writes nothing yet.
 void make_team_top_prospects_page(KELM_STRING* out, int32_t team_id, bool* written)
 {
@@ -51,18 +39,6 @@ void make_team_player_salary_report(KELM_STRING* out, int32_t team_id, bool* wri
 void make_team_minor_league_system_report(KELM_STRING* out, int32_t team_id, bool* written)
 {
     name_team_page(out, team_id, "_minor_league_system.html", written);
-}
-
-// Least version: the team ratings; writes nothing yet.
-void make_team_ratings_report(KELM_STRING* out, int32_t team_id, int32_t, bool* written)
-{
-    name_team_page(out, team_id, "_ratings_report.html", written);
-}
-
-// Least version: the team potential ratings; writes nothing yet.
-void make_team_potential_ratings_report(KELM_STRING* out, int32_t team_id, int32_t, bool* written)
-{
-    name_team_page(out, team_id, "_potential_ratings_report.html", written);
 }
 
 // Least version: the team's month calendar; writes nothing yet.

@@ -162,19 +162,7 @@ std::vector<PLAYER*> season_players(int32_t team_id)
 // into them, in the page's order.
 std::vector<PLAYER*> team_players(bool batting, int32_t team_id, int32_t split)
 {
-    std::vector<PLAYER*> players;
-    if (g_pool_holders > 0) {
-        if (g_pools_database != current_database) {
-            g_pools.clear();
-            g_pools_database = current_database;
-        }
-        auto found = g_pools.find(team_id);
-        if (found == g_pools.end())
-            found = g_pools.emplace(team_id, season_players(team_id)).first;
-        players = found->second;
-    } else {
-        players = season_players(team_id);
-    }
+    std::vector<PLAYER*> players = team_season_players(team_id);
     for (PLAYER* player : players) {
         if (batting && split >= 1 && split <= LAST_LINE_SPLIT)
             player->calc_batting_stats(0, 0, team_id, split, -1);
@@ -269,6 +257,20 @@ void make_stats_page(bool batting, KELM_STRING* out, int32_t team_id, int32_t se
 }
 
 }  // namespace
+
+std::vector<PLAYER*> team_season_players(int32_t team_id)
+{
+    if (g_pool_holders == 0)
+        return season_players(team_id);
+    if (g_pools_database != current_database) {
+        g_pools.clear();
+        g_pools_database = current_database;
+    }
+    auto found = g_pools.find(team_id);
+    if (found == g_pools.end())
+        found = g_pools.emplace(team_id, season_players(team_id)).first;
+    return found->second;
+}
 
 TEAM_PLAYER_POOLS::TEAM_PLAYER_POOLS()
 {
