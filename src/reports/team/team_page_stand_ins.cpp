@@ -40,11 +40,3 @@ void make_team_minor_league_system_report(KELM_STRING* out, int32_t team_id, boo
 {
     name_team_page(out, team_id, "_minor_league_system.html", written);
 }
-
-// Least version: the team's month calendar; writes nothing yet.
-void make_team_schedule_page(KELM_STRING* out, int32_t team_id, int32_t month, bool* written)
-{
-    char ending[48];
-    std::snprintf(ending, sizeof ending, "_schedule_%d.html", month);
-    name_team_page(out, team_id, ending, written);
-}

@@ -11,5 +11,3 @@ void make_team_top_prospects_page(KELM_STRING* out, int32_t team_id, bool* writt
 void make_team_positional_strength_overview(KELM_STRING* out, int32_t team_id, bool* written = nullptr);
 void make_team_player_salary_report(KELM_STRING* out, int32_t team_id, bool* written = nullptr);
 void make_team_minor_league_system_report(KELM_STRING* out, int32_t team_id, bool* written = nullptr);
-// The calendar of the month (1 to 12).
-void make_team_schedule_page(KELM_STRING* out, int32_t team_id, int32_t month, bool* written = nullptr);
