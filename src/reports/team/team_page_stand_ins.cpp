@@ -29,12 +29,6 @@ void make_team_positional_strength_overview(KELM_STRING* out, int32_t team_id, b
     name_team_page(out, team_id, "_positional_strength_overview.html", written);
 }
 
-// Least version: the player salary report; writes nothing yet.
-void make_team_player_salary_report(KELM_STRING* out, int32_t team_id, bool* written)
-{
-    name_team_page(out, team_id, "_player_salary_report.html", written);
-}
-
 // Least version: the minor league system report; writes nothing yet.
 void make_team_minor_league_system_report(KELM_STRING* out, int32_t team_id, bool* written)
 {
