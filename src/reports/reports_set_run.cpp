@@ -55,6 +55,7 @@
 #include "reports/team/team_fielding_page.h"
 #include "reports/team/team_page_stand_ins.h"
 #include "reports/team/team_personnel_page.h"
+#include "reports/team/team_prospects_page.h"
 #include "reports/team/team_ratings_pages.h"
 #include "reports/team/team_salary_report.h"
 #include "reports/team/team_schedule_page.h"

@@ -17,12 +17,6 @@ void name_team_page(KELM_STRING* out, int32_t team_id, const char* ending, bool*
 
 }  // namespace
 
-// Least version: the organisation's top prospects; writes nothing yet.
-void make_team_top_prospects_page(KELM_STRING* out, int32_t team_id, bool* written)
-{
-    name_team_page(out, team_id, "_top_prospects.html", written);
-}
-
 // Least version: the team's positional strength; writes nothing yet.
 void make_team_positional_strength_overview(KELM_STRING* out, int32_t team_id, bool* written)
 {

@@ -7,6 +7,5 @@
 
 #include "platform/kelm_string.h"
 
-void make_team_top_prospects_page(KELM_STRING* out, int32_t team_id, bool* written = nullptr);
 void make_team_positional_strength_overview(KELM_STRING* out, int32_t team_id, bool* written = nullptr);
 void make_team_minor_league_system_report(KELM_STRING* out, int32_t team_id, bool* written = nullptr);
