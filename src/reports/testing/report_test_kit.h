@@ -53,6 +53,7 @@
 #include "model/world/world_file.h"
 #include "platform/calendar_date.h"
 #include "platform/folder.h"
+#include "platform/game_random.h"
 #include "platform/message_boxes.h"
 #include "platform/startup_settings.h"
 #include "platform/sys/message_box.h"
@@ -390,6 +391,9 @@ public:
     bool build(std::string* why)
     {
         namespace fs = std::filesystem;
+        // The same league whatever ran before: its making draws random
+        // numbers.
+        duva_srand(20130401);
         const char* home = std::getenv("DUVA_HOME");
         fs::path base = home && home[0] ? home : "/tmp";
         fs::create_directories(base);
