@@ -141,6 +141,7 @@ double era_key(const PLAYER* player)
 // The pools of the living TEAM_PLAYER_POOLS, by team id, and the game
 // they were worked out in.
 int32_t g_pool_holders = 0;
+uint64_t g_pools_run = 0;  // counts the outermost holders
 const DATABASE* g_pools_database = nullptr;
 std::unordered_map<int32_t, std::vector<PLAYER*>> g_pools;
 
@@ -272,9 +273,15 @@ std::vector<PLAYER*> team_season_players(int32_t team_id)
     return found->second;
 }
 
+uint64_t team_player_pools_run()
+{
+    return g_pool_holders > 0 ? g_pools_run : 0;
+}
+
 TEAM_PLAYER_POOLS::TEAM_PLAYER_POOLS()
 {
-    ++g_pool_holders;
+    if (g_pool_holders++ == 0)
+        ++g_pools_run;
 }
 
 TEAM_PLAYER_POOLS::~TEAM_PLAYER_POOLS()

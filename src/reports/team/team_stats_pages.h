@@ -37,6 +37,11 @@ public:
 
 class PLAYER;
 
+// Which outermost TEAM_PLAYER_POOLS is held: a number of its own for each,
+// 0 while none is. Other per-run caches of the team pages are kept while it
+// stays the same.
+uint64_t team_player_pools_run();
+
 // The active players who played for the club this season, in the order of
 // the active list (kept while a TEAM_PLAYER_POOLS lives).
 std::vector<PLAYER*> team_season_players(int32_t team_id);

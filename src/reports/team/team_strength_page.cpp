@@ -1,5 +1,6 @@
 #include "reports/team/team_strength_page.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/database/database.h"
@@ -12,6 +13,7 @@
 #include "platform/ptrarray.h"
 #include "reports/league_positional_strength_pages.h"
 #include "reports/team/team_page_frame.h"
+#include "reports/team/team_stats_pages.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 
@@ -22,50 +24,71 @@ constexpr int32_t POSITION_COUNT = int32_t(sizeof POSITIONS / sizeof POSITIONS[0
 constexpr int32_t MODES = 3;  // the team now, the organisation's prospects, both
 
 // Every team of the league valued at every position in the first two
-// modes (the third is the first plus half the second), and the page team's
+// modes (the third is the first plus half the second), with each team's
 // leaders now and among its prospects.
 struct LEAGUE_STRENGTHS {
     std::vector<int32_t> ids;
     std::vector<double> strength[POSITION_COUNT][MODES];
-    PLAYER* best[POSITION_COUNT][2] = {};
+    std::vector<PLAYER*> best[POSITION_COUNT][2];
 };
 
-LEAGUE_STRENGTHS value_league(const LEAGUE& league, TEAM* page_team)
+void value_team(LEAGUE_STRENGTHS* s, TEAM* team)
+{
+    s->ids.push_back(team->team_id);
+    double at[2][POSITION_COUNT];
+    PLAYER* leaders[2][POSITION_COUNT];
+    for (int32_t mode = 0; mode < 2; ++mode)
+        team->calc_positional_strengths(mode, POSITIONS, POSITION_COUNT, at[mode], leaders[mode], true);
+    for (int32_t p = 0; p < POSITION_COUNT; ++p) {
+        s->strength[p][0].push_back(at[0][p]);
+        s->strength[p][1].push_back(at[1][p]);
+        s->strength[p][2].push_back(at[0][p] + 0.5 * at[1][p]);
+        s->best[p][0].push_back(leaders[0][p]);
+        s->best[p][1].push_back(leaders[1][p]);
+    }
+}
+
+LEAGUE_STRENGTHS value_league(const LEAGUE& league)
 {
     LEAGUE_STRENGTHS s;
     PTRARRAY teams;  // the teams are not owned
     league.get_teams(&teams, true);
-    bool page_team_listed = false;
-    std::vector<TEAM*> valued;
     for (int32_t i = 0; i < teams.count; ++i)
-        if (auto* team = static_cast<TEAM*>(teams.get(i))) {
-            valued.push_back(team);
-            page_team_listed = page_team_listed || team == page_team;
-        }
-    // A team outside its league's list still gets its own lines.
-    if (!page_team_listed)
-        valued.push_back(page_team);
-    for (TEAM* team : valued) {
-        s.ids.push_back(team->team_id);
-        double at[MODES - 1][POSITION_COUNT];
-        PLAYER* leaders[2][POSITION_COUNT];
-        for (int32_t mode = 0; mode < 2; ++mode)
-            team->calc_positional_strengths(mode, POSITIONS, POSITION_COUNT, at[mode], leaders[mode], true);
-        for (int32_t p = 0; p < POSITION_COUNT; ++p) {
-            s.strength[p][0].push_back(at[0][p]);
-            s.strength[p][1].push_back(at[1][p]);
-            s.strength[p][2].push_back(at[0][p] + 0.5 * at[1][p]);
-            if (team == page_team) {
-                s.best[p][0] = leaders[0][p];
-                s.best[p][1] = leaders[1][p];
-            }
-        }
-    }
+        if (auto* team = static_cast<TEAM*>(teams.get(i)))
+            value_team(&s, team);
     return s;
 }
 
-// The player's page from the teams folder, as the league's overview links
-// it: "#" (this page) for nobody, so that an empty position links nowhere.
+// The league's strengths, worked out once for all its clubs' pages while
+// the report set holds its team pools (the world does not change then).
+struct STRENGTHS_CACHE {
+    uint64_t run = 0;
+    const DATABASE* database = nullptr;
+    int32_t league_id = 0;
+    LEAGUE_STRENGTHS strengths;
+};
+STRENGTHS_CACHE g_strengths;
+
+const LEAGUE_STRENGTHS& league_strengths(const LEAGUE& league, TEAM* page_team, LEAGUE_STRENGTHS* own)
+{
+    const uint64_t run = team_player_pools_run();
+    const bool cached = run != 0 && g_strengths.run == run && g_strengths.database == current_database &&
+                        g_strengths.league_id == league.league_id;
+    if (!cached) {
+        g_strengths.strengths = value_league(league);
+        g_strengths.run = run;
+        g_strengths.database = current_database;
+        g_strengths.league_id = league.league_id;
+    }
+    const std::vector<int32_t>& ids = g_strengths.strengths.ids;
+    if (std::find(ids.begin(), ids.end(), page_team->team_id) != ids.end())
+        return g_strengths.strengths;
+    // A team outside its league's list is ranked among them all the same.
+    *own = g_strengths.strengths;
+    value_team(own, page_team);
+    return *own;
+}
+
 void set_player(TEMPLATES_ENGINE* line, const PLAYER* player, const char* url, const char* name)
 {
     line->set_text_token(url, player ? (std::string("../players/") + player->make_html_file_name().c_str()).c_str() : "#");
@@ -100,7 +123,8 @@ void make_team_positional_strength_overview(KELM_STRING* out, int32_t team_id, b
     std::string content;
     content.reserve(32768);
     content = header->get_text();
-    const LEAGUE_STRENGTHS s = value_league(*frame.league, frame.team);
+    LEAGUE_STRENGTHS outside;
+    const LEAGUE_STRENGTHS& s = league_strengths(*frame.league, frame.team, &outside);
     size_t own = 0;
     while (own < s.ids.size() && s.ids[own] != team_id)
         ++own;
@@ -110,8 +134,8 @@ void make_team_positional_strength_overview(KELM_STRING* out, int32_t team_id, b
         if (p % 2 == 0)
             line->set_token("LINE", "g");
         line->set_token("Position", position_group_text(true, POSITIONS[p], true));
-        set_player(line, s.best[p][0], "PLAYER_URL", "PLAYER_NAME");
-        set_player(line, s.best[p][1], "TOP_PROSPECT_URL", "TOP_PROSPECT_NAME");
+        set_player(line, s.best[p][0][own], "PLAYER_URL", "PLAYER_NAME");
+        set_player(line, s.best[p][1][own], "TOP_PROSPECT_URL", "TOP_PROSPECT_NAME");
         for (int32_t mode = 0; mode < MODES; ++mode) {
             const POSITIONAL_PLACE place = rank_positional_strengths(s.strength[p][mode], s.ids)[own];
             line->set_token(RANKINGS[mode], strength_rank_text(place.place, place.tied).c_str());
