@@ -12,6 +12,7 @@
 #include "model/team/team.h"
 #include "platform/message_boxes.h"
 #include "reports/league_positional_strength_pages.h"
+#include "reports/team/team_stats_pages.h"
 #include "reports/testing/report_test_kit.h"
 
 namespace {
@@ -119,6 +120,42 @@ TEST(TeamStrengthPage, LinesAndRanksAcrossTheLeague)
     EXPECT_FALSE(written);
     EXPECT_EQ(boxes, 1);
     set_message_box_answer_provider([](const char*, const char*) { return int(MESSAGE_BOX_ANSWER_OK); });
+}
+
+// While the report set holds its team pools the league is valued once for
+// all its clubs' pages: the pages read as they do when each values it
+// afresh, and a new run values it again.
+TEST(TeamStrengthPage, OneValuationPerRunReadsTheSame)
+{
+    auto kit = small_report_league();
+    ASSERT_TRUE(kit);
+    stub_report_tree_targets(kit->html(), *kit->database);
+    auto pages = [&] {
+        std::vector<std::string> texts;
+        for (int32_t id = 1; id <= SMALL_REPORT_LEAGUE::TEAMS; ++id) {
+            KELM_STRING name;
+            make_team_positional_strength_overview(&name, id, nullptr);
+            texts.push_back(read_report_page(kit->html() / "teams" / name.c_str()));
+        }
+        return texts;
+    };
+    const std::vector<std::string> alone = pages();
+    {
+        const TEAM_PLAYER_POOLS pools;
+        EXPECT_EQ(pages(), alone);
+    }
+    // A new run sees a catcher gone from the first club.
+    TEAM* first = kit->database->get_team(1);
+    first->build_organization_list(false);
+    for (int32_t i = 0; i < first->player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(first->player_list.get(i));
+        if (p->position == 2)
+            p->position = 3;
+    }
+    const TEAM_PLAYER_POOLS pools;
+    const std::vector<std::string> after = pages();
+    EXPECT_NE(after[0], alone[0]);
+    EXPECT_NE(after[0].find("<a href=\"#\"></a>"), std::string::npos);
 }
 
 }  // namespace
