@@ -46,8 +46,16 @@
 #include "reports/team/team_home_page.h"
 #include "reports/team/team_leaders_page.h"
 #include "reports/team/team_financial_report.h"
+#include "reports/team/team_fielding_page.h"
+#include "reports/team/team_minor_system_report.h"
+#include "reports/team/team_personnel_page.h"
+#include "reports/team/team_prospects_page.h"
+#include "reports/team/team_ratings_pages.h"
 #include "reports/team/team_roster_page.h"
+#include "reports/team/team_salary_report.h"
+#include "reports/team/team_schedule_page.h"
 #include "reports/team/team_stats_pages.h"
+#include "reports/team/team_strength_page.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 #include "reports/testing/history_section_walk.h"
@@ -590,17 +598,19 @@ void BM_team_home_pages_30_teams(benchmark::State& state)
 }
 BENCHMARK(BM_team_home_pages_30_teams)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Every team page the report set writes so far for each of the 30 clubs:
-// the home page, the statistics leaders, the roster, the batting page in
-// both sets and 74 splits, the pitching page in four sets and 32 splits,
-// and the financial report.
+// Every team page the report set writes for each of the 30 clubs: the
+// home page, the statistics leaders, the roster, the batting page in both
+// sets and 74 splits, the pitching page in four sets and 32 splits, the
+// financial report, the fielding statistics, the personnel, the ratings and
+// potential ratings, the twelve months of the schedule, the top prospects,
+// the positional strength, the salaries and the minor league system.
 void BM_team_pages_30_teams(benchmark::State& state)
 {
     const INSTALLED_TEMPLATES installed(state, "team_report_page.tpl");
     if (!installed.ready)
         return;
     constexpr size_t STATS_PAGES = 2 * 74 + 4 * 32;
-    constexpr size_t CLUB_PAGES = 4 + STATS_PAGES;
+    constexpr size_t CLUB_PAGES = 4 + STATS_PAGES + 8 + 12;
     size_t pages = 0;
     {
         TEAM_PAGES_LEAGUE league(installed.folder);
@@ -610,10 +620,25 @@ void BM_team_pages_30_teams(benchmark::State& state)
             const TEAM_PLAYER_POOLS pools;
             for (int32_t id = 1; id <= TEAM_PAGES_LEAGUE::CLUBS; ++id) {
                 for (auto* make : {&make_team_report, &make_team_stats_report, &make_team_roster_page,
-                                   &make_team_financial_report}) {
+                                   &make_team_financial_report, &make_team_fielding_stats_report,
+                                   &make_team_personnel_page, &make_team_top_prospects_page,
+                                   &make_team_positional_strength_overview, &make_team_player_salary_report,
+                                   &make_team_minor_league_system_report}) {
                     bool written = false;
                     KELM_STRING name;
                     make(&name, id, &written);
+                    pages += written;
+                }
+                for (auto* make : {&make_team_ratings_report, &make_team_potential_ratings_report}) {
+                    bool written = false;
+                    KELM_STRING name;
+                    make(&name, id, -1, &written);
+                    pages += written;
+                }
+                for (int32_t month = 1; month <= 12; ++month) {
+                    bool written = false;
+                    KELM_STRING name;
+                    make_team_schedule_page(&name, id, month, &written);
                     pages += written;
                 }
                 for (int32_t set = 0; set <= 3; ++set) {

@@ -154,44 +154,10 @@ TEMPLATES_ENGINE* page_start(LEAGUE* league, const char* template_name, const ch
     return start;
 }
 
-// Writes the pieces in order into the leagues folder; false (logged) when
-// the file cannot be made or not all of it reached the disk.
-class PIECEWISE_PAGE {
-public:
-    PIECEWISE_PAGE(const KELM_STRING& file_name, const char* generator) : name(file_name), generator(generator)
-    {
-        if (current_database && current_database->html_leagues_folder)
-            file = TEMPLATES_ENGINE::open_target_file(name.c_str(), current_database->html_leagues_folder);
-        whole = file != nullptr;
-    }
-    void add(TEMPLATES_ENGINE* piece)
-    {
-        if (file && piece)
-            whole = piece->append_buffer_to_file(file) && whole;
-    }
-    bool finish(TEMPLATES_ENGINE* end)
-    {
-        if (end) {
-            set_page_footer_tokens(end);
-            add(end);
-        }
-        if (file)
-            whole = close_data_file(&file) && whole;
-        if (!whole)
-            add_to_log_file(generator, (std::string("Error: ") + name.c_str() + " could not be written").c_str(),
-                            true);
-        if (!gs_startup_settings.cache_templates)
-            clear_templates();
-        return whole;
-    }
-    bool open() const { return file != nullptr; }
-
-private:
-    KELM_STRING name;
-    const char* generator;
-    DATA_FILE* file = nullptr;
-    bool whole = false;
-};
+const FOLDER* leagues_folder()
+{
+    return current_database ? current_database->html_leagues_folder : nullptr;
+}
 
 KELM_STRING overview_file_name(int32_t league_id, const char* kind)
 {
@@ -234,7 +200,7 @@ KELM_STRING make_league_positional_strength_overview_teams(int32_t league_id, bo
     TEMPLATES_ENGINE* start = page_start(league, "league_positional_strength_overview_teams_page_start.tpl", title);
     if (!start)
         return file_name;
-    PIECEWISE_PAGE page(file_name, "make_league_positional_strength_overview_teams");
+    PIECEWISE_PAGE page(file_name, leagues_folder(), "make_league_positional_strength_overview_teams");
     if (page.open()) {
         page.add(start);
         STRENGTHS all(*league);
@@ -303,7 +269,7 @@ KELM_STRING make_league_positional_strength_overview_positions(int32_t league_id
         page_start(league, "league_positional_strength_overview_positions_page_start.tpl", title);
     if (!start)
         return file_name;
-    PIECEWISE_PAGE page(file_name, "make_league_positional_strength_overview_positions");
+    PIECEWISE_PAGE page(file_name, leagues_folder(), "make_league_positional_strength_overview_positions");
     if (page.open()) {
         page.add(start);
         STRENGTHS all(*league);

@@ -310,3 +310,38 @@ KELM_STRING* append_half_sign(const KELM_STRING& text)
     out->append(half);
     return out;
 }
+
+PIECEWISE_PAGE::PIECEWISE_PAGE(const KELM_STRING& file_name, const FOLDER* folder, const char* generator)
+    : name(file_name), generator(generator)
+{
+    if (folder)
+        file = TEMPLATES_ENGINE::open_target_file(name.c_str(), folder);
+    whole = file != nullptr;
+}
+
+PIECEWISE_PAGE::~PIECEWISE_PAGE()
+{
+    if (file)
+        close_data_file(&file);
+}
+
+void PIECEWISE_PAGE::add(TEMPLATES_ENGINE* piece)
+{
+    if (file && piece)
+        whole = piece->append_buffer_to_file(file) && whole;
+}
+
+bool PIECEWISE_PAGE::finish(TEMPLATES_ENGINE* end)
+{
+    if (end) {
+        set_page_footer_tokens(end);
+        add(end);
+    }
+    if (file)
+        whole = close_data_file(&file) && whole;
+    if (!whole)
+        add_to_log_file(generator, (std::string("Error: ") + name.c_str() + " could not be written").c_str(), true);
+    if (!gs_startup_settings.cache_templates)
+        clear_templates();
+    return whole;
+}

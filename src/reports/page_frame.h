@@ -12,6 +12,7 @@
 #include "platform/kelm_string.h"
 
 class CALENDAR_DATE;
+class DATA_FILE;
 class FOLDER;
 class LEAGUE;
 class PTRARRAY;
@@ -74,3 +75,25 @@ void make_alphabet_list(PTRARRAY* list);
 
 // A new string: the text followed by the one-half sign (byte 189).
 KELM_STRING* append_half_sign(const KELM_STRING& text);
+
+// A page written piece by piece into the folder: the file is created at
+// once, each piece appended in turn, the end piece takes the footer. finish
+// closes it, logs under the generator's name a page that did not reach the
+// disk whole and clears the caches with "cache_templates" off; it answers
+// whether the page is whole.
+class PIECEWISE_PAGE {
+public:
+    PIECEWISE_PAGE(const KELM_STRING& file_name, const FOLDER* folder, const char* generator);
+    ~PIECEWISE_PAGE();
+    PIECEWISE_PAGE(const PIECEWISE_PAGE&) = delete;
+    PIECEWISE_PAGE& operator=(const PIECEWISE_PAGE&) = delete;
+    void add(TEMPLATES_ENGINE* piece);
+    bool finish(TEMPLATES_ENGINE* end);
+    bool open() const { return file != nullptr; }
+
+private:
+    KELM_STRING name;
+    const char* generator;
+    DATA_FILE* file = nullptr;
+    bool whole = false;
+};

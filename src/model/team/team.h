@@ -807,9 +807,11 @@ public:
     // Both of the above at each of the codes, mode 1 the prospects and any
     // other the current players, the working list built once for the codes
     // that rank alike: strengths[i] and, unless best is null, best[i] for
-    // codes[i].
+    // codes[i]. With relievers_once a short bullpen is filled only from
+    // pitchers not counted yet (a reliever counts once), as the team's own
+    // strength overview ranks it; without, a reliever counted is added again.
     void calc_positional_strengths(int32_t mode, const int32_t* codes, int32_t count, double* strengths,
-                                   PLAYER** best);
+                                   PLAYER** best, bool relievers_once = false);
     // The computer's waiver decisions (contracts/waiver_decisions.cpp) and
     // the trimming (contracts/organization_trimming.cpp) act for a top team
     // whose moves the computer makes: not held by prevent_any_moves (unless

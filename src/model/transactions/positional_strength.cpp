@@ -129,8 +129,10 @@ int32_t list_kind(int32_t code)
     return code <= ROLE_CLOSER ? 2 : 3;
 }
 
-// The strength at the code from the mode's list as built for it.
-double strength_in_list(const TEAM& team, int32_t mode, int32_t code)
+// The strength at the code from the mode's list as built for it. A short
+// bullpen is filled from the other pitchers who are not starters; a
+// reliever already counted counts again unless relievers_once is set.
+double strength_in_list(const TEAM& team, int32_t mode, int32_t code, bool relievers_once)
 {
     const PTRARRAY& list = team.player_list;
     const LEAGUE* league = current_database ? current_database->get_league(team.league_id) : nullptr;
@@ -147,19 +149,23 @@ double strength_in_list(const TEAM& team, int32_t mode, int32_t code)
 
     int64_t sum = 0;
     int32_t added = 0;
+    int32_t counted_up_to = -1;  // the last index the first walk counted
     for (int32_t i = 0; i < list.count && added < n; ++i) {
         const auto* p = static_cast<const PLAYER*>(list.get(i));
         if (p && matches_code(*p, code, team.league_id)) {
             sum += p->rank_value;
             ++added;
+            counted_up_to = i;
         }
     }
-    // The bullpen is short: any pitcher who is not a starter fills in, a
-    // reliever already counted once more.
+    // The bullpen is short: any pitcher who is not a starter fills in.
     if (added < n && (code == ROLE_MIDDLE || code == ROLE_CLOSER))
         for (int32_t i = 0; i < list.count && added < n; ++i) {
             const auto* p = static_cast<const PLAYER*>(list.get(i));
-            if (p && p->position == 1 && p->role != ROLE_STARTER) {
+            if (!p)
+                continue;
+            const bool counted = i <= counted_up_to && matches_code(*p, code, team.league_id);
+            if (p->position == 1 && p->role != ROLE_STARTER && !(relievers_once && counted)) {
                 sum += p->rank_value;
                 ++added;
             }
@@ -198,7 +204,7 @@ double TEAM::calc_positional_strength(int32_t mode, int32_t code)
     if (mode != MODE_PROSPECTS)
         mode = MODE_CURRENT;
     build_position_list(*this, mode, code, true);
-    return strength_in_list(*this, mode, code);
+    return strength_in_list(*this, mode, code, false);
 }
 
 PLAYER* TEAM::find_best_at_position(int32_t mode, int32_t code)
@@ -208,7 +214,7 @@ PLAYER* TEAM::find_best_at_position(int32_t mode, int32_t code)
 }
 
 void TEAM::calc_positional_strengths(int32_t mode, const int32_t* codes, int32_t count, double* strengths,
-                                     PLAYER** best)
+                                     PLAYER** best, bool relievers_once)
 {
     if (mode != MODE_PROSPECTS)
         mode = MODE_CURRENT;
@@ -219,7 +225,7 @@ void TEAM::calc_positional_strengths(int32_t mode, const int32_t* codes, int32_t
             build_position_list(*this, mode, code, true);
             built = list_kind(code);
         }
-        strengths[i] = strength_in_list(*this, mode, code);
+        strengths[i] = strength_in_list(*this, mode, code, relievers_once);
         if (best)
             best[i] = best_in_list(*this, code, mode == MODE_PROSPECTS);
     }

@@ -100,6 +100,27 @@ TEST_F(PositionalStrength, ShortBullpenCountsItsNonStartersAgain)
     EXPECT_EQ(top->find_best_at_position(0, 13), closer);
 }
 
+// The team's strength overview counts a reliever once: the short bullpen
+// fills only from pitchers not counted yet, and stays short without them.
+TEST_F(PositionalStrength, ShortBullpenCountedOnceForTheOverview)
+{
+    arm(top, 11, 900);
+    arm(top, 11, 800);
+    arm(top, 13, 250);
+    for (int16_t v : {300, 200, 100})
+        arm(top, 12, v);
+    const int32_t codes[] = {12, 13};
+    double at[2] = {};
+    top->calc_positional_strengths(0, codes, 2, at, nullptr, true);
+    EXPECT_EQ(at[0], 0.0) << "four pitchers who are not starters for five places";
+    EXPECT_EQ(at[1], 250);
+    arm(top, 12, 50);
+    top->calc_positional_strengths(0, codes, 2, at, nullptr, true);
+    EXPECT_EQ(at[0], 300 + 200 + 100 + 50 + 250);
+    top->calc_positional_strengths(0, codes, 2, at, nullptr, false);
+    EXPECT_EQ(at[0], 300 + 200 + 100 + 50 + 300) << "the league's overview counts the best reliever again";
+}
+
 TEST_F(PositionalStrength, NoCatcherNoStrengthAtCatcher)
 {
     member(top, 3, 400);

@@ -1,4 +1,4 @@
-#include "reports/team/team_home_page.h"
+#include "reports/league_standings_page.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,19 @@
 #include "model/world/world.h"
 #include "platform/file_size_limit_test_support.h"
 #include "platform/ptrarray.h"
-#include "reports/league_standings_page.h"
+#include "reports/team/team_fielding_page.h"
 #include "reports/team/team_financial_report.h"
+#include "reports/team/team_home_page.h"
 #include "reports/team/team_leaders_page.h"
+#include "reports/team/team_minor_system_report.h"
+#include "reports/team/team_personnel_page.h"
+#include "reports/team/team_prospects_page.h"
+#include "reports/team/team_ratings_pages.h"
 #include "reports/team/team_roster_page.h"
+#include "reports/team/team_salary_report.h"
+#include "reports/team/team_schedule_page.h"
 #include "reports/team/team_stats_pages.h"
+#include "reports/team/team_strength_page.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 #include "reports/testing/report_test_kit.h"
@@ -516,36 +524,55 @@ TEST(TeamHome, InjuriesStaffAndLineups)
 // The home page's links to the team pages built so far resolve to the pages
 // those generators write: roster, leaders, the batting and pitching pages
 // of the first set and split, and (with finances) the financial report.
+// Every link of the home page to a team page resolves once the team pages
+// are written; only the news and transaction pages (not written by the
+// team pages) are left out.
 TEST(TeamHome, LinksToTheBuiltTeamPagesResolve)
 {
     auto kit = small_report_league();
     ASSERT_TRUE(kit);
     const fs::path teams = kit->html() / "teams";
+    stub_report_tree_targets(kit->html(), *kit->database);  // the parent club's home page
+    kit->database->get_team(1)->add_affiliate(2, false);
+    kit->database->get_team(2)->parent_team_id = 1;
+    const int month = kit->database->world->current_date.month;
     for (int32_t id = 1; id <= SMALL_REPORT_LEAGUE::TEAMS; ++id) {
-        bool written = false;
-        make_team_roster_page(nullptr, id, &written);
-        EXPECT_TRUE(written);
-        make_team_stats_report(nullptr, id, &written);
-        EXPECT_TRUE(written);
-        make_team_batting_stats_report(nullptr, id, 0, 1, &written);
-        EXPECT_TRUE(written);
-        make_team_pitching_stats_report(nullptr, id, 0, 1, &written);
-        EXPECT_TRUE(written);
-        make_team_financial_report(nullptr, id, &written);
-        EXPECT_TRUE(written);
+        std::vector<bool> results;
+        auto page = [&](auto make) {
+            bool written = false;
+            make(&written);
+            results.push_back(written);
+        };
+        page([&](bool* w) { make_team_roster_page(nullptr, id, w); });
+        page([&](bool* w) { make_team_stats_report(nullptr, id, w); });
+        page([&](bool* w) { make_team_batting_stats_report(nullptr, id, 0, 1, w); });
+        page([&](bool* w) { make_team_pitching_stats_report(nullptr, id, 0, 1, w); });
+        page([&](bool* w) { make_team_financial_report(nullptr, id, w); });
+        page([&](bool* w) { make_team_ratings_report(nullptr, id, -1, w); });
+        page([&](bool* w) { make_team_potential_ratings_report(nullptr, id, -1, w); });
+        page([&](bool* w) { make_team_personnel_page(nullptr, id, w); });
+        page([&](bool* w) { make_team_fielding_stats_report(nullptr, id, w); });
+        page([&](bool* w) { make_team_schedule_page(nullptr, id, month, w); });
+        page([&](bool* w) { make_team_top_prospects_page(nullptr, id, w); });
+        page([&](bool* w) { make_team_positional_strength_overview(nullptr, id, w); });
+        page([&](bool* w) { make_team_player_salary_report(nullptr, id, w); });
+        page([&](bool* w) { make_team_minor_league_system_report(nullptr, id, w); });
+        for (size_t i = 0; i < results.size(); ++i)
+            EXPECT_TRUE(results[i]) << id << " page " << i;
         const TEAM* team = kit->database->get_team(id);
-        size_t resolved = 0;
+        size_t resolved = 0, links = 0;
         for (const LINK_ENTRY& link : team_home_links(*team, *kit->league)) {
-            for (const char* built : {"_roster_page.html", "_stats.html", "_batting_stats_0_1.html",
-                                      "_pitching_stats_0_1.html", "_financial_report.html"}) {
-                const std::string page = "team_" + std::to_string(id) + built;
-                if (link.url == "../teams/" + page) {
-                    EXPECT_TRUE(fs::exists(teams / page)) << page;
-                    ++resolved;
-                }
-            }
+            const std::string url = link.url;
+            if (url.find("_news.html") != std::string::npos || url.find("transactions_") != std::string::npos ||
+                url.find("_injuries.html") != std::string::npos || url.rfind("../teams/", 0) != 0)
+                continue;
+            ++links;
+            const bool exists = fs::exists(teams / url.substr(9));
+            EXPECT_TRUE(exists) << url;
+            resolved += exists;
         }
-        EXPECT_EQ(resolved, kit->league->rules_financials ? 5u : 4u) << id;
+        EXPECT_EQ(resolved, links) << id;
+        EXPECT_GE(links, 10u) << id;
     }
 }
 

@@ -53,7 +53,7 @@ bool open_team_page(TEAM_PAGE* frame, KELM_STRING* out, int32_t team_id)
     }
     TEMPLATES_ENGINE* page = frame->page;
     set_head_bits_token(page);
-    page->set_token("TITLE", frame->title);
+    page->set_text_token("TITLE", frame->title);
     page->set_token("TEAM_BG_COLOR", team_colour_text(frame->team->get_background_color()).c_str());
     page->set_token("TEAM_FG_COLOR", team_colour_text(frame->team->get_text_color()).c_str());
     page->set_text_token("DATE", get_date_string(frame->world->current_date, PAGE_DATE_STYLE).c_str());

@@ -141,6 +141,7 @@ double era_key(const PLAYER* player)
 // The pools of the living TEAM_PLAYER_POOLS, by team id, and the game
 // they were worked out in.
 int32_t g_pool_holders = 0;
+uint64_t g_pools_run = 0;  // counts the outermost holders
 const DATABASE* g_pools_database = nullptr;
 std::unordered_map<int32_t, std::vector<PLAYER*>> g_pools;
 
@@ -162,19 +163,7 @@ std::vector<PLAYER*> season_players(int32_t team_id)
 // into them, in the page's order.
 std::vector<PLAYER*> team_players(bool batting, int32_t team_id, int32_t split)
 {
-    std::vector<PLAYER*> players;
-    if (g_pool_holders > 0) {
-        if (g_pools_database != current_database) {
-            g_pools.clear();
-            g_pools_database = current_database;
-        }
-        auto found = g_pools.find(team_id);
-        if (found == g_pools.end())
-            found = g_pools.emplace(team_id, season_players(team_id)).first;
-        players = found->second;
-    } else {
-        players = season_players(team_id);
-    }
+    std::vector<PLAYER*> players = team_season_players(team_id);
     for (PLAYER* player : players) {
         if (batting && split >= 1 && split <= LAST_LINE_SPLIT)
             player->calc_batting_stats(0, 0, team_id, split, -1);
@@ -270,9 +259,29 @@ void make_stats_page(bool batting, KELM_STRING* out, int32_t team_id, int32_t se
 
 }  // namespace
 
+std::vector<PLAYER*> team_season_players(int32_t team_id)
+{
+    if (g_pool_holders == 0)
+        return season_players(team_id);
+    if (g_pools_database != current_database) {
+        g_pools.clear();
+        g_pools_database = current_database;
+    }
+    auto found = g_pools.find(team_id);
+    if (found == g_pools.end())
+        found = g_pools.emplace(team_id, season_players(team_id)).first;
+    return found->second;
+}
+
+uint64_t team_player_pools_run()
+{
+    return g_pool_holders > 0 ? g_pools_run : 0;
+}
+
 TEAM_PLAYER_POOLS::TEAM_PLAYER_POOLS()
 {
-    ++g_pool_holders;
+    if (g_pool_holders++ == 0)
+        ++g_pools_run;
 }
 
 TEAM_PLAYER_POOLS::~TEAM_PLAYER_POOLS()

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/kelm_string.h"
 
@@ -33,6 +34,17 @@ public:
     TEAM_PLAYER_POOLS(const TEAM_PLAYER_POOLS&) = delete;
     TEAM_PLAYER_POOLS& operator=(const TEAM_PLAYER_POOLS&) = delete;
 };
+
+class PLAYER;
+
+// Which outermost TEAM_PLAYER_POOLS is held: a number of its own for each,
+// 0 while none is. Other per-run caches of the team pages are kept while it
+// stays the same.
+uint64_t team_player_pools_run();
+
+// The active players who played for the club this season, in the order of
+// the active list (kept while a TEAM_PLAYER_POOLS lives).
+std::vector<PLAYER*> team_season_players(int32_t team_id);
 
 // The page titles: "Basic Batting Stats Report - Split: Overall".
 std::string team_stats_page_title(bool batting, int32_t set, int32_t split);

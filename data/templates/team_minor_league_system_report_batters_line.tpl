@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td>[%Age]</td><td>[%Pos]</td><td>[%Contact]</td><td>[%Power]</td><td>[%EyeDiscipline]</td><td>[%Speed]</td><td>[%Defense]</td><td>[%AVG]</td><td>[%HR]</td><td>[%RBI]</td><td>[%Suggestion]</td></tr>

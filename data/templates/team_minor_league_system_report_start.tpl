@@ -1,0 +1,9 @@
+<!DOCTYPE html>
+<html>
+<head>
+<title>[%TITLE] - [%TEAM_NAME]</title>
+[%HEAD_BITS]
+</head>
+<body>
+[%PAGE_HEADER_TEAM]
+<div class="page_title" style="background-color:[%TEAM_BG_COLOR]; color:[%TEAM_FG_COLOR];">[%TITLE_UPPER] - [%DATE]</div>

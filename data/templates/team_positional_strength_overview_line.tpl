@@ -1,0 +1,1 @@
+<tr class="[%LINE]"><td>[%Position]</td><td><a href="[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%TeamRanking]</td><td><a href="[%TOP_PROSPECT_URL]">[%TOP_PROSPECT_NAME]</a></td><td>[%OrganizationalRanking]</td><td>[%OverallRanking]</td></tr>

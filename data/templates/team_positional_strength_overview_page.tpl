@@ -1,0 +1,14 @@
+<!DOCTYPE html>
+<html>
+<head>
+<title>[%TITLE]</title>
+[%HEAD_BITS]
+</head>
+<body>
+[%PAGE_HEADER_TEAM]
+<div class="page_title" style="background-color:[%TEAM_BG_COLOR]; color:[%TEAM_FG_COLOR];">[%TITLE] - [%DATE]</div>
+[%CONTENT]
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</body>
+</html>

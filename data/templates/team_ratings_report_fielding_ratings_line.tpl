@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%Pos]</td><td>[%C Ability]</td><td>[%C Arm]</td><td>[%INF Range]</td><td>[%INF Arm]</td><td>[%INF Error]</td><td>[%Turn DP]</td><td>[%OF Range]</td><td>[%OF Arm]</td><td>[%OF Error]</td></tr>

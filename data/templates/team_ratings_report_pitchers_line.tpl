@@ -1,0 +1,1 @@
+<tr class="line[%LINE]"><td><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%Age]</td><td>[%Role]</td><td>[%Stuff]</td><td>[%Control]</td><td>[%Movement]</td><td>[%Stuff vsL]</td><td>[%Control vsL]</td><td>[%Movement vsL]</td><td>[%Stuff vsR]</td><td>[%Control vsR]</td><td>[%Movement vsR]</td><td>[%Velocity]</td><td>[%Stamina]</td></tr>

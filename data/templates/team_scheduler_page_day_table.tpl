@@ -1,0 +1,1 @@
+<td class="calendar_day" style="background-color:[%HOME_AWAY_COLOR];"><div class="day_number">[%DAY]</div><div class="opponent">[%VS_AT] [%TEAM_ABBR]</div><div class="time">[%TIME]</div><div class="result" style="color:[%RESULT_COLOR];">[%RESULT]</div></td>

@@ -1,0 +1,1 @@
+<td class="calendar_asg"><div class="day_number">[%DAY]</div><div class="opponent">All-Star Game</div><div class="opponent">[%TEAM_ABBR1] @ [%TEAM_ABBR2]</div><div class="time">[%TIME]</div></td>

@@ -1,0 +1,1 @@
+<td class="calendar_empty"></td>

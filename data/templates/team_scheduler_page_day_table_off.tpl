@@ -1,0 +1,1 @@
+<td class="calendar_off"><div class="day_number">[%DAY]</div><div class="opponent">OFF</div></td>

@@ -1,0 +1,1 @@
+<b>[%MONTH_STRING]</b>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%Rank]</td><td><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td>[%Team]</td><td>[%Age]</td><td>[%Pos]</td><td>[%Contact]</td><td>[%Power]</td><td>[%EyeDiscipline]</td><td>[%Speed]</td><td>[%Defense]</td><td>[%Level]</td><td>[%AVG]</td><td>[%HR]</td><td>[%RBI]</td></tr>

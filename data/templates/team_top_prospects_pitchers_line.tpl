@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%Rank]</td><td><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td>[%Team]</td><td>[%Age]</td><td>[%Role]</td><td>[%Stuff]</td><td>[%Control]</td><td>[%Movement]</td><td>[%Level]</td><td>[%Rec]</td><td>[%ERA]</td><td>[%IP]</td><td>[%HA]</td><td>[%BB]</td><td>[%K]</td></tr>
