@@ -86,12 +86,6 @@ KELM_STRING make_league_free_agents_report(int32_t league_id, bool upcoming, int
     return league_page_name(league_id, ending, written);
 }
 
-// Least version: the preseason predictions; writes nothing yet.
-KELM_STRING make_league_preseason_prediction_report(int32_t league_id, bool, bool* written)
-{
-    return league_page_name(league_id, "_preseason_prediction_report.html", written);
-}
-
 // Least version: the rookie draft pool; writes nothing yet and names the
 // first slice only, so a caller walking the slices stops after it.
 KELM_STRING make_league_rookie_draft_pool_report(bool batters, int32_t league_id, int32_t first_entry, bool* written)

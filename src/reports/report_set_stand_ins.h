@@ -21,7 +21,6 @@ KELM_STRING evaluate_schedule(int32_t league_id, bool* written = nullptr);
 // upcoming: the players whose contracts end; kind 0 batting, 1 pitching, 2
 // fielding ratings, other values fielding by position (-1 counts as 0).
 KELM_STRING make_league_free_agents_report(int32_t league_id, bool upcoming, int16_t kind, bool* written = nullptr);
-KELM_STRING make_league_preseason_prediction_report(int32_t league_id, bool force, bool* written = nullptr);
 // The slice of 1000 candidates from first_entry; empty when it holds none.
 KELM_STRING make_league_rookie_draft_pool_report(bool batters, int32_t league_id, int32_t first_entry,
                                                  bool* written = nullptr);
