@@ -59,18 +59,6 @@ KELM_STRING make_league_team_vs_team_page(int32_t league_id, bool* written)
     return league_page_name(league_id, "_team_vs_team.html", written);
 }
 
-// Least version: the top game performances; writes nothing yet.
-KELM_STRING make_league_top_game_performances_page(int32_t league_id, bool* written)
-{
-    return league_page_name(league_id, "_top_game_performances.html", written);
-}
-
-// Least version: the league financial report; writes nothing yet.
-KELM_STRING make_league_financial_report(int32_t league_id, bool* written)
-{
-    return league_page_name(league_id, "_financial_report.html", written);
-}
-
 // Least version: the schedule evaluation; writes nothing yet.
 KELM_STRING evaluate_schedule(int32_t league_id, bool* written)
 {

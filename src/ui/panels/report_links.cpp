@@ -16,6 +16,7 @@
 #include "reports/league_home_page.h"
 #include "reports/league_players_page.h"
 #include "reports/league_positional_strength_pages.h"
+#include "reports/league_performances_finances_pages.h"
 #include "reports/league_power_rankings_page.h"
 #include "reports/league_preseason_prediction_page.h"
 #include "reports/league_ranking_pages.h"
