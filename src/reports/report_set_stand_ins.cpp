@@ -59,12 +59,6 @@ KELM_STRING make_league_team_vs_team_page(int32_t league_id, bool* written)
     return league_page_name(league_id, "_team_vs_team.html", written);
 }
 
-// Least version: the schedule evaluation; writes nothing yet.
-KELM_STRING evaluate_schedule(int32_t league_id, bool* written)
-{
-    return league_page_name(league_id, "_schedule_evaluation.html", written);
-}
-
 // Least version: the free agents reports; write nothing yet.
 KELM_STRING make_league_free_agents_report(int32_t league_id, bool upcoming, int16_t kind, bool* written)
 {

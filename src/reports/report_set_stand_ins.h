@@ -15,7 +15,6 @@ KELM_STRING make_league_pitching_report(int32_t league_id, bool* written = nullp
 KELM_STRING make_league_fielding_report(int32_t league_id, bool* written = nullptr);
 KELM_STRING make_league_available_coaches_page(int32_t league_id, bool* written = nullptr);
 KELM_STRING make_league_team_vs_team_page(int32_t league_id, bool* written = nullptr);
-KELM_STRING evaluate_schedule(int32_t league_id, bool* written = nullptr);
 // upcoming: the players whose contracts end; kind 0 batting, 1 pitching, 2
 // fielding ratings, other values fielding by position (-1 counts as 0).
 KELM_STRING make_league_free_agents_report(int32_t league_id, bool upcoming, int16_t kind, bool* written = nullptr);

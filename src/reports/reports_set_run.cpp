@@ -41,6 +41,7 @@
 #include "reports/league_power_rankings_page.h"
 #include "reports/league_preseason_prediction_page.h"
 #include "reports/league_ranking_pages.h"
+#include "reports/league_schedule_evaluation_page.h"
 #include "reports/league_scores_page.h"
 #include "reports/league_standings_page.h"
 #include "reports/league_stats_page.h"
