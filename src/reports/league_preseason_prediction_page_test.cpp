@@ -16,6 +16,7 @@
 #include "model/world/round_robin.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
+#include "platform/folder_tree.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
 #include "reports/league_standings_page.h"
@@ -246,11 +247,29 @@ TEST_F(ReportLeaguePrediction, AFailedRunPutsTheWorldBackAndMakesNoPrediction)
     EXPECT_TRUE(kit->database->storylines_enabled == 0);
 }
 
+// What the progress dialog saw: its steps, and whether the storylines were
+// on at any step.
+int32_t dialog_steps = 0, steps_taken = 0, steps_with_storylines = 0;
+
 TEST_F(ReportLeaguePrediction, StorylinesAreSwitchedOffForTheRunsOnly)
 {
     kit->database->set_storylines_enabled(true);
+    const PROGRESS_DIALOG_HOOKS saved = registered_progress_dialog_hooks();
+    PROGRESS_DIALOG_HOOKS hooks;
+    hooks.open = [](const char*, const char*, int32_t steps, bool) { dialog_steps = steps; };
+    hooks.step = [] {
+        ++steps_taken;
+        steps_with_storylines += current_database->storylines_enabled ? 1 : 0;
+    };
+    dialog_steps = steps_taken = steps_with_storylines = 0;
+    set_progress_dialog_hooks(hooks);
     make_league_preseason_prediction_report(1, true);
+    set_progress_dialog_hooks(saved);
     EXPECT_EQ(kit->database->storylines_enabled, 1);
+    // Ten game days from 1 May, twice.
+    EXPECT_EQ(dialog_steps, 20);
+    EXPECT_EQ(steps_taken, 20);
+    EXPECT_EQ(steps_with_storylines, 0);
 }
 
 TEST_F(ReportLeaguePrediction, GamesBehindOfADivision)
@@ -258,7 +277,7 @@ TEST_F(ReportLeaguePrediction, GamesBehindOfADivision)
     PTRARRAY teams;
     league->get_teams_of_sub_league(&teams, 0);
     ASSERT_EQ(teams.count, 3);
-    const int16_t records[3][2] = {{10, 5}, {9, 5}, {3, 12}};
+    const int16_t records[3][2] = {{10, 5}, {9, 5}, {3, 13}};
     for (int32_t i = 0; i < 3; ++i) {
         auto* team = static_cast<TEAM*>(teams.get(i));
         team->predicted_record.wins = records[i][0];
@@ -267,7 +286,7 @@ TEST_F(ReportLeaguePrediction, GamesBehindOfADivision)
         team->predicted_record.pct = double(records[i][0]) / team->predicted_record.games;
     }
     calc_prediction_games_behind(league);
-    const char* expected[3] = {"-", "\xBD", "7"};
+    const char* expected[3] = {"-", "\xBD", "7\xBD"};
     for (int32_t i = 0; i < 3; ++i)
         EXPECT_EQ(standings_report_gb_text(static_cast<TEAM*>(teams.get(i))->predicted_record.gb), expected[i]) << i;
 }

@@ -10,6 +10,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/progress_dialog.h"
 #include "platform/ptrarray.h"
 
 // One rostered player's injury and fatigue state, and how long his lists of
@@ -42,26 +43,34 @@ struct PREDICTION_PLAYER_STATE {
 
 namespace {
 
+// The injury and fatigue fields, which the kept state names as the player
+// does, copied either way.
+template <typename TO, typename FROM>
+void copy_state(TO& to, const FROM& from)
+{
+    to.injury_is_injured = from.injury_is_injured;
+    to.injury_dtd_injury = from.injury_dtd_injury;
+    to.injury_career_ending = from.injury_career_ending;
+    to.injury_dl_left = from.injury_dl_left;
+    to.injury_left = from.injury_left;
+    to.dtd_injury_effect = from.dtd_injury_effect;
+    to.injury_pending_days = from.injury_pending_days;
+    to.injury_pending_id = from.injury_pending_id;
+    to.injury_pending_career_ending = from.injury_pending_career_ending;
+    to.injury_pending_dtd = from.injury_pending_dtd;
+    to.injury_pending_dtd_effect = from.injury_pending_dtd_effect;
+    to.injury_length = from.injury_length;
+    to.injury_setbacks = from.injury_setbacks;
+    to.injury_id = from.injury_id;
+    std::copy(from.fatigue_pitches, from.fatigue_pitches + PLAYER_FATIGUE_DAYS, to.fatigue_pitches);
+    to.fatigue_spare = from.fatigue_spare;
+    to.fatigue_points = from.fatigue_points;
+    to.fatigue_played_today = from.fatigue_played_today;
+}
+
 void keep_state(PREDICTION_PLAYER_STATE& kept, const PLAYER& p)
 {
-    kept.injury_is_injured = p.injury_is_injured;
-    kept.injury_dtd_injury = p.injury_dtd_injury;
-    kept.injury_career_ending = p.injury_career_ending;
-    kept.injury_dl_left = p.injury_dl_left;
-    kept.injury_left = p.injury_left;
-    kept.dtd_injury_effect = p.dtd_injury_effect;
-    kept.injury_pending_days = p.injury_pending_days;
-    kept.injury_pending_id = p.injury_pending_id;
-    kept.injury_pending_career_ending = p.injury_pending_career_ending;
-    kept.injury_pending_dtd = p.injury_pending_dtd;
-    kept.injury_pending_dtd_effect = p.injury_pending_dtd_effect;
-    kept.injury_length = p.injury_length;
-    kept.injury_setbacks = p.injury_setbacks;
-    kept.injury_id = p.injury_id;
-    std::copy(p.fatigue_pitches, p.fatigue_pitches + PLAYER_FATIGUE_DAYS, kept.fatigue_pitches);
-    kept.fatigue_spare = p.fatigue_spare;
-    kept.fatigue_points = p.fatigue_points;
-    kept.fatigue_played_today = p.fatigue_played_today;
+    copy_state(kept, p);
     kept.batting_lines = p.batting_game_logs.count;
     kept.pitching_lines = p.pitching_game_logs.count;
     kept.plate_appearances = p.plate_appearances.count;
@@ -69,24 +78,7 @@ void keep_state(PREDICTION_PLAYER_STATE& kept, const PLAYER& p)
 
 void give_back_state(PLAYER& p, const PREDICTION_PLAYER_STATE& kept)
 {
-    p.injury_is_injured = kept.injury_is_injured;
-    p.injury_dtd_injury = kept.injury_dtd_injury;
-    p.injury_career_ending = kept.injury_career_ending;
-    p.injury_dl_left = kept.injury_dl_left;
-    p.injury_left = kept.injury_left;
-    p.dtd_injury_effect = kept.dtd_injury_effect;
-    p.injury_pending_days = kept.injury_pending_days;
-    p.injury_pending_id = kept.injury_pending_id;
-    p.injury_pending_career_ending = kept.injury_pending_career_ending;
-    p.injury_pending_dtd = kept.injury_pending_dtd;
-    p.injury_pending_dtd_effect = kept.injury_pending_dtd_effect;
-    p.injury_length = kept.injury_length;
-    p.injury_setbacks = kept.injury_setbacks;
-    p.injury_id = kept.injury_id;
-    std::copy(kept.fatigue_pitches, kept.fatigue_pitches + PLAYER_FATIGUE_DAYS, p.fatigue_pitches);
-    p.fatigue_spare = kept.fatigue_spare;
-    p.fatigue_points = kept.fatigue_points;
-    p.fatigue_played_today = kept.fatigue_played_today;
+    copy_state(p, kept);
 }
 
 // Healthy and rested, as a player going into the first prediction game.
@@ -254,6 +246,7 @@ bool simulate_league_season_for_prediction(LEAGUE* league, PREDICTION_STATE* sta
                 ++*games;
         }
         rest_players(*state->kept);
+        step_progress_bar();
         day.add_days(1);
     }
     world->current_date = state->today;

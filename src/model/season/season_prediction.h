@@ -56,10 +56,11 @@ bool prepare_league_for_prediction(LEAGUE* league, int32_t mode, PREDICTION_STAT
 // Plays, day by day from the league's start date to its last scheduled game
 // date, every regular-season game of the league that is not yet played, as
 // an exhibition copy from first pitch to final out; between the days the
-// league's rostered players rest as on a day of the season. The world's date
-// is the game's day while it is played and is put back at the end. games
-// (may be null) gets the games played. False when a game could not be set
-// up (the run stops there) or the state was not saved first.
+// league's rostered players rest as on a day of the season, and the progress
+// bar moves on by a step. The world's date is the game's day while it is
+// played and is put back at the end. games (may be null) gets the games
+// played. False when a game could not be set up (the run stops there) or
+// the state was not saved first.
 bool simulate_league_season_for_prediction(LEAGUE* league, PREDICTION_STATE* state, int32_t* games = nullptr);
 
 // A prediction game's line: its game id is a copy's.
