@@ -331,11 +331,7 @@ KELM_STRING make_league_financial_report(int32_t league_id, bool* written)
     end->clear_token_values();
     set_page_footer_tokens(end);
     whole = append(end, file) && whole;
-    whole = TEMPLATES_ENGINE::close_target_file(file) && whole;
-    if (!whole)
-        add_to_log_file("make_league_financial_report", "the page could not be written whole", true);
-    if (!gs_startup_settings.cache_templates)
-        clear_templates();
+    whole = close_appended_report_page(file, whole, file_name.c_str(), "make_league_financial_report");
     if (written)
         *written = whole;
     return file_name;

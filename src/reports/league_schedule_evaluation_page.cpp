@@ -275,11 +275,7 @@ KELM_STRING evaluate_schedule(int32_t league_id, bool* written)
     footer->clear_token_values();
     set_page_footer_tokens(footer);
     whole = footer->append_buffer_to_file(file) && whole;
-    whole = TEMPLATES_ENGINE::close_target_file(file) && whole;
-    if (!whole)
-        add_to_log_file("evaluate_schedule", "the page could not be written whole", true);
-    if (!gs_startup_settings.cache_templates)
-        clear_templates();
+    whole = close_appended_report_page(file, whole, file_name.c_str(), "evaluate_schedule");
     if (written)
         *written = whole;
     return file_name;

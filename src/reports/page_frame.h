@@ -12,6 +12,7 @@
 #include "platform/kelm_string.h"
 
 class CALENDAR_DATE;
+class DATA_FILE;
 class FOLDER;
 class LEAGUE;
 class PTRARRAY;
@@ -58,6 +59,12 @@ bool finish_report_page(TEMPLATES_ENGINE* page, const FOLDER* folder, const char
 bool finish_logged_report_page(TEMPLATES_ENGINE* page, const FOLDER* folder, const char* file_name,
                                const char* generator);
 bool finish_league_report_page(TEMPLATES_ENGINE* page, const char* file_name, const char* generator);
+
+// A page written piece by piece into the open file: the file is closed, a
+// page not whole (whole false, or the close failed) is logged under the
+// generator's name, and the template caches are cleared with
+// "cache_templates" off. True when the page is whole.
+bool close_appended_report_page(DATA_FILE* file, bool whole, const char* file_name, const char* generator);
 
 // The local date of today in date style 8, " - DUVA Baseball " and the
 // version ("14.7 Build 42").

@@ -217,7 +217,16 @@ TEST(TeamFinancialReport, HighestPaidHomeGamesFocusAndLevel)
     int32_t kept_affiliates[TEAM_AFFILIATE_SLOTS];
     std::copy(std::begin(team->affiliates), std::end(team->affiliates), kept_affiliates);
     std::fill(std::begin(team->affiliates), std::end(team->affiliates), 0);
-    std::fill(std::begin(team->rosters[ROSTER_ALL]) + 3, std::end(team->rosters[ROSTER_ALL]), 0);
+    // The first three players the roster names, packed to its front: the
+    // days the kit plays may leave a released player's slot empty.
+    int32_t kept_players = 0;
+    for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
+        const int32_t id = team->rosters[ROSTER_ALL][slot];
+        team->rosters[ROSTER_ALL][slot] = 0;
+        if (id > 0 && kept_players < 3 && kit->database->get_player(id))
+            team->rosters[ROSTER_ALL][kept_players++] = id;
+    }
+    ASSERT_EQ(kept_players, 3);
     // No home game played yet.
     std::vector<SCHEDULED_GAME*> home_games;
     PTRARRAY& games = kit->database->world->scheduled_games;
