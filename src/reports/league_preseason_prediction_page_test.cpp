@@ -16,6 +16,7 @@
 #include "model/world/round_robin.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
+#include "platform/file_size_limit_test_support.h"
 #include "platform/folder_tree.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
@@ -270,6 +271,17 @@ TEST_F(ReportLeaguePrediction, StorylinesAreSwitchedOffForTheRunsOnly)
     EXPECT_EQ(dialog_steps, 20);
     EXPECT_EQ(steps_taken, 20);
     EXPECT_EQ(steps_with_storylines, 0);
+}
+
+TEST_F(ReportLeaguePrediction, AFailedWriteIsReportedAndTheWorldStillPutBack)
+{
+    const WORLD_PRINT before = print_of(*kit);
+    const int result = run_with_file_size_limit(1024, [&] {
+        bool written = true;
+        make_league_preseason_prediction_report(1, true, &written);
+        return written ? 1 : before == print_of(*kit) ? 0 : 2;
+    });
+    EXPECT_EQ(result, 0);
 }
 
 TEST_F(ReportLeaguePrediction, GamesBehindOfADivision)

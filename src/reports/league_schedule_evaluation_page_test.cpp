@@ -10,6 +10,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/file_size_limit_test_support.h"
 #include "platform/sys/message_box.h"
 #include "reports/testing/report_test_kit.h"
 
@@ -149,6 +150,18 @@ TEST_F(ReportLeagueScheduleEvaluation, DamagedEntriesAreReportedAndLeftOut)
     EXPECT_STREQ(evaluate_schedule(31, &written).c_str(), "");
     EXPECT_FALSE(written);
     EXPECT_TRUE(seen("evaluate_schedule - could not load league!"));
+}
+
+TEST_F(ReportLeagueScheduleEvaluation, AFailedWriteIsReported)
+{
+    for (int32_t day = 1; day <= 28; ++day)
+        add_game(1 + day % 6, 1 + (day + 1) % 6, day, GAME_TYPE_REGULAR_SEASON);
+    const int result = run_with_file_size_limit(1024, [] {
+        bool written = true;
+        evaluate_schedule(1, &written);
+        return written ? 1 : 0;
+    });
+    EXPECT_EQ(result, 0);
 }
 
 }  // namespace
