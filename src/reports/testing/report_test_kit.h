@@ -53,6 +53,7 @@
 #include "model/world/world_file.h"
 #include "platform/calendar_date.h"
 #include "platform/folder.h"
+#include "platform/game_random.h"
 #include "platform/message_boxes.h"
 #include "platform/startup_settings.h"
 #include "platform/sys/message_box.h"
@@ -431,6 +432,8 @@ public:
                   world_class_versions);
         apply_world_class_versions();
         set_box_score_writer(&write_box_score_page);
+        // Every kit is the same league, whatever the tests before it drew.
+        duva_srand(1);
         return create_league(why) && play(why);
     }
 
