@@ -10,7 +10,11 @@
 // lineups, rotations and games still to play, templates cached (goal: 0.5 s);
 // and a whole report set of the report test kit's league at report level 1,
 // templates cached (goal: 500 pages a second, the pages of later work not
-// counted: they write nothing yet).
+// counted: they write nothing yet); and the preseason predictions of that
+// league with a whole 162-game season still to play (two seasons played as
+// exhibition copies; the time and the games a second). With DUVA_BENCH_LONG
+// set, the two prediction runs of a 30-team league of 162 games a club
+// (goal: under 60 s on one core), measured by hand, not in the test run.
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +45,10 @@
 #include "reports/reports_set.h"
 #include "reports/testing/report_test_kit.h"
 #include "reports/league_positional_strength_pages.h"
+#include "reports/league_preseason_prediction_page.h"
+#include "model/season/season_prediction.h"
+#include "model/world/engine_calibration.h"
+#include "model/world/round_robin.h"
 #include "reports/player/player_report_page.h"
 #include "reports/league_stats_page.h"
 #include "reports/team/team_home_page.h"
@@ -847,3 +855,88 @@ void BM_report_set_of_the_kit_league(benchmark::State& state)
     clear_templates();
 }
 BENCHMARK(BM_report_set_of_the_kit_league)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace {
+
+// The league's regular-season games not yet played.
+int64_t open_games(const WORLD& world, int32_t league_id)
+{
+    int64_t open = 0;
+    for (int32_t i = 0; i < world.scheduled_games.count; ++i) {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(world.scheduled_games.get(i));
+        open += game && game->league_id == league_id && !game->played && !game->deleted
+                && game->game_type == GAME_TYPE_REGULAR_SEASON;
+    }
+    return open;
+}
+
+void BM_preseason_predictions_of_the_kit_league(benchmark::State& state)
+{
+    SMALL_REPORT_LEAGUE kit;
+    std::string why;
+    if (!kit.build(&why)) {
+        state.SkipWithError(("the report kit's league could not be made: " + why).c_str());
+        return;
+    }
+    CALENDAR_DATE first;
+    first.set_date(5, 2013, 1);
+    schedule_round_robin(kit.database->world, kit.league, first, 162, false);
+    const int64_t games = 2 * open_games(*kit.database->world, kit.league->league_id);
+    gs_startup_settings.cache_templates = true;
+    bool complete = true;
+    int64_t played = 0;
+    for (auto _ : state) {
+        bool written = false;
+        make_league_preseason_prediction_report(kit.league->league_id, true, &written);
+        complete = complete && written;
+        played += games;
+    }
+    if (!complete)
+        state.SkipWithError("the predictions page was not written");
+    state.counters["games"] = benchmark::Counter(double(games));
+    state.counters["games_per_s"] = benchmark::Counter(double(played), benchmark::Counter::kIsRate);
+    clear_templates();
+}
+BENCHMARK(BM_preseason_predictions_of_the_kit_league)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_preseason_prediction_runs_30_teams(benchmark::State& state)
+{
+    char pattern[] = "/tmp/prediction_bench_XXXXXX";
+    if (!mkdtemp(pattern)) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    CALIBRATION_OPTIONS options;
+    options.teams = 30;
+    options.games = 162;
+    CALIBRATION_LEAGUE world(pattern, options);
+    const int64_t games = 2 * open_games(*world.world, world.league->league_id);
+    bool complete = true;
+    int64_t played = 0;
+    for (auto _ : state) {
+        PREDICTION_STATE saved;
+        complete = prepare_league_for_prediction(world.league, PREDICTION_SAVE, &saved) && complete;
+        for (int run = 0; run < 2; ++run) {
+            complete = simulate_league_season_for_prediction(world.league, &saved) && complete;
+            prepare_league_for_prediction(world.league, PREDICTION_CLEAR, &saved);
+        }
+        prepare_league_for_prediction(world.league, PREDICTION_RESTORE, &saved);
+        played += games;
+    }
+    if (!complete)
+        state.SkipWithError("a prediction run stopped");
+    state.counters["games"] = benchmark::Counter(double(games));
+    state.counters["games_per_s"] = benchmark::Counter(double(played), benchmark::Counter::kIsRate);
+    std::error_code ignored;
+    std::filesystem::remove_all(pattern, ignored);
+}
+// Registered only on demand: it plays 4,860 games.
+const bool long_prediction_runs_registered = [] {
+    if (std::getenv("DUVA_BENCH_LONG"))
+        benchmark::RegisterBenchmark("BM_preseason_prediction_runs_30_teams", &BM_preseason_prediction_runs_30_teams)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    return true;
+}();
+
+}  // namespace

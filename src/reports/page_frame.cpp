@@ -247,6 +247,16 @@ bool finish_logged_report_page(TEMPLATES_ENGINE* page, const FOLDER* folder, con
     return whole;
 }
 
+bool close_appended_report_page(DATA_FILE* file, bool whole, const char* file_name, const char* generator)
+{
+    whole = TEMPLATES_ENGINE::close_target_file(file) && whole;
+    if (!whole)
+        add_to_log_file(generator, (std::string("Error: ") + file_name + " could not be written").c_str(), true);
+    if (!gs_startup_settings.cache_templates)
+        clear_templates();
+    return whole;
+}
+
 bool finish_league_report_page(TEMPLATES_ENGINE* page, const char* file_name, const char* generator)
 {
     return finish_logged_report_page(page, current_database ? current_database->html_leagues_folder : nullptr,

@@ -60,6 +60,12 @@ bool finish_logged_report_page(TEMPLATES_ENGINE* page, const FOLDER* folder, con
                                const char* generator);
 bool finish_league_report_page(TEMPLATES_ENGINE* page, const char* file_name, const char* generator);
 
+// A page written piece by piece into the open file: the file is closed, a
+// page not whole (whole false, or the close failed) is logged under the
+// generator's name, and the template caches are cleared with
+// "cache_templates" off. True when the page is whole.
+bool close_appended_report_page(DATA_FILE* file, bool whole, const char* file_name, const char* generator);
+
 // The local date of today in date style 8, " - DUVA Baseball " and the
 // version ("14.7 Build 42").
 KELM_STRING make_version_footer_text();

@@ -75,6 +75,27 @@ void sim_a_game(SCHEDULED_GAME* scheduled)
     stop_performance_timer("sim_a_game", 1.0);
 }
 
+bool sim_a_game_copy(SCHEDULED_GAME* copy)
+{
+    if (!copy || copy->played || copy->deleted || !current_database)
+        return false;
+    GAME_OPTIONS options;
+    fill_options(&options, copy, START_AS_COPY);
+    GAME* game = copy->create_game(&options);
+    if (!game)
+        return false;
+    game->no_reports = 1;
+    const bool set_up = game->setup_game();
+    if (set_up) {
+        game->start_game();
+        play_to_end(game);
+    } else {
+        game->drop_ghost_players();
+    }
+    delete game;
+    return set_up;
+}
+
 GAME* start_game_for_real_time_sim(SCHEDULED_GAME* scheduled)
 {
     if (!scheduled || scheduled->played || scheduled->deleted || !current_database)

@@ -17,6 +17,11 @@ void sim_a_game(SCHEDULED_GAME* game);
 // when the game cannot be set up.
 GAME* start_game_for_real_time_sim(SCHEDULED_GAME* game);
 
+// A copy of a scheduled game, not in the world's list, played without
+// display and without reports (no box score, no game log) to its last out,
+// finished and freed. False when it cannot be set up.
+bool sim_a_game_copy(SCHEDULED_GAME* copy);
+
 // A game for the game screen, watched (auto_play 0) and managed by the user
 // on each side whose club he runs, with the game screen's last choices.
 // New: set up, not started (the game screen starts it). Stored: read back

@@ -216,6 +216,9 @@ public:
     bool team_has_game_on_date(const CALENDAR_DATE& date, int32_t team_id);
     // Played, not deleted games of the team (either side) on that date.
     int32_t count_team_games_on_date(int32_t team_id, const CALENDAR_DATE& date) const;
+    // Not deleted games of the team, played or not: of one game type (-1
+    // any), and at home (1), away (2) or both (0).
+    int32_t count_team_games(int32_t team_id, int32_t game_type, int32_t where) const;
     // The game of that 1-based id; null when the id is out of range or its
     // slot is empty or deleted (a deleted slot may be reused).
     SCHEDULED_GAME* get_scheduled_game(int32_t game_id) const;

@@ -391,9 +391,6 @@ public:
     bool build(std::string* why)
     {
         namespace fs = std::filesystem;
-        // The same league whatever ran before: its making draws random
-        // numbers.
-        duva_srand(20130401);
         const char* home = std::getenv("DUVA_HOME");
         fs::path base = home && home[0] ? home : "/tmp";
         fs::create_directories(base);

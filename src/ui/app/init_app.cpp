@@ -19,6 +19,7 @@
 #include "online/web_server.h"
 #include "reports/template_services.h"
 #include "reports/game_page_services.h"
+#include "reports/league_preseason_prediction_page.h"
 #include "reports/league_power_rankings_page.h"
 #include "reports/reports_set.h"
 #include "reports/storyline_debug_pages.h"
@@ -39,6 +40,7 @@
 #include "platform/sys/presentation.h"
 #include "platform/sys/window.h"
 #include "model/database/database_close.h"
+#include "model/world/season_events.h"
 #include "model/database/database_load.h"
 #include "model/database/report_styles.h"
 #include "model/database/database_save.h"
@@ -337,6 +339,9 @@ void register_application()
     PERIODIC_STEP_SERVICES periodic{};
     periodic.make_league_team_power_rankings_page = &write_power_rankings_page;
     set_periodic_step_services(periodic);
+    SEASON_EVENT_SERVICES season_events{};
+    season_events.make_league_preseason_prediction_report = &write_opening_day_prediction;
+    set_season_event_services(season_events);
     set_real_time_services(real_time);
     SIM_EMAIL_SERVICES sim_emails{};
     sim_emails.send_email = &my_send_email;

@@ -1,0 +1,3 @@
+<div class="section">
+[%CONTENT]
+</div>
