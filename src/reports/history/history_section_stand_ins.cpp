@@ -58,24 +58,6 @@ bool add_history_players_pitching_register_by_letter(DATA_FILE*, int32_t, const 
 }
 
 // Least version: no body yet; the page is its frame alone.
-bool add_history_team_draft(DATA_FILE*, int32_t)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
-bool add_history_team_starters_positional(DATA_FILE*, int32_t)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
-bool add_history_team_starters_pitchers(DATA_FILE*, int32_t)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
 bool add_history_team_batting_register(DATA_FILE*, int32_t)
 {
     return false;

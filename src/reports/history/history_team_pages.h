@@ -27,3 +27,10 @@ std::string team_other_names(const TEAM& team);
 // "-" for none, whole games as a number, a half game as the one-half sign
 // alone or after the whole games ("3\xBD").
 std::string games_behind_text(double gb);
+
+class PLAYER;
+
+// The draft order of a season's picks: round 1, then every supplemental
+// pick, then rounds 2 and later; within a round by pick; equal picks by
+// name, Z to A. Negative when a comes first.
+int compare_players_by_draft_pick(const PLAYER* a, const PLAYER* b);

@@ -441,3 +441,125 @@ TEST_F(HistoryTeamPages, EveryTeamPageIsValid)
     }
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0]);
 }
+
+// A club's drafts: five picks a line, the season cell on the first,
+// supplemental picks between the first and second rounds, and the shading
+// turning over with every season, one without picks too.
+TEST_F(HistoryTeamPages, DraftHistory)
+{
+    add_report_past_seasons(league, 3);
+    TEAM* club = team(2);
+    TEAM* other = team(3);
+    const struct {
+        const char* name;
+        int32_t year, round, pick, supplemental;
+    } picks[] = {{"Gamma", Y - 2, 2, 1, 0}, {"Alpha", Y - 2, 1, 3, 0}, {"Kappa", Y - 2, 4, 2, 0},
+                 {"Beta", Y - 2, 1, 7, 0},  {"Delta", Y - 2, 1, 30, 1}, {"Eta", Y - 2, 3, 1, 0},
+                 {"Theta", Y - 2, 3, 9, 0}, {"Zeta", Y - 2, 2, 8, 0},  {"Iota", Y - 2, 4, 1, 0},
+                 {"Lambda", Y - 2, 5, 5, 0}, {"Nu", Y - 2, 5, 5, 0},   {"Epsilon", Y - 2, 2, 30, 0},
+                 {"Omega", Y - 1, 1, 1, 0}};
+    for (const auto& p : picks) {
+        PLAYER* player = new_player(p.name, 1, 1);
+        player->draft_team_id = club->team_id;
+        player->draft_year = uint16_t(p.year);
+        player->draft_round = uint8_t(p.round);
+        player->draft_pick = uint8_t(p.pick);
+        player->draft_supplemental = uint8_t(p.supplemental);
+        player->team_id = other->team_id;  // since moved on: still the drafting club's pick
+    }
+    ECHO_TEMPLATES echo({echo_line("history_team_draft_line.tpl", "LINE",
+                                   {"CLASS", "Data0", "Data1", "Data2", "Data3", "Data4", "Data5"})});
+    const std::string text = page(78, club->team_id);
+    const std::vector<std::string> rows = lines_with(text, "LINE|");
+    ASSERT_EQ(rows.size(), 4u) << text;
+    EXPECT_NE(echoed(rows[0], "Data0").find(std::to_string(Y - 2)), std::string::npos) << rows[0];
+    EXPECT_EQ(echoed(rows[1], "Data0"), "&#160;");
+    EXPECT_EQ(echoed(rows[2], "Data0"), "&#160;");
+    EXPECT_NE(echoed(rows[2], "Data2"), "&#160;");
+    EXPECT_EQ(echoed(rows[2], "Data3"), "&#160;") << "12 picks: five, five and two";
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(echoed(rows[i], "CLASS"), "") << "the season before had no picks and still turned the shading";
+    EXPECT_EQ(echoed(rows[3], "CLASS"), "g");
+    EXPECT_NE(echoed(rows[3], "Data1").find("Omega"), std::string::npos);
+
+    std::string order;
+    for (size_t i = 0; i < 3; ++i)
+        for (int32_t c = 1; c <= 5; ++c) {
+            const std::string cell = echoed(rows[i], "Data" + std::to_string(c));
+            const size_t dot = cell.find("J.");
+            if (dot != std::string::npos)
+                order += cell.substr(dot + 2, cell.find('<', dot) - dot - 2) + " ";
+        }
+    EXPECT_EQ(order, "Alpha Beta Delta Gamma Zeta Epsilon Eta Theta Iota Kappa Nu Lambda ")
+        << "round 1, supplemental, round 2 ...; equal picks Z to A";
+    EXPECT_NE(echoed(rows[0], "Data3").find("(1)"), std::string::npos) << "a supplemental pick shows its round";
+}
+
+// Regulars over ten seasons: a catcher for five, another for three and the
+// first again for two make three blocks; the pitching staff of three fills
+// what it can.
+TEST_F(HistoryTeamPages, StartersCharts)
+{
+    TEAM* club = team(4);
+    club->deleted = 1;  // the seasons end with the club's last
+    for (int32_t year = OLD_YEAR; year < OLD_YEAR + 10; ++year)
+        add_season(club, year, 80, 82, 600, 600)->made_playoffs = year == OLD_YEAR + 1;
+    PLAYER* first = new_player("First", 1, 1);
+    PLAYER* second = new_player("Second", 1, 1);
+    for (int32_t year = OLD_YEAR; year < OLD_YEAR + 10; ++year) {
+        PLAYER* regular = year >= OLD_YEAR + 5 && year < OLD_YEAR + 8 ? second : first;
+        bat(regular, year, club, 100, 400);
+        field(regular, year, club, 2, 100, 0, 0);
+    }
+    PLAYER* starter = new_player("Starter", 1, 1);
+    PLAYER* closer = new_player("Closer", 1, 1);
+    PLAYER* reliever = new_player("Reliever", 1, 1);
+    starter->position = closer->position = reliever->position = 1;
+    pitch(starter, OLD_YEAR + 1, club, 30, 180, 0, 12, 8);
+    pitch(closer, OLD_YEAR + 1, club, 60, 60, 0, 3, 2);
+    pitch(reliever, OLD_YEAR + 1, club, 70, 70, 0, 4, 4);
+    for (auto* line : {static_cast<BASIC_PITCHING_STATS*>(starter->pitching_lines.get(0)),
+                       static_cast<BASIC_PITCHING_STATS*>(closer->pitching_lines.get(0))})
+        line->gs = line == starter->pitching_lines.get(0) ? 30 : 0;
+    static_cast<BASIC_PITCHING_STATS*>(closer->pitching_lines.get(0))->s = 35;
+
+    ECHO_TEMPLATES echo(
+        {echo_line("history_team_starters_positional_line.tpl", "LINE", {"Year", "CLASS0", "P0"}),
+         echo_line("history_team_starters_positional_table_end.tpl", "END", {"Years", "NP0", "NP1"}),
+         echo_line("history_team_starters_pitchers_line.tpl", "STAFF",
+                   {"Year", "SP1", "SP2", "SP3", "SP4", "SP5", "C", "BP1", "BP2", "BP3", "LINKCLASS", "BOLD"})});
+    const std::string chart = page(79, club->team_id);
+    const std::vector<std::string> rows = lines_with(chart, "LINE|");
+    ASSERT_EQ(rows.size(), 10u) << chart;
+    std::string blocks, names;
+    for (const std::string& row : rows) {
+        blocks += echoed(row, "CLASS0") == " grey" ? "G" : ".";
+        names += echoed(row, "P0").find("Second") != std::string::npos ? "2" : "1";
+    }
+    EXPECT_EQ(names, "1111122211");
+    EXPECT_EQ(blocks, "GGGGG...GG");
+    const std::vector<std::string> end = lines_with(chart, "END|");
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_EQ(echoed(end[0], "Years"), "10 years");
+    EXPECT_EQ(echoed(end[0], "NP0"), "2 players");
+
+    const std::string staff = page(80, club->team_id);
+    const std::vector<std::string> seasons = lines_with(staff, "STAFF|");
+    ASSERT_EQ(seasons.size(), 10u);
+    const std::string& year = seasons[1];
+    EXPECT_NE(echoed(year, "SP1").find("Starter"), std::string::npos) << year;
+    EXPECT_NE(echoed(year, "SP1").find("12-8, 3.00"), std::string::npos) << year;
+    EXPECT_NE(echoed(year, "SP3"), "");
+    EXPECT_EQ(echoed(year, "SP4"), "");
+    EXPECT_EQ(echoed(year, "SP5"), "");
+    EXPECT_NE(echoed(year, "C").find("35 SV, "), std::string::npos) << year;
+    EXPECT_NE(echoed(year, "BP1").find("Reliever"), std::string::npos);
+    EXPECT_NE(echoed(year, "BP1").find("70 G, "), std::string::npos);
+    EXPECT_NE(echoed(year, "BP3").find("Starter"), std::string::npos) << "a pitcher may stand in two groups";
+    EXPECT_EQ(echoed(year, "LINKCLASS"), "bold");
+    EXPECT_EQ(echoed(year, "BOLD"), " bold");
+    EXPECT_EQ(echoed(seasons[0], "LINKCLASS"), "a1");
+    EXPECT_EQ(echoed(seasons[0], "C"), "") << "no pitcher that season";
+    EXPECT_NE(staff.find("Top 5 pitchers in Games Started, Top pitcher in Saves  and Top 3 pitchers in Games"),
+              std::string::npos);
+}
