@@ -58,30 +58,6 @@ bool add_history_players_pitching_register_by_letter(DATA_FILE*, int32_t, const 
 }
 
 // Least version: no body yet; the page is its frame alone.
-bool add_history_team_batting_register(DATA_FILE*, int32_t)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
-bool add_history_team_pitching_register(DATA_FILE*, int32_t)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
-bool add_history_team_batting_leaders(DATA_FILE*, int32_t)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
-bool add_history_team_pitching_leaders(DATA_FILE*, int32_t)
-{
-    return false;
-}
-
-// Least version: no body yet; the page is its frame alone.
 bool add_history_all_managers(DATA_FILE*, int32_t)
 {
     return false;

@@ -383,16 +383,23 @@ TEST_F(HistoryTeamPages, BadInputAndFailedWrites)
     EXPECT_EQ(echoed(end[0], "TotalG"), "0");
     EXPECT_EQ(echoed(lines_with(empty, "HEAD|").at(0), "Record"), "0-0, .000");
 
+    bool (*const builders[])(DATA_FILE*, int32_t) = {
+        add_history_team_index,          add_history_team_draft,          add_history_team_starters_positional,
+        add_history_team_starters_pitchers, add_history_team_batting_register, add_history_team_pitching_register,
+        add_history_team_batting_leaders, add_history_team_pitching_leaders};
+    DATA_FILE file;
+    for (auto* builder : builders) {
+        EXPECT_FALSE(builder(nullptr, team(0)->team_id));
+        for (int32_t id : {0, -1, 99999})
+            EXPECT_FALSE(builder(&file, id)) << id;
+    }
     for (int32_t id : {0, -1, 99999}) {
-        EXPECT_FALSE(add_history_team_index(nullptr, team(0)->team_id));
-        DATA_FILE file;
-        EXPECT_FALSE(add_history_team_index(&file, id)) << id;
         EXPECT_FALSE(add_history_team_year(&file, id, Y)) << id;
         EXPECT_FALSE(add_history_all_teams(&file, id)) << id;
     }
     team(0)->league_id = 4242;  // a league that is not there
-    DATA_FILE file;
-    EXPECT_FALSE(add_history_team_index(&file, team(0)->team_id));
+    for (auto* builder : builders)
+        EXPECT_FALSE(builder(&file, team(0)->team_id));
     EXPECT_FALSE(add_history_team_year(&file, team(0)->team_id, Y));
     team(0)->league_id = L;
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0]);
@@ -401,7 +408,7 @@ TEST_F(HistoryTeamPages, BadInputAndFailedWrites)
 TEST_F(HistoryTeamPages, CutShortPagesAreReported)
 {
     add_report_past_seasons(league, 3);
-    for (int32_t type : {75, 76, 77}) {
+    for (int32_t type : {75, 76, 77, 78, 79, 80, 81, 82, 83, 84}) {
         const int32_t id = type == 75 ? -1 : team(0)->team_id;
         const int32_t year = type == 77 ? Y : -1;
         const KELM_STRING name = make_history_report(nullptr, type, L, -1, -1, id, year, 0, 0, -1);
@@ -562,4 +569,155 @@ TEST_F(HistoryTeamPages, StartersCharts)
     EXPECT_EQ(echoed(seasons[0], "C"), "") << "no pitcher that season";
     EXPECT_NE(staff.find("Top 5 pitchers in Games Started, Top pitcher in Saves  and Top 3 pitchers in Games"),
               std::string::npos);
+}
+
+// The registers: the repeated header after every 30th player, the season
+// averages rounded half away from zero, a player's spells summed.
+TEST_F(HistoryTeamPages, Registers)
+{
+    TEAM* club = team(1);
+    club->deleted = 1;  // ten seasons, the club's own
+    for (int32_t year = OLD_YEAR; year < OLD_YEAR + 10; ++year)
+        add_season(club, year, 81, 81, 725, 700)->batting_stats.g = 162;
+    // With the kit's own players of the club, 65 in all.
+    int32_t kit_players = 0;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(database->players.get(i)))
+            kit_players += player->played_for_team(club->team_id) && player->batting_lines.count > 0;
+    ASSERT_LT(kit_players, 60);
+    for (int32_t i = 0; i < 64 - kit_players; ++i)
+        bat(new_player(("Reg" + std::to_string(100 + i)).c_str(), 1, 1), OLD_YEAR + i % 10, club, 10, 40);
+    PLAYER* twice = new_player("Twice", 1, 1);
+    for (int32_t year : {OLD_YEAR, OLD_YEAR + 1, OLD_YEAR + 2, OLD_YEAR + 6})
+        bat(twice, year, club, 5, 20);
+    pitch(twice, OLD_YEAR, club, 3, 10, 1, 1, 0);
+    twice->throws = 2;
+    ECHO_TEMPLATES echo({echo_line("history_team_batting_reg_p_line.tpl", "PLINE", {"Player_Name", "FromTo", "Years"}),
+                         echo_line("history_team_batting_reg_p_headline.tpl", "PHEAD", {}),
+                         echo_line("history_team_batting_reg_p_headline_add.tpl", "PADD", {}),
+                         echo_line("history_team_batting_reg_p_table_end.tpl", "PEND", {"Count"}),
+                         echo_line("history_team_batting_reg_t_table_end.tpl", "TEND", {"AvgR", "TotalR", "AvgG"}),
+                         echo_line("history_team_pitching_reg_p_line.tpl", "QLINE", {"Player_Name", "IP"}),
+                         echo_line("history_team_batting_reg_t_line.tpl", "TLINE", {"RG", "Team_Name"})});
+    std::string text = page(81, club->team_id);
+    std::string sequence;
+    int32_t run = 0;
+    for (const std::string& row : lines_with(text, "|")) {
+        const std::string mark = row.substr(0, row.find('|'));
+        if (mark == "PLINE") {
+            ++run;
+            continue;
+        }
+        if (run)
+            sequence += std::to_string(run) + " ";
+        run = 0;
+        if (mark == "PHEAD" || mark == "PADD" || mark == "PEND")
+            sequence += mark + " ";
+    }
+    EXPECT_EQ(sequence, "PHEAD 30 PADD 30 PADD 5 PEND ");
+    EXPECT_EQ(echoed(lines_with(text, "PEND|").at(0), "Count"), "65 Players");
+    const std::vector<std::string> spells = lines_with(text, "Jo Twice");
+    ASSERT_EQ(spells.size(), 1u);
+    EXPECT_EQ(echoed(spells[0], "FromTo"), std::to_string(OLD_YEAR) + "-" + std::to_string(OLD_YEAR + 6));
+    EXPECT_EQ(echoed(spells[0], "Years"), "4");
+    const std::vector<std::string> seasons = lines_with(text, "TLINE|");
+    ASSERT_EQ(seasons.size(), 10u);
+    EXPECT_EQ(echoed(seasons[0], "RG"), "4.5");
+
+    // 7,250 runs and 7,255 over ten seasons.
+    const struct {
+        int32_t extra_runs;
+        const char* total;
+        const char* average;
+    } cases[] = {{0, "7250", "725"}, {4, "7254", "725"}, {5, "7255", "726"}};
+    for (const auto& c : cases) {
+        static_cast<TEAM_HISTORY*>(club->history.get(9))->batting_stats.r = 725 + c.extra_runs;
+        text = page(81, club->team_id);
+        const std::string end = lines_with(text, "TEND|").at(0);
+        EXPECT_EQ(echoed(end, "TotalR"), c.total);
+        EXPECT_EQ(echoed(end, "AvgR"), c.average) << c.total;
+        EXPECT_EQ(echoed(end, "AvgG"), "162");
+    }
+    static_cast<TEAM_HISTORY*>(club->history.get(0))->batting_stats.g = 0;
+    text = page(81, club->team_id);
+    EXPECT_EQ(echoed(lines_with(text, "TLINE|").at(0), "RG"), "0.0") << "no games: zero, with its leading zero";
+
+    const std::string pitching = page(82, club->team_id);
+    const std::vector<std::string> pitchers = lines_with(pitching, "Jo Twice");
+    ASSERT_EQ(pitchers.size(), 1u);
+    EXPECT_EQ(echoed(pitchers[0], "Player_Name"), "Jo Twice*");
+    EXPECT_EQ(echoed(pitchers[0], "IP"), "10.1");
+}
+
+// The leaders' playing-time rules in a league of 162 games, by the club's
+// number of seasons, and who they let into the boxes.
+TEST_F(HistoryTeamPages, LeadersQualification)
+{
+    league->rules_schedule_games_per_team = 162;
+    TEAM* club = team(2);
+    club->deleted = 1;
+    for (int32_t year = OLD_YEAR; year < OLD_YEAR + 3; ++year)
+        add_season(club, year, 81, 81, 700, 700);
+    PLAYER* short_of = new_player("Shortof", 1, 1);
+    PLAYER* enough = new_player("Enough", 1, 1);
+    bat(short_of, OLD_YEAR, club, 151, 502);
+    bat(enough, OLD_YEAR + 1, club, 150, 503);
+    static_cast<BASIC_BATTING_STATS*>(short_of->batting_lines.get(0))->h = 200;  // the better average
+    PLAYER* arm = new_player("Arm", 1, 1);
+    pitch(arm, OLD_YEAR, club, 30, 162, 0, 10, 10);
+    ECHO_TEMPLATES echo({echo_line("history_team_batting_leaders_table_start.tpl", "START", {"Text1", "Text2"}),
+                         echo_line("history_team_pitching_leaders_table_start.tpl", "START", {"Text1", "Text2"}),
+                         {"history_team_batting_leaders_line.tpl", "[%Box1][%Box2]"},
+                         {"history_team_pitching_leaders_line.tpl", "[%Box1][%Box2]"},
+                         echo_line("history_team_batting_leaders_box1_start.tpl", "S1", {"Category"}),
+                         echo_line("history_team_batting_leaders_box2_start.tpl", "S2", {"Category"}),
+                         echo_line("history_team_pitching_leaders_box1_start.tpl", "S1", {"Category"}),
+                         echo_line("history_team_batting_leaders_box1_line.tpl", "L1", {"Rank", "Player_Name", "Year"}),
+                         echo_line("history_team_batting_leaders_box2_line.tpl", "L2",
+                                   {"Rank", "Player_Name", "Year", "PA"}),
+                         echo_line("history_team_pitching_leaders_box1_line.tpl", "L1", {"Rank", "Player_Name"})});
+    // The ten lines after the box of the category.
+    auto box = [](const std::string& text, const std::string& start, const char* category) {
+        const size_t at = text.find(start + "|Category=" + category + "|");
+        std::vector<std::string> rows;
+        if (at == std::string::npos)
+            return rows;
+        rows = lines_with(text.substr(at), "|");
+        rows.erase(rows.begin());
+        rows.resize(std::min<size_t>(rows.size(), 10));
+        return rows;
+    };
+    std::string text = page(83, club->team_id);
+    std::vector<std::string> start = lines_with(text, "START|");
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_EQ(echoed(start[0], "Text1"), "502 PA required for season rate statistics.");
+    EXPECT_EQ(echoed(start[0], "Text2"), "502 PA required for career rate statistics.");
+    const std::vector<std::string> season = box(text, "S1", "Batting Average");
+    ASSERT_EQ(season.size(), 10u);
+    EXPECT_EQ(echoed(season[0], "Player_Name"), "Jo Enough") << "502 plate appearances are not a qualified season";
+    EXPECT_EQ(echoed(season[0], "Rank"), "1.");
+    EXPECT_EQ(echoed(season[1], "Player_Name"), "");
+    const std::vector<std::string> career = box(text, "S2", "Batting Average");
+    ASSERT_EQ(career.size(), 10u);
+    EXPECT_EQ(echoed(career[0], "Player_Name"), "Jo Shortof") << "a career of exactly the rule counts";
+    EXPECT_EQ(echoed(career[0], "Year"), "0");
+    EXPECT_EQ(echoed(career[0], "PA"), "502");
+    EXPECT_EQ(echoed(career[1], "Rank"), "2.");
+    const std::vector<std::string> games = box(text, "S1", "Games");
+    EXPECT_EQ(echoed(games.at(0), "Player_Name"), "Jo Shortof") << "counts need no minimum";
+
+    text = page(84, club->team_id);
+    start = lines_with(text, "START|");
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_EQ(echoed(start[0], "Text1"), "162 IP required for season rate statistics.");
+    EXPECT_EQ(echoed(start[0], "Text2"), "162 IP required for career rate statistics.");
+    EXPECT_EQ(echoed(box(text, "S1", "ERA").at(0), "Player_Name"), "Jo Arm") << "exactly 162 innings qualify";
+
+    for (int32_t year = OLD_YEAR + 3; year < OLD_YEAR + 19; ++year)
+        add_season(club, year, 81, 81, 700, 700);
+    ASSERT_EQ(club->history.count, 19);
+    start = lines_with(page(83, club->team_id), "START|");
+    EXPECT_EQ(echoed(start.at(0), "Text2"), "2000 PA required for career rate statistics.");
+    start = lines_with(page(84, club->team_id), "START|");
+    EXPECT_EQ(echoed(start.at(0), "Text2"), "500 IP required for career rate statistics.");
 }
