@@ -175,7 +175,7 @@ std::string team_other_names(const TEAM& team)
     return names;
 }
 
-std::string games_behind_text(double gb)
+std::string history_games_behind_text(double gb)
 {
     if (gb == 0.0)
         return "-";
@@ -246,7 +246,7 @@ bool add_history_team_index(DATA_FILE* file, int32_t team_id)
         line->set_token("L", short_to_text(record.l));
         line->set_token("WPct", average_to_text_3(record.pct));
         line->set_token("Finish", ordinal_text(record.pos));
-        line->set_token("GB", games_behind_text(record.gb).c_str());
+        line->set_token("GB", history_games_behind_text(record.gb).c_str());
         line->set_token("ExpRecord", (ld(expected) + "-" + ld(games - expected)).c_str());
         line->set_token("Diff", ld(record.w - expected).c_str());
         line->set_token("Avg", average_to_text_3(b.avg));

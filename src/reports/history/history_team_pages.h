@@ -26,7 +26,7 @@ std::string team_other_names(const TEAM& team);
 
 // "-" for none, whole games as a number, a half game as the one-half sign
 // alone or after the whole games ("3\xBD").
-std::string games_behind_text(double gb);
+std::string history_games_behind_text(double gb);
 
 class PLAYER;
 

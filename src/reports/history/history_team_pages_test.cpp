@@ -176,7 +176,7 @@ TEST(HistoryTeamTexts, GamesBehind)
         const char* text;
     } cases[] = {{0.0, "-"}, {4.0, "4"}, {0.5, "\xBD"}, {3.5, "3\xBD"}, {12.0, "12"}};
     for (const auto& c : cases)
-        EXPECT_EQ(games_behind_text(c.gb), c.text) << c.gb;
+        EXPECT_EQ(history_games_behind_text(c.gb), c.text) << c.gb;
 }
 
 // A club without a past in a league without one: a single line, the
