@@ -217,7 +217,16 @@ TEST(TeamFinancialReport, HighestPaidHomeGamesFocusAndLevel)
     int32_t kept_affiliates[TEAM_AFFILIATE_SLOTS];
     std::copy(std::begin(team->affiliates), std::end(team->affiliates), kept_affiliates);
     std::fill(std::begin(team->affiliates), std::end(team->affiliates), 0);
-    std::fill(std::begin(team->rosters[ROSTER_ALL]) + 3, std::end(team->rosters[ROSTER_ALL]), 0);
+    // The first three players on the roster; a move of the days played may
+    // have left an empty slot among the first three.
+    int32_t kept = 0;
+    for (int32_t& slot : team->rosters[ROSTER_ALL]) {
+        if (slot != 0 && kept < 3)
+            ++kept;
+        else
+            slot = 0;
+    }
+    ASSERT_EQ(kept, 3);
     // No home game played yet.
     std::vector<SCHEDULED_GAME*> home_games;
     PTRARRAY& games = kit->database->world->scheduled_games;
