@@ -307,6 +307,13 @@ TEST_F(HistoryPages, EveryPageOfTheSectionIsValid)
         for (const std::string& log : {"league_1_transactions_0_" + std::to_string(year) + ".html",
                                        "league_1_injuries_" + std::to_string(year) + ".html"})
             std::ofstream(history() / log, std::ios::binary).flush();
+    // So are the clubs' logs that a club's season page links.
+    for (int32_t id = 1; id <= kit->database->teams.count; ++id)
+        for (int32_t year = kit->league->get_first_history_year(); year <= kit->league->season_year; ++year)
+            for (const char* log : {"_transactions_0_", "_injuries_"})
+                std::ofstream(history() / ("team_" + std::to_string(id) + log + std::to_string(year) + ".html"),
+                              std::ios::binary)
+                    .flush();
     const std::vector<std::string> names = write_history_section(*kit->league);
     stub_history_images(kit->html());
     std::set<std::string> distinct;

@@ -18,7 +18,9 @@ bool add_history_league_index_table(DATA_FILE* file, int32_t league_id);
 bool check_history_sub_league(int32_t league_id, int32_t sub_league);
 
 // The other pages: the sub-league season pages in history_sl_*.cpp, the
-// pages of later work in history_section_stand_ins.cpp.
+// record books in history_leaderboards.cpp, history_awards.cpp,
+// history_accomplishments.cpp, history_managers.cpp and history_players.cpp,
+// and the team history pages in history_team_*.cpp.
 bool add_history_leaderboard_leaders_table(DATA_FILE* file, int32_t league_id, int32_t group, int32_t sub_league);
 bool add_history_leaderboard_teams_table(DATA_FILE* file, int32_t league_id, int32_t group, int32_t stat_id,
                                          int32_t season, int32_t sub_league);

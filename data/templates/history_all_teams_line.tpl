@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><img src="[%TEAM_LOGO_25]" alt=""></td><td><a href="team_[%Team_ID]_index.html">[%Team_Name]</a></td><td>[%Years]</td><td>[%Record]</td><td>[%WinPct]</td><td>[%Playoffs]</td><td>[%Champion]</td><td>[%OtherNames]</td><td style="background-color:[%TEAM_BG_COLOR];color:[%TEAM_FG_COLOR]">[%Team_ID]</td></tr>

@@ -1,0 +1,2 @@
+<tr class="total"><td colspan="21">[%Count]</td></tr>
+</table>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="team_year_[%Team_ID]_[%Year].html">[%Team_Name]</a></td><td>[%RG]</td><td>[%R]</td><td>[%G]</td><td>[%AB]</td><td>[%H]</td><td>[%2B]</td><td>[%3B]</td><td>[%HR]</td><td>[%BB]</td><td>[%SO]</td><td>[%SB]</td><td>[%AVG]</td><td>[%OBP]</td><td>[%SLG]</td><td>[%OPS]</td></tr>

@@ -1,0 +1,1 @@
+<a href="team_year_[%Team_ID]_[%Year].html">[%Year]</a> ([%Text])

@@ -1,0 +1,1 @@
+<tr class="h"><th>Year</th><th>W</th><th>L</th><th>PCT</th><th>Finish</th><th>GB</th><th>Exp. Record</th><th>Diff</th><th>AVG</th><th>ERA</th><th>BABIP</th><th>Playoffs</th><th>Champion</th><th>Attendance</th><th>Payroll</th><th>Balance</th></tr>

@@ -1,0 +1,2 @@
+<tr class="total"><td colspan="20">[%Count]</td></tr>
+</table>

@@ -1,0 +1,1 @@
+<tr class="h"><th>Season</th><th>RA/G</th><th>R</th><th>G</th><th>CG</th><th>SHO</th><th>SV</th><th>ERA</th><th>IP</th><th>H</th><th>HR</th><th>BB</th><th>SO</th><th>WHIP</th><th>OAVG</th><th>BABIP</th></tr>

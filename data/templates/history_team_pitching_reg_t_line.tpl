@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="team_year_[%Team_ID]_[%Year].html">[%Team_Name]</a></td><td>[%RG]</td><td>[%R]</td><td>[%G]</td><td>[%CG]</td><td>[%SHO]</td><td>[%SV]</td><td>[%ERA]</td><td>[%IP]</td><td>[%H]</td><td>[%HR]</td><td>[%BB]</td><td>[%SO]</td><td>[%WHIP]</td><td>[%OAVG]</td><td>[%BABIP]</td></tr>

@@ -1,0 +1,2 @@
+<div class="table_title">[%TITLE_UPPER] - [%SUBTITLE_UPPER]</div>
+<table class="data" width="100%">

@@ -1,0 +1,1 @@
+<tr class="[%CLASS][%BOLD]"><td><a class="[%LINKCLASS]" href="team_year_[%Team_ID]_[%Year].html">[%Year]</a> ([%Text])</td><td>[%SP1]</td><td>[%SP2]</td><td>[%SP3]</td><td>[%SP4]</td><td>[%SP5]</td><td>[%C]</td><td>[%BP1]</td><td>[%BP2]</td><td>[%BP3]</td></tr>

@@ -1,0 +1,1 @@
+<span class="[%CLASS]"><a href="../players/player_[%Player_ID].html">[%Player_Name]</a> [%Data]</span>

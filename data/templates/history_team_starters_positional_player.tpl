@@ -1,0 +1,1 @@
+<a href="../players/player_[%Player_ID].html">[%Player_Name]</a>

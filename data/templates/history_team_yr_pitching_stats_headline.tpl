@@ -1,0 +1,1 @@
+<tr class="h"><th>Player</th><th>Age</th><th>W</th><th>L</th><th>PCT</th><th>G</th><th>GS</th><th>SV</th><th>IP</th><th>H</th><th>ER</th><th>HR</th><th>BB</th><th>SO</th><th>ERA</th><th>VORP</th><th>WAR</th></tr>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td>[%Age]</td><td>[%W]</td><td>[%L]</td><td>[%PCT]</td><td>[%G]</td><td>[%GS]</td><td>[%SV]</td><td>[%IP]</td><td>[%H]</td><td>[%ER]</td><td>[%HR]</td><td>[%BB]</td><td>[%SO]</td><td>[%ERA]</td><td>[%VORP]</td><td>[%WAR]</td></tr>
