@@ -156,6 +156,7 @@ TEST_F(BasicGameData, TheFirstRunInstallsEveryBuiltPackageAsTheSourcesHoldIt)
         {"ballpark_files.tar", "ballparks/default_grass.jpg"},
         {"database_files.tar", "database/injuries.txt"},
         {"in-game_text_files.tar", "text/english.xml"},
+        {"in-game_help_system_files.tar", "help/templates/help_index.tpl"},
         {"miscellaneous_game_files.tar", "misc/wpa_table.txt"},
         {"picture_files.tar", "pictures/default_player_photo.png"},
         {"report_template_files.tar", "templates/images/base_0_0_0.png"},

@@ -6,6 +6,7 @@
 
 #include "platform/log_file.h"
 #include "platform/text_file.h"
+#include "ui/help/help_topics.h"
 
 HELP_ENGINE* help_engine = nullptr;
 
@@ -54,6 +55,7 @@ HELP_ENGINE::HELP_ENGINE()
 HELP_ENGINE::~HELP_ENGINE()
 {
     save_conversions();
+    clear_topics();
 }
 
 bool HELP_ENGINE::load_conversions()
@@ -98,10 +100,16 @@ bool HELP_ENGINE::save_conversions()
 
 void HELP_ENGINE::build_help_topic_table()
 {
-    add_to_log_file("build_help_topic_table", "the help topic table is not built yet");
+    if (!append_help_topics(&topics))
+        add_to_log_file("build_help_topic_table", "out of memory: the help topic table is not complete", true);
 }
 
-void HELP_ENGINE::check_help_files()
+void HELP_ENGINE::clear_topics()
 {
-    add_to_log_file("check_help_files", "the help pages are not built yet; nothing checked");
+    clear_help_topics(&topics);
+}
+
+void HELP_ENGINE::resolve_topic(KELM_STRING* text, int32_t* page_id, int32_t* view_id) const
+{
+    resolve_help_topic(topics, text, page_id, view_id);
 }

@@ -65,7 +65,7 @@ TEST_F(HelpEngine, MakesItsFoldersAndReadsTheConversionsItKeeps)
         EXPECT_EQ(pair->value, 0);
     }
     EXPECT_FALSE(engine.conversions_changed);
-    EXPECT_EQ(engine.topics.count, 0) << "the topic table is not built yet";
+    EXPECT_EQ(engine.topics.count, 0) << "the start-up fills the topic table, not the constructor";
 
     // Read again, the list starts over; without the file it is empty.
     EXPECT_TRUE(engine.load_conversions());
