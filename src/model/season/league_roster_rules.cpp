@@ -79,9 +79,11 @@ bool LEAGUE::check_foreigner_rules(int32_t player_id, int32_t team_id, bool coun
     if (!player)
         return false;
     const FOREIGNER_RULES rules = rules_in_force(*this, database);
-    const TEAM* team = team_id > 0 ? database->get_team(team_id) : nullptr;
     // Whether he is a foreigner matters only under a limit: without one
-    // (most leagues) the home nations are never looked up.
+    // (most leagues) neither the club nor the home nations are looked up.
+    if (rules.limit != -1 && (rules.limit <= 0 || !count_team || team_id <= 0))
+        return international || meets_roster_ages(*this, *player);
+    const TEAM* team = team_id > 0 ? database->get_team(team_id) : nullptr;
     const bool counted = rules.limit > 0 && team && count_team;
     if (!counted && rules.limit != -1)
         return international || meets_roster_ages(*this, *player);

@@ -20,6 +20,7 @@
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/transactions/level_moves.h"
+#include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
@@ -554,15 +555,17 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         std::fill(std::begin(affiliate->rosters[ROSTER_40_MAN]), std::end(affiliate->rosters[ROSTER_40_MAN]), 0);
         std::copy(kept, kept + kept_count, affiliate->rosters[ROSTER_ALL]);
     }
-    for (POOL_ENTRY& e : entries) {
-        if (e.state != IN_POOL)
-            continue;
-        for (TEAM* affiliate : levels)
-            if (affiliate->is_on_disabled_list(e.player->id, true) &&
+    // The disabled lists stand still meanwhile: each is read once, not
+    // searched for every player. Level by level, as each player would try
+    // them in turn.
+    for (TEAM* affiliate : levels) {
+        ROSTER_ID_SET disabled;
+        disabled.gather(affiliate->rosters[ROSTER_DL60]);
+        for (POOL_ENTRY& e : entries)
+            if (e.state == IN_POOL && disabled.contains(e.player->id) &&
                 put_in_roster_list(affiliate, ROSTER_ALL, e.player->id) >= 0) {
                 e.state = PLACED;
                 e.placed_at = affiliate;
-                break;
             }
     }
 
