@@ -485,6 +485,8 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     // damaged list) is not ours to move and stays where he is.
     std::vector<POOL_ENTRY> entries;
     entries.reserve(size_t(pool->count));
+    ROSTER_ID_SET active;
+    active.gather(rosters[ROSTER_ACTIVE]);
     for (int32_t i = 0; i < pool->count; ++i) {
         auto* p = static_cast<PLAYER*>(pool->get(i));
         if (!p || p->id <= 0)
@@ -497,7 +499,7 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         // Cleaning: the top team's active players, players without a team,
         // this team's players on its disabled list, designated players on
         // waivers someone may still claim.
-        if (!his_team || !is_of_organisation(his_team->team_id) || is_on_active_roster(p->id) ||
+        if (!his_team || !is_of_organisation(his_team->team_id) || active.contains(p->id) ||
             (p->team_id == team_id && is_on_disabled_list(p->id, true)) ||
             (p->designated_for_assignment && p->is_on_waivers &&
              (p->claimed_team_id != 0 || p->days_on_waivers_left > 0)))

@@ -268,8 +268,12 @@ void TEAM::manage_40_man_roster()
     int32_t count = 0;
     std::vector<PLAYER*> rest;
     rest.reserve(organisation.size());
+    // Only the 40-man list changes in this walk.
+    ROSTER_ID_SET active, disabled;
+    active.gather(rosters[ROSTER_ACTIVE]);
+    disabled.gather(rosters[ROSTER_DL60]);
     for (PLAYER* p : organisation) {
-        const bool holds_place = is_on_active_roster(p->id) || (is_on_disabled_list(p->id, true) && !p->is_on_dl60);
+        const bool holds_place = active.contains(p->id) || (disabled.contains(p->id) && !p->is_on_dl60);
         if (holds_place && count < limit && put_in_roster_list(this, ROSTER_40_MAN, p->id) >= 0)
             ++count;
         else
