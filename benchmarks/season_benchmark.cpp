@@ -1,17 +1,25 @@
 // A season of days through the day loop, with games drawn at random: the
 // figure tells what the loop itself costs around the games. "per_day" is
-// the cost of one day.
+// the cost of one day. Last, a season of the computer general managers over
+// 30 organisations of a top club and four affiliates (goal: 1.5 s of their
+// work in the year): the daily managers, the free-agent market and the
+// trades, timed apart from the games around them.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
+#include "generated_organisations.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/world/day_loop.h"
 #include "model/world/season_test_world.h"
+#include "model/world/step_observer.h"
+#include "platform/profiler.h"
 
 namespace {
 
@@ -118,8 +126,157 @@ void BM_SeasonOfDays(benchmark::State& state) { season_of_days(state, true, fals
 void BM_SeasonOfDaysWithoutGames(benchmark::State& state) { season_of_days(state, false, false); }
 void BM_SeasonOfDaysWithPeople(benchmark::State& state) { season_of_days(state, true, true); }
 
+// The computer general managers' year: 30 organisations of a top club
+// (40 players) and four affiliates (32 players each) in five leagues of
+// their own, each league's 162 games from April with playoffs at the top,
+// and 300 free agents on the market; every day through the day loop from 1
+// January. The day loop's laps time the daily managers and the trades; the
+// free-agent step is timed from its start to the step after it. The
+// seconds are the year's; "signings" the free agents who joined a club in
+// the free-agent step.
+constexpr int AI_ORGANISATIONS = 30;
+constexpr int AI_AFFILIATES = 4;
+constexpr int AI_FREE_AGENTS = 300;
+// The day loop's lap stamps that close the managers' and the trades' steps.
+constexpr int32_t LAP_STAMPS = 21;
+constexpr int32_t LAP_MANAGERS = 15;
+constexpr int32_t LAP_TRADES = 18;
+
+struct FREE_AGENCY_CLOCK {
+    DATABASE* database = nullptr;
+    std::vector<uint8_t> was_free;
+    int64_t started = 0;
+    int64_t ticks = 0;
+    int64_t signings = 0;
+
+    void mark()
+    {
+        const PTRARRAY& players = database->players;
+        was_free.assign(size_t(players.count), 0);
+        for (int32_t i = 0; i < players.count; ++i) {
+            auto* p = static_cast<const PLAYER*>(players.get(i));
+            was_free[size_t(i)] = p && p->free_agent && !p->retired;
+        }
+    }
+
+    void count()
+    {
+        const PTRARRAY& players = database->players;
+        for (int32_t i = 0; i < players.count && size_t(i) < was_free.size(); ++i) {
+            auto* p = static_cast<const PLAYER*>(players.get(i));
+            signings += was_free[size_t(i)] && p && !p->free_agent && p->team_id > 0;
+        }
+    }
+};
+
+FREE_AGENCY_CLOCK free_agency_clock;
+
+void time_free_agency(const char* service, int32_t, int32_t)
+{
+    FREE_AGENCY_CLOCK& clock = free_agency_clock;
+    if (std::strcmp(service, "LEAGUE::run_daily_free_agency") == 0) {
+        clock.mark();
+        clock.started = read_performance_counter();
+    } else if (clock.started != 0) {
+        clock.ticks += read_performance_counter() - clock.started;
+        clock.started = 0;
+        clock.count();
+    }
+}
+
+SEASON_TEST_WORLD* make_organisations_world()
+{
+    auto* game = new SEASON_TEST_WORLD(bench_root(), 2014);
+    DATABASE* database = game->database;
+    for (int level = 1; level <= 1 + AI_AFFILIATES; ++level) {
+        LEAGUE* league = game->add_league(0, level == 1);
+        league->league_level = uint8_t(level);
+        league->parent_league_id = level == 1 ? 0 : 1;
+        league->rules_active_roster_limit = 25;
+        league->rules_schedule_games_per_team = 162;
+        league->rules_amateur_draft_rounds = 20;
+        league->rules_draft_pick_trading = 1;
+        league->set_roster_composition_targets();
+    }
+    add_benchmark_names(database, 4903);
+    TEAM* tops[AI_ORGANISATIONS] = {};
+    add_generated_organisations(database, tops, AI_ORGANISATIONS, AI_AFFILIATES, 40, 32);
+    LEAGUE* top_league = static_cast<LEAGUE*>(game->world->leagues.get(0));
+    for (int i = 0; i < AI_FREE_AGENTS; ++i) {
+        PLAYER* p = create_random_player(i % 2 ? 12 : 2 + i % 8, database, top_league, CREATED_DEFAULT, 0, 0, 0,
+                                         false, false);
+        database->players.add(p);
+        p->id = database->players.count;
+        p->free_agent = 1;
+    }
+    for (TEAM* top : tops)
+        top->ai_manage_roster(0, false, false);
+    CALENDAR_DATE first;
+    first.set_date(4, 2014, 1);
+    for (int32_t i = 0; i < game->world->leagues.count; ++i)
+        game->schedule_season(static_cast<LEAGUE*>(game->world->leagues.get(i)), first, 162);
+    return game;
+}
+
+double lap_seconds(const LAP_SEQUENCE* laps, int32_t closing)
+{
+    const int64_t from = *static_cast<const int64_t*>(laps->stamps.get(closing - 1));
+    const int64_t to = *static_cast<const int64_t*>(laps->stamps.get(closing));
+    return double(to - from) / double(performance_counter_frequency);
+}
+
+void BM_SeasonOfTheComputerManagers(benchmark::State& state)
+{
+    double managers = 0;
+    double trades_time = 0;
+    int64_t days = 0;
+    int64_t trades = 0;
+    free_agency_clock = FREE_AGENCY_CLOCK();
+    for (auto _ : state) {
+        state.PauseTiming();
+        SEASON_TEST_WORLD* game = make_organisations_world();
+        free_agency_clock.database = game->database;
+        PERFORMANCE_PROFILER* saved_profiler = performance_profiler;
+        performance_profiler = new PERFORMANCE_PROFILER;
+        world_step_observer = time_free_agency;
+        state.ResumeTiming();
+        bool stopped = false;
+        for (int day = 0; day < DAYS && !stopped; ++day, ++days) {
+            stopped = !advance_world(game->world, false);
+            const LAP_SEQUENCE* laps = find_lap_sequence(performance_profiler, "advance_world");
+            if (!stopped && laps && laps->stamps.count == LAP_STAMPS) {
+                managers += lap_seconds(laps, LAP_MANAGERS);
+                trades_time += lap_seconds(laps, LAP_TRADES);
+            }
+        }
+        state.PauseTiming();
+        world_step_observer = nullptr;
+        delete performance_profiler;
+        performance_profiler = saved_profiler;
+        trades += game->database->trade_history.count;
+        delete game;
+        state.ResumeTiming();
+        if (stopped) {
+            state.SkipWithError("a day stopped for the user");
+            break;
+        }
+    }
+    const double runs = double(state.iterations());
+    const double free_agency = double(free_agency_clock.ticks) / double(performance_counter_frequency);
+    state.counters["days"] = double(days) / runs;
+    state.counters["signings"] = double(free_agency_clock.signings) / runs;
+    state.counters["trades"] = double(trades) / runs;
+    state.counters["ai_s"] = (managers + free_agency + trades_time) / runs;
+    state.counters["managers_s"] = managers / runs;
+    state.counters["free_agency_s"] = free_agency / runs;
+    state.counters["trades_s"] = trades_time / runs;
+    // The daily managers and the free-agent step of an average day.
+    state.counters["ai_day_ms"] = days ? 1000.0 * (managers + free_agency) / double(days) : 0.0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_SeasonOfDays)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeasonOfDaysWithoutGames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeasonOfDaysWithPeople)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeasonOfTheComputerManagers)->Iterations(1)->Unit(benchmark::kMillisecond);

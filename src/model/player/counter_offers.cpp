@@ -97,8 +97,10 @@ bool PLAYER::refuses_team(int32_t for_team_id)
         return true;
     const TEAM* team = team_by_id(for_team_id);
     const LEAGUE* league = team ? top_league(league_by_id(team->league_id)) : nullptr;
+    // The season's lines first: most free agents never played for the club,
+    // and the loyalty is the dearer question.
     return league && league->league_state == LEAGUE_STATE_REGULAR_SEASON && free_agent &&
-           calc_team_loyalty(for_team_id) < 50 && played_for_team_in_year(league->season_year, for_team_id);
+           played_for_team_in_year(league->season_year, for_team_id) && calc_team_loyalty(for_team_id) < 50;
 }
 
 bool PLAYER::best_offer_is_from_team(int32_t for_team_id) const

@@ -23,3 +23,10 @@ private:
 
 // PLAYER::get_rating_20_80, worked out once per open FREE_AGENCY_DAY.
 int32_t rating_20_80_in_day(PLAYER* player, int32_t for_league_id, bool overall);
+
+// The role a pitcher's current stats summary gives him for the league
+// (his lines and ratings stand still as well): the one kept for the open
+// day, or 0 when none is kept or no day is open; keep stores it (nothing
+// outside a day).
+int32_t kept_pitcher_role_in_day(const PLAYER& player, int32_t for_league_id);
+void keep_pitcher_role_in_day(const PLAYER& player, int32_t for_league_id, int32_t role);

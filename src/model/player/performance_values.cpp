@@ -8,6 +8,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/player/player_statistics.h"
 #include "model/player/player_values.h"
@@ -739,8 +740,18 @@ static int32_t current_stats_summary(PLAYER& player, int32_t for_league_id, cons
     const bool as_pitcher =
         pitches >= 2 &&
         (player.position == 1 || (player.internal_pitching_ratings_misc.stamina >= 151 && g > player.batting_totals.g));
-    if (as_pitcher)
-        return pitcher_role_code(player, league, known_main, talent_bar);
+    if (as_pitcher) {
+        // The free-agency day asks each free agent's role for every club:
+        // his lines and ratings stand still, so the day keeps it.
+        if (known_main || talent_bar)
+            return pitcher_role_code(player, league, known_main, talent_bar);
+        int32_t role = kept_pitcher_role_in_day(player, for_league_id);
+        if (role == 0) {
+            role = pitcher_role_code(player, league, nullptr, nullptr);
+            keep_pitcher_role_in_day(player, for_league_id, role);
+        }
+        return role;
+    }
     if (player.position == 1)
         code = 2;
 

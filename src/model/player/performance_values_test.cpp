@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "model/database/database.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/player/player_values.h"
 #include "model/player/stat_records.h"
@@ -206,6 +207,38 @@ TEST_F(PerformanceValues, PricedRole)
     EXPECT_EQ(player.update_current_stats_summary(LEAGUE_ID), 6);
     player.internal_pitching_ratings_misc.stamina = 151;
     EXPECT_EQ(player.update_current_stats_summary(LEAGUE_ID), 11);
+}
+
+// While the free-agency day is open a pitcher's priced role is kept (his
+// lines and ratings stand still while the clubs shop), yet every call still
+// fills his totals as outside the day; another role, another league or the
+// day's end asks again.
+TEST_F(PerformanceValues, TheFreeAgencyDayKeepsAPitchersRoleNotHisTotals)
+{
+    make_pitcher();
+    player.id = 7;
+    player.role = 12;
+    BASIC_PITCHING_STATS* line = pitching_line(false);
+    {
+        FREE_AGENCY_DAY day;
+        EXPECT_EQ(player.update_current_stats_summary(LEAGUE_ID), 12);
+        line->s = 10;  // a closer's line: the day does not see it
+        player.pitching_totals.g = 0;
+        EXPECT_EQ(player.update_current_stats_summary(LEAGUE_ID), 12);
+        EXPECT_EQ(player.pitching_totals.g, 30);
+        EXPECT_EQ(player.update_current_stats_summary(0), 1);  // no league
+        player.role = 13;
+        EXPECT_EQ(player.update_current_stats_summary(LEAGUE_ID), 13);
+        player.role = 12;
+        line->s = 0;
+        EXPECT_EQ(player.update_current_stats_summary(LEAGUE_ID), 12);
+        line->s = 10;
+    }
+    EXPECT_EQ(player.update_current_stats_summary(LEAGUE_ID), 13);
+    {
+        FREE_AGENCY_DAY next_day;
+        EXPECT_EQ(player.update_current_stats_summary(LEAGUE_ID), 13);
+    }
 }
 
 // The summary leaves his totals holding this season, or the last when he

@@ -290,13 +290,16 @@ struct DAY_GRADES {
     int32_t league_id = 0;
     uint8_t position = 0;
     uint8_t role = 0;
-    uint8_t known = 0;  // bit 0 potential, bit 1 overall
-    int32_t grade[2] = {0, 0};
+    uint8_t known = 0;  // bit 0 potential, bit 1 overall (a kept role: bit 0)
+    int32_t grade[2] = {0, 0};  // a kept role in grade[0]
 };
 
 uint32_t free_agency_day_serial = 0;
 uint32_t open_free_agency_day = 0;
 std::vector<DAY_GRADES> day_grades;  // by player id
+// Apart from the grades: the role is asked for the top league, the grades
+// for his own.
+std::vector<DAY_GRADES> day_pitcher_roles;  // by player id
 
 }  // namespace
 
@@ -316,21 +319,50 @@ FREE_AGENCY_DAY::~FREE_AGENCY_DAY()
         open_free_agency_day = 0;
 }
 
-int32_t rating_20_80_in_day(PLAYER* player, int32_t for_league_id, bool overall)
+namespace {
+
+// The player's memo for the open day, his league, position and role; any
+// other key starts it empty. Null outside a day.
+DAY_GRADES* day_memo_of(std::vector<DAY_GRADES>& memos, const PLAYER& player, int32_t for_league_id)
 {
-    if (open_free_agency_day == 0 || player->id <= 0)
-        return player->get_rating_20_80(for_league_id, overall);
-    if (size_t(player->id) >= day_grades.size())
-        day_grades.resize(size_t(player->id) + 1);
-    DAY_GRADES& memo = day_grades[size_t(player->id)];
-    if (memo.day != open_free_agency_day || memo.league_id != for_league_id || memo.position != player->position ||
-        memo.role != player->role) {
+    if (open_free_agency_day == 0 || player.id <= 0)
+        return nullptr;
+    if (size_t(player.id) >= memos.size())
+        memos.resize(size_t(player.id) + 1);
+    DAY_GRADES& memo = memos[size_t(player.id)];
+    if (memo.day != open_free_agency_day || memo.league_id != for_league_id || memo.position != player.position ||
+        memo.role != player.role) {
         memo.day = open_free_agency_day;
         memo.league_id = for_league_id;
-        memo.position = player->position;
-        memo.role = player->role;
+        memo.position = player.position;
+        memo.role = player.role;
         memo.known = 0;
     }
+    return &memo;
+}
+
+}  // namespace
+
+int32_t kept_pitcher_role_in_day(const PLAYER& player, int32_t for_league_id)
+{
+    const DAY_GRADES* memo = day_memo_of(day_pitcher_roles, player, for_league_id);
+    return memo && (memo->known & 1) ? memo->grade[0] : 0;
+}
+
+void keep_pitcher_role_in_day(const PLAYER& player, int32_t for_league_id, int32_t role)
+{
+    if (DAY_GRADES* memo = day_memo_of(day_pitcher_roles, player, for_league_id)) {
+        memo->grade[0] = role;
+        memo->known = 1;
+    }
+}
+
+int32_t rating_20_80_in_day(PLAYER* player, int32_t for_league_id, bool overall)
+{
+    DAY_GRADES* kept = day_memo_of(day_grades, *player, for_league_id);
+    if (!kept)
+        return player->get_rating_20_80(for_league_id, overall);
+    DAY_GRADES& memo = *kept;
     const uint8_t bit = overall ? 2 : 1;
     if (!(memo.known & bit)) {
         memo.grade[overall ? 1 : 0] = player->get_rating_20_80(for_league_id, overall);

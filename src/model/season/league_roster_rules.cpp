@@ -62,6 +62,14 @@ bool is_foreign(const PLAYER& player, const TEAM* team, bool by_team_nation, con
     return player.nation_id != league_nation_id;
 }
 
+// The league's age bounds on a roster place (0: none).
+bool meets_roster_ages(const LEAGUE& league, const PLAYER& player)
+{
+    if (league.roster_age_minimum > 0 && player.age < league.roster_age_minimum)
+        return false;
+    return league.roster_age_maximum <= 0 || player.age <= league.roster_age_maximum;
+}
+
 }  // namespace
 
 bool LEAGUE::check_foreigner_rules(int32_t player_id, int32_t team_id, bool count_team, bool international) const
@@ -71,13 +79,20 @@ bool LEAGUE::check_foreigner_rules(int32_t player_id, int32_t team_id, bool coun
     if (!player)
         return false;
     const FOREIGNER_RULES rules = rules_in_force(*this, database);
+    // Whether he is a foreigner matters only under a limit: without one
+    // (most leagues) neither the club nor the home nations are looked up.
+    if (rules.limit != -1 && (rules.limit <= 0 || !count_team || team_id <= 0))
+        return international || meets_roster_ages(*this, *player);
     const TEAM* team = team_id > 0 ? database->get_team(team_id) : nullptr;
+    const bool counted = rules.limit > 0 && team && count_team;
+    if (!counted && rules.limit != -1)
+        return international || meets_roster_ages(*this, *player);
     PTRARRAY home_nations;
     if (!rules.by_team_nation && region_id > 0 && database->world)
         database->world->get_nations_of_region(&home_nations, region_id);
     const bool foreign = is_foreign(*player, team, rules.by_team_nation, home_nations, nation_id);
 
-    if (rules.limit > 0 && team && count_team && foreign) {
+    if (counted && foreign) {
         int32_t listed = 0;
         int32_t foreigners = 0;
         int32_t foreign_pitchers = 0;
@@ -112,13 +127,7 @@ bool LEAGUE::check_foreigner_rules(int32_t player_id, int32_t team_id, bool coun
         if (rules.by_team_nation && team && player->nation_id != team->nation_id)
             return false;
     }
-    if (international)
-        return true;
-    if (roster_age_minimum > 0 && player->age < roster_age_minimum)
-        return false;
-    if (roster_age_maximum > 0 && player->age > roster_age_maximum)
-        return false;
-    return true;
+    return international || meets_roster_ages(*this, *player);
 }
 
 bool LEAGUE::active_roster_meets_foreigner_rules(int32_t team_id) const

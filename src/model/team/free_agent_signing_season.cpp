@@ -17,6 +17,7 @@
 #include "model/player/position_label.h"
 #include "model/team/free_agent_pursuit.h"
 #include "model/team/team.h"
+#include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_value_adjustments.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
@@ -117,6 +118,8 @@ struct SEASON_MARKET {
         const bool lowest = affiliate && team.is_lowest_affiliate();
         const bool alone = !affiliate && !team.has_affiliates();
         const int32_t year = current_database && current_database->world ? current_database->world->current_date.year : 0;
+        ROSTER_ID_SET active;
+        active.gather(team.rosters[ROSTER_ACTIVE]);
         for (int32_t i = 0; i < team.player_list.count; ++i) {
             auto* p = static_cast<PLAYER*>(team.player_list.get(i));
             if (!p)
@@ -143,7 +146,7 @@ struct SEASON_MARKET {
                     team_focus_adjustment(&team, p);
             }
             scale_market_values(p, a);
-            if (team.is_on_active_roster(p->id)) {
+            if (active.contains(p->id)) {
                 if (p->position >= 1 && p->position < SLOT_CODES && !weakest[p->position] &&
                     p->calc_position_rating(false, true, p->position) > 0)
                     weakest[p->position] = p;

@@ -16,6 +16,7 @@
 #include "model/team/free_agent_pursuit.h"
 #include "model/team/market_offers.h"
 #include "model/team/team.h"
+#include "model/transactions/roster_id_set.h"
 #include "model/transactions/team_transactions.h"
 #include "platform/game_random.h"
 #include "platform/ptrarray.h"
@@ -159,9 +160,11 @@ bool TEAM::ai_sign_minor_league_free_agents()
 
     build_organization_list();
     update_scouted_values_for_players(team_viewer_id(*this), &player_list, this);
+    ROSTER_ID_SET active;
+    active.gather(rosters[ROSTER_ACTIVE]);
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
-        if (!p || is_on_active_roster(p->id) || p->injury_dl_left != 0)
+        if (!p || active.contains(p->id) || p->injury_dl_left != 0)
             continue;
         p->find_best_position(false);
         p->was_on_active = 0;

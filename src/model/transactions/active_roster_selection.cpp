@@ -519,12 +519,14 @@ void TEAM::select_active_roster(bool unrestricted)
     if (player_list.count == 0)
         build_organization_list();
     run.previous.reserve(size_t(player_list.count));
-    ROSTER_ID_SET disabled;
+    ROSTER_ID_SET disabled, active, forty_man;
     disabled.gather_organisation_dl(*this);
+    active.gather(rosters[ROSTER_ACTIVE]);
+    forty_man.gather(rosters[ROSTER_40_MAN]);
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
-        p->was_on_active = is_on_active_roster(p->id) ? 1 : 0;
-        p->was_on_secondary = is_on_40_man_roster(p->id) ? 1 : 0;
+        p->was_on_active = active.contains(p->id) ? 1 : 0;
+        p->was_on_secondary = forty_man.contains(p->id) ? 1 : 0;
         p->is_on_dl = (disabled.complete() ? disabled.contains(p->id) : is_on_disabled_list(p->id, false)) ? 1 : 0;
         p->is_active = 0;
         run.previous.push_back(p);

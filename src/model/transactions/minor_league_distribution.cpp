@@ -20,6 +20,7 @@
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/transactions/level_moves.h"
+#include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
@@ -484,6 +485,8 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     // damaged list) is not ours to move and stays where he is.
     std::vector<POOL_ENTRY> entries;
     entries.reserve(size_t(pool->count));
+    ROSTER_ID_SET active;
+    active.gather(rosters[ROSTER_ACTIVE]);
     for (int32_t i = 0; i < pool->count; ++i) {
         auto* p = static_cast<PLAYER*>(pool->get(i));
         if (!p || p->id <= 0)
@@ -496,7 +499,7 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         // Cleaning: the top team's active players, players without a team,
         // this team's players on its disabled list, designated players on
         // waivers someone may still claim.
-        if (!his_team || !is_of_organisation(his_team->team_id) || is_on_active_roster(p->id) ||
+        if (!his_team || !is_of_organisation(his_team->team_id) || active.contains(p->id) ||
             (p->team_id == team_id && is_on_disabled_list(p->id, true)) ||
             (p->designated_for_assignment && p->is_on_waivers &&
              (p->claimed_team_id != 0 || p->days_on_waivers_left > 0)))
@@ -554,15 +557,17 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         std::fill(std::begin(affiliate->rosters[ROSTER_40_MAN]), std::end(affiliate->rosters[ROSTER_40_MAN]), 0);
         std::copy(kept, kept + kept_count, affiliate->rosters[ROSTER_ALL]);
     }
-    for (POOL_ENTRY& e : entries) {
-        if (e.state != IN_POOL)
-            continue;
-        for (TEAM* affiliate : levels)
-            if (affiliate->is_on_disabled_list(e.player->id, true) &&
+    // The disabled lists stand still meanwhile: each is read once, not
+    // searched for every player. Level by level, as each player would try
+    // them in turn.
+    for (TEAM* affiliate : levels) {
+        ROSTER_ID_SET disabled;
+        disabled.gather(affiliate->rosters[ROSTER_DL60]);
+        for (POOL_ENTRY& e : entries)
+            if (e.state == IN_POOL && disabled.contains(e.player->id) &&
                 put_in_roster_list(affiliate, ROSTER_ALL, e.player->id) >= 0) {
                 e.state = PLACED;
                 e.placed_at = affiliate;
-                break;
             }
     }
 

@@ -18,6 +18,7 @@
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/transactions/release_and_waivers.h"
+#include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
@@ -267,8 +268,12 @@ void TEAM::manage_40_man_roster()
     int32_t count = 0;
     std::vector<PLAYER*> rest;
     rest.reserve(organisation.size());
+    // Only the 40-man list changes in this walk.
+    ROSTER_ID_SET active, disabled;
+    active.gather(rosters[ROSTER_ACTIVE]);
+    disabled.gather(rosters[ROSTER_DL60]);
     for (PLAYER* p : organisation) {
-        const bool holds_place = is_on_active_roster(p->id) || (is_on_disabled_list(p->id, true) && !p->is_on_dl60);
+        const bool holds_place = active.contains(p->id) || (disabled.contains(p->id) && !p->is_on_dl60);
         if (holds_place && count < limit && put_in_roster_list(this, ROSTER_40_MAN, p->id) >= 0)
             ++count;
         else
@@ -336,19 +341,25 @@ void TEAM::manage_40_man_roster()
         return p->was_on_secondary || p->keep_on_40_man || p->contract.is_major;
     };
     auto drafted_young = [&](const PLAYER* p) { return p->age < 25 && p->draft_year == league->season_year; };
+    // The list's members gathered once and kept in step with each place
+    // given: three passes over the candidates ask it of every one.
+    ROSTER_ID_SET listed;
+    listed.gather(rosters[ROSTER_40_MAN]);
     for (int32_t pass = 0; pass < 3 && count < limit; ++pass) {
         for (PLAYER* p : candidates) {
             if (count >= limit)
                 break;
-            if (is_on_40_man_roster(p->id))
+            if (listed.complete() ? listed.contains(p->id) : is_on_40_man_roster(p->id))
                 continue;
             if (pass == 0 && !(protected_group(p) &&
                                ((p->prospect_rank >= 1 && p->prospect_rank <= ranked) || drafted_young(p))))
                 continue;
             if (pass == 1 && !(protected_group(p) && p->get_potential_tier() > 4 && p->age < 26))
                 continue;
-            if (put_in_roster_list(this, ROSTER_40_MAN, p->id) >= 0)
+            if (put_in_roster_list(this, ROSTER_40_MAN, p->id) >= 0) {
                 ++count;
+                listed.insert(p->id);
+            }
         }
     }
 
