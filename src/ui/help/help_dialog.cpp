@@ -80,7 +80,7 @@ bool HELP_DIALOG::setup()
                                  : help_engine->make_named_help_page(help_name.c_str());
     help_name.set(file.c_str());
     auto* panel = new (std::nothrow) BROWSER_PANEL(help_engine->help_folder, frame->get_content_width(),
-                                                   frame->get_content_height(), true, false, false,
+                                                   frame->get_content_height(), frame, true, false, false,
                                                    KELM_STRING(file.c_str()));
     if (panel == nullptr)
         return false;
