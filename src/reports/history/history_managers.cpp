@@ -115,13 +115,6 @@ void write_start(DATA_FILE* file, const char* name, int32_t league_id)
     start->append_buffer_to_file(file);
 }
 
-void append_plain(DATA_FILE* file, const char* name)
-{
-    TEMPLATES_ENGINE* engine = report_template(name);
-    engine->clear_token_values();
-    engine->append_buffer_to_file(file);
-}
-
 LEAGUE* find_league(int32_t league_id)
 {
     WORLD* world = current_database ? current_database->world : nullptr;
@@ -138,7 +131,7 @@ bool add_history_all_managers(DATA_FILE* file, int32_t league_id)
     if (!league)
         return false;
     write_start(file, "history_all_managers_table_start.tpl", league_id);
-    append_plain(file, "history_all_managers_headline.tpl");
+    append_history_template(file, "history_all_managers_headline.tpl");
     TEMPLATES_ENGINE* manager_line = report_template("history_all_managers_line.tpl");
     TEMPLATES_ENGINE* coach_line = report_template("history_all_managers_coach_line.tpl");
     int32_t written = 0;
@@ -175,7 +168,7 @@ bool add_history_all_managers(DATA_FILE* file, int32_t league_id)
             line->set_token("CLASS", "g");
         line->append_buffer_to_file(file);
     }
-    append_plain(file, "history_all_managers_table_end.tpl");
+    append_history_template(file, "history_all_managers_table_end.tpl");
     return !file->has_error();
 }
 
@@ -244,6 +237,6 @@ bool add_history_managers_leaders(DATA_FILE* file, int32_t league_id)
         cell->set_token("BOX", text.c_str());
         cell->append_buffer_to_file(file);
     }
-    append_plain(file, "history_all_managers_leaders_table_end.tpl");
+    append_history_template(file, "history_all_managers_leaders_table_end.tpl");
     return !file->has_error();
 }

@@ -13,6 +13,7 @@
 #include "platform/data_file.h"
 #include "platform/list_order.h"
 #include "platform/number_texts.h"
+#include "reports/history/history_texts.h"
 #include "reports/history/history_menus.h"
 #include "reports/history/history_report.h"
 #include "reports/history/history_sections.h"
@@ -67,25 +68,6 @@ void append_table_start(DATA_FILE* file, const char* name)
     start->append_buffer_to_file(file);
 }
 
-void append_plain(DATA_FILE* file, const char* name)
-{
-    TEMPLATES_ENGINE* engine = report_template(name);
-    engine->clear_token_values();
-    engine->append_buffer_to_file(file);
-}
-
-std::vector<PLAYER*> season_pool(int32_t team_id, int32_t year)
-{
-    std::vector<PLAYER*> pool;
-    const PTRARRAY& players = current_database->players;
-    for (int32_t i = 0; i < players.count; ++i) {
-        auto* player = static_cast<PLAYER*>(players.get(i));
-        if (player && player->has_line_for_year_and_team(year, team_id))
-            pool.push_back(player);
-    }
-    return pool;
-}
-
 // A pooled player with the figure he is ranked by.
 struct RANKED {
     PLAYER* player;
@@ -128,7 +110,7 @@ bool add_history_team_draft(DATA_FILE* file, int32_t team_id)
     add_team_menu(file, league, team, 2, 0);
     add_history_teams_sub_menu2(file, team, 2, false, ("_" + ld(last)).c_str());
     append_table_start(file, "history_team_draft_table_start.tpl");
-    append_plain(file, "history_team_draft_headline.tpl");
+    append_history_template(file, "history_team_draft_headline.tpl");
     TEMPLATES_ENGINE* line = report_template("history_team_draft_line.tpl");
     TEMPLATES_ENGINE* season_cell = report_template("history_team_draft_year.tpl");
     TEMPLATES_ENGINE* player_cell = report_template("history_team_draft_player.tpl");
@@ -175,7 +157,7 @@ bool add_history_team_draft(DATA_FILE* file, int32_t team_id)
             line->append_buffer_to_file(file);
         shaded = !shaded;
     }
-    append_plain(file, "history_team_draft_table_end.tpl");
+    append_history_template(file, "history_team_draft_table_end.tpl");
     return !file->has_error();
 }
 
@@ -190,7 +172,7 @@ bool add_history_team_starters_positional(DATA_FILE* file, int32_t team_id)
     add_team_menu(file, league, team, 3, 0);
     add_history_teams_sub_menu2(file, team, 3, false, ("_" + ld(first)).c_str());
     append_table_start(file, "history_team_starters_positional_table_start.tpl");
-    append_plain(file, "history_team_starters_positional_headline.tpl");
+    append_history_template(file, "history_team_starters_positional_headline.tpl");
     TEMPLATES_ENGINE* line = report_template("history_team_starters_positional_line.tpl");
     TEMPLATES_ENGINE* player_cell = report_template("history_team_starters_positional_player.tpl");
 
@@ -201,7 +183,7 @@ bool add_history_team_starters_positional(DATA_FILE* file, int32_t team_id)
     bool shaded = true;
     for (int32_t year = first; year <= last; ++year) {
         team->load_year_stats(year);
-        std::vector<PLAYER*> pool = season_pool(team_id, year);
+        std::vector<PLAYER*> pool = history_team_season_pool(team_id, year);
         std::erase_if(pool, [](const PLAYER* p) { return p->position == 1; });
         // A season without position players keeps last season's regulars.
         for (int32_t k = 0; k < CHART_CELLS && !pool.empty(); ++k) {
@@ -261,7 +243,7 @@ bool add_history_team_starters_pitchers(DATA_FILE* file, int32_t team_id)
     add_team_menu(file, league, team, 4, 0);
     add_history_teams_sub_menu2(file, team, 4, false, ("_" + ld(first)).c_str());
     append_table_start(file, "history_team_starters_pitchers_table_start.tpl");
-    append_plain(file, "history_team_starters_pitchers_headline.tpl");
+    append_history_template(file, "history_team_starters_pitchers_headline.tpl");
     TEMPLATES_ENGINE* line = report_template("history_team_starters_pitchers_line.tpl");
     TEMPLATES_ENGINE* player_cell = report_template("history_team_starters_pitchers_player.tpl");
     bool shaded = true;
@@ -271,7 +253,7 @@ bool add_history_team_starters_pitchers(DATA_FILE* file, int32_t team_id)
         // Each pitcher's line of the season, kept: the caches hold one at a time.
         std::vector<PLAYER*> pool;
         std::vector<PITCHING_STATS> lines;
-        for (PLAYER* player : season_pool(team_id, year)) {
+        for (PLAYER* player : history_team_season_pool(team_id, year)) {
             player->calc_pitching_stats_for_year(year, 0, team_id, -1, 0);
             if (player->pitching_totals.g < 1)
                 continue;
@@ -329,7 +311,7 @@ bool add_history_team_starters_pitchers(DATA_FILE* file, int32_t team_id)
         line->append_buffer_to_file(file);
         shaded = !shaded;
     }
-    append_plain(file, "history_team_starters_pitchers_table_end.tpl");
+    append_history_template(file, "history_team_starters_pitchers_table_end.tpl");
     add_history_hint(file, "Top 5 pitchers in Games Started, Top pitcher in Saves  and Top 3 pitchers in Games");
     return !file->has_error();
 }

@@ -7,6 +7,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_history.h"
+#include "model/player/player.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
 #include "model/team/team_order.h"
@@ -298,4 +299,16 @@ bool add_history_all_teams(DATA_FILE* file, int32_t league_id)
     if (!earlier.empty())
         append_all_teams_table(file, league, earlier, "Earlier Franchises", "");
     return !file->has_error();
+}
+
+std::vector<PLAYER*> history_team_season_pool(int32_t team_id, int32_t year)
+{
+    std::vector<PLAYER*> pool;
+    const PTRARRAY& players = current_database->players;
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        if (player && player->has_line_for_year_and_team(year, team_id))
+            pool.push_back(player);
+    }
+    return pool;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class LEAGUE;
 class TEAM;
@@ -29,6 +30,9 @@ std::string team_other_names(const TEAM& team);
 std::string history_games_behind_text(double gb);
 
 class PLAYER;
+
+// Every player of the database with a line for the team in the season.
+std::vector<PLAYER*> history_team_season_pool(int32_t team_id, int32_t year);
 
 // The draft order of a season's picks: round 1, then every supplemental
 // pick, then rounds 2 and later; within a round by pick; equal picks by

@@ -17,6 +17,7 @@
 #include "platform/list_order.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
+#include "reports/history/history_texts.h"
 #include "reports/history/history_menus.h"
 #include "reports/history/history_report.h"
 #include "reports/history/history_sections.h"
@@ -46,13 +47,6 @@ std::string fixed(double value, const char* format)
 int32_t rounded(double value)
 {
     return int32_t(std::lround(value));
-}
-
-void append_plain(DATA_FILE* file, const char* name)
-{
-    TEMPLATES_ENGINE* engine = report_template(name);
-    engine->clear_token_values();
-    engine->append_buffer_to_file(file);
 }
 
 void append_table_start(DATA_FILE* file, const char* name)
@@ -137,12 +131,12 @@ struct REGISTER_LINES {
     void append(TEMPLATES_ENGINE* line)
     {
         if (written == 0)
-            append_plain(file, headline.c_str());
+            append_history_template(file, headline.c_str());
         if (written % 2 == 0)
             line->set_token("CLASS", "g");
         line->append_buffer_to_file(file);
         if (++written % LINES_PER_HEADER == 0)
-            append_plain(file, headline_add.c_str());
+            append_history_template(file, headline_add.c_str());
     }
 };
 
@@ -181,7 +175,7 @@ bool add_team_register(DATA_FILE* file, int32_t team_id, bool batting)
     PITCHING_STATS pitching_total;
     for (int32_t year = first; year <= last; ++year) {
         if (year == first)
-            append_plain(file, register_template(side, "t_headline").c_str());
+            append_history_template(file, register_template(side, "t_headline").c_str());
         team->load_year_stats(year);
         const BATTING_STATS& b = team->display_stats.batting;
         const PITCHING_STATS& p = team->display_stats.pitching;
@@ -220,7 +214,7 @@ bool add_team_register(DATA_FILE* file, int32_t team_id, bool batting)
     }
     end->append_buffer_to_file(file);
 
-    append_plain(file, register_template(side, "p_table_start").c_str());
+    append_history_template(file, register_template(side, "p_table_start").c_str());
     const std::vector<PLAYER*> players = register_players(team_id, [&](PLAYER* player) {
         if (batting) {
             player->calc_batting_stats_for_team(team_id);
@@ -445,7 +439,7 @@ bool add_team_leaders(DATA_FILE* file, int32_t team_id, bool batting, const LEAD
         line->set_token("Box2", box2.c_str());
         line->append_buffer_to_file(file);
     }
-    append_plain(file, (stem + "table_end.tpl").c_str());
+    append_history_template(file, (stem + "table_end.tpl").c_str());
     return !file->has_error();
 }
 

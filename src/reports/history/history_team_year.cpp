@@ -15,6 +15,7 @@
 #include "platform/list_order.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
+#include "reports/history/history_texts.h"
 #include "reports/history/history_menus.h"
 #include "reports/history/history_report.h"
 #include "reports/history/history_sections.h"
@@ -47,26 +48,6 @@ struct SHADING {
         next = !next;
     }
 };
-
-void append_plain(DATA_FILE* file, const char* name)
-{
-    TEMPLATES_ENGINE* engine = report_template(name);
-    engine->clear_token_values();
-    engine->append_buffer_to_file(file);
-}
-
-// Every player of the database with a line for the team in the season.
-std::vector<PLAYER*> season_pool(int32_t team_id, int32_t year)
-{
-    std::vector<PLAYER*> pool;
-    const PTRARRAY& players = current_database->players;
-    for (int32_t i = 0; i < players.count; ++i) {
-        auto* player = static_cast<PLAYER*>(players.get(i));
-        if (player && player->has_line_for_year_and_team(year, team_id))
-            pool.push_back(player);
-    }
-    return pool;
-}
 
 std::string average_age_text(int32_t age_sum, size_t players)
 {
@@ -107,8 +88,8 @@ void append_header(DATA_FILE* file, TEAM* team, int32_t year)
 
 void append_batting_table(DATA_FILE* file, const std::vector<PLAYER*>& pool, int32_t team_id, int32_t year)
 {
-    append_plain(file, "history_team_yr_batting_stats_table_start.tpl");
-    append_plain(file, "history_team_yr_batting_stats_headline.tpl");
+    append_history_template(file, "history_team_yr_batting_stats_table_start.tpl");
+    append_history_template(file, "history_team_yr_batting_stats_headline.tpl");
     std::vector<PLAYER*> batters;
     for (PLAYER* player : pool) {
         // The wins above replacement first: working them out refills the caches.
@@ -171,8 +152,8 @@ void append_batting_table(DATA_FILE* file, const std::vector<PLAYER*>& pool, int
 
 void append_pitching_table(DATA_FILE* file, const std::vector<PLAYER*>& pool, int32_t team_id, int32_t year)
 {
-    append_plain(file, "history_team_yr_pitching_stats_table_start.tpl");
-    append_plain(file, "history_team_yr_pitching_stats_headline.tpl");
+    append_history_template(file, "history_team_yr_pitching_stats_table_start.tpl");
+    append_history_template(file, "history_team_yr_pitching_stats_headline.tpl");
     std::vector<PLAYER*> pitchers;
     for (PLAYER* player : pool) {
         const double war = player->calc_pitching_war(year, 0, 0, team_id, -1);
@@ -238,7 +219,7 @@ void append_fielding_tables(DATA_FILE* file, const std::vector<PLAYER*>& pool, i
         start->set_token("POSITION", title.c_str());
         start->set_token("POSITION_UPPER", history_upper(title.c_str()).c_str());
         start->append_buffer_to_file(file);
-        append_plain(file, "history_team_yr_fielding_stats_headline.tpl");
+        append_history_template(file, "history_team_yr_fielding_stats_headline.tpl");
 
         // Each fielder's line of the position, kept: the caches hold one at a time.
         std::vector<std::pair<PLAYER*, FIELDING_STATS*>> fielders;
@@ -470,7 +451,7 @@ bool add_history_team_year(DATA_FILE* file, int32_t team_id, int32_t year)
     add_history_teams_sub_menu2(file, team, 0, true, ("_" + ld(year)).c_str());
     team->load_year_stats(year);
     append_header(file, team, year);
-    const std::vector<PLAYER*> pool = season_pool(team_id, year);
+    const std::vector<PLAYER*> pool = history_team_season_pool(team_id, year);
     append_batting_table(file, pool, team_id, year);
     append_pitching_table(file, pool, team_id, year);
     append_fielding_tables(file, pool, team_id, year);

@@ -4,6 +4,7 @@
 #include "platform/kelm_string.h"
 #include "platform/progress_dialog.h"
 #include "reports/history/history_report.h"
+#include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 
 std::string history_ld(int32_t value)
@@ -58,4 +59,11 @@ HISTORY_PROGRESS::~HISTORY_PROGRESS()
 {
     if (opened)
         close_progress_bar_dialog();
+}
+
+void append_history_template(DATA_FILE* file, const char* name)
+{
+    TEMPLATES_ENGINE* engine = report_template(name);
+    engine->clear_token_values();
+    engine->append_buffer_to_file(file);
 }

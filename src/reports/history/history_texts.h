@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+class DATA_FILE;
 class TEMPLATES_ENGINE;
 
 // "%ld" of a 32-bit value and "%hd" of its low 16 bits.
@@ -40,3 +41,6 @@ public:
 private:
     bool opened = false;
 };
+
+// Appends the template with no token values to the page.
+void append_history_template(DATA_FILE* file, const char* name);
