@@ -133,15 +133,15 @@ void MESSAGE_PANEL::add_title_and_posting_buttons()
     if (!gs_startup_settings.social_media_features || !message)
         return;
     const int32_t w = background->width;
-    for (const POSTING_BUTTON& spec : posting_buttons) {
+    for (const POSTING_BUTTON& posting : posting_buttons) {
         // A posting address comes only from the settings: without one there
         // is nowhere to post, and no button.
-        if (!posting_service_is_set(spec.service_key))
+        if (!posting_service_is_set(posting.service_key))
             continue;
         auto* button = new (std::nothrow)
-            WM_BUTTON(named_style(STYLE_PANEL_BUTTON_SMALL), int16_t(w - spec.left_from_right), 1,
-                      int16_t(w - spec.right_from_right), 17, spec.caption, spec.tool_tip,
-                      &APP_FRAMEWORK::global_handle_callback, as_user_data(spec.code), message->message_id,
+            WM_BUTTON(named_style(STYLE_PANEL_BUTTON_SMALL), int16_t(w - posting.left_from_right), 1,
+                      int16_t(w - posting.right_from_right), 17, posting.caption, posting.tool_tip,
+                      &APP_FRAMEWORK::global_handle_callback, as_user_data(posting.code), message->message_id,
                       WM_BUTTON_EVENT_CLICK);
         if (button)
             background->add_child(button, true);
