@@ -262,8 +262,8 @@ KELM_STRING make_league_top_prospects_page(int32_t league_id, bool* written)
     const KELM_STRING file_name = league_file_name(league_id, "_top_prospects.html");
     LEAGUE* league = league_of(league_id);
     TABLE_LINES tables;
-    TEMPLATES_ENGINE* page = start_table_page(league, "league_annual_prospects.tpl", "Annual Top 100 Prospects", "league_annual_prospects_batters_line.tpl",
-                                              "league_annual_prospects_pitchers_line.tpl", &tables);
+    TEMPLATES_ENGINE* page = start_table_page(league, "league_young_talent.tpl", "Annual Top 100 Prospects", "league_young_talent_batter.tpl",
+                                              "league_young_talent_pitcher.tpl", &tables);
     if (!page)
         return file_name;
     PTRARRAY list;  // the players are not owned

@@ -22,7 +22,7 @@
 #include "reports/team/team_leaders_page.h"
 #include "reports/team/team_minor_system_report.h"
 #include "reports/team/team_personnel_page.h"
-#include "reports/team/team_prospects_page.h"
+#include "reports/team/team_young_talent_page.h"
 #include "reports/team/team_ratings_pages.h"
 #include "reports/team/team_roster_page.h"
 #include "reports/team/team_salary_report.h"

@@ -12,7 +12,7 @@
 #include "platform/ptrarray.h"
 #include "reports/page_frame.h"
 #include "reports/team/team_page_frame.h"
-#include "reports/team/team_prospect_lines.h"
+#include "reports/team/team_young_player_lines.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 

@@ -1,4 +1,4 @@
-#include "reports/team/team_prospects_page.h"
+#include "reports/team/team_young_talent_page.h"
 
 #include <algorithm>
 #include <string>
@@ -17,7 +17,7 @@
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
 #include "reports/team/team_page_frame.h"
-#include "reports/team/team_prospect_lines.h"
+#include "reports/team/team_young_player_lines.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 
@@ -86,7 +86,7 @@ void make_team_top_prospects_page(KELM_STRING* out, int32_t team_id, bool* writt
         *written = false;
     TEAM_PAGE frame;
     frame.file_suffix = "_top_prospects.html";
-    frame.template_name = "team_top_prospects.tpl";
+    frame.template_name = "team_young_talent.tpl";
     frame.title = "Top Prospects";
     frame.wrong_id_text = "Wrong Team ID in team report!";
     if (!open_team_page(&frame, out, team_id))
@@ -101,8 +101,8 @@ void make_team_top_prospects_page(KELM_STRING* out, int32_t team_id, bool* writt
         const char* line_template;
         const char* placeholder;
         bool pitchers;
-    } tables[] = {{"team_top_prospects_batters_line.tpl", "LINES_BATTERS", false},
-                  {"team_top_prospects_pitchers_line.tpl", "LINES_PITCHERS", true}};
+    } tables[] = {{"team_young_talent_batter.tpl", "LINES_BATTERS", false},
+                  {"team_young_talent_pitcher.tpl", "LINES_PITCHERS", true}};
     for (const auto& table : tables) {
         TEMPLATES_ENGINE* line = report_template(table.line_template);
         std::string lines;

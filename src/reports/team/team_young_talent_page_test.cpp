@@ -1,4 +1,4 @@
-#include "reports/team/team_prospects_page.h"
+#include "reports/team/team_young_talent_page.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ std::string rank_of(const std::string& line)
 // gaps are the other table's); one who is 26 on 1 January is no candidate,
 // one who turns 26 the day after is; a batter of the international complex
 // shows "INT"; one CLASS run over both tables.
-TEST(TeamProspectsPage, TwentyPlacesInTwoTables)
+TEST(TeamYoungTalentPage, TwentyPlacesInTwoTables)
 {
     auto kit = small_report_league();
     ASSERT_TRUE(kit);
@@ -135,7 +135,7 @@ TEST(TeamProspectsPage, TwentyPlacesInTwoTables)
 
 // Without stored ranks and a list ranked once a year there is no
 // candidate; the dynamic list ranks them at report time.
-TEST(TeamProspectsPage, StoredOrLiveRanking)
+TEST(TeamYoungTalentPage, StoredOrLiveRanking)
 {
     auto kit = small_report_league();
     ASSERT_TRUE(kit);

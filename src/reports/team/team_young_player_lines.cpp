@@ -1,4 +1,4 @@
-#include "reports/team/team_prospect_lines.h"
+#include "reports/team/team_young_player_lines.h"
 
 #include <string>
 
