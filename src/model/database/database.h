@@ -181,6 +181,10 @@ public:
     void init_current_league_and_team();
     // These work on current_database.
     static void delete_player(PLAYER* player);  // keeps his slot and id
+    // Drops the player's queued history lines and deletes his
+    // "player_<id>_history.txt" from the players text folder when it is
+    // there; nothing else in the folder is touched.
+    static void remove_player_history(int32_t player_id);
     static PLAYER* clone_player(PLAYER* source);
     static void add_contract_offer(CONTRACT_OFFER* offer);
     static CONTRACT_OFFER* get_contract_offer(int32_t id);

@@ -91,11 +91,9 @@ int32_t DATABASE::find_spring_ballpark()
 
 // ---- Players ----------------------------------------------------------
 
-namespace {
-
 // The history text of a player slot is dropped with its cached lines, so a
 // new occupant does not inherit it.
-void remove_player_history(int32_t player_id)
+void DATABASE::remove_player_history(int32_t player_id)
 {
     if (gs_txt_file_cache)
         gs_txt_file_cache->clear_player_history(player_id);
@@ -105,6 +103,8 @@ void remove_player_history(int32_t player_id)
     if (current_database->player_text_folder->file_exists(name.c_str()))
         current_database->player_text_folder->delete_file(name.c_str());
 }
+
+namespace {
 
 void drop_pictures(PERSON* person)
 {
@@ -172,7 +172,7 @@ void DATABASE::add_player(PLAYER* player)
     }
     players.data[slot] = player;
     if (this != creation_database)
-        remove_player_history(slot + 1);
+        DATABASE::remove_player_history(slot + 1);
     set_person_id(player, slot + 1);
 }
 
@@ -181,7 +181,7 @@ void DATABASE::delete_player(PLAYER* player)
     if (!player || !current_database)
         return;
     if (!player->no_history)
-        remove_player_history(player->id);
+        DATABASE::remove_player_history(player->id);
     player->deleted = 1;
     drop_pictures(player);
     player->clear_scouting_reports();

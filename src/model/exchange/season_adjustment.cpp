@@ -17,12 +17,16 @@
 #include "model/player/stat_records.h"
 #include "model/season/season_schedule.h"
 #include "model/staff/coach.h"
+#include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
+#include "platform/folder.h"
 #include "platform/game_random.h"
 #include "platform/kelm_string.h"
+#include "platform/player_history_text.h"
 #include "platform/ptrarray.h"
+#include "platform/txt_file_cache.h"
 
 namespace {
 
@@ -159,12 +163,17 @@ bool has_fielding_ratings(const PLAYER& player)
            f.catcher_arm || f.catcher_ability || f.infield_error || f.outfield_error;
 }
 
-void repair_player(PLAYER* player, const CALENDAR_DATE& today)
+void repair_player(DATABASE* database, PLAYER* player, const CALENDAR_DATE& today)
 {
     remove_duplicate_lines(player);
     set_age(player, today);
+    // The preset's scouting and morale history starts again: his own
+    // reports, his dated events, the reports teams and scouting sets hold
+    // on him, and his streaks.
     player->clear_scouting_reports();
     player->clear_compressed_scouting_reports();
+    player->events.clear();
+    database->delete_player_scouting_reports(player->id);
     player->streaks.remove_all();
     if (player->uniform_number == 0)
         player->uniform_number = static_cast<uint8_t>(rand_in_range(1, 50));
@@ -208,6 +217,8 @@ void settle_rosters(DATABASE* database, WORLD* world)
             team->league_news_text.set("");
             team->major_league_news_text.set("");
             team->build_active_list(true);
+            if (team->parent_team_id == 0)
+                team->update_roster_status_flags();
         }
         world->update_league_values();
         world->auto_manage_all_rosters(0);
@@ -231,6 +242,36 @@ void free_coaches(DATABASE* database)
         coach->last_team_id = coach->team_id;
         coach->last_league_id = coach->league_id;
         coach->invalidate_picture();
+    }
+}
+
+// Nothing of his history is on disk: no file, or one without a line. A
+// file that holds bytes but cannot be read is not taken for empty.
+bool history_is_empty(const FOLDER* folder, int32_t player_id)
+{
+    char name[64];
+    FOLDER_FILE_INFO info;
+    if (make_txt_file_name(TXT_PLAYER_HISTORY, player_id, 0, name, sizeof(name)) &&
+        folder->get_file_info(name, &info) && info.size != 0)
+        return false;
+    return get_player_history_raw_text(folder, player_id).is_empty();
+}
+
+// Each player's general report is brought up to date (or made), and a
+// history file with nothing in it goes with its queued lines. The queue is
+// written out first, so a line not yet on disk is not taken for an empty
+// history.
+void refresh_reports_and_histories(DATABASE* database)
+{
+    if (gs_txt_file_cache)
+        gs_txt_file_cache->flush_txt_file_cache();
+    for (int32_t i = 0; i < database->players.count; ++i) {
+        const auto* player = static_cast<const PLAYER*>(database->players.get(i));
+        if (!player || player->deleted)
+            continue;
+        SCOUTING_REPORT::make_general_report(player->id);
+        if (database->player_text_folder && history_is_empty(database->player_text_folder, player->id))
+            DATABASE::remove_player_history(player->id);
     }
 }
 
@@ -260,8 +301,9 @@ bool run_season_adjustment(KELM_STRING* refusal)
     const CALENDAR_DATE today = world->current_date;
     for (int32_t i = 0; i < database->players.count; ++i)
         if (auto* player = static_cast<PLAYER*>(database->players.get(i)))
-            repair_player(player, today);
+            repair_player(database, player, today);
 
+    PTRARRAY teams;
     for (int32_t i = 0; i < world->leagues.count; ++i) {
         auto* league = static_cast<LEAGUE*>(world->leagues.get(i));
         if (!league || league->deleted)
@@ -273,12 +315,17 @@ bool run_season_adjustment(KELM_STRING* refusal)
             league->allstar_date.set_date(7, NEW_SEASON, 16);
         create_season_events(league, false);
         league->calculate_league_values();
+        if (league->parent_league_id != 0) {
+            league->get_teams(&teams, true);
+            for (int32_t k = 0; k < teams.count; ++k)
+                if (auto* team = static_cast<TEAM*>(teams.get(k)))
+                    team->build_roster_list();
+        }
     }
 
     major->league_state = 2;
     settle_rosters(database, world);
     major->league_state = 0;
-    PTRARRAY teams;
     major->get_teams(&teams, true);
     major->set_initial_team_finances(nullptr, false, false);
     for (int32_t i = 0; i < teams.count; ++i)
@@ -286,6 +333,7 @@ bool run_season_adjustment(KELM_STRING* refusal)
             team->init_budget();
 
     free_coaches(database);
+    refresh_reports_and_histories(database);
     clear_contract_offers(database);
     world->update_scouting_reports(0, 1);
     major->rank_prospects();

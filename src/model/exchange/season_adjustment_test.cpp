@@ -2,13 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "model/database/database.h"
 #include "model/exchange/exchange_test_world.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
+#include "model/staff/scouting_report.h"
+#include "model/team/team.h"
+#include "platform/folder.h"
 #include "platform/game_random.h"
 #include "platform/kelm_string.h"
+#include "platform/txt_file_cache.h"
 
 namespace {
 
@@ -128,6 +136,93 @@ TEST_F(SeasonAdjustment, RefusedWithoutTheMajorLeagueOrDeveloperTools)
     EXPECT_FALSE(run_season_adjustment(&refusal));
     EXPECT_STREQ(refusal.c_str(), "The season adjustment is a developer tool.");
     EXPECT_EQ(database->world->current_date.year, 2012);
+}
+
+TEST_F(SeasonAdjustment, APlayersScoutingAndMoraleHistoryStartsAgain)
+{
+    auto* event = new PLAYER_EVENT;
+    event->date.set_date(8, 2012, 1);
+    event->kind = 3;
+    batter->events.add(event);
+    // A report the club holds on him, told apart by its grade.
+    auto* report = new SCOUTING_REPORT();
+    report->player_id = batter->id;
+    report->team_id = team->team_id;
+    report->rating_20_80 = 77;
+    team->scouting_reports.add(report);
+
+    KELM_STRING refusal;
+    ASSERT_TRUE(run_season_adjustment(&refusal)) << refusal.c_str();
+    for (int32_t i = 0; i < batter->events.count; ++i)
+        EXPECT_NE(static_cast<const PLAYER_EVENT*>(batter->events.get(i))->date.year, 2012);
+    for (int32_t i = 0; i < team->scouting_reports.count; ++i) {
+        const auto* kept = static_cast<const SCOUTING_REPORT*>(team->scouting_reports.get(i));
+        EXPECT_FALSE(kept && kept->player_id == batter->id && kept->rating_20_80 == 77);
+    }
+}
+
+TEST_F(SeasonAdjustment, AClubsReleasedPlayersLeaveItsListsThoughItsRosterIsFrozen)
+{
+    // The roster management leaves a frozen club alone; the adjustment's
+    // own roster status pass still runs.
+    team->prevent_any_moves = 1;
+    PLAYER* released = named_player("Gone", "Already");
+    released->league_id = 100;
+    released->team_id = team->team_id;
+    released->free_agent = 1;
+    put(team, ROSTER_ALL, released->id);
+    KELM_STRING refusal;
+    ASSERT_TRUE(run_season_adjustment(&refusal)) << refusal.c_str();
+    for (int32_t slot : team->rosters[ROSTER_ALL])
+        EXPECT_NE(slot, released->id);
+    EXPECT_EQ(released->team_id, 0);
+    EXPECT_EQ(released->last_team_id, team->team_id);
+}
+
+const FOLDER* history_folder = nullptr;
+const FOLDER* resolve_history_folder(int) { return history_folder; }
+
+TEST_F(SeasonAdjustment, OnlyEmptyHistoryFilesGo)
+{
+    namespace fs = std::filesystem;
+    const fs::path players = root / "news" / "txt" / "players";
+    fs::create_directories(players);
+    auto* folder = new FOLDER;
+    ASSERT_TRUE(folder->set_path_if_exists(players.string().c_str()));
+    database->player_text_folder = folder;
+    history_folder = folder;
+    set_txt_file_folder_resolver(resolve_history_folder);
+    TXT_FILE_CACHE cache(10);
+    TXT_FILE_CACHE* saved_cache = gs_txt_file_cache;
+    gs_txt_file_cache = &cache;
+
+    auto history = [&](const PLAYER* player) {
+        return players / ("player_" + std::to_string(player->id) + "_history.txt");
+    };
+    PLAYER* storied = named_player("Storied", "Long");
+    PLAYER* fresh = named_player("Fresh", "Just");
+    std::ofstream(history(batter));
+    std::ofstream(history(storied)) << "20120401\t[G]Signed a contract.\n";
+    std::ofstream(players / "player_1_history_notes.txt");
+    // A line still queued is history too: it is written, not dropped.
+    const CALENDAR_DATE day = database->world->current_date;
+    cache.add_line_to_txt_file("[G]Called up.", TXT_PLAYER_HISTORY, fresh->id, &day);
+
+    KELM_STRING refusal;
+    const bool ran = run_season_adjustment(&refusal);
+    gs_txt_file_cache = saved_cache;
+    set_txt_file_folder_resolver(nullptr);
+    history_folder = nullptr;
+    database->player_text_folder = nullptr;
+    delete folder;
+    ASSERT_TRUE(ran) << refusal.c_str();
+    EXPECT_FALSE(fs::exists(history(batter)));
+    EXPECT_TRUE(fs::exists(history(storied)));
+    EXPECT_TRUE(fs::exists(players / "player_1_history_notes.txt"));
+    std::ifstream written(history(fresh));
+    std::string line;
+    ASSERT_TRUE(std::getline(written, line));
+    EXPECT_NE(line.find("Called up."), std::string::npos);
 }
 
 }  // namespace

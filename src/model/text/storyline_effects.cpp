@@ -60,6 +60,11 @@ enum OTHER_MODIFIER {
     MODIFIER_MARKET_SIZE,
 };
 
+int16_t clamped_to_short(int32_t value)
+{
+    return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
+}
+
 template <class VALUE>
 void modify(VALUE* value, int32_t m, int32_t low, int32_t high)
 {
@@ -180,12 +185,13 @@ void apply_talent_effect(DATABASE* database, PLAYER* player, int32_t m)
         return;
     if (!set_development_context(player))
         return;
-    if (m <= -3)
-        apply_injury_rating_effects(true, 0);
-    else if (m < 0)
-        apply_injury_rating_effects(false, 0);
-    else
+    if (m < 0) {
+        apply_injury_rating_effects(m <= -3, 0);
+        ++database->talent_decrease_sl_count;
+    } else {
         apply_talent_boost(m >= 3);
+        ++database->talent_increase_sl_count;
+    }
 }
 
 void apply_player_effects(DATABASE* database, PLAYER* player, const STORYLINE_EFFECTS& effects)
@@ -206,6 +212,10 @@ void apply_player_effects(DATABASE* database, PLAYER* player, const STORYLINE_EF
         retire(database, player, team);
         team = database->get_team(player->team_id);
     }
+    // The storyline's mood lands in the general morale component, which
+    // compute_morale adds to the events and the other components.
+    if (effects.morale != 0)
+        player->morale = clamped_to_short(player->morale + effects.morale);
     if (effects.suspension_games > 0)
         suspend(database, player, team, effects.suspension_games);
     modify(&player->local_pop, effects.other_modifiers[MODIFIER_LOCAL_POPULARITY], 0, 6);
@@ -262,7 +272,10 @@ void apply_storyline_effects(DATABASE* database)
         apply_player_effects(database, static_cast<PLAYER*>(person), effects);
     const int32_t weight_modifier = effects.other_modifiers[MODIFIER_WEIGHT];
     if (person && weight_modifier != 0) {
-        const double delta = std::round(person->weight * weight_modifier * 5.0 / 100.0);
-        person->weight = static_cast<int16_t>(std::clamp(person->weight + delta, 1.0, 32767.0));
+        const int32_t delta = static_cast<int32_t>(std::round(person->weight * weight_modifier * 5.0 / 100.0));
+        person->weight = static_cast<int16_t>(std::clamp<int32_t>(person->weight + delta, 1, INT16_MAX));
+        // The gain waits beside the weight until the development charges it
+        // to the player's mobility; a loss lowers what waits.
+        person->pending_weight_gain = clamped_to_short(person->pending_weight_gain + delta);
     }
 }

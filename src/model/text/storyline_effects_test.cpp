@@ -124,6 +124,73 @@ TEST_F(StorylineEffects, RatingsPopularityAndWeight)
     EXPECT_EQ(player->contract.no_trade, 0);
 }
 
+TEST_F(StorylineEffects, MoraleAndWeightKeptBesideIt)
+{
+    // Morale is (500 + components) / 10 cut to a whole number: 507 gives 50,
+    // the modifier's 3 more give 51.
+    player->morale = 7;
+    const int32_t before = player->compute_morale();
+    ASSERT_EQ(before, 50);
+    effects.morale = 3;
+    apply_storyline_effects(database);
+    EXPECT_EQ(player->morale, 10);
+    EXPECT_EQ(player->compute_morale(), 51);
+    effects.morale = 0;
+    apply_storyline_effects(database);
+    EXPECT_EQ(player->morale, 10);
+    // Kept within the component's 16 bits.
+    player->morale = INT16_MIN + 2;
+    effects.morale = -5;
+    apply_storyline_effects(database);
+    EXPECT_EQ(player->morale, INT16_MIN);
+
+    // Weight and the gain waiting beside it move together, up and down.
+    effects.morale = 0;
+    player->pending_weight_gain = 2;
+    effects.other_modifiers[2] = 2;  // 10 percent of 200
+    apply_storyline_effects(database);
+    EXPECT_EQ(player->weight, 220);
+    EXPECT_EQ(player->pending_weight_gain, 22);
+    effects.other_modifiers[2] = -1;  // 5 percent of 220
+    apply_storyline_effects(database);
+    EXPECT_EQ(player->weight, 209);
+    EXPECT_EQ(player->pending_weight_gain, 11);
+}
+
+TEST_F(StorylineEffects, TalentChangesAreCountedWhenMade)
+{
+    const struct {
+        int32_t m;
+        bool draft_eligible_kept_out;
+        int32_t increases, decreases;
+    } cases[] = {
+        {0, false, 0, 0},
+        {1, false, 1, 0},
+        {3, false, 1, 0},
+        {-1, false, 0, 1},
+        {-4, false, 0, 1},
+        {2, true, 0, 0},   // a protected draft-eligible player changes nothing
+        {-2, true, 0, 0},
+    };
+    player->draft_eligible = 1;
+    for (const auto& row : cases) {
+        database->talent_increase_sl_count = 0;
+        database->talent_decrease_sl_count = 0;
+        database->world->settings.draft_eligible_development_disabled = row.draft_eligible_kept_out ? 1 : 0;
+        effects.talent = row.m;
+        apply_storyline_effects(database);
+        EXPECT_EQ(database->talent_increase_sl_count, row.increases) << row.m;
+        EXPECT_EQ(database->talent_decrease_sl_count, row.decreases) << row.m;
+    }
+    // A retired player has no development to change: nothing is counted.
+    database->world->settings.draft_eligible_development_disabled = 0;
+    database->talent_increase_sl_count = 0;
+    player->retired = 1;
+    effects.talent = 3;
+    apply_storyline_effects(database);
+    EXPECT_EQ(database->talent_increase_sl_count, 0);
+}
+
 TEST_F(StorylineEffects, ACoachOnlyPutsOnWeight)
 {
     COACH coach;
