@@ -15,8 +15,10 @@
 #include "model/season/season_prediction.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "platform/list_order.h"
 #include "platform/log_file.h"
 #include "platform/number_texts.h"
 #include "platform/progress_dialog.h"
@@ -261,11 +263,7 @@ std::string division_lines(LEAGUE* league, const SUB_LEAGUE& sub_league, const D
     for (int32_t i = 0; i < division.team_ids.count; ++i)
         if (TEAM* team = current_database->get_team(division.get_team_id(i)); team && team->league_id == league->league_id)
             teams.push_back(team);
-    std::stable_sort(teams.begin(), teams.end(), [](const TEAM* a, const TEAM* b) {
-        if (a->predicted_record.gb != b->predicted_record.gb)
-            return a->predicted_record.gb < b->predicted_record.gb;
-        return a->team_id > b->team_id;
-    });
+    order_predicted_division(&teams);
     TEMPLATES_ENGINE* line = report_template("league_preseason_prediction_report_division_line.tpl");
     for (size_t i = 0; i < teams.size(); ++i) {
         const TEAM* team = teams[i];
@@ -415,6 +413,15 @@ void calc_prediction_games_behind(LEAGUE* league)
                 team->predicted_record.gb -= lowest;
         }
     }
+}
+
+void order_predicted_division(std::vector<TEAM*>* teams)
+{
+    if (!teams)
+        return;
+    for (TEAM* team : *teams)
+        team->predicted_strength = -team->predicted_record.gb;
+    sort_list(teams, compare_teams_by_predicted_strength, 0);
 }
 
 double predicted_hitter_score(const BATTING_STATS& b)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/kelm_string.h"
 
@@ -39,6 +40,10 @@ void halve_predicted_record(TEAM* team, int32_t games_per_team);
 // Each division's predicted games behind the team of the best predicted
 // percentage, the best value shifted to 0.
 void calc_prediction_games_behind(LEAGUE* league);
+
+// A division's teams in the order of the predicted standings: fewest
+// predicted games behind first, equal values by the higher team id.
+void order_predicted_division(std::vector<TEAM*>* teams);
 
 // The hitters' and pitchers' top-ten scores from halved lines.
 class BATTING_STATS;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -301,6 +303,37 @@ TEST_F(ReportLeaguePrediction, GamesBehindOfADivision)
     const char* expected[3] = {"-", "\xBD", "7\xBD"};
     for (int32_t i = 0; i < 3; ++i)
         EXPECT_EQ(standings_report_gb_text(static_cast<TEAM*>(teams.get(i))->predicted_record.gb), expected[i]) << i;
+}
+
+// The predicted standings of a division: fewest games behind first, a tie
+// (and a games behind that is no number) decided by the higher team id; the
+// teams' own list order plays no part.
+TEST(PreseasonPrediction, ADivisionListsFewestGamesBehindFirstTiesByTheHigherId)
+{
+    struct ROW {
+        int32_t id;
+        double gb;
+    };
+    const ROW rows[] = {{4, 2.0}, {7, 0.0}, {2, 2.0}, {9, 0.5}, {3, 0.0}, {5, 2.0}};
+    std::vector<std::unique_ptr<TEAM>> owned;
+    std::vector<TEAM*> teams;
+    for (const ROW& row : rows) {
+        owned.push_back(std::make_unique<TEAM>("Same", "ABC", "Nicks"));
+        owned.back()->team_id = row.id;
+        owned.back()->predicted_record.gb = row.gb;
+        teams.push_back(owned.back().get());
+    }
+    order_predicted_division(&teams);
+    std::vector<int32_t> ids;
+    for (const TEAM* team : teams)
+        ids.push_back(team->team_id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{7, 3, 9, 5, 4, 2}));
+    order_predicted_division(nullptr);
+
+    owned[1]->predicted_record.gb = std::nan("");
+    std::vector<TEAM*> pair = {owned[0].get(), owned[1].get()};
+    order_predicted_division(&pair);
+    EXPECT_EQ(pair[0]->team_id, 7);
 }
 
 }  // namespace

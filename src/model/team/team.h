@@ -1436,6 +1436,9 @@ public:
     // so the record is also the season line it expects; the predicted
     // standings write its gb.
     WIN_LOSS_RECORD predicted_record;
+    // Not stored: the preseason report's ranking of a division, the stronger
+    // team higher (it holds the predicted games behind, negated).
+    double predicted_strength = 0.0;
     int16_t exhibition_streak = 0;
     TEAM_SEASON_STATS exhibition_stats;
     uint8_t season_started = 0;  // opening day has come for the team; not stored

@@ -69,6 +69,20 @@ int compare_teams_by_sort_games_behind(const void* a, const void* b, void* flag)
     return by_working_value<&TEAM::alternate_gb>(a, b, flag);
 }
 
+int compare_teams_by_predicted_strength(const void* pa, const void* pb, void* flag)
+{
+    const TEAM* a = as_team(pa);
+    const TEAM* b = as_team(pb);
+    const int result = order_by_value(a->predicted_strength, b->predicted_strength, list_flag(flag));
+    return result != 0 ? result : order_by_value(a->team_id, b->team_id, 0);
+}
+
+int compare_draft_list_entries(const void* a, const void* b, void* flag)
+{
+    const int result = compare_by_field<&DRAFT_LIST::round>(a, b, flag);
+    return result != 0 ? result : compare_by_field<&DRAFT_LIST::slot>(a, b, flag);
+}
+
 int compare_teams_by_playoff_sort_key(const void* a, const void* b, void* flag)
 {
     return compare_by_field<&TEAM::playoff_sort_key>(a, b, flag);

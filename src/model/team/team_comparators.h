@@ -27,6 +27,12 @@ int compare_teams_by_sort_value(const void* a, const void* b, void* flag);
 // The working games behind of a standings shown for another day
 // (alternate_gb), highest first, ties as compare_teams_by_sort_value.
 int compare_teams_by_sort_games_behind(const void* a, const void* b, void* flag);
+// predicted_strength, highest first (lowest first for a non-zero flag);
+// equal strengths put the higher team id first whatever the flag.
+int compare_teams_by_predicted_strength(const void* a, const void* b, void* flag);
+// DRAFT_LIST entries of a team's draft board: the round, then the slot, both
+// highest first for flag 0 and lowest first otherwise.
+int compare_draft_list_entries(const void* a, const void* b, void* flag);
 // The two 64-bit working keys (playoff_sort_key, division_sort_key), highest
 // first for flag 0 and lowest first otherwise; equal keys give 0.
 int compare_teams_by_playoff_sort_key(const void* a, const void* b, void* flag);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/team/team.h"
@@ -105,6 +106,60 @@ TEST(TeamComparators, WorkingKeysHighestFirstTheFlagReversingWithTiesAndNaN)
             ids.push_back(static_cast<TEAM*>(list.get(i))->team_id);
         EXPECT_EQ(ids, c.expected) << "case " << (&c - cases);
     }
+}
+
+// The predicted strength reverses with the flag but its tie does not: the
+// higher team id first both ways; a NaN strength is a tie.
+TEST(TeamComparators, PredictedStrengthTheFlagReversingTheValueButNotTheHigherIdOfATie)
+{
+    const std::vector<std::pair<int32_t, double>> fixture = {{1, 0.5}, {2, -1.0}, {3, 0.5}, {4, 2.0}};
+    std::vector<std::unique_ptr<TEAM>> teams;
+    PTRARRAY list;
+    for (const auto& [id, strength] : fixture) {
+        teams.push_back(std::make_unique<TEAM>("Same", "ABC", "Nicks"));
+        teams.back()->team_id = id;
+        teams.back()->predicted_strength = strength;
+        list.add(teams.back().get());
+    }
+    const auto order = [&](int32_t flag) {
+        sort_list(&list, compare_teams_by_predicted_strength, flag);
+        IDS ids;
+        for (int32_t i = 0; i < list.count; ++i)
+            ids.push_back(static_cast<TEAM*>(list.get(i))->team_id);
+        return ids;
+    };
+    EXPECT_EQ(order(0), (IDS{4, 3, 1, 2}));
+    EXPECT_EQ(order(1), (IDS{2, 3, 1, 4}));
+    teams[0]->predicted_strength = std::nan("");
+    for (int32_t flag = 0; flag < 2; ++flag) {
+        EXPECT_EQ(compare_teams_by_predicted_strength(teams[3].get(), teams[0].get(), &flag), -1) << flag;
+        EXPECT_EQ(compare_teams_by_predicted_strength(teams[0].get(), teams[3].get(), &flag), 1) << flag;
+    }
+}
+
+// A team's draft board: the round decides, then the slot; the flag reverses
+// both, and the same place is a tie that keeps the list's order.
+TEST(TeamComparators, DraftBoardEntriesByRoundThenSlot)
+{
+    const int32_t places[][3] = {{11, 2, 3}, {12, 1, 7}, {13, 2, 1}, {14, 1, 7}, {15, 3, 2}};
+    std::vector<std::unique_ptr<DRAFT_LIST>> owned;
+    std::vector<DRAFT_LIST*> entries;
+    for (const auto& place : places) {
+        owned.push_back(std::make_unique<DRAFT_LIST>());
+        owned.back()->player_id = place[0];
+        owned.back()->round = place[1];
+        owned.back()->slot = place[2];
+        entries.push_back(owned.back().get());
+    }
+    const auto order = [&](int32_t flag) {
+        sort_list(&entries, compare_draft_list_entries, flag);
+        IDS ids;
+        for (const DRAFT_LIST* entry : entries)
+            ids.push_back(entry->player_id);
+        return ids;
+    };
+    EXPECT_EQ(order(1), (IDS{12, 14, 13, 11, 15}));
+    EXPECT_EQ(order(0), (IDS{15, 11, 13, 12, 14}));
 }
 
 }  // namespace

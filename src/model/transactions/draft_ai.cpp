@@ -16,6 +16,7 @@
 #include "model/staff/human_manager.h"
 #include "model/staff/scouted_ratings.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
 #include "model/transactions/draft.h"
 #include "model/transactions/draft_common.h"
 #include "platform/game_random.h"
@@ -198,8 +199,8 @@ PLAYER* take_from_draft_list(TEAM* team, int32_t round, const std::function<bool
     for (int32_t i = 0; i < team->draft_list.count; ++i)
         if (auto* entry = static_cast<DRAFT_LIST*>(team->draft_list.get(i)); entry && entry->round == round)
             entries.push_back(entry);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const DRAFT_LIST* a, const DRAFT_LIST* b) { return a->slot < b->slot; });
+    // By round, then slot, lowest first (the entries share the round).
+    sort_list(&entries, compare_draft_list_entries, 1);
     for (size_t i = 0; i < entries.size(); ++i) {
         PLAYER* player = current_database ? current_database->get_player(entries[i]->player_id) : nullptr;
         if (player == nullptr || !in_pool(player)) {

@@ -15,6 +15,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/data_file.h"
+#include "platform/list_order.h"
 #include "platform/number_texts.h"
 #include "reports/history/history_managers.h"
 #include "reports/history/history_sections.h"
@@ -27,14 +28,6 @@ namespace {
 constexpr int32_t LEADERS_SHOWN = 50;
 constexpr int32_t BOXES = 4;
 
-// A listed person and his record in the league.
-struct MANAGER_ENTRY {
-    PERSON* person = nullptr;
-    const COACH* coach = nullptr;          // one of the two is set
-    HUMAN_MANAGER* manager = nullptr;
-    WIN_LOSS_RECORD record;
-};
-
 bool is_manager_role(const TEAM_HISTORY& entry)
 {
     return entry.person_role == STAFF_JOB_NONE || entry.person_role == STAFF_JOB_MANAGER;
@@ -42,9 +35,9 @@ bool is_manager_role(const TEAM_HISTORY& entry)
 
 // The human managers with seasons in the league and, with the coaches on,
 // the coaches who managed there; by name (deleted persons stay, unprinted).
-std::vector<MANAGER_ENTRY> collect_managers(const LEAGUE& league)
+std::vector<MANAGER_LEADER_LINE> collect_managers(const LEAGUE& league)
 {
-    std::vector<MANAGER_ENTRY> list;
+    std::vector<MANAGER_LEADER_LINE> list;
     DATABASE* database = current_database;
     if (!database)
         return list;
@@ -53,7 +46,7 @@ std::vector<MANAGER_ENTRY> collect_managers(const LEAGUE& league)
         auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.get(i));
         if (!manager || !manager->has_history_in_league(L))
             continue;
-        MANAGER_ENTRY entry;
+        MANAGER_LEADER_LINE entry;
         entry.person = manager;
         entry.manager = manager;
         manager->sum_career_record(&entry.record, L);
@@ -64,13 +57,13 @@ std::vector<MANAGER_ENTRY> collect_managers(const LEAGUE& league)
         auto* coach = static_cast<COACH*>(database->coaches.get(i));
         if (!coach || !coach->has_managed_in_league(L))
             continue;
-        MANAGER_ENTRY entry;
+        MANAGER_LEADER_LINE entry;
         entry.person = coach;
         entry.coach = coach;
         coach->sum_career_record(&entry.record, L, true);
         list.push_back(entry);
     }
-    std::stable_sort(list.begin(), list.end(), [](const MANAGER_ENTRY& a, const MANAGER_ENTRY& b) {
+    std::stable_sort(list.begin(), list.end(), [](const MANAGER_LEADER_LINE& a, const MANAGER_LEADER_LINE& b) {
         return compare_staff_by_name(a.person, b.person) < 0;
     });
     return list;
@@ -115,6 +108,18 @@ void write_start(DATA_FILE* file, const char* name, int32_t league_id)
     start->append_buffer_to_file(file);
 }
 
+// What a leaders box ranks by: 1 wins, 2 percentage, 3 losses, 4 wins
+// minus losses.
+double box_key(int32_t box, const WIN_LOSS_RECORD& record)
+{
+    switch (box) {
+    case 1: return record.wins;
+    case 2: return record.pct;
+    case 3: return record.losses;
+    default: return double(record.wins) - record.losses;
+    }
+}
+
 LEAGUE* find_league(int32_t league_id)
 {
     WORLD* world = current_database ? current_database->world : nullptr;
@@ -135,7 +140,7 @@ bool add_history_all_managers(DATA_FILE* file, int32_t league_id)
     TEMPLATES_ENGINE* manager_line = report_template("history_all_managers_line.tpl");
     TEMPLATES_ENGINE* coach_line = report_template("history_all_managers_coach_line.tpl");
     int32_t written = 0;
-    for (const MANAGER_ENTRY& entry : collect_managers(*league)) {
+    for (const MANAGER_LEADER_LINE& entry : collect_managers(*league)) {
         if (entry.person->deleted)
             continue;
         TEMPLATES_ENGINE* line = entry.coach ? coach_line : manager_line;
@@ -172,6 +177,11 @@ bool add_history_all_managers(DATA_FILE* file, int32_t league_id)
     return !file->has_error();
 }
 
+int compare_manager_leader_lines(const void* a, const void* b, void* flag)
+{
+    return compare_by_field<&MANAGER_LEADER_LINE::value>(a, b, flag);
+}
+
 std::string manager_box_value(int32_t box, const WIN_LOSS_RECORD& record)
 {
     const std::string w = history_ld(record.wins), l = history_ld(record.losses), pct = pct_text(record);
@@ -191,7 +201,7 @@ bool add_history_managers_leaders(DATA_FILE* file, int32_t league_id)
     if (!league)
         return false;
     write_start(file, "history_all_managers_leaders_table_start.tpl", league_id);
-    const std::vector<MANAGER_ENTRY> list = collect_managers(*league);
+    std::vector<MANAGER_LEADER_LINE> list = collect_managers(*league);
     TEMPLATES_ENGINE* box_start = report_template("history_all_managers_leaders_box_start.tpl");
     TEMPLATES_ENGINE* box_end = report_template("history_all_managers_leaders_box_end.tpl");
     TEMPLATES_ENGINE* coach_line = report_template("history_all_managers_leaders_line_coach.tpl");
@@ -202,20 +212,16 @@ bool add_history_managers_leaders(DATA_FILE* file, int32_t league_id)
         box_start->clear_token_values();
         box_start->set_text_token("Title", TITLES[box - 1]);
         std::string text = box_start->get_text();
-        auto key = [box](const MANAGER_ENTRY& e) -> double {
-            switch (box) {
-            case 1: return e.record.wins;
-            case 2: return e.record.pct;
-            case 3: return e.record.losses;
-            default: return double(e.record.wins) - e.record.losses;
-            }
-        };
+        for (MANAGER_LEADER_LINE& entry : list)
+            entry.value = box_key(box, entry.record);
         // Equal values keep the name order.
-        std::vector<MANAGER_ENTRY> ranked = list;
-        std::stable_sort(ranked.begin(), ranked.end(),
-                         [&key](const MANAGER_ENTRY& a, const MANAGER_ENTRY& b) { return key(a) > key(b); });
+        std::vector<const MANAGER_LEADER_LINE*> ranked;
+        ranked.reserve(list.size());
+        for (const MANAGER_LEADER_LINE& entry : list)
+            ranked.push_back(&entry);
+        sort_list(&ranked, compare_manager_leader_lines, 0);
         for (size_t i = 0; i < ranked.size() && i < size_t(LEADERS_SHOWN); ++i) {
-            const MANAGER_ENTRY& entry = ranked[i];
+            const MANAGER_LEADER_LINE& entry = *ranked[i];
             // A deleted person's place stays empty: the box is shorter.
             if (entry.person->deleted)
                 continue;

@@ -211,6 +211,16 @@ TEST_F(HistoryPeople, ManagersLeadersBoxes)
     };
     EXPECT_EQ(value_of(0, even), "90 (.556)");
     EXPECT_EQ(value_of(1, even), ".556 (90-72)");
+    // Equal values keep the name order: Manager10 and Seventytwo share
+    // 90-72, and M comes before S in the boxes that show them (fifty lose
+    // more).
+    const std::string tie_key = "Manager_ID=" + std::to_string(many[10]->id) + "|";
+    const std::string even_key = "Manager_ID=" + std::to_string(even->id) + "|";
+    ASSERT_NE(boxes[0].find(tie_key), std::string::npos);
+    for (int b : {0, 1, 3}) {
+        ASSERT_NE(boxes[b].find(even_key), std::string::npos) << b;
+        EXPECT_LT(boxes[b].find(tie_key), boxes[b].find(even_key)) << b;
+    }
     // The alternation runs through all four boxes.
     EXPECT_EQ(echoed(boxes[0].substr(boxes[0].find('@')), "CLASS"), "g");
     const size_t first_lines = count_in_page(boxes[0], "@");
