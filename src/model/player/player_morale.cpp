@@ -12,6 +12,7 @@
 #include "model/mail/news.h"
 #include "model/mail/player_letters.h"
 #include "model/pictures/baseball_cards.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
@@ -409,29 +410,21 @@ void LEAGUE::grade_rating_for_ratings(int32_t for_league_id, int32_t value, int3
                   grade);
 }
 
-int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
-{
-    if (!current_database)
-        return 0;
-    LEAGUE* league = for_league_id > 0 ? league_by_id(for_league_id) : DATABASE::get_main_league(current_database);
-    if (!league)
-        return 0;
-    league = top_league(league);
-    const WORLD* world = current_database->world;
-    const bool complete_scouting = world && world->settings.complete_scouting;
-    const bool all_players = world && world->settings.overall_rating_all_players;
-    const bool ai_based = world && world->settings.overall_rating_ai_based;
-    const bool potential_below_actual = world && world->settings.show_potential_below_actual;
+namespace {
 
+// The grades afresh, from a scratch value block.
+int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, bool complete_scouting, bool all_players,
+                              bool ai_based, bool potential_below_actual, bool overall)
+{
     PLAYER_VALUES block;
-    calc_values(nullptr, &block, complete_scouting);
+    player.calc_values(nullptr, &block, complete_scouting);
     int32_t v = ai_based ? block.overall_value : block.ratings_value;
     int32_t w = block.talent_value;
-    const bool pitcher = position == POSITION_PITCHER;
-    int32_t code = position;
+    const bool pitcher = player.position == POSITION_PITCHER;
+    int32_t code = player.position;
     if (pitcher) {
-        code = role;
-        if (rate_as_starting_pitcher(league->league_id, false) > 2)
+        code = player.role;
+        if (player.rate_as_starting_pitcher(league.league_id, false) > 2)
             code = CODE_STARTER;
     }
     if (all_players) {
@@ -446,28 +439,57 @@ int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
     int32_t level = 0;
     int32_t grade = 0;
     if (ai_based)
-        LEAGUE::grade_rating_for_position(league->league_id, v, code, &level, &grade);
+        LEAGUE::grade_rating_for_position(league.league_id, v, code, &level, &grade);
     else
-        LEAGUE::grade_rating_for_ratings(league->league_id, v, code, &level, &grade);
+        LEAGUE::grade_rating_for_ratings(league.league_id, v, code, &level, &grade);
     const int32_t current = grade_to_20_80(level, grade);
     if (overall)
         return current;
 
     if (pitcher && !all_players) {
-        if (rate_as_starting_pitcher(league->league_id, true) > 2)
+        if (player.rate_as_starting_pitcher(league.league_id, true) > 2)
             code = CODE_STARTER;
         else if (code == CODE_STARTER)
             code = CODE_RELIEVER;
     }
-    LEAGUE::grade_rating_for_ratings(league->league_id, w, code, &level, &grade);
+    LEAGUE::grade_rating_for_ratings(league.league_id, w, code, &level, &grade);
     int32_t potential = grade_to_20_80(level, grade);
     if (potential_below_actual)
         return potential;
-    if ((age >= 30 && potential > current) || (potential < current && potential >= current - 5))
+    if ((player.age >= 30 && potential > current) || (potential < current && potential >= current - 5))
         potential = current;
     if (!ai_based && potential < current)
         return current;
     return potential;
+}
+
+}  // namespace
+
+int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
+{
+    if (!current_database)
+        return 0;
+    LEAGUE* league = for_league_id > 0 ? league_by_id(for_league_id) : DATABASE::get_main_league(current_database);
+    if (!league)
+        return 0;
+    league = top_league(league);
+    const WORLD* world = current_database->world;
+    const bool complete_scouting = world && world->settings.complete_scouting;
+    const bool all_players = world && world->settings.overall_rating_all_players;
+    const bool ai_based = world && world->settings.overall_rating_ai_based;
+    const bool potential_below_actual = world && world->settings.show_potential_below_actual;
+    // Within a free-agency day his ratings and the league's samples stand
+    // still: the clubs' scans ask the same grades many times.
+    const uint32_t options = (complete_scouting ? RATING_OPTION_COMPLETE_SCOUTING : 0) |
+                             (all_players ? RATING_OPTION_ALL_PLAYERS : 0) | (ai_based ? RATING_OPTION_AI_BASED : 0) |
+                             (potential_below_actual ? RATING_OPTION_POTENTIAL_BELOW_ACTUAL : 0);
+    int32_t kept = 0;
+    if (kept_rating_20_80_in_day(*this, league->league_id, options, overall, &kept))
+        return kept;
+    const int32_t grade =
+        work_out_rating_20_80(*this, *league, complete_scouting, all_players, ai_based, potential_below_actual, overall);
+    keep_rating_20_80_in_day(*this, league->league_id, options, overall, grade);
+    return grade;
 }
 
 // ---- Popularity ------------------------------------------------------------------------------
