@@ -6,6 +6,7 @@
 
 #include "model/league/league_event.h"
 #include "model/league/league_value.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
@@ -543,6 +544,61 @@ TEST_F(PlayerGrade20To80, PotentialFollowsTheCurrentGradeWhereItShouldNotShowApa
     grade_as(50, 44);
     database.world->settings.show_potential_below_actual = 1;
     EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, false), 44);
+}
+
+// Within a free-agency day a grade is worked out once, but a signing (club
+// and league), a move (position, role) or other rating options ask afresh:
+// each gives the grade it gives outside a day, and coming back finds the
+// kept one.
+TEST_F(PlayerGrade20To80, AFreeAgencyDayKeepsAGradeOnlyForWhatItWasWorkedOutFor)
+{
+    grade_as(45, 55);
+    player.age = 25;
+    WORLD_SETTINGS& settings = database.world->settings;
+    auto set_state = [&](int32_t state) {
+        settings.overall_rating_ai_based = state == 1 ? 0 : 1;
+        settings.overall_rating_all_players = state == 2 ? 1 : 0;
+        player.position = uint8_t(state == 3 ? 4 : 6);
+        player.team_id = state == 4 ? 2 : 1;
+        player.league_id = state == 5 ? 0 : LEAGUE_ID;
+    };
+    constexpr int32_t STATES = 6;
+    int32_t expected[STATES][2] = {};
+    for (int32_t state = 0; state < STATES; ++state) {
+        set_state(state);
+        expected[state][0] = player.get_rating_20_80(LEAGUE_ID, true);
+        expected[state][1] = player.get_rating_20_80(LEAGUE_ID, false);
+    }
+    ASSERT_NE(expected[1][0], expected[0][0]);
+    ASSERT_NE(expected[3][0], expected[0][0]);
+
+    FREE_AGENCY_DAY day;
+    for (int32_t state : {0, 1, 0, 2, 3, 0, 4, 5, 0}) {
+        set_state(state);
+        EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, true), expected[state][0]) << state;
+        EXPECT_EQ(player.get_rating_20_80(0, false), expected[state][1]) << state;  // 0: the main league
+    }
+    // Kept: the league's references stand still within the day.
+    grade_as(60, 70);
+    EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, true), expected[0][0]);
+    {
+        FREE_AGENCY_DAY nested;
+        EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, false), expected[0][1]);
+    }
+    EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, false), expected[0][1]);
+}
+
+TEST_F(PlayerGrade20To80, TheNextFreeAgencyDayWorksTheGradesOutAgain)
+{
+    grade_as(45, 55);
+    {
+        FREE_AGENCY_DAY day;
+        EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, true), 45);
+    }
+    grade_as(60, 70);
+    FREE_AGENCY_DAY next_day;
+    EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, true), 60);
+    EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, false), 70);
 }
 
 TEST_F(PlayerGrade20To80, GradesStayOnTheScaleAndNeedALeague)
