@@ -21,6 +21,10 @@ private:
     bool outermost = false;
 };
 
+// The open day's serial, 0 when none is open: what is kept for a day is
+// kept under it.
+uint32_t open_free_agency_day_serial();
+
 // PLAYER::get_rating_20_80, which works each grade out once per open
 // FREE_AGENCY_DAY.
 int32_t rating_20_80_in_day(PLAYER* player, int32_t for_league_id, bool overall);

@@ -371,6 +371,11 @@ void keep_pitcher_role_in_day(const PLAYER& player, int32_t for_league_id, int32
     }
 }
 
+uint32_t open_free_agency_day_serial()
+{
+    return open_free_agency_day;
+}
+
 namespace {
 
 DAY_RATINGS* day_ratings_of(const PLAYER& player, int32_t league_id, uint32_t options)

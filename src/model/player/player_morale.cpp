@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -64,29 +65,95 @@ double morale_of(const PLAYER& p, int32_t transactions, int32_t team_performance
 
 // The grade of a value against a league's samples of a code, or its
 // reference when there are too few samples or they cannot place the value.
+// A league's samples of each code in order, kept for the open free-agency
+// day (the samples stand still then): the clubs grade the same players
+// against them many times.
+struct SORTED_SAMPLES {
+    uint32_t day = 0;
+    const PTRARRAY* samples = nullptr;
+    void* const* data = nullptr;
+    int32_t count = 0;
+    std::vector<int32_t> by_code[256];
+};
+
+const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t code)
+{
+    static std::vector<SORTED_SAMPLES> kept;
+    const uint32_t day = open_free_agency_day_serial();
+    if (day == 0 || code < 0 || code > 255)
+        return nullptr;
+    // The leagues' lists of the day; a list of an earlier day makes room.
+    SORTED_SAMPLES* found = nullptr;
+    SORTED_SAMPLES* stale = nullptr;
+    for (SORTED_SAMPLES& k : kept) {
+        if (k.samples == &samples && k.day == day) {
+            found = &k;
+            break;
+        }
+        if (k.day != day && !stale)
+            stale = &k;
+    }
+    if (!found) {
+        if (!stale) {
+            kept.emplace_back();
+            stale = &kept.back();
+        }
+        found = stale;
+        found->samples = &samples;
+        found->day = 0;
+    }
+    SORTED_SAMPLES& k = *found;
+    if (k.day != day || k.data != samples.data || k.count != samples.count) {
+        for (std::vector<int32_t>& values : k.by_code)
+            values.clear();
+        for (int32_t i = 0; i < samples.count; ++i)
+            if (const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]))
+                k.by_code[sample->position_class].push_back(sample->value);
+        for (std::vector<int32_t>& values : k.by_code)
+            std::sort(values.begin(), values.end());
+        k.day = day;
+        k.data = samples.data;
+        k.count = samples.count;
+    }
+    return &k.by_code[code];
+}
+
+// The grade of a value against a league's samples of a code, or its
+// reference when there are too few samples or they cannot place the value.
 void grade_against(const PTRARRAY& samples, const int16_t* references, int32_t value,
                    int32_t code, int32_t* level, int32_t* grade)
 {
     if (code == CODE_CLOSER)
         code = CODE_RELIEVER;
-    // One pass gives what the sorted samples would: how many there are, the
-    // lowest, and the neighbours of the value (the highest at or below it
-    // and the lowest above it). The offer answers grade players many times
-    // a day, so nothing is copied or sorted.
+    // What the sorted samples give: how many there are, the lowest, and the
+    // neighbours of the value (the highest at or below it and the lowest
+    // above it). Within a free-agency day the samples are kept sorted;
+    // otherwise one pass, copying and sorting nothing.
     int32_t n = 0, at_or_below = 0;
     int32_t lowest = INT32_MAX, below = INT32_MIN, above = INT32_MAX;
-    for (int32_t i = 0; i < samples.count; ++i) {
-        const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]);
-        if (!sample || sample->position_class != code)
-            continue;
-        const int32_t v = sample->value;
-        ++n;
-        lowest = std::min(lowest, v);
-        if (v <= value) {
-            ++at_or_below;
-            below = std::max(below, v);
-        } else {
-            above = std::min(above, v);
+    if (const std::vector<int32_t>* sorted = sorted_samples_of(samples, code)) {
+        n = int32_t(sorted->size());
+        at_or_below = int32_t(std::upper_bound(sorted->begin(), sorted->end(), value) - sorted->begin());
+        if (n > 0)
+            lowest = sorted->front();
+        if (at_or_below > 0)
+            below = (*sorted)[size_t(at_or_below - 1)];
+        if (at_or_below < n)
+            above = (*sorted)[size_t(at_or_below)];
+    } else {
+        for (int32_t i = 0; i < samples.count; ++i) {
+            const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]);
+            if (!sample || sample->position_class != code)
+                continue;
+            const int32_t v = sample->value;
+            ++n;
+            lowest = std::min(lowest, v);
+            if (v <= value) {
+                ++at_or_below;
+                below = std::max(below, v);
+            } else {
+                above = std::min(above, v);
+            }
         }
     }
     const int32_t reference = reference_of(references, code);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 #include "model/league/league_event.h"
 #include "model/league/league_value.h"
@@ -469,6 +470,54 @@ TEST_F(LeagueGrading, SamplesThatCannotPlaceTheValueFallBackToTheReference)
         LEAGUE::grade_rating_for_position(LEAGUE_ID, c.value, 6, &level, &grade);
         EXPECT_EQ(level, c.level) << c.name;
         EXPECT_EQ(grade, c.grade) << c.name;
+    }
+}
+
+// Within a free-agency day the samples are kept in order: every value
+// grades as one pass over them grades it, at and between duplicates, below
+// the lowest and above the top, for closers and codes without samples, and
+// a sample added within the day is counted.
+TEST_F(LeagueGrading, TheDaysKeptOrderGradesEveryValueAsThePassOverTheSamples)
+{
+    league->position_value_avg[6] = 1000;
+    league->position_value_avg[10] = 1000;
+    league->position_value_avg[12] = 800;
+    add_samples(league->league_values_current, 6, {500, 100, 300, 300, -20, 900, 300, 700});
+    add_samples(league->league_values_current, 12, {400, 200, 600, 200, 800, 1000, 50});
+    add_samples(league->league_values_current, 5, {350, 350, 350, 350, 350, 350, 350});
+    const int32_t values[] = {-100, -20, 0, 99, 100, 101, 299, 300, 301, 650, 900, 901, 1400, 5000};
+    const int32_t codes[] = {6, 12, 13, 7, 300};
+    constexpr size_t CASES = std::size(values) * std::size(codes);
+    auto grade_all = [&](int32_t (&out)[2][CASES]) {
+        size_t i = 0;
+        for (int32_t code : codes)
+            for (int32_t value : values) {
+                LEAGUE::grade_rating_for_position(LEAGUE_ID, value, code, &out[0][i], &out[1][i]);
+                ++i;
+            }
+    };
+    int32_t before[2][CASES] = {};
+    int32_t after[2][CASES] = {};
+    grade_all(before);
+    add_samples(league->league_values_current, 6, {300, 1200});
+    grade_all(after);
+    league->league_values_current.remove_all();
+    add_samples(league->league_values_current, 6, {500, 100, 300, 300, -20, 900, 300, 700});
+    add_samples(league->league_values_current, 12, {400, 200, 600, 200, 800, 1000, 50});
+    add_samples(league->league_values_current, 5, {350, 350, 350, 350, 350, 350, 350});
+
+    FREE_AGENCY_DAY day;
+    int32_t kept[2][CASES] = {};
+    grade_all(kept);
+    for (size_t i = 0; i < CASES; ++i) {
+        EXPECT_EQ(kept[0][i], before[0][i]) << i;
+        EXPECT_EQ(kept[1][i], before[1][i]) << i;
+    }
+    add_samples(league->league_values_current, 6, {300, 1200});
+    grade_all(kept);
+    for (size_t i = 0; i < CASES; ++i) {
+        EXPECT_EQ(kept[0][i], after[0][i]) << i;
+        EXPECT_EQ(kept[1][i], after[1][i]) << i;
     }
 }
 
