@@ -502,11 +502,17 @@ bool demands_major_league_deal(PLAYER& player, int32_t for_team_id)
     LEAGUE* league = team ? top_league(league_by_id(team->league_id)) : nullptr;
     if (!league)
         return true;
-    if (player.international_free_agent)
-        return false;
-    PLAYER_CONTRACT market;
-    market_contract_of(player, league, false, &market);
-    if (!market.is_major || demands_as_prospect(player, league))
+    // His market contract is always a major-league one: it is worked out
+    // only for the draws a reserve-clause league makes on the way, which
+    // the demand makes too, an international amateur's as well.
+    const LEAGUE* last = top_league(league_by_id(player.last_league_id));
+    if (league->reserve_clause_era || (last && last->reserve_clause_era)) {
+        PLAYER_CONTRACT market;
+        market_contract_of(player, league, false, &market);
+        if (!market.is_major)
+            return false;
+    }
+    if (player.international_free_agent || demands_as_prospect(player, league))
         return false;
     // Type 1 keeps a major-league deal only in the offseason (which is not
     // the regular season's late signing), types 2 and above never.

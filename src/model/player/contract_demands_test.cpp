@@ -6,6 +6,7 @@
 #include "model/player/contract_test_league.h"
 #include "model/player/demanded_deal_kind.h"
 #include "model/player/test_player.h"
+#include "platform/game_random.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -136,7 +137,8 @@ TEST_F(ContractDemands, TheMajorLeagueDealQuestionAnswersAsTheFullDemand)
                     for (int16_t reference : {0, 300, 1000, 1500})
                         for (int32_t age : {19, 29})
                             for (bool affiliates : {false, true})
-                                for (bool international : {false, true}) {
+                                for (bool international : {false, true})
+                                    for (uint8_t reserve_clause : {0, 1}) {
                                     TEST_PLAYER_PROFILE profile;
                                     profile.batting = {batting, batting, batting, batting, 5, batting, batting};
                                     make_test_player(*player, profile);
@@ -161,10 +163,20 @@ TEST_F(ContractDemands, TheMajorLeagueDealQuestionAnswersAsTheFullDemand)
                                     for (int16_t& ref : league->position_potential_ref)
                                         ref = reference;
                                     other->affiliates[0] = affiliates ? 1 : 0;
+                                    // A reserve-clause league draws for the market
+                                    // contract's guarantee: both make the same draws.
+                                    league->reserve_clause_era = reserve_clause;
+                                    league->guaranteed_contracts = 2;
+                                    player->mlb_service_years = 4;
+                                    duva_srand(7);
                                     CONTRACT_OFFER demand;
                                     player->get_demanded_offer(&demand, other->team_id, OFFER_KIND_FREE_AGENT, false,
                                                                false);
+                                    const int32_t next_after_demand = rand_1_to_n(1000000);
+                                    duva_srand(7);
                                     const bool major = demands_major_league_deal(*player, other->team_id);
+                                    EXPECT_EQ(rand_1_to_n(1000000), next_after_demand)
+                                        << int(state) << " " << int(reserve_clause) << " " << international;
                                     EXPECT_EQ(major, demand.is_major != 0)
                                         << int(batting) << " " << talent_gain << " " << int(state) << " " << start_days
                                         << " " << reference << " " << age << " " << affiliates << " "
