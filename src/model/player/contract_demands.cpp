@@ -13,6 +13,7 @@
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/demanded_deal_kind.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -141,6 +142,30 @@ void take_terms(PLAYER_CONTRACT* to, const PLAYER_CONTRACT& from)
     to->season_year = season;
 }
 
+// The market contract a demand of a team of the league starts from: the
+// league's, or outside the regular season his last league's when that one
+// is worth more.
+void market_contract_of(PLAYER& player, const LEAGUE* league, bool own_league_only, PLAYER_CONTRACT* market)
+{
+    PLAYER::get_demanded_contract(player.id, market, league->league_id, own_league_only, true);
+    if (LEAGUE* last = top_league(league_by_id(player.last_league_id));
+        last && last != league && league->league_state != LEAGUE_STATE_REGULAR_SEASON) {
+        PLAYER_CONTRACT other;
+        PLAYER::get_demanded_contract(player.id, &other, last->league_id, own_league_only, true);
+        if (other.get_total_value() > market->get_total_value())
+            *market = other;
+    }
+}
+
+// A prospect asks a minor-league deal: his current grade is below half of
+// a potential grade of 50 or more.
+bool demands_as_prospect(PLAYER& player, const LEAGUE* league)
+{
+    const int32_t current_grade = player.get_rating_20_80(league->league_id, true);
+    const int32_t potential_grade = player.get_rating_20_80(league->league_id, false);
+    return current_grade < potential_grade / 2.0 && potential_grade >= 50;
+}
+
 }  // namespace
 
 int32_t PLAYER::get_current_salary() const
@@ -202,14 +227,7 @@ void PLAYER::calc_contract_demand(CONTRACT_OFFER* offer, int32_t for_team_id, bo
     const LEAGUE* L = league;
 
     PLAYER_CONTRACT market;
-    get_demanded_contract(id, &market, L->league_id, mode != 0, true);
-    if (LEAGUE* last = top_league(league_by_id(last_league_id));
-        last && last != league && L->league_state != LEAGUE_STATE_REGULAR_SEASON) {
-        PLAYER_CONTRACT other;
-        get_demanded_contract(id, &other, last->league_id, mode != 0, true);
-        if (other.get_total_value() > market.get_total_value())
-            market = other;
-    }
+    market_contract_of(*this, league, mode != 0, &market);
     CONTRACT_OFFER work;
     work.prepare(kind, for_team_id, id, false);
     take_terms(&work, market);
@@ -316,9 +334,7 @@ void PLAYER::calc_contract_demand(CONTRACT_OFFER* offer, int32_t for_team_id, bo
             return;
         }
         e = calc_offer_value_ratio(L->league_id, &work, L->league_id, &market);
-        const int32_t current_grade = get_rating_20_80(L->league_id, true);
-        const int32_t potential_grade = get_rating_20_80(L->league_id, false);
-        const bool prospect = current_grade < potential_grade / 2.0 && potential_grade >= 50;
+        const bool prospect = demands_as_prospect(*this, L);
         const int32_t u = s[0];
         if (plain) {
             mult = 1 - pref / 1000.0;
@@ -476,4 +492,30 @@ int32_t PLAYER::get_expected_years(int32_t for_team_id)
     CONTRACT_OFFER demand;
     get_contract_demand(team, &demand);
     return demand.years;
+}
+
+bool demands_major_league_deal(PLAYER& player, int32_t for_team_id)
+{
+    // The steps of calc_contract_demand that can clear is_major, in its
+    // order; none of them sets it.
+    TEAM* team = team_by_id(for_team_id);
+    LEAGUE* league = team ? top_league(league_by_id(team->league_id)) : nullptr;
+    if (!league)
+        return true;
+    // His market contract is always a major-league one: it is worked out
+    // only for the draws a reserve-clause league makes on the way, which
+    // the demand makes too, an international amateur's as well.
+    const LEAGUE* last = top_league(league_by_id(player.last_league_id));
+    if (league->reserve_clause_era || (last && last->reserve_clause_era)) {
+        PLAYER_CONTRACT market;
+        market_contract_of(player, league, false, &market);
+        if (!market.is_major)
+            return false;
+    }
+    if (player.international_free_agent || demands_as_prospect(player, league))
+        return false;
+    // Type 1 keeps a major-league deal only in the offseason (which is not
+    // the regular season's late signing), types 2 and above never.
+    const int32_t v = player.minor_league_deal_type(for_team_id, false);
+    return v == 0 || (v == 1 && league->league_state == LEAGUE_STATE_OFFSEASON);
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/player/contract_test_league.h"
+#include "model/player/demanded_deal_kind.h"
+#include "model/player/test_player.h"
+#include "platform/game_random.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -115,6 +119,78 @@ TEST_F(ContractDemands, AWellPaidPlayerReSigningAsksAShareOfHisSalaryAndNoOneEls
     player->get_contract_demand(2, &other);
     ASSERT_GE(other.years, 1);
     EXPECT_LT(other.salary[0], 1000000);
+}
+
+// The daily scan for minor-league depth asks only whether a demand is a
+// major-league deal: the answer must be the full demand's in every league
+// state, for prospects and veterans, with and without affiliates.
+TEST_F(ContractDemands, TheMajorLeagueDealQuestionAnswersAsTheFullDemand)
+{
+    auto* other = static_cast<TEAM*>(database.teams.get(1));
+    int32_t majors = 0;
+    int32_t minors = 0;
+    for (uint8_t batting : {40, 110, 190})
+        for (int32_t talent_gain : {0, 120})
+            for (uint8_t state : {LEAGUE_STATE_PRESEASON, LEAGUE_STATE_SPRING_TRAINING, LEAGUE_STATE_REGULAR_SEASON,
+                                  LEAGUE_STATE_PLAYOFFS, LEAGUE_STATE_OFFSEASON})
+                for (int32_t start_days : {0, 45})
+                    for (int16_t reference : {0, 300, 1000, 1500})
+                        for (int32_t age : {19, 29})
+                            for (bool affiliates : {false, true})
+                                for (bool international : {false, true})
+                                    for (uint8_t reserve_clause : {0, 1}) {
+                                    TEST_PLAYER_PROFILE profile;
+                                    profile.batting = {batting, batting, batting, batting, 5, batting, batting};
+                                    make_test_player(*player, profile);
+                                    for (BATTING_RATINGS* talent :
+                                         {&player->internal_batting_ratings_talent, &player->true_potential_batting}) {
+                                        for (uint8_t* r : {&talent->contact, &talent->gap, &talent->eye})
+                                            *r = uint8_t(std::min(250, *r + talent_gain));
+                                        talent->power = int16_t(std::min(250, talent->power + talent_gain));
+                                    }
+                                    player->calc_values();
+                                    player->age = age;
+                                    player->free_agent = 1;
+                                    player->team_id = 0;
+                                    player->league_id = 0;
+                                    player->contract = PLAYER_CONTRACT();
+                                    player->international_free_agent = international;
+                                    league->league_state = state;
+                                    league->start_date = database.world->current_date;
+                                    league->start_date.subtract_days(start_days);
+                                    for (int16_t& avg : league->position_value_avg)
+                                        avg = reference;
+                                    for (int16_t& ref : league->position_potential_ref)
+                                        ref = reference;
+                                    other->affiliates[0] = affiliates ? 1 : 0;
+                                    // A reserve-clause league draws for the market
+                                    // contract's guarantee: both make the same draws.
+                                    league->reserve_clause_era = reserve_clause;
+                                    league->guaranteed_contracts = 2;
+                                    player->mlb_service_years = 4;
+                                    duva_srand(7);
+                                    CONTRACT_OFFER demand;
+                                    player->get_demanded_offer(&demand, other->team_id, OFFER_KIND_FREE_AGENT, false,
+                                                               false);
+                                    const int32_t next_after_demand = rand_1_to_n(1000000);
+                                    duva_srand(7);
+                                    const bool major = demands_major_league_deal(*player, other->team_id);
+                                    EXPECT_EQ(rand_1_to_n(1000000), next_after_demand)
+                                        << int(state) << " " << int(reserve_clause) << " " << international;
+                                    EXPECT_EQ(major, demand.is_major != 0)
+                                        << int(batting) << " " << talent_gain << " " << int(state) << " " << start_days
+                                        << " " << reference << " " << age << " " << affiliates << " "
+                                        << international;
+                                    (major ? majors : minors) += 1;
+                                }
+    // Both answers are among the cases.
+    EXPECT_GT(majors, 50);
+    EXPECT_GT(minors, 50);
+    // Without the team the demand is the empty one, which is major.
+    CONTRACT_OFFER empty;
+    player->get_demanded_offer(&empty, 99, OFFER_KIND_FREE_AGENT, false, false);
+    EXPECT_EQ(empty.is_major, 1);
+    EXPECT_TRUE(demands_major_league_deal(*player, 99));
 }
 
 TEST_F(ContractDemands, ADamagedLeagueGivesAnAnswerWithoutDividingByZero)

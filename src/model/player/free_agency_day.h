@@ -21,8 +21,28 @@ private:
     bool outermost = false;
 };
 
-// PLAYER::get_rating_20_80, worked out once per open FREE_AGENCY_DAY.
+// The open day's serial, 0 when none is open: what is kept for a day is
+// kept under it.
+uint32_t open_free_agency_day_serial();
+
+// PLAYER::get_rating_20_80, which works each grade out once per open
+// FREE_AGENCY_DAY.
 int32_t rating_20_80_in_day(PLAYER* player, int32_t for_league_id, bool overall);
+
+// The rating options a 20-80 grade reads, a bit each.
+constexpr uint32_t RATING_OPTION_COMPLETE_SCOUTING = 1;
+constexpr uint32_t RATING_OPTION_ALL_PLAYERS = 2;
+constexpr uint32_t RATING_OPTION_AI_BASED = 4;
+constexpr uint32_t RATING_OPTION_POTENTIAL_BELOW_ACTUAL = 8;
+constexpr uint32_t RATING_OPTION_ALL = 15;
+
+// The grade of the player kept for the open day, the top league grading
+// him, the options and the kind: false when none is kept or no day is
+// open; keep stores it (nothing outside a day).
+bool kept_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t options, bool overall,
+                              int32_t* grade);
+void keep_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t options, bool overall,
+                              int32_t grade);
 
 // The role a pitcher's current stats summary gives him for the league
 // (his lines and ratings stand still as well): the one kept for the open

@@ -290,15 +290,29 @@ struct DAY_GRADES {
     int32_t league_id = 0;
     uint8_t position = 0;
     uint8_t role = 0;
-    uint8_t known = 0;  // bit 0 potential, bit 1 overall (a kept role: bit 0)
+    uint8_t known = 0;  // a kept role: bit 0
     int32_t grade[2] = {0, 0};  // a kept role in grade[0]
+};
+
+// A player's 20-80 grades of the open day: for the league that grades him,
+// by the rating options they were asked under (a bit each) and current or
+// potential. A signing or a move changes his club and league, a roster
+// decision his position or role: any of them starts the grades afresh.
+struct DAY_RATINGS {
+    uint32_t day = 0;
+    int32_t league_id = 0;
+    int32_t team_id = 0;
+    int32_t own_league_id = 0;
+    uint8_t position = 0;
+    uint8_t role = 0;
+    uint32_t known = 0;  // bit (options * 2 + overall)
+    int32_t grade[2 * (RATING_OPTION_ALL + 1)] = {};
 };
 
 uint32_t free_agency_day_serial = 0;
 uint32_t open_free_agency_day = 0;
-std::vector<DAY_GRADES> day_grades;  // by player id
-// Apart from the grades: the role is asked for the top league, the grades
-// for his own.
+std::vector<DAY_RATINGS> day_ratings;  // by player id
+// The role is asked for the top league, the grades for his own.
 std::vector<DAY_GRADES> day_pitcher_roles;  // by player id
 
 }  // namespace
@@ -357,18 +371,59 @@ void keep_pitcher_role_in_day(const PLAYER& player, int32_t for_league_id, int32
     }
 }
 
+uint32_t open_free_agency_day_serial()
+{
+    return open_free_agency_day;
+}
+
+namespace {
+
+DAY_RATINGS* day_ratings_of(const PLAYER& player, int32_t league_id, uint32_t options)
+{
+    if (open_free_agency_day == 0 || player.id <= 0 || options > RATING_OPTION_ALL)
+        return nullptr;
+    if (size_t(player.id) >= day_ratings.size())
+        day_ratings.resize(size_t(player.id) + 1);
+    DAY_RATINGS& memo = day_ratings[size_t(player.id)];
+    if (memo.day != open_free_agency_day || memo.league_id != league_id || memo.team_id != player.team_id ||
+        memo.own_league_id != player.league_id || memo.position != player.position || memo.role != player.role) {
+        memo.day = open_free_agency_day;
+        memo.league_id = league_id;
+        memo.team_id = player.team_id;
+        memo.own_league_id = player.league_id;
+        memo.position = player.position;
+        memo.role = player.role;
+        memo.known = 0;
+    }
+    return &memo;
+}
+
+}  // namespace
+
+bool kept_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t options, bool overall,
+                              int32_t* grade)
+{
+    const DAY_RATINGS* memo = day_ratings_of(player, league_id, options);
+    const uint32_t slot = options * 2 + (overall ? 1 : 0);
+    if (!memo || !(memo->known & (1u << slot)))
+        return false;
+    *grade = memo->grade[slot];
+    return true;
+}
+
+void keep_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t options, bool overall,
+                              int32_t grade)
+{
+    if (DAY_RATINGS* memo = day_ratings_of(player, league_id, options)) {
+        const uint32_t slot = options * 2 + (overall ? 1 : 0);
+        memo->grade[slot] = grade;
+        memo->known |= 1u << slot;
+    }
+}
+
 int32_t rating_20_80_in_day(PLAYER* player, int32_t for_league_id, bool overall)
 {
-    DAY_GRADES* kept = day_memo_of(day_grades, *player, for_league_id);
-    if (!kept)
-        return player->get_rating_20_80(for_league_id, overall);
-    DAY_GRADES& memo = *kept;
-    const uint8_t bit = overall ? 2 : 1;
-    if (!(memo.known & bit)) {
-        memo.grade[overall ? 1 : 0] = player->get_rating_20_80(for_league_id, overall);
-        memo.known |= bit;
-    }
-    return memo.grade[overall ? 1 : 0];
+    return player->get_rating_20_80(for_league_id, overall);
 }
 
 int32_t PLAYER::minor_league_deal_type(int32_t for_team_id, bool flag)

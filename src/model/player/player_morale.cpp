@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -12,6 +13,7 @@
 #include "model/mail/news.h"
 #include "model/mail/player_letters.h"
 #include "model/pictures/baseball_cards.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
@@ -63,29 +65,95 @@ double morale_of(const PLAYER& p, int32_t transactions, int32_t team_performance
 
 // The grade of a value against a league's samples of a code, or its
 // reference when there are too few samples or they cannot place the value.
+// A league's samples of each code in order, kept for the open free-agency
+// day (the samples stand still then): the clubs grade the same players
+// against them many times.
+struct SORTED_SAMPLES {
+    uint32_t day = 0;
+    const PTRARRAY* samples = nullptr;
+    void* const* data = nullptr;
+    int32_t count = 0;
+    std::vector<int32_t> by_code[256];
+};
+
+const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t code)
+{
+    static std::vector<SORTED_SAMPLES> kept;
+    const uint32_t day = open_free_agency_day_serial();
+    if (day == 0 || code < 0 || code > 255)
+        return nullptr;
+    // The leagues' lists of the day; a list of an earlier day makes room.
+    SORTED_SAMPLES* found = nullptr;
+    SORTED_SAMPLES* stale = nullptr;
+    for (SORTED_SAMPLES& k : kept) {
+        if (k.samples == &samples && k.day == day) {
+            found = &k;
+            break;
+        }
+        if (k.day != day && !stale)
+            stale = &k;
+    }
+    if (!found) {
+        if (!stale) {
+            kept.emplace_back();
+            stale = &kept.back();
+        }
+        found = stale;
+        found->samples = &samples;
+        found->day = 0;
+    }
+    SORTED_SAMPLES& k = *found;
+    if (k.day != day || k.data != samples.data || k.count != samples.count) {
+        for (std::vector<int32_t>& values : k.by_code)
+            values.clear();
+        for (int32_t i = 0; i < samples.count; ++i)
+            if (const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]))
+                k.by_code[sample->position_class].push_back(sample->value);
+        for (std::vector<int32_t>& values : k.by_code)
+            std::sort(values.begin(), values.end());
+        k.day = day;
+        k.data = samples.data;
+        k.count = samples.count;
+    }
+    return &k.by_code[code];
+}
+
+// The grade of a value against a league's samples of a code, or its
+// reference when there are too few samples or they cannot place the value.
 void grade_against(const PTRARRAY& samples, const int16_t* references, int32_t value,
                    int32_t code, int32_t* level, int32_t* grade)
 {
     if (code == CODE_CLOSER)
         code = CODE_RELIEVER;
-    // One pass gives what the sorted samples would: how many there are, the
-    // lowest, and the neighbours of the value (the highest at or below it
-    // and the lowest above it). The offer answers grade players many times
-    // a day, so nothing is copied or sorted.
+    // What the sorted samples give: how many there are, the lowest, and the
+    // neighbours of the value (the highest at or below it and the lowest
+    // above it). Within a free-agency day the samples are kept sorted;
+    // otherwise one pass, copying and sorting nothing.
     int32_t n = 0, at_or_below = 0;
     int32_t lowest = INT32_MAX, below = INT32_MIN, above = INT32_MAX;
-    for (int32_t i = 0; i < samples.count; ++i) {
-        const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]);
-        if (!sample || sample->position_class != code)
-            continue;
-        const int32_t v = sample->value;
-        ++n;
-        lowest = std::min(lowest, v);
-        if (v <= value) {
-            ++at_or_below;
-            below = std::max(below, v);
-        } else {
-            above = std::min(above, v);
+    if (const std::vector<int32_t>* sorted = sorted_samples_of(samples, code)) {
+        n = int32_t(sorted->size());
+        at_or_below = int32_t(std::upper_bound(sorted->begin(), sorted->end(), value) - sorted->begin());
+        if (n > 0)
+            lowest = sorted->front();
+        if (at_or_below > 0)
+            below = (*sorted)[size_t(at_or_below - 1)];
+        if (at_or_below < n)
+            above = (*sorted)[size_t(at_or_below)];
+    } else {
+        for (int32_t i = 0; i < samples.count; ++i) {
+            const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]);
+            if (!sample || sample->position_class != code)
+                continue;
+            const int32_t v = sample->value;
+            ++n;
+            lowest = std::min(lowest, v);
+            if (v <= value) {
+                ++at_or_below;
+                below = std::max(below, v);
+            } else {
+                above = std::min(above, v);
+            }
         }
     }
     const int32_t reference = reference_of(references, code);
@@ -409,29 +477,21 @@ void LEAGUE::grade_rating_for_ratings(int32_t for_league_id, int32_t value, int3
                   grade);
 }
 
-int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
-{
-    if (!current_database)
-        return 0;
-    LEAGUE* league = for_league_id > 0 ? league_by_id(for_league_id) : DATABASE::get_main_league(current_database);
-    if (!league)
-        return 0;
-    league = top_league(league);
-    const WORLD* world = current_database->world;
-    const bool complete_scouting = world && world->settings.complete_scouting;
-    const bool all_players = world && world->settings.overall_rating_all_players;
-    const bool ai_based = world && world->settings.overall_rating_ai_based;
-    const bool potential_below_actual = world && world->settings.show_potential_below_actual;
+namespace {
 
+// The grades afresh, from a scratch value block.
+int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, bool complete_scouting, bool all_players,
+                              bool ai_based, bool potential_below_actual, bool overall)
+{
     PLAYER_VALUES block;
-    calc_values(nullptr, &block, complete_scouting);
+    player.calc_values(nullptr, &block, complete_scouting);
     int32_t v = ai_based ? block.overall_value : block.ratings_value;
     int32_t w = block.talent_value;
-    const bool pitcher = position == POSITION_PITCHER;
-    int32_t code = position;
+    const bool pitcher = player.position == POSITION_PITCHER;
+    int32_t code = player.position;
     if (pitcher) {
-        code = role;
-        if (rate_as_starting_pitcher(league->league_id, false) > 2)
+        code = player.role;
+        if (player.rate_as_starting_pitcher(league.league_id, false) > 2)
             code = CODE_STARTER;
     }
     if (all_players) {
@@ -446,28 +506,57 @@ int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
     int32_t level = 0;
     int32_t grade = 0;
     if (ai_based)
-        LEAGUE::grade_rating_for_position(league->league_id, v, code, &level, &grade);
+        LEAGUE::grade_rating_for_position(league.league_id, v, code, &level, &grade);
     else
-        LEAGUE::grade_rating_for_ratings(league->league_id, v, code, &level, &grade);
+        LEAGUE::grade_rating_for_ratings(league.league_id, v, code, &level, &grade);
     const int32_t current = grade_to_20_80(level, grade);
     if (overall)
         return current;
 
     if (pitcher && !all_players) {
-        if (rate_as_starting_pitcher(league->league_id, true) > 2)
+        if (player.rate_as_starting_pitcher(league.league_id, true) > 2)
             code = CODE_STARTER;
         else if (code == CODE_STARTER)
             code = CODE_RELIEVER;
     }
-    LEAGUE::grade_rating_for_ratings(league->league_id, w, code, &level, &grade);
+    LEAGUE::grade_rating_for_ratings(league.league_id, w, code, &level, &grade);
     int32_t potential = grade_to_20_80(level, grade);
     if (potential_below_actual)
         return potential;
-    if ((age >= 30 && potential > current) || (potential < current && potential >= current - 5))
+    if ((player.age >= 30 && potential > current) || (potential < current && potential >= current - 5))
         potential = current;
     if (!ai_based && potential < current)
         return current;
     return potential;
+}
+
+}  // namespace
+
+int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
+{
+    if (!current_database)
+        return 0;
+    LEAGUE* league = for_league_id > 0 ? league_by_id(for_league_id) : DATABASE::get_main_league(current_database);
+    if (!league)
+        return 0;
+    league = top_league(league);
+    const WORLD* world = current_database->world;
+    const bool complete_scouting = world && world->settings.complete_scouting;
+    const bool all_players = world && world->settings.overall_rating_all_players;
+    const bool ai_based = world && world->settings.overall_rating_ai_based;
+    const bool potential_below_actual = world && world->settings.show_potential_below_actual;
+    // Within a free-agency day his ratings and the league's samples stand
+    // still: the clubs' scans ask the same grades many times.
+    const uint32_t options = (complete_scouting ? RATING_OPTION_COMPLETE_SCOUTING : 0) |
+                             (all_players ? RATING_OPTION_ALL_PLAYERS : 0) | (ai_based ? RATING_OPTION_AI_BASED : 0) |
+                             (potential_below_actual ? RATING_OPTION_POTENTIAL_BELOW_ACTUAL : 0);
+    int32_t kept = 0;
+    if (kept_rating_20_80_in_day(*this, league->league_id, options, overall, &kept))
+        return kept;
+    const int32_t grade =
+        work_out_rating_20_80(*this, *league, complete_scouting, all_players, ai_based, potential_below_actual, overall);
+    keep_rating_20_80_in_day(*this, league->league_id, options, overall, grade);
+    return grade;
 }
 
 // ---- Popularity ------------------------------------------------------------------------------

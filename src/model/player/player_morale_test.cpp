@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 #include "model/league/league_event.h"
 #include "model/league/league_value.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
@@ -471,6 +473,54 @@ TEST_F(LeagueGrading, SamplesThatCannotPlaceTheValueFallBackToTheReference)
     }
 }
 
+// Within a free-agency day the samples are kept in order: every value
+// grades as one pass over them grades it, at and between duplicates, below
+// the lowest and above the top, for closers and codes without samples, and
+// a sample added within the day is counted.
+TEST_F(LeagueGrading, TheDaysKeptOrderGradesEveryValueAsThePassOverTheSamples)
+{
+    league->position_value_avg[6] = 1000;
+    league->position_value_avg[10] = 1000;
+    league->position_value_avg[12] = 800;
+    add_samples(league->league_values_current, 6, {500, 100, 300, 300, -20, 900, 300, 700});
+    add_samples(league->league_values_current, 12, {400, 200, 600, 200, 800, 1000, 50});
+    add_samples(league->league_values_current, 5, {350, 350, 350, 350, 350, 350, 350});
+    const int32_t values[] = {-100, -20, 0, 99, 100, 101, 299, 300, 301, 650, 900, 901, 1400, 5000};
+    const int32_t codes[] = {6, 12, 13, 7, 300};
+    constexpr size_t CASES = std::size(values) * std::size(codes);
+    auto grade_all = [&](int32_t (&out)[2][CASES]) {
+        size_t i = 0;
+        for (int32_t code : codes)
+            for (int32_t value : values) {
+                LEAGUE::grade_rating_for_position(LEAGUE_ID, value, code, &out[0][i], &out[1][i]);
+                ++i;
+            }
+    };
+    int32_t before[2][CASES] = {};
+    int32_t after[2][CASES] = {};
+    grade_all(before);
+    add_samples(league->league_values_current, 6, {300, 1200});
+    grade_all(after);
+    league->league_values_current.remove_all();
+    add_samples(league->league_values_current, 6, {500, 100, 300, 300, -20, 900, 300, 700});
+    add_samples(league->league_values_current, 12, {400, 200, 600, 200, 800, 1000, 50});
+    add_samples(league->league_values_current, 5, {350, 350, 350, 350, 350, 350, 350});
+
+    FREE_AGENCY_DAY day;
+    int32_t kept[2][CASES] = {};
+    grade_all(kept);
+    for (size_t i = 0; i < CASES; ++i) {
+        EXPECT_EQ(kept[0][i], before[0][i]) << i;
+        EXPECT_EQ(kept[1][i], before[1][i]) << i;
+    }
+    add_samples(league->league_values_current, 6, {300, 1200});
+    grade_all(kept);
+    for (size_t i = 0; i < CASES; ++i) {
+        EXPECT_EQ(kept[0][i], after[0][i]) << i;
+        EXPECT_EQ(kept[1][i], after[1][i]) << i;
+    }
+}
+
 // The 20-80 scale of a (level, grade).
 int32_t scale_20_80(int32_t level, int32_t grade)
 {
@@ -543,6 +593,61 @@ TEST_F(PlayerGrade20To80, PotentialFollowsTheCurrentGradeWhereItShouldNotShowApa
     grade_as(50, 44);
     database.world->settings.show_potential_below_actual = 1;
     EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, false), 44);
+}
+
+// Within a free-agency day a grade is worked out once, but a signing (club
+// and league), a move (position, role) or other rating options ask afresh:
+// each gives the grade it gives outside a day, and coming back finds the
+// kept one.
+TEST_F(PlayerGrade20To80, AFreeAgencyDayKeepsAGradeOnlyForWhatItWasWorkedOutFor)
+{
+    grade_as(45, 55);
+    player.age = 25;
+    WORLD_SETTINGS& settings = database.world->settings;
+    auto set_state = [&](int32_t state) {
+        settings.overall_rating_ai_based = state == 1 ? 0 : 1;
+        settings.overall_rating_all_players = state == 2 ? 1 : 0;
+        player.position = uint8_t(state == 3 ? 4 : 6);
+        player.team_id = state == 4 ? 2 : 1;
+        player.league_id = state == 5 ? 0 : LEAGUE_ID;
+    };
+    constexpr int32_t STATES = 6;
+    int32_t expected[STATES][2] = {};
+    for (int32_t state = 0; state < STATES; ++state) {
+        set_state(state);
+        expected[state][0] = player.get_rating_20_80(LEAGUE_ID, true);
+        expected[state][1] = player.get_rating_20_80(LEAGUE_ID, false);
+    }
+    ASSERT_NE(expected[1][0], expected[0][0]);
+    ASSERT_NE(expected[3][0], expected[0][0]);
+
+    FREE_AGENCY_DAY day;
+    for (int32_t state : {0, 1, 0, 2, 3, 0, 4, 5, 0}) {
+        set_state(state);
+        EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, true), expected[state][0]) << state;
+        EXPECT_EQ(player.get_rating_20_80(0, false), expected[state][1]) << state;  // 0: the main league
+    }
+    // Kept: the league's references stand still within the day.
+    grade_as(60, 70);
+    EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, true), expected[0][0]);
+    {
+        FREE_AGENCY_DAY nested;
+        EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, false), expected[0][1]);
+    }
+    EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, false), expected[0][1]);
+}
+
+TEST_F(PlayerGrade20To80, TheNextFreeAgencyDayWorksTheGradesOutAgain)
+{
+    grade_as(45, 55);
+    {
+        FREE_AGENCY_DAY day;
+        EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, true), 45);
+    }
+    grade_as(60, 70);
+    FREE_AGENCY_DAY next_day;
+    EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, true), 60);
+    EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, false), 70);
 }
 
 TEST_F(PlayerGrade20To80, GradesStayOnTheScaleAndNeedALeague)

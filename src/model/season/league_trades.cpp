@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/trade_letters.h"
+#include "model/player/free_agency_day.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
@@ -126,6 +127,10 @@ void LEAGUE::run_ai_trades()
         const bool past_in_season = trading_deadline && league_state != LEAGUE_STATE_OFFSEASON;
         const int32_t passes = ai_trade_passes(days_until_deadline, winter_meetings != 0, past_in_season);
         if (passes > 0) {
+            // No games and no rating changes while the clubs talk: the
+            // prospects' grades each proposal asks are kept as in a
+            // free-agency day.
+            FREE_AGENCY_DAY talks;
             AI_TRADE_CONTEXT context;
             if (context.prepare(this))
                 for (int32_t n = 0; n < passes; ++n)

@@ -11,6 +11,7 @@
 #include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/demanded_deal_kind.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
 #include "model/team/free_agent_pursuit.h"
@@ -39,9 +40,7 @@ constexpr MONEY_BAND DEMAND_BANDS[] = {
 
 bool asks_major_league_deal(PLAYER* p, int32_t team_id)
 {
-    CONTRACT_OFFER demand;
-    demanded_offer_terms(p, team_id, &demand);
-    return demand.is_major != 0;
+    return demands_major_league_deal(*p, team_id);
 }
 
 // A free agent the organisation would look at for its depth.
