@@ -10,7 +10,13 @@
 // lineups, rotations and games still to play, templates cached (goal: 0.5 s);
 // and a whole report set of the report test kit's league at report level 1,
 // templates cached (goal: 500 pages a second, the pages of later work not
-// counted: they write nothing yet); and the preseason predictions of that
+// counted: they write nothing yet); and the whole report set of that league
+// made a 30-team league of two sub-leagues of two divisions with three farm
+// clubs a club (3,000 players), a short season played and three past
+// seasons, every switch on, complete reports of every kind of every league,
+// templates cached (goal: 30 s, with the team pages of the 30 clubs 2 s and
+// the history section 10 s inside it; the shares are counters, told apart
+// by the run's progress texts); and the preseason predictions of the kit's
 // league with a whole 162-game season still to play (two seasons played as
 // exhibition copies; the time and the games a second). With DUVA_BENCH_LONG
 // set, the two prediction runs of a 30-team league of 162 games a club
