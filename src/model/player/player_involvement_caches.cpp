@@ -281,6 +281,18 @@ bool list_involved_players(const PLAYER_INVOLVEMENT_LIST* list, int32_t year, st
     return true;
 }
 
+std::vector<PLAYER*> involved_or_every_player(const PLAYER_INVOLVEMENT_LIST* list, int32_t year)
+{
+    std::vector<PLAYER*> candidates;
+    if (list_involved_players(list, year, &candidates) || !current_database)
+        return candidates;
+    const PTRARRAY& players = current_database->players;
+    for (int32_t i = 0; i < players.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(players.get(i)))
+            candidates.push_back(player);
+    return candidates;
+}
+
 PLAYER* next_distinct_player(PLAYER_INVOLVEMENT_LIST* list)
 {
     int32_t player_id = 0;

@@ -43,6 +43,10 @@ PLAYER* next_distinct_player(PLAYER_INVOLVEMENT_LIST* list);
 // alone, without a list or a database: the caller then walks every player.
 constexpr int32_t INVOLVEMENT_ANY_YEAR = -32768 - 1;
 bool list_involved_players(const PLAYER_INVOLVEMENT_LIST* list, int32_t year, std::vector<PLAYER*>* out);
+// The players to test for a league's or team's season (or every season):
+// list_involved_players while the list is kept (the report run keeps them),
+// else every player of the current database; in the database's order.
+std::vector<PLAYER*> involved_or_every_player(const PLAYER_INVOLVEMENT_LIST* list, int32_t year);
 
 // The sort and search order; -1, 0 or 1. Both receive entries
 // (PLAYER_INVOLVEMENT_ENTRY), the user pointer is not used.

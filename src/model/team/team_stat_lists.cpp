@@ -162,10 +162,8 @@ void TEAM::list_all_time_players_with_stats(PTRARRAY* list, int32_t code)
     const int32_t min_ip = std::max(games, std::min(quarter_span, 500));
     const int32_t min_fielding_games = rounded(0.5 * std::min(third_span, 500));
 
-    const PTRARRAY& candidates = current_database->players;
-    for (int32_t i = 0; i < candidates.count; ++i) {
-        PLAYER* player = static_cast<PLAYER*>(candidates.get(i));
-        if (!player || !player->played_for_team(team_id))
+    for (PLAYER* player : involved_or_every_player(player_involvement_cache, INVOLVEMENT_ANY_YEAR)) {
+        if (!player->played_for_team(team_id))
             continue;
         if (is_batting_stat_code(code)) {
             player->calc_batting_stats_for_team(team_id);
@@ -211,10 +209,8 @@ void TEAM::list_best_seasons(PTRARRAY* list, int32_t code)
     const int32_t min_pa = rounded(3.1 * games);
 
     PTRARRAY lines;
-    const PTRARRAY& candidates = current_database->players;
-    for (int32_t i = 0; i < candidates.count; ++i) {
-        const PLAYER* player = static_cast<const PLAYER*>(candidates.get(i));
-        if (!player || !player->played_for_team(team_id))
+    for (const PLAYER* player : involved_or_every_player(player_involvement_cache, INVOLVEMENT_ANY_YEAR)) {
+        if (!player->played_for_team(team_id))
             continue;
         if (batting)
             player->get_batting_lines(&lines, 0, 0, 1);

@@ -184,17 +184,25 @@ TEST_F(TeamStatLists, PastSeasonListFromTheInvolvementListsIsTheWholeWalks)
     bat(best, team, SEASON - 1, 40, 12);
     PLAYER* later = batter();
     bat(later, team, SEASON, 40, 20);
-    PTRARRAY walked, walked_hits, listed, listed_hits;
-    team->list_players_with_stats(&walked, AVG, nullptr, 0, 0, SEASON - 1);
-    team->list_players_with_stats(&walked_hits, HITS, nullptr, 0, 0, SEASON - 1);
+    PTRARRAY walked, walked_hits, walked_all_time, listed, listed_hits, listed_all_time;
+    PTRARRAY walked_seasons, listed_seasons;
+    auto lists = [&](PTRARRAY* average, PTRARRAY* hits, PTRARRAY* all_time, PTRARRAY* best_seasons) {
+        team->list_players_with_stats(average, AVG, nullptr, 0, 0, SEASON - 1);
+        team->list_players_with_stats(hits, HITS, nullptr, 0, 0, SEASON - 1);
+        team->list_all_time_players_with_stats(all_time, HITS);
+        team->list_best_seasons(best_seasons, HITS);
+    };
+    lists(&walked, &walked_hits, &walked_all_time, &walked_seasons);
     ASSERT_TRUE(build_player_involvement_caches());
     ASSERT_NE(team->player_involvement_cache, nullptr);
-    team->list_players_with_stats(&listed, AVG, nullptr, 0, 0, SEASON - 1);
-    team->list_players_with_stats(&listed_hits, HITS, nullptr, 0, 0, SEASON - 1);
+    lists(&listed, &listed_hits, &listed_all_time, &listed_seasons);
     clear_player_involvement_caches();
     EXPECT_EQ(ids(walked), (std::vector<int32_t>{best->id, second->id, first->id}));
     EXPECT_EQ(ids(listed), ids(walked));
     EXPECT_EQ(ids(listed_hits), ids(walked_hits));
+    EXPECT_EQ(walked_all_time.count, 4);  // the later season's batter too
+    EXPECT_EQ(ids(listed_all_time), ids(walked_all_time));
+    EXPECT_EQ(seasons(listed_seasons), seasons(walked_seasons));
 }
 
 TEST_F(TeamStatLists, SeasonPitchersSortLowestEraFirstAndRelieversQualifyOnAThird)

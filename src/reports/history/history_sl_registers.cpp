@@ -7,6 +7,7 @@
 #include "model/league/league.h"
 #include "model/player/person_order.h"
 #include "model/player/player.h"
+#include "model/player/player_involvement_caches.h"
 #include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/label_texts.h"
@@ -15,7 +16,6 @@
 #include "reports/history/history_menus.h"
 #include "reports/history/history_sl_common.h"
 #include "reports/history/history_sl_pages.h"
-#include "reports/history/history_team_pages.h"
 #include "reports/history/history_sections.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
@@ -37,7 +37,7 @@ std::vector<PLAYER*> season_players(int32_t league_id, int32_t sub_league, int32
 {
     std::vector<PLAYER*> kept;
     const LEAGUE* league = current_database->world ? current_database->world->get_league(league_id) : nullptr;
-    for (PLAYER* player : history_candidates(league ? league->player_involvement_cache : nullptr, year))
+    for (PLAYER* player : involved_or_every_player(league ? league->player_involvement_cache : nullptr, year))
         if (player->has_batting_line(year, sub_league, league_id) && keep(player))
             kept.push_back(player);
     sort_list(&kept, compare_persons_by_name, 0);

@@ -302,24 +302,11 @@ bool add_history_all_teams(DATA_FILE* file, int32_t league_id)
     return !file->has_error();
 }
 
-std::vector<PLAYER*> history_candidates(const PLAYER_INVOLVEMENT_LIST* list, int32_t year)
-{
-    std::vector<PLAYER*> candidates;
-    if (list_involved_players(list, year, &candidates))
-        return candidates;
-    // A deleted player has no page any more (nor a place in the lists).
-    const PTRARRAY& players = current_database->players;
-    for (int32_t i = 0; i < players.count; ++i)
-        if (auto* player = static_cast<PLAYER*>(players.get(i)); player && !player->deleted)
-            candidates.push_back(player);
-    return candidates;
-}
-
 std::vector<PLAYER*> history_team_season_pool(int32_t team_id, int32_t year)
 {
     std::vector<PLAYER*> pool;
     const TEAM* team = current_database->get_team(team_id);
-    for (PLAYER* player : history_candidates(team ? team->player_involvement_cache : nullptr, year))
+    for (PLAYER* player : involved_or_every_player(team ? team->player_involvement_cache : nullptr, year))
         if (player->has_line_for_year_and_team(year, team_id))
             pool.push_back(player);
     return pool;

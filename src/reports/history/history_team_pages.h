@@ -31,14 +31,6 @@ std::string history_games_behind_text(double gb);
 
 class PLAYER;
 
-class PLAYER_INVOLVEMENT_LIST;
-
-// The players to test for a league's or team's season (or every season: the
-// involvement lists' any year): those its involvement list holds while the
-// report run keeps the lists, else every player of the database; in the
-// database's order either way.
-std::vector<PLAYER*> history_candidates(const PLAYER_INVOLVEMENT_LIST* list, int32_t year);
-
 // Every player of the database with a line for the team in the season.
 std::vector<PLAYER*> history_team_season_pool(int32_t team_id, int32_t year);
 

@@ -148,7 +148,7 @@ std::vector<PLAYER*> register_players(int32_t team_id, CAREER career)
 {
     std::vector<PLAYER*> listed;
     const TEAM* team = current_database->get_team(team_id);
-    for (PLAYER* player : history_candidates(team ? team->player_involvement_cache : nullptr, INVOLVEMENT_ANY_YEAR)) {
+    for (PLAYER* player : involved_or_every_player(team ? team->player_involvement_cache : nullptr, INVOLVEMENT_ANY_YEAR)) {
         if (listed.size() >= REGISTER_LIMIT)
             break;
         if (player->played_for_team(team_id) && career(player))
