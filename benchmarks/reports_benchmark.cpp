@@ -10,7 +10,13 @@
 // lineups, rotations and games still to play, templates cached (goal: 0.5 s);
 // and a whole report set of the report test kit's league at report level 1,
 // templates cached (goal: 500 pages a second, the pages of later work not
-// counted: they write nothing yet); and the preseason predictions of that
+// counted: they write nothing yet); and the whole report set of that league
+// made a 30-team league of two sub-leagues of two divisions with three farm
+// clubs a club (3,000 players), a short season played and three past
+// seasons, every switch on, complete reports of every kind of every league,
+// templates cached (goal: 30 s, with the team pages of the 30 clubs 2 s and
+// the history section 10 s inside it; the shares are counters, told apart
+// by the run's progress texts); and the preseason predictions of the kit's
 // league with a whole 162-game season still to play (two seasons played as
 // exhibition copies; the time and the games a second). With DUVA_BENCH_LONG
 // set, the two prediction runs of a 30-team league of 162 games a club
@@ -18,10 +24,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <string_view>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -35,6 +44,8 @@
 #include "model/team/team.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
+#include "platform/folder_tree.h"
+#include "platform/option_list.h"
 #include "platform/startup_settings.h"
 #include "model/player/stat_records.h"
 #include "generated_organisations.h"
@@ -73,6 +84,8 @@ namespace {
 constexpr int ROW_PLACEHOLDERS = 60;
 constexpr int ROWS = 100000;
 constexpr int CACHED_TEMPLATES = 250;
+// The game days the 30-team league of the report set plays.
+constexpr int32_t REPORT_SET_DAYS = 20;
 
 std::filesystem::path bench_folder()
 {
@@ -855,6 +868,132 @@ void BM_report_set_of_the_kit_league(benchmark::State& state)
     clear_templates();
 }
 BENCHMARK(BM_report_set_of_the_kit_league)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace {
+
+// The shares of one report run, told by the texts the run gives its
+// progress dialog: the team pages lie between "Building List of Teams" and
+// "Building List of Players", each club's from its name on; the history
+// section from the first "History <league>" to the first text after it that
+// names no history, or the dialog's close. The major league's clubs and
+// history are counted apart from their farms'.
+struct RUN_SHARES {
+    using CLOCK = std::chrono::steady_clock;
+    enum SECTION { OTHER, TEAMS, MAJOR_TEAM, HISTORY, MAJOR_HISTORY };
+    std::set<std::string> major_teams;
+    std::string major_history;
+    SECTION section = OTHER;
+    CLOCK::time_point since;
+    double seconds[5] = {};
+
+    void enter(SECTION next)
+    {
+        const CLOCK::time_point now = CLOCK::now();
+        seconds[section] += std::chrono::duration<double>(now - since).count();
+        section = next;
+        since = now;
+    }
+    void text(const char* line)
+    {
+        std::string text = line ? line : "";
+        // The progress line ends in the count of files so far.
+        text = text.substr(0, text.rfind(" (Total: "));
+        const bool in_teams = section == TEAMS || section == MAJOR_TEAM;
+        const bool in_history = section == HISTORY || section == MAJOR_HISTORY;
+        if (text == "Building List of Teams" || (in_teams && text != "Building List of Players"))
+            enter(major_teams.count(text) ? MAJOR_TEAM : TEAMS);
+        else if (text.starts_with("History "))
+            enter(text == major_history ? MAJOR_HISTORY : HISTORY);
+        else if (in_teams || in_history)
+            enter(OTHER);
+    }
+    double team_seconds() const { return seconds[TEAMS] + seconds[MAJOR_TEAM]; }
+    double history_seconds() const { return seconds[HISTORY] + seconds[MAJOR_HISTORY]; }
+};
+RUN_SHARES* run_shares = nullptr;
+
+// The progress dialog's hooks for the length of a run: the texts go to the
+// shares, the dialog's close ends the section open.
+struct SHARES_HOOKS {
+    const PROGRESS_DIALOG_HOOKS saved = registered_progress_dialog_hooks();
+    explicit SHARES_HOOKS(RUN_SHARES* shares)
+    {
+        run_shares = shares;
+        PROGRESS_DIALOG_HOOKS hooks;
+        hooks.is_open = [] { return true; };
+        hooks.set_text = [](const char* text, int32_t) {
+            if (run_shares)
+                run_shares->text(text);
+        };
+        hooks.close = [] {
+            if (run_shares)
+                run_shares->enter(RUN_SHARES::OTHER);
+        };
+        set_progress_dialog_hooks(hooks);
+    }
+    ~SHARES_HOOKS()
+    {
+        set_progress_dialog_hooks(saved);
+        run_shares = nullptr;
+    }
+};
+
+}  // namespace
+
+// The whole report set of a 30-team league: two sub-leagues of two
+// divisions, three farm clubs a club in three farm leagues (3,000 players),
+// a short season played with its box scores and three past seasons, every
+// report switch on, complete reports of every kind of every league, the
+// templates cached (goal: 30 s; the team pages of the clubs 2 s and the
+// history section 10 s of it).
+void BM_report_set_30_teams(benchmark::State& state)
+{
+    REPORT_LEAGUE_SHAPE shape;
+    shape.teams = 30;
+    shape.divisions = 2;
+    shape.affiliates = 3;
+    shape.days = REPORT_SET_DAYS;
+    shape.past_seasons = 3;
+    SMALL_REPORT_LEAGUE kit(shape);
+    std::string why;
+    if (!kit.build(&why)) {
+        state.SkipWithError(("the 30-team league could not be made: " + why).c_str());
+        return;
+    }
+    REPORTS_SET set;
+    if (!REPORTS_SET::load_settings("reports_set_30_teams", &set)) {
+        state.SkipWithError("the report set could not be loaded");
+        return;
+    }
+    set.select_all_leagues();
+    // The players' pictures are drawn by another step than the reports.
+    set.update_pictures = 0;
+    for (int32_t i = 0; i < set.switches->count(); ++i)
+        set.switches->set_state_at(i, 1, true);
+    gs_startup_settings.cache_templates = true;
+    RUN_SHARES shares;
+    for (int32_t i = 0; i < kit.database->teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(kit.database->teams.get(i)); team && team->league_id == 1)
+            shares.major_teams.insert(team->name.c_str());
+    shares.major_history = std::string("History ") + kit.league->name.c_str();
+    bool complete = true;
+    {
+        const SHARES_HOOKS hooks(&shares);
+        for (auto _ : state)
+            complete = set.create_reports(nullptr, "") && complete;
+    }
+    if (!complete)
+        state.SkipWithError("the report set did not run to its end");
+    const double runs = double(state.iterations());
+    state.counters["pages"] = benchmark::Counter(double(report_page_count));
+    state.counters["files"] = benchmark::Counter(double(set.file_count));
+    state.counters["team_pages_s"] = benchmark::Counter(shares.team_seconds() / runs);
+    state.counters["major_team_pages_s"] = benchmark::Counter(shares.seconds[RUN_SHARES::MAJOR_TEAM] / runs);
+    state.counters["history_s"] = benchmark::Counter(shares.history_seconds() / runs);
+    state.counters["major_history_s"] = benchmark::Counter(shares.seconds[RUN_SHARES::MAJOR_HISTORY] / runs);
+    clear_templates();
+}
+BENCHMARK(BM_report_set_30_teams)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 namespace {
 

@@ -609,7 +609,9 @@ void REPORTS_SET::make_history_pages(LEAGUE* league)
     DATABASE* database = game();
     for (int32_t i = 0; i < database->teams.count; ++i) {
         const TEAM* team = item_at<TEAM>(database->teams, i);
-        if (!team || (team->league_id != L && !team->has_played_in_league(L)))
+        // The all-star teams have no club pages to link to, and the index
+        // of all teams leaves them out.
+        if (!team || team->allstar_team || (team->league_id != L && !team->has_played_in_league(L)))
             continue;
         const int32_t T = team->team_id;
         const int32_t team_pages[8][2] = {{92, 76}, {91, 78}, {96, 79}, {95, 80}, {90, 81}, {94, 82}, {89, 83}, {93, 84}};

@@ -343,6 +343,77 @@ TEST(ReportSetRun, TheHistorySectionWalksItsTable)
         EXPECT_TRUE(fs::is_regular_file(listed_path(*kit->database, 'h', file))) << file;
 }
 
+namespace {
+
+// The addresses a whole run links to that no writer of the run makes: a
+// row or header without its player, club or league (an empty leaders row,
+// a free agent's header), the score days of other years than the season's
+// (written by their own year's runs), the schedule grid (kept among the
+// reports for the in-game browser) and an empty draft pool's pages.
+bool is_known_unwritten_address(const std::string& address, int32_t season_year)
+{
+    for (const char* empty : {"../players/player_.html", "../teams/team_.html", "../leagues/league__home.html"})
+        if (address == empty)
+            return true;
+    const std::string file = fs::path(address).filename().string();
+    const size_t scores = file.find("_scores_");
+    if (scores != std::string::npos)
+        return file.compare(scores + 8, 4, std::to_string(season_year)) != 0;
+    return file.ends_with("_schedule_grid.html") || file.find("_rookie_draft_pool_") != std::string::npos;
+}
+
+}  // namespace
+
+// A league with a farm league and three past seasons, every switch on and
+// every kind of every league wanted: each page of the set is well-formed and
+// every link in it names a file of the report tree.
+TEST(ReportSetRun, EveryPageOfAWholeSetWithFarmsAndHistoryHoldsTogether)
+{
+    REPORT_LEAGUE_SHAPE shape;
+    shape.teams = 4;
+    shape.affiliates = 1;
+    shape.days = 6;
+    shape.past_seasons = 3;
+    SMALL_REPORT_LEAGUE kit(shape);
+    std::string why;
+    ASSERT_TRUE(kit.build(&why)) << why;
+    install_report_tree_files(kit);
+    REPORTS_SET set;
+    ASSERT_TRUE(REPORTS_SET::load_settings("everything", &set));
+    set.select_all_leagues();
+    set.update_pictures = 0;  // the pictures are another step's
+    for (int32_t i = 0; i < set.switches->count(); ++i)
+        set.switches->set_state_at(i, 1, true);
+    ASSERT_TRUE(set.create_reports(nullptr, ""));
+    const LISTED listed = read_files_list(*kit.database, "everything");
+    std::vector<fs::path> pages;
+    std::set<std::string> history_teams;
+    for (const auto& [letter, name] : listed) {
+        const fs::path path = listed_path(*kit.database, letter, name);
+        if (path.extension() == ".html")
+            pages.push_back(path);
+        if (letter == 'h' && name.ends_with("_index.html") && name.starts_with("team_"))
+            history_teams.insert(name);
+    }
+    // Every club of both leagues has its history, the all-star teams none.
+    EXPECT_EQ(history_teams.size(), size_t(2 * shape.teams)) << listed.size();
+    for (const fs::path& page : pages) {
+        stub_page_images(page);
+        const std::string text = read_report_page(page);
+        for (size_t at = text.find(" href=\""); at != std::string::npos; at = text.find(" href=\"", at + 1)) {
+            std::string address = text.substr(at + 7, text.find('"', at + 7) - at - 7);
+            address = address.substr(0, address.find_first_of("#?"));
+            const fs::path target = (page.parent_path() / address).lexically_normal();
+            if (is_known_unwritten_address(address, kit.league->season_year) && !fs::exists(target)) {
+                fs::create_directories(target.parent_path());
+                std::ofstream(target, std::ios::binary).flush();
+            }
+        }
+    }
+    for (const fs::path& page : pages)
+        EXPECT_TRUE(check_report_page(page));
+}
+
 // The almanac step (the top bar's command and the year's end) runs the
 // almanac set through the builder the report set registers, and moves the
 // listed pages into the year's almanac.

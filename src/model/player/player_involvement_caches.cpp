@@ -264,6 +264,35 @@ bool build_player_involvement_caches()
     return true;
 }
 
+bool list_involved_players(const PLAYER_INVOLVEMENT_LIST* list, int32_t year, std::vector<PLAYER*>* out)
+{
+    if (!list || !out || !current_database)
+        return false;
+    out->clear();
+    int32_t last_id = -1;
+    for (int32_t i = 0; i < list->entries.count; ++i) {
+        const PLAYER_INVOLVEMENT_ENTRY* entry = list->get(i);
+        if (!entry || entry->player_id == last_id || (year != INVOLVEMENT_ANY_YEAR && entry->year != year))
+            continue;
+        last_id = entry->player_id;
+        if (PLAYER* player = current_database->get_player(entry->player_id))
+            out->push_back(player);
+    }
+    return true;
+}
+
+std::vector<PLAYER*> involved_or_every_player(const PLAYER_INVOLVEMENT_LIST* list, int32_t year)
+{
+    std::vector<PLAYER*> candidates;
+    if (list_involved_players(list, year, &candidates) || !current_database)
+        return candidates;
+    const PTRARRAY& players = current_database->players;
+    for (int32_t i = 0; i < players.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(players.get(i)))
+            candidates.push_back(player);
+    return candidates;
+}
+
 PLAYER* next_distinct_player(PLAYER_INVOLVEMENT_LIST* list)
 {
     int32_t player_id = 0;

@@ -4,6 +4,7 @@
 // and finding a player or a (player, season) pair by binary search.
 
 #include <cstdint>
+#include <vector>
 
 class PLAYER;
 class PLAYER_INVOLVEMENT_LIST;
@@ -34,6 +35,18 @@ bool add_player_year_to_involvement_caches(int32_t year, PLAYER* player, int32_t
 // next_distinct_player_id, as the player of the current database; null at
 // the end of the walk or for an id that names no player.
 PLAYER* next_distinct_player(PLAYER_INVOLVEMENT_LIST* list);
+
+// The players of the current database a sorted list holds for the year
+// (every year for INVOLVEMENT_ANY_YEAR), each once, in id order: the order of
+// the database's player list (deleted players are in no list). A list holds more than a player's lines (his
+// current team too), so the caller still tests each one. False, out left
+// alone, without a list or a database: the caller then walks every player.
+constexpr int32_t INVOLVEMENT_ANY_YEAR = -32768 - 1;
+bool list_involved_players(const PLAYER_INVOLVEMENT_LIST* list, int32_t year, std::vector<PLAYER*>* out);
+// The players to test for a league's or team's season (or every season):
+// list_involved_players while the list is kept (the report run keeps them),
+// else every player of the current database; in the database's order.
+std::vector<PLAYER*> involved_or_every_player(const PLAYER_INVOLVEMENT_LIST* list, int32_t year);
 
 // The sort and search order; -1, 0 or 1. Both receive entries
 // (PLAYER_INVOLVEMENT_ENTRY), the user pointer is not used.

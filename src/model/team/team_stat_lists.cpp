@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -13,6 +14,7 @@
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
 #include "model/player/player_filter.h"
+#include "model/player/player_involvement_caches.h"
 #include "model/player/player_comparators.h"
 #include "model/player/stat_codes.h"
 #include "model/player/stat_compare.h"
@@ -74,12 +76,19 @@ void TEAM::list_players_with_stats(PTRARRAY* list, int32_t code, const PLAYER_FI
     if (!league || !current_database)
         return;
     const PTRARRAY& candidates = year != 0 ? current_database->players : current_database->active_players;
+    // With the involvement lists built, a past season's candidates are the
+    // players the team's list holds for the year: in id order, the order of
+    // the database's list, so the sort meets its ties as before. Each still
+    // answers from his own lines below.
+    std::vector<PLAYER*> listed;
+    const bool from_list = year != 0 && list_involved_players(player_involvement_cache, year, &listed);
     if (year == 0)
         year = league->season_year;
     const int32_t games = year == league->season_year ? standing.g : league->rules_schedule_games_per_team;
 
-    for (int32_t i = 0; i < candidates.count; ++i) {
-        PLAYER* player = static_cast<PLAYER*>(candidates.get(i));
+    const int32_t count = from_list ? int32_t(listed.size()) : candidates.count;
+    for (int32_t i = 0; i < count; ++i) {
+        PLAYER* player = from_list ? listed[size_t(i)] : static_cast<PLAYER*>(candidates.get(i));
         if (!player || !player->played_for_team_in_year_cached(this, year))
             continue;
         if (is_batting_stat_code(code)) {
@@ -153,10 +162,8 @@ void TEAM::list_all_time_players_with_stats(PTRARRAY* list, int32_t code)
     const int32_t min_ip = std::max(games, std::min(quarter_span, 500));
     const int32_t min_fielding_games = rounded(0.5 * std::min(third_span, 500));
 
-    const PTRARRAY& candidates = current_database->players;
-    for (int32_t i = 0; i < candidates.count; ++i) {
-        PLAYER* player = static_cast<PLAYER*>(candidates.get(i));
-        if (!player || !player->played_for_team(team_id))
+    for (PLAYER* player : involved_or_every_player(player_involvement_cache, INVOLVEMENT_ANY_YEAR)) {
+        if (!player->played_for_team(team_id))
             continue;
         if (is_batting_stat_code(code)) {
             player->calc_batting_stats_for_team(team_id);
@@ -202,10 +209,8 @@ void TEAM::list_best_seasons(PTRARRAY* list, int32_t code)
     const int32_t min_pa = rounded(3.1 * games);
 
     PTRARRAY lines;
-    const PTRARRAY& candidates = current_database->players;
-    for (int32_t i = 0; i < candidates.count; ++i) {
-        const PLAYER* player = static_cast<const PLAYER*>(candidates.get(i));
-        if (!player || !player->played_for_team(team_id))
+    for (const PLAYER* player : involved_or_every_player(player_involvement_cache, INVOLVEMENT_ANY_YEAR)) {
+        if (!player->played_for_team(team_id))
             continue;
         if (batting)
             player->get_batting_lines(&lines, 0, 0, 1);

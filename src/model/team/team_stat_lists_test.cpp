@@ -6,6 +6,7 @@
 #include "model/player/batting_stats.h"
 #include "model/player/pitching_stats.h"
 #include "model/player/player_filter.h"
+#include "model/player/player_involvement_caches.h"
 #include "model/player/stat_compare.h"
 #include "model/player/stat_records.h"
 #include "model/staff/team_history.h"
@@ -162,6 +163,46 @@ TEST_F(TeamStatLists, PastSeasonListTakesEveryPlayerAndTheScheduleLength)
     PTRARRAY list;
     team->list_players_with_stats(&list, AVG, nullptr, 0, 0, SEASON - 1);
     EXPECT_EQ(ids(list), (std::vector<int32_t>{retired->id}));
+}
+
+// With the involvement lists built, a past season's list reads only the
+// players the team's list holds for the year, and comes out as the walk over
+// every player: ties in the same order, a player of the club now but not
+// then and a player of the year after left out.
+TEST_F(TeamStatLists, PastSeasonListFromTheInvolvementListsIsTheWholeWalks)
+{
+    league->rules_schedule_games_per_team = 10;
+    PLAYER* first = batter(false);
+    bat(first, team, SEASON - 1, 40, 10);
+    PLAYER* moved_in = batter();
+    bat(moved_in, other, SEASON - 1, 40, 20);
+    moved_in->team_id = team->team_id;
+    moved_in->league_id = team->league_id;
+    PLAYER* second = batter();
+    bat(second, team, SEASON - 1, 40, 10);
+    PLAYER* best = batter();
+    bat(best, team, SEASON - 1, 40, 12);
+    PLAYER* later = batter();
+    bat(later, team, SEASON, 40, 20);
+    PTRARRAY walked, walked_hits, walked_all_time, listed, listed_hits, listed_all_time;
+    PTRARRAY walked_seasons, listed_seasons;
+    auto lists = [&](PTRARRAY* average, PTRARRAY* hits, PTRARRAY* all_time, PTRARRAY* best_seasons) {
+        team->list_players_with_stats(average, AVG, nullptr, 0, 0, SEASON - 1);
+        team->list_players_with_stats(hits, HITS, nullptr, 0, 0, SEASON - 1);
+        team->list_all_time_players_with_stats(all_time, HITS);
+        team->list_best_seasons(best_seasons, HITS);
+    };
+    lists(&walked, &walked_hits, &walked_all_time, &walked_seasons);
+    ASSERT_TRUE(build_player_involvement_caches());
+    ASSERT_NE(team->player_involvement_cache, nullptr);
+    lists(&listed, &listed_hits, &listed_all_time, &listed_seasons);
+    clear_player_involvement_caches();
+    EXPECT_EQ(ids(walked), (std::vector<int32_t>{best->id, second->id, first->id}));
+    EXPECT_EQ(ids(listed), ids(walked));
+    EXPECT_EQ(ids(listed_hits), ids(walked_hits));
+    EXPECT_EQ(walked_all_time.count, 4);  // the later season's batter too
+    EXPECT_EQ(ids(listed_all_time), ids(walked_all_time));
+    EXPECT_EQ(seasons(listed_seasons), seasons(walked_seasons));
 }
 
 TEST_F(TeamStatLists, SeasonPitchersSortLowestEraFirstAndRelieversQualifyOnAThird)

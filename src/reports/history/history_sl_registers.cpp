@@ -7,6 +7,8 @@
 #include "model/league/league.h"
 #include "model/player/person_order.h"
 #include "model/player/player.h"
+#include "model/player/player_involvement_caches.h"
+#include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/label_texts.h"
 #include "platform/list_order.h"
@@ -34,12 +36,10 @@ template <typename KEEP>
 std::vector<PLAYER*> season_players(int32_t league_id, int32_t sub_league, int32_t year, KEEP keep)
 {
     std::vector<PLAYER*> kept;
-    const PTRARRAY& players = current_database->players;
-    for (int32_t i = 0; i < players.count; ++i) {
-        auto* player = static_cast<PLAYER*>(players.get(i));
-        if (player && player->has_batting_line(year, sub_league, league_id) && keep(player))
+    const LEAGUE* league = current_database->world ? current_database->world->get_league(league_id) : nullptr;
+    for (PLAYER* player : involved_or_every_player(league ? league->player_involvement_cache : nullptr, year))
+        if (player->has_batting_line(year, sub_league, league_id) && keep(player))
             kept.push_back(player);
-    }
     sort_list(&kept, compare_persons_by_name, 0);
     return kept;
 }

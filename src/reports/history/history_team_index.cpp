@@ -8,6 +8,7 @@
 #include "model/league/league.h"
 #include "model/league/league_history.h"
 #include "model/player/player.h"
+#include "model/player/player_involvement_caches.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
 #include "model/team/team_order.h"
@@ -304,11 +305,9 @@ bool add_history_all_teams(DATA_FILE* file, int32_t league_id)
 std::vector<PLAYER*> history_team_season_pool(int32_t team_id, int32_t year)
 {
     std::vector<PLAYER*> pool;
-    const PTRARRAY& players = current_database->players;
-    for (int32_t i = 0; i < players.count; ++i) {
-        auto* player = static_cast<PLAYER*>(players.get(i));
-        if (player && player->has_line_for_year_and_team(year, team_id))
+    const TEAM* team = current_database->get_team(team_id);
+    for (PLAYER* player : involved_or_every_player(team ? team->player_involvement_cache : nullptr, year))
+        if (player->has_line_for_year_and_team(year, team_id))
             pool.push_back(player);
-    }
     return pool;
 }

@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_involvement_caches.h"
 #include "model/player/stat_records.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
@@ -720,4 +722,63 @@ TEST_F(HistoryTeamPages, LeadersQualification)
     EXPECT_EQ(echoed(start.at(0), "Text2"), "2000 PA required for career rate statistics.");
     start = lines_with(page(84, club->team_id), "START|");
     EXPECT_EQ(echoed(start.at(0), "Text2"), "500 IP required for career rate statistics.");
+}
+
+// The report run keeps the involvement lists while it writes the history;
+// the pages read their players from them then, and must come out byte for
+// byte as without them: a player who changed clubs within a season, one who
+// changed leagues, and the made-up seasons of every club and farm club.
+TEST(HistoryTeamPagesFromTheRunsLists, EveryPageIsAsWithoutTheLists)
+{
+    REPORT_LEAGUE_SHAPE shape;
+    shape.teams = 4;
+    shape.affiliates = 1;
+    shape.days = 4;
+    shape.past_seasons = 3;
+    SMALL_REPORT_LEAGUE kit(shape);
+    std::string why;
+    ASSERT_TRUE(kit.build(&why)) << why;
+    DATABASE* database = kit.database;
+    // Two players who moved: within the major league, and down to a farm.
+    PTRARRAY clubs;
+    kit.league->get_teams(&clubs, true);
+    const auto* from = static_cast<const TEAM*>(clubs.get(0));
+    const auto* to = static_cast<const TEAM*>(clubs.get(1));
+    const auto* farm = database->get_team(from->affiliates[0]);
+    ASSERT_TRUE(farm);
+    const int32_t year = kit.league->season_year - 2;
+    for (const TEAM* other : {to, farm}) {
+        auto* moved = static_cast<PLAYER*>(from->player_list.get(other == to ? 13 : 14));
+        ASSERT_TRUE(moved);
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = int16_t(year);
+        line->team_id = other->team_id;
+        line->league_id = other->league_id;
+        line->level_id = other->level;
+        line->split_id = 1;
+        line->g = 40;
+        line->pa = 160;
+        line->ab = 150;
+        line->h = 45;
+        moved->batting_lines.add(line);
+    }
+    std::map<std::string, std::string> without;
+    for (LEAGUE* league : {kit.league, kit.farm_leagues.at(0)})
+        for (const std::string& name : write_history_section(*league))
+            without[name] = read_report_file(kit.html() / "history" / name);
+    ASSERT_TRUE(build_player_involvement_caches());
+    std::map<std::string, std::string> with;
+    for (LEAGUE* league : {kit.league, kit.farm_leagues.at(0)})
+        for (const std::string& name : write_history_section(*league))
+            with[name] = read_report_file(kit.html() / "history" / name);
+    clear_player_involvement_caches();
+    ASSERT_EQ(with.size(), without.size());
+    for (const auto& [name, text] : without) {
+        EXPECT_FALSE(text.empty()) << name;
+        // The index by letter takes every player of the database without
+        // the lists, by its own rule.
+        if (name.find("_players_by_letter_") == std::string::npos) {
+            EXPECT_TRUE(with[name] == text) << name;
+        }
+    }
 }

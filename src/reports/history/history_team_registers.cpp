@@ -11,6 +11,7 @@
 #include "model/player/person_order.h"
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
+#include "model/player/player_involvement_caches.h"
 #include "model/player/stat_compare.h"
 #include "model/team/team.h"
 #include "platform/data_file.h"
@@ -146,10 +147,11 @@ template <typename CAREER>
 std::vector<PLAYER*> register_players(int32_t team_id, CAREER career)
 {
     std::vector<PLAYER*> listed;
-    const PTRARRAY& players = current_database->players;
-    for (int32_t i = 0; i < players.count && listed.size() < REGISTER_LIMIT; ++i) {
-        auto* player = static_cast<PLAYER*>(players.get(i));
-        if (player && player->played_for_team(team_id) && career(player))
+    const TEAM* team = current_database->get_team(team_id);
+    for (PLAYER* player : involved_or_every_player(team ? team->player_involvement_cache : nullptr, INVOLVEMENT_ANY_YEAR)) {
+        if (listed.size() >= REGISTER_LIMIT)
+            break;
+        if (player->played_for_team(team_id) && career(player))
             listed.push_back(player);
     }
     sort_list(&listed, compare_persons_by_name, 0);

@@ -220,14 +220,15 @@ void make_stats_page(bool batting, KELM_STRING* out, int32_t team_id, int32_t se
         return;
     if (split == 0)
         split = 1;
-    frame.page->set_token("TITLE_UPPER", upper.c_str());
+    // Split names hold "&" ("Runner on 1st & 2nd").
+    frame.page->set_text_token("TITLE_UPPER", upper.c_str());
     const STATS_TEMPLATES t = load_templates(batting, set);
     std::string content;
     if (t.ready()) {
         TEMPLATES_ENGINE* data = t.data_header;
         data->clear_token_values();
-        data->set_token("TITLE", title.c_str());
-        data->set_token("TITLE_UPPER", upper.c_str());
+        data->set_text_token("TITLE", title.c_str());
+        data->set_text_token("TITLE_UPPER", upper.c_str());
         data->set_token("SETURL", stats_url(batting, team_id, "TOKEN", short_to_text(split)).c_str());
         data->set_token("SPLITURL", stats_url(batting, team_id, short_to_text(set), "TOKEN").c_str());
         data->set_token("SET_OPTIONS", stats_set_options_html(set, batting));

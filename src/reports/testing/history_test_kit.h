@@ -1,10 +1,8 @@
 #pragma once
 // The history pages' part of the report test kit (test code only):
 //
-// add_report_past_seasons(kit, seasons): the small report league gets that
-// many finished seasons before its current one, each a history entry with
-// its sub-leagues, league totals, a final round between the sub-leagues and
-// a champion (the first of them recorded with one sub-league only).
+// add_report_past_seasons(league, seasons) (report_test_kit.h): finished
+// seasons of the league before its current one.
 //
 // ECHO_TEMPLATES: the installed templates with some replaced by echoes of
 // their placeholders (echo_of: "NAME=[%NAME]|..."), so a test reads back
@@ -40,42 +38,6 @@
 #include "reports/templates_engine.h"
 #include "reports/testing/history_section_walk.h"
 #include "reports/testing/report_test_kit.h"
-
-inline void add_report_past_seasons(LEAGUE* league, int32_t seasons)
-{
-    for (int32_t n = seasons; n >= 1; --n) {
-        // The entry copies the league's structure from the current world.
-        WORLD* earlier_world = current_world;
-        current_world = current_database ? current_database->world : nullptr;
-        auto* entry = new LEAGUE_HISTORY(league->league_id);
-        current_world = earlier_world;
-        entry->year = league->season_year - n;
-        if (n == seasons)
-            while (entry->structure.count > 1)
-                entry->structure.remove_at(entry->structure.count - 1);
-        PTRARRAY first, second;
-        league->get_teams_of_sub_league(&first, 0);
-        league->get_teams_of_sub_league(&second, 1);
-        auto* a = static_cast<TEAM*>(first.get(n % first.count));
-        auto* b = static_cast<TEAM*>(second.get(n % second.count));
-        for (int32_t s = 0; s < LEAGUE_HISTORY_SUB_LEAGUES; ++s) {
-            entry->batting[s].ab = 5000 + 100 * n;
-            entry->batting[s].h = 1300 + 10 * n + s;
-            entry->pitching[s].ip = 1440;
-            entry->pitching[s].er = 600 + 20 * n + s;
-        }
-        auto* final_round = new PLAYOFF_SERIES();
-        final_round->team_id0 = a->team_id;
-        final_round->team_id1 = b->team_id;
-        final_round->winner = n % 2 ? a->team_id : b->team_id;
-        final_round->finished = 1;
-        entry->playoff_series.add(final_round);
-        entry->playoff_rounds = 1;
-        entry->champion_team_id = final_round->winner;
-        // Seasons are kept oldest first, as the loop makes them.
-        league->histories.add(entry);
-    }
-}
 
 class ECHO_TEMPLATES {
 public:

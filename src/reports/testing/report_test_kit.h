@@ -9,6 +9,14 @@
 // scratch home of its own with the installed templates; the object puts
 // everything back when it goes.
 //
+// A REPORT_LEAGUE_SHAPE makes the same league larger: more clubs (past the
+// six seeded names "City 7", "City 8", ...), more divisions a sub-league,
+// minor-league affiliates (one farm league a level, one farm club of every
+// club in each), more or fewer days, and finished seasons before the
+// current one made up without playing them: league and team history
+// entries, every player's batting, pitching and fielding lines of those
+// years, the sub-leagues' award winners and each club's draft classes.
+//
 // check_report_page(path): the page file is well-formed HTML of the kind the
 // templates may hold: known tags only, every non-void element closed in
 // order, attribute values quoted, no entity but the six named ones and
@@ -41,10 +49,15 @@
 #include "model/database/status_notice.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
+#include "model/league/league_history.h"
 #include "model/newgame/new_game.h"
 #include "model/newgame/new_game_options.h"
 #include "model/player/player.h"
+#include "model/player/player_sub_records.h"
+#include "model/player/stat_records.h"
+#include "model/season/playoff_series.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/team_history.h"
 #include "model/team/team.h"
 #include "model/text/text_engine.h"
 #include "model/world/day_loop.h"
@@ -341,6 +354,54 @@ inline void stub_page_images(const std::filesystem::path& page)
     stub_page_addresses(page, {" src=\""});
 }
 
+// add_report_past_seasons(league, seasons): that many finished seasons of
+// the league before its current one, each a history entry with its
+// sub-leagues, league totals, a final round between the sub-leagues and a
+// champion (the first of them recorded with one sub-league only).
+inline void add_report_past_seasons(LEAGUE* league, int32_t seasons)
+{
+    for (int32_t n = seasons; n >= 1; --n) {
+        // The entry copies the league's structure from the current world.
+        WORLD* earlier_world = current_world;
+        current_world = current_database ? current_database->world : nullptr;
+        auto* entry = new LEAGUE_HISTORY(league->league_id);
+        current_world = earlier_world;
+        entry->year = league->season_year - n;
+        if (n == seasons)
+            while (entry->structure.count > 1)
+                entry->structure.remove_at(entry->structure.count - 1);
+        PTRARRAY first, second;
+        league->get_teams_of_sub_league(&first, 0);
+        league->get_teams_of_sub_league(&second, 1);
+        auto* a = static_cast<TEAM*>(first.get(n % first.count));
+        auto* b = static_cast<TEAM*>(second.get(n % second.count));
+        for (int32_t s = 0; s < LEAGUE_HISTORY_SUB_LEAGUES; ++s) {
+            entry->batting[s].ab = 5000 + 100 * n;
+            entry->batting[s].h = 1300 + 10 * n + s;
+            entry->pitching[s].ip = 1440;
+            entry->pitching[s].er = 600 + 20 * n + s;
+        }
+        auto* final_round = new PLAYOFF_SERIES();
+        final_round->team_id0 = a->team_id;
+        final_round->team_id1 = b->team_id;
+        final_round->winner = n % 2 ? a->team_id : b->team_id;
+        final_round->finished = 1;
+        entry->playoff_series.add(final_round);
+        entry->playoff_rounds = 1;
+        entry->champion_team_id = final_round->winner;
+        // Seasons are kept oldest first, as the loop makes them.
+        league->histories.add(entry);
+    }
+}
+
+struct REPORT_LEAGUE_SHAPE {
+    int32_t teams = 6;         // even: half in each of the two sub-leagues
+    int32_t divisions = 1;     // a sub-league
+    int32_t affiliates = 0;    // farm clubs of a club, one farm league a level (at most 3)
+    int32_t days = 20;         // game days played
+    int32_t past_seasons = 0;  // made-up finished seasons before the current one
+};
+
 class SMALL_REPORT_LEAGUE {
 public:
     static constexpr int32_t TEAMS = 6;
@@ -349,7 +410,10 @@ public:
     static constexpr const char* TEAM_NAMES[TEAMS] = {"Ash & Vale", "Brindle <North>", "Corby \"Reds\"",
                                                       "D\xFBnmore", "Elms & Oaks", "Fenwick"};
 
-    SMALL_REPORT_LEAGUE() : saved_settings(gs_startup_settings) {}
+    explicit SMALL_REPORT_LEAGUE(const REPORT_LEAGUE_SHAPE& shape = REPORT_LEAGUE_SHAPE())
+        : shape(shape), saved_settings(gs_startup_settings)
+    {
+    }
     SMALL_REPORT_LEAGUE(const SMALL_REPORT_LEAGUE&) = delete;
     SMALL_REPORT_LEAGUE& operator=(const SMALL_REPORT_LEAGUE&) = delete;
 
@@ -385,6 +449,8 @@ public:
     std::filesystem::path box_scores() const { return html_folder / "box_scores"; }
     DATABASE* database = nullptr;
     LEAGUE* league = nullptr;
+    std::vector<LEAGUE*> farm_leagues;  // the affiliates' leagues, highest level first
+    const REPORT_LEAGUE_SHAPE shape;
 
     // Builds and plays the league; false (with the reason in why) when a
     // step fails.
@@ -435,7 +501,7 @@ public:
         // The same league whichever tests ran before in the process: the
         // generator starts where a fresh process starts it.
         duva_srand(1);
-        return create_league(why) && play(why);
+        return create_league(why) && play(why) && add_past_seasons(why);
     }
 
 private:
@@ -464,49 +530,40 @@ private:
             DATABASE::add_first_name(database, first);
         for (const char* last : {"Marrow", "Q<uill", "T&esh", "Van\"tor", "W\xEBndle", "Yarrow"})
             DATABASE::add_last_name(database, last);
-        league = new LEAGUE();
-        league->league_id = 1;
-        league->league_level = 1;
-        league->name.set("Kit & \"League\" <One>");
-        league->abbr.set("K&L");
-        league->preferred_start_date.set_date(4, 2013, 1);
-        league->rules_spring_training = 0;
-        league->playoffs_disabled = 1;
-        for (int32_t i = 0; i < 2 && !league->get_sub_league(1); ++i)
-            league->add_sub_league();
-        for (int32_t s = 0; s < 2; ++s)
-            while (league->get_sub_league(s) && league->get_sub_league(s)->divisions.count < 1)
-                league->add_division(s);
-        if (!league->get_sub_league(1))
+        league = add_kit_league(world, 1, 1, "Kit & \"League\" <One>", "K&L");
+        if (!league)
             return fail(why, "no second sub-league");
         league->get_sub_league(0)->name.set("North & \"Upper\"");
         league->get_sub_league(1)->name.set("South <Lower>");
-        world->leagues.add(league);
-        const int32_t positions[] = {11, 11, 11, 11, 11, 12, 12, 12, 12, 12, 12, 13, 2,
-                                     3,  4,  5,  6,  7,  8,  9,  2,  3,  6,  7,  8};
-        for (int32_t t = 0; t < TEAMS; ++t) {
-            const int32_t sub_league = t < TEAMS / 2 ? 0 : 1;
-            auto* division = static_cast<DIVISION*>(league->get_sub_league(sub_league)->divisions.get(0));
-            if (!division)
-                return fail(why, "no division");
-            TEAM* team = new TEAM(TEAM_NAMES[t], ("T" + std::to_string(t + 1)).c_str(), t % 2 ? "O&wls" : "");
-            team->league_id = 1;
-            team->level = 1;
-            team->sub_league_id = sub_league;
-            database->add_team(team);
-            division->add_team_id(team->team_id);
-            for (int32_t position : positions) {
-                PLAYER* player = create_random_player(position, database, league, 0, 0, 3, 4, false, false);
-                if (!player)
-                    return fail(why, "a player could not be created");
-                database->add_player(player);
-                if (!team->add_player_to_roster_lists(player))
-                    return fail(why, "a player could not join his club");
+        const int32_t farms = std::clamp(shape.affiliates, 0, 3);
+        for (int32_t a = 1; a <= farms; ++a) {
+            const std::string name = "Kit Farm League " + std::to_string(a);
+            LEAGUE* farm = add_kit_league(world, 1 + a, 1 + a, name.c_str(), ("KF" + std::to_string(a)).c_str());
+            if (!farm)
+                return fail(why, "no farm league");
+            farm->parent_league_id = league->league_id;
+            farm_leagues.push_back(farm);
+        }
+        for (int32_t t = 0; t < shape.teams; ++t) {
+            const std::string name = t < TEAMS ? TEAM_NAMES[t] : "City " + std::to_string(t + 1);
+            TEAM* team = add_kit_team(league, t, name.c_str(), ("T" + std::to_string(t + 1)).c_str(), t % 2 ? "O&wls" : "");
+            if (!team)
+                return fail(why, "a club could not be made");
+            for (size_t a = 0; a < farm_leagues.size(); ++a) {
+                const std::string farm_name = name + " Farm " + std::to_string(a + 1);
+                TEAM* farm = add_kit_team(farm_leagues[a], t, farm_name.c_str(),
+                                          ("F" + std::to_string(a + 1) + "T" + std::to_string(t + 1)).c_str(), "Cubs");
+                if (!farm)
+                    return fail(why, "a farm club could not be made");
+                farm->parent_team_id = team->team_id;
+                team->affiliates[a] = farm->team_id;
             }
         }
         CALENDAR_DATE first;
         first.set_date(4, 2013, 1);
-        schedule_round_robin(world, league, first, DAYS, false);
+        schedule_round_robin(world, league, first, shape.days, false);
+        for (LEAGUE* farm : farm_leagues)
+            schedule_round_robin(world, farm, first, shape.days, false);
         database->add_human_manager(new HUMAN_MANAGER());
         const char* refusal = "unset";
         if (!start_new_game(nullptr, 0, &refusal))
@@ -519,15 +576,274 @@ private:
         return true;
     }
 
+    // A league of two sub-leagues of the shape's divisions, in the world;
+    // null when a sub-league or division could not be added.
+    LEAGUE* add_kit_league(WORLD* world, int32_t id, int32_t level, const char* name, const char* abbr)
+    {
+        auto* made = new LEAGUE();
+        made->league_id = id;
+        made->league_level = uint8_t(level);
+        made->name.set(name);
+        made->abbr.set(abbr);
+        made->preferred_start_date.set_date(4, 2013, 1);
+        made->rules_spring_training = 0;
+        made->playoffs_disabled = 1;
+        for (int32_t i = 0; i < 2 && !made->get_sub_league(1); ++i)
+            made->add_sub_league();
+        const int32_t divisions = std::max(1, shape.divisions);
+        for (int32_t s = 0; s < 2; ++s)
+            for (int32_t tries = 0; tries < divisions && made->get_sub_league(s) &&
+                                    made->get_sub_league(s)->divisions.count < divisions;
+                 ++tries)
+                made->add_division(s);
+        if (!made->get_sub_league(1) || made->get_sub_league(1)->divisions.count < divisions) {
+            delete made;
+            return nullptr;
+        }
+        world->leagues.add(made);
+        return made;
+    }
+
+    // The t-th club of the league with its 25 players on its roster lists.
+    TEAM* add_kit_team(LEAGUE* into, int32_t t, const char* name, const char* abbr, const char* nickname)
+    {
+        const int32_t half = std::max(1, shape.teams / 2);
+        const int32_t sub_league = t < half ? 0 : 1;
+        const int32_t divisions = std::max(1, shape.divisions);
+        const int32_t d = (t % half) * divisions / half;
+        auto* division = static_cast<DIVISION*>(into->get_sub_league(sub_league)->divisions.get(d));
+        if (!division)
+            return nullptr;
+        TEAM* team = new TEAM(name, abbr, nickname);
+        team->league_id = into->league_id;
+        team->level = into->league_level;
+        team->sub_league_id = sub_league;
+        database->add_team(team);
+        division->add_team_id(team->team_id);
+        const int32_t positions[] = {11, 11, 11, 11, 11, 12, 12, 12, 12, 12, 12, 13, 2,
+                                     3,  4,  5,  6,  7,  8,  9,  2,  3,  6,  7,  8};
+        for (int32_t position : positions) {
+            PLAYER* player = create_random_player(position, database, into, 0, 0, 3, 4, false, false);
+            if (!player)
+                return nullptr;
+            database->add_player(player);
+            if (!team->add_player_to_roster_lists(player))
+                return nullptr;
+        }
+        return team;
+    }
+
     bool play(std::string* why)
     {
-        // The day before the first game and the 20 game days.
-        for (int32_t day = 0; day <= DAYS; ++day) {
+        // The day before the first game and the game days.
+        for (int32_t day = 0; day <= shape.days; ++day) {
             status_notice.mode = 0;
             if (!advance_world(database->world, false))
                 return fail(why, "the day loop stopped");
         }
         return true;
+    }
+
+    // The shape's finished seasons before the current one in every league of
+    // the kit, made up from the rosters as they stand: the history entries
+    // of the leagues (with the sub-leagues' award winners) and of the clubs,
+    // each player's season lines of those years, and five draft picks a year
+    // of every major-league club, taken from its farm clubs' players.
+    bool add_past_seasons(std::string* why)
+    {
+        const int32_t seasons = std::clamp(shape.past_seasons, 0, 50);
+        if (seasons == 0)
+            return true;
+        std::vector<LEAGUE*> leagues = {league};
+        leagues.insert(leagues.end(), farm_leagues.begin(), farm_leagues.end());
+        for (LEAGUE* one : leagues) {
+            add_report_past_seasons(one, seasons);
+            if (one->histories.count < seasons)
+                return fail(why, "a league's past seasons could not be made");
+        }
+        for (int32_t i = 0; i < database->teams.count; ++i) {
+            TEAM* team = static_cast<TEAM*>(database->teams.get(i));
+            if (!team || team->allstar_team)
+                continue;
+            for (int32_t n = seasons; n >= 1; --n)
+                add_team_season(team, league->season_year - n, n);
+        }
+        for (int32_t i = 0; i < database->players.count; ++i) {
+            PLAYER* player = static_cast<PLAYER*>(database->players.get(i));
+            const TEAM* team = player ? database->get_team(player->team_id) : nullptr;
+            if (!team)
+                continue;
+            const int32_t before[3] = {player->batting_lines.count, player->pitching_lines.count,
+                                       player->fielding_lines.count};
+            for (int32_t n = seasons; n >= 1; --n)
+                add_player_season(player, *team, league->season_year - n, n);
+            // The past seasons come first, as the season loop leaves them.
+            for (auto [lines, count] : {std::pair{&player->batting_lines, before[0]},
+                                        std::pair{&player->pitching_lines, before[1]},
+                                        std::pair{&player->fielding_lines, before[2]}})
+                std::rotate(lines->data, lines->data + count, lines->data + lines->count);
+        }
+        for (LEAGUE* one : leagues)
+            add_award_winners(one);
+        add_draft_classes(seasons);
+        return true;
+    }
+
+    void add_team_season(TEAM* team, int32_t year, int32_t n)
+    {
+        auto* season = new TEAM_HISTORY(team->team_id);
+        season->year = year;
+        season->g = 162;
+        season->w = int16_t(70 + (team->team_id * 7 + n * 5) % 23);
+        season->l = int16_t(season->g - season->w);
+        season->pct = double(season->w) / season->g;
+        season->pos = int16_t(1 + (team->team_id + n) % 5);
+        season->gb = season->pos == 1 ? 0.0 : 2.5 * season->pos;
+        season->batting_stats.g = season->g;
+        season->batting_stats.ab = 5500;
+        season->batting_stats.h = int16_t(1400 + 3 * n);
+        season->batting_stats.r = int16_t(650 + (team->team_id * 11) % 90);
+        season->pitching_stats.r = int16_t(640 + (team->team_id * 13 + n) % 90);
+        season->finances.attendance = 1500000 + 10000 * team->team_id;
+        season->finances.gate_revenue = 30000000;
+        season->finances.player_expenses = 60000000;
+        season->name.set(team->name.c_str());
+        season->nickname.set(team->nickname.c_str());
+        season->abbr.set(team->abbr.c_str());
+        for (int32_t k = 0; k < team->player_list.count; ++k)
+            if (const auto* player = static_cast<const PLAYER*>(team->player_list.get(k)))
+                season->add_history_id(player->id);
+        team->history.add(season);
+    }
+
+    static void add_player_season(PLAYER* player, const TEAM& team, int32_t year, int32_t n)
+    {
+        const int32_t seed = player->id * 7 + n * 3;
+        auto place = [&](auto* line) {
+            line->year = int16_t(year);
+            line->team_id = team.team_id;
+            line->league_id = team.league_id;
+            line->level_id = team.level;
+            line->split_id = 1;
+        };
+        auto* fielding = new BASIC_FIELDING_STATS;
+        place(fielding);
+        if (player->position == 1) {
+            auto* line = new BASIC_PITCHING_STATS;
+            place(line);
+            line->g = uint8_t(20 + seed % 15);
+            line->gs = uint8_t(seed % 3 ? 0 : line->g);
+            line->ip = int16_t(40 + seed % 160);
+            line->ipf = uint8_t(seed % 3);
+            line->w = uint8_t(seed % 15);
+            line->l = uint8_t(seed % 11);
+            line->s = uint8_t(line->gs ? 0 : seed % 20);
+            line->er = int16_t(line->ip * (3 + seed % 3) / 9);
+            line->r = int16_t(line->er + seed % 6);
+            line->ha = int16_t(line->ip + seed % 20);
+            line->k = int16_t(line->ip * 8 / 9);
+            line->bb = int16_t(line->ip / 3);
+            line->ab = int16_t(line->ip * 3 + line->ha);
+            line->bf = int16_t(line->ab + line->bb);
+            player->pitching_lines.add(line);
+            fielding->position = 1;
+            fielding->g = line->g;
+            fielding->ip = line->ip;
+        } else {
+            auto* line = new BASIC_BATTING_STATS;
+            place(line);
+            line->g = int16_t(60 + seed % 100);
+            line->gs = int16_t(line->g - seed % 10);
+            line->pa = int16_t(line->g * 4);
+            line->ab = int16_t(line->pa * 9 / 10);
+            line->h = int16_t(line->ab * (220 + seed % 90) / 1000);
+            line->d = uint8_t(line->h / 5);
+            line->hr = uint8_t(seed % 35);
+            line->r = int16_t(line->h / 2);
+            line->rbi = int16_t(line->h / 2 + line->hr);
+            line->bb = int16_t(line->pa - line->ab);
+            line->k = int16_t(line->ab / 5);
+            line->sb = int16_t(seed % 25);
+            player->batting_lines.add(line);
+            fielding->position = int16_t(std::clamp<int32_t>(player->position, 2, 9));
+            fielding->g = line->g;
+            fielding->gs = line->gs;
+            fielding->ip = int16_t(line->gs * 8);
+        }
+        fielding->po = int16_t(2 * fielding->g);
+        fielding->a = int16_t(fielding->g);
+        fielding->e = int16_t(seed % 12);
+        fielding->tc = int16_t(fielding->po + fielding->a + fielding->e);
+        fielding->sba = int16_t(fielding->position == 2 ? 60 + seed % 40 : 0);
+        fielding->rto = int16_t(fielding->position == 2 ? 15 + seed % 20 : 0);
+        player->fielding_lines.add(fielding);
+    }
+
+    // In each past season of the league the first batter and the first
+    // pitcher of a club of the sub-league win its hitter's and pitcher's
+    // awards, the second batter its rookie award.
+    void add_award_winners(LEAGUE* one)
+    {
+        constexpr uint8_t PITCHER_AWARD = 4, HITTER_AWARD = 5, ROOKIE_AWARD = 6;
+        for (int32_t h = 0; h < one->histories.count; ++h) {
+            auto* entry = static_cast<LEAGUE_HISTORY*>(one->histories.get(h));
+            for (int32_t s = 0; s < 2 && s < LEAGUE_HISTORY_SUB_LEAGUES; ++s) {
+                PTRARRAY teams;
+                one->get_teams_of_sub_league(&teams, s);
+                const auto* team = static_cast<const TEAM*>(teams.get((entry->year + s) % std::max(1, teams.count)));
+                if (!team)
+                    continue;
+                std::vector<PLAYER*> batters, pitchers;
+                for (int32_t k = 0; k < team->player_list.count; ++k)
+                    if (auto* player = static_cast<PLAYER*>(team->player_list.get(k)))
+                        (player->position == 1 ? pitchers : batters).push_back(player);
+                auto award = [&](PLAYER* player, uint8_t award_id, int32_t* winner) {
+                    if (!player)
+                        return;
+                    auto* given = new PLAYER_AWARD;
+                    given->league_id = one->league_id;
+                    given->team_id = team->team_id;
+                    given->sub_league_id = uint8_t(s);
+                    given->award_id = award_id;
+                    given->year = int16_t(entry->year);
+                    given->season = int16_t(entry->year);
+                    given->month = 10;
+                    given->day = 1;
+                    player->awards.add(given);
+                    *winner = player->id;
+                };
+                award(batters.empty() ? nullptr : batters[0], HITTER_AWARD, &entry->hitter_award_winner[s]);
+                award(pitchers.empty() ? nullptr : pitchers[0], PITCHER_AWARD, &entry->pitcher_award_winner[s]);
+                award(batters.size() < 2 ? nullptr : batters[1], ROOKIE_AWARD, &entry->rookie_award_winner[s]);
+            }
+        }
+    }
+
+    void add_draft_classes(int32_t seasons)
+    {
+        for (int32_t i = 0; i < database->teams.count; ++i) {
+            const TEAM* club = static_cast<const TEAM*>(database->teams.get(i));
+            if (!club || club->league_id != league->league_id)
+                continue;
+            std::vector<PLAYER*> pool;
+            for (const int32_t id : club->affiliates)
+                if (const TEAM* farm = id ? database->get_team(id) : nullptr)
+                    for (int32_t k = 0; k < farm->player_list.count; ++k)
+                        pool.push_back(static_cast<PLAYER*>(farm->player_list.get(k)));
+            if (pool.empty())
+                for (int32_t k = 0; k < club->player_list.count; ++k)
+                    pool.push_back(static_cast<PLAYER*>(club->player_list.get(k)));
+            size_t next = 0;
+            for (int32_t n = seasons; n >= 1; --n)
+                for (int32_t round = 1; round <= 5 && next < pool.size(); ++round, ++next) {
+                    PLAYER* player = pool[next];
+                    player->draft_team_id = club->team_id;
+                    player->draft_league_id = league->league_id;
+                    player->draft_year = uint16_t(league->season_year - n);
+                    player->draft_round = uint8_t(round);
+                    player->draft_pick = uint8_t(1 + i % 30);
+                }
+        }
     }
 
     std::filesystem::path root;
