@@ -24,6 +24,11 @@ private:
 // PLAYER::get_rating_20_80, worked out once per open FREE_AGENCY_DAY.
 int32_t rating_20_80_in_day(PLAYER* player, int32_t for_league_id, bool overall);
 
+// The totals update_current_stats_summary leaves for a league of the season
+// year: this season's, or the last when he has no games this season. A
+// deal kept for the day fills them again as the summary it stands for did.
+void fill_current_stats_totals(PLAYER& player, int32_t season_year);
+
 // The role a pitcher's current stats summary gives him for the league
 // (his lines and ratings stand still as well): the one kept for the open
 // day, or 0 when none is kept or no day is open; keep stores it (nothing
