@@ -517,9 +517,11 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
     for (;;) {
         m.start_over();
         m.own_players();
-        count_active_roster_by_position(m.counts, m.exclude_injured);
+        // A full affiliate signs nobody: its counts by position would go
+        // unread (own_players has already asked every best position).
         if (affiliate && own->rules_active_roster_limit > 0 && int32_t(pool.size()) >= own->rules_active_roster_limit)
             break;
+        count_active_roster_by_position(m.counts, m.exclude_injured);
         if (!affiliate)
             m.free_agents_in_talks();
         m.find_needs();
