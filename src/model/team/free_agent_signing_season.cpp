@@ -162,8 +162,9 @@ struct SEASON_MARKET {
         const LEAGUE* main = DATABASE::get_main_league(current_database);
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
+            // Few are in talks with the club: that is asked before the rules.
             if (!p || !p->free_agent || p->last_organization_id == organization.team_id || p->injury_left > 0 ||
-                !rules.check_foreigner_rules(p->id, team.team_id, false, false) || !in_talks_with_team(*p, team.team_id))
+                !in_talks_with_team(*p, team.team_id) || !rules.check_foreigner_rules(p->id, team.team_id, false, false))
                 continue;
             update_scouted_values_for_player(viewer, p, main);
             p->scouted_overall_before = p->scouted_values.overall_value;
