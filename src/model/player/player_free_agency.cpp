@@ -360,6 +360,14 @@ DAY_GRADES* day_memo_of(std::vector<DAY_GRADES>& memos, const PLAYER& player, in
     return &memo;
 }
 
+bool day_deal_fits(const DAY_DEAL& memo, const PLAYER& player, const LEAGUE& league)
+{
+    return memo.day == open_free_agency_day && memo.league_id == league.league_id &&
+           memo.own_league_id == player.league_id && memo.position == player.position && memo.role == player.role &&
+           memo.service_years == player.mlb_service_years && memo.age == player.age &&
+           memo.talent_value == player.values.talent_value && memo.overall_value == player.values.overall_value;
+}
+
 DAY_DEAL* day_deal_of(const PLAYER& player, const LEAGUE& league)
 {
     if (open_free_agency_day == 0 || player.id <= 0)
@@ -367,10 +375,7 @@ DAY_DEAL* day_deal_of(const PLAYER& player, const LEAGUE& league)
     if (size_t(player.id) >= day_deals.size())
         day_deals.resize(size_t(player.id) + 1);
     DAY_DEAL& memo = day_deals[size_t(player.id)];
-    if (memo.day != open_free_agency_day || memo.league_id != league.league_id ||
-        memo.own_league_id != player.league_id || memo.position != player.position || memo.role != player.role ||
-        memo.service_years != player.mlb_service_years || memo.age != player.age ||
-        memo.talent_value != player.values.talent_value || memo.overall_value != player.values.overall_value) {
+    if (!day_deal_fits(memo, player, league)) {
         memo = DAY_DEAL{};
         memo.day = open_free_agency_day;
         memo.league_id = league.league_id;
@@ -383,6 +388,22 @@ DAY_DEAL* day_deal_of(const PLAYER& player, const LEAGUE& league)
         memo.overall_value = player.values.overall_value;
     }
     return &memo;
+}
+
+// The answer worked out for the memo day_deal_of gave. Found by his id
+// again (working it out may have grown the memos), and kept only while
+// what it read still fits: the summary gives a player without a position
+// one.
+void keep_day_deal(const PLAYER& player, const LEAGUE& league, int32_t deal, bool filled)
+{
+    if (open_free_agency_day == 0 || player.id <= 0 || size_t(player.id) >= day_deals.size())
+        return;
+    DAY_DEAL& memo = day_deals[size_t(player.id)];
+    if (!day_deal_fits(memo, player, league))
+        return;
+    memo.deal = int8_t(deal);
+    memo.filled = filled;
+    memo.known = true;
 }
 
 }  // namespace
@@ -496,19 +517,15 @@ int32_t PLAYER::minor_league_deal_type(int32_t for_team_id, bool flag)
     // A free agent's answer from here on is the same for every club under
     // the league: the day keeps it, and refills his totals as the summary
     // behind it did.
-    DAY_DEAL* kept = free_agent ? day_deal_of(*this, *league) : nullptr;
-    if (kept && kept->known) {
+    if (const DAY_DEAL* kept = free_agent ? day_deal_of(*this, *league) : nullptr; kept && kept->known) {
         if (kept->filled)
             fill_current_stats_totals(*this, league->season_year);
         return kept->deal;
     }
     bool filled = false;
     const int32_t deal = deal_by_worth(*this, *league, *team, &filled);
-    if (kept) {
-        kept->deal = int8_t(deal);
-        kept->filled = filled;
-        kept->known = true;
-    }
+    if (free_agent)
+        keep_day_deal(*this, *league, deal, filled);
     return deal;
 }
 

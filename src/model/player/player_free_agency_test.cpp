@@ -521,13 +521,33 @@ TEST_F(PlayerMinorLeagueDeal, AFreeAgencyDayKeepsTheDealByWorthAndStillFillsHisT
         EXPECT_EQ(player.minor_league_deal_type(1, true), 2);
     }
 
-    // Kept when his potential decided: his totals were never filled.
+    // A player without a position gets one from the summary: the answer
+    // worked out before is not kept for the position he now has.
     make_test_player(player, TEST_PLAYER_PROFILE{});
     player.id = 88;
     player.free_agent = 1;
     player.age = 25;
     for (int16_t& reference : league->position_value_avg)
         reference = 30000;
+    for (int16_t& reference : league->position_potential_ref)
+        reference = 30000;
+    league->position_potential_ref[3] = player.values.talent_value;
+    player.position = 3;
+    ASSERT_GT(player.get_rating_20_80(LEAGUE_ID, false), 50);
+    player.position = 0;
+    player.best_position_cache = 0;
+    {
+        FREE_AGENCY_DAY day;
+        EXPECT_EQ(player.minor_league_deal_type(1, true), 2);
+        ASSERT_EQ(player.position, 3);
+        EXPECT_EQ(player.minor_league_deal_type(1, true), 0);
+    }
+
+    // Kept when his potential decided: his totals were never filled.
+    make_test_player(player, TEST_PLAYER_PROFILE{});
+    player.id = 88;
+    player.free_agent = 1;
+    player.age = 25;
     league->position_potential_ref[6] = player.values.talent_value;
     FREE_AGENCY_DAY day;
     EXPECT_EQ(player.minor_league_deal_type(1, true), 0);
