@@ -360,7 +360,7 @@ DAY_GRADES* day_memo_of(std::vector<DAY_GRADES>& memos, const PLAYER& player, in
     return &memo;
 }
 
-bool day_deal_fits(const DAY_DEAL& memo, const PLAYER& player, const LEAGUE& league)
+inline bool day_deal_fits(const DAY_DEAL& memo, const PLAYER& player, const LEAGUE& league)
 {
     return memo.day == open_free_agency_day && memo.league_id == league.league_id &&
            memo.own_league_id == player.league_id && memo.position == player.position && memo.role == player.role &&
