@@ -148,8 +148,11 @@ void KELM_STRING::empty()
 
 void KELM_STRING::free_buffer()
 {
-    std::free(text);
-    text = nullptr;
+    // Most cleared records never held a text: no call to free for them.
+    if (text) {
+        std::free(text);
+        text = nullptr;
+    }
     capacity = 0;
 }
 

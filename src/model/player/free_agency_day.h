@@ -44,6 +44,11 @@ bool kept_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t 
 void keep_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t options, bool overall,
                               int32_t grade);
 
+// The totals update_current_stats_summary leaves for a league of the season
+// year: this season's, or the last when he has no games this season. A
+// deal kept for the day fills them again as the summary it stands for did.
+void fill_current_stats_totals(PLAYER& player, int32_t season_year);
+
 // The role a pitcher's current stats summary gives him for the league
 // (his lines and ratings stand still as well): the one kept for the open
 // day, or 0 when none is kept or no day is open; keep stores it (nothing

@@ -707,18 +707,11 @@ void PLAYER::update_season_performance()
     values.season_performance = season_performance_dead_zone(v);
 }
 
-// known_main and talent_bar as for pitcher_role_code.
-static int32_t current_stats_summary(PLAYER& player, int32_t for_league_id, const LEAGUE* const* known_main,
-                                     const STARTER_BAR* talent_bar)
+void fill_current_stats_totals(PLAYER& player, int32_t year)
 {
-    const int32_t start = player.position == 1 ? 1 : player.find_best_position(false);
-    const LEAGUE* league = find_league(for_league_id);
-    if (!league)
-        return start;
     // Without lines of a kind both seasons sum to the same empty totals, so
     // they are cleared without a walk (a new game's players and the amateurs
     // have none; the trade strength summarises whole organisations).
-    const int32_t year = league->season_year;
     if (player.pitching_lines.count > 0) {
         player.calc_pitching_stats_for_year(year, 0, 0, -1, 0);
         if (player.pitching_totals.g == 0)
@@ -733,6 +726,18 @@ static int32_t current_stats_summary(PLAYER& player, int32_t for_league_id, cons
     } else {
         player.batting_totals.clear();
     }
+}
+
+// known_main and talent_bar as for pitcher_role_code.
+static int32_t current_stats_summary(PLAYER& player, int32_t for_league_id, const LEAGUE* const* known_main,
+                                     const STARTER_BAR* talent_bar)
+{
+    const int32_t start = player.position == 1 ? 1 : player.find_best_position(false);
+    const LEAGUE* league = find_league(for_league_id);
+    if (!league)
+        return start;
+    const int32_t year = league->season_year;
+    fill_current_stats_totals(player, year);
 
     const int32_t pitches = player.count_pitches(false);
     const int32_t g = player.pitching_totals.g;

@@ -315,6 +315,25 @@ std::vector<DAY_RATINGS> day_ratings;  // by player id
 // The role is asked for the top league, the grades for his own.
 std::vector<DAY_GRADES> day_pitcher_roles;  // by player id
 
+// A free agent's deal by his worth for the open day, kept with everything
+// of his it read: a value, his position or role changed starts it over.
+struct DAY_DEAL {
+    uint32_t day = 0;
+    int32_t league_id = 0;      // the top league asked for
+    int32_t own_league_id = 0;  // his, whose grades it read
+    uint8_t position = 0;
+    uint8_t role = 0;
+    uint8_t service_years = 0;
+    int16_t age = 0;
+    int16_t talent_value = 0;
+    int16_t overall_value = 0;
+    bool known = false;
+    bool filled = false;  // his totals were filled on the way
+    int8_t deal = 0;
+};
+
+std::vector<DAY_DEAL> day_deals;  // by player id
+
 }  // namespace
 
 FREE_AGENCY_DAY::FREE_AGENCY_DAY()
@@ -353,6 +372,52 @@ DAY_GRADES* day_memo_of(std::vector<DAY_GRADES>& memos, const PLAYER& player, in
         memo.known = 0;
     }
     return &memo;
+}
+
+inline bool day_deal_fits(const DAY_DEAL& memo, const PLAYER& player, const LEAGUE& league)
+{
+    return memo.day == open_free_agency_day && memo.league_id == league.league_id &&
+           memo.own_league_id == player.league_id && memo.position == player.position && memo.role == player.role &&
+           memo.service_years == player.mlb_service_years && memo.age == player.age &&
+           memo.talent_value == player.values.talent_value && memo.overall_value == player.values.overall_value;
+}
+
+DAY_DEAL* day_deal_of(const PLAYER& player, const LEAGUE& league)
+{
+    if (open_free_agency_day == 0 || player.id <= 0)
+        return nullptr;
+    if (size_t(player.id) >= day_deals.size())
+        day_deals.resize(size_t(player.id) + 1);
+    DAY_DEAL& memo = day_deals[size_t(player.id)];
+    if (!day_deal_fits(memo, player, league)) {
+        memo = DAY_DEAL{};
+        memo.day = open_free_agency_day;
+        memo.league_id = league.league_id;
+        memo.own_league_id = player.league_id;
+        memo.position = player.position;
+        memo.role = player.role;
+        memo.service_years = player.mlb_service_years;
+        memo.age = player.age;
+        memo.talent_value = player.values.talent_value;
+        memo.overall_value = player.values.overall_value;
+    }
+    return &memo;
+}
+
+// The answer worked out for the memo day_deal_of gave. Found by his id
+// again (working it out may have grown the memos), and kept only while
+// what it read still fits: the summary gives a player without a position
+// one.
+void keep_day_deal(const PLAYER& player, const LEAGUE& league, int32_t deal, bool filled)
+{
+    if (open_free_agency_day == 0 || player.id <= 0 || size_t(player.id) >= day_deals.size())
+        return;
+    DAY_DEAL& memo = day_deals[size_t(player.id)];
+    if (!day_deal_fits(memo, player, league))
+        return;
+    memo.deal = int8_t(deal);
+    memo.filled = filled;
+    memo.known = true;
 }
 
 }  // namespace
@@ -426,6 +491,42 @@ int32_t rating_20_80_in_day(PLAYER* player, int32_t for_league_id, bool overall)
     return player->get_rating_20_80(for_league_id, overall);
 }
 
+namespace {
+
+// The deal by his worth against the league's references, once no contract,
+// offer or club has decided it; filled tells whether his current stats
+// summary was asked (and so his totals filled).
+int32_t deal_by_worth(PLAYER& player, LEAGUE& league, const TEAM& team, bool* filled)
+{
+    const PLAYER_VALUES& values = player.values;
+    const int32_t talent_reference = reference_of(league.position_potential_ref, code_of(player));
+    if (player.free_agent && values.talent_value > round_to_int(0.8 * talent_reference) && player.age < 33 &&
+        (player.age >= 21 || rating_20_80_in_day(&player, player.league_id, true) >= 25) &&
+        rating_20_80_in_day(&player, player.league_id, false) > 50)
+        return 0;
+
+    const int32_t v = values.overall_value + round_to_int(values.overall_value * player.mlb_service_years / 50.0);
+    *filled = true;
+    const int32_t r = reference_of(league.position_value_avg, player.update_current_stats_summary(league.league_id));
+    double f = 1.0;
+    if (player.free_agent) {
+        static const double by_state[5] = {0.95, 0.8, 0.8, 1.0, 1.1};
+        if (league.next_draft_type != 1 && league.league_state < 5)
+            f = by_state[league.league_state];
+    } else if (team.standing.g > league.rules_schedule_games_per_team / 2.0 &&
+               !player.played_in_league_this_year(league.league_id, false)) {
+        f = 0.8;
+    }
+    const int32_t d = round_to_int(f * v);
+    if (d > round_to_int(0.8 * r))
+        return 0;
+    if (d <= round_to_int(0.65 * r))
+        return 2;
+    return league.league_state <= 1 ? 1 : 2;
+}
+
+}  // namespace
+
 int32_t PLAYER::minor_league_deal_type(int32_t for_team_id, bool flag)
 {
     if (contract.is_major && salary_this_year(contract) > 0)
@@ -468,28 +569,19 @@ int32_t PLAYER::minor_league_deal_type(int32_t for_team_id, bool flag)
     if (!flag && !team->has_affiliates())
         return 0;
 
-    const int32_t talent_reference = reference_of(league->position_potential_ref, code_of(*this));
-    if (free_agent && values.talent_value > round_to_int(0.8 * talent_reference) && age < 33 &&
-        (age >= 21 || rating_20_80_in_day(this, league_id, true) >= 25) && rating_20_80_in_day(this, league_id, false) > 50)
-        return 0;
-
-    const int32_t v = values.overall_value + round_to_int(values.overall_value * mlb_service_years / 50.0);
-    const int32_t r = reference_of(league->position_value_avg, update_current_stats_summary(league->league_id));
-    double f = 1.0;
-    if (free_agent) {
-        static const double by_state[5] = {0.95, 0.8, 0.8, 1.0, 1.1};
-        if (league->next_draft_type != 1 && league->league_state < 5)
-            f = by_state[league->league_state];
-    } else if (team->standing.g > league->rules_schedule_games_per_team / 2.0 &&
-               !played_in_league_this_year(league->league_id, false)) {
-        f = 0.8;
+    // A free agent's answer from here on is the same for every club under
+    // the league: the day keeps it, and refills his totals as the summary
+    // behind it did.
+    if (const DAY_DEAL* kept = free_agent ? day_deal_of(*this, *league) : nullptr; kept && kept->known) {
+        if (kept->filled)
+            fill_current_stats_totals(*this, league->season_year);
+        return kept->deal;
     }
-    const int32_t d = round_to_int(f * v);
-    if (d > round_to_int(0.8 * r))
-        return 0;
-    if (d <= round_to_int(0.65 * r))
-        return 2;
-    return league->league_state <= 1 ? 1 : 2;
+    bool filled = false;
+    const int32_t deal = deal_by_worth(*this, *league, *team, &filled);
+    if (free_agent)
+        keep_day_deal(*this, *league, deal, filled);
+    return deal;
 }
 
 // ---- Negotiation -----------------------------------------------------------------------------

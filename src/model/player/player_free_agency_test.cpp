@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/player/stats_test_league.h"
@@ -458,6 +459,101 @@ TEST_F(PlayerMinorLeagueDeal, AmateursAlwaysTakeOnePaidMajorLeaguersNever)
     free_agent.best_contract_offer_id = best->offer_id;
     ASSERT_EQ(DATABASE::get_contract_offer(best->offer_id), best);
     EXPECT_EQ(free_agent.minor_league_deal_type(1, true), 0);
+}
+
+// Within a free-agency day every club asks each free agent the same
+// question: the answer by his worth is kept, yet his totals are left as the
+// summary behind it leaves them, what decides before his worth is asked
+// afresh, and a change to what he is worth starts the answer over.
+TEST_F(PlayerMinorLeagueDeal, AFreeAgencyDayKeepsTheDealByWorthAndStillFillsHisTotals)
+{
+    for (int16_t& reference : league->position_value_avg)
+        reference = 1000;
+    league->league_state = 2;
+    player.free_agent = 1;
+    player.values.overall_value = 650;
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = int16_t(CURRENT_YEAR);
+    line->league_id = LEAGUE_ID;
+    line->level_id = 1;
+    line->split_id = 1;
+    line->pa = 40;
+    line->g = 9;
+    player.batting_lines.add(line);
+    {
+        FREE_AGENCY_DAY day;
+        EXPECT_EQ(player.minor_league_deal_type(1, true), 2);
+        for (int16_t& reference : league->position_value_avg)
+            reference = 500;  // the day does not look again
+        player.batting_totals.pa = 999;
+        player.batting_totals.g = 0;
+        EXPECT_EQ(player.minor_league_deal_type(2, true), 2);
+        EXPECT_EQ(player.batting_totals.pa, 40);
+        EXPECT_EQ(player.batting_totals.g, 9);
+
+        // A major-league offer decides before his worth.
+        auto* best = new CONTRACT_OFFER;
+        best->is_major = 1;
+        database.contract_offers.add(best);
+        best->offer_id = database.contract_offers.count;
+        player.best_contract_offer_id = best->offer_id;
+        EXPECT_EQ(player.minor_league_deal_type(1, true), 0);
+        player.best_contract_offer_id = 0;
+
+        struct CASE {
+            const char* what;
+            int16_t value;
+            uint8_t service;
+            int32_t deal;
+        };
+        for (const CASE& c : {CASE{"a higher value", 700, 0, 0}, CASE{"a lower value", 300, 0, 2},
+                              CASE{"more service", 300, 40, 0}}) {
+            player.values.overall_value = c.value;
+            player.mlb_service_years = c.service;
+            EXPECT_EQ(player.minor_league_deal_type(1, true), c.deal) << c.what;
+        }
+    }
+    // The next day looks again.
+    for (int16_t& reference : league->position_value_avg)
+        reference = 1000;
+    {
+        FREE_AGENCY_DAY next_day;
+        EXPECT_EQ(player.minor_league_deal_type(1, true), 2);
+    }
+
+    // A player without a position gets one from the summary: the answer
+    // worked out before is not kept for the position he now has.
+    make_test_player(player, TEST_PLAYER_PROFILE{});
+    player.id = 88;
+    player.free_agent = 1;
+    player.age = 25;
+    for (int16_t& reference : league->position_value_avg)
+        reference = 30000;
+    for (int16_t& reference : league->position_potential_ref)
+        reference = 30000;
+    league->position_potential_ref[3] = player.values.talent_value;
+    player.position = 3;
+    ASSERT_GT(player.get_rating_20_80(LEAGUE_ID, false), 50);
+    player.position = 0;
+    player.best_position_cache = 0;
+    {
+        FREE_AGENCY_DAY day;
+        EXPECT_EQ(player.minor_league_deal_type(1, true), 2);
+        ASSERT_EQ(player.position, 3);
+        EXPECT_EQ(player.minor_league_deal_type(1, true), 0);
+    }
+
+    // Kept when his potential decided: his totals were never filled.
+    make_test_player(player, TEST_PLAYER_PROFILE{});
+    player.id = 88;
+    player.free_agent = 1;
+    player.age = 25;
+    league->position_potential_ref[6] = player.values.talent_value;
+    FREE_AGENCY_DAY day;
+    EXPECT_EQ(player.minor_league_deal_type(1, true), 0);
+    player.batting_totals.pa = 999;
+    EXPECT_EQ(player.minor_league_deal_type(1, true), 0);
+    EXPECT_EQ(player.batting_totals.pa, 999);
 }
 
 using PlayerNegotiation = PlayerFreeAgency;

@@ -162,8 +162,9 @@ struct SEASON_MARKET {
         const LEAGUE* main = DATABASE::get_main_league(current_database);
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
+            // Few are in talks with the club: that is asked before the rules.
             if (!p || !p->free_agent || p->last_organization_id == organization.team_id || p->injury_left > 0 ||
-                !rules.check_foreigner_rules(p->id, team.team_id, false, false) || !in_talks_with_team(*p, team.team_id))
+                !in_talks_with_team(*p, team.team_id) || !rules.check_foreigner_rules(p->id, team.team_id, false, false))
                 continue;
             update_scouted_values_for_player(viewer, p, main);
             p->scouted_overall_before = p->scouted_values.overall_value;
@@ -517,9 +518,11 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
     for (;;) {
         m.start_over();
         m.own_players();
-        count_active_roster_by_position(m.counts, m.exclude_injured);
+        // A full affiliate signs nobody: its counts by position would go
+        // unread (own_players has already asked every best position).
         if (affiliate && own->rules_active_roster_limit > 0 && int32_t(pool.size()) >= own->rules_active_roster_limit)
             break;
+        count_active_roster_by_position(m.counts, m.exclude_injured);
         if (!affiliate)
             m.free_agents_in_talks();
         m.find_needs();
