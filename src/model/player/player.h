@@ -202,6 +202,21 @@ struct STAFF_PRICE_CACHE {
     bool valid = false;
 };
 
+// The complete scouting view prices the listed ratings, every free agent
+// many times a day: kept apart from the daily pricing, since both are asked
+// of the same player in turn. Its key is the daily key taken from the listed
+// groups, with the internal pitches his starter grades are judged by.
+struct LISTED_PRICE_KEY {
+    VALUE_PRICE_KEY listed;
+    PITCH_RATINGS graded_pitches[2];
+};
+
+struct LISTED_PRICE_CACHE {
+    LISTED_PRICE_KEY key;
+    VALUE_PRICES prices;
+    bool valid = false;
+};
+
 // Written by the contract demands and draft signings.
 struct SIGNING_RECORD {
     int32_t value1 = 0;
@@ -1328,6 +1343,7 @@ public:
     PLAYER_VALUES scouted_values;  // through a scouting director's eyes; not stored
     VALUE_PRICE_CACHE value_price_cache;  // not stored
     STAFF_PRICE_CACHE staff_price_cache;  // not stored
+    LISTED_PRICE_CACHE listed_price_cache;  // not stored
 
     // Draft, career and morale block.
     uint8_t college = 0;
