@@ -21,6 +21,9 @@ private:
     bool outermost = false;
 };
 
+// The open free-agency day, a number no earlier day had; 0 when none is open.
+uint32_t open_free_agency_day_number();
+
 // PLAYER::get_rating_20_80, worked out once per open FREE_AGENCY_DAY.
 int32_t rating_20_80_in_day(PLAYER* player, int32_t for_league_id, bool overall);
 

@@ -217,6 +217,20 @@ struct LISTED_PRICE_CACHE {
     bool valid = false;
 };
 
+// What a scouted pricing reads that may change while the clubs shop (his
+// ratings stand still meanwhile): the main league, his own league (his
+// starter bar), position, age and the stats part it blends with.
+struct SCOUTED_MEMO_INPUTS {
+    const LEAGUE* main = nullptr;
+    int32_t league_id = 0;
+    int32_t age = 0;
+    int16_t stats_value = 0;
+    int16_t pitching_stats_value = 0;
+    int16_t stats_mod = 0;
+    uint8_t position = 0;
+    bool operator==(const SCOUTED_MEMO_INPUTS&) const = default;
+};
+
 // Written by the contract demands and draft signings.
 struct SIGNING_RECORD {
     int32_t value1 = 0;
@@ -1542,12 +1556,15 @@ public:
     int32_t best_position_cache = 0;      // 0 not computed; not stored
     // The computer general managers' scratch, not stored: his scouted
     // overall value before their adjustments, the mark of the ideal-roster
-    // builder, and his scouted block as one viewer saw it in the current
-    // evaluation step (scouted_values.h).
+    // builder, and his scouted block as one viewer last saw it: in the
+    // current evaluation step, or in the open free-agency day from what
+    // besides his ratings it was priced from (scouted_working_values.h).
     int16_t scouted_overall_before = 0;
     uint8_t ideal_roster_mark = 0;
     int32_t scouted_memo_viewer = 0;
     uint32_t scouted_memo_step = 0;
+    uint32_t scouted_memo_day = 0;
+    SCOUTED_MEMO_INPUTS scouted_memo_inputs;
     PLAYER_VALUES scouted_memo;
     int32_t stats_code_memo = 0;  // update_current_stats_summary's code in that step
     uint32_t stats_code_memo_step = 0;

@@ -319,6 +319,11 @@ FREE_AGENCY_DAY::~FREE_AGENCY_DAY()
         open_free_agency_day = 0;
 }
 
+uint32_t open_free_agency_day_number()
+{
+    return open_free_agency_day;
+}
+
 namespace {
 
 // The player's memo for the open day, his league, position and role; any

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <functional>
 
 #include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/player/player_values.h"
+#include "model/player/pricing_test_leagues.h"
 #include "model/player/stats_test_league.h"
 #include "model/player/test_player.h"
 #include "model/staff/coach.h"
@@ -169,29 +169,7 @@ TEST(PlayerValues, CoachTiltsThePitchingTotal)
 // pitches are graded against matters: after each change the kept pricing
 // must give what a fresh one gives, and the change must move his values
 // (else the case proves nothing).
-class PlayerValuePricing : public StatsTestLeague {
-protected:
-    static constexpr int32_t MINOR_ID = 6;
-
-    void SetUp() override
-    {
-        StatsTestLeague::SetUp();
-        league->league_level = 1;
-        league->avg_rating_stuff = 100;
-        league->avg_rating_control = 100;
-        league->avg_rating_movement = 100;
-        minor = new LEAGUE;
-        minor->league_id = MINOR_ID;
-        minor->league_level = 2;
-        minor->season_year = CURRENT_YEAR;
-        database.world->leagues.add(minor);
-    }
-
-    // Every field, as bytes: the block has no padding.
-    static bool same(const PLAYER_VALUES& a, const PLAYER_VALUES& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-    LEAGUE* minor = nullptr;
-};
+class PlayerValuePricing : public PricingTestLeagues {};
 
 TEST_F(PlayerValuePricing, AKeptPricingNeverOutlivesWhatItWasPricedFrom)
 {
