@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
@@ -78,12 +79,39 @@ void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LE
         player->scouted_values = player->scouted_memo;
         return;
     }
+    // While the clubs shop his ratings stand still: the same viewer's last
+    // pricing of the day serves while nothing else it read has changed. A
+    // stats part not yet worked out is worked out afresh from his lines, so
+    // only kept ones let the pricing be kept: a pitcher's blends read both,
+    // a batter's the total one.
+    const uint32_t day = open_free_agency_day_serial();
+    SCOUTED_MEMO_INPUTS inputs;
+    const bool keep_for_day = day != 0 && player->stats_value_computed &&
+                              (player->position != 1 || player->pitching_stats_value_computed);
+    if (keep_for_day) {
+        inputs.main = main;
+        inputs.league_id = player->league_id;
+        inputs.age = player->age;
+        inputs.stats_value = player->values.stats_value;
+        inputs.pitching_stats_value = player->values.pitching_stats_value;
+        inputs.stats_mod = player->values.stats_mod;
+        inputs.position = player->position;
+        if (player->scouted_memo_day == day && player->scouted_memo_viewer == staff_id &&
+            player->scouted_memo_inputs == inputs) {
+            player->scouted_values = player->scouted_memo;
+            if (open_step != 0)
+                player->scouted_memo_step = open_step;
+            return;
+        }
+    }
     COACH* scout = staff_id > 0 && current_database ? current_database->get_coach(staff_id) : nullptr;
     player->calc_values(scout, &player->scouted_values, false, false, main, bars);
-    if (open_step != 0) {
+    if (open_step != 0 || keep_for_day) {
         player->scouted_memo = player->scouted_values;
         player->scouted_memo_step = open_step;
         player->scouted_memo_viewer = staff_id;
+        player->scouted_memo_day = keep_for_day ? day : 0;
+        player->scouted_memo_inputs = inputs;
     }
 }
 

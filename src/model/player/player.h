@@ -202,6 +202,35 @@ struct STAFF_PRICE_CACHE {
     bool valid = false;
 };
 
+// The complete scouting view prices the listed ratings, every free agent
+// many times a day: kept apart from the daily pricing, since both are asked
+// of the same player in turn. Its key is the daily key taken from the listed
+// groups, with the internal pitches his starter grades are judged by.
+struct LISTED_PRICE_KEY {
+    VALUE_PRICE_KEY listed;
+    PITCH_RATINGS graded_pitches[2];
+};
+
+struct LISTED_PRICE_CACHE {
+    LISTED_PRICE_KEY key;
+    VALUE_PRICES prices;
+    bool valid = false;
+};
+
+// What a scouted pricing reads that may change while the clubs shop (his
+// ratings stand still meanwhile): the main league, his own league (his
+// starter bar), position, age and the stats part it blends with.
+struct SCOUTED_MEMO_INPUTS {
+    const LEAGUE* main = nullptr;
+    int32_t league_id = 0;
+    int32_t age = 0;
+    int16_t stats_value = 0;
+    int16_t pitching_stats_value = 0;
+    int16_t stats_mod = 0;
+    uint8_t position = 0;
+    bool operator==(const SCOUTED_MEMO_INPUTS&) const = default;
+};
+
 // Written by the contract demands and draft signings.
 struct SIGNING_RECORD {
     int32_t value1 = 0;
@@ -1328,6 +1357,7 @@ public:
     PLAYER_VALUES scouted_values;  // through a scouting director's eyes; not stored
     VALUE_PRICE_CACHE value_price_cache;  // not stored
     STAFF_PRICE_CACHE staff_price_cache;  // not stored
+    LISTED_PRICE_CACHE listed_price_cache;  // not stored
 
     // Draft, career and morale block.
     uint8_t college = 0;
@@ -1526,12 +1556,15 @@ public:
     int32_t best_position_cache = 0;      // 0 not computed; not stored
     // The computer general managers' scratch, not stored: his scouted
     // overall value before their adjustments, the mark of the ideal-roster
-    // builder, and his scouted block as one viewer saw it in the current
-    // evaluation step (scouted_values.h).
+    // builder, and his scouted block as one viewer last saw it: in the
+    // current evaluation step, or in the open free-agency day from what
+    // besides his ratings it was priced from (scouted_working_values.h).
     int16_t scouted_overall_before = 0;
     uint8_t ideal_roster_mark = 0;
     int32_t scouted_memo_viewer = 0;
     uint32_t scouted_memo_step = 0;
+    uint32_t scouted_memo_day = 0;
+    SCOUTED_MEMO_INPUTS scouted_memo_inputs;
     PLAYER_VALUES scouted_memo;
     int32_t stats_code_memo = 0;  // update_current_stats_summary's code in that step
     uint32_t stats_code_memo_step = 0;

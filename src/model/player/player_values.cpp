@@ -25,6 +25,7 @@ constexpr int32_t VALUE_MAX = 2500;
 // Keys are compared as bytes: a padding byte would make equal keys differ.
 static_assert(std::has_unique_object_representations_v<VALUE_PRICE_KEY>);
 static_assert(std::has_unique_object_representations_v<VALUE_PRICE_TILTS>);
+static_assert(std::has_unique_object_representations_v<LISTED_PRICE_KEY>);
 
 int16_t to_i16(int32_t v) { return int16_t(std::clamp(v, -32768, 32767)); }
 
@@ -265,25 +266,27 @@ void price_values(const PLAYER& player, const COACH* coach, bool use_listed, boo
     }
 }
 
-// Everything the daily form of the pricing reads.
-VALUE_PRICE_KEY daily_price_key(const PLAYER& p, const STARTER_BAR (&bars)[2])
+// Everything the daily form of the pricing reads; listed: the same form
+// priced from the listed groups (running and the pitchers' misc ratings
+// are always the internal ones).
+VALUE_PRICE_KEY daily_price_key(const PLAYER& p, const STARTER_BAR (&bars)[2], bool listed = false)
 {
     VALUE_PRICE_KEY key;
     key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
     key.bars[0] = bars[0];
     key.bars[1] = bars[1];
-    key.batting[0] = p.internal_batting_ratings_overall;
-    key.batting[1] = p.internal_batting_ratings_vsl;
-    key.batting[2] = p.internal_batting_ratings_vsr;
-    key.batting[3] = p.internal_batting_ratings_talent;
-    key.pitching[0] = p.internal_pitching_ratings_overall;
-    key.pitching[1] = p.internal_pitching_ratings_vsl;
-    key.pitching[2] = p.internal_pitching_ratings_vsr;
-    key.pitching[3] = p.internal_pitching_ratings_talent;
-    key.pitches[0] = p.internal_pitching_ratings_pitches;
-    key.pitches[1] = p.internal_pitching_ratings_pitches_talent;
+    key.batting[0] = listed ? p.batting_ratings_overall : p.internal_batting_ratings_overall;
+    key.batting[1] = listed ? p.batting_ratings_vsl : p.internal_batting_ratings_vsl;
+    key.batting[2] = listed ? p.batting_ratings_vsr : p.internal_batting_ratings_vsr;
+    key.batting[3] = listed ? p.batting_ratings_talent : p.internal_batting_ratings_talent;
+    key.pitching[0] = listed ? p.pitching_ratings_overall : p.internal_pitching_ratings_overall;
+    key.pitching[1] = listed ? p.pitching_ratings_vsl : p.internal_pitching_ratings_vsl;
+    key.pitching[2] = listed ? p.pitching_ratings_vsr : p.internal_pitching_ratings_vsr;
+    key.pitching[3] = listed ? p.pitching_ratings_talent : p.internal_pitching_ratings_talent;
+    key.pitches[0] = listed ? p.pitching_ratings_pitches : p.internal_pitching_ratings_pitches;
+    key.pitches[1] = listed ? p.pitching_ratings_pitches_talent : p.internal_pitching_ratings_pitches_talent;
     key.height = p.height;
-    key.fielding = p.internal_fielding_ratings;
+    key.fielding = listed ? p.fielding_ratings : p.internal_fielding_ratings;
     key.running = p.internal_running_ratings;
     key.misc = p.internal_pitching_ratings_misc;
     key.position = p.position;
@@ -355,6 +358,18 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
             price_values(*this, coach, false, false, bars, cache.prices);
             cache.key = key;
             cache.tilts = tilts;
+            cache.valid = true;
+        }
+        prices = &cache.prices;
+    } else if (!coach && use_listed && !by_role) {
+        LISTED_PRICE_KEY key;
+        key.listed = daily_price_key(*this, bars, true);
+        key.graded_pitches[0] = internal_pitching_ratings_pitches;
+        key.graded_pitches[1] = internal_pitching_ratings_pitches_talent;
+        LISTED_PRICE_CACHE& cache = listed_price_cache;
+        if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0) {
+            price_values(*this, nullptr, true, false, bars, cache.prices);
+            cache.key = key;
             cache.valid = true;
         }
         prices = &cache.prices;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <functional>
 
 #include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/player/player_values.h"
+#include "model/player/pricing_test_leagues.h"
 #include "model/player/stats_test_league.h"
 #include "model/player/test_player.h"
 #include "model/staff/coach.h"
@@ -169,29 +169,7 @@ TEST(PlayerValues, CoachTiltsThePitchingTotal)
 // pitches are graded against matters: after each change the kept pricing
 // must give what a fresh one gives, and the change must move his values
 // (else the case proves nothing).
-class PlayerValuePricing : public StatsTestLeague {
-protected:
-    static constexpr int32_t MINOR_ID = 6;
-
-    void SetUp() override
-    {
-        StatsTestLeague::SetUp();
-        league->league_level = 1;
-        league->avg_rating_stuff = 100;
-        league->avg_rating_control = 100;
-        league->avg_rating_movement = 100;
-        minor = new LEAGUE;
-        minor->league_id = MINOR_ID;
-        minor->league_level = 2;
-        minor->season_year = CURRENT_YEAR;
-        database.world->leagues.add(minor);
-    }
-
-    // Every field, as bytes: the block has no padding.
-    static bool same(const PLAYER_VALUES& a, const PLAYER_VALUES& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-    LEAGUE* minor = nullptr;
-};
+class PlayerValuePricing : public PricingTestLeagues {};
 
 TEST_F(PlayerValuePricing, AKeptPricingNeverOutlivesWhatItWasPricedFrom)
 {
@@ -319,6 +297,83 @@ TEST_F(PlayerValuePricing, AStaffPricingIsKeptOnlyForTheSameJudgementAndAge)
         EXPECT_TRUE(same(kept, fresh)) << c.name << ": overall " << kept.overall_value << " kept, "
                                        << fresh.overall_value << " fresh";
         EXPECT_FALSE(same(before, fresh)) << c.name << " moved nothing";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The complete scouting view prices the listed ratings and keeps that
+// pricing apart from the daily one: after each change, and with the other
+// pricings asked in between, the kept listed pricing gives what a fresh one
+// gives, and the change moves it (else the case proves nothing).
+TEST_F(PlayerValuePricing, AListedPricingIsKeptApartAndNeverOutlivesWhatItWasPricedFrom)
+{
+    using CHANGE = std::function<void(PLAYER&)>;
+    const struct {
+        const char* name;
+        bool pitcher;
+        CHANGE change;
+    } cases[] = {
+        {"listed control", true, [](auto& p) { p.pitching_ratings_overall.control += 40; }},
+        {"listed movement vs right", true, [](auto& p) { p.pitching_ratings_vsr.movement += 40; }},
+        {"listed talent control", true, [](auto& p) { p.pitching_ratings_talent.control += 40; }},
+        {"a listed pitch", true, [](auto& p) { p.pitching_ratings_pitches.curveball = 200; }},
+        {"a listed talent pitch", true, [](auto& p) { p.pitching_ratings_pitches_talent.sinker = 200; }},
+        {"the graded pitches", true,
+         [](auto& p) {
+             p.internal_pitching_ratings_pitches.fastball = 20;
+             p.internal_pitching_ratings_pitches.slider = 20;
+             p.internal_pitching_ratings_pitches.changeup = 20;
+         }},
+        {"velocity", true, [](auto& p) { p.internal_pitching_ratings_misc.velocity = 16; }},
+        {"listed power", false, [](auto& p) { p.batting_ratings_overall.power += 40; }},
+        {"listed power vs left", false, [](auto& p) { p.batting_ratings_vsl.power += 40; }},
+        {"listed talent gap", false, [](auto& p) { p.batting_ratings_talent.gap += 40; }},
+        {"listed infield range", false, [](auto& p) { p.fielding_ratings.infield_range = 150; }},
+        {"speed", false, [](auto& p) { p.internal_running_ratings.speed = 180; }},
+    };
+    for (const auto& c : cases) {
+        PLAYER p;
+        TEST_PLAYER_PROFILE profile;
+        if (c.pitcher) {
+            profile.position = 1;
+            profile.stamina = 80;
+            profile.pitches = {80, 80, 0, 0, 0, 80};
+            profile.velocity = 12;
+        }
+        make_test_player(p, profile);
+        p.age = 27;
+        p.league_id = MINOR_ID;
+        p.stats_value_computed = 1;
+        p.pitching_stats_value_computed = 1;
+        // The listed ratings the scouts report differ from the internal ones.
+        for (PITCHING_RATINGS* r : {&p.pitching_ratings_overall, &p.pitching_ratings_vsl, &p.pitching_ratings_vsr,
+                                    &p.pitching_ratings_talent})
+            r->control = uint8_t(r->control / 2);
+        for (BATTING_RATINGS* r :
+             {&p.batting_ratings_overall, &p.batting_ratings_vsl, &p.batting_ratings_vsr, &p.batting_ratings_talent})
+            r->eye = uint8_t(r->eye / 2);
+        PLAYER_VALUES before, internal_before;
+        p.calc_values(nullptr, &before, true);
+        p.calc_values(nullptr, &internal_before);
+        EXPECT_FALSE(same(before, internal_before)) << c.name << ": the listed view priced as the internal one";
+
+        c.change(p);
+        PLAYER_VALUES internal, kept, fresh;
+        p.calc_values(nullptr, &internal);  // the daily pricing in between
+        p.calc_values(nullptr, &kept, true);
+        p.listed_price_cache.valid = false;
+        p.calc_values(nullptr, &fresh, true);
+        EXPECT_TRUE(same(kept, fresh)) << c.name << ": overall " << kept.overall_value << " kept, "
+                                       << fresh.overall_value << " fresh";
+        EXPECT_FALSE(same(before, fresh)) << c.name << " moved nothing";
+        // And the daily pricing was not taken from the listed one.
+        PLAYER_VALUES internal_fresh;
+        p.value_price_cache.valid = false;
+        p.calc_values(nullptr, &internal_fresh);
+        EXPECT_TRUE(same(internal, internal_fresh)) << c.name << ": the daily pricing after the listed one";
     }
 }
 

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "model/contracts/scouted_working_values.h"
+#include "model/database/database.h"
+#include "model/player/free_agency_day.h"
+#include "model/player/player.h"
+#include "model/player/pricing_test_leagues.h"
+#include "model/player/test_player.h"
+#include "model/staff/coach.h"
+
+namespace {
+
+// The pricing leagues and a general manager whose tilts price apart from
+// nobody's.
+class ScoutedWorkingValues : public PricingTestLeagues {
+protected:
+    void SetUp() override
+    {
+        PricingTestLeagues::SetUp();
+        auto* coach = new COACH();
+        database.coaches.add(coach);
+        coach->id = database.coaches.count;
+        coach->favor_pitching_to_hitting = 20;
+        coach->favor_veterans_to_prospects = 5;
+        gm_id = coach->id;
+    }
+
+    void make(PLAYER& p, bool pitcher)
+    {
+        TEST_PLAYER_PROFILE profile;
+        if (pitcher) {
+            profile.position = 1;
+            profile.stamina = 80;
+            profile.pitches = {60, 60, 0, 0, 0, 60};
+            profile.velocity = 12;
+        }
+        make_test_player(p, profile);
+        p.id = 9;
+        p.age = 30;
+        p.league_id = MINOR_ID;
+        p.stats_value_computed = 1;
+        p.pitching_stats_value_computed = 1;
+        p.values.stats_value = 900;
+        p.values.pitching_stats_value = 900;
+        p.values.stats_mod = 50;
+    }
+
+    // His scouted block as the viewer sees him now, priced afresh.
+    PLAYER_VALUES fresh(PLAYER& p, int32_t viewer)
+    {
+        PLAYER_VALUES block;
+        p.calc_values(database.get_coach(viewer), &block, false, false, DATABASE::get_main_league(&database));
+        return block;
+    }
+
+    int32_t gm_id = 0;
+};
+
+// While the clubs shop a viewer's pricing is kept for the day, yet whatever
+// it read besides his ratings may change meanwhile (a signing moves him to
+// another league, his stats part is worked out again): after each such
+// change the block must be what a fresh pricing gives, and the change must
+// move it (else the case proves nothing).
+TEST_F(ScoutedWorkingValues, TheDaysPricingNeverOutlivesWhatMayChangeWhileTheClubsShop)
+{
+    using CHANGE = std::function<void(PLAYER&, int32_t& viewer)>;
+    const struct {
+        const char* name;
+        bool pitcher;
+        CHANGE change;
+    } cases[] = {
+        {"his league", true, [](auto& p, auto&) { p.league_id = LEAGUE_ID; }},
+        {"turned batter", true, [](auto& p, auto&) { p.position = 6; }},
+        {"pitcher's stats part", true, [](auto& p, auto&) { p.values.pitching_stats_value = 400; }},
+        {"pitcher's stats part dropped", true, [](auto& p, auto&) { p.pitching_stats_value_computed = 0; }},
+        {"batter's stats part", false, [](auto& p, auto&) { p.values.stats_value = 400; }},
+        {"stats weight", false, [](auto& p, auto&) { p.values.stats_mod = 90; }},
+        {"batter's stats part dropped", false, [](auto& p, auto&) { p.stats_value_computed = 0; }},
+        {"age", false, [](auto& p, auto&) { p.age = 35; }},
+        {"another viewer", false, [this](auto&, auto& viewer) { viewer = viewer == 0 ? gm_id : 0; }},
+    };
+    for (const auto& c : cases) {
+        for (int32_t first_viewer : {0, gm_id}) {
+            PLAYER p;
+            make(p, c.pitcher);
+            int32_t viewer = first_viewer;
+            FREE_AGENCY_DAY day;
+            update_scouted_values_for_player(viewer, &p);
+            const PLAYER_VALUES before = p.scouted_values;
+            ASSERT_TRUE(same(before, fresh(p, viewer))) << c.name;
+            c.change(p, viewer);
+            p.scouted_values = PLAYER_VALUES();
+            update_scouted_values_for_player(viewer, &p);
+            const PLAYER_VALUES expected = fresh(p, viewer);
+            EXPECT_TRUE(same(p.scouted_values, expected))
+                << c.name << " (first viewer " << first_viewer << "): overall " << p.scouted_values.overall_value
+                << " kept, " << expected.overall_value << " fresh";
+            EXPECT_FALSE(same(before, expected)) << c.name << " moved nothing";
+        }
+    }
+}
+
+// The day's pricing is taken back within the day and outside any
+// evaluation step; his ratings move only between days, and the next day
+// sees them.
+TEST_F(ScoutedWorkingValues, TheDaysPricingIsTakenBackWithinTheDayOnly)
+{
+    PLAYER p;
+    make(p, true);
+    PLAYER_VALUES first;
+    {
+        FREE_AGENCY_DAY day;
+        update_scouted_values_for_player(gm_id, &p);
+        first = p.scouted_values;
+        p.scouted_values = PLAYER_VALUES();
+        update_scouted_values_for_player(gm_id, &p);
+        EXPECT_TRUE(same(p.scouted_values, first));
+        {
+            SCOUTED_VALUES_STEP step;
+            update_scouted_values_for_player(gm_id, &p);
+            EXPECT_TRUE(same(p.scouted_values, first)) << "in a step";
+        }
+    }
+    p.internal_pitching_ratings_overall.control += 40;
+    update_scouted_values_for_player(gm_id, &p);
+    const PLAYER_VALUES between = p.scouted_values;
+    EXPECT_FALSE(same(between, first)) << "the change moved nothing";
+    EXPECT_TRUE(same(between, fresh(p, gm_id)));
+    p.internal_pitching_ratings_overall.control += 40;
+    FREE_AGENCY_DAY next_day;
+    update_scouted_values_for_player(gm_id, &p);
+    EXPECT_FALSE(same(p.scouted_values, between)) << "the next day took back an earlier pricing";
+    EXPECT_TRUE(same(p.scouted_values, fresh(p, gm_id)));
+}
+
+}  // namespace
