@@ -76,3 +76,18 @@ struct IDEAL_ROSTER_OPTIONS {
 void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
                         bool designated_hitter, std::vector<PLAYER*>* roster,
                         const IDEAL_ROSTER_OPTIONS& options = IDEAL_ROSTER_OPTIONS());
+
+// The organisation's own side of TEAM::would_make_roster, kept for a run of
+// candidates from outside the organisation: its players' scaled scouted
+// values and the pool they make. It holds while the run changes nobody's
+// ratings, roster places, injuries or contracts (a waiver pass only marks
+// claims) and lives inside one SCOUTED_VALUES_STEP; a changed organisation
+// list or another viewer is worked out afresh.
+struct ORGANIZATION_FIT {
+    bool known = false;
+    int32_t viewer = 0;
+    std::vector<PLAYER*> players;  // the organisation list it was worked out for
+    std::vector<PLAYER_VALUES> values;
+    std::vector<int16_t> overall_before;
+    std::vector<PLAYER*> pool;  // those of them not out long, in list order
+};

@@ -226,6 +226,54 @@ TEST_F(RosterFit, ACandidateMakesAThinRosterAndNotAFullOne)
     EXPECT_FALSE(top->would_make_roster(candidate, true, false));
 }
 
+TEST_F(RosterFit, AKeptOrganisationSideJudgesARunOfCandidatesAsAFreshTestDoes)
+{
+    league->rules_active_roster_limit = 3;
+    league->rules_secondary_roster_limit = 40;
+    std::vector<PLAYER*> organisation;
+    for (int i = 0; i < 3; ++i) {
+        PLAYER* p = player_of(top, i == 0);
+        TEST_PLAYER_PROFILE profile{6};
+        profile.batting = {160, 160, 160, 160, 5, 160, 160};
+        make_test_player(*p, profile);
+        organisation.push_back(p);
+    }
+    PLAYER* weak = rated(add_player(6), 6);
+    PLAYER* strong = add_player(6);
+    TEST_PLAYER_PROFILE profile{6};
+    profile.batting = {250, 250, 250, 250, 5, 250, 250};
+    make_test_player(*strong, profile);
+
+    SCOUTED_VALUES_STEP step;
+    ORGANIZATION_FIT fit;
+    // Each answer, and what the organisation's players are left valued at,
+    // as the test without the kept side gives them.
+    const auto judged_alike = [&](PLAYER* candidate, const char* when) {
+        const bool fresh = top->would_make_roster(candidate, true, true);
+        std::vector<int16_t> fresh_values;
+        for (PLAYER* p : organisation)
+            fresh_values.push_back(p->scouted_values.overall_value);
+        // The 40-man test in between rescales the organisation's values.
+        top->would_make_40_man_roster(candidate);
+        EXPECT_EQ(top->would_make_roster(candidate, true, true, &fit), fresh) << when;
+        for (size_t i = 0; i < organisation.size(); ++i)
+            EXPECT_EQ(organisation[i]->scouted_values.overall_value, fresh_values[i]) << when << " player " << i;
+        return fresh;
+    };
+    EXPECT_FALSE(judged_alike(weak, "weak first"));
+    EXPECT_TRUE(judged_alike(strong, "strong"));
+    EXPECT_FALSE(judged_alike(weak, "weak again"));
+
+    // A changed organisation is worked out afresh: three better shortstops
+    // take the strong candidate's place.
+    for (int i = 0; i < 3; ++i) {
+        PLAYER* star = player_of(top, true);
+        make_test_player(*star, profile);
+        organisation.push_back(star);
+    }
+    EXPECT_FALSE(judged_alike(strong, "after the organisation changed"));
+}
+
 TEST_F(RosterFit, FortyManSelection)
 {
     // No organisation: any candidate makes it.

@@ -72,6 +72,11 @@ int32_t reference_talent(const LEAGUE& league, const PLAYER& p)
 
 bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool waiver_context)
 {
+    return would_make_roster(candidate, rebuild_organization, waiver_context, nullptr);
+}
+
+bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool waiver_context, ORGANIZATION_FIT* fit)
+{
     DATABASE* database = current_database;
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
     if (!candidate || !league)
@@ -79,7 +84,14 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     if (rebuild_organization)
         build_organization_list();
     const int32_t viewer = team_viewer_id(*this);
-    update_scouted_values_for_players(viewer, &player_list, this);
+    void* const* listed_players = player_list.data;
+    void* const* listed_end = listed_players + player_list.count;
+    // The organisation's side can be kept only for a candidate from outside it.
+    const bool outsider = std::find(listed_players, listed_end, candidate) == listed_end;
+    const bool reuse = fit && fit->known && outsider && fit->viewer == viewer &&
+                       std::equal(listed_players, listed_end, fit->players.begin(), fit->players.end());
+    if (!reuse)
+        update_scouted_values_for_players(viewer, &player_list, this);
     update_scouted_values_for_player(viewer, candidate);
     mark_roster_places(*this, player_list);
     const double season = season_bonus(*league);
@@ -94,16 +106,46 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     scale_scouted_values(candidate, f, false);
     pool.push_back(candidate);
 
-    for (int32_t i = 0; i < player_list.count; ++i) {
-        auto* p = static_cast<PLAYER*>(player_list.get(i));
-        if (p == candidate)
-            continue;
-        p->find_best_position(false);
-        double own = p->was_on_active || p->just_signed ? OWN_PLAYER_BONUS + season : 0.0;
-        own += contract_cost_adjustment(league, p) + team_focus_adjustment(this, p);
-        scale_scouted_values(p, own, false);
-        if (days_out(*p) < IDEAL_OUT_DAYS)
-            pool.push_back(p);
+    if (reuse) {
+        for (size_t i = 0; i < fit->players.size(); ++i) {
+            PLAYER* p = fit->players[i];
+            p->scouted_values = fit->values[i];
+            p->scouted_overall_before = fit->overall_before[i];
+        }
+        pool.insert(pool.end(), fit->pool.begin(), fit->pool.end());
+    } else {
+        const bool keep = fit && outsider;
+        if (fit) {
+            fit->known = false;
+            fit->players.clear();
+            for (void* const* item = listed_players; item != listed_end; ++item)
+                fit->players.push_back(static_cast<PLAYER*>(*item));
+            fit->values.clear();
+            fit->overall_before.clear();
+            fit->pool.clear();
+        }
+        for (int32_t i = 0; i < player_list.count; ++i) {
+            auto* p = static_cast<PLAYER*>(player_list.get(i));
+            if (p == candidate)
+                continue;
+            p->find_best_position(false);
+            double own = p->was_on_active || p->just_signed ? OWN_PLAYER_BONUS + season : 0.0;
+            own += contract_cost_adjustment(league, p) + team_focus_adjustment(this, p);
+            scale_scouted_values(p, own, false);
+            if (keep) {
+                fit->values.push_back(p->scouted_values);
+                fit->overall_before.push_back(p->scouted_overall_before);
+            }
+            if (days_out(*p) < IDEAL_OUT_DAYS) {
+                pool.push_back(p);
+                if (keep)
+                    fit->pool.push_back(p);
+            }
+        }
+        if (keep) {
+            fit->known = true;
+            fit->viewer = viewer;
+        }
     }
     if (waiver_context)
         for (int32_t i = 0; i < league->waiver_players.count; ++i) {

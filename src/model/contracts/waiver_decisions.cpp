@@ -53,8 +53,10 @@ bool TEAM::ai_claim_waiver_players()
     if (league->rules_waiver_period_length == 0)
         return false;
 
-    // The roster-fit tests price the organisation once for all candidates.
+    // The roster-fit tests price the organisation once for all candidates,
+    // and a claim moves nobody, so its scaled values and pool are kept too.
     SCOUTED_VALUES_STEP step;
+    ORGANIZATION_FIT fit;
     bool claimed = false;
     // A claim moves nobody: the league's waiver step carries it out later.
     for (int32_t i = 0; i < league->waiver_players.count; ++i) {
@@ -66,7 +68,7 @@ bool TEAM::ai_claim_waiver_players()
         if (!league->check_foreigner_rules(p->id, team_id, true, false) ||
             DATABASE::player_offered_in_trade(p->id, team_id))
             continue;
-        bool wanted = would_make_roster(p, true, true);
+        bool wanted = would_make_roster(p, true, true, &fit);
         const int32_t reference = position_table_value(league->position_potential_avg, *p);
         if (!wanted)
             wanted = p->values.talent_value > round_to_int(CLAIM_TALENT_FACTOR * reference) &&
