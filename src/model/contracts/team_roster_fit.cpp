@@ -70,11 +70,6 @@ int32_t reference_talent(const LEAGUE& league, const PLAYER& p)
 
 }  // namespace
 
-bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool waiver_context)
-{
-    return would_make_roster(candidate, rebuild_organization, waiver_context, nullptr);
-}
-
 bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool waiver_context, ORGANIZATION_FIT* fit)
 {
     DATABASE* database = current_database;

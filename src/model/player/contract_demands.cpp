@@ -13,7 +13,7 @@
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
-#include "model/player/demanded_deal_kind.h"
+#include "model/player/contract_demands.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/team/team.h"

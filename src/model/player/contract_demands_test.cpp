@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "model/player/contract_test_league.h"
-#include "model/player/demanded_deal_kind.h"
+#include "model/player/contract_demands.h"
 #include "model/player/test_player.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"

@@ -7,8 +7,10 @@
 
 class PLAYER;
 
-// While one lives, rating_20_80_in_day keeps each player's grades for his
-// league, position and role; outside it every request works them out.
+// While one lives, PLAYER::get_rating_20_80 keeps each player's grades for
+// what they were worked out for, the deals and pitcher roles below are kept
+// too, and so are the clubs' scouted views (scouted_working_values.h);
+// outside it every request works them out.
 // Nested scopes share the outermost one.
 class FREE_AGENCY_DAY {
 public:
@@ -24,10 +26,6 @@ private:
 // The open day's serial, 0 when none is open: what is kept for a day is
 // kept under it.
 uint32_t open_free_agency_day_serial();
-
-// PLAYER::get_rating_20_80, which works each grade out once per open
-// FREE_AGENCY_DAY.
-int32_t rating_20_80_in_day(PLAYER* player, int32_t for_league_id, bool overall);
 
 // The rating options a 20-80 grade reads, a bit each.
 constexpr uint32_t RATING_OPTION_COMPLETE_SCOUTING = 1;

@@ -285,13 +285,14 @@ int32_t PLAYER::compare_team_preference(int32_t team_a_id, int32_t team_b_id)
 
 namespace {
 
-struct DAY_GRADES {
+// A pitcher's role from his stats summary, kept for the open day.
+struct DAY_PITCHER_ROLE {
     uint32_t day = 0;
     int32_t league_id = 0;
     uint8_t position = 0;
     uint8_t role = 0;
-    uint8_t known = 0;  // a kept role: bit 0
-    int32_t grade[2] = {0, 0};  // a kept role in grade[0]
+    bool known = false;
+    int32_t kept_role = 0;
 };
 
 // A player's 20-80 grades of the open day: for the league that grades him,
@@ -313,7 +314,7 @@ uint32_t free_agency_day_serial = 0;
 uint32_t open_free_agency_day = 0;
 std::vector<DAY_RATINGS> day_ratings;  // by player id
 // The role is asked for the top league, the grades for his own.
-std::vector<DAY_GRADES> day_pitcher_roles;  // by player id
+std::vector<DAY_PITCHER_ROLE> day_pitcher_roles;  // by player id
 
 // A free agent's deal by his worth for the open day, kept with everything
 // of his it read: a value, his position or role changed starts it over.
@@ -356,20 +357,20 @@ namespace {
 
 // The player's memo for the open day, his league, position and role; any
 // other key starts it empty. Null outside a day.
-DAY_GRADES* day_memo_of(std::vector<DAY_GRADES>& memos, const PLAYER& player, int32_t for_league_id)
+DAY_PITCHER_ROLE* day_memo_of(const PLAYER& player, int32_t for_league_id)
 {
     if (open_free_agency_day == 0 || player.id <= 0)
         return nullptr;
-    if (size_t(player.id) >= memos.size())
-        memos.resize(size_t(player.id) + 1);
-    DAY_GRADES& memo = memos[size_t(player.id)];
+    if (size_t(player.id) >= day_pitcher_roles.size())
+        day_pitcher_roles.resize(size_t(player.id) + 1);
+    DAY_PITCHER_ROLE& memo = day_pitcher_roles[size_t(player.id)];
     if (memo.day != open_free_agency_day || memo.league_id != for_league_id || memo.position != player.position ||
         memo.role != player.role) {
         memo.day = open_free_agency_day;
         memo.league_id = for_league_id;
         memo.position = player.position;
         memo.role = player.role;
-        memo.known = 0;
+        memo.known = false;
     }
     return &memo;
 }
@@ -424,15 +425,15 @@ void keep_day_deal(const PLAYER& player, const LEAGUE& league, int32_t deal, boo
 
 int32_t kept_pitcher_role_in_day(const PLAYER& player, int32_t for_league_id)
 {
-    const DAY_GRADES* memo = day_memo_of(day_pitcher_roles, player, for_league_id);
-    return memo && (memo->known & 1) ? memo->grade[0] : 0;
+    const DAY_PITCHER_ROLE* memo = day_memo_of(player, for_league_id);
+    return memo && memo->known ? memo->kept_role : 0;
 }
 
 void keep_pitcher_role_in_day(const PLAYER& player, int32_t for_league_id, int32_t role)
 {
-    if (DAY_GRADES* memo = day_memo_of(day_pitcher_roles, player, for_league_id)) {
-        memo->grade[0] = role;
-        memo->known = 1;
+    if (DAY_PITCHER_ROLE* memo = day_memo_of(player, for_league_id)) {
+        memo->kept_role = role;
+        memo->known = true;
     }
 }
 
@@ -486,11 +487,6 @@ void keep_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t 
     }
 }
 
-int32_t rating_20_80_in_day(PLAYER* player, int32_t for_league_id, bool overall)
-{
-    return player->get_rating_20_80(for_league_id, overall);
-}
-
 namespace {
 
 // The deal by his worth against the league's references, once no contract,
@@ -501,8 +497,8 @@ int32_t deal_by_worth(PLAYER& player, LEAGUE& league, const TEAM& team, bool* fi
     const PLAYER_VALUES& values = player.values;
     const int32_t talent_reference = reference_of(league.position_potential_ref, code_of(player));
     if (player.free_agent && values.talent_value > round_to_int(0.8 * talent_reference) && player.age < 33 &&
-        (player.age >= 21 || rating_20_80_in_day(&player, player.league_id, true) >= 25) &&
-        rating_20_80_in_day(&player, player.league_id, false) > 50)
+        (player.age >= 21 || player.get_rating_20_80(player.league_id, true) >= 25) &&
+        player.get_rating_20_80(player.league_id, false) > 50)
         return 0;
 
     const int32_t v = values.overall_value + round_to_int(values.overall_value * player.mlb_service_years / 50.0);

@@ -37,10 +37,11 @@ bool add_player_year_to_involvement_caches(int32_t year, PLAYER* player, int32_t
 PLAYER* next_distinct_player(PLAYER_INVOLVEMENT_LIST* list);
 
 // The players of the current database a sorted list holds for the year
-// (every year for INVOLVEMENT_ANY_YEAR), each once, in id order: the order of
-// the database's player list (deleted players are in no list). A list holds more than a player's lines (his
-// current team too), so the caller still tests each one. False, out left
-// alone, without a list or a database: the caller then walks every player.
+// (every year for INVOLVEMENT_ANY_YEAR), each once, in id order: the order
+// of the database's player list (deleted players are in no list). A list
+// holds more than a player's lines (his current team too), so the caller
+// still tests each one. False, out left alone, without a list or a
+// database: the caller then walks every player.
 constexpr int32_t INVOLVEMENT_ANY_YEAR = -32768 - 1;
 bool list_involved_players(const PLAYER_INVOLVEMENT_LIST* list, int32_t year, std::vector<PLAYER*>* out);
 // The players to test for a league's or team's season (or every season):

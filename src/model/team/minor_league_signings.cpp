@@ -11,7 +11,7 @@
 #include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
-#include "model/player/demanded_deal_kind.h"
+#include "model/player/contract_demands.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
 #include "model/team/free_agent_pursuit.h"

@@ -655,11 +655,11 @@ public:
     // (rebuild_organization: the organisation list first), the candidate
     // judged as a waiver claim when waiver_context is set; false for none.
     // Leaves the working list as it found or rebuilt it.
-    bool would_make_roster(PLAYER* candidate, bool rebuild_organization, bool waiver_context);
-    // The same for a run of candidates from outside the organisation: fit
-    // keeps the organisation's own side of the test between them (see
-    // ORGANIZATION_FIT); none: worked out afresh.
-    bool would_make_roster(PLAYER* candidate, bool rebuild_organization, bool waiver_context, ORGANIZATION_FIT* fit);
+    // For a run of candidates from outside the organisation, fit keeps the
+    // organisation's own side of the test between them (see
+    // ORGANIZATION_FIT); without one it is worked out afresh.
+    bool would_make_roster(PLAYER* candidate, bool rebuild_organization, bool waiver_context,
+                           ORGANIZATION_FIT* fit = nullptr);
     // Would the candidate be among the organisation's 40-man selection; true
     // for an empty organisation. Leaves the organisation as player_list.
     bool would_make_40_man_roster(PLAYER* candidate);
