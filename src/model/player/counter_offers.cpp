@@ -89,14 +89,18 @@ bool PLAYER::has_open_offer_of_kind(int32_t kind) const
 
 bool PLAYER::refuses_team(int32_t for_team_id)
 {
+    const TEAM* team = team_by_id(for_team_id);
+    return refuses_team(for_team_id, team ? top_league(league_by_id(team->league_id)) : nullptr);
+}
+
+bool PLAYER::refuses_team(int32_t for_team_id, const LEAGUE* league)
+{
     for (int32_t i = 0; i < contract_offers.count; ++i)
         if (const CONTRACT_OFFER* o = offer_at(contract_offers, i))
             if (o->contract_team_id == for_team_id && o->answered && o->response == RESPONSE_NOT_INTERESTED)
                 return true;
     if (for_team_id != 0 && for_team_id == last_organization_id && transaction_flag_a)
         return true;
-    const TEAM* team = team_by_id(for_team_id);
-    const LEAGUE* league = team ? top_league(league_by_id(team->league_id)) : nullptr;
     // The season's lines first: most free agents never played for the club,
     // and the loyalty is the dearer question.
     return league && league->league_state == LEAGUE_STATE_REGULAR_SEASON && free_agent &&

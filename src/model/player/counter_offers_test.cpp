@@ -4,6 +4,7 @@
 
 #include "model/league/league.h"
 #include "model/player/contract_test_league.h"
+#include "model/player/stat_records.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -131,6 +132,41 @@ TEST_F(CounterOffers, OfferQueriesReadTheStateOfEachOffer)
     EXPECT_TRUE(player->refuses_team(2));
     EXPECT_FALSE(player->best_offer_is_from_team(2));
     player->contract_offers.remove_all();  // the offers are the test's
+}
+
+// A free agent who played for the club this regular season and is not loyal
+// to it refuses it; a scan passes the club's top league it looked up once
+// (null for a club without one), and gets the answer asked by the club.
+TEST_F(CounterOffers, ThisSeasonsLinesAndLowLoyaltyRefuseTheClubInTheRegularSeasonOnly)
+{
+    auto* line = new BASIC_BATTING_STATS;
+    line->team_id = 1;
+    line->league_id = LEAGUE_ID;
+    line->split_id = 1;
+    player->batting_lines.add(line);
+    player->free_agent = 1;
+    player->personality_loyalty = 0;  // 0 for any club
+    struct CASE {
+        const char* what;
+        uint8_t state;
+        int32_t line_year_back;
+        bool free_agent;
+        bool refuses;
+    };
+    const CASE cases[] = {
+        {"played for it this season", LEAGUE_STATE_REGULAR_SEASON, 0, true, true},
+        {"played for it last season", LEAGUE_STATE_REGULAR_SEASON, 1, true, false},
+        {"in the play-offs", LEAGUE_STATE_PLAYOFFS, 0, true, false},
+        {"not a free agent", LEAGUE_STATE_REGULAR_SEASON, 0, false, false},
+    };
+    for (const CASE& c : cases) {
+        league->league_state = c.state;
+        line->year = int16_t(league->season_year - c.line_year_back);
+        player->free_agent = c.free_agent;
+        EXPECT_EQ(player->refuses_team(1), c.refuses) << c.what;
+        EXPECT_EQ(player->refuses_team(1, league), c.refuses) << c.what << ", the league looked up";
+        EXPECT_FALSE(player->refuses_team(1, nullptr)) << c.what << ", no league";
+    }
 }
 
 }  // namespace

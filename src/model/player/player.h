@@ -55,6 +55,18 @@ extern int32_t players_file_version;
 constexpr int32_t PLAYER_SEED_RANGE = 10000000;
 
 // One rating per pitch kind in the fixed kind order; 0: not thrown.
+// What PLAYER::minor_league_deal_type reads of the club it is asked for,
+// the same for every player: the club (its parent when it has one) and its
+// top league; no team, league or database answers 0 after the player's own
+// tests.
+struct MINOR_DEAL_CLUB {
+    TEAM* team = nullptr;
+    LEAGUE* league = nullptr;
+    bool flag = false;
+    bool database = false;
+};
+MINOR_DEAL_CLUB minor_deal_club(int32_t team_id, bool flag);
+
 struct PITCH_RATINGS {
     uint8_t fastball = 0;
     uint8_t slider = 0;
@@ -738,6 +750,9 @@ public:
     int32_t compare_team_preference(int32_t team_a_id, int32_t team_b_id);
     // 0 he wants a major-league contract; 1 or 2 he takes a minor-league one.
     int32_t minor_league_deal_type(int32_t team_id, bool flag);
+    // The same answer for a club looked up once (minor_deal_club), for a
+    // scan that asks every free agent for the same club.
+    int32_t minor_league_deal_type(const MINOR_DEAL_CLUB& club);
 
     // ---- His side of contract talks (contract_demands.cpp,
     // contract_options.cpp, counter_offers.cpp). Money amounts are the
@@ -803,6 +818,9 @@ public:
     bool has_open_offer_from_team(int32_t kind, int32_t team_id) const;
     bool has_open_offer_of_kind(int32_t kind) const;
     bool refuses_team(int32_t team_id);
+    // The same answer, with the team's top league (null without one) looked
+    // up once by a scan that asks every free agent for the same club.
+    bool refuses_team(int32_t team_id, const LEAGUE* team_top_league);
     bool best_offer_is_from_team(int32_t team_id) const;
     // "*", "+", "#", "&", "^", "!" as they apply, in that order.
     void get_roster_status_marks(KELM_STRING* text) const;

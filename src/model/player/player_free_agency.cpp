@@ -405,6 +405,15 @@ DAY_DEAL* day_deal_of(const PLAYER& player, const LEAGUE& league)
     return &memo;
 }
 
+// The answer kept for the open day, or null when none is.
+const DAY_DEAL* kept_day_deal(const PLAYER& player, const LEAGUE& league)
+{
+    if (open_free_agency_day == 0 || player.id <= 0 || size_t(player.id) >= day_deals.size())
+        return nullptr;
+    const DAY_DEAL& memo = day_deals[size_t(player.id)];
+    return memo.known && day_deal_fits(memo, player, league) ? &memo : nullptr;
+}
+
 // The answer worked out for the memo day_deal_of gave. Found by his id
 // again (working it out may have grown the memos), and kept only while
 // what it read still fits: the summary gives a player without a position
@@ -521,21 +530,28 @@ int32_t deal_by_worth(PLAYER& player, LEAGUE& league, const TEAM& team, bool* fi
     return league.league_state <= 1 ? 1 : 2;
 }
 
+// The deal by his worth, kept for the day when he is a free agent: asked
+// once per free agent and day, so kept out of the way of the kept answer.
+[[gnu::noinline]] int32_t work_out_deal(PLAYER& player, LEAGUE& league, const TEAM& team)
+{
+    if (player.free_agent)
+        day_deal_of(player, league);
+    bool filled = false;
+    const int32_t deal = deal_by_worth(player, league, team, &filled);
+    if (player.free_agent)
+        keep_day_deal(player, league, deal, filled);
+    return deal;
+}
+
 }  // namespace
 
-int32_t PLAYER::minor_league_deal_type(int32_t for_team_id, bool flag)
+MINOR_DEAL_CLUB minor_deal_club(int32_t for_team_id, bool flag)
 {
-    if (contract.is_major && salary_this_year(contract) > 0)
-        return 0;
-    if (international_free_agent)
-        return 2;
+    MINOR_DEAL_CLUB club;
+    club.flag = flag;
+    club.database = current_database != nullptr;
     if (!current_database)
-        return 0;
-    if (free_agent && best_contract_offer_id > 0) {
-        const CONTRACT_OFFER* best = DATABASE::get_contract_offer(best_contract_offer_id);
-        if (best && best->is_major)
-            return 0;
-    }
+        return club;
     TEAM* team = team_by_id(for_team_id);
     if (!team) {
         const LEAGUE* main = DATABASE::get_main_league(current_database);
@@ -546,9 +562,39 @@ int32_t PLAYER::minor_league_deal_type(int32_t for_team_id, bool flag)
         }
     }
     if (!team)
+        return club;
+    club.league = top_league(league_by_id(team->league_id));
+    if (!club.league)
+        return club;
+    // The deal is judged for the organisation.
+    if (team->parent_team_id > 0)
+        if (TEAM* parent = team_by_id(team->parent_team_id))
+            team = parent;
+    club.team = team;
+    return club;
+}
+
+int32_t PLAYER::minor_league_deal_type(int32_t for_team_id, bool flag)
+{
+    return minor_league_deal_type(minor_deal_club(for_team_id, flag));
+}
+
+int32_t PLAYER::minor_league_deal_type(const MINOR_DEAL_CLUB& club)
+{
+    if (contract.is_major && salary_this_year(contract) > 0)
         return 0;
-    LEAGUE* league = top_league(league_by_id(team->league_id));
-    if (!league)
+    if (international_free_agent)
+        return 2;
+    if (!club.database || !current_database)
+        return 0;
+    if (free_agent && best_contract_offer_id > 0) {
+        const CONTRACT_OFFER* best = DATABASE::get_contract_offer(best_contract_offer_id);
+        if (best && best->is_major)
+            return 0;
+    }
+    TEAM* team = club.team;
+    LEAGUE* league = club.league;
+    if (!team || !league)
         return 0;
 
     if (free_agent && league->league_state == LEAGUE_OFFSEASON) {
@@ -559,25 +605,18 @@ int32_t PLAYER::minor_league_deal_type(int32_t for_team_id, bool flag)
              has_line_for_year_and_team(last_league->season_year - 1, last_team_id)))
             return 0;
     }
-    if (team->parent_team_id > 0)
-        if (TEAM* parent = team_by_id(team->parent_team_id))
-            team = parent;
-    if (!flag && !team->has_affiliates())
+    if (!club.flag && !team->has_affiliates())
         return 0;
 
     // A free agent's answer from here on is the same for every club under
     // the league: the day keeps it, and refills his totals as the summary
     // behind it did.
-    if (const DAY_DEAL* kept = free_agent ? day_deal_of(*this, *league) : nullptr; kept && kept->known) {
+    if (const DAY_DEAL* kept = free_agent ? kept_day_deal(*this, *league) : nullptr) {
         if (kept->filled)
             fill_current_stats_totals(*this, league->season_year);
         return kept->deal;
     }
-    bool filled = false;
-    const int32_t deal = deal_by_worth(*this, *league, *team, &filled);
-    if (free_agent)
-        keep_day_deal(*this, *league, deal, filled);
-    return deal;
+    return work_out_deal(*this, *league, *team);
 }
 
 // ---- Negotiation -----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
@@ -554,6 +555,103 @@ TEST_F(PlayerMinorLeagueDeal, AFreeAgencyDayKeepsTheDealByWorthAndStillFillsHisT
     player.batting_totals.pa = 999;
     EXPECT_EQ(player.minor_league_deal_type(1, true), 0);
     EXPECT_EQ(player.batting_totals.pa, 999);
+}
+
+// A scan asks every free agent for the same club and looks the club up
+// once (minor_deal_club): each kind of club and player gets his answer by
+// the club's id and by the club looked up, outside a free-agency day and
+// within one; what is asked of the player afresh on each question (his
+// contract, his best offer, his worth) may change within a scan.
+TEST_F(PlayerMinorLeagueDeal, AClubLookedUpOnceGivesEachClubAndPlayerHisDeal)
+{
+    for (int16_t& reference : league->position_value_avg)
+        reference = 1000;
+    auto* major_offer = new CONTRACT_OFFER;
+    major_offer->is_major = 1;
+    database.contract_offers.add(major_offer);
+    major_offer->offer_id = database.contract_offers.count;
+    auto* minor_offer = new CONTRACT_OFFER;
+    minor_offer->is_major = 0;
+    database.contract_offers.add(minor_offer);
+    minor_offer->offer_id = database.contract_offers.count;
+    team1->level = 1;
+    add_seasons(1, 1);
+    static_cast<BASIC_BATTING_STATS*>(player.batting_lines.get(0))->year = int16_t(CURRENT_YEAR);
+
+    struct CASE {
+        const char* what;
+        int16_t value;
+        int32_t deal;
+        int32_t team_id = 1;
+        bool flag = false;
+        uint8_t state = LEAGUE_STATE_REGULAR_SEASON;
+        int32_t affiliate = 2;  // of team 1
+        int32_t parent_id = 0;  // of team 2
+        bool free_agent = true;
+        bool international = false;
+        bool paid_major = false;
+        int32_t best_offer_id = 0;
+        int32_t last_team_id = 0;
+    };
+    const CASE cases[] = {
+        {"worth a minor deal", 600, 2},
+        {"worth a major deal (880 in season)", 1100, 0},
+        {"worth either in the pre-season (665)", 700, 1, 1, false, 0},
+        {"an international amateur", 1100, 2, 1, false, LEAGUE_STATE_REGULAR_SEASON, 2, 0, true, true},
+        {"a paid major leaguer", 600, 0, 1, false, LEAGUE_STATE_REGULAR_SEASON, 2, 0, false, false, true},
+        {"a major-league best offer", 600, 0, 1, false, LEAGUE_STATE_REGULAR_SEASON, 2, 0, true, false, false,
+         major_offer->offer_id},
+        {"a minor-league best offer", 600, 2, 1, false, LEAGUE_STATE_REGULAR_SEASON, 2, 0, true, false, false,
+         minor_offer->offer_id},
+        {"a club without affiliates", 600, 0, 1, false, LEAGUE_STATE_REGULAR_SEASON, 0},
+        {"a club without affiliates, asked anyway", 600, 2, 1, true, LEAGUE_STATE_REGULAR_SEASON, 0},
+        {"an affiliate: judged for its organisation", 600, 2, 2, false, LEAGUE_STATE_REGULAR_SEASON, 2, 1},
+        {"the off-season (660)", 600, 2, 1, false, LEAGUE_STATE_OFFSEASON},
+        {"the off-season, left a major-league club this season", 600, 0, 1, false, LEAGUE_STATE_OFFSEASON, 2, 0,
+         true, false, false, 0, 1},
+        {"no club: the main league's first", 600, 2, 0, false},
+        {"a club nobody knows: the main league's first", 600, 2, 99, false},
+    };
+    for (const bool in_day : {false, true})
+        for (const CASE& c : cases) {
+            league->league_state = c.state;
+            team1->affiliates[0] = c.affiliate;
+            team2->parent_team_id = c.parent_id;
+            player.free_agent = c.free_agent;
+            player.international_free_agent = c.international;
+            player.contract.is_major = c.paid_major;
+            player.contract.salary[0] = c.paid_major ? 500000 : 0;
+            player.best_contract_offer_id = c.best_offer_id;
+            player.values.overall_value = c.value;
+            player.last_team_id = c.last_team_id;
+            std::optional<FREE_AGENCY_DAY> day;
+            if (in_day)
+                day.emplace();
+            const MINOR_DEAL_CLUB looked_up = minor_deal_club(c.team_id, c.flag);
+            EXPECT_EQ(player.minor_league_deal_type(looked_up), c.deal) << c.what << (in_day ? ", in a day" : "");
+            EXPECT_EQ(player.minor_league_deal_type(c.team_id, c.flag), c.deal) << c.what << " by id";
+        }
+
+    // Within one scan: the club stays looked up while the player changes.
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    team2->parent_team_id = 0;
+    team1->affiliates[0] = 2;
+    player.last_team_id = 0;
+    player.free_agent = 1;
+    player.international_free_agent = 0;
+    player.contract.is_major = 0;
+    player.best_contract_offer_id = 0;
+    player.values.overall_value = 600;
+    FREE_AGENCY_DAY day;
+    const MINOR_DEAL_CLUB looked_up = minor_deal_club(1, true);
+    EXPECT_EQ(player.minor_league_deal_type(looked_up), 2);
+    player.best_contract_offer_id = major_offer->offer_id;
+    EXPECT_EQ(player.minor_league_deal_type(looked_up), 0);
+    player.best_contract_offer_id = 0;
+    player.values.overall_value = 1100;  // 880 in season, above 800
+    EXPECT_EQ(player.minor_league_deal_type(looked_up), 0);
+    player.international_free_agent = 1;
+    EXPECT_EQ(player.minor_league_deal_type(looked_up), 2);
 }
 
 using PlayerNegotiation = PlayerFreeAgency;

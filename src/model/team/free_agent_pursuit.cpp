@@ -57,6 +57,9 @@ bool best_offer_is_teams_binding_offer(const PLAYER& player, int32_t team_id)
 
 bool in_talks_with_team(const PLAYER& player, int32_t team_id)
 {
+    // Most of the market has no offer at all: every club's scan asks.
+    if (player.contract_offers.count == 0 && player.best_contract_offer_id == 0)
+        return false;
     return player.has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team_id) ||
            best_offer_is_teams_binding_offer(player, team_id);
 }

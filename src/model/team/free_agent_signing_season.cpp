@@ -13,6 +13,7 @@
 #include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
 #include "model/team/free_agent_pursuit.h"
@@ -97,6 +98,13 @@ struct SEASON_MARKET {
         std::fill(std::begin(weakest), std::end(weakest), nullptr);
         pitchers = hitters = 0;
         short_roster = hole = upgrade = false;
+    }
+
+    // What refuses_team looks up of the club.
+    const LEAGUE* team_top_league() const
+    {
+        const TEAM* t = team_by_id(team.team_id);
+        return t ? top_league(league_by_id(t->league_id)) : nullptr;
     }
 
     void compete_for_weakest(PLAYER* p, int32_t slot)
@@ -194,6 +202,7 @@ struct SEASON_MARKET {
         if (affiliate || short_roster || hole)
             return;
         const LEAGUE* main = DATABASE::get_main_league(current_database);
+        const LEAGUE* team_top = team_top_league();
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
             if (!p)
@@ -205,7 +214,7 @@ struct SEASON_MARKET {
                 continue;
             }
             if (!p->free_agent || !rules.check_foreigner_rules(p->id, team.team_id, false, false) ||
-                p->refuses_team(team.team_id) || in_talks_with_team(*p, team.team_id))
+                p->refuses_team(team.team_id, team_top) || in_talks_with_team(*p, team.team_id))
                 continue;
             if (best == 1) {
                 if (w->scouted_values.pitching_value < round_to_int(UPGRADE_SHARE * p->values.pitching_value)) {
@@ -229,15 +238,19 @@ struct SEASON_MARKET {
     void market(int64_t money)
     {
         const int64_t enough = team.finances.budget / 20;
+        // Nothing in the scan changes the club's leagues: they are looked
+        // up once for all the free agents.
+        const LEAGUE* team_top = team_top_league();
+        const MINOR_DEAL_CLUB deal_club = minor_deal_club(organization.team_id, true);
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
             if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left > MARKET_INJURY_DAYS ||
-                !own.check_foreigner_rules(p->id, team.team_id, false, false) || p->refuses_team(team.team_id))
+                !own.check_foreigner_rules(p->id, team.team_id, false, false) || p->refuses_team(team.team_id, team_top))
                 continue;
             // The deal he would take is asked only when the money does not
             // decide.
             const bool rich = !affiliate && money > enough;
-            if (!rich && p->minor_league_deal_type(organization.team_id, true) != MINOR_DEAL_AT_ONCE)
+            if (!rich && p->minor_league_deal_type(deal_club) != MINOR_DEAL_AT_ONCE)
                 continue;
             p->scouted_values = p->values;
             if (affiliate &&
