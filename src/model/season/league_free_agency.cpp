@@ -1,31 +1,24 @@
 // The league's free-agent pools and the computer's daily free-agent and staff
 // passes over its teams.
 
+#include <algorithm>
+#include <vector>
+
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/player.h"
+#include "model/season/foreigner_check.h"
 #include "model/season/league_daily_passes.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/plain_letters.h"
+#include "platform/prefetch.h"
 #include "platform/ptrarray.h"
 
 namespace {
-
-// Highest overall value first; equal values put the higher id first.
-int compare_by_value(const void* a, const void* b, void*)
-{
-    const auto* x = static_cast<const PLAYER*>(a);
-    const auto* y = static_cast<const PLAYER*>(b);
-    if (x->values.overall_value != y->values.overall_value)
-        return x->values.overall_value > y->values.overall_value ? -1 : 1;
-    if (x->id != y->id)
-        return x->id > y->id ? -1 : 1;
-    return 0;
-}
 
 // Last name, then first name, without regard to case or accents; then the
 // higher id first.
@@ -43,11 +36,46 @@ int compare_by_name(const void* a, const void* b, void*)
     return 0;
 }
 
-// The part of both pools' tests that is the same.
+// The part of both pools' tests that is the same. Most players of the
+// database are under contract, retired or amateurs: the free-agent flag
+// shares its cache line with the retired flag and is asked first, so most
+// cost one line. The league test may mend a stale draft league: it is asked
+// of exactly those who pass the flags, as ever.
 bool may_enter_a_pool(PLAYER* player, int32_t league_id)
 {
-    return player && !player->retired && !player->deleted && !player->draft_eligible && player->free_agent
+    return player && player->free_agent && !player->retired && !player->deleted && !player->draft_eligible
            && !player->injury_career_ending && player->can_sign_in_league(league_id);
+}
+
+// The walk waits on memory: the flags of a player a few places ahead are
+// asked for while this one is tested.
+constexpr int32_t POOL_AHEAD = 8;
+
+void prefetch_pool_flags(const PTRARRAY& players, int32_t i)
+{
+    if (i < players.count)
+        if (const auto* player = static_cast<const PLAYER*>(players.data[i]))
+            prefetch_bytes(&player->retired, 1);
+}
+
+// A member of the ordinary pool with his sort key, read while the walk holds
+// him: the highest overall value first, equal values the higher id first,
+// then the walk's order (as a stable sort of the list keeps it). Sorting the
+// keys spares the sort a pass over some 900 scattered players per step.
+struct BY_VALUE {
+    int16_t value;
+    int32_t id;
+    int32_t walked;
+    PLAYER* player;
+};
+
+bool before_by_value(const BY_VALUE& x, const BY_VALUE& y)
+{
+    if (x.value != y.value)
+        return x.value > y.value;
+    if (x.id != y.id)
+        return x.id > y.id;
+    return x.walked < y.walked;
 }
 
 }  // namespace
@@ -84,18 +112,26 @@ void LEAGUE::get_free_agents(PTRARRAY* list) const
     list->remove_all();
     if (!current_database)
         return;
+    // Reused from call to call: the day's walks allocate nothing.
+    static std::vector<BY_VALUE> members;
+    members.clear();
+    const FOREIGNER_CHECK foreigner_rules(*this, 0);
     const PTRARRAY& players = current_database->players;
     for (int32_t i = 0; i < players.count; ++i) {
+        prefetch_pool_flags(players, i + POOL_AHEAD);
         auto* player = static_cast<PLAYER*>(players.get(i));
         if (!may_enter_a_pool(player, league_id) || player->international_free_agent || player->hidden
             || player->exclusive_rights_days != 0)
             continue;
-        if (!check_foreigner_rules(player->id, 0, false, false))
+        if (!foreigner_rules.allows(player->id, false, false))
             continue;
         player->find_best_position(false);
-        list->add(player);
+        members.push_back({player->values.overall_value, player->id, i, player});
     }
-    list->sort(compare_by_value);
+    std::sort(members.begin(), members.end(), before_by_value);
+    for (const BY_VALUE& member : members)
+        list->add(member.player);
+    members.clear();
 }
 
 void LEAGUE::get_international_free_agents(PTRARRAY* list) const
@@ -105,12 +141,14 @@ void LEAGUE::get_international_free_agents(PTRARRAY* list) const
     list->remove_all();
     if (!current_database)
         return;
+    const FOREIGNER_CHECK foreigner_rules(*this, 0);
     const PTRARRAY& players = current_database->players;
     for (int32_t i = 0; i < players.count; ++i) {
+        prefetch_pool_flags(players, i + POOL_AHEAD);
         auto* player = static_cast<PLAYER*>(players.get(i));
         if (!may_enter_a_pool(player, league_id) || !player->international_free_agent)
             continue;
-        if (!check_foreigner_rules(player->id, 0, false, true))
+        if (!foreigner_rules.allows(player->id, false, true))
             continue;
         player->find_best_position(false);
         list->add(player);
